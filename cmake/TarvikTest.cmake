@@ -1,0 +1,15 @@
+# tarvik_add_test(NAME SOURCES ... LIBS ... [LABELS ...] [SERVER])
+# One GoogleTest executable registered with CTest. SERVER marks tests that need the
+# private Firebird server that CTest starts for them.
+include(GoogleTest)
+function(tarvik_add_test name)
+    cmake_parse_arguments(T "SERVER" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} tarvik_test_support GTest::gtest GTest::gmock)
+    set(props LABELS "${T_LABELS}")
+    if(T_SERVER)
+        list(APPEND props FIXTURES_REQUIRED fbserver)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES ${props})
+endfunction()

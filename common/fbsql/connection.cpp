@@ -1,0 +1,131 @@
+#include "common/fbsql/connection.h"
+
+#include "common/fbsql/client.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+
+namespace fbsql {
+
+Connection::Connection(ConnectParams params) : m_params(std::move(params)) {}
+
+Connection::~Connection()
+{
+    if (!m_attachment)
+        return;
+    try {
+        Status st;
+        m_attachment->detach(st.get());
+    } catch (...) {
+        // A connection that the server already dropped cannot be detached cleanly.
+        m_attachment->release();
+    }
+}
+
+Firebird::IXpbBuilder* Connection::buildDpb(bool forCreate, int pageSize, const QString& defaultCharset) const
+{
+    Status st;
+    auto* dpb = Client::instance().util()->getXpbBuilder(st.get(), Firebird::IXpbBuilder::DPB, nullptr, 0);
+    auto add = [&](unsigned char tag, const QString& v) {
+        if (!v.isEmpty())
+            dpb->insertString(st.get(), tag, v.toUtf8().constData());
+    };
+    dpb->insertTag(st.get(), isc_dpb_utf8_filename);
+    add(isc_dpb_user_name, m_params.user);
+    add(isc_dpb_password, m_params.password);
+    add(isc_dpb_sql_role_name, m_params.role);
+    add(isc_dpb_lc_ctype, m_params.charset);
+    if (forCreate) {
+        dpb->insertInt(st.get(), isc_dpb_page_size, pageSize);
+        add(isc_dpb_set_db_charset, defaultCharset);
+        dpb->insertInt(st.get(), isc_dpb_sql_dialect, 3);
+    }
+    return dpb;
+}
+
+void Connection::open()
+{
+    if (m_attachment)
+        return;
+    guarded([&] {
+        Status st;
+        auto* dpb = buildDpb(false, 0, {});
+        const QByteArray db = m_params.database.toUtf8();
+        try {
+            m_attachment = Client::instance().provider()->attachDatabase(
+                st.get(), db.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
+        } catch (...) {
+            dpb->dispose();
+            throw;
+        }
+        dpb->dispose();
+    });
+    readConnectionId();
+}
+
+void Connection::create(int pageSize, const QString& defaultCharset)
+{
+    if (m_attachment)
+        return;
+    guarded([&] {
+        Status st;
+        auto* dpb = buildDpb(true, pageSize, defaultCharset);
+        const QByteArray db = m_params.database.toUtf8();
+        try {
+            m_attachment = Client::instance().provider()->createDatabase(
+                st.get(), db.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
+        } catch (...) {
+            dpb->dispose();
+            throw;
+        }
+        dpb->dispose();
+    });
+    readConnectionId();
+}
+
+void Connection::readConnectionId()
+{
+    Transaction tr(*this, TransactionSet::Read);
+    Statement st(*this, tr, QStringLiteral("select current_connection from rdb$database"));
+    st.execute();
+    m_connectionId = st.fetch() ? st.value(0).toLongLong() : 0;
+    tr.commit();
+}
+
+void Connection::close()
+{
+    if (!m_attachment)
+        return;
+    Firebird::IAttachment* att = m_attachment;
+    m_attachment = nullptr;
+    m_connectionId = 0;
+    try {
+        guarded([&] {
+            Status st;
+            att->detach(st.get());
+        });
+    } catch (...) {
+        att->release();
+        throw;
+    }
+}
+
+void Connection::drop()
+{
+    if (!m_attachment)
+        return;
+    Firebird::IAttachment* att = m_attachment;
+    m_attachment = nullptr;
+    guarded([&] {
+        Status st;
+        att->dropDatabase(st.get());
+    });
+}
+
+Firebird::IAttachment* Connection::handle() const
+{
+    if (!m_attachment)
+        raise(Error::client(QStringLiteral("Database not connected")));
+    return m_attachment;
+}
+
+}  // namespace fbsql

@@ -1,0 +1,181 @@
+#include "common/fbsql/connection.h"
+#include "common/fbsql/error.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "test/support/temp_database.h"
+
+#include <QDateTime>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace fbsql;
+
+namespace {
+
+class FbsqlTest : public ::testing::Test {
+protected:
+    tarvik::test::TempDatabase db;
+    Connection conn{db.embeddedParams()};
+    void SetUp() override { conn.open(); }
+};
+
+}  // namespace
+
+TEST_F(FbsqlTest, ValuesRoundTripThroughParametersAndColumns)
+{
+    Transaction tr(conn, TransactionSet::Write);
+    Statement ins(conn, tr,
+                  QStringLiteral("insert into T_FIXTURE (ID, NAME, AMOUNT, NOTE, PICTURE, CREATED) "
+                                 "values (:ID, :NAME, :AMOUNT, :NOTE, :PICTURE, :CREATED)"));
+    ASSERT_EQ(ins.paramCount(), 6);
+    const QDateTime when(QDate(2024, 1, 31), QTime(9, 5, 7, 42));
+    const QByteArray picture("\x89PNG\0\1\2", 7);
+    ins.bindAll({QVariant::fromValue<qlonglong>(5000000000LL), QStringLiteral("Кава O'Neil"), 12.3456,
+                 QStringLiteral("довгий текст"), picture, when});
+    ins.execute();
+    EXPECT_EQ(ins.affectedRows(), 1);
+
+    Statement sel(conn, tr, QStringLiteral("select ID, NAME, AMOUNT, NOTE, PICTURE, CREATED from T_FIXTURE"));
+    sel.execute();
+    ASSERT_TRUE(sel.fetch());
+    EXPECT_EQ(sel.value(0).toLongLong(), 5000000000LL);
+    EXPECT_EQ(sel.value(QStringLiteral("name")).toString(), QStringLiteral("Кава O'Neil"));
+    EXPECT_EQ(sel.decimal(2)->raw, 123456);
+    EXPECT_EQ(sel.decimal(2)->scale, -4);
+    EXPECT_DOUBLE_EQ(sel.value(2).toDouble(), 12.3456);
+    EXPECT_EQ(sel.value(3).toString(), QStringLiteral("довгий текст"));
+    EXPECT_EQ(sel.value(4).toByteArray(), picture);
+    EXPECT_EQ(sel.value(5).toDateTime(), when);
+    EXPECT_FALSE(sel.fetch());
+}
+
+TEST_F(FbsqlTest, NullsAndTextConvertedByTheServer)
+{
+    Transaction tr(conn, TransactionSet::Write);
+    Statement ins(conn, tr, QStringLiteral("insert into T_FIXTURE (ID, NAME, AMOUNT) values (:ID, :NAME, :AMOUNT)"));
+    ins.bindAll({QStringLiteral("12"), QVariant(), QStringLiteral("1.5")});
+    ins.execute();
+    Statement sel(conn, tr, QStringLiteral("select ID, NAME, AMOUNT, NOTE from T_FIXTURE where ID = :ID"));
+    sel.bind(0, 12);
+    sel.execute();
+    ASSERT_TRUE(sel.fetch());
+    EXPECT_EQ(sel.value(0).toLongLong(), 12);
+    EXPECT_FALSE(sel.value(1).isValid());
+    EXPECT_DOUBLE_EQ(sel.value(2).toDouble(), 1.5);
+    EXPECT_TRUE(sel.isNull(3));
+}
+
+TEST_F(FbsqlTest, RepeatedNameIsASeparatePosition)
+{
+    Transaction tr(conn, TransactionSet::Read);
+    Statement sel(conn, tr, QStringLiteral("select cast(:A as integer) + cast(:B as integer) + cast(:A as integer) "
+                                           "from rdb$database"));
+    ASSERT_EQ(sel.paramNames(), (QStringList{"A", "B", "A"}));
+    sel.bindAll({1, 10, 100});
+    sel.execute();
+    ASSERT_TRUE(sel.fetch());
+    EXPECT_EQ(sel.value(0).toLongLong(), 111);
+    sel.bindByName(QStringLiteral("a"), 2);
+    sel.execute();
+    ASSERT_TRUE(sel.fetch());
+    EXPECT_EQ(sel.value(0).toLongLong(), 14);
+}
+
+TEST_F(FbsqlTest, TransactionRollsBackInItsDestructorUnlessToldToCommit)
+{
+    {
+        Transaction tr(conn, TransactionSet::Write);
+        Statement(conn, tr, QStringLiteral("insert into T_FIXTURE (ID) values (1)")).execute();
+    }
+    {
+        Transaction tr(conn, TransactionSet::Write, Transaction::EndAction::Commit);
+        Statement(conn, tr, QStringLiteral("insert into T_FIXTURE (ID) values (2)")).execute();
+    }
+    Transaction tr(conn, TransactionSet::Read);
+    Statement sel(conn, tr, QStringLiteral("select list(ID) from T_FIXTURE"));
+    sel.execute();
+    ASSERT_TRUE(sel.fetch());
+    EXPECT_EQ(sel.value(0).toString(), QStringLiteral("2"));
+}
+
+TEST_F(FbsqlTest, ExecuteProcedureWithOutputsGivesOneRow)
+{
+    Transaction tr(conn, TransactionSet::Write);
+    Statement blk(conn, tr,
+                  QStringLiteral("execute block (X integer = ?) returns (Y integer) as begin Y = :X * 2; suspend; end"),
+                  false);
+    blk.bind(0, 21);
+    blk.execute();
+    ASSERT_TRUE(blk.fetch());
+    EXPECT_EQ(blk.value(0).toInt(), 42);
+}
+
+TEST_F(FbsqlTest, ServerErrorCarriesSqlCodeEngineCodeAndText)
+{
+    Transaction tr(conn, TransactionSet::Write);
+    Statement(conn, tr, QStringLiteral("insert into T_FIXTURE (ID) values (1)")).execute();
+    try {
+        Statement(conn, tr, QStringLiteral("insert into T_FIXTURE (ID) values (1)")).execute();
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), Error::Kind::Server);
+        EXPECT_EQ(e.sqlCode(), -803);
+        EXPECT_EQ(e.engineCode(), 335544665u);
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint \"PK_T_FIXTURE\"")))
+            << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("\r\n")));
+        EXPECT_FALSE(e.text().endsWith(QLatin1Char('.')));
+    }
+}
+
+TEST_F(FbsqlTest, HookSeesEveryErrorAndMayReplaceIt)
+{
+    struct Replaced {};
+    int seen = 0;
+    setErrorHook([&](const Error&) {
+        ++seen;
+        throw Replaced{};
+    });
+    Transaction tr(conn, TransactionSet::Write);
+    EXPECT_THROW(Statement(conn, tr, QStringLiteral("select * from NO_SUCH_TABLE")), Replaced);
+    setErrorHook([&](const Error&) { ++seen; });
+    try {
+        Statement(conn, tr, QStringLiteral("select * from NO_SUCH_TABLE"));
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.handled());
+        EXPECT_EQ(e.sqlCode(), -204);
+    }
+    setErrorHook(nullptr);
+    EXPECT_EQ(seen, 2);
+}
+
+TEST_F(FbsqlTest, ConnectionIdIsCurrentConnection)
+{
+    EXPECT_GT(conn.connectionId(), 0);
+    Transaction tr(conn, TransactionSet::Read);
+    Statement sel(conn, tr, QStringLiteral("select current_connection from rdb$database"));
+    sel.execute();
+    ASSERT_TRUE(sel.fetch());
+    EXPECT_EQ(sel.value(0).toLongLong(), conn.connectionId());
+}
+
+TEST_F(FbsqlTest, TwoProcessesOpenOneFileEmbedded)
+{
+    {
+        Transaction tr(conn, TransactionSet::Write);
+        Statement(conn, tr, QStringLiteral("insert into T_FIXTURE (ID, NAME) values (7, 'shared')")).execute();
+        tr.commit();
+    }
+    // This process keeps its attachment while a second one reads the same file.
+    QProcess isql;
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                           db.path()});
+    ASSERT_TRUE(isql.waitForStarted());
+    isql.write("select NAME from T_FIXTURE where ID = 7;\n");
+    isql.closeWriteChannel();
+    ASSERT_TRUE(isql.waitForFinished(30000));
+    const QString out = QString::fromUtf8(isql.readAll());
+    EXPECT_TRUE(out.contains(QStringLiteral("shared"))) << out.toStdString();
+    EXPECT_TRUE(conn.isOpen());
+}

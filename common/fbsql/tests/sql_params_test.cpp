@@ -1,0 +1,35 @@
+#include "common/fbsql/sql_params.h"
+
+#include <gtest/gtest.h>
+
+using fbsql::parseParameters;
+
+TEST(SqlParams, ParametersAreFoundInOrderOfAppearanceWithRepeats)
+{
+    struct Case {
+        const char* sql;
+        const char* expectedSql;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"select * from T where A = :A and B = :b and C = :A", "select * from T where A = ? and B = ? and C = ?",
+         {"A", "b", "A"}},
+        {"select ':X' from T where N = :N", "select ':X' from T where N = ?", {"N"}},
+        {"select 'it''s :X' from T where N = :N", "select 'it''s :X' from T where N = ?", {"N"}},
+        {"select \"A:B\" from T -- :C\nwhere D = :D", "select \"A:B\" from T -- :C\nwhere D = ?", {"D"}},
+        {"select /* :E */ 1 from T where F=:F_1$x", "select /* :E */ 1 from T where F=?", {"F_1$x"}},
+        {"select 1 from T where a = 1", "select 1 from T where a = 1", {}},
+        {"select '12:30' from T", "select '12:30' from T", {}},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseParameters(QString::fromUtf8(c.sql));
+        EXPECT_EQ(parsed.sql, QString::fromUtf8(c.expectedSql)) << c.sql;
+        EXPECT_EQ(parsed.names, c.names) << c.sql;
+    }
+}
+
+TEST(SqlParams, UnterminatedQuoteOrCommentIsKeptAsItIs)
+{
+    EXPECT_EQ(parseParameters(QStringLiteral("select 'abc :X")).names, QStringList{});
+    EXPECT_EQ(parseParameters(QStringLiteral("select 1 /* :X")).names, QStringList{});
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the tests and the programs need.
+# Only what is missing is installed; run as root (or through sudo).
+set -euo pipefail
+packages=(
+    build-essential cmake ninja-build ccache pkg-config git
+    firebird3.0-server firebird3.0-utils libfbclient2 firebird-dev
+    qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qt6-websockets-dev libgl-dev
+    libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev libpcre2-dev libjpeg-dev nlohmann-json3-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth socat
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" = 0 ] || sudo=sudo
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    # The server package must not start its own service during installation.
+    $sudo mkdir -p /usr/sbin
+    if [ ! -e /usr/sbin/policy-rc.d ]; then
+        printf '#!/bin/sh\nexit 101\n' | $sudo tee /usr/sbin/policy-rc.d >/dev/null
+        $sudo chmod +x /usr/sbin/policy-rc.d
+        trap '$sudo rm -f /usr/sbin/policy-rc.d' EXIT
+    fi
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

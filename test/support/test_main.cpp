@@ -1,0 +1,24 @@
+// Test main: a QApplication on the offscreen platform, so database, widget and
+// socket tests share one event loop.
+#include "test/support/test_config.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::setenv("FIREBIRD", TARVIK_TEST_FB_ROOT, 0);
+    ::setenv("FIREBIRD_LOCK", TARVIK_TEST_FB_ROOT "/lock", 0);
+    ::setenv("TARVIK_TEST_DB_TEMPLATE", TARVIK_TEST_DB_TEMPLATE, 0);
+    ::setenv("TARVIK_TEST_FB_SERVER", TARVIK_TEST_FB_SERVER, 0);
+    ::setenv("TARVIK_TEST_SYSDBA_PASSWORD", TARVIK_TEST_SYSDBA_PASSWORD, 0);
+    ::setenv("TARVIK_SOURCE_DIR", TARVIK_TEST_SOURCE_DIR, 0);
+    ::setenv("TARVIK_BINARY_DIR", TARVIK_TEST_BINARY_DIR, 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
