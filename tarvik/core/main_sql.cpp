@@ -1,0 +1,104 @@
+#include "tarvik/core/main_sql.h"
+
+#include "common/fbsql/error.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<fbsql::Connection*> g_main{nullptr};
+
+fbsql::Connection& db()
+{
+    fbsql::Connection* c = g_main.load();
+    if (!c)
+        fbsql::raise(fbsql::Error::client(QStringLiteral("The main connection is not set")));
+    return *c;
+}
+
+} // namespace
+
+void setMainConnection(fbsql::Connection* connection)
+{
+    g_main.store(connection);
+}
+
+fbsql::Connection* mainConnection()
+{
+    return g_main.load();
+}
+
+std::unique_ptr<fbsql::Transaction> CreateMainWriteTransaction()
+{
+    return CreateWriteTransaction(db());
+}
+
+std::unique_ptr<fbsql::Transaction> CreateMainReadTransaction()
+{
+    return CreateReadTransaction(db());
+}
+
+std::unique_ptr<fbsql::Transaction> CreateMainSnapshotTransaction()
+{
+    return CreateSnapshotTransaction(db());
+}
+
+QVariant SqlExecValue(const QString& sql, const TParams& params, fbsql::Transaction* tr)
+{
+    return DBExecValue(db(), sql, params, tr);
+}
+
+QString SqlSelectString(const QString& sql, const TParams& params, fbsql::Transaction* tr)
+{
+    return DBSelectString(db(), sql, params, tr);
+}
+
+int SqlSelectRow(const QString& sql, const TParams& params, TParams& row, fbsql::Transaction* tr)
+{
+    return DBSelectRow(db(), sql, params, row, tr);
+}
+
+QVariant SqlExecProcedure(const QString& procedureName, const TParams& params, fbsql::Transaction* tr)
+{
+    return DBExecProcedure(db(), procedureName, params, tr);
+}
+
+std::unique_ptr<QBuffer> SqlSelectBlob(const QString& sql, const TParams& params, fbsql::Transaction* tr)
+{
+    return DBSelectBlob(db(), sql, params, tr);
+}
+
+QVariant SqlSelectColumn(const QString& sql, const TParams& params, TParams& column, fbsql::Transaction* tr)
+{
+    return DBSelectColumn(db(), sql, params, column, tr);
+}
+
+int SqlSelectRows(const QString& sql, const TParams& params, TResults& rows, fbsql::Transaction* tr)
+{
+    return DBSelectRows(db(), sql, params, rows, tr);
+}
+
+std::int64_t GenID(const QString& generatorName, int step)
+{
+    return DBGenID(db(), generatorName, step);
+}
+
+QDate GetServerDate()
+{
+    return DBServerDate(db());
+}
+
+QTime GetServerTime()
+{
+    return DBServerTime(db());
+}
+
+QDateTime GetServerDateTime()
+{
+    return DBServerDateTime(db());
+}
+
+QString GetDBCharset()
+{
+    return DBGetCharset(db());
+}
