@@ -1,0 +1,88 @@
+#include "common/amount_words/amount_words.h"
+
+#include <gtest/gtest.h>
+
+using tarvik::AmountInWords;
+using tarvik::Money;
+
+namespace {
+
+// Every word names its key and item, so a case reads as the table of the rules.
+QStringList symbolicRules(bool withCop = true)
+{
+    auto line = [](const char* key, int count) {
+        QStringList items;
+        for (int i = 1; i <= count; ++i)
+            items << QStringLiteral("%1%2").arg(QLatin1String(key)).arg(i);
+        return QStringLiteral("%1=%2").arg(QLatin1String(key), items.join(QLatin1Char(';')));
+    };
+    QStringList rules{line("hndr", 9), line("twen", 8), line("ten", 10), line("one", 12),
+                      line("thou", 3), line("mill", 3), line("bill", 3), line("currency", 3)};
+    if (withCop)
+        rules << line("cop", 3);
+    return rules;
+}
+
+}  // namespace
+
+TEST(AmountInWords, FollowsTheRuleItemsForEachGroup)
+{
+    struct Case {
+        long long raw;
+        const char* words;
+    };
+    const Case cases[] = {
+        {0, "One12 currency3 00 cop3"},
+        {10000, "One10 currency1 00 cop3"},
+        {20000, "One11 currency2 00 cop3"},
+        {50000, "One5 currency3 00 cop3"},
+        {110000, "Ten2 currency3 00 cop3"},
+        {210000, "Twen1 one10 currency1 00 cop3"},
+        {10000000, "One10 thou1 currency3 00 cop3"},
+        {20000000000, "One2 mill2 currency3 00 cop3"},
+        {10000010020000, "One1 bill1 one10 thou1 one11 currency2 00 cop3"},
+        {10500, "One10 currency1 05 cop3"},
+        {32100, "One3 currency2 21 cop1"},
+        {9950, "One12 currency3 100 cop3"},
+        {50, "One12 currency3 00 cop3"},   // 0.005: half a kopeck goes to the even 0
+        {150, "One12 currency3 02 cop2"},  // 0.015 goes to 2
+        {1120000, "Hndr1 ten3 currency3 00 cop3"},
+        {9999999999999900, "Hndr9 twen8 one9 bill3 hndr9 twen8 one9 mill3 hndr9 twen8 one9 thou3 hndr9 twen8 one9 "
+                           "currency3 99 cop3"},
+        {10000000000000000, "******************"},
+        {9999999999999901, "******************"},
+    };
+    const QStringList rules = symbolicRules();
+    for (const Case& c : cases)
+        EXPECT_EQ(AmountInWords(rules, Money::fromRaw(c.raw)), QString::fromUtf8(c.words)) << c.raw;
+}
+
+TEST(AmountInWords, MissingKopeckWordsAndShortLinesWriteNothing)
+{
+    EXPECT_EQ(AmountInWords(symbolicRules(false), Money::fromRaw(123400)), QStringLiteral("Ten3 currency3"));
+    QStringList rules = symbolicRules(false);
+    rules << QStringLiteral("Cop=;x;y");  // an empty first kopeck word switches kopecks off
+    EXPECT_EQ(AmountInWords(rules, Money::fromRaw(123400)), QStringLiteral("Ten3 currency3"));
+    // "One" with four items: 5 has no word, the currency word still follows.
+    const QStringList shortOne{QStringLiteral("One=a;b;c;d"), QStringLiteral("Currency=u1;u2;u3")};
+    EXPECT_EQ(AmountInWords(shortOne, Money::fromUnits(5)), QStringLiteral("U3"));
+    EXPECT_EQ(AmountInWords(shortOne, Money::fromUnits(3)), QStringLiteral("C u2"));
+}
+
+TEST(AmountInWords, WritesARealLanguage)
+{
+    const QStringList en{
+        QStringLiteral("Hndr=one hundred;two hundred;three hundred;four hundred;five hundred;six hundred;seven "
+                       "hundred;eight hundred;nine hundred"),
+        QStringLiteral("Twen=twenty;thirty;forty;fifty;sixty;seventy;eighty;ninety"),
+        QStringLiteral("Ten=ten;eleven;twelve;thirteen;fourteen;fifteen;sixteen;seventeen;eighteen;nineteen"),
+        QStringLiteral("One=one;two;three;four;five;six;seven;eight;nine;one;two;zero"),
+        QStringLiteral("Thou=thousand;thousand;thousand"),
+        QStringLiteral("Mill=million;million;million"),
+        QStringLiteral("Bill=billion;billion;billion"),
+        QStringLiteral("Currency=hryvnia;hryvnias;hryvnias"),
+        QStringLiteral("Cop=kopeck;kopecks;kopecks"),
+    };
+    EXPECT_EQ(AmountInWords(en, Money::fromRaw(12345678)),
+              QStringLiteral("One thousand two hundred thirty four hryvnias 57 kopecks"));
+}

@@ -1,0 +1,489 @@
+#include "common/util/text.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tarvik {
+
+QString EscapeJSONText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '"': out += QLatin1String("\\\""); break;
+        case '/': out += QLatin1String("\\/"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        case '\b': out += QLatin1String("\\b"); break;
+        case '\f': out += QLatin1String("\\f"); break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+namespace {
+
+std::int64_t variantToInt64(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return 0;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
+            throw ConversionError("value out of the integer range");
+        return static_cast<std::int64_t>(std::nearbyint(d));
+    }
+    case QMetaType::Bool:
+        return v.toBool() ? 1 : 0;
+    default: break;
+    }
+    bool ok = false;
+    const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(v.toString()).toStdString());
+    return n;
+}
+
+}  // namespace
+
+int VarToIntOrZero(const QVariant& v)
+{
+    const std::int64_t n = variantToInt64(v);
+    if (n > INT32_MAX || n < INT32_MIN)
+        throw ConversionError("value out of the 32-bit integer range");
+    return static_cast<int>(n);
+}
+
+std::int64_t VarToFBIDOrZero(const QVariant& v)
+{
+    return variantToInt64(v);
+}
+
+QString CyrillicFromAnsi(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c.unicode() >= 192 && c.unicode() <= 255)
+            c = QChar(c.unicode() + 848);
+    return out;
+}
+
+bool IsNumberVariant(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return false;
+    const QString t = v.toString();
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    auto digit = [&](qsizetype p) { return p < n && t.at(p) >= QLatin1Char('0') && t.at(p) <= QLatin1Char('9'); };
+    while (i < n && t.at(i) == QLatin1Char(' '))
+        ++i;
+    if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        ++i;
+    bool anyDigit = false;
+    while (digit(i)) {
+        ++i;
+        anyDigit = true;
+    }
+    if (i < n && t.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (digit(i)) {
+            ++i;
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return false;
+    if (i < n && (t.at(i) == QLatin1Char('e') || t.at(i) == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+            ++i;
+        if (!digit(i))
+            return false;
+        while (digit(i))
+            ++i;
+    }
+    return i == n;
+}
+
+bool IsDateTimeText(const QString& text)
+{
+    const QLocale locale = QLocale::system();
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        if (locale.toDateTime(t, format).isValid() || locale.toDate(t, format).isValid() ||
+            locale.toTime(t, format).isValid())
+            return true;
+    }
+    return false;
+}
+
+long double RoundToDecimals(int n, long double x)
+{
+    const long double scale = std::pow(10.0L, n);
+    return std::nearbyint(x * scale) / scale;
+}
+
+long double RoundByDigits(int n, int k, long double x)
+{
+    const long double scaled = x * std::pow(10.0L, n);
+    auto v = static_cast<long long>(std::trunc(scaled));
+    for (int i = 0; i < n - k; ++i) {
+        const long long d = v % 10;
+        if (d > -5 && d < 5)
+            v /= 10;
+        else
+            v = (scaled < 0 ? v - 10 : v + 10) / 10;
+    }
+    long double result = static_cast<long double>(v);
+    for (int i = 0; i < k; ++i)
+        result /= 10;
+    return result;
+}
+
+QString ShortPersonName(const QString& surname, const QString& firstName, const QString& patronymic)
+{
+    if (surname.isEmpty()) {
+        if (firstName.isEmpty() || patronymic.isEmpty())
+            return firstName + patronymic;
+        return firstName + QLatin1Char(' ') + patronymic;
+    }
+    QString s = surname;
+    if (!firstName.isEmpty())
+        s += QLatin1Char(' ') + firstName.left(1) + QLatin1Char('.');
+    if (!patronymic.isEmpty())
+        s += QLatin1Char(' ') + patronymic.left(1) + QLatin1Char('.');
+    return s;
+}
+
+QString RemoveNameIndex(const QString& name)
+{
+    qsizetype i = name.size();
+    while (i > 0 && name.at(i - 1) >= QLatin1Char('0') && name.at(i - 1) <= QLatin1Char('9'))
+        --i;
+    if (i < name.size() && i > 0 && name.at(i - 1) == QLatin1Char('_'))
+        return name.left(i - 1);
+    return name;
+}
+
+DayNames SplitWeekdayNames(const QString& text)
+{
+    DayNames names;
+    QString rest = text;
+    for (int entry = 1; entry <= 7; ++entry) {
+        const qsizetype comma = entry < 7 ? rest.indexOf(QLatin1Char(',')) : -1;
+        if (comma < 0) {
+            names[static_cast<std::size_t>(entry)] = rest;
+            break;
+        }
+        names[static_cast<std::size_t>(entry)] = rest.left(comma);
+        rest = rest.mid(comma + 1);
+    }
+    return names;
+}
+
+QString DaysMaskToText(int mask, const DayNames& names, bool bit0Last)
+{
+    if (mask == 0)
+        return {};
+    // Display position -> (bit, name entry).
+    int bits[7];
+    int entries[7];
+    for (int p = 0; p < 7; ++p) {
+        if (bit0Last) {
+            bits[p] = p < 6 ? p + 1 : 0;
+            entries[p] = p + 1;
+        } else {
+            bits[p] = p;
+            entries[p] = p + 1;
+        }
+    }
+    auto set = [&](int p) { return p < 7 && (mask & (1 << bits[p])) != 0; };
+    QStringList items;
+    for (int p = 0; p < 7;) {
+        if (!set(p)) {
+            ++p;
+            continue;
+        }
+        if (set(p + 1) && set(p + 2)) {
+            int last = p + 2;
+            while (set(last + 1))
+                ++last;
+            items << names[static_cast<std::size_t>(entries[p])] + QLatin1Char('-') +
+                         names[static_cast<std::size_t>(entries[last])];
+            p = last + 1;
+        } else {
+            items << names[static_cast<std::size_t>(entries[p])];
+            ++p;
+        }
+    }
+    return items.join(QLatin1Char(','));
+}
+
+void PluralMessage(std::int64_t number, const QString& key1, const QString& key234, QString& text,
+                   const QString& keyRest, const MessageLookup& message)
+{
+    if (number < 0)
+        return;
+    QString written = QString::number(number);
+    while (written.toLongLong() > 20)
+        written.remove(0, 1);
+    const long long reduced = written.toLongLong();
+    const QString& key = reduced == 1 ? key1 : (reduced >= 2 && reduced <= 4 ? key234 : keyRest);
+    text = message(key);
+}
+
+namespace {
+
+struct CodeDeleter {
+    void operator()(pcre2_code* c) const { pcre2_code_free(c); }
+};
+struct MatchDeleter {
+    void operator()(pcre2_match_data* m) const { pcre2_match_data_free(m); }
+};
+
+// Position and length (in bytes of the UTF-8 text) of the first match, or nothing.
+std::optional<std::pair<std::size_t, std::size_t>> firstMatch(const QString& expression, const QByteArray& subject)
+{
+    const QByteArray pattern = expression.toUtf8();
+    int errorCode = 0;
+    PCRE2_SIZE errorOffset = 0;
+    std::unique_ptr<pcre2_code, CodeDeleter> code(
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.constData()), static_cast<PCRE2_SIZE>(pattern.size()),
+                      PCRE2_UTF | PCRE2_UCP, &errorCode, &errorOffset, nullptr));
+    if (!code) {
+        PCRE2_UCHAR buffer[256];
+        pcre2_get_error_message(errorCode, buffer, sizeof buffer);
+        throw std::invalid_argument("regular expression error at " + std::to_string(errorOffset) + ": " +
+                                    reinterpret_cast<const char*>(buffer));
+    }
+    std::unique_ptr<pcre2_match_data, MatchDeleter> match(pcre2_match_data_create_from_pattern(code.get(), nullptr));
+    const int rc = pcre2_match(code.get(), reinterpret_cast<PCRE2_SPTR>(subject.constData()),
+                               static_cast<PCRE2_SIZE>(subject.size()), 0, 0, match.get(), nullptr);
+    if (rc < 0)
+        return std::nullopt;
+    const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(match.get());
+    return std::make_pair(static_cast<std::size_t>(ov[0]), static_cast<std::size_t>(ov[1] - ov[0]));
+}
+
+}  // namespace
+
+QString RegExMatchText(const QString& expression, const QString& text)
+{
+    const QByteArray subject = text.toUtf8();
+    const auto m = firstMatch(expression, subject);
+    if (!m)
+        return {};
+    return QString::fromUtf8(subject.constData() + m->first, static_cast<qsizetype>(m->second));
+}
+
+QString RegExFirstMatch(const QString& text, const QString& expression)
+{
+    return RegExMatchText(expression, text);
+}
+
+QString ExtractBetweenRegEx(const QString& text, const QString& start, const QString& end)
+{
+    QString result = text;
+    if (!start.isEmpty()) {
+        const QByteArray subject = result.toUtf8();
+        const auto m = firstMatch(start, subject);
+        if (!m)
+            return {};
+        const QString matched = QString::fromUtf8(subject.constData() + m->first, static_cast<qsizetype>(m->second));
+        const qsizetype at = result.indexOf(matched);
+        result.remove(0, at + matched.size());
+    }
+    if (!end.isEmpty()) {
+        const QByteArray subject = result.toUtf8();
+        const auto m = firstMatch(end, subject);
+        if (!m)
+            return {};
+        const QString matched = QString::fromUtf8(subject.constData() + m->first, static_cast<qsizetype>(m->second));
+        result.truncate(result.indexOf(matched));
+    }
+    return result;
+}
+
+bool IsSystemColumn(const QString& fieldName)
+{
+    if (HasCommandLineSwitch(QStringLiteral("debug")))
+        return false;
+    static const char* const patterns[] = {"_ID",           "^ID$",        "^SUBDIVISION_FROM$", "^SUBDIVISION_TO$",
+                                           "^EMPLOYEE_FROM$", "^EMPLOYEE_TO$", "^DOC_STATE$"};
+    const QString upper = fieldName.toUpper();
+    for (const char* p : patterns)
+        if (!RegExMatchText(QLatin1String(p), upper).isEmpty())
+            return true;
+    return false;
+}
+
+bool CmdLineSwitchPresent(const QString& word, const QStringList& arguments)
+{
+    const QString wanted = QLatin1Char('-') + word;
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (arguments.at(i).compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool CmdLineSwitchPresent(const QString& word)
+{
+    return CmdLineSwitchPresent(word, QCoreApplication::arguments());
+}
+
+int PosFrom(const QString& sub, const QString& text, int start)
+{
+    const qsizetype from = start <= 1 ? 0 : start - 1;
+    const qsizetype at = text.indexOf(sub, from);
+    return at < 0 ? 0 : static_cast<int>(at + 1);
+}
+
+QString StringReplaceAll(const QString& text, const QString& oldText, const QString& newText)
+{
+    if (oldText.isEmpty())
+        return text;
+    QString out = text;
+    return out.replace(oldText, newText, Qt::CaseSensitive);
+}
+
+QString StringReplaceMode(const QString& text, const QString& oldText, const QString& newText, int mode)
+{
+    if (oldText.isEmpty())
+        return text;
+    const Qt::CaseSensitivity cs = mode == 0 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    QString out = text;
+    if (newText.contains(oldText, cs)) {
+        // Repeating would never end: every round would bring the old text back.
+        return out.replace(oldText, newText, cs);
+    }
+    qsizetype at;
+    while ((at = out.indexOf(oldText, 0, cs)) >= 0)
+        out.replace(at, oldText.size(), newText);
+    return out;
+}
+
+QString QuoteSQLText(const QString& text)
+{
+    QString out = text;
+    return out.replace(QLatin1Char('\''), QLatin1String("''"));
+}
+
+QString DeleteFirstOccurrence(const QString& sub, const QString& text)
+{
+    const qsizetype at = sub.isEmpty() ? -1 : text.indexOf(sub);
+    if (at < 0)
+        return text;
+    QString out = text;
+    return out.remove(at, sub.size());
+}
+
+QString NextExcelColumn(QString& column, int count)
+{
+    for (int i = 0; i < count && column != QLatin1String("iv"); ++i) {
+        if (column.isEmpty()) {
+            column = QStringLiteral("a");
+            continue;
+        }
+        qsizetype p = column.size() - 1;
+        while (p >= 0 && column.at(p) == QLatin1Char('z')) {
+            column[p] = QLatin1Char('a');
+            --p;
+        }
+        if (p < 0)
+            column.prepend(QLatin1Char('a'));
+        else
+            column[p] = QChar(column.at(p).unicode() + 1);
+    }
+    return column;
+}
+
+QChar GetDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+}
+
+namespace {
+
+// Null below everything; numbers (and numeric texts against numbers) by value; texts case-sensitively.
+int compareVariants(const QVariant& a, const QVariant& b)
+{
+    const bool an = a.isNull() || !a.isValid();
+    const bool bn = b.isNull() || !b.isValid();
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    const bool aText = a.typeId() == QMetaType::QString;
+    const bool bText = b.typeId() == QMetaType::QString;
+    if (aText && bText)
+        return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
+    bool okA = false;
+    bool okB = false;
+    const double x = a.toDouble(&okA);
+    const double y = b.toDouble(&okB);
+    if (!okA || !okB)
+        throw ConversionError("variants cannot be compared");
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+}  // namespace
+
+QVariant VarMax(const QVariant& a, const QVariant& b)
+{
+    return compareVariants(a, b) > 0 ? a : b;
+}
+
+QVariant VarMin(const QVariant& a, const QVariant& b)
+{
+    return compareVariants(a, b) < 0 ? a : b;
+}
+
+bool IsBitSet(int value, int n)
+{
+    if (n < 0 || n > 31)
+        return false;
+    const auto masked = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) & (1u << n));
+    return masked > 0;
+}
+
+void SetBitValue(int& value, int n, bool on)
+{
+    if (n < 0 || n > 31)
+        return;
+    auto u = static_cast<std::uint32_t>(value);
+    u = on ? (u | (1u << n)) : (u & ~(1u << n));
+    value = static_cast<int>(u);
+}
+
+int PowerOfTwo(int n)
+{
+    if (n < 0 || n >= 32)
+        return 0;
+    return static_cast<int>(1u << n);
+}
+
+}  // namespace tarvik
