@@ -1,0 +1,156 @@
+/* Replication: the change log that triggers fill, the bookkeeping of the exchange
+   between a central database and its remote databases, and the service settings. */
+
+/* Not built yet: the core schema owns CFG_GLOBAL_OPTIONS and SEC_WORKSTATIONS_GRP.
+   Until its scripts make them, the columns replication reads are made here; when the
+   core tables exist already, only missing columns are added. */
+set term ^ ;
+execute block as
+begin
+    if (not exists(select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'CFG_GLOBAL_OPTIONS')) then
+        execute statement 'create table CFG_GLOBAL_OPTIONS (ID integer not null primary key)';
+    if (not exists(select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'SEC_WORKSTATIONS_GRP')) then
+        execute statement 'create table SEC_WORKSTATIONS_GRP (ID bigint not null primary key, NAME varchar(100))';
+end^
+commit^
+execute block as
+begin
+    if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'CFG_GLOBAL_OPTIONS'
+                   and RDB$FIELD_NAME = 'IS_CENTRAL_DB')) then
+        execute statement 'alter table CFG_GLOBAL_OPTIONS add IS_CENTRAL_DB smallint';
+    if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'CFG_GLOBAL_OPTIONS'
+                   and RDB$FIELD_NAME = 'DB_OFFSET')) then
+        execute statement 'alter table CFG_GLOBAL_OPTIONS add DB_OFFSET integer';
+    if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'SEC_WORKSTATIONS_GRP'
+                   and RDB$FIELD_NAME = 'NAME')) then
+        execute statement 'alter table SEC_WORKSTATIONS_GRP add NAME varchar(100)';
+    if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'SEC_WORKSTATIONS_GRP'
+                   and RDB$FIELD_NAME = 'IS_REMOTE')) then
+        execute statement 'alter table SEC_WORKSTATIONS_GRP add IS_REMOTE smallint default 0';
+    if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'SEC_WORKSTATIONS_GRP'
+                   and RDB$FIELD_NAME = 'REMOTE_OFFSET')) then
+        execute statement 'alter table SEC_WORKSTATIONS_GRP add REMOTE_OFFSET integer';
+    if (not exists(select 1 from RDB$ROLES where RDB$ROLE_NAME = 'R_REPL')) then
+        execute statement 'create role R_REPL';
+end^
+commit^
+set term ; ^
+
+/* One row per replicated change; the ID is the script id the peers acknowledge. */
+create table RPL_TABLES (
+    ID bigint not null constraint PK_RPL_TABLES primary key,
+    TABLE_NAME varchar(63) default '' not null,
+    OPERATION char(1) not null,
+    DATE_TIME timestamp default current_timestamp not null,
+    constraint CHK_RPL_TABLES_OPERATION check (OPERATION in ('I', 'U', 'D', 'A', 'Q', 'S'))
+);
+create generator GEN_RPL_TABLES_ID;
+
+/* A FIELD_NAME ending in "+" carries an amount the receiver adds to its own value. */
+create table RPL_FIELDS (
+    LOG_TABLES_ID bigint not null
+        constraint FK_RPL_FIELDS_TABLES references RPL_TABLES (ID) on delete cascade,
+    FIELD_NAME varchar(64) not null,
+    NEW_VALUE varchar(8000)
+);
+create index IDX_RPL_FIELDS_LOG on RPL_FIELDS (LOG_TABLES_ID);
+
+create table RPL_KEYS (
+    LOG_TABLES_ID bigint not null
+        constraint FK_RPL_KEYS_TABLES references RPL_TABLES (ID) on delete cascade,
+    KEY_FIELD varchar(63) not null,
+    KEY_VALUE varchar(1000)
+);
+create index IDX_RPL_KEYS_LOG on RPL_KEYS (LOG_TABLES_ID);
+
+create table RPL_TIMES (
+    LOG_TABLES_ID bigint not null
+        constraint FK_RPL_TIMES_TABLES references RPL_TABLES (ID) on delete cascade,
+    FIELD_NAME varchar(63) not null,
+    VALUE_TIME time,
+    VALUE_DATE date,
+    VALUE_TIMESTAMP timestamp
+);
+create index IDX_RPL_TIMES_LOG on RPL_TIMES (LOG_TABLES_ID);
+
+create table RPL_BLOB_FIELDS (
+    LOG_TABLES_ID bigint not null
+        constraint FK_RPL_BLOB_FIELDS_TABLES references RPL_TABLES (ID) on delete cascade,
+    FIELD_NAME varchar(63) not null,
+    NEW_BLOB_VALUE blob sub_type binary
+);
+create index IDX_RPL_BLOB_FIELDS_LOG on RPL_BLOB_FIELDS (LOG_TABLES_ID);
+
+/* Statements received from a remote database that the central passes on as they are. */
+create table RPL_RECEIVED_SCRIPTS (
+    TABLE_ID bigint not null
+        constraint FK_RPL_RECEIVED_SCRIPTS_TABLES references RPL_TABLES (ID) on delete cascade,
+    SCRIPT blob sub_type text not null,
+    DB_OFFSET_FROM integer not null
+);
+create index IDX_RPL_RECEIVED_SCRIPTS_TABLE on RPL_RECEIVED_SCRIPTS (TABLE_ID);
+
+/* Which change-log rows the central has delivered to which remote database. */
+create table RPL_TABLES_SENDED_LOG (
+    TABLE_ID bigint not null
+        constraint FK_RPL_SENDED_LOG_TABLES references RPL_TABLES (ID) on delete cascade,
+    DB_OFFSET integer not null,
+    constraint PK_RPL_TABLES_SENDED_LOG primary key (TABLE_ID, DB_OFFSET)
+);
+
+/* Scripts received from a peer and not yet acknowledged to it. */
+create table RPL_LAST_ID (
+    LAST_TABLE_ID_RECEIVED bigint not null,
+    DB_OFFSET integer not null,
+    constraint PK_RPL_LAST_ID primary key (LAST_TABLE_ID_RECEIVED, DB_OFFSET)
+);
+
+/* The last result of an exchange per peer: here (local) and at the peer (remote). */
+create table RPL_LAST_ERROR (
+    DB_OFFSET integer not null constraint PK_RPL_LAST_ERROR primary key,
+    DATE_TIME timestamp,
+    ERROR_LOCAL blob sub_type text,
+    ERROR_REMOTE blob sub_type text
+);
+
+/* The tables whose changes are logged. SEND_TYPE 0 sends rows as they are (insert,
+   update, delete); 1 sends the changes of numeric columns as amounts to be added. */
+create table RPL_REPLICATION_TABLES (
+    TABLE_NAME varchar(63) not null constraint PK_RPL_REPLICATION_TABLES primary key,
+    SEND_TYPE smallint default 0 not null,
+    constraint CHK_RPL_REPLICATION_SEND_TYPE check (SEND_TYPE in (0, 1))
+);
+
+/* Settings of the replication service. REPL_PASS is the replication account's password:
+   the table is readable by the replication role only, never by PUBLIC. */
+create table RPL_SERVICE_OPTIONS (
+    ID integer default 1 not null constraint PK_RPL_SERVICE_OPTIONS primary key,
+    REPL_USER varchar(63),
+    REPL_PASS varchar(63),
+    REPL_ROLE varchar(63),
+    SERVICE_HOST varchar(255),
+    SERVICE_PORT integer,
+    READ_TIMEOUT integer,
+    TRY_SENDING_CNT integer,
+    SENDING_RECORDS_CNT integer,
+    LOG_LEVEL smallint,
+    DEL_SENDED smallint,
+    LOG_PATH varchar(1000)
+);
+commit;
+
+grant select, insert, update, delete on RPL_TABLES to role R_REPL;
+grant select, insert, update, delete on RPL_FIELDS to role R_REPL;
+grant select, insert, update, delete on RPL_KEYS to role R_REPL;
+grant select, insert, update, delete on RPL_TIMES to role R_REPL;
+grant select, insert, update, delete on RPL_BLOB_FIELDS to role R_REPL;
+grant select, insert, update, delete on RPL_RECEIVED_SCRIPTS to role R_REPL;
+grant select, insert, update, delete on RPL_TABLES_SENDED_LOG to role R_REPL;
+grant select, insert, update, delete on RPL_LAST_ID to role R_REPL;
+grant select, insert, update, delete on RPL_LAST_ERROR to role R_REPL;
+grant select on RPL_REPLICATION_TABLES to role R_REPL;
+grant select on RPL_SERVICE_OPTIONS to role R_REPL;
+grant select on CFG_GLOBAL_OPTIONS to role R_REPL;
+grant select on SEC_WORKSTATIONS_GRP to role R_REPL;
+grant usage on sequence GEN_RPL_TABLES_ID to role R_REPL;
+commit;

@@ -1,0 +1,130 @@
+/* Replication procedures: clean-up of delivered change-log rows at the central, and the
+   change-log triggers of the tables listed in RPL_REPLICATION_TABLES. */
+set term ^ ;
+
+/* A change-log row goes once every remote database has received it. Without any remote
+   database nothing is removed, so a database made remote later still finds its history. */
+create or alter procedure RPL_DEL_SENDED
+as
+begin
+    if (not exists(select 1 from SEC_WORKSTATIONS_GRP G
+                   where G.IS_REMOTE = 1 and G.REMOTE_OFFSET is not null)) then
+        exit;
+    delete from RPL_TABLES T
+    where not exists(select 1 from SEC_WORKSTATIONS_GRP G
+                     where G.IS_REMOTE = 1 and G.REMOTE_OFFSET is not null
+                       and not exists(select 1 from RPL_TABLES_SENDED_LOG L
+                                      where L.TABLE_ID = T.ID and L.DB_OFFSET = G.REMOTE_OFFSET));
+end^
+
+/* (Re)creates the change-log trigger of every listed table. Table and column names come
+   from the catalogue only; a listed name that is not a plain user table is skipped.
+   Changes made by the replication service itself (its transactions set the context
+   variable RPL_APPLYING) are not logged again, so nothing travels back and forth. */
+create or alter procedure RPL_MAKE_TRIGGERS
+as
+declare variable TABLE_NAME varchar(63);
+declare variable TRIGGER_NAME varchar(63);
+declare variable SEND_TYPE smallint;
+declare variable FLD varchar(63);
+declare variable FTYPE smallint;
+declare variable IS_KEY smallint;
+declare variable LIT varchar(130);
+declare variable NEWV varchar(200);
+declare variable OLDV varchar(200);
+declare variable CHG varchar(8000) character set NONE;
+declare variable KEYS varchar(8000) character set NONE;
+declare variable BODY varchar(16000) character set NONE;
+declare variable SRC varchar(32000) character set NONE;
+begin
+    for select trim(R.TABLE_NAME), R.SEND_TYPE from RPL_REPLICATION_TABLES R
+        where exists(select 1 from RDB$RELATIONS X
+                     where X.RDB$RELATION_NAME = R.TABLE_NAME
+                       and coalesce(X.RDB$SYSTEM_FLAG, 0) = 0 and X.RDB$VIEW_BLR is null)
+        into :TABLE_NAME, :SEND_TYPE
+    do begin
+        if (TABLE_NAME similar to '[A-Z][A-Z0-9_$]*') then
+        begin
+            TRIGGER_NAME = left('RPL$' || TABLE_NAME, 63);
+            CHG = '';
+            KEYS = '';
+            BODY = '';
+            for select trim(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE,
+                       iif(exists(select 1 from RDB$RELATION_CONSTRAINTS C
+                                  join RDB$INDEX_SEGMENTS S on S.RDB$INDEX_NAME = C.RDB$INDEX_NAME
+                                  where C.RDB$RELATION_NAME = RF.RDB$RELATION_NAME
+                                    and C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'
+                                    and S.RDB$FIELD_NAME = RF.RDB$FIELD_NAME), 1, 0)
+                from RDB$RELATION_FIELDS RF
+                join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE
+                where RF.RDB$RELATION_NAME = :TABLE_NAME and F.RDB$COMPUTED_BLR is null
+                order by RF.RDB$FIELD_POSITION
+                into :FLD, :FTYPE, :IS_KEY
+            do begin
+                if (FLD similar to '[A-Z][A-Z0-9_$]*') then
+                begin
+                    LIT = '''' || FLD || '''';
+                    NEWV = 'new."' || FLD || '"';
+                    OLDV = 'old."' || FLD || '"';
+                    CHG = CHG || ' or ' || NEWV || ' is distinct from ' || OLDV;
+                    if (IS_KEY = 1) then
+                        KEYS = KEYS || '  insert into RPL_KEYS (LOG_TABLES_ID, KEY_FIELD, KEY_VALUE) values (:RID, '
+                            || LIT || ', cast(iif(deleting, ' || OLDV || ', ' || iif(SEND_TYPE = 1, NEWV, OLDV)
+                            || ') as varchar(1000)));
+';
+                    if (FTYPE in (12, 13, 35)) then
+                        BODY = BODY || '  if (not deleting and (inserting or ' || NEWV || ' is distinct from ' || OLDV
+                            || ')) then insert into RPL_TIMES (LOG_TABLES_ID, FIELD_NAME, '
+                            || decode(FTYPE, 12, 'VALUE_DATE', 13, 'VALUE_TIME', 'VALUE_TIMESTAMP')
+                            || ') values (:RID, ' || LIT || ', ' || NEWV || ');
+';
+                    else if (FTYPE = 261) then
+                    begin
+                        if (SEND_TYPE = 0) then
+                            BODY = BODY || '  if (not deleting and (inserting or ' || NEWV || ' is distinct from ' || OLDV
+                                || ')) then insert into RPL_BLOB_FIELDS (LOG_TABLES_ID, FIELD_NAME, NEW_BLOB_VALUE) values (:RID, '
+                                || LIT || ', ' || NEWV || ');
+';
+                    end
+                    else if (SEND_TYPE = 1 and IS_KEY = 0 and FTYPE in (7, 8, 10, 16, 27)) then
+                        BODY = BODY || '  if (coalesce(' || NEWV || ', 0) <> coalesce(' || OLDV || ', 0)) then '
+                            || 'insert into RPL_FIELDS (LOG_TABLES_ID, FIELD_NAME, NEW_VALUE) values (:RID, '''
+                            || FLD || '+'', cast(coalesce(' || NEWV || ', 0) - coalesce(' || OLDV || ', 0) as varchar(100)));
+';
+                    else if (SEND_TYPE = 0 or IS_KEY = 0) then
+                        BODY = BODY || '  if (not deleting and (inserting or ' || NEWV || ' is distinct from ' || OLDV
+                            || ')) then insert into RPL_FIELDS (LOG_TABLES_ID, FIELD_NAME, NEW_VALUE) values (:RID, '
+                            || LIT || ', cast(' || NEWV || ' as varchar(8000)));
+';
+                end
+            end
+            SRC = 'create or alter trigger "' || TRIGGER_NAME || '" for "' || TABLE_NAME
+                || '" active after insert or update or delete position 32000 as
+declare variable RID bigint;
+begin
+  if (rdb$get_context(''USER_TRANSACTION'', ''RPL_APPLYING'') is not null) then exit;
+  if (updating and not (1 = 0' || CHG || ')) then exit;
+  RID = gen_id(GEN_RPL_TABLES_ID, 1);
+  insert into RPL_TABLES (ID, TABLE_NAME, OPERATION, DATE_TIME) values (:RID, ''' || TABLE_NAME || ''', '
+                || iif(SEND_TYPE = 1, '''A''', 'iif(inserting, ''I'', iif(updating, ''U'', ''D''))')
+                || ', current_timestamp);
+' || iif(SEND_TYPE = 1, KEYS, '  if (not inserting) then begin
+' || KEYS || '  end
+') || BODY || 'end';
+            execute statement SRC;
+            execute statement 'grant insert on RPL_TABLES to trigger "' || TRIGGER_NAME || '"';
+            execute statement 'grant insert on RPL_FIELDS to trigger "' || TRIGGER_NAME || '"';
+            execute statement 'grant insert on RPL_KEYS to trigger "' || TRIGGER_NAME || '"';
+            execute statement 'grant insert on RPL_TIMES to trigger "' || TRIGGER_NAME || '"';
+            execute statement 'grant insert on RPL_BLOB_FIELDS to trigger "' || TRIGGER_NAME || '"';
+            execute statement 'grant usage on sequence GEN_RPL_TABLES_ID to trigger "' || TRIGGER_NAME || '"';
+            execute statement 'grant select, insert, update, delete on "' || TABLE_NAME || '" to role R_REPL';
+        end
+    end
+end^
+
+set term ; ^
+commit;
+
+grant execute on procedure RPL_DEL_SENDED to role R_REPL;
+commit;

@@ -1,0 +1,294 @@
+#include "saveno/UReplicatorService.h"
+
+#include "saveno/all_options.h"
+#include "saveno/uLogger.h"
+#include "saveno/uReplicatorServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <csignal>
+#include <ctime>
+#include <exception>
+#include <iostream>
+
+#include <pthread.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace saveno {
+
+namespace {
+
+QString what(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
+TWorkServiceThread::TWorkServiceThread(QString programDir) : m_programDir(std::move(programDir)) {}
+
+TWorkServiceThread::~TWorkServiceThread()
+{
+    Terminate();
+    WaitFor();
+}
+
+void TWorkServiceThread::Start()
+{
+    m_thread = std::thread([this] {
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
+        Execute();
+        m_finished = true;
+    });
+}
+
+void TWorkServiceThread::Terminate()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_terminated = true;
+        m_held = false;
+    }
+    m_wake.notify_all();
+}
+
+void TWorkServiceThread::WaitFor()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void TWorkServiceThread::Hold()
+{
+    std::lock_guard lock(m_mutex);
+    m_held = true;
+}
+
+void TWorkServiceThread::Release()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_held = false;
+    }
+    m_wake.notify_all();
+}
+
+void TWorkServiceThread::HoldPoint()
+{
+    std::unique_lock lock(m_mutex);
+    m_wake.wait(lock, [this] { return !m_held || m_terminated; });
+}
+
+bool TWorkServiceThread::Wait(int seconds)
+{
+    std::unique_lock lock(m_mutex);
+    for (int i = 0; i < 2 * seconds && !m_terminated; ++i)
+        m_wake.wait_for(lock, std::chrono::milliseconds(500), [this] { return m_terminated.load(); });
+    m_wake.wait(lock, [this] { return !m_held || m_terminated; });
+    return !m_terminated;
+}
+
+bool TWorkServiceThread::InitComponents()
+{
+    try {
+        m_logger = std::make_unique<TLogger>(m_programDir);
+        m_logger->AddToLog(QStringLiteral("Replicator started"));
+        FAllOptions = std::make_unique<TAllOptions>(m_programDir, *m_logger);
+        if (!FAllOptions->LoadOptions())
+            return false;
+        const TServiceOptions& o = FAllOptions->FServiceOptions;
+        m_logger->SetNeedLog(o.LogLevel);
+        m_logger->SetLogPath(o.LogPath);
+        m_logger->AddToLog(QStringLiteral("Log path = ") + m_logger->LogFolder());
+        FReplicatorServer = std::make_unique<TReplicatorServer>(*FAllOptions, *m_logger,
+                                                                [this] { return m_terminated.load(); });
+        if (o.IsCentral) {
+            m_logger->AddToLog(QStringLiteral("Service start listnening port ") + QString::number(o.ServicePort));
+            FReplicatorServer->StartListnening();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        if (m_logger)
+            m_logger->AddToLog(QStringLiteral("Function InitComponents:") + what(e), lError);
+        return false;
+    }
+}
+
+void TWorkServiceThread::FreeComponents()
+{
+    try {
+        FReplicatorServer.reset();
+        FAllOptions.reset();
+    } catch (const std::exception& e) {
+        if (m_logger)
+            m_logger->AddToLog(QStringLiteral("Stopping service: ") + what(e), lError);
+    }
+    if (m_logger)
+        m_logger->AddToLog(QStringLiteral("Service stoped"));
+    m_logger.reset();
+}
+
+void TWorkServiceThread::Execute()
+{
+    if (!InitComponents()) {
+        FreeComponents();
+        return;
+    }
+    const TServiceOptions& o = FAllOptions->FServiceOptions;
+    while (!m_terminated) {
+        HoldPoint();
+        if (m_terminated)
+            break;
+        if (!o.IsCentral) {
+            try {
+                FReplicatorServer->ReplData();
+            } catch (const std::exception& e) {
+                m_logger->AddToLog(QStringLiteral("ServiceExecute: ") + what(e), lError);
+            }
+        } else {
+            TScripter& scripter = FReplicatorServer->Scripter();
+            try {
+                scripter.ConnectToDB();
+            } catch (const std::exception& e) {
+                m_logger->AddToLog(QStringLiteral("ServiceExecute: ") + what(e), lError);
+                break;
+            }
+            try {
+                scripter.DeleteSendedScripts();
+            } catch (const std::exception& e) {
+                m_logger->AddToLog(QStringLiteral("ServiceExecute: ") + what(e), lError);
+            }
+            try {
+                scripter.DisconnectFromDB();
+            } catch (const std::exception& e) {
+                m_logger->AddToLog(QStringLiteral("ServiceExecute: ") + what(e), lError);
+            }
+        }
+        if (o.ReadTimeout > 0 && !Wait(o.ReadTimeout))
+            break;
+    }
+    FreeComponents();
+}
+
+QString ProgramDir()
+{
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
+namespace {
+
+QString unitPath(const QString& unitDir)
+{
+    return QDir(unitDir).filePath(QLatin1String(kServiceName) + QStringLiteral(".service"));
+}
+
+// systemd reads a path in double quotes with backslash escapes.
+QString unitQuoted(const QString& s)
+{
+    QString out = s;
+    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+}  // namespace
+
+bool InstallService(const QString& unitDir, const QString& executable, QString* error)
+{
+    QFile f(unitPath(unitDir));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = f.fileName() + QStringLiteral(": ") + f.errorString();
+        return false;
+    }
+    QTextStream out(&f);
+    out << "[Unit]\n"
+        << "Description=" << kServiceDisplayName << "\n"
+        << "After=network-online.target\n"
+        << "Wants=network-online.target\n\n"
+        << "[Service]\n"
+        << "Type=simple\n"
+        << "ExecStart=" << unitQuoted(executable) << "\n"
+        << "WorkingDirectory=" << unitQuoted(QFileInfo(executable).absolutePath()) << "\n"
+        << "KillSignal=SIGTERM\n"
+        << "TimeoutStopSec=15\n"
+        << "Restart=on-failure\n\n"
+        << "[Install]\n"
+        << "WantedBy=multi-user.target\n";
+    out.flush();
+    return f.error() == QFileDevice::NoError;
+}
+
+
+bool UninstallService(const QString& unitDir, QString* error)
+{
+    QFile f(unitPath(unitDir));
+    if (f.exists() && !f.remove()) {
+        if (error)
+            *error = f.fileName() + QStringLiteral(": ") + f.errorString();
+        return false;
+    }
+    return true;
+}
+
+int RunService(const QStringList& args)
+{
+    const QString first = args.value(1);
+    if (first == QStringLiteral("-install") || first == QStringLiteral("-uninstall")) {
+        QString unitDir = QStringLiteral("/etc/systemd/system");
+        for (const QString& a : args.mid(2))
+            if (a.startsWith(QStringLiteral("-unitdir=")))
+                unitDir = a.mid(9);
+        QString error;
+        const bool ok = first == QStringLiteral("-install")
+                            ? InstallService(unitDir, QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), &error)
+                            : UninstallService(unitDir, &error);
+        if (!ok)
+            std::cerr << error.toStdString() << '\n';
+        return ok ? 0 : 1;
+    }
+
+    // The signals are taken synchronously by this (service) thread only; every other
+    // thread inherits the mask.
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2})
+        sigaddset(&set, s);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const QString dir = ProgramDir();
+    auto work = std::make_unique<TWorkServiceThread>(dir);
+    work->Start();
+    bool held = false;
+    for (;;) {
+        timespec wait{0, 500 * 1000 * 1000};
+        const int sig = sigtimedwait(&set, nullptr, &wait);
+        if (sig == SIGTERM || sig == SIGINT || sig == SIGHUP)
+            break;
+        if (sig == SIGUSR1) {
+            held = true;
+            work->Hold();
+        } else if (sig == SIGUSR2) {
+            held = false;
+            work->Release();
+        }
+        if (work->Finished()) {
+            // The work thread ended by itself (no settings, no database): start it again.
+            work->WaitFor();
+            work = std::make_unique<TWorkServiceThread>(dir);
+            if (held)
+                work->Hold();
+            work->Start();
+        }
+    }
+    work->Terminate();
+    work->WaitFor();
+    return 0;
+}
+
+}  // namespace saveno

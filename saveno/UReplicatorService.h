@@ -1,0 +1,69 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace saveno {
+
+class TAllOptions;
+class TLogger;
+class TReplicatorServer;
+
+// The work thread: settings, then one exchange (remote) or one clean-up (central) per
+// cycle with ReadTimeout seconds between cycles, until told to terminate.
+class TWorkServiceThread {
+public:
+    explicit TWorkServiceThread(QString programDir);
+    ~TWorkServiceThread();
+
+    void Start();
+    // Ends a wait at once; the running step ends at its next stop test.
+    void Terminate();
+    bool Terminated() const { return m_terminated; }
+    bool Finished() const { return m_finished; }
+    void WaitFor();
+    // Pausing holds the thread only between cycles, never inside an exchange.
+    void Hold();
+    void Release();
+
+private:
+    void Execute();
+    bool InitComponents();
+    void FreeComponents();
+    // Sleeps in 500 ms steps; false when terminated meanwhile.
+    bool Wait(int seconds);
+    void HoldPoint();
+
+    QString m_programDir;
+    std::unique_ptr<TLogger> m_logger;
+    std::unique_ptr<TAllOptions> FAllOptions;
+    std::unique_ptr<TReplicatorServer> FReplicatorServer;
+    std::thread m_thread;
+    std::atomic<bool> m_terminated{false};
+    std::atomic<bool> m_finished{false};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_held = false;
+};
+
+// The service name systemd knows the program by.
+inline constexpr const char* kServiceName = "ReplicatorService";
+inline constexpr const char* kServiceDisplayName = "UReplicatorService";
+
+// Writes or removes "<unitDir>/ReplicatorService.service"; false with a message on failure.
+bool InstallService(const QString& unitDir, const QString& executable, QString* error);
+bool UninstallService(const QString& unitDir, QString* error);
+
+// The program: "-install" / "-uninstall" [-unitdir=DIR], or the daemon. SIGTERM and
+// SIGINT stop it, SIGUSR1 pauses and SIGUSR2 continues the work.
+int RunService(const QStringList& args);
+
+// The folder of the running executable.
+QString ProgramDir();
+
+}  // namespace saveno

@@ -1,0 +1,79 @@
+#pragma once
+#include "common/fbsql/connection.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace saveno {
+
+class TLogger;
+
+struct TDBOptions {
+    QString DBPath, DBUser, DBPass, DBRole, DBChar;
+};
+
+struct TServiceOptions {
+    QString ServiceHost;
+    std::uint16_t ServicePort = 0;
+    std::int32_t DBOffset = 0;
+    bool LogLevel = false;
+    std::int32_t ReadTimeout = 0;     // seconds between work cycles
+    std::int32_t TrySendingCnt = 0;   // read, not used
+    std::int32_t ScriptSendCnt = 0;   // scripts per batch
+    bool DelSendedData = false;       // read, not used
+    bool IsCentral = false;
+    QString LogPath;
+};
+
+struct TRemoteDB {
+    std::int32_t DBOffset = 0;
+    QString DBName;
+};
+
+class TRemoteDBList {
+public:
+    std::vector<TRemoteDB> items;
+    // The name of the first entry with the offset, or "".
+    QString GetDBNameByOffset(std::int32_t offset) const;
+    bool Contains(std::int32_t offset) const;
+};
+
+// The settings of one run of the work thread: the database from the ini file beside the
+// program, then the service settings from the database itself.
+class TAllOptions {
+public:
+    TAllOptions(QString programDir, TLogger& logger);
+    ~TAllOptions();
+
+    bool LoadOptions();
+    bool GetIniFilePath();
+    bool LoadDBOptions();
+    void SetDBOptions();
+    bool TryConnectToDB();
+    bool LoadServiceOptions();
+    // DB_OFFSET, or -1 without service options.
+    std::int32_t GetDBOffset() const;
+
+    // Where and as whom the replication work connects (the replication account once
+    // the settings are loaded).
+    fbsql::ConnectParams WorkParams() const;
+
+    TDBOptions FDBOptions;
+    TServiceOptions FServiceOptions;
+    QString FIniFilePath;
+    TRemoteDBList FRemoteDBList;
+
+private:
+    QString m_programDir;
+    TLogger& m_log;
+    std::unique_ptr<fbsql::Connection> FDB;
+    bool m_haveServiceOptions = false;
+};
+
+// The settings files the service looks for, in this order.
+inline const char* const kIniNames[] = {"kelvo.ini", "dravessa.ini", "tarvik.ini"};
+
+}  // namespace saveno

@@ -1,0 +1,246 @@
+#include "saveno/frame_socket.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace saveno {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kSlice{100};
+
+QString sysError(const char* what)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+[[noreturn]] void fail(const QString& text)
+{
+    throw TransportError(text.toStdString());
+}
+
+// Waits for the events in slices, so that a stop request is seen within one slice.
+bool pollFor(int fd, short events, std::optional<std::chrono::milliseconds> timeout, const StopTest& stop)
+{
+    const auto deadline = timeout ? Clock::now() + *timeout : Clock::time_point::max();
+    for (;;) {
+        if (stop && stop())
+            fail(QStringLiteral("Service stopped"));
+        const auto now = Clock::now();
+        if (now >= deadline)
+            return false;
+        auto slice = kSlice;
+        if (timeout)
+            slice = std::min(slice, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now) +
+                                        std::chrono::milliseconds(1));
+        pollfd p{fd, events, 0};
+        const int r = ::poll(&p, 1, static_cast<int>(slice.count()));
+        if (r < 0 && errno != EINTR)
+            fail(sysError("poll"));
+        if (r > 0)
+            return true;
+    }
+}
+
+}  // namespace
+
+FrameSocket::FrameSocket(int fd, std::uint32_t maxFrame) : m_fd(fd), m_maxFrame(maxFrame)
+{
+    const int one = 1;
+    ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+}
+
+FrameSocket::~FrameSocket()
+{
+    close();
+}
+
+void FrameSocket::close()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+void FrameSocket::shutdown()
+{
+    if (m_fd >= 0)
+        ::shutdown(m_fd, SHUT_RDWR);
+}
+
+std::unique_ptr<FrameSocket> FrameSocket::connectTo(const QString& host, std::uint16_t port,
+                                                    std::chrono::milliseconds timeout, const StopTest& stop)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const QByteArray h = host.toUtf8();
+    const QByteArray p = QByteArray::number(port);
+    if (const int rc = ::getaddrinfo(h.constData(), p.constData(), &hints, &found); rc != 0)
+        fail(QStringLiteral("Host %1 not found: %2").arg(host, QString::fromLocal8Bit(::gai_strerror(rc))));
+    QString lastError = QStringLiteral("no address");
+    for (addrinfo* a = found; a; a = a->ai_next) {
+        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        auto sock = std::make_unique<FrameSocket>(fd);
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) != 0 && errno != EINPROGRESS) {
+            lastError = sysError("connect");
+            continue;
+        }
+        try {
+            if (!pollFor(fd, POLLOUT, timeout, stop)) {
+                lastError = QStringLiteral("Connect timed out");
+                continue;
+            }
+        } catch (...) {
+            ::freeaddrinfo(found);
+            throw;
+        }
+        int err = 0;
+        socklen_t len = sizeof err;
+        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len);
+        if (err != 0) {
+            errno = err;
+            lastError = sysError("connect");
+            continue;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        ::freeaddrinfo(found);
+        return sock;
+    }
+    ::freeaddrinfo(found);
+    fail(lastError);
+}
+
+bool FrameSocket::waitForInput(std::chrono::milliseconds wait)
+{
+    if (m_fd < 0)
+        return false;
+    pollfd p{m_fd, POLLIN, 0};
+    return ::poll(&p, 1, static_cast<int>(wait.count())) > 0;
+}
+
+void FrameSocket::readExact(char* out, std::size_t n, std::optional<std::chrono::milliseconds> timeout,
+                            const StopTest& stop, bool inFrame)
+{
+    std::size_t done = 0;
+    while (done < n) {
+        if (m_fd < 0)
+            fail(QStringLiteral("Connection closed"));
+        if (!pollFor(m_fd, POLLIN, timeout, stop))
+            fail(QStringLiteral("Read timed out"));
+        const ssize_t r = ::recv(m_fd, out + done, n - done, 0);
+        if (r == 0)
+            fail(inFrame || done > 0 ? QStringLiteral("Connection closed inside a frame: truncated frame refused")
+                                     : QStringLiteral("Connection closed gracefully"));
+        if (r < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            fail(sysError("recv"));
+        }
+        done += static_cast<std::size_t>(r);
+    }
+}
+
+QByteArray FrameSocket::readFrame(std::optional<std::chrono::milliseconds> timeout, const StopTest& stop)
+{
+    unsigned char head[4];
+    readExact(reinterpret_cast<char*>(head), 4, timeout, stop, false);
+    const std::uint32_t size = (std::uint32_t{head[0]} << 24) | (std::uint32_t{head[1]} << 16) |
+                               (std::uint32_t{head[2]} << 8) | std::uint32_t{head[3]};
+    if (size > m_maxFrame)
+        fail(QStringLiteral("Frame of %1 bytes over the limit of %2 bytes refused").arg(size).arg(m_maxFrame));
+    if (size == 0)
+        fail(QStringLiteral("Empty frame refused"));
+    QByteArray payload(static_cast<qsizetype>(size), Qt::Uninitialized);
+    readExact(payload.data(), size, timeout, stop, true);
+    return payload;
+}
+
+void FrameSocket::sendFrame(const QByteArray& payload)
+{
+    if (m_fd < 0)
+        fail(QStringLiteral("Connection closed"));
+    const QByteArray bytes = wire::frame(payload);
+    std::size_t done = 0;
+    while (done < static_cast<std::size_t>(bytes.size())) {
+        const ssize_t r = ::send(m_fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size()) - done,
+                                 MSG_NOSIGNAL);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(sysError("send"));
+        }
+        done += static_cast<std::size_t>(r);
+    }
+}
+
+ListenSocket::ListenSocket(std::uint16_t port)
+{
+    m_fd = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    bool v6 = m_fd >= 0;
+    if (!v6)
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_fd < 0)
+        fail(sysError("socket"));
+    const int one = 1, zero = 0;
+    ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    int rc;
+    if (v6) {
+        ::setsockopt(m_fd, IPPROTO_IPV6, IPV6_V6ONLY, &zero, sizeof zero);
+        sockaddr_in6 a{};
+        a.sin6_family = AF_INET6;
+        a.sin6_addr = in6addr_any;
+        a.sin6_port = htons(port);
+        rc = ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    } else {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_ANY);
+        a.sin_port = htons(port);
+        rc = ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    }
+    if (rc != 0 || ::listen(m_fd, 16) != 0) {
+        const QString e = sysError("bind");
+        ::close(m_fd);
+        m_fd = -1;
+        fail(e);
+    }
+    sockaddr_storage bound{};
+    socklen_t len = sizeof bound;
+    ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&bound), &len);
+    m_port = bound.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port)
+                                         : ntohs(reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
+}
+
+ListenSocket::~ListenSocket()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::unique_ptr<FrameSocket> ListenSocket::accept(std::chrono::milliseconds wait)
+{
+    pollfd p{m_fd, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(wait.count())) <= 0)
+        return nullptr;
+    const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    return std::make_unique<FrameSocket>(fd);
+}
+
+}  // namespace saveno

@@ -1,0 +1,210 @@
+#include "saveno/CustomSQL.h"
+#include "saveno/all_options.h"
+#include "saveno/uLogger.h"
+#include "saveno/uScripter.h"
+
+#include "test/support/temp_database.h"
+
+#include "common/fbsql/error.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+using namespace saveno;
+namespace sql = saveno::SavenoSqlHelpers;
+using tarvik::test::TempDatabase;
+
+namespace {
+
+qlonglong n(const QVariant& v)
+{
+    return v.toLongLong();
+}
+
+// One database with its scripter, as a central (offset 1) or remote (offset 3) sees it.
+struct Site {
+    TempDatabase db;
+    QTemporaryDir dir;
+    TLogger log{dir.path()};
+    TAllOptions options{dir.path(), log};
+    std::unique_ptr<TScripter> scripter;
+    fbsql::Connection conn;
+
+    Site(bool central, int offset)
+    {
+        options.FDBOptions.DBPath = db.path();
+        options.FDBOptions.DBUser = QStringLiteral("SYSDBA");
+        options.FServiceOptions.IsCentral = central;
+        options.FServiceOptions.DBOffset = offset;
+        options.FServiceOptions.ScriptSendCnt = 100;
+        scripter = std::make_unique<TScripter>(options, log);
+        scripter->ConnectToDB();
+        conn.setParams(db.embeddedParams());
+        conn.open();
+    }
+    QVariant value(const QString& text, const QVariantList& params = {})
+    {
+        return sql::Execute(conn, text, params);
+    }
+    TScriptsList batch(int peer)
+    {
+        auto b = scripter->GetChanges(peer, QString(), {}, {});
+        return b ? *b : TScriptsList{};
+    }
+};
+
+}  // namespace
+
+TEST(Scripter, TriggerRowsBecomeScriptsThatTheOtherDatabaseExecutes)
+{
+    Site central(true, 1), remote(false, 3);
+    central.value(QStringLiteral(
+        "insert into T_RPL_DEMO (ID, NAME, QTY, NOTE, PICTURE, CREATED, DAY_) values "
+        "(11, 'O''Neil', 2.5, 'a note', :PIC, '2026-01-02 10:11:12.345', '2026-01-03')"),
+        {QByteArray("\x00\x01\x02", 3)});
+    central.value(QStringLiteral("update T_RPL_DEMO set QTY = 4, PICTURE = null where ID = 11"));
+    central.value(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (21, 'gone')"));
+    central.value(QStringLiteral("delete from T_RPL_DEMO where ID = 21"));
+
+    TScriptsList b = central.batch(3);
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[0].Script, QStringLiteral(
+        "insert into T_RPL_DEMO(ID,NAME,QTY,CREATED,DAY_,NOTE,PICTURE) values ('11','O''Neil','2.5000',"
+        "'2026-01-02 10:11:12.345','2026-01-03',:NOTE,:PICTURE)"));
+    ASSERT_EQ(b[0].BlobsList.size(), 2u);
+    EXPECT_EQ(b[1].Script, QStringLiteral("update T_RPL_DEMO set QTY = '4.0000',PICTURE = null where ID = '11'"));
+    EXPECT_EQ(b[3].Script, QStringLiteral("delete from T_RPL_DEMO where ID = '21'"));
+    for (const TScript& s : b) {
+        EXPECT_EQ(s.DBOffset, 1);
+        EXPECT_EQ(s.ScriptType, 0);
+    }
+    EXPECT_LT(b[0].ScriptID, b[1].ScriptID);
+
+    for (const TScript& s : b)
+        remote.scripter->ExecScript(s, 1);
+    EXPECT_EQ(remote.value(QStringLiteral("select NAME || '|' || QTY || '|' || NOTE || '|' || CREATED || '|' || DAY_ "
+                                          "from T_RPL_DEMO where ID = 11")).toString(),
+              QStringLiteral("O'Neil|4.0000|a note|2026-01-02 10:11:12.3450|2026-01-03"));
+    EXPECT_EQ(n(remote.value(QStringLiteral("select count(*) from T_RPL_DEMO"))), 1);
+    // Applied changes are not logged again, and every script is recorded for the ask.
+    EXPECT_EQ(n(remote.value(QStringLiteral("select count(*) from RPL_TABLES"))), 0);
+    TIDs expected{-1};
+    for (const TScript& s : b)
+        expected.push_back(s.ScriptID);
+    EXPECT_EQ(remote.scripter->GetLastID(1), expected);
+    // Before the remote knows the central's offset its ask still carries them.
+    EXPECT_EQ(remote.scripter->GetLastID(0), expected);
+
+    // The central marks acknowledged rows as sent to that remote and sends them no more.
+    central.scripter->DeleteScripts(expected, 3);
+    EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3"))), 4);
+    EXPECT_TRUE(central.batch(3).empty());
+    EXPECT_EQ(central.batch(5).size(), 4u);
+}
+
+TEST(Scripter, BlobsTravelAsParametersAndDatesKeepTheirValue)
+{
+    Site central(true, 1), remote(false, 3);
+    const QByteArray picture("\xff\x00\x10zz", 5);
+    central.value(QStringLiteral("insert into T_RPL_DEMO (ID, PICTURE, NOTE) values (12, :P, :N)"),
+                  {picture, QStringLiteral("Grüße")});
+    TScriptsList b = central.batch(3);
+    ASSERT_EQ(b.size(), 1u);
+    remote.scripter->ExecScript(b[0], 1);
+    EXPECT_EQ(remote.value(QStringLiteral("select PICTURE from T_RPL_DEMO where ID = 12")).toByteArray(), picture);
+    EXPECT_EQ(remote.value(QStringLiteral("select NOTE from T_RPL_DEMO where ID = 12")).toString(),
+              QStringLiteral("Grüße"));
+}
+
+TEST(Scripter, AccumulateAddsAndIsQueuedAtTheCentral)
+{
+    Site central(true, 1), remote(false, 3);
+    remote.value(QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY, LABEL) values (7, 2.5, 'x')"));
+    remote.value(QStringLiteral("update T_RPL_DEMO_SUM set QTY = 4 where ID = 7"));
+    TScriptsList b = remote.batch(0);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[1].Script, QStringLiteral(
+        "update or insert into T_RPL_DEMO_SUM(ID,QTY) values ('7',1.5000+(select coalesce(sum(S1.QTY),0) "
+        "from T_RPL_DEMO_SUM S1 where ID='7')) matching (ID)"));
+    EXPECT_EQ(b[0].ScriptType, 1);
+
+    central.value(QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY) values (7, 10)"));
+    central.value(QStringLiteral("delete from RPL_TABLES"));
+    for (const TScript& s : b)
+        central.scripter->ExecScript(s, 3);
+    EXPECT_DOUBLE_EQ(central.value(QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = 7")).toDouble(), 14.0);
+    // Each received accumulate is queued as an S row for the other remote databases.
+    EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_TABLES where OPERATION = 'S'"))), 2);
+    TScriptsList passOn = central.batch(5);
+    ASSERT_EQ(passOn.size(), 2u);
+    EXPECT_EQ(passOn[1].Script, b[1].Script);
+    EXPECT_EQ(passOn[1].DBOffset, 3);
+    EXPECT_EQ(passOn[1].ScriptType, 0);
+    // The database the statement came from only records it.
+    remote.scripter->ExecScript(passOn[1], 1);
+    EXPECT_DOUBLE_EQ(remote.value(QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = 7")).toDouble(), 4.0);
+    EXPECT_EQ(remote.scripter->GetLastID(1).size(), 2u);
+}
+
+TEST(Scripter, FailingScriptLeavesNothingBehind)
+{
+    Site central(true, 1);
+    TScript s;
+    s.ScriptID = 99;
+    s.ScriptType = 1;
+    s.DBOffset = 3;
+    s.Script = QStringLiteral("delete from T_RPL_DEMO where ");
+    try {
+        central.scripter->ExecScript(s, 3);
+        FAIL() << "a delete without keys ran";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("TScripter.ExecScript(5): "))) << e.what();
+    }
+    EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_TABLES"))), 0);
+    EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_RECEIVED_SCRIPTS"))), 0);
+    EXPECT_EQ(central.scripter->GetLastID(3), (TIDs{-1}));
+}
+
+TEST(Scripter, CleanUpRemovesRowsEveryRemoteHasReceived)
+{
+    Site central(true, 1);
+    central.value(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (3, 'A', 1, 3)"));
+    central.value(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (5, 'B', 1, 5)"));
+    central.value(QStringLiteral("insert into T_RPL_DEMO (ID) values (1)"));
+    central.value(QStringLiteral("insert into T_RPL_DEMO (ID) values (2)"));
+    const TScriptsList b = central.batch(3);
+    ASSERT_EQ(b.size(), 2u);
+    central.scripter->DeleteScripts({-1, b[0].ScriptID, b[1].ScriptID}, 3);
+    central.scripter->DeleteScripts({-1, b[0].ScriptID}, 5);
+    central.scripter->DeleteSendedScripts();
+    EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_TABLES"))), 1);
+    EXPECT_EQ(n(central.value(QStringLiteral("select min(ID) from RPL_TABLES"))), b[1].ScriptID);
+}
+
+TEST(Scripter, ServiceOptionsAreReadableOnlyByTheReplicationRole)
+{
+    TempDatabase db;
+    {
+        fbsql::Connection admin(db.embeddedParams());
+        admin.open();
+        sql::Execute(admin, QStringLiteral("insert into RPL_SERVICE_OPTIONS (ID, REPL_USER, REPL_PASS) values (1, 'U_REPL', 'secret')"));
+        sql::Execute(admin, QStringLiteral("grant R_REPL to REPLICATOR"));
+    }
+    auto as = [&](const char* user, const char* role) {
+        fbsql::ConnectParams p = db.embeddedParams();
+        p.user = QString::fromLatin1(user);
+        p.role = QString::fromLatin1(role);
+        fbsql::Connection c(p);
+        c.open();
+        return sql::Execute(c, QStringLiteral("select REPL_PASS from RPL_SERVICE_OPTIONS")).toString();
+    };
+    try {
+        as("CASHIER", "");
+        FAIL() << "an ordinary account read the replication password";
+    } catch (const fbsql::Error& e) {
+        EXPECT_EQ(e.sqlCode(), -551);
+    }
+    EXPECT_EQ(as("REPLICATOR", "R_REPL"), QStringLiteral("secret"));
+}

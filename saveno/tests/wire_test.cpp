@@ -1,0 +1,208 @@
+#include "saveno/frame_socket.h"
+#include "saveno/replication_wire.h"
+
+#include "test/support/temp_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <random>
+
+using namespace saveno;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Two connected ends, each a FrameSocket; the raw descriptor of the second end stays
+// reachable for writing broken bytes.
+struct SocketPair {
+    std::unique_ptr<FrameSocket> a, b;
+    int rawB = -1;
+    explicit SocketPair(std::uint32_t cap = wire::kMaxFrameSize)
+    {
+        int fds[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+            throw std::runtime_error("socketpair");
+        a = std::make_unique<FrameSocket>(fds[0], cap);
+        rawB = fds[1];
+        b = std::make_unique<FrameSocket>(fds[1], cap);
+    }
+    void writeRaw(const QByteArray& bytes) const
+    {
+        ASSERT_EQ(::write(rawB, bytes.constData(), static_cast<size_t>(bytes.size())), bytes.size());
+    }
+};
+
+QByteArray hex(const char* h)
+{
+    return QByteArray::fromHex(h);
+}
+
+wire::Message roundTrip(const QByteArray& payload)
+{
+    SocketPair p;
+    p.b->sendFrame(payload);
+    return wire::decode(p.a->readFrame(1s, {}));
+}
+
+}  // namespace
+
+TEST(ReplicationWire, FirstAskHasOneIdMinusOne)
+{
+    const QByteArray payload = wire::encodeAsk(3, {-1});
+    // kind 0, offset 3, n 1, id -1, trailer 0; all little-endian.
+    EXPECT_EQ(payload, hex("00" "03000000" "01000000" "ffffffffffffffff" "00000000"));
+    SocketPair p;
+    p.b->sendFrame(payload);
+    const wire::Message m = wire::decode(p.a->readFrame(1s, {}));
+    EXPECT_EQ(m.kind, wire::kAsk);
+    EXPECT_EQ(m.senderOffset, 3);
+    EXPECT_EQ(m.ids, (TIDs{-1}));
+}
+
+TEST(ReplicationWire, FrameSizeIsBigEndian)
+{
+    EXPECT_EQ(wire::frame(wire::encodeKeepAlive()), hex("00000005" "03" "00000000"));
+    EXPECT_EQ(wire::encodeKeepAlive().size(), 5);
+}
+
+TEST(ReplicationWire, ScriptsWithAnEmptyBlobLeaveTheRestReadable)
+{
+    TScript first;
+    first.ScriptID = 0x0102030405LL;
+    first.ScriptType = 1;
+    first.DBOffset = 3;
+    first.Script = QStringLiteral("update T set PIC = :PIC where ID = '1'");
+    first.BlobsList = {QByteArray(), QByteArray("\x00\xff", 2)};
+    TScript second;
+    second.ScriptID = 7;
+    second.DBOffset = 1;
+    second.Script = QStringLiteral("insert into T(NAME) values ('Žluťoučký €')");
+    const QByteArray payload = wire::encodeScripts(1, {first, second});
+    const wire::Message m = roundTrip(payload);
+    ASSERT_EQ(m.kind, wire::kScripts);
+    EXPECT_EQ(m.senderOffset, 1);
+    ASSERT_EQ(m.scripts.size(), 2u);
+    EXPECT_EQ(m.scripts[0].ScriptID, first.ScriptID);
+    EXPECT_EQ(m.scripts[0].ScriptType, 1);
+    EXPECT_EQ(m.scripts[0].DBOffset, 3);
+    EXPECT_EQ(m.scripts[0].Script, first.Script);
+    ASSERT_EQ(m.scripts[0].BlobsList.size(), 2u);
+    EXPECT_TRUE(m.scripts[0].BlobsList[0].isEmpty());
+    EXPECT_EQ(m.scripts[0].BlobsList[1], QByteArray("\x00\xff", 2));
+    EXPECT_EQ(m.scripts[1].Script, second.Script);
+    EXPECT_EQ(m.scripts[1].ScriptID, 7);
+    // Texts are UTF-16LE after their length in code units.
+    EXPECT_TRUE(payload.contains(hex("75007000640061007400650020005400")));  // "update T"
+}
+
+TEST(ReplicationWire, EmptyBatchAndResult)
+{
+    EXPECT_EQ(wire::encodeScripts(1, {}), hex("01" "01000000" "00000000" "00000000"));
+    const wire::Message r = roundTrip(wire::encodeResult(3, 1, QStringLiteral("Script id=\"5")));
+    EXPECT_EQ(r.kind, wire::kResult);
+    EXPECT_EQ(r.senderOffset, 3);
+    EXPECT_EQ(r.errorFlag, 1);
+    EXPECT_EQ(r.text, QStringLiteral("Script id=\"5"));
+    EXPECT_EQ(wire::decode(hex("07")).kind, 7);  // an unknown kind is handed on as such
+}
+
+TEST(ReplicationWire, TruncatedAndOversizedFramesAreRefused)
+{
+    {
+        SocketPair p(1000);
+        p.writeRaw(hex("000003e9"));  // 1001 bytes announced, over the cap
+        try {
+            p.a->readFrame(1s, {});
+            FAIL() << "oversized frame accepted";
+        } catch (const TransportError& e) {
+            EXPECT_NE(std::string(e.what()).find("over the limit"), std::string::npos) << e.what();
+        }
+    }
+    {
+        SocketPair p;
+        p.writeRaw(hex("00000010" "0003"));
+        p.b->close();
+        try {
+            p.a->readFrame(1s, {});
+            FAIL() << "truncated frame accepted";
+        } catch (const TransportError& e) {
+            EXPECT_NE(std::string(e.what()).find("truncated"), std::string::npos) << e.what();
+        }
+    }
+    {
+        SocketPair p;
+        EXPECT_THROW(p.a->readFrame(200ms, {}), TransportError);  // time-out
+    }
+    // A payload that promises more than it holds.
+    EXPECT_THROW(wire::decode(hex("00" "03000000" "02000000" "ffffffffffffffff")), wire::FormatError);
+    EXPECT_THROW(wire::decode(hex("01" "03000000" "01000000" "0100000000000000" "00" "03000000" "ffffff7f")),
+                 wire::FormatError);
+    EXPECT_THROW(wire::decode(QByteArray()), wire::FormatError);
+}
+
+TEST(ReplicationWire, StopEndsAWaitingRead)
+{
+    SocketPair p;
+    std::atomic<bool> stop{false};
+    std::thread t([&] {
+        std::this_thread::sleep_for(100ms);
+        stop = true;
+    });
+    EXPECT_THROW(p.a->readFrame(std::nullopt, [&] { return stop.load(); }), TransportError);
+    t.join();
+}
+
+// The corpus of the fuzz target, and deterministic mutations of it: every input either
+// parses or is refused, through the decoder and through the frame reader.
+TEST(ReplicationWire, CorpusAndMutationsNeverCrashTheParser)
+{
+    const QDir dir(tarvik::test::sourcePath(QStringLiteral("saveno/fuzz/corpus")));
+    const QStringList files = dir.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    std::mt19937 rng(4242);
+    int parsed = 0, refused = 0;
+    auto feed = [&](const QByteArray& payload) {
+        try {
+            wire::decode(payload);
+            ++parsed;
+        } catch (const wire::FormatError&) {
+            ++refused;
+        }
+        SocketPair p(4096);
+        const QByteArray framed = wire::frame(payload);
+        p.writeRaw(framed.left(static_cast<qsizetype>(rng() % (framed.size() + 1))));
+        p.b->close();
+        try {
+            wire::decode(p.a->readFrame(1s, {}));
+        } catch (const TransportError&) {
+        } catch (const wire::FormatError&) {
+        }
+    };
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray seed = f.readAll();
+        feed(seed);
+        for (int i = 0; i < 300; ++i) {
+            QByteArray m = seed;
+            const int edits = 1 + static_cast<int>(rng() % 4);
+            for (int e = 0; e < edits && !m.isEmpty(); ++e) {
+                const auto pos = static_cast<qsizetype>(rng() % static_cast<unsigned>(m.size()));
+                switch (rng() % 3) {
+                case 0: m[pos] = static_cast<char>(rng()); break;
+                case 1: m.truncate(pos); break;
+                default: m.insert(pos, static_cast<char>(rng())); break;
+                }
+            }
+            feed(m);
+        }
+    }
+    EXPECT_GT(parsed, 0);
+    EXPECT_GT(refused, 0);
+}

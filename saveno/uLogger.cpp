@@ -1,0 +1,75 @@
+#include "saveno/uLogger.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTime>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace saveno {
+
+namespace {
+constexpr int kWriteAttempts = 3;
+}
+
+TLogger::TLogger(QString programDir) : m_programDir(std::move(programDir)) {}
+
+QString TLogger::folderLocked() const
+{
+    QString folder = FLogPath.isEmpty() ? m_programDir + QStringLiteral("/Log") : FLogPath;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString TLogger::LogFolder() const
+{
+    std::lock_guard lock(m_mutex);
+    return folderLocked();
+}
+
+void TLogger::SetNeedLog(bool needLog)
+{
+    std::lock_guard lock(m_mutex);
+    FNeedLog = needLog;
+}
+
+void TLogger::SetLogPath(const QString& path)
+{
+    AddToLog(QStringLiteral("Change log path to ") + path);
+    std::lock_guard lock(m_mutex);
+    FLogPath = path;
+}
+
+void TLogger::AddToLog(const QString& text, TLogStrType level, bool withTime, const QString& postfix, int step)
+{
+    // Writers of several threads share the file; the lock keeps their lines whole.
+    std::lock_guard lock(m_mutex);
+    if (!FNeedLog)
+        return;
+    QString line = text;
+    if (!text.isEmpty() && text != QStringLiteral("\r\n")) {
+        if (step > 0)
+            line += QStringLiteral("(step=%1)").arg(step);
+        const QString tid = QString::number(static_cast<long>(::syscall(SYS_gettid)));
+        line = (level == lError ? QStringLiteral("[ERROR") : QStringLiteral("[INFO")) + tid + QLatin1Char(']') + line;
+    }
+    if (withTime)
+        line = QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("> ") + line;
+    const QString folder = folderLocked();
+    const QString file =
+        folder + QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")) + postfix + QStringLiteral(".log");
+    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
+    // A line that cannot be written is tried again a few times, then dropped: the log
+    // must never stop the service.
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        QDir().mkpath(folder);
+        QFile f(file);
+        if (f.open(QIODevice::Append | QIODevice::WriteOnly) && f.write(bytes) == bytes.size())
+            return;
+    }
+}
+
+}  // namespace saveno

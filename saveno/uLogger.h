@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+#include <mutex>
+
+namespace saveno {
+
+enum TLogStrType { lInfo, lError, lEmpty };
+
+// The day log of the service: "<folder>/yyyy.mm.dd<postfix>.log", one line per call,
+// "hh:mm:ss> [INFO<thread id>]text(step=n)". Shared by every thread of the process.
+class TLogger {
+public:
+    // programDir holds the default "Log" folder.
+    explicit TLogger(QString programDir);
+
+    void AddToLog(const QString& text, TLogStrType level = lInfo, bool withTime = true,
+                  const QString& postfix = {}, int step = 0);
+    // Logs the change, then writes into the new folder ("" is the default folder).
+    void SetLogPath(const QString& path);
+    void SetNeedLog(bool needLog);
+    // The folder lines go to now, with a final "/".
+    QString LogFolder() const;
+
+private:
+    QString folderLocked() const;
+
+    mutable std::mutex m_mutex;
+    bool FNeedLog = true;
+    QString FLogPath;
+    QString m_programDir;
+};
+
+}  // namespace saveno

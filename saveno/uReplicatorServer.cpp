@@ -1,0 +1,492 @@
+#include "saveno/uReplicatorServer.h"
+
+#include "saveno/all_options.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <exception>
+
+namespace saveno {
+
+namespace {
+
+QString what(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+QString quoted(const QString& s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+}  // namespace
+
+QString LogPostfixFor(const QString& peerName)
+{
+    if (peerName.isEmpty())
+        return {};
+    QString safe = peerName;
+    for (QChar& c : safe)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_'))
+            c = QLatin1Char('_');
+    return QLatin1Char('_') + safe;
+}
+
+TRemoteConnections& TRemoteConnections::Instance()
+{
+    static TRemoteConnections instance;
+    return instance;
+}
+
+bool TRemoteConnections::CheckAndAdd(std::int32_t offset)
+{
+    std::lock_guard lock(m_mutex);
+    if (std::find(m_offsets.begin(), m_offsets.end(), offset) != m_offsets.end())
+        return false;
+    m_offsets.push_back(offset);
+    return true;
+}
+
+void TRemoteConnections::RemoveOldConnect(std::int32_t offset)
+{
+    std::lock_guard lock(m_mutex);
+    auto it = std::find(m_offsets.begin(), m_offsets.end(), offset);
+    if (it != m_offsets.end())
+        m_offsets.erase(it);
+}
+
+TReplicatorServer::TReplicatorServer(const TAllOptions& options, TLogger& logger, StopTest isStopped)
+    : FAllOptions(options), m_log(logger), m_isStopped(std::move(isStopped)),
+      FScripter(std::make_unique<TScripter>(options, logger))
+{
+}
+
+TReplicatorServer::~TReplicatorServer()
+{
+    StopListnening();
+}
+
+bool TReplicatorServer::IsServiceStopped() const
+{
+    try {
+        return m_listenStop || (m_isStopped && m_isStopped());
+    } catch (...) {
+        return true;
+    }
+}
+
+void TReplicatorServer::SaveToLog(const QString& peerName, const QString& text, int step, TLogStrType level)
+{
+    m_log.AddToLog(text, level, true, FAllOptions.FServiceOptions.IsCentral ? LogPostfixFor(peerName) : QString(),
+                   step);
+}
+
+void TReplicatorServer::UpdateConnect(const QString& peerName, FrameSocket& connection)
+{
+    connection.sendFrame(wire::encodeKeepAlive());
+    SaveToLog(peerName, QStringLiteral("Update connect during preparation script"));
+}
+
+wire::Message TReplicatorServer::ReadMessage(FrameSocket& connection)
+{
+    // The central waits as long as its peer needs; a remote gives up after the time-out.
+    std::optional<std::chrono::milliseconds> timeout;
+    if (!FAllOptions.FServiceOptions.IsCentral)
+        timeout = kReadTimeout;
+    const QByteArray payload = connection.readFrame(timeout, [this] { return IsServiceStopped(); });
+    try {
+        return wire::decode(payload);
+    } catch (const wire::FormatError& e) {
+        throw TransportError(QStringLiteral("Malformed message refused: %1").arg(what(e)).toStdString());
+    }
+}
+
+// ---- receiving half --------------------------------------------------------------------
+
+bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection, const QString& peerName,
+                                   std::int32_t peerOffset)
+{
+    const bool central = FAllOptions.FServiceOptions.IsCentral;
+    const std::int32_t ownOffset = FAllOptions.FServiceOptions.DBOffset;
+    QString resultText = QStringLiteral("OK");
+    std::uint8_t errorFlag = 0;
+    std::uint8_t lastKind = wire::kAsk;
+    int step = 1;
+    try {
+        for (;;) {
+            if (IsServiceStopped())
+                return false;
+            if (lastKind != wire::kKeepAlive) {
+                step = 2;
+                const TIDs ids = scripter.GetLastID(peerOffset);
+                SaveToLog(peerName, QStringLiteral("Ask changes=") + quoted(IDsToStr(ids)));
+                step = 3;
+                const QByteArray ask = wire::encodeAsk(ownOffset, ids);
+                step = 4;
+                connection.sendFrame(ask);
+                step = 5;
+                SaveToLog(peerName, QStringLiteral("Read changes"));
+            }
+            step = 6;
+            wire::Message m = ReadMessage(connection);
+            step = 7;
+            if (IsServiceStopped())
+                return false;
+            lastKind = m.kind;
+            if (m.kind == wire::kScripts) {
+                // The central knows whom it talks to: a batch claiming another database
+                // is not executed.
+                if (central && m.senderOffset != peerOffset)
+                    throw TransportError(QStringLiteral("Scripts of offset %1 refused on the exchange of offset %2")
+                                             .arg(m.senderOffset)
+                                             .arg(peerOffset)
+                                             .toStdString());
+                peerOffset = m.senderOffset;
+                if (m.scripts.empty())
+                    break;
+                step = 8;
+                SaveToLog(peerName, QStringLiteral("Begin read received scripts"));
+                SaveToLog(peerName, QStringLiteral("End reading received scripts"));
+                SaveToLog(peerName, QStringLiteral("Begin executing scripts"));
+                step = 10;
+                scripter.DelLastReceivedIDs(peerOffset);
+                step = 11;
+                for (std::size_t i = 0; i < m.scripts.size(); ++i) {
+                    if (IsServiceStopped())
+                        return false;
+                    if (i > 0 && i % 10 == 0)
+                        UpdateConnect(peerName, connection);
+                    const TScript& s = m.scripts[i];
+                    SaveToLog(peerName, QStringLiteral("Exec script: script id=") + quoted(QString::number(s.ScriptID)) +
+                                            QStringLiteral(",scriptType=") + QString::number(s.ScriptType) +
+                                            QStringLiteral(",script=") + quoted(s.Script));
+                    try {
+                        scripter.ExecScript(s, peerOffset);
+                    } catch (const TransportError&) {
+                        throw;
+                    } catch (const std::exception& e) {
+                        resultText = QStringLiteral("Script id=\"") + QString::number(s.ScriptID) +
+                                     QStringLiteral("\r\n\",script=\"") + s.Script +
+                                     QStringLiteral("\r\n\",error=\"") + what(e) + QLatin1Char('"');
+                        errorFlag = 1;
+                        SaveToLog(peerName, QStringLiteral("TReplicatorServer.GetChanges(ExecScript): ") + resultText,
+                                  step, lError);
+                        break;
+                    }
+                }
+                SaveToLog(peerName, QStringLiteral("End exec scripts"));
+                if (errorFlag)
+                    break;
+                continue;
+            }
+            if (m.kind == wire::kKeepAlive) {
+                step = 9;
+                SaveToLog(peerName, QStringLiteral("Remote service prepare scripts"));
+                continue;
+            }
+            break;
+        }
+        SaveToLog(peerName, QStringLiteral("Send result"));
+        scripter.SaveLocalResult(peerOffset, resultText);
+        connection.sendFrame(wire::encodeResult(ownOffset, errorFlag, resultText));
+        SaveToLog(peerName, QStringLiteral("Result sended"));
+        return true;
+    } catch (const TransportError& e) {
+        SaveToLog(peerName, QStringLiteral("EIdException TReplicatorServer.GetChanges: ") + what(e), step, lError);
+        return false;
+    } catch (const std::exception& e) {
+        SaveToLog(peerName, QStringLiteral("TReplicatorServer.GetChanges: ") + what(e), step, lError);
+        return true;
+    }
+}
+
+// ---- sending half ----------------------------------------------------------------------
+
+bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection,
+                                    std::optional<QByteArray> firstMessage, QString& peerName,
+                                    std::int32_t& peerOffset)
+{
+    const bool central = FAllOptions.FServiceOptions.IsCentral;
+    const std::int32_t ownOffset = FAllOptions.FServiceOptions.DBOffset;
+    bool offsetKnown = false;
+    int step = 1;
+    try {
+        for (;;) {
+            if (IsServiceStopped())
+                return false;
+            step = 1;
+            wire::Message m;
+            if (firstMessage) {
+                try {
+                    m = wire::decode(*firstMessage);
+                } catch (const wire::FormatError& e) {
+                    throw TransportError(QStringLiteral("Malformed message refused: %1").arg(what(e)).toStdString());
+                }
+                firstMessage.reset();
+                step = 2;
+            } else {
+                m = ReadMessage(connection);
+                step = 3;
+            }
+            if (IsServiceStopped())
+                return false;
+            switch (m.kind) {
+            case wire::kAsk: {
+                step = 4;
+                if (central && offsetKnown && m.senderOffset != peerOffset)
+                    throw TransportError(QStringLiteral("Ask of offset %1 refused on the exchange of offset %2")
+                                             .arg(m.senderOffset)
+                                             .arg(peerOffset)
+                                             .toStdString());
+                peerOffset = m.senderOffset;
+                offsetKnown = true;
+                if (peerName.isEmpty())
+                    peerName = FAllOptions.FRemoteDBList.GetDBNameByOffset(peerOffset);
+                SaveToLog(peerName, QStringLiteral("Remote ask=") + quoted(IDsToStr(m.ids)));
+                step = 8;
+                scripter.DeleteScripts(m.ids, peerOffset);
+                SaveToLog(peerName, QStringLiteral("Delete sended scripts"));
+                SaveToLog(peerName, QStringLiteral("Preparation scripts to send"));
+                step = 9;
+                std::optional<TScriptsList> batch = scripter.GetChanges(
+                    peerOffset, peerName, [&] { UpdateConnect(peerName, connection); },
+                    [this] { return IsServiceStopped(); });
+                step = 10;
+                SaveToLog(peerName, QStringLiteral("Scripts prepared"));
+                if (IsServiceStopped())
+                    return false;
+                const QByteArray out = wire::encodeScripts(ownOffset, batch ? *batch : TScriptsList{});
+                step = 11;
+                SaveToLog(peerName, QStringLiteral("Send scripts"));
+                connection.sendFrame(out);
+                step = 12;
+                SaveToLog(peerName, QStringLiteral("Scripts sended"));
+                step = 14;
+                continue;
+            }
+            case wire::kResult:
+                step = 5;
+                SaveToLog(peerName, QStringLiteral("Result on remote service = ") + m.text, 0,
+                          m.errorFlag != 0 ? lError : lInfo);
+                scripter.SaveRemoteResult(peerOffset, m.text);
+                return true;
+            case wire::kKeepAlive:
+                step = 6;
+                SaveToLog(peerName, QStringLiteral("Remote service execute scripts"));
+                continue;
+            default:
+                step = 7;
+                return true;
+            }
+        }
+    } catch (const TransportError& e) {
+        SaveToLog(peerName, QStringLiteral("EIdException SendChanges: ") + what(e), step, lError);
+        return false;
+    } catch (const std::exception& e) {
+        SaveToLog(peerName, QStringLiteral("SendChanges: ") + what(e), step, lError);
+        return true;
+    }
+}
+
+// ---- remote side -----------------------------------------------------------------------
+
+void TReplicatorServer::ReplData()
+{
+    const TServiceOptions& o = FAllOptions.FServiceOptions;
+    int step = 1;
+    m_log.AddToLog(QStringLiteral("Try connect to back. Host=") + quoted(o.ServiceHost) + QStringLiteral(", port=") +
+                   quoted(QString::number(o.ServicePort)));
+    std::unique_ptr<FrameSocket> TCPClient;
+    try {
+        TCPClient = FrameSocket::connectTo(o.ServiceHost, o.ServicePort, kConnectTimeout,
+                                           [this] { return IsServiceStopped(); });
+        m_log.AddToLog(QStringLiteral("Connected succefuly to back"));
+    } catch (const std::exception& e) {
+        m_log.AddToLog(QStringLiteral("Connect to back: ") + what(e), lError);
+        return;
+    }
+    try {
+        FScripter->ConnectToDB();
+        if (!IsServiceStopped()) {
+            step = 2;
+            const bool ok = GetChanges(*FScripter, *TCPClient, QString(), 0);
+            step = 3;
+            if (ok && !IsServiceStopped()) {
+                step = 4;
+                QString peerName;
+                std::int32_t peerOffset = 0;
+                SendChanges(*FScripter, *TCPClient, std::nullopt, peerName, peerOffset);
+            }
+        }
+    } catch (const std::exception& e) {
+        m_log.AddToLog(QStringLiteral("ReplData: ") + what(e), lError, true, {}, step);
+    }
+    step = 5;
+    try {
+        if (TCPClient->isOpen()) {
+            m_log.AddToLog(QStringLiteral("Disconnect from back"));
+            TCPClient->close();
+        }
+    } catch (const std::exception& e) {
+        m_log.AddToLog(QStringLiteral("DisconnectFromBack: ") + what(e), lError);
+    }
+    step = 6;
+    try {
+        FScripter->DisconnectFromDB();
+    } catch (const std::exception& e) {
+        m_log.AddToLog(QStringLiteral("ReplData: ") + what(e), lError, true, {}, step);
+    }
+}
+
+// ---- central side ----------------------------------------------------------------------
+
+void TReplicatorServer::StartListnening()
+{
+    if (TCPServer)
+        return;
+    TCPServer = std::make_unique<ListenSocket>(FAllOptions.FServiceOptions.ServicePort);
+    m_listenStop = false;
+    m_listenThread = std::thread([this] { listenLoop(); });
+}
+
+std::uint16_t TReplicatorServer::ListeningPort() const
+{
+    return TCPServer ? TCPServer->port() : 0;
+}
+
+void TReplicatorServer::StopListnening()
+{
+    if (!TCPServer)
+        return;
+    m_listenStop = true;
+    if (m_listenThread.joinable())
+        m_listenThread.join();
+    const auto deadline = std::chrono::steady_clock::now() + kStopWait;
+    for (;;) {
+        bool open = false;
+        {
+            std::lock_guard lock(m_acceptedMutex);
+            for (auto& a : m_accepted)
+                open = open || !a->done;
+        }
+        if (!open || std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    reapAccepted(true);
+    TCPServer.reset();
+}
+
+void TReplicatorServer::reapAccepted(bool all)
+{
+    std::list<std::unique_ptr<Accepted>> finished;
+    {
+        std::lock_guard lock(m_acceptedMutex);
+        for (auto it = m_accepted.begin(); it != m_accepted.end();) {
+            if (all || (*it)->done) {
+                if (!(*it)->done)
+                    (*it)->socket->shutdown();
+                finished.push_back(std::move(*it));
+                it = m_accepted.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto& a : finished)
+        if (a->thread.joinable())
+            a->thread.join();
+}
+
+void TReplicatorServer::listenLoop()
+{
+    while (!m_listenStop) {
+        std::unique_ptr<FrameSocket> s = TCPServer->accept(std::chrono::milliseconds(100));
+        reapAccepted(false);
+        if (!s)
+            continue;
+        auto a = std::make_unique<Accepted>();
+        a->socket = std::move(s);
+        Accepted* raw = a.get();
+        {
+            std::lock_guard lock(m_acceptedMutex);
+            m_accepted.push_back(std::move(a));
+        }
+        raw->thread = std::thread([this, raw] {
+            // Exchanges yield to the database's own work on the machine.
+            ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
+            TCPServerExecute(*raw->socket);
+            raw->done = true;
+        });
+    }
+}
+
+void TReplicatorServer::TCPServerExecute(FrameSocket& connection)
+{
+    int step = 1;
+    std::int32_t offset = -1;
+    bool registered = false;
+    try {
+        while (!connection.waitForInput(std::chrono::milliseconds(100)))
+            if (IsServiceStopped() || m_listenStop)
+                return;
+        step = 2;
+        const QByteArray first = connection.readFrame(std::nullopt, [this] { return IsServiceStopped(); });
+        step = 3;
+        const auto kind = static_cast<std::uint8_t>(first.at(0));
+        if (kind == wire::kAsk && first.size() >= 5) {
+            std::uint32_t v = 0;
+            for (int i = 0; i < 4; ++i)
+                v |= std::uint32_t{static_cast<unsigned char>(first.at(1 + i))} << (8 * i);
+            offset = static_cast<std::int32_t>(v);
+        }
+        // Only a database registered as a remote group may run an exchange here.
+        if (kind != wire::kAsk || !FAllOptions.FRemoteDBList.Contains(offset)) {
+            m_log.AddToLog(QStringLiteral("Refused connect of unknown remote service %1").arg(offset), lError);
+        } else if (!TRemoteConnections::Instance().CheckAndAdd(offset)) {
+            m_log.AddToLog(QStringLiteral("Second connect %1 of remote service").arg(offset), lError);
+        } else {
+            registered = true;
+            ExecuteEnterPackage(connection, first);
+        }
+        connection.close();
+        step = 4;
+        step = 5;
+    } catch (const std::exception& e) {
+        m_log.AddToLog(QStringLiteral("TCPServerExecute: ") + what(e), lError, true, {}, step);
+    }
+    connection.close();
+    if (registered)
+        TRemoteConnections::Instance().RemoveOldConnect(offset);
+}
+
+void TReplicatorServer::ExecuteEnterPackage(FrameSocket& connection, const QByteArray& firstMessage)
+{
+    int step = 1;
+    QString peerName;
+    std::int32_t peerOffset = -1;
+    try {
+        TScripter scripter(FAllOptions, m_log);
+        step = 2;
+        if (!scripter.ConnectToDB() || IsServiceStopped())
+            return;
+        step = 3;
+        const bool ok = SendChanges(scripter, connection, firstMessage, peerName, peerOffset);
+        step = 4;
+        if (ok && !IsServiceStopped()) {
+            step = 5;
+            GetChanges(scripter, connection, peerName, peerOffset);
+        }
+        step = 6;
+        scripter.DisconnectFromDB();
+        step = 7;
+    } catch (const std::exception& e) {
+        m_log.AddToLog(QStringLiteral("ExecuteEnterPackage: ") + what(e), lError, true, LogPostfixFor(peerName), step);
+    }
+}
+
+}  // namespace saveno

@@ -1,0 +1,102 @@
+#pragma once
+#include "saveno/frame_socket.h"
+#include "saveno/replication_wire.h"
+#include "saveno/uLogger.h"
+#include "saveno/uScripter.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace saveno {
+
+class TAllOptions;
+
+// Offsets of the remote databases whose exchange is open at the central; one per process.
+class TRemoteConnections {
+public:
+    static TRemoteConnections& Instance();
+    // True when the offset was not listed yet; it is listed then.
+    bool CheckAndAdd(std::int32_t offset);
+    void RemoveOldConnect(std::int32_t offset);
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::int32_t> m_offsets;
+};
+
+// The exchange between a remote database and the central one. The remote side runs one
+// exchange per work cycle (ReplData); the central side listens and runs one exchange per
+// accepted connection, each on a thread of its own with its own scripter.
+class TReplicatorServer {
+public:
+    static constexpr std::chrono::milliseconds kConnectTimeout{60000};
+    static constexpr std::chrono::milliseconds kReadTimeout{120000};
+    // How long stopping the central waits for open exchanges before it cuts them off.
+    static constexpr std::chrono::milliseconds kStopWait{10000};
+
+    TReplicatorServer(const TAllOptions& options, TLogger& logger, StopTest isStopped);
+    ~TReplicatorServer();
+    TReplicatorServer(const TReplicatorServer&) = delete;
+    TReplicatorServer& operator=(const TReplicatorServer&) = delete;
+
+    // Remote: one whole exchange with the central.
+    void ReplData();
+
+    // Central: listen on ServicePort (0 picks a free port, see ListeningPort).
+    void StartListnening();
+    void StopListnening();
+    std::uint16_t ListeningPort() const;
+
+    // The receiving half: asks, executes what comes, answers with the result.
+    bool GetChanges(TScripter& scripter, FrameSocket& connection, const QString& peerName,
+                    std::int32_t peerOffset);
+    // The sending half: answers asks with batches until the peer's result arrives.
+    bool SendChanges(TScripter& scripter, FrameSocket& connection, std::optional<QByteArray> firstMessage,
+                     QString& peerName, std::int32_t& peerOffset);
+
+    // The work thread's scripter (remote exchanges, central clean-up).
+    TScripter& Scripter() { return *FScripter; }
+    bool IsServiceStopped() const;
+
+private:
+    struct Accepted {
+        std::shared_ptr<FrameSocket> socket;
+        std::thread thread;
+        std::atomic<bool> done{false};
+    };
+
+    void TCPServerExecute(FrameSocket& connection);
+    void ExecuteEnterPackage(FrameSocket& connection, const QByteArray& firstMessage);
+    void UpdateConnect(const QString& peerName, FrameSocket& connection);
+    void SaveToLog(const QString& peerName, const QString& text, int step = 0, TLogStrType level = lInfo);
+    wire::Message ReadMessage(FrameSocket& connection);
+    void listenLoop();
+    void reapAccepted(bool all);
+
+    const TAllOptions& FAllOptions;
+    TLogger& m_log;
+    StopTest m_isStopped;
+    std::unique_ptr<TScripter> FScripter;
+
+    std::unique_ptr<ListenSocket> TCPServer;
+    std::thread m_listenThread;
+    std::atomic<bool> m_listenStop{false};
+    std::mutex m_acceptedMutex;
+    std::list<std::unique_ptr<Accepted>> m_accepted;
+};
+
+// The file-name postfix of a peer's log lines: "_" and the name with every character
+// that could leave the log folder replaced.
+QString LogPostfixFor(const QString& peerName);
+
+}  // namespace saveno
