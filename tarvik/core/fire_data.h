@@ -1,0 +1,154 @@
+#pragma once
+#include "common/fbsql/connection.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace fbsql {
+class Transaction;
+class Error;
+}  // namespace fbsql
+
+namespace tarvik {
+
+// Stored caption, hint and list items of one control (Null where the column is null).
+struct TDataComponent {
+    QVariant Caption;
+    QVariant Hint;
+    QVariant Items;
+};
+
+// The stored statements of one data frame; empty where no row of that type exists.
+struct TSQLQuery {
+    QString Select;
+    QString Insert;
+    QString Update;
+    QString Delete;
+    QString Refresh;
+};
+
+// One user function, export or import offered on a form.
+struct TUserEntry {
+    std::int64_t ID = 0;
+    QString Name;
+};
+using TUserFunction = TUserEntry;
+using TUserExport = TUserEntry;
+using TUserImport = TUserEntry;
+
+// The start-up caches: message, report and interface texts, stored SQL, front, hotel and
+// shop rights and the user functions, exports and imports, read once through a
+// connection of their own and answered from memory afterwards.
+//
+// Keys are kept as their parts (language, key, ...), never glued into one text, so two
+// different keys cannot meet.
+class TFireData {
+public:
+    TFireData();
+    ~TFireData();
+    TFireData(const TFireData&) = delete;
+    TFireData& operator=(const TFireData&) = delete;
+
+    // Shows the status of a loading step (the splash window); empty clears it.
+    using StatusSink = std::function<void(const QString&)>;
+    // Shows a database error that the loading met (the error window).
+    using ErrorSink = std::function<void(const fbsql::Error&)>;
+    void setStatusSink(StatusSink s) { m_status = std::move(s); }
+    void setErrorSink(ErrorSink s) { m_error = std::move(s); }
+
+    // Reads the settings file in the current directory, connects, loads every cache and
+    // closes the connection again.
+    void Init();
+    // The same with the settings file at this path.
+    void Init(const QString& settingsPath);
+
+    QVariant GetDataMessage(std::int64_t lngId, const QString& msgId) const;
+    QVariant GetDataRepMessage(std::int64_t lngId, const QString& msgId) const;
+    const TDataComponent* GetDataComponent(std::int64_t lngId, const QString& formName, const QString& compName) const;
+    const TSQLQuery* GetSQLQuery(const QString& formName, const QString& newName) const;
+
+    // The session user's right; false before login, true for an administrator.
+    bool GetFrontPrivileges(const QString& optionValue) const;
+    bool GetHotelPrivileges(const QString& optionValue) const;
+    bool GetShopPrivileges(const QString& optionValue) const;
+
+    QList<TUserFunction> GetUserFunctions(const QString& formName) const { return m_userFunctions.value(formName); }
+    QList<TUserExport> GetUserExports(const QString& formName) const { return m_userExports.value(formName); }
+    QList<TUserImport> GetUserImports(const QString& formName) const { return m_userImports.value(formName); }
+
+    // Reload one cache for every form (the argument names the form that changed).
+    void UpdateDataComponent(const QString& formName);
+    void UpdateUserFunctions(const QString& formName);
+    void UpdateUserExports(const QString& formName);
+    void UpdateUserImports(const QString& formName);
+
+private:
+    struct LangKey {
+        std::int64_t lng;
+        QString key;
+        bool operator==(const LangKey&) const = default;
+    };
+    struct ComponentKey {
+        std::int64_t lng;
+        QString form;
+        QString control;
+        bool operator==(const ComponentKey&) const = default;
+    };
+    struct QueryKey {
+        QString form;
+        QString query;
+        bool operator==(const QueryKey&) const = default;
+    };
+    struct RightKey {
+        std::int64_t user;
+        QString area;  // FRONT, HOTEL or SHOP
+        QString right;
+        bool operator==(const RightKey&) const = default;
+    };
+    friend size_t qHash(const LangKey& k, size_t seed) { return qHashMulti(seed, k.lng, k.key); }
+    friend size_t qHash(const ComponentKey& k, size_t seed) { return qHashMulti(seed, k.lng, k.form, k.control); }
+    friend size_t qHash(const QueryKey& k, size_t seed) { return qHashMulti(seed, k.form, k.query); }
+    friend size_t qHash(const RightKey& k, size_t seed) { return qHashMulti(seed, k.user, k.area, k.right); }
+
+    using Step = void (TFireData::*)(fbsql::Transaction&);
+    void loadMessages(fbsql::Transaction& tr);
+    void loadRepMessages(fbsql::Transaction& tr);
+    void loadComponents(fbsql::Transaction& tr);
+    void loadScripts(fbsql::Transaction& tr);
+    void loadFrontPrivileges(fbsql::Transaction& tr);
+    void loadHotelPrivileges(fbsql::Transaction& tr);
+    void loadShopPrivileges(fbsql::Transaction& tr);
+    void loadUserFunctions(fbsql::Transaction& tr);
+    void loadUserExports(fbsql::Transaction& tr);
+    void loadUserImports(fbsql::Transaction& tr);
+    void loadTexts(fbsql::Transaction& tr, const QString& table, QHash<LangKey, QVariant>& into);
+    void loadPrivileges(fbsql::Transaction& tr, const QString& table, const QString& area, bool skipId);
+    void loadUserEntries(fbsql::Transaction& tr, const QString& table, QHash<QString, QList<TUserEntry>>& into);
+    bool privilege(const QString& area, const QString& name) const;
+    void reload(Step step, const std::function<void()>& clear);
+    void setStatus(const QString& s) const;
+
+    fbsql::Connection m_db;
+    StatusSink m_status;
+    ErrorSink m_error;
+
+    QHash<LangKey, QVariant> m_messages;
+    QHash<LangKey, QVariant> m_repMessages;
+    QHash<ComponentKey, TDataComponent> m_components;
+    QHash<QueryKey, TSQLQuery> m_queries;
+    QHash<RightKey, bool> m_privileges;
+    QHash<QString, QList<TUserEntry>> m_userFunctions;
+    QHash<QString, QList<TUserEntry>> m_userExports;
+    QHash<QString, QList<TUserEntry>> m_userImports;
+};
+
+// The one cache object of the program (created by the program block).
+TFireData& FireData();
+
+}  // namespace tarvik
