@@ -1,0 +1,21 @@
+#pragma once
+#include <QDialog>
+
+class QLineEdit;
+
+namespace tarvik {
+
+class TUDBDialogs;
+
+// The login dialog: user name and password; accepted with OK, refused with Cancel or
+// the close box. Captions are message keys of the given dialog component.
+class TPasswordDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPasswordDlg(const TUDBDialogs& texts, QWidget* parent = nullptr);
+
+    QLineEdit* edLogin;
+    QLineEdit* edPassword;
+};
+
+}  // namespace tarvik
