@@ -42,28 +42,3 @@ fbsql::ConnectParams loginParams(const ConnectionSettings& s)
 
 }  // namespace tarvik
 
-#include "common/fbsql/error.h"
-#include "common/fbsql/statement.h"
-#include "common/fbsql/transaction.h"
-
-namespace tarvik {
-
-QString databaseCharset(const fbsql::ConnectParams& params)
-{
-    try {
-        fbsql::Connection probe(params);
-        probe.open();
-        fbsql::Transaction tr(probe, fbsql::TransactionSet::Read);
-        fbsql::Statement st(probe, tr, QStringLiteral("select RDB$CHARACTER_SET_NAME from RDB$DATABASE"));
-        st.execute();
-        if (st.fetch() && !st.isNull(0)) {
-            const QString name = st.value(0).toString().trimmed();
-            if (!name.isEmpty())
-                return name;
-        }
-    } catch (const std::exception&) {
-    }
-    return QStringLiteral("UNICODE_FSS");
-}
-
-}  // namespace tarvik

@@ -33,8 +33,3 @@ fbsql::ConnectParams loginParams(const ConnectionSettings& s);
 
 }  // namespace tarvik
 
-namespace tarvik {
-// The database's own character set, asked over a connection made for the purpose;
-// "UNICODE_FSS" when it cannot be read.
-QString databaseCharset(const fbsql::ConnectParams& params);
-}  // namespace tarvik

@@ -3,6 +3,7 @@
 #include "common/fbsql/error.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
+#include "common/sql/sql_helpers.h"
 #include "tarvik/core/connection_settings.h"
 #include "tarvik/core/session.h"
 
@@ -44,7 +45,8 @@ void TFireData::Init(const QString& settingsPath)
     m_userImports.clear();
     const ConnectionSettings s = readConnectionSettings(settingsPath);
     fbsql::ConnectParams p = loginParams(s);
-    p.charset = databaseCharset(p);
+    m_db.setParams(p);
+    p.charset = DBGetCharset(m_db);
     m_db.setParams(p);
     try {
         m_db.open();
