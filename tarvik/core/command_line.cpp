@@ -1,36 +1,30 @@
 #include "tarvik/core/command_line.h"
 
+#include <QCoreApplication>
+
+#include <optional>
+
 namespace tarvik {
 
 namespace {
-QStringList& storedArguments()
+std::optional<QStringList>& storedArguments()
 {
-    static QStringList args;
+    static std::optional<QStringList> args;
     return args;
 }
 }  // namespace
 
 void setProgramArguments(const QStringList& args) { storedArguments() = args; }
 
-const QStringList& programArguments() { return storedArguments(); }
-
-bool HasCommandLineSwitch(const QString& word, const QStringList& args)
-{
-    const QString wanted = QLatin1Char('-') + word;
-    for (const QString& a : args) {
-        if (a.compare(wanted, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
+QStringList programArguments() { return storedArguments().value_or(QCoreApplication::arguments()); }
 
 QString GetParameter(const QString& name, const QStringList& args)
 {
     const QString prefix = QLatin1Char('-') + name + QLatin1Char('=');
     QString value;
-    for (const QString& a : args) {
-        if (a.startsWith(prefix, Qt::CaseInsensitive))
-            value = a.mid(prefix.size());
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args.at(i).startsWith(prefix, Qt::CaseInsensitive))
+            value = args.at(i).mid(prefix.size());
     }
     return value;
 }

@@ -4,17 +4,14 @@
 
 namespace tarvik {
 
-// The program's arguments without the program name. Set once by the program block;
-// tests set their own.
+// The program's arguments, the program itself first, as the program block received
+// them (the application's own arguments until set).
 void setProgramArguments(const QStringList& args);
-const QStringList& programArguments();
+QStringList programArguments();
 
-// True when an argument is "-" followed by the word, compared without case
-// ("-DEBUG" is the switch debug, "-debug=1" is not).
-bool HasCommandLineSwitch(const QString& word, const QStringList& args = programArguments());
-
-// The value of "-name=value": the rest of the last matching argument, empty when none
-// matches. Names compare without case.
+// The value of "-name=value" after the program name: the rest of the last matching
+// argument, empty when none matches. Names compare without case. Switches are tested
+// with CmdLineSwitchPresent.
 QString GetParameter(const QString& name, const QStringList& args = programArguments());
 
 }  // namespace tarvik

@@ -1,16 +1,25 @@
+#include "common/util/text.h"
 #include "tarvik/core/command_line.h"
 
 #include <gtest/gtest.h>
 
 using namespace tarvik;
 
+namespace {
+QStringList line(QStringList args)
+{
+    args.prepend(QStringLiteral("tarvik"));
+    return args;
+}
+}  // namespace
+
 TEST(CommandLine, SwitchesAreWholeArgumentsInAnyCase)
 {
-    const QStringList args{QStringLiteral("-DEBUG"), QStringLiteral("-kelvo=1"), QStringLiteral("noskin")};
-    EXPECT_TRUE(HasCommandLineSwitch(QStringLiteral("debug"), args));
-    EXPECT_FALSE(HasCommandLineSwitch(QStringLiteral("kelvo"), args));  // a value, not the switch
-    EXPECT_FALSE(HasCommandLineSwitch(QStringLiteral("noskin"), args)); // no dash
-    EXPECT_FALSE(HasCommandLineSwitch(QStringLiteral("debug"), {QStringLiteral("-debug=1")}));
+    const QStringList args = line({QStringLiteral("-DEBUG"), QStringLiteral("-kelvo=1"), QStringLiteral("noskin")});
+    EXPECT_TRUE(CmdLineSwitchPresent(QStringLiteral("debug"), args));
+    EXPECT_FALSE(CmdLineSwitchPresent(QStringLiteral("kelvo"), args));  // a value, not the switch
+    EXPECT_FALSE(CmdLineSwitchPresent(QStringLiteral("noskin"), args)); // no dash
+    EXPECT_FALSE(CmdLineSwitchPresent(QStringLiteral("debug"), line({QStringLiteral("-debug=1")})));
 }
 
 TEST(CommandLine, ValuesTakeTheLastMatchAndKeepTheirText)
@@ -29,5 +38,10 @@ TEST(CommandLine, ValuesTakeTheLastMatchAndKeepTheirText)
         {{}, "kbd", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetParameter(QString::fromLatin1(c.name), c.args), QString::fromLatin1(c.expected)) << c.args.join(' ').toStdString();
+        EXPECT_EQ(GetParameter(QString::fromLatin1(c.name), line(c.args)), QString::fromLatin1(c.expected))
+            << c.args.join(' ').toStdString();
+    // The program's own name is never a value.
+    EXPECT_EQ(GetParameter(QStringLiteral("user"), {QStringLiteral("-user=x")}), QString());
+    setProgramArguments(line({QStringLiteral("-user=set")}));
+    EXPECT_EQ(GetParameter(QStringLiteral("user")), QStringLiteral("set"));
 }
