@@ -1,0 +1,349 @@
+#include "common/dataset/query.h"
+#include "common/dataset/tests/dataset_fixture.h"
+#include "common/dataset/update_sql.h"
+#include "common/fbsql/error.h"
+
+#include <gtest/gtest.h>
+
+using namespace dataset;
+using dataset::test::DataSetTest;
+
+TEST(DecimalText, ParsesAndFormatsExactly)
+{
+    struct Case {
+        const char* text;
+        int scale;
+        std::optional<std::int64_t> raw;
+    };
+    const Case cases[] = {
+        {"12.3456", -4, 123456},  {"-0,5", -4, -5000},        {" 7 ", -2, 700},
+        {"1.23456", -4, 12346},   {"-1.23455", -4, -12346},  {"0.00004", -4, 0},
+        {"abc", -2, std::nullopt}, {"", 0, std::nullopt},     {"1.2.3", -2, std::nullopt},
+        {"-9223372036854775808", 0, std::numeric_limits<std::int64_t>::min()},
+        {"9223372036854775808", 0, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseDecimal(QString::fromLatin1(c.text), c.scale), c.raw) << c.text;
+
+    EXPECT_EQ(decimalToString({123456, -4}), QStringLiteral("12.3456"));
+    EXPECT_EQ(decimalToString({15000, -4}), QStringLiteral("1.5"));
+    EXPECT_EQ(decimalToString({-5, -3}), QStringLiteral("-0.005"));
+    EXPECT_EQ(decimalToString({120000, -4}), QStringLiteral("12"));
+    EXPECT_EQ(decimalToString({std::numeric_limits<std::int64_t>::min(), -2}),
+              QStringLiteral("-92233720368547758.08"));
+}
+
+TEST_F(DataSetTest, FetchesOnDemandAndReadsTypedFieldsByName)
+{
+    addRows(5);
+    Query q(conn);
+    openFixture(q);
+    EXPECT_EQ(q.recordCount(), 1);  // one row read at open, the rest on demand
+    EXPECT_TRUE(q.bof());
+    EXPECT_FALSE(q.eof());
+    EXPECT_EQ(q.field(QStringLiteral("id")).asInt64(), 1);
+    EXPECT_EQ(q.field(QStringLiteral("Name")).asString(), QStringLiteral("name1"));
+    const Field amount = q.field(QStringLiteral("AMOUNT"));
+    EXPECT_EQ(amount.type(), FieldType::Numeric);
+    EXPECT_EQ(amount.asDecimal()->raw, 11234);
+    EXPECT_EQ(amount.asString(), QStringLiteral("1.1234"));
+    EXPECT_DOUBLE_EQ(amount.asDouble(), 1.1234);
+    EXPECT_EQ(amount.asInt64(), 1);
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asVariant().typeId(), QMetaType::LongLong);
+    EXPECT_THROW(q.field(QStringLiteral("MISSING")), fbsql::Error);
+
+    int seen = 0;
+    for (q.first(); !q.eof(); q.next())
+        ++seen;
+    EXPECT_EQ(seen, 5);
+    EXPECT_EQ(q.recNo(), 5);
+    EXPECT_TRUE(q.allFetched());
+    q.prior();
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 4);
+    q.first();
+    q.prior();
+    EXPECT_TRUE(q.bof());
+    EXPECT_EQ(q.recNo(), 1);
+
+    EXPECT_TRUE(q.locate(QStringLiteral("NAME"), {QStringLiteral("NAME3")}, LocateOption::CaseInsensitive));
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 3);
+    EXPECT_FALSE(q.locate(QStringLiteral("NAME"), {QStringLiteral("NAME4")}));
+    EXPECT_EQ(q.recNo(), 3);
+    EXPECT_TRUE(q.locate(QStringLiteral("ID;AMOUNT"), {4, QStringLiteral("4.1234")}));
+    EXPECT_EQ(q.recNo(), 4);
+    EXPECT_TRUE(q.locate(QStringLiteral("NAME"), {QStringLiteral("name")}, LocateOption::PartialKey));
+    EXPECT_EQ(q.recNo(), 1);
+}
+
+TEST_F(DataSetTest, ParametersBindByPositionAndByName)
+{
+    addRows(5);
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setSql(QStringLiteral("select ID from T_FIXTURE where ID between :LO and :HI or ID = :lo * 10 order by ID"));
+    EXPECT_EQ(q.paramNames(), (QStringList{"LO", "HI", "lo"}));
+    q.setParams({2, 3, 0});
+    q.open();
+    q.fetchAll();
+    EXPECT_EQ(q.recordCount(), 2);
+    q.close();
+    EXPECT_TRUE(q.setParam(QStringLiteral("Lo"), 4));  // every position of that name
+    EXPECT_FALSE(q.setParam(QStringLiteral("NONE"), 1));
+    q.setParam(1, 5);
+    q.open();
+    q.fetchAll();
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.field(0).asInt(), 4);
+}
+
+TEST_F(DataSetTest, PostRunsTheUpdateStatementsAndCancelRestores)
+{
+    addRows(3);
+    upd.setTransaction(&tru);
+    upd.setAutoCommit(true);
+    Query q(conn);
+    openFixture(q);
+    std::vector<State> states;
+    q.events.onStateChange = [&](Query&, State s) { states.push_back(s); };
+
+    EXPECT_THROW(q.field(QStringLiteral("NAME")).setValue(QStringLiteral("x")), fbsql::Error);  // not editing
+    q.next();
+    q.edit();
+    q.field(QStringLiteral("NAME")).setValue(QStringLiteral("changed"));
+    q.field(QStringLiteral("AMOUNT")).setValue(QStringLiteral("7.0001"));
+    EXPECT_EQ(q.oldValue(q.fieldIndex(QStringLiteral("NAME"))).toString(), QStringLiteral("name2"));
+    q.cancel();
+    EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), QStringLiteral("name2"));
+    EXPECT_EQ(q.field(QStringLiteral("AMOUNT")).asString(), QStringLiteral("2.1234"));
+
+    // The key itself changes: the statement finds the row by its old key.
+    q.edit();
+    q.field(QStringLiteral("ID")).setValue(20);
+    q.field(QStringLiteral("AMOUNT")).setValue(QStringLiteral("7.0001"));
+    q.post();
+    EXPECT_EQ(q.state(), State::Browse);
+    EXPECT_EQ(committed(QStringLiteral("select AMOUNT from T_FIXTURE where ID = 20")).toString(), "7.0001");
+    EXPECT_FALSE(committed(QStringLiteral("select ID from T_FIXTURE where ID = 2")).isValid());
+
+    // A failed post keeps the record in insert state with what was typed.
+    q.append();
+    EXPECT_EQ(q.recNo(), 4);
+    q.field(QStringLiteral("ID")).setValue(1);
+    q.field(QStringLiteral("NAME")).setValue(QStringLiteral("dup"));
+    EXPECT_THROW(q.post(), fbsql::Error);
+    EXPECT_EQ(q.state(), State::Insert);
+    EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), QStringLiteral("dup"));
+    q.field(QStringLiteral("ID")).setValue(4);
+    q.post();
+    EXPECT_EQ(committed(QStringLiteral("select NAME from T_FIXTURE where ID = 4")).toString(), "dup");
+
+    // Cancel of an insert drops the row and returns to the record before it.
+    q.first();
+    q.insert();
+    EXPECT_EQ(q.recordCount(), 5);
+    EXPECT_EQ(q.recNo(), 1);
+    q.cancel();
+    EXPECT_EQ(q.recordCount(), 4);
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 1);
+
+    // Moving away from an unchanged new record drops it; from a changed one posts it.
+    q.append();
+    q.first();
+    EXPECT_EQ(q.recordCount(), 4);
+    q.edit();
+    q.field(QStringLiteral("NAME")).setValue(QStringLiteral("moved"));
+    q.next();
+    EXPECT_EQ(committed(QStringLiteral("select NAME from T_FIXTURE where ID = 1")).toString(), "moved");
+
+    q.deleteRecord();
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_FALSE(committed(QStringLiteral("select ID from T_FIXTURE where ID = 20")).isValid());
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 3);
+
+    EXPECT_EQ(states.front(), State::Edit);
+    EXPECT_EQ(states.back(), State::Browse);
+}
+
+TEST_F(DataSetTest, WithoutUpdateObjectTheQueryIsReadOnlyAndEmptyStatementsRefuse)
+{
+    addRows(1);
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setSql(QStringLiteral("select ID, NAME from T_FIXTURE"));
+    q.open();
+    EXPECT_FALSE(q.canModify());
+    EXPECT_THROW(q.edit(), fbsql::Error);
+    EXPECT_THROW(q.append(), fbsql::Error);
+
+    UpdateSql onlyInsert;
+    onlyInsert.setInsertSql(upd.insertSql());
+    q.setUpdateObject(&onlyInsert);
+    q.edit();
+    q.field(QStringLiteral("NAME")).setValue(QStringLiteral("x"));
+    EXPECT_THROW(q.post(), fbsql::Error);
+    EXPECT_EQ(q.state(), State::Edit);
+    q.cancel();
+}
+
+TEST_F(DataSetTest, GeneratorFillsAnEmptyKeyAndKeepsAPresetOne)
+{
+    dataset::test::ensureGenIdEx(conn);
+    {
+        fbsql::Statement(conn, tr, QStringLiteral("set generator GEN_T_FIXTURE_ID to 100")).execute();
+        tr.commit();
+    }
+    struct Case {
+        GeneratorLink::Moment moment;
+        QVariant preset;       // written in onNewRecord
+        QVariant beforePost;   // ID seen right after append
+        qlonglong expected;    // ID after post
+    };
+    const Case cases[] = {
+        {GeneratorLink::Moment::OnNewRecord, {}, 101LL, 101},
+        {GeneratorLink::Moment::OnNewRecord, 555, 555LL, 555},
+        {GeneratorLink::Moment::OnPost, {}, {}, 102},
+        {GeneratorLink::Moment::OnPost, 556, 556LL, 556},
+    };
+    for (const Case& c : cases) {
+        Query q(conn);
+        q.setGenerator({QStringLiteral("ID"), QStringLiteral("GEN_T_FIXTURE_ID"), 1, c.moment});
+        q.events.onNewRecord = [&](Query& self) {
+            if (c.preset.isValid())
+                self.field(QStringLiteral("ID")).setValue(c.preset);
+        };
+        openFixture(q);
+        q.append();
+        EXPECT_EQ(q.field(QStringLiteral("ID")).asVariant(), c.beforePost) << c.expected;
+        q.field(QStringLiteral("NAME")).setValue(QStringLiteral("new"));
+        q.post();
+        EXPECT_EQ(q.field(QStringLiteral("ID")).asInt64(), c.expected);
+        EXPECT_EQ(q.field(QStringLiteral("ID")).asVariant().typeId(), QMetaType::LongLong);
+        q.close();
+        tr.commit();
+        EXPECT_EQ(committed(QStringLiteral("select NAME from T_FIXTURE where ID = ?"), {c.expected}).toString(),
+                  QStringLiteral("new"));
+    }
+
+    // The server moment leaves the key to the database; a 32-bit field gets an int.
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setUpdateObject(&upd);
+    q.setSql(QStringLiteral("select cast(ID as integer) as ID from T_FIXTURE"));
+    q.setGenerator({QStringLiteral("ID"), QStringLiteral("GEN_T_FIXTURE_ID"), 1, GeneratorLink::Moment::OnServer});
+    q.open();
+    q.append();
+    EXPECT_TRUE(q.field(QStringLiteral("ID")).isNull());
+    q.cancel();
+    q.setGenerator({QStringLiteral("ID"), QStringLiteral("GEN_T_FIXTURE_ID"), 1, GeneratorLink::Moment::OnNewRecord});
+    q.append();
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asVariant().typeId(), QMetaType::Int);
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 103);
+    q.cancel();
+}
+
+TEST_F(DataSetTest, RefreshRecordRereadsOnlyTheCurrentRow)
+{
+    addRows(3);
+    Query q(conn);
+    openFixture(q);
+    q.fetchAll();
+    {
+        fbsql::Transaction other(conn, fbsql::TransactionSet::Write);
+        fbsql::Statement(conn, other, QStringLiteral("update T_FIXTURE set NAME = 'fresh', AMOUNT = 9.5")).execute();
+        other.commit();
+    }
+    q.setRecNo(2);
+    EXPECT_TRUE(q.refreshRecord());
+    EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), QStringLiteral("fresh"));
+    EXPECT_EQ(q.field(QStringLiteral("AMOUNT")).asDecimal()->raw, 95000);
+    EXPECT_EQ(q.cellText(0, 1), QStringLiteral("name1"));
+    EXPECT_EQ(q.cellText(2, 1), QStringLiteral("name3"));
+
+    {
+        fbsql::Transaction other(conn, fbsql::TransactionSet::Write);
+        fbsql::Statement(conn, other, QStringLiteral("delete from T_FIXTURE where ID = 3")).execute();
+        other.commit();
+    }
+    q.last();
+    EXPECT_FALSE(q.refreshRecord());
+    EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), QStringLiteral("name3"));
+
+    q.setRecNo(2);
+    q.refresh();  // full re-read keeps the record number
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.recNo(), 2);
+    EXPECT_EQ(q.cellText(0, 1), QStringLiteral("fresh"));
+}
+
+TEST_F(DataSetTest, BookmarkSurvivesInsertsAndDeletesOfOtherRows)
+{
+    addRows(5);
+    Query q(conn);
+    openFixture(q);
+    q.setRecNo(4);
+    const Bookmark mark = q.bookmark();
+    q.first();
+    q.deleteRecord();  // ID 1
+    q.insert();
+    q.field(QStringLiteral("ID")).setValue(50);
+    q.post();
+    q.last();
+    EXPECT_TRUE(q.gotoBookmark(mark));
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 4);
+    EXPECT_EQ(q.recNo(), 4);
+    q.deleteRecord();
+    EXPECT_FALSE(q.bookmarkValid(mark));
+    EXPECT_FALSE(q.gotoBookmark(mark));
+    EXPECT_FALSE(q.gotoBookmark(Bookmark()));
+}
+
+TEST_F(DataSetTest, DetailReopensWithTheMastersFieldValues)
+{
+    addRows(3);
+    {
+        fbsql::Statement ins(conn, tr,
+                             QStringLiteral("insert into T_FIXTURE_LINE (ID, FIXTURE_ID, NAME, QTY) "
+                                            "values (:ID, :FIXTURE_ID, :NAME, :QTY)"));
+        const QVariantList rows[] = {{1, 1, "a", "1.5"}, {2, 1, "b", "2"}, {3, 2, "c", "0.001"}};
+        for (const QVariantList& r : rows) {
+            ins.bindAll(r);
+            ins.execute();
+        }
+        tr.commit();
+    }
+    Query master(conn);
+    openFixture(master);
+    Query detail(conn);
+    detail.setTransaction(&tr);
+    detail.setSql(QStringLiteral("select ID, NAME, QTY from T_FIXTURE_LINE where FIXTURE_ID = :ID order by ID"));
+    detail.setMasterSource(&master);
+    int opens = 0;
+    detail.events.afterOpen = [&](Query&) { ++opens; };
+    detail.open();
+    detail.fetchAll();
+    EXPECT_EQ(detail.recordCount(), 2);
+
+    master.next();
+    detail.fetchAll();
+    EXPECT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail.field(QStringLiteral("QTY")).asString(), QStringLiteral("0.001"));
+    master.next();
+    EXPECT_TRUE(detail.isEmpty());
+    EXPECT_EQ(opens, 3);
+
+    // Scrolls while the master's controls are disabled count once, when they are enabled.
+    master.disableControls();
+    master.first();
+    master.next();
+    master.first();
+    EXPECT_EQ(opens, 3);
+    master.enableControls();
+    EXPECT_EQ(opens, 4);
+    detail.fetchAll();
+    EXPECT_EQ(detail.recordCount(), 2);
+
+    // A closed detail stays closed.
+    detail.close();
+    master.next();
+    EXPECT_FALSE(detail.isActive());
+}
