@@ -1,0 +1,284 @@
+#include "saveno/frame_socket.h"
+#include "saveno/replication_wire.h"
+#include "saveno/uReplicatorServer.h"
+
+#include "saveno/tests/replication_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+using namespace saveno;
+using namespace saveno::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A saveno instance inside the test process, loaded from its site's ini file and database.
+struct Instance {
+    TLogger log;
+    TAllOptions options;
+    std::atomic<bool> stop{false};
+    std::unique_ptr<TReplicatorServer> server;
+
+    explicit Instance(Site& site) : log(site.dir.path()), options(site.dir.path(), log)
+    {
+        site.writeIni(QStringLiteral("kelvo.ini"), site.db.serverDatabase());
+        if (!options.LoadOptions())
+            throw std::runtime_error("settings not loaded: " + site.logText().toStdString());
+        server = std::make_unique<TReplicatorServer>(options, log, [this] { return stop.load(); });
+        if (options.FServiceOptions.IsCentral)
+            server->StartListnening();
+    }
+};
+
+struct Pair {
+    Site centralSite{true, 1};
+    Site remoteSite{false, 3};
+    std::unique_ptr<Instance> central, remote;
+
+    explicit Pair(int batch = 100)
+    {
+        centralSite.setServiceOptions(0, 1, batch);
+        central = std::make_unique<Instance>(centralSite);
+        remoteSite.setServiceOptions(central->server->ListeningPort(), 1, batch);
+        remote = std::make_unique<Instance>(remoteSite);
+    }
+    std::uint16_t port() const { return central->server->ListeningPort(); }
+};
+
+QString lastError(Site& s, int peer, const char* column)
+{
+    return s.exec(QStringLiteral("select %1 from RPL_LAST_ERROR where DB_OFFSET = :O").arg(QLatin1String(column)),
+                  {peer})
+        .toString();
+}
+
+std::unique_ptr<FrameSocket> dial(std::uint16_t port)
+{
+    return FrameSocket::connectTo(QStringLiteral("127.0.0.1"), port, 5s, {});
+}
+
+wire::Message receive(FrameSocket& s)
+{
+    return wire::decode(s.readFrame(10s, {}));
+}
+
+// True when the central closed the connection without sending a byte.
+bool closedWithoutAnswer(FrameSocket& s)
+{
+    try {
+        s.readFrame(10s, {});
+        return false;
+    } catch (const TransportError& e) {
+        return QString::fromUtf8(e.what()).contains(QStringLiteral("gracefully"));
+    }
+}
+
+}  // namespace
+
+TEST(Exchange, RowsTravelBothWaysInOneExchange)
+{
+    Pair p;
+    p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (1001, 'from central', 1)"));
+    p.remoteSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (1003, 'from remote', 3)"));
+    const qlonglong centralChange = p.centralSite.count(QStringLiteral("select max(ID) from RPL_TABLES"));
+    const qlonglong remoteChange = p.remoteSite.count(QStringLiteral("select max(ID) from RPL_TABLES"));
+
+    p.remote->server->ReplData();
+
+    EXPECT_EQ(p.centralSite.rows(), p.remoteSite.rows());
+    EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D1001|from central|1.0000", "D1003|from remote|3.0000"}));
+    // Both halves ended well, and each side recorded both results.
+    EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
+    EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_REMOTE"), QStringLiteral("OK"));
+    EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_LOCAL"), QStringLiteral("OK"));
+    EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_REMOTE"), QStringLiteral("OK"));
+    // The central keeps its row, marked as delivered to offset 3; the remote deleted its own.
+    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where TABLE_ID = :T "
+                                                 "and DB_OFFSET = 3"), {centralChange}), 1);
+    EXPECT_EQ(p.remoteSite.count(QStringLiteral("select count(*) from RPL_TABLES")), 0);
+    // What each side received stays listed until the next non-empty batch.
+    EXPECT_EQ(p.remoteSite.count(QStringLiteral("select count(*) from RPL_LAST_ID where LAST_TABLE_ID_RECEIVED = :I "
+                                                "and DB_OFFSET = 1"), {centralChange}), 1);
+    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_LAST_ID where LAST_TABLE_ID_RECEIVED = :I "
+                                                 "and DB_OFFSET = 3"), {remoteChange}), 1);
+    // The central's lines of the exchange go to the remote's own day log.
+    EXPECT_TRUE(waitUntil([&] { return p.centralSite.logText().contains(QStringLiteral("Result sended")); }));
+    const QDir logDir(QDir(p.centralSite.dir.path()).filePath(QStringLiteral("Log")));
+    EXPECT_EQ(logDir.entryList({QStringLiteral("*_Shop3.log")}).size(), 1);
+
+    // The clean-up at the central removes what every remote has.
+    p.central->server->Scripter().ConnectToDB();
+    p.central->server->Scripter().DeleteSendedScripts();
+    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES")), 0);
+
+    // A second exchange with nothing new changes nothing.
+    p.remote->server->ReplData();
+    EXPECT_EQ(p.centralSite.rows(), p.remoteSite.rows());
+    EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
+}
+
+TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
+{
+    Pair p;
+    for (int id : {101, 201, 301})
+        p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (:ID, 'central')"), {id});
+    p.remoteSite.execUnlogged(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (301, 'blocker')"));
+    QList<qlonglong> ids;
+    auto q = SavenoSqlHelpers::OpenQuery(p.centralSite.conn, QStringLiteral("select ID from RPL_TABLES order by ID"));
+    while (q->st->fetch())
+        ids << q->st->value(0).toLongLong();
+    q.reset();
+    ASSERT_EQ(ids.size(), 3);
+
+    p.remote->server->ReplData();
+
+    EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D101|central|", "D201|central|", "D301|blocker|"}));
+    const QString local = lastError(p.remoteSite, 1, "ERROR_LOCAL");
+    EXPECT_TRUE(local.startsWith(QStringLiteral("Script id=\"%1\r\n\",script=\"insert into T_RPL_DEMO").arg(ids[2])))
+        << local.toStdString();
+    EXPECT_TRUE(local.contains(QStringLiteral("\",error=\""))) << local.toStdString();
+    EXPECT_TRUE(lastError(p.centralSite, 3, "ERROR_REMOTE").startsWith(QStringLiteral("Script id=")));
+    EXPECT_TRUE(p.remoteSite.logText().contains(QStringLiteral("[ERROR")));
+    EXPECT_TRUE(p.remoteSite.logText().contains(QStringLiteral("]TReplicatorServer.GetChanges(ExecScript): Script id=")));
+
+    p.remoteSite.execUnlogged(QStringLiteral("delete from T_RPL_DEMO where ID = 301"));
+    p.remote->server->ReplData();
+
+    EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D101|central|", "D201|central|", "D301|central|"}));
+    EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
+    EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_REMOTE"), QStringLiteral("OK"));
+    // The second exchange acknowledged scripts 1 and 2 first and ran script 3 alone.
+    const QString log = p.remoteSite.logText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Ask changes=\"-1,%1,%2\"").arg(ids[0]).arg(ids[1]))) << log.toStdString();
+    auto runs = [&](qlonglong id) { return log.count(QStringLiteral("Exec script: script id=\"%1\",").arg(id)); };
+    EXPECT_EQ(runs(ids[0]), 1);
+    EXPECT_EQ(runs(ids[1]), 1);
+    EXPECT_EQ(runs(ids[2]), 2);
+    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3")), 3);
+}
+
+TEST(Exchange, SecondConnectionOfOneOffsetIsClosedWithoutAnswer)
+{
+    Pair p(100);
+    for (int i = 0; i < 25; ++i)
+        p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (:ID, 'x')"), {1000 + i});
+
+    // A peer speaking the protocol by hand keeps the exchange of offset 3 open.
+    auto first = dial(p.port());
+    first->sendFrame(wire::encodeAsk(3, {-1}));
+    // Preparing 25 rows, the central keeps the peer waiting twice (before rows 10 and 20).
+    int keepAlives = 0;
+    wire::Message m = receive(*first);
+    for (; m.kind == wire::kKeepAlive; m = receive(*first))
+        ++keepAlives;
+    EXPECT_EQ(keepAlives, 2);
+    ASSERT_EQ(m.kind, wire::kScripts);
+    ASSERT_EQ(m.scripts.size(), 25u);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto second = dial(p.port());
+        second->sendFrame(wire::encodeAsk(3, {-1}));
+        EXPECT_TRUE(closedWithoutAnswer(*second));
+    }
+    EXPECT_TRUE(waitUntil([&] {
+        return p.centralSite.logText().count(QStringLiteral("]Second connect 3 of remote service")) == 2;
+    }));
+
+    // The running exchange goes on: acknowledge, take the empty batch, answer, then
+    // serve the central's own ask with 25 scripts of ours.
+    TIDs acks{-1};
+    for (const TScript& s : m.scripts)
+        acks.push_back(s.ScriptID);
+    first->sendFrame(wire::encodeAsk(3, acks));
+    m = receive(*first);
+    ASSERT_EQ(m.kind, wire::kScripts);
+    EXPECT_TRUE(m.scripts.empty());
+    first->sendFrame(wire::encodeResult(3, 0, QStringLiteral("OK")));
+    m = receive(*first);
+    ASSERT_EQ(m.kind, wire::kAsk);
+    EXPECT_EQ(m.ids, (TIDs{-1}));
+    TScriptsList ours;
+    for (int i = 0; i < 25; ++i) {
+        TScript s;
+        s.ScriptID = 500 + i;
+        s.DBOffset = 3;
+        s.Script = QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY) values (%1, 1)").arg(i);
+        ours.push_back(s);
+    }
+    first->sendFrame(wire::encodeScripts(3, ours));
+    // Executing 25 scripts, the central sends keep-alives before scripts 10 and 20.
+    keepAlives = 0;
+    for (m = receive(*first); m.kind == wire::kKeepAlive; m = receive(*first))
+        ++keepAlives;
+    EXPECT_EQ(keepAlives, 2);
+    ASSERT_EQ(m.kind, wire::kAsk);
+    EXPECT_EQ(m.ids.size(), 26u);
+    first->sendFrame(wire::encodeScripts(3, {}));
+    m = receive(*first);
+    ASSERT_EQ(m.kind, wire::kResult);
+    EXPECT_EQ(m.errorFlag, 0);
+    EXPECT_EQ(m.text, QStringLiteral("OK"));
+    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from T_RPL_DEMO_SUM")), 25);
+    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3")), 25);
+
+    // Once that exchange has ended, offset 3 may connect again.
+    first.reset();
+    EXPECT_TRUE(waitUntil([&] {
+        auto again = dial(p.port());
+        again->sendFrame(wire::encodeAsk(3, {-1}));
+        try {
+            return receive(*again).kind == wire::kScripts;
+        } catch (const TransportError&) {
+            return false;
+        }
+    }));
+}
+
+TEST(Exchange, CentralRefusesStrangersAndBrokenFrames)
+{
+    Pair p;
+    p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (1, 'secret row')"));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* logLine;
+    };
+    const QByteArray scriptsFirst = wire::encodeScripts(3, {});
+    const Case cases[] = {
+        {"unknown offset", wire::frame(wire::encodeAsk(9, {-1})), "]Refused connect of unknown remote service 9"},
+        {"scripts as first message", wire::frame(scriptsFirst), "]Refused connect of unknown remote service -1"},
+        {"oversized frame", QByteArray::fromHex("7fffffff") + QByteArray(16, 'x'), "over the limit of"},
+        {"truncated frame", QByteArray::fromHex("00000020") + QByteArray(3, '\0'), "truncated frame refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(p.port());
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ASSERT_EQ(::send(fd, c.bytes.constData(), static_cast<size_t>(c.bytes.size()), MSG_NOSIGNAL), c.bytes.size());
+        ::shutdown(fd, SHUT_WR);
+        timeval tv{10, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        char buf[64];
+        // Closed with unread input the connection ends in a reset; either way no byte came.
+        const ssize_t r = ::recv(fd, buf, sizeof buf, 0);
+        EXPECT_TRUE(r == 0 || (r < 0 && errno == ECONNRESET)) << "the central answered or kept the connection";
+        ::close(fd);
+        EXPECT_TRUE(waitUntil([&] { return p.centralSite.logText().contains(QLatin1String(c.logLine)); }))
+            << p.centralSite.logText().toStdString();
+    }
+    // Nothing of the central's change log went to any of them.
+    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG")), 0);
+    EXPECT_FALSE(p.centralSite.logText().contains(QStringLiteral("secret row")));
+}

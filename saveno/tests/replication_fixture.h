@@ -1,0 +1,112 @@
+#pragma once
+#include "saveno/CustomSQL.h"
+#include "saveno/all_options.h"
+#include "saveno/uLogger.h"
+
+#include "test/support/temp_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace saveno::test {
+
+// One replicating database on the private test server, with a program folder of its own
+// (ini file, Log folder) and the settings a saveno instance would load for it.
+struct Site {
+    tarvik::test::TempDatabase db;
+    QTemporaryDir dir{QStringLiteral("/tmp/saveno-site-XXXXXX")};
+    fbsql::Connection conn;
+
+    Site(bool central, int offset)
+    {
+        conn.setParams(db.serverParams());
+        conn.open();
+        exec(QStringLiteral("update or insert into CFG_GLOBAL_OPTIONS (ID, IS_CENTRAL_DB, DB_OFFSET) "
+                            "values (1, :C, :O) matching (ID)"),
+             {central ? 1 : 2, offset});
+        if (central)
+            exec(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) "
+                                "values (3, 'Shop3', 1, 3)"));
+    }
+
+    // The service settings row; the replication account is the test server's SYSDBA.
+    void setServiceOptions(std::uint16_t port, int readTimeout, int batch, int logLevel = 1)
+    {
+        exec(QStringLiteral("update or insert into RPL_SERVICE_OPTIONS (ID, REPL_USER, REPL_PASS, SERVICE_HOST, "
+                            "SERVICE_PORT, READ_TIMEOUT, TRY_SENDING_CNT, SENDING_RECORDS_CNT, LOG_LEVEL, DEL_SENDED) "
+                            "values (1, 'SYSDBA', :P, '127.0.0.1', :PORT, :RT, 3, :CNT, :LL, 1) matching (ID)"),
+             {tarvik::test::TempDatabase::sysdbaPassword(), port, readTimeout, batch, logLevel});
+    }
+
+    void writeIni(const QString& name, const QString& database) const
+    {
+        QFile f(QDir(dir.path()).filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("[connection]\ndb=%1\nlogin=SYSDBA\npassword=%2\n")
+                    .arg(database, tarvik::test::TempDatabase::sysdbaPassword())
+                    .toUtf8());
+    }
+
+    QVariant exec(const QString& text, const QVariantList& params = {})
+    {
+        return SavenoSqlHelpers::Execute(conn, text, params);
+    }
+    qlonglong count(const QString& text, const QVariantList& params = {})
+    {
+        return exec(text, params).toLongLong();
+    }
+    // A change made here as if it came from the peer: the change log leaves it out.
+    void execUnlogged(const QString& text)
+    {
+        auto tr = SavenoSqlHelpers::NewTransaction(conn);
+        SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral(
+            "select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
+        SavenoSqlHelpers::ExecuteIn(*tr, text);
+        tr->commit();
+    }
+    // Every row of the replicated tables, one text per row, in key order.
+    QStringList rows()
+    {
+        QStringList out;
+        auto q = SavenoSqlHelpers::OpenQuery(conn, QStringLiteral(
+            "select 'D' || ID || '|' || coalesce(NAME, '') || '|' || coalesce(cast(QTY as varchar(30)), '') from T_RPL_DEMO "
+            "union all select 'S' || ID || '|' || coalesce(cast(QTY as varchar(30)), '') || '|' || coalesce(LABEL, '') "
+            "from T_RPL_DEMO_SUM order by 1"));
+        while (q->st->fetch())
+            out << q->st->value(0).toString();
+        return out;
+    }
+
+    // The text of every log file of the program folder (and below).
+    QString logText(const QString& folder = {}) const
+    {
+        QString all;
+        const QDir d(folder.isEmpty() ? QDir(dir.path()).filePath(QStringLiteral("Log")) : folder);
+        for (const QString& f : d.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name)) {
+            QFile file(d.filePath(f));
+            if (file.open(QIODevice::ReadOnly))
+                all += QString::fromUtf8(file.readAll());
+        }
+        return all;
+    }
+};
+
+// Waits up to the limit for the condition, looking every 50 ms.
+inline bool waitUntil(const std::function<bool()>& condition,
+                      std::chrono::milliseconds limit = std::chrono::milliseconds(30000))
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
+}
+
+}  // namespace saveno::test
