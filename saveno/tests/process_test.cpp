@@ -1,0 +1,274 @@
+#include "saveno/frame_socket.h"
+#include "saveno/uLogger.h"
+
+#include "saveno/tests/replication_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+using namespace saveno;
+using namespace saveno::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A port that was free a moment ago.
+std::uint16_t freePort()
+{
+    ListenSocket probe(0);
+    return probe.port();
+}
+
+// The saveno program copied into a site's folder, so that it finds that folder's ini file.
+struct Daemon {
+    Site& site;
+    QProcess proc;
+    QString program;
+
+    explicit Daemon(Site& s) : site(s), program(QDir(s.dir.path()).filePath(QStringLiteral("saveno")))
+    {
+        if (!QFile::exists(program)) {
+            QFile::copy(QStringLiteral(SAVENO_BINARY), program);
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+    ~Daemon() { stop(); }
+    void start()
+    {
+        proc.setProcessChannelMode(QProcess::ForwardedChannels);
+        proc.start(program, {});
+        ASSERT_TRUE(proc.waitForStarted(10000));
+    }
+    // SIGTERM, then the exit.
+    bool stop(int waitMs = 10000)
+    {
+        if (proc.state() == QProcess::NotRunning)
+            return true;
+        proc.terminate();
+        if (proc.waitForFinished(waitMs))
+            return true;
+        proc.kill();
+        proc.waitForFinished(5000);
+        return false;
+    }
+    void kill()
+    {
+        proc.kill();
+        proc.waitForFinished(5000);
+    }
+};
+
+// The texts of the log lines, without time and level tag.
+QStringList messages(const QString& log)
+{
+    QStringList out;
+    for (const QString& line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out << line.mid(line.indexOf(QLatin1Char(']')) + 1);
+    return out;
+}
+
+QString lastError(Site& s, int peer, const char* column)
+{
+    return s.exec(QStringLiteral("select %1 from RPL_LAST_ERROR where DB_OFFSET = :O").arg(QLatin1String(column)),
+                  {peer})
+        .toString();
+}
+
+struct Sites {
+    Site central{true, 1};
+    Site remote{false, 3};
+    std::uint16_t port = freePort();
+
+    explicit Sites(int batch = 100)
+    {
+        central.setServiceOptions(port, 1, batch);
+        remote.setServiceOptions(port, 1, batch);
+        central.writeIni(QStringLiteral("tarvik.ini"), central.db.serverDatabase());
+        remote.writeIni(QStringLiteral("tarvik.ini"), remote.db.serverDatabase());
+    }
+    bool inStep() { return central.rows() == remote.rows(); }
+};
+
+}  // namespace
+
+TEST(SavenoProcess, TwoInstancesKeepTheDatabasesInStep)
+{
+    Sites s;
+    s.central.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (1001, 'central', 1)"));
+    s.remote.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (1003, 'remote', 3)"));
+    Daemon central(s.central), remote(s.remote);
+    central.start();
+    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening port")); }));
+    remote.start();
+
+    ASSERT_TRUE(waitUntil([&] { return s.remote.rows().size() == 2 && s.inStep(); })) << s.remote.logText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return lastError(s.central, 3, "ERROR_LOCAL") == QStringLiteral("OK"); }));
+    EXPECT_EQ(lastError(s.remote, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
+    EXPECT_EQ(lastError(s.remote, 1, "ERROR_REMOTE"), QStringLiteral("OK"));
+    EXPECT_EQ(lastError(s.central, 3, "ERROR_REMOTE"), QStringLiteral("OK"));
+    // The remote's own change left its log once the central acknowledged it.
+    EXPECT_TRUE(waitUntil([&] { return s.remote.count(QStringLiteral("select count(*) from RPL_TABLES")) == 0; }));
+
+    // Changes made while both run arrive after a cycle, and the central's clean-up
+    // removes what the remote has.
+    s.remote.exec(QStringLiteral("update T_RPL_DEMO set NAME = 'changed' where ID = 1001"));
+    s.central.exec(QStringLiteral("delete from T_RPL_DEMO where ID = 1003"));
+    EXPECT_TRUE(waitUntil([&] {
+        return s.central.rows() == QStringList{"D1001|changed|1.0000"} && s.inStep();
+    })) << s.central.rows().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return s.central.count(QStringLiteral("select count(*) from RPL_TABLES")) == 0; }));
+
+    EXPECT_TRUE(remote.stop());
+    EXPECT_TRUE(central.stop());
+    EXPECT_EQ(central.proc.exitCode(), 0);
+    EXPECT_TRUE(s.central.logText().contains(QStringLiteral("]Service stoped")));
+}
+
+TEST(SavenoProcess, RemoteKilledInTheMiddleOfABatchConvergesWithEveryChangeOnce)
+{
+    Sites s(2000);
+    // Inserts, and amounts that a repeated statement would add twice.
+    {
+        auto tr = SavenoSqlHelpers::NewTransaction(s.central.conn);
+        for (int i = 0; i < 600; ++i)
+            SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (:I, 'n', :Q)"),
+                                        {1000 * i + 1, i});
+        SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY) values (1, 0)"));
+        for (int i = 0; i < 200; ++i)
+            SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("update T_RPL_DEMO_SUM set QTY = QTY + 1 where ID = 1"));
+        tr->commit();
+    }
+    Daemon central(s.central), remote(s.remote);
+    central.start();
+    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening port")); }));
+    remote.start();
+    ASSERT_TRUE(waitUntil([&] { return s.remote.count(QStringLiteral("select count(*) from T_RPL_DEMO")) >= 40; }, 60s));
+    remote.kill();
+    const qlonglong atKill = s.remote.count(QStringLiteral("select count(*) from T_RPL_DEMO"));
+    ASSERT_LT(atKill, 600) << "the batch ended before the kill";
+
+    remote.start();
+    EXPECT_TRUE(waitUntil([&] { return s.inStep(); }, 90s)) << s.remote.logText().right(2000).toStdString();
+    EXPECT_EQ(s.remote.count(QStringLiteral("select count(*) from T_RPL_DEMO")), 600);
+    EXPECT_EQ(s.remote.exec(QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = 1")).toDouble(), 200.0);
+    EXPECT_TRUE(waitUntil([&] { return lastError(s.remote, 1, "ERROR_LOCAL") == QStringLiteral("OK"); }));
+}
+
+TEST(SavenoProcess, DatabaseNeitherCentralNorRemoteStopsTheStart)
+{
+    Site site(true, 1);
+    site.exec(QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 0"));
+    site.setServiceOptions(freePort(), 1, 100);
+    site.writeIni(QStringLiteral("tarvik.ini"), site.db.serverDatabase());
+    Daemon d(site);
+    d.start();
+    EXPECT_TRUE(waitUntil([&] {
+        return site.logText().contains(QStringLiteral("]Current database is not central or remote."));
+    }));
+    // The work thread is started again and stops at the same place; no exchange runs.
+    EXPECT_TRUE(waitUntil([&] { return site.logText().count(QStringLiteral("]Replicator started")) >= 2; }));
+    EXPECT_TRUE(d.stop());
+    EXPECT_FALSE(site.logText().contains(QStringLiteral("listnening")));
+    EXPECT_FALSE(site.logText().contains(QStringLiteral("Try connect to back")));
+}
+
+TEST(SavenoProcess, LogLevelZeroWritesOnlyTheStartUpLines)
+{
+    Site site(false, 3);
+    ListenSocket fakeCentral(0);
+    site.setServiceOptions(fakeCentral.port(), 1, 100, 0);
+    site.writeIni(QStringLiteral("kelvo.ini"), site.db.serverDatabase());
+    Daemon d(site);
+    d.start();
+    // Two connections of the remote prove that cycles ran (and failed) unlogged.
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        std::unique_ptr<FrameSocket> c;
+        ASSERT_TRUE(waitUntil([&] { return (c = fakeCentral.accept(100ms)) != nullptr; }));
+    }
+    EXPECT_TRUE(d.stop());
+    const QString db = site.db.serverDatabase();
+    EXPECT_EQ(messages(site.logText()),
+              (QStringList{"Replicator started", "Loading options",
+                           "Ini file path: " + QDir(site.dir.path()).filePath(QStringLiteral("kelvo.ini")),
+                           "DB options loaded", "Connect to db " + db + " succes", "Charset loaded",
+                           "Connect to db " + db + " succes", "Succes connect by u_repl"}));
+}
+
+TEST(SavenoProcess, SigtermEndsTheWaitBetweenCycles)
+{
+    Site site(false, 3);
+    site.setServiceOptions(freePort(), 30, 100);
+    // A refused replication password is reported, never written.
+    site.exec(QStringLiteral("update RPL_SERVICE_OPTIONS set REPL_PASS = 'Wr0ng-Secret-42'"));
+    site.writeIni(QStringLiteral("tarvik.ini"), site.db.serverDatabase());
+    Daemon d(site);
+    d.start();
+    ASSERT_TRUE(waitUntil([&] { return site.logText().contains(QStringLiteral("]Connect to back: ")); }));
+    EXPECT_TRUE(site.logText().contains(QStringLiteral("]Try connect to database ")));
+    EXPECT_FALSE(site.logText().contains(QStringLiteral("Wr0ng-Secret-42")));
+    std::this_thread::sleep_for(200ms);
+    QElapsedTimer t;
+    t.start();
+    d.proc.terminate();
+    ASSERT_TRUE(d.proc.waitForFinished(10000));
+    // The wait is 30 s; a stop must cut it short (about half a second).
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(d.proc.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(site.logText().contains(QStringLiteral("]Service stoped")));
+}
+
+TEST(SavenoProcess, InstallWritesAndUninstallRemovesTheSystemdUnit)
+{
+    Site site(false, 3);
+    Daemon d(site);
+    QTemporaryDir units;
+    const QString unit = QDir(units.path()).filePath(QStringLiteral("ReplicatorService.service"));
+    EXPECT_EQ(QProcess::execute(d.program, {QStringLiteral("-install"), "-unitdir=" + units.path()}), 0);
+    QFile f(unit);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("ExecStart=\"") + d.program + QLatin1Char('"'))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Description=UReplicatorService")));
+    EXPECT_TRUE(text.contains(QStringLiteral("[Install]")));
+    // No work thread ran: nothing was logged.
+    EXPECT_FALSE(QDir(QDir(site.dir.path()).filePath(QStringLiteral("Log"))).exists());
+    EXPECT_EQ(QProcess::execute(d.program, {QStringLiteral("-uninstall"), "-unitdir=" + units.path()}), 0);
+    EXPECT_FALSE(QFile::exists(unit));
+}
+
+TEST(SavenoSettings, FirstIniFileOfTheListIsUsed)
+{
+    struct Case {
+        QStringList files;  // the first one named holds the right database
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {{"kelvo.ini", "tarvik.ini"}, "kelvo.ini"},
+        {{"dravessa.ini", "tarvik.ini"}, "dravessa.ini"},
+        {{"tarvik.ini"}, "tarvik.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Site site(false, 3);
+        site.setServiceOptions(1, 1, 100);
+        for (const QString& name : c.files)
+            site.writeIni(name, name == QLatin1String(c.chosen) ? site.db.serverDatabase()
+                                                                 : QStringLiteral("127.0.0.1:/nowhere/none.fdb"));
+        TLogger log(site.dir.path());
+        TAllOptions options(site.dir.path(), log);
+        EXPECT_TRUE(options.LoadOptions()) << site.logText().toStdString();
+        EXPECT_TRUE(options.FIniFilePath.endsWith(QLatin1Char('/') + QLatin1String(c.chosen)));
+        EXPECT_EQ(options.FServiceOptions.DBOffset, 3);
+        EXPECT_FALSE(options.FServiceOptions.IsCentral);
+        // The work runs as the replication account of the settings row.
+        EXPECT_EQ(options.WorkParams().user, QStringLiteral("SYSDBA"));
+    }
+    Site empty(false, 3);
+    TLogger log(empty.dir.path());
+    TAllOptions options(empty.dir.path(), log);
+    EXPECT_FALSE(options.LoadOptions());
+    EXPECT_TRUE(empty.logText().contains(QStringLiteral("]Can't find file \"kelvo.ini\" or \"dravessa.ini\"")));
+}
