@@ -1,11 +1,12 @@
-// The data set against the bare statement loop: a 100,000-row fetch and 10,000
-// single-row selects, each pair in one run, with the ratios printed at the end.
+// The data set and the SQL helpers against the bare statement loop: a 100,000-row fetch
+// and 10,000 single-row selects, all in one run, with the ratios printed at the end.
 #include "bench/bench_config.h"
 #include "common/dataset/open_query.h"
 #include "common/dataset/query.h"
 #include "common/fbsql/connection.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
+#include "common/sql/sql_helpers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -113,6 +114,20 @@ void fetchDataSet(benchmark::State& state)
     state.counters["rows"] = kRows;
 }
 
+void fetchHelper(benchmark::State& state)
+{
+    fbsql::Connection& conn = *database().conn;
+    for (auto _ : state) {
+        fbsql::Transaction tr(conn, fbsql::TransactionSet::Read);
+        TResults rows;
+        if (DBSelectRows(conn, kFetchSql, {}, rows, &tr) != kRows)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(rows);
+        tr.commit();
+    }
+    state.counters["rows"] = kRows;
+}
+
 // Each call prepares afresh, as the helpers do; all run in one read transaction.
 void singleBare(benchmark::State& state)
 {
@@ -143,10 +158,23 @@ void singleDataSet(benchmark::State& state)
     state.counters["selects"] = kSelects;
 }
 
+void singleHelper(benchmark::State& state)
+{
+    fbsql::Connection& conn = *database().conn;
+    fbsql::Transaction tr(conn, fbsql::TransactionSet::Read);
+    for (auto _ : state) {
+        for (int i = 1; i <= kSelects; ++i)
+            benchmark::DoNotOptimize(DBExecValue(conn, kRowSql, {i}, &tr));
+    }
+    state.counters["selects"] = kSelects;
+}
+
 BENCHMARK(fetchBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(fetchDataSet)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(fetchHelper)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(singleBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(singleDataSet)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(singleHelper)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Passes every run on to the console and keeps the seconds per iteration by name.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -185,7 +213,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     reporter.printRatio("100,000-row fetch, data set", "fetchDataSet", "fetchBare");
-    reporter.printRatio("10,000 single-row selects, data set", "singleDataSet", "singleBare");
+    reporter.printRatio("100,000-row fetch, DBSelectRows", "fetchHelper", "fetchBare");
+    reporter.printRatio("10,000 single-row selects, DBOpenQuery", "singleDataSet", "singleBare");
+    reporter.printRatio("10,000 single-row selects, DBExecValue", "singleHelper", "singleBare");
     benchmark::Shutdown();
     return 0;
 }

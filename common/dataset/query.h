@@ -88,8 +88,9 @@ public:
     UpdateSql* updateObject() const { return m_update; }
     void setUpdateObject(UpdateSql* update) { m_update = update; }
 
-    // SQL text; changing it closes the query. Parameters are ":NAME", bound by position
-    // of appearance (a repeated name is a further position) or by name (every position).
+    // SQL text; changing it closes the query and keeps the values of parameters whose
+    // names stay. Parameters are ":NAME", bound by position of appearance (a repeated
+    // name is a further position) or by name (every position).
     const QString& sql() const { return m_sql; }
     void setSql(const QString& sql);
     int paramCount() const { return static_cast<int>(m_paramNames.size()); }

@@ -94,6 +94,13 @@ TEST_F(DataSetTest, ParametersBindByPositionAndByName)
     q.fetchAll();
     EXPECT_EQ(q.recordCount(), 2);
     EXPECT_EQ(q.field(0).asInt(), 4);
+
+    // A rewritten text keeps the values of the names it still has.
+    q.setSql(QStringLiteral("select ID from T_FIXTURE where ID >= :HI order by ID desc"));
+    EXPECT_FALSE(q.isActive());
+    EXPECT_EQ(q.param(QStringLiteral("HI")).toInt(), 5);
+    q.open();
+    EXPECT_EQ(q.field(0).asInt(), 5);
 }
 
 TEST_F(DataSetTest, PostRunsTheUpdateStatementsAndCancelRestores)
