@@ -55,7 +55,7 @@ bool FieldDataLink::edit()
 {
     if (editing())
         return !m_readOnly;
-    if (!canModify())
+    if (!canModify() || !observed()->autoEdit())
         return false;
     observed()->edit();
     return editing();

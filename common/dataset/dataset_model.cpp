@@ -69,7 +69,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         if (def.type == FieldType::Blob)
             return {};
-        if (def.type == FieldType::Numeric || def.type == FieldType::Timestamp)
+        if (def.type == FieldType::Numeric)
             return q->cellText(index.row(), index.column());
         return q->cell(index.row(), index.column());
     case Qt::EditRole:
@@ -110,6 +110,9 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     // Qt cannot carry exceptions through its event handling: report and refuse.
     try {
         if (!q->moveTo(index.row()))
+            return false;
+        const bool editing = q->state() == State::Edit || q->state() == State::Insert;
+        if (!editing && !q->autoEdit())
             return false;
         q->edit();
         q->field(index.column()).setValue(value);

@@ -363,6 +363,7 @@ void Query::refresh()
 bool Query::refreshRecord()
 {
     requireActive();
+    checkBrowseMode();
     if (m_cur < 0)
         return false;
     if (!m_update || m_update->refreshSql().trimmed().isEmpty())
@@ -372,25 +373,24 @@ bool Query::refreshRecord()
     st.execute();
     if (!st.fetch())
         return false;
+    readRecordFrom(st);
+    st.closeCursor();
+    const int row = m_cur;
+    notify([row](DataSetObserver& o) { o.rowChanged(row); });
+    return true;
+}
+
+void Query::readRecordFrom(const fbsql::Statement& st)
+{
     Row& r = m_rows[static_cast<std::size_t>(m_cur)];
     for (int c = 0; c < st.columnCount(); ++c) {
         const int f = fieldIndex(st.column(c).alias);
         if (f < 0)
             continue;
         const FieldDef& d = m_fields[static_cast<std::size_t>(f)];
-        QVariant v = st.value(c);
-        if (d.type == FieldType::Numeric && st.decimal(c)) {
-            const fbsql::Decimal dec = *st.decimal(c);
-            v = decimalToString(dec);
-        }
-        r.values[static_cast<std::size_t>(f)] = toStorage(d, v);
+        const auto dec = d.type == FieldType::Numeric ? st.decimal(c) : std::nullopt;
+        r.values[static_cast<std::size_t>(f)] = toStorage(d, dec ? QVariant(decimalToString(*dec)) : st.value(c));
     }
-    st.closeCursor();
-    if (m_state == State::Edit)
-        m_oldValues = r.values;
-    const int row = m_cur;
-    notify([row](DataSetObserver& o) { o.rowChanged(row); });
-    return true;
 }
 
 void Query::requireActive() const

@@ -120,8 +120,8 @@ public:
     State state() const { return m_state; }
     // Re-opens and returns to the same record number (or the last record).
     void refresh();
-    // Re-reads the current record through the update object's refresh statement; false
-    // when the statement finds no row (the buffer is left as it was).
+    // Re-reads the current record through the update object's refresh statement (after
+    // posting a pending change); false when it finds no row (the buffer stays as it was).
     bool refreshRecord();
 
     // Fields of the open query.
@@ -174,6 +174,10 @@ public:
 
     // Editing.
     bool canModify() const { return m_update != nullptr && isActive(); }
+    // Whether controls may start editing by themselves (on by default); off, they write
+    // only into a record that code has put into edit or insert state.
+    bool autoEdit() const { return m_autoEdit; }
+    void setAutoEdit(bool on) { m_autoEdit = on; }
     void append();
     void insert();  // before the current record
     void edit();
@@ -217,6 +221,8 @@ private:
     void masterChanged();
     void scrollTo(int row);
     void setCell(int field, const QVariant& stored);
+    // Copies the statement's current row into the current record, column to field by name.
+    void readRecordFrom(const fbsql::Statement& st);
     const QVariant& currentCell(int field) const;
     void startNewRecord(int at);
     void removeRow(int row);
@@ -259,6 +265,7 @@ private:
     GeneratorLink m_generator;
     std::vector<DataSetObserver*> m_observers;
     int m_disableCount = 0;
+    bool m_autoEdit = true;
 };
 
 // Something that follows a query: a view's model, a control's field link, a detail query.

@@ -65,7 +65,18 @@ std::int64_t UpdateSql::apply(Kind kind, Query& query)
     fbsql::Statement st(query.connection(), tr, text);
     bindFromRecord(st, query);
     st.execute();
-    const std::int64_t rows = st.isSelect() ? 0 : st.affectedRows();
+    // "returning" values (a key the server made) go into the record.
+    if (kind != Kind::Delete && st.columnCount() > 0 && st.fetch())
+        query.readRecordFrom(st);
+    std::int64_t rows = 0;
+    if (!st.isSelect() && !st.isExecProcedure()) {
+        rows = st.affectedRows();
+        // Nothing changed means the record is gone or its key moved: saying the post
+        // worked would lose the user's changes.
+        if (rows == 0 && (kind == Kind::Modify || kind == Kind::Delete))
+            fbsql::raise(fbsql::Error::client(
+                QStringLiteral("The record was not found: someone else changed or deleted it")));
+    }
     if (m_autoCommit) {
         // Retaining keeps the select's cursor open when it shares the transaction.
         if (&tr == query.transaction())

@@ -231,20 +231,34 @@ TEST_F(DataSetTest, GeneratorFillsAnEmptyKeyAndKeepsAPresetOne)
                   QStringLiteral("new"));
     }
 
-    // The server moment leaves the key to the database; a 32-bit field gets an int.
+    // The server moment leaves the key to the database; a returned key lands in the record.
+    {
+        UpdateSql serverKey;
+        serverKey.setInsertSql(QStringLiteral("insert into T_FIXTURE (ID, NAME) values "
+                                              "(coalesce(:ID, gen_id(GEN_T_FIXTURE_ID, 1)), :NAME) returning ID"));
+        Query q(conn);
+        openFixture(q);
+        q.setUpdateObject(&serverKey);
+        q.setGenerator({QStringLiteral("ID"), QStringLiteral("GEN_T_FIXTURE_ID"), 1, GeneratorLink::Moment::OnServer});
+        q.append();
+        EXPECT_TRUE(q.field(QStringLiteral("ID")).isNull());
+        q.field(QStringLiteral("NAME")).setValue(QStringLiteral("server"));
+        q.post();
+        EXPECT_EQ(q.field(QStringLiteral("ID")).asInt64(), 103);
+        q.close();
+        tr.commit();
+    }
+
+    // A 32-bit key field gets a 32-bit value.
     Query q(conn);
     q.setTransaction(&tr);
     q.setUpdateObject(&upd);
     q.setSql(QStringLiteral("select cast(ID as integer) as ID from T_FIXTURE"));
-    q.setGenerator({QStringLiteral("ID"), QStringLiteral("GEN_T_FIXTURE_ID"), 1, GeneratorLink::Moment::OnServer});
+    q.setGenerator({QStringLiteral("ID"), QStringLiteral("GEN_T_FIXTURE_ID"), 1, GeneratorLink::Moment::OnNewRecord});
     q.open();
     q.append();
-    EXPECT_TRUE(q.field(QStringLiteral("ID")).isNull());
-    q.cancel();
-    q.setGenerator({QStringLiteral("ID"), QStringLiteral("GEN_T_FIXTURE_ID"), 1, GeneratorLink::Moment::OnNewRecord});
-    q.append();
     EXPECT_EQ(q.field(QStringLiteral("ID")).asVariant().typeId(), QMetaType::Int);
-    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 103);
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 104);
     q.cancel();
 }
 
@@ -274,6 +288,14 @@ TEST_F(DataSetTest, RefreshRecordRereadsOnlyTheCurrentRow)
     q.last();
     EXPECT_FALSE(q.refreshRecord());
     EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), QStringLiteral("name3"));
+    // Writing a record that is gone fails instead of reporting success.
+    q.edit();
+    q.field(QStringLiteral("NAME")).setValue(QStringLiteral("lost"));
+    EXPECT_THROW(q.post(), fbsql::Error);
+    EXPECT_EQ(q.state(), State::Edit);
+    q.cancel();
+    EXPECT_THROW(q.deleteRecord(), fbsql::Error);
+    EXPECT_EQ(q.recordCount(), 3);
 
     q.setRecNo(2);
     q.refresh();  // full re-read keeps the record number

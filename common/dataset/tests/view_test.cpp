@@ -71,6 +71,10 @@ TEST_F(DataSetTest, DataLinkedEditFollowsTheCurrentRowAndWritesWithoutPosting)
     readOnly.link.setReadOnly(true);
     EXPECT_FALSE(readOnly.link.setValue(1));
     EXPECT_EQ(q.state(), State::Browse);
+    q.setAutoEdit(false);
+    EXPECT_FALSE(name.link.setValue(QStringLiteral("refused")));
+    EXPECT_EQ(q.state(), State::Browse);
+    q.setAutoEdit(true);
     q.edit();
     q.field(QStringLiteral("NAME")).setValue(QStringLiteral("other"));
     EXPECT_EQ(name.edit.text(), QStringLiteral("other"));
