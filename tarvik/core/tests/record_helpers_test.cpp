@@ -1,0 +1,79 @@
+#include "common/fbsql/statement.h"
+#include "common/sql/tests/sql_fixture.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/record_helpers.h"
+#include "test/support/temp_database.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+
+namespace {
+
+class RecordHelpers : public ::testing::Test {
+protected:
+    tarvik::test::TempDatabase db;
+    fbsql::Connection conn{db.embeddedParams()};
+    void SetUp() override
+    {
+        conn.open();
+        tarvik::test::ensureHelperProcedures(conn);
+        setMainConnection(&conn);
+    }
+    void TearDown() override { setMainConnection(nullptr); }
+};
+
+}  // namespace
+
+TEST_F(RecordHelpers, SumInWordsUsesTheStoredRules)
+{
+    EXPECT_EQ(SumInWords(Money::fromRaw(12345678), 1, 1),
+              QStringLiteral("Одна тисяча двісті тридцять чотири гривні 57 копійок"));
+    EXPECT_EQ(SumInWords(Money::fromRaw(10000010020000), 2, 1),
+              QStringLiteral("One billion one thousand two hryvnias 00 kopiykas"));
+    EXPECT_EQ(SumInWords(Money::fromRaw(210000), 1, 1), QStringLiteral("Двадцять одна гривня 00 копійок"));
+    // No rules for the pair: no words, nothing raised.
+    EXPECT_EQ(SumInWords(Money::fromRaw(10000), 1, 999), QString());
+}
+
+TEST_F(RecordHelpers, ClientsTerminalDataAndSearchLists)
+{
+    auto tr = CreateMainWriteTransaction();
+    const std::int64_t id =
+        CreateDefaultClient(*tr, QStringLiteral("Шевченко"), QStringLiteral("Тарас"), QStringLiteral("Григорович"),
+                            QStringLiteral("15"), QStringLiteral("passport"), QStringLiteral("KB"),
+                            QStringLiteral("123456"), 1, nullptr);
+    tr->commit();
+    TParams row;
+    ASSERT_EQ(SqlSelectRow(QStringLiteral("select CODE_NAME, SURNAME, ADDRESS_ID, SERIA, SEX from DIC_CLIENT "
+                                          "where ID = :ID"),
+                           {QVariant::fromValue<qlonglong>(id)}, row),
+              1);
+    EXPECT_EQ(row[0].toString(), QStringLiteral("Шевченко Т. Г."));
+    EXPECT_EQ(row[2].toLongLong(), 15);
+    EXPECT_EQ(row[4].toInt(), 1);
+    auto tr2 = CreateMainWriteTransaction();
+    EXPECT_THROW(CreateDefaultClient(*tr2, QStringLiteral("X"), {}, {}, QStringLiteral("1a"), {}, {}, {}, {}, nullptr),
+                 std::exception);
+    tr2->rollback();
+
+    SqlExecValue(QStringLiteral("insert into JOR_CHECKS_BANK_TERMINAL (ID, CHECK_ID, CENTER_RESPONSIBLE_ID, RRN, "
+                                "ISSUERNAME, PAN, ACODE, COMMISSION) values (1, 10, 3, 'RRN1', 'Bank', '4***1', "
+                                "'A7', 1.25)"));
+    SqlExecValue(QStringLiteral("insert into JOR_CHECKS_BANK_TERMINAL (ID, FT_CHECK_ID, CENTER_RESPONSIBLE_ID, RRN) "
+                                "values (2, 10, 3, '')"));
+    const auto t = GetBankTerminalTransaction(false, 10, 3);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->RRN, QStringLiteral("RRN1"));
+    EXPECT_EQ(t->IssuerName, QStringLiteral("Bank"));
+    EXPECT_EQ(t->ApprovalCode, QStringLiteral("A7"));
+    EXPECT_EQ(t->Commission, QStringLiteral("1.25"));
+    EXPECT_FALSE(GetBankTerminalTransaction(true, 10, 3));   // its RRN is empty
+    EXPECT_FALSE(GetBankTerminalTransaction(false, 10, 4));  // no row
+
+    const auto list = LoadSearchEntityList(
+        QStringLiteral("select NAME, ID from DIC_CLIENT where ID >= :ID order by ID"), {QVariant::fromValue<qlonglong>(id)});
+    ASSERT_EQ(list->size(), 1);
+    EXPECT_EQ(list->at(0)->ID, id);
+    EXPECT_EQ(list->at(0)->Name, QStringLiteral("Тарас"));
+}

@@ -1,0 +1,165 @@
+#include "tarvik/core/scanners.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace tarvik;
+
+namespace {
+
+// A pseudo-terminal pair: the scanner port opens the slave, the test writes to the master.
+class PtyPair {
+public:
+    PtyPair()
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
+            m_slave = QString::fromLocal8Bit(::ptsname(m_master));
+    }
+    ~PtyPair()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    int master() const { return m_master; }
+    const QString& slave() const { return m_slave; }
+    void write(const QByteArray& bytes) const { ASSERT_EQ(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
+
+private:
+    int m_master = -1;
+    QString m_slave;
+};
+
+// The program settings in a folder of the test's own, with COMn mapped to a device.
+class PortMap {
+public:
+    PortMap()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    }
+    void map(const QString& port, const QString& device)
+    {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tar-vik"), QStringLiteral("tarvik"));
+        s.setValue(QStringLiteral("ComPorts/") + port, device);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+bool waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+}  // namespace
+
+TEST(Scanners, SpeedIndexesAndPortNames)
+{
+    const int expected[] = {9600,  300,   600,   1200,  2400,   4800,   9600,  14400,
+                            19200, 38400, 56000, 57600, 115200, 128000, 256000};
+    for (int i = 1; i < 15; ++i)
+        EXPECT_EQ(ScannerBaudRate(i), expected[i]) << i;
+    EXPECT_EQ(ScannerBaudRate(0), 9600);
+    EXPECT_EQ(ScannerBaudRate(QVariant()), 9600);
+    EXPECT_EQ(ScannerBaudRate(15), 9600);
+    PortMap map;
+    EXPECT_EQ(ComPortDevice(QStringLiteral("COM3")), QStringLiteral("/dev/ttyS2"));
+    map.map(QStringLiteral("COM3"), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(ComPortDevice(QStringLiteral("COM3")), QStringLiteral("/dev/ttyUSB0"));
+}
+
+TEST(Scanners, RowsBecomePortsWithTheirSettings)
+{
+    auto port = CreateScannerPort({QStringLiteral("3"), 8, QVariant(), QString(), QString()});
+    ASSERT_TRUE(port);
+    EXPECT_EQ(port->Port, QStringLiteral("COM3"));
+    EXPECT_EQ(port->baudRate(), 19200);
+    EXPECT_EQ(port->dataBits(), QSerialPort::Data8);
+    EXPECT_EQ(port->parity(), QSerialPort::NoParity);
+    EXPECT_EQ(port->stopBits(), QSerialPort::OneStop);
+    EXPECT_EQ(port->Tag, 12);
+    EXPECT_EQ(CreateScannerPort({3, 0, 8, QStringLiteral("#"), QString()})->baudRate(), 9600);
+    EXPECT_EQ(CreateScannerPort({3, 0, 8, QStringLiteral("#"), QString()})->Tag, 8);
+    EXPECT_FALSE(CreateScannerPort({QString(), 8, 12, QString(), QString()}));
+    EXPECT_FALSE(CreateScannerPort({QVariant(), 8, 12, QString(), QString()}));
+}
+
+TEST(Scanners, FramerCutsCodesByPrefixPostfixAndLength)
+{
+    TScanCodeFramer both("\x02", "\r", 12);
+    EXPECT_TRUE(both.feed("noise\x02" "4820").empty());
+    auto codes = both.feed("001\rjunk\x02" "77\r\x02");
+    ASSERT_EQ(codes.size(), 2u);
+    EXPECT_EQ(codes[0], QByteArray("4820001"));
+    EXPECT_EQ(codes[1], QByteArray("77"));
+
+    TScanCodeFramer byLength("", "", 4);
+    codes = byLength.feed("123456789");
+    ASSERT_EQ(codes.size(), 2u);
+    EXPECT_EQ(codes[1], QByteArray("5678"));
+    EXPECT_EQ(byLength.feed("abc").at(0), QByteArray("9abc"));
+
+    TScanCodeFramer prefixed("AB", "", 3);
+    EXPECT_TRUE(prefixed.feed("xxA").empty());  // half a prefix is kept
+    codes = prefixed.feed("B123");
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0], QByteArray("123"));
+}
+
+TEST(Scanners, OverAPseudoTerminalTheCodeReachesTheHandlerOnce)
+{
+    PtyPair pty;
+    ASSERT_FALSE(pty.slave().isEmpty());
+    PortMap map;
+    map.map(QStringLiteral("COM3"), pty.slave());
+    map.map(QStringLiteral("COM4"), QStringLiteral("/nonexistent/tty"));
+
+    TScannerList list;
+    list.push_back(CreateScannerPort({QStringLiteral("3"), 8, QVariant(), QStringLiteral("<"), QStringLiteral(">")}));
+    list.push_back(CreateScannerPort({QStringLiteral("4"), 6, QVariant(), QString(), QString()}));
+    QStringList codes;
+    QByteArray raw;
+    list[0]->OnCode = [&](TBComPort&, const QString& code) { codes << code; };
+    list[0]->OnRxChar = [&](TBComPort&, const QByteArray& bytes) { raw += bytes; };
+    QStringList failed;
+    OpenScanners(list, [&](TBComPort& p) { failed << p.Port; });
+    EXPECT_EQ(failed, QStringList{QStringLiteral("COM4")});
+    ASSERT_TRUE(list[0]->isOpen());
+    EXPECT_FALSE(list[1]->isOpen());
+
+    // The line as the device sees it: 19200 baud, 8 data bits, no parity, one stop bit.
+    termios tio{};
+    ASSERT_EQ(::tcgetattr(pty.master(), &tio), 0);
+    EXPECT_EQ(::cfgetospeed(&tio), static_cast<speed_t>(B19200));
+    EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(tio.c_cflag & PARENB, 0u);
+    EXPECT_EQ(tio.c_cflag & CSTOPB, 0u);
+
+    pty.write("<4820000");
+    pty.write("012345>");
+    ASSERT_TRUE(waitFor([&] { return !codes.isEmpty(); }));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_EQ(codes, QStringList{QStringLiteral("4820000012345")});
+    EXPECT_EQ(raw, QByteArray("<4820000012345>"));
+
+    OpenScanners(list, [&](TBComPort& p) { failed << p.Port; });  // open ports are left alone
+    EXPECT_EQ(failed.size(), 2);
+    CloseScanners(list);
+    EXPECT_FALSE(list[0]->isOpen());
+    EXPECT_EQ(list.size(), 2u);
+    FreeScanners(list);
+    EXPECT_TRUE(list.empty());
+}
