@@ -65,15 +65,25 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     if (!q || !index.isValid() || index.row() >= q->rowCount() || index.column() >= q->fieldCount())
         return {};
     const FieldDef& def = q->fieldDef(index.column());
+    // A blob is read on first display; a failure there must not unwind through painting.
+    try {
+        return cellData(*q, def, index, role);
+    } catch (const fbsql::Error&) {
+        return {};
+    }
+}
+
+QVariant DataSetModel::cellData(const Query& q, const FieldDef& def, const QModelIndex& index, int role) const
+{
     switch (role) {
     case Qt::DisplayRole:
         if (def.type == FieldType::Blob)
             return {};
         if (def.type == FieldType::Numeric)
-            return q->cellText(index.row(), index.column());
-        return q->cell(index.row(), index.column());
+            return q.cellText(index.row(), index.column());
+        return q.cell(index.row(), index.column());
     case Qt::EditRole:
-        return q->cellValue(index.row(), index.column());
+        return q.cellValue(index.row(), index.column());
     case Qt::TextAlignmentRole:
         if (def.isNumber())
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

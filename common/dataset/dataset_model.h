@@ -54,6 +54,7 @@ private:
     void currentRowChanged(int row) override;
     void dataSetDestroyed() override;
     void syncCounts();
+    QVariant cellData(const Query& q, const FieldDef& def, const QModelIndex& index, int role) const;
 
     int m_rows = 0;
     int m_columns = 0;

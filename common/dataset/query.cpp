@@ -1,6 +1,7 @@
 #include "common/dataset/query.h"
 
 #include "common/dataset/update_sql.h"
+#include "common/fbsql/blob.h"
 #include "common/fbsql/connection.h"
 #include "common/fbsql/error.h"
 #include "common/fbsql/sql_params.h"
@@ -15,7 +16,12 @@ namespace {
 
 const QVariant kNull;
 
-enum FetchKind { FetchValue = 0, FetchDecimal = 1 };
+enum FetchKind { FetchValue = 0, FetchDecimal = 1, FetchBlob = 2 };
+
+// A blob cell not read yet.
+struct BlobRef {
+    ISC_QUAD id;
+};
 
 [[noreturn]] void clientError(const QString& text)
 {
@@ -76,6 +82,12 @@ private:
 };
 
 }  // namespace
+
+}  // namespace dataset
+
+Q_DECLARE_METATYPE(dataset::BlobRef)
+
+namespace dataset {
 
 // Observers -------------------------------------------------------------------------
 
@@ -266,7 +278,7 @@ void Query::readFields()
     for (int i = 0; i < m_stmt->columnCount(); ++i) {
         FieldDef d = fieldDefFromColumn(m_stmt->column(i));
         m_fieldIndex.insert(d.name.toUpper(), i);
-        m_fetchKind.push_back(d.type == FieldType::Numeric ? FetchDecimal : FetchValue);
+        m_fetchKind.push_back(d.type == FieldType::Numeric ? FetchDecimal : d.isBlob() ? FetchBlob : FetchValue);
         m_fields.push_back(std::move(d));
     }
 }
@@ -449,7 +461,19 @@ const QVariant& Query::cell(int row, int field) const
 {
     if (row < 0 || row >= rowCount() || field < 0 || field >= fieldCount())
         return kNull;
-    return m_rows[static_cast<std::size_t>(row)].values[static_cast<std::size_t>(field)];
+    return resolved(m_rows[static_cast<std::size_t>(row)].values[static_cast<std::size_t>(field)], field);
+}
+
+const QVariant& Query::resolved(QVariant& cell, int field) const
+{
+    if (cell.typeId() != qMetaTypeId<BlobRef>())
+        return cell;
+    const QByteArray bytes = fbsql::blob::read(requireTransaction(), cell.value<BlobRef>().id);
+    if (fieldDef(field).type == FieldType::TextBlob)
+        cell = QString::fromUtf8(bytes);
+    else
+        cell = bytes;
+    return cell;
 }
 
 const QVariant& Query::currentCell(int field) const
@@ -469,7 +493,7 @@ void Query::setCell(int field, const QVariant& stored)
 const QVariant& Query::oldCell(int field) const
 {
     if (m_state == State::Edit && field >= 0 && field < static_cast<int>(m_oldValues.size()))
-        return m_oldValues[static_cast<std::size_t>(field)];
+        return resolved(m_oldValues[static_cast<std::size_t>(field)], field);
     if (m_state == State::Insert)
         return kNull;
     return cell(m_cur, field);
@@ -500,10 +524,18 @@ bool Query::fetchOne()
     for (int i = 0; i < n; ++i) {
         if (m_stmt->isNull(i))
             continue;
-        if (m_fetchKind[static_cast<std::size_t>(i)] == FetchDecimal)
-            r.values[static_cast<std::size_t>(i)] = QVariant::fromValue<qlonglong>(m_stmt->decimal(i)->raw);
-        else
-            r.values[static_cast<std::size_t>(i)] = m_stmt->value(i);
+        QVariant& cell = r.values[static_cast<std::size_t>(i)];
+        switch (m_fetchKind[static_cast<std::size_t>(i)]) {
+        case FetchDecimal:
+            cell = QVariant::fromValue<qlonglong>(m_stmt->decimal(i)->raw);
+            break;
+        case FetchBlob:
+            cell = QVariant::fromValue(BlobRef{*m_stmt->blobId(i)});
+            break;
+        default:
+            cell = m_stmt->value(i);
+            break;
+        }
     }
     m_rows.push_back(std::move(r));
     return true;

@@ -139,6 +139,8 @@ public:
     void setValue(const QString& name, const QVariant& v) { field(name).setValue(v); }
 
     // The buffer, read in place by views: stored cells (see fromStorage for their form).
+    // Blobs are read from the database the first time their cell is asked for, in the
+    // query's transaction.
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     const QVariant& cell(int row, int field) const;
     QVariant cellValue(int row, int field) const { return fromStorage(fieldDef(field), cell(row, field)); }
@@ -224,6 +226,7 @@ private:
     // Copies the statement's current row into the current record, column to field by name.
     void readRecordFrom(const fbsql::Statement& st);
     const QVariant& currentCell(int field) const;
+    const QVariant& resolved(QVariant& cell, int field) const;
     void startNewRecord(int at);
     void removeRow(int row);
     Row newRow();
@@ -252,14 +255,15 @@ private:
     QHash<QString, int> m_fieldIndex;  // upper-cased name
     std::vector<int> m_fetchKind;      // per column: how fetch reads it
 
-    std::vector<Row> m_rows;
+    // Mutable: a blob cell is replaced by its contents when it is first read.
+    mutable std::vector<Row> m_rows;
     std::uint64_t m_nextRowId = 1;
     int m_cur = -1;
     bool m_eof = true;
     bool m_bof = true;
     State m_state = State::Inactive;
     bool m_modified = false;
-    std::vector<QVariant> m_oldValues;  // of the record in edit state
+    mutable std::vector<QVariant> m_oldValues;  // of the record in edit state
     Bookmark m_beforeInsert;
 
     GeneratorLink m_generator;

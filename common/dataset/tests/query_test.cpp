@@ -376,3 +376,39 @@ TEST_F(DataSetTest, DetailReopensWithTheMastersFieldValues)
     master.next();
     EXPECT_FALSE(detail.isActive());
 }
+
+TEST_F(DataSetTest, BlobsAreReadWhenAskedForAndWrittenBack)
+{
+    const QByteArray picture("\x89PNG\0\1", 6);
+    {
+        fbsql::Statement ins(conn, tr,
+                             QStringLiteral("insert into T_FIXTURE (ID, NOTE, PICTURE) values (:ID, :NOTE, :PICTURE)"));
+        ins.bindAll({1, QStringLiteral("довгий текст"), picture});
+        ins.execute();
+        ins.bindAll({2, QVariant(), QVariant()});
+        ins.execute();
+        tr.commit();
+    }
+    UpdateSql notes;
+    notes.setModifySql(QStringLiteral("update T_FIXTURE set NOTE = :NOTE, PICTURE = :PICTURE where ID = :OLD_ID"));
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setUpdateObject(&notes);
+    q.setSql(QStringLiteral("select ID, NOTE, PICTURE from T_FIXTURE order by ID"));
+    q.open();
+    q.fetchAll();
+    EXPECT_EQ(q.field(QStringLiteral("NOTE")).type(), FieldType::TextBlob);
+    EXPECT_EQ(q.field(QStringLiteral("NOTE")).asString(), QStringLiteral("довгий текст"));
+    EXPECT_EQ(q.field(QStringLiteral("PICTURE")).asBytes(), picture);
+    q.next();
+    EXPECT_TRUE(q.field(QStringLiteral("NOTE")).isNull());
+
+    // An edit that leaves the picture alone writes it back as it was.
+    q.first();
+    q.edit();
+    q.field(QStringLiteral("NOTE")).setValue(QStringLiteral("new note"));
+    q.post();
+    tr.commit();
+    EXPECT_EQ(committed(QStringLiteral("select NOTE from T_FIXTURE where ID = 1")).toString(), "new note");
+    EXPECT_EQ(committed(QStringLiteral("select PICTURE from T_FIXTURE where ID = 1")).toByteArray(), picture);
+}
