@@ -6,18 +6,31 @@
 #     --no-demo         leave out the demo data scripts (*_demo_*.sql)
 #     --replace         drop an existing file first (embedded only)
 #     --test-objects    add the fixture objects of the tests (*_test_*.sql)
+#     --no-accounts     make no database accounts (the database is then usable only
+#                       by its owner)
 #
-# Passwords come from the environment, never from the scripts:
+# Settings come from the environment, never from the scripts:
 #   ISC_USER / ISC_PASSWORD     the account that creates the database (server: SYSDBA)
+#   TARVIK_LOGIN_USER           low-privilege account of "tarvik.ini" (default TARVIK_LOGIN),
+#   TARVIK_LOGIN_PASSWORD         role R_TARVIK_LOGIN: runs only what comes before login
+#   TARVIK_WORK_USER            working account that AUTHORISE hands out (default TARVIK_USER),
+#   TARVIK_WORK_PASSWORD          role R_TARVIK
+#   TARVIK_REPL_PASSWORD        password of the replication user U_REPL (role R_REPL)
+#   TARVIK_DEMO_PASSWORD        password of the demo users admin, waiter and cashier
+#   TARVIK_DEMO_HARD_ID         machine identifier of the demo workstation (optional)
+# The accounts are made (or their passwords changed) in the security database of the
+# engine that runs this command: the server's for host:path, the one of $FIREBIRD for a
+# file path.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-demo=1 replace=0 tests=0 db=
+demo=1 replace=0 tests=0 accounts=1 db=
 while [ $# -gt 0 ]; do
     case "$1" in
         --no-demo) demo=0 ;;
         --replace) replace=1 ;;
         --test-objects) tests=1 ;;
-        -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+        --no-accounts) accounts=0 ;;
+        -h|--help) sed -n '2,25p' "$0"; exit 0 ;;
         -*) echo "unknown option $1" >&2; exit 2 ;;
         *) db=$1 ;;
     esac
@@ -50,4 +63,62 @@ for f in "$here"/sql/*.sql; do
     fi
     if [ -n "$out" ]; then echo "$out"; fi
 done
+need() {
+    [ -n "${!1:-}" ] || { echo "db/create.sh: $1 is not set (see --help)" >&2; exit 2; }
+}
+# A value as an SQL literal.
+lit() { printf "'%s'" "$(printf '%s' "$1" | sed "s/'/''/g")"; }
+# A user name as a quoted identifier (upper case, as the engine stores plain names).
+ident() { printf '"%s"' "$(printf '%s' "$1" | tr '[:lower:]' '[:upper:]' | sed 's/"/""/g')"; }
+run_sql() {
+    local out
+    if ! out=$("$isql" -q -b -user "$user" "${pass_arg[@]}" -ch UTF8 "$db" 2>&1); then
+        echo "db/create.sh: $1 failed:" >&2
+        echo "$out" >&2
+        exit 1
+    fi
+}
+
+# Last steps over the objects of every script: message keys of the constraints, and the
+# rights of the stored code and of the working role.
+run_sql "granting rights" <<SQL
+execute procedure SYS_SEED_CONSTRAINT_MESSAGES;
+execute procedure SYS_GRANT_ROUTINES;
+commit;
+SQL
+
+if [ "$accounts" = 1 ]; then
+    need TARVIK_LOGIN_PASSWORD; need TARVIK_WORK_PASSWORD; need TARVIK_REPL_PASSWORD
+    login_user=${TARVIK_LOGIN_USER:-TARVIK_LOGIN}
+    work_user=${TARVIK_WORK_USER:-TARVIK_USER}
+    # Passwords reach isql on its standard input only, never a file or a command line.
+    run_sql "making the accounts" <<SQL
+create or alter user $(ident "$login_user") password $(lit "$TARVIK_LOGIN_PASSWORD") using plugin Srp;
+create or alter user $(ident "$work_user") password $(lit "$TARVIK_WORK_PASSWORD") using plugin Srp;
+create or alter user U_REPL password $(lit "$TARVIK_REPL_PASSWORD") using plugin Srp;
+commit;
+grant R_TARVIK_LOGIN to $(ident "$login_user");
+grant R_TARVIK to $(ident "$work_user");
+grant R_REPL to U_REPL;
+update or insert into SEC_DB_ACCOUNTS (KIND, DB_USER, DB_PASSWORD, DB_ROLE)
+    values ('WORK', $(lit "$(printf '%s' "$work_user" | tr '[:lower:]' '[:upper:]')"), $(lit "$TARVIK_WORK_PASSWORD"), 'R_TARVIK')
+    matching (KIND);
+commit;
+SQL
+fi
+
+if [ "$demo" = 1 ]; then
+    need TARVIK_DEMO_PASSWORD
+    # The programs send the MD5 digest of a password (hex, lower case); the database
+    # keeps a salted slow hash of it.
+    digest=$(printf '%s' "$TARVIK_DEMO_PASSWORD" | md5sum | cut -c1-32)
+    hard_id=${TARVIK_DEMO_HARD_ID:-}
+    run_sql "setting the demo passwords" <<SQL
+execute procedure SEC_SET_PASSWORD(1, '$digest');
+execute procedure SEC_SET_PASSWORD(2, '$digest');
+execute procedure SEC_SET_PASSWORD(3, '$digest');
+update SEC_WORKSTATIONS set HARD_ID = coalesce(nullif($(lit "$hard_id"), ''), HARD_ID) where ID = 1;
+commit;
+SQL
+fi
 [[ "$db" == *:* ]] || chmod 600 "$db"

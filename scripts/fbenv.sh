@@ -2,6 +2,7 @@
 # Private Firebird configuration folders for the suite.
 #
 #   fbenv.sh prepare DIR [UDR_DIR]      make DIR a Firebird root (embedded use, SuperClassic)
+#                                       (UDR_DIR: the folder of our UDR modules)
 #   fbenv.sh server-start DIR PORT [UDR_DIR] start a private server on 127.0.0.1:PORT from DIR
 #                                       (SYSDBA password from $ISC_PASSWORD, default masterkey)
 #   fbenv.sh server-stop DIR            stop that server
@@ -19,13 +20,15 @@ prepare() {
     chmod 700 "$dir" "$dir/lock"
     local f
     for f in "$FB_HOME"/plugins/*.so; do ln -sfn "$f" "$dir/plugins/$(basename "$f")"; done
-    # Our own UDR modules: the folder the build writes them to, or an empty one.
+    # Our own UDR modules: the folder the build writes them to, or an empty one. The
+    # engine is given the folder itself: it refuses a module reached through a link.
+    rm -rf "$dir/plugins/udr"
     if [ -n "$udr" ]; then
         mkdir -p "$udr"
-        rm -rf "$dir/plugins/udr"
-        ln -sfn "$udr" "$dir/plugins/udr"
+        udr=$(cd "$udr" && pwd -P)
     else
-        mkdir -p "$dir/plugins/udr"
+        udr=$dir/plugins/udr
+        mkdir -p "$udr"
     fi
     ln -sfn "$FB_HOME/intl" "$dir/intl"
     ln -sfn "$FB_HOME/lib" "$dir/lib"
@@ -36,7 +39,7 @@ Plugin = UDR {
 	Config = UDR_config
 }
 Config = UDR_config {
-	path = \$(dir_plugins)/udr
+	path = $udr
 }
 CONF
     [ -f "$dir/security3.fdb" ] || install -m 600 "$FB_SECURITY" "$dir/security3.fdb"

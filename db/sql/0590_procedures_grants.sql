@@ -1,0 +1,71 @@
+/* Rights of the stored code and of the working role, given by the creation command once
+   every script has run, so that the objects of every script are covered.
+
+   Procedures, functions and triggers may use every table, generator and routine: they
+   are the gates, and what an account may start is granted to the account. Dynamic SQL
+   runs with the rights of the account unless a routine says "with caller privileges"
+   (GEN_ID_EX and the renumbering only).
+
+   The working role R_TARVIK may read and write every table and run every routine except
+   the objects of the login path and of replication listed in SYS_PRIVATE_OBJECTS. */
+create table SYS_PRIVATE_OBJECTS (
+    NAME varchar(63) not null constraint PK_SYS_PRIVATE_OBJECTS primary key
+);
+insert into SYS_PRIVATE_OBJECTS values ('SEC_DB_ACCOUNTS');
+insert into SYS_PRIVATE_OBJECTS values ('SEC_USER_CREDENTIALS');
+insert into SYS_PRIVATE_OBJECTS values ('SYS_STORE_PASSWORD');
+insert into SYS_PRIVATE_OBJECTS values ('SYS_CHECK_PASSWORD');
+insert into SYS_PRIVATE_OBJECTS values ('SYS_RENUMBER_IDS');
+insert into SYS_PRIVATE_OBJECTS values ('SYS_GRANT_ROUTINES');
+insert into SYS_PRIVATE_OBJECTS values ('RPL_SERVICE_OPTIONS');
+commit;
+
+set term ^ ;
+create procedure SYS_GRANT_ROUTINES
+as
+declare variable OBJ varchar(63);
+declare variable KIND varchar(20);
+declare variable T varchar(63);
+declare variable IS_TABLE smallint;
+begin
+    for select trim(RDB$PROCEDURE_NAME), 'procedure' from RDB$PROCEDURES where coalesce(RDB$SYSTEM_FLAG, 0) = 0
+        union all
+        select trim(RDB$FUNCTION_NAME), 'function' from RDB$FUNCTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0
+        union all
+        select trim(RDB$TRIGGER_NAME), 'trigger' from RDB$TRIGGERS
+         where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$RELATION_NAME is not null
+          into :OBJ, :KIND do
+    begin
+        for select trim(RDB$RELATION_NAME), iif(RDB$VIEW_BLR is null, 1, 0) from RDB$RELATIONS
+             where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T, :IS_TABLE do
+            execute statement 'grant select, insert, update, delete on ' || SYS_QUOTE_NAME(T)
+                || ' to ' || KIND || ' ' || SYS_QUOTE_NAME(OBJ);
+        for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
+            execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to ' || KIND || ' ' || SYS_QUOTE_NAME(OBJ);
+        for select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
+            execute statement 'grant execute on procedure ' || SYS_QUOTE_NAME(T) || ' to ' || KIND || ' ' || SYS_QUOTE_NAME(OBJ);
+        for select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
+            execute statement 'grant execute on function ' || SYS_QUOTE_NAME(T) || ' to ' || KIND || ' ' || SYS_QUOTE_NAME(OBJ);
+        for select trim(RDB$EXCEPTION_NAME) from RDB$EXCEPTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
+            execute statement 'grant usage on exception ' || SYS_QUOTE_NAME(T) || ' to ' || KIND || ' ' || SYS_QUOTE_NAME(OBJ);
+    end
+    for select trim(RDB$EXCEPTION_NAME) from RDB$EXCEPTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
+        execute statement 'grant usage on exception ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+
+    for select trim(RDB$RELATION_NAME) from RDB$RELATIONS r
+         where coalesce(RDB$SYSTEM_FLAG, 0) = 0
+           and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$RELATION_NAME) into :T do
+        execute statement 'grant select, insert, update, delete on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+    for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
+        execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+    for select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES r
+         where coalesce(RDB$SYSTEM_FLAG, 0) = 0
+           and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$PROCEDURE_NAME) into :T do
+        execute statement 'grant execute on procedure ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+    for select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS r
+         where coalesce(RDB$SYSTEM_FLAG, 0) = 0
+           and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$FUNCTION_NAME) into :T do
+        execute statement 'grant execute on function ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+end^
+set term ; ^
+commit;

@@ -1,0 +1,52 @@
+/* Roles. R_TARVIK_LOGIN is the low-privilege account of the settings file: it may run
+   what the programs run before anyone has logged in, and nothing else. R_TARVIK is the
+   working account that AUTHORISE hands out; its rights over every object are given by
+   SYS_GRANT_ROUTINES at the end of the creation. R_REPL is the replication role. The
+   users of these roles are made by the creation command. */
+create role R_TARVIK_LOGIN;
+create role R_TARVIK;
+create role R_REPL;
+commit;
+
+/* Start-up caches */
+grant select on LNG_MESSAGES to role R_TARVIK_LOGIN;
+grant select on LNG_REP_MSG to role R_TARVIK_LOGIN;
+grant select on LNG_INTERFACE to role R_TARVIK_LOGIN;
+grant select on SYS_SQL to role R_TARVIK_LOGIN;
+grant select on SEC_USERS to role R_TARVIK_LOGIN;
+grant select on SEC_GROUPS to role R_TARVIK_LOGIN;
+grant select on SEC_MEMBERSHIP to role R_TARVIK_LOGIN;
+grant select on SEC_FRONT_PRIVILEGES to role R_TARVIK_LOGIN;
+grant select on SEC_HOTEL_PRIVILEGES to role R_TARVIK_LOGIN;
+grant select on SEC_SHOP_PRIVILEGES to role R_TARVIK_LOGIN;
+grant select on FD_USER_FUNCTIONS to role R_TARVIK_LOGIN;
+grant select on FD_USER_EXPORT_EX to role R_TARVIK_LOGIN;
+grant select on FD_USER_IMPORT to role R_TARVIK_LOGIN;
+/* Sessions (every opening of the main connection writes its row) */
+grant execute on procedure SYS_CLR_SESSIONS to role R_TARVIK_LOGIN;
+grant execute on procedure SYS_DISCONNECT to role R_TARVIK_LOGIN;
+grant select, insert, update on SYS_SESSIONS to role R_TARVIK_LOGIN;
+/* Version, file store, report language, workstation and its options */
+grant execute on procedure SP_GET_VERSION to role R_TARVIK_LOGIN;
+grant execute on procedure GET_FILE to role R_TARVIK_LOGIN;
+grant select on CFG_GLOBAL_OPTIONS to role R_TARVIK_LOGIN;
+grant execute on procedure GET_WS_TYPE to role R_TARVIK_LOGIN;
+grant execute on procedure GET_WS_BASIC_OPTIONS to role R_TARVIK_LOGIN;
+grant select on SEC_WORKSTATIONS to role R_TARVIK_LOGIN;
+grant select on SEC_WS_DEF_OPTIONS to role R_TARVIK_LOGIN;
+grant select on SEC_WS_OPTIONS to role R_TARVIK_LOGIN;
+grant execute on procedure HARDWARE_SNAPSHOT_CLEAR to role R_TARVIK_LOGIN;
+grant execute on procedure HARDWARE_SNAPSHOT_SET to role R_TARVIK_LOGIN;
+/* Login: the check, the conversion of a legacy password it may trigger, the message
+   dialogs that report a refusal, and the status texts of the login */
+grant execute on procedure AUTHORISE to role R_TARVIK_LOGIN;
+grant execute on procedure CHANGE_PASSWORD to role R_TARVIK_LOGIN;
+grant execute on procedure IS_USER_ADMIN to role R_TARVIK_LOGIN;
+grant execute on procedure DLG_MSG_GET to role R_TARVIK_LOGIN;
+grant select on DIC_EMPLOYEE to role R_TARVIK_LOGIN;
+
+/* Replication: the switch to central */
+grant select on CFG_GLOBAL_OPTIONS to role R_REPL;
+grant update (IS_CENTRAL_DB, DB_OFFSET) on CFG_GLOBAL_OPTIONS to role R_REPL;
+grant select on SEC_WORKSTATIONS_GRP to role R_REPL;
+commit;

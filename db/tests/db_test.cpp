@@ -1,0 +1,335 @@
+#include "db/tests/db_helpers.h"
+#include "test/support/temp_database.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace fbsql;
+using namespace tarvik::test;
+
+namespace {
+
+const QString kDemoDigest = md5Hex(QStringLiteral(TARVIK_TEST_DEMO_PASSWORD));
+
+class Db : public ::testing::Test {
+protected:
+    Db() : conn(db.embeddedParams()) { conn.open(); }
+
+    // Makes this attachment the session of a user, as the login does.
+    void loginAs(qint64 userId, qint64 wsId = 1)
+    {
+        run(conn, QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values "
+                                 "(current_connection, ?, ?) matching (ID)"),
+            {userId, wsId});
+    }
+    QVariant value(const QString& sql, const QVariantList& p = {})
+    {
+        Rows r = run(conn, sql, p);
+        return r.empty() ? QVariant() : r.front().front();
+    }
+
+    TempDatabase db;
+    Connection conn;
+};
+
+TEST_F(Db, VersionIsTheProgramsVersion)
+{
+    EXPECT_EQ(value(QStringLiteral("select RESULT from SP_GET_VERSION")).toString(), QStringLiteral("3.0.463.0"));
+}
+
+TEST_F(Db, AuthoriseAnswersByPasswordAndWorkstation)
+{
+    struct Case {
+        const char* user;
+        QString pass;
+        const char* hardId;
+        bool accepted;
+        qint64 ws;
+    };
+    const Case cases[] = {
+        {"cashier", kDemoDigest, "DEMO-WORKSTATION", true, 1},
+        {"CASHIER", kDemoDigest, "DEMO-WORKSTATION", true, 1},  // names in any case
+        {"cashier", md5Hex("wrong"), "DEMO-WORKSTATION", false, 0},
+        {"cashier", kDemoDigest, "DEMO-KITCHEN", true, 0},    // not his workstation
+        {"waiter", kDemoDigest, "DEMO-KITCHEN", true, 2},
+        {"waiter", kDemoDigest, "UNKNOWN-MACHINE", true, 0},  // unregistered computer
+        {"admin", kDemoDigest, "UNKNOWN-MACHINE", true, -1},  // may register it
+        {"nobody", kDemoDigest, "DEMO-WORKSTATION", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user + std::string(" ") + c.hardId);
+        Rows r = run(conn, QStringLiteral("select DB_USER, DB_PASSWORD, DB_ROLE, WORKSTATION_ID, USER_ID "
+                                          "from AUTHORISE(?, ?, 0, ?)"),
+                     {QString::fromLatin1(c.user), c.pass, QString::fromLatin1(c.hardId)});
+        ASSERT_EQ(r.size(), 1u);
+        if (c.accepted) {
+            EXPECT_EQ(r[0][0].toString(), QStringLiteral("TARVIK_USER"));
+            EXPECT_FALSE(r[0][1].toString().isEmpty());
+            EXPECT_EQ(r[0][2].toString(), QStringLiteral("R_TARVIK"));
+            EXPECT_GT(r[0][4].toLongLong(), 0);
+        } else {
+            EXPECT_EQ(r[0][0].toString(), QString());
+            EXPECT_TRUE(r[0][1].isNull());
+        }
+        EXPECT_EQ(r[0][3].toLongLong(), c.ws);
+    }
+}
+
+TEST_F(Db, PasswordsAreStoredSaltedAndSlowlyHashed)
+{
+    Rows r = run(conn, QStringLiteral("select PASS_SALT, PASS_HASH from SEC_USER_CREDENTIALS order by USER_ID"));
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_NE(r[0][0], r[1][0]);
+    EXPECT_NE(r[0][1], r[1][1]);  // same password, different salts
+    for (const auto& row : r)
+        EXPECT_NE(row[1].toString(), kDemoDigest);
+}
+
+TEST_F(Db, LegacyPasswordPassesOnlyUntilChangePasswordConvertsIt)
+{
+    const QString legacy = QStringLiteral("8F0A3B1C2D4E5F60718293A4B5C6D7E");
+    run(conn, QStringLiteral("execute procedure SEC_SET_LEGACY_PASSWORD(2, ?)"), {legacy});
+    const QString auth = QStringLiteral("select DB_USER, USER_ID from AUTHORISE('waiter', ?, 0, 'DEMO-WORKSTATION')");
+    EXPECT_EQ(value(auth, {kDemoDigest}).toString(), QString());
+    EXPECT_EQ(value(auth, {legacy}).toString(), QStringLiteral("TARVIK_USER"));
+
+    EXPECT_EQ(value(QStringLiteral("select RESULT from CHANGE_PASSWORD(2, 0, 'wrong', ?)"), {kDemoDigest}).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("select RESULT from CHANGE_PASSWORD(2, 0, ?, ?)"), {legacy, kDemoDigest}).toInt(), 1);
+    EXPECT_EQ(value(auth, {kDemoDigest}).toString(), QStringLiteral("TARVIK_USER"));
+    EXPECT_EQ(value(auth, {legacy}).toString(), QString());
+    EXPECT_TRUE(value(QStringLiteral("select LEGACY_HASH from SEC_USER_CREDENTIALS where USER_ID = 2")).isNull());
+}
+
+TEST_F(Db, TwoLoginsOnOneWorkstationLeaveOneSessionRow)
+{
+    Connection second(db.embeddedParams());
+    second.open();
+    const QString write = QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values "
+                                         "(current_connection, ?, ?) matching (WS_ID)");
+    run(conn, write, {3, 1});
+    run(second, write, {1, 1});
+    Rows r = run(conn, QStringLiteral("select ID, USER_ID from SYS_SESSIONS where WS_ID = 1"));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][0].toLongLong(), second.connectionId());
+    EXPECT_EQ(r[0][1].toLongLong(), 1);
+    run(second, QStringLiteral("execute procedure SYS_DISCONNECT"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SYS_SESSIONS")).toInt(), 0);
+}
+
+TEST_F(Db, GenIdExTakesNamesInAnyCaseAndRefusesOthersWithoutRunningThem)
+{
+    const qint64 a = value(QStringLiteral("select ID from GEN_ID_EX('GEN_DEMO_ID')")).toLongLong();
+    const qint64 b = value(QStringLiteral("select ID from GEN_ID_EX('gen_demo_id', 1)")).toLongLong();
+    const qint64 c = value(QStringLiteral("select ID from GEN_ID_EX(' Gen_Demo_Id ', 5)")).toLongLong();
+    EXPECT_EQ(b, a + 1);
+    EXPECT_EQ(c, b + 5);
+
+    const QString refused[] = {
+        QStringLiteral("GEN_NO_SUCH_ID"),
+        QStringLiteral("GEN_DEMO_ID, 1) from RDB$DATABASE; delete from SEC_USERS; --"),
+        QStringLiteral("\"GEN_DEMO_ID\""),
+        QString(),
+    };
+    for (const QString& name : refused) {
+        SCOPED_TRACE(name.toStdString());
+        const QString e = errorOf(conn, QStringLiteral("select ID from GEN_ID_EX(?)"), {name});
+        EXPECT_TRUE(e.contains(QStringLiteral("RAISE$ERROR")) && e.contains(QStringLiteral("unknowngenerator")))
+            << e.toStdString();
+    }
+    EXPECT_EQ(value(QStringLiteral("select gen_id(GEN_DEMO_ID, 0) from RDB$DATABASE")).toLongLong(), c);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SEC_USERS")).toInt(), 3);
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("select ID from GEN_ID_EX('GEN_DEMO_ID', 0)")).contains("wronggenstep"));
+}
+
+TEST_F(Db, LookupChecksTableAndColumnNames)
+{
+    EXPECT_EQ(value(QStringLiteral("select RESULT from GET_LOOKUP_RESULT('dic_demo', 3, 'name')")).toString(),
+              QStringLiteral("Борщ"));
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("select RESULT from GET_LOOKUP_RESULT('DIC_DEMO where 1=1 --', 3, 'NAME')"))
+                    .contains("erunknowntable"));
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("select RESULT from GET_LOOKUP_RESULT('DIC_DEMO', 3, 'NAME from SEC_USERS --')"))
+                    .contains("unknowncolumn"));
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("select RESULT from GET_LOOKUP_RESULT('SEC_USERS', 3, 'PASS_HASH')"))
+                    .contains("unknowncolumn"));
+}
+
+TEST_F(Db, RemoteDatabaseIdsEndInItsOffset)
+{
+    run(conn, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 2, DB_OFFSET = 7"));
+    for (int i = 0; i < 3; ++i) {
+        const qint64 id = value(QStringLiteral("select ID from GEN_ID_EX('GEN_DEMO_ID')")).toLongLong();
+        EXPECT_EQ(id % 1000, 7);
+        EXPECT_TRUE(QString::number(id).endsWith(QStringLiteral("007")));
+    }
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 0")).contains("cantresetcentraldb"));
+}
+
+TEST_F(Db, CentralSwitchRenumbersIdsAndReferencesTogether)
+{
+    const QString snapshot = QStringLiteral(
+        "select 'U' || ID || ':' || coalesce(LAST_MENU_MODE_ID, 0) from SEC_USERS union all "
+        "select 'M' || USER_ID || ':' || GROUP_ID from SEC_MEMBERSHIP union all "
+        "select 'G' || ID || ':' || coalesce(PARENT_ID, 0) from DIC_DEMO_GRP union all "
+        "select 'D' || ID || ':' || GRP_ID from DIC_DEMO union all "
+        "select 'L' || ID || ':' || HD_ID || ':' || DEMO_ID from JOR_DEMO_DT union all "
+        "select 'W' || USER_ID || ':' || WS_ID from SEC_USERS_WS union all "
+        "select 'E' || ID || ':' || USER_ID from DIC_EMPLOYEE union all "
+        "select 'O' || WS_ID || ':' || PARAM_NAME from SEC_WS_OPTIONS union all "
+        "select 'N' || LNG_ID || ':' || MSG_ID from LNG_MESSAGES where MSG_ID = 'error'");
+    run(conn, QStringLiteral("update SEC_USERS set LAST_MENU_MODE_ID = 2 where ID = 3"));
+    auto scaled = [](const Rows& rows, bool times1000) {
+        QStringList out;
+        for (const auto& r : rows) {
+            QString s = r[0].toString();
+            if (times1000 && !s.startsWith('N') && !s.startsWith('O')) {
+                QStringList parts = s.mid(1).split(':');
+                for (QString& p : parts)
+                    p = p == QLatin1String("0") ? p : p + QStringLiteral("000");
+                s = s.left(1) + parts.join(':');
+            } else if (times1000 && s.startsWith('O')) {
+                s = QStringLiteral("O") + s.mid(1).section(':', 0, 0) + QStringLiteral("000:") + s.section(':', 1);
+            }
+            out << s;
+        }
+        out.sort();
+        return out;
+    };
+    const QStringList before = scaled(run(conn, snapshot), true);
+    const qint64 maxId = value(QStringLiteral("select max(ID) from DIC_DEMO")).toLongLong();
+
+    run(conn, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1"));
+
+    EXPECT_EQ(scaled(run(conn, snapshot), false), before);
+    const qint64 next = value(QStringLiteral("select ID from GEN_ID_EX('GEN_DEMO_ID')")).toLongLong();
+    EXPECT_EQ(next % 1000, 0);
+    EXPECT_GT(next, maxId * 1000);
+    // The demo password still opens the renumbered user's account.
+    EXPECT_EQ(value(QStringLiteral("select USER_ID from AUTHORISE('cashier', ?, 0, 'DEMO-WORKSTATION')"),
+                    {kDemoDigest}).toLongLong(), 3000);
+}
+
+TEST_F(Db, DataRightsFollowTheSessionsUser)
+{
+    struct Case {
+        qint64 user;
+        const char* table;
+        QVariant grp;
+        const char* act;
+        int result;
+    };
+    const Case cases[] = {
+        {2, "DIC_DEMO", 1, "I", 1},   {2, "DIC_DEMO", 1, "U", 0},   {2, "DIC_DEMO", 1, "D", 0},
+        {3, "DIC_DEMO", 1, "D", 1},   {3, "DIC_DEMO", 2, "D", 0},   {3, "jor_demo", QVariant(), "UP", 1},
+        {3, "JOR_DEMO", QVariant(), "DOWN", 1}, {3, "JOR_DEMO", QVariant(), "D", 0}, {2, "JOR_DEMO", QVariant(), "UP", 0},
+        {1, "JOR_DEMO", QVariant(), "D", 1},  // administrator
+        {0, "DIC_DEMO", 1, "I", 0},           // nobody logged in
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.user) + " " + c.table + " " + c.act);
+        loginAs(c.user);
+        EXPECT_EQ(value(QStringLiteral("select RESULT from GET_PRIVILEGE_FOR_USER(?, ?, ?)"),
+                        {QString::fromLatin1(c.table), c.grp, QString::fromLatin1(c.act)}).toInt(), c.result);
+    }
+}
+
+TEST_F(Db, CanInsertAndCanDeleteRaiseOnRefusal)
+{
+    loginAs(3);
+    EXPECT_EQ(errorOf(conn, QStringLiteral("execute procedure CAN_DELETE(3, 'DIC_DEMO', 1)")), QString());
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure CAN_DELETE(3, 'DIC_DEMO', 2)")).contains("cantdeletedata"));
+    EXPECT_EQ(errorOf(conn, QStringLiteral("execute procedure CAN_INSERT(3, 'JOR_DEMO', null)")), QString());
+    // Another user's id does not lend his rights.
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure CAN_INSERT(1, 'DIC_DEMO', 2)")).contains("cantinsertdata"));
+    loginAs(2);
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure CAN_INSERT(2, 'JOR_DEMO', null)")).contains("cantinsertdata"));
+}
+
+TEST_F(Db, SetDocStateMovesBothWaysOnlyWithTheRight)
+{
+    const QString state = QStringLiteral("select DOC_STATE from JOR_DEMO where ID = 2");
+    loginAs(2);
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure SET_DOC_STATE('JOR_DEMO', 2, 1)")).contains("cantupdocument"));
+    EXPECT_EQ(value(state).toInt(), 0);
+    loginAs(3);
+    run(conn, QStringLiteral("execute procedure SET_DOC_STATE('jor_demo', 2, 1)"));
+    EXPECT_EQ(value(state).toInt(), 1);
+    run(conn, QStringLiteral("execute procedure SET_DOC_STATE('JOR_DEMO', 2, 0)"));
+    EXPECT_EQ(value(state).toInt(), 0);
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure SET_DOC_STATE('JOR_DEMO', 2, 5)")).contains("wrongdocstate"));
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure SET_DOC_STATE('SEC_USERS', 1, 1)")).contains("unknowncolumn"));
+    // A closed period keeps its documents.
+    run(conn, QStringLiteral("update CFG_GLOBAL_OPTIONS set CLOSE_DATE = '2026-01-10'"));
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure SET_DOC_STATE('JOR_DEMO', 2, 1)")).contains("periodclosed"));
+}
+
+TEST_F(Db, DialogTextsFallBackToTheReportLanguage)
+{
+    EXPECT_EQ(value(QStringLiteral("select RESULT from DLG_MSG_GET('SMsgDlgYes', 2)")).toString(), QStringLiteral("&Yes"));
+    EXPECT_EQ(value(QStringLiteral("select RESULT from DLG_MSG_GET('SMsgDlgYes', 0)")).toString(), QStringLiteral("&Так"));
+    EXPECT_TRUE(run(conn, QStringLiteral("select RESULT from DLG_MSG_GET('nosuchkey', 1)")).empty());
+    EXPECT_EQ(value(QStringLiteral("select RESULT from GET_MESSAGE('nosuchkey', 2)")).toString(), QStringLiteral("nosuchkey"));
+    // Every primary key, unique and check constraint has its message key in both languages.
+    EXPECT_EQ(value(QStringLiteral(
+                  "select count(*) from RDB$RELATION_CONSTRAINTS c join LNG_LANGUAGES l on 1 = 1 "
+                  "where c.RDB$CONSTRAINT_TYPE in ('PRIMARY KEY', 'UNIQUE', 'CHECK') "
+                  "and c.RDB$CONSTRAINT_NAME not starting 'INTEG_' and not exists (select 1 from LNG_MESSAGES m "
+                  "where m.LNG_ID = l.ID and m.MSG_ID = 'er' || trim(c.RDB$CONSTRAINT_NAME))")).toInt(), 0);
+}
+
+// The creation command, run twice, gives the same schema and the same data (salts of the
+// password hashes apart, which are random by design).
+TEST(DbCreation, TwoFreshBuildsAreTheSame)
+{
+    QTemporaryDir dir(QStringLiteral("/tmp/tarvik-create-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    QStringList dumps;
+    for (int i = 0; i < 2; ++i) {
+        const QString file = dir.filePath(QStringLiteral("db%1.fdb").arg(i));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TARVIK_DEMO_PASSWORD"), QStringLiteral(TARVIK_TEST_DEMO_PASSWORD));
+        p.setProcessEnvironment(env);
+        p.start(sourcePath(QStringLiteral("db/create.sh")), {QStringLiteral("--no-accounts"), file});
+        ASSERT_TRUE(p.waitForFinished(240000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+        QProcess x;
+        x.start(QStringLiteral("isql-fb"), {QStringLiteral("-x"), QStringLiteral("-ch"), QStringLiteral("UTF8"),
+                                            QStringLiteral("-user"), QStringLiteral("SYSDBA"), file});
+        ASSERT_TRUE(x.waitForFinished(60000));
+        QString dump = QString::fromUtf8(x.readAllStandardOutput()).replace(file, QStringLiteral("DB"));
+
+        ConnectParams cp;
+        cp.database = file;
+        cp.user = QStringLiteral("SYSDBA");
+        Connection c(cp);
+        c.open();
+        Rows tables = run(c, QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS where "
+                                            "coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null "
+                                            "and RDB$RELATION_NAME <> 'SEC_USER_CREDENTIALS' order by 1"));
+        for (const auto& t : tables) {
+            dump += QStringLiteral("\n== ") + t[0].toString() + '\n';
+            QStringList lines;
+            for (const auto& r : run(c, QStringLiteral("select * from \"%1\"").arg(t[0].toString()))) {
+                QStringList f;
+                for (const auto& v : r)
+                    f << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+                lines << f.join('|');
+            }
+            lines.sort();
+            dump += lines.join('\n');
+        }
+        dump += QStringLiteral("\n== credentials ") +
+                run(c, QStringLiteral("select count(*) from SEC_USER_CREDENTIALS"))[0][0].toString();
+        dumps << dump;
+    }
+    EXPECT_GT(dumps[0].size(), 10000);
+    EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+}  // namespace
