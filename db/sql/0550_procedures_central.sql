@@ -35,8 +35,9 @@ begin
     end
 end^
 
-/* The replication settings are changed only by the replication role or the owner, and
-   a replicated database never goes back: its ids already carry offsets. */
+/* The replication settings are changed only by the replication role or the owner. The
+   replication role never takes a replicated database back to single mode, as its ids
+   already carry offsets; only the owner may, knowing what he does. */
 create trigger CFG_GLOBAL_OPTIONS_BU for CFG_GLOBAL_OPTIONS
 active before update position 0
 as
@@ -45,7 +46,7 @@ begin
     begin
         if (current_role <> 'R_REPL' and current_user <> 'SYSDBA' and current_role <> 'RDB$ADMIN') then
             exception RAISE$ERROR 'nograntsforcentralswitch';
-        if (old.IS_CENTRAL_DB > 0 and new.IS_CENTRAL_DB = 0) then
+        if (old.IS_CENTRAL_DB > 0 and new.IS_CENTRAL_DB = 0 and current_role = 'R_REPL') then
             exception RAISE$ERROR 'cantresetcentraldb';
     end
 end^

@@ -126,6 +126,7 @@ TEST(DbServer, ReplicationRoleSwitchesTheDatabaseToCentral)
     Connection sys(db.serverParams());
     sys.open();
     EXPECT_EQ(run(sys, QStringLiteral("select max(ID) from SEC_USERS"))[0][0].toLongLong(), 3000);
+    EXPECT_TRUE(errorOf(repl, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 0")).contains("cantresetcentraldb"));
 }
 
 }  // namespace

@@ -165,7 +165,6 @@ TEST_F(Db, RemoteDatabaseIdsEndInItsOffset)
         EXPECT_EQ(id % 1000, 7);
         EXPECT_TRUE(QString::number(id).endsWith(QStringLiteral("007")));
     }
-    EXPECT_TRUE(errorOf(conn, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 0")).contains("cantresetcentraldb"));
 }
 
 TEST_F(Db, CentralSwitchRenumbersIdsAndReferencesTogether)
