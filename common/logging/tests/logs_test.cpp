@@ -1,5 +1,6 @@
 #include "common/logging/event_viewer.h"
 #include "common/logging/logs.h"
+#include "common/logging/tests/viewer_server.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,10 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -136,46 +135,6 @@ TEST_F(LogsTest, EightThreadsWritingAtOnceLoseNoLine)
     EXPECT_EQ(seen.size(), kThreads * kLines);
 }
 
-namespace {
-
-// A viewer stand-in: accepts one connection and keeps what it read until the sender closed.
-class ViewerServer {
-public:
-    explicit ViewerServer(const QString& path)
-    {
-        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        const QByteArray p = path.toLocal8Bit();
-        std::memcpy(addr.sun_path, p.constData(), static_cast<std::size_t>(p.size()));
-        ::unlink(p.constData());
-        EXPECT_EQ(::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        EXPECT_EQ(::listen(m_fd, 1), 0);
-        m_thread = std::thread([this] {
-            const int c = ::accept(m_fd, nullptr, nullptr);
-            char buf[256];
-            ssize_t n;
-            while ((n = ::recv(c, buf, sizeof buf, 0)) > 0)
-                received.append(buf, n);
-            ::close(c);
-        });
-    }
-    ~ViewerServer()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-        ::close(m_fd);
-    }
-    void wait() { m_thread.join(); }
-    QByteArray received;
-
-private:
-    int m_fd;
-    std::thread m_thread;
-};
-
-} // namespace
-
 TEST(EventViewer, SendsUtf16WithOneZeroUnitToThePrivateSocket)
 {
     QTemporaryDir runtime;
@@ -192,7 +151,7 @@ TEST(EventViewer, SendsUtf16WithOneZeroUnitToThePrivateSocket)
         {QStringLiteral("Є"), QByteArray("\x04\x04\0\0", 4)},
     };
     for (const auto& c : cases) {
-        ViewerServer server(path);
+        tarvik::test::ViewerServer server(path);
         SendToEventViewer(c.text);
         server.wait();
         EXPECT_EQ(server.received, c.bytes);
