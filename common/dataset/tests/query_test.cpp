@@ -2,6 +2,7 @@
 #include "common/dataset/tests/dataset_fixture.h"
 #include "common/dataset/update_sql.h"
 #include "common/fbsql/error.h"
+#include "common/sql/tests/sql_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +195,7 @@ TEST_F(DataSetTest, WithoutUpdateObjectTheQueryIsReadOnlyAndEmptyStatementsRefus
 
 TEST_F(DataSetTest, GeneratorFillsAnEmptyKeyAndKeepsAPresetOne)
 {
-    dataset::test::ensureGenIdEx(conn);
+    tarvik::test::ensureHelperProcedures(conn);
     {
         fbsql::Statement(conn, tr, QStringLiteral("set generator GEN_T_FIXTURE_ID to 100")).execute();
         tr.commit();
