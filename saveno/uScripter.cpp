@@ -258,19 +258,39 @@ void TScripter::DelLastReceivedIDs(std::int32_t peerOffset)
 
 void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
 {
+    // One transaction for the whole list: acknowledging is repeatable, and one commit
+    // per list instead of two per id keeps large batches from waiting on the disk.
+    auto tr = sql::NewTransaction(*FDB);
+    std::unique_ptr<fbsql::Statement> find, mark, remove;
+    if (isCentral()) {
+        find = std::make_unique<fbsql::Statement>(*FDB, *tr, QStringLiteral("select first 1 1 from RPL_TABLES where ID = :ID"));
+        mark = std::make_unique<fbsql::Statement>(*FDB, *tr, QStringLiteral(
+            "update or insert into RPL_TABLES_SENDED_LOG (TABLE_ID, DB_OFFSET) values (:TABLE_ID, :DB_OFFSET)"));
+    } else {
+        remove = std::make_unique<fbsql::Statement>(*FDB, *tr, QStringLiteral("delete from RPL_TABLES where ID = :ID"));
+    }
     for (std::int64_t id : ids) {
         if (id <= 0)
             continue;
         const QVariant v = QVariant::fromValue<qlonglong>(id);
         if (isCentral()) {
-            if (sql::Execute(*FDB, QStringLiteral("select first 1 1 from RPL_TABLES where ID = :ID"), {v}).isValid())
-                sql::Execute(*FDB, QStringLiteral(
-                    "update or insert into RPL_TABLES_SENDED_LOG (TABLE_ID, DB_OFFSET) values (:TABLE_ID, :DB_OFFSET)"),
-                    {v, peerOffset});
+            find->bindAll({v});
+            find->execute();
+            const bool present = find->fetch();
+            find->closeCursor();
+            if (present) {
+                mark->bindAll({v, peerOffset});
+                mark->execute();
+            }
         } else {
-            sql::Execute(*FDB, QStringLiteral("delete from RPL_TABLES where ID = :ID"), {v});
+            remove->bindAll({v});
+            remove->execute();
         }
     }
+    find.reset();
+    mark.reset();
+    remove.reset();
+    tr->commit();
 }
 
 void TScripter::DeleteSendedScripts()

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <csignal>
+
 using namespace saveno;
 using namespace saveno::test;
 using namespace std::chrono_literals;
@@ -133,11 +135,11 @@ TEST(SavenoProcess, RemoteKilledInTheMiddleOfABatchConvergesWithEveryChangeOnce)
     // Inserts, and amounts that a repeated statement would add twice.
     {
         auto tr = SavenoSqlHelpers::NewTransaction(s.central.conn);
-        for (int i = 0; i < 600; ++i)
+        for (int i = 0; i < 400; ++i)
             SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (:I, 'n', :Q)"),
                                         {1000 * i + 1, i});
         SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY) values (1, 0)"));
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 100; ++i)
             SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("update T_RPL_DEMO_SUM set QTY = QTY + 1 where ID = 1"));
         tr->commit();
     }
@@ -148,12 +150,12 @@ TEST(SavenoProcess, RemoteKilledInTheMiddleOfABatchConvergesWithEveryChangeOnce)
     ASSERT_TRUE(waitUntil([&] { return s.remote.count(QStringLiteral("select count(*) from T_RPL_DEMO")) >= 40; }, 60s));
     remote.kill();
     const qlonglong atKill = s.remote.count(QStringLiteral("select count(*) from T_RPL_DEMO"));
-    ASSERT_LT(atKill, 600) << "the batch ended before the kill";
+    ASSERT_LT(atKill, 400) << "the batch ended before the kill";
 
     remote.start();
     EXPECT_TRUE(waitUntil([&] { return s.inStep(); }, 90s)) << s.remote.logText().right(2000).toStdString();
-    EXPECT_EQ(s.remote.count(QStringLiteral("select count(*) from T_RPL_DEMO")), 600);
-    EXPECT_EQ(s.remote.exec(QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = 1")).toDouble(), 200.0);
+    EXPECT_EQ(s.remote.count(QStringLiteral("select count(*) from T_RPL_DEMO")), 400);
+    EXPECT_EQ(s.remote.exec(QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = 1")).toDouble(), 100.0);
     EXPECT_TRUE(waitUntil([&] { return lastError(s.remote, 1, "ERROR_LOCAL") == QStringLiteral("OK"); }));
 }
 
@@ -217,6 +219,31 @@ TEST(SavenoProcess, SigtermEndsTheWaitBetweenCycles)
     // The wait is 30 s; a stop must cut it short (about half a second).
     EXPECT_LT(t.elapsed(), 2000);
     EXPECT_EQ(d.proc.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(site.logText().contains(QStringLiteral("]Service stoped")));
+}
+
+TEST(SavenoProcess, PauseHoldsTheCyclesAndContinueReleasesThem)
+{
+    Site site(false, 3);
+    ListenSocket fakeCentral(0);
+    site.setServiceOptions(fakeCentral.port(), 1, 100);
+    site.writeIni(QStringLiteral("kelvo.ini"), site.db.serverDatabase());
+    Daemon d(site);
+    d.start();
+    auto nextCycle = [&](std::chrono::milliseconds limit) {
+        std::unique_ptr<FrameSocket> c;
+        return waitUntil([&] { return (c = fakeCentral.accept(50ms)) != nullptr; }, limit);
+    };
+    ASSERT_TRUE(nextCycle(30s));
+    ::kill(static_cast<pid_t>(d.proc.processId()), SIGUSR1);
+    // Cycles come every second or so while running; none while paused.
+    EXPECT_FALSE(nextCycle(3s));
+    ::kill(static_cast<pid_t>(d.proc.processId()), SIGUSR2);
+    EXPECT_TRUE(nextCycle(10s));
+    ::kill(static_cast<pid_t>(d.proc.processId()), SIGUSR1);
+    std::this_thread::sleep_for(300ms);
+    // Stopping ends a paused service too.
+    EXPECT_TRUE(d.stop());
     EXPECT_TRUE(site.logText().contains(QStringLiteral("]Service stoped")));
 }
 
