@@ -1,6 +1,6 @@
 // The data set and the SQL helpers against the bare statement loop: a 100,000-row fetch
 // and 10,000 single-row selects, all in one run, with the ratios printed at the end.
-#include "bench/bench_config.h"
+#include "bench/bench_database.h"
 #include "common/dataset/open_query.h"
 #include "common/dataset/query.h"
 #include "common/fbsql/connection.h"
@@ -35,14 +35,8 @@ struct BenchDatabase {
 
     BenchDatabase()
     {
-        const QString path = dir.filePath(QStringLiteral("bench.fdb"));
-        if (!QFile::copy(QStringLiteral(TARVIK_BENCH_DB_TEMPLATE), path))
-            throw std::runtime_error("cannot copy the template database");
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        fbsql::ConnectParams p;
-        p.database = path;
-        p.user = QStringLiteral("SYSDBA");
-        conn = std::make_unique<fbsql::Connection>(p);
+        conn = std::make_unique<fbsql::Connection>(
+            tarvik::bench::copyTemplateDatabase(dir.filePath(QStringLiteral("bench.fdb"))));
         conn->open();
         fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
         fbsql::Statement ins(*conn, tr,

@@ -1,7 +1,7 @@
 // Replication of 10,000 changed rows from a central database to a remote one, against
 // the bare inserts of the same rows into one database, in one run; prints rows per
 // second of both and their ratio.
-#include "bench/bench_config.h"
+#include "bench/bench_database.h"
 #include "saveno/CustomSQL.h"
 #include "saveno/all_options.h"
 #include "saveno/uLogger.h"
@@ -35,13 +35,7 @@ struct Database {
 
     Database(int central, int offset)
     {
-        if (!QFile::copy(QStringLiteral(TARVIK_BENCH_DB_TEMPLATE), path))
-            throw std::runtime_error("cannot copy the template database");
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        fbsql::ConnectParams p;
-        p.database = path;
-        p.user = QStringLiteral("SYSDBA");
-        conn.setParams(p);
+        conn.setParams(tarvik::bench::copyTemplateDatabase(path));
         conn.open();
         sql::Execute(conn, QStringLiteral("update or insert into CFG_GLOBAL_OPTIONS (ID, IS_CENTRAL_DB, DB_OFFSET) "
                                           "values (1, :C, :O) matching (ID)"),

@@ -14,6 +14,17 @@ namespace {
 constexpr int kWriteAttempts = 3;
 }
 
+QString LogPostfixFor(const QString& peerName)
+{
+    if (peerName.isEmpty())
+        return {};
+    QString safe = peerName;
+    for (QChar& c : safe)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_'))
+            c = QLatin1Char('_');
+    return QLatin1Char('_') + safe;
+}
+
 TLogger::TLogger(QString programDir) : m_programDir(std::move(programDir)) {}
 
 QString TLogger::folderLocked() const

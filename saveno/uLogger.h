@@ -31,4 +31,8 @@ private:
     QString m_programDir;
 };
 
+// The file-name postfix of a peer's log lines: "_" and the name with every character
+// that could lead out of the log folder replaced; "" without a name.
+QString LogPostfixFor(const QString& peerName);
+
 }  // namespace saveno

@@ -25,17 +25,6 @@ QString quoted(const QString& s)
 
 }  // namespace
 
-QString LogPostfixFor(const QString& peerName)
-{
-    if (peerName.isEmpty())
-        return {};
-    QString safe = peerName;
-    for (QChar& c : safe)
-        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_'))
-            c = QLatin1Char('_');
-    return QLatin1Char('_') + safe;
-}
-
 TRemoteConnections& TRemoteConnections::Instance()
 {
     static TRemoteConnections instance;

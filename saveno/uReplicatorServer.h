@@ -95,8 +95,4 @@ private:
     std::list<std::unique_ptr<Accepted>> m_accepted;
 };
 
-// The file-name postfix of a peer's log lines: "_" and the name with every character
-// that could leave the log folder replaced.
-QString LogPostfixFor(const QString& peerName);
-
 }  // namespace saveno

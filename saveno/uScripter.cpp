@@ -74,7 +74,7 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         // Room in one frame for the scripts message around the scripts.
         std::size_t frameBytes = 1 + 4 + 4 + 4;
         int row = 0, lastKeepAlive = 0;
-        const QString postfix = isCentral() && !peerName.isEmpty() ? QLatin1Char('_') + peerName : QString();
+        const QString postfix = isCentral() ? LogPostfixFor(peerName) : QString();
         while (true) {
             step = QStringLiteral("3");
             if (!q->st->fetch())
