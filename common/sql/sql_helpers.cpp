@@ -79,6 +79,23 @@ QVariant firstValue(Connection& db, const QString& sql, const TParams& params, T
     return result;
 }
 
+// Every row of a select, each read by `take`.
+template <class Take>
+auto everyRow(Connection& db, const QString& sql, const TParams& params, Transaction* tr, Take take)
+{
+    CallTransaction call(db, tr);
+    QList<decltype(take(std::declval<const Statement&>()))> out;
+    {
+        Statement st(db, call.get(), sql);
+        bindValues(st, params, false);
+        st.execute();
+        while (st.fetch())
+            out << take(st);
+    }
+    call.commit();
+    return out;
+}
+
 } // namespace
 
 std::unique_ptr<Transaction> CreateWriteTransaction(Connection& db)
@@ -197,33 +214,14 @@ std::unique_ptr<QBuffer> DBSelectBlob(Connection& db, const QString& sql, const 
 
 int DBSelectColumn(Connection& db, const QString& sql, const TParams& params, TParams& column, Transaction* tr)
 {
-    CallTransaction call(db, tr);
-    TParams out;
-    {
-        Statement st(db, call.get(), sql);
-        bindValues(st, params, false);
-        st.execute();
-        while (st.fetch())
-            out << (st.columnCount() > 0 ? st.value(0) : QVariant());
-    }
-    call.commit();
-    column = std::move(out);
+    column = everyRow(db, sql, params, tr,
+                      [](const Statement& st) { return st.columnCount() > 0 ? st.value(0) : QVariant(); });
     return static_cast<int>(column.size());
 }
 
 int DBSelectRows(Connection& db, const QString& sql, const TParams& params, TResults& rows, Transaction* tr)
 {
-    CallTransaction call(db, tr);
-    TResults out;
-    {
-        Statement st(db, call.get(), sql);
-        bindValues(st, params, false);
-        st.execute();
-        while (st.fetch())
-            out << st.row();
-    }
-    call.commit();
-    rows = std::move(out);
+    rows = everyRow(db, sql, params, tr, [](const Statement& st) { return st.row(); });
     return static_cast<int>(rows.size());
 }
 

@@ -4,7 +4,7 @@
 #include "common/logging/event_viewer.h"
 #include "tarvik/core/ferror_message.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QThread>
 
 #include <atomic>
@@ -17,6 +17,12 @@ namespace {
 
 std::atomic<bool> g_mainWindowPresent{false};
 std::atomic<bool> g_connectionLost{false};
+
+// Windows need a widget application; a process without one writes the text to stderr.
+bool canShowWindows()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 bool inGuiThread()
 {
@@ -48,7 +54,7 @@ void lostConnection(const QString& text)
         for (;;)
             std::this_thread::sleep_for(std::chrono::hours(1));
     }
-    if (!QCoreApplication::instance()) {
+    if (!canShowWindows()) {
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         endLostProcess();
     }
@@ -81,6 +87,10 @@ void HandleIBError(const fbsql::Error& e)
     }
     if (mainWindowPresent())
         throw t.error;
+    if (!canShowWindows()) {
+        std::fprintf(stderr, "%s\n", t.error.message().toLocal8Bit().constData());
+        return;
+    }
     inGui([&t] { TfErrorMessage::ShowError(t.error.message(), t.error.NativMessage); });
 }
 
