@@ -356,6 +356,25 @@ bool CmdLineSwitchPresent(const QString& word)
     return CmdLineSwitchPresent(word, QCoreApplication::arguments());
 }
 
+QString FormatMessageArgs(const QString& format, const QVariantList& args)
+{
+    if (args.isEmpty())
+        return format;
+    QString out;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('%') && i + 1 < format.size() && next < args.size() &&
+            QStringLiteral("sdux fgenm").contains(format.at(i + 1).toLower()) && format.at(i + 1) != QLatin1Char(' ')) {
+            out += args.at(next++).toString();
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 int PosFrom(const QString& sub, const QString& text, int start)
 {
     const qsizetype from = start <= 1 ? 0 : start - 1;

@@ -75,6 +75,11 @@ bool CmdLineSwitchPresent(const QString& word, const QStringList& arguments);
 bool CmdLineSwitchPresent(const QString& word);
 inline bool HasCommandLineSwitch(const QString& word) { return CmdLineSwitchPresent(word); }
 
+// A message text with its "%s"-style places (%s %d %u %x %f %g %e %n %m) filled from the
+// values in order. Texts from the database pass here, so nothing else is read from them:
+// any other "%" stays as it is, and a place without a value too.
+QString FormatMessageArgs(const QString& format, const QVariantList& args);
+
 // String helpers.
 int PosFrom(const QString& sub, const QString& text, int start);
 QString StringReplaceAll(const QString& text, const QString& oldText, const QString& newText);

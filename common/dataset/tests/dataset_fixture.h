@@ -10,6 +10,27 @@
 
 namespace dataset::test {
 
+// GEN_ID_EX comes with the shared database scripts; a template built before they landed
+// gets a minimal one so the generator tests still run.
+inline void ensureGenIdEx(fbsql::Connection& conn)
+{
+    fbsql::Transaction tr(conn, fbsql::TransactionSet::Write);
+    fbsql::Statement probe(conn, tr,
+                           QStringLiteral("select count(*) from RDB$PROCEDURES where RDB$PROCEDURE_NAME = 'GEN_ID_EX'"));
+    probe.execute();
+    probe.fetch();
+    if (probe.value(0).toInt() == 0) {
+        fbsql::Statement(conn, tr,
+                         QStringLiteral("create procedure GEN_ID_EX (NAME varchar(63), STEP integer = 1) "
+                                        "returns (ID bigint) as begin "
+                                        "execute statement 'select gen_id(\"' || replace(NAME, '\"', '\"\"') || "
+                                        "'\", ' || STEP || ') from rdb$database' into :ID; suspend; end"),
+                         false)
+            .execute();
+    }
+    tr.commit();
+}
+
 // A temporary database with rows 1..n in T_FIXTURE: NAME "name<i>", AMOUNT i + 0.1234.
 class DataSetTest : public ::testing::Test {
 protected:

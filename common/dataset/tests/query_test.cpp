@@ -2,7 +2,6 @@
 #include "common/dataset/tests/dataset_fixture.h"
 #include "common/dataset/update_sql.h"
 #include "common/fbsql/error.h"
-#include "common/sql/tests/sql_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +194,7 @@ TEST_F(DataSetTest, WithoutUpdateObjectTheQueryIsReadOnlyAndEmptyStatementsRefus
 
 TEST_F(DataSetTest, GeneratorFillsAnEmptyKeyAndKeepsAPresetOne)
 {
-    tarvik::test::ensureHelperProcedures(conn);
+    dataset::test::ensureGenIdEx(conn);
     {
         fbsql::Statement(conn, tr, QStringLiteral("set generator GEN_T_FIXTURE_ID to 100")).execute();
         tr.commit();

@@ -193,3 +193,12 @@ TEST(TextHelpers, BitsAndVariants)
     EXPECT_EQ(VarMax(QVariant(2), QVariant(2.0)).typeId(), QMetaType::Double);  // ties give b
     EXPECT_EQ(VarMax(QVariant(), QVariant(1)).toInt(), 1);
 }
+
+TEST(TextHelpers, MessageArgumentsNeverReadTheTextAsAFormat)
+{
+    EXPECT_EQ(FormatMessageArgs(QStringLiteral("PLU %d (%s) failed"), {17, QStringLiteral("Tea")}),
+              QStringLiteral("PLU 17 (Tea) failed"));
+    EXPECT_EQ(FormatMessageArgs(QStringLiteral("100% sure, %s"), {QStringLiteral("x")}), QStringLiteral("100% sure, x"));
+    EXPECT_EQ(FormatMessageArgs(QStringLiteral("%s %s %n"), {1}), QStringLiteral("1 %s %n"));
+    EXPECT_EQ(FormatMessageArgs(QStringLiteral("50%"), {}), QStringLiteral("50%"));
+}

@@ -94,13 +94,3 @@ TEST_F(MainSqlTest, BlobIsNothingForNullAndABufferAtZeroOtherwise)
     EXPECT_EQ(GetServerDate(), GetServerDateTime().date());
     EXPECT_EQ(GetDBCharset(), QStringLiteral("UTF8"));
 }
-
-TEST_F(MainSqlTest, OpenQueryInt64BindsWholeNumbersAndLeavesTheRest)
-{
-    const QString echo = QStringLiteral("select cast(:V as varchar(20)) from rdb$database");
-    EXPECT_EQ(SqlOpenQuery(echo, {QStringLiteral("12.0")})->field(0).asString(), QStringLiteral("12.0"));
-    EXPECT_EQ(SqlOpenQueryInt64(echo, {QStringLiteral("12.0")})->field(0).asString(), QStringLiteral("12"));
-    EXPECT_EQ(SqlOpenQueryInt64(echo, {QStringLiteral("12")})->field(0).asString(), QStringLiteral("12"));
-    EXPECT_EQ(SqlOpenQueryInt64(echo, {QStringLiteral("abc")})->field(0).asString(), QStringLiteral("abc"));
-    EXPECT_TRUE(SqlOpenQueryInt64(echo, {QVariant()})->field(0).isNull());
-}

@@ -77,3 +77,39 @@ TEST_F(RecordHelpers, ClientsTerminalDataAndSearchLists)
     EXPECT_EQ(list->at(0)->ID, id);
     EXPECT_EQ(list->at(0)->Name, QStringLiteral("Тарас"));
 }
+
+TEST_F(RecordHelpers, DefaultsComeFromTheGlobalOptions)
+{
+    SqlExecValue(QStringLiteral("update CFG_GLOBAL_OPTIONS set REP_LANGUAGE = 2, CURR_ID = 1 where ID = 1"));
+    EXPECT_EQ(SumInWords(Money::fromRaw(9950)), QStringLiteral("Zero hryvnias 100 kopiykas"));
+    EXPECT_EQ(SumInWords(Money::fromRaw(10000), 1), QStringLiteral("Одна гривня 00 копійок"));
+    EXPECT_EQ(SumInWords(Money::fromRaw(10'000'000'000'000'000)), QString(18, QLatin1Char('*')));
+
+    SqlExecValue(QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME) values (500, 'Guest')"));
+    SqlExecValue(QStringLiteral("update CFG_GLOBAL_OPTIONS set DEF_CLIENT = 500 where ID = 1"));
+    QStringList asked;
+    auto tr = CreateMainWriteTransaction();
+    const std::int64_t id = CreateDefaultClient(*tr, {}, {}, {}, {}, {}, {}, {}, {}, [&](const QString& journal) {
+        asked << journal;
+        return QStringLiteral("17");
+    });
+    tr->commit();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("DIC_CLIENT")});
+    TParams row;
+    SqlSelectRow(QStringLiteral("select SURNAME, CODE_NAME, ADDRESS_ID from DIC_CLIENT where ID = :ID"),
+                 {QVariant::fromValue<qlonglong>(id)}, row);
+    EXPECT_EQ(row[0].toString(), QStringLiteral("Guest_17"));
+    EXPECT_EQ(row[1].toString(), QStringLiteral("Guest_17"));
+    EXPECT_TRUE(row[2].isNull());
+}
+
+TEST_F(RecordHelpers, ReportParametersAreRememberedPerUserAndKey)
+{
+    EXPECT_EQ(GetRepParamHistory(1, QStringLiteral("never")), QString());
+    SetRepParamHistory(1, QStringLiteral("date_from"), QStringLiteral("01.02.2024"));
+    SetRepParamHistory(1, QStringLiteral("date_from"), QStringLiteral("03.04.2024"));
+    SetRepParamHistory(2, QStringLiteral("date_from"), QStringLiteral("other user"));
+    EXPECT_EQ(GetRepParamHistory(1, QStringLiteral("date_from")), QStringLiteral("03.04.2024"));
+    EXPECT_EQ(GetRepParamHistory(2, QStringLiteral("date_from")), QStringLiteral("other user"));
+    EXPECT_EQ(SqlExecValue(QStringLiteral("select count(*) from REP_PARAM_HISTORY")).toInt(), 2);
+}

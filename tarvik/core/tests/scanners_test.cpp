@@ -1,4 +1,6 @@
+#include "tarvik/core/main_sql.h"
 #include "tarvik/core/scanners.h"
+#include "test/support/temp_database.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -162,4 +164,40 @@ TEST(Scanners, OverAPseudoTerminalTheCodeReachesTheHandlerOnce)
     EXPECT_EQ(list.size(), 2u);
     FreeScanners(list);
     EXPECT_TRUE(list.empty());
+}
+
+TEST(Scanners, TheWorkstationsRowsGiveItsPorts)
+{
+    tarvik::test::TempDatabase db;
+    fbsql::Connection conn{db.embeddedParams()};
+    conn.open();
+    setMainConnection(&conn);
+    const char* const rows[] = {
+        // ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, COM_PORT_NUM, COM_PORT_SPEED, SCAN_CODE_LENGTH, prefix
+        "1, 1, 1, 0, 5, 3, 8, null, null",
+        "2, 1, 1, 0, 6, 4, 0, 8, '#'",
+        "3, 1, 1, 0, 5, null, 8, null, null",  // no port: no scanner
+        "4, 1, 0, 0, 5, 7, 8, null, null",     // not a COM port
+        "5, 1, 1, 1, 5, 8, 8, null, null",     // not a scanner
+        "6, 2, 1, 0, 5, 9, 8, null, null",     // another workstation
+    };
+    for (const char* r : rows)
+        SqlExecValue(QStringLiteral("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, "
+                                    "COM_PORT_NUM, COM_PORT_SPEED, SCAN_CODE_LENGTH, SCAN_PREFIX) values (%1)")
+                         .arg(QLatin1String(r)));
+    TScannerList all = CreateScanners(1, QVariant(), true, nullptr);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->Port, QStringLiteral("COM3"));
+    EXPECT_EQ(all[0]->baudRate(), 19200);
+    EXPECT_EQ(all[0]->Tag, 12);
+    EXPECT_EQ(all[1]->Port, QStringLiteral("COM4"));
+    EXPECT_EQ(all[1]->baudRate(), 9600);
+    EXPECT_EQ(all[1]->Tag, 8);
+    EXPECT_EQ(all[1]->ScanPrefix, QStringLiteral("#"));
+    TScannerList ofType = CreateScanners(1, 6, false, nullptr);
+    ASSERT_EQ(ofType.size(), 1u);
+    EXPECT_EQ(ofType[0]->Tag, 12);  // one type always reads codes of 12
+    for (const auto& p : all)
+        EXPECT_FALSE(p->isOpen());
+    setMainConnection(nullptr);
 }

@@ -1,0 +1,42 @@
+#include "tarvik/core/window_services.h"
+
+namespace tarvik {
+
+namespace {
+// Set at start on the GUI thread, read afterwards.
+GoodsChoiceWindow g_goodsChoice;
+CodeEntryWindow g_codeEntry;
+GoodsBatchesWindow g_batches;
+}  // namespace
+
+void setGoodsChoiceWindow(GoodsChoiceWindow window)
+{
+    g_goodsChoice = std::move(window);
+}
+
+const GoodsChoiceWindow& goodsChoiceWindow()
+{
+    return g_goodsChoice;
+}
+
+void setCodeEntryWindow(CodeEntryWindow window)
+{
+    g_codeEntry = std::move(window);
+}
+
+const CodeEntryWindow& codeEntryWindow()
+{
+    return g_codeEntry;
+}
+
+void setGoodsBatchesWindow(GoodsBatchesWindow window)
+{
+    g_batches = std::move(window);
+}
+
+const GoodsBatchesWindow& goodsBatchesWindow()
+{
+    return g_batches;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,56 @@
+#pragma once
+#include "common/fbsql/transaction.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace tarvik {
+
+// Windows of later subsystems that the main window's services open. Each subsystem
+// registers its window here at start; nothing includes sideways.
+
+// The goods chosen in the goods choice window.
+struct TChosenGoods {
+    std::int64_t goodsId = 0;
+    QVariant grpId;
+    QString grpName;
+};
+// Not built yet: the catalogues' goods choice window (TfGET_GOODS.CreateWhithBarcode),
+// shown modally with the goods sharing the barcode; nothing when it is not closed with OK.
+using GoodsChoiceWindow = std::function<std::optional<TChosenGoods>(QWidget* owner, const QString& barcode)>;
+void setGoodsChoiceWindow(GoodsChoiceWindow window);
+const GoodsChoiceWindow& goodsChoiceWindow();
+
+// Not built yet: the front's code entry window (TfENTER_CODE); its text result, empty
+// when nothing was read.
+using CodeEntryWindow = std::function<QString(QWidget* owner, bool canHandEnterCode)>;
+void setCodeEntryWindow(CodeEntryWindow window);
+const CodeEntryWindow& codeEntryWindow();
+
+// What the batch choice of a document line is opened with.
+struct TGoodsBatchesRequest {
+    QDateTime dt;
+    QVariant goodsId;
+    QVariant unitId;
+    QVariant subdivisionId;
+    QVariant docType;
+    QVariant hdId;
+    QVariant dtId;
+    QVariant writeOffKind;  // `wok`
+    QString caption;        // goods name, ", ", unit name
+    fbsql::Transaction* tr = nullptr;
+};
+// Not built yet: the warehouse's batch choice window (TfGOODS_BATCHES), shown modally;
+// returns how many batches its chosen-batches query (qrSel) holds afterwards.
+using GoodsBatchesWindow = std::function<int(QWidget* owner, const TGoodsBatchesRequest& request)>;
+void setGoodsBatchesWindow(GoodsBatchesWindow window);
+const GoodsBatchesWindow& goodsBatchesWindow();
+
+}  // namespace tarvik
