@@ -6,6 +6,16 @@
 
 namespace dataset {
 
+namespace {
+// Errors arrive as the database layer's own or as whatever its hook turned them into.
+QString errorText(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const fbsql::Error*>(&e))
+        return db->text();
+    return QString::fromUtf8(e.what());
+}
+}  // namespace
+
 DataSetModel::DataSetModel(Query* query, QObject* parent) : QAbstractTableModel(parent)
 {
     observe(query);
@@ -68,7 +78,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     // A blob is read on first display; a failure there must not unwind through painting.
     try {
         return cellData(*q, def, index, role);
-    } catch (const fbsql::Error&) {
+    } catch (const std::exception&) {
         return {};
     }
 }
@@ -126,8 +136,8 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
             return false;
         q->edit();
         q->field(index.column()).setValue(value);
-    } catch (const fbsql::Error& e) {
-        emit writeFailed(e.text());
+    } catch (const std::exception& e) {
+        emit writeFailed(errorText(e));
         return false;
     }
     return true;
@@ -146,8 +156,8 @@ void DataSetModel::fetchMore(const QModelIndex& parent)
         return;
     try {
         q->fetchMore(m_batch);
-    } catch (const fbsql::Error& e) {
-        emit writeFailed(e.text());
+    } catch (const std::exception& e) {
+        emit writeFailed(errorText(e));
     }
 }
 
@@ -158,8 +168,8 @@ void DataSetModel::setCurrentRow(int row)
         return;
     try {
         q->moveTo(row);
-    } catch (const fbsql::Error& e) {
-        emit writeFailed(e.text());
+    } catch (const std::exception& e) {
+        emit writeFailed(errorText(e));
         // The query stayed where it was: show that.
         emit currentRecordChanged(q->currentRow());
     }
@@ -203,6 +213,12 @@ void DataSetModel::rowInserted(int row)
 {
     if (m_resetting)
         return;
+    if (row > m_rows) {
+        beginResetModel();
+        syncCounts();
+        endResetModel();
+        return;
+    }
     beginInsertRows({}, row, row);
     ++m_rows;
     endInsertRows();

@@ -219,10 +219,10 @@ std::optional<std::int64_t> parseDecimal(const QString& text, int scale)
     return acc;
 }
 
-QVariant toStorage(const FieldDef& def, const QVariant& v)
+std::optional<QVariant> tryToStorage(const FieldDef& def, const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
-        return {};
+        return QVariant();
     const int t = v.typeId();
     switch (def.type) {
     case FieldType::String:
@@ -235,13 +235,13 @@ QVariant toStorage(const FieldDef& def, const QVariant& v)
     case FieldType::Integer: {
         const auto x = toWhole(v);
         if (!x || *x < std::numeric_limits<int>::min() || *x > std::numeric_limits<int>::max())
-            conversionError(def, v);
+            return std::nullopt;
         return static_cast<int>(*x);
     }
     case FieldType::BigInt: {
         const auto x = toWhole(v);
         if (!x)
-            conversionError(def, v);
+            return std::nullopt;
         return QVariant::fromValue<qlonglong>(*x);
     }
     case FieldType::Numeric: {
@@ -257,33 +257,33 @@ QVariant toStorage(const FieldDef& def, const QVariant& v)
             raw = parseDecimal(v.toString(), def.scale);
         }
         if (!raw)
-            conversionError(def, v);
+            return std::nullopt;
         return QVariant::fromValue<qlonglong>(*raw);
     }
     case FieldType::Float: {
         bool ok = false;
         const double d = v.toDouble(&ok);
         if (!ok)
-            conversionError(def, v);
+            return std::nullopt;
         return d;
     }
     case FieldType::Date:
         if (t == QMetaType::QDateTime)
             return v.toDateTime().date();
         if (!v.canConvert<QDate>() || !v.toDate().isValid())
-            conversionError(def, v);
+            return std::nullopt;
         return v.toDate();
     case FieldType::Time:
         if (t == QMetaType::QDateTime)
             return v.toDateTime().time();
         if (!v.toTime().isValid())
-            conversionError(def, v);
+            return std::nullopt;
         return v.toTime();
     case FieldType::Timestamp:
         if (t == QMetaType::QDate)
             return QDateTime(v.toDate(), QTime(0, 0));
         if (!v.toDateTime().isValid())
-            conversionError(def, v);
+            return std::nullopt;
         return v.toDateTime();
     case FieldType::Boolean:
         return v.toBool();
@@ -291,6 +291,14 @@ QVariant toStorage(const FieldDef& def, const QVariant& v)
         return v;
     }
     return v;
+}
+
+QVariant toStorage(const FieldDef& def, const QVariant& value)
+{
+    auto stored = tryToStorage(def, value);
+    if (!stored)
+        conversionError(def, value);
+    return *std::move(stored);
 }
 
 QVariant fromStorage(const FieldDef& def, const QVariant& stored)

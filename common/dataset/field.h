@@ -57,6 +57,8 @@ std::optional<std::int64_t> parseDecimal(const QString& text, int scale);
 // gives. An invalid QVariant is Null. Raises a client error when the value does not
 // convert (text "abc" into a number field).
 QVariant toStorage(const FieldDef& def, const QVariant& value);
+// The same without raising: none when the value does not convert.
+std::optional<QVariant> tryToStorage(const FieldDef& def, const QVariant& value);
 // A buffer cell as callers see it: scaled numerics as double, everything else as stored.
 QVariant fromStorage(const FieldDef& def, const QVariant& stored);
 // A buffer cell as text (exact for scaled numerics, "" for Null).

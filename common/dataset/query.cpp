@@ -51,12 +51,10 @@ bool matches(const FieldDef& def, const QVariant& stored, const QVariant& wanted
         const QString w = wanted.toString();
         return options.testFlag(LocateOption::PartialKey) ? s.startsWith(w, cs) : s.compare(w, cs) == 0;
     }
-    QVariant w;
-    try {
-        w = toStorage(def, wanted);
-    } catch (const fbsql::Error&) {
+    const auto converted = tryToStorage(def, wanted);
+    if (!converted)
         return false;
-    }
+    const QVariant& w = *converted;
     if (def.isNumber())
         return def.type == FieldType::Float ? stored.toDouble() == w.toDouble() : stored.toLongLong() == w.toLongLong();
     if (isText(stored))
@@ -67,7 +65,10 @@ bool matches(const FieldDef& def, const QVariant& stored, const QVariant& wanted
 // Follows the master of a detail query.
 class MasterLink : public DataSetObserver {
 public:
-    explicit MasterLink(std::function<void()> changed) : m_changed(std::move(changed)) {}
+    MasterLink(std::function<void()> changed, std::function<void()> gone)
+        : m_changed(std::move(changed)), m_gone(std::move(gone))
+    {
+    }
     void dataSetReset() override { m_changed(); }
     void currentRowChanged(int) override { m_changed(); }
     void rowChanged(int row) override
@@ -75,10 +76,15 @@ public:
         if (observed() && row == observed()->currentRow() && observed()->state() == State::Browse)
             m_changed();
     }
-    void dataSetDestroyed() override { m_changed = [] {}; }
+    void dataSetDestroyed() override
+    {
+        m_changed = [] {};
+        m_gone();
+    }
 
 private:
     std::function<void()> m_changed;
+    std::function<void()> m_gone;
 };
 
 }  // namespace
@@ -244,7 +250,7 @@ void Query::setMasterSource(Query* master)
     m_masterLink.reset();
     m_master = master;
     if (m_master) {
-        m_masterLink = std::make_unique<MasterLink>([this] { masterChanged(); });
+        m_masterLink = std::make_unique<MasterLink>([this] { masterChanged(); }, [this] { m_master = nullptr; });
         m_masterLink->observe(m_master);
     }
 }

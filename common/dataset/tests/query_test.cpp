@@ -375,6 +375,17 @@ TEST_F(DataSetTest, DetailReopensWithTheMastersFieldValues)
     detail.close();
     master.next();
     EXPECT_FALSE(detail.isActive());
+
+    // A detail outlives its master: it forgets it.
+    {
+        Query shortLived(conn);
+        openFixture(shortLived);
+        detail.setMasterSource(&shortLived);
+    }
+    EXPECT_EQ(detail.masterSource(), nullptr);
+    detail.setParam(QStringLiteral("ID"), 2);
+    detail.open();
+    EXPECT_EQ(detail.field(QStringLiteral("NAME")).asString(), QStringLiteral("c"));
 }
 
 TEST_F(DataSetTest, BlobsAreReadWhenAskedForAndWrittenBack)
