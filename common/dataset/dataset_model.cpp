@@ -37,6 +37,13 @@ void DataSetModel::syncCounts()
     m_columns = q && q->isActive() ? q->fieldCount() : 0;
 }
 
+void DataSetModel::resync()
+{
+    beginResetModel();
+    syncCounts();
+    endResetModel();
+}
+
 void DataSetModel::attachSelectionModel(QItemSelectionModel* selection)
 {
     if (m_selection)
@@ -199,9 +206,7 @@ void DataSetModel::rowsFetched(int first, int last)
     if (m_resetting)
         return;
     if (first != m_rows) {
-        beginResetModel();
-        syncCounts();
-        endResetModel();
+        resync();
         return;
     }
     beginInsertRows({}, first, last);
@@ -214,9 +219,7 @@ void DataSetModel::rowInserted(int row)
     if (m_resetting)
         return;
     if (row > m_rows) {
-        beginResetModel();
-        syncCounts();
-        endResetModel();
+        resync();
         return;
     }
     beginInsertRows({}, row, row);

@@ -54,6 +54,8 @@ private:
     void currentRowChanged(int row) override;
     void dataSetDestroyed() override;
     void syncCounts();
+    // Starts over when a notification does not fit the rows the view knows.
+    void resync();
     QVariant cellData(const Query& q, const FieldDef& def, const QModelIndex& index, int role) const;
 
     int m_rows = 0;
