@@ -873,15 +873,14 @@ void Query::deleteRecord()
     m_update->apply(UpdateSql::Kind::Delete, *this);
     const int row = m_cur;
     removeRow(row);
+    // The record after the deleted one becomes current, even when it is not fetched yet.
+    if (row >= rowCount()) {
+        const int first = rowCount();
+        if (fetchOne())
+            notify([first](DataSetObserver& o) { o.rowsFetched(first, first); });
+    }
     m_cur = -2;
     scrollTo(std::min(row, rowCount() - 1));
-    if (m_cur < 0 && m_cursorOpen) {
-        const int first = rowCount();
-        if (fetchOne()) {
-            notify([first](DataSetObserver& o) { o.rowsFetched(first, first); });
-            scrollTo(0);
-        }
-    }
     m_eof = m_rows.empty();
     m_bof = m_cur <= 0;
     fire(events.afterDelete, *this);

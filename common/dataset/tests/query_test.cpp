@@ -322,6 +322,7 @@ TEST_F(DataSetTest, BookmarkSurvivesInsertsAndDeletesOfOtherRows)
     EXPECT_EQ(q.recNo(), 4);
     q.deleteRecord();
     EXPECT_FALSE(q.bookmarkValid(mark));
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 5);
     EXPECT_FALSE(q.gotoBookmark(mark));
     EXPECT_FALSE(q.gotoBookmark(Bookmark()));
 }
@@ -422,4 +423,19 @@ TEST_F(DataSetTest, BlobsAreReadWhenAskedForAndWrittenBack)
     tr.commit();
     EXPECT_EQ(committed(QStringLiteral("select NOTE from T_FIXTURE where ID = 1")).toString(), "new note");
     EXPECT_EQ(committed(QStringLiteral("select PICTURE from T_FIXTURE where ID = 1")).toByteArray(), picture);
+}
+
+TEST_F(DataSetTest, DeleteMovesToTheNextRecordEvenBeforeItIsFetched)
+{
+    addRows(4);
+    Query q(conn);
+    openFixture(q);
+    q.next();  // the last record fetched so far
+    ASSERT_EQ(q.rowCount(), 2);
+    q.deleteRecord();
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 3);
+    q.last();
+    q.deleteRecord();
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 3);
+    EXPECT_EQ(q.recordCount(), 2);
 }
