@@ -72,6 +72,10 @@ write_conf() {
 server_start() {
     local dir=$1 port=$2 pass=${ISC_PASSWORD:-masterkey} udr=${3:-}
     server_stop "$dir"
+    if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+        echo "port $port is taken by another process; choose another port" >&2
+        return 1
+    fi
     prepare "$dir" "$udr"
     write_conf "$dir" "$port"
     # The SYSDBA password of the private security database, set through embedded access.
