@@ -1,6 +1,7 @@
 #include "common/fbsql/error.h"
 #include "common/sql/tests/sql_fixture.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/report_language.h"
 #include "test/support/temp_database.h"
 
 #include <gtest/gtest.h>
@@ -93,4 +94,24 @@ TEST_F(MainSqlTest, BlobIsNothingForNullAndABufferAtZeroOtherwise)
     EXPECT_EQ(SqlSelectColumn(QStringLiteral("select ID from T_FIXTURE order by ID"), {}, column).toInt(), 2);
     EXPECT_EQ(GetServerDate(), GetServerDateTime().date());
     EXPECT_EQ(GetDBCharset(), QStringLiteral("UTF8"));
+}
+
+TEST_F(MainSqlTest, ReportLanguageIsHandedToTheReportEngineWhenStored)
+{
+    QList<QByteArray> loaded;
+    setReportLanguageSink([&](const QByteArray& b) { loaded << b; });
+    {
+        auto tr = CreateMainWriteTransaction();
+        SqlExecValue(QStringLiteral("update or insert into LNG_FAST_REPORT (LNG_ID, LNG) values (1, :LNG) "
+                                    "matching (LNG_ID)"),
+                     {QByteArray("<ua/>")}, tr.get());
+        tr->commit();
+    }
+    EXPECT_TRUE(LoadReportLanguage(1));
+    setCurrentInterfaceLanguage(1);
+    EXPECT_TRUE(LoadReportLanguage(0));
+    EXPECT_FALSE(LoadReportLanguage(2));
+    EXPECT_EQ(loaded, (QList<QByteArray>{"<ua/>", "<ua/>"}));
+    setReportLanguageSink(nullptr);
+    setCurrentInterfaceLanguage(0);
 }
