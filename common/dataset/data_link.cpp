@@ -5,6 +5,7 @@ namespace dataset {
 FieldDataLink::FieldDataLink(Query* query, const QString& fieldName) : m_fieldName(fieldName)
 {
     observe(query);
+    m_editing = editing();
 }
 
 void FieldDataLink::setDataSet(Query* query)

@@ -30,7 +30,8 @@ public:
     std::optional<Field> field() const;
     QVariant value() const;
     QString text() const;
-    // The query is in edit or insert state.
+    // The query is in edit or insert state (a control reads it once when it is set up;
+    // onEditingChange tells every change after that).
     bool editing() const;
     bool canModify() const;
     // Puts the query into edit state; false when the link or the query refuses.

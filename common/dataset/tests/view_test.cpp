@@ -78,8 +78,12 @@ TEST_F(DataSetTest, DataLinkedEditFollowsTheCurrentRowAndWritesWithoutPosting)
     q.edit();
     q.field(QStringLiteral("NAME")).setValue(QStringLiteral("other"));
     EXPECT_EQ(name.edit.text(), QStringLiteral("other"));
+    LinkedEdit lateComer(&q, QStringLiteral("NAME"));  // set up while the record is edited
+    lateComer.edit.setReadOnly(!lateComer.link.editing());
+    EXPECT_FALSE(lateComer.edit.isReadOnly());
     q.cancel();
     EXPECT_EQ(name.edit.text(), QStringLiteral("typed"));
+    EXPECT_TRUE(lateComer.edit.isReadOnly());
 
     // Disabled controls hear nothing until they are enabled again.
     q.disableControls();
