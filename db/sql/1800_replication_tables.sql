@@ -1,41 +1,6 @@
 /* Replication: the change log that triggers fill, the bookkeeping of the exchange
    between a central database and its remote databases, and the service settings. */
 
-/* Not built yet: the core schema owns CFG_GLOBAL_OPTIONS and SEC_WORKSTATIONS_GRP.
-   Until its scripts make them, the columns replication reads are made here; when the
-   core tables exist already, only missing columns are added. */
-set term ^ ;
-execute block as
-begin
-    if (not exists(select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'CFG_GLOBAL_OPTIONS')) then
-        execute statement 'create table CFG_GLOBAL_OPTIONS (ID integer not null primary key)';
-    if (not exists(select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'SEC_WORKSTATIONS_GRP')) then
-        execute statement 'create table SEC_WORKSTATIONS_GRP (ID bigint not null primary key, NAME varchar(100))';
-end^
-commit^
-execute block as
-begin
-    if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'CFG_GLOBAL_OPTIONS'
-                   and RDB$FIELD_NAME = 'IS_CENTRAL_DB')) then
-        execute statement 'alter table CFG_GLOBAL_OPTIONS add IS_CENTRAL_DB smallint';
-    if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'CFG_GLOBAL_OPTIONS'
-                   and RDB$FIELD_NAME = 'DB_OFFSET')) then
-        execute statement 'alter table CFG_GLOBAL_OPTIONS add DB_OFFSET integer';
-    if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'SEC_WORKSTATIONS_GRP'
-                   and RDB$FIELD_NAME = 'NAME')) then
-        execute statement 'alter table SEC_WORKSTATIONS_GRP add NAME varchar(100)';
-    if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'SEC_WORKSTATIONS_GRP'
-                   and RDB$FIELD_NAME = 'IS_REMOTE')) then
-        execute statement 'alter table SEC_WORKSTATIONS_GRP add IS_REMOTE smallint default 0';
-    if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'SEC_WORKSTATIONS_GRP'
-                   and RDB$FIELD_NAME = 'REMOTE_OFFSET')) then
-        execute statement 'alter table SEC_WORKSTATIONS_GRP add REMOTE_OFFSET integer';
-    if (not exists(select 1 from RDB$ROLES where RDB$ROLE_NAME = 'R_REPL')) then
-        execute statement 'create role R_REPL';
-end^
-commit^
-set term ; ^
-
 /* One row per replicated change; the ID is the script id the peers acknowledge. */
 create table RPL_TABLES (
     ID bigint not null constraint PK_RPL_TABLES primary key,
@@ -122,7 +87,8 @@ create table RPL_REPLICATION_TABLES (
 );
 
 /* Settings of the replication service. REPL_PASS is the replication account's password:
-   the table is readable by the replication role only, never by PUBLIC. */
+   the table is readable by the replication role only (it is one of the private objects
+   the working role does not get), so the service's ini account must hold R_REPL. */
 create table RPL_SERVICE_OPTIONS (
     ID integer default 1 not null constraint PK_RPL_SERVICE_OPTIONS primary key,
     REPL_USER varchar(63),
@@ -150,7 +116,5 @@ grant select, insert, update, delete on RPL_LAST_ID to role R_REPL;
 grant select, insert, update, delete on RPL_LAST_ERROR to role R_REPL;
 grant select on RPL_REPLICATION_TABLES to role R_REPL;
 grant select on RPL_SERVICE_OPTIONS to role R_REPL;
-grant select on CFG_GLOBAL_OPTIONS to role R_REPL;
-grant select on SEC_WORKSTATIONS_GRP to role R_REPL;
 grant usage on sequence GEN_RPL_TABLES_ID to role R_REPL;
 commit;

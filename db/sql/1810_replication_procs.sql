@@ -127,4 +127,7 @@ set term ; ^
 commit;
 
 grant execute on procedure RPL_DEL_SENDED to role R_REPL;
+
+/* Making triggers is the owner's work, not the working role's. */
+insert into SYS_PRIVATE_OBJECTS values ('RPL_MAKE_TRIGGERS');
 commit;

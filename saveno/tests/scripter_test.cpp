@@ -191,6 +191,7 @@ TEST(Scripter, ServiceOptionsAreReadableOnlyByTheReplicationRole)
         admin.open();
         sql::Execute(admin, QStringLiteral("insert into RPL_SERVICE_OPTIONS (ID, REPL_USER, REPL_PASS) values (1, 'U_REPL', 'secret')"));
         sql::Execute(admin, QStringLiteral("grant R_REPL to REPLICATOR"));
+        sql::Execute(admin, QStringLiteral("grant R_TARVIK to CASHIER"));
     }
     auto as = [&](const char* user, const char* role) {
         fbsql::ConnectParams p = db.embeddedParams();
@@ -200,11 +201,13 @@ TEST(Scripter, ServiceOptionsAreReadableOnlyByTheReplicationRole)
         c.open();
         return sql::Execute(c, QStringLiteral("select REPL_PASS from RPL_SERVICE_OPTIONS")).toString();
     };
-    try {
-        as("CASHIER", "");
-        FAIL() << "an ordinary account read the replication password";
-    } catch (const fbsql::Error& e) {
-        EXPECT_EQ(e.sqlCode(), -551);
+    for (const char* role : {"", "R_TARVIK"}) {
+        try {
+            as("CASHIER", role);
+            FAIL() << "an account with role '" << role << "' read the replication password";
+        } catch (const fbsql::Error& e) {
+            EXPECT_EQ(e.sqlCode(), -551);
+        }
     }
     EXPECT_EQ(as("REPLICATOR", "R_REPL"), QStringLiteral("secret"));
 }
