@@ -1,6 +1,13 @@
 #pragma once
 #include "bench/bench_config.h"
 #include "common/fbsql/connection.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include <QFile>
 #include <QString>
@@ -21,5 +28,33 @@ inline fbsql::ConnectParams copyTemplateDatabase(const QString& path)
     p.user = QStringLiteral("SYSDBA");
     return p;
 }
+
+// Fills T_FIXTURE with rows 1..count: "goods n", an amount and one timestamp.
+inline void insertFixtureRows(fbsql::Connection& conn, int count)
+{
+    fbsql::Transaction tr(conn, fbsql::TransactionSet::Write);
+    fbsql::Statement ins(conn, tr,
+                         QStringLiteral("insert into T_FIXTURE (ID, NAME, AMOUNT, CREATED) "
+                                        "values (:ID, :NAME, :AMOUNT, :CREATED)"));
+    const QDateTime when(QDate(2024, 1, 31), QTime(9, 5, 7));
+    for (int i = 1; i <= count; ++i) {
+        ins.bindAll({i, QStringLiteral("goods %1").arg(i), QStringLiteral("%1.2500").arg(i % 1000), when});
+        ins.execute();
+    }
+    tr.commit();
+}
+
+// A copy of the template database with T_FIXTURE filled, alive while the object lives.
+struct FixtureDatabase {
+    QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
+    std::unique_ptr<fbsql::Connection> conn;
+
+    explicit FixtureDatabase(int rows)
+    {
+        conn = std::make_unique<fbsql::Connection>(copyTemplateDatabase(dir.filePath(QStringLiteral("bench.fdb"))));
+        conn->open();
+        insertFixtureRows(*conn, rows);
+    }
+};
 
 }  // namespace tarvik::bench

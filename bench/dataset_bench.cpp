@@ -1,6 +1,8 @@
 // The data set and the SQL helpers against the bare statement loop: a 100,000-row fetch
 // and 10,000 single-row selects, all in one run, with the ratios printed at the end.
+#include "bench/bare_fetch.h"
 #include "bench/bench_database.h"
+#include "bench/ratio_reporter.h"
 #include "common/dataset/open_query.h"
 #include "common/dataset/query.h"
 #include "common/fbsql/connection.h"
@@ -28,32 +30,9 @@ constexpr int kSelects = 10000;
 const QString kFetchSql = QStringLiteral("select ID, NAME, AMOUNT, CREATED from T_FIXTURE");
 const QString kRowSql = QStringLiteral("select NAME from T_FIXTURE where ID = :ID");
 
-// A copy of the template database filled with the rows, alive for the whole run.
-struct BenchDatabase {
-    QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
-    std::unique_ptr<fbsql::Connection> conn;
-
-    BenchDatabase()
-    {
-        conn = std::make_unique<fbsql::Connection>(
-            tarvik::bench::copyTemplateDatabase(dir.filePath(QStringLiteral("bench.fdb"))));
-        conn->open();
-        fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
-        fbsql::Statement ins(*conn, tr,
-                             QStringLiteral("insert into T_FIXTURE (ID, NAME, AMOUNT, CREATED) "
-                                            "values (:ID, :NAME, :AMOUNT, :CREATED)"));
-        const QDateTime when(QDate(2024, 1, 31), QTime(9, 5, 7));
-        for (int i = 1; i <= kRows; ++i) {
-            ins.bindAll({i, QStringLiteral("goods %1").arg(i), QStringLiteral("%1.2500").arg(i % 1000), when});
-            ins.execute();
-        }
-        tr.commit();
-    }
-};
-
-BenchDatabase& database()
+tarvik::bench::FixtureDatabase& database()
 {
-    static BenchDatabase db;
+    static tarvik::bench::FixtureDatabase db(kRows);
     return db;
 }
 
@@ -61,20 +40,8 @@ void fetchBare(benchmark::State& state)
 {
     fbsql::Connection& conn = *database().conn;
     for (auto _ : state) {
-        fbsql::Transaction tr(conn, fbsql::TransactionSet::Read);
-        fbsql::Statement st(conn, tr, kFetchSql);
-        st.execute();
-        int rows = 0;
-        while (st.fetch()) {
-            benchmark::DoNotOptimize(st.value(0));
-            benchmark::DoNotOptimize(st.value(1));
-            benchmark::DoNotOptimize(st.decimal(2));
-            benchmark::DoNotOptimize(st.value(3));
-            ++rows;
-        }
-        if (rows != kRows)
+        if (tarvik::bench::bareFixtureFetch(conn, kFetchSql) != kRows)
             state.SkipWithError("wrong row count");
-        tr.commit();
     }
     state.counters["rows"] = kRows;
 }
@@ -170,32 +137,6 @@ BENCHMARK(singleBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(singleDataSet)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(singleHelper)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Passes every run on to the console and keeps the seconds per iteration by name.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.error_occurred || r.iterations <= 0 || !r.aggregate_name.empty())
-                continue;
-            const std::string name = r.benchmark_name();
-            seconds[name.substr(0, name.find('/'))] = r.real_accumulated_time / static_cast<double>(r.iterations);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const char* what, const std::string& ours, const std::string& bare) const
-    {
-        const auto a = seconds.find(ours), b = seconds.find(bare);
-        if (a == seconds.end() || b == seconds.end() || b->second <= 0)
-            return;
-        std::printf("%-40s %8.3f ms vs %8.3f ms bare   ratio %.2f\n", what, a->second * 1e3, b->second * 1e3,
-                    a->second / b->second);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -203,7 +144,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     database();
-    RatioReporter reporter;
+    tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     reporter.printRatio("100,000-row fetch, data set", "fetchDataSet", "fetchBare");

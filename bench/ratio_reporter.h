@@ -1,0 +1,37 @@
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace tarvik::bench {
+
+// Passes every run on to the console and keeps the seconds per iteration by name, so
+// that a benchmark can print its ratio against the bare path at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> seconds;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations <= 0 || !r.aggregate_name.empty())
+                continue;
+            const std::string name = r.benchmark_name();
+            seconds[name.substr(0, name.find('/'))] = r.real_accumulated_time / static_cast<double>(r.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatio(const char* what, const std::string& ours, const std::string& bare) const
+    {
+        const auto a = seconds.find(ours), b = seconds.find(bare);
+        if (a == seconds.end() || b == seconds.end() || b->second <= 0)
+            return;
+        std::printf("%-48s %9.3f ms vs %9.3f ms bare   ratio %.2f\n", what, a->second * 1e3, b->second * 1e3,
+                    a->second / b->second);
+    }
+};
+
+}  // namespace tarvik::bench

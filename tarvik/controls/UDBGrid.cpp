@@ -1,0 +1,780 @@
+#include "tarvik/controls/UDBGrid.h"
+
+#include "common/dataset/query.h"
+#include "tarvik/controls/dlg_col_sett.h"
+#include "common/dataset/dataset_model.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <cmath>
+
+namespace tarvik {
+
+namespace {
+
+const quint32 kLayoutMagic = 0x54474c31;  // "TGL1"
+const quint16 kLayoutVersion = 1;
+
+QString upperName(const QString& name)
+{
+    return name.toUpper();
+}
+
+}  // namespace
+
+QString FormatNumber(double value, const QString& format)
+{
+    const int point = format.indexOf(QLatin1Char('.'));
+    const QString intPart = point < 0 ? format : format.left(point);
+    const QString fracPart = point < 0 ? QString() : format.mid(point + 1);
+    const int fixed = static_cast<int>(fracPart.count(QLatin1Char('0')));
+    const int optional = static_cast<int>(fracPart.count(QLatin1Char('#')));
+    const int decimals = fixed + optional;
+    QString text = QString::number(std::abs(value), 'f', decimals);
+    QString whole = text;
+    QString frac;
+    if (decimals > 0) {
+        whole = text.section(QLatin1Char('.'), 0, 0);
+        frac = text.section(QLatin1Char('.'), 1, 1);
+        while (frac.size() > fixed && frac.endsWith(QLatin1Char('0')))
+            frac.chop(1);
+    }
+    if (intPart.contains(QLatin1Char(' '))) {
+        QString grouped;
+        for (qsizetype i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (whole.size() - i) % 3 == 0)
+                grouped += QLatin1Char(' ');
+            grouped += whole[i];
+        }
+        whole = grouped;
+    }
+    QString result = whole;
+    if (point >= 0 && (!frac.isEmpty() || fixed == 0))
+        result += QLatin1Char('.') + frac;
+    if (result.endsWith(QLatin1Char('.')) && decimals > 0)
+        result.chop(1);
+    bool zero = true;
+    for (QChar c : text)
+        if (c.isDigit() && c != QLatin1Char('0'))
+            zero = false;
+    return value < 0 && !zero ? QLatin1Char('-') + result : result;
+}
+
+QColor ColorFromTColor(qint64 value)
+{
+    const auto v = static_cast<quint32>(value);
+    return QColor(static_cast<int>(v & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>((v >> 16) & 0xff));
+}
+
+// ---- proxy -------------------------------------------------------------------------
+
+GridProxyModel::GridProxyModel(TUDBGrid* grid) : QIdentityProxyModel(grid), m_grid(grid) {}
+
+QVariant GridProxyModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        const QString field = m_grid->fieldNameOfColumn(section);
+        QString title = field;
+        for (const GridColumn& c : m_grid->m_columns) {
+            if (c.fieldName.compare(field, Qt::CaseInsensitive) == 0) {
+                title = c.title;
+                break;
+            }
+        }
+        const QList<SortMark>& marks = m_grid->m_sort;
+        for (const SortMark& m : marks) {
+            if (m.fieldName.compare(field, Qt::CaseInsensitive) == 0)
+                return title + (m.descending ? QStringLiteral(" \u25bc") : QStringLiteral(" \u25b2"));
+        }
+        return title;
+    }
+    return QIdentityProxyModel::headerData(section, orientation, role);
+}
+
+QVariant GridProxyModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        const FieldDisplay* fd = m_grid->findFieldDisplay(m_grid->fieldNameOfColumn(index.column()));
+        if (fd && fd->emptyText)
+            return QString();
+        if (fd && !fd->displayFormat.isEmpty() && role == Qt::DisplayRole) {
+            const QVariant v = QIdentityProxyModel::data(index, Qt::EditRole);
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (v.isValid() && !v.isNull() && ok)
+                return FormatNumber(d, fd->displayFormat);
+        }
+    }
+    return QIdentityProxyModel::data(index, role);
+}
+
+Qt::ItemFlags GridProxyModel::flags(const QModelIndex& index) const
+{
+    // The grid never edits in place: editors do.
+    return QIdentityProxyModel::flags(index) & ~Qt::ItemIsEditable;
+}
+
+void GridProxyModel::titlesChanged()
+{
+    const int n = columnCount();
+    if (n > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, n - 1);
+}
+
+// ---- delegate ----------------------------------------------------------------------
+
+GridCellDelegate::GridCellDelegate(TUDBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (m_grid->OnDrawColumnCell)
+        m_grid->OnDrawColumnCell(opt, index);
+    const CellLook look = m_grid->cellLook(index.row(), index.column());
+    if (look.bold)
+        opt.font.setBold(true);
+    if (look.rowColor) {
+        opt.backgroundBrush = *look.rowColor;
+        QStyledItemDelegate::paint(painter, opt, index);
+        return;
+    }
+    if (look.kind == CellLook::CheckBox) {
+        QStyledItemDelegate::paint(painter, opt, index);
+        QStyleOptionButton box;
+        const QStyle* style = m_grid->style();
+        const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, m_grid);
+        box.rect = QRect(opt.rect.center().x() - indicator.width() / 2, opt.rect.center().y() - indicator.height() / 2,
+                         indicator.width(), indicator.height());
+        box.state = QStyle::State_Enabled | (look.checked ? QStyle::State_On : QStyle::State_Off);
+        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, m_grid);
+        return;
+    }
+    if (look.kind == CellLook::Swatch) {
+        painter->save();
+        painter->fillRect(opt.rect, opt.backgroundBrush.style() == Qt::NoBrush ? opt.palette.base() : opt.backgroundBrush);
+        painter->setPen(Qt::black);
+        painter->setBrush(look.swatch);
+        const QRect r = opt.rect;
+        painter->drawRoundedRect(QRect(QPoint(r.left() + 10, r.top() + 1), QPoint(r.right() - 10, r.bottom() - 1)), 2.5,
+                                 2.5);
+        painter->restore();
+        return;
+    }
+    QStyledItemDelegate::paint(painter, opt, index);
+}
+
+// ---- grid --------------------------------------------------------------------------
+
+// Keeps the view's current row and the query's current record together.
+class TUDBGrid::QueryFollower : public dataset::DataSetObserver {
+public:
+    explicit QueryFollower(TUDBGrid* grid) : m_grid(grid) {}
+    void currentRowChanged(int row) override { m_grid->followQueryRow(row); }
+    void dataSetAboutToReset() override
+    {
+        // The header forgets moved and hidden sections on a reset: keep them.
+        if (m_grid->m_stored || !m_grid->m_columns.isEmpty())
+            m_grid->m_columns = m_grid->columns();
+    }
+    void dataSetReset() override
+    {
+        QTimer::singleShot(0, m_grid, [g = QPointer<TUDBGrid>(m_grid)] {
+            if (g) {
+                g->applyColumns();
+                if (g->m_query)
+                    g->followQueryRow(g->m_query->currentRow());
+            }
+        });
+        m_grid->applyColumns();
+        m_grid->followQueryRow(observed() ? observed()->currentRow() : -1);
+    }
+
+private:
+    TUDBGrid* m_grid;
+};
+
+TUDBGrid::TUDBGrid(QWidget* owner) : QTableView(owner)
+{
+    m_proxy = new GridProxyModel(this);
+    setModel(m_proxy);
+    setItemDelegate(new GridCellDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setFrameShape(QFrame::NoFrame);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
+        const bool keep = m_multiSort && (QApplication::keyboardModifiers() & Qt::ControlModifier);
+        titleClicked(logical, keep);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
+        if (m_columnEventsOff == 0 && OnColumnMoved)
+            OnColumnMoved(from, to);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int) {
+        if (m_columnEventsOff == 0 && OnColWidthsChanged)
+            OnColWidthsChanged();
+    });
+}
+
+TUDBGrid::~TUDBGrid()
+{
+    delete T;
+    delete p;
+    setDataSet(nullptr);
+}
+
+void TUDBGrid::setDataSet(dataset::Query* query)
+{
+    if (query == m_query)
+        return;
+    m_follower.reset();
+    m_proxy->setSourceModel(nullptr);
+    delete m_source;
+    m_source = nullptr;
+    m_query = query;
+    if (!query)
+        return;
+    m_source = new dataset::DataSetModel(query, this);
+    m_proxy->setSourceModel(m_source);
+    m_follower = std::make_unique<QueryFollower>(this);
+    m_follower->observe(query);
+    applyColumns();
+}
+
+CellLook TUDBGrid::cellLook(int row, int logicalColumn)
+{
+    CellLook look;
+    if (!m_query || !m_query->isActive() || m_query->isEmpty())
+        return look;
+    const QString field = fieldNameOfColumn(logicalColumn);
+    auto positive = [&](const QString& name) {
+        const QVariant v = rowValue(row, name);
+        return v.isValid() && !v.isNull() && v.toLongLong() > 0;
+    };
+    look.bold = positive(QStringLiteral("doc_state")) || positive(QStringLiteral("state"));
+    if (field.contains(QLatin1String("IS_"))) {
+        look.kind = CellLook::CheckBox;
+        look.checked = positive(field);
+    } else if (!IsHasColorDefined) {
+        // Decided once for the grid's life, also if the data set changes later.
+        IsHasColor = m_query->hasField(QStringLiteral("color_id"));
+        IsHasColorDefined = true;
+    }
+    if (IsHasColor) {
+        // Whole rows take the colour of color_id, check-box columns included.
+        look.rowColor = ColorFromTColor(rowValue(row, QStringLiteral("color_id")).toLongLong());
+        look.kind = CellLook::Text;
+        return look;
+    }
+    if (look.kind != CellLook::CheckBox && field.toUpper().contains(QLatin1String("COLOR"))) {
+        look.kind = CellLook::Swatch;
+        look.swatch = ColorFromTColor(rowValue(row, field).toLongLong());
+    }
+    return look;
+}
+
+QString TUDBGrid::fieldNameOfColumn(int logicalColumn) const
+{
+    if (!m_query || !m_query->isActive() || logicalColumn < 0 || logicalColumn >= m_query->fieldCount())
+        return QString();
+    return m_query->fieldDef(logicalColumn).name;
+}
+
+QVariant TUDBGrid::rowValue(int row, const QString& fieldName) const
+{
+    if (!m_query || !m_query->isActive())
+        return {};
+    const int f = m_query->fieldIndex(fieldName);
+    if (f < 0 || row < 0 || row >= m_query->rowCount())
+        return {};
+    return m_query->cellValue(row, f);
+}
+
+QString TUDBGrid::selectedFieldName() const
+{
+    const QModelIndex cur = currentIndex();
+    return cur.isValid() ? fieldNameOfColumn(cur.column()) : QString();
+}
+
+QString TUDBGrid::selectedFieldCaption() const
+{
+    const QModelIndex cur = currentIndex();
+    if (!cur.isValid())
+        return QString();
+    const QString field = fieldNameOfColumn(cur.column());
+    for (const GridColumn& c : m_columns)
+        if (c.fieldName.compare(field, Qt::CaseInsensitive) == 0)
+            return c.title;
+    return field;
+}
+
+FieldDisplay& TUDBGrid::fieldDisplay(const QString& fieldName)
+{
+    return m_fields[upperName(fieldName)];
+}
+
+const FieldDisplay* TUDBGrid::findFieldDisplay(const QString& fieldName) const
+{
+    auto it = m_fields.constFind(upperName(fieldName));
+    return it == m_fields.constEnd() ? nullptr : &it.value();
+}
+
+int TUDBGrid::defaultWidth(const QString& fieldName) const
+{
+    const FieldDisplay* fd = findFieldDisplay(fieldName);
+    if (fd && fd->displayWidth > 0)
+        return fontMetrics().horizontalAdvance(QLatin1Char('0')) * fd->displayWidth + 8;
+    return horizontalHeader()->defaultSectionSize();
+}
+
+QList<GridColumn> TUDBGrid::defaultColumns() const
+{
+    QList<GridColumn> list;
+    if (!m_query || !m_query->isActive())
+        return list;
+    for (const auto& def : m_query->fieldDefs()) {
+        GridColumn c;
+        c.fieldName = def.name;
+        const FieldDisplay* fd = findFieldDisplay(def.name);
+        c.title = fd && !fd->displayLabel.isEmpty() ? fd->displayLabel : def.name;
+        c.visible = !fd || fd->visible;
+        c.width = defaultWidth(def.name);
+        list.append(c);
+    }
+    return list;
+}
+
+QList<GridColumn> TUDBGrid::columns() const
+{
+    QList<GridColumn> list;
+    if (!m_query || !m_query->isActive() || m_proxy->columnCount() == 0)
+        return m_columns;
+    const QHeaderView* h = horizontalHeader();
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int logical = h->logicalIndex(visual);
+        const QString field = fieldNameOfColumn(logical);
+        const GridColumn* known = nullptr;
+        for (const GridColumn& c : m_columns)
+            if (c.fieldName.compare(field, Qt::CaseInsensitive) == 0)
+                known = &c;
+        if (!known)
+            continue;  // a field outside the stored collection
+        GridColumn c = *known;
+        c.fieldName = field;
+        c.visible = !h->isSectionHidden(logical);
+        c.width = h->isSectionHidden(logical) ? known->width : h->sectionSize(logical);
+        c.sortMarker = SortMarker::smNoneEh;
+        c.sortIndex = -1;
+        for (qsizetype i = 0; i < m_sort.size(); ++i) {
+            if (m_sort[i].fieldName.compare(field, Qt::CaseInsensitive) == 0) {
+                c.sortMarker = m_sort[i].descending ? SortMarker::smUpEh : SortMarker::smDownEh;
+                c.sortIndex = static_cast<int>(i);
+            }
+        }
+        list.append(c);
+    }
+    return list;
+}
+
+void TUDBGrid::setColumns(const QList<GridColumn>& cols)
+{
+    m_stored = true;
+    m_columns = cols;
+    QList<std::pair<int, SortMark>> marks;
+    for (const GridColumn& c : cols)
+        if (c.sortMarker != SortMarker::smNoneEh)
+            marks.append({c.sortIndex, SortMark{c.fieldName, c.sortMarker == SortMarker::smUpEh}});
+    std::stable_sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_sort.clear();
+    for (const auto& m : marks)
+        m_sort.append(m.second);
+    applyColumns();
+}
+
+void TUDBGrid::clearColumns()
+{
+    m_stored = false;
+    m_columns.clear();
+    applyColumns();
+}
+
+void TUDBGrid::setColumnTitle(const QString& fieldName, const QString& title)
+{
+    for (GridColumn& c : m_columns) {
+        if (c.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0) {
+            c.title = title;
+            m_proxy->titlesChanged();
+            return;
+        }
+    }
+}
+
+void TUDBGrid::applyColumns()
+{
+    if (!m_query || !m_query->isActive() || m_proxy->columnCount() == 0)
+        return;
+    if (!m_stored) {
+        // Default columns follow the fields; titles and widths the user changed stay.
+        QList<GridColumn> defaults = defaultColumns();
+        for (GridColumn& d : defaults) {
+            for (const GridColumn& old : m_columns) {
+                if (old.fieldName.compare(d.fieldName, Qt::CaseInsensitive) == 0) {
+                    d.title = old.title;
+                    d.width = old.width > 0 ? old.width : d.width;
+                    d.visible = old.visible && d.visible;
+                }
+            }
+        }
+        m_columns = defaults;
+    }
+    ++m_columnEventsOff;
+    QHeaderView* h = horizontalHeader();
+    const int n = h->count();
+    for (int logical = 0; logical < n; ++logical) {
+        const QString field = fieldNameOfColumn(logical);
+        const GridColumn* c = nullptr;
+        for (const GridColumn& col : m_columns)
+            if (col.fieldName.compare(field, Qt::CaseInsensitive) == 0)
+                c = &col;
+        h->setSectionHidden(logical, !c || !c->visible);
+        if (c && c->width > 0)
+            h->resizeSection(logical, c->width);
+    }
+    int place = 0;
+    for (const GridColumn& col : m_columns) {
+        const int logical = m_query->fieldIndex(col.fieldName);
+        if (logical < 0 || logical >= n)
+            continue;
+        const int visual = h->visualIndex(logical);
+        if (visual != place)
+            h->moveSection(visual, place);
+        ++place;
+    }
+    --m_columnEventsOff;
+    m_proxy->titlesChanged();
+}
+
+QByteArray TUDBGrid::saveColumns() const
+{
+    const QList<GridColumn> cols = columns();
+    if (cols.isEmpty())
+        return {};
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << kLayoutMagic << kLayoutVersion << static_cast<qint32>(cols.size());
+    for (const GridColumn& c : cols)
+        out << c.fieldName << c.title << static_cast<qint32>(c.width) << c.visible
+            << static_cast<qint32>(c.sortMarker) << static_cast<qint32>(c.sortIndex);
+    return bytes;
+}
+
+std::optional<QList<GridColumn>> TUDBGrid::parseColumns(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0;
+    quint16 version = 0;
+    qint32 count = 0;
+    in >> magic >> version >> count;
+    if (in.status() != QDataStream::Ok || magic != kLayoutMagic || version != kLayoutVersion || count < 0 ||
+        count > 10000)
+        return std::nullopt;
+    QList<GridColumn> cols;
+    for (qint32 i = 0; i < count; ++i) {
+        GridColumn c;
+        qint32 width = 0, marker = 0, sortIndex = -1;
+        in >> c.fieldName >> c.title >> width >> c.visible >> marker >> sortIndex;
+        if (in.status() != QDataStream::Ok || marker < 0 || marker > 2)
+            return std::nullopt;
+        c.width = width;
+        c.sortMarker = static_cast<SortMarker>(marker);
+        c.sortIndex = sortIndex;
+        cols.append(c);
+    }
+    return cols;
+}
+
+bool TUDBGrid::loadColumns(const QByteArray& bytes)
+{
+    const auto cols = parseColumns(bytes);
+    if (!cols)
+        return false;
+    setColumns(*cols);
+    return true;
+}
+
+QList<SortMark> TUDBGrid::sortMarks() const
+{
+    return m_sort;
+}
+
+void TUDBGrid::setSortMarker(const QString& fieldName, SortMarker marker, bool keepOthers)
+{
+    QList<SortMark> kept;
+    int at = -1;
+    for (const SortMark& m : m_sort) {
+        if (m.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0) {
+            at = static_cast<int>(kept.size());
+            continue;
+        }
+        if (keepOthers)
+            kept.append(m);
+    }
+    if (marker != SortMarker::smNoneEh) {
+        const SortMark mark{fieldName, marker == SortMarker::smUpEh};
+        if (at >= 0 && keepOthers)
+            kept.insert(at, mark);
+        else
+            kept.append(mark);
+    }
+    m_sort = kept;
+    m_proxy->titlesChanged();
+}
+
+void TUDBGrid::clearSortMarkers()
+{
+    m_sort.clear();
+    m_proxy->titlesChanged();
+}
+
+void TUDBGrid::titleClicked(int fieldIndex, bool keepOthers)
+{
+    const QString field = fieldNameOfColumn(fieldIndex);
+    if (field.isEmpty())
+        return;
+    SortMarker next = SortMarker::smDownEh;
+    for (const SortMark& m : m_sort)
+        if (m.fieldName.compare(field, Qt::CaseInsensitive) == 0)
+            next = m.descending ? SortMarker::smNoneEh : SortMarker::smUpEh;
+    setSortMarker(field, next, keepOthers);
+    sortMarkingChanged();
+}
+
+void TUDBGrid::sortMarkingChanged()
+{
+    if (OnSortMarkingChanged)
+        OnSortMarkingChanged();
+    if (!m_query)
+        return;
+    m_query->disableControls();
+    try {
+        m_query->close();
+        ChangeSortMarking();
+        m_query->open();
+    } catch (...) {
+        m_query->enableControls();
+        throw;
+    }
+    m_query->enableControls();
+}
+
+void TUDBGrid::ChangeSortMarking()
+{
+    if (m_query)
+        SetSqlKeepParams(*m_query, ChangeSortMarkingText(m_query->sql(), m_sort));
+}
+
+void TUDBGrid::SetLocaleLng(const QString& columnEditorCaption, const QString& columnSettingCaption,
+                            const QString& columnSettingLabelCaption)
+{
+    FColumnEditorLng = columnEditorCaption;
+    FColumnSettingCaption = columnSettingCaption;
+    FColumnSettingLabelCaption = columnSettingLabelCaption;
+}
+
+bool TUDBGrid::ColumnSett()
+{
+    m_columns = columns();
+    TdlgColSett dlg(this);
+    if (!FColumnEditorLng.isEmpty())
+        dlg.setWindowTitle(FColumnEditorLng);
+    dlg.SetSettingLocale(FColumnSettingCaption, FColumnSettingLabelCaption);
+    for (const GridColumn& c : m_columns)
+        dlg.addColumn(c.title, c.visible);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    for (qsizetype j = 0; j < m_columns.size() && j < dlg.count(); ++j) {
+        m_columns[j].visible = dlg.isChecked(static_cast<int>(j));
+        m_columns[j].title = dlg.text(static_cast<int>(j));
+    }
+    applyColumns();
+    return true;
+}
+
+bool TUDBGrid::belowTitles(const QPoint& viewportPos) const
+{
+    return viewportPos.y() >= 0 && rowAt(viewportPos.y()) >= 0;
+}
+
+void TUDBGrid::followQueryRow(int row)
+{
+    if (m_following)
+        return;
+    m_following = true;
+    if (row < 0) {
+        setCurrentIndex(QModelIndex());
+    } else {
+        int col = currentIndex().isValid() ? currentIndex().column() : -1;
+        if (col < 0 || isColumnHidden(col))
+            col = horizontalHeader()->logicalIndexAt(0);
+        const QModelIndex idx = m_proxy->index(row, col < 0 ? 0 : col);
+        if (idx.isValid()) {
+            selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            scrollTo(idx);
+        }
+    }
+    m_following = false;
+}
+
+void TUDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.column() != previous.column() || !previous.isValid()) {
+        if (OnColumnEnter)
+            OnColumnEnter();
+    }
+    if (m_following || !m_query || !m_query->isActive() || !current.isValid())
+        return;
+    if (current.row() != m_query->currentRow()) {
+        m_following = true;
+        try {
+            m_query->moveTo(current.row());
+        } catch (...) {
+            m_following = false;
+            throw;
+        }
+        m_following = false;
+    }
+}
+
+void TUDBGrid::keyboardSearch(const QString&)
+{
+    // The view's own type-ahead would move the current row: the grid searches itself.
+}
+
+void TUDBGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKeyDown && OnKeyDown(event))
+        return;
+    const QString typed = event->text();
+    QTableView::keyPressEvent(event);
+    if (OnKeyPress && OnKeyPress(event))
+        return;
+    if (!FLocateble || typed.isEmpty())
+        return;
+    const QChar ch = typed.at(0);
+    if (ch == QChar(8)) {
+        LocateBuffer.chop(1);
+        showBuffer();
+        return;
+    }
+    if (ch == QChar(13) || ch == QChar(27)) {
+        endSearch();
+        return;
+    }
+    if (!ch.isPrint())
+        return;
+    LocateBuffer += typed;
+    showBuffer();
+    try {
+        const QString field = selectedFieldName();
+        if (!m_query || field.isEmpty())
+            throw std::runtime_error("no column");
+        m_query->locate(field, {LocateBuffer}, dataset::LocateOption::CaseInsensitive | dataset::LocateOption::PartialKey);
+    } catch (...) {
+        if (p)
+            p->setText(FErrorMessage);
+    }
+    T->start();
+}
+
+void TUDBGrid::showBuffer()
+{
+    if (p)
+        p->setText(LocateBuffer);
+    if (!T) {
+        T = new QTimer(this);
+        T->setSingleShot(true);
+        T->setInterval(2000);
+        connect(T, &QTimer::timeout, this, [this] { endSearch(); });
+        if (!p) {
+            QWidget* host = parentWidget() ? parentWidget() : this;
+            p = new QLabel(LocateBuffer, host);
+            p->setFrameShape(QFrame::Panel);
+            p->setAutoFillBackground(true);
+            p->adjustSize();
+            const QPoint topRight = mapTo(host, QPoint(width() - 20, 10));
+            p->move(topRight.x() - p->width(), topRight.y());
+            p->show();
+        }
+    }
+    if (p)
+        p->adjustSize();
+}
+
+void TUDBGrid::endSearch()
+{
+    LocateBuffer.clear();
+    if (T)
+        T->stop();
+    // Freed later: the timer may be the one whose tick ends the search.
+    if (p)
+        p->deleteLater();
+    if (T)
+        T->deleteLater();
+    p = nullptr;
+    T = nullptr;
+}
+
+void TUDBGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        if (m_popup)
+            m_popup->popup(QCursor::pos());
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (OnMouseDown)
+        OnMouseDown(event);
+    QTableView::mousePressEvent(event);
+}
+
+void TUDBGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (OnMouseUp)
+        OnMouseUp(event);
+}
+
+void TUDBGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    QTableView::mouseMoveEvent(event);
+    if (OnMouseMove)
+        OnMouseMove(event);
+}
+
+void TUDBGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && OnDblClick && belowTitles(event->position().toPoint()))
+        OnDblClick();
+}
+
+}  // namespace tarvik

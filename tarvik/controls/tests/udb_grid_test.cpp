@@ -1,0 +1,243 @@
+#include "tarvik/controls/UDBGrid.h"
+
+#include "common/dataset/query.h"
+#include "common/fbsql/connection.h"
+#include "common/fbsql/transaction.h"
+#include "tarvik/controls/dlg_col_sett.h"
+#include "tarvik/controls/grid_sort.h"
+#include "test/support/temp_database.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+
+namespace {
+
+void onNextModal(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(w);
+        }
+    });
+    timer->start();
+}
+
+}  // namespace
+
+TEST(GridSort, OrderByIsWrittenIntoTheSelectText)
+{
+    const QList<SortMark> name{{QStringLiteral("NAME"), false}};
+    const QList<SortMark> two{{QStringLiteral("NAME"), false}, {QStringLiteral("PRICE"), true}};
+    struct Case {
+        const char* text;
+        QList<SortMark> marks;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"select * from T", name, "select * from T\norder by NAME"},
+        {"select * from T\norder by ID", two, "select * from T\norder by NAME, PRICE desc"},
+        // Cutting the sort drops everything from "order by" on, later lines included.
+        {"select * from T\nORDER BY ID\nrows 10", {}, "select * from T\n"},
+        // Other words on the "order by" line are lost.
+        {"select * from T\nOrder By ID rows 10", name, "select * from T\norder by NAME"},
+        {"select * from T", {}, "select * from T"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChangeSortMarkingText(QString::fromLatin1(c.text), c.marks), QString::fromLatin1(c.expected))
+            << c.text;
+}
+
+TEST(GridFormats, NumberFormatsGroupAndDropOptionalZeros)
+{
+    EXPECT_EQ(FormatNumber(1234567.5, QStringLiteral("# ### ##0.00")), QStringLiteral("1 234 567.50"));
+    EXPECT_EQ(FormatNumber(-0.5, QStringLiteral("# ### ##0.00")), QStringLiteral("-0.50"));
+    EXPECT_EQ(FormatNumber(1.5, QStringLiteral("0.###")), QStringLiteral("1.5"));
+    EXPECT_EQ(FormatNumber(2, QStringLiteral("0.###")), QStringLiteral("2"));
+    EXPECT_EQ(FormatNumber(2, QStringLiteral("0.000")), QStringLiteral("2.000"));
+    EXPECT_EQ(ColorFromTColor(0x0000ff), QColor(255, 0, 0));
+}
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_conn = std::make_unique<fbsql::Connection>(m_db.embeddedParams());
+        m_conn->open();
+        m_tr = std::make_unique<fbsql::Transaction>(*m_conn, fbsql::TransactionSet::Read);
+        m_q = std::make_unique<dataset::Query>(*m_conn);
+        m_q->setTransaction(m_tr.get());
+    }
+    void open(const QString& sql)
+    {
+        m_q->setSql(sql);
+        m_q->open();
+        m_q->fetchAll();
+        m_grid.setDataSet(m_q.get());
+        m_grid.resize(500, 300);
+        m_grid.show();
+    }
+    int col(const char* name) const { return m_q->fieldIndex(QString::fromLatin1(name)); }
+
+    tarvik::test::TempDatabase m_db;
+    std::unique_ptr<fbsql::Connection> m_conn;
+    std::unique_ptr<fbsql::Transaction> m_tr;
+    std::unique_ptr<dataset::Query> m_q;
+    TUDBGrid m_grid;
+};
+
+const char* kRows =
+    "select 1 as ID, 'Alpha' as NAME, 1 as DOC_STATE, 1 as IS_OK, 255 as BG_COLOR, 1 as IS_COLOR from RDB$DATABASE "
+    "union all select 2, 'Beta', 0, 0, 65280, 0 from RDB$DATABASE "
+    "union all select 3, 'alps', null, null, 0, 0 from RDB$DATABASE";
+
+TEST_F(GridTest, DrawingRulesFollowTheFieldNames)
+{
+    open(QString::fromLatin1(kRows));
+    EXPECT_TRUE(m_grid.cellLook(0, col("NAME")).bold);
+    EXPECT_FALSE(m_grid.cellLook(1, col("NAME")).bold);
+    EXPECT_FALSE(m_grid.cellLook(2, col("NAME")).bold);
+    const CellLook box = m_grid.cellLook(0, col("IS_OK"));
+    EXPECT_EQ(box.kind, CellLook::CheckBox);
+    EXPECT_TRUE(box.checked);
+    EXPECT_FALSE(m_grid.cellLook(1, col("IS_OK")).checked);
+    const CellLook swatch = m_grid.cellLook(0, col("BG_COLOR"));
+    EXPECT_EQ(swatch.kind, CellLook::Swatch);
+    EXPECT_EQ(swatch.swatch, QColor(255, 0, 0));
+    // A name with both IS_ and COLOR is a check box, never a swatch.
+    EXPECT_EQ(m_grid.cellLook(0, col("IS_COLOR")).kind, CellLook::CheckBox);
+    EXPECT_FALSE(m_grid.cellLook(0, col("NAME")).rowColor.has_value());
+    // The painted grid does not fail on any of them.
+    EXPECT_FALSE(m_grid.grab().isNull());
+}
+
+TEST_F(GridTest, ARowColourOverridesCheckBoxesAndSwatches)
+{
+    open(QStringLiteral("select 1 as ID, 1 as IS_OK, 255 as BG_COLOR, 65280 as COLOR_ID from RDB$DATABASE"));
+    for (const char* f : {"ID", "IS_OK", "BG_COLOR"}) {
+        const CellLook look = m_grid.cellLook(0, col(f));
+        EXPECT_EQ(look.kind, CellLook::Text) << f;
+        ASSERT_TRUE(look.rowColor.has_value()) << f;
+        EXPECT_EQ(*look.rowColor, QColor(0, 255, 0)) << f;
+    }
+}
+
+TEST_F(GridTest, TypingLocatesByTheFocusedColumnUntilAPause)
+{
+    open(QString::fromLatin1(kRows));
+    m_grid.setLocateble(true);
+    m_grid.setCurrentIndex(m_grid.model()->index(0, col("NAME")));
+    m_grid.setFocus();
+    QTest::keyClicks(&m_grid, QStringLiteral("alp"));
+    EXPECT_EQ(m_grid.LocateBuffer, QStringLiteral("alp"));
+    EXPECT_EQ(m_q->recNo(), 1);  // "Alpha": the search ignores case
+    ASSERT_NE(m_grid.locatePanel(), nullptr);
+    EXPECT_EQ(m_grid.locatePanel()->text(), QStringLiteral("alp"));
+    QTest::keyClick(&m_grid, Qt::Key_Backspace);
+    EXPECT_EQ(m_grid.LocateBuffer, QStringLiteral("al"));
+    QTest::keyClicks(&m_grid, QStringLiteral("ps"));
+    EXPECT_EQ(m_q->recNo(), 3);
+    QTest::keyClick(&m_grid, Qt::Key_Escape);
+    EXPECT_TRUE(m_grid.LocateBuffer.isEmpty());
+    EXPECT_EQ(m_grid.locatePanel(), nullptr);
+
+    // Two seconds without typing end the search.
+    QTest::keyClicks(&m_grid, QStringLiteral("be"));
+    EXPECT_EQ(m_q->recNo(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(m_grid.LocateBuffer.isEmpty(), 3000);
+    EXPECT_EQ(m_grid.locatePanel(), nullptr);
+}
+
+TEST_F(GridTest, ARightClickOpensThePopupWithoutMovingTheRow)
+{
+    open(QString::fromLatin1(kRows));
+    QMenu menu;
+    menu.addAction(QStringLiteral("x"));
+    m_grid.setPopupMenu(&menu);
+    m_q->first();
+    const QPoint third = m_grid.visualRect(m_grid.model()->index(2, col("NAME"))).center();
+    QTest::mouseClick(m_grid.viewport(), Qt::RightButton, Qt::NoModifier, third);
+    EXPECT_EQ(m_q->recNo(), 1);
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+    QTest::mouseClick(m_grid.viewport(), Qt::LeftButton, Qt::NoModifier, third);
+    EXPECT_EQ(m_q->recNo(), 3);
+}
+
+TEST_F(GridTest, ColumnSettingsShowHideAndRename)
+{
+    open(QString::fromLatin1(kRows));
+    // Confirmed: the second column is hidden and the first renamed with the built-in prompt.
+    onNextModal([](QWidget* w) {
+        auto* dlg = qobject_cast<TdlgColSett*>(w);
+        ASSERT_NE(dlg, nullptr);
+        dlg->clbCols->item(1)->setCheckState(Qt::Unchecked);
+        dlg->clbCols->setCurrentRow(0);
+        onNextModal([dlg](QWidget* p) {
+            auto* prompt = qobject_cast<QInputDialog*>(p);
+            ASSERT_NE(prompt, nullptr);
+            EXPECT_EQ(prompt->windowTitle(), QStringLiteral("Column title"));
+            EXPECT_EQ(prompt->labelText(), QStringLiteral("Please, enter a new column title:"));
+            prompt->setTextValue(QStringLiteral("Key"));
+            prompt->accept();
+            QTimer::singleShot(0, dlg, [dlg] { dlg->OKBtn->click(); });
+        });
+        dlg->clbColsDblClick();
+    });
+    EXPECT_TRUE(m_grid.ColumnSett());
+    EXPECT_TRUE(m_grid.isColumnHidden(col("NAME")));
+    EXPECT_EQ(m_grid.model()->headerData(col("ID"), Qt::Horizontal).toString(), QStringLiteral("Key"));
+
+    // With only one localised prompt text the built-in ones stay; Cancel changes nothing.
+    m_grid.SetLocaleLng(QStringLiteral("Columns"), QStringLiteral("Title"), QString());
+    onNextModal([](QWidget* w) {
+        auto* dlg = qobject_cast<TdlgColSett*>(w);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Columns"));
+        dlg->clbCols->item(1)->setCheckState(Qt::Checked);
+        dlg->clbCols->setCurrentRow(0);
+        onNextModal([dlg](QWidget* p) {
+            auto* prompt = qobject_cast<QInputDialog*>(p);
+            ASSERT_NE(prompt, nullptr);
+            EXPECT_EQ(prompt->windowTitle(), QStringLiteral("Column title"));
+            prompt->reject();
+            QTimer::singleShot(0, dlg, [dlg] { dlg->CancelBtn->click(); });
+        });
+        dlg->miGangeClick();
+    });
+    EXPECT_FALSE(m_grid.ColumnSett());
+    EXPECT_TRUE(m_grid.isColumnHidden(col("NAME")));
+}
+
+TEST_F(GridTest, AColumnCollectionSurvivesItsBytes)
+{
+    open(QString::fromLatin1(kRows));
+    m_grid.horizontalHeader()->resizeSection(col("NAME"), 123);
+    m_grid.setSortMarker(QStringLiteral("NAME"), SortMarker::smUpEh, false);
+    const QByteArray bytes = m_grid.saveColumns();
+    const auto cols = TUDBGrid::parseColumns(bytes);
+    ASSERT_TRUE(cols.has_value());
+    ASSERT_EQ(cols->size(), 6);
+    EXPECT_EQ(cols->at(1).fieldName, QStringLiteral("NAME"));
+    EXPECT_EQ(cols->at(1).width, 123);
+    EXPECT_EQ(cols->at(1).sortMarker, SortMarker::smUpEh);
+    EXPECT_FALSE(TUDBGrid::parseColumns(QByteArray("junk")).has_value());
+    EXPECT_FALSE(TUDBGrid::parseColumns(bytes.left(bytes.size() - 3)).has_value());
+}

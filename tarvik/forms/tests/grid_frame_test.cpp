@@ -1,0 +1,512 @@
+#include "tarvik/forms/uGeoGrid.h"
+
+#include "common/fbsql/connection.h"
+#include "common/sql/sql_helpers.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/session.h"
+#include "test/support/temp_database.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+using tarvik::test::TempDatabase;
+
+namespace {
+
+// Answers the modal windows of one action, in the order they come up.
+class ModalScript {
+public:
+    using Step = std::function<void(QWidget*)>;
+    ModalScript()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+    ~ModalScript() { m_timer.stop(); }
+    void then(Step step) { m_steps.push_back(std::move(step)); }
+    // The texts of the message dialogs that were answered with OK.
+    QStringList messages;
+    void okMessage()
+    {
+        then([this](QWidget* w) {
+            auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+            messages << (label ? label->text() : QStringLiteral("?"));
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+    }
+    bool done() const { return m_steps.empty(); }
+
+private:
+    void poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == m_last || m_steps.empty())
+            return;
+        m_last = w;
+        Step s = std::move(m_steps.front());
+        m_steps.pop_front();
+        s(w);
+    }
+    QTimer m_timer;
+    std::deque<Step> m_steps;
+    QPointer<QWidget> m_last;
+};
+
+// The editor the tests open: the script fills the frame's record through it.
+class TestEditor : public QDialog {
+public:
+    using QDialog::QDialog;
+    dataset::Query* source() const { return property("DataSource").value<dataset::Query*>(); }
+};
+
+class GridFrameTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_db = new TempDatabase;
+        const QString ini = s_db->dir() + QStringLiteral("/tarvik.ini");
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[connection]\ndb=%1\nlogin=SYSDBA\npassword=%2\n")
+                    .arg(s_db->serverDatabase(), TempDatabase::sysdbaPassword())
+                    .toUtf8());
+        f.close();
+        FireData().Init(ini);
+        ASSERT_NE(FireData().GetSQLQuery(QStringLiteral("fT_GRID"), QStringLiteral("frMaster")), nullptr);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_db;
+        s_db = nullptr;
+    }
+
+    void SetUp() override
+    {
+        // Every test works on its own copy of the rows.
+        m_data = std::make_unique<TempDatabase>();
+        m_conn = std::make_unique<fbsql::Connection>(m_data->serverParams());
+        m_conn->open();
+        m_other = std::make_unique<fbsql::Connection>(m_data->serverParams());
+        m_other->open();
+        MainGridFrameSources().dlg = &m_dlg;
+        MainGridFrameSources().DB = m_conn.get();
+        CurrentSession().setUserID(3);
+        CurrentSession().setWSID(4);
+        m_form = std::make_unique<QWidget>();
+        m_form->setObjectName(QStringLiteral("fT_GRID_2"));
+        m_form->resize(600, 400);
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        MainGridFrameSources() = GridFrameSources{};
+    }
+
+    // A frame as a catalogue form builds it.
+    uGeoGrid::TfrGrid* makeFrame(bool open = true)
+    {
+        auto* fr = new uGeoGrid::TfrGrid(m_form.get());
+        fr->setObjectName(QStringLiteral("frMaster"));
+        fr->setDicName(QStringLiteral("T_GRID"));
+        fr->setGenerator(QStringLiteral("gen_t_grid_id"));
+        fr->Editor = [](QWidget* owner) { return new TestEditor(owner); };
+        fr->setNewName(fr->objectName());
+        fr->setCanInsert(true);
+        m_form->show();
+        fr->show();
+        if (open) {
+            fr->Open();
+            fr->qr()->fetchAll();
+        }
+        return fr;
+    }
+
+    qlonglong countWhere(const QString& where)
+    {
+        return DBExecValue(*m_other, QStringLiteral("select count(*) from T_GRID where ") + where).toLongLong();
+    }
+
+    // Rows of the open list, all fetched.
+    static int rows(uGeoGrid::TfrGrid* fr)
+    {
+        fr->qr()->fetchAll();
+        return fr->RecordCount();
+    }
+
+    QStringList names(uGeoGrid::TfrGrid* fr)
+    {
+        QStringList list;
+        dataset::Query* q = fr->qr();
+        q->fetchAll();
+        const int f = q->fieldIndex(QStringLiteral("NAME"));
+        for (int r = 0; r < q->rowCount(); ++r)
+            list << q->cellText(r, f);
+        return list;
+    }
+
+    static TempDatabase* s_db;
+    std::unique_ptr<TempDatabase> m_data;
+    std::unique_ptr<fbsql::Connection> m_conn;
+    std::unique_ptr<fbsql::Connection> m_other;
+    TUDBDialogs m_dlg;
+    std::unique_ptr<QWidget> m_form;
+};
+
+TempDatabase* GridFrameTest::s_db = nullptr;
+
+// Fills NAME through the editor's data source and closes it with OK or Cancel.
+ModalScript::Step fillAndClose(const QString& name, bool ok, bool postFirst = false)
+{
+    return [=](QWidget* w) {
+        auto* ed = static_cast<TestEditor*>(w);
+        dataset::Query* q = ed->source();
+        q->setValue(QStringLiteral("NAME"), name);
+        if (postFirst)
+            q->post();
+        if (ok)
+            ed->accept();
+        else
+            ed->reject();
+    };
+}
+
+}  // namespace
+
+TEST_F(GridFrameTest, LoadsItsStatementsFromStoredSqlAndListsTheRows)
+{
+    auto* fr = makeFrame();
+    EXPECT_EQ(fr->RecordCount(), 6);
+    EXPECT_EQ(fr->GridDB()->model()->rowCount(), 6);
+    EXPECT_TRUE(fr->upd().deleteSql().contains(QStringLiteral("delete from T_GRID")));
+    EXPECT_EQ(fr->FastFindSelectSQL, fr->qr()->sql());
+    EXPECT_EQ(fr->ID(), 1);
+    // Keys, links, blobs and DOC_STATE are not shown by default.
+    TUDBGrid* g = fr->GridDB();
+    for (const char* hidden : {"ID", "GRP_ID", "DOC_STATE", "PHOTO"})
+        EXPECT_TRUE(g->isColumnHidden(fr->qr()->fieldIndex(QString::fromLatin1(hidden)))) << hidden;
+    EXPECT_FALSE(g->isColumnHidden(fr->qr()->fieldIndex(QStringLiteral("NAME"))));
+    EXPECT_TRUE(fr->acEdit->isEnabled());
+    EXPECT_TRUE(fr->acCopy->isEnabled());
+}
+
+TEST_F(GridFrameTest, AddCommitsOnOkAndTheRowIsSeenFromAnotherConnection)
+{
+    auto* fr = makeFrame();
+    ModalScript script;
+    script.then(fillAndClose(QStringLiteral("Delta"), true));
+    EXPECT_TRUE(fr->ExecuteGridAction(eacAdd));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(countWhere(QStringLiteral("NAME = 'Delta' and ID > 100")), 1);
+    EXPECT_EQ(rows(fr), 7);
+    EXPECT_EQ(fr->FieldByName(QStringLiteral("NAME")).asString(), QStringLiteral("Delta"));
+    EXPECT_GT(fr->ID(), 100);
+    // The harmless delete statement was only borrowed.
+    EXPECT_TRUE(fr->upd().deleteSql().contains(QStringLiteral("delete from T_GRID")));
+}
+
+TEST_F(GridFrameTest, CancelAfterTheEditorPostedLeavesNoRowInTheDatabaseNorTheList)
+{
+    auto* fr = makeFrame();
+    ModalScript script;
+    script.then(fillAndClose(QStringLiteral("Ghost"), false, true));
+    EXPECT_FALSE(fr->ExecuteGridAction(eacAdd));
+    EXPECT_EQ(countWhere(QStringLiteral("NAME = 'Ghost'")), 0);
+    EXPECT_EQ(rows(fr), 6);
+    EXPECT_FALSE(names(fr).contains(QStringLiteral("Ghost")));
+    EXPECT_EQ(countWhere(QStringLiteral("1 = 1")), 6);
+}
+
+TEST_F(GridFrameTest, APostThatFailsTwiceThenSucceedsShowsTwoErrorsAndSucceeds)
+{
+    auto* fr = makeFrame();
+    ModalScript script;
+    script.then(fillAndClose(QStringLiteral("BAD"), true));
+    script.okMessage();
+    script.then(fillAndClose(QStringLiteral("BAD"), true));
+    script.okMessage();
+    script.then(fillAndClose(QStringLiteral("Good"), true));
+    EXPECT_TRUE(fr->ExecuteGridAction(eacAdd));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.messages.size(), 2);
+    EXPECT_EQ(countWhere(QStringLiteral("NAME = 'Good'")), 1);
+}
+
+TEST_F(GridFrameTest, ACommitThatFailsAfterAPostIsAFailureAndRollsBack)
+{
+    auto* fr = makeFrame();
+    ModalScript script;
+    script.then(fillAndClose(QStringLiteral("FAIL ON COMMIT"), true));
+    script.okMessage();
+    EXPECT_FALSE(fr->ExecuteGridAction(eacAdd));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.messages.size(), 1);
+    EXPECT_FALSE(fr->tru()->isActive());
+    EXPECT_EQ(countWhere(QStringLiteral("NAME = 'FAIL ON COMMIT'")), 0);
+    EXPECT_FALSE(names(fr).contains(QStringLiteral("FAIL ON COMMIT")));
+}
+
+TEST_F(GridFrameTest, CopyTakesANewIdAndSkipsArticleNumDocStateAndBlobs)
+{
+    DBExecValue(*m_other, QStringLiteral("update T_GRID set PHOTO = :P where ID = 1"), {QByteArray("\x01\x02", 2)});
+    auto* fr = makeFrame();
+    ModalScript script;
+    script.then([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+    ASSERT_EQ(fr->ID(), 1);
+    EXPECT_TRUE(fr->ExecuteGridAction(eacCopy));
+    const qlonglong id = fr->ID();
+    EXPECT_GT(id, 100);
+    TParams row;
+    ASSERT_EQ(DBSelectRow(*m_other,
+                          QStringLiteral("select NAME, PRICE, GRP_ID, ARTICLE, NUM, DOC_STATE, PHOTO from T_GRID where ID = ?"),
+                          {id}, row),
+              1);
+    EXPECT_EQ(row[0].toString(), QStringLiteral("Abacus"));
+    EXPECT_DOUBLE_EQ(row[1].toDouble(), 10.5);
+    EXPECT_EQ(row[2].toLongLong(), 7);
+    for (int i = 3; i <= 6; ++i)
+        EXPECT_TRUE(row[i].isNull()) << i;
+}
+
+TEST_F(GridFrameTest, DeletingMarkedRowsKeepsGoingPastARefusedRow)
+{
+    auto* fr = makeFrame();
+    dataset::Query* q = fr->qr();
+    for (int rec = 1; rec <= 3; ++rec) {
+        q->setRecNo(rec);
+        fr->toggleCurrentMark();
+    }
+    EXPECT_EQ(fr->SelectedMarkCount(), 3);
+    EXPECT_EQ(fr->SelectedValues().toList(), (QVariantList{1, 2, 3}));
+    ModalScript script;
+    script.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });  // the question: Yes
+    script.okMessage();
+    EXPECT_TRUE(fr->ExecuteGridAction(eacDel));
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages[0], QStringLiteral("cantdelsomedata"));
+    EXPECT_EQ(countWhere(QStringLiteral("ID in (1, 3)")), 0);
+    EXPECT_EQ(countWhere(QStringLiteral("ID = 2")), 1);
+    EXPECT_EQ(fr->SelectedMarkCount(), 0);
+    EXPECT_TRUE(fr->SelectedValues().isNull());
+    EXPECT_EQ(rows(fr), 4);
+}
+
+TEST_F(GridFrameTest, MarkingByKeysAndRanges)
+{
+    auto* fr = makeFrame();
+    dataset::Query* q = fr->qr();
+    TUDBGrid* g = fr->GridDB();
+    g->setFocus();
+    q->setRecNo(2);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(q->recNo(), 3);
+    q->setRecNo(4);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(fr->SelectedValues().toList(), (QVariantList{2, 4}));
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(fr->SelectedValues().isNull());
+    // On the last row Space marks and stays.
+    q->setRecNo(6);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(q->recNo(), 6);
+    EXPECT_EQ(fr->SelectedValues().toLongLong(), 6);
+    fr->CancelSelect(false);
+
+    // Click row 2, Shift+click row 4: rows 2 to 4 are marked.
+    const int col = q->fieldIndex(QStringLiteral("NAME"));
+    auto at = [&](int row) { return g->visualRect(g->model()->index(row, col)).center(); };
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, at(1));
+    EXPECT_EQ(q->recNo(), 2);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(3));
+    EXPECT_EQ(q->recNo(), 4);
+    QVariantList marked = fr->SelectedValues().toList();
+    std::sort(marked.begin(), marked.end(), [](const QVariant& a, const QVariant& b) { return a.toInt() < b.toInt(); });
+    EXPECT_EQ(marked, (QVariantList{2, 3, 4}));
+    // Ctrl+click toggles one row.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, at(2));
+    EXPECT_EQ(fr->SelectedMarkCount(), 2);
+}
+
+TEST_F(GridFrameTest, AClickOnATitleSortsByItAndClearingTheSortCutsTheClause)
+{
+    auto* fr = makeFrame();
+    TUDBGrid* g = fr->GridDB();
+    QHeaderView* h = g->horizontalHeader();
+    const int name = fr->qr()->fieldIndex(QStringLiteral("NAME"));
+    auto click = [&] {
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(h->sectionViewportPosition(name) + 5, h->height() / 2));
+    };
+    click();
+    EXPECT_TRUE(fr->qr()->sql().endsWith(QStringLiteral("\norder by NAME"))) << fr->qr()->sql().toStdString();
+    EXPECT_EQ(names(fr).first(), QStringLiteral("Abacus"));
+    click();
+    EXPECT_TRUE(fr->qr()->sql().endsWith(QStringLiteral("order by NAME desc")));
+    EXPECT_EQ(names(fr).first(), QStringLiteral("abbey"));
+    click();
+    EXPECT_FALSE(fr->qr()->sql().contains(QStringLiteral("order by"), Qt::CaseInsensitive));
+    EXPECT_EQ(rows(fr), 6);
+}
+
+TEST_F(GridFrameTest, FastFilterMatchesTheStartAndTakesQuotesLiterally)
+{
+    auto* fr = makeFrame();
+    fr->CanFastFind = true;
+    TUDBGrid* g = fr->GridDB();
+    g->setCurrentIndex(g->model()->index(0, fr->qr()->fieldIndex(QStringLiteral("NAME"))));
+    ASSERT_EQ(fr->fastFindField(), QStringLiteral("NAME"));
+    fr->ExecFastFilter(QStringLiteral("ab"), true);
+    EXPECT_TRUE(fr->filtered());
+    EXPECT_EQ(names(fr), (QStringList{QStringLiteral("Abacus"), QStringLiteral("abbey"), QStringLiteral("Abyss")}));
+    fr->ExecFastFilter(QStringLiteral("o'h"), true);
+    EXPECT_EQ(names(fr), QStringList{QStringLiteral("O'Hara")});
+    fr->ExecFastFilter(QStringLiteral("x' or 1=1 --"), true);
+    EXPECT_EQ(rows(fr), 0);
+    fr->ExecFastFilter(QString(), true);
+    EXPECT_FALSE(fr->filtered());
+    EXPECT_EQ(rows(fr), 6);
+}
+
+TEST_F(GridFrameTest, LocateModeWalksOnAndWrapsRound)
+{
+    auto* fr = makeFrame();
+    fr->FastFindType = 1;
+    TUDBGrid* g = fr->GridDB();
+    g->setCurrentIndex(g->model()->index(0, fr->qr()->fieldIndex(QStringLiteral("NAME"))));
+    fr->ExecFastFilter(QStringLiteral("ab"), false);
+    EXPECT_EQ(fr->ID(), 3);
+    fr->ExecFastFilter(QStringLiteral("ab"), false);
+    EXPECT_EQ(fr->ID(), 6);
+    fr->ExecFastFilter(QStringLiteral("ab"), false);
+    EXPECT_EQ(fr->ID(), 1);
+    fr->ExecFastFilter(QStringLiteral("zz"), false);
+    EXPECT_EQ(fr->ID(), 1);
+    EXPECT_EQ(rows(fr), 6);
+}
+
+TEST_F(GridFrameTest, ASavedLayoutReopensWithItsColumnsAndWidths)
+{
+    {
+        auto* fr = makeFrame();
+        TUDBGrid* g = fr->GridDB();
+        const int price = fr->qr()->fieldIndex(QStringLiteral("PRICE"));
+        const int num = fr->qr()->fieldIndex(QStringLiteral("NUM"));
+        g->horizontalHeader()->resizeSection(price, 137);
+        g->setColumnHidden(num, true);
+        g->horizontalHeader()->moveSection(g->horizontalHeader()->visualIndex(price), 0);
+        delete fr;  // the layout is stored as the frame goes
+    }
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from INT_GRIDS where FORM_NAME = 'fT_GRID' "
+                                                   "and GRID_NAME = 'frMaster' and USER_ID = 3"))
+                  .toLongLong(),
+              1);
+    auto* fr = makeFrame();
+    TUDBGrid* g = fr->GridDB();
+    ASSERT_TRUE(g->hasStoredColumns());
+    const int price = fr->qr()->fieldIndex(QStringLiteral("PRICE"));
+    EXPECT_EQ(g->columnWidth(price), 137);
+    EXPECT_TRUE(g->isColumnHidden(fr->qr()->fieldIndex(QStringLiteral("NUM"))));
+    EXPECT_EQ(g->horizontalHeader()->visualIndex(price), 0);
+    EXPECT_EQ(g->columns().first().fieldName, QStringLiteral("PRICE"));
+}
+
+TEST_F(GridFrameTest, ALayoutThatNoLongerMatchesIsDeletedAndTheDefaultsShow)
+{
+    {
+        auto* fr = makeFrame();
+        fr->GridDB()->horizontalHeader()->resizeSection(fr->qr()->fieldIndex(QStringLiteral("NAME")), 211);
+        delete fr;
+    }
+    // The select gains a field the stored layout does not know.
+    auto* fr = makeFrame(false);
+    fr->qr()->setSql(QStringLiteral("select ID, NAME, ARTICLE, PRICE, NUM as NUM2 from T_GRID"));
+    fr->Open();
+    EXPECT_FALSE(fr->GridDB()->hasStoredColumns());
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from INT_GRIDS")).toLongLong(), 0);
+    EXPECT_FALSE(fr->GridDB()->isColumnHidden(fr->qr()->fieldIndex(QStringLiteral("NUM2"))));
+    EXPECT_NE(fr->GridDB()->columnWidth(fr->qr()->fieldIndex(QStringLiteral("NAME"))), 211);
+}
+
+TEST_F(GridFrameTest, CtrlAltGForgetsTheLayoutsAndSuppressesSavingUntilTheNextFrame)
+{
+    {
+        auto* fr = makeFrame();
+        delete fr;
+    }
+    ASSERT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from INT_GRIDS")).toLongLong(), 1);
+    auto* fr = makeFrame();
+    m_form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    fr->GridDB()->setFocus();
+    QTest::keyClick(fr->GridDB(), Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(UfrGrid::TfrGrid::LayoutSavingSuppressed);
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from INT_GRIDS")).toLongLong(), 0);
+    delete fr;
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from INT_GRIDS")).toLongLong(), 0);
+    delete makeFrame();
+    EXPECT_FALSE(UfrGrid::TfrGrid::LayoutSavingSuppressed);
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from INT_GRIDS")).toLongLong(), 1);
+}
+
+TEST_F(GridFrameTest, ColumnTitlesComeFromTheLanguageOfTheUser)
+{
+    DBExecValue(*m_other, QStringLiteral("insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) "
+                                         "values (2, 'fT_GRID', 'frMaster', 'NAME', 'Назва')"));
+    MainGridFrameSources().UserLngID = 2;
+    auto* fr = makeFrame();
+    TUDBGrid* g = fr->GridDB();
+    const int name = fr->qr()->fieldIndex(QStringLiteral("NAME"));
+    EXPECT_EQ(g->model()->headerData(name, Qt::Horizontal).toString(), QStringLiteral("Назва"));
+    const int article = fr->qr()->fieldIndex(QStringLiteral("ARTICLE"));
+    EXPECT_EQ(g->model()->headerData(article, Qt::Horizontal).toString(), QStringLiteral("ARTICLE"));
+}
+
+TEST_F(GridFrameTest, AnAddThatCannotEvenStartIsShownAndReportedAsNotDone)
+{
+    auto* fr = makeFrame();
+    fr->setGenerator(QStringLiteral("GEN_NO_SUCH_GENERATOR"));
+    fr->AddPreValue(QStringLiteral("NAME"), QStringLiteral("kept"));
+    ModalScript script;
+    script.okMessage();
+    EXPECT_FALSE(fr->ExecuteGridAction(eacAdd));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(rows(fr), 6);
+    EXPECT_EQ(fr->qr()->state(), dataset::State::Browse);
+}
+
+TEST_F(GridFrameTest, TheDemoCatalogueListsAndFiltersThroughItsProcedure)
+{
+    auto* fr = new uGeoGrid::TfrGrid(m_form.get());
+    fr->setObjectName(QStringLiteral("frMaster"));
+    fr->setDicName(QStringLiteral("DIC_DEMO"));
+    fr->setNewName(fr->objectName());
+    fr->show();
+    fr->qr()->setParams({0, QString()});
+    fr->Open();
+    const int all = rows(fr);
+    EXPECT_GE(all, 3);
+    fr->CanFastFind = true;
+    fr->GridDB()->setCurrentIndex(fr->GridDB()->model()->index(0, fr->qr()->fieldIndex(QStringLiteral("NAME"))));
+    fr->ExecFastFilter(QStringLiteral("ка"), true);
+    EXPECT_TRUE(fr->filtered());
+    EXPECT_EQ(names(fr), QStringList{QStringLiteral("Кава")});
+    fr->ExecFastFilter(QString(), true);
+    EXPECT_EQ(rows(fr), all);
+}
