@@ -439,3 +439,36 @@ TEST_F(DataSetTest, DeleteMovesToTheNextRecordEvenBeforeItIsFetched)
     EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 3);
     EXPECT_EQ(q.recordCount(), 2);
 }
+
+TEST_F(DataSetTest, EventsComeInTheOrderFramesRelyOn)
+{
+    addRows(2);
+    Query q(conn);
+    QStringList log;
+    auto note = [&log](const char* name) { return [&log, name](Query&) { log << QString::fromLatin1(name); }; };
+    q.events.beforeOpen = note("beforeOpen");
+    q.events.afterOpen = note("afterOpen");
+    q.events.afterScroll = note("afterScroll");
+    q.events.beforeInsert = note("beforeInsert");
+    q.events.onNewRecord = note("onNewRecord");
+    q.events.afterInsert = note("afterInsert");
+    q.events.beforePost = note("beforePost");
+    q.events.afterPost = note("afterPost");
+    q.events.beforeDelete = note("beforeDelete");
+    q.events.afterDelete = note("afterDelete");
+    openFixture(q);
+    EXPECT_EQ(log, (QStringList{"beforeOpen", "afterOpen", "afterScroll"}));
+    log.clear();
+    q.append();
+    q.field(QStringLiteral("ID")).setValue(3);
+    q.post();
+    EXPECT_EQ(log, (QStringList{"beforeInsert", "onNewRecord", "afterInsert", "afterScroll", "beforePost", "afterPost"}));
+    log.clear();
+    q.deleteRecord();
+    EXPECT_EQ(log, (QStringList{"beforeDelete", "afterDelete", "afterScroll"}));
+
+    // A before-event that throws stops the operation.
+    q.events.beforeDelete = [](Query&) { throw std::runtime_error("vetoed"); };
+    EXPECT_THROW(q.deleteRecord(), std::runtime_error);
+    EXPECT_EQ(q.recordCount(), 2);
+}
