@@ -52,6 +52,11 @@ QImage LoadPictureFromStream(const QByteArray& data)
     case TPictureKind::JPEG: return decode(data, "jpeg");
     case TPictureKind::Unknown: break;
     }
+    return PictureFromComponentStream(data);
+}
+
+QImage PictureFromComponentStream(const QByteArray& data)
+{
     // Older data kept pictures inside a streamed image component: the picture is the
     // first binary property that holds a picture of a known kind.
     try {

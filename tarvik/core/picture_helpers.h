@@ -18,6 +18,9 @@ TPictureKind GetPictureKind(const QByteArray& data);
 // from a binary property); failing that the picture stays empty.
 QImage LoadPictureFromStream(const QByteArray& data);
 
+// The picture kept inside a streamed image component; empty when there is none.
+QImage PictureFromComponentStream(const QByteArray& data);
+
 class PictureError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -4,7 +4,13 @@
 #include "common/fbsql/error.h"
 #include "common/fbsql/statement.h"
 #include "common/util/text.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QLocale>
 
 #include <QRegularExpression>
 
@@ -134,6 +140,37 @@ std::optional<TTerminalTransaction> GetBankTerminalTransaction(bool fitnessChequ
 void TSysTasks::ApplyNewprices()
 {
     SqlExecValue(QStringLiteral("execute procedure APPLY_NEW_PRICE_LIST_PRICES"));
+}
+
+
+QString GetRepParamHistory(const QString& key)
+{
+    return GetRepParamHistory(CurrentSession().UserID(), key);
+}
+
+void SetRepParamHistory(const QString& key, const QString& value)
+{
+    SetRepParamHistory(CurrentSession().UserID(), key, value);
+}
+
+QString GetReportMessage(const QString& key)
+{
+    const QString k = key == QLatin1String("KelvoAdv") ? QStringLiteral("TarvikAdv") : key;
+    const std::int64_t lng =
+        VarToFBIDOrZero(SqlExecValue(QStringLiteral("select REP_LANGUAGE from CFG_GLOBAL_OPTIONS where ID = 1")));
+    const QVariant text = FireData().GetDataRepMessage(lng, k);
+    if (!text.isValid() || text.isNull())
+        return k;
+    return QuoteSQLText(text.toString());
+}
+
+QString GetKeyboardLangAbbr()
+{
+    const QInputMethod* im = QGuiApplication::inputMethod();
+    const QLocale locale = im ? im->locale() : QLocale::system();
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return {};
+    return QLocale::languageToCode(locale.language(), QLocale::ISO639Part2).toUpper();
 }
 
 }  // namespace tarvik

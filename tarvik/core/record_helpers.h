@@ -63,4 +63,17 @@ public:
     static void ApplyNewprices();
 };
 
+
+// The same for the session's user.
+QString GetRepParamHistory(const QString& key);
+void SetRepParamHistory(const QString& key, const QString& value);
+
+// A report text in the report language ("KelvoAdv" reads as "TarvikAdv"), single quotes
+// doubled for the report script; the key itself when there is no text.
+QString GetReportMessage(const QString& key);
+
+// The abbreviated name (three letters) of the language of the current keyboard layout;
+// empty when the system names none.
+QString GetKeyboardLangAbbr();
+
 }  // namespace tarvik

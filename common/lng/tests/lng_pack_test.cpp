@@ -114,3 +114,20 @@ TEST(LngPack, DamagedPacksRaise)
     EXPECT_THROW(ReadLngPack(corrupt), LngPackError);
     EXPECT_THROW(ReadLngPack(QByteArray::fromHex("ffffffff")), LngPackError);
 }
+
+TEST(LngPack, MutatedPacksNeverGetPastTheChecks)
+{
+    const QByteArray good = BuildLngPack({{QStringLiteral("a.xml"), bContent}, {QStringLiteral("b.xml"), "x"}});
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray m = good;
+        for (int flips = 1 + static_cast<int>(next() % 4); flips > 0; --flips)
+            m[static_cast<qsizetype>(next() % static_cast<std::uint32_t>(m.size()))] = static_cast<char>(next() >> 16);
+        try {
+            for (const LngEntry& e : ReadLngPack(m))
+                EXPECT_FALSE(e.name.contains(QLatin1Char('/')) || e.name == QLatin1String(".."));
+        } catch (const LngPackError&) {
+        }
+    }
+}

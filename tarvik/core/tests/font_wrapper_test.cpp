@@ -64,3 +64,23 @@ TEST(FontWrapper, StyleBits)
     for (int v = 0; v < 16; ++v)
         EXPECT_EQ(FontStylesToInt(IntToFontStyles(v)), v);
 }
+
+TEST(FontWrapper, MutatedStreamsRaiseOnlyTheirOwnError)
+{
+    TFontWrapper w;
+    w.WFont = QFont(QStringLiteral("Tahoma"), 9);
+    const QByteArray good = w.toBlob();
+    std::uint32_t seed = 777;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray m = good;
+        for (int flips = 1 + static_cast<int>(next() % 4); flips > 0; --flips)
+            m[static_cast<qsizetype>(next() % static_cast<std::uint32_t>(m.size()))] = static_cast<char>(next() >> 16);
+        if (next() % 3 == 0)
+            m.truncate(static_cast<qsizetype>(next() % static_cast<std::uint32_t>(m.size())));
+        try {
+            TFontWrapper::fromBlob(m);
+        } catch (const ComponentStreamError&) {
+        }
+    }
+}

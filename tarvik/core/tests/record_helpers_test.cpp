@@ -2,6 +2,7 @@
 #include "common/sql/tests/sql_fixture.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/record_helpers.h"
+#include "tarvik/core/session.h"
 #include "test/support/temp_database.h"
 
 #include <gtest/gtest.h>
@@ -112,4 +113,17 @@ TEST_F(RecordHelpers, ReportParametersAreRememberedPerUserAndKey)
     EXPECT_EQ(GetRepParamHistory(1, QStringLiteral("date_from")), QStringLiteral("03.04.2024"));
     EXPECT_EQ(GetRepParamHistory(2, QStringLiteral("date_from")), QStringLiteral("other user"));
     EXPECT_EQ(SqlExecValue(QStringLiteral("select count(*) from REP_PARAM_HISTORY")).toInt(), 2);
+}
+
+TEST_F(RecordHelpers, ReportTextsAndTheSessionsParameters)
+{
+    EXPECT_EQ(GetReportMessage(QStringLiteral("KelvoAdv")), QStringLiteral("TarvikAdv"));
+    EXPECT_EQ(GetReportMessage(QStringLiteral("no_such_text")), QStringLiteral("no_such_text"));
+    CurrentSession().setUserID(3);
+    SetRepParamHistory(QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_EQ(GetRepParamHistory(3, QStringLiteral("k")), QStringLiteral("v"));
+    EXPECT_EQ(GetRepParamHistory(QStringLiteral("k")), QStringLiteral("v"));
+    CurrentSession().setUserID(0);
+    const QString abbr = GetKeyboardLangAbbr();
+    EXPECT_TRUE(abbr.isEmpty() || (abbr.size() == 3 && abbr == abbr.toUpper())) << abbr.toStdString();
 }
