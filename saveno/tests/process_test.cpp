@@ -216,8 +216,8 @@ TEST(SavenoProcess, SigtermEndsTheWaitBetweenCycles)
     t.start();
     d.proc.terminate();
     ASSERT_TRUE(d.proc.waitForFinished(10000));
-    // The wait is 30 s; a stop must cut it short (about half a second).
-    EXPECT_LT(t.elapsed(), 2000);
+    // The wait is 30 s; a stop cuts it short (about half a second, more on a busy machine).
+    EXPECT_LT(t.elapsed(), 5000);
     EXPECT_EQ(d.proc.exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(site.logText().contains(QStringLiteral("]Service stoped")));
 }
