@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,7 +13,7 @@ namespace tarvik {
 TPasswordDlg::TPasswordDlg(const TUDBDialogs& texts, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PasswordDlg"));
-    setWindowTitle(texts.GetMessage(QStringLiteral("login")));
+    setWindowTitle(QGuiApplication::applicationDisplayName());
     setModal(true);
     edLogin = new QLineEdit(this);
     edLogin->setObjectName(QStringLiteral("edLogin"));
@@ -28,8 +29,8 @@ TPasswordDlg::TPasswordDlg(const TUDBDialogs& texts, QWidget* parent) : QDialog(
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
-    form->addRow(texts.GetMessage(QStringLiteral("user")), edLogin);
-    form->addRow(texts.GetMessage(QStringLiteral("password")), edPassword);
+    form->addRow(texts.GetMessage(QStringLiteral("usercaption")), edLogin);
+    form->addRow(texts.GetMessage(QStringLiteral("userpasscaption")), edPassword);
     form->addRow(buttons);
 }
 

@@ -1,0 +1,237 @@
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "tarvik/app/program.h"
+#include "tarvik/app/splash.h"
+#include "tarvik/app/uMain.h"
+#include "tarvik/app/tests/ui_script.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/core/connection_settings.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/machine_id.h"
+#include "tarvik/front/password_dlg.h"
+#include "test/support/temp_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+using tarvik::test::TempDatabase;
+using tarvik::test::UiScript;
+
+namespace {
+
+const QString demoPassword = QStringLiteral(TARVIK_TEST_DEMO_PASSWORD);
+
+class ProgramRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_oldDir = QDir::currentPath();
+        // This computer is the demo workstation.
+        sql(QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = :H where ID = 1"), {machineIdentifier(0)});
+        writeIni({});
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(m_oldDir);
+        qunsetenv("TARVIK_PASS");
+    }
+
+    void writeIni(const QByteArray& extra)
+    {
+        QFile f(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[connection]\ndb=" + m_db.path().toUtf8() + "\nlogin=TARVIK_LOGIN\npassword=" TARVIK_TEST_LOGIN_PASSWORD
+                "\nrole=R_TARVIK_LOGIN\ncharset=WIN1251\n" + extra);
+    }
+
+    QVariantList sql(const QString& text, const QVariantList& params = {})
+    {
+        fbsql::Connection c(m_db.embeddedParams());
+        c.open();
+        fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
+        fbsql::Statement st(c, tr, text);
+        st.bindAll(params);
+        st.execute();
+        QVariantList row;
+        if (st.isSelect() && st.fetch())
+            row = st.row();
+        tr.commit();
+        return row;
+    }
+
+    int run(const QStringList& args)
+    {
+        QDir::setCurrent(m_db.dir());
+        return RunTarvik(QStringList{QStringLiteral("tarvik")} + args);
+    }
+
+    // Waits for the back office, runs the checks, then closes the main window.
+    void atBackOffice(UiScript& script, std::function<void(TfMain*)> checks)
+    {
+        script.then([checks] {
+            if (!fMain || !fMain->isVisible())
+                return false;
+            checks(fMain);
+            QTimer::singleShot(0, fMain, [] { fMain->close(); });
+            return true;
+        });
+    }
+
+    static QString messageOf(TMessageForm* f) { return f->findChild<QLabel*>(QStringLiteral("Message"))->text(); }
+    static void click(QWidget* w, const char* name)
+    {
+        QTest::mouseClick(w->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+
+    TempDatabase m_db;
+    QString m_oldDir;
+};
+
+}  // namespace
+
+TEST_F(ProgramRun, CommandLineLoginReachesTheBackOfficeAndCloseLogsOut)
+{
+    UiScript script;
+    atBackOffice(script, [this](TfMain* m) {
+        EXPECT_EQ(m->sbText(1), QStringLiteral("admin"));
+        EXPECT_EQ(m->sbText(2), QStringLiteral("Демо"));
+        const QString connected = m->dlg->GetMessage(QStringLiteral("connectedto"));
+        EXPECT_NE(connected, QStringLiteral("connectedto"));  // a text of the database
+        EXPECT_EQ(m->sbText(4), connected + QLatin1Char(' ') + m_db.path());
+        EXPECT_EQ(m->CurrentUserID(), 1);
+        EXPECT_TRUE(m->IsAdmin());
+        EXPECT_TRUE(FireData().GetFrontPrivileges(QStringLiteral("ANY_RIGHT_AT_ALL")));
+        // The session row is the working connection's own.
+        fbsql::Transaction tr(m->DB, fbsql::TransactionSet::Read);
+        fbsql::Statement st(m->DB, tr,
+                            QStringLiteral("select s.ID, s.USER_ID, current_connection, current_user from SYS_SESSIONS s "
+                                           "where s.WS_ID = 1"));
+        st.execute();
+        ASSERT_TRUE(st.fetch());
+        EXPECT_EQ(st.value(0).toLongLong(), st.value(2).toLongLong());
+        EXPECT_EQ(st.value(1).toLongLong(), 1);
+        EXPECT_NE(st.value(3).toString().trimmed(), QStringLiteral("TARVIK_LOGIN"));
+        EXPECT_FALSE(st.fetch());
+        const QImage shot = m->grab().toImage();
+        EXPECT_FALSE(shot.isNull());
+        QDir().mkpath(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots"));
+        shot.save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/main.png"));
+        m->CurrentMenuMode = 2;  // as a menu-mode choice leaves it
+    });
+    script.onModal<TMessageForm>([](TMessageForm* f) {
+        EXPECT_EQ(messageOf(f), fMain->dlg->GetMessage(QStringLiteral("exitconfirm")));
+        click(f, "Yes");
+    });
+    EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}), ExitNormal);
+    EXPECT_TRUE(script.done());
+    // The logout stored the menu mode; the final disconnect came after it and left the
+    // session row without a user in place.
+    EXPECT_EQ(sql(QStringLiteral("select LAST_MENU_MODE_ID from SEC_USERS where ID = 1")).value(0).toLongLong(), 2);
+    const QVariantList session = sql(QStringLiteral("select count(*), max(USER_ID) from SYS_SESSIONS where WS_ID = 1"));
+    EXPECT_EQ(session.value(0).toLongLong(), 1);
+    EXPECT_EQ(session.value(1).toLongLong(), 0);
+}
+
+TEST_F(ProgramRun, WrongPasswordOpensTheDialogAndTheRightOneLogsIn)
+{
+    UiScript script;
+    script.onModal<TMessageForm>([](TMessageForm* f) {
+        EXPECT_EQ(messageOf(f), fMain->dlg->GetMessage(QStringLiteral("wronglogpass")));
+        EXPECT_NE(messageOf(f), QStringLiteral("wronglogpass"));
+        click(f, "OK");
+    });
+    script.onModal<TPasswordDlg>([](TPasswordDlg* d) {
+        d->edLogin->setText(QStringLiteral("admin"));
+        QTest::keyClicks(d->edPassword, demoPassword);
+        click(d, "OK");
+    });
+    atBackOffice(script, [](TfMain* m) { EXPECT_EQ(m->sbText(1), QStringLiteral("admin")); });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=wrong")}), ExitNormal);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(ProgramRun, CancelInThePasswordDialogEndsWithAFailure)
+{
+    UiScript script;
+    script.onModal<TMessageForm>([](TMessageForm* f) { click(f, "OK"); });
+    script.onModal<TPasswordDlg>([](TPasswordDlg* d) { click(d, "Cancel"); });
+    const int code = run({QStringLiteral("-user=admin"), QStringLiteral("-pass=wrong")});
+    EXPECT_EQ(code, ExitLoginRefused);
+    EXPECT_NE(code, 0);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(ProgramRun, LastUserValueAndThePasswordFromTheEnvironment)
+{
+    qputenv("TARVIK_PASS", demoPassword.toUtf8());
+    UiScript script;
+    atBackOffice(script, [](TfMain* m) { EXPECT_EQ(m->sbText(1), QStringLiteral("admin")); });
+    EXPECT_EQ(run({QStringLiteral("-debug"), QStringLiteral("-user=nobody"), QStringLiteral("-user=admin")}), ExitNormal);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(ProgramRun, CodeAppendixOutOfRangeIsReportedAndZeroUsed)
+{
+    writeIni("[hardware]\ncode_appendix=100\n");
+    UiScript script;
+    script.onModal<TMessageForm>([](TMessageForm* f) {
+        EXPECT_EQ(messageOf(f), codeAppendixMessage());
+        click(f, "OK");
+    });
+    atBackOffice(script, [](TfMain* m) {
+        EXPECT_TRUE(m->machineId().endsWith(QStringLiteral("00")));
+        EXPECT_EQ(m->machineId().size(), MachineIdLength);
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
+              ExitNormal);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(ProgramRun, NoDatabaseEndsWithAFailure)
+{
+    QFile::remove(m_db.path());
+    QStringList shown;
+    UiScript script;
+    for (int i = 0; i < 2; ++i)
+        script.onModal<TMessageForm>([&shown](TMessageForm* f) {
+            shown << messageOf(f);
+            click(f, "OK");
+        });
+    EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=x")}), ExitNoConnection);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Не удалось подключиться к базе данных.")));
+}
+
+TEST_F(ProgramRun, SplashShowsEveryLoadingStep)
+{
+    TSplash splash;
+    splash.show();
+    QStringList statuses;
+    FireData().setStatusSink([&](const QString& s) {
+        splash.SetStatus(s);
+        statuses << s;
+        if (s == QLatin1String("Loading Messages...")) {
+            QDir().mkpath(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots"));
+            EXPECT_TRUE(splash.grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/splash.png")));
+            EXPECT_EQ(splash.lStatus->text(), s);
+        }
+    });
+    FireData().Init(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini")));
+    FireData().setStatusSink({});
+    EXPECT_EQ(statuses, (QStringList{QStringLiteral("Loading Messages..."), QStringLiteral("Loading Report Messages..."),
+                                     QStringLiteral("Loading Components..."), QStringLiteral("Loading Scrips..."),
+                                     QStringLiteral("Loading Front Privileges..."), QStringLiteral("Loading Hotel Privileges..."),
+                                     QStringLiteral("Loading Shop Privileges..."), QStringLiteral("Loading User Functions..."),
+                                     QStringLiteral("Loading User Exports..."), QStringLiteral("Loading User Imports..."),
+                                     QString()}));
+    EXPECT_EQ(splash.lVer->text(), QStringLiteral("v. 3.0.463.0"));
+    // Loaded through the low-privilege account of the settings file.
+    EXPECT_NE(FireData().GetDataMessage(1, QStringLiteral("connectedto")).toString(), QStringLiteral("connectedto"));
+}

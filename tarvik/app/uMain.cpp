@@ -1,0 +1,640 @@
+#include "tarvik/app/uMain.h"
+
+#include "common/fbsql/error.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "common/options/option_manager.h"
+#include "common/sql/sql_helpers.h"
+#include "common/util/text.h"
+#include "common/digest/digest.h"
+#include "tarvik/app/version.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/core/command_line.h"
+#include "tarvik/core/connection_settings.h"
+#include "tarvik/core/machine_id.h"
+#include "tarvik/core/session.h"
+#include "tarvik/front/front_services.h"
+#include "tarvik/front/password_dlg.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace tarvik {
+
+QString ProgramFolder;
+QString ExeFolder;
+QString DBCharset = QStringLiteral("UNICODE_FSS");
+int CodeAppendix = 0;
+bool DebugMode = false;
+bool KelvoMode = false;
+bool TestFiscalMode = false;
+std::int64_t ReportLngID = 0;
+std::int64_t UserLngID = 0;
+std::int64_t FrontLngID = 0;
+std::int64_t CashSubdivisionID = 0;
+TOptionManager* WsOptions = nullptr;
+TfMain* fMain = nullptr;
+
+namespace {
+
+// The first row of a select (or the outputs of a procedure), by upper-case column
+// name; empty when there is no row.
+QVariantMap selectRow(fbsql::Connection& db, fbsql::Transaction& tr, const QString& sql, const QVariantList& params = {})
+{
+    fbsql::Statement st(db, tr, sql);
+    st.bindAll(params);
+    st.execute();
+    QVariantMap row;
+    if (st.fetch()) {
+        for (int i = 0; i < st.columnCount(); ++i)
+            row.insert(st.column(i).alias.toUpper(), st.isNull(i) ? QVariant() : st.value(i));
+    }
+    return row;
+}
+
+void execute(fbsql::Connection& db, fbsql::Transaction& tr, const QString& sql, const QVariantList& params = {})
+{
+    fbsql::Statement st(db, tr, sql);
+    st.bindAll(params);
+    st.execute();
+}
+
+std::int64_t asId(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toLongLong() : 0; }
+
+const QString lostConnectionText = QStringLiteral("Unable to complete network request to host");
+
+}  // namespace
+
+TfMain::TfMain()
+{
+    setObjectName(QStringLiteral("fMain"));
+    setWindowTitle(QString::fromLatin1(ProductName) + QLatin1Char(' ') + QString::fromLatin1(ProgramVersion));
+    dlg = new TUDBDialogs(this);
+    dlg->setObjectName(QStringLiteral("dlg"));
+    dlg->setDataSource(&DB);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSize(8);
+    dlg->SetNewFont(&tahoma);
+
+    mdi = new QMdiArea(this);
+    mdi->setObjectName(QStringLiteral("mdi"));
+    setCentralWidget(mdi);
+
+    static const int widths[] = {200, 100, 100, 100, 250, 50};
+    for (int i = 0; i < 6; ++i) {
+        m_panels[i] = new QLabel(this);
+        m_panels[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i));
+        m_panels[i]->setMinimumWidth(widths[i]);
+        if (i == 5) {
+            m_panels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            statusBar()->addPermanentWidget(m_panels[i]);
+        } else {
+            statusBar()->addWidget(m_panels[i], i == 4 ? 1 : 0);
+        }
+    }
+    statusBar()->setObjectName(QStringLiteral("sb"));
+
+    tLogin = new QTimer(this);
+    tLogin->setInterval(1);
+    tLogin->setSingleShot(true);
+    connect(tLogin, &QTimer::timeout, this, &TfMain::tLoginTimer);
+    tMessages = new QTimer(this);
+    tMessages->setInterval(10000);
+    tSyncInfo = new QTimer(this);
+    tSyncInfo->setInterval(30000);
+}
+
+TfMain::~TfMain()
+{
+    FormDestroy();
+    if (fMain == this)
+        fMain = nullptr;
+}
+
+std::int64_t TfMain::CurrentUserID() const { return CurrentSession().UserID(); }
+void TfMain::setCurrentUserID(std::int64_t id) { CurrentSession().setUserID(id); }
+std::int64_t TfMain::CurrentWorkstationID() const { return CurrentSession().WSID(); }
+void TfMain::setCurrentWorkstationID(std::int64_t id) { CurrentSession().setWSID(id); }
+bool TfMain::IsAdmin() const { return CurrentSession().IsAdmin(); }
+void TfMain::setIsAdmin(bool admin) { CurrentSession().setIsAdmin(admin); }
+
+QString TfMain::sbText(int panel) const { return panel >= 0 && panel < 6 ? m_panels[panel]->text() : QString(); }
+
+void TfMain::setPanel(int panel, const QString& text) { m_panels[panel]->setText(text); }
+
+void TfMain::errorBox(const QString& text) { dlg->Error(text); }
+
+void TfMain::fail(int code)
+{
+    if (m_exitCode == ExitNormal)
+        m_exitCode = code;
+}
+
+bool TfMain::FormCreate()
+{
+    // No loyalty thread yet; the application's exception boundary is AppException.
+    Reconnect = false;
+    ProgramFolder = QDir::currentPath();
+    ExeFolder = QCoreApplication::applicationDirPath();
+    DebugMode = CmdLineSwitchPresent(QStringLiteral("debug"), programArguments());
+    KelvoMode = CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments());
+    TestFiscalMode = CmdLineSwitchPresent(QStringLiteral("testfiscal"), programArguments());
+    parity_flag = false;
+    closeDB();
+    InitVariables();
+
+    LoadConnectionSettings();
+    if (!Connect()) {
+        fail(ExitNoConnection);
+        return false;
+    }
+    {
+        fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+        ReportLngID = asId(selectRow(DB, tr, QStringLiteral("select first 1 REP_LANGUAGE from CFG_GLOBAL_OPTIONS"))
+                               .value(QStringLiteral("REP_LANGUAGE")));
+    }
+    dlg->ReportLngID = ReportLngID;
+
+    {
+        fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+        const QVariantMap ws =
+            selectRow(DB, tr, QStringLiteral("select ID, WS_TYPE from GET_WS_TYPE(:HARD_ID)"), {m_machineId});
+        const QVariantMap conn = selectRow(DB, tr, QStringLiteral("select current_connection from RDB$DATABASE"));
+        CurrentWStype = static_cast<int>(asId(ws.value(QStringLiteral("WS_TYPE"))));
+        setCurrentWorkstationID(-1);
+        if (ws.value(QStringLiteral("ID")).isValid())
+            setCurrentWorkstationID(asId(ws.value(QStringLiteral("ID"))));
+        if (conn.value(QStringLiteral("CURRENT_CONNECTION")).isValid())
+            CurrentSession().setID(asId(conn.value(QStringLiteral("CURRENT_CONNECTION"))));
+    }
+
+    m_wsOptions = std::make_unique<TOptionManager>(DB, CurrentWorkstationID(), CurrentUserID());
+    WsOptions = m_wsOptions.get();
+    CashSubdivisionID = WsOptions->SUBDIVISION_ID();
+
+    QString pass = GetParameter(QStringLiteral("pass"));
+    if (pass.isEmpty())
+        pass = qEnvironmentVariable("TARVIK_PASS");
+    try {
+        if (!Login(GetParameter(QStringLiteral("user")), pass, 0)) {
+            fail(ExitLoginRefused);
+            closeDB();
+            return false;
+        }
+    } catch (const std::exception& e) {
+        errorBox(QString::fromUtf8(e.what()));
+        closeDB();
+    }
+    pass.fill(QLatin1Char(' '));
+
+    if (CurrentWorkstationID() > -1) {
+        CashSubdivisionID = GetCashSubdivisionID();
+        CreateFrontWindows();
+    }
+    if ((CurrentWStype == 1 || CurrentWStype == 3) && CurrentWorkstationID() > -1 && DB.isOpen())
+        openUserOptions(CurrentUserID());
+    parity_flag = true;
+    tLogin->start();
+    return true;
+}
+
+void TfMain::InitVariables()
+{
+    SetMM = true;
+    setCurrentUserID(0);
+    setIsAdmin(false);
+    CurrentSession().setEmployeeID(0);
+    CurrentMenuMode = 0;
+    setCurrentWorkstationID(0);
+}
+
+void TfMain::LoadConnectionSettings()
+{
+    const ConnectionSettings s = readConnectionSettings(QDir(ProgramFolder).filePath(QString::fromLatin1(SettingsFileName)));
+    CodeAppendix = s.codeAppendix;
+    if (s.codeAppendixInvalid)
+        errorBox(codeAppendixMessage());
+    m_machineId = machineIdentifier(CodeAppendix);
+    m_databaseName = s.db;
+    fbsql::ConnectParams p = loginParams(s);
+    DB.setParams(p);
+    DBCharset = DBGetCharset(DB);
+    p.charset = DBCharset;
+    DB.setParams(p);
+}
+
+bool TfMain::Connect()
+{
+    try {
+        openDB();
+        return true;
+    } catch (const std::exception& e) {
+        if (DB.isOpen())
+            DB.close();
+        errorBox(QStringLiteral("Не удалось подключиться к базе данных.\r\nПроверьте ваши параметры подключения к базе "
+                                "данных\r\n\r\n") +
+                 QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TfMain::openDB()
+{
+    DB.open();
+    dbAfterConnect();
+}
+
+void TfMain::closeDB()
+{
+    if (!DB.isOpen())
+        return;
+    try {
+        dbBeforeDisconnect();
+    } catch (const std::exception&) {
+    }
+    DB.close();
+}
+
+void TfMain::dbAfterConnect()
+{
+    Reconnect = true;
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
+    execute(DB, tr, QStringLiteral("execute procedure SYS_CLR_SESSIONS(:WS_ID)"),
+            {static_cast<qlonglong>(CurrentWorkstationID())});
+    execute(DB, tr,
+            QStringLiteral("update or insert into SYS_SESSIONS(ID, USER_ID, WS_ID) values (current_connection, :USER_ID, "
+                           ":WS_ID) matching (WS_ID)"),
+            {static_cast<qlonglong>(CurrentUserID()), static_cast<qlonglong>(CurrentWorkstationID())});
+    const QVariant id =
+        selectRow(DB, tr, QStringLiteral("select current_connection from RDB$DATABASE")).value(QStringLiteral("CURRENT_CONNECTION"));
+    tr.commit();
+    if (id.isValid())
+        CurrentSession().setID(id.toLongLong());
+}
+
+void TfMain::dbBeforeDisconnect()
+{
+    if (CurrentUserID() == 0)
+        return;
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
+    execute(DB, tr, QStringLiteral("execute procedure SYS_DISCONNECT"));
+    tr.commit();
+}
+
+bool TfMain::Login(QString log, QString pas, int typ)
+{
+    QString role, dbPassword, dbUser;
+    if (Authorise(log, pas, typ, role, dbPassword, dbUser))
+        return true;
+    if (!AskCredentials(log, pas, typ)) {
+        fail(ExitLoginRefused);
+        CloseDelayed();
+        return false;
+    }
+    Authorise(log, pas, typ, role, dbPassword, dbUser);
+    return true;
+}
+
+bool TfMain::Authorise(const QString& userName, const QString& password, int type, QString& role,
+                       QString& dbPassword, QString& dbUser)
+{
+    if (userName.isEmpty())
+        return false;
+    QString form;
+    switch (type) {
+    case 0: form = MD5HexUTF8(password); break;
+    case 1: {
+        const int loginType = ReadLoginType();
+        form = loginType == 0 ? MD5HexUTF8(password) : loginType == 1 ? password : QString();
+        break;
+    }
+    default: form = password; break;
+    }
+
+    QVariantMap row;
+    {
+        fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
+        const QString sql = QStringLiteral("select * from AUTHORISE(:USER_NAME, :USER_PASS, :TYPE_, :WORKSTATION_HARD_ID)");
+        row = selectRow(DB, tr, sql, {userName, form, type, m_machineId});
+        if (row.value(QStringLiteral("DB_USER")).toString().isEmpty()) {
+            const QString legacy = LegacyPasswordDigest(password);
+            row = selectRow(DB, tr, sql, {userName, legacy, type, m_machineId});
+            if (!row.value(QStringLiteral("DB_USER")).toString().isEmpty())
+                execute(DB, tr, QStringLiteral("execute procedure CHANGE_PASSWORD(:USER_ID, 0, :OLD_PASS, :NEW_PASS)"),
+                        {row.value(QStringLiteral("USER_ID")), legacy, MD5HexUTF8(password)});
+        }
+        dbUser = row.value(QStringLiteral("DB_USER")).toString();
+        setCurrentWorkstationID(asId(row.value(QStringLiteral("WORKSTATION_ID"))));
+        if (CurrentWorkstationID() == 0) {
+            errorBox(dlg->GetMessage(dbUser.isEmpty() ? QStringLiteral("wronglogpass") : QStringLiteral("wsaccden")));
+            return false;
+        }
+        dbPassword = row.value(QStringLiteral("DB_PASSWORD")).toString();
+        role = row.value(QStringLiteral("DB_ROLE")).toString();
+        CurrentSession().setEmployeeID(static_cast<qlonglong>(asId(row.value(QStringLiteral("EMPLOYEE_ID")))));
+        setCurrentUserID(asId(row.value(QStringLiteral("USER_ID"))));
+        setIsAdmin(UserIsAdmin(CurrentUserID()));
+        CurrentMenuMode = asId(row.value(QStringLiteral("LAST_MENU_MODE_ID")));
+
+        QString userText = userName;
+        if (type > 0 && CurrentUserID() > 0)
+            userText = selectRow(DB, tr, QStringLiteral("select CODE_NAME from DIC_EMPLOYEE where ID = :ID"),
+                                 {CurrentSession().cachedEmployeeID()})
+                           .value(QStringLiteral("CODE_NAME"))
+                           .toString();
+        setPanel(1, userText);
+        setPanel(2, selectRow(DB, tr, QStringLiteral("select NAME from SEC_WORKSTATIONS where ID = :ID"),
+                              {static_cast<qlonglong>(CurrentWorkstationID())})
+                        .value(QStringLiteral("NAME"))
+                        .toString());
+        tr.commit();
+    }
+    const bool connected = OpenWorkingConnection(DBCharset, dbUser, dbPassword, role);
+    if (connected)
+        AfterSuccesfulAuthorise();
+    return connected;
+}
+
+bool TfMain::UserIsAdmin(std::int64_t userId)
+{
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+    return asId(selectRow(DB, tr, QStringLiteral("select RESULT from IS_USER_ADMIN(:USER_ID)"),
+                          {static_cast<qlonglong>(userId)})
+                    .value(QStringLiteral("RESULT"))) > 0;
+}
+
+bool TfMain::CheckCredentials(const QString& userName, const QString& password)
+{
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
+    const QString sql = QStringLiteral("select * from AUTHORISE(:USER_NAME, :USER_PASS, :TYPE_, :WORKSTATION_HARD_ID)");
+    QVariantMap row = selectRow(DB, tr, sql, {userName, MD5HexUTF8(password), 0, m_machineId});
+    if (row.value(QStringLiteral("DB_USER")).toString().isEmpty()) {
+        const QString legacy = LegacyPasswordDigest(password);
+        row = selectRow(DB, tr, sql, {userName, legacy, 0, m_machineId});
+        if (!row.value(QStringLiteral("DB_USER")).toString().isEmpty())
+            execute(DB, tr, QStringLiteral("execute procedure CHANGE_PASSWORD(:USER_ID, 0, :OLD_PASS, :NEW_PASS)"),
+                    {row.value(QStringLiteral("USER_ID")), legacy, MD5HexUTF8(password)});
+    }
+    tr.commit();
+    setCurrentWorkstationID(asId(row.value(QStringLiteral("WORKSTATION_ID"))));
+    if (CurrentWorkstationID() != 0)
+        return true;
+    if (!userName.isEmpty())
+        errorBox(dlg->GetMessage(row.value(QStringLiteral("DB_USER")).toString().isEmpty() ? QStringLiteral("wronglogpass")
+                                                                                          : QStringLiteral("wsaccden")));
+    return false;
+}
+
+bool TfMain::AskCredentials(QString& userName, QString& password, int& type)
+{
+    type = ReadLoginType();
+    if (type == 0)
+        return AskPassword(userName, password);
+    if (type == 1)
+        return AskIdentification(userName, password, type);
+    return false;
+}
+
+int TfMain::ReadLoginType()
+{
+    // The identifier travels as a parameter, never inside the statement text.
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+    return static_cast<int>(
+        asId(selectRow(DB, tr, QStringLiteral("select * from GET_WS_BASIC_OPTIONS(:HARD_ID)"), {m_machineId})
+                 .value(QStringLiteral("LOGIN_TYPE"))));
+}
+
+bool TfMain::AskPassword(QString& userName, QString& password)
+{
+    TPasswordDlg d(*dlg, this);
+    bool ok = false;
+    for (;;) {
+        ok = d.exec() == QDialog::Accepted;
+        if (!ok || CheckCredentials(d.edLogin->text(), d.edPassword->text()))
+            break;
+    }
+    if (ok) {
+        userName = d.edLogin->text();
+        password = d.edPassword->text();
+    }
+    d.edPassword->clear();
+    return ok;
+}
+
+bool TfMain::AskIdentification(QString& userName, QString& password, int& type)
+{
+    TfIDENTIFY_FORM f;
+    f.loginType = type;
+    if (f.exec(this)) {
+        userName = f.Result;
+        password = f.Result;
+        type = f.loginType;
+        return true;
+    }
+    userName.clear();
+    password.clear();
+    return false;
+}
+
+bool TfMain::OpenWorkingConnection(const QString& charset, const QString& user, const QString& password,
+                                   const QString& role)
+{
+    const fbsql::ConnectParams lowPrivilege = DB.params();
+    closeDB();
+    fbsql::ConnectParams p;
+    p.database = lowPrivilege.database;
+    p.charset = charset;
+    p.user = user;
+    p.password = password;
+    p.role = role;
+    DB.setParams(p);
+    try {
+        openDB();
+    } catch (const std::exception& e) {
+        setCurrentWorkstationID(0);
+        errorBox(QStringLiteral("Не удалось установить постоянное подключение к базе данных\r\n\r\n") +
+                 QString::fromUtf8(e.what()));
+        // Back to the low-privilege account, so the password dialog can still ask.
+        DB.setParams(lowPrivilege);
+        setCurrentUserID(0);
+        try {
+            if (DB.isOpen())
+                DB.close();
+            openDB();
+        } catch (const std::exception&) {
+        }
+        return false;
+    }
+    setPanel(4, dlg->GetMessage(QStringLiteral("connectedto")) + QLatin1Char(' ') + m_databaseName);
+    return true;
+}
+
+void TfMain::openUserOptions(std::int64_t userId)
+{
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+    qrUserOptions = selectRow(DB, tr, QStringLiteral("select * from USER_OPTIONS_GET(:in_user_id)"),
+                              {static_cast<qlonglong>(userId)});
+}
+
+void TfMain::openGlobalOptions()
+{
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+    qrGlobalOptions = selectRow(DB, tr, QStringLiteral("select * from GLOBAL_OPTIONS_GET"));
+}
+
+void TfMain::AfterSuccesfulAuthorise()
+{
+    if (CurrentUserID() > 0 && Tag != 1) {
+        Tag = 0;
+        if (parity_flag)
+            tLogin->start();
+    }
+    openUserOptions(CurrentUserID());
+    UserLngID = asId(qrUserOptions.value(QStringLiteral("LNG_ID")));
+    if (WsOptions) {
+        if (const TopValue* v = WsOptions->GetOption(QStringLiteral("FRONT_LNG_ID")))
+            FrontLngID = v->AsTFBID();
+    }
+    dlg->LngID = UserLngID;
+}
+
+void TfMain::Logout()
+{
+    if (CurrentUserID() == 0)
+        return;
+    mdi->closeAllSubWindows();
+    hide();
+    {
+        fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
+        execute(DB, tr, QStringLiteral("execute procedure SP_LOGOUT(:USER_ID, :MENU_MODE)"),
+                {static_cast<qlonglong>(CurrentUserID()), static_cast<qlonglong>(CurrentMenuMode)});
+        tr.commit();
+    }
+    setCurrentUserID(0);
+    CurrentSession().setEmployeeID(0);
+    dlg->LngID = ReportLngID;
+}
+
+void TfMain::acLogoutExecute()
+{
+    Logout();
+    hide();
+    if (Login(QString(), QString(), 1)) {
+        if (parity_flag)
+            tLogin->start();
+        showMaximized();
+    } else {
+        close();
+    }
+}
+
+void TfMain::CloseDelayed()
+{
+    QTimer::singleShot(1, this, [this] { close(); });
+}
+
+void TfMain::tLoginTimer()
+{
+    tLogin->stop();
+    if (CurrentUserID() == 0 && !Login(QString(), QString(), 1)) {
+        close();
+        return;
+    }
+    // The front, shop, fitness and kitchen screens are chosen here once they exist;
+    // until then every workstation opens the back office.
+    if (!HasFrontRight(QStringLiteral("IS_BACK_ALLOW"))) {
+        Logout();
+        if (parity_flag)
+            tLogin->start();
+        return;
+    }
+    Tag = 1;
+    showMaximized();
+}
+
+void TfMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TfMain::FormShow()
+{
+    openUserOptions(CurrentUserID());
+    openGlobalOptions();
+}
+
+bool TfMain::FormCloseQuery()
+{
+    if (DebugMode || CurrentUserID() == 0)
+        return true;
+    try {
+        return dlg->Confirm(dlg->GetMessage(QStringLiteral("exitconfirm")));
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+void TfMain::FormClose()
+{
+    TPrivateTerminalExV2Thread::CloseTerminal();
+    mdi->closeAllSubWindows();
+    Logout();
+}
+
+void TfMain::closeEvent(QCloseEvent* e)
+{
+    if (m_closing) {
+        e->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    m_closing = true;
+    try {
+        FormClose();
+    } catch (const std::exception& ex) {
+        AppException(ex);
+    }
+    e->accept();
+    FormDestroy();
+    QCoreApplication::exit(m_exitCode);
+}
+
+void TfMain::FormDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    WsOptions = nullptr;
+    m_wsOptions.reset();
+    try {
+        closeDB();
+    } catch (const std::exception&) {
+    }
+}
+
+void TfMain::AppException(const std::exception& e)
+{
+    const QString text = QString::fromUtf8(e.what());
+    if (!text.contains(lostConnectionText)) {
+        errorBox(text);
+        return;
+    }
+    errorBox(QStringLiteral("Host is not avalible!\r\n\r\n") + text);
+    std::quick_exit(ExitConnectionLost);
+}
+
+}  // namespace tarvik

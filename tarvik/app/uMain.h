@@ -1,0 +1,144 @@
+#pragma once
+#include "common/fbsql/connection.h"
+
+#include <QMainWindow>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+
+class QLabel;
+class QMdiArea;
+class QTimer;
+
+namespace tarvik {
+
+class TOptionManager;
+class TUDBDialogs;
+
+// Exit codes of the program: 0 for a normal close; every failed end is non-zero.
+enum ExitCode : int {
+    ExitNormal = 0,
+    ExitNoConnection = 2,
+    ExitLoginRefused = 3,
+    ExitStartFailed = 4,
+    ExitConnectionLost = 5,
+};
+
+// Globals of the main unit that other windows read.
+extern QString ProgramFolder;
+extern QString ExeFolder;
+extern QString DBCharset;
+extern int CodeAppendix;
+extern bool DebugMode;
+extern bool KelvoMode;
+extern bool TestFiscalMode;
+extern std::int64_t ReportLngID;
+extern std::int64_t UserLngID;
+extern std::int64_t FrontLngID;
+extern std::int64_t CashSubdivisionID;
+// The workstation's option set, made once the workstation is known.
+extern TOptionManager* WsOptions;
+
+class TfMain;
+// The main window while it exists.
+extern TfMain* fMain;
+
+// The main window: it owns the main connection and the message dialogs, connects, logs
+// the user in in two stages, records the session, and shows the back office; closing it
+// ends the program.
+class TfMain : public QMainWindow {
+    Q_OBJECT
+public:
+    TfMain();
+    ~TfMain() override;
+
+    // The start-up work of the window. False when the program must end; exitCode()
+    // then tells with which code.
+    bool FormCreate();
+    int exitCode() const { return m_exitCode; }
+
+    void InitVariables();
+    void LoadConnectionSettings();
+    bool Connect();
+    bool Login(QString log, QString pas, int typ);
+    void Logout();
+    void AfterSuccesfulAuthorise();
+    // Ends the program after the current message (from inside the window's own events).
+    void CloseDelayed();
+    // The boundary of every uncaught exception of the program.
+    void AppException(const std::exception& e);
+    bool UserIsAdmin(std::int64_t userId);
+    void acLogoutExecute();
+
+    // The text of a status-bar panel (0 hints, 1 user, 2 workstation, 3 menu mode,
+    // 4 connection).
+    QString sbText(int panel) const;
+    QString machineId() const { return m_machineId; }
+
+    // Shared components.
+    fbsql::Connection DB;
+    TUDBDialogs* dlg;
+    QMdiArea* mdi;
+    QTimer* tLogin;
+    QTimer* tMessages;
+    QTimer* tSyncInfo;
+    // The logged-in user's options (USER_OPTIONS_GET), by column name.
+    QVariantMap qrUserOptions;
+    // The global options (GLOBAL_OPTIONS_GET), by column name.
+    QVariantMap qrGlobalOptions;
+
+    // Fields; the user and workstation ids are kept by the session.
+    int CurrentWStype = 0;
+    bool SetMM = true;
+    std::int64_t CurrentUserID() const;
+    void setCurrentUserID(std::int64_t id);
+    std::int64_t CurrentWorkstationID() const;
+    void setCurrentWorkstationID(std::int64_t id);
+    bool IsAdmin() const;
+    void setIsAdmin(bool admin);
+    std::int64_t CurrentMenuMode = 0;
+    bool parity_flag = false;
+    bool Reconnect = false;
+    int Tag = 0;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool FormCloseQuery();
+    void FormClose();
+    void FormDestroy();
+    void FormShow();
+    void tLoginTimer();
+    void dbAfterConnect();
+    void dbBeforeDisconnect();
+    void openDB();
+    void closeDB();
+    bool Authorise(const QString& userName, const QString& password, int type, QString& role, QString& dbPassword,
+                   QString& dbUser);
+    bool CheckCredentials(const QString& userName, const QString& password);
+    bool AskCredentials(QString& userName, QString& password, int& type);
+    bool AskPassword(QString& userName, QString& password);
+    bool AskIdentification(QString& userName, QString& password, int& type);
+    int ReadLoginType();
+    bool OpenWorkingConnection(const QString& charset, const QString& user, const QString& password,
+                               const QString& role);
+    void openUserOptions(std::int64_t userId);
+    void openGlobalOptions();
+    void setPanel(int panel, const QString& text);
+    void errorBox(const QString& text);
+    void fail(int code);
+
+    QLabel* m_panels[6];
+    QString m_machineId;
+    QString m_databaseName;
+    int m_exitCode = ExitNormal;
+    bool m_destroyed = false;
+    bool m_closing = false;
+    std::unique_ptr<TOptionManager> m_wsOptions;
+};
+
+}  // namespace tarvik
