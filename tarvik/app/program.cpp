@@ -4,7 +4,8 @@
 #include "tarvik/app/splash.h"
 #include "tarvik/app/uMain.h"
 #include "tarvik/app/version.h"
-#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/core/ferror_message.h"
+#include "tarvik/core/ib_error_handler.h"
 #include "tarvik/core/command_line.h"
 #include "tarvik/core/fire_data.h"
 
@@ -28,6 +29,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 int RunTarvik(const QStringList& arguments)
 {
     setProgramArguments(arguments);
+    installErrorHook();
     // Kiosk mode ("-shell") hides the system's task bar elsewhere; a Linux session has
     // no task bar window of ours to hide, so the switch changes nothing here.
     QApplication::setApplicationName(QString::fromLatin1(ProductName));
@@ -41,9 +43,9 @@ int RunTarvik(const QStringList& arguments)
     TFireData& cache = FireData();
     cache.setStatusSink([s = splash.get()](const QString& text) { s->SetStatus(text); });
     cache.setErrorSink([](const fbsql::Error& e) {
-        // No main window yet: the error window stands alone.
-        TUDBDialogs dialogs;
-        dialogs.Error(QString::fromUtf8(e.what()), e.text());
+        // The error hook has shown it already in the error window (no main window yet).
+        if (!e.handled())
+            TfErrorMessage::ShowError(QString::fromUtf8(e.what()), e.text());
     });
     cache.Init();
     cache.setStatusSink({});

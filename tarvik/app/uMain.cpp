@@ -7,10 +7,14 @@
 #include "common/sql/sql_helpers.h"
 #include "common/util/text.h"
 #include "common/digest/digest.h"
+#include "common/fbexception/fbexception.h"
+#include "common/logging/event_viewer.h"
 #include "tarvik/app/version.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/command_line.h"
 #include "tarvik/core/connection_settings.h"
+#include "tarvik/core/ferror_message.h"
+#include "tarvik/core/ib_error_handler.h"
 #include "tarvik/core/machine_id.h"
 #include "tarvik/core/session.h"
 #include "tarvik/front/front_services.h"
@@ -84,6 +88,9 @@ TfMain::TfMain()
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSize(8);
     dlg->SetNewFont(&tahoma);
+    // Database errors are read for the user in the user's language from now on.
+    setMessageTextProvider([d = dlg](const QString& key) { return d->GetMessage(key); });
+    setMainWindowPresent(true);
 
     mdi = new QMdiArea(this);
     mdi->setObjectName(QStringLiteral("mdi"));
@@ -116,6 +123,8 @@ TfMain::TfMain()
 TfMain::~TfMain()
 {
     FormDestroy();
+    setMainWindowPresent(false);
+    setMessageTextProvider({});
     if (fMain == this)
         fMain = nullptr;
 }
@@ -204,6 +213,7 @@ bool TfMain::FormCreate()
         openUserOptions(CurrentUserID());
     parity_flag = true;
     tLogin->start();
+    TfErrorMessage::LoadTranslate();
     return true;
 }
 
@@ -629,11 +639,16 @@ void TfMain::FormDestroy()
 void TfMain::AppException(const std::exception& e)
 {
     const QString text = QString::fromUtf8(e.what());
-    if (!text.contains(lostConnectionText)) {
-        errorBox(text);
+    SendToEventViewer(text);
+    if (const auto* fb = dynamic_cast<const UFBException*>(&e)) {
+        TfErrorMessage::ShowError(fb->message(), fb->NativMessage);
         return;
     }
-    errorBox(QStringLiteral("Host is not avalible!\r\n\r\n") + text);
+    if (!text.contains(lostConnectionText)) {
+        TfErrorMessage::ShowError(text, QString());
+        return;
+    }
+    TfErrorMessage::ShowError(QStringLiteral("Host is not avalible!\r\n\r\n") + text, QString());
     std::quick_exit(ExitConnectionLost);
 }
 

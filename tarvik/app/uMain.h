@@ -21,9 +21,9 @@ class TUDBDialogs;
 enum ExitCode : int {
     ExitNormal = 0,
     ExitNoConnection = 2,
-    ExitLoginRefused = 3,
-    ExitStartFailed = 4,
-    ExitConnectionLost = 5,
+    ExitConnectionLost = 3,  // the same as the error hook's
+    ExitLoginRefused = 4,
+    ExitStartFailed = 5,
 };
 
 // Globals of the main unit that other windows read.

@@ -6,6 +6,7 @@
 #include "tarvik/app/tests/ui_script.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/connection_settings.h"
+#include "tarvik/core/ferror_message.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/machine_id.h"
 #include "tarvik/front/password_dlg.h"
@@ -199,14 +200,25 @@ TEST_F(ProgramRun, NoDatabaseEndsWithAFailure)
     QFile::remove(m_db.path());
     QStringList shown;
     UiScript script;
-    for (int i = 0; i < 2; ++i)
-        script.onModal<TMessageForm>([&shown](TMessageForm* f) {
+    // First the start-up caches' error windows, then the main window's connection box.
+    int errorWindows = 0;
+    script.then([&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* e = qobject_cast<TfErrorMessage*>(w); e && e->isVisible()) {
+            ++errorWindows;
+            e->accept();
+        } else if (auto* f = qobject_cast<TMessageForm*>(w); f && f->isVisible()) {
             shown << messageOf(f);
             click(f, "OK");
-        });
+            return true;
+        }
+        return false;
+    });
     EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=x")}), ExitNoConnection);
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Не удалось подключиться к базе данных.")));
+    EXPECT_GE(errorWindows, 1);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Не удалось подключиться к базе данных.")));
+    EXPECT_TRUE(script.done());
 }
 
 TEST_F(ProgramRun, SplashShowsEveryLoadingStep)
