@@ -6,6 +6,7 @@
 #include "common/options/option_manager.h"
 #include "common/sql/sql_helpers.h"
 #include "common/util/text.h"
+#include "common/dataset/query.h"
 #include "common/digest/digest.h"
 #include "common/fbexception/fbexception.h"
 #include "common/logging/event_viewer.h"
@@ -16,6 +17,7 @@
 #include "tarvik/core/ferror_message.h"
 #include "tarvik/core/ib_error_handler.h"
 #include "tarvik/core/machine_id.h"
+#include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/password_dlg.h"
@@ -91,6 +93,35 @@ TfMain::TfMain()
     // Database errors are read for the user in the user's language from now on.
     setMessageTextProvider([d = dlg](const QString& key) { return d->GetMessage(key); });
     setMainWindowPresent(true);
+    setMainConnection(&DB);
+
+    trOptions = std::make_unique<fbsql::Transaction>(DB, fbsql::TransactionSet::Write);
+    qrGlobalOptions = std::make_unique<dataset::Query>(DB);
+    qrGlobalOptions->setTransaction(trOptions.get());
+    qrGlobalOptions->setSql(QStringLiteral("select * from GLOBAL_OPTIONS_GET"));
+    qrUserOptions = std::make_unique<dataset::Query>(DB);
+    qrUserOptions->setTransaction(trOptions.get());
+    qrUserOptions->setSql(QStringLiteral("select * from USER_OPTIONS_GET(:in_user_id)"));
+
+    // The employee the user acts as, for the session.
+    TSession::EmployeeServices employees;
+    employees.currentEmployees = [this](std::int64_t userId) {
+        QList<QPair<QVariant, QString>> rows;
+        fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+        fbsql::Statement st(DB, tr,
+                            QStringLiteral("select ID, CODE_NAME from DIC_EMPLOYEE where USER_ID = :USER_ID and "
+                                           "((DATE_STOP is null) or (DATE_STOP > current_timestamp))"));
+        st.bind(0, static_cast<qlonglong>(userId));
+        st.execute();
+        while (st.fetch())
+            rows.append({st.value(0), st.value(1).toString()});
+        return rows;
+    };
+    employees.noEmployee = [this] { dlg->Error(dlg->GetMessage(QStringLiteral("emplnotass"))); };
+    // Not built yet: the front's touch selection list; until it exists the choice among
+    // several employees counts as cancelled.
+    employees.choose = [](std::int64_t) { return QVariant(); };
+    CurrentSession().setEmployeeServices(std::move(employees));
 
     mdi = new QMdiArea(this);
     mdi->setObjectName(QStringLiteral("mdi"));
@@ -123,6 +154,11 @@ TfMain::TfMain()
 TfMain::~TfMain()
 {
     FormDestroy();
+    CurrentSession().setEmployeeServices({});
+    qrGlobalOptions.reset();
+    qrUserOptions.reset();
+    trOptions.reset();
+    setMainConnection(nullptr);
     setMainWindowPresent(false);
     setMessageTextProvider({});
     if (fMain == this)
@@ -211,6 +247,8 @@ bool TfMain::FormCreate()
     }
     if ((CurrentWStype == 1 || CurrentWStype == 3) && CurrentWorkstationID() > -1 && DB.isOpen())
         openUserOptions(CurrentUserID());
+    if (DB.isOpen())
+        openGlobalOptions();
     parity_flag = true;
     tLogin->start();
     TfErrorMessage::LoadTranslate();
@@ -267,6 +305,11 @@ void TfMain::closeDB()
 {
     if (!DB.isOpen())
         return;
+    // Nothing may stay open on the attachment that goes.
+    qrGlobalOptions->close();
+    qrUserOptions->close();
+    if (trOptions->isActive())
+        trOptions->rollback();
     try {
         dbBeforeDisconnect();
     } catch (const std::exception&) {
@@ -490,15 +533,15 @@ bool TfMain::OpenWorkingConnection(const QString& charset, const QString& user, 
 
 void TfMain::openUserOptions(std::int64_t userId)
 {
-    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
-    qrUserOptions = selectRow(DB, tr, QStringLiteral("select * from USER_OPTIONS_GET(:in_user_id)"),
-                              {static_cast<qlonglong>(userId)});
+    qrUserOptions->close();
+    qrUserOptions->setParam(QStringLiteral("in_user_id"), static_cast<qlonglong>(userId));
+    qrUserOptions->open();
 }
 
 void TfMain::openGlobalOptions()
 {
-    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
-    qrGlobalOptions = selectRow(DB, tr, QStringLiteral("select * from GLOBAL_OPTIONS_GET"));
+    qrGlobalOptions->close();
+    qrGlobalOptions->open();
 }
 
 void TfMain::AfterSuccesfulAuthorise()
@@ -509,7 +552,7 @@ void TfMain::AfterSuccesfulAuthorise()
             tLogin->start();
     }
     openUserOptions(CurrentUserID());
-    UserLngID = asId(qrUserOptions.value(QStringLiteral("LNG_ID")));
+    UserLngID = qrUserOptions->isEmpty() ? 0 : asId(qrUserOptions->value(QStringLiteral("LNG_ID")));
     if (WsOptions) {
         if (const TopValue* v = WsOptions->GetOption(QStringLiteral("FRONT_LNG_ID")))
             FrontLngID = v->AsTFBID();

@@ -2,7 +2,6 @@
 #include "common/fbsql/connection.h"
 
 #include <QMainWindow>
-#include <QVariantMap>
 
 #include <cstdint>
 #include <exception>
@@ -11,6 +10,13 @@
 class QLabel;
 class QMdiArea;
 class QTimer;
+
+namespace dataset {
+class Query;
+}
+namespace fbsql {
+class Transaction;
+}
 
 namespace tarvik {
 
@@ -84,10 +90,12 @@ public:
     QTimer* tLogin;
     QTimer* tMessages;
     QTimer* tSyncInfo;
-    // The logged-in user's options (USER_OPTIONS_GET), by column name.
-    QVariantMap qrUserOptions;
-    // The global options (GLOBAL_OPTIONS_GET), by column name.
-    QVariantMap qrGlobalOptions;
+    // The transaction of the option data sets and their editors (rolled back by default).
+    std::unique_ptr<fbsql::Transaction> trOptions;
+    // The global options, read by column name everywhere; open from the end of FormCreate.
+    std::unique_ptr<dataset::Query> qrGlobalOptions;
+    // The logged-in user's options.
+    std::unique_ptr<dataset::Query> qrUserOptions;
 
     // Fields; the user and workstation ids are kept by the session.
     int CurrentWStype = 0;

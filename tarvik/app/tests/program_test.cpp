@@ -9,6 +9,9 @@
 #include "tarvik/core/ferror_message.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/machine_id.h"
+#include "tarvik/core/scope_options.h"
+#include "common/dataset/query.h"
+#include "common/fbexception/fbexception.h"
 #include "tarvik/front/password_dlg.h"
 #include "test/support/temp_database.h"
 
@@ -124,6 +127,14 @@ TEST_F(ProgramRun, CommandLineLoginReachesTheBackOfficeAndCloseLogsOut)
         EXPECT_FALSE(shot.isNull());
         QDir().mkpath(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots"));
         shot.save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/main.png"));
+        EXPECT_EQ(m->qrGlobalOptions->value(QStringLiteral("REP_LANGUAGE")).toInt(), 1);
+        EXPECT_FALSE(m->qrUserOptions->isEmpty());
+        // Scope options: the global row, the session's user and workstation.
+        EXPECT_EQ(ReadScopeOption(osGlobal, QStringLiteral("REP_LANGUAGE")).toInt(), 1);
+        EXPECT_EQ(ReadScopeOption(osUser, QStringLiteral("login")).toString(), QStringLiteral("admin"));
+        WriteScopeOption(osWorkstation, QStringLiteral("FRONT_FIND_BY"), 3);
+        EXPECT_EQ(ReadScopeOption(osWorkstation, QStringLiteral("FRONT_FIND_BY")).toInt(), 3);
+        EXPECT_THROW(ReadScopeOption(osGlobal, QStringLiteral("ID from RDB$DATABASE --")), UFBException);
         m->CurrentMenuMode = 2;  // as a menu-mode choice leaves it
     });
     script.onModal<TMessageForm>([](TMessageForm* f) {
@@ -138,6 +149,9 @@ TEST_F(ProgramRun, CommandLineLoginReachesTheBackOfficeAndCloseLogsOut)
     const QVariantList session = sql(QStringLiteral("select count(*), max(USER_ID) from SYS_SESSIONS where WS_ID = 1"));
     EXPECT_EQ(session.value(0).toLongLong(), 1);
     EXPECT_EQ(session.value(1).toLongLong(), 0);
+    // Only the session's workstation changed.
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from SEC_WORKSTATIONS where FRONT_FIND_BY = 3")).value(0).toInt(), 1);
+    EXPECT_EQ(sql(QStringLiteral("select FRONT_FIND_BY from SEC_WORKSTATIONS where ID = 1")).value(0).toInt(), 3);
 }
 
 TEST_F(ProgramRun, WrongPasswordOpensTheDialogAndTheRightOneLogsIn)
