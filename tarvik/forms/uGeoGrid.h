@@ -9,8 +9,9 @@
 
 namespace tarvik {
 
-// Not built yet: the main window (TfMain) with its shared components. Until it exists,
-// the program fills these with what every grid frame binds to at creation.
+// What every grid frame binds to at creation: the main window's shared components. The
+// main window sits above the forms, so it fills these when it connects and logs in;
+// until then a frame gets no connection and no dialogs.
 struct GridFrameSources {
     TUDBDialogs* dlg = nullptr;
     fbsql::Connection* DB = nullptr;

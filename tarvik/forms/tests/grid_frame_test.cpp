@@ -88,6 +88,12 @@ protected:
                     .arg(s_db->serverDatabase(), TempDatabase::sysdbaPassword())
                     .toUtf8());
         f.close();
+        {
+            fbsql::Connection c(s_db->embeddedParams());
+            c.open();
+            DBExecValue(c, QStringLiteral("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT) "
+                                          "values (1, 'frGrid', 'acAdd', 'Додати', 'Новий рядок')"));
+        }
         FireData().Init(ini);
         ASSERT_NE(FireData().GetSQLQuery(QStringLiteral("fT_GRID"), QStringLiteral("frMaster")), nullptr);
     }
@@ -308,6 +314,34 @@ TEST_F(GridFrameTest, DeletingMarkedRowsKeepsGoingPastARefusedRow)
     EXPECT_EQ(rows(fr), 4);
 }
 
+TEST_F(GridFrameTest, ADeleteStatementOfSeveralParametersDeletesMarkedRowsThroughTheList)
+{
+    auto* fr = makeFrame();
+    fr->upd().setDeleteSql(QStringLiteral("delete from T_GRID where ID = :ID and NAME = :NAME"));
+    dataset::Query* q = fr->qr();
+    for (int rec : {1, 3, 4}) {
+        q->setRecNo(rec);
+        fr->toggleCurrentMark();
+    }
+    ModalScript script;
+    script.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    EXPECT_TRUE(fr->ExecuteGridAction(eacDel));
+    EXPECT_EQ(countWhere(QStringLiteral("ID in (1, 3, 4)")), 0);
+    EXPECT_EQ(rows(fr), 3);
+    EXPECT_EQ(fr->SelectedMarkCount(), 0);
+
+    // A refused row ends such a delete with one message and keeps the marks.
+    q->setRecNo(1);  // LOCKED Beta
+    fr->toggleCurrentMark();
+    script.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    script.okMessage();
+    EXPECT_TRUE(fr->ExecuteGridAction(eacDel));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(fr->SelectedMarkCount(), 1);
+    EXPECT_EQ(countWhere(QStringLiteral("ID = 2")), 1);
+}
+
 TEST_F(GridFrameTest, MarkingByKeysAndRanges)
 {
     auto* fr = makeFrame();
@@ -510,3 +544,131 @@ TEST_F(GridFrameTest, TheDemoCatalogueListsAndFiltersThroughItsProcedure)
     fr->ExecFastFilter(QString(), true);
     EXPECT_EQ(rows(fr), all);
 }
+
+// A filter editor that answers a fixed filter.
+class TestFilterEditor : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+public slots:
+    QString GetFilter() { return QStringLiteral("NAME > 'B'"); }
+};
+
+TEST_F(GridFrameTest, TheFilterEditorsTextIsReadOnce)
+{
+    auto* fr = makeFrame();
+    fr->FilterEditor = [](QWidget* owner) { return new TestFilterEditor(owner); };
+    bool forGrid = false;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        forGrid = w->property("ForGrid").toBool();
+        static_cast<QDialog*>(w)->accept();
+    });
+    fr->acExcFilter->trigger();
+    EXPECT_TRUE(forGrid);
+    EXPECT_EQ(fr->DynFilter(), QStringLiteral("NAME > 'B'"));
+    EXPECT_TRUE(fr->DynFilter().isEmpty());
+}
+
+TEST_F(GridFrameTest, ActionTextsComeFromTheCacheAndAreStoredBack)
+{
+    MainGridFrameSources().UserLngID = 1;
+    auto* fr = makeFrame();
+    EXPECT_EQ(fr->acAdd->text(), QStringLiteral("Додати"));
+    EXPECT_EQ(fr->acAdd->toolTip(), QStringLiteral("Новий рядок"));
+    fr->acEdit->setText(QStringLiteral("Змінити"));
+    fr->SaveActionTranslate();
+    EXPECT_EQ(DBSelectString(*m_other, QStringLiteral("select CAPTION from LNG_INTERFACE where LNG_ID = 1 and "
+                                                      "FORM_NAME = 'frGrid' and CONTROL_NAME = 'acEdit'")),
+              QStringLiteral("Змінити"));
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from LNG_INTERFACE where LNG_ID = 1 and "
+                                                   "FORM_NAME = 'frGrid'"))
+                  .toInt(),
+              fr->aclist.size());
+}
+
+TEST_F(GridFrameTest, ANewDetailRowTakesTheMastersKey)
+{
+    fbsql::Transaction tr(*m_conn, fbsql::TransactionSet::Read);
+    dataset::Query master(*m_conn);
+    master.setTransaction(&tr);
+    master.setSql(QStringLiteral("select 42 as GROUP_KEY from RDB$DATABASE"));
+    master.open();
+    auto* fr = makeFrame();
+    fr->setMasterSource(&master);
+    fr->MasterFieldName = QStringLiteral("GROUP_KEY");
+    fr->DetailFieldName = QStringLiteral("GRP_ID");
+    ModalScript script;
+    script.then(fillAndClose(QStringLiteral("Child"), true));
+    EXPECT_TRUE(fr->ExecuteGridAction(eacAdd));
+    EXPECT_EQ(countWhere(QStringLiteral("NAME = 'Child' and GRP_ID = 42")), 1);
+    fr->setMasterSource(nullptr);
+}
+
+TEST_F(GridFrameTest, WithoutAutoCommitTheOwnerDecides)
+{
+    auto* fr = makeFrame();
+    fr->setAutoCommit(false);
+    ModalScript script;
+    script.then(fillAndClose(QStringLiteral("Pending"), true));
+    EXPECT_TRUE(fr->ExecuteGridAction(eacAdd));
+    EXPECT_EQ(countWhere(QStringLiteral("NAME = 'Pending'")), 0);
+    ASSERT_TRUE(fr->tru()->isActive());
+    fr->tru()->commit();
+    EXPECT_EQ(countWhere(QStringLiteral("NAME = 'Pending'")), 1);
+}
+
+TEST_F(GridFrameTest, TheFrameTakesTheUsersAndTheGlobalOptions)
+{
+    MainGridFrameSources().globalOptions = [] {
+        return QVariantMap{{QStringLiteral("HIDE_ZERO_AFTER_COMMA"), 0}, {QStringLiteral("CNT_ROUND_TO"), 3},
+                           {QStringLiteral("PRC_ROUND_TO"), 2}};
+    };
+    MainGridFrameSources().userOptions = [] {
+        return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("SEARCH_ANY_ENTRY"), 1},
+                                                      {QStringLiteral("FAST_FIND_TYPE"), QVariant()},
+                                                      {QStringLiteral("SAVE_GRID_SORTING"), 1}});
+    };
+    auto* fr = makeFrame();
+    EXPECT_EQ(fr->WSID, 4);
+    EXPECT_EQ(fr->UserID, 3);
+    EXPECT_TRUE(fr->UseRoundCnt);
+    EXPECT_EQ(fr->prcFormat(), QStringLiteral("0.00"));
+    EXPECT_EQ(fr->cntFormat(), QStringLiteral("0.000"));
+    EXPECT_TRUE(fr->SearchAnyEntry);
+    EXPECT_EQ(fr->FastFindType, 0);
+    EXPECT_TRUE(fr->SaveSorting);
+    EXPECT_EQ(fr->minimumHeight(), 200);
+    // PRICE takes the price format once the rounding rules apply.
+    EXPECT_EQ(fr->GridDB()->findFieldDisplay(QStringLiteral("PRICE"))->displayFormat, QStringLiteral("0.00"));
+    fr->setCanFilter(false);
+    EXPECT_FALSE(fr->acExcFilter->isEnabled());
+}
+
+TEST_F(GridFrameTest, SavedSortingComesBackOnlyWhenTheUserKeepsIt)
+{
+    auto sortedFrame = [&](bool keep) {
+        auto* fr = makeFrame(false);
+        fr->SaveSorting = keep;
+        fr->Open();
+        return fr;
+    };
+    {
+        auto* fr = sortedFrame(true);
+        fr->GridDB()->titleClicked(fr->qr()->fieldIndex(QStringLiteral("NAME")), false);
+        fr->GridDB()->titleClicked(fr->qr()->fieldIndex(QStringLiteral("NAME")), false);
+        ASSERT_TRUE(fr->qr()->sql().endsWith(QStringLiteral("order by NAME desc")));
+        delete fr;
+    }
+    auto* kept = sortedFrame(true);
+    QTRY_VERIFY_WITH_TIMEOUT(kept->qr()->sql().endsWith(QStringLiteral("order by NAME desc")), 2000);
+    EXPECT_EQ(names(kept).first(), QStringLiteral("abbey"));
+    delete kept;
+    // Without SaveSorting the stored layout carries no sort at all.
+    delete sortedFrame(false);
+    auto* plain = sortedFrame(true);
+    QTest::qWait(50);
+    EXPECT_FALSE(plain->qr()->sql().contains(QStringLiteral("order by")));
+}
+
+#include "grid_frame_test.moc"
