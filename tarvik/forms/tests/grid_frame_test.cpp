@@ -4,6 +4,7 @@
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
+#include "tarvik/controls/dlg_col_sett.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/session.h"
 #include "test/support/temp_database.h"
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -340,6 +343,55 @@ TEST_F(GridFrameTest, ADeleteStatementOfSeveralParametersDeletesMarkedRowsThroug
     EXPECT_EQ(script.messages.size(), 1);
     EXPECT_EQ(fr->SelectedMarkCount(), 1);
     EXPECT_EQ(countWhere(QStringLiteral("ID = 2")), 1);
+}
+
+TEST_F(GridFrameTest, ASingleRowDeleteAsksUnlessToldNotToOnce)
+{
+    auto* fr = makeFrame();
+    fr->qr()->setRecNo(3);
+    ModalScript script;
+    script.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });  // No
+    EXPECT_TRUE(fr->ExecuteGridAction(eacDel));
+    EXPECT_EQ(countWhere(QStringLiteral("ID = 3")), 1);
+    fr->askDelete = false;
+    EXPECT_TRUE(fr->ExecuteGridAction(eacDel));  // no question
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(countWhere(QStringLiteral("ID = 3")), 0);
+    EXPECT_TRUE(fr->askDelete);
+    // A vetoed action does nothing and keeps the pre-set values for the next add.
+    fr->GridOnBeforAction = [](QObject*, TEditAction, bool& allow) { allow = false; };
+    fr->AddPreValue(QStringLiteral("ARTICLE"), QStringLiteral("PRE"));
+    EXPECT_FALSE(fr->ExecuteGridAction(eacAdd));
+    fr->GridOnBeforAction = nullptr;
+    script.then(fillAndClose(QStringLiteral("Preset"), true));
+    EXPECT_TRUE(fr->ExecuteGridAction(eacAdd));
+    EXPECT_EQ(countWhere(QStringLiteral("NAME = 'Preset' and ARTICLE = 'PRE'")), 1);
+}
+
+TEST_F(GridFrameTest, ConfirmedColumnSettingsStoreTheLayoutAndTheTitles)
+{
+    MainGridFrameSources().UserLngID = 2;
+    auto* fr = makeFrame();
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* dlg = static_cast<TdlgColSett*>(w);
+        for (int i = 0; i < dlg->count(); ++i)
+            if (dlg->text(i) == QStringLiteral("NAME"))
+                dlg->clbCols->item(i)->setText(QStringLiteral("Name"));
+        dlg->OKBtn->click();
+    });
+    fr->acColPref->trigger();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from INT_GRIDS")).toInt(), 1);
+    EXPECT_EQ(DBSelectString(*m_other, QStringLiteral("select COL_TITLE from LNG_COLUMNS where LNG_ID = 2 and "
+                                                      "FORM_NAME = 'fT_GRID' and GRID_NAME = 'frMaster' and "
+                                                      "COL_NAME = 'NAME'")),
+              QStringLiteral("Name"));
+    // Key, link and state columns keep no titles.
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from LNG_COLUMNS where COL_NAME in ('ID', "
+                                                   "'GRP_ID', 'DOC_STATE')"))
+                  .toInt(),
+              0);
 }
 
 TEST_F(GridFrameTest, MarkingByKeysAndRanges)
