@@ -66,7 +66,7 @@ private:
     const QStringList& m_lines;
 };
 
-}  // namespace
+} // namespace
 
 QString AmountInWords(const QStringList& ruleLines, Money amount)
 {
@@ -89,8 +89,7 @@ QString AmountInWords(const QStringList& ruleLines, Money amount)
     s += rules.triad(static_cast<int>(w), Group::Currency);
     if (!rules.word(QStringLiteral("Cop"), 1).trimmed().isEmpty()) {
         const long long k = divRoundHalfEven(raw % Money::Scale, 100);
-        s = s.trimmed() + QLatin1Char(' ') + QString::number(k).rightJustified(2, QLatin1Char('0')) +
-            QLatin1Char(' ');
+        s = s.trimmed() + QLatin1Char(' ') + QString::number(k).rightJustified(2, QLatin1Char('0')) + QLatin1Char(' ');
         s += rules.word(QStringLiteral("Cop"), Rules::formIndex(k <= 20 ? k : k % 10));
     }
     if (s.isEmpty())
@@ -98,4 +97,4 @@ QString AmountInWords(const QStringList& ruleLines, Money amount)
     return (s.left(1).toUpper() + s.mid(1, 255)).trimmed();
 }
 
-}  // namespace tarvik
+} // namespace tarvik

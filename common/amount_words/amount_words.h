@@ -12,4 +12,4 @@ namespace tarvik {
 // amount is written as its magnitude: the rules carry no word for the sign.
 QString AmountInWords(const QStringList& rules, Money amount);
 
-}  // namespace tarvik
+} // namespace tarvik

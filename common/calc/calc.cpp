@@ -79,7 +79,7 @@ Money parseNumber(const QString& token, QChar separator)
     for (; shift < 0 && den < (Int128(1) << 110); ++shift)
         den *= 10;
     if (shift < 0)
-        return Money();  // far below one ten-thousandth
+        return Money(); // far below one ten-thousandth
     return Money::fromRaw(divRoundHalfEven(mantissa, den));
 }
 
@@ -131,7 +131,7 @@ private:
         if (isDelim('(')) {
             next();
             const Money value = expression();
-            next();  // the closing parenthesis, or whatever stands in its place
+            next(); // the closing parenthesis, or whatever stands in its place
             return value;
         }
         // The end of the text and an unknown token read as an empty number (0); a stray
@@ -179,7 +179,7 @@ private:
     TokenKind m_kind = TokenKind::End;
 };
 
-}  // namespace
+} // namespace
 
 Money CalcExpression(const QString& text, QChar decimalSeparator)
 {
@@ -198,4 +198,4 @@ Money CalcExpression(const QString& text)
     return CalcExpression(text, point.isEmpty() ? QLatin1Char('.') : point.at(0));
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -23,4 +23,4 @@ Money CalcExpression(const QString& text, QChar decimalSeparator);
 // The same with the workstation's decimal separator.
 Money CalcExpression(const QString& text);
 
-}  // namespace tarvik
+} // namespace tarvik

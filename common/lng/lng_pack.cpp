@@ -165,7 +165,7 @@ private:
     qsizetype m_pos = 0;
 };
 
-}  // namespace
+} // namespace
 
 QByteArray BuildLngPack(const std::vector<LngEntry>& entries)
 {
@@ -220,31 +220,31 @@ void PackLngFiles(const QStringList& paths, const QString& packFile)
     for (const QString& path : paths) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
-            throw LngPackError("language pack: cannot read \"" + path.toStdString() + "\": " +
-                               f.errorString().toStdString());
+            throw LngPackError("language pack: cannot read \"" + path.toStdString() +
+                               "\": " + f.errorString().toStdString());
         entries.push_back({QFileInfo(path).fileName(), f.readAll()});
     }
     const QByteArray pack = BuildLngPack(entries);
     QSaveFile out(packFile);
     if (!out.open(QIODevice::WriteOnly) || out.write(pack) != pack.size() || !out.commit())
-        throw LngPackError("language pack: cannot write \"" + packFile.toStdString() + "\": " +
-                           out.errorString().toStdString());
+        throw LngPackError("language pack: cannot write \"" + packFile.toStdString() +
+                           "\": " + out.errorString().toStdString());
 }
 
 void UnpackLngFile(const QString& packFile, const QString& folder)
 {
     QFile f(packFile);
     if (!f.open(QIODevice::ReadOnly))
-        throw LngPackError("language pack: cannot read \"" + packFile.toStdString() + "\": " +
-                           f.errorString().toStdString());
+        throw LngPackError("language pack: cannot read \"" + packFile.toStdString() +
+                           "\": " + f.errorString().toStdString());
     const std::vector<LngEntry> entries = ReadLngPack(f.readAll());
     const QDir dir(folder);
     for (const LngEntry& e : entries) {
         QSaveFile out(dir.filePath(e.name));
         if (!out.open(QIODevice::WriteOnly) || out.write(e.data) != e.data.size() || !out.commit())
-            throw LngPackError("language pack: cannot write \"" + dir.filePath(e.name).toStdString() + "\": " +
-                               out.errorString().toStdString());
+            throw LngPackError("language pack: cannot write \"" + dir.filePath(e.name).toStdString() +
+                               "\": " + out.errorString().toStdString());
     }
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -16,7 +16,7 @@ public:
 };
 
 struct LngEntry {
-    QString name;  // a plain file name, no folder
+    QString name; // a plain file name, no folder
     QByteArray data;
 };
 
@@ -34,4 +34,4 @@ void PackLngFiles(const QStringList& paths, const QString& packFile);
 // checked first: a pack with any bad entry writes nothing.
 void UnpackLngFile(const QString& packFile, const QString& folder);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -14,7 +14,7 @@ std::int64_t checked(Int128 v)
     return static_cast<std::int64_t>(v);
 }
 
-}  // namespace
+} // namespace
 
 std::int64_t divRoundHalfEven(Int128 num, Int128 den)
 {
@@ -24,8 +24,8 @@ std::int64_t divRoundHalfEven(Int128 num, Int128 den)
         num = -num;
         den = -den;
     }
-    Int128 q = num / den;  // truncated toward zero
-    Int128 r = num % den;  // same sign as num
+    Int128 q = num / den; // truncated toward zero
+    Int128 r = num % den; // same sign as num
     const Int128 twice = (r < 0 ? -r : r) * 2;
     if (twice > den || (twice == den && (q % 2 != 0)))
         q += (num < 0) ? -1 : 1;
@@ -96,4 +96,4 @@ QString Money::toPlainString(QChar decimalSeparator) const
     return negative ? QLatin1Char('-') + text : text;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

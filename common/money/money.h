@@ -62,4 +62,4 @@ private:
     std::int64_t m_raw = 0;
 };
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -3,8 +3,7 @@
 #include "common/fbsql/blob.h"
 #include "common/fbsql/error.h"
 #include "common/fbsql/statement.h"
-
-#include <QRegularExpression>
+#include "common/util/text.h"
 
 using fbsql::Connection;
 using fbsql::Statement;
@@ -275,7 +274,5 @@ QString DBGetCharset(Connection& db)
 
 QString CutNameIndex(const QString& name)
 {
-    static const QRegularExpression trailingIndex(QStringLiteral("_\\d+$"));
-    const QRegularExpressionMatch m = trailingIndex.match(name);
-    return m.hasMatch() ? name.left(m.capturedStart()) : name;
+    return tarvik::RemoveNameIndex(name);
 }

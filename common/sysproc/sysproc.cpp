@@ -28,7 +28,7 @@ std::optional<QString> unitName(const QString& serviceName)
     return serviceName.contains(QLatin1Char('.')) ? serviceName : serviceName + QStringLiteral(".service");
 }
 
-}  // namespace
+} // namespace
 
 int GetServiceState(const QString& serviceName)
 {
@@ -36,8 +36,8 @@ int GetServiceState(const QString& serviceName)
     if (!unit)
         return 0;
     QProcess p;
-    p.start(QStringLiteral("systemctl"), {QStringLiteral("show"), QStringLiteral("--property=LoadState,ActiveState"),
-                                          QStringLiteral("--"), *unit});
+    p.start(QStringLiteral("systemctl"),
+            {QStringLiteral("show"), QStringLiteral("--property=LoadState,ActiveState"), QStringLiteral("--"), *unit});
     if (!p.waitForStarted(5000) || !p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit ||
         p.exitCode() != 0) {
         p.kill();
@@ -116,16 +116,16 @@ bool addFolder(zip_t* archive, const QString& folder, const QString& entryName)
         it.next();
         const QFileInfo info = it.fileInfo();
         const QString name = entryName + QLatin1Char('/') + base.relativeFilePath(info.absoluteFilePath());
-        const bool ok = info.isDir() && !info.isSymLink() ? zip_dir_add(archive, name.toUtf8().constData(),
-                                                                        ZIP_FL_ENC_UTF_8) >= 0
-                                                          : addFile(archive, info.absoluteFilePath(), name);
+        const bool ok = info.isDir() && !info.isSymLink()
+                            ? zip_dir_add(archive, name.toUtf8().constData(), ZIP_FL_ENC_UTF_8) >= 0
+                            : addFile(archive, info.absoluteFilePath(), name);
         if (!ok)
             return false;
     }
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int ZipFilesAndFolders(const QStringList& paths, const QString& archive, bool deleteSources)
 {
@@ -167,4 +167,4 @@ int ZipFilesAndFolders(const QStringList& paths, const QString& archive, bool de
     return 0;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -30,4 +30,4 @@ QString GetTempDir();
 // the files directly inside it and then the folder when it is left empty.
 int ZipFilesAndFolders(const QStringList& paths, const QString& archive, bool deleteSources);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -32,7 +32,7 @@ bool deleteTree(const QString& path, QString* error)
     return QDir().rmdir(path);
 }
 
-}  // namespace
+} // namespace
 
 bool DeleteDirectory(const QString& folder, QString* error)
 {
@@ -58,4 +58,4 @@ void DeleteFolderFiles(const QString& folder)
     QDir().rmdir(QFileInfo(folder).absoluteFilePath());
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -16,4 +16,4 @@ void DeleteFileQuiet(const QString& fileName);
 // folder, which stays when anything is left in it.
 void DeleteFolderFiles(const QString& folder);
 
-}  // namespace tarvik
+} // namespace tarvik

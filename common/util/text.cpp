@@ -22,14 +22,30 @@ QString EscapeJSONText(const QString& text)
     out += QLatin1Char('"');
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '/': out += QLatin1String("\\/"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        case '\b': out += QLatin1String("\\b"); break;
-        case '\f': out += QLatin1String("\\f"); break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '/':
+            out += QLatin1String("\\/");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        case '\b':
+            out += QLatin1String("\\b");
+            break;
+        case '\f':
+            out += QLatin1String("\\f");
+            break;
         default:
             if (c.unicode() < 0x20)
                 out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
@@ -57,7 +73,8 @@ std::int64_t variantToInt64(const QVariant& v)
     }
     case QMetaType::Bool:
         return v.toBool() ? 1 : 0;
-    default: break;
+    default:
+        break;
     }
     bool ok = false;
     const qlonglong n = v.toString().trimmed().toLongLong(&ok);
@@ -66,7 +83,7 @@ std::int64_t variantToInt64(const QVariant& v)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 int VarToIntOrZero(const QVariant& v)
 {
@@ -290,15 +307,25 @@ std::optional<std::pair<std::size_t, std::size_t>> firstMatch(const QString& exp
     return std::make_pair(static_cast<std::size_t>(ov[0]), static_cast<std::size_t>(ov[1] - ov[0]));
 }
 
-}  // namespace
+} // namespace
 
-QString RegExMatchText(const QString& expression, const QString& text)
+namespace {
+
+// The text of the first match, or nothing (an empty match is still a match).
+std::optional<QString> matchedText(const QString& expression, const QString& text)
 {
     const QByteArray subject = text.toUtf8();
     const auto m = firstMatch(expression, subject);
     if (!m)
-        return {};
+        return std::nullopt;
     return QString::fromUtf8(subject.constData() + m->first, static_cast<qsizetype>(m->second));
+}
+
+} // namespace
+
+QString RegExMatchText(const QString& expression, const QString& text)
+{
+    return matchedText(expression, text).value_or(QString());
 }
 
 QString RegExFirstMatch(const QString& text, const QString& expression)
@@ -310,21 +337,16 @@ QString ExtractBetweenRegEx(const QString& text, const QString& start, const QSt
 {
     QString result = text;
     if (!start.isEmpty()) {
-        const QByteArray subject = result.toUtf8();
-        const auto m = firstMatch(start, subject);
-        if (!m)
+        const auto matched = matchedText(start, result);
+        if (!matched)
             return {};
-        const QString matched = QString::fromUtf8(subject.constData() + m->first, static_cast<qsizetype>(m->second));
-        const qsizetype at = result.indexOf(matched);
-        result.remove(0, at + matched.size());
+        result.remove(0, result.indexOf(*matched) + matched->size());
     }
     if (!end.isEmpty()) {
-        const QByteArray subject = result.toUtf8();
-        const auto m = firstMatch(end, subject);
-        if (!m)
+        const auto matched = matchedText(end, result);
+        if (!matched)
             return {};
-        const QString matched = QString::fromUtf8(subject.constData() + m->first, static_cast<qsizetype>(m->second));
-        result.truncate(result.indexOf(matched));
+        result.truncate(result.indexOf(*matched));
     }
     return result;
 }
@@ -333,8 +355,8 @@ bool IsSystemColumn(const QString& fieldName)
 {
     if (HasCommandLineSwitch(QStringLiteral("debug")))
         return false;
-    static const char* const patterns[] = {"_ID",           "^ID$",        "^SUBDIVISION_FROM$", "^SUBDIVISION_TO$",
-                                           "^EMPLOYEE_FROM$", "^EMPLOYEE_TO$", "^DOC_STATE$"};
+    static const char* const patterns[] = {
+        "_ID", "^ID$", "^SUBDIVISION_FROM$", "^SUBDIVISION_TO$", "^EMPLOYEE_FROM$", "^EMPLOYEE_TO$", "^DOC_STATE$"};
     const QString upper = fieldName.toUpper();
     for (const char* p : patterns)
         if (!RegExMatchText(QLatin1String(p), upper).isEmpty())
@@ -469,7 +491,7 @@ int compareVariants(const QVariant& a, const QVariant& b)
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-}  // namespace
+} // namespace
 
 QVariant VarMax(const QVariant& a, const QVariant& b)
 {
@@ -505,4 +527,4 @@ int PowerOfTwo(int n)
     return static_cast<int>(1u << n);
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -21,8 +21,14 @@ public:
 // is always valid JSON.
 QString EscapeJSONText(const QString& text);
 
-inline int BoolToIntFlag(bool b) { return b ? 1 : 0; }
-inline std::uint8_t BoolToByteFlag(bool b) { return b ? 1 : 0; }
+inline int BoolToIntFlag(bool b)
+{
+    return b ? 1 : 0;
+}
+inline std::uint8_t BoolToByteFlag(bool b)
+{
+    return b ? 1 : 0;
+}
 
 // 0 for Null; otherwise the integer value (ConversionError for text that is no integer).
 int VarToIntOrZero(const QVariant& v);
@@ -73,7 +79,10 @@ bool IsSystemColumn(const QString& fieldName);
 // "-word" among the program's parameters, in any letter case, with nothing after it.
 bool CmdLineSwitchPresent(const QString& word, const QStringList& arguments);
 bool CmdLineSwitchPresent(const QString& word);
-inline bool HasCommandLineSwitch(const QString& word) { return CmdLineSwitchPresent(word); }
+inline bool HasCommandLineSwitch(const QString& word)
+{
+    return CmdLineSwitchPresent(word);
+}
 
 // A message text with its "%s"-style places (%s %d %u %x %f %g %e %n %m) filled from the
 // values in order. Texts from the database pass here, so nothing else is read from them:
@@ -92,14 +101,26 @@ QString NextExcelColumn(QString& column, int count);
 QChar GetDecimalSeparator();
 
 // Variants, integers and bits.
-inline int VarToIntDef(const QVariant& v) { return VarToIntOrZero(v); }
-inline QVariant VarIfThen(bool condition, const QVariant& a, const QVariant& b) { return condition ? a : b; }
+inline int VarToIntDef(const QVariant& v)
+{
+    return VarToIntOrZero(v);
+}
+inline QVariant VarIfThen(bool condition, const QVariant& a, const QVariant& b)
+{
+    return condition ? a : b;
+}
 QVariant VarMax(const QVariant& a, const QVariant& b);
 QVariant VarMin(const QVariant& a, const QVariant& b);
-inline bool IntToBool(int v) { return v != 0; }
-inline int BoolToInt(bool b) { return b ? 1 : 0; }
+inline bool IntToBool(int v)
+{
+    return v != 0;
+}
+inline int BoolToInt(bool b)
+{
+    return b ? 1 : 0;
+}
 bool IsBitSet(int value, int n);
 void SetBitValue(int& value, int n, bool on);
 int PowerOfTwo(int n);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -47,7 +47,8 @@ std::optional<TChosenGoods> TfGoodsByBarcode::chosen() const
     const QListWidgetItem* item = lbGoods->currentItem();
     if (!item)
         return std::nullopt;
-    return TChosenGoods{item->data(GoodsIdRole).toLongLong(), item->data(GrpIdRole), item->data(GrpNameRole).toString()};
+    return TChosenGoods{item->data(GoodsIdRole).toLongLong(), item->data(GrpIdRole),
+                        item->data(GrpNameRole).toString()};
 }
 
 std::optional<TChosenGoods> ChooseGoodsByBarcode(QWidget* owner, const QString& barcode)
@@ -60,4 +61,4 @@ std::optional<TChosenGoods> ChooseGoodsByBarcode(QWidget* owner, const QString& 
     return form.chosen();
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -22,4 +22,4 @@ public:
 // The registered goods choice window, else the plain list above.
 std::optional<TChosenGoods> ChooseGoodsByBarcode(QWidget* owner, const QString& barcode);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -55,7 +55,7 @@ QString formatNumber(const Money& value, int decimals)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 bool InputQueryEx(const QString& caption, const QString& prompt, QString& value, int decimals, bool textMode)
 {
@@ -134,4 +134,4 @@ void LoadCheckListBox(const QString& sql, const QVariantList& params, QListWidge
     box->setUpdatesEnabled(true);
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -20,4 +20,4 @@ bool InputQueryEx(const QString& caption, const QString& prompt, QString& value,
 // Qt::UserRole), a third column checks the item when it is neither Null nor 0.
 void LoadCheckListBox(const QString& sql, const QVariantList& params, QListWidget* box);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -3,7 +3,7 @@
 namespace tarvik {
 
 namespace {
-TUDBDialogs* g_dialogs = nullptr;  // GUI thread only
+TUDBDialogs* g_dialogs = nullptr; // GUI thread only
 }
 
 void setMainDialogs(TUDBDialogs* dialogs)
@@ -16,4 +16,4 @@ TUDBDialogs* MainDialogs()
     return g_dialogs;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

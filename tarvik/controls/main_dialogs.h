@@ -10,4 +10,4 @@ class TUDBDialogs;
 void setMainDialogs(TUDBDialogs* dialogs);
 TUDBDialogs* MainDialogs();
 
-}  // namespace tarvik
+} // namespace tarvik

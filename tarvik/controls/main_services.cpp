@@ -157,4 +157,4 @@ bool GetGeneralPrivilege(const QString& name)
                .toInt() == 1;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -49,4 +49,4 @@ private:
 // True when the general privilege of that name is granted to the session's user.
 bool GetGeneralPrivilege(const QString& name);
 
-}  // namespace tarvik
+} // namespace tarvik

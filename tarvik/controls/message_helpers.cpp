@@ -59,4 +59,4 @@ bool ShowRaisedDBError(const QString& text, const QVariantList& args, const std:
     return true;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -22,4 +22,4 @@ QString RaisedDBErrorText(const QString& text, const QVariantList& args = {});
 // way, otherwise from the text. True when something was shown.
 bool ShowRaisedDBError(const QString& text, const QVariantList& args = {}, const std::exception* e = nullptr);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -39,4 +39,4 @@ void PrintImageField(const std::optional<QByteArray>& blob, int percent)
     PrintPicture(printer, *blob, percent);
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -13,4 +13,4 @@ void PrintImageField(const std::optional<QByteArray>& blob, int percent);
 // The print job itself on a chosen printer; false when there is no picture to print.
 bool PrintPicture(QPrinter& printer, const QByteArray& blob, int percent);
 
-}  // namespace tarvik
+} // namespace tarvik

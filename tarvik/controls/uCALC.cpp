@@ -30,17 +30,24 @@ TfCALC::TfCALC(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::
     layout->addWidget(edNum);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
-    const char* const rows[4][4] = {{"7", "8", "9", "/"}, {"4", "5", "6", "*"}, {"1", "2", "3", "-"},
-                                    {"0", ",", "=", "+"}};
+    const char* const rows[4][4] = {
+        {"7", "8", "9", "/"}, {"4", "5", "6", "*"}, {"1", "2", "3", "-"}, {"0", ",", "=", "+"}};
     const auto nameOf = [](QChar c) -> QString {
         switch (c.unicode()) {
-        case ',': return QStringLiteral("btComma");
-        case '+': return QStringLiteral("btPlus");
-        case '-': return QStringLiteral("btMinus");
-        case '*': return QStringLiteral("btMult");
-        case '/': return QStringLiteral("btDiv");
-        case '=': return QStringLiteral("btIS");
-        default: return QStringLiteral("bt") + c;
+        case ',':
+            return QStringLiteral("btComma");
+        case '+':
+            return QStringLiteral("btPlus");
+        case '-':
+            return QStringLiteral("btMinus");
+        case '*':
+            return QStringLiteral("btMult");
+        case '/':
+            return QStringLiteral("btDiv");
+        case '=':
+            return QStringLiteral("btIS");
+        default:
+            return QStringLiteral("bt") + c;
         }
     };
     for (int r = 0; r < 4; ++r) {
@@ -54,8 +61,8 @@ TfCALC::TfCALC(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::
     grid->addWidget(button(QStringLiteral("btBS"), QStringLiteral("<-"),
                            [this] { edNum->setText(edNum->text().chopped(edNum->text().isEmpty() ? 0 : 1)); }),
                     4, 0);
-    grid->addWidget(button(QStringLiteral("btClear"), QStringLiteral("C"), [this] { edNum->setText(QStringLiteral("0")); }),
-                    4, 1);
+    grid->addWidget(
+        button(QStringLiteral("btClear"), QStringLiteral("C"), [this] { edNum->setText(QStringLiteral("0")); }), 4, 1);
     grid->addWidget(button(QStringLiteral("btOk"), QStringLiteral("OK"), [this] { accept(); }), 4, 2);
     grid->addWidget(button(QStringLiteral("btCancel"), QStringLiteral("Cancel"), [this] { reject(); }), 4, 3);
 }
@@ -106,12 +113,15 @@ void TfCALC::keyPressEvent(QKeyEvent* e)
         if (calculate())
             accept();
         return;
-    case Qt::Key_Escape: reject(); return;
+    case Qt::Key_Escape:
+        reject();
+        return;
     case Qt::Key_Backspace:
         if (!edNum->text().isEmpty())
             edNum->setText(edNum->text().chopped(1));
         return;
-    default: break;
+    default:
+        break;
     }
     const QString text = e->text();
     if (text.size() == 1 && QStringLiteral("0123456789*+,-./").contains(text.at(0))) {
@@ -142,7 +152,7 @@ QPoint CalculatorWindowPosition(int left, int top, const QRect& screen, const QS
 namespace {
 std::function<QWidget*()> g_calculatorFactory;
 QPointer<QWidget> g_calculator;
-}  // namespace
+} // namespace
 
 void setCalculatorWindowFactory(std::function<QWidget*()> factory)
 {
@@ -167,4 +177,4 @@ void ShowCalculatorWindow(int left, int top)
     g_calculator->show();
 }
 
-}  // namespace tarvik
+} // namespace tarvik

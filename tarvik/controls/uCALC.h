@@ -45,4 +45,4 @@ void setCalculatorWindowFactory(std::function<QWidget*()> factory);
 // Brings the front's calculator window up, creating and placing it when there is none.
 void ShowCalculatorWindow(int left, int top);
 
-}  // namespace tarvik
+} // namespace tarvik

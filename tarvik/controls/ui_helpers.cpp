@@ -21,7 +21,7 @@ QString messageText(const QString& key)
     return dlg ? dlg->GetMessage(key) : key;
 }
 
-}  // namespace
+} // namespace
 
 DayNames LoadWeekdayNames()
 {
@@ -73,4 +73,4 @@ QAction* AddGridMenuItem(QMenu* popup, const QString& componentName, const std::
     return item;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -32,4 +32,4 @@ void SetControlRedraw(QWidget* control, bool suspend);
 void AddGridMenuAction(QMenu* popup, QAction* action);
 QAction* AddGridMenuItem(QMenu* popup, const QString& componentName, const std::function<void()>& onClick);
 
-}  // namespace tarvik
+} // namespace tarvik

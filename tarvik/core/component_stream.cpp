@@ -8,9 +8,28 @@ namespace tarvik {
 namespace {
 
 enum ValueType : unsigned char {
-    vaNull = 0, vaList = 1, vaInt8 = 2, vaInt16 = 3, vaInt32 = 4, vaExtended = 5, vaString = 6, vaIdent = 7,
-    vaFalse = 8, vaTrue = 9, vaBinary = 10, vaSet = 11, vaLString = 12, vaNil = 13, vaCollection = 14,
-    vaSingle = 15, vaCurrency = 16, vaDate = 17, vaWString = 18, vaInt64 = 19, vaUTF8String = 20, vaDouble = 21,
+    vaNull = 0,
+    vaList = 1,
+    vaInt8 = 2,
+    vaInt16 = 3,
+    vaInt32 = 4,
+    vaExtended = 5,
+    vaString = 6,
+    vaIdent = 7,
+    vaFalse = 8,
+    vaTrue = 9,
+    vaBinary = 10,
+    vaSet = 11,
+    vaLString = 12,
+    vaNil = 13,
+    vaCollection = 14,
+    vaSingle = 15,
+    vaCurrency = 16,
+    vaDate = 17,
+    vaWString = 18,
+    vaInt64 = 19,
+    vaUTF8String = 20,
+    vaDouble = 21,
 };
 
 // Nesting beyond this is refused: real components never come close.
@@ -57,11 +76,16 @@ public:
     {
         const unsigned char t = byte();
         switch (t) {
-        case vaInt8: return static_cast<std::int8_t>(uint(1));
-        case vaInt16: return static_cast<std::int16_t>(uint(2));
-        case vaInt32: return static_cast<std::int32_t>(uint(4));
-        case vaInt64: return static_cast<std::int64_t>(uint(8));
-        default: throw ComponentStreamError("component stream: integer expected");
+        case vaInt8:
+            return static_cast<std::int8_t>(uint(1));
+        case vaInt16:
+            return static_cast<std::int16_t>(uint(2));
+        case vaInt32:
+            return static_cast<std::int32_t>(uint(4));
+        case vaInt64:
+            return static_cast<std::int64_t>(uint(8));
+        default:
+            throw ComponentStreamError("component stream: integer expected");
         }
     }
 
@@ -72,7 +96,9 @@ public:
         TStreamValue v;
         const unsigned char t = byte();
         switch (t) {
-        case vaNull: v.type = TStreamValue::Type::Null; break;
+        case vaNull:
+            v.type = TStreamValue::Type::Null;
+            break;
         case vaList:
             v.type = TStreamValue::Type::List;
             while (peek() != vaNull)
@@ -142,9 +168,15 @@ public:
             v.text = QString::fromLatin1(shortString());
             v.type = TStreamValue::Type::Ident;
             break;
-        case vaFalse: v.type = TStreamValue::Type::False; break;
-        case vaTrue: v.type = TStreamValue::Type::True; break;
-        case vaNil: v.type = TStreamValue::Type::Nil; break;
+        case vaFalse:
+            v.type = TStreamValue::Type::False;
+            break;
+        case vaTrue:
+            v.type = TStreamValue::Type::True;
+            break;
+        case vaNil:
+            v.type = TStreamValue::Type::Nil;
+            break;
         case vaBinary:
             v.binary = raw(static_cast<qsizetype>(uint(4)));
             v.type = TStreamValue::Type::Binary;
@@ -170,7 +202,8 @@ public:
             }
             byte();
             break;
-        default: throw ComponentStreamError("component stream: unknown value type");
+        default:
+            throw ComponentStreamError("component stream: unknown value type");
         }
         return v;
     }
@@ -182,7 +215,7 @@ public:
         TStreamedComponent c;
         if ((peek() & 0xF0) == 0xF0) {
             const unsigned char flags = byte();
-            if (flags & 0x02)  // child position
+            if (flags & 0x02) // child position
                 integer();
         }
         c.className = shortString();
@@ -243,7 +276,9 @@ void putValue(QByteArray& out, const TStreamValue& v)
     using T = TStreamValue::Type;
     switch (v.type) {
     case T::Int:
-    case T::Int64: putInteger(out, v.integer); break;
+    case T::Int64:
+        putInteger(out, v.integer);
+        break;
     case T::String: {
         bool latin = true;
         for (const QChar c : v.text)
@@ -273,17 +308,26 @@ void putValue(QByteArray& out, const TStreamValue& v)
         putUint(out, static_cast<std::uint64_t>(v.binary.size()), 4);
         out += v.binary;
         break;
-    case T::False: out += static_cast<char>(vaFalse); break;
-    case T::True: out += static_cast<char>(vaTrue); break;
-    case T::Nil: out += static_cast<char>(vaNil); break;
-    case T::Null: out += static_cast<char>(vaNull); break;
+    case T::False:
+        out += static_cast<char>(vaFalse);
+        break;
+    case T::True:
+        out += static_cast<char>(vaTrue);
+        break;
+    case T::Nil:
+        out += static_cast<char>(vaNil);
+        break;
+    case T::Null:
+        out += static_cast<char>(vaNull);
+        break;
     case T::List:
         out += static_cast<char>(vaList);
         for (const TStreamValue& item : v.list)
             putValue(out, item);
         out += '\0';
         break;
-    default: throw ComponentStreamError("component stream: value type not written");
+    default:
+        throw ComponentStreamError("component stream: value type not written");
     }
 }
 
@@ -301,7 +345,7 @@ void putComponent(QByteArray& out, const TStreamedComponent& c)
     out += '\0';
 }
 
-}  // namespace
+} // namespace
 
 TStreamValue TStreamValue::ofInt(std::int64_t v)
 {
@@ -367,4 +411,4 @@ QByteArray WriteComponentStream(const TStreamedComponent& component)
     return out;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

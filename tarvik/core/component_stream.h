@@ -18,15 +18,31 @@ public:
 // One property value of a binary component stream ("TPF0"), the form in which older
 // data stored fonts and pictures.
 struct TStreamValue {
-    enum class Type { Null, List, Int, Extended, String, Ident, False, True, Binary, Set, Nil, Collection, Single,
-                      Currency, Date, Int64 };
+    enum class Type {
+        Null,
+        List,
+        Int,
+        Extended,
+        String,
+        Ident,
+        False,
+        True,
+        Binary,
+        Set,
+        Nil,
+        Collection,
+        Single,
+        Currency,
+        Date,
+        Int64
+    };
     Type type = Type::Null;
-    std::int64_t integer = 0;  // Int, Int64, Currency (ten-thousandths)
-    double real = 0;           // Extended, Single, Date
-    QString text;              // String, Ident
-    QByteArray binary;         // Binary
-    QStringList items;         // Set
-    std::vector<TStreamValue> list;  // List
+    std::int64_t integer = 0;       // Int, Int64, Currency (ten-thousandths)
+    double real = 0;                // Extended, Single, Date
+    QString text;                   // String, Ident
+    QByteArray binary;              // Binary
+    QStringList items;              // Set
+    std::vector<TStreamValue> list; // List
 
     static TStreamValue ofInt(std::int64_t v);
     static TStreamValue ofString(const QString& v);
@@ -36,7 +52,7 @@ struct TStreamValue {
 };
 
 struct TStreamedProperty {
-    QByteArray name;  // dotted for nested objects: "WFont.Height"
+    QByteArray name; // dotted for nested objects: "WFont.Height"
     TStreamValue value;
 };
 
@@ -54,4 +70,4 @@ TStreamedComponent ReadComponentStream(const QByteArray& data);
 // Writes one component in the same form.
 QByteArray WriteComponentStream(const TStreamedComponent& component);
 
-}  // namespace tarvik
+} // namespace tarvik

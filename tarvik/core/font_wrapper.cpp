@@ -40,10 +40,10 @@ struct NamedColor {
     unsigned value;
 };
 constexpr NamedColor Colors[] = {
-    {"clBlack", 0x000000},   {"clMaroon", 0x000080}, {"clGreen", 0x008000},  {"clOlive", 0x008080},
-    {"clNavy", 0x800000},    {"clPurple", 0x800080}, {"clTeal", 0x808000},   {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0},  {"clRed", 0x0000FF},    {"clLime", 0x00FF00},   {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},    {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},  {"clWhite", 0xFFFFFF},
+    {"clBlack", 0x000000},      {"clMaroon", 0x000080},  {"clGreen", 0x008000},       {"clOlive", 0x008080},
+    {"clNavy", 0x800000},       {"clPurple", 0x800080},  {"clTeal", 0x808000},        {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},     {"clRed", 0x0000FF},     {"clLime", 0x00FF00},        {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},       {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},        {"clWhite", 0xFFFFFF},
     {"clWindowText", 0x000000}, {"clBtnText", 0x000000}, {"clCaptionText", 0x000000}, {"clWindow", 0xFFFFFF},
 };
 
@@ -58,7 +58,7 @@ unsigned toTColor(const QColor& c)
            (static_cast<unsigned>(c.blue()) << 16);
 }
 
-}  // namespace
+} // namespace
 
 QByteArray TFontWrapper::toBlob() const
 {
@@ -135,4 +135,4 @@ void LoadFontFromBlob(QFont& font, const QByteArray& blob, QColor* color)
         *color = w.Color;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

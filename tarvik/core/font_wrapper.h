@@ -35,4 +35,4 @@ public:
 // Reads a font blob and gives its font (and colour) to the target.
 void LoadFontFromBlob(QFont& font, const QByteArray& blob, QColor* color = nullptr);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -34,23 +34,28 @@ QImage decode(const QByteArray& data, const char* format)
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull())
-        throw PictureError(std::string("cannot read the ") + format + " picture: " +
-                           reader.errorString().toStdString());
+        throw PictureError(std::string("cannot read the ") + format +
+                           " picture: " + reader.errorString().toStdString());
     return image;
 }
 
-}  // namespace
+} // namespace
 
 QImage LoadPictureFromStream(const QByteArray& data)
 {
     if (data.isEmpty())
         return {};
     switch (GetPictureKind(data)) {
-    case TPictureKind::GIF: return decode(data, "gif");
-    case TPictureKind::Bitmap: return decode(data, "bmp");
-    case TPictureKind::PNG: return decode(data, "png");
-    case TPictureKind::JPEG: return decode(data, "jpeg");
-    case TPictureKind::Unknown: break;
+    case TPictureKind::GIF:
+        return decode(data, "gif");
+    case TPictureKind::Bitmap:
+        return decode(data, "bmp");
+    case TPictureKind::PNG:
+        return decode(data, "png");
+    case TPictureKind::JPEG:
+        return decode(data, "jpeg");
+    case TPictureKind::Unknown:
+        break;
     }
     return PictureFromComponentStream(data);
 }
@@ -100,4 +105,4 @@ QRect FitPictureToPage(int w, int h, int pw, int ph, int percent)
     return QRect(0, 0, scaled(outW), scaled(outH));
 }
 
-}  // namespace tarvik
+} // namespace tarvik

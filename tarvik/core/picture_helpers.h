@@ -33,4 +33,4 @@ void DrawBitmapStretched(QPainter& painter, int left, int top, int width, int he
 // scaled by percent, at the page's top-left corner.
 QRect FitPictureToPage(int w, int h, int pw, int ph, int percent);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -26,7 +26,7 @@ fbsql::Connection& mainDb()
     return *db;
 }
 
-}  // namespace
+} // namespace
 
 QString GetRepParamHistory(std::int64_t userId, const QString& key)
 {
@@ -36,8 +36,9 @@ QString GetRepParamHistory(std::int64_t userId, const QString& key)
 
 void SetRepParamHistory(std::int64_t userId, const QString& key, const QString& value)
 {
-    SqlExecValue(QStringLiteral("update or insert into REP_PARAM_HISTORY(USER_ID, KEY_, VAL) values(:USER_ID, :KEY, :VAL)"),
-                 {QVariant::fromValue<qlonglong>(userId), key, value});
+    SqlExecValue(
+        QStringLiteral("update or insert into REP_PARAM_HISTORY(USER_ID, KEY_, VAL) values(:USER_ID, :KEY, :VAL)"),
+        {QVariant::fromValue<qlonglong>(userId), key, value});
 }
 
 QString SumInWords(Money amount, std::int64_t languageId, std::int64_t currencyId)
@@ -48,9 +49,8 @@ QString SumInWords(Money amount, std::int64_t languageId, std::int64_t currencyI
         lng = SqlExecValue(QStringLiteral("select GO.REP_LANGUAGE from CFG_GLOBAL_OPTIONS GO where ID = 1"));
     if (currencyId == 0)
         curr = SqlExecValue(QStringLiteral("select GO.CURR_ID from CFG_GLOBAL_OPTIONS GO where ID = 1"));
-    const QString rules =
-        SqlSelectString(QStringLiteral("select TEXT from SYS_SUM_IN_WORDS where LNG_ID = :ID and CURR_ID = :CID"),
-                        {lng, curr});
+    const QString rules = SqlSelectString(
+        QStringLiteral("select TEXT from SYS_SUM_IN_WORDS where LNG_ID = :ID and CURR_ID = :CID"), {lng, curr});
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     return AmountInWords(rules.split(lineBreak), amount);
 }
@@ -142,7 +142,6 @@ void TSysTasks::ApplyNewprices()
     SqlExecValue(QStringLiteral("execute procedure APPLY_NEW_PRICE_LIST_PRICES"));
 }
 
-
 QString GetRepParamHistory(const QString& key)
 {
     return GetRepParamHistory(CurrentSession().UserID(), key);
@@ -173,4 +172,4 @@ QString GetKeyboardLangAbbr()
     return QLocale::languageToCode(locale.language(), QLocale::ISO639Part2).toUpper();
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -63,7 +63,6 @@ public:
     static void ApplyNewprices();
 };
 
-
 // The same for the session's user.
 QString GetRepParamHistory(const QString& key);
 void SetRepParamHistory(const QString& key, const QString& value);
@@ -76,4 +75,4 @@ QString GetReportMessage(const QString& key);
 // empty when the system names none.
 QString GetKeyboardLangAbbr();
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -135,7 +135,8 @@ TScannerList CreateScanners(std::int64_t workstationId, const QVariant& scanType
     }
     TScannerList list;
     for (const QVariantList& r : rows) {
-        auto port = CreateScannerPort({r.value(0), r.value(1), r.value(2), r.value(3).toString(), r.value(4).toString()});
+        auto port =
+            CreateScannerPort({r.value(0), r.value(1), r.value(2), r.value(3).toString(), r.value(4).toString()});
         if (!port)
             continue;
         port->OnRxChar = onRxChar;
@@ -174,4 +175,4 @@ void FreeScanners(TScannerList& list)
     list.clear();
 }
 
-}  // namespace tarvik
+} // namespace tarvik

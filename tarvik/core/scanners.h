@@ -43,7 +43,7 @@ class TBComPort : public QSerialPort {
 public:
     explicit TBComPort(QObject* parent = nullptr);
 
-    QString Port;  // "COM3"
+    QString Port; // "COM3"
     int Tag = 12;
     QString ScanPrefix;
     QString ScanPostfix;
@@ -83,4 +83,4 @@ void OpenScanners(TScannerList& list, const std::function<void(TBComPort&)>& onE
 void CloseScanners(TScannerList& list);
 void FreeScanners(TScannerList& list);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -31,4 +31,4 @@ bool PlayWaveResource(const QString& name)
     return QProcess::startDetached(QStringLiteral("aplay"), {QStringLiteral("-q"), path});
 }
 
-}  // namespace tarvik
+} // namespace tarvik

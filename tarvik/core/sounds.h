@@ -8,4 +8,4 @@ namespace tarvik {
 // started; false for an unknown name or when no player can be started.
 bool PlayWaveResource(const QString& name);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -7,7 +7,7 @@ namespace {
 GoodsChoiceWindow g_goodsChoice;
 CodeEntryWindow g_codeEntry;
 GoodsBatchesWindow g_batches;
-}  // namespace
+} // namespace
 
 void setGoodsChoiceWindow(GoodsChoiceWindow window)
 {
@@ -39,4 +39,4 @@ const GoodsBatchesWindow& goodsBatchesWindow()
     return g_batches;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -43,8 +43,8 @@ struct TGoodsBatchesRequest {
     QVariant docType;
     QVariant hdId;
     QVariant dtId;
-    QVariant writeOffKind;  // `wok`
-    QString caption;        // goods name, ", ", unit name
+    QVariant writeOffKind; // `wok`
+    QString caption;       // goods name, ", ", unit name
     fbsql::Transaction* tr = nullptr;
 };
 // Not built yet: the warehouse's batch choice window (TfGOODS_BATCHES), shown modally;
@@ -53,4 +53,4 @@ using GoodsBatchesWindow = std::function<int(QWidget* owner, const TGoodsBatches
 void setGoodsBatchesWindow(GoodsBatchesWindow window);
 const GoodsBatchesWindow& goodsBatchesWindow();
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -23,7 +23,7 @@ QStringList symbolicRules(bool withCop = true)
     return rules;
 }
 
-}  // namespace
+} // namespace
 
 TEST(AmountInWords, FollowsTheRuleItemsForEachGroup)
 {
@@ -44,8 +44,8 @@ TEST(AmountInWords, FollowsTheRuleItemsForEachGroup)
         {10500, "One10 currency1 05 cop3"},
         {32100, "One3 currency2 21 cop1"},
         {9950, "One12 currency3 100 cop3"},
-        {50, "One12 currency3 00 cop3"},   // 0.005: half a kopeck goes to the even 0
-        {150, "One12 currency3 02 cop2"},  // 0.015 goes to 2
+        {50, "One12 currency3 00 cop3"},  // 0.005: half a kopeck goes to the even 0
+        {150, "One12 currency3 02 cop2"}, // 0.015 goes to 2
         {1120000, "Hndr1 ten3 currency3 00 cop3"},
         {9999999999999900, "Hndr9 twen8 one9 bill3 hndr9 twen8 one9 mill3 hndr9 twen8 one9 thou3 hndr9 twen8 one9 "
                            "currency3 99 cop3"},
@@ -61,7 +61,7 @@ TEST(AmountInWords, MissingKopeckWordsAndShortLinesWriteNothing)
 {
     EXPECT_EQ(AmountInWords(symbolicRules(false), Money::fromRaw(123400)), QStringLiteral("Ten3 currency3"));
     QStringList rules = symbolicRules(false);
-    rules << QStringLiteral("Cop=;x;y");  // an empty first kopeck word switches kopecks off
+    rules << QStringLiteral("Cop=;x;y"); // an empty first kopeck word switches kopecks off
     EXPECT_EQ(AmountInWords(rules, Money::fromRaw(123400)), QStringLiteral("Ten3 currency3"));
     // "One" with four items: 5 has no word, the currency word still follows.
     const QStringList shortOne{QStringLiteral("One=a;b;c;d"), QStringLiteral("Currency=u1;u2;u3")};

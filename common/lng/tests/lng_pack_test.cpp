@@ -25,7 +25,7 @@ QByteArray readFile(const QString& path)
 
 const QByteArray bContent = QByteArray("<b>текст</b>\n");
 
-}  // namespace
+} // namespace
 
 TEST(LngPack, PackOfTwoFilesHasTheExactBytesAndUnpacksToThem)
 {
@@ -38,12 +38,15 @@ TEST(LngPack, PackOfTwoFilesHasTheExactBytesAndUnpacksToThem)
     const QString pack = tmp.filePath(QStringLiteral("uk.lng"));
     PackLngFiles({a, b}, pack);
 
-    const QByteArray expected = QByteArray::fromHex(
-        "02000000"                          // two entries
-        "05000000" "612e786d6c" "00000000"  // a.xml, 0 bytes
-        "78da030000000001"                  // zlib stream of nothing at maximum compression
-        "05000000" "622e786d6c" "12000000"  // b.xml, 18 bytes
-        "78dab349b2bbd87461eb855d171b2f36d9e827d97101005cff08f9");
+    const QByteArray expected = QByteArray::fromHex("02000000" // two entries
+                                                    "05000000"
+                                                    "612e786d6c"
+                                                    "00000000"         // a.xml, 0 bytes
+                                                    "78da030000000001" // zlib stream of nothing at maximum compression
+                                                    "05000000"
+                                                    "622e786d6c"
+                                                    "12000000" // b.xml, 18 bytes
+                                                    "78dab349b2bbd87461eb855d171b2f36d9e827d97101005cff08f9");
     EXPECT_EQ(QString::fromLatin1(readFile(pack).toHex()), QString::fromLatin1(expected.toHex()));
 
     const QString out = tmp.filePath(QStringLiteral("out"));
@@ -104,7 +107,7 @@ TEST(LngPack, DamagedPacksRaise)
     for (qsizetype cut : {2, 8, 14, 20, static_cast<int>(good.size()) - 1})
         EXPECT_THROW(ReadLngPack(good.left(cut)), LngPackError) << cut;
     QByteArray wrongSize = good;
-    wrongSize[4 + 4 + 5] = 0x11;  // one byte less than the stream holds
+    wrongSize[4 + 4 + 5] = 0x11; // one byte less than the stream holds
     EXPECT_THROW(ReadLngPack(wrongSize), LngPackError);
     QByteArray longer = good;
     longer[4 + 4 + 5] = 0x13;

@@ -14,8 +14,8 @@ TEST(Money, DivisionRoundsHalfToEvenInBothSigns)
         long long num, den, expected;
     };
     const Case cases[] = {
-        {5, 2, 2}, {7, 2, 4}, {-5, 2, -2}, {-7, 2, -4}, {5, -2, -2}, {10, 4, 2}, {11, 4, 3}, {-11, 4, -3},
-        {1, 3, 0}, {2, 3, 1}, {0, 7, 0},
+        {5, 2, 2},  {7, 2, 4},    {-5, 2, -2}, {-7, 2, -4}, {5, -2, -2}, {10, 4, 2},
+        {11, 4, 3}, {-11, 4, -3}, {1, 3, 0},   {2, 3, 1},   {0, 7, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(divRoundHalfEven(c.num, c.den), c.expected) << c.num << "/" << c.den;
@@ -28,7 +28,7 @@ TEST(Money, ProductsAndQuotientsKeepFourPlacesWithoutLosingHighBits)
     EXPECT_EQ((big * Money::fromUnits(10)).units(), 9'000'000'000'000);
     EXPECT_EQ((Money::fromUnits(1) / Money::fromUnits(3)).raw(), 3333);
     EXPECT_EQ((Money::fromUnits(2) / Money::fromUnits(3)).raw(), 6667);
-    EXPECT_EQ((Money::fromRaw(5) * Money::fromRaw(5000)).raw(), 2);  // 2.5 ten-thousandths: to even
+    EXPECT_EQ((Money::fromRaw(5) * Money::fromRaw(5000)).raw(), 2); // 2.5 ten-thousandths: to even
     EXPECT_THROW(Money::fromUnits(1) / Money(), ArithmeticError);
     EXPECT_THROW(big * big, ArithmeticError);
     EXPECT_THROW(Money::fromRaw(std::numeric_limits<std::int64_t>::max()) + Money::fromRaw(1), ArithmeticError);

@@ -54,7 +54,7 @@ private:
     QByteArray m_oldPath;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ServiceHelpers, StateComesFromTheUnitsLoadAndActiveState)
 {
@@ -80,7 +80,7 @@ esac
     EXPECT_TRUE(calls.contains("show --property=LoadState,ActiveState -- running.service\n"));
     EXPECT_FALSE(calls.contains("--all"));
     EXPECT_FALSE(calls.contains("-x"));
-    if (!IsElevationNeeded()) {  // elevated starts go through pkexec, which a test cannot answer
+    if (!IsElevationNeeded()) { // elevated starts go through pkexec, which a test cannot answer
         EXPECT_TRUE(calls.contains("start -- ReplicatorService.service\n"));
     }
 }
@@ -92,7 +92,7 @@ TEST(ServiceHelpers, ProgramsGetTheirArgumentsWithoutAShell)
     ShellExecuteAndWait(QStringLiteral("touch"), {odd}, false);
     EXPECT_TRUE(QFile::exists(odd));
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("x"))));
-    ShellExecuteAndWait(QStringLiteral("/nonexistent/program"), {}, false);  // returns quietly
+    ShellExecuteAndWait(QStringLiteral("/nonexistent/program"), {}, false); // returns quietly
     EXPECT_TRUE(GetTempDir().endsWith(QLatin1Char('/')));
 }
 

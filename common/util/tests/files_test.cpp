@@ -21,7 +21,7 @@ void touch(const QString& path)
     f.write("x");
 }
 
-}  // namespace
+} // namespace
 
 TEST(FileHelpers, DeleteDirectoryRemovesTheTreeWithoutChangingTheCurrentFolder)
 {
@@ -41,7 +41,7 @@ TEST(FileHelpers, DeleteDirectoryRemovesTheTreeWithoutChangingTheCurrentFolder)
     EXPECT_TRUE(DeleteDirectory(root, &error)) << error.toStdString();
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_FALSE(QFileInfo::exists(root));
-    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));  // links are not followed
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt"))); // links are not followed
 }
 
 TEST(FileHelpers, DeleteDirectoryReportsWhatItCouldNotEnter)

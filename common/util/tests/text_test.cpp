@@ -37,7 +37,7 @@ TEST(TextHelpers, RoundingTables)
     EXPECT_DOUBLE_EQ(static_cast<double>(RoundByDigits(4, 2, 1.2449L)), 1.25);
     EXPECT_DOUBLE_EQ(static_cast<double>(RoundByDigits(4, 2, -1.2449L)), -1.25);
     EXPECT_DOUBLE_EQ(static_cast<double>(RoundByDigits(3, 1, 1.244L)), 1.2);
-    EXPECT_DOUBLE_EQ(static_cast<double>(RoundByDigits(2, 2, 1.239L)), 1.23);  // only truncated
+    EXPECT_DOUBLE_EQ(static_cast<double>(RoundByDigits(2, 2, 1.239L)), 1.23); // only truncated
 }
 
 TEST(TextHelpers, PluralMessagePicksTheNounForm)
@@ -47,7 +47,7 @@ TEST(TextHelpers, PluralMessagePicksTheNounForm)
         std::int64_t n;
         const char* key;
     };
-    const Case cases[] = {{1, "rooms1"},  {2, "rooms234"}, {4, "rooms234"}, {5, "rooms"},    {11, "rooms"},
+    const Case cases[] = {{1, "rooms1"},  {2, "rooms234"}, {4, "rooms234"}, {5, "rooms"},     {11, "rooms"},
                           {111, "rooms"}, {21, "rooms1"},  {101, "rooms1"}, {22, "rooms234"}, {0, "rooms"},
                           {20, "rooms"},  {121, "rooms1"}, {1000, "rooms"}, {112, "rooms"}};
     for (const Case& c : cases) {
@@ -70,9 +70,9 @@ TEST(TextHelpers, WeekdayMasks)
         int mask;
         const char* text;
     };
-    const Case withBit0Last[] = {{0b0101110, "Mon-Wed,Fri"}, {0b0000110, "Mon,Tue"}, {0b1111111, "Mon-Sun"},
-                                 {0b1000001, "Sat,Sun"},     {0, ""},                {0b1110001, "Thu-Sun"},
-                                 {0b0000011, "Mon,Sun"}};
+    const Case withBit0Last[] = {
+        {0b0101110, "Mon-Wed,Fri"}, {0b0000110, "Mon,Tue"}, {0b1111111, "Mon-Sun"}, {0b1000001, "Sat,Sun"}, {0, ""},
+        {0b1110001, "Thu-Sun"},     {0b0000011, "Mon,Sun"}};
     for (const Case& c : withBit0Last)
         EXPECT_EQ(DaysMaskToText(c.mask, names, true), QLatin1String(c.text)) << c.mask;
     EXPECT_EQ(DaysMaskToText(0b0000111, names, false), QStringLiteral("Mon-Wed"));
@@ -95,8 +95,12 @@ TEST(TextHelpers, NamesAndIndexes)
               QStringLiteral("First Middle"));
     EXPECT_EQ(ShortPersonName(QString(), QString(), QStringLiteral("Middle")), QStringLiteral("Middle"));
     EXPECT_EQ(ShortPersonName(QString(), QString(), QString()), QString());
-    const char* const names[][2] = {{"edPrice_12", "edPrice"}, {"edPrice", "edPrice"},  {"ed_2C_2", "ed_2C"},
-                                    {"fJOR_2_CHECKS_2", "fJOR_2_CHECKS"}, {"ed_", "ed_"}, {"_5", ""},
+    const char* const names[][2] = {{"edPrice_12", "edPrice"},
+                                    {"edPrice", "edPrice"},
+                                    {"ed_2C_2", "ed_2C"},
+                                    {"fJOR_2_CHECKS_2", "fJOR_2_CHECKS"},
+                                    {"ed_", "ed_"},
+                                    {"_5", ""},
                                     {"edName2", "edName2"}};
     for (const auto& n : names)
         EXPECT_EQ(RemoveNameIndex(QLatin1String(n[0])), QLatin1String(n[1])) << n[0];
@@ -126,7 +130,7 @@ TEST(TextHelpers, SystemColumnsAndCommandLine)
     const QStringList args{QStringLiteral("tarvik"), QStringLiteral("-Debug"), QStringLiteral("-user=admin")};
     EXPECT_TRUE(CmdLineSwitchPresent(QStringLiteral("debug"), args));
     EXPECT_FALSE(CmdLineSwitchPresent(QStringLiteral("user"), args));
-    EXPECT_FALSE(CmdLineSwitchPresent(QStringLiteral("tarvik"), {QStringLiteral("-tarvik")}));  // argument 0
+    EXPECT_FALSE(CmdLineSwitchPresent(QStringLiteral("tarvik"), {QStringLiteral("-tarvik")})); // argument 0
     EXPECT_FALSE(CmdLineSwitchPresent(QStringLiteral("debug"), {QStringLiteral("x"), QStringLiteral("-debug=1")}));
 }
 
@@ -142,7 +146,9 @@ TEST(TextHelpers, ConversionsAndTests)
     for (const char* t : {"", " ", "1 ", "1,5", "e5", "1e", "--1", "abc", "."})
         EXPECT_FALSE(IsNumberVariant(QVariant(QLatin1String(t)))) << t;
     EXPECT_FALSE(IsNumberVariant(QVariant()));
-    EXPECT_EQ(CyrillicFromAnsi(QString::fromLatin1("\xC0\xFF" "A")), QStringLiteral("Ая") + QLatin1Char('A'));
+    EXPECT_EQ(CyrillicFromAnsi(QString::fromLatin1("\xC0\xFF"
+                                                   "A")),
+              QStringLiteral("Ая") + QLatin1Char('A'));
     EXPECT_FALSE(IsDateTimeText(QStringLiteral("not a date")));
     EXPECT_FALSE(IsDateTimeText(QString()));
 }
@@ -190,7 +196,7 @@ TEST(TextHelpers, BitsAndVariants)
     EXPECT_EQ(PowerOfTwo(32), 0);
     EXPECT_EQ(VarMax(QVariant(3), QVariant(QStringLiteral("10"))).toString(), QStringLiteral("10"));
     EXPECT_EQ(VarMin(QVariant(QStringLiteral("b")), QVariant(QStringLiteral("B"))).toString(), QStringLiteral("B"));
-    EXPECT_EQ(VarMax(QVariant(2), QVariant(2.0)).typeId(), QMetaType::Double);  // ties give b
+    EXPECT_EQ(VarMax(QVariant(2), QVariant(2.0)).typeId(), QMetaType::Double); // ties give b
     EXPECT_EQ(VarMax(QVariant(), QVariant(1)).toInt(), 1);
 }
 
@@ -198,7 +204,8 @@ TEST(TextHelpers, MessageArgumentsNeverReadTheTextAsAFormat)
 {
     EXPECT_EQ(FormatMessageArgs(QStringLiteral("PLU %d (%s) failed"), {17, QStringLiteral("Tea")}),
               QStringLiteral("PLU 17 (Tea) failed"));
-    EXPECT_EQ(FormatMessageArgs(QStringLiteral("100% sure, %s"), {QStringLiteral("x")}), QStringLiteral("100% sure, x"));
+    EXPECT_EQ(FormatMessageArgs(QStringLiteral("100% sure, %s"), {QStringLiteral("x")}),
+              QStringLiteral("100% sure, x"));
     EXPECT_EQ(FormatMessageArgs(QStringLiteral("%s %s %n"), {1}), QStringLiteral("1 %s %n"));
     EXPECT_EQ(FormatMessageArgs(QStringLiteral("50%"), {}), QStringLiteral("50%"));
 }

@@ -17,7 +17,7 @@ void click(TfCALC& f, const char* name)
     b->click();
 }
 
-}  // namespace
+} // namespace
 
 TEST(CalcForm, KeysAndButtonsBuildTheExpressionAndEqualsEvaluatesIt)
 {
@@ -47,7 +47,7 @@ TEST(CalcForm, KeysAndButtonsBuildTheExpressionAndEqualsEvaluatesIt)
     EXPECT_EQ(f.edNum->text(), QString());
     QTest::keyClicks(&f, QStringLiteral("1/0"));
     EXPECT_FALSE(f.calculate());
-    EXPECT_EQ(f.edNum->text(), QStringLiteral("1/0"));  // the display keeps a failed expression
+    EXPECT_EQ(f.edNum->text(), QStringLiteral("1/0")); // the display keeps a failed expression
 }
 
 TEST(CalcForm, EnterEvaluatesAndClosesWithOk)
@@ -77,7 +77,7 @@ TEST(CalcForm, FloatingCalculatorPlacement)
         return w;
     });
     ShowCalculatorWindow(-10, -10);
-    ShowCalculatorWindow(5, 5);  // already there: only brought up
+    ShowCalculatorWindow(5, 5); // already there: only brought up
     EXPECT_EQ(made, 1);
     setCalculatorWindowFactory(nullptr);
 }

@@ -1,6 +1,6 @@
 #include "common/util/text.h"
 #include "tarvik/controls/input_query.h"
-#include "tarvik/controls/tests/modal.h"
+#include "test/support/modal.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +28,7 @@ void answer(const QString& typed, const char* button, QString* shown = nullptr)
     });
 }
 
-}  // namespace
+} // namespace
 
 TEST(InputQueryEx, TextModeGivesTheTypedTextOnOkOnly)
 {

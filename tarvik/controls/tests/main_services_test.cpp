@@ -3,9 +3,9 @@
 #include "tarvik/controls/input_query.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/main_services.h"
-#include "tarvik/controls/tests/modal.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/window_services.h"
+#include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
 #include <QLabel>
@@ -81,7 +81,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MainServices, ABarcodeOfSeveralGoodsOpensTheChoice)
 {
@@ -182,7 +182,7 @@ TEST_F(MainServices, ScaleErrorsAskAbortRetryOrIgnore)
     });
     services.ScalesError(17, QStringLiteral("Tea"), result);
     EXPECT_EQ(result, mrRetry);
-    EXPECT_EQ(text, QStringLiteral("cantwriteplu"));  // no texts loaded: the key stands for itself
+    EXPECT_EQ(text, QStringLiteral("cantwriteplu")); // no texts loaded: the key stands for itself
 }
 
 TEST_F(MainServices, CheckListsLoadFromASelect)

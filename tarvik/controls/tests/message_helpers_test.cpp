@@ -2,7 +2,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"
-#include "tarvik/controls/tests/modal.h"
+#include "test/support/modal.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -35,7 +35,7 @@ protected:
 const QString raised = QStringLiteral("exception 1\r\nRAISE$ERROR\r\nНе вистачає товару: 100% знижки\r\n"
                                       "At procedure 'P_X' line: 3, col: 5\r\nAt trigger 'T'");
 
-}  // namespace
+} // namespace
 
 TEST_F(MessageHelpers, TheUserMessageStopsAtTheContextLinesAndKeepsPercentSigns)
 {

@@ -1,4 +1,5 @@
 #include "tarvik/controls/UDBDialogs.h"
+#include "test/support/modal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,16 +20,10 @@ namespace {
 // Runs the action on the next modal dialog once it is on the screen.
 void answerNextDialog(std::function<void(TMessageForm*)> action)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto* form = qobject_cast<TMessageForm*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
+    test::onNextModal([action](QWidget* w) {
+        if (auto* form = qobject_cast<TMessageForm*>(w))
             action(form);
-        }
     });
-    timer->start();
 }
 
 void press(int key)

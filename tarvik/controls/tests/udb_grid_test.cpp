@@ -6,6 +6,7 @@
 #include "tarvik/controls/dlg_col_sett.h"
 #include "tarvik/controls/grid_sort.h"
 #include "test/support/temp_database.h"
+#include "test/support/modal.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -23,24 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace tarvik;
-
-namespace {
-
-void onNextModal(std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
-
-}  // namespace
+using tarvik::test::onNextModal;
 
 TEST(GridSort, OrderByIsWrittenIntoTheSelectText)
 {

@@ -1,8 +1,8 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/picture_print.h"
-#include "tarvik/controls/tests/modal.h"
 #include "tarvik/controls/ui_helpers.h"
+#include "test/support/modal.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -88,5 +88,5 @@ TEST(UiHelpers, APictureFieldPrintsFittedToThePage)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
     EXPECT_FALSE(PrintPicture(printer, QByteArray(), 100));
-    PrintImageField(std::nullopt, 100);  // a Null field: no dialog, nothing printed
+    PrintImageField(std::nullopt, 100); // a Null field: no dialog, nothing printed
 }

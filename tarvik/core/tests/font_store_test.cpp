@@ -25,8 +25,8 @@ TEST(FontStore, AFontBlobSurvivesTheWorkstationFontsTable)
         st.execute();
         tr.commit();
     }
-    const QByteArray stored = DBSelectBlob(conn, QStringLiteral("select FONT_BACK_GRID from SEC_WS_FONTS where WS_ID = 1"))
-                                  ->data();
+    const QByteArray stored =
+        DBSelectBlob(conn, QStringLiteral("select FONT_BACK_GRID from SEC_WS_FONTS where WS_ID = 1"))->data();
     QFont font;
     QColor color;
     LoadFontFromBlob(font, stored, &color);

@@ -13,10 +13,13 @@ TEST(FontWrapper, ReadsTheStreamOlderDataHolds)
     blob += "\x0cTFontWrapper";
     blob += '\0';
     blob += "\x0dWFont.Charset\x07\x0fRUSSIAN_CHARSET";
-    blob += "\x0bWFont.Color\x07\x05" "clRed";
+    blob += "\x0bWFont.Color\x07\x05"
+            "clRed";
     blob += "\x0cWFont.Height\x02\xf5";
     blob += "\x0aWFont.Name\x06\x06Tahoma";
-    blob += "\x0bWFont.Style\x0b\x06" "fsBold\x08" "fsItalic";
+    blob += "\x0bWFont.Style\x0b\x06"
+            "fsBold\x08"
+            "fsItalic";
     blob += '\0';
     blob += '\0';
     blob += '\0';
@@ -50,7 +53,9 @@ TEST(FontWrapper, RoundTripAndRefusals)
     other.className = "TPanel";
     QFont f;
     EXPECT_THROW(LoadFontFromBlob(f, WriteComponentStream(other)), ComponentStreamError);
-    EXPECT_THROW(LoadFontFromBlob(f, QByteArray("TPF0\x0c" "TFontWr")), ComponentStreamError);
+    EXPECT_THROW(LoadFontFromBlob(f, QByteArray("TPF0\x0c"
+                                                "TFontWr")),
+                 ComponentStreamError);
     EXPECT_THROW(LoadFontFromBlob(f, QByteArray("garbage")), ComponentStreamError);
     EXPECT_THROW(ReadComponentStream(QByteArray("TPF0\x01X\x00\x01P\x01", 10) + QByteArray(200, '\x01')),
                  ComponentStreamError);

@@ -29,15 +29,17 @@ QByteArray gif(const char* version, quint16 w, quint16 h)
     g += char(w >> 8);
     g += char(h & 0xFF);
     g += char(h >> 8);
-    g += QByteArray::fromHex("800000" "ff0000" "000000");  // global table of two colours
-    g += QByteArray::fromHex("2c00000000");                  // image at 0,0
+    g += QByteArray::fromHex("800000"
+                             "ff0000"
+                             "000000");     // global table of two colours
+    g += QByteArray::fromHex("2c00000000"); // image at 0,0
     g += char(w & 0xFF);
     g += char(w >> 8);
     g += char(h & 0xFF);
     g += char(h >> 8);
     // One pixel per code: clear, then index 0 repeated, then end; 3-bit codes.
     g += QByteArray::fromHex("00");
-    g += char(2);  // LZW minimum code size
+    g += char(2); // LZW minimum code size
     QByteArray codes;
     unsigned bits = 0;
     int nbits = 0;
@@ -51,7 +53,7 @@ QByteArray gif(const char* version, quint16 w, quint16 h)
         }
     };
     for (int i = 0; i < w * h; ++i) {
-        put(4);  // clear before each pixel keeps the code size at 3 bits
+        put(4); // clear before each pixel keeps the code size at 3 bits
         put(0);
     }
     put(5);
@@ -67,7 +69,7 @@ QByteArray gif(const char* version, quint16 w, quint16 h)
     return g;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Pictures, KindComesFromTheFirstBytes)
 {

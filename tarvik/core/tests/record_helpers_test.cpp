@@ -24,7 +24,7 @@ protected:
     void TearDown() override { setMainConnection(nullptr); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(RecordHelpers, SumInWordsUsesTheStoredRules)
 {
@@ -40,10 +40,9 @@ TEST_F(RecordHelpers, SumInWordsUsesTheStoredRules)
 TEST_F(RecordHelpers, ClientsTerminalDataAndSearchLists)
 {
     auto tr = CreateMainWriteTransaction();
-    const std::int64_t id =
-        CreateDefaultClient(*tr, QStringLiteral("Шевченко"), QStringLiteral("Тарас"), QStringLiteral("Григорович"),
-                            QStringLiteral("15"), QStringLiteral("passport"), QStringLiteral("KB"),
-                            QStringLiteral("123456"), 1, nullptr);
+    const std::int64_t id = CreateDefaultClient(
+        *tr, QStringLiteral("Шевченко"), QStringLiteral("Тарас"), QStringLiteral("Григорович"), QStringLiteral("15"),
+        QStringLiteral("passport"), QStringLiteral("KB"), QStringLiteral("123456"), 1, nullptr);
     tr->commit();
     TParams row;
     ASSERT_EQ(SqlSelectRow(QStringLiteral("select CODE_NAME, SURNAME, ADDRESS_ID, SERIA, SEX from DIC_CLIENT "
@@ -69,11 +68,12 @@ TEST_F(RecordHelpers, ClientsTerminalDataAndSearchLists)
     EXPECT_EQ(t->IssuerName, QStringLiteral("Bank"));
     EXPECT_EQ(t->ApprovalCode, QStringLiteral("A7"));
     EXPECT_EQ(t->Commission, QStringLiteral("1.25"));
-    EXPECT_FALSE(GetBankTerminalTransaction(true, 10, 3));   // its RRN is empty
-    EXPECT_FALSE(GetBankTerminalTransaction(false, 10, 4));  // no row
+    EXPECT_FALSE(GetBankTerminalTransaction(true, 10, 3));  // its RRN is empty
+    EXPECT_FALSE(GetBankTerminalTransaction(false, 10, 4)); // no row
 
-    const auto list = LoadSearchEntityList(
-        QStringLiteral("select NAME, ID from DIC_CLIENT where ID >= :ID order by ID"), {QVariant::fromValue<qlonglong>(id)});
+    const auto list =
+        LoadSearchEntityList(QStringLiteral("select NAME, ID from DIC_CLIENT where ID >= :ID order by ID"),
+                             {QVariant::fromValue<qlonglong>(id)});
     ASSERT_EQ(list->size(), 1);
     EXPECT_EQ(list->at(0)->ID, id);
     EXPECT_EQ(list->at(0)->Name, QStringLiteral("Тарас"));

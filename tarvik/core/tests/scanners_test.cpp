@@ -33,7 +33,10 @@ public:
     }
     int master() const { return m_master; }
     const QString& slave() const { return m_slave; }
-    void write(const QByteArray& bytes) const { ASSERT_EQ(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
+    void write(const QByteArray& bytes) const
+    {
+        ASSERT_EQ(::write(m_master, bytes.constData(), bytes.size()), bytes.size());
+    }
 
 private:
     int m_master = -1;
@@ -43,10 +46,7 @@ private:
 // The program settings in a folder of the test's own, with COMn mapped to a device.
 class PortMap {
 public:
-    PortMap()
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-    }
+    PortMap() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path()); }
     void map(const QString& port, const QString& device)
     {
         QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tar-vik"), QStringLiteral("tarvik"));
@@ -66,7 +66,7 @@ bool waitFor(const std::function<bool()>& done)
     return done();
 }
 
-}  // namespace
+} // namespace
 
 TEST(Scanners, SpeedIndexesAndPortNames)
 {
@@ -102,8 +102,11 @@ TEST(Scanners, RowsBecomePortsWithTheirSettings)
 TEST(Scanners, FramerCutsCodesByPrefixPostfixAndLength)
 {
     TScanCodeFramer both("\x02", "\r", 12);
-    EXPECT_TRUE(both.feed("noise\x02" "4820").empty());
-    auto codes = both.feed("001\rjunk\x02" "77\r\x02");
+    EXPECT_TRUE(both.feed("noise\x02"
+                          "4820")
+                    .empty());
+    auto codes = both.feed("001\rjunk\x02"
+                           "77\r\x02");
     ASSERT_EQ(codes.size(), 2u);
     EXPECT_EQ(codes[0], QByteArray("4820001"));
     EXPECT_EQ(codes[1], QByteArray("77"));
@@ -115,7 +118,7 @@ TEST(Scanners, FramerCutsCodesByPrefixPostfixAndLength)
     EXPECT_EQ(byLength.feed("abc").at(0), QByteArray("9abc"));
 
     TScanCodeFramer prefixed("AB", "", 3);
-    EXPECT_TRUE(prefixed.feed("xxA").empty());  // half a prefix is kept
+    EXPECT_TRUE(prefixed.feed("xxA").empty()); // half a prefix is kept
     codes = prefixed.feed("B123");
     ASSERT_EQ(codes.size(), 1u);
     EXPECT_EQ(codes[0], QByteArray("123"));
@@ -157,7 +160,7 @@ TEST(Scanners, OverAPseudoTerminalTheCodeReachesTheHandlerOnce)
     EXPECT_EQ(codes, QStringList{QStringLiteral("4820000012345")});
     EXPECT_EQ(raw, QByteArray("<4820000012345>"));
 
-    OpenScanners(list, [&](TBComPort& p) { failed << p.Port; });  // open ports are left alone
+    OpenScanners(list, [&](TBComPort& p) { failed << p.Port; }); // open ports are left alone
     EXPECT_EQ(failed.size(), 2);
     CloseScanners(list);
     EXPECT_FALSE(list[0]->isOpen());
@@ -174,12 +177,11 @@ TEST(Scanners, TheWorkstationsRowsGiveItsPorts)
     setMainConnection(&conn);
     const char* const rows[] = {
         // ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, COM_PORT_NUM, COM_PORT_SPEED, SCAN_CODE_LENGTH, prefix
-        "1, 1, 1, 0, 5, 3, 8, null, null",
-        "2, 1, 1, 0, 6, 4, 0, 8, '#'",
-        "3, 1, 1, 0, 5, null, 8, null, null",  // no port: no scanner
-        "4, 1, 0, 0, 5, 7, 8, null, null",     // not a COM port
-        "5, 1, 1, 1, 5, 8, 8, null, null",     // not a scanner
-        "6, 2, 1, 0, 5, 9, 8, null, null",     // another workstation
+        "1, 1, 1, 0, 5, 3, 8, null, null",    "2, 1, 1, 0, 6, 4, 0, 8, '#'",
+        "3, 1, 1, 0, 5, null, 8, null, null", // no port: no scanner
+        "4, 1, 0, 0, 5, 7, 8, null, null",    // not a COM port
+        "5, 1, 1, 1, 5, 8, 8, null, null",    // not a scanner
+        "6, 2, 1, 0, 5, 9, 8, null, null",    // another workstation
     };
     for (const char* r : rows)
         SqlExecValue(QStringLiteral("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, "
@@ -196,7 +198,7 @@ TEST(Scanners, TheWorkstationsRowsGiveItsPorts)
     EXPECT_EQ(all[1]->ScanPrefix, QStringLiteral("#"));
     TScannerList ofType = CreateScanners(1, 6, false, nullptr);
     ASSERT_EQ(ofType.size(), 1u);
-    EXPECT_EQ(ofType[0]->Tag, 12);  // one type always reads codes of 12
+    EXPECT_EQ(ofType[0]->Tag, 12); // one type always reads codes of 12
     for (const auto& p : all)
         EXPECT_FALSE(p->isOpen());
     setMainConnection(nullptr);

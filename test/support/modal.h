@@ -7,7 +7,8 @@
 
 namespace tarvik::test {
 
-// Runs the action on the next modal dialog once it is on the screen.
+// Runs the action on the next modal window once it is on the screen (tests drive
+// dialogs with it under the offscreen platform).
 inline void onNextModal(std::function<void(QWidget*)> action)
 {
     auto* timer = new QTimer;

@@ -1,0 +1,12 @@
+# tarvik_add_fuzz(NAME SOURCES ... LIBS ...)
+# A libFuzzer target, built only with TARVIK_FUZZ (clang).
+function(tarvik_add_fuzz name)
+    if(NOT TARVIK_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${F_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+endfunction()
