@@ -1,9 +1,12 @@
 #include "tarvik/controls/ui_helpers.h"
 
+#include "common/dataset/query.h"
 #include "common/util/files.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"
+#include "tarvik/core/session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +74,20 @@ QAction* AddGridMenuItem(QMenu* popup, const QString& componentName, const std::
     QObject::connect(item, &QAction::triggered, popup, onClick);
     AddGridMenuAction(popup, item);
     return item;
+}
+
+void ReopenGridQuery(TUDBGrid* grid, dataset::Query* query)
+{
+    grid->clearSortMarkers();
+    query->close();
+    query->setSql(query->sql());
+    query->open();
+}
+
+TScannerList CreateScanners(const QVariant& scanTypeId, bool all,
+                            const std::function<void(TBComPort&, const QByteArray&)>& onRxChar)
+{
+    return CreateScanners(CurrentSession().WSID(), scanTypeId, all, onRxChar);
 }
 
 } // namespace tarvik

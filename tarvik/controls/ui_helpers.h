@@ -5,6 +5,10 @@
 #include <QString>
 #include <functional>
 
+namespace dataset {
+class Query;
+}
+
 class QAction;
 class QMenu;
 class QObject;
@@ -31,5 +35,14 @@ void SetControlRedraw(QWidget* control, bool suspend);
 // with the component name (its caption comes from the interface texts) and click handler.
 void AddGridMenuAction(QMenu* popup, QAction* action);
 QAction* AddGridMenuItem(QMenu* popup, const QString& componentName, const std::function<void()>& onClick);
+
+class TUDBGrid;
+
+// Clears the grid's sort markers and opens the query afresh on its own select text.
+void ReopenGridQuery(TUDBGrid* grid, dataset::Query* query);
+
+// The scanners of the session's workstation (see CreateScanners in the core).
+TScannerList CreateScanners(const QVariant& scanTypeId, bool all,
+                            const std::function<void(TBComPort&, const QByteArray&)>& onRxChar);
 
 } // namespace tarvik

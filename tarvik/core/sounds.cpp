@@ -28,7 +28,12 @@ bool PlayWaveResource(const QString& name)
         if (!out.open(QIODevice::WriteOnly) || out.write(resource.readAll()) < 0)
             return false;
     }
-    return QProcess::startDetached(QStringLiteral("aplay"), {QStringLiteral("-q"), path});
+    QProcess player;
+    player.setProgram(QStringLiteral("aplay"));
+    player.setArguments({QStringLiteral("-q"), path});
+    player.setStandardOutputFile(QProcess::nullDevice());
+    player.setStandardErrorFile(QProcess::nullDevice());
+    return player.startDetached();
 }
 
 } // namespace tarvik

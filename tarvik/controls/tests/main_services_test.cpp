@@ -1,9 +1,13 @@
+#include "common/dataset/query.h"
 #include "common/sql/tests/sql_fixture.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/input_query.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/main_services.h"
+#include "tarvik/controls/ui_helpers.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
 #include "tarvik/core/window_services.h"
 #include "test/support/modal.h"
 #include "test/support/temp_database.h"
@@ -198,4 +202,33 @@ TEST_F(MainServices, CheckListsLoadFromASelect)
     EXPECT_EQ(box.item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(box.item(1)->checkState(), Qt::Checked);
     EXPECT_EQ(box.item(2)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(MainServices, AGridQueryReopensWithoutItsSortMarkers)
+{
+    dataset::Query query(conn);
+    auto tr = CreateMainReadTransaction();
+    query.setTransaction(tr.get());
+    query.setSql(QStringLiteral("select ID, NAME from DIC_GOODS order by ID"));
+    query.open();
+    TUDBGrid grid;
+    grid.setDataSet(&query);
+    grid.setSortMarker(QStringLiteral("NAME"), SortMarker::smDownEh, false);
+    query.fetchAll();
+    const int before = query.recordCount();
+    tr->commit();
+    SqlExecValue(QStringLiteral("insert into DIC_GOODS (ID, NAME) values (50, 'Milk')"));
+    ReopenGridQuery(&grid, &query);
+    EXPECT_TRUE(grid.sortMarks().isEmpty());
+    EXPECT_TRUE(query.isActive());
+    query.fetchAll();
+    EXPECT_EQ(query.recordCount(), before + 1);
+
+    CurrentSession().setWSID(1);
+    SqlExecValue(QStringLiteral("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, "
+                                "COM_PORT_NUM, COM_PORT_SPEED) values (9, 1, 1, 0, 5, 2, 12)"));
+    const TScannerList ports = CreateScanners(QVariant(), true, nullptr);
+    ASSERT_EQ(ports.size(), 1u);
+    EXPECT_EQ(ports[0]->baudRate(), 115200);
+    CurrentSession().setWSID(0);
 }
