@@ -133,6 +133,18 @@ void GridProxyModel::titlesChanged()
 
 GridCellDelegate::GridCellDelegate(TUDBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+namespace {
+
+// Draws a prepared cell: the options already hold what the rules decided, so they must
+// not be initialised from the model again.
+void drawItem(QPainter* painter, const QStyleOptionViewItem& opt)
+{
+    const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+}
+
+}  // namespace
+
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt = option;
@@ -144,11 +156,11 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         opt.font.setBold(true);
     if (look.rowColor) {
         opt.backgroundBrush = *look.rowColor;
-        QStyledItemDelegate::paint(painter, opt, index);
+        drawItem(painter, opt);
         return;
     }
     if (look.kind == CellLook::CheckBox) {
-        QStyledItemDelegate::paint(painter, opt, index);
+        drawItem(painter, opt);
         QStyleOptionButton box;
         const QStyle* style = m_grid->style();
         const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, m_grid);
@@ -169,7 +181,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->restore();
         return;
     }
-    QStyledItemDelegate::paint(painter, opt, index);
+    drawItem(painter, opt);
 }
 
 // ---- grid --------------------------------------------------------------------------

@@ -225,3 +225,14 @@ TEST_F(GridTest, AColumnCollectionSurvivesItsBytes)
     EXPECT_FALSE(TUDBGrid::parseColumns(QByteArray("junk")).has_value());
     EXPECT_FALSE(TUDBGrid::parseColumns(bytes.left(bytes.size() - 3)).has_value());
 }
+
+TEST_F(GridTest, PaintedRowsShowTheirColour)
+{
+    open(QStringLiteral("select 1 as ID, 'x' as NAME, 65280 as COLOR_ID from RDB$DATABASE "
+                        "union all select 2, 'y', 255 from RDB$DATABASE"));
+    m_grid.setCurrentIndex(QModelIndex());
+    m_grid.clearSelection();
+    const QImage image = m_grid.viewport()->grab().toImage();
+    const QRect second = m_grid.visualRect(m_grid.model()->index(1, col("NAME")));
+    EXPECT_EQ(image.pixelColor(second.right() - 2, second.center().y()), QColor(255, 0, 0));
+}

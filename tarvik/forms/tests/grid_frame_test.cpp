@@ -428,6 +428,11 @@ TEST_F(GridFrameTest, MarkingByKeysAndRanges)
     // Ctrl+click toggles one row.
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, at(2));
     EXPECT_EQ(fr->SelectedMarkCount(), 2);
+    // Marked rows other than the current one are painted in the marked colour.
+    q->setRecNo(6);
+    const QImage image = g->viewport()->grab().toImage();
+    const QRect second = g->visualRect(g->model()->index(1, col));
+    EXPECT_EQ(image.pixelColor(second.right() - 2, second.center().y()), fr->MarkedColor);
 }
 
 TEST_F(GridFrameTest, AClickOnATitleSortsByItAndClearingTheSortCutsTheClause)
