@@ -16,7 +16,9 @@
 #include "tarvik/core/connection_settings.h"
 #include "tarvik/core/ferror_message.h"
 #include "tarvik/core/ib_error_handler.h"
+#include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/machine_id.h"
+#include "tarvik/core/report_language.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/front/front_services.h"
@@ -244,12 +246,16 @@ bool TfMain::FormCreate()
     if (CurrentWorkstationID() > -1) {
         CashSubdivisionID = GetCashSubdivisionID();
         CreateFrontWindows();
+        if (const TopValue* v = WsOptions->GetOption(QStringLiteral("FRONT_LNG_ID")))
+            LoadReportLanguage(v->AsTFBID());
     }
     if ((CurrentWStype == 1 || CurrentWStype == 3) && CurrentWorkstationID() > -1 && DB.isOpen())
         openUserOptions(CurrentUserID());
-    if (DB.isOpen())
-        openGlobalOptions();
     parity_flag = true;
+    if (DB.isOpen()) {
+        LoadBackOfficeFont();
+        openGlobalOptions();
+    }
     tLogin->start();
     TfErrorMessage::LoadTranslate();
     return true;
@@ -558,6 +564,7 @@ void TfMain::AfterSuccesfulAuthorise()
             FrontLngID = v->AsTFBID();
     }
     dlg->LngID = UserLngID;
+    setCurrentInterfaceLanguage(UserLngID);
 }
 
 void TfMain::Logout()
@@ -625,6 +632,20 @@ void TfMain::FormShow()
 {
     openUserOptions(CurrentUserID());
     openGlobalOptions();
+    LoadReportLanguage(UserLngID);
+}
+
+void TfMain::LoadBackOfficeFont()
+{
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+    const QVariant blob = selectRow(DB, tr, QStringLiteral("select FONT_BACK_INTERFACE, FONT_BACK_TOOLBAR from SEC_WS_FONTS where WS_ID = :ID"),
+                                    {static_cast<qlonglong>(CurrentWorkstationID())})
+                              .value(QStringLiteral("FONT_BACK_INTERFACE"));
+    if (!blob.isValid() || blob.isNull())
+        return;
+    QFont font = dlg->NewFont();
+    LoadFontFromBlob(font, blob.toByteArray());
+    dlg->SetNewFont(&font);
 }
 
 bool TfMain::FormCloseQuery()

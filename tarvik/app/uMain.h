@@ -76,6 +76,8 @@ public:
     // The boundary of every uncaught exception of the program.
     void AppException(const std::exception& e);
     bool UserIsAdmin(std::int64_t userId);
+    // The workstation's back-office font becomes the dialogs' font.
+    void LoadBackOfficeFont();
     void acLogoutExecute();
 
     // The text of a status-bar panel (0 hints, 1 user, 2 workstation, 3 menu mode,

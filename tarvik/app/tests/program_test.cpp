@@ -8,6 +8,7 @@
 #include "tarvik/core/connection_settings.h"
 #include "tarvik/core/ferror_message.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/machine_id.h"
 #include "tarvik/core/scope_options.h"
 #include "common/dataset/query.h"
@@ -186,8 +187,16 @@ TEST_F(ProgramRun, CancelInThePasswordDialogEndsWithAFailure)
 TEST_F(ProgramRun, LastUserValueAndThePasswordFromTheEnvironment)
 {
     qputenv("TARVIK_PASS", demoPassword.toUtf8());
+    // The workstation's back-office font reaches the dialogs.
+    TFontWrapper stored;
+    stored.WFont = QFont(QStringLiteral("Serif Test Face"));
+    stored.WFont.setPixelSize(15);
+    sql(QStringLiteral("insert into SEC_WS_FONTS (WS_ID, FONT_BACK_INTERFACE) values (1, :F)"), {stored.toBlob()});
     UiScript script;
-    atBackOffice(script, [](TfMain* m) { EXPECT_EQ(m->sbText(1), QStringLiteral("admin")); });
+    atBackOffice(script, [](TfMain* m) {
+        EXPECT_EQ(m->sbText(1), QStringLiteral("admin"));
+        EXPECT_EQ(m->dlg->NewFont().family(), QStringLiteral("Serif Test Face"));
+    });
     EXPECT_EQ(run({QStringLiteral("-debug"), QStringLiteral("-user=nobody"), QStringLiteral("-user=admin")}), ExitNormal);
     EXPECT_TRUE(script.done());
 }
