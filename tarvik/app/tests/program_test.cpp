@@ -1,5 +1,6 @@
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
+#include "common/digest/digest.h"
 #include "tarvik/app/program.h"
 #include "tarvik/app/splash.h"
 #include "tarvik/app/uMain.h"
@@ -140,6 +141,10 @@ TEST_F(ProgramRun, CommandLineLoginReachesTheBackOfficeAndCloseLogsOut)
     });
     script.onModal<TMessageForm>([](TMessageForm* f) {
         EXPECT_EQ(messageOf(f), fMain->dlg->GetMessage(QStringLiteral("exitconfirm")));
+        // Caption and buttons come from the dialog texts of the database.
+        EXPECT_EQ(f->windowTitle(), fMain->dlg->GetMsg(QStringLiteral("SMsgDlgConfirm")));
+        EXPECT_NE(f->windowTitle(), QStringLiteral("SMsgDlgConfirm"));
+        EXPECT_NE(f->findChild<QPushButton*>(QStringLiteral("Yes"))->text(), QStringLiteral("SMsgDlgYes"));
         click(f, "Yes");
     });
     EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}), ExitNormal);
@@ -269,4 +274,18 @@ TEST_F(ProgramRun, SplashShowsEveryLoadingStep)
     EXPECT_EQ(splash.lVer->text(), QStringLiteral("v. 3.0.463.0"));
     // Loaded through the low-privilege account of the settings file.
     EXPECT_NE(FireData().GetDataMessage(1, QStringLiteral("connectedto")).toString(), QStringLiteral("connectedto"));
+}
+
+TEST_F(ProgramRun, LegacyPasswordLogsInOnceAndIsStoredInTheCurrentForm)
+{
+    sql(QStringLiteral("execute procedure SEC_SET_LEGACY_PASSWORD(3, :P)"), {LegacyPasswordDigest(QStringLiteral("old pass"))});
+    UiScript script;
+    atBackOffice(script, [](TfMain* m) { EXPECT_EQ(m->CurrentUserID(), 3); });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=cashier"), QStringLiteral("-pass=old pass")}), ExitNormal);
+    EXPECT_TRUE(script.done());
+    const QVariantList row = sql(QStringLiteral("select PASS_HASH, LEGACY_HASH from SEC_USER_CREDENTIALS where USER_ID = 3"));
+    EXPECT_FALSE(row.value(0).isNull());
+    EXPECT_TRUE(row.value(1).isNull());
+    const QVariantList check = sql(QStringLiteral("select RESULT from SYS_CHECK_PASSWORD(3, :D, null)"), {MD5HexUTF8(QStringLiteral("old pass"))});
+    EXPECT_EQ(check.value(0).toInt(), 1);
 }
