@@ -12,6 +12,7 @@
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/machine_id.h"
 #include "tarvik/core/scope_options.h"
+#include "tarvik/core/session.h"
 #include "common/dataset/query.h"
 #include "common/fbexception/fbexception.h"
 #include "tarvik/front/password_dlg.h"
@@ -288,4 +289,25 @@ TEST_F(ProgramRun, LegacyPasswordLogsInOnceAndIsStoredInTheCurrentForm)
     EXPECT_TRUE(row.value(1).isNull());
     const QVariantList check = sql(QStringLiteral("select RESULT from SYS_CHECK_PASSWORD(3, :D, null)"), {MD5HexUTF8(QStringLiteral("old pass"))});
     EXPECT_EQ(check.value(0).toInt(), 1);
+}
+
+TEST_F(ProgramRun, SessionFindsTheCurrentEmployeeOfAUser)
+{
+    sql(QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME, DATE_STOP) values (10, 1, 'Past', date '2001-01-01')"));
+    sql(QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (11, 1, 'Current')"));
+    sql(QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (12, 3, 'Cashier one')"));
+    sql(QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (13, 3, 'Cashier two')"));
+    UiScript script;
+    atBackOffice(script, [](TfMain*) {
+        TSession& s = CurrentSession();
+        EXPECT_EQ(s.GetEmployeeIDFromDB(-1).toLongLong(), 11);
+        EXPECT_EQ(s.GetEmployeeIDFromDB(2).toLongLong(), 1);  // another user's employee
+        // Several current employees: the choice is not there yet, so nothing is chosen.
+        EXPECT_TRUE(s.GetEmployeeIDFromDB(3).isNull());
+        s.setEmployeeID(QVariant());
+        EXPECT_EQ(s.EmployeeID().toLongLong(), 11);  // read again when not positive
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
+              ExitNormal);
+    EXPECT_TRUE(script.done());
 }
