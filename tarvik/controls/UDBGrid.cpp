@@ -675,6 +675,13 @@ void TUDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     }
 }
 
+void TUDBGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    if (OnColumnEnter)
+        OnColumnEnter();
+}
+
 void TUDBGrid::keyboardSearch(const QString&)
 {
     // The view's own type-ahead would move the current row: the grid searches itself.

@@ -394,6 +394,24 @@ TEST_F(GridFrameTest, ConfirmedColumnSettingsStoreTheLayoutAndTheTitles)
               0);
 }
 
+TEST_F(GridFrameTest, ADoubleClickOnARowEditsItUnlessTheFormSaysNo)
+{
+    auto* fr = makeFrame();
+    TUDBGrid* g = fr->GridDB();
+    QList<TEditAction> done;
+    fr->GridOnAction = [&](QObject*, TEditAction a) { done << a; };
+    const QPoint third = g->visualRect(g->model()->index(2, fr->qr()->fieldIndex(QStringLiteral("NAME")))).center();
+    ModalScript script;
+    script.then(fillAndClose(QStringLiteral("abbey 2"), true));
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, third);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(done, QList<TEditAction>{eacEdit});
+    EXPECT_EQ(countWhere(QStringLiteral("ID = 3 and NAME = 'abbey 2'")), 1);
+    fr->GridOnDblClick = [](QObject*, bool& allow) { allow = false; };
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, third);
+    EXPECT_EQ(done.size(), 1);
+}
+
 TEST_F(GridFrameTest, MarkingByKeysAndRanges)
 {
     auto* fr = makeFrame();
