@@ -1,5 +1,6 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "test/support/modal.h"
+#include "test/support/modal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,12 +18,13 @@ using namespace tarvik;
 
 namespace {
 
-// Runs the action on the next modal dialog once it is on the screen.
+// Runs the action on the next message dialog once it is on the screen.
 void answerNextDialog(std::function<void(TMessageForm*)> action)
 {
-    test::onNextModal([action](QWidget* w) {
-        if (auto* form = qobject_cast<TMessageForm*>(w))
-            action(form);
+    tarvik::test::onNextModal([action](QWidget* w) {
+        auto* form = qobject_cast<TMessageForm*>(w);
+        ASSERT_NE(form, nullptr);
+        action(form);
     });
 }
 
