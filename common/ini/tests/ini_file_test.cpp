@@ -17,3 +17,13 @@ TEST(IniFile, ValuesAreTakenAsTheyStand)
     EXPECT_EQ(ini.value(QStringLiteral("connection"), QStringLiteral("role"), QStringLiteral("none")), QStringLiteral("none"));
     EXPECT_FALSE(ini.contains(QString(), QString()));
 }
+
+TEST(IniFile, OddInputNeverFails)
+{
+    const QByteArray cases[] = {"", "[", "]", "=", "[a\nk=v", "\0\0=\0", "[s]\n==\n[]\n=x\nk=\xff\xfe", QByteArray(10000, '[')};
+    for (const QByteArray& c : cases) {
+        const IniFile ini = IniFile::parse(c);
+        EXPECT_TRUE(ini.value(QStringLiteral("connection"), QStringLiteral("db")).isEmpty());
+    }
+    EXPECT_EQ(IniFile::parse("[a\nk=v").value(QStringLiteral("a"), QStringLiteral("k")), QStringLiteral("v"));
+}
