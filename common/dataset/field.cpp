@@ -32,31 +32,11 @@ std::int64_t roundToInt64(double x)
     return static_cast<std::int64_t>(std::llround(x));
 }
 
-bool isIntegerType(int typeId)
-{
-    switch (typeId) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A value as a whole number: integers as they are, fractions rounded, numeric texts parsed.
 std::optional<std::int64_t> toWhole(const QVariant& v)
 {
     const int t = v.typeId();
-    if (isIntegerType(t))
+    if (fbsql::isWholeNumberType(t))
         return v.toLongLong();
     if (t == QMetaType::Bool)
         return v.toBool() ? 1 : 0;
@@ -246,7 +226,7 @@ std::optional<QVariant> tryToStorage(const FieldDef& def, const QVariant& v)
     }
     case FieldType::Numeric: {
         std::optional<std::int64_t> raw;
-        if (isIntegerType(t) || t == QMetaType::Bool) {
+        if (fbsql::isWholeNumberType(t) || t == QMetaType::Bool) {
             const std::int64_t whole = t == QMetaType::Bool ? (v.toBool() ? 1 : 0) : v.toLongLong();
             raw = whole * pow10(-def.scale);
         } else if (t == QMetaType::Double || t == QMetaType::Float) {

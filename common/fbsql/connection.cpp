@@ -44,35 +44,28 @@ Firebird::IXpbBuilder* Connection::buildDpb(bool forCreate, int pageSize, const 
 
 void Connection::open()
 {
-    if (m_attachment)
-        return;
-    guarded([&] {
-        Status st;
-        auto* dpb = buildDpb(false, 0, {});
-        const QByteArray db = m_params.database.toUtf8();
-        try {
-            m_attachment = Client::instance().provider()->attachDatabase(
-                st.get(), db.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
-        } catch (...) {
-            dpb->dispose();
-            throw;
-        }
-        dpb->dispose();
-    });
-    readConnectionId();
+    attach(false, 0, {});
 }
 
 void Connection::create(int pageSize, const QString& defaultCharset)
+{
+    attach(true, pageSize, defaultCharset);
+}
+
+void Connection::attach(bool create, int pageSize, const QString& defaultCharset)
 {
     if (m_attachment)
         return;
     guarded([&] {
         Status st;
-        auto* dpb = buildDpb(true, pageSize, defaultCharset);
+        auto* dpb = buildDpb(create, pageSize, defaultCharset);
         const QByteArray db = m_params.database.toUtf8();
+        auto* provider = Client::instance().provider();
         try {
-            m_attachment = Client::instance().provider()->createDatabase(
-                st.get(), db.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
+            const unsigned len = dpb->getBufferLength(st.get());
+            const unsigned char* buf = dpb->getBuffer(st.get());
+            m_attachment = create ? provider->createDatabase(st.get(), db.constData(), len, buf)
+                                  : provider->attachDatabase(st.get(), db.constData(), len, buf);
         } catch (...) {
             dpb->dispose();
             throw;

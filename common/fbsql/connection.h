@@ -42,6 +42,7 @@ public:
     std::int64_t connectionId() const { return m_connectionId; }
 
 private:
+    void attach(bool create, int pageSize, const QString& defaultCharset);
     Firebird::IXpbBuilder* buildDpb(bool forCreate, int pageSize, const QString& defaultCharset) const;
     void readConnectionId();
 

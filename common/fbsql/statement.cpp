@@ -65,6 +65,26 @@ QString decodeText(const char* p, unsigned len, unsigned charset)
 
 }  // namespace
 
+bool isWholeNumberType(int metaTypeId)
+{
+    switch (metaTypeId) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Statement::Statement(Connection& connection, Transaction& tr, const QString& sql, bool paramCheck)
     : m_connection(&connection), m_tr(&tr)
 {
@@ -212,6 +232,11 @@ void Statement::buildInput(std::vector<unsigned char>& buf, Firebird::IMessageMe
                 b->setLength(st.get(), i, sizeof(ISC_QUAD));
                 continue;
             }
+            if (isWholeNumberType(v.typeId())) {
+                b->setType(st.get(), i, SQL_INT64 + 1);
+                b->setLength(st.get(), i, sizeof(ISC_INT64));
+                continue;
+            }
             switch (v.typeId()) {
             case QMetaType::Bool:
                 if (declared == SQL_BOOLEAN) {
@@ -221,20 +246,6 @@ void Statement::buildInput(std::vector<unsigned char>& buf, Firebird::IMessageMe
                     b->setType(st.get(), i, SQL_INT64 + 1);
                     b->setLength(st.get(), i, sizeof(ISC_INT64));
                 }
-                break;
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-            case QMetaType::Long:
-            case QMetaType::ULong:
-            case QMetaType::Char:
-            case QMetaType::SChar:
-            case QMetaType::UChar:
-                b->setType(st.get(), i, SQL_INT64 + 1);
-                b->setLength(st.get(), i, sizeof(ISC_INT64));
                 break;
             case QMetaType::Double:
             case QMetaType::Float:

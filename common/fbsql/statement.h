@@ -16,6 +16,9 @@ namespace fbsql {
 class Connection;
 class Transaction;
 
+// True for the QVariant types that travel as whole numbers (64-bit integers).
+bool isWholeNumberType(int metaTypeId);
+
 // A fixed-point value as the server holds it: raw / 10^-scale.
 struct Decimal {
     std::int64_t raw = 0;
