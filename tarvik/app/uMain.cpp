@@ -24,6 +24,7 @@
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/password_dlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -142,6 +143,11 @@ TfMain::TfMain()
         }
     }
     statusBar()->setObjectName(QStringLiteral("sb"));
+
+    acLogout = new QAction(QStringLiteral("Logout"), this);
+    acLogout->setObjectName(QStringLiteral("acLogout"));
+    connect(acLogout, &QAction::triggered, this, &TfMain::acLogoutExecute);
+    addAction(acLogout);
 
     tLogin = new QTimer(this);
     tLogin->setInterval(1);
@@ -311,9 +317,10 @@ void TfMain::closeDB()
 {
     if (!DB.isOpen())
         return;
-    // Nothing may stay open on the attachment that goes.
-    qrGlobalOptions->close();
-    qrUserOptions->close();
+    // Nothing may stay open on the attachment that goes; the data sets also let go of
+    // their prepared statements, which belong to it.
+    for (dataset::Query* q : {qrGlobalOptions.get(), qrUserOptions.get()})
+        q->setSql(q->sql());
     if (trOptions->isActive())
         trOptions->rollback();
     try {
@@ -626,6 +633,12 @@ void TfMain::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     if (!e->spontaneous())
         FormShow();
+}
+
+void TfMain::hideEvent(QHideEvent* e)
+{
+    QMainWindow::hideEvent(e);
+    tSyncInfo->stop();
 }
 
 void TfMain::FormShow()

@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QMdiArea;
 class QTimer;
@@ -89,6 +90,7 @@ public:
     fbsql::Connection DB;
     TUDBDialogs* dlg;
     QMdiArea* mdi;
+    QAction* acLogout;
     QTimer* tLogin;
     QTimer* tMessages;
     QTimer* tSyncInfo;
@@ -115,6 +117,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

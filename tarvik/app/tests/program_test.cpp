@@ -311,3 +311,33 @@ TEST_F(ProgramRun, SessionFindsTheCurrentEmployeeOfAUser)
               ExitNormal);
     EXPECT_TRUE(script.done());
 }
+
+TEST_F(ProgramRun, LogoutActionAsksForTheNextUser)
+{
+    UiScript script;
+    script.then([] {
+        if (!fMain || !fMain->isVisible())
+            return false;
+        QTimer::singleShot(0, fMain, [] { fMain->acLogout->trigger(); });
+        return true;
+    });
+    script.onModal<TPasswordDlg>([](TPasswordDlg* d) {
+        EXPECT_EQ(fMain->CurrentUserID(), 0);
+        EXPECT_FALSE(fMain->isVisible());
+        d->edLogin->setText(QStringLiteral("cashier"));
+        d->edPassword->setText(demoPassword);
+        click(d, "OK");
+    });
+    script.then([] {
+        if (!fMain->isVisible() || fMain->CurrentUserID() != 3)
+            return false;
+        EXPECT_EQ(fMain->sbText(1), QStringLiteral("cashier"));
+        QTimer::singleShot(0, fMain, [] { fMain->close(); });
+        return true;
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
+              ExitNormal);
+    EXPECT_TRUE(script.done());
+    // The admin's logout went through SP_LOGOUT: his session row was handed on.
+    EXPECT_EQ(sql(QStringLiteral("select max(USER_ID) from SYS_SESSIONS where WS_ID = 1")).value(0).toLongLong(), 0);
+}
