@@ -12,6 +12,8 @@
 #include "common/logging/event_viewer.h"
 #include "tarvik/app/version.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/main_services.h"
 #include "tarvik/core/command_line.h"
 #include "tarvik/core/connection_settings.h"
 #include "tarvik/core/ferror_message.h"
@@ -95,8 +97,10 @@ TfMain::TfMain()
     dlg->SetNewFont(&tahoma);
     // Database errors are read for the user in the user's language from now on.
     setMessageTextProvider([d = dlg](const QString& key) { return d->GetMessage(key); });
+    setMainDialogs(dlg);
     setMainWindowPresent(true);
     setMainConnection(&DB);
+    m_services = std::make_unique<TMainServices>(this, [this] { return m_machineId; });
 
     trOptions = std::make_unique<fbsql::Transaction>(DB, fbsql::TransactionSet::Write);
     qrGlobalOptions = std::make_unique<dataset::Query>(DB);
@@ -120,7 +124,7 @@ TfMain::TfMain()
             rows.append({st.value(0), st.value(1).toString()});
         return rows;
     };
-    employees.noEmployee = [this] { dlg->Error(dlg->GetMessage(QStringLiteral("emplnotass"))); };
+    employees.noEmployee = [this] { m_services->Error(QStringLiteral("emplnotass"), QString()); };
     // Not built yet: the front's touch selection list; until it exists the choice among
     // several employees counts as cancelled.
     employees.choose = [](std::int64_t) { return QVariant(); };
@@ -168,6 +172,7 @@ TfMain::~TfMain()
     trOptions.reset();
     setMainConnection(nullptr);
     setMainWindowPresent(false);
+    setMainDialogs(nullptr);
     setMessageTextProvider({});
     if (fMain == this)
         fMain = nullptr;
@@ -430,13 +435,7 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
     return connected;
 }
 
-bool TfMain::UserIsAdmin(std::int64_t userId)
-{
-    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
-    return asId(selectRow(DB, tr, QStringLiteral("select RESULT from IS_USER_ADMIN(:USER_ID)"),
-                          {static_cast<qlonglong>(userId)})
-                    .value(QStringLiteral("RESULT"))) > 0;
-}
+bool TfMain::UserIsAdmin(std::int64_t userId) { return m_services->UserIsAdmin(userId); }
 
 bool TfMain::CheckCredentials(const QString& userName, const QString& password)
 {

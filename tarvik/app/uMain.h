@@ -21,6 +21,7 @@ class Transaction;
 
 namespace tarvik {
 
+class TMainServices;
 class TOptionManager;
 class TUDBDialogs;
 
@@ -77,6 +78,9 @@ public:
     // The boundary of every uncaught exception of the program.
     void AppException(const std::exception& e);
     bool UserIsAdmin(std::int64_t userId);
+    // The services other windows reach through the main window (messages by key, codes,
+    // goods by barcode, scanner settings, administrator test, scale export callbacks).
+    TMainServices& Services() const { return *m_services; }
     // The workstation's back-office font becomes the dialogs' font.
     void LoadBackOfficeFont();
     void acLogoutExecute();
@@ -152,6 +156,7 @@ private:
     bool m_destroyed = false;
     bool m_closing = false;
     std::unique_ptr<TOptionManager> m_wsOptions;
+    std::unique_ptr<TMainServices> m_services;
 };
 
 }  // namespace tarvik

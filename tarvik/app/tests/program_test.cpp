@@ -16,6 +16,7 @@
 #include "common/dataset/query.h"
 #include "common/fbexception/fbexception.h"
 #include "tarvik/front/password_dlg.h"
+#include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
 #include <QDir>
@@ -306,6 +307,15 @@ TEST_F(ProgramRun, SessionFindsTheCurrentEmployeeOfAUser)
         EXPECT_TRUE(s.GetEmployeeIDFromDB(3).isNull());
         s.setEmployeeID(QVariant());
         EXPECT_EQ(s.EmployeeID().toLongLong(), 11);  // read again when not positive
+        // A user without an employee is told so.
+        QString told;
+        tarvik::test::onNextModal([&told](QWidget* w) {
+            told = messageOf(qobject_cast<TMessageForm*>(w));
+            w->close();
+        });
+        EXPECT_TRUE(s.GetEmployeeIDFromDB(99).isNull());
+        EXPECT_EQ(told, fMain->dlg->GetMessage(QStringLiteral("emplnotass")));
+        EXPECT_NE(told, QStringLiteral("emplnotass"));
     });
     EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
               ExitNormal);

@@ -20,7 +20,13 @@ public:
     {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (!m_steps.empty() && m_steps.front()())
+            // A step that opens a modal window runs a nested loop: no step starts inside it.
+            if (m_running || m_steps.empty())
+                return;
+            m_running = true;
+            const bool acted = m_steps.front()();
+            m_running = false;
+            if (acted)
                 m_steps.pop_front();
         });
         m_timer.start();
@@ -57,6 +63,7 @@ public:
 
 private:
     QTimer m_timer;
+    bool m_running = false;
     QTimer m_watchdog;
     std::deque<Step> m_steps;
 };
