@@ -297,10 +297,11 @@ void Query::open()
     fbsql::Transaction& tr = requireTransaction();
     if (m_sql.trimmed().isEmpty())
         clientError(QStringLiteral("The query has no SQL text"));
-    if (!m_stmt || m_stmtTr != &tr) {
+    if (!m_stmt || m_stmtTr != &tr || m_stmtGeneration != m_connection->generation()) {
         m_stmt.reset();
         m_stmt = std::make_unique<fbsql::Statement>(*m_connection, tr, m_sql);
         m_stmtTr = &tr;
+        m_stmtGeneration = m_connection->generation();
     }
     bindMasterParams();
     m_stmt->bindAll(m_params);

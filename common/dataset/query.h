@@ -249,6 +249,7 @@ private:
 
     std::unique_ptr<fbsql::Statement> m_stmt;
     fbsql::Transaction* m_stmtTr = nullptr;
+    std::uint64_t m_stmtGeneration = 0;
     bool m_cursorOpen = false;
 
     std::vector<FieldDef> m_fields;

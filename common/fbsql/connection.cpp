@@ -72,6 +72,7 @@ void Connection::attach(bool create, int pageSize, const QString& defaultCharset
         }
         dpb->dispose();
     });
+    ++m_generation;
     readConnectionId();
 }
 

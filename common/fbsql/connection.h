@@ -40,6 +40,9 @@ public:
     Firebird::IAttachment* handle() const;
     // CURRENT_CONNECTION of this attachment, read once after it opened.
     std::int64_t connectionId() const { return m_connectionId; }
+    // Counts the attachments made by this object; statements prepared under an earlier
+    // one cannot be used on the current one.
+    std::uint64_t generation() const { return m_generation; }
 
 private:
     void attach(bool create, int pageSize, const QString& defaultCharset);
@@ -49,6 +52,7 @@ private:
     ConnectParams m_params;
     Firebird::IAttachment* m_attachment = nullptr;
     std::int64_t m_connectionId = 0;
+    std::uint64_t m_generation = 0;
 };
 
 }  // namespace fbsql

@@ -322,10 +322,9 @@ void TfMain::closeDB()
 {
     if (!DB.isOpen())
         return;
-    // Nothing may stay open on the attachment that goes; the data sets also let go of
-    // their prepared statements, which belong to it.
+    // Nothing may stay open on the attachment that goes.
     for (dataset::Query* q : {qrGlobalOptions.get(), qrUserOptions.get()})
-        q->setSql(q->sql());
+        q->close();
     if (trOptions->isActive())
         trOptions->rollback();
     try {

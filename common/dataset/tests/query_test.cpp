@@ -472,3 +472,18 @@ TEST_F(DataSetTest, EventsComeInTheOrderFramesRelyOn)
     EXPECT_THROW(q.deleteRecord(), std::runtime_error);
     EXPECT_EQ(q.recordCount(), 2);
 }
+
+TEST_F(DataSetTest, ReopensOnANewAttachmentOfItsConnection)
+{
+    addRows(2);
+    Query q(conn);
+    openFixture(q);
+    q.close();
+    tr.commit();
+    conn.close();
+    conn.open();
+    q.open();
+    q.last();
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt64(), 2);
+}
