@@ -64,7 +64,7 @@ struct CellLook {
 // a blank in the integer part groups thousands with a blank.
 QString FormatNumber(double value, const QString& format);
 
-// Delphi-style colour (0x00BBGGRR) to a Qt colour.
+// A stored colour (0x00BBGGRR, red in the low byte) to a Qt colour.
 QColor ColorFromTColor(qint64 value);
 
 // The proxy between the query's model and the view: titles, sort markers and display
