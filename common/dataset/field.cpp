@@ -13,14 +13,6 @@ namespace {
 
 constexpr unsigned kCharsetOctets = 1;
 
-std::int64_t pow10(int n)
-{
-    std::int64_t r = 1;
-    while (n-- > 0)
-        r *= 10;
-    return r;
-}
-
 [[noreturn]] void conversionError(const FieldDef& def, const QVariant& value)
 {
     fbsql::raise(fbsql::Error::client(
@@ -125,11 +117,11 @@ FieldDef fieldDefFromColumn(const fbsql::Column& c)
 QString decimalToString(const fbsql::Decimal& d)
 {
     if (d.scale >= 0)
-        return QString::number(d.raw * pow10(d.scale));
+        return QString::number(d.raw * fbsql::pow10(d.scale));
     const bool negative = d.raw < 0;
     // Work on the unsigned magnitude so the smallest int64 has one too.
     const std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(d.raw) : static_cast<std::uint64_t>(d.raw);
-    const auto div = static_cast<std::uint64_t>(pow10(-d.scale));
+    const auto div = static_cast<std::uint64_t>(fbsql::pow10(-d.scale));
     QString s = QString::number(mag / div);
     QString frac = QString::number(mag % div).rightJustified(-d.scale, QLatin1Char('0'));
     while (frac.endsWith(QLatin1Char('0')))
@@ -228,9 +220,9 @@ std::optional<QVariant> tryToStorage(const FieldDef& def, const QVariant& v)
         std::optional<std::int64_t> raw;
         if (fbsql::isWholeNumberType(t) || t == QMetaType::Bool) {
             const std::int64_t whole = t == QMetaType::Bool ? (v.toBool() ? 1 : 0) : v.toLongLong();
-            raw = whole * pow10(-def.scale);
+            raw = whole * fbsql::pow10(-def.scale);
         } else if (t == QMetaType::Double || t == QMetaType::Float) {
-            const double scaled = v.toDouble() * static_cast<double>(pow10(-def.scale));
+            const double scaled = v.toDouble() * static_cast<double>(fbsql::pow10(-def.scale));
             if (std::isfinite(scaled) && std::fabs(scaled) < 9.2e18)
                 raw = roundToInt64(scaled);
         } else {
@@ -284,7 +276,7 @@ QVariant toStorage(const FieldDef& def, const QVariant& value)
 QVariant fromStorage(const FieldDef& def, const QVariant& stored)
 {
     if (def.type == FieldType::Numeric && stored.isValid())
-        return static_cast<double>(stored.toLongLong()) / static_cast<double>(pow10(-def.scale));
+        return static_cast<double>(stored.toLongLong()) / static_cast<double>(fbsql::pow10(-def.scale));
     return stored;
 }
 
@@ -340,7 +332,7 @@ std::int64_t Field::asInt64() const
         return 0;
     const FieldDef& d = def();
     if (d.type == FieldType::Numeric) {
-        const std::int64_t div = pow10(-d.scale);
+        const std::int64_t div = fbsql::pow10(-d.scale);
         const std::int64_t raw = s.toLongLong();
         const std::int64_t q = raw / div, r = raw % div;
         if (2 * (r < 0 ? -r : r) >= div)
@@ -425,11 +417,11 @@ void Field::setDecimal(const fbsql::Decimal& value)
     // Bring the value to the field's scale, rounding half away from zero.
     std::int64_t raw = value.raw;
     if (value.scale < d.scale) {
-        const std::int64_t div = pow10(d.scale - value.scale);
+        const std::int64_t div = fbsql::pow10(d.scale - value.scale);
         const std::int64_t q = raw / div, r = raw % div;
         raw = 2 * (r < 0 ? -r : r) >= div ? (raw < 0 ? q - 1 : q + 1) : q;
     } else {
-        raw *= pow10(value.scale - d.scale);
+        raw *= fbsql::pow10(value.scale - d.scale);
     }
     m_query->setCell(m_index, QVariant::fromValue<qlonglong>(raw));
 }

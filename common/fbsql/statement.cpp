@@ -17,17 +17,8 @@ namespace fbsql {
 
 namespace {
 
-constexpr unsigned kCharsetNone = 0;
 constexpr unsigned kCharsetOctets = 1;
 constexpr unsigned kCharsetUtf8 = 4;
-
-std::int64_t pow10(int n)
-{
-    std::int64_t r = 1;
-    while (n-- > 0)
-        r *= 10;
-    return r;
-}
 
 ISC_DATE encodeDate(const QDate& d)
 {
@@ -56,14 +47,15 @@ QTime decodeTime(ISC_TIME t)
     return QTime(static_cast<int>(h), static_cast<int>(m), static_cast<int>(s), static_cast<int>(frac / 10));
 }
 
-QString decodeText(const char* p, unsigned len, unsigned charset)
-{
-    if (charset == kCharsetNone)
-        return QString::fromUtf8(p, len);
-    return QString::fromUtf8(p, len);
-}
-
 }  // namespace
+
+std::int64_t pow10(int n)
+{
+    std::int64_t r = 1;
+    while (n-- > 0)
+        r *= 10;
+    return r;
+}
 
 bool isWholeNumberType(int metaTypeId)
 {
@@ -491,7 +483,7 @@ QVariant Statement::value(int i) const
         unsigned len = c.length;
         while (len > 0 && s[len - 1] == ' ')
             --len;
-        return decodeText(s, len, c.charSet);
+        return QString::fromUtf8(s, len);
     }
     case SQL_VARYING: {
         unsigned short len;
@@ -499,7 +491,7 @@ QVariant Statement::value(int i) const
         const char* s = reinterpret_cast<const char*>(p + sizeof len);
         if (c.charSet == kCharsetOctets)
             return QByteArray(s, len);
-        return decodeText(s, len, c.charSet);
+        return QString::fromUtf8(s, len);
     }
     case SQL_SHORT:
     case SQL_LONG:

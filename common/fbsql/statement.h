@@ -16,6 +16,9 @@ namespace fbsql {
 class Connection;
 class Transaction;
 
+// 10^n for the scales of fixed-point values (n from 0 to 18).
+std::int64_t pow10(int n);
+
 // True for the QVariant types that travel as whole numbers (64-bit integers).
 bool isWholeNumberType(int metaTypeId);
 
