@@ -2,13 +2,16 @@
 # Private Firebird configuration folders for the suite.
 #
 #   fbenv.sh prepare DIR [UDR_DIR]      make DIR a Firebird root (embedded use, SuperClassic)
-#                                       (UDR_DIR: the folder of our UDR modules)
+#                                       (UDR_DIR: the folder of our UDR modules); embedded
+#                                       use keeps the engine's own lock folder, one per
+#                                       machine, whichever root a program reads
 #   fbenv.sh server-start DIR PORT [UDR_DIR] start a private server on 127.0.0.1:PORT from DIR
 #                                       (SYSDBA password from $ISC_PASSWORD, default masterkey)
 #   fbenv.sh server-stop DIR            stop that server
 #
 # The Debian package's own configuration is never changed: DIR gets links to the
-# engine's plug-ins, intl and messages and a firebird.conf of its own.
+# engine's plug-ins, intl and messages and a firebird.conf of its own. Only a private
+# server has a lock folder of its own (DIR/lock): it opens only its own databases.
 set -euo pipefail
 
 FB_HOME=${FB_HOME:-/usr/lib/x86_64-linux-gnu/firebird/3.0}
@@ -16,8 +19,8 @@ FB_SECURITY=${FB_SECURITY:-/var/lib/firebird/3.0/system/security3.fdb}
 
 prepare() {
     local dir=$1 udr=${2:-}
-    mkdir -p "$dir/plugins" "$dir/lock" "$dir/log"
-    chmod 700 "$dir" "$dir/lock"
+    mkdir -p "$dir/plugins" "$dir/log"
+    chmod 700 "$dir"
     local f
     for f in "$FB_HOME"/plugins/*.so; do ln -sfn "$f" "$dir/plugins/$(basename "$f")"; done
     # Our own UDR modules: the folder the build writes them to, or an empty one. The
@@ -78,6 +81,8 @@ server_start() {
     fi
     prepare "$dir" "$udr"
     write_conf "$dir" "$port"
+    mkdir -p "$dir/lock"
+    chmod 700 "$dir/lock"
     # The SYSDBA password of the private security database, set through embedded access.
     echo "create or alter user SYSDBA password '$pass' using plugin Srp; commit;" |
         FIREBIRD=$dir FIREBIRD_LOCK=$dir/lock isql-fb -q "$dir/security3.fdb" -user SYSDBA >/dev/null

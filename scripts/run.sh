@@ -25,8 +25,10 @@ work=${TARVIK_RUN_DIR:-$root/run}
 mkdir -p "$work"
 chmod 700 "$work"
 db="$work/demo.fdb"
-# The embedded engine of this build: its own configuration, lock folder and accounts.
-export FIREBIRD="$build/firebird" FIREBIRD_LOCK="$build/firebird/lock"
+# The embedded engine of this build: its own configuration and accounts; the lock folder
+# is the engine's own, one per machine, shared with every other build and tool.
+export FIREBIRD="$build/firebird"
+unset FIREBIRD_LOCK
 
 secret() { openssl rand -base64 24 | tr -d '/+=' | cut -c1-20; }
 

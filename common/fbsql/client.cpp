@@ -32,8 +32,6 @@ QString locateRoot()
         if (QFileInfo::exists(c + QStringLiteral("/firebird.conf"))) {
             const QByteArray root = QFile::encodeName(c);
             ::setenv("FIREBIRD", root.constData(), 0);
-            if (!std::getenv("FIREBIRD_LOCK"))
-                ::setenv("FIREBIRD_LOCK", (root + "/lock").constData(), 0);
             return c;
         }
     }
@@ -56,6 +54,10 @@ QString Client::firebirdRoot()
 
 Client::Client()
 {
+    // Embedded attachments coordinate through the engine's own lock folder, one per
+    // machine. Two lock folders on one database file let both processes in without any
+    // refusal and lose committed rows, so a folder exported by a shell is not followed.
+    ::unsetenv("FIREBIRD_LOCK");
     g_root = locateRoot();
     m_master = Firebird::fb_get_master_interface();
     m_provider = m_master->getDispatcher();

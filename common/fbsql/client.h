@@ -7,8 +7,9 @@
 namespace fbsql {
 
 // The process-wide entry into the client library. On first use it points the library
-// at the suite's own Firebird folder (unless FIREBIRD is already set), so that embedded
-// attachments of several programs share one database file.
+// at the suite's own Firebird folder (unless FIREBIRD is already set) and leaves the lock
+// folder to the engine's default, so that embedded attachments of every program and build
+// on the machine share one database file safely.
 class Client {
 public:
     static Client& instance();

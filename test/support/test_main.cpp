@@ -12,7 +12,6 @@ int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("FIREBIRD", TARVIK_TEST_FB_ROOT, 0);
-    ::setenv("FIREBIRD_LOCK", TARVIK_TEST_FB_ROOT "/lock", 0);
     ::setenv("TARVIK_TEST_DB_TEMPLATE", TARVIK_TEST_DB_TEMPLATE, 0);
     ::setenv("TARVIK_TEST_FB_SERVER", TARVIK_TEST_FB_SERVER, 0);
     ::setenv("TARVIK_TEST_SYSDBA_PASSWORD", TARVIK_TEST_SYSDBA_PASSWORD, 0);
