@@ -1,17 +1,22 @@
 #include "common/fbsql/connection.h"
 
 #include "common/fbsql/client.h"
-#include "common/fbsql/statement.h"
-#include "common/fbsql/transaction.h"
+#include "common/fbsql/prepared.h"
 
 namespace fbsql {
 
-Connection::Connection(ConnectParams params) : m_params(std::move(params)) {}
+Connection::Connection() : m_cache(std::make_unique<StatementCache>()) {}
+
+Connection::Connection(ConnectParams params)
+    : m_params(std::move(params)), m_cache(std::make_unique<StatementCache>())
+{
+}
 
 Connection::~Connection()
 {
     if (!m_attachment)
         return;
+    dropStatements();
     try {
         Status st;
         m_attachment->detach(st.get());
@@ -73,22 +78,40 @@ void Connection::attach(bool create, int pageSize, const QString& defaultCharset
         dpb->dispose();
     });
     ++m_generation;
-    readConnectionId();
+    m_connectionId = 0;
 }
 
-void Connection::readConnectionId()
+std::int64_t Connection::connectionId() const
 {
-    Transaction tr(*this, TransactionSet::Read);
-    Statement st(*this, tr, QStringLiteral("select current_connection from rdb$database"));
-    st.execute();
-    m_connectionId = st.fetch() ? st.value(0).toLongLong() : 0;
-    tr.commit();
+    if (m_connectionId != 0 || !m_attachment)
+        return m_connectionId;
+    // The attachment's own information, without a statement or a transaction.
+    const unsigned char items[] = {isc_info_attachment_id, isc_info_end};
+    unsigned char buf[32] = {};
+    guarded([&] {
+        Status st;
+        m_attachment->getInfo(st.get(), sizeof items, items, sizeof buf, buf);
+    });
+    if (buf[0] == isc_info_attachment_id) {
+        const auto len = static_cast<short>(isc_portable_integer(buf + 1, 2));
+        m_connectionId = isc_portable_integer(buf + 3, len);
+    }
+    return m_connectionId;
+}
+
+void Connection::dropStatements() noexcept
+{
+    try {
+        m_cache->clear();
+    } catch (...) {
+    }
 }
 
 void Connection::close()
 {
     if (!m_attachment)
         return;
+    dropStatements();
     Firebird::IAttachment* att = m_attachment;
     m_attachment = nullptr;
     m_connectionId = 0;
@@ -107,6 +130,7 @@ void Connection::drop()
 {
     if (!m_attachment)
         return;
+    dropStatements();
     Firebird::IAttachment* att = m_attachment;
     m_attachment = nullptr;
     guarded([&] {

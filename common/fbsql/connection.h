@@ -1,10 +1,14 @@
 #pragma once
 #include "common/fbsql/fb_api.h"
 
+#include <memory>
+
 #include <QString>
 #include <cstdint>
 
 namespace fbsql {
+
+class StatementCache;
 
 // Where and as whom to attach: a file path opens the database embedded, "host:path" or
 // "host/port:path" through the server.
@@ -19,7 +23,7 @@ struct ConnectParams {
 // One attachment. Closing (or destroying) it detaches; destructors never throw.
 class Connection {
 public:
-    Connection() = default;
+    Connection();
     explicit Connection(ConnectParams params);
     ~Connection();
     Connection(const Connection&) = delete;
@@ -38,21 +42,29 @@ public:
     void drop();
 
     Firebird::IAttachment* handle() const;
-    // CURRENT_CONNECTION of this attachment, read once after it opened.
-    std::int64_t connectionId() const { return m_connectionId; }
+    // CURRENT_CONNECTION of this attachment, asked of the server on first use.
+    std::int64_t connectionId() const;
     // Counts the attachments made by this object; statements prepared under an earlier
     // one cannot be used on the current one.
     std::uint64_t generation() const { return m_generation; }
 
+    // Prepared statements kept for this attachment; emptied when it closes.
+    StatementCache& statementCache() { return *m_cache; }
+    // Statements prepared through this object (kept ones that ran again not counted).
+    std::uint64_t preparedCount() const { return m_prepared; }
+    void notePrepared() { ++m_prepared; }
+
 private:
     void attach(bool create, int pageSize, const QString& defaultCharset);
     Firebird::IXpbBuilder* buildDpb(bool forCreate, int pageSize, const QString& defaultCharset) const;
-    void readConnectionId();
+    void dropStatements() noexcept;
 
     ConnectParams m_params;
     Firebird::IAttachment* m_attachment = nullptr;
-    std::int64_t m_connectionId = 0;
+    mutable std::int64_t m_connectionId = 0;
     std::uint64_t m_generation = 0;
+    std::uint64_t m_prepared = 0;
+    std::unique_ptr<StatementCache> m_cache;
 };
 
 }  // namespace fbsql

@@ -2,6 +2,7 @@
 
 #include "common/fbsql/fb_api.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace fbsql {
@@ -9,7 +10,29 @@ namespace fbsql {
 namespace {
 std::mutex g_hookMutex;
 ErrorHook g_hook;
+thread_local std::vector<unsigned> t_expected;
+
+bool expected(const Error& e)
+{
+    if (t_expected.empty())
+        return false;
+    for (unsigned code : e.engineCodes()) {
+        if (std::find(t_expected.begin(), t_expected.end(), code) != t_expected.end())
+            return true;
+    }
+    return false;
+}
 }  // namespace
+
+ExpectedError::ExpectedError(unsigned engineCode)
+{
+    t_expected.push_back(engineCode);
+}
+
+ExpectedError::~ExpectedError()
+{
+    t_expected.pop_back();
+}
 
 Error::Error(Kind kind, int sqlCode, std::vector<std::intptr_t> status, QString text)
     : std::runtime_error(text.toStdString()), m_kind(kind), m_sqlCode(sqlCode), m_status(std::move(status)),
@@ -56,6 +79,8 @@ const ErrorHook& errorHook()
 
 void raise(Error error)
 {
+    if (expected(error))
+        throw error;
     ErrorHook hook;
     {
         std::lock_guard lock(g_hookMutex);

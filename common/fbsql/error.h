@@ -46,4 +46,18 @@ const ErrorHook& errorHook();
 // Passes the error through the hook and throws it (marked handled when the hook returned).
 [[noreturn]] void raise(Error error);
 
+// While one lives, errors of this thread that carry the engine code are thrown without
+// the hook: the caller expects them and deals with them itself (nothing is shown or
+// logged for them). Scopes nest.
+class ExpectedError {
+public:
+    explicit ExpectedError(unsigned engineCode);
+    ~ExpectedError();
+    ExpectedError(const ExpectedError&) = delete;
+    ExpectedError& operator=(const ExpectedError&) = delete;
+};
+
+// The engine's refusal of a write in a read-only transaction.
+inline constexpr unsigned kReadOnlyTransaction = 335544361;
+
 }  // namespace fbsql

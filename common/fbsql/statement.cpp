@@ -3,6 +3,8 @@
 #include "common/fbsql/blob.h"
 #include "common/fbsql/client.h"
 #include "common/fbsql/connection.h"
+#include "common/fbsql/prepared.h"
+#include "common/fbsql/sql_time.h"
 #include "common/fbsql/sql_params.h"
 #include "common/fbsql/transaction.h"
 
@@ -20,31 +22,32 @@ namespace {
 constexpr unsigned kCharsetOctets = 1;
 constexpr unsigned kCharsetUtf8 = 4;
 
-ISC_DATE encodeDate(const QDate& d)
+// The input length a text value is given: rounded up, so that texts of other lengths
+// reuse the message built for the first.
+unsigned textSlotLength(qsizetype bytes)
 {
-    return Client::instance().util()->encodeDate(static_cast<unsigned>(d.year()), static_cast<unsigned>(d.month()),
-                                                 static_cast<unsigned>(d.day()));
+    constexpr unsigned kMaxVarying = 32765;
+    unsigned n = 32;
+    while (n < bytes && n < kMaxVarying)
+        n *= 2;
+    if (n > kMaxVarying)
+        n = kMaxVarying;
+    return bytes > n ? static_cast<unsigned>(bytes) : n;
 }
 
-ISC_TIME encodeTime(const QTime& t)
+bool cacheableType(unsigned type)
 {
-    return Client::instance().util()->encodeTime(static_cast<unsigned>(t.hour()), static_cast<unsigned>(t.minute()),
-                                                 static_cast<unsigned>(t.second()),
-                                                 static_cast<unsigned>(t.msec() * 10));
-}
-
-QDate decodeDate(ISC_DATE d)
-{
-    unsigned y = 0, m = 0, day = 0;
-    Client::instance().util()->decodeDate(d, &y, &m, &day);
-    return QDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(day));
-}
-
-QTime decodeTime(ISC_TIME t)
-{
-    unsigned h = 0, m = 0, s = 0, frac = 0;
-    Client::instance().util()->decodeTime(t, &h, &m, &s, &frac);
-    return QTime(static_cast<int>(h), static_cast<int>(m), static_cast<int>(s), static_cast<int>(frac / 10));
+    switch (type) {
+    case isc_info_sql_stmt_select:
+    case isc_info_sql_stmt_select_for_upd:
+    case isc_info_sql_stmt_insert:
+    case isc_info_sql_stmt_update:
+    case isc_info_sql_stmt_delete:
+    case isc_info_sql_stmt_exec_procedure:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
@@ -77,53 +80,141 @@ bool isWholeNumberType(int metaTypeId)
     }
 }
 
+// Prepared ------------------------------------------------------------------------------
+
+Prepared::~Prepared()
+{
+    for (auto* m : {inMeta, outMeta, boundMeta}) {
+        if (m)
+            m->release();
+    }
+    if (!stmt)
+        return;
+    try {
+        Status st;
+        stmt->free(st.get());
+        stmt = nullptr;
+    } catch (...) {
+        // The attachment may be gone: the server dropped the statement with it.
+    }
+    if (stmt)
+        stmt->release();
+}
+
+std::unique_ptr<Prepared> StatementCache::take(const QString& key)
+{
+    const auto it = m_index.find(key);
+    if (it == m_index.end())
+        return nullptr;
+    std::unique_ptr<Prepared> p = std::move(*it.value());
+    m_lru.erase(it.value());
+    m_index.erase(it);
+    return p;
+}
+
+void StatementCache::put(std::unique_ptr<Prepared> p)
+{
+    if (!p || m_capacity == 0 || m_index.contains(p->key))
+        return;
+    m_lru.push_front(std::move(p));
+    m_index.insert(m_lru.front()->key, m_lru.begin());
+    while (m_lru.size() > m_capacity) {
+        m_index.remove(m_lru.back()->key);
+        m_lru.pop_back();
+    }
+}
+
+void StatementCache::clear()
+{
+    m_index.clear();
+    m_lru.clear();
+}
+
+// Statement -----------------------------------------------------------------------------
+
 Statement::Statement(Connection& connection, Transaction& tr, const QString& sql, bool paramCheck)
     : m_connection(&connection), m_tr(&tr)
 {
+    init(sql, paramCheck, false);
+}
+
+Statement::Statement(Connection& connection, Transaction& tr, const QString& sql, Prepare how)
+    : m_connection(&connection), m_tr(&tr)
+{
+    init(sql, true, how == Prepare::Cached);
+}
+
+void Statement::init(const QString& sql, bool paramCheck, bool cached)
+{
+    m_cached = cached;
+    if (cached) {
+        m_prep = m_connection->statementCache().take(sql);
+        if (m_prep && m_prep->generation != m_connection->generation())
+            m_prep.reset();
+    }
+    if (!m_prep)
+        prepare(sql, paramCheck);
+    m_params.assign(m_prep->paramNames.size(), QVariant());
+}
+
+void Statement::prepare(const QString& sql, bool paramCheck)
+{
+    auto p = std::make_unique<Prepared>();
+    p->key = sql;
     QString text = sql;
     if (paramCheck) {
         ParsedSql parsed = parseParameters(sql);
         text = parsed.sql;
-        m_paramNames = parsed.names;
+        p->paramNames = parsed.names;
     }
-    auto* att = connection.handle();
-    auto* tra = tr.handle();
+    auto* att = m_connection->handle();
+    auto* tra = m_tr->handle();
     const QByteArray utf8 = text.toUtf8();
     guarded([&] {
         Status st;
-        m_stmt = att->prepare(st.get(), tra, 0, utf8.constData(), SQL_DIALECT_V6,
-                              Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-        m_type = m_stmt->getType(st.get());
-        m_inMeta = m_stmt->getInputMetadata(st.get());
-        m_outMeta = m_stmt->getOutputMetadata(st.get());
+        p->stmt = att->prepare(st.get(), tra, 0, utf8.constData(), SQL_DIALECT_V6,
+                               Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        p->type = p->stmt->getType(st.get());
+        p->inMeta = p->stmt->getInputMetadata(st.get());
+        p->outMeta = p->stmt->getOutputMetadata(st.get());
 
-        const unsigned nIn = m_inMeta->getCount(st.get());
+        const unsigned nIn = p->inMeta->getCount(st.get());
         if (!paramCheck) {
             for (unsigned i = 0; i < nIn; ++i)
-                m_paramNames << QString();
+                p->paramNames << QString();
         }
-        m_params.resize(nIn);
+        while (static_cast<unsigned>(p->paramNames.size()) < nIn)
+            p->paramNames << QString();
+        for (unsigned i = 0; i < nIn; ++i) {
+            p->declaredTypes.push_back(p->inMeta->getType(st.get(), i) & ~1u);
+            p->declaredCharSets.push_back(p->inMeta->getCharSet(st.get(), i));
+            p->declaredSubTypes.push_back(p->inMeta->getSubType(st.get(), i));
+        }
 
-        const unsigned nOut = m_outMeta->getCount(st.get());
-        m_columns.resize(nOut);
-        m_offsets.resize(nOut);
-        m_nullOffsets.resize(nOut);
+        const unsigned nOut = p->outMeta->getCount(st.get());
+        p->columns.resize(nOut);
+        p->offsets.resize(nOut);
+        p->nullOffsets.resize(nOut);
         for (unsigned i = 0; i < nOut; ++i) {
-            Column& c = m_columns[i];
-            c.alias = QString::fromUtf8(m_outMeta->getAlias(st.get(), i));
-            c.field = QString::fromUtf8(m_outMeta->getField(st.get(), i));
-            c.relation = QString::fromUtf8(m_outMeta->getRelation(st.get(), i));
-            c.type = m_outMeta->getType(st.get(), i);
-            c.subType = m_outMeta->getSubType(st.get(), i);
-            c.scale = m_outMeta->getScale(st.get(), i);
-            c.length = m_outMeta->getLength(st.get(), i);
-            c.charSet = m_outMeta->getCharSet(st.get(), i);
-            c.nullable = m_outMeta->isNullable(st.get(), i);
-            m_offsets[i] = m_outMeta->getOffset(st.get(), i);
-            m_nullOffsets[i] = m_outMeta->getNullOffset(st.get(), i);
+            Column& c = p->columns[i];
+            c.alias = QString::fromUtf8(p->outMeta->getAlias(st.get(), i));
+            c.field = QString::fromUtf8(p->outMeta->getField(st.get(), i));
+            c.relation = QString::fromUtf8(p->outMeta->getRelation(st.get(), i));
+            c.type = p->outMeta->getType(st.get(), i);
+            c.subType = p->outMeta->getSubType(st.get(), i);
+            c.scale = p->outMeta->getScale(st.get(), i);
+            c.length = p->outMeta->getLength(st.get(), i);
+            c.charSet = p->outMeta->getCharSet(st.get(), i);
+            c.nullable = p->outMeta->isNullable(st.get(), i);
+            p->offsets[i] = p->outMeta->getOffset(st.get(), i);
+            p->nullOffsets[i] = p->outMeta->getNullOffset(st.get(), i);
         }
-        m_outBuf.assign(m_outMeta->getMessageLength(st.get()), 0);
+        p->outBuf.assign(p->outMeta->getMessageLength(st.get()), 0);
     });
+    p->generation = m_connection->generation();
+    m_connection->notePrepared();
+    registerTimeTypes();
+    m_prep = std::move(p);
 }
 
 Statement::~Statement()
@@ -138,42 +229,55 @@ Statement::~Statement()
     }
     if (m_cursor)
         m_cursor->release();
-    if (m_inMeta)
-        m_inMeta->release();
-    if (m_outMeta)
-        m_outMeta->release();
-    try {
-        Status st;
-        if (m_stmt) {
-            m_stmt->free(st.get());
-            m_stmt = nullptr;
-        }
-    } catch (...) {
-    }
-    if (m_stmt)
-        m_stmt->release();
+    if (m_cached && m_prep && cacheableType(m_prep->type) && m_connection->isOpen() &&
+        m_prep->generation == m_connection->generation())
+        m_connection->statementCache().put(std::move(m_prep));
+}
+
+void Statement::setTransaction(Transaction& tr)
+{
+    closeCursor();
+    m_singletonPending = false;
+    m_haveRow = false;
+    m_tr = &tr;
+}
+
+const QStringList& Statement::paramNames() const
+{
+    return m_prep->paramNames;
+}
+
+int Statement::columnCount() const
+{
+    return static_cast<int>(m_prep->columns.size());
+}
+
+const Column& Statement::column(int i) const
+{
+    return m_prep->columns.at(static_cast<std::size_t>(i));
 }
 
 void Statement::bind(int index, const QVariant& value)
 {
     if (index < 0 || index >= paramCount())
         raise(Error::client(QStringLiteral("Parameter index %1 out of range").arg(index)));
-    m_params[static_cast<std::size_t>(index)].value = value;
+    m_params[static_cast<std::size_t>(index)] = value;
 }
 
 void Statement::bindAll(const QVariantList& values)
 {
     const int n = std::min(paramCount(), static_cast<int>(values.size()));
     for (int i = 0; i < n; ++i)
-        m_params[static_cast<std::size_t>(i)].value = values[i];
+        m_params[static_cast<std::size_t>(i)] = values[i];
 }
 
 bool Statement::bindByName(const QString& name, const QVariant& value)
 {
     bool found = false;
-    for (int i = 0; i < m_paramNames.size(); ++i) {
-        if (m_paramNames[i].compare(name, Qt::CaseInsensitive) == 0) {
-            m_params[static_cast<std::size_t>(i)].value = value;
+    const QStringList& names = m_prep->paramNames;
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0) {
+            m_params[static_cast<std::size_t>(i)] = value;
             found = true;
         }
     }
@@ -183,150 +287,197 @@ bool Statement::bindByName(const QString& name, const QVariant& value)
 void Statement::clearParams()
 {
     for (auto& p : m_params)
-        p.value = QVariant();
+        p = QVariant();
 }
 
 bool Statement::isSelect() const
 {
-    return m_type == isc_info_sql_stmt_select || m_type == isc_info_sql_stmt_select_for_upd;
+    return m_prep->type == isc_info_sql_stmt_select || m_prep->type == isc_info_sql_stmt_select_for_upd;
 }
 
 bool Statement::isExecProcedure() const
 {
-    return m_type == isc_info_sql_stmt_exec_procedure;
+    return m_prep->type == isc_info_sql_stmt_exec_procedure;
 }
 
-void Statement::buildInput(std::vector<unsigned char>& buf, Firebird::IMessageMetadata*& meta)
+bool Statement::isDdl() const
 {
-    Status st;
-    const unsigned n = static_cast<unsigned>(m_params.size());
-    Firebird::IMetadataBuilder* b = m_inMeta->getBuilder(st.get());
-    // Blob ids that values for blob parameters were written to.
-    std::vector<ISC_QUAD> blobs(n);
-    std::vector<QByteArray> bytes(n);
-    try {
-        for (unsigned i = 0; i < n; ++i) {
-            const QVariant& v = m_params[i].value;
-            const unsigned declared = m_inMeta->getType(st.get(), i) & ~1u;
-            if (!v.isValid() || v.isNull()) {
-                if (declared == SQL_NULL) {
-                    b->setType(st.get(), i, SQL_LONG + 1);
-                    b->setLength(st.get(), i, sizeof(ISC_LONG));
-                }
-                continue;
-            }
-            b->setScale(st.get(), i, 0);
-            if (declared == SQL_BLOB && v.typeId() != QMetaType::QDateTime) {
-                bytes[i] = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
-                blobs[i] = blob::write(*m_tr, bytes[i]);
-                b->setType(st.get(), i, SQL_BLOB + 1);
-                b->setSubType(st.get(), i, m_inMeta->getSubType(st.get(), i));
-                b->setLength(st.get(), i, sizeof(ISC_QUAD));
-                continue;
-            }
-            if (isWholeNumberType(v.typeId())) {
-                b->setType(st.get(), i, SQL_INT64 + 1);
-                b->setLength(st.get(), i, sizeof(ISC_INT64));
-                continue;
-            }
-            switch (v.typeId()) {
-            case QMetaType::Bool:
-                if (declared == SQL_BOOLEAN) {
-                    b->setType(st.get(), i, SQL_BOOLEAN + 1);
-                    b->setLength(st.get(), i, 1);
-                } else {
-                    b->setType(st.get(), i, SQL_INT64 + 1);
-                    b->setLength(st.get(), i, sizeof(ISC_INT64));
-                }
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                b->setType(st.get(), i, SQL_DOUBLE + 1);
-                b->setLength(st.get(), i, sizeof(double));
-                break;
-            case QMetaType::QDate:
-                b->setType(st.get(), i, SQL_TYPE_DATE + 1);
-                b->setLength(st.get(), i, sizeof(ISC_DATE));
-                break;
-            case QMetaType::QTime:
-                b->setType(st.get(), i, SQL_TYPE_TIME + 1);
-                b->setLength(st.get(), i, sizeof(ISC_TIME));
-                break;
-            case QMetaType::QDateTime:
-                b->setType(st.get(), i, SQL_TIMESTAMP + 1);
-                b->setLength(st.get(), i, sizeof(ISC_TIMESTAMP));
-                break;
-            case QMetaType::QByteArray: {
-                bytes[i] = v.toByteArray();
-                b->setType(st.get(), i, SQL_VARYING + 1);
-                const unsigned cs = m_inMeta->getCharSet(st.get(), i);
-                b->setCharSet(st.get(), i, declared == SQL_TEXT || declared == SQL_VARYING ? cs : kCharsetOctets);
-                b->setLength(st.get(), i, static_cast<unsigned>(std::max<qsizetype>(bytes[i].size(), 1)));
-                break;
-            }
-            default:
-                bytes[i] = v.toString().toUtf8();
-                b->setType(st.get(), i, SQL_VARYING + 1);
-                b->setCharSet(st.get(), i, kCharsetUtf8);
-                b->setLength(st.get(), i, static_cast<unsigned>(std::max<qsizetype>(bytes[i].size(), 1)));
-                break;
-            }
-        }
-        meta = b->getMetadata(st.get());
-    } catch (...) {
-        b->release();
-        throw;
-    }
-    b->release();
+    return m_prep->type == isc_info_sql_stmt_ddl;
+}
 
-    buf.assign(meta->getMessageLength(st.get()), 0);
+bool Statement::knownToWrite() const
+{
+    return m_prep->writes;
+}
+
+void Statement::setKnownToWrite()
+{
+    m_prep->writes = true;
+}
+
+void Statement::buildInput()
+{
+    Prepared& p = *m_prep;
+    const unsigned n = static_cast<unsigned>(m_params.size());
+    const int timeType = qMetaTypeId<SqlTime>();
+    const int timestampType = qMetaTypeId<SqlTimestamp>();
+    std::vector<InputSlot> wanted(n);
+    std::vector<QByteArray> bytes(n);
     for (unsigned i = 0; i < n; ++i) {
-        const QVariant& v = m_params[i].value;
-        auto* nullFlag = reinterpret_cast<short*>(&buf[meta->getNullOffset(st.get(), i)]);
-        unsigned char* p = &buf[meta->getOffset(st.get(), i)];
+        const QVariant& v = m_params[i];
+        const unsigned declared = p.declaredTypes[i];
+        InputSlot& s = wanted[i];
+        if (!v.isValid() || v.isNull()) {
+            if (declared == SQL_NULL) {
+                s.type = SQL_LONG + 1;
+                s.length = sizeof(ISC_LONG);
+            }
+            continue;
+        }
+        const int t = v.typeId();
+        if (declared == SQL_BLOB && t != QMetaType::QDateTime && t != timestampType) {
+            bytes[i] = t == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+            s = {SQL_BLOB + 1, p.declaredSubTypes[i], 0, sizeof(ISC_QUAD)};
+            continue;
+        }
+        if (isWholeNumberType(t)) {
+            s = {SQL_INT64 + 1, 0, 0, sizeof(ISC_INT64)};
+            continue;
+        }
+        if (t == timeType) {
+            s = {SQL_TYPE_TIME + 1, 0, 0, sizeof(ISC_TIME)};
+            continue;
+        }
+        if (t == timestampType) {
+            s = {SQL_TIMESTAMP + 1, 0, 0, sizeof(ISC_TIMESTAMP)};
+            continue;
+        }
+        switch (t) {
+        case QMetaType::Bool:
+            if (declared == SQL_BOOLEAN)
+                s = {SQL_BOOLEAN + 1, 0, 0, 1};
+            else
+                s = {SQL_INT64 + 1, 0, 0, sizeof(ISC_INT64)};
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            s = {SQL_DOUBLE + 1, 0, 0, sizeof(double)};
+            break;
+        case QMetaType::QDate:
+            s = {SQL_TYPE_DATE + 1, 0, 0, sizeof(ISC_DATE)};
+            break;
+        case QMetaType::QTime:
+            s = {SQL_TYPE_TIME + 1, 0, 0, sizeof(ISC_TIME)};
+            break;
+        case QMetaType::QDateTime:
+            s = {SQL_TIMESTAMP + 1, 0, 0, sizeof(ISC_TIMESTAMP)};
+            break;
+        case QMetaType::QByteArray: {
+            bytes[i] = v.toByteArray();
+            const unsigned cs = p.declaredCharSets[i];
+            s = {SQL_VARYING + 1, 0, declared == SQL_TEXT || declared == SQL_VARYING ? cs : kCharsetOctets,
+                 textSlotLength(bytes[i].size())};
+            break;
+        }
+        default:
+            bytes[i] = v.toString().toUtf8();
+            s = {SQL_VARYING + 1, 0, kCharsetUtf8, textSlotLength(bytes[i].size())};
+            break;
+        }
+    }
+
+    Status st;
+    if (!p.boundMeta || wanted != p.boundSlots) {
+        Firebird::IMetadataBuilder* b = p.inMeta->getBuilder(st.get());
+        Firebird::IMessageMetadata* meta = nullptr;
+        try {
+            for (unsigned i = 0; i < n; ++i) {
+                const InputSlot& s = wanted[i];
+                if (s.type == 0)
+                    continue;
+                const QVariant& v = m_params[i];
+                if (v.isValid() && !v.isNull())
+                    b->setScale(st.get(), i, 0);
+                b->setType(st.get(), i, s.type);
+                if (s.type == SQL_BLOB + 1)
+                    b->setSubType(st.get(), i, s.subType);
+                if (s.type == SQL_VARYING + 1)
+                    b->setCharSet(st.get(), i, s.charSet);
+                b->setLength(st.get(), i, s.length);
+            }
+            meta = b->getMetadata(st.get());
+        } catch (...) {
+            b->release();
+            throw;
+        }
+        b->release();
+        if (p.boundMeta)
+            p.boundMeta->release();
+        p.boundMeta = meta;
+        p.boundSlots = wanted;
+        p.boundOffsets.resize(n);
+        p.boundNullOffsets.resize(n);
+        for (unsigned i = 0; i < n; ++i) {
+            p.boundOffsets[i] = meta->getOffset(st.get(), i);
+            p.boundNullOffsets[i] = meta->getNullOffset(st.get(), i);
+        }
+        p.boundLength = meta->getMessageLength(st.get());
+        p.inBuf.assign(p.boundLength, 0);
+    }
+
+    unsigned char* buf = p.inBuf.data();
+    for (unsigned i = 0; i < n; ++i) {
+        const QVariant& v = m_params[i];
+        auto* nullFlag = reinterpret_cast<short*>(buf + p.boundNullOffsets[i]);
+        unsigned char* out = buf + p.boundOffsets[i];
         if (!v.isValid() || v.isNull()) {
             *nullFlag = -1;
             continue;
         }
         *nullFlag = 0;
-        const unsigned type = meta->getType(st.get(), i) & ~1u;
-        switch (type) {
-        case SQL_BLOB:
-            std::memcpy(p, &blobs[i], sizeof(ISC_QUAD));
+        switch (wanted[i].type & ~1u) {
+        case SQL_BLOB: {
+            const ISC_QUAD q = blob::write(*m_tr, bytes[i]);
+            std::memcpy(out, &q, sizeof q);
             break;
+        }
         case SQL_BOOLEAN:
-            *p = v.toBool() ? 1 : 0;
+            *out = v.toBool() ? 1 : 0;
             break;
         case SQL_INT64: {
             const ISC_INT64 x = v.typeId() == QMetaType::Bool ? (v.toBool() ? 1 : 0) : v.toLongLong();
-            std::memcpy(p, &x, sizeof x);
+            std::memcpy(out, &x, sizeof x);
             break;
         }
         case SQL_DOUBLE: {
             const double x = v.toDouble();
-            std::memcpy(p, &x, sizeof x);
+            std::memcpy(out, &x, sizeof x);
             break;
         }
         case SQL_TYPE_DATE: {
-            const ISC_DATE x = encodeDate(v.toDate());
-            std::memcpy(p, &x, sizeof x);
+            const ISC_DATE x = dateToDays(v.toDate());
+            std::memcpy(out, &x, sizeof x);
             break;
         }
         case SQL_TYPE_TIME: {
-            const ISC_TIME x = encodeTime(v.toTime());
-            std::memcpy(p, &x, sizeof x);
+            std::uint32_t ticks = 0;
+            timeTicksOf(v, ticks);
+            const ISC_TIME x = ticks;
+            std::memcpy(out, &x, sizeof x);
             break;
         }
         case SQL_TIMESTAMP: {
-            const QDateTime dt = v.toDateTime();
-            ISC_TIMESTAMP x{encodeDate(dt.date()), encodeTime(dt.time())};
-            std::memcpy(p, &x, sizeof x);
+            std::int32_t date = 0;
+            std::uint32_t ticks = 0;
+            timestampOf(v, date, ticks);
+            const ISC_TIMESTAMP x{date, ticks};
+            std::memcpy(out, &x, sizeof x);
             break;
         }
         case SQL_VARYING: {
             const auto len = static_cast<unsigned short>(bytes[i].size());
-            std::memcpy(p, &len, sizeof len);
-            std::memcpy(p + sizeof len, bytes[i].constData(), len);
+            std::memcpy(out, &len, sizeof len);
+            std::memcpy(out + sizeof len, bytes[i].constData(), len);
             break;
         }
         default:
@@ -340,26 +491,23 @@ void Statement::execute()
     closeCursor();
     m_haveRow = false;
     m_singletonPending = false;
+    if (isDdl())
+        m_connection->statementCache().clear();
     auto* tra = m_tr->handle();
+    Prepared& p = *m_prep;
     guarded([&] {
         Status st;
-        std::vector<unsigned char> inBuf;
-        Firebird::IMessageMetadata* inMeta = nullptr;
-        buildInput(inBuf, inMeta);
-        try {
-            if (isSelect()) {
-                m_cursor = m_stmt->openCursor(st.get(), tra, inMeta, inBuf.data(), m_outMeta, 0);
-            } else if (!m_columns.empty()) {
-                m_stmt->execute(st.get(), tra, inMeta, inBuf.data(), m_outMeta, m_outBuf.data());
-                m_singletonPending = true;
-            } else {
-                m_stmt->execute(st.get(), tra, inMeta, inBuf.data(), nullptr, nullptr);
-            }
-        } catch (...) {
-            inMeta->release();
-            throw;
+        buildInput();
+        Firebird::IMessageMetadata* inMeta = p.boundMeta;
+        void* in = p.inBuf.empty() ? nullptr : p.inBuf.data();
+        if (isSelect()) {
+            m_cursor = p.stmt->openCursor(st.get(), tra, inMeta, in, p.outMeta, 0);
+        } else if (!p.columns.empty()) {
+            p.stmt->execute(st.get(), tra, inMeta, in, p.outMeta, p.outBuf.data());
+            m_singletonPending = true;
+        } else {
+            p.stmt->execute(st.get(), tra, inMeta, in, nullptr, nullptr);
         }
-        inMeta->release();
     });
 }
 
@@ -376,7 +524,7 @@ bool Statement::fetch()
     }
     const int rc = guarded([&] {
         Status st;
-        return m_cursor->fetchNext(st.get(), m_outBuf.data());
+        return m_cursor->fetchNext(st.get(), m_prep->outBuf.data());
     });
     m_haveRow = rc == Firebird::IStatus::RESULT_OK;
     if (!m_haveRow)
@@ -402,14 +550,15 @@ std::int64_t Statement::affectedRows() const
 {
     return guarded([&] {
         Status st;
-        return static_cast<std::int64_t>(m_stmt->getAffectedRecords(st.get()));
+        return static_cast<std::int64_t>(m_prep->stmt->getAffectedRecords(st.get()));
     });
 }
 
 int Statement::columnIndex(const QString& alias) const
 {
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].alias.compare(alias, Qt::CaseInsensitive) == 0)
+    const auto& columns = m_prep->columns;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].alias.compare(alias, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     }
     return -1;
@@ -421,7 +570,7 @@ bool Statement::isNull(int i) const
         return true;
     const auto k = static_cast<std::size_t>(i);
     short flag = 0;
-    std::memcpy(&flag, &m_outBuf[m_nullOffsets.at(k)], sizeof flag);
+    std::memcpy(&flag, &m_prep->outBuf[m_prep->nullOffsets.at(k)], sizeof flag);
     return flag != 0;
 }
 
@@ -430,8 +579,8 @@ std::optional<Decimal> Statement::decimal(int i) const
     if (isNull(i))
         return std::nullopt;
     const auto k = static_cast<std::size_t>(i);
-    const Column& c = m_columns[k];
-    const unsigned char* p = &m_outBuf[m_offsets[k]];
+    const Column& c = m_prep->columns[k];
+    const unsigned char* p = &m_prep->outBuf[m_prep->offsets[k]];
     Decimal d{0, c.scale};
     switch (c.type & ~1u) {
     case SQL_SHORT: {
@@ -459,10 +608,10 @@ std::optional<Decimal> Statement::decimal(int i) const
 
 std::optional<ISC_QUAD> Statement::blobId(int i) const
 {
-    if (isNull(i) || (m_columns[static_cast<std::size_t>(i)].type & ~1u) != SQL_BLOB)
+    if (isNull(i) || (m_prep->columns[static_cast<std::size_t>(i)].type & ~1u) != SQL_BLOB)
         return std::nullopt;
     ISC_QUAD q;
-    std::memcpy(&q, &m_outBuf[m_offsets[static_cast<std::size_t>(i)]], sizeof q);
+    std::memcpy(&q, &m_prep->outBuf[m_prep->offsets[static_cast<std::size_t>(i)]], sizeof q);
     return q;
 }
 
@@ -473,8 +622,8 @@ QVariant Statement::value(int i) const
     if (isNull(i))
         return {};
     const auto k = static_cast<std::size_t>(i);
-    const Column& c = m_columns[k];
-    const unsigned char* p = &m_outBuf[m_offsets[k]];
+    const Column& c = m_prep->columns[k];
+    const unsigned char* p = &m_prep->outBuf[m_prep->offsets[k]];
     switch (c.type & ~1u) {
     case SQL_TEXT: {
         const char* s = reinterpret_cast<const char*>(p);
@@ -518,17 +667,17 @@ QVariant Statement::value(int i) const
     case SQL_TIMESTAMP: {
         ISC_TIMESTAMP x;
         std::memcpy(&x, p, sizeof x);
-        return QDateTime(decodeDate(x.timestamp_date), decodeTime(x.timestamp_time));
+        return timestampVariant(x.timestamp_date, x.timestamp_time);
     }
     case SQL_TYPE_DATE: {
         ISC_DATE x;
         std::memcpy(&x, p, sizeof x);
-        return decodeDate(x);
+        return daysToDate(x);
     }
     case SQL_TYPE_TIME: {
         ISC_TIME x;
         std::memcpy(&x, p, sizeof x);
-        return decodeTime(x);
+        return timeVariant(x);
     }
     case SQL_BOOLEAN:
         return *p != 0;
@@ -541,6 +690,13 @@ QVariant Statement::value(int i) const
     default:
         return {};
     }
+}
+
+const unsigned char* Statement::data(int i) const
+{
+    if (isNull(i))
+        return nullptr;
+    return &m_prep->outBuf[m_prep->offsets[static_cast<std::size_t>(i)]];
 }
 
 QVariant Statement::value(const QString& alias) const

@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -41,25 +42,38 @@ struct Column {
     bool nullable = true;
 };
 
+struct Prepared;
+
 // A prepared statement. ":NAME" parameters are bound by the position of their appearance
 // in the text (Null, an invalid QVariant, when left unbound). Values are converted by the
 // server from the type they arrive in; text travels as UTF-8, binary as octets, and a
 // value for a blob parameter is written into a new blob first.
 //
 // Null is an invalid QVariant; numerics with a scale read as double (their exact value
-// is at decimal()), blobs read whole: text blobs as QString, others as QByteArray.
+// is at decimal()), blobs read whole: text blobs as QString, others as QByteArray; times
+// and timestamps as sql_time.h says (no local time zone, exact to the 1/10000 s).
+//
+// A cached statement takes its prepared form from the connection's cache and gives it
+// back when it is destroyed, so a text that runs again is not prepared again; it can run
+// in any transaction of the attachment. DDL is never kept, and running DDL empties the
+// cache first (a kept statement holds its tables and procedures in use).
 class Statement {
 public:
+    enum class Prepare { Fresh, Cached };
+
     Statement(Connection& connection, Transaction& tr, const QString& sql, bool paramCheck = true);
+    Statement(Connection& connection, Transaction& tr, const QString& sql, Prepare how);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     Transaction& transaction() const { return *m_tr; }
+    // Runs the next execute in another transaction of the same attachment.
+    void setTransaction(Transaction& tr);
 
     // Parameters.
     int paramCount() const { return static_cast<int>(m_params.size()); }
-    const QStringList& paramNames() const { return m_paramNames; }
+    const QStringList& paramNames() const;
     void bind(int index, const QVariant& value);
     // Binds values to the first positions; values beyond the parameter count are ignored.
     void bindAll(const QVariantList& values);
@@ -70,6 +84,10 @@ public:
     // Kinds of statement, from the server's description.
     bool isSelect() const;
     bool isExecProcedure() const;
+    bool isDdl() const;
+    // A select that was refused in a read-only transaction before (it writes).
+    bool knownToWrite() const;
+    void setKnownToWrite();
 
     // Runs the statement: a select opens its cursor; a statement with a singleton result
     // (execute procedure with outputs, insert ... returning) makes that row fetchable.
@@ -81,8 +99,8 @@ public:
     std::int64_t affectedRows() const;
 
     // Result columns.
-    int columnCount() const { return static_cast<int>(m_columns.size()); }
-    const Column& column(int i) const { return m_columns.at(static_cast<std::size_t>(i)); }
+    int columnCount() const;
+    const Column& column(int i) const;
     // Index of the column with this alias (case-insensitive), -1 when there is none.
     int columnIndex(const QString& alias) const;
     bool isNull(int i) const;
@@ -90,31 +108,26 @@ public:
     QVariant value(const QString& alias) const;
     std::optional<Decimal> decimal(int i) const;
     std::optional<ISC_QUAD> blobId(int i) const;
+    // The column's bytes in the current row as the server sent them (a VARYING value
+    // starts with its 16-bit length); nullptr for Null or when there is no row.
+    const unsigned char* data(int i) const;
 
     // The current row, one value per column.
     QVariantList row() const;
 
 private:
-    struct Param {
-        QVariant value;
-    };
-    void buildInput(std::vector<unsigned char>& buf, Firebird::IMessageMetadata*& meta);
+    void init(const QString& sql, bool paramCheck, bool cached);
+    void prepare(const QString& sql, bool paramCheck);
+    void buildInput();
 
     Connection* m_connection;
     Transaction* m_tr;
-    Firebird::IStatement* m_stmt = nullptr;
+    std::unique_ptr<Prepared> m_prep;
+    bool m_cached = false;
     Firebird::IResultSet* m_cursor = nullptr;
-    Firebird::IMessageMetadata* m_inMeta = nullptr;
-    Firebird::IMessageMetadata* m_outMeta = nullptr;
-    QStringList m_paramNames;
-    std::vector<Param> m_params;
-    std::vector<Column> m_columns;
-    std::vector<unsigned> m_offsets;
-    std::vector<unsigned> m_nullOffsets;
-    std::vector<unsigned char> m_outBuf;
+    std::vector<QVariant> m_params;
     bool m_singletonPending = false;
     bool m_haveRow = false;
-    unsigned m_type = 0;
 };
 
 }  // namespace fbsql

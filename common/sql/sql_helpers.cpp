@@ -5,6 +5,8 @@
 #include "common/fbsql/statement.h"
 #include "common/util/text.h"
 
+#include <algorithm>
+
 using fbsql::Connection;
 using fbsql::Statement;
 using fbsql::Transaction;
@@ -17,31 +19,66 @@ std::unique_ptr<Transaction> makeTransaction(Connection& db, TransactionSet set)
     return std::make_unique<Transaction>(db, set, Transaction::EndAction::Commit);
 }
 
-// The caller's transaction, or a private one that commit() ends and that otherwise rolls
-// back when the call leaves by an error.
-class CallTransaction {
-public:
-    CallTransaction(Connection& db, Transaction* given, TransactionSet set = TransactionSet::Write)
-    {
-        if (given) {
-            m_tr = given;
-        } else {
-            m_own.emplace(db, set);
-            m_tr = &*m_own;
-        }
-        m_tr->start();
-    }
-    Transaction& get() { return *m_tr; }
-    void commit()
-    {
-        if (m_own && m_own->isActive())
-            m_own->commit();
-    }
-
-private:
-    std::optional<Transaction> m_own;
-    Transaction* m_tr = nullptr;
+// Which private transaction a call without a transaction of the caller's gets.
+enum class Access {
+    Auto,   // read-only for a select (read-write once the server refused it read-only)
+    Write,  // always read-write
+    Read,   // always read-only
 };
+
+bool refusedAsReadOnly(const fbsql::Error& e)
+{
+    const auto codes = e.engineCodes();
+    return std::find(codes.begin(), codes.end(), fbsql::kReadOnlyTransaction) != codes.end();
+}
+
+// Runs body(statement) in the caller's transaction, or in a private one that is committed
+// at the end (and rolled back when the call leaves by an error). The statement comes from
+// the connection's cache. A select that only reads runs read-only; one the server refuses
+// there (a selectable procedure that writes) runs again read-write, and its cached form
+// remembers that, so the refusal is paid once.
+template <class Body>
+auto run(Connection& db, const QString& sql, Transaction* given, Access access, Body body)
+{
+    if (given) {
+        given->start();
+        Statement st(db, *given, sql, Statement::Prepare::Cached);
+        return body(st);
+    }
+    Transaction first(db, access == Access::Write ? TransactionSet::Write : TransactionSet::Read);
+    Statement st(db, first, sql, Statement::Prepare::Cached);
+    const bool readOnly = access == Access::Read || (access == Access::Auto && st.isSelect() && !st.knownToWrite());
+    if (readOnly && access == Access::Read) {
+        auto result = body(st);
+        first.commit();
+        return result;
+    }
+    if (readOnly) {
+        try {
+            fbsql::ExpectedError quiet(fbsql::kReadOnlyTransaction);
+            auto result = body(st);
+            first.commit();
+            return result;
+        } catch (const fbsql::Error& e) {
+            if (!refusedAsReadOnly(e))
+                throw;
+        }
+        st.setKnownToWrite();
+        first.rollback();
+    }
+    if (first.set() == TransactionSet::Write) {
+        auto result = body(st);
+        first.commit();
+        return result;
+    }
+    Transaction write(db, TransactionSet::Write);
+    st.setTransaction(write);
+    // The read-only one only prepared the statement.
+    first.commit();
+    auto result = body(st);
+    write.commit();
+    return result;
+}
 
 void bindValues(Statement& st, const TParams& params, bool skipLists)
 {
@@ -64,35 +101,30 @@ bool executeFirst(Statement& st)
 }
 
 QVariant firstValue(Connection& db, const QString& sql, const TParams& params, Transaction* tr,
-                    TransactionSet set = TransactionSet::Write)
+                    Access access = Access::Auto)
 {
-    CallTransaction call(db, tr, set);
-    QVariant result;
-    {
-        Statement st(db, call.get(), sql);
+    return run(db, sql, tr, access, [&](Statement& st) {
         bindValues(st, params, true);
+        QVariant result;
         if (executeFirst(st) && st.columnCount() > 0)
             result = st.value(0);
-    }
-    call.commit();
-    return result;
+        st.closeCursor();
+        return result;
+    });
 }
 
 // Every row of a select, each read by `take`.
 template <class Take>
 auto everyRow(Connection& db, const QString& sql, const TParams& params, Transaction* tr, Take take)
 {
-    CallTransaction call(db, tr);
-    QList<decltype(take(std::declval<const Statement&>()))> out;
-    {
-        Statement st(db, call.get(), sql);
+    return run(db, sql, tr, Access::Auto, [&](Statement& st) {
+        QList<decltype(take(std::declval<const Statement&>()))> out;
         bindValues(st, params, false);
         st.execute();
         while (st.fetch())
             out << take(st);
-    }
-    call.commit();
-    return out;
+        return out;
+    });
 }
 
 } // namespace
@@ -124,34 +156,30 @@ QVariant DBExecValue(Connection& db, const QString& sql, const TParams& params, 
 
 QString DBSelectString(Connection& db, const QString& sql, const TParams& params, Transaction* tr)
 {
-    CallTransaction call(db, tr);
-    QString result;
-    {
-        Statement st(db, call.get(), sql);
+    return run(db, sql, tr, Access::Auto, [&](Statement& st) {
         bindValues(st, params, false);
+        QString result;
         if (executeFirst(st) && st.columnCount() > 0)
             result = st.value(0).toString();
-    }
-    call.commit();
-    return result;
+        st.closeCursor();
+        return result;
+    });
 }
 
 int DBSelectRow(Connection& db, const QString& sql, const TParams& params, TParams& row, Transaction* tr)
 {
-    CallTransaction call(db, tr);
-    int count = 0;
-    {
-        Statement st(db, call.get(), sql);
+    return run(db, sql, tr, Access::Auto, [&](Statement& st) {
         bindValues(st, params, false);
+        int count = 0;
         if (executeFirst(st)) {
             row = st.row();
             count = 1;
         } else {
             row = TParams(st.columnCount());
         }
-    }
-    call.commit();
-    return count;
+        st.closeCursor();
+        return count;
+    });
 }
 
 QVariant DBExecProcedure(Connection& db, const QString& procedureName, const TParams& params, Transaction* tr)
@@ -163,52 +191,45 @@ QVariant DBExecProcedure(Connection& db, const QString& procedureName, const TPa
             names << QStringLiteral(":param%1").arg(i);
         sql += QLatin1Char('(') + names.join(QLatin1Char(',')) + QLatin1Char(')');
     }
-    CallTransaction call(db, tr);
-    {
-        Statement st(db, call.get(), sql);
+    return run(db, sql, tr, Access::Write, [&](Statement& st) {
         bindValues(st, params, false);
         st.execute();
-    }
-    call.commit();
-    return {};
+        return QVariant();
+    });
 }
 
 QVariant DBExecWithBlob(Connection& db, const QString& sql, const std::optional<QByteArray>& bytes, Transaction* tr)
 {
     if (!bytes)
         return {};
-    CallTransaction call(db, tr);
-    QVariant result;
-    {
-        Statement st(db, call.get(), sql);
+    return run(db, sql, tr, Access::Write, [&](Statement& st) {
         if (st.paramCount() > 0)
             st.bind(0, *bytes);
+        QVariant result;
         if (executeFirst(st) && st.columnCount() > 0)
             result = st.value(0);
-    }
-    call.commit();
-    return result;
+        st.closeCursor();
+        return result;
+    });
 }
 
 std::unique_ptr<QBuffer> DBSelectBlob(Connection& db, const QString& sql, const TParams& params, Transaction* tr)
 {
-    CallTransaction call(db, tr);
-    std::unique_ptr<QBuffer> result;
-    {
-        Statement st(db, call.get(), sql);
+    return run(db, sql, tr, Access::Auto, [&](Statement& st) {
         bindValues(st, params, false);
+        std::unique_ptr<QBuffer> result;
         if (executeFirst(st) && st.columnCount() > 0) {
             if (const auto id = st.blobId(0)) {
                 result = std::make_unique<QBuffer>();
-                result->setData(fbsql::blob::read(call.get(), *id));
+                result->setData(fbsql::blob::read(st.transaction(), *id));
                 result->open(QIODevice::ReadOnly);
             } else if (!st.isNull(0)) {
                 fbsql::raise(fbsql::Error::client(QStringLiteral("The first column of the select is not a blob")));
             }
         }
-    }
-    call.commit();
-    return result;
+        st.closeCursor();
+        return result;
+    });
 }
 
 int DBSelectColumn(Connection& db, const QString& sql, const TParams& params, TParams& column, Transaction* tr)
@@ -228,8 +249,8 @@ std::int64_t DBGenID(Connection& db, const QString& generatorName, int step)
 {
     // Always a transaction of its own: an id taken is never given back by a roll-back.
     // The name is a bound value; GEN_ID_EX checks it against the catalogue.
-    const QVariant id =
-        firstValue(db, QStringLiteral("SELECT ID FROM GEN_ID_EX(:NAME, :STEP)"), {generatorName, step}, nullptr);
+    const QVariant id = firstValue(db, QStringLiteral("SELECT ID FROM GEN_ID_EX(:NAME, :STEP)"), {generatorName, step},
+                                   nullptr, Access::Write);
     if (!id.isValid() || id.isNull())
         fbsql::raise(fbsql::Error::client(QStringLiteral("GEN_ID_EX gave no id for %1").arg(generatorName)));
     return id.toLongLong();
@@ -237,19 +258,19 @@ std::int64_t DBGenID(Connection& db, const QString& generatorName, int step)
 
 QDate DBServerDate(Connection& db)
 {
-    return firstValue(db, QStringLiteral("select current_date from rdb$database"), {}, nullptr, TransactionSet::Read)
+    return firstValue(db, QStringLiteral("select current_date from rdb$database"), {}, nullptr, Access::Read)
         .toDate();
 }
 
 QTime DBServerTime(Connection& db)
 {
-    return firstValue(db, QStringLiteral("select current_time from rdb$database"), {}, nullptr, TransactionSet::Read)
+    return firstValue(db, QStringLiteral("select current_time from rdb$database"), {}, nullptr, Access::Read)
         .toTime();
 }
 
 QDateTime DBServerDateTime(Connection& db)
 {
-    return firstValue(db, QStringLiteral("select DATE_TIME from GET_CURR_DATE_TIME"), {}, nullptr, TransactionSet::Read)
+    return firstValue(db, QStringLiteral("select DATE_TIME from GET_CURR_DATE_TIME"), {}, nullptr, Access::Read)
         .toDateTime();
 }
 

@@ -15,9 +15,11 @@
 #include <memory>
 #include <optional>
 
-// The SQL and transaction helpers on a given connection. Each call prepares its statement
-// afresh and runs it in the caller's transaction, or, without one, in a private write
-// transaction that it commits (and rolls back when the call fails). Values bind to the
+// The SQL and transaction helpers on a given connection. A call takes its statement from
+// the connection's cache of prepared statements (preparing it the first time) and runs it
+// in the caller's transaction, or, without one, in a private transaction that it commits
+// (and rolls back when the call fails): read-only for a select, read-write for anything
+// else and for a select the server refused to run read-only (a procedure that writes). Values bind to the
 // statement's ":NAME" parameters by position; values beyond the parameter count are
 // ignored, and fewer values than parameters are refused before anything runs. Database
 // errors reach the caller through the error hook of the database layer.

@@ -146,3 +146,70 @@ TEST(CutNameIndex, CutsOnlyATrailingIndex)
     for (const auto& [in, out] : cases)
         EXPECT_EQ(CutNameIndex(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
 }
+
+TEST_F(SqlHelpersTest, ATextRunsPreparedOnceInAnyTransactionUntilTheAttachmentCloses)
+{
+    const QString sql = QStringLiteral("select NAME from T_FIXTURE where ID = :ID");
+    const auto before = conn.preparedCount();
+    auto first = CreateWriteTransaction(conn);
+    EXPECT_EQ(DBExecValue(conn, sql, {1}, first.get()).toString(), QStringLiteral("one"));
+    DBExecValue(conn, QStringLiteral("update T_FIXTURE set NAME = 'uno' where ID = 1"), {}, first.get());
+    first->commit();
+    // Another transaction, a private one, a text of another length: still the one statement.
+    auto second = CreateReadTransaction(conn);
+    EXPECT_EQ(DBExecValue(conn, sql, {1}, second.get()).toString(), QStringLiteral("uno"));
+    EXPECT_EQ(DBSelectString(conn, sql, {QStringLiteral("2")}), QStringLiteral("two"));
+    EXPECT_EQ(DBExecValue(conn, sql, {2}).toString(), QStringLiteral("two"));
+    second->commit();
+    EXPECT_EQ(conn.preparedCount() - before, 2u);  // the select and the update
+
+    // Nested use of one text gets a statement of its own (one cursor each).
+    TParams outer;
+    EXPECT_EQ(DBSelectColumn(conn, QStringLiteral("select ID from T_FIXTURE order by ID"), {}, outer), 2);
+
+    // Kept statements go with the attachment; the next call prepares again.
+    conn.close();
+    conn.open();
+    EXPECT_EQ(DBExecValue(conn, sql, {1}).toString(), QStringLiteral("uno"));
+    EXPECT_EQ(conn.preparedCount() - before, 4u);
+}
+
+TEST_F(SqlHelpersTest, DdlIsNotKeptAndFreesTheStatementsThatHoldItsObjects)
+{
+    DBExecValue(conn, QStringLiteral("select count(*) from T_FIXTURE_LINE"));
+    // A kept statement on the table would make the drop fail as "object in use".
+    tarvik::test::runDdl(conn, {QStringLiteral("drop table T_FIXTURE_LINE")});
+    EXPECT_THROW(DBExecValue(conn, QStringLiteral("select count(*) from T_FIXTURE_LINE")), fbsql::Error);
+}
+
+TEST_F(SqlHelpersTest, PrivateTransactionIsReadOnlyForReadsAndReadWriteForWriters)
+{
+    const QString readOnly =
+        QStringLiteral("select MON$READ_ONLY from MON$TRANSACTIONS where MON$TRANSACTION_ID = current_transaction");
+    EXPECT_EQ(DBExecValue(conn, readOnly).toInt(), 1);
+    EXPECT_EQ(DBSelectString(conn, readOnly), QStringLiteral("1"));
+    TParams row;
+    ASSERT_EQ(DBSelectRow(conn, readOnly, {}, row), 1);
+    EXPECT_EQ(row.value(0).toInt(), 1);
+    auto tr = CreateWriteTransaction(conn);
+    EXPECT_EQ(DBExecValue(conn, readOnly, {}, tr.get()).toInt(), 0);  // the caller's is used as it is
+    tr->commit();
+
+    // A selectable procedure that writes: refused read-only, run again read-write, with
+    // nothing of the refusal shown.
+    tarvik::test::runDdl(conn, {QStringLiteral("create procedure T_ADD_ROW (ID bigint) returns (N integer) as begin "
+                                               "insert into T_FIXTURE (ID, NAME) values (:ID, 'added'); "
+                                               "select count(*) from T_FIXTURE into :N; suspend; end")});
+    int hookCalls = 0;
+    fbsql::setErrorHook([&](const fbsql::Error&) { ++hookCalls; });
+    EXPECT_EQ(DBExecValue(conn, QStringLiteral("select N from T_ADD_ROW(:ID)"), {10}).toInt(), 3);
+    EXPECT_EQ(DBExecValue(conn, QStringLiteral("select N from T_ADD_ROW(:ID)"), {11}).toInt(), 4);
+    TResults rows;
+    EXPECT_EQ(DBSelectRows(conn, QStringLiteral("select N from T_ADD_ROW(:ID)"), {12}, rows), 1);
+    EXPECT_EQ(hookCalls, 0);
+    // A real failure of such a select still reaches the hook once, and rolls back.
+    EXPECT_THROW(DBExecValue(conn, QStringLiteral("select N from T_ADD_ROW(:ID)"), {10}), fbsql::Error);
+    EXPECT_EQ(hookCalls, 1);
+    fbsql::setErrorHook({});
+    EXPECT_EQ(count(), 5);
+}

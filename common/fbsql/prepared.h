@@ -1,0 +1,85 @@
+#pragma once
+#include "common/fbsql/fb_api.h"
+#include "common/fbsql/statement.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+namespace fbsql {
+
+// The type an input value travels in; the input message is built again only when the
+// values' types change.
+struct InputSlot {
+    unsigned type = 0;  // SQL_* with the null bit, 0 for a Null value
+    int subType = 0;
+    unsigned charSet = 0;
+    unsigned length = 0;
+    bool operator==(const InputSlot&) const = default;
+};
+
+// What preparing one statement text gives: the server's statement with its descriptions,
+// the output buffer and the input message last built for it. A statement prepared on an
+// attachment can run in any transaction of that attachment.
+struct Prepared {
+    Prepared() = default;
+    ~Prepared();
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+    QString key;
+    std::uint64_t generation = 0;  // of the attachment it was prepared on
+    Firebird::IStatement* stmt = nullptr;
+    unsigned type = 0;
+    Firebird::IMessageMetadata* inMeta = nullptr;
+    Firebird::IMessageMetadata* outMeta = nullptr;
+    QStringList paramNames;
+    std::vector<unsigned> declaredTypes;  // of the parameters, without the null bit
+    std::vector<unsigned> declaredCharSets;
+    std::vector<int> declaredSubTypes;
+    std::vector<Column> columns;
+    std::vector<unsigned> offsets;
+    std::vector<unsigned> nullOffsets;
+    std::vector<unsigned char> outBuf;
+
+    std::vector<InputSlot> boundSlots;
+    Firebird::IMessageMetadata* boundMeta = nullptr;
+    std::vector<unsigned> boundOffsets;
+    std::vector<unsigned> boundNullOffsets;
+    unsigned boundLength = 0;
+    std::vector<unsigned char> inBuf;
+
+    // Learnt on a run: a select that needs a read-write transaction.
+    bool writes = false;
+};
+
+// Prepared statements of one attachment by their text, the least recently used dropped
+// first when it is full. A statement in use is taken out and put back when its user is
+// done, so two users never share one cursor.
+class StatementCache {
+public:
+    explicit StatementCache(std::size_t capacity = 128) : m_capacity(capacity) {}
+    ~StatementCache() { clear(); }
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    std::unique_ptr<Prepared> take(const QString& key);
+    void put(std::unique_ptr<Prepared> p);
+    // Frees every statement kept (the attachment must still be there).
+    void clear();
+    std::size_t size() const { return m_lru.size(); }
+    std::size_t capacity() const { return m_capacity; }
+
+private:
+    using List = std::list<std::unique_ptr<Prepared>>;
+    std::size_t m_capacity;
+    List m_lru;  // most recently used first
+    QHash<QString, List::iterator> m_index;
+};
+
+}  // namespace fbsql
