@@ -1,0 +1,336 @@
+#include "tarvik/forms/UfEditor.h"
+
+#include "common/sql/sql_helpers.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/font_wrapper.h"
+#include "tarvik/core/form_services.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/UfrGrid.h"
+#include "tarvik/forms/uGeoGrid.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMetaProperty>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <cmath>
+
+namespace tarvik {
+
+namespace {
+
+const char* const kTouchHandler = "tarvik_touch_handler";
+enum TouchHandler { NoTouch = 0, TouchCalc = 1, TouchKeyboard = 2 };
+
+QString message(const QString& key)
+{
+    TUDBDialogs* dlg = MainGridFrameSources().dlg;
+    return dlg ? dlg->GetMessage(key) : key;
+}
+
+bool setQueryProperty(QObject* c, const char* name, dataset::Query* q)
+{
+    const int i = c->metaObject()->indexOfProperty(name);
+    if (i < 0 || !c->metaObject()->property(i).isWritable())
+        return false;
+    return c->setProperty(name, QVariant::fromValue(q));
+}
+
+} // namespace
+
+TfEditor::TfEditor(QWidget* owner) : TfTemplateEx(owner)
+{
+    setObjectName(QStringLiteral("fEditor"));
+    setWindowTitle(QStringLiteral("fEditor"));
+    setBorderStyle(TFormBorderStyle::bsDialog);
+    resize(406, 57);
+    auto action = [this](const QString& name, void (TfEditor::*handler)()) {
+        auto* a = new QAction(name, this);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    acInfluence = action(QStringLiteral("acInfluence"), &TfEditor::acInfluenceExecute);
+    acImportOptions = action(QStringLiteral("acImportOptions"), &TfEditor::acImportOptionsExecute);
+    acExportExOptions = action(QStringLiteral("acExportExOptions"), &TfEditor::acExportExOptionsExecute);
+    if (auto* frame = qobject_cast<TfrData*>(owner)) {
+        setWorkTransaction(frame->tru());
+        setWorkQuery(frame->qr());
+    }
+}
+
+TfEditor::~TfEditor()
+{
+    delete pDlg;
+    pDlg = nullptr;
+    btOk = nullptr;
+    btCancel = nullptr;
+}
+
+void TfEditor::setDataSource(dataset::Query* value)
+{
+    FDataSource = value;
+    if (!value)
+        return;
+    for (QObject* c : OwnedComponents(this)) {
+        BindDataSource(c);
+        BindMasterSource(c);
+    }
+}
+
+void TfEditor::BindDataSource(QObject* component)
+{
+    setQueryProperty(component, "DataSource", FDataSource);
+}
+
+void TfEditor::BindMasterSource(QObject* component)
+{
+    setQueryProperty(component, "MasterSource", FDataSource);
+}
+
+void TfEditor::ApplyToolbarSettings()
+{
+    if (!MainGridFrameSources().wsOptions || !MainGridFrameSources().DB)
+        return;
+    TParams row;
+    DBSelectRow(*MainGridFrameSources().DB,
+                QStringLiteral("select WS.FONT_BACK_TOOLBAR from SEC_WS_FONTS WS where WS.WS_ID = :ID"),
+                {QVariant::fromValue<qlonglong>(CurrentSession().WSID())}, row);
+    const QVariant toolbarFont = row.value(0);
+    const int height = WsOptionInt(QStringLiteral("TOOLBUTTON_HEGHT"));
+    for (QObject* c : OwnedComponents(this)) {
+        auto* fr = qobject_cast<TfrData*>(c);
+        if (!fr)
+            continue;
+        fr->setBtnShowCaption(height >= 60);
+        fr->setBtnHeight(height);
+        fr->setBtnWidth(WsOptionInt(QStringLiteral("TOOLBUTTON_WIDTH")));
+        fr->setBtnShowIcon(WsOptionInt(QStringLiteral("SHOW_TB_ICON")) == 1);
+        if (toolbarFont.isValid() && !toolbarFont.isNull()) {
+            QFont f = fr->tb->font();
+            try {
+                LoadFontFromBlob(f, toolbarFont.toByteArray());
+                fr->tb->setFont(f);
+            } catch (...) {
+                // The designed font stays when the stored one cannot be read.
+            }
+        }
+    }
+}
+
+void TfEditor::FormCreate()
+{
+    ApplyToolbarSettings();
+    TfTemplateEx::FormCreate();
+    CreateDlgPanel();
+}
+
+void TfEditor::FormShow()
+{
+    TfTemplateEx::FormShow();
+    if (WsOptionInt(QStringLiteral("SCREEN_TYPE")) != 1)
+        return;
+    // Only the controls placed directly on the form; those inside panels keep their own.
+    for (QObject* c : children()) {
+        auto* w = qobject_cast<QWidget*>(c);
+        if (!w || w->isWindow())
+            continue;
+        int handler = NoTouch;
+        if (w->inherits("tarvik::TUDBCalcEdit"))
+            handler = TouchCalc;
+        else if (w->inherits("tarvik::TUDBEdit") || qobject_cast<QLineEdit*>(w))
+            handler = TouchKeyboard;
+        if (handler == NoTouch)
+            continue;
+        if (w->property(kTouchHandler).toInt() == NoTouch)
+            w->installEventFilter(this);
+        w->setProperty(kTouchHandler, handler);
+    }
+}
+
+bool TfEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const int handler = watched->property(kTouchHandler).toInt();
+        if (handler == TouchCalc)
+            ShowTouchCalc(watched);
+        else if (handler == TouchKeyboard)
+            ShowTouchKeyboard(watched);
+    }
+    return TfTemplateEx::eventFilter(watched, event);
+}
+
+void TfEditor::ShowTouchCalc(QObject* sender)
+{
+    auto* w = qobject_cast<QWidget*>(sender);
+    if (!w || !formServices().showTouchCalc)
+        return;
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    TTouchCalcRequest request;
+    request.pos = QPoint(s.width() - 258, s.height() / 2 - 210);
+    request.keyboardVisible = true;
+    request.sendingEnter = false;
+    request.hideOnEnter = true;
+    request.canHide = true;
+    formServices().showTouchCalc(w, request);
+}
+
+void TfEditor::ShowTouchKeyboard(QObject* sender)
+{
+    auto* w = qobject_cast<QWidget*>(sender);
+    if (w && formServices().showTouchKeyboard)
+        formServices().showTouchKeyboard(w);
+}
+
+QString TfEditor::userMenuKey() const
+{
+    return CutNameIndex(objectName()) + (cufGrid ? cufGrid->objectName() : QString());
+}
+
+void TfEditor::CreateUserFunction(UfrGrid::TfrGrid* grid)
+{
+    if (!grid || !grid->pm)
+        return;
+    cufGrid = grid;
+    QMenu* pm = grid->pm;
+    connect(pm, &QMenu::aboutToShow, this, [this, pm] {
+        if (auto* fr = qobject_cast<UfrGrid::TfrGrid*>(pm->parent())) {
+            cufGrid = fr;
+            fr->GridDB()->setFocus();
+        }
+    });
+    // Each goes before the menu's last two items.
+    auto insertBeforeLastTwo = [pm](QAction* a) {
+        const QList<QAction*> items = pm->actions();
+        QAction* before = items.size() >= 2 ? items[items.size() - 2] : nullptr;
+        pm->insertAction(before, a);
+    };
+    auto* sep = new QAction(pm);
+    sep->setSeparator(true);
+    insertBeforeLastTwo(sep);
+    auto submenu = [&](const QString& key, int image) {
+        auto* m = new QMenu(message(key), pm);
+        if (const TImageList* images = grid->ActionImageList(); images && image < images->size())
+            m->menuAction()->setIcon(images->at(image));
+        insertBeforeLastTwo(m->menuAction());
+        return m;
+    };
+    miUserExecutes = submenu(QStringLiteral("acExecuteFunctions"), 145);
+    miUserImports = submenu(QStringLiteral("acExecuteImports"), 147);
+    miUserExportsEx = submenu(QStringLiteral("acExecuteExportEx"), 146);
+    fillUserMenu(Member::Functions);
+    fillUserMenu(Member::Imports);
+    fillUserMenu(Member::Exports);
+}
+
+void TfEditor::fillUserMenu(Member member)
+{
+    QMenu* menu = member == Member::Functions ? miUserExecutes.data()
+                  : member == Member::Imports ? miUserImports.data()
+                                              : miUserExportsEx.data();
+    if (!menu)
+        return;
+    menu->clear();
+    auto insertTop = [menu](QAction* a) {
+        const QList<QAction*> items = menu->actions();
+        menu->insertAction(items.isEmpty() ? nullptr : items.first(), a);
+    };
+    if (CurrentSession().IsAdmin()) {
+        QAction* options = member == Member::Functions ? acInfluence
+                           : member == Member::Imports ? acImportOptions
+                                                       : acExportExOptions;
+        options->setText(message(QStringLiteral("config")));
+        insertTop(options);
+    }
+    const QString key = userMenuKey();
+    const QList<TUserEntry> list = member == Member::Functions ? FireData().GetUserFunctions(key)
+                                   : member == Member::Imports ? FireData().GetUserImports(key)
+                                                               : FireData().GetUserExports(key);
+    if (list.isEmpty())
+        return;
+    auto* sep = new QAction(menu);
+    sep->setSeparator(true);
+    insertTop(sep);
+    for (const TUserEntry& e : list) {
+        auto* item = new QAction(e.Name, menu);
+        item->setProperty("Tag", QVariant::fromValue<qlonglong>(e.ID));
+        const std::int64_t id = e.ID;
+        connect(item, &QAction::triggered, this, [this, member, id] { runUserEntry(member, id); });
+        insertTop(item);
+    }
+}
+
+void TfEditor::runUserEntry(Member member, std::int64_t id)
+{
+    const FormServices& s = formServices();
+    const auto& run = member == Member::Functions ? s.executeUserFunction
+                      : member == Member::Imports ? s.executeUserImport
+                                                  : s.executeUserExport;
+    if (!run)
+        return;
+    const bool done = run(cufGrid, id);
+    if (done && member != Member::Exports && cufGrid)
+        cufGrid->Refresh();
+}
+
+void TfEditor::openUserList(Member member)
+{
+    const FormServices& s = formServices();
+    const auto& open = member == Member::Functions ? s.openUserFunctionList
+                       : member == Member::Imports ? s.openUserImportList
+                                                   : s.openUserExportList;
+    if (!open || !open(cufGrid))
+        return;
+    const QString key = userMenuKey();
+    if (member == Member::Functions)
+        FireData().UpdateUserFunctions(key);
+    else if (member == Member::Imports)
+        FireData().UpdateUserImports(key);
+    else
+        FireData().UpdateUserExports(key);
+    fillUserMenu(member);
+}
+
+void TfEditor::acInfluenceExecute()
+{
+    openUserList(Member::Functions);
+}
+
+void TfEditor::acImportOptionsExecute()
+{
+    openUserList(Member::Imports);
+}
+
+void TfEditor::acExportExOptionsExecute()
+{
+    openUserList(Member::Exports);
+}
+
+void TfEditor::SetGridDefColumnWidth(UfrGrid::TfrGrid* grid, const QList<double>& widths)
+{
+    if (!grid || MainGridFrameSources().DebugMode || !MainGridFrameSources().DB)
+        return;
+    // A stored layout is found by the owner rule of the layouts themselves.
+    const QVariant stored = DBExecValue(
+        *MainGridFrameSources().DB, QStringLiteral("select first 1 1 from GRID_GET(:WS_ID, :ID, :NAME, :GRID_NAME)"),
+        {QVariant::fromValue<qlonglong>(CurrentSession().WSID()),
+         QVariant::fromValue<qlonglong>(CurrentSession().UserID()), CutNameIndex(objectName()), grid->objectName()});
+    if (stored.toInt() == 1)
+        return;
+    QList<GridColumn> cols = grid->GridDB()->columns();
+    bool changed = false;
+    for (int i = 0; i < cols.size() && i < widths.size(); ++i) {
+        cols[i].width = static_cast<int>(std::trunc(grid->width() * widths[i]));
+        changed = true;
+    }
+    if (changed)
+        grid->GridDB()->setColumns(cols);
+}
+
+} // namespace tarvik

@@ -1,0 +1,140 @@
+#pragma once
+#include "tarvik/forms/form_components.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+namespace dataset {
+class Query;
+}
+namespace fbsql {
+class Transaction;
+}
+
+namespace tarvik {
+
+class TUPanel;
+
+// Who made a form: the back office or the shop front (which reads its own touch option).
+enum TFormCreator { uCreatorBack, uCreatorShop };
+
+// A control's state before design mode, to be restored after it.
+struct TSaveCtrlOption {
+    QPointer<QWidget> Ctrl;
+    qint64 Tag = 0;
+    bool Enabled = true;
+    QPointer<QMenu> PopUpMenu;
+};
+
+// The base form of almost every window: translated from the interface-text cache, its
+// layout (bounds, tag, window state, visibility) kept per user or per workstation, the
+// workstation's fonts, touch behaviour of its grid frames, an optional OK/Cancel panel
+// and a work query and transaction handed in by its caller.
+//
+// Descendants build their controls in their constructor; FormCreate runs once before the
+// form is first polished or shown, FormShow at every show.
+class TfTemplateEx : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(bool IsFrontWnd READ IsFrontWnd WRITE setIsFrontWnd)
+public:
+    explicit TfTemplateEx(QWidget* owner = nullptr);
+    TfTemplateEx(QWidget* owner, fbsql::Transaction* tr, dataset::Query* qr);
+    TfTemplateEx(QWidget* owner, const QString& name);
+    ~TfTemplateEx() override;
+
+    void ensureCreated();
+    bool isCreated() const { return m_created; }
+
+    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(TFormBorderStyle style);
+
+    std::int64_t CurrLng() const { return FCurrLng; }
+    void setCurrLng(std::int64_t lng) { FCurrLng = lng; }
+    bool IsFrontWnd() const { return FIsFrontWnd; }
+    void setIsFrontWnd(bool v) { FIsFrontWnd = v; }
+    dataset::Query* WorkQuery() const { return FWorkQuery; }
+    void setWorkQuery(dataset::Query* q) { FWorkQuery = q; }
+    fbsql::Transaction* WorkTransaction() const { return FWorkTransaction; }
+    void setWorkTransaction(fbsql::Transaction* t) { FWorkTransaction = t; }
+    std::function<void()> OnAfterTranslate;
+    bool LoadFormComponentTag() const { return FLoadFormComponentTag; }
+    void setLoadFormComponentTag(bool v) { FLoadFormComponentTag = v; }
+    // The control focused at the first show.
+    QWidget* ActiveControl() const { return m_activeControl; }
+    void setActiveControl(QWidget* w) { m_activeControl = w; }
+
+    TFormCreator FormCreator = uCreatorBack;
+    QPushButton* btOk = nullptr;
+    QPushButton* btCancel = nullptr;
+    TUPanel* pDlg = nullptr;
+    // The owner values written into layout rows (one of them Null), the owner column and
+    // the owner value the layout is read by.
+    QVariant SaveID_User;
+    QVariant SaveID_WS;
+    QString SaveType;
+    std::int64_t SaveID = 0;
+    bool FirstShow = true;
+    const QFont* Fint() const { return m_fint.get(); }
+
+    void CreateDlgPanel();
+    void AddIngoreComponentSettings(QObject* comp);
+    void LoadTranslateEX();
+    void HideUnvisibleComponent();
+
+    virtual void FormCreate();
+    virtual void FormShow();
+    virtual void FormCloseQuery(bool& canClose);
+    virtual void FormDeactivate() {}
+
+    virtual void InitDataFrame(QObject* component);
+    virtual void TemplateExLoadFonts();
+    virtual void ApplyScreenType();
+    virtual void LoadFormComponents();
+    virtual void SaveFormComponents();
+
+    void acHelpExecute();
+
+    QAction* acTranslate = nullptr;
+    QAction* acHelp = nullptr;
+    QAction* acDesignForm = nullptr;
+    QMenu* pmDesignForm = nullptr;
+    QAction* DesignComponent1 = nullptr;
+    QAction* EditComponent = nullptr;
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+    QString storedName() const;
+    // Design mode has its own window, built with the translation editor.
+    bool isDesignForm = false;
+    bool FormEdited = false;
+
+private:
+    void init();
+    bool m_created = false;
+    bool m_creating = false;
+    TFormBorderStyle m_borderStyle = TFormBorderStyle::bsSizeable;
+    std::int64_t FCurrLng = 0;
+    bool FIsFrontWnd = false;
+    dataset::Query* FWorkQuery = nullptr;
+    fbsql::Transaction* FWorkTransaction = nullptr;
+    bool FLoadFormComponentTag = true;
+    std::unique_ptr<QFont> m_fint;
+    QList<QPointer<QObject>> FIgnoreComponentsSettings;
+    QList<TSaveCtrlOption> CtrlOptions;
+    QPointer<QWidget> m_activeControl;
+};
+
+} // namespace tarvik

@@ -1,0 +1,229 @@
+#include "tarvik/forms/form_components.h"
+
+#include "tarvik/controls/UPanel.h"
+#include "tarvik/forms/UfrData.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+#include <QWidget>
+
+namespace tarvik {
+
+namespace {
+
+bool isWindowObject(const QObject* o)
+{
+    const auto* w = qobject_cast<const QWidget*>(o);
+    return w && w->isWindow() && !qobject_cast<const QMenu*>(o);
+}
+
+void collect(QObject* parent, QList<QObject*>& into)
+{
+    for (QObject* c : parent->children()) {
+        if (isWindowObject(c))
+            continue;
+        const QString name = c->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            into.append(c);
+        if (!qobject_cast<TfrData*>(c))
+            collect(c, into);
+    }
+}
+
+} // namespace
+
+QList<QObject*> OwnedComponents(QObject* owner)
+{
+    QList<QObject*> list;
+    if (owner)
+        collect(owner, list);
+    return list;
+}
+
+QObject* ComponentOwner(const QObject* component)
+{
+    for (QObject* p = component ? component->parent() : nullptr; p; p = p->parent())
+        if (qobject_cast<TfrData*>(p) || isWindowObject(p))
+            return p;
+    return nullptr;
+}
+
+QWidget* ComponentForm(const QObject* component)
+{
+    for (QObject* p = component ? component->parent() : nullptr; p; p = p->parent())
+        if (isWindowObject(p))
+            return static_cast<QWidget*>(p);
+    return nullptr;
+}
+
+bool HasCaption(const QObject* o)
+{
+    if (isWindowObject(o))
+        return true;
+    return qobject_cast<const QAbstractButton*>(o) || qobject_cast<const QLabel*>(o) ||
+           qobject_cast<const QGroupBox*>(o) || qobject_cast<const QAction*>(o) || qobject_cast<const QMenu*>(o) ||
+           qobject_cast<const TUPanel*>(o);
+}
+
+QString CaptionOf(const QObject* o)
+{
+    if (const auto* m = qobject_cast<const QMenu*>(o))
+        return m->title();
+    if (isWindowObject(o))
+        return static_cast<const QWidget*>(o)->windowTitle();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(o))
+        return b->text();
+    if (const auto* l = qobject_cast<const QLabel*>(o))
+        return l->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(o))
+        return g->title();
+    if (const auto* a = qobject_cast<const QAction*>(o))
+        return a->text();
+    if (const auto* p = qobject_cast<const TUPanel*>(o))
+        return p->Caption();
+    return {};
+}
+
+void SetCaptionOf(QObject* o, const QString& text)
+{
+    if (auto* m = qobject_cast<QMenu*>(o))
+        m->setTitle(text);
+    else if (isWindowObject(o))
+        static_cast<QWidget*>(o)->setWindowTitle(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(o))
+        b->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(o))
+        l->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(o))
+        g->setTitle(text);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setText(text);
+    else if (auto* p = qobject_cast<TUPanel*>(o))
+        p->setCaption(text);
+}
+
+bool HasHint(const QObject* o)
+{
+    return qobject_cast<const QWidget*>(o) || qobject_cast<const QAction*>(o);
+}
+
+QString HintOf(const QObject* o)
+{
+    if (const auto* a = qobject_cast<const QAction*>(o))
+        return a->toolTip() == a->text() ? QString() : a->toolTip();
+    if (const auto* w = qobject_cast<const QWidget*>(o))
+        return w->toolTip();
+    return {};
+}
+
+void SetHintOf(QObject* o, const QString& text)
+{
+    if (auto* a = qobject_cast<QAction*>(o))
+        a->setToolTip(text);
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setToolTip(text);
+}
+
+bool HasItems(const QObject* o)
+{
+    return qobject_cast<const QComboBox*>(o) || qobject_cast<const QListWidget*>(o);
+}
+
+QString ItemsOf(const QObject* o)
+{
+    QStringList lines;
+    if (const auto* c = qobject_cast<const QComboBox*>(o))
+        for (int i = 0; i < c->count(); ++i)
+            lines << c->itemText(i);
+    else if (const auto* l = qobject_cast<const QListWidget*>(o))
+        for (int i = 0; i < l->count(); ++i)
+            lines << l->item(i)->text();
+    // A string list's text: every line ends with a line break.
+    return lines.isEmpty() ? QString() : lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+}
+
+void SetItemsOf(QObject* o, const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& l : lines)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (auto* c = qobject_cast<QComboBox*>(o)) {
+        const int current = c->currentIndex();
+        c->clear();
+        c->addItems(lines);
+        c->setCurrentIndex(current < c->count() ? current : -1);
+    } else if (auto* l = qobject_cast<QListWidget*>(o)) {
+        l->clear();
+        l->addItems(lines);
+    }
+}
+
+bool HasAction(const QObject* o)
+{
+    if (const auto* t = qobject_cast<const QToolButton*>(o))
+        return t->defaultAction() != nullptr;
+    return false;
+}
+
+qint64 TagOf(const QObject* o)
+{
+    return o->property("Tag").toLongLong();
+}
+
+void SetTagOf(QObject* o, qint64 tag)
+{
+    o->setProperty("Tag", tag);
+}
+
+} // namespace tarvik
+
+namespace tarvik {
+
+bool IsSizeable(TFormBorderStyle style)
+{
+    return style == TFormBorderStyle::bsSizeable || style == TFormBorderStyle::bsSizeToolWin;
+}
+
+void ApplyBorderStyle(QWidget* form, TFormBorderStyle style)
+{
+    Qt::WindowFlags f = form->windowFlags() & ~Qt::WindowType_Mask;
+    f &= ~(Qt::WindowMinMaxButtonsHint | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    switch (style) {
+    case TFormBorderStyle::bsNone:
+        f |= Qt::Window | Qt::FramelessWindowHint;
+        break;
+    case TFormBorderStyle::bsDialog:
+        f |= Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case TFormBorderStyle::bsToolWindow:
+    case TFormBorderStyle::bsSizeToolWin:
+        f |= Qt::Tool;
+        break;
+    case TFormBorderStyle::bsSingle:
+    case TFormBorderStyle::bsSizeable:
+        f |= Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    form->setWindowFlags(f);
+}
+
+QString HelpPage(const QString& workFolder, const QString& formName)
+{
+    const QString page = workFolder + QStringLiteral("/HELP/") + formName + QStringLiteral(".html");
+    if (QFileInfo::exists(page))
+        return page;
+    const QString error = workFolder + QStringLiteral("/HELP/error.html");
+    return QFileInfo::exists(error) ? error : QString();
+}
+
+} // namespace tarvik

@@ -1,0 +1,541 @@
+#include "tarvik/forms/UfEditor.h"
+#include "tarvik/forms/UfTemplateEx.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/forms/uTemplate.h"
+
+#include "common/fbsql/connection.h"
+#include "common/options/option_manager.h"
+#include "common/sql/sql_helpers.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
+#include "tarvik/controls/UPanel.h"
+#include "tarvik/controls/align.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/form_services.h"
+#include "tarvik/core/session.h"
+#include "test/support/temp_database.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+using tarvik::test::TempDatabase;
+
+namespace {
+
+class BaseFormsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_db = new TempDatabase;
+        {
+            fbsql::Connection c(s_db->embeddedParams());
+            c.open();
+            const char* rows[][3] = {
+                {"fTEST_FORM", "fTEST_FORM", "Тестова форма"},
+                {"fTEST_FORM", "lName", "Назва"},
+                {"fUNTRANSLATED", "lName", "Назва"},
+                {"fEditor", "btCancel", "Скасувати"},
+            };
+            for (const auto& r : rows)
+                DBExecValue(c,
+                            QStringLiteral("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) "
+                                           "values (1, :F, :C, :T)"),
+                            {QString::fromUtf8(r[0]), QString::fromUtf8(r[1]), QString::fromUtf8(r[2])});
+            for (int i = 1; i <= 3; ++i)
+                DBExecValue(c,
+                            QStringLiteral("insert into FD_USER_FUNCTIONS (ID, FORM_NAME, NAME) values (:ID, "
+                                           "'fT_EDITORfrList', :NAME)"),
+                            {i, QStringLiteral("func%1").arg(i)});
+        }
+        const QString ini = s_db->dir() + QStringLiteral("/tarvik.ini");
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[connection]\ndb=%1\nlogin=SYSDBA\npassword=%2\n")
+                    .arg(s_db->serverDatabase(), TempDatabase::sysdbaPassword())
+                    .toUtf8());
+        f.close();
+        FireData().Init(ini);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_db;
+        s_db = nullptr;
+    }
+
+    void SetUp() override
+    {
+        m_data = std::make_unique<TempDatabase>();
+        m_conn = std::make_unique<fbsql::Connection>(m_data->serverParams());
+        m_conn->open();
+        MainGridFrameSources().dlg = &m_dlg;
+        MainGridFrameSources().DB = m_conn.get();
+        MainGridFrameSources().UserLngID = 1;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_config.path());
+        login(1, true);
+        CurrentSession().setWSID(1);
+    }
+    void TearDown() override
+    {
+        MainGridFrameSources() = GridFrameSources{};
+        formServices() = FormServices{};
+        m_options.reset();
+        CurrentSession().setUserID(0);
+        CurrentSession().setWSID(0);
+        CurrentSession().setIsAdmin(false);
+    }
+
+    static void login(std::int64_t user, bool admin)
+    {
+        CurrentSession().setUserID(user);
+        CurrentSession().setIsAdmin(admin);
+    }
+
+    void setWsOption(const QString& name, const QVariant& value)
+    {
+        if (!m_options) {
+            m_options = std::make_unique<TOptionManager>(*m_conn, 1);
+            MainGridFrameSources().wsOptions = m_options.get();
+        }
+        m_options->AddOption(name, value);
+    }
+
+    QVariant value(const QString& sql, const TParams& params = {}) { return DBExecValue(*m_conn, sql, params); }
+
+    static void saveShot(QWidget* w, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(w->grab().save(dir + QLatin1Char('/') + name));
+    }
+
+    static TempDatabase* s_db;
+    std::unique_ptr<TempDatabase> m_data;
+    std::unique_ptr<fbsql::Connection> m_conn;
+    std::unique_ptr<TOptionManager> m_options;
+    TUDBDialogs m_dlg;
+    QTemporaryDir m_config;
+};
+
+TempDatabase* BaseFormsTest::s_db = nullptr;
+
+// A form of the older base with two labels.
+class PlacedForm : public TfTemplate {
+public:
+    PlacedForm(const QString& name, TFormBorderStyle border)
+    {
+        setObjectName(name);
+        setBorderStyle(border);
+    }
+};
+
+TEST_F(BaseFormsTest, MaximisedFormStoresMaximizedAndKeepsNormalBoundsDialogStoresNothing)
+{
+    {
+        PlacedForm f(QStringLiteral("fDIC_PLACE"), TFormBorderStyle::bsSizeable);
+        f.setGeometry(40, 50, 420, 310);
+        f.show();
+        f.close();
+    }
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tar-vik"), QStringLiteral("tarvik"));
+    s.beginGroup(QStringLiteral("DIC_PLACE"));
+    EXPECT_EQ(s.value(QStringLiteral("Maximized")).toInt(), 0);
+    const int top = s.value(QStringLiteral("Top")).toInt(), left = s.value(QStringLiteral("Left")).toInt();
+    const int height = s.value(QStringLiteral("Height")).toInt(), width = s.value(QStringLiteral("Width")).toInt();
+    EXPECT_GE(width, 420);
+    EXPECT_GE(height, 310);
+    s.endGroup();
+    {
+        // A second window of the form shares the key; closed maximised it sets only the flag.
+        PlacedForm f(QStringLiteral("fDIC_PLACE_1"), TFormBorderStyle::bsSizeable);
+        f.ensureCreated();
+        EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(left, top));
+        f.showMaximized();
+        QTest::qWait(20);
+        f.close();
+    }
+    s.sync();
+    s.beginGroup(QStringLiteral("DIC_PLACE"));
+    EXPECT_EQ(s.value(QStringLiteral("Maximized")).toInt(), 1);
+    EXPECT_EQ(s.value(QStringLiteral("Top")).toInt(), top);
+    EXPECT_EQ(s.value(QStringLiteral("Left")).toInt(), left);
+    EXPECT_EQ(s.value(QStringLiteral("Height")).toInt(), height);
+    EXPECT_EQ(s.value(QStringLiteral("Width")).toInt(), width);
+    s.endGroup();
+    {
+        PlacedForm f(QStringLiteral("fDIC_PLACE"), TFormBorderStyle::bsSizeable);
+        f.ensureCreated();
+        EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+    }
+    {
+        PlacedForm d(QStringLiteral("fDIC_DIALOG"), TFormBorderStyle::bsDialog);
+        d.show();
+        d.close();
+    }
+    s.sync();
+    EXPECT_FALSE(s.childGroups().contains(QStringLiteral("DIC_DIALOG")));
+}
+
+// A form of the extended base with one label.
+class LabelForm : public TfTemplateEx {
+public:
+    explicit LabelForm(const QString& name)
+    {
+        setObjectName(name);
+        label = new QLabel(QStringLiteral("Name"), this);
+        label->setObjectName(QStringLiteral("lName"));
+    }
+    QLabel* label;
+};
+
+TEST_F(BaseFormsTest, ExtendedFormIsTranslatedOnlyWithItsOwnEntryAndSecondInstanceUsesTheFirst)
+{
+    struct Case {
+        const char* form;
+        const char* title;
+        const char* label;
+    } cases[] = {
+        {"fTEST_FORM", "Тестова форма", "Назва"},
+        {"fTEST_FORM_1", "Тестова форма", "Назва"},
+        {"fTEST_FORM_2", "fTEST_FORM_2", "Name"},
+        {"fUNTRANSLATED", "fUNTRANSLATED", "Name"},
+    };
+    for (const Case& c : cases) {
+        LabelForm f(QString::fromUtf8(c.form));
+        f.setWindowTitle(f.objectName());
+        f.ensureCreated();
+        EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c.title)) << c.form;
+        EXPECT_EQ(f.label->text(), QString::fromUtf8(c.label)) << c.form;
+    }
+}
+
+// A form of the older base whose texts come from the database and are registered.
+class TextsForm : public TfTemplate {
+public:
+    explicit TextsForm(const QString& name)
+    {
+        setObjectName(name);
+        for (const char* n : {"lKnown", "lNew", "lSkip_NTR", "lMid_NTR_x"}) {
+            auto* l = new QLabel(QString::fromLatin1(n) + QStringLiteral(" text"), this);
+            l->setObjectName(QString::fromLatin1(n));
+            labels << l;
+        }
+    }
+    QList<QLabel*> labels;
+};
+
+TEST_F(BaseFormsTest, MissingTextsAreRegisteredAndNtrControlsAreLeftAlone)
+{
+    for (const char* n : {"lKnown", "lSkip_NTR"})
+        value(QStringLiteral("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, "
+                             "'fTPL', :C, 'stored')"),
+              {QString::fromLatin1(n)});
+    auto rows = [this](const QString& form, const QString& control) {
+        return value(QStringLiteral("select count(*) from LNG_INTERFACE where FORM_NAME = :F and CONTROL_NAME = :C"),
+                     {form, control})
+            .toInt();
+    };
+    {
+        TextsForm f(QStringLiteral("fTPL"));
+        f.ensureCreated();
+        EXPECT_EQ(f.labels[0]->text(), QStringLiteral("stored"));
+        EXPECT_EQ(f.labels[1]->text(), QStringLiteral("lNew text"));
+        EXPECT_EQ(f.labels[2]->text(), QStringLiteral("lSkip_NTR text"));
+        EXPECT_EQ(value(QStringLiteral("select CAPTION from LNG_INTERFACE where FORM_NAME = 'fTPL' and CONTROL_NAME "
+                                       "= 'lNew' and LNG_ID = 1"))
+                      .toString(),
+                  QStringLiteral("lNew text"));
+        EXPECT_EQ(rows(QStringLiteral("fTPL"), QStringLiteral("lMid_NTR_x")), 1);
+        EXPECT_EQ(rows(QStringLiteral("fTPL"), QStringLiteral("lSkip_NTR")), 1); // only the stored one
+    }
+    {
+        // The second window reads the first one's texts and registers under its own name.
+        TextsForm f(QStringLiteral("fTPL_1"));
+        f.ensureCreated();
+        EXPECT_EQ(f.labels[0]->text(), QStringLiteral("stored"));
+        EXPECT_EQ(rows(QStringLiteral("fTPL_1"), QStringLiteral("lKnown")), 0);
+    }
+    {
+        // Nobody logged in: nothing is translated or registered.
+        login(0, false);
+        TextsForm f(QStringLiteral("fTPL_NEW"));
+        f.ensureCreated();
+        EXPECT_EQ(f.labels[0]->text(), QStringLiteral("lKnown text"));
+        EXPECT_EQ(rows(QStringLiteral("fTPL_NEW"), QStringLiteral("lNew")), 0);
+    }
+}
+
+// An editor-like form with a field, a hidden field and the dialog panel.
+class LayoutForm : public TfTemplateEx {
+public:
+    explicit LayoutForm(int width)
+    {
+        setObjectName(QStringLiteral("fLAYOUT"));
+        resize(width, 120);
+        memo = new QLineEdit(this);
+        memo->setObjectName(QStringLiteral("memo"));
+        SetAlign(memo, TAlign::alClient);
+        edName = new QLineEdit(this);
+        edName->setObjectName(QStringLiteral("edName"));
+        edName->setGeometry(10, 10, 100, 22);
+        edNote = new QLineEdit(this);
+        edNote->setObjectName(QStringLiteral("edNote"));
+        edNote->setGeometry(10, 40, 100, 22);
+    }
+    void FormCreate() override
+    {
+        TfTemplateEx::FormCreate();
+        CreateDlgPanel();
+    }
+    void markEdited() { FormEdited = true; }
+    QLineEdit *edName, *edNote, *memo;
+};
+
+TEST_F(BaseFormsTest, LayoutOwnerFollowsHideInWs)
+{
+    struct Case {
+        int hideInWs;
+        int rowsForEdName;
+        const char* ownerColumn;
+    } cases[] = {{0, 2, "USER_ID"}, {1, 1, "WS_ID"}};
+    for (const Case& c : cases) {
+        value(QStringLiteral("delete from INT_CONTROLS"));
+        value(QStringLiteral("update CFG_GLOBAL_OPTIONS set HIDE_IN_WS = :H"), {c.hideInWs});
+        for (int user : {2, 3}) {
+            login(user, false);
+            LayoutForm f(300);
+            f.ensureCreated();
+            f.show();
+            f.edName->move(20 + user, 10);
+            f.markEdited();
+            f.close();
+        }
+        EXPECT_EQ(value(QStringLiteral("select count(*) from INT_CONTROLS where CONTROL_NAME = 'edName'")).toInt(),
+                  c.rowsForEdName)
+            << c.hideInWs;
+        EXPECT_EQ(value(QStringLiteral("select count(*) from INT_CONTROLS where CONTROL_NAME = 'edName' and ") +
+                        QString::fromLatin1(c.ownerColumn) + QStringLiteral(" is null"))
+                      .toInt(),
+                  0)
+            << c.hideInWs;
+        // User 2 opens the form again: own bounds by user, the last writer's by workstation.
+        login(2, false);
+        LayoutForm f(300);
+        f.show();
+        EXPECT_EQ(f.edName->x(), c.hideInWs == 0 ? 22 : 23) << c.hideInWs;
+        // The client-aligned control takes nothing from its row.
+        EXPECT_EQ(f.memo->geometry(), f.memo->parentWidget()->contentsRect().adjusted(0, 0, 0, -f.pDlg->height()));
+    }
+}
+
+TEST_F(BaseFormsTest, HiddenRowKeepsControlHiddenAtEveryShowAndDialogButtonsKeepTheirDistance)
+{
+    value(QStringLiteral("insert into INT_CONTROLS (USER_ID, FORM_NAME, CONTROL_NAME, VISIBLE) values (1, 'fLAYOUT', "
+                         "'edNote', 0)"));
+    {
+        // A wide form stores its dialog buttons as distances from the right edge.
+        LayoutForm wide(800);
+        wide.show();
+        EXPECT_EQ(wide.pDlg->width() - wide.btCancel->x(), 79);
+        wide.btCancel->move(wide.pDlg->width() - 100, wide.btCancel->y());
+        wide.btOk->move(wide.pDlg->width() - 179, wide.btOk->y());
+        wide.markEdited();
+        wide.close();
+    }
+    EXPECT_EQ(value(QStringLiteral("select \"LEFT\" from INT_CONTROLS where FORM_NAME = 'fTemplateEx' and "
+                                   "CONTROL_NAME = 'btCancel'"))
+                  .toInt(),
+              100);
+    LayoutForm f(300);
+    f.show();
+    EXPECT_TRUE(f.edNote->isHidden());
+    EXPECT_EQ(f.pDlg->width() - f.btCancel->x(), 100);
+    EXPECT_EQ(f.pDlg->width() - f.btOk->x(), 179);
+    f.resize(500, f.height());
+    EXPECT_EQ(f.pDlg->width() - f.btCancel->x(), 100);
+    EXPECT_EQ(f.pDlg->width() - f.btOk->x(), 179);
+    saveShot(&f, QStringLiteral("template_ex_layout.png"));
+    f.hide();
+    f.edNote->show();
+    f.show();
+    EXPECT_TRUE(f.edNote->isHidden());
+}
+
+// An editor with an edit on the form and one inside a panel.
+class TouchEditor : public TfEditor {
+public:
+    TouchEditor()
+    {
+        setObjectName(QStringLiteral("fT_TOUCH_EDITOR"));
+        resize(400, 120);
+        edTop = new QLineEdit(this);
+        edTop->setObjectName(QStringLiteral("edTop"));
+        edTop->setGeometry(10, 10, 150, 24);
+        auto* panel = new TUPanel(this);
+        panel->setObjectName(QStringLiteral("pFields"));
+        panel->setGeometry(10, 40, 200, 40);
+        edInPanel = new QLineEdit(panel);
+        edInPanel->setObjectName(QStringLiteral("edInPanel"));
+        edInPanel->setGeometry(5, 5, 150, 24);
+    }
+    QLineEdit *edTop, *edInPanel;
+};
+
+TEST_F(BaseFormsTest, TouchWorkstationOpensKeyboardOnlyForEditsPlacedOnTheEditor)
+{
+    for (int screenType : {0, 1}) {
+        setWsOption(QStringLiteral("SCREEN_TYPE"), screenType);
+        QList<QWidget*> targets;
+        formServices().showTouchKeyboard = [&](QWidget* w) { targets << w; };
+        TouchEditor ed;
+        ed.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed));
+        QTest::mouseClick(ed.edTop, Qt::LeftButton);
+        QTest::mouseClick(ed.edInPanel, Qt::LeftButton);
+        if (screenType == 1)
+            EXPECT_EQ(targets, QList<QWidget*>{ed.edTop});
+        else
+            EXPECT_TRUE(targets.isEmpty());
+        if (screenType == 1)
+            saveShot(&ed, QStringLiteral("editor_touch.png"));
+    }
+}
+
+// An editor with a grid frame whose pop-up menu carries the user menus.
+class ListEditor : public TfEditor {
+public:
+    ListEditor()
+    {
+        setObjectName(QStringLiteral("fT_EDITOR"));
+        resize(500, 300);
+        frame = new uGeoGrid::TfrGrid(this);
+        frame->setObjectName(QStringLiteral("frList"));
+        SetAlign(frame, TAlign::alClient);
+    }
+    uGeoGrid::TfrGrid* frame;
+};
+
+QStringList texts(QMenu* m)
+{
+    QStringList list;
+    for (QAction* a : m->actions())
+        list << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return list;
+}
+
+TEST_F(BaseFormsTest, UserMenusListEntriesInReverseWithConfigForAdministrators)
+{
+    struct Case {
+        bool admin;
+        QStringList expected;
+    } cases[] = {
+        {true,
+         {QStringLiteral("func3"), QStringLiteral("func2"), QStringLiteral("func1"), QStringLiteral("-"),
+          m_dlg.GetMessage(QStringLiteral("config"))}},
+        {false, {QStringLiteral("func3"), QStringLiteral("func2"), QStringLiteral("func1"), QStringLiteral("-")}},
+    };
+    for (const Case& c : cases) {
+        login(1, c.admin);
+        std::int64_t ran = 0;
+        formServices().executeUserFunction = [&](QWidget* grid, std::int64_t id) {
+            EXPECT_EQ(grid->objectName(), QStringLiteral("frList"));
+            ran = id;
+            return false;
+        };
+        ListEditor ed;
+        ed.ensureCreated();
+        ed.CreateUserFunction(ed.frame);
+        ASSERT_TRUE(ed.miUserExecutes);
+        EXPECT_EQ(texts(ed.miUserExecutes), c.expected) << c.admin;
+        // No imports are registered for the editor: the menu is empty but for the option item.
+        EXPECT_EQ(texts(ed.miUserImports).size(), c.admin ? 1 : 0);
+        // The user menus sit before the frame menu's last two items.
+        const QList<QAction*> items = ed.frame->pm->actions();
+        ASSERT_GE(items.size(), 5);
+        EXPECT_EQ(items[items.size() - 3], ed.miUserExportsEx->menuAction());
+        ed.miUserExecutes->actions().first()->trigger();
+        EXPECT_EQ(ran, 3);
+    }
+}
+
+// A front window with a grid frame whose grid shows the given number of columns.
+class FrontWindow : public QWidget {
+public:
+    FrontWindow(fbsql::Connection& db, int columns) : query(db)
+    {
+        query.setOwnedTransaction(CreateReadTransaction(db));
+        setObjectName(QStringLiteral("fFRONT"));
+        resize(1010, 300);
+        frame = new TfrData(this);
+        frame->setObjectName(QStringLiteral("frCheck"));
+        frame->setGeometry(0, 0, 1010, 300);
+        grid = new TUDBGrid(frame);
+        grid->setObjectName(QStringLiteral("dbgCheck"));
+        grid->setGeometry(5, 5, 1000, 290);
+        QStringList fields;
+        for (int i = 1; i <= columns; ++i)
+            fields << QStringLiteral("'v%1' as C%1").arg(i);
+        query.setSql(QStringLiteral("select ") + fields.join(QStringLiteral(", ")) +
+                     QStringLiteral(" from RDB$DATABASE"));
+        query.open();
+        grid->setDataSet(&query);
+    }
+    dataset::Query query;
+    TfrData* frame;
+    TUDBGrid* grid;
+};
+
+TEST_F(BaseFormsTest, FrontGridOfSixColumnsGetsDefaultWidthsStoredOnce)
+{
+    auto stored = [this] {
+        return value(QStringLiteral("select count(*) from INT_FRONT_GRIDS where WS_ID = 1 and FORM_NAME = 'fFRONT' "
+                                    "and GRID_NAME = 'frCheck'"))
+            .toInt();
+    };
+    {
+        FrontWindow w(*m_conn, 5);
+        uGeoGrid::LoadFrontGridLayout(w.grid);
+        EXPECT_EQ(stored(), 0);
+        EXPECT_EQ(w.grid->verticalHeader()->defaultSectionSize(), 30);
+    }
+    const QList<int> expected{150, 350, 100, 150, 150, 90};
+    {
+        FrontWindow w(*m_conn, 6);
+        uGeoGrid::LoadFrontGridLayout(w.grid);
+        EXPECT_EQ(stored(), 1);
+        QList<int> widths;
+        for (const GridColumn& c : w.grid->columns())
+            widths << c.width;
+        EXPECT_EQ(widths, expected);
+    }
+    {
+        // Later windows read the stored layout, whatever their width.
+        FrontWindow w(*m_conn, 6);
+        w.grid->resize(500, 290);
+        const QVariant before = value(QStringLiteral("select GRID from INT_FRONT_GRIDS"));
+        uGeoGrid::LoadFrontGridLayout(w.grid);
+        EXPECT_EQ(value(QStringLiteral("select GRID from INT_FRONT_GRIDS")), before);
+        QList<int> widths;
+        for (const GridColumn& c : w.grid->columns())
+            widths << c.width;
+        EXPECT_EQ(widths, expected);
+        w.show();
+        saveShot(&w, QStringLiteral("front_grid.png"));
+    }
+}
+
+} // namespace
