@@ -1,5 +1,7 @@
 #include "common/digest/digest.h"
 
+#include "common/util/text.h"
+
 #include <cstring>
 
 namespace digest_detail {
@@ -16,41 +18,6 @@ constexpr std::uint32_t kLegacyStep14 = 0x81B6F25C;
 constexpr int kShift[64] = {7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 5,  9,  14, 20, 5,  9,
                             14, 20, 5,  9,  14, 20, 5,  9,  14, 20, 4,  11, 16, 23, 4,  11, 16, 23, 4,  11, 16, 23,
                             4,  11, 16, 23, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21};
-
-// Windows-1251 for 0x80-0xFF (0 where the code page has no character).
-constexpr char16_t kCp1251High[128] = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
-    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0000, 0x2122,
-    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
-    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
-    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, 0x0410,
-    0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D,
-    0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A,
-    0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444,
-    0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F};
-
-QByteArray toCp1251(const QString& text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        char b = '?';
-        if (u < 0x80) {
-            b = static_cast<char>(u);
-        } else {
-            for (int i = 0; i < 128; ++i) {
-                if (kCp1251High[i] == u) {
-                    b = static_cast<char>(0x80 + i);
-                    break;
-                }
-            }
-        }
-        out.append(b);
-    }
-    return out;
-}
 
 std::uint32_t rotl(std::uint32_t x, int c)
 {
@@ -156,7 +123,7 @@ QByteArray legacyBytes(const QString& text)
 {
     // Code page, then the bytes read as UTF-8 (invalid sequences become U+FFFD), then the
     // code page again (U+FFFD becomes "?"): ASCII passes unchanged.
-    return toCp1251(QString::fromUtf8(toCp1251(text)));
+    return tarvik::ToCp1251(QString::fromUtf8(tarvik::ToCp1251(text)));
 }
 
 } // namespace digest_detail

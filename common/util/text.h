@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -15,6 +16,9 @@ class ConversionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The text in Windows-1251; a character the code page lacks becomes "?".
+QByteArray ToCp1251(const QString& text);
 
 // The text as a JSON string literal in double quotes. Besides the backslash, the quote and
 // "/", line breaks, tabs and every other character below 0x20 are escaped, so the result

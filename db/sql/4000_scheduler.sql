@@ -1,0 +1,89 @@
+/* The scheduled-task service: the schedule rows that the scheduler forms write and the
+   service runs, and the settings rows of each task kind (keyed by the schedule row). */
+create table JOR_SERVICE_SCHEDULER (
+    ID D_ID not null constraint PK_JOR_SERVICE_SCHEDULER primary key,
+    GRP_ID D_ID,
+    NAME varchar(250),
+    IS_ACTIVE smallint default 1 not null,
+    SDL_TYPE smallint default 0 not null,
+    TASK_TYPE smallint default 0 not null,
+    TASK_ID D_ID,
+    USE_STARTDATE smallint default 0 not null,
+    START_DATE timestamp,
+    SDL_TIME time,
+    /* day digits 1 (Monday) to 7 (Sunday) */
+    DAYSOFWEEK varchar(20) default '1234567',
+    /* month codes 1-9, then 00, 01, 02 for October to December */
+    MONTHSOFYEAR varchar(30) default '123456789000102',
+    SDL_INTERVAL integer default 1,
+    LASTEXECUTE timestamp,
+    RUN_NOW smallint default 0
+);
+create generator GEN_JOR_SERVICE_SCHEDULER_ID;
+create generator GEN_JOR_SER_SCHEDULER_GRP_ID;
+
+/* SQL texts that tasks of kind 0 run, one statement each, without parameters. */
+create table SDL_SQL_REQUEST (
+    ID D_ID not null constraint PK_SDL_SQL_REQUEST primary key,
+    NAME varchar(250),
+    SQL_TEXT blob sub_type text
+);
+create generator GEN_SDL_SQL_REQUEST_ID;
+
+create table SDL_BACKUP_DB (
+    ID D_ID not null constraint PK_SDL_BACKUP_DB primary key
+        constraint FK_SDL_BACKUP_DB_TASK references JOR_SERVICE_SCHEDULER (ID) on delete cascade on update cascade,
+    FILENAME varchar(1000),
+    IS_ARCHIVE smallint default 0,
+    IS_LOADTOFTP smallint default 0,
+    FTP_URL varchar(1000),
+    FTP_LOGIN varchar(250),
+    FTP_PASSWORD varchar(250),
+    IS_DELETE smallint default 0
+);
+
+create table SDL_MAIL_REPORT (
+    ID D_ID not null constraint PK_SDL_MAIL_REPORT primary key
+        constraint FK_SDL_MAIL_REPORT_TASK references JOR_SERVICE_SCHEDULER (ID) on delete cascade on update cascade,
+    MAIL_THEME varchar(1000),
+    REPORT_ID D_ID,
+    EMAIL_FROM varchar(250),
+    EMAIL_TO varchar(2000),
+    SMTP_HOST varchar(250),
+    SMTP_PORT integer,
+    SMTP_LOGIN varchar(250),
+    SMTP_PASSWORD varchar(250),
+    EMAIL_TIMEOUT integer,
+    /* 0 none, 1 SSL (TLS from the first byte), 2 TLS (STARTTLS) */
+    USE_SSL smallint default 0
+);
+
+create table SDL_MAIL_REP_PARAMS_VALUES (
+    MAIL_REPORT_ID D_ID not null
+        constraint FK_SDL_MAIL_REP_PARAMS_TASK references SDL_MAIL_REPORT (ID) on delete cascade on update cascade,
+    PARAM_NAME varchar(250) not null,
+    PARAM_VALUE varchar(4000),
+    constraint PK_SDL_MAIL_REP_PARAMS_VALUES primary key (MAIL_REPORT_ID, PARAM_NAME)
+);
+
+create table SDL_CLIENT_BIRTHDAY (
+    ID D_ID not null constraint PK_SDL_CLIENT_BIRTHDAY primary key
+        constraint FK_SDL_CLIENT_BIRTHDAY_TASK references JOR_SERVICE_SCHEDULER (ID) on delete cascade on update cascade,
+    GREETING_TEMPLATE blob sub_type text,
+    FILE_ATTACHMENT varchar(1000),
+    DAYS_BEFORE integer,
+    MAIL_THEME varchar(1000),
+    MAIL_FROM varchar(250),
+    SMTP_HOST varchar(250),
+    SMTP_PORT integer,
+    SMTP_LOGIN varchar(250),
+    SMTP_PASSWORD varchar(250),
+    /* 0 none, 1 SSL (TLS from the first byte), 2 TLS (STARTTLS) */
+    USE_TLS smallint default 0
+);
+commit;
+
+/* The clients a greeting goes to. */
+alter table DIC_CLIENT add EMAIL varchar(250);
+alter table DIC_CLIENT add BIRTHDAY date;
+commit;

@@ -1,0 +1,44 @@
+#pragma once
+#include "common/fbsql/connection.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace mirellon {
+
+// Where an FTP_URL points: optional scheme and "//", host, optional ":" and port,
+// optional remote folder from the first "/" on.
+struct FtpAddress {
+    QString host;
+    int port = 21;
+    QString folder = QStringLiteral("/");
+};
+// Nothing when the port is not a number from 1 to 65535 or there is no host.
+std::optional<FtpAddress> ParseFtpUrl(const QString& url);
+
+// One run of a backup task: the engine's backup tool, then optionally a ZIP archive, an
+// FTP upload and the deletion of the uploaded file.
+struct TBackupDBThread {
+    fbsql::ConnectParams DB;
+    std::int64_t SDLID = 0;
+    QString buFileName;
+    bool buArchive = false;
+    bool buISFTP = false;
+    QString buFTPUrl;
+    QString buFTPLogin;
+    QString buFTPPassword;
+    bool buDelete = false;
+    // The backup tool and the folder of its output file "verbose.txt".
+    QString ToolPath;
+    QString ProgramDir;
+
+    void Execute();
+    // Stores the file under its own name in the folder of the address; false (with the
+    // reason in error) when it was not stored.
+    static bool UploadToFTP(const QString& localFile, const QString& url, const QString& login,
+                            const QString& password, QString* error = nullptr);
+};
+
+}  // namespace mirellon

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace mirellon {
+
+// The name systemd knows the service by, and its description.
+inline constexpr const char* kServiceName = "fSdlService";
+inline constexpr const char* kServiceDisplayName = "Mirellon Service";
+
+// Writes or removes "<unitDir>/fSdlService.service"; false with the reason on failure.
+bool InstallService(const QString& unitDir, const QString& executable, QString* error);
+bool UninstallService(const QString& unitDir, QString* error);
+
+// The program: "-install" / "-uninstall" [-unitdir=DIR], or the service in the
+// foreground. SIGTERM, SIGINT and SIGHUP stop it, SIGUSR1 pauses and SIGUSR2 continues
+// the scheduler. Returns the exit code: 0 after a stop, 1 when the service could not run.
+int RunService(const QStringList& args);
+
+// The folder of the running program.
+QString ProgramDir();
+
+}  // namespace mirellon

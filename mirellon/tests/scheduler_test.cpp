@@ -1,0 +1,143 @@
+#include "mirellon/service_log.h"
+#include "mirellon/uServiceMain.h"
+
+#include "mirellon/tests/mirellon_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include <thread>
+
+using namespace mirellon;
+using namespace mirellon::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The tick runs on a thread of its own, as in the daemon, after the test thread became
+// the service thread.
+long tickOnItsThread(TfSdlService& svc)
+{
+    long tid = 0;
+    std::thread([&] {
+        tid = CurrentThreadId();
+        svc.ServiceTimerTimer();
+    }).join();
+    return tid;
+}
+
+QString dayFile(long tid)
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('_') + QString::number(tid) +
+           QStringLiteral(".log");
+}
+
+}  // namespace
+
+TEST(Scheduler, SqlTimeRowRunsItsStatementStampsAndLogsInItsThreadsFile)
+{
+    ServiceSite site;
+    site.exec(QStringLiteral("insert into SDL_SQL_REQUEST (ID, NAME, SQL_TEXT) values (1, 'mark', :T)"),
+              {QStringLiteral("insert into SDL_SQL_REQUEST (ID, NAME) values (2, 'done')")});
+    site.addTask(10, sdlTime, taskSQL, 1);
+
+    TfSdlService svc(site.dir.path());
+    ASSERT_TRUE(svc.ServiceExecute());
+    const long tickTid = tickOnItsThread(svc);
+    ASSERT_TRUE(svc.Tasks()->WaitIdle(30s));
+
+    EXPECT_EQ(site.exec(QStringLiteral("select NAME from SDL_SQL_REQUEST where ID = 2")).toString(), "done");
+    const QDateTime stamp = site.exec(QStringLiteral("select LASTEXECUTE from JOR_SERVICE_SCHEDULER where ID = 10"))
+                                .toDateTime();
+    EXPECT_LT(std::abs(stamp.secsTo(QDateTime::currentDateTime())), 60);
+
+    const QStringList files = site.filesWithLine(QStringLiteral("10: Задание зевершено."));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{8}_\\d+\\.log$")).match(files.first()).hasMatch());
+    EXPECT_NE(files.first(), dayFile(tickTid));  // the task's own thread
+    EXPECT_TRUE(site.logs().value(files.first()).contains(QStringLiteral("10: Начало выполнения задания")));
+    EXPECT_TRUE(site.logs().value(dayFile(tickTid)).contains(QStringLiteral("Start PerformTask")));
+
+    // Stamped today: the next tick does not run it again.
+    tickOnItsThread(svc);
+    ASSERT_TRUE(svc.Tasks()->WaitIdle(30s));
+    EXPECT_EQ(site.allLines().count(QStringLiteral("10: Начало выполнения задания")), 1);
+}
+
+TEST(Scheduler, StartingTasksOfEveryKindAndTheirRefusals)
+{
+    ServiceSite site;
+    site.exec(QStringLiteral("insert into SDL_SQL_REQUEST (ID, NAME, SQL_TEXT) values (1, 'bad', 'update NO_SUCH_TABLE set X = 1')"));
+    site.addTask(21, sdlOnce, 9);            // unknown kind: stamped, nothing runs
+    site.addTask(22, sdlTime, taskSQL);      // no TASK_ID
+    site.addTask(23, sdlTime, taskSQL, 1);   // failing statement
+    site.addTask(24, sdlTime, taskSQL, 99);  // no such request: an empty statement
+    site.addTask(25, sdlTime, taskMailReport);
+
+    TfSdlService svc(site.dir.path());
+    ASSERT_TRUE(svc.ServiceExecute());
+    tickOnItsThread(svc);
+    ASSERT_TRUE(svc.Tasks()->WaitIdle(30s));
+
+    EXPECT_EQ(site.exec(QStringLiteral("select IS_ACTIVE from JOR_SERVICE_SCHEDULER where ID = 21")).toInt(), 0);
+    EXPECT_EQ(site.exec(QStringLiteral("select count(*) from JOR_SERVICE_SCHEDULER where LASTEXECUTE is null")).toInt(), 0);
+    const QStringList lines = site.allLines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("22: Пустое задание")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("23: Ошибка в запросе - update NO_SUCH_TABLE set X = 1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("24: Ошибка в запросе - ")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Start SendReportToMail, task 25")));
+    EXPECT_EQ(lines.filter(QStringLiteral("25: report mailing is not built yet")).size(), 1);
+    EXPECT_EQ(lines.count(QStringLiteral("Start PerformTask")), 5);
+
+    // The Once row is inactive now: nothing of it again.
+    tickOnItsThread(svc);
+    ASSERT_TRUE(svc.Tasks()->WaitIdle(30s));
+    EXPECT_EQ(site.allLines().count(QStringLiteral("Start PerformTask")), 5);
+}
+
+TEST(Scheduler, RepeatedSchedulerErrorIsWrittenOnceThenAsSameErrorEveryTenSeconds)
+{
+    ServiceSite site;
+    QDateTime clock(QDate(2024, 3, 15), QTime(12, 0));
+    site.exec(QStringLiteral("insert into JOR_SERVICE_SCHEDULER (ID, IS_ACTIVE, SDL_TYPE, TASK_TYPE, SDL_TIME, "
+                             "SDL_INTERVAL, MONTHSOFYEAR) values (30, 1, 3, 0, '00:00:00', 15, 'x')"));
+    TfSdlService svc(site.dir.path(), [&clock] { return clock; });
+    ASSERT_TRUE(svc.ServiceExecute());
+    long tid = 0;
+    for (int ms : {0, 1000, 5000, 10500, 12000, 21000}) {
+        clock = QDateTime(QDate(2024, 3, 15), QTime(12, 0)).addMSecs(ms);
+        tid = tickOnItsThread(svc);
+    }
+    const QStringList lines = site.allLines();
+    EXPECT_EQ(lines.filter(QStringLiteral("Error ServiceTimerTimer, ")).size(), 1);
+    EXPECT_EQ(lines.count(QStringLiteral("same error")), 2);  // at 10.5 s and 21 s
+    (void)tid;
+
+    // A different message is written at once.
+    site.exec(QStringLiteral("update JOR_SERVICE_SCHEDULER set MONTHSOFYEAR = 'y' where ID = 30"));
+    clock = clock.addMSecs(100);
+    tickOnItsThread(svc);
+    EXPECT_EQ(site.allLines().filter(QStringLiteral("Error ServiceTimerTimer, ")).size(), 2);
+}
+
+TEST(Scheduler, UnreachableDatabaseLogsAtEveryTick)
+{
+    ServiceSite site(false);
+    QDir().mkpath(site.path(QStringLiteral("bin")));
+    QFile f(site.path(QStringLiteral("bin/service.ini")));  // the main program writes the name in lower case
+    f.open(QIODevice::WriteOnly);
+    f.write("[connection]\r\ndb=127.0.0.1/1:/no/such.fdb\r\nlogin=SYSDBA\r\npassword=secret-word\r\n");
+    f.close();
+    QFile::setPermissions(f.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+
+    TfSdlService svc(site.dir.path());
+    ASSERT_TRUE(svc.ServiceExecute());
+    EXPECT_EQ(QFile::permissions(f.fileName()) & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
+    tickOnItsThread(svc);
+    tickOnItsThread(svc);
+    const QStringList lines = site.allLines();
+    EXPECT_EQ(lines.filter(QStringLiteral("Error ServiceExecute, ")).size(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral("Error ServiceTimerTimer.TestConnected, ")).size(), 2);
+    EXPECT_TRUE(lines.filter(QStringLiteral("secret-word")).isEmpty());
+}
