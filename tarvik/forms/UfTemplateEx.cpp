@@ -92,6 +92,7 @@ TfTemplateEx::~TfTemplateEx() = default;
 void TfTemplateEx::init()
 {
     setObjectName(QStringLiteral("fTemplateEx"));
+    setProperty("TarvikForm", true);
     setWindowTitle(QStringLiteral("fTemplateEx"));
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolButton>
 #include <QWidget>
@@ -18,10 +19,13 @@ namespace tarvik {
 
 namespace {
 
+// A form: a window of its own, a base form, or the content of an MDI child window.
 bool isWindowObject(const QObject* o)
 {
     const auto* w = qobject_cast<const QWidget*>(o);
-    return w && w->isWindow() && !qobject_cast<const QMenu*>(o);
+    if (!w || qobject_cast<const QMenu*>(o))
+        return false;
+    return w->isWindow() || w->property("TarvikForm").toBool() || qobject_cast<const QMdiSubWindow*>(w->parentWidget());
 }
 
 void collect(QObject* parent, QList<QObject*>& into)

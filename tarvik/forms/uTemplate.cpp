@@ -117,6 +117,7 @@ void SaveFormPlacement(QWidget* form)
 TfTemplate::TfTemplate(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("fTemplate"));
+    setProperty("TarvikForm", true);
     setWindowTitle(QStringLiteral("fTemplate"));
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);

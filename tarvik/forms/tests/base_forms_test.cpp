@@ -11,6 +11,7 @@
 #include "tarvik/controls/UPanel.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/session.h"
 #include "test/support/temp_database.h"
@@ -538,4 +539,290 @@ TEST_F(BaseFormsTest, FrontGridOfSixColumnsGetsDefaultWidthsStoredOnce)
     }
 }
 
+// A form of the older base with one grid on a query of its own.
+class GridForm : public TfTemplate {
+public:
+    GridForm(fbsql::Connection& db, const QString& name) : query(db)
+    {
+        setObjectName(name);
+        query.setOwnedTransaction(CreateReadTransaction(db));
+        query.setSql(
+            QStringLiteral("select 1 as ID, 'x' as NAME, cast('y' as varchar(300)) as NOTE from RDB$DATABASE"));
+        query.open();
+        grid = new TUDBGrid(this);
+        grid->setObjectName(QStringLiteral("dbgList"));
+        grid->setGeometry(0, 0, 600, 200);
+        grid->setDataSet(&query);
+        grid->fieldDisplay(QStringLiteral("NOTE")).displayWidth = 80;
+    }
+    int width(const QString& field) const
+    {
+        for (const GridColumn& c : grid->columns())
+            if (c.fieldName == field)
+                return c.width;
+        return -1;
+    }
+    QStringList fields() const
+    {
+        QStringList list;
+        for (const GridColumn& c : grid->columns())
+            list << c.fieldName;
+        return list;
+    }
+    dataset::Query query;
+    TUDBGrid* grid;
+};
+
+TEST_F(BaseFormsTest, GridsAreCappedWithoutLayoutKeepStoredWidthsAndClearingStopsSaving)
+{
+    {
+        GridForm f(*m_conn, QStringLiteral("fGRIDS"));
+        f.show();
+        EXPECT_EQ(f.fields(), (QStringList{QStringLiteral("NAME"), QStringLiteral("NOTE")}));
+        EXPECT_EQ(f.width(QStringLiteral("NOTE")), 200);
+        QList<GridColumn> cols = f.grid->columns();
+        cols[1].width = 450;
+        f.grid->setColumns(cols);
+        f.SaveGrid(f.grid);
+    }
+    {
+        // The second window reads the first one's layout, wide column included.
+        GridForm f(*m_conn, QStringLiteral("fGRIDS_1"));
+        f.show();
+        EXPECT_EQ(f.width(QStringLiteral("NOTE")), 450);
+        // Clearing addresses the window's own name.
+        f.acClearGrids->trigger();
+        EXPECT_FALSE(f.NeedToSave);
+        EXPECT_EQ(value(QStringLiteral("select count(*) from INT_GRIDS where FORM_NAME = 'fGRIDS'")).toInt(), 1);
+    }
+    GridForm f(*m_conn, QStringLiteral("fGRIDS"));
+    f.show();
+    f.acClearGrids->trigger();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from INT_GRIDS where FORM_NAME = 'fGRIDS'")).toInt(), 0);
+    f.SaveGrids();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from INT_GRIDS")).toInt(), 0);
+}
+
+TEST_F(BaseFormsTest, PopReturnsEachGridToItsOwnRow)
+{
+    GridForm f(*m_conn, QStringLiteral("fPUSH"));
+    f.query.close();
+    f.query.setSql(QStringLiteral("select 1 as ID from RDB$DATABASE union all select 2 from RDB$DATABASE"));
+    f.query.open();
+    f.query.fetchAll();
+    f.query.last();
+    f.Push();
+    f.query.first();
+    f.Pop();
+    EXPECT_EQ(f.query.value(QStringLiteral("ID")).toInt(), 2);
+    EXPECT_TRUE(f.BookmarksList.isEmpty());
+}
+
+TEST_F(BaseFormsTest, WorkstationFontsReachControlsFramesAndDialogButtons)
+{
+    auto blob = [](const QString& family) {
+        TFontWrapper w;
+        w.WFont = QFont(family, 13);
+        return w.toBlob();
+    };
+    value(QStringLiteral("update or insert into SEC_WS_FONTS (WS_ID, FONT_BACK_INTERFACE, FONT_BACK_GRID) values (1, "
+                         ":I, :G) matching (WS_ID)"),
+          {blob(QStringLiteral("Interface Face")), blob(QStringLiteral("Grid Face"))});
+    ListEditor ed;
+    auto* label = new QLabel(QStringLiteral("x"), &ed);
+    label->setObjectName(QStringLiteral("lFont"));
+    ed.ensureCreated();
+    EXPECT_EQ(label->font().family(), QStringLiteral("Interface Face"));
+    EXPECT_EQ(ed.frame->font().family(), QStringLiteral("Grid Face"));
+    EXPECT_EQ(ed.btOk->font().family(), QStringLiteral("Interface Face"));
+}
+
+// A data-aware control as the editor sees it: anything with a DataSource property.
+class BoundEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource MEMBER source)
+public:
+    using QLineEdit::QLineEdit;
+    dataset::Query* source = nullptr;
+};
+
+TEST_F(BaseFormsTest, EditorWorksOnItsFramesTransactionAndBindsItsControls)
+{
+    ListEditor owner;
+    owner.ensureCreated();
+    {
+        TfEditor ed(owner.frame);
+        EXPECT_EQ(ed.WorkTransaction(), owner.frame->tru());
+        EXPECT_EQ(ed.WorkQuery(), owner.frame->qr());
+        auto* edit = new BoundEdit(&ed);
+        edit->setObjectName(QStringLiteral("edBound"));
+        // What the frame does after making its editor.
+        ed.setProperty("DataSource", QVariant::fromValue(owner.frame->qr()));
+        EXPECT_EQ(edit->source, owner.frame->qr());
+        ed.setDataSource(nullptr);
+        EXPECT_EQ(edit->source, owner.frame->qr());
+    }
+    TfEditor plain(&owner);
+    EXPECT_EQ(plain.WorkTransaction(), nullptr);
+    EXPECT_EQ(plain.WorkQuery(), nullptr);
+}
+
+TEST_F(BaseFormsTest, ToolbarCaptionsShowFromSixtyPixels)
+{
+    for (int height : {59, 60}) {
+        setWsOption(QStringLiteral("TOOLBUTTON_HEGHT"), height);
+        setWsOption(QStringLiteral("TOOLBUTTON_WIDTH"), 70);
+        setWsOption(QStringLiteral("SHOW_TB_ICON"), 1);
+        ListEditor ed;
+        ed.ensureCreated();
+        EXPECT_EQ(ed.frame->BtnShowCaption(), height >= 60) << height;
+        EXPECT_EQ(ed.frame->BtnWidth(), 70);
+        EXPECT_TRUE(ed.frame->BtnShowIcon());
+    }
+}
+
+TEST_F(BaseFormsTest, DefaultColumnWidthsOnlyWithoutStoredLayout)
+{
+    ListEditor ed;
+    ed.resize(1000, 300);
+    ed.show();
+    dataset::Query q(*m_conn);
+    q.setOwnedTransaction(CreateReadTransaction(*m_conn));
+    q.setSql(QStringLiteral("select 'a' as A, 'b' as B, 'c' as C from RDB$DATABASE"));
+    q.open();
+    TUDBGrid* grid = ed.frame->GridDB();
+    grid->setDataSet(&q);
+    const int w = ed.frame->width();
+    const int third = grid->columns()[2].width;
+    // Fewer widths than columns set only the first ones.
+    ed.SetGridDefColumnWidth(ed.frame, {0.5, 0.25});
+    QList<GridColumn> cols = grid->columns();
+    EXPECT_EQ(cols[0].width, w / 2);
+    EXPECT_EQ(cols[1].width, w / 4);
+    EXPECT_EQ(cols[2].width, third);
+    // With a stored layout of the user the widths stay as they are.
+    value(QStringLiteral("execute procedure GRID_SET(1, 1, 'fT_EDITOR', 'frList', :G)"), {grid->saveColumns()});
+    ed.SetGridDefColumnWidth(ed.frame, {0.1, 0.1, 0.1, 0.1});
+    EXPECT_EQ(grid->columns()[0].width, w / 2);
+}
+
+// A front window with a label, translated in the front language, and its control layout.
+class FrontForm : public QWidget {
+public:
+    FrontForm()
+    {
+        setObjectName(QStringLiteral("fFRONT_TEST"));
+        resize(400, 200);
+        lTable = new QLabel(QStringLiteral("Table"), this);
+        lTable->setObjectName(QStringLiteral("lTable"));
+        lTable->setGeometry(10, 20, 80, 30);
+    }
+    QLabel* lTable;
+};
+
+TEST_F(BaseFormsTest, FrontWindowsRegisterTextsInTheFrontLanguageAndKeepControlBoundsPerWorkstation)
+{
+    setWsOption(QStringLiteral("FRONT_LNG_ID"), 2);
+    {
+        FrontForm f;
+        uGeoGrid::LocalizeFrontForm(&f);
+        uGeoGrid::LoadFrontControlsLayout(&f);
+        EXPECT_EQ(f.lTable->text(), QStringLiteral("Table"));
+    }
+    EXPECT_EQ(value(QStringLiteral("select CAPTION from LNG_INTERFACE where LNG_ID = 2 and FORM_NAME = 'fFRONT_TEST' "
+                                   "and CONTROL_NAME = 'lTable'"))
+                  .toString(),
+              QStringLiteral("Table"));
+    EXPECT_EQ(
+        value(QStringLiteral("select \"LEFT\" || ',' || TOP || ',' || WIDTH || ',' || HEIGHT from "
+                             "INT_FRONT_CONTROLS where WS_ID = 1 and FORM_NAME = 'fFRONT_TEST' and CONTROL_NAME = "
+                             "'lTable'"))
+            .toString(),
+        QStringLiteral("10,20,80,30"));
+    value(QStringLiteral("update LNG_INTERFACE set CAPTION = 'Стіл' where FORM_NAME = 'fFRONT_TEST'"));
+    value(QStringLiteral("update INT_FRONT_CONTROLS set TOP = 50, TAG = 7 where FORM_NAME = 'fFRONT_TEST'"));
+    FrontForm f;
+    uGeoGrid::LocalizeFrontForm(&f);
+    uGeoGrid::LoadFrontControlsLayout(&f);
+    EXPECT_EQ(f.lTable->text(), QStringLiteral("Стіл"));
+    EXPECT_EQ(f.lTable->y(), 50);
+    EXPECT_EQ(TagOf(f.lTable), 7);
+}
+
+TEST_F(BaseFormsTest, ComponentTranslatedForTheUserOrRegistered)
+{
+    QWidget form;
+    form.setObjectName(QStringLiteral("fRUNTIME_2"));
+    auto* made = new QLabel(QStringLiteral("made"), &form);
+    made->setObjectName(QStringLiteral("lMade"));
+    uGeoGrid::LocalizeComponentForUser(made);
+    EXPECT_EQ(value(QStringLiteral("select CAPTION from LNG_INTERFACE where FORM_NAME = 'fRUNTIME_2' and CONTROL_NAME "
+                                   "= 'lMade'"))
+                  .toString(),
+              QStringLiteral("made"));
+    value(QStringLiteral("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, "
+                         "'fRUNTIME', 'lMade', 'зроблено')"));
+    uGeoGrid::LocalizeComponentForUser(made);
+    EXPECT_EQ(made->text(), QStringLiteral("зроблено"));
+    auto* skipped = new QLabel(QStringLiteral("skip"), &form);
+    skipped->setObjectName(QStringLiteral("lMade_NTR"));
+    uGeoGrid::LocalizeComponentForUser(skipped);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from LNG_INTERFACE where CONTROL_NAME = 'lMade_NTR'")).toInt(), 0);
+}
+
+TEST_F(BaseFormsTest, HelpPageFallsBackToTheErrorPage)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("HELP"));
+    EXPECT_EQ(HelpPage(dir.path(), QStringLiteral("fDIC_X")), QString());
+    QFile e(dir.path() + QStringLiteral("/HELP/error.html"));
+    ASSERT_TRUE(e.open(QIODevice::WriteOnly));
+    e.close();
+    EXPECT_EQ(HelpPage(dir.path(), QStringLiteral("fDIC_X")), e.fileName());
+    QFile own(dir.path() + QStringLiteral("/HELP/fDIC_X.html"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    MainGridFrameSources().workFolder = dir.path();
+    QString shown;
+    formServices().showHelp = [&](const QString& file) { shown = file; };
+    LabelForm f(QStringLiteral("fDIC_X"));
+    f.acHelp->trigger();
+    EXPECT_EQ(shown, own.fileName());
+}
+
+TEST_F(BaseFormsTest, ControlBoundsAreStoredAndTheTranslatorRetranslatesForAdministratorsOnly)
+{
+    TextsForm f(QStringLiteral("fTPL_BOUNDS"));
+    f.labels[0]->setGeometry(5, 6, 70, 20);
+    auto* menu = new QMenu(&f);
+    menu->setObjectName(QStringLiteral("pmList"));
+    f.ensureCreated();
+    f.SaveControls(&f);
+    EXPECT_EQ(value(QStringLiteral("select TOP || ',' || \"LEFT\" || ',' || WIDTH || ',' || HEIGHT from INT_CONTROLS "
+                                   "where FORM_NAME = 'fTPL_BOUNDS' and CONTROL_NAME = 'lKnown'"))
+                  .toString(),
+              QStringLiteral("6,5,70,20"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from INT_CONTROLS where CONTROL_NAME = 'pmList'")).toInt(), 0);
+
+    int asked = 0;
+    formServices().translateInterface = [&](QWidget*, std::int64_t lng, const QString& form, const QStringList& names) {
+        ++asked;
+        EXPECT_EQ(lng, 1);
+        EXPECT_EQ(form, QStringLiteral("fTPL_BOUNDS"));
+        EXPECT_EQ(names, QStringList{QStringLiteral("fTPL_BOUNDS")});
+        value(QStringLiteral("update LNG_INTERFACE set CAPTION = 'renamed' where FORM_NAME = 'fTPL_BOUNDS' and "
+                             "CONTROL_NAME = 'lNew'"));
+        return true;
+    };
+    login(2, false);
+    f.acTranslate->trigger();
+    EXPECT_EQ(asked, 0);
+    login(1, true);
+    f.acTranslate->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(f.labels[1]->text(), QStringLiteral("renamed"));
+}
+
 } // namespace
+
+#include "base_forms_test.moc"
