@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-websockets-dev libgl-dev
     libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev libpcre2-dev libjpeg-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    alsa-utils openssl
+    alsa-utils openssl poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,38 @@
+#pragma once
+#include "common/report/report_body.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace report {
+
+// One object placed on a prepared page: its box on the page (millimetres from the
+// page's top left corner) and what it shows, every field already evaluated.
+struct PreparedObject {
+    ObjectKind kind = ObjectKind::Text;
+    QString name;
+    double x = 0, y = 0, width = 0, height = 0;
+    QStringList lines;  // text and memo: the lines shown; barcode: its data in lines[0]
+    Align align = Align::Left;
+    double fontSize = 9;
+    bool bold = false;
+    bool italic = false;
+    bool frame = false;
+    QString barcodeType;
+    QByteArray picture;
+};
+
+struct PreparedPage {
+    double width = 210, height = 297;
+    std::vector<PreparedObject> objects;
+};
+
+// The height of one text line of a font size, in millimetres, and the width the layout
+// reckons for one character. Preparation measures with these, without any font, so that
+// it runs where there is no display.
+double lineHeightMm(double fontSize);
+double charWidthMm(double fontSize);
+
+} // namespace report

@@ -1,0 +1,50 @@
+#pragma once
+#include "common/report/report.h"
+#include "test/support/temp_database.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <memory>
+
+namespace report::test {
+
+inline QByteArray readFixture(const QString& name)
+{
+    QFile f(tarvik::test::sourcePath(QStringLiteral("common/report/tests/data/") + name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// Kitchen-order lines as a host hands them over.
+inline std::shared_ptr<RowsDataSource> kitchenLines(int count)
+{
+    const QStringList names = {QStringLiteral("Борщ український"), QStringLiteral("Вареники з вишнею"),
+                               QStringLiteral("Компот"), QStringLiteral("Salad \"Caesar\"; large")};
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({names[i % names.size()], QVariant(0.5 * (i + 1))});
+    return std::make_shared<RowsDataSource>(QStringList{QStringLiteral("NAME"), QStringLiteral("CNT")},
+                                            std::move(rows));
+}
+
+// The kitchen order fixture with its lines and the values its host answers.
+inline void loadKitchenOrder(Report& r, int lines)
+{
+    r.loadFromBytes(readFixture(QStringLiteral("kitchen_order.xml")));
+    r.addDataSource(QStringLiteral("lines"), kitchenLines(lines));
+    r.setValueHook([](const QString& name, QVariant& v) {
+        if (name.compare(QLatin1String("order_no"), Qt::CaseInsensitive) == 0) {
+            v = QVariant::fromValue<qint64>(118);
+            return true;
+        }
+        if (name.compare(QLatin1String("order_time"), Qt::CaseInsensitive) == 0) {
+            v = QDateTime(QDate(2024, 3, 5), QTime(13, 7));
+            return true;
+        }
+        return false;
+    });
+}
+
+} // namespace report::test
