@@ -1,5 +1,7 @@
 #include "saveno/script_text.h"
 
+#include "common/fbsql/sql_time.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
@@ -40,12 +42,14 @@ QString GetValue(const QVariant& value, bool quote)
 
 QString GetDateValue(const TTimeValue& row)
 {
-    // ISO forms with milliseconds: every Firebird server reads them back unchanged.
+    // ISO forms to the server's 1/10000 s: every Firebird server reads them back unchanged.
     auto quoted = [](const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); };
-    if (row.timestamp.isValid() && !row.timestamp.isNull())
-        return quoted(row.timestamp.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")));
-    if (row.time.isValid() && !row.time.isNull())
-        return quoted(row.time.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    std::int32_t days = 0;
+    std::uint32_t ticks = 0;
+    if (row.timestamp.isValid() && !row.timestamp.isNull() && fbsql::timestampOf(row.timestamp, days, ticks))
+        return quoted(fbsql::timestampLiteral(days, ticks));
+    if (row.time.isValid() && !row.time.isNull() && fbsql::timeTicksOf(row.time, ticks))
+        return quoted(fbsql::timeLiteral(ticks));
     if (row.date.isValid() && !row.date.isNull())
         return quoted(row.date.toDate().toString(QStringLiteral("yyyy-MM-dd")));
     return QStringLiteral("null");

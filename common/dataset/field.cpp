@@ -3,6 +3,7 @@
 #include "common/dataset/query.h"
 #include "common/fbsql/error.h"
 #include "common/fbsql/fb_api.h"
+#include "common/fbsql/sql_time.h"
 
 #include <cmath>
 #include <limits>
@@ -246,14 +247,21 @@ std::optional<QVariant> tryToStorage(const FieldDef& def, const QVariant& v)
             return std::nullopt;
         return v.toDate();
     case FieldType::Time:
+        // The exact types keep what lies below the millisecond.
+        if (t == qMetaTypeId<fbsql::SqlTime>())
+            return v;
+        if (t == qMetaTypeId<fbsql::SqlTimestamp>())
+            return fbsql::timeVariant(v.value<fbsql::SqlTimestamp>().ticks);
         if (t == QMetaType::QDateTime)
             return v.toDateTime().time();
         if (!v.toTime().isValid())
             return std::nullopt;
         return v.toTime();
     case FieldType::Timestamp:
+        if (t == qMetaTypeId<fbsql::SqlTimestamp>())
+            return v;
         if (t == QMetaType::QDate)
-            return QDateTime(v.toDate(), QTime(0, 0));
+            return QDateTime(v.toDate(), QTime(0, 0), Qt::UTC);
         if (!v.toDateTime().isValid())
             return std::nullopt;
         return v.toDateTime();
@@ -288,6 +296,8 @@ QString storageToString(const FieldDef& def, const QVariant& stored)
         return decimalToString({stored.toLongLong(), def.scale});
     if (def.type == FieldType::Float)
         return QString::number(stored.toDouble(), 'g', 15);
+    if (stored.typeId() == qMetaTypeId<fbsql::SqlTimestamp>() || stored.typeId() == qMetaTypeId<fbsql::SqlTime>())
+        return stored.toString();
     if (def.type == FieldType::Timestamp)
         return stored.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     return stored.toString();
@@ -305,7 +315,7 @@ const FieldDef& Field::def() const
     return m_query->fieldDef(m_index);
 }
 
-const QVariant& Field::stored() const
+QVariant Field::stored() const
 {
     return m_query->currentCell(m_index);
 }
@@ -327,7 +337,7 @@ QString Field::asString() const
 
 std::int64_t Field::asInt64() const
 {
-    const QVariant& s = stored();
+    const QVariant s = stored();
     if (!s.isValid())
         return 0;
     const FieldDef& d = def();
@@ -359,7 +369,7 @@ double Field::asDouble() const
 
 bool Field::asBool() const
 {
-    const QVariant& s = stored();
+    const QVariant s = stored();
     if (!s.isValid())
         return false;
     if (def().isNumber())
@@ -369,17 +379,17 @@ bool Field::asBool() const
 
 QDateTime Field::asDateTime() const
 {
-    const QVariant& s = stored();
+    const QVariant s = stored();
     if (s.typeId() == QMetaType::QDate)
-        return QDateTime(s.toDate(), QTime(0, 0));
-    if (s.typeId() == QMetaType::QTime)
-        return QDateTime(QDate(1899, 12, 30), s.toTime());
+        return QDateTime(s.toDate(), QTime(0, 0), Qt::UTC);
+    if (s.typeId() == QMetaType::QTime || s.typeId() == qMetaTypeId<fbsql::SqlTime>())
+        return QDateTime(QDate(1899, 12, 30), s.toTime(), Qt::UTC);
     return s.toDateTime();
 }
 
 QByteArray Field::asBytes() const
 {
-    const QVariant& s = stored();
+    const QVariant s = stored();
     if (s.typeId() == QMetaType::QByteArray)
         return s.toByteArray();
     return asString().toUtf8();
@@ -387,7 +397,7 @@ QByteArray Field::asBytes() const
 
 std::optional<fbsql::Decimal> Field::asDecimal() const
 {
-    const QVariant& s = stored();
+    const QVariant s = stored();
     if (!s.isValid())
         return std::nullopt;
     switch (def().type) {

@@ -95,7 +95,7 @@ public:
     void clear() { setValue(QVariant()); }
 
 private:
-    const QVariant& stored() const;
+    QVariant stored() const;
     Query* m_query;
     int m_index;
 };

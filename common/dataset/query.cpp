@@ -14,15 +14,6 @@ namespace dataset {
 
 namespace {
 
-const QVariant kNull;
-
-enum FetchKind { FetchValue = 0, FetchDecimal = 1, FetchBlob = 2 };
-
-// A blob cell not read yet.
-struct BlobRef {
-    ISC_QUAD id;
-};
-
 [[noreturn]] void clientError(const QString& text)
 {
     fbsql::raise(fbsql::Error::client(text));
@@ -90,8 +81,6 @@ private:
 }  // namespace
 
 }  // namespace dataset
-
-Q_DECLARE_METATYPE(dataset::BlobRef)
 
 namespace dataset {
 
@@ -280,13 +269,12 @@ void Query::readFields()
 {
     m_fields.clear();
     m_fieldIndex.clear();
-    m_fetchKind.clear();
     for (int i = 0; i < m_stmt->columnCount(); ++i) {
         FieldDef d = fieldDefFromColumn(m_stmt->column(i));
         m_fieldIndex.insert(d.name.toUpper(), i);
-        m_fetchKind.push_back(d.type == FieldType::Numeric ? FetchDecimal : d.isBlob() ? FetchBlob : FetchValue);
         m_fields.push_back(std::move(d));
     }
+    m_rows.reset(m_fields, *m_stmt);
 }
 
 void Query::open()
@@ -308,7 +296,6 @@ void Query::open()
     m_stmt->execute();
     m_cursorOpen = true;
     readFields();
-    m_rows.clear();
     m_oldValues.clear();
     m_modified = false;
     try {
@@ -342,7 +329,6 @@ void Query::close()
     m_rows.clear();
     m_fields.clear();
     m_fieldIndex.clear();
-    m_fetchKind.clear();
     m_oldValues.clear();
     m_modified = false;
     m_cur = -1;
@@ -401,14 +387,13 @@ bool Query::refreshRecord()
 
 void Query::readRecordFrom(const fbsql::Statement& st)
 {
-    Row& r = m_rows[static_cast<std::size_t>(m_cur)];
     for (int c = 0; c < st.columnCount(); ++c) {
         const int f = fieldIndex(st.column(c).alias);
         if (f < 0)
             continue;
         const FieldDef& d = m_fields[static_cast<std::size_t>(f)];
         const auto dec = d.type == FieldType::Numeric ? st.decimal(c) : std::nullopt;
-        r.values[static_cast<std::size_t>(f)] = toStorage(d, dec ? QVariant(decimalToString(*dec)) : st.value(c));
+        m_rows.set(m_cur, f, toStorage(d, dec ? QVariant(decimalToString(*dec)) : st.value(c)));
     }
 }
 
@@ -464,26 +449,30 @@ std::optional<Field> Query::findField(const QString& name)
     return Field(this, i);
 }
 
-const QVariant& Query::cell(int row, int field) const
+QVariant Query::cell(int row, int field) const
 {
     if (row < 0 || row >= rowCount() || field < 0 || field >= fieldCount())
-        return kNull;
-    return resolved(m_rows[static_cast<std::size_t>(row)].values[static_cast<std::size_t>(field)], field);
+        return {};
+    QVariant v = m_rows.get(row, field);
+    if (m_rows.isUnreadBlob(row, field)) {
+        resolve(v, field);
+        m_rows.set(row, field, v);
+    }
+    return v;
 }
 
-const QVariant& Query::resolved(QVariant& cell, int field) const
+void Query::resolve(QVariant& value, int field) const
 {
-    if (cell.typeId() != qMetaTypeId<BlobRef>())
-        return cell;
-    const QByteArray bytes = fbsql::blob::read(requireTransaction(), cell.value<BlobRef>().id);
+    if (value.typeId() != qMetaTypeId<BlobRef>())
+        return;
+    const QByteArray bytes = fbsql::blob::read(requireTransaction(), value.value<BlobRef>().id);
     if (fieldDef(field).type == FieldType::TextBlob)
-        cell = QString::fromUtf8(bytes);
+        value = QString::fromUtf8(bytes);
     else
-        cell = bytes;
-    return cell;
+        value = bytes;
 }
 
-const QVariant& Query::currentCell(int field) const
+QVariant Query::currentCell(int field) const
 {
     return cell(m_cur, field);
 }
@@ -491,18 +480,20 @@ const QVariant& Query::currentCell(int field) const
 void Query::setCell(int field, const QVariant& stored)
 {
     requireEditing();
-    Row& r = m_rows[static_cast<std::size_t>(m_cur)];
-    r.values[static_cast<std::size_t>(field)] = stored;
+    m_rows.set(m_cur, field, stored);
     m_modified = true;
     notify([field](DataSetObserver& o) { o.fieldChanged(field); });
 }
 
-const QVariant& Query::oldCell(int field) const
+QVariant Query::oldCell(int field) const
 {
-    if (m_state == State::Edit && field >= 0 && field < static_cast<int>(m_oldValues.size()))
-        return resolved(m_oldValues[static_cast<std::size_t>(field)], field);
+    if (m_state == State::Edit && field >= 0 && field < static_cast<int>(m_oldValues.size())) {
+        QVariant& old = m_oldValues[static_cast<std::size_t>(field)];
+        resolve(old, field);
+        return old;
+    }
     if (m_state == State::Insert)
-        return kNull;
+        return {};
     return cell(m_cur, field);
 }
 
@@ -523,28 +514,10 @@ bool Query::fetchOne()
     }
     if (!m_stmt->fetch()) {
         m_cursorOpen = false;
+        m_rows.shrink();
         return false;
     }
-    Row r{m_nextRowId++, {}};
-    const int n = static_cast<int>(m_fields.size());
-    r.values.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        if (m_stmt->isNull(i))
-            continue;
-        QVariant& cell = r.values[static_cast<std::size_t>(i)];
-        switch (m_fetchKind[static_cast<std::size_t>(i)]) {
-        case FetchDecimal:
-            cell = QVariant::fromValue<qlonglong>(m_stmt->decimal(i)->raw);
-            break;
-        case FetchBlob:
-            cell = QVariant::fromValue(BlobRef{*m_stmt->blobId(i)});
-            break;
-        default:
-            cell = m_stmt->value(i);
-            break;
-        }
-    }
-    m_rows.push_back(std::move(r));
+    m_rows.appendFetched(m_nextRowId++, *m_stmt);
     return true;
 }
 
@@ -678,18 +651,14 @@ Bookmark Query::bookmark() const
 {
     if (m_cur < 0 || m_cur >= rowCount())
         return {};
-    return Bookmark(m_rows[static_cast<std::size_t>(m_cur)].id);
+    return Bookmark(m_rows.id(m_cur));
 }
 
 int Query::rowOf(const Bookmark& b) const
 {
     if (!b.isValid())
         return -1;
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].id == b.m_id)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return m_rows.rowOf(b.m_id);
 }
 
 bool Query::gotoBookmark(const Bookmark& b)
@@ -730,11 +699,6 @@ bool Query::locate(const QString& fields, const QVariantList& values, LocateOpti
 
 // Editing -----------------------------------------------------------------------------
 
-Query::Row Query::newRow()
-{
-    return Row{m_nextRowId++, std::vector<QVariant>(m_fields.size())};
-}
-
 void Query::startNewRecord(int at)
 {
     requireActive();
@@ -744,7 +708,7 @@ void Query::startNewRecord(int at)
     fire(events.beforeInsert, *this);
     m_beforeInsert = bookmark();
     at = std::clamp(at, 0, rowCount());
-    m_rows.insert(m_rows.begin() + at, newRow());
+    m_rows.insertEmpty(at, m_nextRowId++);
     m_cur = at;
     m_modified = false;
     m_state = State::Insert;
@@ -787,7 +751,7 @@ void Query::edit()
         return;
     }
     fire(events.beforeEdit, *this);
-    m_oldValues = m_rows[static_cast<std::size_t>(m_cur)].values;
+    m_oldValues = m_rows.rowValues(m_cur);
     m_modified = false;
     setState(State::Edit);
     fire(events.afterEdit, *this);
@@ -823,7 +787,7 @@ void Query::post()
 void Query::removeRow(int row)
 {
     notify([row](DataSetObserver& o) { o.rowAboutToBeRemoved(row); });
-    m_rows.erase(m_rows.begin() + row);
+    m_rows.remove(row);
     notify([row](DataSetObserver& o) { o.rowRemoved(row); });
 }
 
@@ -848,7 +812,7 @@ void Query::cancel()
         if (events.onStateChange)
             events.onStateChange(*this, m_state);
     } else {
-        m_rows[static_cast<std::size_t>(row)].values = m_oldValues;
+        m_rows.setRowValues(row, m_oldValues);
         m_oldValues.clear();
         m_modified = false;
         setState(State::Browse);

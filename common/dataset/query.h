@@ -1,5 +1,6 @@
 #pragma once
 #include "common/dataset/field.h"
+#include "common/dataset/row_buffer.h"
 
 #include <QFlags>
 #include <QHash>
@@ -138,11 +139,11 @@ public:
     QVariant value(const QString& name) { return field(name).asVariant(); }
     void setValue(const QString& name, const QVariant& v) { field(name).setValue(v); }
 
-    // The buffer, read in place by views: stored cells (see fromStorage for their form).
-    // Blobs are read from the database the first time their cell is asked for, in the
-    // query's transaction.
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
-    const QVariant& cell(int row, int field) const;
+    // The buffer, read in place by views: stored cells (see fromStorage for their form),
+    // made from the compact buffer when asked for. Blobs are read from the database the
+    // first time their cell is asked for, in the query's transaction.
+    int rowCount() const { return m_rows.rowCount(); }
+    QVariant cell(int row, int field) const;
     QVariant cellValue(int row, int field) const { return fromStorage(fieldDef(field), cell(row, field)); }
     QString cellText(int row, int field) const { return storageToString(fieldDef(field), cell(row, field)); }
 
@@ -153,6 +154,8 @@ public:
     // Rows fetched so far less rows deleted.
     int recordCount() const { return rowCount(); }
     bool isEmpty() const { return m_rows.empty(); }
+    // The buffer itself.
+    const RowBuffer& buffer() const { return m_rows; }
 
     // Navigation. Moving away from an edited record posts it first (cancels it when
     // nothing was changed).
@@ -192,7 +195,7 @@ public:
     // Old values of the record being edited (the stored ones in browse state, Null for
     // a record being inserted).
     QVariant oldValue(int field) const;
-    const QVariant& oldCell(int field) const;
+    QVariant oldCell(int field) const;
 
     // Controls: while disabled, observers hear nothing; enabling tells them everything
     // changed. Calls nest.
@@ -207,10 +210,6 @@ private:
     friend class Field;
     friend class UpdateSql;
     friend class DataSetObserver;
-    struct Row {
-        std::uint64_t id;
-        std::vector<QVariant> values;
-    };
 
     fbsql::Transaction& requireTransaction() const;
     void requireActive() const;
@@ -225,11 +224,11 @@ private:
     void setCell(int field, const QVariant& stored);
     // Copies the statement's current row into the current record, column to field by name.
     void readRecordFrom(const fbsql::Statement& st);
-    const QVariant& currentCell(int field) const;
-    const QVariant& resolved(QVariant& cell, int field) const;
+    QVariant currentCell(int field) const;
+    // Reads a blob cell that is still an id; the value otherwise.
+    void resolve(QVariant& value, int field) const;
     void startNewRecord(int at);
     void removeRow(int row);
-    Row newRow();
 
     template <class F>
     void notify(F&& f);
@@ -254,10 +253,8 @@ private:
 
     std::vector<FieldDef> m_fields;
     QHash<QString, int> m_fieldIndex;  // upper-cased name
-    std::vector<int> m_fetchKind;      // per column: how fetch reads it
-
     // Mutable: a blob cell is replaced by its contents when it is first read.
-    mutable std::vector<Row> m_rows;
+    mutable RowBuffer m_rows;
     std::uint64_t m_nextRowId = 1;
     int m_cur = -1;
     bool m_eof = true;

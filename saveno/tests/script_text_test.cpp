@@ -1,5 +1,7 @@
 #include "saveno/script_text.h"
 
+#include "common/fbsql/sql_time.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -79,6 +81,13 @@ TEST(ScriptText, NullsDatesAndBlobs)
     const TScript upd = GetUpdateScript(QStringLiteral("T"), {}, {{"ID", v("1")}}, {times[1]}, blobs);
     EXPECT_EQ(upd.Script, QStringLiteral("update T set DAY = '2026-03-04',PIC = :PIC,NOTE = null where ID = '1'"));
     EXPECT_EQ(upd.BlobsList.size(), 1u);
+
+    // Values read to the server's 1/10000 s keep it, so the receiver stores the same value.
+    const fbsql::SqlTimestamp at{fbsql::dateToDays(QDate(2026, 1, 2)), 366723456};
+    EXPECT_EQ(GetDateValue({QStringLiteral("AT"), {}, {}, QVariant::fromValue(at)}),
+              QStringLiteral("'2026-01-02 10:11:12.3456'"));
+    EXPECT_EQ(GetDateValue({QStringLiteral("CLOCK"), QVariant::fromValue(fbsql::SqlTime{255890001}), {}, {}}),
+              QStringLiteral("'07:06:29.0001'"));
 }
 
 TEST(ScriptText, IdsJoinWithoutBlanks)

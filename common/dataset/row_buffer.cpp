@@ -1,0 +1,389 @@
+#include "common/dataset/row_buffer.h"
+
+#include "common/fbsql/sql_time.h"
+#include "common/fbsql/statement.h"
+
+#include <cstring>
+
+namespace dataset {
+
+namespace {
+constexpr unsigned kCharsetOctets = 1;
+// A text slot holds its offset in the column's block and its length.
+constexpr int kLengthBits = 24;
+constexpr std::uint64_t kMaxInlineLength = (std::uint64_t{1} << kLengthBits) - 1;
+
+std::uint64_t textSlot(std::size_t offset, std::size_t len)
+{
+    return (static_cast<std::uint64_t>(offset) << kLengthBits) | len;
+}
+
+template <class T>
+T load(const unsigned char* p)
+{
+    T x;
+    std::memcpy(&x, p, sizeof x);
+    return x;
+}
+
+std::uint64_t doubleBits(double d)
+{
+    std::uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    return u;
+}
+
+double bitsDouble(std::uint64_t u)
+{
+    double d;
+    std::memcpy(&d, &u, sizeof d);
+    return d;
+}
+
+std::uint64_t quadBits(const ISC_QUAD& q)
+{
+    std::uint64_t u;
+    std::memcpy(&u, &q, sizeof u);
+    return u;
+}
+
+ISC_QUAD bitsQuad(std::uint64_t u)
+{
+    ISC_QUAD q;
+    std::memcpy(&q, &u, sizeof q);
+    return q;
+}
+}  // namespace
+
+void RowBuffer::reset(const std::vector<FieldDef>& fields, const fbsql::Statement& st)
+{
+    clear();
+    m_columns.resize(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        Column& c = m_columns[i];
+        c.type = fields[i].type;
+        const fbsql::Column& sc = st.column(static_cast<int>(i));
+        c.wire = sc.type & ~1u;
+        c.octets = sc.charSet == kCharsetOctets;
+        switch (c.type) {
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::BigInt:
+        case FieldType::Numeric:
+            c.kind = Kind::Whole;
+            break;
+        case FieldType::Float:
+            c.kind = Kind::Double;
+            break;
+        case FieldType::Boolean:
+            c.kind = Kind::Bool;
+            break;
+        case FieldType::Date:
+            c.kind = Kind::Date;
+            break;
+        case FieldType::Time:
+            c.kind = Kind::Time;
+            break;
+        case FieldType::Timestamp:
+            c.kind = Kind::Timestamp;
+            break;
+        case FieldType::String:
+        case FieldType::TextBlob:
+            c.kind = Kind::Text;
+            break;
+        case FieldType::Bytes:
+        case FieldType::Blob:
+            c.kind = Kind::Bytes;
+            break;
+        case FieldType::Unknown:
+            c.kind = Kind::Other;
+            break;
+        }
+    }
+}
+
+void RowBuffer::clear()
+{
+    m_columns.clear();
+    m_ids.clear();
+}
+
+int RowBuffer::rowOf(std::uint64_t id) const
+{
+    for (std::size_t i = 0; i < m_ids.size(); ++i) {
+        if (m_ids[i] == id)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void RowBuffer::putBytes(Column& c, std::size_t row, const char* data, std::size_t len)
+{
+    if (len > kMaxInlineLength) {
+        putBoxed(c, row, c.kind == Kind::Text ? QVariant(QString::fromUtf8(data, static_cast<qsizetype>(len)))
+                                              : QVariant(QByteArray(data, static_cast<qsizetype>(len))));
+        return;
+    }
+    const std::size_t offset = c.arena.size();
+    c.arena.insert(c.arena.end(), data, data + len);
+    c.slot[row] = textSlot(offset, len);
+    c.tag[row] = TagValue;
+}
+
+void RowBuffer::putBoxed(Column& c, std::size_t row, const QVariant& v)
+{
+    c.slot[row] = c.boxed.size();
+    c.boxed.push_back(v);
+    c.tag[row] = TagBoxed;
+}
+
+void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
+{
+    const std::size_t row = m_ids.size();
+    m_ids.push_back(id);
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        Column& c = m_columns[i];
+        c.slot.push_back(0);
+        c.tag.push_back(TagNull);
+        const unsigned char* p = st.data(static_cast<int>(i));
+        if (!p)
+            continue;
+        std::uint64_t& s = c.slot[row];
+        c.tag[row] = TagValue;
+        switch (c.wire) {
+        case SQL_SHORT:
+            s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int16_t>(p)));
+            break;
+        case SQL_LONG:
+            s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int32_t>(p)));
+            break;
+        case SQL_INT64:
+            s = load<std::uint64_t>(p);
+            break;
+        case SQL_FLOAT:
+            s = doubleBits(static_cast<double>(load<float>(p)));
+            break;
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+            s = doubleBits(load<double>(p));
+            break;
+        case SQL_BOOLEAN:
+            s = *p != 0 ? 1 : 0;
+            break;
+        case SQL_TYPE_DATE:
+            s = static_cast<std::uint32_t>(load<ISC_DATE>(p));
+            break;
+        case SQL_TYPE_TIME:
+            s = load<ISC_TIME>(p);
+            break;
+        case SQL_TIMESTAMP: {
+            const auto x = load<ISC_TIMESTAMP>(p);
+            s = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x.timestamp_date)) << 32) | x.timestamp_time;
+            break;
+        }
+        case SQL_TEXT: {
+            const char* t = reinterpret_cast<const char*>(p);
+            std::size_t len = st.column(static_cast<int>(i)).length;
+            if (!c.octets) {
+                while (len > 0 && t[len - 1] == ' ')
+                    --len;
+            }
+            putBytes(c, row, t, len);
+            break;
+        }
+        case SQL_VARYING:
+            putBytes(c, row, reinterpret_cast<const char*>(p + sizeof(std::uint16_t)), load<std::uint16_t>(p));
+            break;
+        case SQL_BLOB:
+            s = load<std::uint64_t>(p);
+            c.tag[row] = TagBlob;
+            break;
+        default:
+            putBoxed(c, row, st.value(static_cast<int>(i)));
+            break;
+        }
+        if (c.kind == Kind::Other && c.tag[row] == TagValue)
+            putBoxed(c, row, st.value(static_cast<int>(i)));
+    }
+}
+
+void RowBuffer::insertEmpty(int at, std::uint64_t id)
+{
+    const auto k = static_cast<std::ptrdiff_t>(at);
+    m_ids.insert(m_ids.begin() + k, id);
+    for (Column& c : m_columns) {
+        c.slot.insert(c.slot.begin() + k, 0);
+        c.tag.insert(c.tag.begin() + k, TagNull);
+    }
+}
+
+void RowBuffer::remove(int row)
+{
+    const auto k = static_cast<std::ptrdiff_t>(row);
+    m_ids.erase(m_ids.begin() + k);
+    for (Column& c : m_columns) {
+        c.slot.erase(c.slot.begin() + k);
+        c.tag.erase(c.tag.begin() + k);
+    }
+}
+
+void RowBuffer::shrink()
+{
+    m_ids.shrink_to_fit();
+    for (Column& c : m_columns) {
+        c.slot.shrink_to_fit();
+        c.tag.shrink_to_fit();
+        c.arena.shrink_to_fit();
+    }
+}
+
+bool RowBuffer::isNull(int row, int field) const
+{
+    return m_columns[static_cast<std::size_t>(field)].tag[static_cast<std::size_t>(row)] == TagNull;
+}
+
+bool RowBuffer::isUnreadBlob(int row, int field) const
+{
+    return m_columns[static_cast<std::size_t>(field)].tag[static_cast<std::size_t>(row)] == TagBlob;
+}
+
+QVariant RowBuffer::get(int row, int field) const
+{
+    const Column& c = m_columns[static_cast<std::size_t>(field)];
+    const auto r = static_cast<std::size_t>(row);
+    const std::uint64_t s = c.slot[r];
+    switch (c.tag[r]) {
+    case TagNull:
+        return {};
+    case TagBoxed:
+        return c.boxed[s];
+    case TagBlob:
+        return QVariant::fromValue(BlobRef{bitsQuad(s)});
+    default:
+        break;
+    }
+    switch (c.kind) {
+    case Kind::Whole:
+        if (c.type == FieldType::SmallInt || c.type == FieldType::Integer)
+            return static_cast<int>(static_cast<std::int64_t>(s));
+        return QVariant::fromValue<qlonglong>(static_cast<qlonglong>(s));
+    case Kind::Double:
+        return bitsDouble(s);
+    case Kind::Bool:
+        return s != 0;
+    case Kind::Date:
+        return fbsql::daysToDate(static_cast<std::int32_t>(static_cast<std::uint32_t>(s)));
+    case Kind::Time:
+        return fbsql::timeVariant(static_cast<std::uint32_t>(s));
+    case Kind::Timestamp:
+        return fbsql::timestampVariant(static_cast<std::int32_t>(static_cast<std::uint32_t>(s >> 32)),
+                                       static_cast<std::uint32_t>(s));
+    case Kind::Text:
+        return QString::fromUtf8(c.arena.data() + (s >> kLengthBits), static_cast<qsizetype>(s & kMaxInlineLength));
+    case Kind::Bytes:
+        return QByteArray(c.arena.data() + (s >> kLengthBits), static_cast<qsizetype>(s & kMaxInlineLength));
+    case Kind::Other:
+        break;
+    }
+    return {};
+}
+
+void RowBuffer::set(int row, int field, const QVariant& v)
+{
+    Column& c = m_columns[static_cast<std::size_t>(field)];
+    const auto r = static_cast<std::size_t>(row);
+    if (!v.isValid() || v.isNull()) {
+        c.slot[r] = 0;
+        c.tag[r] = TagNull;
+        return;
+    }
+    const int t = v.typeId();
+    if (t == qMetaTypeId<BlobRef>()) {
+        c.slot[r] = quadBits(v.value<BlobRef>().id);
+        c.tag[r] = TagBlob;
+        return;
+    }
+    std::uint64_t& s = c.slot[r];
+    switch (c.kind) {
+    case Kind::Whole:
+        if (fbsql::isWholeNumberType(t)) {
+            s = static_cast<std::uint64_t>(v.toLongLong());
+            c.tag[r] = TagValue;
+            return;
+        }
+        break;
+    case Kind::Double:
+        if (t == QMetaType::Double || t == QMetaType::Float) {
+            s = doubleBits(v.toDouble());
+            c.tag[r] = TagValue;
+            return;
+        }
+        break;
+    case Kind::Bool:
+        if (t == QMetaType::Bool) {
+            s = v.toBool() ? 1 : 0;
+            c.tag[r] = TagValue;
+            return;
+        }
+        break;
+    case Kind::Date:
+        if (t == QMetaType::QDate && v.toDate().isValid()) {
+            s = static_cast<std::uint32_t>(fbsql::dateToDays(v.toDate()));
+            c.tag[r] = TagValue;
+            return;
+        }
+        break;
+    case Kind::Time: {
+        std::uint32_t ticks = 0;
+        if (t != QMetaType::QDateTime && fbsql::timeTicksOf(v, ticks)) {
+            s = ticks;
+            c.tag[r] = TagValue;
+            return;
+        }
+        break;
+    }
+    case Kind::Timestamp: {
+        std::int32_t date = 0;
+        std::uint32_t ticks = 0;
+        if (t != QMetaType::QDate && fbsql::timestampOf(v, date, ticks)) {
+            s = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(date)) << 32) | ticks;
+            c.tag[r] = TagValue;
+            return;
+        }
+        break;
+    }
+    case Kind::Text:
+        if (t == QMetaType::QString) {
+            const QByteArray utf8 = v.toString().toUtf8();
+            putBytes(c, r, utf8.constData(), static_cast<std::size_t>(utf8.size()));
+            return;
+        }
+        break;
+    case Kind::Bytes:
+        if (t == QMetaType::QByteArray) {
+            const QByteArray b = v.toByteArray();
+            putBytes(c, r, b.constData(), static_cast<std::size_t>(b.size()));
+            return;
+        }
+        break;
+    case Kind::Other:
+        break;
+    }
+    putBoxed(c, r, v);
+}
+
+std::vector<QVariant> RowBuffer::rowValues(int row) const
+{
+    std::vector<QVariant> out(m_columns.size());
+    for (std::size_t f = 0; f < m_columns.size(); ++f)
+        out[f] = get(row, static_cast<int>(f));
+    return out;
+}
+
+void RowBuffer::setRowValues(int row, const std::vector<QVariant>& values)
+{
+    for (std::size_t f = 0; f < m_columns.size() && f < values.size(); ++f)
+        set(row, static_cast<int>(f), values[f]);
+}
+
+}  // namespace dataset

@@ -1,0 +1,77 @@
+#pragma once
+#include "common/dataset/field.h"
+#include "common/fbsql/fb_api.h"
+
+#include <QMetaType>
+#include <QVariant>
+
+#include <cstdint>
+#include <vector>
+
+namespace fbsql {
+class Statement;
+}
+
+namespace dataset {
+
+// A blob cell not read yet: the id the server gave it.
+struct BlobRef {
+    ISC_QUAD id;
+};
+
+// The rows of a query, kept column by column in the form the server sent them: whole
+// numbers and scaled numerics as 64-bit integers, floats as doubles, dates, times and
+// timestamps as the server's day and 1/10000 s counts, texts and bytes in one block of
+// UTF-8 per column, blobs as their ids until they are read. A cell becomes a QVariant
+// only when it is asked for (see fromStorage for the forms), so a row costs little more
+// than its values. A value that does not fit its column's form (one that code put into
+// a field of no known type) is kept aside as it is.
+class RowBuffer {
+public:
+    // Starts over for a new field list; the statement gives the wire form of each column.
+    void reset(const std::vector<FieldDef>& fields, const fbsql::Statement& st);
+    void clear();
+
+    int rowCount() const { return static_cast<int>(m_ids.size()); }
+    bool empty() const { return m_ids.empty(); }
+    std::uint64_t id(int row) const { return m_ids[static_cast<std::size_t>(row)]; }
+    int rowOf(std::uint64_t id) const;
+
+    // Appends the statement's current row.
+    void appendFetched(std::uint64_t id, const fbsql::Statement& st);
+    // A row of Nulls at the position.
+    void insertEmpty(int at, std::uint64_t id);
+    void remove(int row);
+    // Gives back the room that growing left over (once every row is read).
+    void shrink();
+
+    bool isNull(int row, int field) const;
+    bool isUnreadBlob(int row, int field) const;
+    QVariant get(int row, int field) const;
+    void set(int row, int field, const QVariant& stored);
+    std::vector<QVariant> rowValues(int row) const;
+    void setRowValues(int row, const std::vector<QVariant>& values);
+
+private:
+    enum class Kind : std::uint8_t { Whole, Double, Bool, Date, Time, Timestamp, Text, Bytes, Other };
+    enum Tag : std::uint8_t { TagNull = 0, TagValue = 1, TagBoxed = 2, TagBlob = 3 };
+    struct Column {
+        Kind kind = Kind::Other;
+        FieldType type = FieldType::Unknown;
+        unsigned wire = 0;  // SQL_* of the statement's column, without the null bit
+        bool octets = false;
+        std::vector<std::uint64_t> slot;
+        std::vector<std::uint8_t> tag;
+        std::vector<char> arena;        // Text, Bytes, and blobs once read
+        std::vector<QVariant> boxed;
+    };
+    void putBytes(Column& c, std::size_t row, const char* data, std::size_t len);
+    void putBoxed(Column& c, std::size_t row, const QVariant& v);
+
+    std::vector<Column> m_columns;
+    std::vector<std::uint64_t> m_ids;
+};
+
+}  // namespace dataset
+
+Q_DECLARE_METATYPE(dataset::BlobRef)
