@@ -27,12 +27,6 @@ namespace {
 const char* const kTouchHandler = "tarvik_touch_handler";
 enum TouchHandler { NoTouch = 0, TouchCalc = 1, TouchKeyboard = 2 };
 
-QString message(const QString& key)
-{
-    TUDBDialogs* dlg = MainGridFrameSources().dlg;
-    return dlg ? dlg->GetMessage(key) : key;
-}
-
 bool setQueryProperty(QObject* c, const char* name, dataset::Query* q)
 {
     const int i = c->metaObject()->indexOfProperty(name);
@@ -50,8 +44,7 @@ TfEditor::TfEditor(QWidget* owner) : TfTemplateEx(owner)
     setBorderStyle(TFormBorderStyle::bsDialog);
     resize(406, 57);
     auto action = [this](const QString& name, void (TfEditor::*handler)()) {
-        auto* a = new QAction(name, this);
-        a->setObjectName(name);
+        QAction* a = addFormAction(name);
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
@@ -215,7 +208,7 @@ void TfEditor::CreateUserFunction(UfrGrid::TfrGrid* grid)
     sep->setSeparator(true);
     insertBeforeLastTwo(sep);
     auto submenu = [&](const QString& key, int image) {
-        auto* m = new QMenu(message(key), pm);
+        auto* m = new QMenu(FormMessage(key), pm);
         if (const TImageList* images = grid->ActionImageList(); images && image < images->size())
             m->menuAction()->setIcon(images->at(image));
         insertBeforeLastTwo(m->menuAction());
@@ -245,7 +238,7 @@ void TfEditor::fillUserMenu(Member member)
         QAction* options = member == Member::Functions ? acInfluence
                            : member == Member::Imports ? acImportOptions
                                                        : acExportExOptions;
-        options->setText(message(QStringLiteral("config")));
+        options->setText(FormMessage(QStringLiteral("config")));
         insertTop(options);
     }
     const QString key = userMenuKey();

@@ -38,20 +38,9 @@ bool isSet(const QVariant& v)
     return v.isValid() && !v.isNull();
 }
 
-QString message(const QString& key)
-{
-    TUDBDialogs* dlg = MainGridFrameSources().dlg;
-    return dlg ? dlg->GetMessage(key) : key;
-}
-
 void applyEntry(QObject* c, const TDataComponent& e)
 {
-    if (isSet(e.Caption) && HasCaption(c))
-        SetCaptionOf(c, e.Caption.toString());
-    if (isSet(e.Hint) && HasHint(c))
-        SetHintOf(c, e.Hint.toString());
-    if (isSet(e.Items) && HasItems(c))
-        SetItemsOf(c, e.Items.toString());
+    ApplyStoredTexts(c, e.Caption, e.Hint, e.Items);
 }
 
 bool loadFontField(QFont& font, const QVariant& field)
@@ -69,19 +58,19 @@ bool loadFontField(QFont& font, const QVariant& field)
 
 } // namespace
 
-TfTemplateEx::TfTemplateEx(QWidget* owner) : QDialog(owner)
+TfTemplateEx::TfTemplateEx(QWidget* owner) : TBaseForm(owner)
 {
     init();
 }
 
-TfTemplateEx::TfTemplateEx(QWidget* owner, fbsql::Transaction* tr, dataset::Query* qr) : QDialog(owner)
+TfTemplateEx::TfTemplateEx(QWidget* owner, fbsql::Transaction* tr, dataset::Query* qr) : TBaseForm(owner)
 {
     init();
     setWorkQuery(qr);
     setWorkTransaction(tr);
 }
 
-TfTemplateEx::TfTemplateEx(QWidget* owner, const QString& name) : QDialog(owner)
+TfTemplateEx::TfTemplateEx(QWidget* owner, const QString& name) : TBaseForm(owner)
 {
     init();
     setObjectName(name);
@@ -92,22 +81,11 @@ TfTemplateEx::~TfTemplateEx() = default;
 void TfTemplateEx::init()
 {
     setObjectName(QStringLiteral("fTemplateEx"));
-    setProperty("TarvikForm", true);
     setWindowTitle(QStringLiteral("fTemplateEx"));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    setFont(f);
     resize(339, 213);
-    setBorderStyle(TFormBorderStyle::bsSizeable);
-    InstallAligner(this);
-
     auto action = [this](const QString& name, const QKeySequence& key) {
-        auto* a = new QAction(name, this);
-        a->setObjectName(name);
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
+        QAction* a = addFormAction(name, key);
         a->setProperty("Category", QStringLiteral("Common"));
-        addAction(a);
         return a;
     };
     acTranslate = action(QStringLiteral("acTranslate"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
@@ -122,37 +100,11 @@ void TfTemplateEx::init()
     EditComponent->setObjectName(QStringLiteral("EditComponent"));
 }
 
-void TfTemplateEx::setBorderStyle(TFormBorderStyle style)
-{
-    m_borderStyle = style;
-    ApplyBorderStyle(this, style);
-}
-
-void TfTemplateEx::ensureCreated()
-{
-    if (m_created || m_creating)
-        return;
-    m_creating = true;
-    FormCreate();
-    m_creating = false;
-    m_created = true;
-}
-
 bool TfTemplateEx::event(QEvent* e)
 {
-    if (e->type() == QEvent::Polish)
-        ensureCreated();
-    else if (e->type() == QEvent::WindowDeactivate)
+    if (e->type() == QEvent::WindowDeactivate)
         FormDeactivate();
-    return QDialog::event(e);
-}
-
-void TfTemplateEx::showEvent(QShowEvent* e)
-{
-    ensureCreated();
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
+    return TBaseForm::event(e);
 }
 
 void TfTemplateEx::done(int r)
@@ -161,11 +113,6 @@ void TfTemplateEx::done(int r)
     FormCloseQuery(canClose);
     if (canClose)
         QDialog::done(r);
-}
-
-QString TfTemplateEx::storedName() const
-{
-    return CutNameIndex(objectName());
 }
 
 void TfTemplateEx::FormCreate()
@@ -201,8 +148,8 @@ void TfTemplateEx::FormCreate()
         SaveID_User = QVariant();
     }
     isDesignForm = false;
-    DesignComponent1->setText(message(QStringLiteral("hidecontrol")));
-    EditComponent->setText(message(QStringLiteral("editcontrol")));
+    DesignComponent1->setText(FormMessage(QStringLiteral("hidecontrol")));
+    EditComponent->setText(FormMessage(QStringLiteral("editcontrol")));
     TemplateExLoadFonts();
     ApplyScreenType();
     FIgnoreComponentsSettings.clear();

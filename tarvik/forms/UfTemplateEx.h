@@ -1,7 +1,6 @@
 #pragma once
-#include "tarvik/forms/form_components.h"
+#include "tarvik/forms/base_form.h"
 
-#include <QDialog>
 #include <QFont>
 #include <QList>
 #include <QPointer>
@@ -41,10 +40,7 @@ struct TSaveCtrlOption {
 // layout (bounds, tag, window state, visibility) kept per user or per workstation, the
 // workstation's fonts, touch behaviour of its grid frames, an optional OK/Cancel panel
 // and a work query and transaction handed in by its caller.
-//
-// Descendants build their controls in their constructor; FormCreate runs once before the
-// form is first polished or shown, FormShow at every show.
-class TfTemplateEx : public QDialog {
+class TfTemplateEx : public TBaseForm {
     Q_OBJECT
     Q_PROPERTY(bool IsFrontWnd READ IsFrontWnd WRITE setIsFrontWnd)
 public:
@@ -52,12 +48,6 @@ public:
     TfTemplateEx(QWidget* owner, fbsql::Transaction* tr, dataset::Query* qr);
     TfTemplateEx(QWidget* owner, const QString& name);
     ~TfTemplateEx() override;
-
-    void ensureCreated();
-    bool isCreated() const { return m_created; }
-
-    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
-    void setBorderStyle(TFormBorderStyle style);
 
     std::int64_t CurrLng() const { return FCurrLng; }
     void setCurrLng(std::int64_t lng) { FCurrLng = lng; }
@@ -92,8 +82,8 @@ public:
     void LoadTranslateEX();
     void HideUnvisibleComponent();
 
-    virtual void FormCreate();
-    virtual void FormShow();
+    void FormCreate() override;
+    void FormShow() override;
     virtual void FormCloseQuery(bool& canClose);
     virtual void FormDeactivate() {}
 
@@ -114,18 +104,13 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     void done(int r) override;
-    QString storedName() const;
     // Design mode has its own window, built with the translation editor.
     bool isDesignForm = false;
     bool FormEdited = false;
 
 private:
     void init();
-    bool m_created = false;
-    bool m_creating = false;
-    TFormBorderStyle m_borderStyle = TFormBorderStyle::bsSizeable;
     std::int64_t FCurrLng = 0;
     bool FIsFrontWnd = false;
     dataset::Query* FWorkQuery = nullptr;

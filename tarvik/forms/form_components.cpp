@@ -172,6 +172,17 @@ void SetItemsOf(QObject* o, const QString& text)
     }
 }
 
+void ApplyStoredTexts(QObject* o, const QVariant& caption, const QVariant& hint, const QVariant& items)
+{
+    auto set = [](const QVariant& v) { return v.isValid() && !v.isNull(); };
+    if (set(caption) && HasCaption(o))
+        SetCaptionOf(o, caption.toString());
+    if (set(hint) && HasHint(o))
+        SetHintOf(o, hint.toString());
+    if (set(items) && HasItems(o))
+        SetItemsOf(o, items.toString());
+}
+
 bool HasAction(const QObject* o)
 {
     if (const auto* t = qobject_cast<const QToolButton*>(o))

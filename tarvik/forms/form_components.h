@@ -30,6 +30,8 @@ void SetHintOf(QObject* o, const QString& text);
 bool HasItems(const QObject* o);
 QString ItemsOf(const QObject* o);
 void SetItemsOf(QObject* o, const QString& text);
+// Applies the stored texts that are not Null to the properties the component has.
+void ApplyStoredTexts(QObject* o, const QVariant& caption, const QVariant& hint, const QVariant& items);
 // The control takes its texts from an action assigned to it.
 bool HasAction(const QObject* o);
 

@@ -36,6 +36,8 @@ GridFrameSources& MainGridFrameSources();
 // A workstation option of the frame sources; Null when it is not there.
 QVariant WsOption(const QString& name);
 int WsOptionInt(const QString& name);
+// The text of a message key in the user's language (the key itself without dialogs).
+QString FormMessage(const QString& key);
 // The user's interface language: LNG_ID of the user options, else REP_LNG_ID of the
 // global options, else the language loaded at login.
 std::int64_t InterfaceLanguage();

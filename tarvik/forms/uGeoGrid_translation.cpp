@@ -3,6 +3,7 @@
 
 #include "common/options/option_manager.h"
 #include "common/sql/sql_helpers.h"
+#include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/form_components.h"
@@ -38,12 +39,7 @@ QHash<QString, StoredTexts> formTexts(std::int64_t lng, const QString& formName)
 
 void applyTexts(QObject* c, const StoredTexts& t)
 {
-    if (isSet(t.caption) && HasCaption(c))
-        SetCaptionOf(c, t.caption.toString());
-    if (isSet(t.hint) && HasHint(c))
-        SetHintOf(c, t.hint.toString());
-    if (isSet(t.items) && HasItems(c))
-        SetItemsOf(c, t.items.toString());
+    ApplyStoredTexts(c, t.caption, t.hint, t.items);
 }
 
 // The key of a component in the text tables: a form goes by its stored name.
@@ -78,6 +74,12 @@ int WsOptionInt(const QString& name)
     } catch (const EConvertError&) {
         return 0;
     }
+}
+
+QString FormMessage(const QString& key)
+{
+    TUDBDialogs* dlg = MainGridFrameSources().dlg;
+    return dlg ? dlg->GetMessage(key) : key;
 }
 
 std::int64_t InterfaceLanguage()

@@ -114,24 +114,13 @@ void SaveFormPlacement(QWidget* form)
     s.setValue(QStringLiteral("Width"), r.width());
 }
 
-TfTemplate::TfTemplate(QWidget* owner) : QDialog(owner)
+TfTemplate::TfTemplate(QWidget* owner) : TBaseForm(owner)
 {
     setObjectName(QStringLiteral("fTemplate"));
-    setProperty("TarvikForm", true);
     setWindowTitle(QStringLiteral("fTemplate"));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    setFont(f);
     resize(312, 213);
-    setBorderStyle(TFormBorderStyle::bsSizeable);
-    InstallAligner(this);
-
     auto action = [this](const QString& name, const QKeySequence& key, void (TfTemplate::*handler)()) {
-        auto* a = new QAction(name, this);
-        a->setObjectName(name);
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
+        QAction* a = addFormAction(name, key);
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
@@ -146,46 +135,10 @@ TfTemplate::TfTemplate(QWidget* owner) : QDialog(owner)
 
 TfTemplate::~TfTemplate() = default;
 
-void TfTemplate::setBorderStyle(TFormBorderStyle style)
-{
-    m_borderStyle = style;
-    ApplyBorderStyle(this, style);
-}
-
-void TfTemplate::ensureCreated()
-{
-    if (m_created || m_creating)
-        return;
-    m_creating = true;
-    FormCreate();
-    m_creating = false;
-    m_created = true;
-}
-
-bool TfTemplate::event(QEvent* e)
-{
-    if (e->type() == QEvent::Polish)
-        ensureCreated();
-    return QDialog::event(e);
-}
-
-void TfTemplate::showEvent(QShowEvent* e)
-{
-    ensureCreated();
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
-
 void TfTemplate::done(int r)
 {
     FormClose();
     QDialog::done(r);
-}
-
-QString TfTemplate::storedName() const
-{
-    return CutNameIndex(objectName());
 }
 
 void TfTemplate::FormCreate()
@@ -216,13 +169,13 @@ void TfTemplate::FormClose()
 
 void TfTemplate::LoadParams()
 {
-    if (IsSizeable(m_borderStyle))
+    if (IsSizeable(BorderStyle()))
         LoadFormPlacement(this);
 }
 
 void TfTemplate::SaveParams()
 {
-    if (IsSizeable(m_borderStyle))
+    if (IsSizeable(BorderStyle()))
         SaveFormPlacement(this);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 #include "common/dataset/query.h"
-#include "tarvik/forms/form_components.h"
+#include "tarvik/forms/base_form.h"
 
-#include <QDialog>
 #include <QList>
 
 class QAction;
@@ -22,28 +21,19 @@ void SaveFormPlacement(QWidget* form);
 // The older base form: its placement kept per user, its texts per user in the database,
 // the bounds of its controls, the layouts and column titles of its grids, a stack of
 // grid bookmarks, and the help, translation and layout-clearing keys.
-//
-// The database work of creation (FormCreate) runs once, before the form is first
-// polished or shown, after the descendant's constructor has built its controls.
-class TfTemplate : public QDialog {
+class TfTemplate : public TBaseForm {
     Q_OBJECT
 public:
     explicit TfTemplate(QWidget* owner = nullptr);
     ~TfTemplate() override;
-
-    // Runs FormCreate now when it has not run yet.
-    void ensureCreated();
-
-    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
-    void setBorderStyle(TFormBorderStyle style);
 
     // Bookmarks of the grids' current rows (Push and Pop).
     QList<dataset::Bookmark> BookmarksList;
     // False after a clearing action, so that the layout just cleared is not written back.
     bool NeedToSave = true;
 
-    virtual void FormCreate();
-    virtual void FormShow();
+    void FormCreate() override;
+    void FormShow() override;
     virtual void FormClose();
 
     void LoadParams();
@@ -74,16 +64,10 @@ public:
     QAction* acClearGrids = nullptr;
 
 protected:
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     void done(int r) override;
-    QString storedName() const;
 
 private:
     QList<TUDBGrid*> grids(bool exactClass) const;
-    bool m_created = false;
-    bool m_creating = false;
-    TFormBorderStyle m_borderStyle = TFormBorderStyle::bsSizeable;
 };
 
 } // namespace tarvik

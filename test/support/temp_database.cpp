@@ -37,6 +37,18 @@ QString TempDatabase::sysdbaPassword()
     return env("TARVIK_TEST_SYSDBA_PASSWORD");
 }
 
+QString TempDatabase::writeServerSettingsFile() const
+{
+    const QString ini = dir() + QStringLiteral("/tarvik.ini");
+    QFile f(ini);
+    if (!f.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write the settings file of the test database");
+    f.write(QStringLiteral("[connection]\ndb=%1\nlogin=SYSDBA\npassword=%2\n")
+                .arg(serverDatabase(), sysdbaPassword())
+                .toUtf8());
+    return ini;
+}
+
 QString TempDatabase::serverDatabase() const
 {
     return server() + QLatin1Char(':') + m_path;

@@ -19,6 +19,9 @@ public:
     // SYSDBA parameters, embedded or through the server.
     fbsql::ConnectParams embeddedParams() const;
     fbsql::ConnectParams serverParams() const;
+    // Writes "tarvik.ini" beside the database, naming it on the test server with the SYSDBA
+    // account, and returns its path (what the start-up caches read).
+    QString writeServerSettingsFile() const;
     // A folder beside the database for files a test writes.
     QString dir() const { return m_dir.path(); }
 

@@ -63,13 +63,7 @@ protected:
                                            "'fT_EDITORfrList', :NAME)"),
                             {i, QStringLiteral("func%1").arg(i)});
         }
-        const QString ini = s_db->dir() + QStringLiteral("/tarvik.ini");
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[connection]\ndb=%1\nlogin=SYSDBA\npassword=%2\n")
-                    .arg(s_db->serverDatabase(), TempDatabase::sysdbaPassword())
-                    .toUtf8());
-        f.close();
+        const QString ini = s_db->writeServerSettingsFile();
         FireData().Init(ini);
     }
     static void TearDownTestSuite()

@@ -84,13 +84,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_db = new TempDatabase;
-        const QString ini = s_db->dir() + QStringLiteral("/tarvik.ini");
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[connection]\ndb=%1\nlogin=SYSDBA\npassword=%2\n")
-                    .arg(s_db->serverDatabase(), TempDatabase::sysdbaPassword())
-                    .toUtf8());
-        f.close();
+        const QString ini = s_db->writeServerSettingsFile();
         {
             fbsql::Connection c(s_db->embeddedParams());
             c.open();

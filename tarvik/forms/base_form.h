@@ -1,0 +1,43 @@
+#pragma once
+#include "tarvik/forms/form_components.h"
+
+#include <QDialog>
+#include <QKeySequence>
+
+class QAction;
+
+namespace tarvik {
+
+// What both base forms take from the library form: a border style, and creation work
+// (FormCreate) that runs once, after the descendant's constructor has built its
+// controls and before the form is first polished or shown; FormShow runs at each show.
+class TBaseForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TBaseForm(QWidget* owner = nullptr);
+
+    // Runs FormCreate now when it has not run yet.
+    void ensureCreated();
+    bool isCreated() const { return m_created; }
+
+    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(TFormBorderStyle style);
+
+    virtual void FormCreate() {}
+    virtual void FormShow() {}
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    // The form's name without a copy index: the key of its stored texts and layouts.
+    QString storedName() const;
+    // An action of the form named after itself, reachable by its key while the form is active.
+    QAction* addFormAction(const QString& name, const QKeySequence& key = {});
+
+private:
+    bool m_created = false;
+    bool m_creating = false;
+    TFormBorderStyle m_borderStyle = TFormBorderStyle::bsSizeable;
+};
+
+} // namespace tarvik
