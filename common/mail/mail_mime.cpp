@@ -87,7 +87,8 @@ QStringList ParseAddressList(const QString& text)
 
     QStringList out;
     for (QString e : entries) {
-        e.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        if (e.contains(QLatin1Char('\r')) || e.contains(QLatin1Char('\n')))
+            continue;
         const qsizetype open = e.lastIndexOf(QLatin1Char('<'));
         if (open >= 0) {
             const qsizetype close = e.indexOf(QLatin1Char('>'), open);

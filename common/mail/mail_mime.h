@@ -8,7 +8,7 @@ namespace tarvik {
 
 // The addresses of an address text: entries separated by commas (commas inside quotes or
 // angle brackets do not separate); an entry "Name <a@b>" gives a@b. Entries without an
-// "@", and characters that would end a command line (CR, LF), are dropped.
+// "@", and entries holding a line break (which would end a server command), are dropped.
 QStringList ParseAddressList(const QString& text);
 
 // One message as it goes to the server: a plain-text body in Windows-1251 with 8-bit

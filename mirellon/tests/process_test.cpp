@@ -72,6 +72,30 @@ TEST(MirellonProcess, RunsDueTasksAndStopsCleanlyOnEachStopSignal)
     }
 }
 
+TEST(MirellonProcess, PauseHoldsTheSchedulerAndContinueReleasesIt)
+{
+    ServiceSite site;
+    site.exec(QStringLiteral("insert into SDL_SQL_REQUEST (ID, NAME, SQL_TEXT) values (1, 'mark', :T)"),
+              {QStringLiteral("update SDL_SQL_REQUEST set NAME = 'ran' where ID = 1")});
+    Daemon d(site);
+    d.proc.start(d.program, {});
+    ASSERT_TRUE(d.proc.waitForStarted(10000));
+    ASSERT_TRUE(waitFor([&] { return site.allLines().contains(QStringLiteral("Служба запущена")); }));
+    ::kill(static_cast<pid_t>(d.proc.processId()), SIGUSR1);
+    ASSERT_TRUE(waitFor([&] { return site.allLines().contains(QStringLiteral("Служба Pause")); }));
+    site.addTask(41, 0, 0, 1);
+    std::this_thread::sleep_for(1s);  // ten ticks' worth
+    EXPECT_EQ(site.exec(QStringLiteral("select NAME from SDL_SQL_REQUEST where ID = 1")).toString(), "mark");
+    ::kill(static_cast<pid_t>(d.proc.processId()), SIGUSR2);
+    EXPECT_TRUE(waitFor([&] {
+        return site.exec(QStringLiteral("select NAME from SDL_SQL_REQUEST where ID = 1")).toString() == "ran";
+    }));
+    EXPECT_TRUE(site.allLines().contains(QStringLiteral("Служба Continue")));
+    d.proc.terminate();
+    ASSERT_TRUE(d.proc.waitForFinished(10000));
+    EXPECT_EQ(d.proc.exitCode(), 0);
+}
+
 TEST(MirellonProcess, InstallWritesAndUninstallRemovesTheSystemdUnit)
 {
     ServiceSite site(false);

@@ -119,6 +119,14 @@ TEST(Scheduler, RepeatedSchedulerErrorIsWrittenOnceThenAsSameErrorEveryTenSecond
     clock = clock.addMSecs(100);
     tickOnItsThread(svc);
     EXPECT_EQ(site.allLines().filter(QStringLiteral("Error ServiceTimerTimer, ")).size(), 2);
+
+    // The heartbeat: at most one line a minute.
+    EXPECT_FALSE(site.allLines().contains(QStringLiteral("Служба активна")));
+    for (int s : {61, 62, 100}) {
+        clock = QDateTime(QDate(2024, 3, 15), QTime(12, 0)).addSecs(s);
+        tickOnItsThread(svc);
+    }
+    EXPECT_EQ(site.allLines().count(QStringLiteral("Служба активна")), 1);
 }
 
 TEST(Scheduler, UnreachableDatabaseLogsAtEveryTick)
