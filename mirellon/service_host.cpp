@@ -46,17 +46,26 @@ public:
         m_thread.join();
     }
     void setEnabled(bool on) { m_enabled = on; }
+    // Runs f between two ticks, never during one.
+    template <class F>
+    void betweenTicks(F f)
+    {
+        std::lock_guard lock(m_tickMutex);
+        f();
+    }
 
 private:
     void run()
     {
         while (!m_stop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::lock_guard lock(m_tickMutex);
             if (m_enabled && !m_stop)
                 m_service.ServiceTimerTimer();
         }
     }
     TfSdlService& m_service;
+    std::mutex m_tickMutex;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_enabled{false};
     std::thread m_thread;
@@ -161,16 +170,20 @@ int RunService(const QStringList& args)
                 if (sig == SIGTERM || sig == SIGINT || sig == SIGHUP)
                     break;
                 if (sig == SIGUSR1) {
-                    timer.setEnabled(false);
-                    service.ServicePause();
+                    timer.betweenTicks([&] {
+                        timer.setEnabled(false);
+                        service.ServicePause();
+                    });
                     WriteServiceLog(QStringLiteral("Служба Pause"));
                 } else if (sig == SIGUSR2) {
-                    service.ServiceContinue();
-                    timer.setEnabled(true);
+                    timer.betweenTicks([&] {
+                        service.ServiceContinue();
+                        timer.setEnabled(true);
+                    });
                     WriteServiceLog(QStringLiteral("Служба Continue"));
                 }
             }
-            timer.setEnabled(false);
+            timer.betweenTicks([&] { timer.setEnabled(false); });
             WriteServiceLog(QStringLiteral("Служба остановлена"));
         } else {
             code = 1;
