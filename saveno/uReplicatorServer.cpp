@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <future>
 
 namespace saveno {
 
@@ -17,6 +18,9 @@ QString what(const std::exception& e)
 {
     return QString::fromUtf8(e.what());
 }
+
+// How long the sender waits for a batch built ahead before it keeps the peer waiting.
+constexpr std::chrono::milliseconds kAheadWait{1000};
 
 QString quoted(const QString& s)
 {
@@ -105,6 +109,11 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
     std::uint8_t errorFlag = 0;
     std::uint8_t lastKind = wire::kAsk;
     int step = 1;
+    // Whatever ends the half, its receiving transaction ends with it.
+    struct EndReceiving {
+        TScripter& s;
+        ~EndReceiving() { s.EndReceiving(); }
+    } endReceiving{scripter};
     try {
         for (;;) {
             if (IsServiceStopped())
@@ -142,30 +151,29 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
                 SaveToLog(peerName, QStringLiteral("End reading received scripts"));
                 SaveToLog(peerName, QStringLiteral("Begin executing scripts"));
                 step = 10;
-                scripter.DelLastReceivedIDs(peerOffset);
                 step = 11;
-                for (std::size_t i = 0; i < m.scripts.size(); ++i) {
-                    if (IsServiceStopped())
-                        return false;
-                    if (i > 0 && i % 10 == 0)
-                        UpdateConnect(peerName, connection);
-                    const TScript& s = m.scripts[i];
-                    SaveToLog(peerName, QStringLiteral("Exec script: script id=") + quoted(QString::number(s.ScriptID)) +
-                                            QStringLiteral(",scriptType=") + QString::number(s.ScriptType) +
-                                            QStringLiteral(",script=") + quoted(s.Script));
-                    try {
-                        scripter.ExecScript(s, peerOffset);
-                    } catch (const TransportError&) {
-                        throw;
-                    } catch (const std::exception& e) {
-                        resultText = QStringLiteral("Script id=\"") + QString::number(s.ScriptID) +
-                                     QStringLiteral("\r\n\",script=\"") + s.Script +
-                                     QStringLiteral("\r\n\",error=\"") + what(e) + QLatin1Char('"');
-                        errorFlag = 1;
-                        SaveToLog(peerName, QStringLiteral("TReplicatorServer.GetChanges(ExecScript): ") + resultText,
-                                  step, lError);
-                        break;
-                    }
+                const TScripter::BatchResult done = scripter.ExecBatch(
+                    m.scripts, peerOffset,
+                    [&](std::size_t i) {
+                        if (i > 0 && i % 10 == 0)
+                            UpdateConnect(peerName, connection);
+                        const TScript& s = m.scripts[i];
+                        SaveToLog(peerName, QStringLiteral("Exec script: script id=") +
+                                                quoted(QString::number(s.ScriptID)) + QStringLiteral(",scriptType=") +
+                                                QString::number(s.ScriptType) + QStringLiteral(",script=") +
+                                                quoted(s.Script));
+                    },
+                    [this] { return IsServiceStopped(); });
+                if (IsServiceStopped())
+                    return false;
+                if (done.error) {
+                    const TScript& s = m.scripts[done.executed];
+                    resultText = QStringLiteral("Script id=\"") + QString::number(s.ScriptID) +
+                                 QStringLiteral("\r\n\",script=\"") + s.Script + QStringLiteral("\r\n\",error=\"") +
+                                 *done.error + QLatin1Char('"');
+                    errorFlag = 1;
+                    SaveToLog(peerName, QStringLiteral("TReplicatorServer.GetChanges(ExecScript): ") + resultText, step,
+                              lError);
                 }
                 SaveToLog(peerName, QStringLiteral("End exec scripts"));
                 if (errorFlag)
@@ -203,6 +211,12 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
     const std::int32_t ownOffset = FAllOptions.FServiceOptions.DBOffset;
     bool offsetKnown = false;
     int step = 1;
+    std::vector<std::int64_t> oversized;
+    // The batch being built ahead, its scripter, and the ids of the batch last sent. The
+    // future is declared after the scripter so that it is waited for before the scripter goes.
+    std::unique_ptr<TScripter> helper;
+    std::future<std::optional<TScriptsList>> ahead;
+    std::vector<std::int64_t> sentIds;
     try {
         for (;;) {
             if (IsServiceStopped())
@@ -241,10 +255,38 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                 SaveToLog(peerName, QStringLiteral("Delete sended scripts"));
                 SaveToLog(peerName, QStringLiteral("Preparation scripts to send"));
                 step = 9;
-                std::optional<TScriptsList> batch = scripter.GetChanges(
-                    peerOffset, peerName, [&] { UpdateConnect(peerName, connection); },
-                    [this] { return IsServiceStopped(); });
+                std::optional<TScriptsList> batch;
+                bool prepared = false;
+                if (ahead.valid()) {
+                    // The batch after the last one was built while the peer executed; it
+                    // holds only when the peer took the whole last batch.
+                    while (ahead.wait_for(kAheadWait) != std::future_status::ready)
+                        UpdateConnect(peerName, connection);
+                    try {
+                        std::optional<TScriptsList> next = ahead.get();
+                        for (std::int64_t id : helper->OversizedScripts())
+                            if (std::find(oversized.begin(), oversized.end(), id) == oversized.end())
+                                oversized.push_back(id);
+                        const auto acked = [&](std::int64_t id) {
+                            return std::find(m.ids.begin(), m.ids.end(), id) != m.ids.end();
+                        };
+                        if (std::all_of(sentIds.begin(), sentIds.end(), acked)) {
+                            batch = std::move(next);
+                            prepared = true;
+                        }
+                    } catch (const std::exception& e) {
+                        // Built again below on the exchange's own connection.
+                        SaveToLog(peerName, QStringLiteral("SendChanges: ") + what(e), step, lError);
+                    }
+                }
+                if (!prepared)
+                    batch = scripter.GetChanges(
+                        peerOffset, peerName, [&] { UpdateConnect(peerName, connection); },
+                        [this] { return IsServiceStopped(); });
                 step = 10;
+                for (std::int64_t id : scripter.OversizedScripts())
+                    if (std::find(oversized.begin(), oversized.end(), id) == oversized.end())
+                        oversized.push_back(id);
                 SaveToLog(peerName, QStringLiteral("Scripts prepared"));
                 if (IsServiceStopped())
                     return false;
@@ -254,6 +296,30 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                 connection.sendFrame(out);
                 step = 12;
                 SaveToLog(peerName, QStringLiteral("Scripts sended"));
+                sentIds.clear();
+                if (batch && !batch->empty()) {
+                    for (const TScript& s : *batch)
+                        sentIds.push_back(s.ScriptID);
+                    // Build the next batch on a connection of its own while the peer
+                    // executes this one; it is sent only after the peer's next ask.
+                    try {
+                        if (!helper) {
+                            helper = std::make_unique<TScripter>(FAllOptions, m_log);
+                            helper->ConnectToDB();
+                        }
+                        const std::int64_t after = batch->back().ScriptID;
+                        const QString name = peerName;
+                        const std::int32_t offset = peerOffset;
+                        TScripter* h = helper.get();
+                        ahead = std::async(std::launch::async, [this, h, name, offset, after] {
+                            return h->GetChanges(offset, name, {}, [this] { return IsServiceStopped(); }, after);
+                        });
+                    } catch (const std::exception& e) {
+                        // Without a second connection (or thread) batches are built in turn.
+                        helper.reset();
+                        SaveToLog(peerName, QStringLiteral("SendChanges: ") + what(e), step, lError);
+                    }
+                }
                 step = 14;
                 continue;
             }
@@ -261,7 +327,14 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                 step = 5;
                 SaveToLog(peerName, QStringLiteral("Result on remote service = ") + m.text, 0,
                           m.errorFlag != 0 ? lError : lInfo);
-                scripter.SaveRemoteResult(peerOffset, m.text);
+                {
+                    // Scripts too large to send stay in the change log; the stored result
+                    // names them until they are dealt with.
+                    QString stored = m.text;
+                    for (std::int64_t id : oversized)
+                        stored += QStringLiteral("\r\nScript id=\"%1\" not sent: larger than a frame").arg(id);
+                    scripter.SaveRemoteResult(peerOffset, stored);
+                }
                 return true;
             case wire::kKeepAlive:
                 step = 6;

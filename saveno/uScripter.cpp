@@ -3,9 +3,13 @@
 #include "saveno/CustomSQL.h"
 #include "saveno/all_options.h"
 #include "saveno/replication_wire.h"
+#include "saveno/script_params.h"
 #include "saveno/uLogger.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace saveno {
 
@@ -46,6 +50,7 @@ std::int32_t TScripter::ownOffset() const
 
 bool TScripter::ConnectToDB()
 {
+    EndReceiving();
     if (FDB->isOpen())
         FDB->close();
     FDB->setParams(FAllOptions.WorkParams());
@@ -55,53 +60,195 @@ bool TScripter::ConnectToDB()
 
 bool TScripter::DisconnectFromDB()
 {
+    EndReceiving();
     if (FDB->isOpen())
         FDB->close();
     return !FDB->isOpen();
 }
 
+struct TScripter::Details {
+    std::vector<TFieldValue> fields, keys;
+    std::vector<TTimeValue> times;
+    std::vector<TBlobValue> blobs;
+    QString stored;
+    std::int32_t storedFrom = 0;
+};
+
+namespace {
+
+bool readsFields(QChar op)
+{
+    return op == QLatin1Char('I') || op == QLatin1Char('U') || op == QLatin1Char('A');
+}
+bool readsKeys(QChar op)
+{
+    return op == QLatin1Char('A') || op == QLatin1Char('D') || op == QLatin1Char('U');
+}
+bool readsStored(QChar op)
+{
+    return op == QLatin1Char('Q') || op == QLatin1Char('S');
+}
+
+TBlobValue blobRow(const fbsql::Statement& st, int nameCol, int valueCol)
+{
+    TBlobValue b{st.value(nameCol).toString().trimmed(), std::nullopt};
+    if (!st.isNull(valueCol)) {
+        const QVariant v = st.value(valueCol);
+        b.value = v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
+    }
+    return b;
+}
+
+}  // namespace
+
+TScript TScripter::buildScript(QChar op, const QString& table, std::int64_t id, const Details& d)
+{
+    TScript s;
+    switch (op.unicode()) {
+    case 'I': s = GetInsertScript(table, d.fields, d.times, d.blobs); break;
+    case 'U': s = GetUpdateScript(table, d.fields, d.keys, d.times, d.blobs); break;
+    case 'D': s = GetDeleteScript(table, d.keys); break;
+    case 'A': s = GetAccummScript(table, d.fields, d.keys, d.times); break;
+    case 'Q':
+    case 'S': break;
+    default: throw std::runtime_error(QStringLiteral("Unknown operation \"%1\"").arg(op).toStdString());
+    }
+    s.DBOffset = ownOffset();
+    if (readsStored(op)) {
+        s.Script = d.stored;
+        s.DBOffset = d.storedFrom;
+    }
+    if (!isCentral() && (op == QLatin1Char('A') || op == QLatin1Char('Q')))
+        s.ScriptType = 1;
+    s.ScriptID = id;
+    return s;
+}
+
 std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const QString& peerName,
-                                                  const KeepAlive& keepAlive, const StopTest& stopped)
+                                                  const KeepAlive& keepAlive, const StopTest& stopped,
+                                                  std::int64_t afterId)
 {
     QString step = QStringLiteral("1");
+    m_oversized.clear();
     try {
-        auto q = sql::OpenQuery(*FDB, QStringLiteral(
-            "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION from RPL_TABLES T where not exists(select first 1 1 "
-            "from RPL_TABLES_SENDED_LOG L where L.TABLE_ID = T.ID and L.DB_OFFSET = :DB_OFFSET) order by T.ID"),
-            {FAllOptions.FServiceOptions.ScriptSendCnt, peerOffset});
+        // The whole batch is read in one read-only transaction: the list, then every
+        // detail table once over the id range of the list.
+        fbsql::Transaction tr(*FDB, fbsql::TransactionSet::Read);
+        struct Row {
+            std::int64_t id;
+            QString table;
+            QChar op;
+        };
+        std::vector<Row> list;
+        {
+            fbsql::Statement q(*FDB, tr, QStringLiteral(
+                "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION from RPL_TABLES T where not exists(select first 1 1 "
+                "from RPL_TABLES_SENDED_LOG L where L.TABLE_ID = T.ID and L.DB_OFFSET = :DB_OFFSET) and T.ID > :AFTER_ID "
+                "order by T.ID"));
+            q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, peerOffset, QVariant::fromValue<qlonglong>(afterId)});
+            q.execute();
+            while (q.fetch()) {
+                const QString op = q.value(2).toString().trimmed();
+                list.push_back({q.value(0).toLongLong(), q.value(1).toString().trimmed(),
+                                op.isEmpty() ? QChar() : op.at(0).toUpper()});
+            }
+        }
         step = QStringLiteral("2");
+        if (list.empty())
+            return std::nullopt;
+        std::unordered_map<std::int64_t, Details> details;
+        details.reserve(list.size());
+        for (const Row& r : list)
+            details[r.id];
+        const QVariantList range{QVariant::fromValue<qlonglong>(list.front().id),
+                                 QVariant::fromValue<qlonglong>(list.back().id)};
+        // Rows of the range that are not in the batch (already delivered to this peer)
+        // are skipped; without an order the server reads each table in storage order,
+        // which keeps the rows of one change in the order they were written.
+        auto each = [&](const QString& text, const std::function<void(const fbsql::Statement&, Details&)>& take) {
+            fbsql::Statement st(*FDB, tr, text);
+            st.bindAll(range);
+            st.execute();
+            while (st.fetch()) {
+                auto it = details.find(st.value(0).toLongLong());
+                if (it != details.end())
+                    take(st, it->second);
+            }
+        };
+        step = QStringLiteral("3");
+        each(QStringLiteral("select F.LOG_TABLES_ID, F.FIELD_NAME, F.NEW_VALUE from RPL_FIELDS F "
+                            "where F.LOG_TABLES_ID between :FIRST_ID and :LAST_ID"),
+             [](const fbsql::Statement& st, Details& d) {
+                 d.fields.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
+             });
+        each(QStringLiteral("select K.LOG_TABLES_ID, K.KEY_FIELD, K.KEY_VALUE from RPL_KEYS K "
+                            "where K.LOG_TABLES_ID between :FIRST_ID and :LAST_ID"),
+             [](const fbsql::Statement& st, Details& d) {
+                 d.keys.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
+             });
+        each(QStringLiteral("select T.LOG_TABLES_ID, T.FIELD_NAME, T.VALUE_TIME, T.VALUE_DATE, T.VALUE_TIMESTAMP "
+                            "from RPL_TIMES T where T.LOG_TABLES_ID between :FIRST_ID and :LAST_ID"),
+             [](const fbsql::Statement& st, Details& d) {
+                 d.times.push_back({st.value(1).toString().trimmed(), cell(st, 2), cell(st, 3), cell(st, 4)});
+             });
+        each(QStringLiteral("select B.LOG_TABLES_ID, B.FIELD_NAME, B.NEW_BLOB_VALUE from RPL_BLOB_FIELDS B "
+                            "where B.LOG_TABLES_ID between :FIRST_ID and :LAST_ID"),
+             [](const fbsql::Statement& st, Details& d) { d.blobs.push_back(blobRow(st, 1, 2)); });
+        each(QStringLiteral("select S.TABLE_ID, S.SCRIPT, S.DB_OFFSET_FROM from RPL_RECEIVED_SCRIPTS S "
+                            "where S.TABLE_ID between :FIRST_ID and :LAST_ID"),
+             [](const fbsql::Statement& st, Details& d) {
+                 d.stored = st.value(1).toString();
+                 d.storedFrom = st.value(2).toInt();
+             });
+
         TScriptsList batch;
+        batch.reserve(list.size());
         // Room in one frame for the scripts message around the scripts.
-        std::size_t frameBytes = 1 + 4 + 4 + 4;
+        const std::size_t frameRoom = wire::kMaxFrameSize - (1 + 4 + 4 + 4);
+        std::size_t frameBytes = 0;
         int row = 0, lastKeepAlive = 0;
         const QString postfix = isCentral() ? LogPostfixFor(peerName) : QString();
-        while (true) {
+        for (const Row& r : list) {
             step = QStringLiteral("3");
-            if (!q->st->fetch())
-                break;
             ++row;
             if (row / 10 > lastKeepAlive) {
                 lastKeepAlive = row / 10;
                 if (keepAlive)
                     keepAlive();
             }
-            const std::int64_t id = q->st->value(0).toLongLong();
-            const QString table = q->st->value(1).toString().trimmed();
-            const QString op = q->st->value(2).toString().trimmed();
-            TScript s = GetScript(op.isEmpty() ? QChar() : op.at(0), table, id);
-            // A batch stays inside the frame cap of the receiver; the rest goes next time.
+            Details& d = details[r.id];
+            if (!readsFields(r.op)) {
+                d.fields.clear();
+                d.times.clear();
+                d.blobs.clear();
+            }
+            if (!readsKeys(r.op))
+                d.keys.clear();
+            TScript s = buildScript(r.op, r.table, r.id, d);
+            details.erase(r.id);
             const std::size_t size = wire::encodedSize(s);
-            if (!batch.empty() && frameBytes + size > wire::kMaxFrameSize)
+            // One script alone over the frame cap would be refused by every peer: it is
+            // left out (and reported) so that it does not hold back the whole direction.
+            if (size > frameRoom) {
+                m_oversized.push_back(r.id);
+                m_log.AddToLog(QStringLiteral("Script id = \"%1\" of %2 bytes is larger than a frame and is not sent")
+                                   .arg(r.id)
+                                   .arg(size),
+                               lError, true, postfix);
+                continue;
+            }
+            // A batch stays inside the frame cap of the receiver; the rest goes next time.
+            if (frameBytes + size > frameRoom)
                 break;
             frameBytes += size;
-            m_log.AddToLog(QStringLiteral("Script id = \"%1\", script = \"%2\"").arg(id).arg(s.Script), lInfo, true,
+            m_log.AddToLog(QStringLiteral("Script id = \"%1\", script = \"%2\"").arg(r.id).arg(s.Script), lInfo, true,
                            postfix);
             batch.push_back(std::move(s));
             step = QStringLiteral("4");
             if (stopped && stopped())
                 break;
         }
-        q->tr->rollback();
+        tr.rollback();
         if (batch.empty())
             return std::nullopt;
         return batch;
@@ -115,123 +262,263 @@ TScript TScripter::GetScript(QChar operation, const QString& table, std::int64_t
     const QChar op = operation.toUpper();
     QString step = QStringLiteral("1");
     try {
-        auto tr = sql::NewTransaction(*FDB);
+        fbsql::Transaction tr(*FDB, fbsql::TransactionSet::Read);
         auto open = [&](const QString& text) {
-            auto st = std::make_unique<fbsql::Statement>(*FDB, *tr, text);
+            auto st = std::make_unique<fbsql::Statement>(*FDB, tr, text);
             st->bindAll({QVariant::fromValue<qlonglong>(id)});
             st->execute();
             return st;
         };
-        std::vector<TFieldValue> fields, keys;
-        std::vector<TTimeValue> times;
-        std::vector<TBlobValue> blobs;
-        QString stored;
-        std::int32_t storedFrom = 0;
-        const bool iua = op == QLatin1Char('I') || op == QLatin1Char('U') || op == QLatin1Char('A');
-        if (iua) {
+        Details d;
+        if (readsFields(op)) {
             auto st = open(QStringLiteral(
                 "select T.TABLE_NAME, T.OPERATION, F.FIELD_NAME, F.NEW_VALUE from RPL_TABLES T, RPL_FIELDS F "
                 "where T.ID = :TABLE_ID and T.ID = F.LOG_TABLES_ID"));
             while (st->fetch())
-                fields.push_back({st->value(2).toString().trimmed(), cell(*st, 3)});
+                d.fields.push_back({st->value(2).toString().trimmed(), cell(*st, 3)});
         }
         step = QStringLiteral("2");
-        if (op == QLatin1Char('A') || op == QLatin1Char('D') || op == QLatin1Char('U')) {
+        if (readsKeys(op)) {
             auto st = open(QStringLiteral("select KEY_FIELD, KEY_VALUE from RPL_KEYS where LOG_TABLES_ID = :TABLE_ID"));
             while (st->fetch())
-                keys.push_back({st->value(0).toString().trimmed(), cell(*st, 1)});
+                d.keys.push_back({st->value(0).toString().trimmed(), cell(*st, 1)});
         }
         step = QStringLiteral("3");
-        if (iua) {
+        if (readsFields(op)) {
             auto st = open(QStringLiteral(
                 "select T.FIELD_NAME, T.VALUE_TIME, T.VALUE_DATE, T.VALUE_TIMESTAMP from RPL_TIMES T "
                 "where T.LOG_TABLES_ID = :TABLE_ID"));
             while (st->fetch())
-                times.push_back({st->value(0).toString().trimmed(), cell(*st, 1), cell(*st, 2), cell(*st, 3)});
+                d.times.push_back({st->value(0).toString().trimmed(), cell(*st, 1), cell(*st, 2), cell(*st, 3)});
             auto bl = open(QStringLiteral(
                 "select B.FIELD_NAME, B.NEW_BLOB_VALUE from RPL_BLOB_FIELDS B where B.LOG_TABLES_ID = :TABLE_ID"));
-            while (bl->fetch()) {
-                TBlobValue b{bl->value(0).toString().trimmed(), std::nullopt};
-                if (!bl->isNull(1)) {
-                    const QVariant v = bl->value(1);
-                    b.value = v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
-                }
-                blobs.push_back(std::move(b));
-            }
+            while (bl->fetch())
+                d.blobs.push_back(blobRow(*bl, 0, 1));
         }
         step = QStringLiteral("4");
-        if (op == QLatin1Char('Q') || op == QLatin1Char('S')) {
+        if (readsStored(op)) {
             auto st = open(QStringLiteral(
                 "select S.SCRIPT, S.DB_OFFSET_FROM from RPL_RECEIVED_SCRIPTS S where S.TABLE_ID = :TABLE_ID"));
             if (st->fetch()) {
-                stored = st->value(0).toString();
-                storedFrom = st->value(1).toInt();
+                d.stored = st->value(0).toString();
+                d.storedFrom = st->value(1).toInt();
             }
         }
         step = QStringLiteral("5.1");
-        TScript s;
-        switch (op.unicode()) {
-        case 'I': s = GetInsertScript(table, fields, times, blobs); break;
-        case 'U': s = GetUpdateScript(table, fields, keys, times, blobs); break;
-        case 'D': s = GetDeleteScript(table, keys); break;
-        case 'A': s = GetAccummScript(table, fields, keys, times); break;
-        case 'Q':
-        case 'S': break;
-        default: throw std::runtime_error(QStringLiteral("Unknown operation \"%1\"").arg(op).toStdString());
-        }
-        s.DBOffset = ownOffset();
-        if (op == QLatin1Char('Q') || op == QLatin1Char('S')) {
-            s.Script = stored;
-            s.DBOffset = storedFrom;
-        }
-        if (!isCentral() && (op == QLatin1Char('A') || op == QLatin1Char('Q')))
-            s.ScriptType = 1;
+        TScript s = buildScript(op, table, id, d);
         step = QStringLiteral("6");
-        s.ScriptID = id;
-        tr->rollback();
+        tr.rollback();
         return s;
     } catch (const std::exception& e) {
         rethrowWithStep("TScripter.GetScript", step, e);
     }
 }
 
-void TScripter::ExecScript(const TScript& script, std::int32_t peerOffset)
+// The receiving half's transaction and the statements it prepares once: the bookkeeping,
+// the savepoint of a script of several statements, and one statement per shape of the
+// received scripts (ParameterizeScript).
+struct TScripter::Receiving {
+    static constexpr std::size_t kMaxShapes = 256;
+
+    explicit Receiving(fbsql::Connection& db) : tr(db, fbsql::TransactionSet::Write), db(db)
+    {
+        tr.start();
+        applying = prepare(QStringLiteral(
+            "select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
+        markApplying();
+    }
+    std::unique_ptr<fbsql::Statement> prepare(const QString& text, bool paramCheck = true)
+    {
+        return std::make_unique<fbsql::Statement>(db, tr, text, paramCheck);
+    }
+    fbsql::Statement& get(std::unique_ptr<fbsql::Statement>& slot, const char* text)
+    {
+        if (!slot)
+            slot = prepare(QString::fromLatin1(text));
+        return *slot;
+    }
+    // Changes made here come from a peer: the change-log triggers leave them out. The
+    // context lives as long as the transaction, so it is set again after each commit.
+    void markApplying()
+    {
+        applying->execute();
+        applying->fetch();  // the context is set when the row is read
+        applying->closeCursor();
+    }
+    void commit()
+    {
+        tr.commitRetaining();
+        markApplying();
+    }
+
+    fbsql::Transaction tr;
+    fbsql::Connection& db;
+    std::unique_ptr<fbsql::Statement> applying, clearIds, recordIds, queueRow, queueScript, savepoint, release,
+        undo;
+    std::unordered_map<QString, std::unique_ptr<fbsql::Statement>> shapes;
+    std::unordered_set<QString> unpreparable;
+};
+
+TScripter::Receiving& TScripter::receiving()
+{
+    if (!m_recv)
+        m_recv = std::make_unique<Receiving>(*FDB);
+    return *m_recv;
+}
+
+void TScripter::EndReceiving()
+{
+    m_recv.reset();
+}
+
+void TScripter::recordRuns(Receiving& r, const std::vector<std::int64_t>& ids, std::int32_t peerOffset)
+{
+    fbsql::Statement& st =
+        r.get(r.recordIds, "execute procedure RPL_SET_LAST_IDS(:FIRST_ID, :LAST_ID, :DB_OFFSET)");
+    for (const auto& [first, last] : IdRuns(ids)) {
+        st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset});
+        st.execute();
+    }
+}
+
+void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOffset)
 {
     QString step = QStringLiteral("1");
+    // A script of one statement is undone by the server alone when it fails; a queued
+    // script is three, undone together by a savepoint.
+    const bool several = script.ScriptType == 1;
     try {
-        auto tr = sql::NewTransaction(*FDB);
-        // Changes made here come from a peer: the change-log triggers leave them out.
-        sql::ExecuteIn(*tr, QStringLiteral(
-            "select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
+        if (several)
+            r.get(r.savepoint, "savepoint RPL_SCRIPT").execute();
         if (script.ScriptType == 1) {
             step = QStringLiteral("2");
-            const std::int64_t queued = sql::GeneratorValue(*FDB, QStringLiteral("GEN_RPL_TABLES_ID"));
-            sql::ExecuteIn(*tr, QStringLiteral(
-                "insert into RPL_TABLES (ID, TABLE_NAME, OPERATION, DATE_TIME) values (:ID, '', 'S', current_timestamp)"),
-                {QVariant::fromValue<qlonglong>(queued)});
+            fbsql::Statement& row = r.get(r.queueRow,
+                "insert into RPL_TABLES (ID, TABLE_NAME, OPERATION, DATE_TIME) values (gen_id(GEN_RPL_TABLES_ID, 1), "
+                "'', 'S', current_timestamp) returning ID");
+            row.execute();
+            const QVariant queued = row.fetch() ? row.value(0) : QVariant();
+            row.closeCursor();
             step = QStringLiteral("3");
-            sql::ExecuteIn(*tr, QStringLiteral(
+            fbsql::Statement& text = r.get(r.queueScript,
                 "insert into RPL_RECEIVED_SCRIPTS (TABLE_ID, SCRIPT, DB_OFFSET_FROM) values (:TABLE_ID, :SCRIPT, "
-                ":DB_OFFSET_FROM)"),
-                {QVariant::fromValue<qlonglong>(queued), script.Script, peerOffset});
+                ":DB_OFFSET_FROM)");
+            text.bindAll({queued, script.Script, peerOffset});
+            text.execute();
             step = QStringLiteral("4");
         }
         if (ownOffset() != script.DBOffset) {
             step = QStringLiteral("5");
-            fbsql::Statement st(*FDB, *tr, script.Script);
-            for (std::size_t i = 0; i < script.BlobsList.size() && static_cast<int>(i) < st.paramCount(); ++i)
-                st.bind(static_cast<int>(i), script.BlobsList[i]);
-            st.execute();
+            const ParameterizedScript p = ParameterizeScript(script.Script);
+            fbsql::Statement* st = nullptr;
+            std::unique_ptr<fbsql::Statement> single;
+            if (p.changed && !r.unpreparable.count(p.shape)) {
+                auto it = r.shapes.find(p.shape);
+                if (it == r.shapes.end()) {
+                    try {
+                        if (r.shapes.size() >= Receiving::kMaxShapes)
+                            r.shapes.clear();
+                        it = r.shapes.emplace(p.shape, r.prepare(p.shape)).first;
+                    } catch (const std::exception&) {
+                        // The server could not type a parameter where the literal stood:
+                        // this shape is prepared with its values from now on.
+                        r.unpreparable.insert(p.shape);
+                    }
+                }
+                if (it != r.shapes.end())
+                    st = it->second.get();
+            }
+            std::size_t blob = 0;
+            if (st) {
+                st->clearParams();
+                for (std::size_t i = 0; i < p.params.size() && static_cast<int>(i) < st->paramCount(); ++i) {
+                    if (p.params[i].blob) {
+                        if (blob < script.BlobsList.size())
+                            st->bind(static_cast<int>(i), script.BlobsList[blob]);
+                        ++blob;
+                    } else {
+                        st->bind(static_cast<int>(i), p.params[i].value);
+                    }
+                }
+            } else {
+                single = r.prepare(script.Script);
+                st = single.get();
+                for (std::size_t i = 0; i < script.BlobsList.size() && static_cast<int>(i) < st->paramCount(); ++i)
+                    st->bind(static_cast<int>(i), script.BlobsList[i]);
+            }
+            st->execute();
+            if (st->isSelect())
+                st->closeCursor();
         }
         step = QStringLiteral("6");
-        sql::ExecuteIn(*tr, QStringLiteral(
-            "update or insert into RPL_LAST_ID (LAST_TABLE_ID_RECEIVED, DB_OFFSET) values (:LAST_TABLE_ID_RECEIVED, "
-            ":DB_OFFSET)"),
-            {QVariant::fromValue<qlonglong>(script.ScriptID), peerOffset});
-        step = QStringLiteral("7");
-        tr->commit();
+        if (several)
+            r.get(r.release, "release savepoint RPL_SCRIPT only").execute();
     } catch (const std::exception& e) {
+        // The next script's savepoint of the same name replaces this one. When the undo
+        // itself fails, the caller rolls the whole chunk back.
+        if (several)
+            r.get(r.undo, "rollback to savepoint RPL_SCRIPT").execute();
         rethrowWithStep("TScripter.ExecScript", step, e);
+    }
+}
+
+TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::int32_t peerOffset,
+                                            const BeforeScript& before, const StopTest& stopped)
+{
+    // A chunk is committed with its recorded ids; a kill loses only the open chunk, whose
+    // scripts the peer sends again.
+    constexpr std::size_t kChunk = 1000;
+    BatchResult result;
+    Receiving& r = receiving();
+    std::vector<std::int64_t> done;
+    done.reserve(std::min(scripts.size(), kChunk));
+    try {
+        fbsql::Statement& clear = r.get(r.clearIds, "delete from RPL_LAST_ID where DB_OFFSET = :DB_OFFSET");
+        clear.bindAll({peerOffset});
+        clear.execute();
+        auto flush = [&] {
+            recordRuns(r, done, peerOffset);
+            r.commit();
+            result.executed += done.size();
+            done.clear();
+        };
+        for (std::size_t i = 0; i < scripts.size(); ++i) {
+            if (stopped && stopped())
+                break;
+            if (before)
+                before(i);
+            try {
+                execOne(r, scripts[i], peerOffset);
+            } catch (const std::exception& e) {
+                flush();
+                result.error = QString::fromUtf8(e.what());
+                return result;
+            }
+            done.push_back(scripts[i].ScriptID);
+            if (done.size() >= kChunk)
+                flush();
+        }
+        flush();
+        return result;
+    } catch (...) {
+        // The open chunk is lost as a whole; its scripts stay unacknowledged.
+        EndReceiving();
+        throw;
+    }
+}
+
+void TScripter::ExecScript(const TScript& script, std::int32_t peerOffset)
+{
+    Receiving& r = receiving();
+    try {
+        execOne(r, script, peerOffset);
+        recordRuns(r, {script.ScriptID}, peerOffset);
+        r.commit();
+    } catch (const std::exception& e) {
+        EndReceiving();
+        const QString text = QString::fromUtf8(e.what());
+        if (text.startsWith(QLatin1String("TScripter.ExecScript(")))
+            throw;
+        rethrowWithStep("TScripter.ExecScript", QStringLiteral("7"), e);
     }
 }
 
@@ -258,38 +545,22 @@ void TScripter::DelLastReceivedIDs(std::int32_t peerOffset)
 
 void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
 {
-    // One transaction for the whole list: acknowledging is repeatable, and one commit
-    // per list instead of two per id keeps large batches from waiting on the disk.
+    // One transaction for the whole list and one statement per run of consecutive ids:
+    // acknowledging is repeatable, so a list cut short by a failure is simply sent again.
+    const auto runs = IdRuns(ids);
+    if (runs.empty())
+        return;
     auto tr = sql::NewTransaction(*FDB);
-    std::unique_ptr<fbsql::Statement> find, mark, remove;
-    if (isCentral()) {
-        find = std::make_unique<fbsql::Statement>(*FDB, *tr, QStringLiteral("select first 1 1 from RPL_TABLES where ID = :ID"));
-        mark = std::make_unique<fbsql::Statement>(*FDB, *tr, QStringLiteral(
-            "update or insert into RPL_TABLES_SENDED_LOG (TABLE_ID, DB_OFFSET) values (:TABLE_ID, :DB_OFFSET)"));
-    } else {
-        remove = std::make_unique<fbsql::Statement>(*FDB, *tr, QStringLiteral("delete from RPL_TABLES where ID = :ID"));
+    fbsql::Statement st(*FDB, *tr, isCentral()
+        ? QStringLiteral("merge into RPL_TABLES_SENDED_LOG L using (select T.ID from RPL_TABLES T where T.ID between "
+                         ":FIRST_ID and :LAST_ID) S on L.TABLE_ID = S.ID and L.DB_OFFSET = :DB_OFFSET when not matched "
+                         "then insert (TABLE_ID, DB_OFFSET) values (S.ID, :DB_OFFSET)")
+        : QStringLiteral("delete from RPL_TABLES where ID between :FIRST_ID and :LAST_ID"));
+    for (const auto& [first, last] : runs) {
+        st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset,
+                    peerOffset});
+        st.execute();
     }
-    for (std::int64_t id : ids) {
-        if (id <= 0)
-            continue;
-        const QVariant v = QVariant::fromValue<qlonglong>(id);
-        if (isCentral()) {
-            find->bindAll({v});
-            find->execute();
-            const bool present = find->fetch();
-            find->closeCursor();
-            if (present) {
-                mark->bindAll({v, peerOffset});
-                mark->execute();
-            }
-        } else {
-            remove->bindAll({v});
-            remove->execute();
-        }
-    }
-    find.reset();
-    mark.reset();
-    remove.reset();
     tr->commit();
 }
 
@@ -312,6 +583,22 @@ void TScripter::SaveRemoteResult(std::int32_t peerOffset, const QString& text)
         "update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_REMOTE) values (:DB_OFFSET, "
         "current_timestamp, :ERROR_REMOTE) matching (DB_OFFSET)"),
         {peerOffset, text});
+}
+
+std::vector<std::pair<std::int64_t, std::int64_t>> IdRuns(std::vector<std::int64_t> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::vector<std::pair<std::int64_t, std::int64_t>> runs;
+    for (std::int64_t id : ids) {
+        if (id <= 0)
+            continue;
+        if (!runs.empty() && runs.back().second == id - 1)
+            runs.back().second = id;
+        else
+            runs.emplace_back(id, id);
+    }
+    return runs;
 }
 
 }  // namespace saveno

@@ -8,8 +8,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace saveno {
 
@@ -30,13 +33,31 @@ public:
     // Called before the 10th, 20th, ... row of a batch; keeps the peer waiting.
     using KeepAlive = std::function<void()>;
     using StopTest = std::function<bool()>;
-    // The next batch for the peer, or none when nothing is pending.
+    // The next batch for the peer, or none when nothing is pending; with afterId only the
+    // rows after it (the batch that follows one still on its way).
     std::optional<TScriptsList> GetChanges(std::int32_t peerOffset, const QString& peerName,
-                                           const KeepAlive& keepAlive, const StopTest& stopped);
+                                           const KeepAlive& keepAlive, const StopTest& stopped,
+                                           std::int64_t afterId = std::numeric_limits<std::int64_t>::min());
     TScript GetScript(QChar operation, const QString& table, std::int64_t id);
     // Executes one received statement with its bookkeeping in one transaction; raises
     // and leaves nothing behind when it fails.
     void ExecScript(const TScript& script, std::int32_t peerOffset);
+
+    // What ExecBatch did: how many scripts from the front are committed and recorded,
+    // and the error of the one after them when it failed (it left nothing behind).
+    struct BatchResult {
+        std::size_t executed = 0;
+        std::optional<QString> error;
+    };
+    // Called before each script of a batch with its index.
+    using BeforeScript = std::function<void(std::size_t)>;
+    // Executes a received batch in order: chunks of scripts in one transaction each, with
+    // the executed ids recorded in that transaction, the peer's old acknowledgements
+    // cleared in the first. Stops at the first failing script or when stopped.
+    BatchResult ExecBatch(const TScriptsList& scripts, std::int32_t peerOffset, const BeforeScript& before,
+                          const StopTest& stopped);
+    // Drops the receiving transaction and its prepared statements (end of an exchange half).
+    void EndReceiving();
 
     TIDs GetLastID(std::int32_t peerOffset);
     void DelLastReceivedIDs(std::int32_t peerOffset);
@@ -47,13 +68,28 @@ public:
 
     fbsql::Connection& Database() { return *FDB; }
 
+    // Scripts left out of the last batch because one alone is larger than a frame.
+    const std::vector<std::int64_t>& OversizedScripts() const { return m_oversized; }
+
 private:
+    struct Receiving;
+    struct Details;
+    TScript buildScript(QChar op, const QString& table, std::int64_t id, const Details& d);
+    Receiving& receiving();
+    void execOne(Receiving& r, const TScript& script, std::int32_t peerOffset);
+    void recordRuns(Receiving& r, const std::vector<std::int64_t>& ids, std::int32_t peerOffset);
+
     bool isCentral() const;
     std::int32_t ownOffset() const;
 
     const TAllOptions& FAllOptions;
     TLogger& m_log;
     std::unique_ptr<fbsql::Connection> FDB;
+    std::unique_ptr<Receiving> m_recv;
+    std::vector<std::int64_t> m_oversized;
 };
+
+// Runs of consecutive ids (first, last), ascending; ids below 1 are left out.
+std::vector<std::pair<std::int64_t, std::int64_t>> IdRuns(std::vector<std::int64_t> ids);
 
 }  // namespace saveno

@@ -17,6 +17,20 @@ begin
                                       where L.TABLE_ID = T.ID and L.DB_OFFSET = G.REMOTE_OFFSET));
 end^
 
+/* Records the received ids FIRST_ID to LAST_ID of a peer in one call: a receiver
+   executes a run of consecutive scripts and acknowledges them together. */
+create or alter procedure RPL_SET_LAST_IDS (FIRST_ID bigint, LAST_ID bigint, DB_OFFSET integer)
+as
+declare variable I bigint;
+begin
+    I = FIRST_ID;
+    while (I <= LAST_ID) do
+    begin
+        update or insert into RPL_LAST_ID (LAST_TABLE_ID_RECEIVED, DB_OFFSET) values (:I, :DB_OFFSET);
+        I = I + 1;
+    end
+end^
+
 /* (Re)creates the change-log trigger of every listed table. Table and column names come
    from the catalogue only; a listed name that is not a plain user table is skipped.
    Changes made by the replication service itself (its transactions set the context
@@ -127,6 +141,7 @@ set term ; ^
 commit;
 
 grant execute on procedure RPL_DEL_SENDED to role R_REPL;
+grant execute on procedure RPL_SET_LAST_IDS to role R_REPL;
 
 /* Making triggers is the owner's work, not the working role's. */
 insert into SYS_PRIVATE_OBJECTS values ('RPL_MAKE_TRIGGERS');

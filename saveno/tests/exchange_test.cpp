@@ -128,7 +128,7 @@ TEST(Exchange, RowsTravelBothWaysInOneExchange)
 TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
 {
     Pair p;
-    for (int id : {101, 201, 301})
+    for (int id : {101, 201, 301, 401, 501})
         p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (:ID, 'central')"), {id});
     p.remoteSite.execUnlogged(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (301, 'blocker')"));
     QList<qlonglong> ids;
@@ -136,11 +136,13 @@ TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
     while (q->st->fetch())
         ids << q->st->value(0).toLongLong();
     q.reset();
-    ASSERT_EQ(ids.size(), 3);
+    ASSERT_EQ(ids.size(), 5);
 
     p.remote->server->ReplData();
 
+    // Scripts 1 and 2 are committed, 3 left no trace, 4 and 5 did not run.
     EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D101|central|", "D201|central|", "D301|blocker|"}));
+    EXPECT_EQ(p.remoteSite.count(QStringLiteral("select count(*) from RPL_LAST_ID")), 2);
     const QString local = lastError(p.remoteSite, 1, "ERROR_LOCAL");
     EXPECT_TRUE(local.startsWith(QStringLiteral("Script id=\"%1\r\n\",script=\"insert into T_RPL_DEMO").arg(ids[2])))
         << local.toStdString();
@@ -152,7 +154,8 @@ TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
     p.remoteSite.execUnlogged(QStringLiteral("delete from T_RPL_DEMO where ID = 301"));
     p.remote->server->ReplData();
 
-    EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D101|central|", "D201|central|", "D301|central|"}));
+    EXPECT_EQ(p.remoteSite.rows(),
+              (QStringList{"D101|central|", "D201|central|", "D301|central|", "D401|central|", "D501|central|"}));
     EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
     EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_REMOTE"), QStringLiteral("OK"));
     // The second exchange acknowledged scripts 1 and 2 first and ran script 3 alone.
@@ -162,7 +165,13 @@ TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
     EXPECT_EQ(runs(ids[0]), 1);
     EXPECT_EQ(runs(ids[1]), 1);
     EXPECT_EQ(runs(ids[2]), 2);
-    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3")), 3);
+    EXPECT_EQ(runs(ids[3]), 1);
+    EXPECT_EQ(runs(ids[4]), 1);
+    // The batch of the second exchange began with script 3.
+    const qsizetype second = log.lastIndexOf(QStringLiteral("Ask changes=\"-1,%1,%2\"").arg(ids[0]).arg(ids[1]));
+    EXPECT_LT(log.indexOf(QStringLiteral("Exec script: script id=\"%1\",").arg(ids[2]), second),
+              log.indexOf(QStringLiteral("Exec script: script id=\"%1\",").arg(ids[3]), second));
+    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3")), 5);
 }
 
 TEST(Exchange, SecondConnectionOfOneOffsetIsClosedWithoutAnswer)

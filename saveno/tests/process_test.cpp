@@ -131,13 +131,14 @@ TEST(SavenoProcess, TwoInstancesKeepTheDatabasesInStep)
 
 TEST(SavenoProcess, RemoteKilledInTheMiddleOfABatchConvergesWithEveryChangeOnce)
 {
-    Sites s(2000);
+    constexpr int kRows = 4000;
+    Sites s(kRows + 200);
     // Inserts, and amounts that a repeated statement would add twice.
     {
         auto tr = SavenoSqlHelpers::NewTransaction(s.central.conn);
-        for (int i = 0; i < 400; ++i)
+        for (int i = 0; i < kRows; ++i)
             SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (:I, 'n', :Q)"),
-                                        {1000 * i + 1, i});
+                                        {1000 * i + 1, i % 100});
         SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY) values (1, 0)"));
         for (int i = 0; i < 100; ++i)
             SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("update T_RPL_DEMO_SUM set QTY = QTY + 1 where ID = 1"));
@@ -147,14 +148,15 @@ TEST(SavenoProcess, RemoteKilledInTheMiddleOfABatchConvergesWithEveryChangeOnce)
     central.start();
     ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening port")); }));
     remote.start();
-    ASSERT_TRUE(waitUntil([&] { return s.remote.count(QStringLiteral("select count(*) from T_RPL_DEMO")) >= 40; }, 60s));
+    // The batch is executed in chunks; the kill comes once more than one chunk has run.
+    ASSERT_TRUE(waitUntil([&] { return s.remote.logText().count(QStringLiteral("]Exec script: ")) >= 1500; }, 90s));
     remote.kill();
     const qlonglong atKill = s.remote.count(QStringLiteral("select count(*) from T_RPL_DEMO"));
-    ASSERT_LT(atKill, 400) << "the batch ended before the kill";
+    ASSERT_LT(atKill, kRows) << "the batch ended before the kill";
 
     remote.start();
     EXPECT_TRUE(waitUntil([&] { return s.inStep(); }, 90s)) << s.remote.logText().right(2000).toStdString();
-    EXPECT_EQ(s.remote.count(QStringLiteral("select count(*) from T_RPL_DEMO")), 400);
+    EXPECT_EQ(s.remote.count(QStringLiteral("select count(*) from T_RPL_DEMO")), kRows);
     EXPECT_EQ(s.remote.exec(QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = 1")).toDouble(), 100.0);
     EXPECT_TRUE(waitUntil([&] { return lastError(s.remote, 1, "ERROR_LOCAL") == QStringLiteral("OK"); }));
 }

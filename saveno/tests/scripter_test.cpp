@@ -167,6 +167,44 @@ TEST(Scripter, FailingScriptLeavesNothingBehind)
     EXPECT_EQ(central.scripter->GetLastID(3), (TIDs{-1}));
 }
 
+TEST(Scripter, BatchCommitsTheScriptsBeforeAFailingOneAndNothingOfIt)
+{
+    Site central(true, 1);
+    central.value(QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY) values (1, 10)"));
+    central.value(QStringLiteral("delete from RPL_TABLES"));
+    auto script = [](std::int64_t id, const char* text) {
+        TScript s;
+        s.ScriptID = id;
+        s.ScriptType = 1;
+        s.DBOffset = 3;
+        s.Script = QString::fromUtf8(text);
+        return s;
+    };
+    const char* add = "update or insert into T_RPL_DEMO_SUM(ID,QTY) values ('1',2+(select coalesce(sum(S1.QTY),0) "
+                      "from T_RPL_DEMO_SUM S1 where ID='1')) matching (ID)";
+    // The third fails after its queue rows were written: the savepoint takes them back.
+    const TScriptsList batch{script(31, add), script(32, add),
+                             script(33, "update or insert into T_RPL_DEMO_SUM(ID,QTY) values ('1','x') matching (ID)"),
+                             script(34, add), script(35, add)};
+    std::vector<std::size_t> seen;
+    const auto r = central.scripter->ExecBatch(batch, 3, [&](std::size_t i) { seen.push_back(i); }, {});
+    EXPECT_EQ(r.executed, 2u);
+    ASSERT_TRUE(r.error.has_value());
+    EXPECT_TRUE(r.error->startsWith(QStringLiteral("TScripter.ExecScript(5): "))) << r.error->toStdString();
+    EXPECT_EQ(seen, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_DOUBLE_EQ(central.value(QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = 1")).toDouble(), 14.0);
+    EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_TABLES where OPERATION = 'S'"))), 2);
+    EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_RECEIVED_SCRIPTS"))), 2);
+    EXPECT_EQ(central.scripter->GetLastID(3), (TIDs{-1, 31, 32}));
+
+    // A shape the server cannot type with parameters runs with its values as they stand.
+    TScript both = script(36, "update T_RPL_DEMO_SUM set LABEL = 'a' || 'b' where ID = '1'");
+    both.ScriptType = 0;
+    central.scripter->ExecScript(both, 3);
+    EXPECT_EQ(central.value(QStringLiteral("select LABEL from T_RPL_DEMO_SUM where ID = 1")).toString(),
+              QStringLiteral("ab"));
+}
+
 TEST(Scripter, CleanUpRemovesRowsEveryRemoteHasReceived)
 {
     Site central(true, 1);

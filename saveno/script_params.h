@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+#include <vector>
+
+namespace saveno {
+
+// A received statement with its literal values taken out, so that statements of one
+// table and one kind that differ only in their values share one prepared statement.
+struct ParameterizedScript {
+    // One parameter position of the shape, in the order of appearance.
+    struct Slot {
+        bool blob = false;  // a ":NAME" blob parameter of the original text
+        QString value;      // the literal's value otherwise (quotes removed, doubled quotes undone)
+    };
+    // The text with every taken-out literal turned into "?"; ":NAME" parameters stay.
+    QString shape;
+    std::vector<Slot> params;
+    // False when nothing was taken out: the text is prepared as it stands.
+    bool changed = false;
+};
+
+// Quoted string literals always become parameters; unquoted numbers only where the
+// accumulate builder puts an amount ("update or insert into ... N+(select coalesce(sum(").
+// Comments and quoted identifiers are left as they are. Text the scanner cannot follow
+// (an unterminated quote) is returned unchanged.
+ParameterizedScript ParameterizeScript(const QString& script);
+
+}  // namespace saveno
