@@ -44,8 +44,10 @@ export ISC_USER="$user"
 if [ "$replace" = 1 ] && [[ "$db" != *:* ]]; then rm -f "$db"; fi
 if [[ "$db" != *:* ]]; then mkdir -p "$(dirname "$db")"; fi
 
+# isql takes the password from the environment (ISC_PASSWORD), so it never stands in a
+# process's arguments.
 pass_arg=()
-[ -n "${ISC_PASSWORD:-}" ] && pass_arg=(-password "$ISC_PASSWORD")
+[ -n "${ISC_PASSWORD:-}" ] && export ISC_PASSWORD
 
 printf "create database '%s' page_size 8192 default character set UTF8;\ncommit;\n" "$db" |
     "$isql" -q -b -user "$user" "${pass_arg[@]}" >/dev/null

@@ -61,7 +61,7 @@ void Connection::attach(bool create, int pageSize, const QString& defaultCharset
 {
     if (m_attachment)
         return;
-    guarded([&] {
+    try {
         Status st;
         auto* dpb = buildDpb(create, pageSize, defaultCharset);
         const QByteArray db = m_params.database.toUtf8();
@@ -76,7 +76,11 @@ void Connection::attach(bool create, int pageSize, const QString& defaultCharset
             throw;
         }
         dpb->dispose();
-    });
+    } catch (const Firebird::FbException& e) {
+        Error error = errorFromStatus(e.getStatus());
+        error.setDuringAttach(true);
+        raise(std::move(error));
+    }
     ++m_generation;
     m_connectionId = 0;
 }

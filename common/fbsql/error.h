@@ -28,6 +28,10 @@ public:
     // True when the process-wide hook saw this error and returned without raising its own.
     bool handled() const { return m_handled; }
     void setHandled(bool h) { m_handled = h; }
+    // True when the error came from opening a connection: nothing was connected, so
+    // nothing can have been lost.
+    bool duringAttach() const { return m_duringAttach; }
+    void setDuringAttach(bool a) { m_duringAttach = a; }
 
 private:
     Kind m_kind;
@@ -35,6 +39,7 @@ private:
     std::vector<std::intptr_t> m_status;
     QString m_text;
     bool m_handled = false;
+    bool m_duringAttach = false;
 };
 
 // The one handler slot of the database layer. Every error of every connection is handed

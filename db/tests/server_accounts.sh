@@ -6,7 +6,8 @@
 set -euo pipefail
 dir=$1 port=$2
 lit() { printf "'%s'" "$(printf '%s' "$1" | sed "s/'/''/g")"; }
-FIREBIRD=$dir isql-fb -q -b "127.0.0.1/$port:security.db" -user SYSDBA -password "$ISC_PASSWORD" <<SQL
+# The password stays in the environment (ISC_PASSWORD), out of the argument list.
+FIREBIRD=$dir ISC_USER=SYSDBA isql-fb -q -b "127.0.0.1/$port:security.db" <<SQL
 create or alter user TARVIK_LOGIN password $(lit "$TARVIK_LOGIN_PASSWORD") using plugin Srp;
 create or alter user TARVIK_USER password $(lit "$TARVIK_WORK_PASSWORD") using plugin Srp;
 create or alter user U_REPL password $(lit "$TARVIK_REPL_PASSWORD") using plugin Srp;

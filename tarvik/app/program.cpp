@@ -33,7 +33,6 @@ int RunTarvik(const QStringList& arguments)
     // Kiosk mode ("-shell") hides the system's task bar elsewhere; a Linux session has
     // no task bar window of ours to hide, so the switch changes nothing here.
     QApplication::setApplicationName(QString::fromLatin1(ProductName));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(ProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
 
     auto splash = std::make_unique<TSplash>();

@@ -10,6 +10,8 @@
 #include "common/digest/digest.h"
 #include "common/fbexception/fbexception.h"
 #include "common/logging/event_viewer.h"
+#include "tarvik/app/demo_catalogue.h"
+#include "tarvik/app/image_list.h"
 #include "tarvik/app/version.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -18,12 +20,14 @@
 #include "tarvik/core/connection_settings.h"
 #include "tarvik/core/ferror_message.h"
 #include "tarvik/core/ib_error_handler.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/machine_id.h"
 #include "tarvik/core/report_language.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/password_dlg.h"
 
 #include <QAction>
@@ -31,9 +35,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -82,6 +90,26 @@ void execute(fbsql::Connection& db, fbsql::Transaction& tr, const QString& sql, 
 std::int64_t asId(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toLongLong() : 0; }
 
 const QString lostConnectionText = QStringLiteral("Unable to complete network request to host");
+
+// Where the failed connection was looked for, in the words of the computer's language
+// (no database text can be read yet).
+QString connectionPlaceText(const QString& settingsPath, const QString& database)
+{
+    const bool uk = QLocale::system().language() == QLocale::Ukrainian;
+    QString text;
+    if (!QFileInfo::exists(settingsPath))
+        text = (uk ? QStringLiteral("Файл налаштувань %1 не знайдено.") : QStringLiteral("The settings file %1 was not found."))
+                   .arg(settingsPath);
+    else
+        text = (uk ? QStringLiteral("Файл налаштувань: %1") : QStringLiteral("Settings file: %1")).arg(settingsPath);
+    text += QStringLiteral("\r\n");
+    if (database.isEmpty())
+        text += uk ? QStringLiteral("База даних не вказана ([connection] db).")
+                   : QStringLiteral("No database is named ([connection] db).");
+    else
+        text += (uk ? QStringLiteral("База даних: %1") : QStringLiteral("Database: %1")).arg(database);
+    return text;
+}
 
 }  // namespace
 
@@ -153,6 +181,14 @@ TfMain::TfMain()
     connect(acLogout, &QAction::triggered, this, &TfMain::acLogoutExecute);
     addAction(acLogout);
 
+    mm24x24 = BuildImageList24();
+    miCatalogues = menuBar()->addMenu(QStringLiteral("miCatalogues"));
+    miCatalogues->setObjectName(QStringLiteral("miCatalogues"));
+    acDIC_DEMO = new QAction(QStringLiteral("acDIC_DEMO"), this);
+    acDIC_DEMO->setObjectName(QStringLiteral("acDIC_DEMO"));
+    connect(acDIC_DEMO, &QAction::triggered, this, [this] { OpenDemoCatalogue(); });
+    miCatalogues->addAction(acDIC_DEMO);
+
     tLogin = new QTimer(this);
     tLogin->setInterval(1);
     tLogin->setSingleShot(true);
@@ -166,6 +202,7 @@ TfMain::TfMain()
 TfMain::~TfMain()
 {
     FormDestroy();
+    MainGridFrameSources() = GridFrameSources{};
     CurrentSession().setEmployeeServices({});
     qrGlobalOptions.reset();
     qrUserOptions.reset();
@@ -242,6 +279,8 @@ bool TfMain::FormCreate()
     QString pass = GetParameter(QStringLiteral("pass"));
     if (pass.isEmpty())
         pass = qEnvironmentVariable("TARVIK_PASS");
+    // Read once: no child process (sound player, systemctl, pkexec) inherits it.
+    qunsetenv("TARVIK_PASS");
     try {
         if (!Login(GetParameter(QStringLiteral("user")), pass, 0)) {
             fail(ExitLoginRefused);
@@ -284,7 +323,8 @@ void TfMain::InitVariables()
 
 void TfMain::LoadConnectionSettings()
 {
-    const ConnectionSettings s = readConnectionSettings(QDir(ProgramFolder).filePath(QString::fromLatin1(SettingsFileName)));
+    m_settingsPath = QDir(ProgramFolder).filePath(QString::fromLatin1(SettingsFileName));
+    const ConnectionSettings s = readConnectionSettings(m_settingsPath);
     CodeAppendix = s.codeAppendix;
     if (s.codeAppendixInvalid)
         errorBox(codeAppendixMessage());
@@ -305,9 +345,12 @@ bool TfMain::Connect()
     } catch (const std::exception& e) {
         if (DB.isOpen())
             DB.close();
+        QString driver = QString::fromUtf8(e.what());
+        if (const auto* fb = dynamic_cast<const fbsql::Error*>(&e))
+            driver = fb->text();
         errorBox(QStringLiteral("Не удалось подключиться к базе данных.\r\nПроверьте ваши параметры подключения к базе "
                                 "данных\r\n\r\n") +
-                 QString::fromUtf8(e.what()));
+                 driver + QStringLiteral("\r\n\r\n") + connectionPlaceText(m_settingsPath, m_databaseName));
         return false;
     }
 }
@@ -570,6 +613,70 @@ void TfMain::AfterSuccesfulAuthorise()
     }
     dlg->LngID = UserLngID;
     setCurrentInterfaceLanguage(UserLngID);
+    bindFrameSources();
+    translateMenu();
+}
+
+void TfMain::bindFrameSources()
+{
+    GridFrameSources& src = MainGridFrameSources();
+    src.dlg = dlg;
+    src.DB = &DB;
+    src.mm24x24 = &mm24x24;
+    src.UserLngID = UserLngID;
+    src.DebugMode = DebugMode;
+    src.globalOptions = [this] {
+        QVariantMap row;
+        if (!DB.isOpen())
+            return row;
+        if (!qrGlobalOptions->isActive())
+            openGlobalOptions();
+        if (!qrGlobalOptions->isEmpty())
+            for (int i = 0; i < qrGlobalOptions->fieldCount(); ++i)
+                row.insert(qrGlobalOptions->fieldDef(i).name.toUpper(),
+                           qrGlobalOptions->value(qrGlobalOptions->fieldDef(i).name));
+        return row;
+    };
+    src.userOptions = [this]() -> std::optional<QVariantMap> {
+        if (!qrUserOptions->isActive() || qrUserOptions->isEmpty())
+            return std::nullopt;
+        QVariantMap row;
+        for (int i = 0; i < qrUserOptions->fieldCount(); ++i)
+            row.insert(qrUserOptions->fieldDef(i).name.toUpper(), qrUserOptions->value(qrUserOptions->fieldDef(i).name));
+        return row;
+    };
+}
+
+void TfMain::translateMenu()
+{
+    const auto caption = [](std::int64_t lng, const QString& form, const QString& control) {
+        const TDataComponent* c = FireData().GetDataComponent(lng, form, control);
+        return c && c->Caption.isValid() && !c->Caption.isNull() ? c->Caption.toString() : QString();
+    };
+    const QString menu = caption(UserLngID, objectName(), miCatalogues->objectName());
+    if (!menu.isEmpty())
+        miCatalogues->setTitle(menu);
+    // The action carries the name of the form it opens.
+    const QString demo = caption(UserLngID, QStringLiteral("fDIC_DEMO"), QStringLiteral("fDIC_DEMO"));
+    if (!demo.isEmpty())
+        acDIC_DEMO->setText(demo);
+}
+
+TfDIC_DEMO* TfMain::OpenDemoCatalogue()
+{
+    for (QMdiSubWindow* w : mdi->subWindowList()) {
+        if (auto* f = qobject_cast<TfDIC_DEMO*>(w->widget())) {
+            mdi->setActiveSubWindow(w);
+            return f;
+        }
+    }
+    auto* form = new TfDIC_DEMO(UserLngID);
+    QMdiSubWindow* sub = mdi->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->resize(form->size());
+    form->show();
+    mdi->setActiveSubWindow(sub);
+    return form;
 }
 
 void TfMain::Logout()

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/fbsql/connection.h"
+#include "tarvik/forms/UfrData.h"
 
 #include <QMainWindow>
 
@@ -10,6 +11,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMenu;
 class QTimer;
 
 namespace dataset {
@@ -22,6 +24,7 @@ class Transaction;
 namespace tarvik {
 
 class TMainServices;
+class TfDIC_DEMO;
 class TOptionManager;
 class TUDBDialogs;
 
@@ -85,6 +88,9 @@ public:
     void LoadBackOfficeFont();
     void acLogoutExecute();
 
+    // Opens the demo catalogue as an MDI child, or brings the open one to the front.
+    TfDIC_DEMO* OpenDemoCatalogue();
+
     // The text of a status-bar panel (0 hints, 1 user, 2 workstation, 3 menu mode,
     // 4 connection).
     QString sbText(int panel) const;
@@ -95,6 +101,10 @@ public:
     TUDBDialogs* dlg;
     QMdiArea* mdi;
     QAction* acLogout;
+    QAction* acDIC_DEMO;
+    QMenu* miCatalogues;
+    // The action images every frame and form takes its icons from.
+    TImageList mm24x24;
     QTimer* tLogin;
     QTimer* tMessages;
     QTimer* tSyncInfo;
@@ -146,12 +156,16 @@ private:
     void openUserOptions(std::int64_t userId);
     void openGlobalOptions();
     void setPanel(int panel, const QString& text);
+    // Hands the shared components to the frames created from now on.
+    void bindFrameSources();
+    void translateMenu();
     void errorBox(const QString& text);
     void fail(int code);
 
     QLabel* m_panels[6];
     QString m_machineId;
     QString m_databaseName;
+    QString m_settingsPath;
     int m_exitCode = ExitNormal;
     bool m_destroyed = false;
     bool m_closing = false;

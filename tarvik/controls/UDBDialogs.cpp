@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
+#include <QPair>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -150,20 +152,49 @@ QString TUDBDialogs::GetMessage(const QString& msgId) const
     return v.toString();
 }
 
+QString TUDBDialogs::BuiltInMsg(const QString& msgId)
+{
+    // Captions and buttons while no database text can be read (a failed start).
+    static const QHash<QString, QPair<const char*, const char*>> texts{
+        {QStringLiteral("SMsgDlgWarning"), {"Warning", "Попередження"}},
+        {QStringLiteral("SMsgDlgError"), {"Error", "Помилка"}},
+        {QStringLiteral("SMsgDlgInformation"), {"Information", "Інформація"}},
+        {QStringLiteral("SMsgDlgConfirm"), {"Confirm", "Підтвердження"}},
+        {QStringLiteral("SMsgDlgYes"), {"Yes", "Так"}},
+        {QStringLiteral("SMsgDlgNo"), {"No", "Ні"}},
+        {QStringLiteral("SMsgDlgOK"), {"OK", "OK"}},
+        {QStringLiteral("SMsgDlgCancel"), {"Cancel", "Скасувати"}},
+        {QStringLiteral("SMsgDlgAbort"), {"Abort", "Перервати"}},
+        {QStringLiteral("SMsgDlgRetry"), {"Retry", "Повторити"}},
+        {QStringLiteral("SMsgDlgIgnore"), {"Ignore", "Пропустити"}},
+        {QStringLiteral("SMsgDlgAll"), {"All", "Усі"}},
+        {QStringLiteral("SMsgDlgNoToAll"), {"No to All", "Ні для всіх"}},
+        {QStringLiteral("SMsgDlgYesToAll"), {"Yes to All", "Так для всіх"}},
+        {QStringLiteral("SMsgDlgHelp"), {"Help", "Довідка"}},
+        {QStringLiteral("SMsgDlgClose"), {"Close", "Закрити"}},
+        {QStringLiteral("SMsgDlgDetail"), {"Details", "Подробиці"}},
+    };
+    const auto it = texts.constFind(msgId);
+    if (it == texts.constEnd())
+        return msgId;
+    const bool uk = QLocale::system().language() == QLocale::Ukrainian;
+    return QString::fromUtf8(uk ? it->second : it->first);
+}
+
 QString TUDBDialogs::GetMsg(const QString& msgId) const
 {
     if (!m_connection || !m_connection->isOpen())
-        return msgId;
+        return BuiltInMsg(msgId);
     fbsql::Transaction tr(*m_connection, fbsql::TransactionSet::Read);
     fbsql::Statement st(*m_connection, tr, m_sql);
     st.bindByName(FieldID, msgId);
     st.bindByName(QStringLiteral("LNG_ID"), static_cast<qlonglong>(LngID));
     st.execute();
     if (!st.fetch())
-        return msgId;
+        return BuiltInMsg(msgId);
     const int col = st.columnIndex(FieldResult);
     if (col < 0 || st.isNull(col))
-        return msgId;
+        return BuiltInMsg(msgId);
     return st.value(col).toString();
 }
 

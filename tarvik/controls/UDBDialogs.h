@@ -100,6 +100,8 @@ public:
 
     QString GetMessage(const QString& msgId) const;
     QString GetMsg(const QString& msgId) const;
+    // The program's own caption and button texts, for when no database is connected.
+    static QString BuiltInMsg(const QString& msgId);
 
     int MsgDlg(const QString& msg, const QString& detailMsg, TMsgDlgType type, const TMsgDlgButtons& buttons,
                bool closeOnEnter = true);

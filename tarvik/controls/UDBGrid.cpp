@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvik {
@@ -265,7 +266,58 @@ void TUDBGrid::setDataSet(dataset::Query* query)
     m_proxy->setSourceModel(m_source);
     m_follower = std::make_unique<QueryFollower>(this);
     m_follower->observe(query);
+    connect(m_source, &QAbstractItemModel::modelReset, this, &TUDBGrid::scheduleFetch);
+    connect(m_source, &QAbstractItemModel::rowsInserted, this, &TUDBGrid::scheduleFetch);
     applyColumns();
+    scheduleFetch();
+}
+
+void TUDBGrid::scheduleFetch()
+{
+    if (m_fetchQueued)
+        return;
+    m_fetchQueued = true;
+    QTimer::singleShot(0, this, [g = QPointer<TUDBGrid>(this)] {
+        if (!g)
+            return;
+        g->m_fetchQueued = false;
+        g->fetchToFill();
+    });
+}
+
+void TUDBGrid::fetchToFill()
+{
+    if (!m_source || !m_query || !m_query->isActive())
+        return;
+    const QModelIndex root;
+    // Bounded: a view never needs more than its height in rows beyond the current one.
+    for (int guard = 0; guard < 64 && m_source->canFetchMore(root); ++guard) {
+        const int last = m_proxy->rowCount() - 1;
+        if (last >= 0) {
+            const int bottom = rowViewportPosition(last);
+            const bool inSight = bottom >= 0 && bottom < viewport()->height();
+            const bool nearCurrent = currentIndex().isValid() && currentIndex().row() >= last;
+            if (!inSight && !nearCurrent && bottom >= 0)
+                break;
+        }
+        const int before = m_proxy->rowCount();
+        m_source->fetchMore(root);
+        if (m_proxy->rowCount() == before)
+            break;
+    }
+}
+
+void TUDBGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    scheduleFetch();
+}
+
+void TUDBGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        scheduleFetch();
 }
 
 CellLook TUDBGrid::cellLook(int row, int logicalColumn)
@@ -349,9 +401,12 @@ const FieldDisplay* TUDBGrid::findFieldDisplay(const QString& fieldName) const
 int TUDBGrid::defaultWidth(const QString& fieldName) const
 {
     const FieldDisplay* fd = findFieldDisplay(fieldName);
+    int width = horizontalHeader()->defaultSectionSize();
     if (fd && fd->displayWidth > 0)
-        return fontMetrics().horizontalAdvance(QLatin1Char('0')) * fd->displayWidth + 8;
-    return horizontalHeader()->defaultSectionSize();
+        width = fontMetrics().horizontalAdvance(QLatin1Char('0')) * fd->displayWidth + 8;
+    // The title and its sort marker are never cut.
+    const QString title = fd && !fd->displayLabel.isEmpty() ? fd->displayLabel : fieldName;
+    return std::max(width, horizontalHeader()->fontMetrics().horizontalAdvance(title + QStringLiteral(" \u25bc")) + 16);
 }
 
 QList<GridColumn> TUDBGrid::defaultColumns() const
@@ -657,6 +712,8 @@ void TUDBGrid::followQueryRow(int row)
 void TUDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    if (current.isValid() && current.row() >= m_proxy->rowCount() - 1)
+        scheduleFetch();
     if (current.column() != previous.column() || !previous.isValid()) {
         if (OnColumnEnter)
             OnColumnEnter();
@@ -764,6 +821,9 @@ void TUDBGrid::endSearch()
 void TUDBGrid::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
+        // The owner hears every press, also the one that opens the pop-up menu.
+        if (OnMouseDown)
+            OnMouseDown(event);
         if (m_popup)
             m_popup->popup(QCursor::pos());
         return;

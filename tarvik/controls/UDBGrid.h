@@ -202,6 +202,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     friend class GridProxyModel;
@@ -209,6 +211,10 @@ private:
     class QueryFollower;
 
     void sortMarkingChanged();
+    // Fetches rows while the last fetched one is in sight or current. The view's own
+    // fetching looks at column 0 only and stops while that column is hidden.
+    void fetchToFill();
+    void scheduleFetch();
     void endSearch();
     void showBuffer();
     void followQueryRow(int row);
@@ -238,6 +244,7 @@ private:
     bool m_multiSort = true;
     int m_columnEventsOff = 0;
     bool m_following = false;
+    bool m_fetchQueued = false;
 };
 
 }  // namespace tarvik

@@ -17,9 +17,18 @@ struct SortMark {
 // The "order by" clause for the marks: "order by NAME, PRICE desc".
 QString SortClause(const QList<SortMark>& marks);
 
-// Writes the marks into a select text. Without marks everything from "order by" to the
-// end is cut; with marks every line holding "order by" is replaced by the clause, or the
-// clause becomes a new last line. Matching ignores case; field names go in unqualified.
+// The select's own closing "order by": outside brackets, strings and comments, up to a
+// following rows, offset, fetch, for update or with lock. start is -1 when there is none.
+struct OrderByClause {
+    qsizetype start = -1;
+    qsizetype end = -1;
+};
+OrderByClause TrailingOrderBy(const QString& sql);
+
+// Writes the marks into a select text: the select's closing "order by" clause is replaced
+// by the marks' clause (on a line of its own), or cut without marks, wherever the line
+// breaks fall; an order inside a subquery stays. Matching ignores case; field names go in
+// unqualified.
 QString ChangeSortMarkingText(const QString& selectText, const QList<SortMark>& marks);
 
 // Replaces the statement text of a query, keeping its parameter values when the new

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 QMutex g_captionMutex;
@@ -76,6 +78,17 @@ void TfErrorMessage::setTexts(const QString& message, const QString& detail)
     lErrorMsg->setText(message);
     mDt->setPlainText(detail);
     btShowDt->setVisible(!detail.isEmpty());
+    // A long message makes the window taller instead of being cut after two lines.
+    const QRect needed = lErrorMsg->fontMetrics().boundingRect(QRect(0, 0, lErrorMsg->width(), 0),
+                                                               Qt::AlignCenter | Qt::TextWordWrap, message);
+    const int labelHeight = std::max(41, needed.height() + 4);
+    m_extra = labelHeight - 41;
+    lErrorMsg->resize(lErrorMsg->width(), labelHeight);
+    mDt->move(mDt->x(), kClientHeight + m_extra);
+    const int top = (detailShown() ? kMemoBottom + 5 : kButtonTop) + m_extra;
+    btOK->move(btOK->x(), top);
+    btShowDt->move(btShowDt->x(), top);
+    setFixedSize(width(), detailShown() ? btOK->geometry().bottom() + 1 + kBelowButtons : kClientHeight + m_extra);
 }
 
 bool TfErrorMessage::detailShown() const
@@ -87,10 +100,10 @@ void TfErrorMessage::toggleDetail()
 {
     const bool show = mDt->isHidden();
     mDt->setVisible(show);
-    const int top = show ? kMemoBottom + 5 : kButtonTop;
+    const int top = (show ? kMemoBottom + 5 : kButtonTop) + m_extra;
     btOK->move(btOK->x(), top);
     btShowDt->move(btShowDt->x(), top);
-    setFixedSize(width(), show ? btOK->geometry().bottom() + 1 + kBelowButtons : kClientHeight);
+    setFixedSize(width(), show ? btOK->geometry().bottom() + 1 + kBelowButtons : kClientHeight + m_extra);
 }
 
 void TfErrorMessage::ShowError(const QString& messageError, const QString& detailError)

@@ -25,6 +25,7 @@ private:
     void toggleDetail();
 
     QLabel* m_picture;
+    int m_extra = 0;  // height the message needs beyond its two lines
     QLabel* lErrorMsg;
     QPushButton* btOK;
     QPushButton* btShowDt;

@@ -81,12 +81,17 @@ void HandleIBError(const fbsql::Error& e)
 {
     SendToEventViewer(e.text());
     TranslatedDbError t = TranslateDbError(e);
-    if (t.connectionLost) {
+    // A connection that could not be opened was never there to lose.
+    if (t.connectionLost && !e.duringAttach()) {
         lostConnection(e.text());
         return;
     }
     if (mainWindowPresent())
         throw t.error;
+    // Before the main window, whoever opens the connection reports the failure itself,
+    // in one window that names the settings file and the database.
+    if (e.duringAttach())
+        return;
     if (!canShowWindows()) {
         std::fprintf(stderr, "%s\n", t.error.message().toLocal8Bit().constData());
         return;

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -508,9 +509,29 @@ void TfrData::SaveActionTranslate()
     }
 }
 
+QWidget* TfrData::OwnerForm() const
+{
+    return FrameOwnerForm(this);
+}
+
+QWidget* FrameOwnerForm(const QWidget* frame)
+{
+    QWidget* w = frame ? frame->parentWidget() : nullptr;
+    while (w) {
+        if (w->property("TarvikForm").toBool() || w->inherits("tarvik::TfTemplate"))
+            return w;
+        QWidget* up = w->parentWidget();
+        // A form is a window of its own or the content of an MDI child window.
+        if (w->isWindow() || !up || qobject_cast<QMdiSubWindow*>(up))
+            return w;
+        w = up;
+    }
+    return nullptr;
+}
+
 QString TfrData::storedFormName() const
 {
-    QWidget* owner = parentWidget();
+    QWidget* owner = OwnerForm();
     return owner ? CutNameIndex(owner->objectName()) : QString();
 }
 

@@ -46,6 +46,11 @@ using TDataSetNotify = std::function<void(dataset::Query&)>;
 // The program's image list of action icons, by image index.
 using TImageList = QList<QIcon>;
 
+// The form a frame (or any control) stands on: the nearest ancestor marked as a form
+// (property "TarvikForm" or a template form), else the outermost ancestor inside its
+// window or MDI child window.
+QWidget* FrameOwnerForm(const QWidget* frame);
+
 // The base of the data frames: a query with its read transaction, an update object with
 // its write transaction, the statements from the stored-SQL cache by form and frame
 // name, four edit actions on a toolbar and a popup menu, and the rights flags.
@@ -163,7 +168,9 @@ public:
 
     // The form key of the stored SQL: "f" + DicName, or the owner's name without copy index.
     QString formKey() const;
-    // The owner's name without copy index (layouts, texts).
+    // The form the frame stands on, also when it sits inside a splitter or a panel of it.
+    QWidget* OwnerForm() const;
+    // The owner form's name without copy index (layouts, texts).
     QString storedFormName() const;
 
     // Shows a failed step: a processed database error with its own message and detail,

@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace tarvik::UfrGrid {
 
 int TfrGrid::RangeAnchor = -1;
@@ -720,18 +722,15 @@ QString TfrGrid::FastFilterCondition(const QString& field, const QString& typed,
 
 QString TfrGrid::FilteredSelect(const QString& select, const QString& condition)
 {
-    // A stored select may end with its own order: the condition must come before it.
-    static const QRegularExpression orderBy(QStringLiteral("\\border\\s+by\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    QRegularExpressionMatch last;
-    for (auto it = orderBy.globalMatch(select); it.hasNext();)
-        last = it.next();
-    if (!last.hasMatch())
+    // A stored select may end with its own order: the condition must come before it (an
+    // order inside a subquery is no end of the select).
+    const OrderByClause order = TrailingOrderBy(select);
+    if (order.start < 0)
         return select + condition;
-    QString head = select.left(last.capturedStart());
+    QString head = select.left(order.start);
     while (head.endsWith(QLatin1Char('\n')) || head.endsWith(QLatin1Char(' ')))
         head.chop(1);
-    return head + condition + QLatin1Char('\n') + select.mid(last.capturedStart());
+    return head + condition + QLatin1Char('\n') + select.mid(order.start);
 }
 
 void TfrGrid::setFastFindFieldFromGrid()
@@ -1084,7 +1083,7 @@ void TfrGrid::dblClick()
 
 bool TfrGrid::isFront() const
 {
-    QWidget* owner = parentWidget();
+    QWidget* owner = OwnerForm();
     if (!owner)
         return false;
     const QVariant v = owner->property("IsFrontWnd");
@@ -1163,7 +1162,7 @@ void TfrGrid::GridSave(TUDBGrid* grid)
     if (!DataBase() || !grid)
         return;
     QWidget* frame = grid->parentWidget();
-    QWidget* form = frame ? frame->parentWidget() : nullptr;
+    QWidget* form = frame ? FrameOwnerForm(frame) : nullptr;
     const QString fname = form ? CutNameIndex(form->objectName()) : QString();
     const QString gname = frame ? frame->objectName() : QString();
     if (!SaveSorting)
@@ -1205,7 +1204,8 @@ void TfrGrid::ColumnPreferences()
 
 void TfrGrid::saveColumnTitles()
 {
-    if (!DataBase())
+    // Titles belong to a language: without one (no user logged in) there is nowhere to keep them.
+    if (!DataBase() || LanguageID <= 0)
         return;
     const QList<GridColumn> cols = dbg->columns();
     for (qsizetype i = cols.size() - 1; i >= 0; --i) {
@@ -1257,7 +1257,9 @@ void TfrGrid::applyColumnTitlesToFields()
                 continue;
             FieldDisplay& fd = dbg->fieldDisplay(name);
             fd.displayLabel = row.value(1).toString();
-            const int size = q->fieldDef(q->fieldIndex(name)).size;
+            const dataset::FieldDef& def = q->fieldDef(q->fieldIndex(name));
+            // A number's storage size says nothing of its written width ("1 234 567.00").
+            const int size = def.type == dataset::FieldType::Numeric ? std::max(def.size, 12) : def.size;
             fd.displayWidth = std::min(25, std::max(size, static_cast<int>(fd.displayLabel.size())));
         }
     } catch (...) {

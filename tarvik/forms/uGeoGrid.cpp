@@ -79,7 +79,7 @@ void TfrGrid::UpdateGridActions(dataset::Query& dataSet)
     if (OnSetActionsEnable)
         OnSetActionsEnable(this);
     // A catalogue form keeps the rights flags itself.
-    QWidget* owner = parentWidget();
+    QWidget* owner = OwnerForm();
     if (owner && owner->inherits("tarvik::TfDicEx")) {
         if (AfterScroll)
             AfterScroll(dataSet);

@@ -1,11 +1,13 @@
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "common/digest/digest.h"
+#include "tarvik/app/demo_catalogue.h"
 #include "tarvik/app/program.h"
 #include "tarvik/app/splash.h"
 #include "tarvik/app/uMain.h"
 #include "tarvik/app/tests/ui_script.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/core/connection_settings.h"
 #include "tarvik/core/ferror_message.h"
 #include "tarvik/core/fire_data.h"
@@ -13,6 +15,8 @@
 #include "tarvik/core/machine_id.h"
 #include "tarvik/core/scope_options.h"
 #include "tarvik/core/session.h"
+#include "tarvik/core/sounds.h"
+#include "tarvik/forms/uGeoGrid.h"
 #include "common/dataset/query.h"
 #include "common/fbexception/fbexception.h"
 #include "tarvik/front/password_dlg.h"
@@ -21,6 +25,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -199,12 +207,35 @@ TEST_F(ProgramRun, LastUserValueAndThePasswordFromTheEnvironment)
     stored.WFont = QFont(QStringLiteral("Serif Test Face"));
     stored.WFont.setPixelSize(15);
     sql(QStringLiteral("insert into SEC_WS_FONTS (WS_ID, FONT_BACK_INTERFACE) values (1, :F)"), {stored.toBlob()});
+    // A sound player in place of the system's: it keeps the environment it was given.
+    QTemporaryDir bin;
+    const QString seen = bin.filePath(QStringLiteral("environ"));
+    {
+        QFile player(bin.filePath(QStringLiteral("aplay")));
+        ASSERT_TRUE(player.open(QIODevice::WriteOnly));
+        player.write("#!/bin/sh\ntr '\\000' '\\n' < /proc/$$/environ > '" + seen.toUtf8() + ".part'; mv '" +
+                     seen.toUtf8() + ".part' '" + seen.toUtf8() + "'\n");
+        player.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + oldPath);
     UiScript script;
-    atBackOffice(script, [](TfMain* m) {
+    atBackOffice(script, [&](TfMain* m) {
         EXPECT_EQ(m->sbText(1), QStringLiteral("admin"));
         EXPECT_EQ(m->dlg->NewFont().family(), QStringLiteral("Serif Test Face"));
+        EXPECT_FALSE(qEnvironmentVariableIsSet("TARVIK_PASS"));
+        ASSERT_TRUE(PlayWaveResource(QStringLiteral("COOK_ORDER")));
+        for (int i = 0; i < 500 && !QFile::exists(seen); ++i)
+            QTest::qWait(10);
+        QFile env(seen);
+        ASSERT_TRUE(env.open(QIODevice::ReadOnly));
+        const QByteArray vars = env.readAll();
+        EXPECT_TRUE(vars.contains("PATH="));  // the player's environment was read
+        EXPECT_FALSE(vars.contains("TARVIK_PASS"));
+        EXPECT_FALSE(vars.contains(demoPassword.toUtf8()));
     });
     EXPECT_EQ(run({QStringLiteral("-debug"), QStringLiteral("-user=nobody"), QStringLiteral("-user=admin")}), ExitNormal);
+    qputenv("PATH", oldPath);
     EXPECT_TRUE(script.done());
 }
 
@@ -225,13 +256,12 @@ TEST_F(ProgramRun, CodeAppendixOutOfRangeIsReportedAndZeroUsed)
     EXPECT_TRUE(script.done());
 }
 
-TEST_F(ProgramRun, NoDatabaseEndsWithAFailure)
+TEST_F(ProgramRun, NoDatabaseGivesOneWindowThatNamesTheSettingsFileAndTheDatabase)
 {
     QFile::remove(m_db.path());
     QStringList shown;
-    UiScript script;
-    // First the start-up caches' error windows, then the main window's connection box.
     int errorWindows = 0;
+    UiScript script;
     script.then([&] {
         QWidget* w = QApplication::activeModalWidget();
         if (auto* e = qobject_cast<TfErrorMessage*>(w); e && e->isVisible()) {
@@ -239,15 +269,117 @@ TEST_F(ProgramRun, NoDatabaseEndsWithAFailure)
             e->accept();
         } else if (auto* f = qobject_cast<TMessageForm*>(w); f && f->isVisible()) {
             shown << messageOf(f);
+            // Title and button in words although no database text can be read.
+            EXPECT_EQ(f->windowTitle(), TUDBDialogs::BuiltInMsg(QStringLiteral("SMsgDlgError")));
+            EXPECT_FALSE(f->windowTitle().startsWith(QStringLiteral("SMsgDlg")));
+            EXPECT_FALSE(f->findChild<QPushButton*>(QStringLiteral("OK"))->text().startsWith(QStringLiteral("SMsgDlg")));
+            const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+            QDir().mkpath(dir);
+            f->grab().save(dir + QStringLiteral("/no_database.png"));
             click(f, "OK");
             return true;
         }
         return false;
     });
     EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=x")}), ExitNoConnection);
-    EXPECT_GE(errorWindows, 1);
+    EXPECT_EQ(errorWindows, 0);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Не удалось подключиться к базе данных.")));
+    EXPECT_TRUE(shown[0].contains(m_db.path()));
+    EXPECT_TRUE(shown[0].contains(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini"))));
+    EXPECT_TRUE(script.done());
+
+    // Without a settings file the window says so.
+    QFile::remove(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini")));
+    shown.clear();
+    script.then([&] {
+        auto* f = qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
+        if (!f || !f->isVisible())
+            return false;
+        shown << messageOf(f);
+        click(f, "OK");
+        return true;
+    });
+    EXPECT_EQ(run({}), ExitNoConnection);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini"))));
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(ProgramRun, AClosedServerPortEndsWithNoConnection)
+{
+    // A port nothing listens on: bound, never listened to, closed again.
+    int port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    QFile f(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QStringLiteral("[connection]\ndb=127.0.0.1/%1:%2\nlogin=TARVIK_LOGIN\npassword=x\n").arg(port).arg(m_db.path()).toUtf8());
+    f.close();
+    int boxes = 0;
+    UiScript script;
+    script.then([&] {
+        auto* m = qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
+        if (!m || !m->isVisible())
+            return false;
+        ++boxes;
+        click(m, "OK");
+        return true;
+    });
+    EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=x")}), ExitNoConnection);
+    EXPECT_EQ(boxes, 1);
+}
+
+// The demo catalogue as a user opens it: through the main window's own action, the
+// frame bound by the main window, no fetch-all and no test-only setup.
+TEST_F(ProgramRun, TheDemoCatalogueOpensFromTheMainWindowWithAllItsRows)
+{
+    UiScript script;
+    atBackOffice(script, [](TfMain* m) {
+        m->resize(900, 600);
+        m->acDIC_DEMO->trigger();
+        auto* form = m->findChild<TfDIC_DEMO*>();
+        ASSERT_NE(form, nullptr);
+        QTest::qWait(50);
+        uGeoGrid::TfrGrid* fr = form->frMaster;
+        EXPECT_EQ(fr->storedFormName(), QStringLiteral("fDIC_DEMO"));
+        EXPECT_NE(form->windowTitle(), QStringLiteral("fDIC_DEMO"));
+        ASSERT_TRUE(fr->qr()->isActive());
+        TUDBGrid* grid = fr->GridDB();
+        EXPECT_TRUE(grid->isColumnHidden(fr->qr()->fieldIndex(QStringLiteral("ID"))));
+        EXPECT_EQ(grid->model()->rowCount(), 3);
+        // Titles, texts and icons come from the database and the main window.
+        const int name = fr->qr()->fieldIndex(QStringLiteral("NAME"));
+        const int price = fr->qr()->fieldIndex(QStringLiteral("PRICE"));
+        EXPECT_EQ(grid->model()->headerData(name, Qt::Horizontal).toString(), QStringLiteral("Назва"));
+        EXPECT_FALSE(fr->acRefresh->icon().isNull());
+        EXPECT_FALSE(fr->acAdd->icon().isNull());
+        EXPECT_NE(fr->acRefresh->text(), QString());
+        EXPECT_NE(fr->acRefresh->toolTip(), QString());
+        // A click on the price title sorts by it and keeps every row.
+        QHeaderView* header = grid->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(price) + 5, header->height() / 2));
+        QTest::qWait(50);
+        ASSERT_TRUE(fr->qr()->isActive());
+        EXPECT_EQ(grid->model()->rowCount(), 3);
+        QStringList prices;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            prices << grid->model()->index(r, name).data().toString();
+        EXPECT_EQ(prices, (QStringList{QStringLiteral("Чай"), QStringLiteral("Кава"), QStringLiteral("Борщ")}));
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        m->grab().save(dir + QStringLiteral("/demo_catalogue_by_price.png"));
+        // A second trigger brings the same window forward.
+        m->acDIC_DEMO->trigger();
+        EXPECT_EQ(m->findChildren<TfDIC_DEMO*>().size(), 1);
+    });
+    script.onModal<TMessageForm>([](TMessageForm* f) { click(f, "Yes"); });  // the exit confirmation
+    // Not in debug mode: that shows the key columns a user never sees.
+    EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}), ExitNormal);
     EXPECT_TRUE(script.done());
 }
 

@@ -109,15 +109,15 @@ TEST(UDBDialogs, DetailFoldsOutAndBack)
 
     std::unique_ptr<TMessageForm> f(dlg.CreateMessageDialog(QStringLiteral("m"), QStringLiteral("server text"), mtError, {mbOK}, true));
     ASSERT_NE(f->detailButton(), nullptr);
-    EXPECT_EQ(f->detailButton()->text(), QStringLiteral("SMsgDlgDetail>>"));
+    EXPECT_EQ(f->detailButton()->text(), TUDBDialogs::BuiltInMsg(QStringLiteral("SMsgDlgDetail")) + QStringLiteral(">>"));
     EXPECT_EQ(f->detailMemo()->toPlainText(), QStringLiteral("server text"));
     const int h = f->height();
     EXPECT_GE(f->detailMemo()->y(), h);  // hidden below the visible area
     QTest::mouseClick(f->detailButton(), Qt::LeftButton);
-    EXPECT_EQ(f->detailButton()->text(), QStringLiteral("SMsgDlgDetail<<"));
+    EXPECT_EQ(f->detailButton()->text(), TUDBDialogs::BuiltInMsg(QStringLiteral("SMsgDlgDetail")) + QStringLiteral("<<"));
     EXPECT_EQ(f->height(), h + 100);
     QTest::mouseClick(f->detailButton(), Qt::LeftButton);
-    EXPECT_EQ(f->detailButton()->text(), QStringLiteral("SMsgDlgDetail>>"));
+    EXPECT_EQ(f->detailButton()->text(), TUDBDialogs::BuiltInMsg(QStringLiteral("SMsgDlgDetail")) + QStringLiteral(">>"));
     EXPECT_EQ(f->height(), h);
 }
 
@@ -132,12 +132,14 @@ TEST(UDBDialogs, CtrlCCopiesCaptionMessageAndButtons)
     EXPECT_FALSE(dlg.Confirm(QStringLiteral("Delete the row?")));
     const QString d = QString(27, QLatin1Char('-')) + QStringLiteral("\r\n");
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              d + QStringLiteral("SMsgDlgConfirm\r\n") + d + QStringLiteral("Delete the row?\r\n") + d +
-                  QStringLiteral("SMsgDlgYes   SMsgDlgNo   \r\n") + d);
+              d + TUDBDialogs::BuiltInMsg(QStringLiteral("SMsgDlgConfirm")) + QStringLiteral("\r\n") + d +
+                  QStringLiteral("Delete the row?\r\n") + d + TUDBDialogs::BuiltInMsg(QStringLiteral("SMsgDlgYes")) +
+                  QStringLiteral("   ") + TUDBDialogs::BuiltInMsg(QStringLiteral("SMsgDlgNo")) + QStringLiteral("   \r\n") + d);
 
     std::unique_ptr<TMessageForm> f(dlg.CreateMessageDialog(QStringLiteral("x"), QStringLiteral("y"), mtCustom, {mbOK}, true));
     f->findChild<QPushButton*>(QStringLiteral("OK"))->setText(QStringLiteral("&OK"));
-    EXPECT_TRUE(f->clipboardText().contains(QStringLiteral("OK   SMsgDlgDetail>>   \r\n")));
+    EXPECT_TRUE(f->clipboardText().contains(QStringLiteral("OK   ") + TUDBDialogs::BuiltInMsg(QStringLiteral("SMsgDlgDetail")) +
+                                            QStringLiteral(">>   \r\n")));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Image")), nullptr);
 }
 

@@ -38,10 +38,19 @@ TEST(GridSort, OrderByIsWrittenIntoTheSelectText)
     const Case cases[] = {
         {"select * from T", name, "select * from T\norder by NAME"},
         {"select * from T\norder by ID", two, "select * from T\norder by NAME, PRICE desc"},
-        // Cutting the sort drops everything from "order by" on, later lines included.
-        {"select * from T\nORDER BY ID\nrows 10", {}, "select * from T\n"},
-        // Other words on the "order by" line are lost.
-        {"select * from T\nOrder By ID rows 10", name, "select * from T\norder by NAME"},
+        // The demo's shape: the whole select on one line ending in its order.
+        {"select R_ID as ID, NAME from P(:ID, :F) order by NAME", two,
+         "select R_ID as ID, NAME from P(:ID, :F)\norder by NAME, PRICE desc"},
+        {"select * from T order by NAME", {}, "select * from T "},
+        // The clause broken over lines, and what follows it, stay whole.
+        {"select * from T\nORDER\n  BY ID,\n NAME\nrows 10", name, "select * from T\norder by NAME\nrows 10"},
+        {"select * from T\nOrder By ID rows 10", {}, "select * from T\n rows 10"},
+        // An order inside a subquery, a string or a comment is not the select's own.
+        {"select * from T where ID in (select first 1 ID from U order by ID)", name,
+         "select * from T where ID in (select first 1 ID from U order by ID)\norder by NAME"},
+        {"select 'order by X' as S from T -- order by Y\n", name, "select 'order by X' as S from T -- order by Y\norder by NAME"},
+        {"select * from T /* order by Z */ order by ID desc", name, "select * from T /* order by Z */\norder by NAME"},
+        {"select BORDER_BY from T", name, "select BORDER_BY from T\norder by NAME"},
         {"select * from T", {}, "select * from T"},
     };
     for (const Case& c : cases)
@@ -163,6 +172,56 @@ TEST_F(GridTest, ARightClickOpensThePopupWithoutMovingTheRow)
     menu.hide();
     QTest::mouseClick(m_grid.viewport(), Qt::LeftButton, Qt::NoModifier, third);
     EXPECT_EQ(m_q->recNo(), 3);
+}
+
+// The list as a user meets it: the key column hidden, nothing fetched beyond the first
+// row by the caller; the grid fetches to fill its view and follows the keys.
+TEST_F(GridTest, RowsAreFetchedToFillTheViewWhileTheKeyColumnIsHidden)
+{
+    m_q->setSql(QStringLiteral("with recursive R (N) as (select 1 from RDB$DATABASE union all select N + 1 from R "
+                               "where N < 600) select N as ID, 'Row ' || N as NAME from R"));
+    m_grid.fieldDisplay(QStringLiteral("ID")).visible = false;
+    m_q->open();
+    m_grid.setDataSet(m_q.get());
+    m_grid.resize(400, 300);
+    m_grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_grid));
+    QTest::qWait(20);
+    ASSERT_TRUE(m_grid.isColumnHidden(col("ID")));
+    const int visibleRows = m_grid.viewport()->height() / m_grid.rowHeight(0);
+    EXPECT_GT(m_grid.model()->rowCount(), visibleRows);
+    EXPECT_LT(m_grid.model()->rowCount(), 600);  // no fetch-all behind the scenes
+    // Down past the fetched rows and the end of the list reach the last row.
+    m_grid.setFocus();
+    const int fetched = m_grid.model()->rowCount();
+    m_q->moveTo(fetched - 1);
+    QTest::keyClick(&m_grid, Qt::Key_Down);
+    QTest::qWait(20);
+    EXPECT_GT(m_grid.model()->rowCount(), fetched);
+    EXPECT_EQ(m_q->value(QStringLiteral("ID")).toInt(), fetched + 1);
+    for (int i = 0; i < 40 && m_grid.model()->rowCount() < 600; ++i) {
+        QTest::keyClick(&m_grid, Qt::Key_End, Qt::ControlModifier);
+        QTest::qWait(5);
+    }
+    EXPECT_EQ(m_grid.model()->rowCount(), 600);
+    // A re-open starts over and fills the view again.
+    m_q->close();
+    m_q->open();
+    QTest::qWait(20);
+    EXPECT_GT(m_grid.model()->rowCount(), visibleRows);
+}
+
+TEST_F(GridTest, ARightClickTellsTheOwnerBeforeThePopup)
+{
+    open(QString::fromLatin1(kRows));
+    QMenu menu;
+    menu.addAction(QStringLiteral("x"));
+    m_grid.setPopupMenu(&menu);
+    Qt::MouseButton heard = Qt::NoButton;
+    m_grid.OnMouseDown = [&](QMouseEvent* e) { heard = e->button(); };
+    QTest::mouseClick(m_grid.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(20, 10));
+    EXPECT_EQ(heard, Qt::RightButton);
+    menu.hide();
 }
 
 TEST_F(GridTest, ColumnSettingsShowHideAndRename)

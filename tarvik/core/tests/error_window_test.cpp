@@ -116,6 +116,41 @@ protected:
 
 } // namespace
 
+TEST(ErrorWindow, AMessageOfManyLinesIsShownWholeAndTheButtonsMoveBelowIt)
+{
+    struct Parts {
+        QLabel* msg;
+        QPushButton* ok;
+        QPushButton* dt;
+        QPlainTextEdit* memo;
+    };
+    auto parts = [](TfErrorMessage& w) {
+        return Parts{w.findChild<QLabel*>(QStringLiteral("lErrorMsg")), w.findChild<QPushButton*>(QStringLiteral("btOK")),
+                     w.findChild<QPushButton*>(QStringLiteral("btShowDt")),
+                     w.findChild<QPlainTextEdit*>(QStringLiteral("mDt"))};
+    };
+    TfErrorMessage two;
+    two.setTexts(QStringLiteral("one line"), QStringLiteral("detail"));
+    TfErrorMessage many;
+    const QString text = QStringLiteral("first\nsecond\nthird\nfourth\nfifth");
+    many.setTexts(text, QStringLiteral("detail"));
+    const Parts t = parts(two);
+    const Parts m = parts(many);
+    const QRect needed =
+        m.msg->fontMetrics().boundingRect(QRect(0, 0, m.msg->width(), 0), Qt::AlignCenter | Qt::TextWordWrap, text);
+    EXPECT_GE(m.msg->height(), needed.height());
+    EXPECT_GT(m.msg->height(), t.msg->height());
+    EXPECT_GE(m.ok->y(), m.msg->geometry().bottom());
+    EXPECT_EQ(many.height() - two.height(), m.ok->y() - t.ok->y());
+    // The detail still folds out below the message and back.
+    const int h = many.height();
+    m.dt->click();
+    EXPECT_GE(m.memo->y(), m.msg->geometry().bottom());
+    EXPECT_GT(m.ok->y(), m.memo->geometry().bottom());
+    m.dt->click();
+    EXPECT_EQ(many.height(), h);
+}
+
 TEST_F(ErrorHook, WithTheMainWindowTheErrorIsRaisedTranslatedAfterGoingToTheEventViewer)
 {
     setMainWindowPresent(true);

@@ -109,4 +109,8 @@ TEST(FastFilterText, TypedTextIsALiteralAndGoesBeforeAClosingOrder)
               QStringLiteral("select * from T where X"));
     EXPECT_EQ(TfrGrid::FilteredSelect(QStringLiteral("select * from P(:ID) order by NAME"), QStringLiteral(" where X")),
               QStringLiteral("select * from P(:ID) where X\norder by NAME"));
+    // A subquery's own order is inside the select: the condition goes at its end.
+    EXPECT_EQ(TfrGrid::FilteredSelect(QStringLiteral("select * from T where ID in (select first 1 ID from U order by ID)"),
+                                      QStringLiteral(" and X")),
+              QStringLiteral("select * from T where ID in (select first 1 ID from U order by ID) and X"));
 }

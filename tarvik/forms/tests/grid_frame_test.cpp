@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -88,7 +90,7 @@ protected:
         {
             fbsql::Connection c(s_db->embeddedParams());
             c.open();
-            DBExecValue(c, QStringLiteral("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT) "
+            DBExecValue(c, QStringLiteral("update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT) "
                                           "values (1, 'frGrid', 'acAdd', 'Додати', 'Новий рядок')"));
         }
         FireData().Init(ini);
@@ -123,9 +125,9 @@ protected:
     }
 
     // A frame as a catalogue form builds it.
-    uGeoGrid::TfrGrid* makeFrame(bool open = true)
+    uGeoGrid::TfrGrid* makeFrame(bool open = true, QWidget* parent = nullptr)
     {
-        auto* fr = new uGeoGrid::TfrGrid(m_form.get());
+        auto* fr = new uGeoGrid::TfrGrid(parent ? parent : m_form.get());
         fr->setObjectName(QStringLiteral("frMaster"));
         fr->setDicName(QStringLiteral("T_GRID"));
         fr->setGenerator(QStringLiteral("gen_t_grid_id"));
@@ -386,6 +388,42 @@ TEST_F(GridFrameTest, ConfirmedColumnSettingsStoreTheLayoutAndTheTitles)
                                                    "'GRP_ID', 'DOC_STATE')"))
                   .toInt(),
               0);
+}
+
+TEST_F(GridFrameTest, AFrameInsideASplitterOrPanelStoresItsLayoutUnderTheForm)
+{
+    for (const char* placement : {"splitter", "panel"}) {
+        SCOPED_TRACE(placement);
+        DBExecValue(*m_conn, QStringLiteral("delete from INT_GRIDS"));
+        QWidget* parent = nullptr;
+        if (QString::fromLatin1(placement) == QLatin1String("splitter")) {
+            auto* split = new QSplitter(m_form.get());
+            split->setObjectName(QStringLiteral("spMain"));
+            split->addWidget(new QWidget);
+            parent = split;
+        } else {
+            auto* outer = new QFrame(m_form.get());
+            outer->setObjectName(QStringLiteral("pnlTop"));
+            auto* inner = new QFrame(outer);
+            inner->setObjectName(QStringLiteral("pnlInner"));
+            (new QVBoxLayout(outer))->addWidget(inner);
+            parent = inner;
+        }
+        auto* fr = makeFrame(true, parent);
+        if (auto* split = qobject_cast<QSplitter*>(parent))
+            split->addWidget(fr);
+        EXPECT_EQ(fr->OwnerForm(), m_form.get());
+        EXPECT_EQ(fr->storedFormName(), QStringLiteral("fT_GRID"));
+        ModalScript script;
+        script.then([](QWidget* w) { static_cast<TdlgColSett*>(w)->OKBtn->click(); });
+        fr->acColPref->trigger();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from INT_GRIDS where FORM_NAME = 'fT_GRID' and "
+                                                       "GRID_NAME = 'frMaster'"))
+                      .toInt(),
+                  1);
+        delete fr;
+    }
 }
 
 TEST_F(GridFrameTest, ADoubleClickOnARowEditsItUnlessTheFormSaysNo)
