@@ -3,6 +3,8 @@
 #include "mirellon/service_log.h"
 #include "mirellon/uServiceMain.h"
 
+#include "common/sysproc/systemd_unit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +12,6 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <iostream>
 #include <mutex>
 #include <thread>
 
@@ -19,19 +20,6 @@
 namespace mirellon {
 
 namespace {
-
-QString unitFile(const QString& unitDir)
-{
-    return QDir(unitDir).filePath(QLatin1String(kServiceName) + QStringLiteral(".service"));
-}
-
-// A path as systemd reads it: in double quotes, with backslash escapes.
-QString systemdQuoted(QString s)
-{
-    s.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    s.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
 
 // The 100 ms scheduler timer: ticks on a thread of its own while enabled.
 class SchedulerTimer {
@@ -78,68 +66,20 @@ QString ProgramDir()
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
 }
 
-bool InstallService(const QString& unitDir, const QString& executable, QString* error)
+tarvik::SystemdUnit ServiceUnit()
 {
-    QFile f(unitFile(unitDir));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (error)
-            *error = f.fileName() + QStringLiteral(": ") + f.errorString();
-        return false;
-    }
-    const QByteArray unit = QStringLiteral(
-        "[Unit]\n"
-        "Description=%1\n"
-        "After=network-online.target firebird3.0.service\n"
-        "Wants=network-online.target\n"
-        "\n"
-        "[Service]\n"
-        "Type=simple\n"
-        "ExecStart=%2\n"
-        "WorkingDirectory=%3\n"
-        "KillSignal=SIGTERM\n"
-        "TimeoutStopSec=45\n"
-        "Restart=on-failure\n"
-        "\n"
-        "[Install]\n"
-        "WantedBy=multi-user.target\n")
-        .arg(QLatin1String(kServiceDisplayName), systemdQuoted(executable),
-             systemdQuoted(QFileInfo(executable).absolutePath()))
-        .toUtf8();
-    if (f.write(unit) != unit.size()) {
-        if (error)
-            *error = f.fileName() + QStringLiteral(": ") + f.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool UninstallService(const QString& unitDir, QString* error)
-{
-    QFile f(unitFile(unitDir));
-    if (f.exists() && !f.remove()) {
-        if (error)
-            *error = f.fileName() + QStringLiteral(": ") + f.errorString();
-        return false;
-    }
-    return true;
+    tarvik::SystemdUnit unit;
+    unit.name = QLatin1String(kServiceName);
+    unit.description = QLatin1String(kServiceDisplayName);
+    unit.after = QStringLiteral("network-online.target firebird3.0.service");
+    unit.stopTimeoutSec = 45;  // a task is given 30 seconds to finish
+    return unit;
 }
 
 int RunService(const QStringList& args)
 {
-    const QString first = args.value(1);
-    if (first == QStringLiteral("-install") || first == QStringLiteral("-uninstall")) {
-        QString unitDir = QStringLiteral("/etc/systemd/system");
-        for (const QString& a : args.mid(2))
-            if (a.startsWith(QStringLiteral("-unitdir=")))
-                unitDir = a.mid(9);
-        QString error;
-        const bool ok = first == QStringLiteral("-install")
-                            ? InstallService(unitDir, QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), &error)
-                            : UninstallService(unitDir, &error);
-        if (!ok)
-            std::cerr << error.toStdString() << '\n';
-        return ok ? 0 : 1;
-    }
+    if (const std::optional<int> code = tarvik::RunUnitCommand(args, ServiceUnit()))
+        return *code;
 
     // The control signals are taken by this thread alone; every thread started from here
     // inherits the mask.

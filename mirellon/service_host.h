@@ -1,4 +1,6 @@
 #pragma once
+#include "common/sysproc/systemd_unit.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,9 +10,8 @@ namespace mirellon {
 inline constexpr const char* kServiceName = "fSdlService";
 inline constexpr const char* kServiceDisplayName = "Mirellon Service";
 
-// Writes or removes "<unitDir>/fSdlService.service"; false with the reason on failure.
-bool InstallService(const QString& unitDir, const QString& executable, QString* error);
-bool UninstallService(const QString& unitDir, QString* error);
+// The systemd unit "-install" writes.
+tarvik::SystemdUnit ServiceUnit();
 
 // The program: "-install" / "-uninstall" [-unitdir=DIR], or the service in the
 // foreground. SIGTERM, SIGINT and SIGHUP stop it, SIGUSR1 pauses and SIGUSR2 continues

@@ -4,6 +4,8 @@
 #include "saveno/uLogger.h"
 #include "saveno/uReplicatorServer.h"
 
+#include "common/sysproc/systemd_unit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,6 @@
 #include <csignal>
 #include <ctime>
 #include <exception>
-#include <iostream>
 
 #include <pthread.h>
 #include <sys/resource.h>
@@ -180,77 +181,18 @@ QString ProgramDir()
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
 }
 
-namespace {
-
-QString unitPath(const QString& unitDir)
+tarvik::SystemdUnit ServiceUnit()
 {
-    return QDir(unitDir).filePath(QLatin1String(kServiceName) + QStringLiteral(".service"));
-}
-
-// systemd reads a path in double quotes with backslash escapes.
-QString unitQuoted(const QString& s)
-{
-    QString out = s;
-    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + out + QLatin1Char('"');
-}
-
-}  // namespace
-
-bool InstallService(const QString& unitDir, const QString& executable, QString* error)
-{
-    QFile f(unitPath(unitDir));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (error)
-            *error = f.fileName() + QStringLiteral(": ") + f.errorString();
-        return false;
-    }
-    QTextStream out(&f);
-    out << "[Unit]\n"
-        << "Description=" << kServiceDisplayName << "\n"
-        << "After=network-online.target\n"
-        << "Wants=network-online.target\n\n"
-        << "[Service]\n"
-        << "Type=simple\n"
-        << "ExecStart=" << unitQuoted(executable) << "\n"
-        << "WorkingDirectory=" << unitQuoted(QFileInfo(executable).absolutePath()) << "\n"
-        << "KillSignal=SIGTERM\n"
-        << "TimeoutStopSec=15\n"
-        << "Restart=on-failure\n\n"
-        << "[Install]\n"
-        << "WantedBy=multi-user.target\n";
-    out.flush();
-    return f.error() == QFileDevice::NoError;
-}
-
-
-bool UninstallService(const QString& unitDir, QString* error)
-{
-    QFile f(unitPath(unitDir));
-    if (f.exists() && !f.remove()) {
-        if (error)
-            *error = f.fileName() + QStringLiteral(": ") + f.errorString();
-        return false;
-    }
-    return true;
+    tarvik::SystemdUnit unit;
+    unit.name = QLatin1String(kServiceName);
+    unit.description = QLatin1String(kServiceDisplayName);
+    return unit;
 }
 
 int RunService(const QStringList& args)
 {
-    const QString first = args.value(1);
-    if (first == QStringLiteral("-install") || first == QStringLiteral("-uninstall")) {
-        QString unitDir = QStringLiteral("/etc/systemd/system");
-        for (const QString& a : args.mid(2))
-            if (a.startsWith(QStringLiteral("-unitdir=")))
-                unitDir = a.mid(9);
-        QString error;
-        const bool ok = first == QStringLiteral("-install")
-                            ? InstallService(unitDir, QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), &error)
-                            : UninstallService(unitDir, &error);
-        if (!ok)
-            std::cerr << error.toStdString() << '\n';
-        return ok ? 0 : 1;
-    }
+    if (const std::optional<int> code = tarvik::RunUnitCommand(args, ServiceUnit()))
+        return *code;
 
     // The signals are taken synchronously by this (service) thread only; every other
     // thread inherits the mask.

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/sysproc/systemd_unit.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -55,9 +57,8 @@ private:
 inline constexpr const char* kServiceName = "ReplicatorService";
 inline constexpr const char* kServiceDisplayName = "UReplicatorService";
 
-// Writes or removes "<unitDir>/ReplicatorService.service"; false with a message on failure.
-bool InstallService(const QString& unitDir, const QString& executable, QString* error);
-bool UninstallService(const QString& unitDir, QString* error);
+// The systemd unit "-install" writes.
+tarvik::SystemdUnit ServiceUnit();
 
 // The program: "-install" / "-uninstall" [-unitdir=DIR], or the daemon. SIGTERM and
 // SIGINT stop it, SIGUSR1 pauses and SIGUSR2 continues the work.
