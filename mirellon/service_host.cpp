@@ -3,7 +3,7 @@
 #include "mirellon/service_log.h"
 #include "mirellon/uServiceMain.h"
 
-#include "common/sysproc/systemd_unit.h"
+#include "common/sysproc/daemon.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +14,6 @@
 #include <csignal>
 #include <mutex>
 #include <thread>
-
-#include <pthread.h>
 
 namespace mirellon {
 
@@ -61,11 +59,6 @@ private:
 
 }  // namespace
 
-QString ProgramDir()
-{
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-}
-
 tarvik::SystemdUnit ServiceUnit()
 {
     tarvik::SystemdUnit unit;
@@ -81,16 +74,9 @@ int RunService(const QStringList& args)
     if (const std::optional<int> code = tarvik::RunUnitCommand(args, ServiceUnit()))
         return *code;
 
-    // The control signals are taken by this thread alone; every thread started from here
-    // inherits the mask.
-    sigset_t set;
-    sigemptyset(&set);
-    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2})
-        sigaddset(&set, s);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
+    const sigset_t set = tarvik::BlockControlSignals();
 
-    const QString dir = ProgramDir();
+    const QString dir = tarvik::RunningProgramDir();
     SetServiceLogFolder(dir);
     WriteServiceLog(QStringLiteral("Служба запущена"));
     int code = 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/sysproc/systemd_unit.h"
+#include "common/sysproc/daemon.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,8 +17,5 @@ tarvik::SystemdUnit ServiceUnit();
 // foreground. SIGTERM, SIGINT and SIGHUP stop it, SIGUSR1 pauses and SIGUSR2 continues
 // the scheduler. Returns the exit code: 0 after a stop, 1 when the service could not run.
 int RunService(const QStringList& args);
-
-// The folder of the running program.
-QString ProgramDir();
 
 }  // namespace mirellon

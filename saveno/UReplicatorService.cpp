@@ -4,7 +4,7 @@
 #include "saveno/uLogger.h"
 #include "saveno/uReplicatorServer.h"
 
-#include "common/sysproc/systemd_unit.h"
+#include "common/sysproc/daemon.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,7 +178,7 @@ void TWorkServiceThread::Execute()
 
 QString ProgramDir()
 {
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    return tarvik::RunningProgramDir();
 }
 
 tarvik::SystemdUnit ServiceUnit()
@@ -194,14 +194,7 @@ int RunService(const QStringList& args)
     if (const std::optional<int> code = tarvik::RunUnitCommand(args, ServiceUnit()))
         return *code;
 
-    // The signals are taken synchronously by this (service) thread only; every other
-    // thread inherits the mask.
-    sigset_t set;
-    sigemptyset(&set);
-    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2})
-        sigaddset(&set, s);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
+    const sigset_t set = tarvik::BlockControlSignals();
 
     const QString dir = ProgramDir();
     auto work = std::make_unique<TWorkServiceThread>(dir);

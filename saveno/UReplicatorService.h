@@ -1,5 +1,5 @@
 #pragma once
-#include "common/sysproc/systemd_unit.h"
+#include "common/sysproc/daemon.h"
 
 #include <QString>
 #include <QStringList>

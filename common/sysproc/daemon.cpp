@@ -1,10 +1,12 @@
-#include "common/sysproc/systemd_unit.h"
+#include "common/sysproc/daemon.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <iostream>
+
+#include <pthread.h>
 
 namespace tarvik {
 
@@ -83,6 +85,22 @@ std::optional<int> RunUnitCommand(const QStringList& args, SystemdUnit unit)
     if (!ok)
         std::cerr << error.toStdString() << '\n';
     return ok ? 0 : 1;
+}
+
+sigset_t BlockControlSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2})
+        sigaddset(&set, s);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    return set;
+}
+
+QString RunningProgramDir()
+{
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
 }
 
 }  // namespace tarvik

@@ -4,9 +4,14 @@
 
 #include <optional>
 
+#include <csignal>
+
 namespace tarvik {
 
-// The systemd unit of one of the daemons, which run in the foreground.
+// What the daemons share: their systemd unit (they run in the foreground), their control
+// signals and their folder.
+
+// The systemd unit of one of the daemons.
 struct SystemdUnit {
     QString name;         // "<name>.service"
     QString description;
@@ -24,5 +29,13 @@ bool UninstallSystemdUnit(const QString& unitDir, const QString& name, QString* 
 // /etc/systemd/system): does it, says why on standard error when it fails, and returns the
 // exit code. Nothing for any other command line. The unit's executable is this program.
 std::optional<int> RunUnitCommand(const QStringList& args, SystemdUnit unit);
+
+// The stop signals (SIGTERM, SIGINT, SIGHUP) and the pause and continue signals (SIGUSR1,
+// SIGUSR2), blocked in the calling thread, so that only it takes them (with sigwait) and
+// every thread it starts inherits the mask; SIGPIPE is ignored. Returns the set.
+sigset_t BlockControlSignals();
+
+// The folder of the running program.
+QString RunningProgramDir();
 
 }  // namespace tarvik
