@@ -112,7 +112,7 @@ void TfTemplateEx::done(int r)
     bool canClose = true;
     FormCloseQuery(canClose);
     if (canClose)
-        QDialog::done(r);
+        finish(r);
 }
 
 void TfTemplateEx::FormCreate()

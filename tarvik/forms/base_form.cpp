@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QShowEvent>
 
 namespace tarvik {
@@ -53,6 +54,13 @@ void TBaseForm::showEvent(QShowEvent* e)
 QString TBaseForm::storedName() const
 {
     return CutNameIndex(objectName());
+}
+
+void TBaseForm::finish(int r)
+{
+    QDialog::done(r);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
 }
 
 QAction* TBaseForm::addFormAction(const QString& name, const QKeySequence& key)

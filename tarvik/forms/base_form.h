@@ -31,6 +31,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     // The form's name without a copy index: the key of its stored texts and layouts.
     QString storedName() const;
+    // Ends the form with a result; a form shown in an MDI child window closes that too.
+    void finish(int r);
     // An action of the form named after itself, reachable by its key while the form is active.
     QAction* addFormAction(const QString& name, const QKeySequence& key = {});
 

@@ -138,7 +138,7 @@ TfTemplate::~TfTemplate() = default;
 void TfTemplate::done(int r)
 {
     FormClose();
-    QDialog::done(r);
+    finish(r);
 }
 
 void TfTemplate::FormCreate()

@@ -23,7 +23,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -815,6 +818,24 @@ TEST_F(BaseFormsTest, ControlBoundsAreStoredAndTheTranslatorRetranslatesForAdmin
     f.acTranslate->trigger();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(f.labels[1]->text(), QStringLiteral("renamed"));
+}
+
+TEST_F(BaseFormsTest, FormInAnMdiWindowClosesItsWindowAndSavesItsPlacement)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* f = new PlacedForm(QStringLiteral("fDIC_MDI"), TFormBorderStyle::bsSizeable);
+    QMdiSubWindow* sub = area.addSubWindow(f);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    QPointer<QMdiSubWindow> guard(sub);
+    // Escape or Cancel ends the form and its window goes with it.
+    f->reject();
+    QTest::qWait(10);
+    EXPECT_TRUE(guard.isNull());
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tar-vik"), QStringLiteral("tarvik"));
+    EXPECT_TRUE(s.childGroups().contains(QStringLiteral("DIC_MDI")));
 }
 
 } // namespace
