@@ -1,6 +1,5 @@
 #include "tarvik/app/demo_catalogue.h"
 
-#include "tarvik/core/fire_data.h"
 #include "tarvik/forms/uGeoGrid.h"
 
 #include <QSplitter>
@@ -8,16 +7,11 @@
 
 namespace tarvik {
 
-TfDIC_DEMO::TfDIC_DEMO(std::int64_t lngId, QWidget* parent) : QWidget(parent)
+TfDIC_DEMO::TfDIC_DEMO(std::int64_t, QWidget* parent) : TfTemplateEx(parent)
 {
     setObjectName(QStringLiteral("fDIC_DEMO"));
-    setProperty("TarvikForm", true);
     setAttribute(Qt::WA_DeleteOnClose);
-    if (const TDataComponent* c = FireData().GetDataComponent(lngId, objectName(), objectName());
-        c && c->Caption.isValid() && !c->Caption.isNull())
-        setWindowTitle(c->Caption.toString());
-    else
-        setWindowTitle(objectName());
+    setWindowTitle(objectName());
 
     spMain = new QSplitter(this);
     spMain->setObjectName(QStringLiteral("spMain"));
@@ -29,9 +23,10 @@ TfDIC_DEMO::TfDIC_DEMO(std::int64_t lngId, QWidget* parent) : QWidget(parent)
     frMaster->setObjectName(QStringLiteral("frMaster"));
     frMaster->setDicName(QStringLiteral("DIC_DEMO"));
     frMaster->setGenerator(QStringLiteral("GEN_DEMO_ID"));
-    frMaster->setNewName(frMaster->objectName());
     spMain->addWidget(frMaster);
     resize(640, 420);
+    // Translation, the frame's stored statements, fonts and the layout owner.
+    ensureCreated();
 
     if (dataset::Query* q = frMaster->qr()) {
         // Every group, no filter.
@@ -41,4 +36,4 @@ TfDIC_DEMO::TfDIC_DEMO(std::int64_t lngId, QWidget* parent) : QWidget(parent)
     }
 }
 
-}  // namespace tarvik
+} // namespace tarvik

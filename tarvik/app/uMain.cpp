@@ -28,6 +28,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/forms/uTemplate.h"
 #include "tarvik/front/password_dlg.h"
 
 #include <QAction>
@@ -244,6 +245,7 @@ bool TfMain::FormCreate()
     KelvoMode = CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments());
     TestFiscalMode = CmdLineSwitchPresent(QStringLiteral("testfiscal"), programArguments());
     parity_flag = false;
+    LoadFormPlacement(this);
     closeDB();
     InitVariables();
 
@@ -625,6 +627,9 @@ void TfMain::bindFrameSources()
     src.mm24x24 = &mm24x24;
     src.UserLngID = UserLngID;
     src.DebugMode = DebugMode;
+    src.wsOptions = WsOptions;
+    src.FrontLngID = FrontLngID;
+    src.workFolder = ProgramFolder;
     src.globalOptions = [this] {
         QVariantMap row;
         if (!DB.isOpen())
@@ -781,6 +786,7 @@ void TfMain::FormClose()
 {
     TPrivateTerminalExV2Thread::CloseTerminal();
     mdi->closeAllSubWindows();
+    SaveFormPlacement(this);
     Logout();
 }
 

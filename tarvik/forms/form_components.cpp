@@ -61,10 +61,13 @@ QObject* ComponentOwner(const QObject* component)
 
 QWidget* ComponentForm(const QObject* component)
 {
-    for (QObject* p = component ? component->parent() : nullptr; p; p = p->parent())
-        if (isWindowObject(p))
-            return static_cast<QWidget*>(p);
-    return nullptr;
+    QObject* p = component ? component->parent() : nullptr;
+    while (p && !p->isWidgetType())
+        p = p->parent();
+    if (!p)
+        return nullptr;
+    auto* w = static_cast<QWidget*>(p);
+    return isWindowObject(w) ? w : FrameOwnerForm(w);
 }
 
 bool HasCaption(const QObject* o)

@@ -3,6 +3,8 @@
 #include "test/support/test_config.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,9 @@ int main(int argc, char** argv)
     ::setenv("TARVIK_SOURCE_DIR", TARVIK_TEST_SOURCE_DIR, 0);
     ::setenv("TARVIK_BINARY_DIR", TARVIK_TEST_BINARY_DIR, 0);
     QApplication app(argc, argv);
+    // Windows keep their placement in the user's settings: never in the real ones here.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
