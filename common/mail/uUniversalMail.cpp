@@ -173,6 +173,7 @@ bool TuEMail::SendEmail(const QString& address)
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     const long timeoutMs = static_cast<long>(ReadTimeout.count());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, timeoutMs / 1000));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, std::max(1L, timeoutMs / 1000));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);

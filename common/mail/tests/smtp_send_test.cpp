@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
+
 using namespace tarvik;
 using tarvik::emulators::SmtpEmulator;
 
@@ -109,4 +115,25 @@ TEST(SharedMailSender, WrongLoginAndMissingSettingsFailWithAReason)
     EXPECT_FALSE(empty.SendEmail(QStringLiteral("a@x.test")));
     EXPECT_FALSE(mail->SendEmail(QStringLiteral("  ,  ")));
     EXPECT_TRUE(server.messages().empty());
+}
+
+TEST(SharedMailSender, SilentServerEndsTheSendAfterTheReadTimeOut)
+{
+    tarvik::emulators::ListenSocket silent;
+    std::atomic<bool> done{false};
+    std::thread holder([&] {
+        const int fd = silent.accept(10000);  // takes the connection and never greets
+        for (int i = 0; i < 200 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (fd >= 0)
+            ::close(fd);
+    });
+    std::unique_ptr<TuEMail> mail(newMail(silent.port(), TMailTls::Opportunistic));
+    mail->ReadTimeout = std::chrono::seconds(1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(mail->SendEmail(QStringLiteral("a@x.test")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_FALSE(mail->LastError().isEmpty());
+    done = true;
+    holder.join();
 }
