@@ -88,7 +88,7 @@ size_t readFile(char* buffer, size_t size, size_t count, void* file)
     return std::fread(buffer, size, count, static_cast<FILE*>(file));
 }
 
-}  // namespace
+} // namespace
 
 std::optional<FtpAddress> ParseFtpUrl(const QString& url)
 {
@@ -184,9 +184,15 @@ void TBackupDBThread::Execute()
     }
     const QString backupFile = withExtension(buFileName, QStringLiteral(".fbk"));
     const QString verbose = QDir(ProgramDir).filePath(QStringLiteral("verbose.txt"));
-    const QStringList args{QStringLiteral("-b"),     QStringLiteral("-g"), QStringLiteral("-user"),
-                           QStringLiteral("sysdba"), QStringLiteral("-v"), QStringLiteral("-y"),
-                           verbose,                  DB.database,          backupFile};
+    const QStringList args{QStringLiteral("-b"),
+                           QStringLiteral("-g"),
+                           QStringLiteral("-user"),
+                           QStringLiteral("sysdba"),
+                           QStringLiteral("-v"),
+                           QStringLiteral("-y"),
+                           verbose,
+                           DB.database,
+                           backupFile};
     if (!QFileInfo(ToolPath).isFile()) {
         WriteServiceLog(id + QStringLiteral("Не удалось открыть файл ") + quoted(ToolPath));
         return;
@@ -291,7 +297,7 @@ QString TfSdlService::ExpandBackupFileName(const QString& fileName, const QDateT
     auto format = [&now](const QString& pattern) {
         const QLocale locale = QLocale::system();
         QString out;
-        QChar last;  // the letter of the code before, for "h" followed by "m"
+        QChar last; // the letter of the code before, for "h" followed by "m"
         qsizetype i = 0;
         auto run = [&](QChar c) {
             qsizetype n = 0;
@@ -358,7 +364,7 @@ QString TfSdlService::ExpandBackupFileName(const QString& fileName, const QDateT
         }
         const qsizetype close = fileName.indexOf(QLatin1Char('#'), i + 1);
         if (close < 0)
-            continue;  // a "#" without a partner is dropped
+            continue; // a "#" without a partner is dropped
         if (close == i + 1) {
             out += QLatin1Char('#');
             i = close;
@@ -370,4 +376,4 @@ QString TfSdlService::ExpandBackupFileName(const QString& fileName, const QDateT
     return out;
 }
 
-}  // namespace mirellon
+} // namespace mirellon

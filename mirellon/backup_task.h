@@ -37,8 +37,8 @@ struct TBackupDBThread {
     void Execute();
     // Stores the file under its own name in the folder of the address; false (with the
     // reason in error) when it was not stored.
-    static bool UploadToFTP(const QString& localFile, const QString& url, const QString& login,
-                            const QString& password, QString* error = nullptr);
+    static bool UploadToFTP(const QString& localFile, const QString& url, const QString& login, const QString& password,
+                            QString* error = nullptr);
 };
 
-}  // namespace mirellon
+} // namespace mirellon

@@ -29,7 +29,7 @@ QString valueText(const QVariant& v)
     case QMetaType::QTime:
         return v.toTime().toString(QStringLiteral("hh:mm:ss"));
     case QMetaType::QByteArray:
-        return {};  // pictures and other binary data have no text
+        return {}; // pictures and other binary data have no text
     case QMetaType::Double:
         return QString::number(v.toDouble(), 'g', 15);
     default:
@@ -43,7 +43,7 @@ struct Client {
     QString email;
 };
 
-}  // namespace
+} // namespace
 
 QString FillGreetingTemplate(const QString& templ, const QStringList& columns, const QVariantList& values)
 {
@@ -85,9 +85,11 @@ void TSendClientBirthdayGreetingOnMailThread::Execute()
         std::vector<Client> clients;
         {
             fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
-            fbsql::Statement st(db, tr, QStringLiteral(
-                "select * from DIC_CLIENT where BIRTHDAY is not null and EMAIL is not null and trim(EMAIL) <> '' "
-                "and extract(month from BIRTHDAY) = :M and extract(day from BIRTHDAY) = :D"));
+            fbsql::Statement st(
+                db, tr,
+                QStringLiteral(
+                    "select * from DIC_CLIENT where BIRTHDAY is not null and EMAIL is not null and trim(EMAIL) <> '' "
+                    "and extract(month from BIRTHDAY) = :M and extract(day from BIRTHDAY) = :D"));
             st.bind(0, birthday.month());
             st.bind(1, birthday.day());
             st.execute();
@@ -148,4 +150,4 @@ void TfSdlService::RunBirthdayTask(const TScheduleRow& row)
     }
 }
 
-}  // namespace mirellon
+} // namespace mirellon

@@ -25,4 +25,4 @@ struct TSendClientBirthdayGreetingOnMailThread {
 // The template with every "[COLUMN]" (any case) replaced by that column's value as text.
 QString FillGreetingTemplate(const QString& templ, const QStringList& columns, const QVariantList& values);
 
-}  // namespace mirellon
+} // namespace mirellon

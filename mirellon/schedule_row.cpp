@@ -21,7 +21,7 @@ QDateTime dateTime(const QVariant& v)
     return v.toDateTime();
 }
 
-}  // namespace
+} // namespace
 
 TScheduleRow TScheduleRow::FromStatement(const fbsql::Statement& st)
 {
@@ -44,4 +44,4 @@ TScheduleRow TScheduleRow::FromStatement(const fbsql::Statement& st)
     return r;
 }
 
-}  // namespace mirellon
+} // namespace mirellon

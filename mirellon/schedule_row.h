@@ -36,4 +36,4 @@ struct TScheduleRow {
     static TScheduleRow FromStatement(const fbsql::Statement& st);
 };
 
-}  // namespace mirellon
+} // namespace mirellon

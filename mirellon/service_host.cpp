@@ -33,8 +33,7 @@ public:
     }
     void setEnabled(bool on) { m_enabled = on; }
     // Runs f between two ticks, never during one.
-    template <class F>
-    void betweenTicks(F f)
+    template <class F> void betweenTicks(F f)
     {
         std::lock_guard lock(m_tickMutex);
         f();
@@ -57,7 +56,7 @@ private:
     std::thread m_thread;
 };
 
-}  // namespace
+} // namespace
 
 tarvik::SystemdUnit ServiceUnit()
 {
@@ -65,7 +64,7 @@ tarvik::SystemdUnit ServiceUnit()
     unit.name = QLatin1String(kServiceName);
     unit.description = QLatin1String(kServiceDisplayName);
     unit.after = QStringLiteral("network-online.target firebird3.0.service");
-    unit.stopTimeoutSec = 45;  // a task is given 30 seconds to finish
+    unit.stopTimeoutSec = 45; // a task is given 30 seconds to finish
     return unit;
 }
 
@@ -86,7 +85,7 @@ int RunService(const QStringList& args)
         try {
             executing = service.ServiceExecute();
         } catch (const std::exception&) {
-            executing = false;  // logged by the settings step
+            executing = false; // logged by the settings step
         }
         if (executing) {
             SchedulerTimer timer(service);
@@ -121,4 +120,4 @@ int RunService(const QStringList& args)
     return code;
 }
 
-}  // namespace mirellon
+} // namespace mirellon

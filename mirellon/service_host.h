@@ -18,4 +18,4 @@ tarvik::SystemdUnit ServiceUnit();
 // the scheduler. Returns the exit code: 0 after a stop, 1 when the service could not run.
 int RunService(const QStringList& args);
 
-}  // namespace mirellon
+} // namespace mirellon

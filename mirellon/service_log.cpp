@@ -18,7 +18,7 @@ std::mutex g_folderMutex;
 QString g_programDir;
 std::atomic<long> g_serviceThread{0};
 
-}  // namespace
+} // namespace
 
 void SetServiceLogFolder(const QString& programDir)
 {
@@ -68,4 +68,4 @@ void WriteServiceLog(const QString& text)
                 .toUtf8());
 }
 
-}  // namespace mirellon
+} // namespace mirellon

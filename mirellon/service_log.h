@@ -25,4 +25,4 @@ QString ServiceLogFile(const QDate& day);
 // cannot be written is lost.
 void WriteServiceLog(const QString& text);
 
-}  // namespace mirellon
+} // namespace mirellon

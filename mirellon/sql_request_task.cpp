@@ -44,4 +44,4 @@ void TfSdlService::RunSQLRequestTask(const TScheduleRow& row)
     }
 }
 
-}  // namespace mirellon
+} // namespace mirellon

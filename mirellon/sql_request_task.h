@@ -17,4 +17,4 @@ struct TExecSQLTextThread {
     void Execute();
 };
 
-}  // namespace mirellon
+} // namespace mirellon

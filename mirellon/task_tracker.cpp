@@ -40,4 +40,4 @@ bool TaskTracker::WaitIdle(std::chrono::milliseconds timeout)
     return m_idle.wait_for(lock, timeout, [this] { return m_running == 0; });
 }
 
-}  // namespace mirellon
+} // namespace mirellon

@@ -23,4 +23,4 @@ private:
     int m_running = 0;
 };
 
-}  // namespace mirellon
+} // namespace mirellon

@@ -55,7 +55,7 @@ QString shortDateTime(const QDateTime& t)
     return t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss:zzz"));
 }
 
-}  // namespace
+} // namespace
 
 TfSdlService::TfSdlService(QString programDir, Clock clock)
     : m_programDir(std::move(programDir)), m_clock(std::move(clock))
@@ -227,4 +227,4 @@ void TfSdlService::SendReportToMail(const TScheduleRow& row)
                     QStringLiteral(": report mailing is not built yet; the task was not run"));
 }
 
-}  // namespace mirellon
+} // namespace mirellon

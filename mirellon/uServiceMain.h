@@ -83,4 +83,4 @@ private:
 // The message of an exception as text.
 QString ErrorText(const std::exception& e);
 
-}  // namespace mirellon
+} // namespace mirellon

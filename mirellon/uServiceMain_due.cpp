@@ -45,7 +45,7 @@ bool monthListed(const QString& codes, int month)
         int code = c.digitValue();
         if (code == 0) {
             if (i + 1 >= codes.size())
-                return false;  // a lone "0" at the end names no month
+                return false; // a lone "0" at the end names no month
             const QChar next = codes.at(++i);
             if (!next.isDigit() || next.unicode() > '9')
                 throw std::runtime_error(("'0" + QString(next).toStdString() + "' is not a valid integer value"));
@@ -57,7 +57,7 @@ bool monthListed(const QString& codes, int month)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool TfSdlService::IsDueAtTime(const TScheduleRow& row, const QDateTime& now)
 {
@@ -68,7 +68,7 @@ bool TfSdlService::IsDueDaysOfWeek(const TScheduleRow& row, const QDateTime& now
 {
     if (!startPassed(row, now))
         return false;
-    const QChar today = QChar(u'0' + now.date().dayOfWeek());  // Qt counts Monday as 1 too
+    const QChar today = QChar(u'0' + now.date().dayOfWeek()); // Qt counts Monday as 1 too
     return row.DAYSOFWEEK.contains(today) && IsDueAtTime(row, now);
 }
 
@@ -113,4 +113,4 @@ bool TfSdlService::IsDue(const TScheduleRow& row, const QDateTime& now)
     }
 }
 
-}  // namespace mirellon
+} // namespace mirellon

@@ -12,4 +12,4 @@ void CurlGlobalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -55,13 +55,14 @@ QByteArray textBody(const QStringList& lines)
     QByteArray out;
     for (const QString& line : lines) {
         // A line of its own holds no further line breaks.
-        for (const QString& part : QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n')))
+        for (const QString& part :
+             QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n')))
             out += ToCp1251(QString(part).remove(QLatin1Char('\r'))) + "\r\n";
     }
     return out;
 }
 
-}  // namespace
+} // namespace
 
 QStringList ParseAddressList(const QString& text)
 {
@@ -134,8 +135,7 @@ QByteArray BuildMimeMessage(const MimeMessage& m)
     if (m.attachments.isEmpty())
         return head + textHeaders + "\r\n" + textBody(m.bodyLines);
 
-    const QByteArray boundary =
-        "=_part_" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + "_=";
+    const QByteArray boundary = "=_part_" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + "_=";
     QByteArray out = head + "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
     out += "--" + boundary + "\r\n" + textHeaders + "\r\n" + textBody(m.bodyLines);
     for (const QString& path : m.attachments) {
@@ -155,4 +155,4 @@ QByteArray BuildMimeMessage(const MimeMessage& m)
     return out;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -19,7 +19,7 @@ struct MimeMessage {
     QStringList to;
     QString subject;
     QStringList bodyLines;
-    QStringList attachments;  // file paths
+    QStringList attachments; // file paths
     QDateTime date = QDateTime::currentDateTime();
 };
 // The message text with CR LF line ends. An attachment that cannot be read is an error
@@ -29,4 +29,4 @@ QByteArray BuildMimeMessage(const MimeMessage& m);
 // A header value in the "=?windows-1251?B?...?=" form when it is not plain ASCII.
 QByteArray EncodeHeaderWord(const QString& text);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -48,7 +48,9 @@ void TuEMailOptions::LoadWSEMailOptions(fbsql::Connection& db, std::int64_t sdlI
     tr.commit();
 }
 
-TuEMail::TuEMail(TuEMailOptions* options) : FEMailOptions(options) {}
+TuEMail::TuEMail(TuEMailOptions* options) : FEMailOptions(options)
+{
+}
 
 TuEMail::~TuEMail() = default;
 
@@ -95,7 +97,7 @@ bool plainHost(const QString& host)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool TuEMail::SendEmail(const QString& address)
 {
@@ -199,4 +201,4 @@ bool TuSendEMail::Execute()
     return ok;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -98,4 +98,4 @@ private:
     QString m_lastError;
 };
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -25,31 +25,30 @@ QString systemdQuoted(QString s)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-}  // namespace
+} // namespace
 
 bool InstallSystemdUnit(const QString& unitDir, const SystemdUnit& unit, QString* error)
 {
     QFile f(unitFile(unitDir, unit.name));
-    const QByteArray text = QStringLiteral(
-        "[Unit]\n"
-        "Description=%1\n"
-        "After=%2\n"
-        "Wants=network-online.target\n"
-        "\n"
-        "[Service]\n"
-        "Type=simple\n"
-        "ExecStart=%3\n"
-        "WorkingDirectory=%4\n"
-        "KillSignal=SIGTERM\n"
-        "TimeoutStopSec=%5\n"
-        "Restart=on-failure\n"
-        "\n"
-        "[Install]\n"
-        "WantedBy=multi-user.target\n")
-        .arg(unit.description, unit.after, systemdQuoted(unit.executable),
-             systemdQuoted(QFileInfo(unit.executable).absolutePath()))
-        .arg(unit.stopTimeoutSec)
-        .toUtf8();
+    const QByteArray text = QStringLiteral("[Unit]\n"
+                                           "Description=%1\n"
+                                           "After=%2\n"
+                                           "Wants=network-online.target\n"
+                                           "\n"
+                                           "[Service]\n"
+                                           "Type=simple\n"
+                                           "ExecStart=%3\n"
+                                           "WorkingDirectory=%4\n"
+                                           "KillSignal=SIGTERM\n"
+                                           "TimeoutStopSec=%5\n"
+                                           "Restart=on-failure\n"
+                                           "\n"
+                                           "[Install]\n"
+                                           "WantedBy=multi-user.target\n")
+                                .arg(unit.description, unit.after, systemdQuoted(unit.executable),
+                                     systemdQuoted(QFileInfo(unit.executable).absolutePath()))
+                                .arg(unit.stopTimeoutSec)
+                                .toUtf8();
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size()) {
         if (error)
             *error = f.fileName() + QStringLiteral(": ") + f.errorString();
@@ -81,7 +80,8 @@ std::optional<int> RunUnitCommand(const QStringList& args, SystemdUnit unit)
             unitDir = a.mid(9);
     unit.executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     QString error;
-    const bool ok = install ? InstallSystemdUnit(unitDir, unit, &error) : UninstallSystemdUnit(unitDir, unit.name, &error);
+    const bool ok =
+        install ? InstallSystemdUnit(unitDir, unit, &error) : UninstallSystemdUnit(unitDir, unit.name, &error);
     if (!ok)
         std::cerr << error.toStdString() << '\n';
     return ok ? 0 : 1;
@@ -103,4 +103,4 @@ QString RunningProgramDir()
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
 }
 
-}  // namespace tarvik
+} // namespace tarvik

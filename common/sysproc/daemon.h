@@ -13,9 +13,9 @@ namespace tarvik {
 
 // The systemd unit of one of the daemons.
 struct SystemdUnit {
-    QString name;         // "<name>.service"
+    QString name; // "<name>.service"
     QString description;
-    QString executable;   // absolute path of the program
+    QString executable; // absolute path of the program
     QString after = QStringLiteral("network-online.target");
     int stopTimeoutSec = 15;
 };
@@ -38,4 +38,4 @@ sigset_t BlockControlSignals();
 // The folder of the running program.
 QString RunningProgramDir();
 
-}  // namespace tarvik
+} // namespace tarvik

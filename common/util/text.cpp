@@ -566,5 +566,4 @@ QByteArray ToCp1251(const QString& text)
     return out;
 }
 
-
 } // namespace tarvik

@@ -94,7 +94,7 @@ struct BackupSite : ServiceSite {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(BackupTask, ArchivedBackupIsUploadedThenDeletedAndRestores)
 {
@@ -104,9 +104,9 @@ TEST(BackupTask, ArchivedBackupIsUploadedThenDeletedAndRestores)
 
     const QString fbk = site.path(QStringLiteral("out/nested/db_%1.fbk").arg(site.today));
     const QString zip = site.path(QStringLiteral("out/nested/db_%1.zip").arg(site.today));
-    EXPECT_TRUE(QFileInfo(site.path(QStringLiteral("out/nested"))).isDir());  // made with its parents
+    EXPECT_TRUE(QFileInfo(site.path(QStringLiteral("out/nested"))).isDir()); // made with its parents
     EXPECT_FALSE(QFile::exists(fbk));
-    EXPECT_FALSE(QFile::exists(zip));  // deleted after the upload
+    EXPECT_FALSE(QFile::exists(zip)); // deleted after the upload
     EXPECT_EQ(site.ftp.stored(), QStringList{QStringLiteral("/backups/db/db_%1.zip").arg(site.today)});
     EXPECT_TRUE(site.ftp.commands().contains("CWD /backups/db"));
     EXPECT_TRUE(site.ftp.commands().contains("TYPE I"));
@@ -136,7 +136,8 @@ TEST(BackupTask, ArchivedBackupIsUploadedThenDeletedAndRestores)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(entries.first());
     }
-    const QString restored = tarvik::test::TempDatabase::server() + QLatin1Char(':') + site.path(QStringLiteral("restored.fdb"));
+    const QString restored =
+        tarvik::test::TempDatabase::server() + QLatin1Char(':') + site.path(QStringLiteral("restored.fdb"));
     QProcess gbak;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
@@ -173,7 +174,7 @@ TEST(BackupTask, UnarchivedBackupWithoutFbkNameUploadsTheFileItMade)
     BackupSite site;
     site.addBackup(52, site.path(QStringLiteral("out/plain.bak")), 0, 1, QStringLiteral("ftp-pass"), 0);
     site.run();
-    EXPECT_TRUE(QFile::exists(site.path(QStringLiteral("out/plain.fbk"))));  // kept: IS_DELETE 0
+    EXPECT_TRUE(QFile::exists(site.path(QStringLiteral("out/plain.fbk")))); // kept: IS_DELETE 0
     EXPECT_EQ(site.ftp.stored(), QStringList{QStringLiteral("/backups/db/plain.fbk")});
 }
 
@@ -221,18 +222,21 @@ TEST(BackupTask, BadFileNamesAreRefusedBeforeTheRun)
     site.addTask(53, sdlTime, taskBackup);
     site.exec(QStringLiteral("insert into SDL_BACKUP_DB (ID, FILENAME) values (53, :F)"),
               {site.path(QStringLiteral("afile/sub/db.fbk"))});
-    site.addTask(54, sdlTime, taskBackup);  // no settings row at all
+    site.addTask(54, sdlTime, taskBackup); // no settings row at all
     TfSdlService svc(site.dir.path());
     ASSERT_TRUE(svc.ServiceExecute());
     std::thread([&] { svc.ServiceTimerTimer(); }).join();
     ASSERT_TRUE(svc.Tasks()->WaitIdle(30s));
     const QStringList lines = site.allLines();
     EXPECT_TRUE(lines.contains(QStringLiteral("53: Указан не верный путь!")));
-    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Error PerformTask, 54: \\d\\d\\.\\d\\d\\.\\d{4} "
-                                                             "\\d\\d:\\d\\d:\\d\\d:\\d{3}the backup task has no file name$")))
-                  .size(),
-              1);
+    EXPECT_EQ(
+        lines
+            .filter(QRegularExpression(QStringLiteral("^Error PerformTask, 54: \\d\\d\\.\\d\\d\\.\\d{4} "
+                                                      "\\d\\d:\\d\\d:\\d\\d:\\d{3}the backup task has no file name$")))
+            .size(),
+        1);
     EXPECT_TRUE(lines.filter(QStringLiteral("Начало резервного копирования")).isEmpty());
     // Both rows count as run until their next due time.
-    EXPECT_EQ(site.exec(QStringLiteral("select count(*) from JOR_SERVICE_SCHEDULER where LASTEXECUTE is null")).toInt(), 0);
+    EXPECT_EQ(site.exec(QStringLiteral("select count(*) from JOR_SERVICE_SCHEDULER where LASTEXECUTE is null")).toInt(),
+              0);
 }

@@ -1,7 +1,7 @@
 #include "mirellon/birthday_task.h"
 
-#include "mirellon/tests/mirellon_fixture.h"
 #include "common/util/text.h"
+#include "mirellon/tests/mirellon_fixture.h"
 #include "test/emulators/smtp/smtp_emulator.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ struct BirthdaySite : ServiceSite {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(BirthdayTask, ThreeDaysBeforeGreetsWithTheTemplateFilledIn)
 {
@@ -69,15 +69,16 @@ TEST(BirthdayTask, ThreeDaysBeforeGreetsWithTheTemplateFilledIn)
     ASSERT_EQ(messages.size(), 1u);
     const auto& m = messages.front();
     EXPECT_EQ(m.recipients, QList<QByteArray>{"olena@x.test"});
-    EXPECT_TRUE(m.tls);  // the server offered STARTTLS
-    EXPECT_TRUE(m.data.contains(tarvik::ToCp1251(QStringLiteral("Шановна Олена!\r\nВаша адреса: olena@x.test. [NO_SUCH]"))));
+    EXPECT_TRUE(m.tls); // the server offered STARTTLS
+    EXPECT_TRUE(
+        m.data.contains(tarvik::ToCp1251(QStringLiteral("Шановна Олена!\r\nВаша адреса: olena@x.test. [NO_SUCH]"))));
     EXPECT_TRUE(m.data.contains("filename=\"card.txt\""));
     EXPECT_TRUE(m.data.contains(QByteArray("a card").toBase64()));
 
-    site.run(QDate(2026, 3, 8));  // a day later only the client born on 11 March
+    site.run(QDate(2026, 3, 8)); // a day later only the client born on 11 March
     ASSERT_EQ(site.smtp.messages().size(), 2u);
     EXPECT_EQ(site.smtp.messages().back().recipients, QList<QByteArray>{"other@x.test"});
-    site.run(QDate(2026, 3, 7));  // a second run the same day mails again
+    site.run(QDate(2026, 3, 7)); // a second run the same day mails again
     EXPECT_EQ(site.smtp.messages().size(), 3u);
 }
 
@@ -88,7 +89,7 @@ TEST(BirthdayTask, BirthdaysAroundTheEndOfFebruary)
         QDate today;
         QList<QByteArray> greeted;
     } cases[] = {
-        {1, QDate(2025, 2, 28), {"leap96@x.test", "born95@x.test"}},  // this year's 1 March
+        {1, QDate(2025, 2, 28), {"leap96@x.test", "born95@x.test"}}, // this year's 1 March
         {1, QDate(2024, 2, 29), {"leap96@x.test", "born95@x.test"}},
         {0, QDate(2024, 2, 29), {"feb29@x.test"}},
         {0, QDate(2025, 2, 28), {}},
@@ -112,7 +113,7 @@ TEST(BirthdayTask, FailedSendIsLoggedAndTheNextClientStillGreeted)
 {
     BirthdaySite site;
     site.settings(0);
-    site.exec(QStringLiteral("update SDL_CLIENT_BIRTHDAY set USE_TLS = 1 where ID = 70"));  // SSL chosen: refused
+    site.exec(QStringLiteral("update SDL_CLIENT_BIRTHDAY set USE_TLS = 1 where ID = 70")); // SSL chosen: refused
     site.client(1, QStringLiteral("A"), QStringLiteral("a@x.test"), QDate(1990, 5, 5));
     site.client(2, QStringLiteral("B"), QStringLiteral("b@x.test"), QDate(1991, 5, 5));
     site.run(QDate(2026, 5, 5));

@@ -26,7 +26,7 @@ TScheduleRow row(int sdlType, QTime time)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 // 2024-03-04 is a Monday.
 TEST(DueRules, TimeRunsOnceADayFromItsTimeOn)
@@ -40,7 +40,7 @@ TEST(DueRules, TimeRunsOnceADayFromItsTimeOn)
     } cases[] = {
         {at(2024, 3, 4, 9, 59, 59, 999), r.LASTEXECUTE, false},
         {at(2024, 3, 4, 10, 0), r.LASTEXECUTE, true},
-        {at(2024, 3, 4, 14, 0), r.LASTEXECUTE, true},       // started late: runs at once
+        {at(2024, 3, 4, 14, 0), r.LASTEXECUTE, true},          // started late: runs at once
         {at(2024, 3, 4, 14, 0), at(2024, 3, 4, 10, 0), false}, // already ran today
         {at(2024, 3, 4, 10, 0), QDateTime(), true},            // never ran
     };
@@ -72,7 +72,7 @@ TEST(DueRules, DaysOfWeek135IsMondayWednesdayFriday)
 {
     TScheduleRow r = row(sdlDaysOfWeek, QTime(8, 0));
     r.DAYSOFWEEK = QStringLiteral("135");
-    const bool expected[] = {true, false, true, false, true, false, false};  // Mon .. Sun
+    const bool expected[] = {true, false, true, false, true, false, false}; // Mon .. Sun
     for (int d = 0; d < 7; ++d)
         EXPECT_EQ(TfSdlService::IsDue(r, at(2024, 3, 4 + d, 9, 0)), expected[d]) << d;
     r.DAYSOFWEEK = QStringLiteral("7");
@@ -87,7 +87,7 @@ TEST(DueRules, EveryXHourCountsWholeHoursSinceTheLastStart)
     r.LASTEXECUTE = at(2024, 3, 4, 8, 10);
     EXPECT_FALSE(TfSdlService::IsDue(r, at(2024, 3, 4, 10, 9, 59)));
     EXPECT_TRUE(TfSdlService::IsDue(r, at(2024, 3, 4, 10, 10)));
-    EXPECT_TRUE(TfSdlService::IsDue(r, at(2024, 3, 5, 3, 0)));  // many intervals missed: once
+    EXPECT_TRUE(TfSdlService::IsDue(r, at(2024, 3, 5, 3, 0))); // many intervals missed: once
     // A stamp in the future (the clock went back) counts by its distance too.
     EXPECT_TRUE(TfSdlService::IsDue(r, at(2024, 3, 4, 6, 0)));
     EXPECT_FALSE(TfSdlService::IsDue(r, at(2024, 3, 4, 7, 0)));
@@ -112,30 +112,29 @@ TEST(DueRules, Month31AndTheMonthCodes)
     r.MONTHSOFYEAR = QStringLiteral("123456789000102");
     EXPECT_TRUE(TfSdlService::IsDue(r, at(2024, 1, 31, 6, 0)));
     EXPECT_FALSE(TfSdlService::IsDue(r, at(2024, 1, 31, 5, 59)));
-    EXPECT_FALSE(TfSdlService::IsDue(r, at(2024, 4, 30, 6, 0)));  // months of 30 days never
+    EXPECT_FALSE(TfSdlService::IsDue(r, at(2024, 4, 30, 6, 0))); // months of 30 days never
     r.LASTEXECUTE = at(2024, 1, 31, 6, 0);
     EXPECT_FALSE(TfSdlService::IsDue(r, at(2024, 1, 31, 7, 0)));
     r.LASTEXECUTE = QDateTime();
 
-    r.MONTHSOFYEAR = QStringLiteral("0002");  // October and December
+    r.MONTHSOFYEAR = QStringLiteral("0002"); // October and December
     struct Case {
         int month;
         bool due;
     } cases[] = {{10, true}, {12, true}, {11, false}, {1, false}, {2, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(TfSdlService::IsDue(r, at(2024, c.month, 31 - (c.month == 2 ? 2 : 0), 7, 0)),
-                  c.due && c.month != 2)
+        EXPECT_EQ(TfSdlService::IsDue(r, at(2024, c.month, 31 - (c.month == 2 ? 2 : 0), 7, 0)), c.due && c.month != 2)
             << c.month;
     r.MONTHSOFYEAR = QStringLiteral("1x");
     EXPECT_THROW(TfSdlService::IsDue(r, at(2024, 3, 31, 7, 0)), std::exception);
-    EXPECT_NO_THROW(TfSdlService::IsDue(r, at(2024, 1, 31, 7, 0)));  // January decides before the bad code
+    EXPECT_NO_THROW(TfSdlService::IsDue(r, at(2024, 1, 31, 7, 0))); // January decides before the bad code
 }
 
 TEST(DueRules, OnceIsDueFromItsStartOnAndUnknownKindsNever)
 {
     TScheduleRow r = row(sdlOnce, QTime(12, 0));
     r.USE_STARTDATE = 1;
-    r.START_DATE = at(2024, 3, 1, 0, 0);  // in the past: the first tick after 12:00 on the day back
+    r.START_DATE = at(2024, 3, 1, 0, 0); // in the past: the first tick after 12:00 on the day back
     r.LASTEXECUTE = at(2024, 3, 4, 12, 0);
     EXPECT_FALSE(TfSdlService::IsDue(r, at(2024, 3, 4, 11, 0)));
     EXPECT_TRUE(TfSdlService::IsDue(r, at(2024, 3, 4, 12, 0)));

@@ -56,7 +56,7 @@ TEST(GreetingTemplate, MarkersOfColumnsInAnyCase)
                               QStringLiteral("SEC_NAME")};
     const QVariantList values{QStringLiteral("Олена"), QStringLiteral("olena@example.test"), QDate(1990, 3, 10),
                               QVariant()};
-    EXPECT_EQ(FillGreetingTemplate(QStringLiteral("[Name], [email] / [EMAIL]; [BIRTHDAY] [SEC_NAME]! [PHONE]"),
-                                   columns, values),
+    EXPECT_EQ(FillGreetingTemplate(QStringLiteral("[Name], [email] / [EMAIL]; [BIRTHDAY] [SEC_NAME]! [PHONE]"), columns,
+                                   values),
               QStringLiteral("Олена, olena@example.test / olena@example.test; 10.03.1990 ! [PHONE]"));
 }

@@ -89,8 +89,7 @@ struct ServiceSite {
 };
 
 // Waits until the condition holds, up to the time given.
-template <class F>
-bool waitFor(F condition, std::chrono::milliseconds timeout = std::chrono::seconds(30))
+template <class F> bool waitFor(F condition, std::chrono::milliseconds timeout = std::chrono::seconds(30))
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
@@ -101,4 +100,4 @@ bool waitFor(F condition, std::chrono::milliseconds timeout = std::chrono::secon
     return true;
 }
 
-}  // namespace mirellon::test
+} // namespace mirellon::test

@@ -31,7 +31,7 @@ struct Daemon {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(MirellonProcess, MissingSettingsFileLogsAndStopsWithAnError)
 {
@@ -84,7 +84,7 @@ TEST(MirellonProcess, PauseHoldsTheSchedulerAndContinueReleasesIt)
     ::kill(static_cast<pid_t>(d.proc.processId()), SIGUSR1);
     ASSERT_TRUE(waitFor([&] { return site.allLines().contains(QStringLiteral("Служба Pause")); }));
     site.addTask(41, 0, 0, 1);
-    std::this_thread::sleep_for(1s);  // ten ticks' worth
+    std::this_thread::sleep_for(1s); // ten ticks' worth
     EXPECT_EQ(site.exec(QStringLiteral("select NAME from SDL_SQL_REQUEST where ID = 1")).toString(), "mark");
     ::kill(static_cast<pid_t>(d.proc.processId()), SIGUSR2);
     EXPECT_TRUE(waitFor([&] {

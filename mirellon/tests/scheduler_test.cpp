@@ -33,7 +33,7 @@ QString dayFile(long tid)
            QStringLiteral(".log");
 }
 
-}  // namespace
+} // namespace
 
 TEST(Scheduler, SqlTimeRowRunsItsStatementStampsAndLogsInItsThreadsFile)
 {
@@ -48,14 +48,14 @@ TEST(Scheduler, SqlTimeRowRunsItsStatementStampsAndLogsInItsThreadsFile)
     ASSERT_TRUE(svc.Tasks()->WaitIdle(30s));
 
     EXPECT_EQ(site.exec(QStringLiteral("select NAME from SDL_SQL_REQUEST where ID = 2")).toString(), "done");
-    const QDateTime stamp = site.exec(QStringLiteral("select LASTEXECUTE from JOR_SERVICE_SCHEDULER where ID = 10"))
-                                .toDateTime();
+    const QDateTime stamp =
+        site.exec(QStringLiteral("select LASTEXECUTE from JOR_SERVICE_SCHEDULER where ID = 10")).toDateTime();
     EXPECT_LT(std::abs(stamp.secsTo(QDateTime::currentDateTime())), 60);
 
     const QStringList files = site.filesWithLine(QStringLiteral("10: Задание зевершено."));
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{8}_\\d+\\.log$")).match(files.first()).hasMatch());
-    EXPECT_NE(files.first(), dayFile(tickTid));  // the task's own thread
+    EXPECT_NE(files.first(), dayFile(tickTid)); // the task's own thread
     EXPECT_TRUE(site.logs().value(files.first()).contains(QStringLiteral("10: Начало выполнения задания")));
     EXPECT_TRUE(site.logs().value(dayFile(tickTid)).contains(QStringLiteral("Start PerformTask")));
 
@@ -68,11 +68,12 @@ TEST(Scheduler, SqlTimeRowRunsItsStatementStampsAndLogsInItsThreadsFile)
 TEST(Scheduler, StartingTasksOfEveryKindAndTheirRefusals)
 {
     ServiceSite site;
-    site.exec(QStringLiteral("insert into SDL_SQL_REQUEST (ID, NAME, SQL_TEXT) values (1, 'bad', 'update NO_SUCH_TABLE set X = 1')"));
-    site.addTask(21, sdlOnce, 9);            // unknown kind: stamped, nothing runs
-    site.addTask(22, sdlTime, taskSQL);      // no TASK_ID
-    site.addTask(23, sdlTime, taskSQL, 1);   // failing statement
-    site.addTask(24, sdlTime, taskSQL, 99);  // no such request: an empty statement
+    site.exec(QStringLiteral(
+        "insert into SDL_SQL_REQUEST (ID, NAME, SQL_TEXT) values (1, 'bad', 'update NO_SUCH_TABLE set X = 1')"));
+    site.addTask(21, sdlOnce, 9);           // unknown kind: stamped, nothing runs
+    site.addTask(22, sdlTime, taskSQL);     // no TASK_ID
+    site.addTask(23, sdlTime, taskSQL, 1);  // failing statement
+    site.addTask(24, sdlTime, taskSQL, 99); // no such request: an empty statement
     site.addTask(25, sdlTime, taskMailReport);
 
     TfSdlService svc(site.dir.path());
@@ -81,7 +82,8 @@ TEST(Scheduler, StartingTasksOfEveryKindAndTheirRefusals)
     ASSERT_TRUE(svc.Tasks()->WaitIdle(30s));
 
     EXPECT_EQ(site.exec(QStringLiteral("select IS_ACTIVE from JOR_SERVICE_SCHEDULER where ID = 21")).toInt(), 0);
-    EXPECT_EQ(site.exec(QStringLiteral("select count(*) from JOR_SERVICE_SCHEDULER where LASTEXECUTE is null")).toInt(), 0);
+    EXPECT_EQ(site.exec(QStringLiteral("select count(*) from JOR_SERVICE_SCHEDULER where LASTEXECUTE is null")).toInt(),
+              0);
     const QStringList lines = site.allLines();
     EXPECT_TRUE(lines.contains(QStringLiteral("22: Пустое задание")));
     EXPECT_TRUE(lines.contains(QStringLiteral("23: Ошибка в запросе - update NO_SUCH_TABLE set X = 1")));
@@ -111,7 +113,7 @@ TEST(Scheduler, RepeatedSchedulerErrorIsWrittenOnceThenAsSameErrorEveryTenSecond
     }
     const QStringList lines = site.allLines();
     EXPECT_EQ(lines.filter(QStringLiteral("Error ServiceTimerTimer, ")).size(), 1);
-    EXPECT_EQ(lines.count(QStringLiteral("same error")), 2);  // at 10.5 s and 21 s
+    EXPECT_EQ(lines.count(QStringLiteral("same error")), 2); // at 10.5 s and 21 s
     (void)tid;
 
     // A different message is written at once.
@@ -133,7 +135,7 @@ TEST(Scheduler, UnreachableDatabaseLogsAtEveryTick)
 {
     ServiceSite site(false);
     QDir().mkpath(site.path(QStringLiteral("bin")));
-    QFile f(site.path(QStringLiteral("bin/service.ini")));  // the main program writes the name in lower case
+    QFile f(site.path(QStringLiteral("bin/service.ini"))); // the main program writes the name in lower case
     f.open(QIODevice::WriteOnly);
     f.write("[connection]\r\ndb=127.0.0.1/1:/no/such.fdb\r\nlogin=SYSDBA\r\npassword=secret-word\r\n");
     f.close();

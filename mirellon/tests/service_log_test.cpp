@@ -19,7 +19,7 @@ TEST(ServiceLog, ServiceThreadWritesThePlainDayFileOthersTheirOwn)
     const QString day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     const QString mine = day + QLatin1Char('_') + QString::number(CurrentThreadId()) + QStringLiteral(".log");
 
-    WriteServiceLog(QStringLiteral("before"));  // not recorded yet: a file with the suffix
+    WriteServiceLog(QStringLiteral("before")); // not recorded yet: a file with the suffix
     RecordServiceThread();
     WriteServiceLog(QStringLiteral("Служба запущена"));
     long other = 0;

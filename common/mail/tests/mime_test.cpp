@@ -43,7 +43,7 @@ TEST(MailMessage, PlainBodyInWindows1251WithEightBitEncoding)
     EXPECT_TRUE(head.contains("Reply-To: shop@x.test\r\n"));
     EXPECT_TRUE(head.contains("Content-Type: text/plain; charset=\"windows-1251\"\r\n"));
     EXPECT_TRUE(head.contains("Content-Transfer-Encoding: 8bit\r\n"));
-    EXPECT_FALSE(head.contains("\r\nBcc:"));  // a line break in the subject starts no header
+    EXPECT_FALSE(head.contains("\r\nBcc:")); // a line break in the subject starts no header
     EXPECT_TRUE(head.contains("Subject: =?windows-1251?B?"));
     EXPECT_EQ(text.mid(split + 4), ToCp1251(QStringLiteral("Шановна Олено!\r\nLine two\r\n")));
 }

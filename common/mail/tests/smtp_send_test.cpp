@@ -40,7 +40,7 @@ bool authInClear(const SmtpEmulator& server)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SharedMailSender, TwoRecipientsGetTheWindows1251BodyOverStartTls)
 {
@@ -49,7 +49,7 @@ TEST(SharedMailSender, TwoRecipientsGetTheWindows1251BodyOverStartTls)
     job.fEmail.reset(newMail(server.port(), TMailTls::Opportunistic));
     job.fAddress = QStringLiteral("a@x.test, Bob <b@y.test>");
     ASSERT_TRUE(job.Execute()) << job.LastError().toStdString();
-    EXPECT_FALSE(job.fEmail);  // the job frees its sender
+    EXPECT_FALSE(job.fEmail); // the job frees its sender
 
     const auto messages = server.messages();
     ASSERT_EQ(messages.size(), 1u);
@@ -74,13 +74,13 @@ TEST(SharedMailSender, ChosenTlsModeAgainstWhatTheServerOffers)
         bool sent;
         bool tls;
     } cases[] = {
-        {S::Plain, TMailTls::Opportunistic, false, true, false},  // "none": plain when nothing is offered
+        {S::Plain, TMailTls::Opportunistic, false, true, false}, // "none": plain when nothing is offered
         {S::StartTls, TMailTls::Opportunistic, false, true, true},
         {S::StartTls, TMailTls::StartTls, true, true, true},
         {S::Implicit, TMailTls::Implicit, true, true, true},
-        {S::Plain, TMailTls::StartTls, true, false, false},       // STARTTLS chosen, not offered
-        {S::Plain, TMailTls::Implicit, true, false, false},       // SSL chosen, plain server
-        {S::StartTls, TMailTls::StartTls, false, false, false},   // a certificate nobody vouches for
+        {S::Plain, TMailTls::StartTls, true, false, false},     // STARTTLS chosen, not offered
+        {S::Plain, TMailTls::Implicit, true, false, false},     // SSL chosen, plain server
+        {S::StartTls, TMailTls::StartTls, false, false, false}, // a certificate nobody vouches for
         {S::Implicit, TMailTls::Implicit, false, false, false},
     };
     int i = 0;
@@ -97,7 +97,7 @@ TEST(SharedMailSender, ChosenTlsModeAgainstWhatTheServerOffers)
             EXPECT_FALSE(mail->LastError().isEmpty()) << i;
         }
         if (c.client != TMailTls::Opportunistic) {
-            EXPECT_FALSE(authInClear(server)) << i;  // the login never goes out in plain
+            EXPECT_FALSE(authInClear(server)) << i; // the login never goes out in plain
         }
         ++i;
     }
@@ -111,7 +111,7 @@ TEST(SharedMailSender, WrongLoginAndMissingSettingsFailWithAReason)
     EXPECT_FALSE(mail->LastError().isEmpty());
     EXPECT_FALSE(mail->LastError().contains(QStringLiteral("s3cret")));
 
-    TuEMail empty;  // options with their defaults: no server
+    TuEMail empty; // options with their defaults: no server
     EXPECT_FALSE(empty.SendEmail(QStringLiteral("a@x.test")));
     EXPECT_FALSE(mail->SendEmail(QStringLiteral("  ,  ")));
     EXPECT_TRUE(server.messages().empty());
@@ -122,7 +122,7 @@ TEST(SharedMailSender, SilentServerEndsTheSendAfterTheReadTimeOut)
     tarvik::emulators::ListenSocket silent;
     std::atomic<bool> done{false};
     std::thread holder([&] {
-        const int fd = silent.accept(10000);  // takes the connection and never greets
+        const int fd = silent.accept(10000); // takes the connection and never greets
         for (int i = 0; i < 200 && !done; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         if (fd >= 0)

@@ -29,7 +29,7 @@ QString resolve(const QString& cwd, const QString& arg)
     return QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
 
-}  // namespace
+} // namespace
 
 FtpEmulator::FtpEmulator(QString root, QByteArray user, QByteArray password)
     : m_root(std::move(root)), m_user(std::move(user)), m_password(std::move(password))
@@ -145,4 +145,4 @@ void FtpEmulator::session(LineConnection& c)
     }
 }
 
-}  // namespace tarvik::emulators
+} // namespace tarvik::emulators

@@ -64,7 +64,9 @@ int ConnectLoopback(std::uint16_t port)
     return fd;
 }
 
-LineConnection::LineConnection(int fd, int timeoutMs) : m_fd(fd), m_timeoutMs(timeoutMs) {}
+LineConnection::LineConnection(int fd, int timeoutMs) : m_fd(fd), m_timeoutMs(timeoutMs)
+{
+}
 
 LineConnection::~LineConnection()
 {
@@ -146,4 +148,4 @@ bool LineConnection::startTls(SSL_CTX* ctx)
     return true;
 }
 
-}  // namespace tarvik::emulators
+} // namespace tarvik::emulators

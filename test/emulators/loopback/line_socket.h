@@ -57,4 +57,4 @@ private:
 // Connects to 127.0.0.1:port; -1 on failure.
 int ConnectLoopback(std::uint16_t port);
 
-}  // namespace tarvik::emulators
+} // namespace tarvik::emulators

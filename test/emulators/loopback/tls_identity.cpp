@@ -24,7 +24,7 @@ void addExtension(X509* cert, int nid, const char* value)
     X509_EXTENSION_free(ext);
 }
 
-}  // namespace
+} // namespace
 
 TlsIdentity::TlsIdentity(const QString& certificateFile) : m_file(certificateFile)
 {
@@ -38,8 +38,8 @@ TlsIdentity::TlsIdentity(const QString& certificateFile) : m_file(certificateFil
     X509_gmtime_adj(X509_getm_notAfter(cert), 7 * 24 * 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
     X509_set_issuer_name(cert, name);
     addExtension(cert, NID_basic_constraints, "critical,CA:TRUE");
     addExtension(cert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
@@ -67,4 +67,4 @@ TlsIdentity::~TlsIdentity()
     SSL_CTX_free(m_ctx);
 }
 
-}  // namespace tarvik::emulators
+} // namespace tarvik::emulators

@@ -23,4 +23,4 @@ private:
     SSL_CTX* m_ctx = nullptr;
 };
 
-}  // namespace tarvik::emulators
+} // namespace tarvik::emulators

@@ -26,7 +26,7 @@ bool startsWithCi(const QByteArray& line, const char* word)
     return line.toUpper().startsWith(word);
 }
 
-}  // namespace
+} // namespace
 
 SmtpEmulator::SmtpEmulator(Security security, QByteArray user, QByteArray password)
     : m_security(security), m_user(std::move(user)), m_password(std::move(password))
@@ -182,4 +182,4 @@ void SmtpEmulator::session(LineConnection& c)
     }
 }
 
-}  // namespace tarvik::emulators
+} // namespace tarvik::emulators

@@ -22,9 +22,9 @@ namespace tarvik::emulators {
 class SmtpEmulator {
 public:
     enum class Security {
-        Plain,     // no TLS at all
-        StartTls,  // offers STARTTLS in its EHLO answer
-        Implicit,  // TLS from the first byte
+        Plain,    // no TLS at all
+        StartTls, // offers STARTTLS in its EHLO answer
+        Implicit, // TLS from the first byte
     };
     struct Command {
         bool tls = false;
@@ -67,4 +67,4 @@ private:
     std::thread m_thread;
 };
 
-}  // namespace tarvik::emulators
+} // namespace tarvik::emulators
