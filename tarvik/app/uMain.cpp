@@ -26,6 +26,8 @@
 #include "tarvik/core/report_language.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/fiscal/Fiscal.h"
+#include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uTemplate.h"
@@ -244,6 +246,7 @@ bool TfMain::FormCreate()
     DebugMode = CmdLineSwitchPresent(QStringLiteral("debug"), programArguments());
     KelvoMode = CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments());
     TestFiscalMode = CmdLineSwitchPresent(QStringLiteral("testfiscal"), programArguments());
+    fiscal::setTestFiscalMode(TestFiscalMode);
     parity_flag = false;
     LoadFormPlacement(this);
     closeDB();
@@ -276,6 +279,8 @@ bool TfMain::FormCreate()
 
     m_wsOptions = std::make_unique<TOptionManager>(DB, CurrentWorkstationID(), CurrentUserID());
     WsOptions = m_wsOptions.get();
+    fiscal::setFiscalOptions(WsOptions);
+    fiscal::installFiscalDialogs();
     CashSubdivisionID = WsOptions->SUBDIVISION_ID();
 
     QString pass = GetParameter(QStringLiteral("pass"));
@@ -816,6 +821,7 @@ void TfMain::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    fiscal::setFiscalOptions(nullptr);
     WsOptions = nullptr;
     m_wsOptions.reset();
     try {

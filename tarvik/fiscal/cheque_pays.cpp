@@ -1,0 +1,120 @@
+#include "tarvik/fiscal/cheque_pays.h"
+
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/fiscal/fiscal_context.h"
+
+#include <QCheckBox>
+
+namespace tarvik::fiscal {
+
+namespace {
+
+// The journals in posting order, with the column of their lines that names a cheque.
+struct Journal {
+    const char* table;
+    const char* chequeColumn;
+};
+constexpr Journal kJournals[] = {{"JOR_CASH", "DOC_ID"},
+                                 {"JOR_CARD", "DOC_ID"},
+                                 {"JOR_BANK", "DOC_ID"},
+                                 {"JOR_BONUS", "DOC_ID"},
+                                 {"JOR_CERTIFICATES", "REST_CHECK_ID"}};
+
+QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+
+bool hasCentre(const QVariant& centre) { return centre.isValid() && !centre.isNull(); }
+
+Money paidSum(const Journal& j, std::int64_t chequeId, const QVariant& centre, bool fitness, fbsql::Transaction* tr)
+{
+    const QString t = QString::fromLatin1(j.table);
+    const QString column = fitness ? QStringLiteral("FT_CHECK_ID") : QString::fromLatin1(j.chequeColumn);
+    QString sql = QStringLiteral("select sum(JCD.SUM_ROW) from ") + t + QStringLiteral("_DT JCD left join ") + t +
+                  QStringLiteral(" JC on JC.ID = JCD.HD_ID where JCD.DOC_TYPE = :CT and JCD.") + column +
+                  QStringLiteral(" = :CHECK_ID ");
+    TParams params{fitness ? 3 : 0, id(chequeId)};
+    if (hasCentre(centre)) {
+        sql += QStringLiteral("and JC.CENTER_RESPONSIBLE_ID = :CR_ID");
+        params << centre;
+    }
+    return moneyValue(SqlExecValue(sql, params, tr));
+}
+
+} // namespace
+
+ChequePaidSums GetChequePaidSums(std::int64_t chequeId, const QVariant& centre, bool fitness, fbsql::Transaction* tr)
+{
+    ChequePaidSums s;
+    s.cash = paidSum(kJournals[0], chequeId, centre, fitness, tr);
+    s.card = paidSum(kJournals[1], chequeId, centre, fitness, tr);
+    s.bank = paidSum(kJournals[2], chequeId, centre, fitness, tr);
+    s.bonus = paidSum(kJournals[3], chequeId, centre, fitness, tr);
+    s.certificates = paidSum(kJournals[4], chequeId, centre, fitness, tr);
+    return s;
+}
+
+void RegisterChequePays(const QVariant& centre, std::int64_t chequeId, fbsql::Transaction* tr)
+{
+    for (const Journal& j : kJournals) {
+        const QString t = QString::fromLatin1(j.table);
+        QString sql = QStringLiteral("select distinct JC.ID as ID from ") + t + QStringLiteral("_DT JCD, ") + t +
+                      QStringLiteral(" JC where JC.DOC_STATE = 0 and JC.ID = JCD.HD_ID and JCD.DOC_TYPE = 0 and JCD.") +
+                      QString::fromLatin1(j.chequeColumn) + QStringLiteral(" = :ID");
+        TParams params{id(chequeId)};
+        if (hasCentre(centre)) {
+            sql += QStringLiteral(" and JC.CENTER_RESPONSIBLE_ID = :CR_ID");
+            params << centre;
+        }
+        TResults rows;
+        SqlSelectRows(sql, params, rows, tr);
+        for (const TParams& row : rows)
+            SqlExecValue(QStringLiteral("update ") + t + QStringLiteral(" set DOC_STATE = 1 where ID = :ID"),
+                         {row.value(0)}, tr);
+    }
+}
+
+double GetFrontPaySum(int payType, bool notReserved, fbsql::Transaction* tr, std::int64_t chequeId)
+{
+    const QVariant v =
+        SqlExecValue(QStringLiteral("select PAY_SUM from FRONT_PAYS_GET(:USER_ID, :WS_ID, :TYPE_, :ID, :NOT_RESERV)"),
+                     {id(CurrentSession().UserID()), id(CurrentSession().WSID()), payType, id(chequeId),
+                      notReserved ? 1 : 0},
+                     tr);
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+std::optional<TTerminalTransaction> GetBankTerminalTransaction(bool fitness, std::int64_t chequeId,
+                                                               const QVariant& centre)
+{
+    const QString sql = QStringLiteral("select RRN, ISSUERNAME, BANKAQUIRER, TERMINALID, PAN, ACODE, COMMISSION "
+                                       "from JOR_CHECKS_BANK_TERMINAL where ") +
+                        (fitness ? QStringLiteral("FT_CHECK_ID") : QStringLiteral("CHECK_ID")) +
+                        QStringLiteral(" = :CHECK_ID and CENTER_RESPONSIBLE_ID = :CR_ID");
+    TParams row;
+    if (SqlSelectRow(sql, {id(chequeId), centre}, row) == 0 || row.value(0).toString().isEmpty())
+        return std::nullopt;
+    TTerminalTransaction t;
+    t.RRN = row.value(0).toString();
+    t.IssuerName = row.value(1).toString();
+    t.Bankaquirer = row.value(2).toString();
+    t.TerminalId = row.value(3).toString();
+    t.Pan = row.value(4).toString();
+    t.ApprovalCode = row.value(5).toString();
+    if (!row.value(6).isNull())
+        t.Commission = moneyValue(row.value(6)).rounded(2).toPlainString(QLatin1Char('.'));
+    return t;
+}
+
+bool IsFiscalDeviceChecked(const QWidget* box, std::int64_t deviceId)
+{
+    if (!box)
+        return false;
+    for (const QCheckBox* c : box->findChildren<QCheckBox*>()) {
+        const QVariant v = c->property(kFiscalDeviceIdProperty);
+        if (v.isValid() && v.toLongLong() == deviceId && c->isChecked())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace tarvik::fiscal

@@ -1,0 +1,60 @@
+#include "tarvik/fiscal/fiscal_dispatch.h"
+
+#include "tarvik/fiscal/fiscal_context.h"
+
+namespace tarvik::fiscal {
+
+namespace {
+
+QString deviceText(const TFiscalParams& d)
+{
+    return QStringLiteral("%1 (FISCAL_TYPE %2)").arg(d.name).arg(d.fiscalType);
+}
+
+} // namespace
+
+bool isKnownFiscalType(int type) { return (type >= 1 && type <= 17) || type == ftFiscalService; }
+
+bool fiscalTypeServes(int type, FiscalOp op)
+{
+    if (!isKnownFiscalType(type))
+        return false;
+    switch (op) {
+    case FiscalOp::PrintCheck:
+    case FiscalOp::XReport:
+        return true;
+    case FiscalOp::Return:
+    case FiscalOp::ZReport:
+        return type != ftEmarTempo3 && type != ftPosnetXL2;
+    case FiscalOp::PeriodicReport:
+        return type != ftMini500;
+    case FiscalOp::Copy:
+        return type != ftEmarTempo3 && type != ftPosnetXL2 && type != ftMG787TL;
+    case FiscalOp::Void:
+        return type != ftMaria && type != ftMG787TL;
+    case FiscalOp::Indicate:
+        return type != ftMaria && type != ftMini500 && type != ftEmarTempo3 && type != ftMG787TL &&
+               type != ftPosnetXL2 && type != ftFiscalService;
+    }
+    return false;
+}
+
+std::unique_ptr<FiscalDriver> driverOrRefuse(const TFiscalParams& device)
+{
+    auto driver = createFiscalDriver(device);
+    if (!driver)
+        refuseDriver(device);
+    return driver;
+}
+
+void refuseDriver(const TFiscalParams& device)
+{
+    fiscalOperator().error(QStringLiteral("fiscaltypenotsupported"), deviceText(device));
+}
+
+void refuseOperation(const TFiscalParams& device)
+{
+    fiscalOperator().error(QStringLiteral("fiscalopnotsupported"), deviceText(device));
+}
+
+}  // namespace tarvik::fiscal

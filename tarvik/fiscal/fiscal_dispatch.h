@@ -1,0 +1,34 @@
+#pragma once
+// What the dispatcher's routines share: the operations a FISCAL_TYPE serves, and the
+// refusals of what a device or this workstation cannot do.
+#include "tarvik/fiscal/fiscal_driver.h"
+
+#include <memory>
+
+namespace tarvik::fiscal {
+
+enum class FiscalOp {
+    PrintCheck,
+    Return,
+    XReport,      // also cash-in and cash-out
+    PeriodicReport,
+    ZReport,      // also the article report and the zero receipt
+    Copy,
+    Void,
+    Indicate,
+};
+
+// Whether a FISCAL_TYPE is one the dispatcher knows at all (others send nothing).
+bool isKnownFiscalType(int type);
+// Whether the device command of the operation exists for the type.
+bool fiscalTypeServes(int type, FiscalOp op);
+
+// The driver of the device, or nothing after telling the operator that this workstation
+// has no driver for its type.
+std::unique_ptr<FiscalDriver> driverOrRefuse(const TFiscalParams& device);
+// Tells the operator that this workstation has no driver for the device's type.
+void refuseDriver(const TFiscalParams& device);
+// Tells the operator that the device cannot do the operation.
+void refuseOperation(const TFiscalParams& device);
+
+}  // namespace tarvik::fiscal

@@ -1,0 +1,43 @@
+#include "tarvik/fiscal/fiscal_driver.h"
+
+#include <map>
+
+namespace tarvik::fiscal {
+
+std::unique_ptr<FiscalDriver> makeFp81FiscalDriver(const TFiscalParams& device);
+
+namespace {
+
+std::map<int, FiscalDriverFactory> builtIn()
+{
+    std::map<int, FiscalDriverFactory> m;
+    for (int t : {ftMiniFP81, ftMiniFP54, ftVikingP10, ftVikingP20})
+        m[t] = makeFp81FiscalDriver;
+    return m;
+}
+
+std::map<int, FiscalDriverFactory>& registry()
+{
+    static std::map<int, FiscalDriverFactory> r = builtIn();
+    return r;
+}
+
+} // namespace
+
+void registerFiscalDriver(int fiscalType, FiscalDriverFactory factory)
+{
+    if (factory)
+        registry()[fiscalType] = std::move(factory);
+    else
+        registry().erase(fiscalType);
+}
+
+std::unique_ptr<FiscalDriver> createFiscalDriver(const TFiscalParams& device)
+{
+    const auto it = registry().find(device.fiscalType);
+    return it == registry().end() ? nullptr : it->second(device);
+}
+
+void resetFiscalDrivers() { registry() = builtIn(); }
+
+}  // namespace tarvik::fiscal

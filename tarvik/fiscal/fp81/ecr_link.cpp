@@ -1,0 +1,230 @@
+#include "tarvik/fiscal/fp81/ecr_link.h"
+
+#include "tarvik/core/scanners.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace tarvik::fiscal {
+
+namespace {
+
+std::chrono::milliseconds g_timeout{10000};
+EcrAutomationFactory g_factory;
+
+// The fields of a command, "\;" kept inside its field.
+QStringList fields(const QString& text)
+{
+    QStringList out;
+    QString cur;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\\') && i + 1 < text.size() && text[i + 1] == QLatin1Char(';')) {
+            cur += QLatin1Char(';');
+            ++i;
+        } else if (c == QLatin1Char(';')) {
+            out << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out << cur;
+    return out;
+}
+
+speed_t speedOf(int baud)
+{
+    switch (baud) {
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    default: return B115200;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<IEcrAutomation> CreateEcrAutomation(const QString& progId)
+{
+    if (g_factory)
+        return g_factory(progId);
+    if (progId == kProgIdEcrMini || progId == kProgIdVkg)
+        return std::make_unique<EcrLink>();
+    return nullptr;
+}
+
+void setEcrAutomationFactory(EcrAutomationFactory factory) { g_factory = std::move(factory); }
+void setEcrAnswerTimeout(std::chrono::milliseconds timeout) { g_timeout = timeout; }
+
+EcrLink::EcrLink() = default;
+EcrLink::~EcrLink() { closeLink(); }
+
+bool EcrLink::fail(const QString& code)
+{
+    m_lastError = code;
+    m_lastResult.clear();
+    return false;
+}
+
+void EcrLink::closeLink()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_pending.clear();
+}
+
+bool EcrLink::openSerial(int comNum, int baud)
+{
+    const QByteArray path = ComPortDevice(QStringLiteral("COM%1").arg(comNum)).toLocal8Bit();
+    const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // The port belongs to this program while it is open.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    termios t{};
+    if (::tcgetattr(fd, &t) == 0) {
+        ::cfmakeraw(&t);
+        t.c_cflag |= CLOCAL | CREAD;
+        ::cfsetispeed(&t, speedOf(baud));
+        ::cfsetospeed(&t, speedOf(baud));
+        ::tcsetattr(fd, TCSANOW, &t);
+    }
+    m_fd = fd;
+    return true;
+}
+
+bool EcrLink::openTcp(const QString& host, int port)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* res = nullptr;
+    if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &res) != 0)
+        return false;
+    int fd = -1;
+    for (addrinfo* a = res; a && fd < 0; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ::freeaddrinfo(res);
+    if (fd < 0)
+        return false;
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    m_fd = fd;
+    return true;
+}
+
+bool EcrLink::exchange(const QString& text)
+{
+    QString line = text;
+    // One command is one line: line breaks inside texts cannot reach the device.
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QByteArray out = line.toUtf8() + '\n';
+    QElapsedTimer timer;
+    timer.start();
+    const auto left = [&] { return std::max<qint64>(0, g_timeout.count() - timer.elapsed()); };
+    while (!out.isEmpty()) {
+        const ssize_t n = ::write(m_fd, out.constData(), static_cast<size_t>(out.size()));
+        if (n > 0) {
+            out.remove(0, n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            closeLink();
+            return fail(QStringLiteral("301"));
+        }
+        pollfd p{m_fd, POLLOUT, 0};
+        if (::poll(&p, 1, static_cast<int>(left())) <= 0) {
+            closeLink();
+            return fail(QStringLiteral("301"));
+        }
+    }
+    int nl;
+    while ((nl = m_pending.indexOf('\n')) < 0) {
+        pollfd p{m_fd, POLLIN, 0};
+        const int r = ::poll(&p, 1, static_cast<int>(left()));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0) {
+            closeLink();
+            return fail(QStringLiteral("301"));
+        }
+        char buf[512];
+        const ssize_t n = ::read(m_fd, buf, sizeof buf);
+        if (n > 0) {
+            m_pending.append(buf, n);
+        } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+            closeLink();
+            return fail(QStringLiteral("301"));
+        }
+    }
+    QString answer = QString::fromUtf8(m_pending.left(nl));
+    m_pending.remove(0, nl + 1);
+    if (answer.endsWith(QLatin1Char('\r')))
+        answer.chop(1);
+    const int sep = answer.indexOf(QLatin1Char(';'));
+    const QString code = (sep < 0 ? answer : answer.left(sep)).trimmed();
+    const QString result = sep < 0 ? QString() : answer.mid(sep + 1);
+    if (code == QLatin1String("0")) {
+        m_lastError.clear();
+        m_lastResult = result;
+        return true;
+    }
+    m_lastError = code.isEmpty() ? QStringLiteral("304") : code;
+    m_lastResult = result;
+    return false;
+}
+
+bool EcrLink::command(const QString& text)
+{
+    const QStringList f = fields(text);
+    const QString word = f.value(0);
+    if (word == QLatin1String("open_port") || word == QLatin1String("connect_tcp")) {
+        closeLink();
+        const bool opened = word == QLatin1String("open_port")
+                                ? openSerial(f.value(1).toInt(), f.value(2).toInt())
+                                : openTcp(f.value(1), f.value(2).toInt());
+        if (!opened)
+            return fail(QStringLiteral("301"));
+        if (!exchange(text)) {
+            closeLink();
+            return false;
+        }
+        return true;
+    }
+    if (m_fd < 0)
+        return fail(QStringLiteral("305"));
+    const bool closing = word == QLatin1String("close_port") || word == QLatin1String("disconnect_tcp");
+    const bool ok = exchange(text);
+    if (closing)
+        closeLink();
+    return ok;
+}
+
+}  // namespace tarvik::fiscal

@@ -1,0 +1,39 @@
+#pragma once
+// Our command server for the MINI-FP81 family. "open_port;<n>;<baud>;" opens the serial
+// port COMn (through the COMn mapping of the program settings), "connect_tcp;<ip>;<port>;
+// <pass>;" a TCP connection; every command, these included, then travels to the device
+// as one line of UTF-8 text ending in LF, and the device answers one line: its result
+// code (0 for success), ";" and the result text. "close_port;" and "disconnect_tcp;"
+// close the link after the device's answer. A link that breaks or stays silent gives
+// code 301 (port error); a command without a link gives 305 (port closed).
+#include "tarvik/fiscal/fp81/ecr_automation.h"
+
+#include <QByteArray>
+
+namespace tarvik::fiscal {
+
+class EcrLink final : public IEcrAutomation {
+public:
+    EcrLink();
+    ~EcrLink() override;
+    EcrLink(const EcrLink&) = delete;
+    EcrLink& operator=(const EcrLink&) = delete;
+
+    bool command(const QString& text) override;
+    QString get_last_error() override { return m_lastError; }
+    QString Get_last_result() override { return m_lastResult; }
+
+private:
+    bool openSerial(int comNum, int baud);
+    bool openTcp(const QString& host, int port);
+    void closeLink();
+    bool exchange(const QString& text);
+    bool fail(const QString& code);
+
+    int m_fd = -1;
+    QByteArray m_pending;
+    QString m_lastError;
+    QString m_lastResult;
+};
+
+}  // namespace tarvik::fiscal

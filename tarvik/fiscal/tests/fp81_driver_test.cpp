@@ -1,0 +1,208 @@
+// The MINI-FP81 family driver against the device emulator, over a pseudo-terminal and
+// over TCP on 127.0.0.1.
+#include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fp81/FiscalMINIFP81.h"
+#include "tarvik/fiscal/tests/fiscal_fixture.h"
+
+#include "common/logging/logs.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace tarvik;
+using namespace tarvik::fiscal;
+using tarvik::test::lines;
+
+namespace {
+
+class Fp81Driver : public test::FiscalFixture {
+protected:
+    test::Fp81Emulator* dev = nullptr;
+    void SetUp() override
+    {
+        FiscalFixture::SetUp();
+        dev = &emulatorOnCom(3);
+        addDevice(1, ftMiniFP81, 3);
+    }
+    std::unique_ptr<TMiniFP81> fp(int type = ftMiniFP81, std::int64_t device = 1)
+    {
+        return TMiniFP81::GetFP(0, static_cast<std::uint8_t>(type - 8), device);
+    }
+    // The commands after opening the port.
+    std::vector<std::string> after(std::size_t skip = 2)
+    {
+        auto t = dev->transcript();
+        return {t.begin() + static_cast<long>(std::min(skip, t.size())), t.end()};
+    }
+};
+
+} // namespace
+
+TEST_F(Fp81Driver, TextsFromDataKeepTheirSemicolonsInsideOneArgument)
+{
+    auto d = fp();
+    ASSERT_TRUE(d->OpenPort());
+    EXPECT_TRUE(d->AddGood(7, 12.5, QStringLiteral("Tea; green"), 1, 0));
+    EXPECT_TRUE(d->AddCashier());
+    EXPECT_TRUE(d->OpenRecepient(0));
+    EXPECT_TRUE(d->Comment(QStringLiteral("a;b")));
+    TTerminalTransaction slip;
+    slip.RRN = QStringLiteral("R;1");
+    slip.IssuerName = QStringLiteral("VISA");
+    slip.Bankaquirer = QStringLiteral("Bank");
+    slip.TerminalId = QStringLiteral("T1");
+    slip.Pan = QStringLiteral("4111**11");
+    slip.ApprovalCode = QStringLiteral("A1");
+    EXPECT_TRUE(d->Sale(7, 1, 12.5));
+    EXPECT_TRUE(d->Pay(2, 2, 0, &slip));
+    EXPECT_TRUE(d->ClosePort());
+    EXPECT_EQ(after(), lines({"add_plu;7;1;1;0;0;1;1;12.50;0;Tea\\; green;0;", "cashier_registration;1;0;",
+                              "open_receipt;0;", "comment;0;1;0;0;1;1;a\\;b;", "sale_plu;0;0;0;1.000;7;12.50;",
+                              "pay;2;0.00;R\\;1;VISA;Bank;T1;2;4111**11;A1;0.00;", "close_port;"}));
+}
+
+TEST_F(Fp81Driver, CustomerDisplayShowsTwentyAndTwentyCharacters)
+{
+    auto d = fp();
+    const QString text = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789;abcdefghi");
+    EXPECT_TRUE(d->Indicator(text.left(45)));
+    EXPECT_TRUE(d->Indicator(QStringLiteral("short text")));
+    EXPECT_EQ(dev->transcript(),
+              lines({"open_port;3;115200;", "set_cutter;1", "indicate;ABCDEFGHIJKLMNOPQRST;UVWXYZ0123456789\\;abc;",
+                     "close_port;", "open_port;3;115200;", "set_cutter;1", "indicate;short text;;", "close_port;"}));
+}
+
+TEST_F(Fp81Driver, DiscountsAndPaymentsAreWrittenAsTheDeviceReadsThem)
+{
+    auto d = fp();
+    ASSERT_TRUE(d->OpenPort());
+    dev->clearTranscript();
+    ASSERT_TRUE(d->AddCashier());
+    ASSERT_TRUE(d->OpenRecepient(0));
+    EXPECT_TRUE(d->DiscountMarkUp(0, QString(), true));
+    EXPECT_TRUE(d->DiscountMarkUp(-12.5, QString(), false));
+    EXPECT_TRUE(d->DiscountMarkUp(3, QString(), true));
+    EXPECT_TRUE(d->Pay(0, 2, 0, nullptr));
+    EXPECT_EQ(dev->transcript(), lines({"cashier_registration;1;0;", "open_receipt;0;",
+                                        "discount_surcharge;0;1;1;12.50;", "discount_surcharge;0;0;0;3.00;",
+                                        "pay;0;0.00;"}));
+}
+
+TEST_F(Fp81Driver, ModelsChooseTheirConnectionAndTheirCutter)
+{
+    // Viking P-10 (12) always opens the serial port and has no cutter.
+    addDevice(2, ftVikingP10, 3, 1, QStringLiteral("127.0.0.1"), 1, QStringLiteral("x"));
+    {
+        auto d = fp(ftVikingP10, 2);
+        EXPECT_TRUE(d->DayReport());
+        EXPECT_TRUE(d->CutPaper());
+    }
+    EXPECT_EQ(dev->transcript(), lines({"open_port;3;115200;", "cashier_registration;1;0;",
+                                        "execute_X_report;29584;", "close_port;"}));
+
+    // MINI-FP81 (8) over TCP: connect_tcp with the device password, disconnect_tcp.
+    test::Fp81Emulator net(test::Fp81Emulator::Link::Tcp, "s3cret");
+    addDevice(3, ftMiniFP81, 5, 1, QStringLiteral("127.0.0.1"), net.port(), QStringLiteral("s3cret"));
+    option(QStringLiteral("LOG_FP81"), 1);
+    setLogWorkingFolder(settingsDir.path());
+    {
+        auto d = fp(ftMiniFP81, 3);
+        EXPECT_TRUE(d->Avans(150));
+    }
+    setLogWorkingFolder(QString());
+    EXPECT_EQ(net.transcript(),
+              lines({("connect_tcp;127.0.0.1;" + std::to_string(net.port()) + ";s3cret;").c_str(), "set_cutter;1",
+                     "cashier_registration;1;0;", "in_out;0;0;0;0;150;;;", "cut_paper;", "disconnect_tcp;"}));
+    // The log of the exchange never holds a password.
+    QFile log(QDir(settingsDir.path() + QStringLiteral("/FP81")).entryInfoList(QDir::Files).value(0).filePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("connect_tcp;127.0.0.1;")));
+    EXPECT_FALSE(text.contains(QStringLiteral("s3cret")));
+    EXPECT_TRUE(text.contains(QStringLiteral(";******;")));
+}
+
+TEST_F(Fp81Driver, APortErrorClosesReopensAndSendsAgain)
+{
+    auto d = fp();
+    ASSERT_TRUE(d->OpenPort());
+    ASSERT_TRUE(d->AddCashier());
+    dev->clearTranscript();
+    dev->failNext("cashier_registration", "301");
+    EXPECT_TRUE(d->AddCashier());
+    EXPECT_TRUE(d->errors().isEmpty());
+    EXPECT_EQ(dev->transcript(), lines({"cashier_registration;1;0;", "close_port;", "open_port;3;115200;",
+                                        "set_cutter;1", "cashier_registration;1;0;"}));
+    // An error the device keeps answering is recorded once, with no second reconnect.
+    dev->clearTranscript();
+    dev->failNext("cashier_registration", "309", 2);
+    EXPECT_FALSE(d->AddCashier());
+    EXPECT_EQ(d->errors(), QStringList{QStringLiteral("309")});
+    EXPECT_EQ(dev->transcript().size(), 5u);
+}
+
+TEST_F(Fp81Driver, PeriodicReportsTellAnUnfiscalisedDevice)
+{
+    const QDate from(2026, 12, 1), to(2026, 12, 24);
+    struct Case {
+        bool hasData;
+        const char* fmStatus;
+        QStringList errors;
+    };
+    for (const Case& c : {Case{true, "0", {}}, Case{false, "0", {QStringLiteral("55")}},
+                          Case{false, "2", {QStringLiteral("400")}}}) {
+        dev->setFmHasData(c.hasData);
+        dev->setFmStatus(c.fmStatus);
+        auto d = fp();
+        EXPECT_EQ(d->PeriodicRepShort(from, to), c.hasData);
+        EXPECT_EQ(d->errors(), c.errors) << c.fmStatus;
+    }
+    const auto t = dev->transcript();
+    EXPECT_NE(std::find(t.begin(), t.end(), "execute_report;703;90427;01/12/2026;24/12/2026;"), t.end());
+    auto d = fp();
+    EXPECT_FALSE(d->PeriodicReport(from, to));
+    EXPECT_TRUE(d->ErrorMsg().startsWith(QStringLiteral("55 - нет данных в фискальной памяти (устройство не "
+                                                        "фискализировано)\r\n")));
+}
+
+TEST_F(Fp81Driver, ARefusedControlStripIsTheDriversOwnCode)
+{
+    dev->failNext("send_cmd", "14");
+    auto d = fp();
+    EXPECT_FALSE(d->ControlStrip());
+    EXPECT_EQ(d->errors(), QStringList{QStringLiteral("401")});
+    EXPECT_EQ(d->ErrorMsg(), QStringLiteral("14 -  команда запрещена, данные уже передаются\r\n"));
+    // MINI-FP54 has no cutter: blocking time prints without cutting.
+    addDevice(4, ftMiniFP54, 3);
+    dev->clearTranscript();
+    auto fp54 = fp(ftMiniFP54, 4);
+    EXPECT_TRUE(fp54->BlockingTime());
+    EXPECT_EQ(dev->transcript(), lines({"open_port;3;115200;", "dps;3", "close_port;"}));
+}
+
+TEST(Fp81Texts, ErrorEntriesAmountsAndStatusNumbers)
+{
+    EXPECT_EQ(TMiniFP81::ErrorMsgOf({QStringLiteral("301"), QStringLiteral("1-2"), QStringLiteral("999")}),
+              QStringLiteral("301 -  ошибка порта\r\nОшибки байта статуса\r\n999 - Неизвестный код ошибки\r\n"));
+    EXPECT_EQ(TMiniFP81::ErrorText(QStringLiteral("301")), QStringLiteral("301 -  ошибка порта"));
+    EXPECT_EQ(TMiniFP81::ErrorText(QStringLiteral("1-2")), QStringLiteral("Ошибки байта статуса"));
+    EXPECT_EQ(TMiniFP81::ErrorText(QStringLiteral("999")), QStringLiteral("999 - Неизвестный код ошибки"));
+    EXPECT_EQ(TMiniFP81::ErrorText(QStringLiteral("308")), QStringLiteral("308 -  касса не доступна "));
+    EXPECT_EQ(TMiniFP81::ErrorText(QStringLiteral("5")), QStringLiteral("5  -  недостаточно данных в команде"));
+
+    const struct {
+        int decimals;
+        double value;
+        const char* text;
+    } amounts[] = {{2, 12.5, "12.50"}, {2, 0, "0.00"}, {3, 2, "2.000"}, {2, 0.125, "0.12"}, {2, 0.135, "0.14"},
+                   {2, 1234567.891, "1234567.89"}, {2, -3.5, "-3.50"}, {3, 0.0005, "0.000"}};
+    for (const auto& a : amounts)
+        EXPECT_EQ(TMiniFP81::FormatAmount(a.decimals, a.value), QString::fromLatin1(a.text)) << a.value;
+
+    double v = 0;
+    EXPECT_TRUE(TMiniFP81::ParseStatusNumber(QStringLiteral("0;123,45;7;"), v));
+    EXPECT_DOUBLE_EQ(v, 123.45);
+    EXPECT_FALSE(TMiniFP81::ParseStatusNumber(QStringLiteral("0;abc;"), v));
+    EXPECT_FALSE(TMiniFP81::ParseStatusNumber(QStringLiteral("0;"), v));
+    EXPECT_EQ(v, 0);
+}
