@@ -31,4 +31,4 @@ bool TfInputMemo::ShowTextMemo(const QString& text, const QString& caption)
     return dlg.exec() == QDialog::Accepted;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -20,4 +20,4 @@ private:
     QPlainTextEdit* m_memo;
 };
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -38,8 +38,7 @@ bool CheckCentreFiscalPayments(bool& messageShown, Money& bank, Money& cash, std
 
 bool PrintChequeOnDevice(dataset::Query& lines, const QString& Descr, const TTerminalTransaction* TerminalPayInfo,
                          Money DiscSum, Money cash, Money card, Money bank, Money credit, Money certificates,
-                         std::int64_t CheckID, Money bonus, std::int64_t DeviceID, Money& ChangeSum,
-                         bool FitnessCheck);
+                         std::int64_t CheckID, Money bonus, std::int64_t DeviceID, Money& ChangeSum, bool FitnessCheck);
 
 // Marks the printed lines: CAN_EDIT bracket, IS_NONAME 1, FISCAL_GROUP and the tax
 // group's subdivision. Raises on the first database error.
@@ -58,9 +57,9 @@ Money ReceiptCredit(Money fiscalSum, Money cash, Money card, Money bank, Money b
 
 bool FiscalReturnCheck(std::uint8_t PayType, fbsql::Transaction* WorkTr, std::int64_t CheckID, Money OldCheckSum,
                        Money BonusPayment, std::int64_t SoldCheckID);
-bool ReturnChequeOnDevice(dataset::Query& lines, std::uint8_t PayType, fbsql::Transaction* WorkTr,
-                          Money BonusDiscCsum, std::int64_t CheckID, std::int64_t DeviceID, bool HotelCheck,
-                          bool FitnessCheck, const TTerminalTransaction* TerminalPayInfo);
+bool ReturnChequeOnDevice(dataset::Query& lines, std::uint8_t PayType, fbsql::Transaction* WorkTr, Money BonusDiscCsum,
+                          std::int64_t CheckID, std::int64_t DeviceID, bool HotelCheck, bool FitnessCheck,
+                          const TTerminalTransaction* TerminalPayInfo);
 
 // --- reports, shift and service operations ---
 
@@ -81,4 +80,4 @@ bool FiscalControlStrip(std::int64_t DeviceID);
 bool FiscalZeroZReport(std::int64_t DeviceID);
 bool FiscalPrintCashDocument(int payKind, std::int64_t documentId, Money sum, std::int64_t DeviceID);
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

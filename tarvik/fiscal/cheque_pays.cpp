@@ -21,9 +21,15 @@ constexpr Journal kJournals[] = {{"JOR_CASH", "DOC_ID"},
                                  {"JOR_BONUS", "DOC_ID"},
                                  {"JOR_CERTIFICATES", "REST_CHECK_ID"}};
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
-bool hasCentre(const QVariant& centre) { return centre.isValid() && !centre.isNull(); }
+bool hasCentre(const QVariant& centre)
+{
+    return centre.isValid() && !centre.isNull();
+}
 
 Money paidSum(const Journal& j, std::int64_t chequeId, const QVariant& centre, bool fitness, fbsql::Transaction* tr)
 {
@@ -75,11 +81,9 @@ void RegisterChequePays(const QVariant& centre, std::int64_t chequeId, fbsql::Tr
 
 double GetFrontPaySum(int payType, bool notReserved, fbsql::Transaction* tr, std::int64_t chequeId)
 {
-    const QVariant v =
-        SqlExecValue(QStringLiteral("select PAY_SUM from FRONT_PAYS_GET(:USER_ID, :WS_ID, :TYPE_, :ID, :NOT_RESERV)"),
-                     {id(CurrentSession().UserID()), id(CurrentSession().WSID()), payType, id(chequeId),
-                      notReserved ? 1 : 0},
-                     tr);
+    const QVariant v = SqlExecValue(
+        QStringLiteral("select PAY_SUM from FRONT_PAYS_GET(:USER_ID, :WS_ID, :TYPE_, :ID, :NOT_RESERV)"),
+        {id(CurrentSession().UserID()), id(CurrentSession().WSID()), payType, id(chequeId), notReserved ? 1 : 0}, tr);
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
@@ -117,4 +121,4 @@ bool IsFiscalDeviceChecked(const QWidget* box, std::int64_t deviceId)
     return false;
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

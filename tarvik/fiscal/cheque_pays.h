@@ -42,4 +42,4 @@ inline const char* const kFiscalDeviceIdProperty = "FiscalDeviceID";
 // Whether the box holds a checked check box of that device.
 bool IsFiscalDeviceChecked(const QWidget* box, std::int64_t deviceId);
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -31,12 +31,27 @@ const TopValue* option(const QString& name)
 
 } // namespace
 
-void setFiscalOperator(FiscalOperator* op) { g_operator = op; }
-FiscalOperator& fiscalOperator() { return g_operator ? *g_operator : g_silent; }
-bool fiscalOperatorInstalled() { return g_operator != nullptr; }
+void setFiscalOperator(FiscalOperator* op)
+{
+    g_operator = op;
+}
+FiscalOperator& fiscalOperator()
+{
+    return g_operator ? *g_operator : g_silent;
+}
+bool fiscalOperatorInstalled()
+{
+    return g_operator != nullptr;
+}
 
-void setFiscalOptions(TOptionManager* options) { g_options = options; }
-TOptionManager* fiscalOptions() { return g_options; }
+void setFiscalOptions(TOptionManager* options)
+{
+    g_options = options;
+}
+TOptionManager* fiscalOptions()
+{
+    return g_options;
+}
 
 bool fiscalOptionSet(const QString& name)
 {
@@ -89,12 +104,24 @@ FiscalGlobalOptions fiscalGlobalOptions()
     return g;
 }
 
-void setTestFiscalMode(bool on) { g_testMode = on; }
-bool testFiscalMode() { return g_testMode; }
+void setTestFiscalMode(bool on)
+{
+    g_testMode = on;
+}
+bool testFiscalMode()
+{
+    return g_testMode;
+}
 
-QString fiscalMessage(const QString& key) { return GetMessageText(key); }
+QString fiscalMessage(const QString& key)
+{
+    return GetMessageText(key);
+}
 
-QVariant moneyParam(Money m) { return m.toPlainString(QLatin1Char('.')); }
+QVariant moneyParam(Money m)
+{
+    return m.toPlainString(QLatin1Char('.'));
+}
 
 Money moneyValue(const QVariant& v)
 {
@@ -109,4 +136,4 @@ Money moneyValue(const QVariant& v)
     return Money::fromDouble(v.toDouble());
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -68,4 +68,4 @@ QVariant moneyParam(Money m);
 // A numeric result read back as money (Null reads 0).
 Money moneyValue(const QVariant& v);
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -127,7 +127,8 @@ void LoadMini500Settings(std::int64_t deviceId)
     auto& settingsSlots = Mini500Settings();
     if (deviceId <= 0) {
         settingsSlots = {fiscalOptionString(QStringLiteral("F_COM_NUM")), fiscalOptionString(QStringLiteral("F_BR")),
-                 fiscalOptionString(QStringLiteral("F_HEADER")), fiscalOptionString(QStringLiteral("F_FOOTER"))};
+                         fiscalOptionString(QStringLiteral("F_HEADER")),
+                         fiscalOptionString(QStringLiteral("F_FOOTER"))};
         return;
     }
     const TFiscalParams p = GetFiscalParams(deviceId);
@@ -150,4 +151,4 @@ Money fieldMoney(dataset::Query& q, const QString& name)
     return Money::fromDouble(f->asDouble());
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -87,4 +87,4 @@ void LoadMini500Settings(std::int64_t deviceId);
 // A money column of the current row (Null reads 0).
 Money fieldMoney(dataset::Query& q, const QString& name);
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -43,4 +43,4 @@ void installFiscalDialogs()
         setFiscalOperator(&dialogs);
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -13,7 +13,10 @@ QString deviceText(const TFiscalParams& d)
 
 } // namespace
 
-bool isKnownFiscalType(int type) { return (type >= 1 && type <= 17) || type == ftFiscalService; }
+bool isKnownFiscalType(int type)
+{
+    return (type >= 1 && type <= 17) || type == ftFiscalService;
+}
 
 bool fiscalTypeServes(int type, FiscalOp op)
 {
@@ -57,4 +60,4 @@ void refuseOperation(const TFiscalParams& device)
     fiscalOperator().error(QStringLiteral("fiscalopnotsupported"), deviceText(device));
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -10,9 +10,9 @@ namespace tarvik::fiscal {
 enum class FiscalOp {
     PrintCheck,
     Return,
-    XReport,      // also cash-in and cash-out
+    XReport, // also cash-in and cash-out
     PeriodicReport,
-    ZReport,      // also the article report and the zero receipt
+    ZReport, // also the article report and the zero receipt
     Copy,
     Void,
     Indicate,
@@ -31,4 +31,4 @@ void refuseDriver(const TFiscalParams& device);
 // Tells the operator that the device cannot do the operation.
 void refuseOperation(const TFiscalParams& device);
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -38,6 +38,9 @@ std::unique_ptr<FiscalDriver> createFiscalDriver(const TFiscalParams& device)
     return it == registry().end() ? nullptr : it->second(device);
 }
 
-void resetFiscalDrivers() { registry() = builtIn(); }
+void resetFiscalDrivers()
+{
+    registry() = builtIn();
+}
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -81,4 +81,4 @@ std::unique_ptr<FiscalDriver> createFiscalDriver(const TFiscalParams& device);
 // Puts the drivers this program is built with back in place.
 void resetFiscalDrivers();
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -14,8 +14,14 @@ namespace tarvik::fiscal {
 
 namespace {
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
-QVariant wsId() { return id(CurrentSession().WSID()); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+QVariant wsId()
+{
+    return id(CurrentSession().WSID());
+}
 
 void showException(const std::exception& e)
 {
@@ -27,7 +33,10 @@ void showException(const std::exception& e)
 
 } // namespace
 
-Money ReceiptDiscSum(Money discSumm, Money bonus) { return -(discSumm + bonus).rounded(2); }
+Money ReceiptDiscSum(Money discSumm, Money bonus)
+{
+    return -(discSumm + bonus).rounded(2);
+}
 
 Money ReceiptCredit(Money fiscalSum, Money cash, Money card, Money bank, Money bonus, Money certificates)
 {
@@ -85,13 +94,13 @@ bool CheckCentreFiscalPayments(bool& messageShown, Money& bank, Money& cash, std
     const Money bonus = paid.bonus;
 
     TParams row;
-    SqlSelectRow(QStringLiteral(
-                     "select sum(case when (FISCAL_DEVICE_ID < 1) or (ALREADY_PRINTED = 1) then 0 else 1 end) as "
-                     "FISCAL_GOODS_CNT,  count(*) as ALL_GOODS_CNT,  sum(case when (FISCAL_DEVICE_ID < 1) or "
-                     "(ALREADY_PRINTED = 1) then 0 else ORIGIN_SUM - DISCOUNT_SUMM end) as FISCAL_SUM,  "
-                     "sum(ORIGIN_SUM - DISCOUNT_SUMM) as ALL_SUM from GET_CHECK_F_GOODS_BY_DEVICE_EX(:CHECK_ID, "
-                     ":WS_ID)  where CENTER_RESP_ID = :CENTER_RESP_ID"),
-                 {id(CheckID), wsId(), centre}, row);
+    SqlSelectRow(
+        QStringLiteral("select sum(case when (FISCAL_DEVICE_ID < 1) or (ALREADY_PRINTED = 1) then 0 else 1 end) as "
+                       "FISCAL_GOODS_CNT,  count(*) as ALL_GOODS_CNT,  sum(case when (FISCAL_DEVICE_ID < 1) or "
+                       "(ALREADY_PRINTED = 1) then 0 else ORIGIN_SUM - DISCOUNT_SUMM end) as FISCAL_SUM,  "
+                       "sum(ORIGIN_SUM - DISCOUNT_SUMM) as ALL_SUM from GET_CHECK_F_GOODS_BY_DEVICE_EX(:CHECK_ID, "
+                       ":WS_ID)  where CENTER_RESP_ID = :CENTER_RESP_ID"),
+        {id(CheckID), wsId(), centre}, row);
     const qlonglong fiscalCount = row.value(0).toLongLong();
     const qlonglong allCount = row.value(1).toLongLong();
     const Money fiscalSum = moneyValue(row.value(2));
@@ -207,11 +216,12 @@ bool FiscalPrintCheck(const QString& Descr, const QWidget* deviceChecks, std::in
                 continue;
             }
             TParams sums;
-            SqlSelectRow(QStringLiteral("select sum(ORIGIN_SUM - DISCOUNT_SUMM) as FISC_SUM, sum(DISCOUNT_SUMM) as "
-                                        "DISC_SUMM  from GET_CHECK_F_GOODS_BY_DEVICE_EX(:ID, :WS_ID, null, null, 0, 0)  "
-                                        "where CENTER_RESP_ID = :CENTER_RESP_ID and FISCAL_DEVICE_ID = "
-                                        ":FISCAL_DEVICE_ID and ALREADY_PRINTED = 0"),
-                         {id(CheckID), wsId(), centre, id(deviceId)}, sums);
+            SqlSelectRow(
+                QStringLiteral("select sum(ORIGIN_SUM - DISCOUNT_SUMM) as FISC_SUM, sum(DISCOUNT_SUMM) as "
+                               "DISC_SUMM  from GET_CHECK_F_GOODS_BY_DEVICE_EX(:ID, :WS_ID, null, null, 0, 0)  "
+                               "where CENTER_RESP_ID = :CENTER_RESP_ID and FISCAL_DEVICE_ID = "
+                               ":FISCAL_DEVICE_ID and ALREADY_PRINTED = 0"),
+                {id(CheckID), wsId(), centre, id(deviceId)}, sums);
             const Money fiscSum = moneyValue(sums.value(0));
             const Money discSumm = moneyValue(sums.value(1));
             auto lines = DBOpenQuery(*mainConnection(), lineSql, {id(CheckID), wsId(), centre, id(deviceId)});
@@ -241,9 +251,9 @@ bool FiscalPrintCheck(const QString& Descr, const QWidget* deviceChecks, std::in
                 result = false;
                 break;
             }
-            const bool printed = PrintChequeOnDevice(*lines, Descr, terminal ? &*terminal : nullptr, discSum, cash,
-                                                     card, bank, credit, certificates, CheckID, bonus, deviceId,
-                                                     ChangeSum, false);
+            const bool printed =
+                PrintChequeOnDevice(*lines, Descr, terminal ? &*terminal : nullptr, discSum, cash, card, bank, credit,
+                                    certificates, CheckID, bonus, deviceId, ChangeSum, false);
             if (!printed) {
                 result = false;
                 continue;
@@ -263,4 +273,4 @@ bool FiscalPrintCheck(const QString& Descr, const QWidget* deviceChecks, std::in
     return result;
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

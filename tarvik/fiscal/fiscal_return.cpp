@@ -15,13 +15,16 @@ namespace tarvik::fiscal {
 
 namespace {
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 } // namespace
 
-bool ReturnChequeOnDevice(dataset::Query& lines, std::uint8_t PayType, fbsql::Transaction* WorkTr,
-                          Money BonusDiscCsum, std::int64_t CheckID, std::int64_t DeviceID, bool HotelCheck,
-                          bool FitnessCheck, const TTerminalTransaction* TerminalPayInfo)
+bool ReturnChequeOnDevice(dataset::Query& lines, std::uint8_t PayType, fbsql::Transaction* WorkTr, Money BonusDiscCsum,
+                          std::int64_t CheckID, std::int64_t DeviceID, bool HotelCheck, bool FitnessCheck,
+                          const TTerminalTransaction* TerminalPayInfo)
 {
     installFiscalDialogs();
     TFiscalParams device = GetFiscalParams(DeviceID);
@@ -65,8 +68,8 @@ bool FiscalReturnCheck(std::uint8_t PayType, fbsql::Transaction* WorkTr, std::in
     try {
         QVariant docDate = QDateTime::currentDateTime();
         if (SoldCheckID > 0)
-            docDate = SqlExecValue(QStringLiteral("select DATE_TIME from JOR_CHECKS where ID = :ID"),
-                                   {id(SoldCheckID)}, WorkTr);
+            docDate = SqlExecValue(QStringLiteral("select DATE_TIME from JOR_CHECKS where ID = :ID"), {id(SoldCheckID)},
+                                   WorkTr);
         TResults pairs;
         SqlSelectRows(QStringLiteral("select distinct CENTER_RESP_ID, FISCAL_DEVICE_ID from "
                                      "GET_CHECK_F_GOODS_BY_DEVICE_EX(:CHECK_ID, :WS_ID)  where FISCAL_DEVICE_ID is "
@@ -105,4 +108,4 @@ bool FiscalReturnCheck(std::uint8_t PayType, fbsql::Transaction* WorkTr, std::in
     return result;
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -12,11 +12,17 @@ namespace {
 
 // Drivers whose result the dispatcher checks itself and whose failure it shows with the
 // operation's message key and the driver's text.
-bool dispatcherShowsFailure(int type) { return type == ftMiniFP6 || type == ftMiniFP01 || isMiniFP81Family(type); }
+bool dispatcherShowsFailure(int type)
+{
+    return type == ftMiniFP6 || type == ftMiniFP01 || isMiniFP81Family(type);
+}
 
 // The unit procedures of these types report nothing back: the service keeps its
 // starting result.
-bool reportsNothing(int type) { return (type >= ftMaria && type <= ftDatecs) || type == ftExellioNew; }
+bool reportsNothing(int type)
+{
+    return (type >= ftMaria && type <= ftDatecs) || type == ftExellioNew;
+}
 
 // Cash-out hands these drivers a negative sum, the others a positive one.
 bool cashOutNegative(int type)
@@ -62,7 +68,10 @@ bool run(std::int64_t deviceId, const Service& s, const std::function<bool(Fisca
     return result;
 }
 
-double units(Money m) { return m.toDouble(); }
+double units(Money m)
+{
+    return m.toDouble();
+}
 
 } // namespace
 
@@ -76,12 +85,13 @@ bool FiscalZReport(std::int64_t DeviceID)
 {
     // The device's article numbers start afresh only after a day close it confirmed:
     // forgetting them while the day stays open would reuse numbers it still holds.
-    return run(DeviceID, {FiscalOp::ZReport, true, QStringLiteral("dayclrrepfailed")},
-               [](FiscalDriver& d) { return d.zReport(); },
-               [DeviceID](bool done) {
-                   if (done)
-                       ClearFiscalCodes(DeviceID);
-               });
+    return run(
+        DeviceID, {FiscalOp::ZReport, true, QStringLiteral("dayclrrepfailed")},
+        [](FiscalDriver& d) { return d.zReport(); },
+        [DeviceID](bool done) {
+            if (done)
+                ClearFiscalCodes(DeviceID);
+        });
 }
 
 bool FiscalArticleReport(std::int64_t DeviceID)
@@ -105,25 +115,27 @@ bool FiscalPeriodicReportShort(const QDate& from, const QDate& to, std::int64_t 
 
 bool FiscalCashIn(Money sum, std::int64_t DeviceID)
 {
-    return run(DeviceID, {FiscalOp::XReport, false, QStringLiteral("avansfailed"), Shown::KeyAndDetail,
-                          [](int) { return true; }},
+    return run(DeviceID,
+               {FiscalOp::XReport, false, QStringLiteral("avansfailed"), Shown::KeyAndDetail, [](int) { return true; }},
                [&](FiscalDriver& d) { return d.cashIn(units(sum)); });
 }
 
 bool FiscalCashOut(Money sum, std::int64_t DeviceID)
 {
-    return run(DeviceID, {FiscalOp::XReport, false, QStringLiteral("incassfailed"), Shown::KeyAndDetail,
-                          [](int) { return true; }},
-               [&](FiscalDriver& d) {
-                   const int type = GetFiscalParams(DeviceID).fiscalType;
-                   return d.cashOut(cashOutNegative(type) ? -units(sum) : units(sum));
-               });
+    return run(
+        DeviceID,
+        {FiscalOp::XReport, false, QStringLiteral("incassfailed"), Shown::KeyAndDetail, [](int) { return true; }},
+        [&](FiscalDriver& d) {
+            const int type = GetFiscalParams(DeviceID).fiscalType;
+            return d.cashOut(cashOutNegative(type) ? -units(sum) : units(sum));
+        });
 }
 
 bool FiscalPrintCopy(std::int64_t DeviceID)
 {
-    return run(DeviceID, {FiscalOp::Copy, true, QStringLiteral("dayclrrepfailed"), Shown::KeyAndDetail,
-                          [](int type) { return !reportsNothing(type) && type != ftMiniFP6 && type != ftMiniFP01; }},
+    return run(DeviceID,
+               {FiscalOp::Copy, true, QStringLiteral("dayclrrepfailed"), Shown::KeyAndDetail,
+                [](int type) { return !reportsNothing(type) && type != ftMiniFP6 && type != ftMiniFP01; }},
                [](FiscalDriver& d) { return d.printCopy(); });
 }
 
@@ -220,4 +232,4 @@ bool FiscalPrintCashDocument(int, std::int64_t, Money, std::int64_t DeviceID)
     return false;
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -9,20 +9,21 @@ namespace {
 class Fp81FiscalDriver final : public FiscalDriver {
 public:
     explicit Fp81FiscalDriver(const TFiscalParams& d)
-        : m_type(d.fiscalType), m_fp(TMiniFP81::GetFP(d.comNum, static_cast<std::uint8_t>(d.fiscalType - 8), d.deviceId))
+        : m_type(d.fiscalType),
+          m_fp(TMiniFP81::GetFP(d.comNum, static_cast<std::uint8_t>(d.fiscalType - 8), d.deviceId))
     {
     }
     bool printCheck(const PrintChequeArgs& a) override
     {
         // The sale receipt makes its own driver object for the cheque.
-        return MiniFP81PrintCheck(m_type, *a.lines, a.descr, a.discSum.toDouble(), a.cash.toDouble(),
-                                  a.card.toDouble(), a.credit.toDouble(), a.bank.toDouble(), a.chequeId,
-                                  a.bonus.toDouble(), a.deviceId, a.terminalPayInfo, *a.changeSum, a.fitnessCheck);
+        return MiniFP81PrintCheck(m_type, *a.lines, a.descr, a.discSum.toDouble(), a.cash.toDouble(), a.card.toDouble(),
+                                  a.credit.toDouble(), a.bank.toDouble(), a.chequeId, a.bonus.toDouble(), a.deviceId,
+                                  a.terminalPayInfo, *a.changeSum, a.fitnessCheck);
     }
     bool returnCheck(const ReturnChequeArgs& a) override
     {
-        return m_fp->Return(*a.lines, a.bonusDiscCsum, a.payType, a.deviceId, a.hotelCheck, a.fitnessCheck,
-                            a.chequeId, a.workTr, a.terminalPayInfo);
+        return m_fp->Return(*a.lines, a.bonusDiscCsum, a.payType, a.deviceId, a.hotelCheck, a.fitnessCheck, a.chequeId,
+                            a.workTr, a.terminalPayInfo);
     }
     bool xReport() override { return m_fp->DayReport(); }
     bool zReport() override { return m_fp->DayClrReport(); }
@@ -54,4 +55,4 @@ std::unique_ptr<FiscalDriver> makeFp81FiscalDriver(const TFiscalParams& device)
     return std::make_unique<Fp81FiscalDriver>(device);
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

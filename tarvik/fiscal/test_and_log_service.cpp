@@ -13,7 +13,10 @@ TTestAndLogService::TTestAndLogService(bool NeedLog, bool TestMode, const QStrin
                               QString(59, QLatin1Char('-'));
 }
 
-void TTestAndLogService::AddTransactionLog(const QString& LogStr) { FAllTransactionLog << LogStr; }
+void TTestAndLogService::AddTransactionLog(const QString& LogStr)
+{
+    FAllTransactionLog << LogStr;
+}
 
 void TTestAndLogService::AddTransactionError(const QString& ErrorStr)
 {
@@ -39,4 +42,4 @@ void TTestAndLogService::FinishTransaction(const QString& LogStr)
     FDeviceName.clear();
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

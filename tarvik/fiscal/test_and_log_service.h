@@ -30,4 +30,4 @@ private:
     bool FTestMode;
 };
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

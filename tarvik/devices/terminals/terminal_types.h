@@ -19,12 +19,12 @@ enum TTerminalPayType : std::uint8_t { trPay = 0, trReturn = 1, trXReport = 2, t
 // The receipt data of one terminal operation, filled by a driver on success. A new
 // record has every field empty.
 struct TTerminalTransaction {
-    QString RRN;          // retrieval reference number, needed for a refund
-    QString IssuerName;   // card issuer or payment system
-    QString Bankaquirer;  // acquiring bank
+    QString RRN;         // retrieval reference number, needed for a refund
+    QString IssuerName;  // card issuer or payment system
+    QString Bankaquirer; // acquiring bank
     QString TerminalId;
-    QString Method;       // operation or payment method as the driver reports it
-    QString Pan;          // masked card number
+    QString Method; // operation or payment method as the driver reports it
+    QString Pan;    // masked card number
     QString ApprovalCode;
     QString Commission;
 
@@ -44,4 +44,4 @@ enum TOmniErrorType : std::uint8_t { erNoError = 0, erConnect = 1, erPayment = 2
 // A log-line callback the facade hands to the drivers that log into its file.
 using TLogProcedure = std::function<void(const QString& line)>;
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -26,9 +26,15 @@ void inGuiThread(QThread* workThread, const std::function<void()>& f)
     QMetaObject::invokeMethod(app, f, Qt::BlockingQueuedConnection);
 }
 
-QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+QString quoted(const QString& s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
 
-QString stars(const QString& s) { return QString(s.size(), QLatin1Char('*')); }
+QString stars(const QString& s)
+{
+    return QString(s.size(), QLatin1Char('*'));
+}
 
 } // namespace
 
@@ -183,9 +189,15 @@ bool TMiniFP81::CutPaper()
     return SendStr(QStringLiteral("cut_paper;"));
 }
 
-bool TMiniFP81::AddCashier() { return SendStr(QStringLiteral("cashier_registration;1;0;")); }
+bool TMiniFP81::AddCashier()
+{
+    return SendStr(QStringLiteral("cashier_registration;1;0;"));
+}
 
-bool TMiniFP81::OpenRecepient(int TypeRecept) { return SendStr(QStringLiteral("open_receipt;%1;").arg(TypeRecept)); }
+bool TMiniFP81::OpenRecepient(int TypeRecept)
+{
+    return SendStr(QStringLiteral("open_receipt;%1;").arg(TypeRecept));
+}
 
 QString TMiniFP81::FormatAmount(int decimals, double value)
 {
@@ -195,7 +207,7 @@ QString TMiniFP81::FormatAmount(int decimals, double value)
     std::int64_t div = Money::Scale;
     for (int i = 0; i < decimals; ++i)
         div /= 10;
-    const std::int64_t scaled = mag / div;  // value in 10^-decimals
+    const std::int64_t scaled = mag / div; // value in 10^-decimals
     std::int64_t unit = 1;
     for (int i = 0; i < decimals; ++i)
         unit *= 10;
@@ -273,7 +285,10 @@ bool TMiniFP81::PrintExcise(const QString& Code)
     return SendStr(QStringLiteral("print_attrib_excise_stamp;%1;").arg(EscapeArg(Code)));
 }
 
-bool TMiniFP81::Comment(const QString& msg) { return SendStr(QStringLiteral("comment;0;1;0;0;1;1;%1;").arg(EscapeArg(msg))); }
+bool TMiniFP81::Comment(const QString& msg)
+{
+    return SendStr(QStringLiteral("comment;0;1;0;0;1;1;%1;").arg(EscapeArg(msg)));
+}
 
 bool TMiniFP81::ParseStatusNumber(const QString& result, double& value)
 {
@@ -387,16 +402,23 @@ bool TMiniFP81::periodic(int report, const QDate& from, const QDate& to)
     return r;
 }
 
-bool TMiniFP81::PeriodicReport(const QDate& date_from, const QDate& date_to) { return periodic(702, date_from, date_to); }
+bool TMiniFP81::PeriodicReport(const QDate& date_from, const QDate& date_to)
+{
+    return periodic(702, date_from, date_to);
+}
 
-bool TMiniFP81::PeriodicRepShort(const QDate& date_from, const QDate& date_to) { return periodic(703, date_from, date_to); }
+bool TMiniFP81::PeriodicRepShort(const QDate& date_from, const QDate& date_to)
+{
+    return periodic(703, date_from, date_to);
+}
 
 bool TMiniFP81::Avans(double Sum)
 {
     ClearErrors();
     if (!begin(true))
         return false;
-    bool r = SendStr(QStringLiteral("in_out;0;0;0;0;%1;;;").arg(QLocale().toString(Sum, 'g', QLocale::FloatingPointShortest)));
+    bool r = SendStr(
+        QStringLiteral("in_out;0;0;0;0;%1;;;").arg(QLocale().toString(Sum, 'g', QLocale::FloatingPointShortest)));
     if (r)
         r = CutPaper();
     closeIfDevice();
@@ -408,7 +430,8 @@ bool TMiniFP81::Incass(double Sum)
     ClearErrors();
     if (!begin(true))
         return false;
-    bool r = SendStr(QStringLiteral("in_out;0;0;0;1;%1;;;").arg(QLocale().toString(Sum, 'g', QLocale::FloatingPointShortest)));
+    bool r = SendStr(
+        QStringLiteral("in_out;0;0;0;1;%1;;;").arg(QLocale().toString(Sum, 'g', QLocale::FloatingPointShortest)));
     if (r)
         r = CutPaper();
     closeIfDevice();
@@ -497,4 +520,4 @@ bool TMiniFP81::DeleteAllGoods()
     return SendStr(QStringLiteral("del_plu;2;1;"));
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

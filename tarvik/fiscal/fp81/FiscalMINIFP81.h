@@ -40,8 +40,8 @@ public:
     bool OpenRecepient(int TypeRecept);
     bool AddGood(const QString& Code, double Price, const QString& GoodName, std::int32_t TaxGroup,
                  std::int64_t Barcode, QThread* WorkThread = nullptr);
-    bool AddGood(std::int64_t Code, double Price, const QString& GoodName, std::int32_t TaxGroup,
-                 std::int64_t Barcode, QThread* WorkThread = nullptr);
+    bool AddGood(std::int64_t Code, double Price, const QString& GoodName, std::int32_t TaxGroup, std::int64_t Barcode,
+                 QThread* WorkThread = nullptr);
     bool Sale(const QString& Code, double Quantity, double Price);
     bool Sale(std::int64_t Code, double Quantity, double Price);
     bool DiscountMarkUp(double Value, const QString& Comment, bool ApplyToPosition);
@@ -70,8 +70,8 @@ public:
     bool CutPaper();
 
     // The return receipt of the lines (Part of the cheque printing of this family).
-    bool Return(dataset::Query& ds, Money BonusDiscCsum, std::uint8_t PayType, std::int64_t DeviceID,
-                bool HotelCheck, bool FitnessCheck, std::int64_t CheckID, fbsql::Transaction* WorkTr,
+    bool Return(dataset::Query& ds, Money BonusDiscCsum, std::uint8_t PayType, std::int64_t DeviceID, bool HotelCheck,
+                bool FitnessCheck, std::int64_t CheckID, fbsql::Transaction* WorkTr,
                 const TTerminalTransaction* TerminalPayInfo);
 
     void ClearErrors() { FErrors.clear(); }
@@ -133,9 +133,9 @@ private:
 
 // The sale receipt of a cheque's fiscal lines on one device of the family. Raises on
 // every failure; a normal end answers the last device command's result.
-bool MiniFP81PrintCheck(std::uint8_t FiscalType, dataset::Query& ds, const QString& Descr, double Discount,
-                        double Cash, double Card, double Credit, double Bank, std::int64_t CheckID, double Bonuses,
+bool MiniFP81PrintCheck(std::uint8_t FiscalType, dataset::Query& ds, const QString& Descr, double Discount, double Cash,
+                        double Card, double Credit, double Bank, std::int64_t CheckID, double Bonuses,
                         std::int64_t DeviceID, const TTerminalTransaction* TerminalPayInfo, Money& ChangeSum,
                         bool FitnessCheck);
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

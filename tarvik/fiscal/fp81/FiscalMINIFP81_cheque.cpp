@@ -24,7 +24,10 @@ public:
     QString message;
 };
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 std::int64_t barcodeOf(dataset::Query& ds)
 {
@@ -44,7 +47,10 @@ int taxGroupOf(dataset::Query& ds)
     return tg == 100 ? 0 : tg;
 }
 
-QString first17(const QString& s) { return s.left(17); }
+QString first17(const QString& s)
+{
+    return s.left(17);
+}
 
 QString text(dataset::Query& ds, const QString& name)
 {
@@ -55,13 +61,19 @@ QString text(dataset::Query& ds, const QString& name)
 // "salefailed" with the line's code, name, quantity and price, then the device errors.
 QString saleFailedText(dataset::Query& ds, double price, const QString& errors)
 {
-    return fiscalMessage(QStringLiteral("salefailed"))
-               .arg(text(ds, QStringLiteral("CODE")), text(ds, QStringLiteral("GOODS_NAME")),
-                    QString::number(ds.field(QStringLiteral("CNT")).asDouble()), TMiniFP81::FormatAmount(2, price)) +
+    QString format = fiscalMessage(QStringLiteral("salefailed"));
+    // A text without its places still names the line.
+    if (!format.contains(QLatin1String("%4")))
+        format += QStringLiteral(" %1 %2 %3 %4");
+    return format.arg(text(ds, QStringLiteral("CODE")), text(ds, QStringLiteral("GOODS_NAME")),
+                      QString::number(ds.field(QStringLiteral("CNT")).asDouble()), TMiniFP81::FormatAmount(2, price)) +
            QStringLiteral("\r\n\r\n") + errors;
 }
 
-double moneyUnits(Money m) { return m.toDouble(); }
+double moneyUnits(Money m)
+{
+    return m.toDouble();
+}
 
 } // namespace
 
@@ -103,8 +115,9 @@ bool MiniFP81PrintCheck(std::uint8_t FiscalType, dataset::Query& ds, const QStri
     if (!fp->OpenPort())
         RaiseFBError(fp->ErrorMsg());
 
-    const auto priceOf = [&] { return rate ? fieldMoney(ds, QStringLiteral("PRICE_IN_RATE"))
-                                           : fieldMoney(ds, QStringLiteral("ORIGIN_PRICE")); };
+    const auto priceOf = [&] {
+        return rate ? fieldMoney(ds, QStringLiteral("PRICE_IN_RATE")) : fieldMoney(ds, QStringLiteral("ORIGIN_PRICE"));
+    };
     const auto sellable = [&] {
         return ds.field(QStringLiteral("TG")).asInt() > 0 && ds.field(QStringLiteral("CNT")).asDouble() > 0 &&
                fieldMoney(ds, QStringLiteral("ORIGIN_PRICE")) > Money();
@@ -124,9 +137,8 @@ bool MiniFP81PrintCheck(std::uint8_t FiscalType, dataset::Query& ds, const QStri
                 SqlExecValue(QStringLiteral("select count(*) from FISCAL_GOODS where DEVICE_ID = :DEVICE_ID"),
                              {id(DeviceID)})
                     .toLongLong();
-            for (const auto& [tooMany, key] :
-                 {std::pair{count > 16384, QStringLiteral("fp54maxgoodscnt")},
-                  std::pair{code > 999999, QStringLiteral("fp54maxgoodcode")}}) {
+            for (const auto& [tooMany, key] : {std::pair{count > 16384, QStringLiteral("fp54maxgoodscnt")},
+                                               std::pair{code > 999999, QStringLiteral("fp54maxgoodcode")}}) {
                 if (tooMany) {
                     const QString msg = fiscalMessage(key);
                     fp->SaveLogStr(QStringLiteral("Error=") + msg);
@@ -207,9 +219,9 @@ bool MiniFP81PrintCheck(std::uint8_t FiscalType, dataset::Query& ds, const QStri
                 GetFiscalCode(text(ds, QStringLiteral("GOODS_NAME")), static_cast<std::uint8_t>(tg), price, DeviceID);
             bool r = fp->Sale(code, ds.field(QStringLiteral("CNT")).asDouble(), moneyUnits(price));
             if (!FitnessCheck) {
-                auto excises = DBOpenQuery(*mainConnection(),
-                                           QStringLiteral("select EXCISE_BARCODE from GET_FISCAL_EXCISES(:ID)"),
-                                           {id(ds.field(QStringLiteral("ID")).asInt64())});
+                auto excises =
+                    DBOpenQuery(*mainConnection(), QStringLiteral("select EXCISE_BARCODE from GET_FISCAL_EXCISES(:ID)"),
+                                {id(ds.field(QStringLiteral("ID")).asInt64())});
                 for (excises->first(); !excises->eof(); excises->next()) {
                     r = fp->PrintExcise(excises->field(0).asString());
                     if (!r)
@@ -322,7 +334,8 @@ bool TMiniFP81::Return(dataset::Query& ds, Money BonusDiscCsum, std::uint8_t Pay
             const int tg = taxGroupOf(ds);
             ++count;
             const QString name = text(ds, QStringLiteral("GOODS_NAME")).left(49);
-            Money price = rate ? fieldMoney(ds, QStringLiteral("PRICE_IN_RATE")) : fieldMoney(ds, QStringLiteral("ORIGIN_PRICE"));
+            Money price =
+                rate ? fieldMoney(ds, QStringLiteral("PRICE_IN_RATE")) : fieldMoney(ds, QStringLiteral("ORIGIN_PRICE"));
             if (price < Money())
                 price = -price;
             const int code = GetFiscalCode(name, static_cast<std::uint8_t>(tg), price, DeviceID);
@@ -332,8 +345,9 @@ bool TMiniFP81::Return(dataset::Query& ds, Money BonusDiscCsum, std::uint8_t Pay
             }
             if (!Sale(code, ds.field(QStringLiteral("CNT")).asDouble(), price.toDouble()))
                 throw ReceiptError(ErrorMsg());
-            auto excises = DBOpenQuery(*mainConnection(), QStringLiteral("select EXCISE_BARCODE from GET_FISCAL_EXCISES(:ID)"),
-                                       {id(ds.field(QStringLiteral("ID")).asInt64())}, WorkTr);
+            auto excises =
+                DBOpenQuery(*mainConnection(), QStringLiteral("select EXCISE_BARCODE from GET_FISCAL_EXCISES(:ID)"),
+                            {id(ds.field(QStringLiteral("ID")).asInt64())}, WorkTr);
             for (excises->first(); !excises->eof(); excises->next())
                 if (!PrintExcise(excises->field(0).asString()))
                     throw ReceiptError(saleFailedText(ds, price.toDouble(), ErrorMsg()));
@@ -371,4 +385,4 @@ bool TMiniFP81::Return(dataset::Query& ds, Money BonusDiscCsum, std::uint8_t Pay
     return result;
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -36,4 +36,4 @@ void setEcrAutomationFactory(EcrAutomationFactory factory);
 // How long our server waits for the device's answer to one command.
 void setEcrAnswerTimeout(std::chrono::milliseconds timeout);
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -48,12 +48,18 @@ QStringList fields(const QString& text)
 speed_t speedOf(int baud)
 {
     switch (baud) {
-    case 4800: return B4800;
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    case 57600: return B57600;
-    default: return B115200;
+    case 4800:
+        return B4800;
+    case 9600:
+        return B9600;
+    case 19200:
+        return B19200;
+    case 38400:
+        return B38400;
+    case 57600:
+        return B57600;
+    default:
+        return B115200;
     }
 }
 
@@ -68,11 +74,20 @@ std::unique_ptr<IEcrAutomation> CreateEcrAutomation(const QString& progId)
     return nullptr;
 }
 
-void setEcrAutomationFactory(EcrAutomationFactory factory) { g_factory = std::move(factory); }
-void setEcrAnswerTimeout(std::chrono::milliseconds timeout) { g_timeout = timeout; }
+void setEcrAutomationFactory(EcrAutomationFactory factory)
+{
+    g_factory = std::move(factory);
+}
+void setEcrAnswerTimeout(std::chrono::milliseconds timeout)
+{
+    g_timeout = timeout;
+}
 
 EcrLink::EcrLink() = default;
-EcrLink::~EcrLink() { closeLink(); }
+EcrLink::~EcrLink()
+{
+    closeLink();
+}
 
 bool EcrLink::fail(const QString& code)
 {
@@ -207,9 +222,8 @@ bool EcrLink::command(const QString& text)
     const QString word = f.value(0);
     if (word == QLatin1String("open_port") || word == QLatin1String("connect_tcp")) {
         closeLink();
-        const bool opened = word == QLatin1String("open_port")
-                                ? openSerial(f.value(1).toInt(), f.value(2).toInt())
-                                : openTcp(f.value(1), f.value(2).toInt());
+        const bool opened = word == QLatin1String("open_port") ? openSerial(f.value(1).toInt(), f.value(2).toInt())
+                                                               : openTcp(f.value(1), f.value(2).toInt());
         if (!opened)
             return fail(QStringLiteral("301"));
         if (!exchange(text)) {
@@ -227,4 +241,4 @@ bool EcrLink::command(const QString& text)
     return ok;
 }
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -36,4 +36,4 @@ private:
     QString m_lastResult;
 };
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -137,6 +137,9 @@ QString TMiniFP81::ErrorMsgOf(const QStringList& entries)
     return out;
 }
 
-QString TMiniFP81::ErrorMsg() const { return ErrorMsgOf(FErrors); }
+QString TMiniFP81::ErrorMsg() const
+{
+    return ErrorMsgOf(FErrors);
+}
 
-}  // namespace tarvik::fiscal
+} // namespace tarvik::fiscal

@@ -47,8 +47,14 @@ public:
     }
 };
 
-inline QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
-inline Money units(double v) { return Money::fromDouble(v); }
+inline QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+inline Money units(double v)
+{
+    return Money::fromDouble(v);
+}
 
 class FiscalFixture : public ::testing::Test {
 protected:
@@ -99,8 +105,8 @@ protected:
         s.sync();
     }
 
-    void addDevice(std::int64_t deviceId, int type, int comNum, int useTcp = 0, const QString& ip = {},
-                   int port = 0, const QString& pass = {})
+    void addDevice(std::int64_t deviceId, int type, int comNum, int useTcp = 0, const QString& ip = {}, int port = 0,
+                   const QString& pass = {})
     {
         exec("insert into CFG_FISCALS (ID, NAME, FISCAL_TYPE_ID, COM_NUM, USE_TCP, IP, PORT, PASS) "
              "values (:ID, :NAME, :T, :C, :U, :IP, :P, :PASS)",
@@ -115,7 +121,8 @@ protected:
     }
     void addPriceGroup(std::int64_t groupId, std::int64_t centre, int tg)
     {
-        exec("insert into DIC_PRICE_LIST_GRP (ID, NAME, CENTER_RESPONSIBLE_ID, FISCAL_GROUP) values (:ID, 'g', :CR, :TG)",
+        exec("insert into DIC_PRICE_LIST_GRP (ID, NAME, CENTER_RESPONSIBLE_ID, FISCAL_GROUP) values (:ID, 'g', :CR, "
+             ":TG)",
              {id(groupId), id(centre), tg});
     }
     void addGoods(std::int64_t goodsId, const QString& name)
@@ -143,8 +150,8 @@ protected:
                          QStringLiteral(" (ID, DOC_STATE, DOC_TYPE, CENTER_RESPONSIBLE_ID, DOC_SUM) values (:ID, 0, 0, "
                                         ":CR, :S)"),
                      {id(doc), id(centre), fiscal::moneyParam(sum)});
-        const QString column = kind == QLatin1String("CERTIFICATES") ? QStringLiteral("REST_CHECK_ID")
-                                                                     : QStringLiteral("DOC_ID");
+        const QString column =
+            kind == QLatin1String("CERTIFICATES") ? QStringLiteral("REST_CHECK_ID") : QStringLiteral("DOC_ID");
         SqlExecValue(QStringLiteral("insert into JOR_") + kind + QStringLiteral("_DT (ID, HD_ID, DOC_TYPE, ") + column +
                          QStringLiteral(", SUM_ROW) values (:ID, :HD, 0, :DOC, :S)"),
                      {id(GenID(QStringLiteral("GEN_JOR_") + kind + QStringLiteral("_DT_ID"))), id(doc), id(chequeId),
@@ -164,6 +171,9 @@ protected:
     }
 };
 
-inline std::vector<std::string> lines(std::initializer_list<const char*> l) { return {l.begin(), l.end()}; }
+inline std::vector<std::string> lines(std::initializer_list<const char*> l)
+{
+    return {l.begin(), l.end()};
+}
 
-}  // namespace tarvik::test
+} // namespace tarvik::test

@@ -83,9 +83,9 @@ TEST_F(Fp81Driver, DiscountsAndPaymentsAreWrittenAsTheDeviceReadsThem)
     EXPECT_TRUE(d->DiscountMarkUp(-12.5, QString(), false));
     EXPECT_TRUE(d->DiscountMarkUp(3, QString(), true));
     EXPECT_TRUE(d->Pay(0, 2, 0, nullptr));
-    EXPECT_EQ(dev->transcript(), lines({"cashier_registration;1;0;", "open_receipt;0;",
-                                        "discount_surcharge;0;1;1;12.50;", "discount_surcharge;0;0;0;3.00;",
-                                        "pay;0;0.00;"}));
+    EXPECT_EQ(dev->transcript(),
+              lines({"cashier_registration;1;0;", "open_receipt;0;", "discount_surcharge;0;1;1;12.50;",
+                     "discount_surcharge;0;0;0;3.00;", "pay;0;0.00;"}));
 }
 
 TEST_F(Fp81Driver, ModelsChooseTheirConnectionAndTheirCutter)
@@ -97,8 +97,8 @@ TEST_F(Fp81Driver, ModelsChooseTheirConnectionAndTheirCutter)
         EXPECT_TRUE(d->DayReport());
         EXPECT_TRUE(d->CutPaper());
     }
-    EXPECT_EQ(dev->transcript(), lines({"open_port;3;115200;", "cashier_registration;1;0;",
-                                        "execute_X_report;29584;", "close_port;"}));
+    EXPECT_EQ(dev->transcript(),
+              lines({"open_port;3;115200;", "cashier_registration;1;0;", "execute_X_report;29584;", "close_port;"}));
 
     // MINI-FP81 (8) over TCP: connect_tcp with the device password, disconnect_tcp.
     test::Fp81Emulator net(test::Fp81Emulator::Link::Tcp, "s3cret");
@@ -149,8 +149,8 @@ TEST_F(Fp81Driver, PeriodicReportsTellAnUnfiscalisedDevice)
         const char* fmStatus;
         QStringList errors;
     };
-    for (const Case& c : {Case{true, "0", {}}, Case{false, "0", {QStringLiteral("55")}},
-                          Case{false, "2", {QStringLiteral("400")}}}) {
+    for (const Case& c :
+         {Case{true, "0", {}}, Case{false, "0", {QStringLiteral("55")}}, Case{false, "2", {QStringLiteral("400")}}}) {
         dev->setFmHasData(c.hasData);
         dev->setFmStatus(c.fmStatus);
         auto d = fp();
@@ -194,8 +194,9 @@ TEST(Fp81Texts, ErrorEntriesAmountsAndStatusNumbers)
         int decimals;
         double value;
         const char* text;
-    } amounts[] = {{2, 12.5, "12.50"}, {2, 0, "0.00"}, {3, 2, "2.000"}, {2, 0.125, "0.12"}, {2, 0.135, "0.14"},
-                   {2, 1234567.891, "1234567.89"}, {2, -3.5, "-3.50"}, {3, 0.0005, "0.000"}};
+    } amounts[] = {{2, 12.5, "12.50"}, {2, 0, "0.00"},      {3, 2, "2.000"},
+                   {2, 0.125, "0.12"}, {2, 0.135, "0.14"},  {2, 1234567.891, "1234567.89"},
+                   {2, -3.5, "-3.50"}, {3, 0.0005, "0.000"}};
     for (const auto& a : amounts)
         EXPECT_EQ(TMiniFP81::FormatAmount(a.decimals, a.value), QString::fromLatin1(a.text)) << a.value;
 

@@ -424,4 +424,4 @@ int Fp81Emulator::zReports() const
     return m_zReports;
 }
 
-}  // namespace tarvik::test
+} // namespace tarvik::test

@@ -51,7 +51,7 @@ public:
         std::int64_t kopecks = 0;
     };
     struct Receipt {
-        int kind = 0;  // 0 sale, 1 return
+        int kind = 0; // 0 sale, 1 return
         std::vector<Line> lines;
         std::vector<Payment> payments;
         std::int64_t totalKopecks = 0;
@@ -102,4 +102,4 @@ private:
     int m_zReports = 0;
 };
 
-}  // namespace tarvik::test
+} // namespace tarvik::test

@@ -7,8 +7,8 @@ using namespace tarvik;
 TEST(TerminalTypes, ANewTransactionIsEmptyAndOrdinalsAreTheStoredCodes)
 {
     const TTerminalTransaction t;
-    for (const QString* f : {&t.RRN, &t.IssuerName, &t.Bankaquirer, &t.TerminalId, &t.Method, &t.Pan,
-                             &t.ApprovalCode, &t.Commission})
+    for (const QString* f :
+         {&t.RRN, &t.IssuerName, &t.Bankaquirer, &t.TerminalId, &t.Method, &t.Pan, &t.ApprovalCode, &t.Commission})
         EXPECT_TRUE(f->isEmpty());
     EXPECT_EQ(t, TTerminalTransaction{});
     EXPECT_EQ(int(trRestoran), 0);
