@@ -65,6 +65,21 @@ speed_t speedOf(int baud)
 
 } // namespace
 
+EcrAnswer parseEcrAnswer(const QByteArray& line)
+{
+    QString answer = QString::fromUtf8(line);
+    if (answer.endsWith(QLatin1Char('\r')))
+        answer.chop(1);
+    const int sep = answer.indexOf(QLatin1Char(';'));
+    EcrAnswer a;
+    a.code = (sep < 0 ? answer : answer.left(sep)).trimmed();
+    a.result = sep < 0 ? QString() : answer.mid(sep + 1);
+    a.ok = a.code == QLatin1String("0");
+    if (a.code.isEmpty())
+        a.code = QStringLiteral("304");
+    return a;
+}
+
 std::unique_ptr<IEcrAutomation> CreateEcrAutomation(const QString& progId)
 {
     if (g_factory)
@@ -199,21 +214,11 @@ bool EcrLink::exchange(const QString& text)
             return fail(QStringLiteral("301"));
         }
     }
-    QString answer = QString::fromUtf8(m_pending.left(nl));
+    const EcrAnswer a = parseEcrAnswer(m_pending.left(nl));
     m_pending.remove(0, nl + 1);
-    if (answer.endsWith(QLatin1Char('\r')))
-        answer.chop(1);
-    const int sep = answer.indexOf(QLatin1Char(';'));
-    const QString code = (sep < 0 ? answer : answer.left(sep)).trimmed();
-    const QString result = sep < 0 ? QString() : answer.mid(sep + 1);
-    if (code == QLatin1String("0")) {
-        m_lastError.clear();
-        m_lastResult = result;
-        return true;
-    }
-    m_lastError = code.isEmpty() ? QStringLiteral("304") : code;
-    m_lastResult = result;
-    return false;
+    m_lastError = a.ok ? QString() : a.code;
+    m_lastResult = a.result;
+    return a.ok;
 }
 
 bool EcrLink::command(const QString& text)

@@ -12,6 +12,15 @@
 
 namespace tarvik::fiscal {
 
+// One answer line of the device (without its LF): success, the result code as text
+// ("304" for an answer without one) and the result text.
+struct EcrAnswer {
+    bool ok = false;
+    QString code;
+    QString result;
+};
+EcrAnswer parseEcrAnswer(const QByteArray& line);
+
 class EcrLink final : public IEcrAutomation {
 public:
     EcrLink();

@@ -2,12 +2,15 @@
 // over TCP on 127.0.0.1.
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/fp81/FiscalMINIFP81.h"
+#include "tarvik/fiscal/fp81/ecr_link.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 
 #include "common/logging/logs.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <random>
 
 using namespace tarvik;
 using namespace tarvik::fiscal;
@@ -206,4 +209,39 @@ TEST(Fp81Texts, ErrorEntriesAmountsAndStatusNumbers)
     EXPECT_FALSE(TMiniFP81::ParseStatusNumber(QStringLiteral("0;abc;"), v));
     EXPECT_FALSE(TMiniFP81::ParseStatusNumber(QStringLiteral("0;"), v));
     EXPECT_EQ(v, 0);
+}
+
+TEST(Fp81Answers, TheCorpusAndItsMutationsAreReadOrRefusedNeverMisread)
+{
+    const QDir dir(test::sourcePath(QStringLiteral("tarvik/fiscal/fp81/fuzz/corpus")));
+    std::vector<QByteArray> inputs;
+    for (const QString& f : dir.entryList(QDir::Files)) {
+        QFile file(dir.filePath(f));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        inputs.push_back(file.readAll());
+    }
+    ASSERT_GE(inputs.size(), 5u);
+    std::mt19937 rng(2207);
+    const std::size_t originals = inputs.size();
+    for (std::size_t i = 0; i < originals; ++i)
+        for (int m = 0; m < 50; ++m) {
+            QByteArray b = inputs[i];
+            b[static_cast<qsizetype>(rng() % static_cast<unsigned>(b.size()))] = static_cast<char>(rng() % 256);
+            inputs.push_back(b);
+        }
+    for (const QByteArray& in : inputs) {
+        const EcrAnswer a = parseEcrAnswer(in);
+        EXPECT_EQ(a.ok, a.code == QLatin1String("0"));
+        EXPECT_FALSE(a.code.isEmpty());
+        double v = 0;
+        if (!TMiniFP81::ParseStatusNumber(a.result, v)) {
+            EXPECT_EQ(v, 0);
+        }
+    }
+    const EcrAnswer sub = parseEcrAnswer("0;0;123,45;7;\r");
+    EXPECT_TRUE(sub.ok);
+    EXPECT_EQ(sub.result, QStringLiteral("0;123,45;7;"));
+    const EcrAnswer bad = parseEcrAnswer(";x");
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(bad.code, QStringLiteral("304"));
 }
