@@ -3,6 +3,8 @@
 #include "mirellon/service_log.h"
 #include "mirellon/uServiceMain.h"
 
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
 #include "common/sql/sql_helpers.h"
 
 namespace mirellon {
@@ -19,7 +21,14 @@ void TExecSQLTextThread::Execute()
     WriteServiceLog(id + QStringLiteral(": Начало выполнения задания"));
     try {
         // Its own transaction, committed when the statement succeeds; a result row is ignored.
-        DBExecValue(db, SQLText);
+        // The text goes to the server as it stands: a block's ":VARIABLE" is no parameter.
+        fbsql::Transaction tr(db, fbsql::TransactionSet::Write);
+        {
+            fbsql::Statement st(db, tr, SQLText, false);
+            st.execute();
+            st.closeCursor();
+        }
+        tr.commit();
         WriteServiceLog(id + QStringLiteral(": Задание зевершено."));
     } catch (const std::exception&) {
         WriteServiceLog(id + QStringLiteral(": Ошибка в запросе - ") + SQLText);

@@ -75,6 +75,11 @@ TEST(Scheduler, StartingTasksOfEveryKindAndTheirRefusals)
     site.addTask(23, sdlTime, taskSQL, 1);  // failing statement
     site.addTask(24, sdlTime, taskSQL, 99); // no such request: an empty statement
     site.addTask(25, sdlTime, taskMailReport);
+    // A block with a local variable: its ":N" is no parameter of ours.
+    site.exec(QStringLiteral("insert into SDL_SQL_REQUEST (ID, NAME, SQL_TEXT) values (3, 'block', :T)"),
+              {QStringLiteral("execute block as declare variable N integer = 5; begin "
+                              "insert into SDL_SQL_REQUEST (ID, NAME) values (:N, 'from a block'); end")});
+    site.addTask(26, sdlTime, taskSQL, 3);
 
     TfSdlService svc(site.dir.path());
     ASSERT_TRUE(svc.ServiceExecute());
@@ -90,12 +95,14 @@ TEST(Scheduler, StartingTasksOfEveryKindAndTheirRefusals)
     EXPECT_TRUE(lines.contains(QStringLiteral("24: Ошибка в запросе - ")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Start SendReportToMail, task 25")));
     EXPECT_EQ(lines.filter(QStringLiteral("25: report mailing is not built yet")).size(), 1);
-    EXPECT_EQ(lines.count(QStringLiteral("Start PerformTask")), 5);
+    EXPECT_EQ(lines.count(QStringLiteral("Start PerformTask")), 6);
+    EXPECT_TRUE(lines.contains(QStringLiteral("26: Задание зевершено.")));
+    EXPECT_EQ(site.exec(QStringLiteral("select NAME from SDL_SQL_REQUEST where ID = 5")).toString(), "from a block");
 
     // The Once row is inactive now: nothing of it again.
     tickOnItsThread(svc);
     ASSERT_TRUE(svc.Tasks()->WaitIdle(30s));
-    EXPECT_EQ(site.allLines().count(QStringLiteral("Start PerformTask")), 5);
+    EXPECT_EQ(site.allLines().count(QStringLiteral("Start PerformTask")), 6);
 }
 
 TEST(Scheduler, RepeatedSchedulerErrorIsWrittenOnceThenAsSameErrorEveryTenSeconds)
