@@ -293,8 +293,11 @@ void TfTemplateEx::LoadFormComponents()
         if (target == this) {
             const qint64 state = r.value(5).toLongLong();
             setWindowState(state == 2 ? Qt::WindowMaximized : state == 1 ? Qt::WindowMinimized : Qt::WindowNoState);
-            if (state != 2)
-                setGeometry(left, top, width, height);
+            if (state != 2) {
+                // The position is the window's outer one, as x() and y() give it.
+                move(left, top);
+                resize(width, height);
+            }
             continue;
         }
         if (FLoadFormComponentTag)
@@ -315,7 +318,7 @@ void TfTemplateEx::LoadFormComponents()
             AlignControls(p);
     }
     // The stored form height leaves the panel out.
-    if (pDlg && !pDlg->isHidden())
+    if (pDlg && !pDlg->isHidden() && !(windowState() & Qt::WindowMaximized))
         resize(width(), height() + pDlg->height());
 }
 

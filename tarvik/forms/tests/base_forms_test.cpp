@@ -54,6 +54,7 @@ protected:
                 {"fTEST_FORM", "lName", "Назва"},
                 {"fUNTRANSLATED", "lName", "Назва"},
                 {"fEditor", "btCancel", "Скасувати"},
+                {"fDicEx", "lShared", "Спільний"},
             };
             for (const auto& r : rows)
                 DBExecValue(c,
@@ -196,8 +197,11 @@ public:
         setObjectName(name);
         label = new QLabel(QStringLiteral("Name"), this);
         label->setObjectName(QStringLiteral("lName"));
+        shared = new QLabel(QStringLiteral("Shared"), this);
+        shared->setObjectName(QStringLiteral("lShared"));
     }
     QLabel* label;
+    QLabel* shared;
 };
 
 TEST_F(BaseFormsTest, ExtendedFormIsTranslatedOnlyWithItsOwnEntryAndSecondInstanceUsesTheFirst)
@@ -206,11 +210,12 @@ TEST_F(BaseFormsTest, ExtendedFormIsTranslatedOnlyWithItsOwnEntryAndSecondInstan
         const char* form;
         const char* title;
         const char* label;
+        const char* shared; // from the texts all catalogue forms share
     } cases[] = {
-        {"fTEST_FORM", "Тестова форма", "Назва"},
-        {"fTEST_FORM_1", "Тестова форма", "Назва"},
-        {"fTEST_FORM_2", "fTEST_FORM_2", "Name"},
-        {"fUNTRANSLATED", "fUNTRANSLATED", "Name"},
+        {"fTEST_FORM", "Тестова форма", "Назва", "Спільний"},
+        {"fTEST_FORM_1", "Тестова форма", "Назва", "Спільний"},
+        {"fTEST_FORM_2", "fTEST_FORM_2", "Name", "Shared"},
+        {"fUNTRANSLATED", "fUNTRANSLATED", "Name", "Shared"},
     };
     for (const Case& c : cases) {
         LabelForm f(QString::fromUtf8(c.form));
@@ -218,6 +223,7 @@ TEST_F(BaseFormsTest, ExtendedFormIsTranslatedOnlyWithItsOwnEntryAndSecondInstan
         f.ensureCreated();
         EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c.title)) << c.form;
         EXPECT_EQ(f.label->text(), QString::fromUtf8(c.label)) << c.form;
+        EXPECT_EQ(f.shared->text(), QString::fromUtf8(c.shared)) << c.form;
     }
 }
 
@@ -836,6 +842,60 @@ TEST_F(BaseFormsTest, FormInAnMdiWindowClosesItsWindowAndSavesItsPlacement)
     EXPECT_TRUE(guard.isNull());
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tar-vik"), QStringLiteral("tarvik"));
     EXPECT_TRUE(s.childGroups().contains(QStringLiteral("DIC_MDI")));
+}
+
+TEST_F(BaseFormsTest, FormRowKeepsWindowStateAndIgnoredControlsKeepTheirBounds)
+{
+    {
+        LayoutForm f(300);
+        f.show();
+        f.setGeometry(30, 40, 350, 150);
+        f.markEdited();
+        f.close();
+    }
+    EXPECT_EQ(value(QStringLiteral("select TAG || ',' || HEIGHT from INT_CONTROLS where FORM_NAME = 'fLAYOUT' and "
+                                   "CONTROL_NAME = 'fLAYOUT'"))
+                  .toString(),
+              QStringLiteral("0,120")); // the dialog panel is not part of the stored height
+    const QString left =
+        value(QStringLiteral("select \"LEFT\" from INT_CONTROLS where CONTROL_NAME = 'fLAYOUT'")).toString();
+    {
+        LayoutForm f(300);
+        f.show();
+        f.setWindowState(Qt::WindowMaximized);
+        QTest::qWait(20);
+        f.markEdited();
+        f.close();
+    }
+    // Maximised: only the state is written; the normal bounds stay.
+    EXPECT_EQ(value(QStringLiteral("select TAG || ',' || \"LEFT\" from INT_CONTROLS where FORM_NAME = 'fLAYOUT' and "
+                                   "CONTROL_NAME = 'fLAYOUT'"))
+                  .toString(),
+              QStringLiteral("2,") + left);
+    value(QStringLiteral("update INT_CONTROLS set \"LEFT\" = 77 where CONTROL_NAME in ('edName', 'edNote')"));
+    LayoutForm f(300);
+    // The list exists once the form is created.
+    f.ensureCreated();
+    f.AddIngoreComponentSettings(f.edNote);
+    f.show();
+    EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(f.edName->x(), 77);
+    EXPECT_EQ(f.edNote->x(), 10);
+}
+
+TEST_F(BaseFormsTest, FrontGridTakesItsTitlesAndAPlainFontForStrikeOut)
+{
+    setWsOption(QStringLiteral("FRONT_LNG_ID"), 2);
+    setWsOption(QStringLiteral("FRONT_GRID_FONT_STYLE"), 8);
+    setWsOption(QStringLiteral("FRONT_GRID_ROW_HEIGHT"), 44);
+    value(QStringLiteral("insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, "
+                         "'frCheck', 'dbgCheck', 'C2', 'Goods')"));
+    FrontWindow w(*m_conn, 3);
+    uGeoGrid::LoadFrontGridLayout(w.grid);
+    EXPECT_EQ(w.grid->columns()[1].title, QStringLiteral("Goods"));
+    const QFont f = w.grid->font();
+    EXPECT_FALSE(f.strikeOut() || f.bold() || f.italic() || f.underline());
+    EXPECT_EQ(w.grid->verticalHeader()->defaultSectionSize(), 44);
 }
 
 } // namespace
