@@ -75,7 +75,7 @@ struct Instance {
         o.ServiceHost = QStringLiteral("127.0.0.1");
         o.ServicePort = port;
         o.ScriptSendCnt = kBatch;
-        options.FRemoteDBList.items.push_back({3, QStringLiteral("Shop3")});
+        options.FRemoteDBList.items.push_back({3, QStringLiteral("Shop3"), {QStringLiteral("127.0.0.1")}});
         server = std::make_unique<TReplicatorServer>(options, log, [] { return false; });
         if (central)
             server->StartListnening();

@@ -21,6 +21,22 @@ QString TRemoteDBList::GetDBNameByOffset(std::int32_t offset) const
     return {};
 }
 
+bool TRemoteDBList::AddressAllowed(std::int32_t offset, const QString& address) const
+{
+    for (const TRemoteDB& db : items)
+        if (db.DBOffset == offset && (db.Addresses.contains(QStringLiteral("*")) || db.Addresses.contains(address)))
+            return true;
+    return false;
+}
+
+bool TRemoteDBList::AnyGroupAllows(const QString& address) const
+{
+    for (const TRemoteDB& db : items)
+        if (AddressAllowed(db.DBOffset, address))
+            return true;
+    return false;
+}
+
 bool TRemoteDBList::Contains(std::int32_t offset) const
 {
     for (const TRemoteDB& db : items)
@@ -126,6 +142,7 @@ bool TAllOptions::LoadServiceOptions()
         auto number = [&](int i) { return q->st->isNull(i) ? 0 : q->st->value(i).toInt(); };
         FDBOptions.DBUser = text(0);
         FDBOptions.DBPass = text(1);
+        m_log.AddSecret(FDBOptions.DBPass);
         FDBOptions.DBRole = text(2);
         FServiceOptions.ServiceHost = text(3);
         FServiceOptions.ServicePort = static_cast<std::uint16_t>(number(4));
@@ -159,9 +176,34 @@ bool TAllOptions::LoadServiceOptions()
             "select S.REMOTE_OFFSET, S.NAME from SEC_WORKSTATIONS_GRP S where S.IS_REMOTE = 1"));
         while (q->st->fetch())
             FRemoteDBList.items.push_back(
-                {q->st->isNull(0) ? 0 : q->st->value(0).toInt(), q->st->value(1).toString()});
+                {q->st->isNull(0) ? 0 : q->st->value(0).toInt(), q->st->value(1).toString(), {}});
     } catch (const std::exception& e) {
         m_log.AddToLog(QStringLiteral("Loading workstation group names: ") + QString::fromUtf8(e.what()), lError);
+        return false;
+    }
+    try {
+        auto q = sql::OpenQuery(*FDB, QStringLiteral(
+            "select first 1 PEER_TIMEOUT, MAX_CONNECTIONS, FRAME_MEMORY_MB from RPL_SERVICE_OPTIONS"));
+        if (q->st->fetch()) {
+            auto positive = [&](int i) { return q->st->isNull(i) ? 0 : q->st->value(i).toLongLong(); };
+            if (positive(0) > 0)
+                FServiceOptions.PeerTimeout = std::chrono::seconds(positive(0));
+            if (positive(1) > 0)
+                FServiceOptions.MaxConnections = static_cast<int>(positive(1));
+            if (positive(2) > 0)
+                FServiceOptions.FrameMemoryBytes = positive(2) * 1024 * 1024;
+        }
+        auto a = sql::OpenQuery(*FDB, QStringLiteral(
+            "select G.REMOTE_OFFSET, trim(A.ADDRESS) from RPL_REMOTE_ADDRESSES A join SEC_WORKSTATIONS_GRP G "
+            "on G.ID = A.GROUP_ID where G.IS_REMOTE = 1"));
+        while (a->st->fetch()) {
+            const int offset = a->st->isNull(0) ? 0 : a->st->value(0).toInt();
+            for (TRemoteDB& db : FRemoteDBList.items)
+                if (db.DBOffset == offset)
+                    db.Addresses << a->st->value(1).toString();
+        }
+    } catch (const std::exception& e) {
+        m_log.AddToLog(QStringLiteral("Loading replication limits: ") + QString::fromUtf8(e.what()), lError);
         return false;
     }
     m_haveServiceOptions = true;

@@ -2,6 +2,9 @@
 #include "common/fbsql/connection.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <chrono>
 
 #include <cstdint>
 #include <memory>
@@ -26,11 +29,19 @@ struct TServiceOptions {
     bool DelSendedData = false;       // read, not used
     bool IsCentral = false;
     QString LogPath;
+    // Limits of the central (PEER_TIMEOUT, MAX_CONNECTIONS, FRAME_MEMORY_MB).
+    std::chrono::seconds PeerTimeout{300};
+    int MaxConnections = 64;
+    std::int64_t FrameMemoryBytes = 256ll * 1024 * 1024;
+    // The largest frame a peer accepts; a batch and a script must fit in it.
+    std::uint32_t FrameLimit = 64u * 1024u * 1024u;
 };
 
 struct TRemoteDB {
     std::int32_t DBOffset = 0;
     QString DBName;
+    // Addresses the group's database may connect from; "*" admits any.
+    QStringList Addresses;
 };
 
 class TRemoteDBList {
@@ -39,6 +50,10 @@ public:
     // The name of the first entry with the offset, or "".
     QString GetDBNameByOffset(std::int32_t offset) const;
     bool Contains(std::int32_t offset) const;
+    // True when the offset's group admits the address.
+    bool AddressAllowed(std::int32_t offset, const QString& address) const;
+    // True when any group admits the address.
+    bool AnyGroupAllows(const QString& address) const;
 };
 
 // The settings of one run of the work thread: the database from the ini file beside the

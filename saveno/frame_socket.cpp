@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -54,10 +55,45 @@ bool pollFor(int fd, short events, std::optional<std::chrono::milliseconds> time
 
 }  // namespace
 
+bool FrameBudget::reserve(std::int64_t bytes)
+{
+    std::int64_t used = m_used.load();
+    do {
+        if (used + bytes > m_limit)
+            return false;
+    } while (!m_used.compare_exchange_weak(used, used + bytes));
+    return true;
+}
+
 FrameSocket::FrameSocket(int fd, std::uint32_t maxFrame) : m_fd(fd), m_maxFrame(maxFrame)
 {
     const int one = 1;
     ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    // A dead peer is noticed after about two minutes of silence on the line.
+    const int idle = 60, interval = 10, count = 6;
+    ::setsockopt(m_fd, SOL_SOCKET, SO_KEEPALIVE, &one, sizeof one);
+    ::setsockopt(m_fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    ::setsockopt(m_fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    ::setsockopt(m_fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
+}
+
+QString FrameSocket::peerAddress() const
+{
+    sockaddr_storage a{};
+    socklen_t len = sizeof a;
+    if (m_fd < 0 || ::getpeername(m_fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+        return {};
+    char text[INET6_ADDRSTRLEN] = {};
+    if (a.ss_family == AF_INET) {
+        ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(&a)->sin_addr, text, sizeof text);
+    } else if (a.ss_family == AF_INET6) {
+        const in6_addr& v6 = reinterpret_cast<sockaddr_in6*>(&a)->sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&v6))
+            ::inet_ntop(AF_INET, &v6.s6_addr[12], text, sizeof text);
+        else
+            ::inet_ntop(AF_INET6, &v6, text, sizeof text);
+    }
+    return QString::fromLatin1(text);
 }
 
 FrameSocket::~FrameSocket()
@@ -165,8 +201,42 @@ QByteArray FrameSocket::readFrame(std::optional<std::chrono::milliseconds> timeo
         fail(QStringLiteral("Frame of %1 bytes over the limit of %2 bytes refused").arg(size).arg(m_maxFrame));
     if (size == 0)
         fail(QStringLiteral("Empty frame refused"));
-    QByteArray payload(static_cast<qsizetype>(size), Qt::Uninitialized);
-    readExact(payload.data(), size, timeout, stop, true);
+    // The whole frame must arrive within the time-out; memory is taken as bytes arrive,
+    // so a size announced with nothing after it costs nothing.
+    const auto deadline = timeout ? std::optional(Clock::now() + *timeout) : std::nullopt;
+    constexpr std::size_t kChunk = 1024 * 1024;
+    std::int64_t reserved = 0;
+    struct Give {
+        FrameBudget* budget;
+        std::int64_t& bytes;
+        ~Give()
+        {
+            if (budget)
+                budget->release(bytes);
+        }
+    } give{m_budget, reserved};
+    QByteArray payload;
+    std::size_t done = 0;
+    while (done < size) {
+        const std::size_t part = std::min<std::size_t>(kChunk, size - done);
+        if (m_budget) {
+            if (!m_budget->reserve(static_cast<std::int64_t>(part)))
+                fail(QStringLiteral("Frame of %1 bytes refused: the frame memory of %2 bytes is in use")
+                         .arg(size)
+                         .arg(m_budget->limit()));
+            reserved += static_cast<std::int64_t>(part);
+        }
+        payload.resize(static_cast<qsizetype>(done + part));
+        std::optional<std::chrono::milliseconds> left;
+        if (deadline) {
+            const auto now = Clock::now();
+            if (now >= *deadline)
+                fail(QStringLiteral("Read timed out inside a frame"));
+            left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - now);
+        }
+        readExact(payload.data() + done, part, left, stop, true);
+        done += part;
+    }
     return payload;
 }
 
@@ -176,12 +246,22 @@ void FrameSocket::sendFrame(const QByteArray& payload)
         fail(QStringLiteral("Connection closed"));
     const QByteArray bytes = wire::frame(payload);
     std::size_t done = 0;
+    const auto deadline = Clock::now() + m_sendTimeout;
     while (done < static_cast<std::size_t>(bytes.size())) {
         const ssize_t r = ::send(m_fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size()) - done,
-                                 MSG_NOSIGNAL);
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                // The peer takes nothing: wait in slices for room, the stop request and
+                // the time-out.
+                const auto now = Clock::now();
+                if (now >= deadline || !pollFor(m_fd, POLLOUT, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                   deadline - now), m_stop))
+                    fail(QStringLiteral("Send timed out: the peer takes nothing"));
+                continue;
+            }
             fail(sysError("send"));
         }
         done += static_cast<std::size_t>(r);
@@ -213,7 +293,7 @@ ListenSocket::ListenSocket(std::uint16_t port)
         a.sin_port = htons(port);
         rc = ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
     }
-    if (rc != 0 || ::listen(m_fd, 16) != 0) {
+    if (rc != 0 || ::listen(m_fd, 128) != 0) {
         const QString e = sysError("bind");
         ::close(m_fd);
         m_fd = -1;
@@ -238,8 +318,11 @@ std::unique_ptr<FrameSocket> ListenSocket::accept(std::chrono::milliseconds wait
     if (::poll(&p, 1, static_cast<int>(wait.count())) <= 0)
         return nullptr;
     const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
+    if (fd < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED || errno == EPROTO)
+            return nullptr;
+        fail(sysError("accept"));
+    }
     return std::make_unique<FrameSocket>(fd);
 }
 

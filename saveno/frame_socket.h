@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -23,7 +25,23 @@ public:
 // Asked between waits; true ends a blocking read or connect.
 using StopTest = std::function<bool()>;
 
-// One TCP connection carrying size-prefixed frames. Owns its descriptor.
+// Memory for frames being received, shared by the connections of one process: a frame
+// grows only as far as the budget allows and gives its share back when it is done.
+class FrameBudget {
+public:
+    explicit FrameBudget(std::int64_t limitBytes) : m_limit(limitBytes) {}
+    bool reserve(std::int64_t bytes);
+    void release(std::int64_t bytes) { m_used -= bytes; }
+    std::int64_t used() const { return m_used; }
+    std::int64_t limit() const { return m_limit; }
+
+private:
+    std::atomic<std::int64_t> m_used{0};
+    std::int64_t m_limit;
+};
+
+// One TCP connection carrying size-prefixed frames. Owns its descriptor. TCP keep-alive
+// is on, so that a peer whose host or network died is noticed.
 class FrameSocket {
 public:
     explicit FrameSocket(int fd, std::uint32_t maxFrame = wire::kMaxFrameSize);
@@ -41,7 +59,16 @@ public:
     // A frame over the cap, a stream that ends inside a frame, a time-out and a stop all
     // throw TransportError.
     QByteArray readFrame(std::optional<std::chrono::milliseconds> timeout, const StopTest& stop);
+    // Sends within the send time-out; a stop request or a peer that takes nothing for
+    // that long throws TransportError.
     void sendFrame(const QByteArray& payload);
+    void setSendTimeout(std::chrono::milliseconds t) { m_sendTimeout = t; }
+    void setStopTest(StopTest stop) { m_stop = std::move(stop); }
+    void setBudget(FrameBudget* budget) { m_budget = budget; }
+    void setMaxFrame(std::uint32_t maxFrame) { m_maxFrame = maxFrame; }
+    // The peer's address as text ("127.0.0.1"; IPv4 also when it came over IPv6).
+    QString peerAddress() const;
+    int descriptor() const { return m_fd; }
     // Wakes any blocked read of another thread; the descriptor stays owned.
     void shutdown();
     bool isOpen() const { return m_fd >= 0; }
@@ -53,6 +80,9 @@ private:
 
     int m_fd;
     std::uint32_t m_maxFrame;
+    std::chrono::milliseconds m_sendTimeout{120000};
+    StopTest m_stop;
+    FrameBudget* m_budget = nullptr;
 };
 
 // A listening TCP socket on all local addresses.
@@ -65,8 +95,10 @@ public:
     ListenSocket& operator=(const ListenSocket&) = delete;
 
     std::uint16_t port() const { return m_port; }
-    // The next connection within the wait, or none.
+    // The next connection within the wait, or none. A failure of the system (out of
+    // descriptors, say) throws TransportError.
     std::unique_ptr<FrameSocket> accept(std::chrono::milliseconds wait);
+    int descriptor() const { return m_fd; }
 
 private:
     int m_fd = -1;

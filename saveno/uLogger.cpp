@@ -54,6 +54,22 @@ void TLogger::SetLogPath(const QString& path)
     FLogPath = path;
 }
 
+void TLogger::AddSecret(const QString& secret)
+{
+    std::lock_guard lock(m_mutex);
+    if (!secret.isEmpty() && !m_secrets.contains(secret))
+        m_secrets << secret;
+}
+
+QString TLogger::Redact(const QString& text) const
+{
+    std::lock_guard lock(m_mutex);
+    QString out = text;
+    for (const QString& secret : m_secrets)
+        out.replace(secret, QStringLiteral("***"));
+    return out;
+}
+
 void TLogger::AddToLog(const QString& text, TLogStrType level, bool withTime, const QString& postfix, int step)
 {
     // Writers of several threads share the file; the lock keeps their lines whole.
@@ -61,6 +77,8 @@ void TLogger::AddToLog(const QString& text, TLogStrType level, bool withTime, co
     if (!FNeedLog)
         return;
     QString line = text;
+    for (const QString& secret : m_secrets)
+        line.replace(secret, QStringLiteral("***"));
     if (!text.isEmpty() && text != QStringLiteral("\r\n")) {
         if (step > 0)
             line += QStringLiteral("(step=%1)").arg(step);

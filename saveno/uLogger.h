@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <mutex>
 
@@ -21,6 +22,10 @@ public:
     void SetNeedLog(bool needLog);
     // The folder lines go to now, with a final "/".
     QString LogFolder() const;
+    // A text no line may show (the replication password); it is written as "***".
+    void AddSecret(const QString& secret);
+    // The text with every secret replaced, for texts that leave the service (results).
+    QString Redact(const QString& text) const;
 
 private:
     QString folderLocked() const;
@@ -29,6 +34,7 @@ private:
     bool FNeedLog = true;
     QString FLogPath;
     QString m_programDir;
+    QStringList m_secrets;
 };
 
 // The file-name postfix of a peer's log lines: "_" and the name with every character

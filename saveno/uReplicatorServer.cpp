@@ -8,6 +8,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <poll.h>
 #include <future>
 
 namespace saveno {
@@ -86,10 +90,11 @@ void TReplicatorServer::UpdateConnect(const QString& peerName, FrameSocket& conn
 
 wire::Message TReplicatorServer::ReadMessage(FrameSocket& connection)
 {
-    // The central waits as long as its peer needs; a remote gives up after the time-out.
-    std::optional<std::chrono::milliseconds> timeout;
-    if (!FAllOptions.FServiceOptions.IsCentral)
-        timeout = kReadTimeout;
+    // A remote gives up after the Part's time-out; the central after its own setting, so
+    // that a peer whose host or network died frees its offset.
+    const std::chrono::milliseconds timeout = FAllOptions.FServiceOptions.IsCentral
+                                                  ? std::chrono::milliseconds(FAllOptions.FServiceOptions.PeerTimeout)
+                                                  : kReadTimeout;
     const QByteArray payload = connection.readFrame(timeout, [this] { return IsServiceStopped(); });
     try {
         return wire::decode(payload);
@@ -188,6 +193,7 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
             break;
         }
         SaveToLog(peerName, QStringLiteral("Send result"));
+        resultText = m_log.Redact(resultText);
         scripter.SaveLocalResult(peerOffset, resultText);
         connection.sendFrame(wire::encodeResult(ownOffset, errorFlag, resultText));
         SaveToLog(peerName, QStringLiteral("Result sended"));
@@ -333,7 +339,7 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                     QString stored = m.text;
                     for (std::int64_t id : oversized)
                         stored += QStringLiteral("\r\nScript id=\"%1\" not sent: larger than a frame").arg(id);
-                    scripter.SaveRemoteResult(peerOffset, stored);
+                    scripter.SaveRemoteResult(peerOffset, m_log.Redact(stored));
                 }
                 return true;
             case wire::kKeepAlive:
@@ -366,6 +372,9 @@ void TReplicatorServer::ReplData()
     try {
         TCPClient = FrameSocket::connectTo(o.ServiceHost, o.ServicePort, kConnectTimeout,
                                            [this] { return IsServiceStopped(); });
+        TCPClient->setSendTimeout(kReadTimeout);
+        TCPClient->setStopTest([this] { return IsServiceStopped(); });
+        TCPClient->setMaxFrame(o.FrameLimit);
         m_log.AddToLog(QStringLiteral("Connected succefuly to back"));
     } catch (const std::exception& e) {
         m_log.AddToLog(QStringLiteral("Connect to back: ") + what(e), lError);
@@ -411,6 +420,7 @@ void TReplicatorServer::StartListnening()
     if (TCPServer)
         return;
     TCPServer = std::make_unique<ListenSocket>(FAllOptions.FServiceOptions.ServicePort);
+    m_budget = std::make_unique<FrameBudget>(FAllOptions.FServiceOptions.FrameMemoryBytes);
     m_listenStop = false;
     m_listenThread = std::thread([this] { listenLoop(); });
 }
@@ -464,31 +474,136 @@ void TReplicatorServer::reapAccepted(bool all)
             a->thread.join();
 }
 
-void TReplicatorServer::listenLoop()
+void TReplicatorServer::prepareSocket(FrameSocket& socket)
 {
-    while (!m_listenStop) {
-        std::unique_ptr<FrameSocket> s = TCPServer->accept(std::chrono::milliseconds(100));
-        reapAccepted(false);
-        if (!s)
-            continue;
-        auto a = std::make_unique<Accepted>();
-        a->socket = std::move(s);
-        Accepted* raw = a.get();
-        {
-            std::lock_guard lock(m_acceptedMutex);
-            m_accepted.push_back(std::move(a));
-        }
-        raw->thread = std::thread([this, raw] {
+    const TServiceOptions& o = FAllOptions.FServiceOptions;
+    socket.setBudget(m_budget.get());
+    socket.setMaxFrame(o.FrameLimit);
+    socket.setSendTimeout(std::chrono::milliseconds(o.PeerTimeout));
+    socket.setStopTest([this] { return IsServiceStopped(); });
+}
+
+void TReplicatorServer::startExchange(std::unique_ptr<FrameSocket> socket, const QString& address)
+{
+    auto a = std::make_unique<Accepted>();
+    a->socket = std::move(socket);
+    Accepted* raw = a.get();
+    {
+        std::lock_guard lock(m_acceptedMutex);
+        m_accepted.push_back(std::move(a));
+    }
+    ++m_active;
+    try {
+        raw->thread = std::thread([this, raw, address] {
             // Exchanges yield to the database's own work on the machine.
             ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
-            TCPServerExecute(*raw->socket);
+            TCPServerExecute(*raw->socket, address);
+            --m_active;
             raw->done = true;
         });
+    } catch (const std::exception& e) {
+        m_log.AddToLog(QStringLiteral("Cannot start an exchange for %1: %2").arg(address, what(e)), lError);
+        raw->socket->close();
+        --m_active;
+        raw->done = true;
     }
 }
 
-void TReplicatorServer::TCPServerExecute(FrameSocket& connection)
+void TReplicatorServer::listenLoop()
 {
+    // Connections that have sent nothing yet wait here without a thread of their own; the
+    // oldest makes room for a new one, so idle connections cannot keep a remote out.
+    struct Pending {
+        std::unique_ptr<FrameSocket> socket;
+        std::chrono::steady_clock::time_point since;
+        QString address;
+    };
+    const TServiceOptions& o = FAllOptions.FServiceOptions;
+    const std::size_t maxPending = static_cast<std::size_t>(std::clamp(4 * o.MaxConnections, 64, 1024));
+    std::deque<Pending> pending;
+    auto lastAcceptError = std::chrono::steady_clock::time_point{};
+    while (!m_listenStop) {
+        try {
+            reapAccepted(false);
+            std::vector<pollfd> fds;
+            fds.reserve(pending.size() + 1);
+            fds.push_back({TCPServer->descriptor(), POLLIN, 0});
+            for (const Pending& p : pending)
+                fds.push_back({p.socket->descriptor(), POLLIN, 0});
+            if (::poll(fds.data(), fds.size(), 100) < 0 && errno != EINTR)
+                throw TransportError(QStringLiteral("poll: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))
+                                         .toStdString());
+            const auto now = std::chrono::steady_clock::now();
+            // Readable first messages go to exchanges, silent ones past the time-out go.
+            std::deque<Pending> waiting;
+            for (std::size_t i = 0; i < pending.size(); ++i) {
+                Pending& p = pending[i];
+                if (fds[i + 1].revents != 0) {
+                    if (m_active.load() >= o.MaxConnections) {
+                        m_log.AddToLog(QStringLiteral("Refused connect from %1: %2 exchanges are open")
+                                           .arg(p.address)
+                                           .arg(o.MaxConnections),
+                                       lError);
+                        continue;
+                    }
+                    startExchange(std::move(p.socket), p.address);
+                } else if (now - p.since >= o.PeerTimeout) {
+                    m_log.AddToLog(QStringLiteral("Closed connect from %1: no message within %2 s")
+                                       .arg(p.address)
+                                       .arg(o.PeerTimeout.count()),
+                                   lError);
+                } else {
+                    waiting.push_back(std::move(p));
+                }
+            }
+            pending = std::move(waiting);
+            if (!(fds[0].revents & POLLIN))
+                continue;
+            for (int n = 0; n < 64; ++n) {
+                std::unique_ptr<FrameSocket> s;
+                try {
+                    s = TCPServer->accept(std::chrono::milliseconds(0));
+                } catch (const TransportError& e) {
+                    // Out of descriptors or memory: say so (once a second), give the oldest
+                    // waiting connection's descriptor back and let the machine breathe.
+                    if (now - lastAcceptError >= std::chrono::seconds(1)) {
+                        m_log.AddToLog(QStringLiteral("Accepting a connection failed: ") + what(e), lError);
+                        lastAcceptError = now;
+                    }
+                    if (!pending.empty())
+                        pending.pop_front();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    break;
+                }
+                if (!s)
+                    break;
+                const QString address = s->peerAddress();
+                if (!FAllOptions.FRemoteDBList.AnyGroupAllows(address)) {
+                    m_log.AddToLog(QStringLiteral("Refused connect from %1: no remote group admits the address")
+                                       .arg(address),
+                                   lError);
+                    continue;
+                }
+                prepareSocket(*s);
+                if (pending.size() >= maxPending) {
+                    m_log.AddToLog(QStringLiteral("Closed connect from %1: %2 connections wait for their first message")
+                                       .arg(pending.front().address)
+                                       .arg(maxPending),
+                                   lError);
+                    pending.pop_front();
+                }
+                pending.push_back({std::move(s), now, address});
+            }
+        } catch (const std::exception& e) {
+            m_log.AddToLog(QStringLiteral("Listening: ") + what(e), lError);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+}
+
+void TReplicatorServer::TCPServerExecute(FrameSocket& connection, const QString& address)
+{
+    const TServiceOptions& o = FAllOptions.FServiceOptions;
     int step = 1;
     std::int32_t offset = -1;
     bool registered = false;
@@ -497,7 +612,8 @@ void TReplicatorServer::TCPServerExecute(FrameSocket& connection)
             if (IsServiceStopped() || m_listenStop)
                 return;
         step = 2;
-        const QByteArray first = connection.readFrame(std::nullopt, [this] { return IsServiceStopped(); });
+        const QByteArray first = connection.readFrame(std::chrono::milliseconds(o.PeerTimeout),
+                                                      [this] { return IsServiceStopped(); });
         step = 3;
         const auto kind = static_cast<std::uint8_t>(first.at(0));
         if (kind == wire::kAsk && first.size() >= 5) {
@@ -506,9 +622,16 @@ void TReplicatorServer::TCPServerExecute(FrameSocket& connection)
                 v |= std::uint32_t{static_cast<unsigned char>(first.at(1 + i))} << (8 * i);
             offset = static_cast<std::int32_t>(v);
         }
-        // Only a database registered as a remote group may run an exchange here.
+        // Only a database registered as a remote group may run an exchange here, and only
+        // from an address configured for that group.
         if (kind != wire::kAsk || !FAllOptions.FRemoteDBList.Contains(offset)) {
             m_log.AddToLog(QStringLiteral("Refused connect of unknown remote service %1").arg(offset), lError);
+        } else if (!FAllOptions.FRemoteDBList.AddressAllowed(offset, address)) {
+            m_log.AddToLog(QStringLiteral("Refused connect of remote service %1 from %2: the address is not one of "
+                                          "its group")
+                               .arg(offset)
+                               .arg(address),
+                           lError);
         } else if (!TRemoteConnections::Instance().CheckAndAdd(offset)) {
             m_log.AddToLog(QStringLiteral("Second connect %1 of remote service").arg(offset), lError);
         } else {

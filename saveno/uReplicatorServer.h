@@ -75,13 +75,17 @@ private:
         std::atomic<bool> done{false};
     };
 
-    void TCPServerExecute(FrameSocket& connection);
+    void TCPServerExecute(FrameSocket& connection, const QString& address);
     void ExecuteEnterPackage(FrameSocket& connection, const QByteArray& firstMessage);
     void UpdateConnect(const QString& peerName, FrameSocket& connection);
     void SaveToLog(const QString& peerName, const QString& text, int step = 0, TLogStrType level = lInfo);
     wire::Message ReadMessage(FrameSocket& connection);
     void listenLoop();
     void reapAccepted(bool all);
+    // Hands a connection whose first bytes arrived to a thread of its own.
+    void startExchange(std::unique_ptr<FrameSocket> socket, const QString& address);
+    // Limits of every connection of this central.
+    void prepareSocket(FrameSocket& socket);
 
     const TAllOptions& FAllOptions;
     TLogger& m_log;
@@ -93,6 +97,8 @@ private:
     std::atomic<bool> m_listenStop{false};
     std::mutex m_acceptedMutex;
     std::list<std::unique_ptr<Accepted>> m_accepted;
+    std::atomic<int> m_active{0};
+    std::unique_ptr<FrameBudget> m_budget;
 };
 
 }  // namespace saveno

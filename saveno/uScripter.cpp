@@ -204,7 +204,7 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         TScriptsList batch;
         batch.reserve(list.size());
         // Room in one frame for the scripts message around the scripts.
-        const std::size_t frameRoom = wire::kMaxFrameSize - (1 + 4 + 4 + 4);
+        const std::size_t frameRoom = FAllOptions.FServiceOptions.FrameLimit - (1 + 4 + 4 + 4);
         std::size_t frameBytes = 0;
         int row = 0, lastKeepAlive = 0;
         const QString postfix = isCentral() ? LogPostfixFor(peerName) : QString();

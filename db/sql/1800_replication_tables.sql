@@ -87,8 +87,14 @@ create table RPL_REPLICATION_TABLES (
 );
 
 /* Settings of the replication service. REPL_PASS is the replication account's password:
-   the table is readable by the replication role only (it is one of the private objects
-   the working role does not get), so the service's ini account must hold R_REPL. */
+   the table is readable only by R_REPL_OPTIONS, the role of the service's ini account,
+   which is held by no other account (it is one of the private objects the working role
+   does not get). The exchange itself runs as REPL_USER with R_REPL, which cannot read
+   it, so a statement a peer sends cannot reach the password.
+   PEER_TIMEOUT: seconds the central waits for a peer's next byte, and for a frame to
+   complete (null or 0: 300). MAX_CONNECTIONS: exchanges the central runs at once (null
+   or 0: 64). FRAME_MEMORY_MB: memory for frames being received, across all connections
+   (null or 0: 256). */
 create table RPL_SERVICE_OPTIONS (
     ID integer default 1 not null constraint PK_RPL_SERVICE_OPTIONS primary key,
     REPL_USER varchar(63),
@@ -101,8 +107,24 @@ create table RPL_SERVICE_OPTIONS (
     SENDING_RECORDS_CNT integer,
     LOG_LEVEL smallint,
     DEL_SENDED smallint,
-    LOG_PATH varchar(1000)
+    LOG_PATH varchar(1000),
+    PEER_TIMEOUT integer,
+    MAX_CONNECTIONS integer,
+    FRAME_MEMORY_MB integer
 );
+
+/* The addresses a remote group's database may connect from; the central serves the
+   group's offset only to them. '*' admits any address (the wire format carries no
+   authentication: run the link through an encrypted tunnel, see the README). */
+create table RPL_REMOTE_ADDRESSES (
+    GROUP_ID D_ID not null
+        constraint FK_RPL_REMOTE_ADDRESSES_GRP references SEC_WORKSTATIONS_GRP (ID) on delete cascade,
+    ADDRESS varchar(64) not null,
+    constraint PK_RPL_REMOTE_ADDRESSES primary key (GROUP_ID, ADDRESS)
+);
+commit;
+
+create role R_REPL_OPTIONS;
 commit;
 
 grant select, insert, update, delete on RPL_TABLES to role R_REPL;
@@ -115,6 +137,9 @@ grant select, insert, update, delete on RPL_TABLES_SENDED_LOG to role R_REPL;
 grant select, insert, update, delete on RPL_LAST_ID to role R_REPL;
 grant select, insert, update, delete on RPL_LAST_ERROR to role R_REPL;
 grant select on RPL_REPLICATION_TABLES to role R_REPL;
-grant select on RPL_SERVICE_OPTIONS to role R_REPL;
+grant select on RPL_SERVICE_OPTIONS to role R_REPL_OPTIONS;
+grant select on CFG_GLOBAL_OPTIONS to role R_REPL_OPTIONS;
+grant select on SEC_WORKSTATIONS_GRP to role R_REPL_OPTIONS;
+grant select on RPL_REMOTE_ADDRESSES to role R_REPL_OPTIONS;
 grant usage on sequence GEN_RPL_TABLES_ID to role R_REPL;
 commit;

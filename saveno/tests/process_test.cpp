@@ -198,7 +198,8 @@ TEST(SavenoProcess, LogLevelZeroWritesOnlyTheStartUpLines)
               (QStringList{"Replicator started", "Loading options",
                            "Ini file path: " + QDir(site.dir.path()).filePath(QStringLiteral("kelvo.ini")),
                            "DB options loaded", "Connect to db " + db + " succes", "Charset loaded",
-                           "Connect to db " + db + " succes", "Succes connect by u_repl"}));
+                           "Connect to db " + db + " succes", "Succes connect by u_repl"}))
+        << site.logText().toStdString();
 }
 
 TEST(SavenoProcess, SigtermEndsTheWaitBetweenCycles)
@@ -293,7 +294,8 @@ TEST(SavenoSettings, FirstIniFileOfTheListIsUsed)
         EXPECT_EQ(options.FServiceOptions.DBOffset, 3);
         EXPECT_FALSE(options.FServiceOptions.IsCentral);
         // The work runs as the replication account of the settings row.
-        EXPECT_EQ(options.WorkParams().user, QStringLiteral("SYSDBA"));
+        EXPECT_EQ(options.WorkParams().user, QStringLiteral("U_REPL"));
+        EXPECT_EQ(options.WorkParams().role, QStringLiteral("R_REPL"));
     }
     Site empty(false, 3);
     TLogger log(empty.dir.path());

@@ -29,18 +29,22 @@ struct Site {
         exec(QStringLiteral("update or insert into CFG_GLOBAL_OPTIONS (ID, IS_CENTRAL_DB, DB_OFFSET) "
                             "values (1, :C, :O) matching (ID)"),
              {central ? 1 : 2, offset});
-        if (central)
+        if (central) {
             exec(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) "
                                 "values (3, 'Shop3', 1, 3)"));
+            exec(QStringLiteral("insert into RPL_REMOTE_ADDRESSES (GROUP_ID, ADDRESS) values (3, '127.0.0.1')"));
+        }
     }
 
-    // The service settings row; the replication account is the test server's SYSDBA.
+    // The service settings row; the exchange runs as the replication account U_REPL with
+    // its role, which cannot read this row.
     void setServiceOptions(std::uint16_t port, int readTimeout, int batch, int logLevel = 1)
     {
-        exec(QStringLiteral("update or insert into RPL_SERVICE_OPTIONS (ID, REPL_USER, REPL_PASS, SERVICE_HOST, "
-                            "SERVICE_PORT, READ_TIMEOUT, TRY_SENDING_CNT, SENDING_RECORDS_CNT, LOG_LEVEL, DEL_SENDED) "
-                            "values (1, 'SYSDBA', :P, '127.0.0.1', :PORT, :RT, 3, :CNT, :LL, 1) matching (ID)"),
-             {tarvik::test::TempDatabase::sysdbaPassword(), port, readTimeout, batch, logLevel});
+        exec(QStringLiteral("update or insert into RPL_SERVICE_OPTIONS (ID, REPL_USER, REPL_PASS, REPL_ROLE, "
+                            "SERVICE_HOST, SERVICE_PORT, READ_TIMEOUT, TRY_SENDING_CNT, SENDING_RECORDS_CNT, LOG_LEVEL, "
+                            "DEL_SENDED) values (1, 'U_REPL', :P, 'R_REPL', '127.0.0.1', :PORT, :RT, 3, :CNT, :LL, 1) "
+                            "matching (ID)"),
+             {QStringLiteral(TARVIK_TEST_REPL_PASSWORD), port, readTimeout, batch, logLevel});
     }
 
     void writeIni(const QString& name, const QString& database) const

@@ -221,7 +221,7 @@ TEST(Scripter, CleanUpRemovesRowsEveryRemoteHasReceived)
     EXPECT_EQ(n(central.value(QStringLiteral("select min(ID) from RPL_TABLES"))), b[1].ScriptID);
 }
 
-TEST(Scripter, ServiceOptionsAreReadableOnlyByTheReplicationRole)
+TEST(Scripter, ServiceOptionsAreReadableOnlyByTheSettingsRole)
 {
     TempDatabase db;
     {
@@ -229,6 +229,7 @@ TEST(Scripter, ServiceOptionsAreReadableOnlyByTheReplicationRole)
         admin.open();
         sql::Execute(admin, QStringLiteral("insert into RPL_SERVICE_OPTIONS (ID, REPL_USER, REPL_PASS) values (1, 'U_REPL', 'secret')"));
         sql::Execute(admin, QStringLiteral("grant R_REPL to REPLICATOR"));
+        sql::Execute(admin, QStringLiteral("grant R_REPL_OPTIONS to SETUP"));
         sql::Execute(admin, QStringLiteral("grant R_TARVIK to CASHIER"));
     }
     auto as = [&](const char* user, const char* role) {
@@ -239,13 +240,16 @@ TEST(Scripter, ServiceOptionsAreReadableOnlyByTheReplicationRole)
         c.open();
         return sql::Execute(c, QStringLiteral("select REPL_PASS from RPL_SERVICE_OPTIONS")).toString();
     };
-    for (const char* role : {"", "R_TARVIK"}) {
+    // Neither the working role nor the role the exchange runs under reads it.
+    const std::pair<const char*, const char*> refused[] = {{"CASHIER", ""}, {"CASHIER", "R_TARVIK"},
+                                                           {"REPLICATOR", "R_REPL"}};
+    for (const auto& [user, role] : refused) {
         try {
-            as("CASHIER", role);
-            FAIL() << "an account with role '" << role << "' read the replication password";
+            as(user, role);
+            FAIL() << user << " with role '" << role << "' read the replication password";
         } catch (const fbsql::Error& e) {
             EXPECT_EQ(e.sqlCode(), -551);
         }
     }
-    EXPECT_EQ(as("REPLICATOR", "R_REPL"), QStringLiteral("secret"));
+    EXPECT_EQ(as("SETUP", "R_REPL_OPTIONS"), QStringLiteral("secret"));
 }
