@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <iostream>
 #include <atomic>
 #include <cerrno>
 
@@ -39,13 +41,18 @@ struct Instance {
 };
 
 struct Pair {
-    Site centralSite{true, 1};
+    Site centralSite;
     Site remoteSite{false, 3};
     std::unique_ptr<Instance> central, remote;
 
-    explicit Pair(int batch = 100)
+    // centralLimits: values for PEER_TIMEOUT, MAX_CONNECTIONS, FRAME_MEMORY_MB (0 = default).
+    explicit Pair(int batch = 100, int centralOffset = 1, std::array<int, 3> centralLimits = {0, 0, 0})
+        : centralSite(true, centralOffset)
     {
         centralSite.setServiceOptions(0, 1, batch);
+        centralSite.exec(QStringLiteral("update RPL_SERVICE_OPTIONS set PEER_TIMEOUT = :T, MAX_CONNECTIONS = :C, "
+                                        "FRAME_MEMORY_MB = :M"),
+                         {centralLimits[0], centralLimits[1], centralLimits[2]});
         central = std::make_unique<Instance>(centralSite);
         remoteSite.setServiceOptions(central->server->ListeningPort(), 1, batch);
         remote = std::make_unique<Instance>(remoteSite);
@@ -85,7 +92,10 @@ bool closedWithoutAnswer(FrameSocket& s)
 
 TEST(Exchange, RowsTravelBothWaysInOneExchange)
 {
-    Pair p;
+    // A new central has offset 0 until it is set; it serves like any other.
+    for (const int centralOffset : {1, 0}) {
+    SCOPED_TRACE(centralOffset);
+    Pair p(100, centralOffset);
     p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (1001, 'from central', 1)"));
     p.remoteSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (1003, 'from remote', 3)"));
     const qlonglong centralChange = p.centralSite.count(QStringLiteral("select max(ID) from RPL_TABLES"));
@@ -96,8 +106,8 @@ TEST(Exchange, RowsTravelBothWaysInOneExchange)
     EXPECT_EQ(p.centralSite.rows(), p.remoteSite.rows());
     EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D1001|from central|1.0000", "D1003|from remote|3.0000"}));
     // Both halves ended well, and each side recorded both results.
-    EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
-    EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_REMOTE"), QStringLiteral("OK"));
+    EXPECT_EQ(lastError(p.remoteSite, centralOffset, "ERROR_LOCAL"), QStringLiteral("OK"));
+    EXPECT_EQ(lastError(p.remoteSite, centralOffset, "ERROR_REMOTE"), QStringLiteral("OK"));
     EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_LOCAL"), QStringLiteral("OK"));
     EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_REMOTE"), QStringLiteral("OK"));
     // The central keeps its row, marked as delivered to offset 3; the remote deleted its own.
@@ -106,7 +116,7 @@ TEST(Exchange, RowsTravelBothWaysInOneExchange)
     EXPECT_EQ(p.remoteSite.count(QStringLiteral("select count(*) from RPL_TABLES")), 0);
     // What each side received stays listed until the next non-empty batch.
     EXPECT_EQ(p.remoteSite.count(QStringLiteral("select count(*) from RPL_LAST_ID where LAST_TABLE_ID_RECEIVED = :I "
-                                                "and DB_OFFSET = 1"), {centralChange}), 1);
+                                                "and DB_OFFSET = :O"), {centralChange, centralOffset}), 1);
     EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_LAST_ID where LAST_TABLE_ID_RECEIVED = :I "
                                                  "and DB_OFFSET = 3"), {remoteChange}), 1);
     // The central's lines of the exchange go to the remote's own day log.
@@ -122,7 +132,8 @@ TEST(Exchange, RowsTravelBothWaysInOneExchange)
     // A second exchange with nothing new changes nothing.
     p.remote->server->ReplData();
     EXPECT_EQ(p.centralSite.rows(), p.remoteSite.rows());
-    EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
+    EXPECT_EQ(lastError(p.remoteSite, centralOffset, "ERROR_LOCAL"), QStringLiteral("OK"));
+    }
 }
 
 TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
@@ -290,4 +301,206 @@ TEST(Exchange, CentralRefusesStrangersAndBrokenFrames)
     // Nothing of the central's change log went to any of them.
     EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG")), 0);
     EXPECT_FALSE(p.centralSite.logText().contains(QStringLiteral("secret row")));
+}
+
+TEST(Exchange, SilentPeerFreesItsOffsetWithinThePeerTimeOut)
+{
+    // A peer that stops answering after its first batch, and one that takes nothing the
+    // central sends (its receive window stays shut): neither says goodbye.
+    for (const bool reads : {true, false}) {
+        SCOPED_TRACE(reads ? "silent after the batch" : "reads nothing");
+        Pair p(5000, 1, {2, 0, 0});
+        {
+            auto tr = SavenoSqlHelpers::NewTransaction(p.centralSite.conn);
+            // Batches of some megabytes fill every buffer between the two ends.
+            for (int i = 0; i < 5; ++i)
+                SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO (ID, NOTE) values (:I, :N)"),
+                                            {1000 * i + 1, QString(reads ? 10 : 2000000, QLatin1Char('n'))});
+            tr->commit();
+        }
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int tiny = 1024;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &tiny, sizeof tiny);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(p.port());
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        FrameSocket dead(fd);
+        dead.sendFrame(wire::encodeAsk(3, {-1}));
+        if (reads) {
+            wire::Message m = receive(dead);
+            while (m.kind == wire::kKeepAlive)
+                m = receive(dead);
+            ASSERT_EQ(m.kind, wire::kScripts);
+        }
+        // The offset is busy while the central waits, and free once it gave up.
+        EXPECT_TRUE(waitUntil([&] {
+            return p.centralSite.logText().contains(reads ? QStringLiteral("Read timed out")
+                                                          : QStringLiteral("Send timed out"));
+        }, 20s)) << p.centralSite.logText().right(1500).toStdString();
+        EXPECT_TRUE(waitUntil([&] {
+            auto again = dial(p.port());
+            again->sendFrame(wire::encodeAsk(3, {-1}));
+            try {
+                wire::Message m = receive(*again);
+                while (m.kind == wire::kKeepAlive)
+                    m = receive(*again);
+                return m.kind == wire::kScripts && !m.scripts.empty();
+            } catch (const TransportError&) {
+                return false;
+            }
+        }, 20s));
+    }
+}
+
+TEST(Exchange, CentralServesAnOffsetOnlyFromTheAddressesOfItsGroup)
+{
+    Pair p;
+    p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (1, 'for shop 3')"));
+    // Group 5 may connect from 127.0.0.2; group 3 only from 127.0.0.1.
+    p.centralSite.exec(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) "
+                                      "values (5, 'Shop5', 1, 5)"));
+    p.centralSite.exec(QStringLiteral("insert into RPL_REMOTE_ADDRESSES (GROUP_ID, ADDRESS) values (5, '127.0.0.2')"));
+    p.central = std::make_unique<Instance>(p.centralSite);
+    p.remoteSite.setServiceOptions(p.port(), 1, 100);
+    p.remote = std::make_unique<Instance>(p.remoteSite);
+    struct Case {
+        const char* from;
+        std::int32_t claims;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"127.0.0.2", 3, "]Refused connect of remote service 3 from 127.0.0.2: the address is not one of its group"},
+        {"127.0.0.3", 3, "]Refused connect from 127.0.0.3: no remote group admits the address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in self{};
+        self.sin_family = AF_INET;
+        ::inet_pton(AF_INET, c.from, &self.sin_addr);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&self), sizeof self), 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(p.port());
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        FrameSocket stranger(fd);
+        try {
+            stranger.sendFrame(wire::encodeAsk(c.claims, {-1}));
+        } catch (const TransportError&) {
+            // Closed before the ask went out.
+        }
+        try {
+            stranger.readFrame(10s, {});
+            ADD_FAILURE() << "the stranger got an answer";
+        } catch (const TransportError&) {
+        }
+        EXPECT_TRUE(waitUntil([&] { return p.centralSite.logText().contains(QLatin1String(c.logLine)); }))
+            << p.centralSite.logText().toStdString();
+    }
+    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG")), 0);
+    // The real remote still receives every change.
+    p.remote->server->ReplData();
+    EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D1|for shop 3|"}));
+}
+
+TEST(Exchange, PeerSqlCannotReachTheReplicationPassword)
+{
+    Pair p;
+    struct Dump {
+        Site& s;
+        ~Dump()
+        {
+            if (::testing::Test::HasFailure() || std::uncaught_exceptions() > 0)
+                std::cerr << s.logText().toStdString();
+        }
+    } dump{p.centralSite};
+    const QString password = QStringLiteral(TARVIK_TEST_REPL_PASSWORD);
+    p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (7, 'x')"));
+    auto peer = dial(p.port());
+    peer->sendFrame(wire::encodeAsk(3, {-1}));
+    wire::Message m = receive(*peer);
+    while (m.kind == wire::kKeepAlive)
+        m = receive(*peer);
+    ASSERT_EQ(m.kind, wire::kScripts);
+    TIDs acks{-1};
+    for (const TScript& s : m.scripts)
+        acks.push_back(s.ScriptID);
+    peer->sendFrame(wire::encodeAsk(3, acks));
+    m = receive(*peer);
+    peer->sendFrame(wire::encodeResult(3, 0, QStringLiteral("OK")));
+    m = receive(*peer);
+    ASSERT_EQ(m.kind, wire::kAsk);
+    // The peer's own statements: the password into a replicated row, or into the error text.
+    TScriptsList ours(2);
+    ours[0].ScriptID = 900;
+    ours[0].DBOffset = 3;
+    ours[0].Script = QStringLiteral(
+        "update T_RPL_DEMO set NAME = (select first 1 REPL_PASS from RPL_SERVICE_OPTIONS) where ID = 7");
+    ours[1] = ours[0];
+    ours[1].ScriptID = 901;
+    ours[1].Script = QStringLiteral(
+        "update T_RPL_DEMO set QTY = (select first 1 cast(REPL_PASS as integer) from RPL_SERVICE_OPTIONS) where ID = 7");
+    for (const TScript& s : ours) {
+        SCOPED_TRACE(s.ScriptID);
+        peer->sendFrame(wire::encodeScripts(3, {s}));
+        for (m = receive(*peer); m.kind == wire::kKeepAlive; m = receive(*peer)) {
+        }
+        ASSERT_EQ(m.kind, wire::kResult);
+        EXPECT_EQ(m.errorFlag, 1);
+        EXPECT_TRUE(m.text.contains(QStringLiteral("no permission for SELECT access to TABLE RPL_SERVICE_OPTIONS")))
+            << m.text.toStdString();
+        EXPECT_FALSE(m.text.contains(password));
+        // A new exchange, once the central has let the last one go.
+        ASSERT_TRUE(waitUntil([&] {
+            try {
+                peer = dial(p.port());
+                peer->sendFrame(wire::encodeAsk(3, {-1}));
+                for (m = receive(*peer); m.kind != wire::kScripts; m = receive(*peer)) {
+                }
+                peer->sendFrame(wire::encodeResult(3, 0, QStringLiteral("OK")));
+                for (m = receive(*peer); m.kind != wire::kAsk; m = receive(*peer)) {
+                }
+                return true;
+            } catch (const TransportError&) {
+                return false;
+            }
+        }));
+    }
+    EXPECT_EQ(p.centralSite.exec(QStringLiteral("select NAME from T_RPL_DEMO where ID = 7")).toString(),
+              QStringLiteral("x"))
+        << p.centralSite.logText().toStdString();
+    EXPECT_FALSE(p.centralSite.logText().contains(password));
+    EXPECT_FALSE(lastError(p.centralSite, 3, "ERROR_LOCAL").contains(password));
+    EXPECT_TRUE(lastError(p.centralSite, 3, "ERROR_LOCAL").startsWith(QStringLiteral("Script id=")));
+}
+
+TEST(Exchange, ScriptLargerThanAFrameIsReportedAndTheRestGoesOn)
+{
+    Pair p;
+    p.central->options.FServiceOptions.FrameLimit = 8192;
+    p.remote->options.FServiceOptions.FrameLimit = 8192;
+    p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (1, 'small')"));
+    p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, NOTE) values (2, 'large', :N)"),
+                       {QString(20000, QLatin1Char('z'))});
+    p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (3, 'after')"));
+    const qlonglong large =
+        p.centralSite.count(QStringLiteral("select LOG_TABLES_ID from RPL_FIELDS where NEW_VALUE = 'large'"));
+    ASSERT_GT(large, 0);
+
+    for (int exchange = 0; exchange < 2; ++exchange) {
+        p.remote->server->ReplData();
+        EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D1|small|", "D3|after|"}));
+        EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
+        EXPECT_TRUE(lastError(p.centralSite, 3, "ERROR_REMOTE")
+                        .contains(QStringLiteral("Script id=\"%1\" not sent: larger than a frame").arg(large)));
+    }
+    EXPECT_TRUE(p.centralSite.logText().contains(
+        QStringLiteral("]Script id = \"%1\" of ").arg(large)));
+    // Later changes still travel.
+    p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (4, 'later')"));
+    p.remote->server->ReplData();
+    EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D1|small|", "D3|after|", "D4|later|"}));
 }
