@@ -1,5 +1,6 @@
 #include "tarvik/fiscal/fiscal_dispatch.h"
 
+#include "common/fbexception/fbexception.h"
 #include "tarvik/fiscal/fiscal_context.h"
 
 namespace tarvik::fiscal {
@@ -53,6 +54,14 @@ std::unique_ptr<FiscalDriver> driverOrRefuse(const TFiscalParams& device)
 void refuseDriver(const TFiscalParams& device)
 {
     fiscalOperator().error(QStringLiteral("fiscaltypenotsupported"), deviceText(device));
+}
+
+void showFiscalException(const std::exception& e)
+{
+    if (const auto* fb = dynamic_cast<const UFBException*>(&e))
+        fiscalOperator().errorText(fb->message(), fb->NativMessage);
+    else
+        fiscalOperator().errorText(QString::fromUtf8(e.what()), QString());
 }
 
 void refuseOperation(const TFiscalParams& device)

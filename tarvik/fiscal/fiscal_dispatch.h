@@ -3,6 +3,7 @@
 // refusals of what a device or this workstation cannot do.
 #include "tarvik/fiscal/fiscal_driver.h"
 
+#include <exception>
 #include <memory>
 
 namespace tarvik::fiscal {
@@ -26,6 +27,9 @@ bool fiscalTypeServes(int type, FiscalOp op);
 // The driver of the device, or nothing after telling the operator that this workstation
 // has no driver for its type.
 std::unique_ptr<FiscalDriver> driverOrRefuse(const TFiscalParams& device);
+// Shows an exception that ended an operation: its message, with the server's detail for
+// a database exception.
+void showFiscalException(const std::exception& e);
 // Tells the operator that this workstation has no driver for the device's type.
 void refuseDriver(const TFiscalParams& device);
 // Tells the operator that the device cannot do the operation.

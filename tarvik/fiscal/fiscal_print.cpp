@@ -23,14 +23,6 @@ QVariant wsId()
     return id(CurrentSession().WSID());
 }
 
-void showException(const std::exception& e)
-{
-    if (const auto* fb = dynamic_cast<const UFBException*>(&e))
-        fiscalOperator().errorText(fb->message(), fb->NativMessage);
-    else
-        fiscalOperator().errorText(QString::fromUtf8(e.what()), QString());
-}
-
 } // namespace
 
 Money ReceiptDiscSum(Money discSumm, Money bonus)
@@ -267,7 +259,7 @@ bool FiscalPrintCheck(const QString& Descr, const QWidget* deviceChecks, std::in
             tr.commit();
         }
     } catch (const std::exception& e) {
-        showException(e);
+        showFiscalException(e);
         return false;
     }
     return result;

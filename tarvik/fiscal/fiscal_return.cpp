@@ -99,10 +99,7 @@ bool FiscalReturnCheck(std::uint8_t PayType, fbsql::Transaction* WorkTr, std::in
                 result = false;
         }
     } catch (const std::exception& e) {
-        if (const auto* fb = dynamic_cast<const UFBException*>(&e))
-            fiscalOperator().errorText(fb->message(), fb->NativMessage);
-        else
-            fiscalOperator().errorText(QString::fromUtf8(e.what()), QString());
+        showFiscalException(e);
         return false;
     }
     return result;

@@ -209,27 +209,30 @@ bool FiscalControlStrip(std::int64_t DeviceID)
     return familyService(DeviceID, [](FiscalDriver& d) { return d.controlStrip(); });
 }
 
-bool FiscalZeroZReport(std::int64_t DeviceID)
+namespace {
+
+// The Maria's own services. Not yet built: the Maria driver comes with its own issue;
+// until then this workstation has no driver for them.
+bool mariaService(std::int64_t DeviceID)
 {
     installFiscalDialogs();
     TFiscalParams device = GetFiscalParams(DeviceID);
     if (device.fiscalType != ftMaria)
         return false;
-    // Not yet built: the Maria driver, which alone has this report, comes with its own
-    // issue; until then this workstation has no driver for it.
     refuseDriver(device);
     return false;
 }
 
+} // namespace
+
+bool FiscalZeroZReport(std::int64_t DeviceID)
+{
+    return mariaService(DeviceID);
+}
+
 bool FiscalPrintCashDocument(int, std::int64_t, Money, std::int64_t DeviceID)
 {
-    installFiscalDialogs();
-    TFiscalParams device = GetFiscalParams(DeviceID);
-    if (device.fiscalType != ftMaria)
-        return false;
-    // Not yet built: the Maria driver, the only one that prints cash documents.
-    refuseDriver(device);
-    return false;
+    return mariaService(DeviceID);
 }
 
 } // namespace tarvik::fiscal
