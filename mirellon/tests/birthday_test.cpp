@@ -1,5 +1,6 @@
 #include "mirellon/birthday_task.h"
 
+#include "common/mail/uUniversalMail.h"
 #include "common/util/text.h"
 #include "mirellon/tests/mirellon_fixture.h"
 #include "test/emulators/smtp/smtp_emulator.h"
@@ -122,4 +123,41 @@ TEST(BirthdayTask, FailedSendIsLoggedAndTheNextClientStillGreeted)
     EXPECT_EQ(lines.filter(QStringLiteral("70: a@x.test: ")).size(), 1);
     EXPECT_EQ(lines.filter(QStringLiteral("70: b@x.test: ")).size(), 1);
     EXPECT_TRUE(lines.filter(QStringLiteral("mail-pass")).isEmpty());
+}
+
+TEST(MailOptions, ReadFromTheReportMailingRow)
+{
+    ServiceSite site;
+    site.addTask(80, 0, 2);
+    site.exec(QStringLiteral("insert into SDL_MAIL_REPORT (ID, MAIL_THEME, EMAIL_FROM, SMTP_HOST, SMTP_PORT, "
+                             "SMTP_LOGIN, SMTP_PASSWORD, EMAIL_TIMEOUT, USE_SSL) values (80, 'Звіт', 'r@x.test', "
+                             "'mail.x.test', 587, 'rep', 'pw', 10, 2)"));
+    struct Case {
+        qlonglong id;
+        const char* host;
+        int port;
+        tarvik::TMailTls tls;
+        bool useSsl;
+    } cases[] = {
+        {80, "mail.x.test", 587, tarvik::TMailTls::StartTls, false},
+        {81, "", 0, tarvik::TMailTls::Opportunistic, false}, // no row: empty texts, zero numbers
+    };
+    for (const Case& c : cases) {
+        tarvik::TuEMail mail;
+        mail.GetEMailOptions().MailBody = QStringLiteral("left over");
+        mail.LoadWSEMailOptions(site.conn, c.id);
+        const tarvik::TuEMailOptions& o = mail.GetEMailOptions();
+        EXPECT_EQ(o.Host, QString::fromUtf8(c.host)) << c.id;
+        EXPECT_EQ(o.Port, c.port) << c.id;
+        EXPECT_EQ(o.Tls, c.tls) << c.id;
+        EXPECT_EQ(o.UseSSL, c.useSsl) << c.id;
+        EXPECT_TRUE(o.MailBody.isEmpty()) << c.id;
+        if (c.id == 80) {
+            EXPECT_EQ(o.User, QStringLiteral("rep"));
+            EXPECT_EQ(o.Password, QStringLiteral("pw"));
+            EXPECT_EQ(o.MailFrom, QStringLiteral("r@x.test"));
+            EXPECT_EQ(o.MailSubject, QStringLiteral("Звіт"));
+            EXPECT_EQ(o.TimeOut, 10);
+        }
+    }
 }
