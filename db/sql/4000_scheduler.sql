@@ -1,5 +1,7 @@
 /* The scheduled-task service: the schedule rows that the scheduler forms write and the
-   service runs, and the settings rows of each task kind (keyed by the schedule row). */
+   service runs, and the settings rows of each task kind (keyed by the schedule row's ID).
+   The settings rows carry no reference to their schedule row: the scheduler editor saves
+   them before it posts a new schedule row. */
 create table JOR_SERVICE_SCHEDULER (
     ID D_ID not null constraint PK_JOR_SERVICE_SCHEDULER primary key,
     GRP_ID D_ID,
@@ -31,8 +33,7 @@ create table SDL_SQL_REQUEST (
 create generator GEN_SDL_SQL_REQUEST_ID;
 
 create table SDL_BACKUP_DB (
-    ID D_ID not null constraint PK_SDL_BACKUP_DB primary key
-        constraint FK_SDL_BACKUP_DB_TASK references JOR_SERVICE_SCHEDULER (ID) on delete cascade on update cascade,
+    ID D_ID not null constraint PK_SDL_BACKUP_DB primary key,
     FILENAME varchar(1000),
     IS_ARCHIVE smallint default 0,
     IS_LOADTOFTP smallint default 0,
@@ -43,8 +44,7 @@ create table SDL_BACKUP_DB (
 );
 
 create table SDL_MAIL_REPORT (
-    ID D_ID not null constraint PK_SDL_MAIL_REPORT primary key
-        constraint FK_SDL_MAIL_REPORT_TASK references JOR_SERVICE_SCHEDULER (ID) on delete cascade on update cascade,
+    ID D_ID not null constraint PK_SDL_MAIL_REPORT primary key,
     MAIL_THEME varchar(1000),
     REPORT_ID D_ID,
     EMAIL_FROM varchar(250),
@@ -67,8 +67,7 @@ create table SDL_MAIL_REP_PARAMS_VALUES (
 );
 
 create table SDL_CLIENT_BIRTHDAY (
-    ID D_ID not null constraint PK_SDL_CLIENT_BIRTHDAY primary key
-        constraint FK_SDL_CLIENT_BIRTHDAY_TASK references JOR_SERVICE_SCHEDULER (ID) on delete cascade on update cascade,
+    ID D_ID not null constraint PK_SDL_CLIENT_BIRTHDAY primary key,
     GREETING_TEMPLATE blob sub_type text,
     FILE_ATTACHMENT varchar(1000),
     DAYS_BEFORE integer,

@@ -158,3 +158,41 @@ TEST(Scheduler, UnreachableDatabaseLogsAtEveryTick)
     EXPECT_EQ(lines.filter(QStringLiteral("Error ServiceTimerTimer.TestConnected, ")).size(), 2);
     EXPECT_TRUE(lines.filter(QStringLiteral("secret-word")).isEmpty());
 }
+
+// The scheduler editor's own statements: each settings row is saved (and committed)
+// before the new schedule row is posted.
+TEST(Scheduler, EditorSavesTheSettingsRowsBeforeItsNewScheduleRow)
+{
+    ServiceSite site;
+    const QVariantList backup{95, QStringLiteral("/srv/db_#yyyymmdd#.fbk"), 1, 0, QString(), QString(), QString(), 0};
+    site.exec(QStringLiteral("update or insert into SDL_BACKUP_DB (ID, FILENAME, IS_ARCHIVE, IS_LOADTOFTP, FTP_URL, "
+                             "FTP_LOGIN, FTP_PASSWORD, IS_DELETE) values (:ID, :FILENAME, :IS_ARCHIVE, :IS_LOADTOFTP, "
+                             ":FTP_URL, :FTP_LOGIN, :FTP_PASSWORD, :IS_DELETE) MATCHING (ID)"),
+              backup);
+    site.exec(QStringLiteral("update or insert into SDL_MAIL_REPORT (ID, MAIL_THEME, REPORT_ID, EMAIL_FROM, EMAIL_TO, "
+                             "SMTP_HOST, SMTP_PORT, SMTP_LOGIN, SMTP_PASSWORD, EMAIL_TIMEOUT, USE_SSL) values (:ID, "
+                             ":MAIL_THEME, :REPORT_ID, :EMAIL_FROM, :EMAIL_TO, :SMTP_HOST, :SMTP_PORT, :SMTP_LOGIN, "
+                             ":SMTP_PASSWORD, :EMAIL_TIMEOUT, :USE_SSL) MATCHING (ID)"),
+              {95, QStringLiteral("Report"), 1, QStringLiteral("r@x.test"), QStringLiteral("a@x.test"),
+               QStringLiteral("mail.x.test"), QStringLiteral("25"), QString(), QString(), 10, 0});
+    site.exec(QStringLiteral("delete from SDL_MAIL_REP_PARAMS_VALUES where MAIL_REPORT_ID = :ID"), {95});
+    site.exec(QStringLiteral("insert into SDL_MAIL_REP_PARAMS_VALUES (MAIL_REPORT_ID, PARAM_NAME, PARAM_VALUE) "
+                             "values (:ID, 'DATE_FROM', '01.03.2024')"),
+              {95});
+    site.exec(
+        QStringLiteral("update or insert into SDL_CLIENT_BIRTHDAY (ID, GREETING_TEMPLATE, FILE_ATTACHMENT, "
+                       "DAYS_BEFORE, MAIL_THEME, MAIL_FROM, SMTP_HOST, SMTP_PORT, SMTP_LOGIN, SMTP_PASSWORD, "
+                       "USE_TLS) values (:ID, :GREETING_TEMPLATE, :FILE_ATTACHMENT, :DAYS_BEFORE, :MAIL_THEME, "
+                       ":MAIL_FROM, :SMTP_HOST, :SMTP_PORT, :SMTP_LOGIN, :SMTP_PASSWORD, :USE_TLS) MATCHING (ID)"),
+        {95, QStringLiteral("Hello [NAME]"), QString(), 3, QStringLiteral("Greetings"), QStringLiteral("s@x.test"),
+         QStringLiteral("mail.x.test"), 25, QString(), QString(), 2});
+    site.addTask(95, sdlTime, taskBackup);
+    EXPECT_EQ(
+        site.exec(QStringLiteral("select count(*) from SDL_BACKUP_DB B join JOR_SERVICE_SCHEDULER S on S.ID = B.ID"))
+            .toInt(),
+        1);
+    EXPECT_EQ(
+        site.exec(QStringLiteral("select DAYSOFWEEK || '/' || MONTHSOFYEAR from JOR_SERVICE_SCHEDULER where ID = 95"))
+            .toString(),
+        QStringLiteral("1234567/123456789000102"));
+}
