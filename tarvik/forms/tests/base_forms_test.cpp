@@ -26,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -896,6 +897,25 @@ TEST_F(BaseFormsTest, FrontGridTakesItsTitlesAndAPlainFontForStrikeOut)
     const QFont f = w.grid->font();
     EXPECT_FALSE(f.strikeOut() || f.bold() || f.italic() || f.underline());
     EXPECT_EQ(w.grid->verticalHeader()->defaultSectionSize(), 44);
+}
+
+TEST_F(BaseFormsTest, HiddenToolButtonRowsHideButtonsOfTheFramesToolbar)
+{
+    value(QStringLiteral("insert into INT_CONTROLS (USER_ID, FORM_NAME, CONTROL_NAME, VISIBLE) values (1, 'fT_EDITOR', "
+                         "'frList|tbDel', 0)"));
+    // Plain icons, so that the toolbar shows buttons as it does in the program.
+    TImageList icons;
+    for (int i = 0; i < 200; ++i) {
+        QPixmap p(24, 24);
+        p.fill(QColor::fromHsv(i * 7 % 360, 160, 200));
+        icons.append(QIcon(p));
+    }
+    MainGridFrameSources().mm24x24 = &icons;
+    ListEditor ed;
+    ed.show();
+    EXPECT_TRUE(ed.frame->tbDel->isHidden());
+    EXPECT_FALSE(ed.frame->tbAdd->isHidden());
+    saveShot(&ed, QStringLiteral("editor_list.png"));
 }
 
 } // namespace
