@@ -37,8 +37,9 @@ struct Database {
     {
         conn.setParams(tarvik::bench::copyTemplateDatabase(path));
         conn.open();
-        sql::Execute(conn, QStringLiteral("update or insert into CFG_GLOBAL_OPTIONS (ID, IS_CENTRAL_DB, DB_OFFSET) "
-                                          "values (1, :C, :O) matching (ID)"),
+        sql::Execute(conn,
+                     QStringLiteral("update or insert into CFG_GLOBAL_OPTIONS (ID, IS_CENTRAL_DB, DB_OFFSET) "
+                                    "values (1, :C, :O) matching (ID)"),
                      {central, offset});
     }
     // Inserts the rows in one transaction; unlogged leaves the change log out.
@@ -46,8 +47,9 @@ struct Database {
     {
         fbsql::Transaction tr(conn, fbsql::TransactionSet::Write);
         if (unlogged)
-            sql::ExecuteIn(tr, QStringLiteral(
-                "select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
+            sql::ExecuteIn(
+                tr,
+                QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
         fbsql::Statement ins(conn, tr, QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (:ID, :N, :Q)"));
         for (int i = 1; i <= kRows; ++i) {
             ins.bindAll({1000 * i + 1, QStringLiteral("goods %1").arg(i), QStringLiteral("%1.2500").arg(i % 1000)});
@@ -87,7 +89,7 @@ double perSecond(qint64 ns)
     return kRows / (static_cast<double>(ns) / 1e9);
 }
 
-}  // namespace
+} // namespace
 
 int main()
 {

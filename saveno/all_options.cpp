@@ -45,7 +45,9 @@ bool TRemoteDBList::Contains(std::int32_t offset) const
     return false;
 }
 
-TAllOptions::TAllOptions(QString programDir, TLogger& logger) : m_programDir(std::move(programDir)), m_log(logger) {}
+TAllOptions::TAllOptions(QString programDir, TLogger& logger) : m_programDir(std::move(programDir)), m_log(logger)
+{
+}
 
 TAllOptions::~TAllOptions() = default;
 
@@ -131,9 +133,11 @@ bool TAllOptions::TryConnectToDB()
 bool TAllOptions::LoadServiceOptions()
 {
     try {
-        auto q = sql::OpenQuery(*FDB, QStringLiteral(
-            "select first 1 REPL_USER, REPL_PASS, REPL_ROLE, SERVICE_HOST, SERVICE_PORT, READ_TIMEOUT, "
-            "TRY_SENDING_CNT, SENDING_RECORDS_CNT, LOG_LEVEL, DEL_SENDED, LOG_PATH from RPL_SERVICE_OPTIONS"));
+        auto q = sql::OpenQuery(
+            *FDB,
+            QStringLiteral(
+                "select first 1 REPL_USER, REPL_PASS, REPL_ROLE, SERVICE_HOST, SERVICE_PORT, READ_TIMEOUT, "
+                "TRY_SENDING_CNT, SENDING_RECORDS_CNT, LOG_LEVEL, DEL_SENDED, LOG_PATH from RPL_SERVICE_OPTIONS"));
         if (!q->st->fetch()) {
             m_log.AddToLog(QStringLiteral("No service options for replication"), lError);
             return false;
@@ -157,7 +161,8 @@ bool TAllOptions::LoadServiceOptions()
         return false;
     }
     try {
-        auto q = sql::OpenQuery(*FDB, QStringLiteral("select first 1 DB_OFFSET, IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS"));
+        auto q =
+            sql::OpenQuery(*FDB, QStringLiteral("select first 1 DB_OFFSET, IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS"));
         const bool found = q->st->fetch();
         const int central = found && !q->st->isNull(1) ? q->st->value(1).toInt() : 0;
         if (central != 1 && central != 2) {
@@ -172,8 +177,8 @@ bool TAllOptions::LoadServiceOptions()
     }
     try {
         FRemoteDBList.items.clear();
-        auto q = sql::OpenQuery(*FDB, QStringLiteral(
-            "select S.REMOTE_OFFSET, S.NAME from SEC_WORKSTATIONS_GRP S where S.IS_REMOTE = 1"));
+        auto q = sql::OpenQuery(
+            *FDB, QStringLiteral("select S.REMOTE_OFFSET, S.NAME from SEC_WORKSTATIONS_GRP S where S.IS_REMOTE = 1"));
         while (q->st->fetch())
             FRemoteDBList.items.push_back(
                 {q->st->isNull(0) ? 0 : q->st->value(0).toInt(), q->st->value(1).toString(), {}});
@@ -182,8 +187,9 @@ bool TAllOptions::LoadServiceOptions()
         return false;
     }
     try {
-        auto q = sql::OpenQuery(*FDB, QStringLiteral(
-            "select first 1 PEER_TIMEOUT, MAX_CONNECTIONS, FRAME_MEMORY_MB from RPL_SERVICE_OPTIONS"));
+        auto q = sql::OpenQuery(
+            *FDB,
+            QStringLiteral("select first 1 PEER_TIMEOUT, MAX_CONNECTIONS, FRAME_MEMORY_MB from RPL_SERVICE_OPTIONS"));
         if (q->st->fetch()) {
             auto positive = [&](int i) { return q->st->isNull(i) ? 0 : q->st->value(i).toLongLong(); };
             if (positive(0) > 0)
@@ -193,9 +199,10 @@ bool TAllOptions::LoadServiceOptions()
             if (positive(2) > 0)
                 FServiceOptions.FrameMemoryBytes = positive(2) * 1024 * 1024;
         }
-        auto a = sql::OpenQuery(*FDB, QStringLiteral(
-            "select G.REMOTE_OFFSET, trim(A.ADDRESS) from RPL_REMOTE_ADDRESSES A join SEC_WORKSTATIONS_GRP G "
-            "on G.ID = A.GROUP_ID where G.IS_REMOTE = 1"));
+        auto a = sql::OpenQuery(
+            *FDB, QStringLiteral(
+                      "select G.REMOTE_OFFSET, trim(A.ADDRESS) from RPL_REMOTE_ADDRESSES A join SEC_WORKSTATIONS_GRP G "
+                      "on G.ID = A.GROUP_ID where G.IS_REMOTE = 1"));
         while (a->st->fetch()) {
             const int offset = a->st->isNull(0) ? 0 : a->st->value(0).toInt();
             for (TRemoteDB& db : FRemoteDBList.items)
@@ -245,4 +252,4 @@ bool TAllOptions::LoadOptions()
     return true;
 }
 
-}  // namespace saveno
+} // namespace saveno

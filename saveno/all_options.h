@@ -23,10 +23,10 @@ struct TServiceOptions {
     std::uint16_t ServicePort = 0;
     std::int32_t DBOffset = 0;
     bool LogLevel = false;
-    std::int32_t ReadTimeout = 0;     // seconds between work cycles
-    std::int32_t TrySendingCnt = 0;   // read, not used
-    std::int32_t ScriptSendCnt = 0;   // scripts per batch
-    bool DelSendedData = false;       // read, not used
+    std::int32_t ReadTimeout = 0;   // seconds between work cycles
+    std::int32_t TrySendingCnt = 0; // read, not used
+    std::int32_t ScriptSendCnt = 0; // scripts per batch
+    bool DelSendedData = false;     // read, not used
     bool IsCentral = false;
     QString LogPath;
     // Limits of the central (PEER_TIMEOUT, MAX_CONNECTIONS, FRAME_MEMORY_MB).
@@ -91,4 +91,4 @@ private:
 // The settings files the service looks for, in this order.
 inline const char* const kIniNames[] = {"kelvo.ini", "dravessa.ini", "tarvik.ini"};
 
-}  // namespace saveno
+} // namespace saveno

@@ -53,7 +53,7 @@ bool pollFor(int fd, short events, std::optional<std::chrono::milliseconds> time
     }
 }
 
-}  // namespace
+} // namespace
 
 bool FrameBudget::reserve(std::int64_t bytes)
 {
@@ -257,8 +257,9 @@ void FrameSocket::sendFrame(const QByteArray& payload)
                 // The peer takes nothing: wait in slices for room, the stop request and
                 // the time-out.
                 const auto now = Clock::now();
-                if (now >= deadline || !pollFor(m_fd, POLLOUT, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                                   deadline - now), m_stop))
+                if (now >= deadline ||
+                    !pollFor(m_fd, POLLOUT, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now),
+                             m_stop))
                     fail(QStringLiteral("Send timed out: the peer takes nothing"));
                 continue;
             }
@@ -326,4 +327,4 @@ std::unique_ptr<FrameSocket> ListenSocket::accept(std::chrono::milliseconds wait
     return std::make_unique<FrameSocket>(fd);
 }
 
-}  // namespace saveno
+} // namespace saveno

@@ -75,8 +75,8 @@ public:
     void close();
 
 private:
-    void readExact(char* out, std::size_t n, std::optional<std::chrono::milliseconds> timeout,
-                   const StopTest& stop, bool inFrame);
+    void readExact(char* out, std::size_t n, std::optional<std::chrono::milliseconds> timeout, const StopTest& stop,
+                   bool inFrame);
 
     int m_fd;
     std::uint32_t m_maxFrame;
@@ -105,4 +105,4 @@ private:
     std::uint16_t m_port = 0;
 };
 
-}  // namespace saveno
+} // namespace saveno

@@ -12,7 +12,7 @@ bool isNameChar(QChar c)
 // The amount of an accumulate statement is followed by this text (see GetAccummScript).
 const QLatin1String kAmountTail("+(select coalesce(sum(");
 
-}  // namespace
+} // namespace
 
 ParameterizedScript ParameterizeScript(const QString& script)
 {
@@ -96,8 +96,7 @@ ParameterizedScript ParameterizeScript(const QString& script)
                     j = k;
                 }
             }
-            if (QStringView(s).mid(j).startsWith(kAmountTail, Qt::CaseInsensitive) &&
-                (j >= n || !isNameChar(s[j]))) {
+            if (QStringView(s).mid(j).startsWith(kAmountTail, Qt::CaseInsensitive) && (j >= n || !isNameChar(s[j]))) {
                 out.shape += QLatin1Char('?');
                 out.params.push_back({false, s.mid(i, j - i)});
                 out.changed = true;
@@ -117,4 +116,4 @@ ParameterizedScript ParameterizeScript(const QString& script)
     return out;
 }
 
-}  // namespace saveno
+} // namespace saveno

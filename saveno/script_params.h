@@ -10,8 +10,8 @@ namespace saveno {
 struct ParameterizedScript {
     // One parameter position of the shape, in the order of appearance.
     struct Slot {
-        bool blob = false;  // a ":NAME" blob parameter of the original text
-        QString value;      // the literal's value otherwise (quotes removed, doubled quotes undone)
+        bool blob = false; // a ":NAME" blob parameter of the original text
+        QString value;     // the literal's value otherwise (quotes removed, doubled quotes undone)
     };
     // The text with every taken-out literal turned into "?"; ":NAME" parameters stay.
     QString shape;
@@ -26,4 +26,4 @@ struct ParameterizedScript {
 // (an unterminated quote) is returned unchanged.
 ParameterizedScript ParameterizeScript(const QString& script);
 
-}  // namespace saveno
+} // namespace saveno

@@ -25,7 +25,9 @@ QString LogPostfixFor(const QString& peerName)
     return QLatin1Char('_') + safe;
 }
 
-TLogger::TLogger(QString programDir) : m_programDir(std::move(programDir)) {}
+TLogger::TLogger(QString programDir) : m_programDir(std::move(programDir))
+{
+}
 
 QString TLogger::folderLocked() const
 {
@@ -101,4 +103,4 @@ void TLogger::AddToLog(const QString& text, TLogStrType level, bool withTime, co
     }
 }
 
-}  // namespace saveno
+} // namespace saveno

@@ -15,8 +15,8 @@ public:
     // programDir holds the default "Log" folder.
     explicit TLogger(QString programDir);
 
-    void AddToLog(const QString& text, TLogStrType level = lInfo, bool withTime = true,
-                  const QString& postfix = {}, int step = 0);
+    void AddToLog(const QString& text, TLogStrType level = lInfo, bool withTime = true, const QString& postfix = {},
+                  int step = 0);
     // Logs the change, then writes into the new folder ("" is the default folder).
     void SetLogPath(const QString& path);
     void SetNeedLog(bool needLog);
@@ -41,4 +41,4 @@ private:
 // that could lead out of the log folder replaced; "" without a name.
 QString LogPostfixFor(const QString& peerName);
 
-}  // namespace saveno
+} // namespace saveno

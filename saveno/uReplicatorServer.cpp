@@ -7,12 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <exception>
 #include <cerrno>
 #include <cstring>
 #include <deque>
-#include <poll.h>
+#include <exception>
 #include <future>
+#include <poll.h>
 
 namespace saveno {
 
@@ -31,7 +31,7 @@ QString quoted(const QString& s)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-}  // namespace
+} // namespace
 
 TRemoteConnections& TRemoteConnections::Instance()
 {
@@ -210,8 +210,7 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
 // ---- sending half ----------------------------------------------------------------------
 
 bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection,
-                                    std::optional<QByteArray> firstMessage, QString& peerName,
-                                    std::int32_t& peerOffset)
+                                    std::optional<QByteArray> firstMessage, QString& peerName, std::int32_t& peerOffset)
 {
     const bool central = FAllOptions.FServiceOptions.IsCentral;
     const std::int32_t ownOffset = FAllOptions.FServiceOptions.DBOffset;
@@ -318,7 +317,8 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                         const std::int32_t offset = peerOffset;
                         TScripter* h = helper.get();
                         ahead = std::async(std::launch::async, [this, h, name, offset, after] {
-                            return h->GetChanges(offset, name, {}, [this] { return IsServiceStopped(); }, after);
+                            return h->GetChanges(
+                                offset, name, {}, [this] { return IsServiceStopped(); }, after);
                         });
                     } catch (const std::exception& e) {
                         // Without a second connection (or thread) batches are built in turn.
@@ -531,8 +531,8 @@ void TReplicatorServer::listenLoop()
             for (const Pending& p : pending)
                 fds.push_back({p.socket->descriptor(), POLLIN, 0});
             if (::poll(fds.data(), fds.size(), 100) < 0 && errno != EINTR)
-                throw TransportError(QStringLiteral("poll: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))
-                                         .toStdString());
+                throw TransportError(
+                    QStringLiteral("poll: %1").arg(QString::fromLocal8Bit(std::strerror(errno))).toStdString());
             const auto now = std::chrono::steady_clock::now();
             // Readable first messages go to exchanges, silent ones past the time-out go.
             std::deque<Pending> waiting;
@@ -579,9 +579,9 @@ void TReplicatorServer::listenLoop()
                     break;
                 const QString address = s->peerAddress();
                 if (!FAllOptions.FRemoteDBList.AnyGroupAllows(address)) {
-                    m_log.AddToLog(QStringLiteral("Refused connect from %1: no remote group admits the address")
-                                       .arg(address),
-                                   lError);
+                    m_log.AddToLog(
+                        QStringLiteral("Refused connect from %1: no remote group admits the address").arg(address),
+                        lError);
                     continue;
                 }
                 prepareSocket(*s);
@@ -612,8 +612,8 @@ void TReplicatorServer::TCPServerExecute(FrameSocket& connection, const QString&
             if (IsServiceStopped() || m_listenStop)
                 return;
         step = 2;
-        const QByteArray first = connection.readFrame(std::chrono::milliseconds(o.PeerTimeout),
-                                                      [this] { return IsServiceStopped(); });
+        const QByteArray first =
+            connection.readFrame(std::chrono::milliseconds(o.PeerTimeout), [this] { return IsServiceStopped(); });
         step = 3;
         const auto kind = static_cast<std::uint8_t>(first.at(0));
         if (kind == wire::kAsk && first.size() >= 5) {
@@ -674,4 +674,4 @@ void TReplicatorServer::ExecuteEnterPackage(FrameSocket& connection, const QByte
     }
 }
 
-}  // namespace saveno
+} // namespace saveno

@@ -58,8 +58,7 @@ public:
     std::uint16_t ListeningPort() const;
 
     // The receiving half: asks, executes what comes, answers with the result.
-    bool GetChanges(TScripter& scripter, FrameSocket& connection, const QString& peerName,
-                    std::int32_t peerOffset);
+    bool GetChanges(TScripter& scripter, FrameSocket& connection, const QString& peerName, std::int32_t peerOffset);
     // The sending half: answers asks with batches until the peer's result arrives.
     bool SendChanges(TScripter& scripter, FrameSocket& connection, std::optional<QByteArray> firstMessage,
                      QString& peerName, std::int32_t& peerOffset);
@@ -101,4 +100,4 @@ private:
     std::unique_ptr<FrameBudget> m_budget;
 };
 
-}  // namespace saveno
+} // namespace saveno

@@ -29,7 +29,7 @@ QVariant cell(const fbsql::Statement& st, int i)
     return st.isNull(i) ? QVariant() : st.value(i);
 }
 
-}  // namespace
+} // namespace
 
 TScripter::TScripter(const TAllOptions& options, TLogger& logger)
     : FAllOptions(options), m_log(logger), FDB(std::make_unique<fbsql::Connection>(options.WorkParams()))
@@ -99,19 +99,29 @@ TBlobValue blobRow(const fbsql::Statement& st, int nameCol, int valueCol)
     return b;
 }
 
-}  // namespace
+} // namespace
 
 TScript TScripter::buildScript(QChar op, const QString& table, std::int64_t id, const Details& d)
 {
     TScript s;
     switch (op.unicode()) {
-    case 'I': s = GetInsertScript(table, d.fields, d.times, d.blobs); break;
-    case 'U': s = GetUpdateScript(table, d.fields, d.keys, d.times, d.blobs); break;
-    case 'D': s = GetDeleteScript(table, d.keys); break;
-    case 'A': s = GetAccummScript(table, d.fields, d.keys, d.times); break;
+    case 'I':
+        s = GetInsertScript(table, d.fields, d.times, d.blobs);
+        break;
+    case 'U':
+        s = GetUpdateScript(table, d.fields, d.keys, d.times, d.blobs);
+        break;
+    case 'D':
+        s = GetDeleteScript(table, d.keys);
+        break;
+    case 'A':
+        s = GetAccummScript(table, d.fields, d.keys, d.times);
+        break;
     case 'Q':
-    case 'S': break;
-    default: throw std::runtime_error(QStringLiteral("Unknown operation \"%1\"").arg(op).toStdString());
+    case 'S':
+        break;
+    default:
+        throw std::runtime_error(QStringLiteral("Unknown operation \"%1\"").arg(op).toStdString());
     }
     s.DBOffset = ownOffset();
     if (readsStored(op)) {
@@ -141,10 +151,12 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         };
         std::vector<Row> list;
         {
-            fbsql::Statement q(*FDB, tr, QStringLiteral(
-                "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION from RPL_TABLES T where not exists(select first 1 1 "
-                "from RPL_TABLES_SENDED_LOG L where L.TABLE_ID = T.ID and L.DB_OFFSET = :DB_OFFSET) and T.ID > :AFTER_ID "
-                "order by T.ID"));
+            fbsql::Statement q(*FDB, tr,
+                               QStringLiteral("select first :CNT T.ID, T.TABLE_NAME, T.OPERATION from RPL_TABLES T "
+                                              "where not exists(select first 1 1 "
+                                              "from RPL_TABLES_SENDED_LOG L where L.TABLE_ID = T.ID and L.DB_OFFSET = "
+                                              ":DB_OFFSET) and T.ID > :AFTER_ID "
+                                              "order by T.ID"));
             q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, peerOffset, QVariant::fromValue<qlonglong>(afterId)});
             q.execute();
             while (q.fetch()) {
@@ -285,9 +297,9 @@ TScript TScripter::GetScript(QChar operation, const QString& table, std::int64_t
         }
         step = QStringLiteral("3");
         if (readsFields(op)) {
-            auto st = open(QStringLiteral(
-                "select T.FIELD_NAME, T.VALUE_TIME, T.VALUE_DATE, T.VALUE_TIMESTAMP from RPL_TIMES T "
-                "where T.LOG_TABLES_ID = :TABLE_ID"));
+            auto st = open(
+                QStringLiteral("select T.FIELD_NAME, T.VALUE_TIME, T.VALUE_DATE, T.VALUE_TIMESTAMP from RPL_TIMES T "
+                               "where T.LOG_TABLES_ID = :TABLE_ID"));
             while (st->fetch())
                 d.times.push_back({st->value(0).toString().trimmed(), cell(*st, 1), cell(*st, 2), cell(*st, 3)});
             auto bl = open(QStringLiteral(
@@ -323,8 +335,8 @@ struct TScripter::Receiving {
     explicit Receiving(fbsql::Connection& db) : tr(db, fbsql::TransactionSet::Write), db(db)
     {
         tr.start();
-        applying = prepare(QStringLiteral(
-            "select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
+        applying = prepare(
+            QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
         markApplying();
     }
     std::unique_ptr<fbsql::Statement> prepare(const QString& text, bool paramCheck = true)
@@ -342,7 +354,7 @@ struct TScripter::Receiving {
     void markApplying()
     {
         applying->execute();
-        applying->fetch();  // the context is set when the row is read
+        applying->fetch(); // the context is set when the row is read
         applying->closeCursor();
     }
     void commit()
@@ -353,8 +365,7 @@ struct TScripter::Receiving {
 
     fbsql::Transaction tr;
     fbsql::Connection& db;
-    std::unique_ptr<fbsql::Statement> applying, clearIds, recordIds, queueRow, queueScript, savepoint, release,
-        undo;
+    std::unique_ptr<fbsql::Statement> applying, clearIds, recordIds, queueRow, queueScript, savepoint, release, undo;
     std::unordered_map<QString, std::unique_ptr<fbsql::Statement>> shapes;
     std::unordered_set<QString> unpreparable;
 };
@@ -373,8 +384,7 @@ void TScripter::EndReceiving()
 
 void TScripter::recordRuns(Receiving& r, const std::vector<std::int64_t>& ids, std::int32_t peerOffset)
 {
-    fbsql::Statement& st =
-        r.get(r.recordIds, "execute procedure RPL_SET_LAST_IDS(:FIRST_ID, :LAST_ID, :DB_OFFSET)");
+    fbsql::Statement& st = r.get(r.recordIds, "execute procedure RPL_SET_LAST_IDS(:FIRST_ID, :LAST_ID, :DB_OFFSET)");
     for (const auto& [first, last] : IdRuns(ids)) {
         st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset});
         st.execute();
@@ -392,16 +402,18 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
             r.get(r.savepoint, "savepoint RPL_SCRIPT").execute();
         if (script.ScriptType == 1) {
             step = QStringLiteral("2");
-            fbsql::Statement& row = r.get(r.queueRow,
+            fbsql::Statement& row = r.get(
+                r.queueRow,
                 "insert into RPL_TABLES (ID, TABLE_NAME, OPERATION, DATE_TIME) values (gen_id(GEN_RPL_TABLES_ID, 1), "
                 "'', 'S', current_timestamp) returning ID");
             row.execute();
             const QVariant queued = row.fetch() ? row.value(0) : QVariant();
             row.closeCursor();
             step = QStringLiteral("3");
-            fbsql::Statement& text = r.get(r.queueScript,
-                "insert into RPL_RECEIVED_SCRIPTS (TABLE_ID, SCRIPT, DB_OFFSET_FROM) values (:TABLE_ID, :SCRIPT, "
-                ":DB_OFFSET_FROM)");
+            fbsql::Statement& text =
+                r.get(r.queueScript,
+                      "insert into RPL_RECEIVED_SCRIPTS (TABLE_ID, SCRIPT, DB_OFFSET_FROM) values (:TABLE_ID, :SCRIPT, "
+                      ":DB_OFFSET_FROM)");
             text.bindAll({queued, script.Script, peerOffset});
             text.execute();
             step = QStringLiteral("4");
@@ -529,10 +541,13 @@ TIDs TScripter::GetLastID(std::int32_t peerOffset)
     // peer is the central, so every id it holds is the central's. Without them the first
     // ask after an interrupted exchange would get the executed scripts again.
     const bool anyPeer = peerOffset == 0 && !isCentral();
-    auto q = anyPeer ? sql::OpenQuery(*FDB, QStringLiteral("select LAST_TABLE_ID_RECEIVED from RPL_LAST_ID order by 1"))
-                     : sql::OpenQuery(*FDB, QStringLiteral(
+    auto q = anyPeer
+                 ? sql::OpenQuery(*FDB, QStringLiteral("select LAST_TABLE_ID_RECEIVED from RPL_LAST_ID order by 1"))
+                 : sql::OpenQuery(
+                       *FDB,
+                       QStringLiteral(
                            "select LAST_TABLE_ID_RECEIVED from RPL_LAST_ID where DB_OFFSET = :DB_OFFSET order by 1"),
-                           {peerOffset});
+                       {peerOffset});
     while (q->st->fetch())
         ids.push_back(q->st->value(0).toLongLong());
     return ids;
@@ -551,14 +566,17 @@ void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
     if (runs.empty())
         return;
     auto tr = sql::NewTransaction(*FDB);
-    fbsql::Statement st(*FDB, *tr, isCentral()
-        ? QStringLiteral("merge into RPL_TABLES_SENDED_LOG L using (select T.ID from RPL_TABLES T where T.ID between "
-                         ":FIRST_ID and :LAST_ID) S on L.TABLE_ID = S.ID and L.DB_OFFSET = :DB_OFFSET when not matched "
-                         "then insert (TABLE_ID, DB_OFFSET) values (S.ID, :DB_OFFSET)")
-        : QStringLiteral("delete from RPL_TABLES where ID between :FIRST_ID and :LAST_ID"));
+    fbsql::Statement st(
+        *FDB, *tr,
+        isCentral()
+            ? QStringLiteral(
+                  "merge into RPL_TABLES_SENDED_LOG L using (select T.ID from RPL_TABLES T where T.ID between "
+                  ":FIRST_ID and :LAST_ID) S on L.TABLE_ID = S.ID and L.DB_OFFSET = :DB_OFFSET when not matched "
+                  "then insert (TABLE_ID, DB_OFFSET) values (S.ID, :DB_OFFSET)")
+            : QStringLiteral("delete from RPL_TABLES where ID between :FIRST_ID and :LAST_ID"));
     for (const auto& [first, last] : runs) {
-        st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset,
-                    peerOffset});
+        st.bindAll(
+            {QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset, peerOffset});
         st.execute();
     }
     tr->commit();
@@ -571,17 +589,19 @@ void TScripter::DeleteSendedScripts()
 
 void TScripter::SaveLocalResult(std::int32_t peerOffset, const QString& text)
 {
-    sql::Execute(*FDB, QStringLiteral(
-        "update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL) values (:DB_OFFSET, "
-        "current_timestamp, :ERROR_LOCAL) matching (DB_OFFSET)"),
+    sql::Execute(
+        *FDB,
+        QStringLiteral("update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL) values (:DB_OFFSET, "
+                       "current_timestamp, :ERROR_LOCAL) matching (DB_OFFSET)"),
         {peerOffset, text});
 }
 
 void TScripter::SaveRemoteResult(std::int32_t peerOffset, const QString& text)
 {
-    sql::Execute(*FDB, QStringLiteral(
-        "update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_REMOTE) values (:DB_OFFSET, "
-        "current_timestamp, :ERROR_REMOTE) matching (DB_OFFSET)"),
+    sql::Execute(
+        *FDB,
+        QStringLiteral("update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_REMOTE) values (:DB_OFFSET, "
+                       "current_timestamp, :ERROR_REMOTE) matching (DB_OFFSET)"),
         {peerOffset, text});
 }
 
@@ -601,4 +621,4 @@ std::vector<std::pair<std::int64_t, std::int64_t>> IdRuns(std::vector<std::int64
     return runs;
 }
 
-}  // namespace saveno
+} // namespace saveno

@@ -35,8 +35,8 @@ public:
     using StopTest = std::function<bool()>;
     // The next batch for the peer, or none when nothing is pending; with afterId only the
     // rows after it (the batch that follows one still on its way).
-    std::optional<TScriptsList> GetChanges(std::int32_t peerOffset, const QString& peerName,
-                                           const KeepAlive& keepAlive, const StopTest& stopped,
+    std::optional<TScriptsList> GetChanges(std::int32_t peerOffset, const QString& peerName, const KeepAlive& keepAlive,
+                                           const StopTest& stopped,
                                            std::int64_t afterId = std::numeric_limits<std::int64_t>::min());
     TScript GetScript(QChar operation, const QString& table, std::int64_t id);
     // Executes one received statement with its bookkeeping in one transaction; raises
@@ -92,4 +92,4 @@ private:
 // Runs of consecutive ids (first, last), ascending; ids below 1 are left out.
 std::vector<std::pair<std::int64_t, std::int64_t>> IdRuns(std::vector<std::int64_t> ids);
 
-}  // namespace saveno
+} // namespace saveno

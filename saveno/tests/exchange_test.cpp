@@ -12,9 +12,9 @@
 #include <unistd.h>
 
 #include <array>
-#include <iostream>
 #include <atomic>
 #include <cerrno>
+#include <iostream>
 
 using namespace saveno;
 using namespace saveno::test;
@@ -62,8 +62,8 @@ struct Pair {
 
 QString lastError(Site& s, int peer, const char* column)
 {
-    return s.exec(QStringLiteral("select %1 from RPL_LAST_ERROR where DB_OFFSET = :O").arg(QLatin1String(column)),
-                  {peer})
+    return s
+        .exec(QStringLiteral("select %1 from RPL_LAST_ERROR where DB_OFFSET = :O").arg(QLatin1String(column)), {peer})
         .toString();
 }
 
@@ -88,51 +88,59 @@ bool closedWithoutAnswer(FrameSocket& s)
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(Exchange, RowsTravelBothWaysInOneExchange)
 {
     // A new central has offset 0 until it is set; it serves like any other.
     for (const int centralOffset : {1, 0}) {
-    SCOPED_TRACE(centralOffset);
-    Pair p(100, centralOffset);
-    p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (1001, 'from central', 1)"));
-    p.remoteSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (1003, 'from remote', 3)"));
-    const qlonglong centralChange = p.centralSite.count(QStringLiteral("select max(ID) from RPL_TABLES"));
-    const qlonglong remoteChange = p.remoteSite.count(QStringLiteral("select max(ID) from RPL_TABLES"));
+        SCOPED_TRACE(centralOffset);
+        Pair p(100, centralOffset);
+        p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (1001, 'from central', 1)"));
+        p.remoteSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (1003, 'from remote', 3)"));
+        const qlonglong centralChange = p.centralSite.count(QStringLiteral("select max(ID) from RPL_TABLES"));
+        const qlonglong remoteChange = p.remoteSite.count(QStringLiteral("select max(ID) from RPL_TABLES"));
 
-    p.remote->server->ReplData();
+        p.remote->server->ReplData();
 
-    EXPECT_EQ(p.centralSite.rows(), p.remoteSite.rows());
-    EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D1001|from central|1.0000", "D1003|from remote|3.0000"}));
-    // Both halves ended well, and each side recorded both results.
-    EXPECT_EQ(lastError(p.remoteSite, centralOffset, "ERROR_LOCAL"), QStringLiteral("OK"));
-    EXPECT_EQ(lastError(p.remoteSite, centralOffset, "ERROR_REMOTE"), QStringLiteral("OK"));
-    EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_LOCAL"), QStringLiteral("OK"));
-    EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_REMOTE"), QStringLiteral("OK"));
-    // The central keeps its row, marked as delivered to offset 3; the remote deleted its own.
-    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where TABLE_ID = :T "
-                                                 "and DB_OFFSET = 3"), {centralChange}), 1);
-    EXPECT_EQ(p.remoteSite.count(QStringLiteral("select count(*) from RPL_TABLES")), 0);
-    // What each side received stays listed until the next non-empty batch.
-    EXPECT_EQ(p.remoteSite.count(QStringLiteral("select count(*) from RPL_LAST_ID where LAST_TABLE_ID_RECEIVED = :I "
-                                                "and DB_OFFSET = :O"), {centralChange, centralOffset}), 1);
-    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_LAST_ID where LAST_TABLE_ID_RECEIVED = :I "
-                                                 "and DB_OFFSET = 3"), {remoteChange}), 1);
-    // The central's lines of the exchange go to the remote's own day log.
-    EXPECT_TRUE(waitUntil([&] { return p.centralSite.logText().contains(QStringLiteral("Result sended")); }));
-    const QDir logDir(QDir(p.centralSite.dir.path()).filePath(QStringLiteral("Log")));
-    EXPECT_EQ(logDir.entryList({QStringLiteral("*_Shop3.log")}).size(), 1);
+        EXPECT_EQ(p.centralSite.rows(), p.remoteSite.rows());
+        EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D1001|from central|1.0000", "D1003|from remote|3.0000"}));
+        // Both halves ended well, and each side recorded both results.
+        EXPECT_EQ(lastError(p.remoteSite, centralOffset, "ERROR_LOCAL"), QStringLiteral("OK"));
+        EXPECT_EQ(lastError(p.remoteSite, centralOffset, "ERROR_REMOTE"), QStringLiteral("OK"));
+        EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_LOCAL"), QStringLiteral("OK"));
+        EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_REMOTE"), QStringLiteral("OK"));
+        // The central keeps its row, marked as delivered to offset 3; the remote deleted its own.
+        EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where TABLE_ID = :T "
+                                                     "and DB_OFFSET = 3"),
+                                      {centralChange}),
+                  1);
+        EXPECT_EQ(p.remoteSite.count(QStringLiteral("select count(*) from RPL_TABLES")), 0);
+        // What each side received stays listed until the next non-empty batch.
+        EXPECT_EQ(
+            p.remoteSite.count(QStringLiteral("select count(*) from RPL_LAST_ID where LAST_TABLE_ID_RECEIVED = :I "
+                                              "and DB_OFFSET = :O"),
+                               {centralChange, centralOffset}),
+            1);
+        EXPECT_EQ(
+            p.centralSite.count(QStringLiteral("select count(*) from RPL_LAST_ID where LAST_TABLE_ID_RECEIVED = :I "
+                                               "and DB_OFFSET = 3"),
+                                {remoteChange}),
+            1);
+        // The central's lines of the exchange go to the remote's own day log.
+        EXPECT_TRUE(waitUntil([&] { return p.centralSite.logText().contains(QStringLiteral("Result sended")); }));
+        const QDir logDir(QDir(p.centralSite.dir.path()).filePath(QStringLiteral("Log")));
+        EXPECT_EQ(logDir.entryList({QStringLiteral("*_Shop3.log")}).size(), 1);
 
-    // The clean-up at the central removes what every remote has.
-    p.central->server->Scripter().ConnectToDB();
-    p.central->server->Scripter().DeleteSendedScripts();
-    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES")), 0);
+        // The clean-up at the central removes what every remote has.
+        p.central->server->Scripter().ConnectToDB();
+        p.central->server->Scripter().DeleteSendedScripts();
+        EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES")), 0);
 
-    // A second exchange with nothing new changes nothing.
-    p.remote->server->ReplData();
-    EXPECT_EQ(p.centralSite.rows(), p.remoteSite.rows());
-    EXPECT_EQ(lastError(p.remoteSite, centralOffset, "ERROR_LOCAL"), QStringLiteral("OK"));
+        // A second exchange with nothing new changes nothing.
+        p.remote->server->ReplData();
+        EXPECT_EQ(p.centralSite.rows(), p.remoteSite.rows());
+        EXPECT_EQ(lastError(p.remoteSite, centralOffset, "ERROR_LOCAL"), QStringLiteral("OK"));
     }
 }
 
@@ -160,7 +168,8 @@ TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
     EXPECT_TRUE(local.contains(QStringLiteral("\",error=\""))) << local.toStdString();
     EXPECT_TRUE(lastError(p.centralSite, 3, "ERROR_REMOTE").startsWith(QStringLiteral("Script id=")));
     EXPECT_TRUE(p.remoteSite.logText().contains(QStringLiteral("[ERROR")));
-    EXPECT_TRUE(p.remoteSite.logText().contains(QStringLiteral("]TReplicatorServer.GetChanges(ExecScript): Script id=")));
+    EXPECT_TRUE(
+        p.remoteSite.logText().contains(QStringLiteral("]TReplicatorServer.GetChanges(ExecScript): Script id=")));
 
     p.remoteSite.execUnlogged(QStringLiteral("delete from T_RPL_DEMO where ID = 301"));
     p.remote->server->ReplData();
@@ -208,9 +217,8 @@ TEST(Exchange, SecondConnectionOfOneOffsetIsClosedWithoutAnswer)
         second->sendFrame(wire::encodeAsk(3, {-1}));
         EXPECT_TRUE(closedWithoutAnswer(*second));
     }
-    EXPECT_TRUE(waitUntil([&] {
-        return p.centralSite.logText().count(QStringLiteral("]Second connect 3 of remote service")) == 2;
-    }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return p.centralSite.logText().count(QStringLiteral("]Second connect 3 of remote service")) == 2; }));
 
     // The running exchange goes on: acknowledge, take the empty batch, answer, then
     // serve the central's own ask with 25 scripts of ours.
@@ -247,7 +255,8 @@ TEST(Exchange, SecondConnectionOfOneOffsetIsClosedWithoutAnswer)
     EXPECT_EQ(m.errorFlag, 0);
     EXPECT_EQ(m.text, QStringLiteral("OK"));
     EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from T_RPL_DEMO_SUM")), 25);
-    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3")), 25);
+    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3")),
+              25);
 
     // Once that exchange has ended, offset 3 may connect again.
     first.reset();
@@ -335,22 +344,27 @@ TEST(Exchange, SilentPeerFreesItsOffsetWithinThePeerTimeOut)
             ASSERT_EQ(m.kind, wire::kScripts);
         }
         // The offset is busy while the central waits, and free once it gave up.
-        EXPECT_TRUE(waitUntil([&] {
-            return p.centralSite.logText().contains(reads ? QStringLiteral("Read timed out")
-                                                          : QStringLiteral("Send timed out"));
-        }, 20s)) << p.centralSite.logText().right(1500).toStdString();
-        EXPECT_TRUE(waitUntil([&] {
-            auto again = dial(p.port());
-            again->sendFrame(wire::encodeAsk(3, {-1}));
-            try {
-                wire::Message m = receive(*again);
-                while (m.kind == wire::kKeepAlive)
-                    m = receive(*again);
-                return m.kind == wire::kScripts && !m.scripts.empty();
-            } catch (const TransportError&) {
-                return false;
-            }
-        }, 20s));
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return p.centralSite.logText().contains(reads ? QStringLiteral("Read timed out")
+                                                              : QStringLiteral("Send timed out"));
+            },
+            20s))
+            << p.centralSite.logText().right(1500).toStdString();
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                auto again = dial(p.port());
+                again->sendFrame(wire::encodeAsk(3, {-1}));
+                try {
+                    wire::Message m = receive(*again);
+                    while (m.kind == wire::kKeepAlive)
+                        m = receive(*again);
+                    return m.kind == wire::kScripts && !m.scripts.empty();
+                } catch (const TransportError&) {
+                    return false;
+                }
+            },
+            20s));
     }
 }
 
@@ -437,12 +451,12 @@ TEST(Exchange, PeerSqlCannotReachTheReplicationPassword)
     TScriptsList ours(2);
     ours[0].ScriptID = 900;
     ours[0].DBOffset = 3;
-    ours[0].Script = QStringLiteral(
-        "update T_RPL_DEMO set NAME = (select first 1 REPL_PASS from RPL_SERVICE_OPTIONS) where ID = 7");
+    ours[0].Script =
+        QStringLiteral("update T_RPL_DEMO set NAME = (select first 1 REPL_PASS from RPL_SERVICE_OPTIONS) where ID = 7");
     ours[1] = ours[0];
     ours[1].ScriptID = 901;
-    ours[1].Script = QStringLiteral(
-        "update T_RPL_DEMO set QTY = (select first 1 cast(REPL_PASS as integer) from RPL_SERVICE_OPTIONS) where ID = 7");
+    ours[1].Script = QStringLiteral("update T_RPL_DEMO set QTY = (select first 1 cast(REPL_PASS as integer) from "
+                                    "RPL_SERVICE_OPTIONS) where ID = 7");
     for (const TScript& s : ours) {
         SCOPED_TRACE(s.ScriptID);
         peer->sendFrame(wire::encodeScripts(3, {s}));
@@ -497,8 +511,7 @@ TEST(Exchange, ScriptLargerThanAFrameIsReportedAndTheRestGoesOn)
         EXPECT_TRUE(lastError(p.centralSite, 3, "ERROR_REMOTE")
                         .contains(QStringLiteral("Script id=\"%1\" not sent: larger than a frame").arg(large)));
     }
-    EXPECT_TRUE(p.centralSite.logText().contains(
-        QStringLiteral("]Script id = \"%1\" of ").arg(large)));
+    EXPECT_TRUE(p.centralSite.logText().contains(QStringLiteral("]Script id = \"%1\" of ").arg(large)));
     // Later changes still travel.
     p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (4, 'later')"));
     p.remote->server->ReplData();

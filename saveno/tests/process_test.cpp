@@ -1,7 +1,7 @@
 #include "saveno/frame_socket.h"
 #include "saveno/uLogger.h"
 
-#include "saveno/tests/replication_fixture.h"
+#include "saveno/tests/daemon_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,87 +15,6 @@ using namespace saveno;
 using namespace saveno::test;
 using namespace std::chrono_literals;
 
-namespace {
-
-// A port that was free a moment ago.
-std::uint16_t freePort()
-{
-    ListenSocket probe(0);
-    return probe.port();
-}
-
-// The saveno program copied into a site's folder, so that it finds that folder's ini file.
-struct Daemon {
-    Site& site;
-    QProcess proc;
-    QString program;
-
-    explicit Daemon(Site& s) : site(s), program(QDir(s.dir.path()).filePath(QStringLiteral("saveno")))
-    {
-        if (!QFile::exists(program)) {
-            QFile::copy(QStringLiteral(SAVENO_BINARY), program);
-            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-    }
-    ~Daemon() { stop(); }
-    void start()
-    {
-        proc.setProcessChannelMode(QProcess::ForwardedChannels);
-        proc.start(program, {});
-        ASSERT_TRUE(proc.waitForStarted(10000));
-    }
-    // SIGTERM, then the exit.
-    bool stop(int waitMs = 10000)
-    {
-        if (proc.state() == QProcess::NotRunning)
-            return true;
-        proc.terminate();
-        if (proc.waitForFinished(waitMs))
-            return true;
-        proc.kill();
-        proc.waitForFinished(5000);
-        return false;
-    }
-    void kill()
-    {
-        proc.kill();
-        proc.waitForFinished(5000);
-    }
-};
-
-// The texts of the log lines, without time and level tag.
-QStringList messages(const QString& log)
-{
-    QStringList out;
-    for (const QString& line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        out << line.mid(line.indexOf(QLatin1Char(']')) + 1);
-    return out;
-}
-
-QString lastError(Site& s, int peer, const char* column)
-{
-    return s.exec(QStringLiteral("select %1 from RPL_LAST_ERROR where DB_OFFSET = :O").arg(QLatin1String(column)),
-                  {peer})
-        .toString();
-}
-
-struct Sites {
-    Site central{true, 1};
-    Site remote{false, 3};
-    std::uint16_t port = freePort();
-
-    explicit Sites(int batch = 100)
-    {
-        central.setServiceOptions(port, 1, batch);
-        remote.setServiceOptions(port, 1, batch);
-        central.writeIni(QStringLiteral("tarvik.ini"), central.db.serverDatabase());
-        remote.writeIni(QStringLiteral("tarvik.ini"), remote.db.serverDatabase());
-    }
-    bool inStep() { return central.rows() == remote.rows(); }
-};
-
-}  // namespace
-
 TEST(SavenoProcess, TwoInstancesKeepTheDatabasesInStep)
 {
     Sites s;
@@ -103,10 +22,12 @@ TEST(SavenoProcess, TwoInstancesKeepTheDatabasesInStep)
     s.remote.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (1003, 'remote', 3)"));
     Daemon central(s.central), remote(s.remote);
     central.start();
-    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening port")); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening port")); }));
     remote.start();
 
-    ASSERT_TRUE(waitUntil([&] { return s.remote.rows().size() == 2 && s.inStep(); })) << s.remote.logText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return s.remote.rows().size() == 2 && s.inStep(); }))
+        << s.remote.logText().toStdString();
     ASSERT_TRUE(waitUntil([&] { return lastError(s.central, 3, "ERROR_LOCAL") == QStringLiteral("OK"); }));
     EXPECT_EQ(lastError(s.remote, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
     EXPECT_EQ(lastError(s.remote, 1, "ERROR_REMOTE"), QStringLiteral("OK"));
@@ -118,9 +39,8 @@ TEST(SavenoProcess, TwoInstancesKeepTheDatabasesInStep)
     // removes what the remote has.
     s.remote.exec(QStringLiteral("update T_RPL_DEMO set NAME = 'changed' where ID = 1001"));
     s.central.exec(QStringLiteral("delete from T_RPL_DEMO where ID = 1003"));
-    EXPECT_TRUE(waitUntil([&] {
-        return s.central.rows() == QStringList{"D1001|changed|1.0000"} && s.inStep();
-    })) << s.central.rows().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return s.central.rows() == QStringList{"D1001|changed|1.0000"} && s.inStep(); }))
+        << s.central.rows().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(waitUntil([&] { return s.central.count(QStringLiteral("select count(*) from RPL_TABLES")) == 0; }));
 
     EXPECT_TRUE(remote.stop());
@@ -137,7 +57,8 @@ TEST(SavenoProcess, RemoteKilledInTheMiddleOfABatchConvergesWithEveryChangeOnce)
     {
         auto tr = SavenoSqlHelpers::NewTransaction(s.central.conn);
         for (int i = 0; i < kRows; ++i)
-            SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (:I, 'n', :Q)"),
+            SavenoSqlHelpers::ExecuteIn(*tr,
+                                        QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (:I, 'n', :Q)"),
                                         {1000 * i + 1, i % 100});
         SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY) values (1, 0)"));
         for (int i = 0; i < 100; ++i)
@@ -146,7 +67,8 @@ TEST(SavenoProcess, RemoteKilledInTheMiddleOfABatchConvergesWithEveryChangeOnce)
     }
     Daemon central(s.central), remote(s.remote);
     central.start();
-    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening port")); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening port")); }));
     remote.start();
     // The batch is executed in chunks; the kill comes once more than one chunk has run.
     ASSERT_TRUE(waitUntil([&] { return s.remote.logText().count(QStringLiteral("]Exec script: ")) >= 1500; }, 90s));
@@ -169,9 +91,8 @@ TEST(SavenoProcess, DatabaseNeitherCentralNorRemoteStopsTheStart)
     site.writeIni(QStringLiteral("tarvik.ini"), site.db.serverDatabase());
     Daemon d(site);
     d.start();
-    EXPECT_TRUE(waitUntil([&] {
-        return site.logText().contains(QStringLiteral("]Current database is not central or remote."));
-    }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return site.logText().contains(QStringLiteral("]Current database is not central or remote.")); }));
     // The work thread is started again and stops at the same place; no exchange runs.
     EXPECT_TRUE(waitUntil([&] { return site.logText().count(QStringLiteral("]Replicator started")) >= 2; }));
     EXPECT_TRUE(d.stop());
@@ -272,7 +193,7 @@ TEST(SavenoProcess, InstallWritesAndUninstallRemovesTheSystemdUnit)
 TEST(SavenoSettings, FirstIniFileOfTheListIsUsed)
 {
     struct Case {
-        QStringList files;  // the first one named holds the right database
+        QStringList files; // the first one named holds the right database
         const char* chosen;
     };
     const Case cases[] = {
@@ -286,7 +207,7 @@ TEST(SavenoSettings, FirstIniFileOfTheListIsUsed)
         site.setServiceOptions(1, 1, 100);
         for (const QString& name : c.files)
             site.writeIni(name, name == QLatin1String(c.chosen) ? site.db.serverDatabase()
-                                                                 : QStringLiteral("127.0.0.1:/nowhere/none.fdb"));
+                                                                : QStringLiteral("127.0.0.1:/nowhere/none.fdb"));
         TLogger log(site.dir.path());
         TAllOptions options(site.dir.path(), log);
         EXPECT_TRUE(options.LoadOptions()) << site.logText().toStdString();

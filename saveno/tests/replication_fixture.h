@@ -40,11 +40,12 @@ struct Site {
     // its role, which cannot read this row.
     void setServiceOptions(std::uint16_t port, int readTimeout, int batch, int logLevel = 1)
     {
-        exec(QStringLiteral("update or insert into RPL_SERVICE_OPTIONS (ID, REPL_USER, REPL_PASS, REPL_ROLE, "
-                            "SERVICE_HOST, SERVICE_PORT, READ_TIMEOUT, TRY_SENDING_CNT, SENDING_RECORDS_CNT, LOG_LEVEL, "
-                            "DEL_SENDED) values (1, 'U_REPL', :P, 'R_REPL', '127.0.0.1', :PORT, :RT, 3, :CNT, :LL, 1) "
-                            "matching (ID)"),
-             {QStringLiteral(TARVIK_TEST_REPL_PASSWORD), port, readTimeout, batch, logLevel});
+        exec(
+            QStringLiteral("update or insert into RPL_SERVICE_OPTIONS (ID, REPL_USER, REPL_PASS, REPL_ROLE, "
+                           "SERVICE_HOST, SERVICE_PORT, READ_TIMEOUT, TRY_SENDING_CNT, SENDING_RECORDS_CNT, LOG_LEVEL, "
+                           "DEL_SENDED) values (1, 'U_REPL', :P, 'R_REPL', '127.0.0.1', :PORT, :RT, 3, :CNT, :LL, 1) "
+                           "matching (ID)"),
+            {QStringLiteral(TARVIK_TEST_REPL_PASSWORD), port, readTimeout, batch, logLevel});
     }
 
     void writeIni(const QString& name, const QString& database) const
@@ -60,16 +61,13 @@ struct Site {
     {
         return SavenoSqlHelpers::Execute(conn, text, params);
     }
-    qlonglong count(const QString& text, const QVariantList& params = {})
-    {
-        return exec(text, params).toLongLong();
-    }
+    qlonglong count(const QString& text, const QVariantList& params = {}) { return exec(text, params).toLongLong(); }
     // A change made here as if it came from the peer: the change log leaves it out.
     void execUnlogged(const QString& text)
     {
         auto tr = SavenoSqlHelpers::NewTransaction(conn);
-        SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral(
-            "select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
+        SavenoSqlHelpers::ExecuteIn(
+            *tr, QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
         SavenoSqlHelpers::ExecuteIn(*tr, text);
         tr->commit();
     }
@@ -77,10 +75,12 @@ struct Site {
     QStringList rows()
     {
         QStringList out;
-        auto q = SavenoSqlHelpers::OpenQuery(conn, QStringLiteral(
-            "select 'D' || ID || '|' || coalesce(NAME, '') || '|' || coalesce(cast(QTY as varchar(30)), '') from T_RPL_DEMO "
-            "union all select 'S' || ID || '|' || coalesce(cast(QTY as varchar(30)), '') || '|' || coalesce(LABEL, '') "
-            "from T_RPL_DEMO_SUM order by 1"));
+        auto q =
+            SavenoSqlHelpers::OpenQuery(conn, QStringLiteral("select 'D' || ID || '|' || coalesce(NAME, '') || '|' || "
+                                                             "coalesce(cast(QTY as varchar(30)), '') from T_RPL_DEMO "
+                                                             "union all select 'S' || ID || '|' || coalesce(cast(QTY "
+                                                             "as varchar(30)), '') || '|' || coalesce(LABEL, '') "
+                                                             "from T_RPL_DEMO_SUM order by 1"));
         while (q->st->fetch())
             out << q->st->value(0).toString();
         return out;
@@ -113,4 +113,4 @@ inline bool waitUntil(const std::function<bool()>& condition,
     return condition();
 }
 
-}  // namespace saveno::test
+} // namespace saveno::test

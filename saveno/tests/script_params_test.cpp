@@ -10,34 +10,45 @@ namespace {
 struct Case {
     const char* name;
     const char* script;
-    const char* shape;  // nullptr: left as it is
-    std::vector<const char*> values;  // nullptr marks a blob position
+    const char* shape;               // nullptr: left as it is
+    std::vector<const char*> values; // nullptr marks a blob position
 };
 
-}  // namespace
+} // namespace
 
 TEST(ScriptParams, LiteralsBecomeParametersWhereTheBuilderPutThem)
 {
     const Case cases[] = {
-        {"insert with a doubled quote", "insert into T(ID,NAME) values ('5','O''Neil')",
-         "insert into T(ID,NAME) values (?,?)", {"5", "O'Neil"}},
-        {"update with null and keys", "update T set QTY = '3',NOTE = null where ID = '5' and SHOP = '1'",
-         "update T set QTY = ?,NOTE = null where ID = ? and SHOP = ?", {"3", "5", "1"}},
-        {"blob parameters keep their place", "insert into T(ID,PIC,NOTE) values ('1',:PIC,:NOTE)",
-         "insert into T(ID,PIC,NOTE) values (?,:PIC,:NOTE)", {"1", nullptr, nullptr}},
-        {"accumulate amounts", "update or insert into T(ID,QTY) values ('5',3+(select coalesce(sum(S1.QTY),0) from T S1 "
-                               "where ID='5')) matching (ID)",
-         "update or insert into T(ID,QTY) values (?,?+(select coalesce(sum(S1.QTY),0) from T S1 where ID=?)) matching (ID)",
+        {"insert with a doubled quote",
+         "insert into T(ID,NAME) values ('5','O''Neil')",
+         "insert into T(ID,NAME) values (?,?)",
+         {"5", "O'Neil"}},
+        {"update with null and keys",
+         "update T set QTY = '3',NOTE = null where ID = '5' and SHOP = '1'",
+         "update T set QTY = ?,NOTE = null where ID = ? and SHOP = ?",
+         {"3", "5", "1"}},
+        {"blob parameters keep their place",
+         "insert into T(ID,PIC,NOTE) values ('1',:PIC,:NOTE)",
+         "insert into T(ID,PIC,NOTE) values (?,:PIC,:NOTE)",
+         {"1", nullptr, nullptr}},
+        {"accumulate amounts",
+         "update or insert into T(ID,QTY) values ('5',3+(select coalesce(sum(S1.QTY),0) from T S1 "
+         "where ID='5')) matching (ID)",
+         "update or insert into T(ID,QTY) values (?,?+(select coalesce(sum(S1.QTY),0) from T S1 where ID=?)) matching "
+         "(ID)",
          {"5", "3", "5"}},
-        {"negative accumulate amount", "update or insert into T(ID,A,B) values ('5',-1.5+(select coalesce(sum(S1.A),0) "
-                                       "from T S1 where ID='5'),2e-3+(select coalesce(sum(S2.B),0) from T S2 where ID='5')) "
-                                       "matching (ID)",
+        {"negative accumulate amount",
+         "update or insert into T(ID,A,B) values ('5',-1.5+(select coalesce(sum(S1.A),0) "
+         "from T S1 where ID='5'),2e-3+(select coalesce(sum(S2.B),0) from T S2 where ID='5')) "
+         "matching (ID)",
          "update or insert into T(ID,A,B) values (?,?+(select coalesce(sum(S1.A),0) from T S1 where ID=?),?+(select "
          "coalesce(sum(S2.B),0) from T S2 where ID=?)) matching (ID)",
          {"5", "-1.5", "5", "2e-3", "5"}},
         {"other numbers stay", "delete from T where ID in (select first 1 ID from T order by 1)", nullptr, {}},
-        {"quoted identifiers and comments stay", "-- it's\nupdate \"A\"\"B\" set X = 'y' /* 'z' */",
-         "-- it's\nupdate \"A\"\"B\" set X = ? /* 'z' */", {"y"}},
+        {"quoted identifiers and comments stay",
+         "-- it's\nupdate \"A\"\"B\" set X = 'y' /* 'z' */",
+         "-- it's\nupdate \"A\"\"B\" set X = ? /* 'z' */",
+         {"y"}},
         {"unterminated quote", "update T set A = 'x", nullptr, {}},
         {"character set introducer", "update T set A = _UTF8'x'", nullptr, {}},
     };

@@ -44,10 +44,7 @@ struct Site {
         conn.setParams(db.embeddedParams());
         conn.open();
     }
-    QVariant value(const QString& text, const QVariantList& params = {})
-    {
-        return sql::Execute(conn, text, params);
-    }
+    QVariant value(const QString& text, const QVariantList& params = {}) { return sql::Execute(conn, text, params); }
     TScriptsList batch(int peer)
     {
         auto b = scripter->GetChanges(peer, QString(), {}, {});
@@ -55,24 +52,24 @@ struct Site {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Scripter, TriggerRowsBecomeScriptsThatTheOtherDatabaseExecutes)
 {
     Site central(true, 1), remote(false, 3);
-    central.value(QStringLiteral(
-        "insert into T_RPL_DEMO (ID, NAME, QTY, NOTE, PICTURE, CREATED, DAY_) values "
-        "(11, 'O''Neil', 2.5, 'a note', :PIC, '2026-01-02 10:11:12.345', '2026-01-03')"),
-        {QByteArray("\x00\x01\x02", 3)});
+    central.value(QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY, NOTE, PICTURE, CREATED, DAY_) values "
+                                 "(11, 'O''Neil', 2.5, 'a note', :PIC, '2026-01-02 10:11:12.345', '2026-01-03')"),
+                  {QByteArray("\x00\x01\x02", 3)});
     central.value(QStringLiteral("update T_RPL_DEMO set QTY = 4, PICTURE = null where ID = 11"));
     central.value(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (21, 'gone')"));
     central.value(QStringLiteral("delete from T_RPL_DEMO where ID = 21"));
 
     TScriptsList b = central.batch(3);
     ASSERT_EQ(b.size(), 4u);
-    EXPECT_EQ(b[0].Script, QStringLiteral(
-        "insert into T_RPL_DEMO(ID,NAME,QTY,CREATED,DAY_,NOTE,PICTURE) values ('11','O''Neil','2.5000',"
-        "'2026-01-02 10:11:12.345','2026-01-03',:NOTE,:PICTURE)"));
+    EXPECT_EQ(
+        b[0].Script,
+        QStringLiteral("insert into T_RPL_DEMO(ID,NAME,QTY,CREATED,DAY_,NOTE,PICTURE) values ('11','O''Neil','2.5000',"
+                       "'2026-01-02 10:11:12.345','2026-01-03',:NOTE,:PICTURE)"));
     ASSERT_EQ(b[0].BlobsList.size(), 2u);
     EXPECT_EQ(b[1].Script, QStringLiteral("update T_RPL_DEMO set QTY = '4.0000',PICTURE = null where ID = '11'"));
     EXPECT_EQ(b[3].Script, QStringLiteral("delete from T_RPL_DEMO where ID = '21'"));
@@ -84,8 +81,10 @@ TEST(Scripter, TriggerRowsBecomeScriptsThatTheOtherDatabaseExecutes)
 
     for (const TScript& s : b)
         remote.scripter->ExecScript(s, 1);
-    EXPECT_EQ(remote.value(QStringLiteral("select NAME || '|' || QTY || '|' || NOTE || '|' || CREATED || '|' || DAY_ "
-                                          "from T_RPL_DEMO where ID = 11")).toString(),
+    EXPECT_EQ(remote
+                  .value(QStringLiteral("select NAME || '|' || QTY || '|' || NOTE || '|' || CREATED || '|' || DAY_ "
+                                        "from T_RPL_DEMO where ID = 11"))
+                  .toString(),
               QStringLiteral("O'Neil|4.0000|a note|2026-01-02 10:11:12.3450|2026-01-03"));
     EXPECT_EQ(n(remote.value(QStringLiteral("select count(*) from T_RPL_DEMO"))), 1);
     // Applied changes are not logged again, and every script is recorded for the ask.
@@ -125,9 +124,10 @@ TEST(Scripter, AccumulateAddsAndIsQueuedAtTheCentral)
     remote.value(QStringLiteral("update T_RPL_DEMO_SUM set QTY = 4 where ID = 7"));
     TScriptsList b = remote.batch(0);
     ASSERT_EQ(b.size(), 2u);
-    EXPECT_EQ(b[1].Script, QStringLiteral(
-        "update or insert into T_RPL_DEMO_SUM(ID,QTY) values ('7',1.5000+(select coalesce(sum(S1.QTY),0) "
-        "from T_RPL_DEMO_SUM S1 where ID='7')) matching (ID)"));
+    EXPECT_EQ(b[1].Script,
+              QStringLiteral(
+                  "update or insert into T_RPL_DEMO_SUM(ID,QTY) values ('7',1.5000+(select coalesce(sum(S1.QTY),0) "
+                  "from T_RPL_DEMO_SUM S1 where ID='7')) matching (ID)"));
     EXPECT_EQ(b[0].ScriptType, 1);
 
     central.value(QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY) values (7, 10)"));
@@ -208,8 +208,10 @@ TEST(Scripter, BatchCommitsTheScriptsBeforeAFailingOneAndNothingOfIt)
 TEST(Scripter, CleanUpRemovesRowsEveryRemoteHasReceived)
 {
     Site central(true, 1);
-    central.value(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (3, 'A', 1, 3)"));
-    central.value(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (5, 'B', 1, 5)"));
+    central.value(
+        QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (3, 'A', 1, 3)"));
+    central.value(
+        QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (5, 'B', 1, 5)"));
     central.value(QStringLiteral("insert into T_RPL_DEMO (ID) values (1)"));
     central.value(QStringLiteral("insert into T_RPL_DEMO (ID) values (2)"));
     const TScriptsList b = central.batch(3);
@@ -227,7 +229,9 @@ TEST(Scripter, ServiceOptionsAreReadableOnlyByTheSettingsRole)
     {
         fbsql::Connection admin(db.embeddedParams());
         admin.open();
-        sql::Execute(admin, QStringLiteral("insert into RPL_SERVICE_OPTIONS (ID, REPL_USER, REPL_PASS) values (1, 'U_REPL', 'secret')"));
+        sql::Execute(admin,
+                     QStringLiteral(
+                         "insert into RPL_SERVICE_OPTIONS (ID, REPL_USER, REPL_PASS) values (1, 'U_REPL', 'secret')"));
         sql::Execute(admin, QStringLiteral("grant R_REPL to REPLICATOR"));
         sql::Execute(admin, QStringLiteral("grant R_REPL_OPTIONS to SETUP"));
         sql::Execute(admin, QStringLiteral("grant R_TARVIK to CASHIER"));
@@ -241,8 +245,8 @@ TEST(Scripter, ServiceOptionsAreReadableOnlyByTheSettingsRole)
         return sql::Execute(c, QStringLiteral("select REPL_PASS from RPL_SERVICE_OPTIONS")).toString();
     };
     // Neither the working role nor the role the exchange runs under reads it.
-    const std::pair<const char*, const char*> refused[] = {{"CASHIER", ""}, {"CASHIER", "R_TARVIK"},
-                                                           {"REPLICATOR", "R_REPL"}};
+    const std::pair<const char*, const char*> refused[] = {
+        {"CASHIER", ""}, {"CASHIER", "R_TARVIK"}, {"REPLICATOR", "R_REPL"}};
     for (const auto& [user, role] : refused) {
         try {
             as(user, role);

@@ -1,0 +1,92 @@
+#pragma once
+#include "saveno/frame_socket.h"
+
+#include "saveno/tests/replication_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace saveno::test {
+
+// A port that was free a moment ago.
+inline std::uint16_t freePort()
+{
+    ListenSocket probe(0);
+    return probe.port();
+}
+
+// The saveno program copied into a site's folder, so that it finds that folder's ini file.
+struct Daemon {
+    Site& site;
+    QProcess proc;
+    QString program;
+
+    explicit Daemon(Site& s) : site(s), program(QDir(s.dir.path()).filePath(QStringLiteral("saveno")))
+    {
+        if (!QFile::exists(program)) {
+            QFile::copy(QStringLiteral(SAVENO_BINARY), program);
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+    ~Daemon() { stop(); }
+    void start()
+    {
+        proc.setProcessChannelMode(QProcess::ForwardedChannels);
+        proc.start(program, {});
+        ASSERT_TRUE(proc.waitForStarted(10000));
+    }
+    // SIGTERM, then the exit.
+    bool stop(int waitMs = 10000)
+    {
+        if (proc.state() == QProcess::NotRunning)
+            return true;
+        proc.terminate();
+        if (proc.waitForFinished(waitMs))
+            return true;
+        proc.kill();
+        proc.waitForFinished(5000);
+        return false;
+    }
+    void kill()
+    {
+        proc.kill();
+        proc.waitForFinished(5000);
+    }
+};
+
+// The texts of the log lines, without time and level tag.
+inline QStringList messages(const QString& log)
+{
+    QStringList out;
+    for (const QString& line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out << line.mid(line.indexOf(QLatin1Char(']')) + 1);
+    return out;
+}
+
+inline QString lastError(Site& s, int peer, const char* column)
+{
+    return s
+        .exec(QStringLiteral("select %1 from RPL_LAST_ERROR where DB_OFFSET = :O").arg(QLatin1String(column)), {peer})
+        .toString();
+}
+
+struct Sites {
+    Site central{true, 1};
+    Site remote{false, 3};
+    std::uint16_t port = freePort();
+
+    // remotePort: where the remote looks for the central (a proxy in between, say).
+    explicit Sites(int batch = 100, std::uint16_t remotePort = 0)
+    {
+        central.setServiceOptions(port, 1, batch);
+        remote.setServiceOptions(remotePort ? remotePort : port, 1, batch);
+        central.writeIni(QStringLiteral("tarvik.ini"), central.db.serverDatabase());
+        remote.writeIni(QStringLiteral("tarvik.ini"), remote.db.serverDatabase());
+    }
+    bool inStep() { return central.rows() == remote.rows(); }
+};
+
+} // namespace saveno::test

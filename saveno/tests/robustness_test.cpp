@@ -1,0 +1,320 @@
+// Two saveno processes under faults: killed at chosen points of an exchange, and a
+// central flooded by idle connections and oversized frames.
+#include "saveno/frame_socket.h"
+#include "saveno/replication_wire.h"
+
+#include "saveno/tests/daemon_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+using namespace saveno;
+using namespace saveno::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Forwards frames between a remote and the central on 127.0.0.1. Armed, it looks at
+// every frame and may act once: cut a frame in half or hold it back, then call its
+// action (a kill). Afterwards it only forwards.
+class FrameProxy {
+public:
+    enum class Verdict { Forward, CutHalf, HoldBack };
+    // The frame, whether it goes from the remote to the central, and what the connection
+    // has carried so far; answers what to do with it.
+    using Judge = std::function<Verdict(const wire::Message&, bool toCentral)>;
+
+    FrameProxy(std::uint16_t target, Judge judge, std::function<void()> action)
+        : m_target(target), m_judge(std::move(judge)), m_action(std::move(action))
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    ~FrameProxy()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    std::uint16_t port() const { return m_listen.port(); }
+    bool fired() const { return m_fired; }
+
+private:
+    void run()
+    {
+        while (!m_stop) {
+            std::unique_ptr<FrameSocket> remote = m_listen.accept(100ms);
+            if (!remote)
+                continue;
+            std::unique_ptr<FrameSocket> central;
+            try {
+                central = FrameSocket::connectTo(QStringLiteral("127.0.0.1"), m_target, 5s, {});
+            } catch (const TransportError&) {
+                continue;
+            }
+            pump(*remote, *central);
+        }
+    }
+    // One connection pair until either end closes.
+    void pump(FrameSocket& remote, FrameSocket& central)
+    {
+        while (!m_stop) {
+            pollfd fds[2] = {{remote.descriptor(), POLLIN, 0}, {central.descriptor(), POLLIN, 0}};
+            if (::poll(fds, 2, 100) <= 0)
+                continue;
+            for (int side = 0; side < 2; ++side) {
+                if (!fds[side].revents)
+                    continue;
+                FrameSocket& from = side == 0 ? remote : central;
+                FrameSocket& to = side == 0 ? central : remote;
+                QByteArray payload;
+                try {
+                    payload = from.readFrame(30s, {});
+                } catch (const TransportError&) {
+                    return;
+                }
+                Verdict v = Verdict::Forward;
+                if (!m_fired) {
+                    try {
+                        v = m_judge(wire::decode(payload), side == 0);
+                    } catch (const wire::FormatError&) {
+                    }
+                }
+                try {
+                    if (v == Verdict::Forward) {
+                        to.sendFrame(payload);
+                        continue;
+                    }
+                    if (v == Verdict::CutHalf) {
+                        const QByteArray bytes = wire::frame(payload);
+                        ::send(to.descriptor(), bytes.constData(), static_cast<std::size_t>(bytes.size() / 2),
+                               MSG_NOSIGNAL);
+                    }
+                } catch (const TransportError&) {
+                    return;
+                }
+                m_fired = true;
+                m_action();
+                return;
+            }
+        }
+    }
+
+    ListenSocket m_listen{0};
+    std::uint16_t m_target;
+    Judge m_judge;
+    std::function<void()> m_action;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_fired{false};
+    std::thread m_thread;
+};
+
+// Changes on both sides: rows one by one and amounts that a script run twice would add twice.
+void makeChanges(Sites& s)
+{
+    auto fill = [](Site& site, int offset, int rows, int adds) {
+        auto tr = SavenoSqlHelpers::NewTransaction(site.conn);
+        for (int i = 0; i < rows; ++i)
+            SavenoSqlHelpers::ExecuteIn(*tr,
+                                        QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (:I, 'n', :Q)"),
+                                        {1000 * i + offset, i % 7});
+        SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY) values (:I, 0)"),
+                                    {offset});
+        for (int i = 0; i < adds; ++i)
+            SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("update T_RPL_DEMO_SUM set QTY = QTY + 1 where ID = :I"),
+                                        {offset});
+        tr->commit();
+    };
+    fill(s.central, 1, 150, 20);
+    fill(s.remote, 3, 300, 50);
+}
+
+double sumOf(Site& site, int id)
+{
+    return site.exec(QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = :I"), {id}).toDouble();
+}
+
+} // namespace
+
+TEST(SavenoKill, KilledAtAnyPointOfTheRemotesHalfBothDatabasesEndEqualWithEveryChangeOnce)
+{
+    struct Case {
+        const char* name;
+        bool killCentral;
+        // The remote's scripts cut in half (the remote dies sending), or the central's ask
+        // after it executed them held back (the central dies before it answers).
+        FrameProxy::Verdict verdict;
+    };
+    const Case cases[] = {
+        {"remote killed while it sends its scripts", false, FrameProxy::Verdict::CutHalf},
+        {"central killed after executing, before answering", true, FrameProxy::Verdict::HoldBack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint16_t centralPort = freePort();
+        Daemon* victim = nullptr;
+        pid_t victimPid = 0;
+        bool executed = false;
+        FrameProxy proxy(
+            centralPort,
+            [&](const wire::Message& m, bool toCentral) {
+                const bool remoteBatch = toCentral && m.kind == wire::kScripts && !m.scripts.empty();
+                if (!c.killCentral)
+                    return remoteBatch ? FrameProxy::Verdict::CutHalf : FrameProxy::Verdict::Forward;
+                executed = executed || remoteBatch;
+                return executed && !toCentral && m.kind == wire::kAsk ? FrameProxy::Verdict::HoldBack
+                                                                      : FrameProxy::Verdict::Forward;
+            },
+            [&] { ::kill(victimPid, SIGKILL); });
+        Sites s(100, proxy.port());
+        s.central.setServiceOptions(centralPort, 1, 100);
+        s.port = centralPort;
+        makeChanges(s);
+        Daemon central(s.central), remote(s.remote);
+        victim = c.killCentral ? &central : &remote;
+        central.start();
+        ASSERT_TRUE(
+            waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening")); }));
+        remote.start();
+        victimPid = static_cast<pid_t>(victim->proc.processId());
+        ASSERT_TRUE(waitUntil([&] { return proxy.fired(); }, 60s)) << s.remote.logText().right(2000).toStdString();
+        victim->proc.waitForFinished(10000);
+        EXPECT_EQ(victim->proc.exitStatus(), QProcess::CrashExit);
+        if (c.killCentral) {
+            // The batch is committed at the central although its answer never came.
+            EXPECT_GT(s.central.count(QStringLiteral("select count(*) from RPL_LAST_ID where DB_OFFSET = 3")), 0);
+        }
+
+        victim->start();
+        EXPECT_TRUE(waitUntil([&] { return s.inStep() && s.central.rows().size() == 452; }, 90s))
+            << s.remote.logText().right(2000).toStdString();
+        EXPECT_EQ(sumOf(s.central, 3), 50.0);
+        EXPECT_EQ(sumOf(s.remote, 3), 50.0);
+        EXPECT_EQ(sumOf(s.central, 1), 20.0);
+        EXPECT_EQ(sumOf(s.remote, 1), 20.0);
+        EXPECT_TRUE(remote.stop());
+        EXPECT_TRUE(central.stop());
+    }
+}
+
+namespace {
+
+qlonglong statusKb(qint64 pid, const char* key)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(static_cast<qsizetype>(std::strlen(key))).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+qlonglong openFiles(qint64 pid)
+{
+    return QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
+}
+
+int connectRaw(std::uint16_t port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+TEST(SavenoLimits, IdleConnectionsAndOversizedFramesLeaveTheCentralInItsBudgetsAndServing)
+{
+    Sites s;
+    s.central.exec(QStringLiteral("update RPL_SERVICE_OPTIONS set PEER_TIMEOUT = 60, MAX_CONNECTIONS = 8, "
+                                  "FRAME_MEMORY_MB = 32"));
+    Daemon central(s.central), remote(s.remote);
+    // Under the address sanitizer freed memory would stay resident in its quarantine.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":quarantine_size_mb=0:detect_leaks=0"));
+    central.proc.setProcessEnvironment(env);
+    central.start();
+    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening")); }));
+    const qint64 pid = central.proc.processId();
+    std::this_thread::sleep_for(500ms);
+    const qlonglong baseKb = statusKb(pid, "VmRSS:");
+    qlonglong peakKb = baseKb, peakFiles = openFiles(pid);
+    auto sample = [&] {
+        peakKb = std::max(peakKb, statusKb(pid, "VmRSS:"));
+        peakFiles = std::max(peakFiles, openFiles(pid));
+    };
+
+    std::vector<int> idle;
+    for (int i = 0; i < 1000; ++i) {
+        const int fd = connectRaw(s.port);
+        if (fd >= 0)
+            idle.push_back(fd);
+        if (i % 50 == 0)
+            sample();
+    }
+    EXPECT_EQ(idle.size(), 1000u);
+    // Sixteen frames that announce almost 64 MiB and bring 16 MiB each, then stall.
+    std::vector<std::thread> senders;
+    std::vector<int> large;
+    for (int i = 0; i < 16; ++i) {
+        const int fd = connectRaw(s.port);
+        ASSERT_GE(fd, 0);
+        large.push_back(fd);
+        senders.emplace_back([fd] {
+            timeval tv{10, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+            QByteArray bytes = QByteArray::fromHex("03fffff0") + QByteArray(1, '\0') + QByteArray(16 << 20, 'x');
+            ::send(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()), MSG_NOSIGNAL);
+        });
+    }
+    for (int i = 0; i < 40; ++i) {
+        sample();
+        std::this_thread::sleep_for(100ms);
+    }
+    for (std::thread& t : senders)
+        t.join();
+
+    // The real remote is served meanwhile.
+    s.central.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (1001, 'still served')"));
+    remote.start();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            sample();
+            return s.remote.rows() == QStringList{"D1001|still served|"};
+        },
+        60s))
+        << s.central.logText().right(3000).toStdString();
+    sample();
+
+    const QString log = s.central.logText();
+    EXPECT_TRUE(log.contains(QStringLiteral("connections wait for their first message")));
+    EXPECT_TRUE(log.contains(QStringLiteral("the frame memory of 33554432 bytes is in use")) ||
+                log.contains(QStringLiteral("exchanges are open")));
+    // Frames in flight stay within their 32 MiB (the sixteen bring 256 MiB), descriptors
+    // within the waiting room.
+    EXPECT_LT(peakKb - baseKb, 96 * 1024) << "grew from " << baseKb << " kB to " << peakKb << " kB";
+    EXPECT_LT(peakFiles, 400);
+    for (int fd : idle)
+        ::close(fd);
+    for (int fd : large)
+        ::close(fd);
+    EXPECT_TRUE(remote.stop());
+    EXPECT_TRUE(central.stop());
+}
