@@ -14,6 +14,7 @@
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/session.h"
+#include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
 #include <QAction>
@@ -916,6 +917,44 @@ TEST_F(BaseFormsTest, HiddenToolButtonRowsHideButtonsOfTheFramesToolbar)
     EXPECT_TRUE(ed.frame->tbDel->isHidden());
     EXPECT_FALSE(ed.frame->tbAdd->isHidden());
     saveShot(&ed, QStringLiteral("editor_list.png"));
+}
+
+// A catalogue-like window whose list edits its rows in a record editor.
+class CatalogueForm : public TfTemplateEx {
+public:
+    CatalogueForm()
+    {
+        setObjectName(QStringLiteral("fT_GRID"));
+        resize(600, 400);
+        frMaster = new uGeoGrid::TfrGrid(this);
+        frMaster->setObjectName(QStringLiteral("frMaster"));
+        SetAlign(frMaster, TAlign::alClient);
+        frMaster->setDicName(QStringLiteral("T_GRID"));
+        frMaster->setGenerator(QStringLiteral("gen_t_grid_id"));
+        frMaster->setCanInsert(true);
+        frMaster->Editor = [](QWidget* owner) { return new TfEditor(owner); };
+    }
+    uGeoGrid::TfrGrid* frMaster;
+};
+
+TEST_F(BaseFormsTest, RecordEditorOfAFrameEndsWithOkAndTheFrameCommitsTheRow)
+{
+    CatalogueForm f;
+    f.show();
+    ASSERT_TRUE(f.frMaster->qr());
+    f.frMaster->Open();
+    QPointer<TfEditor> shown;
+    tarvik::test::onNextModal([&](QWidget* w) {
+        shown = qobject_cast<TfEditor*>(w);
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(shown->DataSource());
+        EXPECT_EQ(shown->WorkTransaction(), f.frMaster->tru());
+        shown->DataSource()->setValue(QStringLiteral("NAME"), QStringLiteral("From the editor"));
+        saveShot(shown, QStringLiteral("editor_of_frame.png"));
+        QTest::mouseClick(shown->btOk, Qt::LeftButton);
+    });
+    EXPECT_TRUE(f.frMaster->ExecuteGridAction(eacAdd));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from T_GRID where NAME = 'From the editor'")).toInt(), 1);
 }
 
 } // namespace
