@@ -12,13 +12,15 @@ QVariant col(const fbsql::Statement& st, const char* name)
     return i < 0 ? QVariant() : st.value(i);
 }
 
+// The database keeps wall-clock times; they are compared with the local time of the tick.
 QDateTime dateTime(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return {};
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().startOfDay();
-    return v.toDateTime();
+    const QDateTime stored = v.toDateTime();
+    return QDateTime(stored.date(), stored.time());
 }
 
 } // namespace

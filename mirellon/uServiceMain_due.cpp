@@ -31,7 +31,9 @@ bool intervalRunOut(const TScheduleRow& row, const QDateTime& now, qint64 unitMs
 {
     if (!row.LASTEXECUTE.isValid())
         return timeReached(row, now);
-    const qint64 whole = std::llabs(row.LASTEXECUTE.msecsTo(now)) / unitMs;
+    // Wall-clock digits on both sides, whatever zone each value is labelled with.
+    const auto wall = [](const QDateTime& t) { return QDateTime(t.date(), t.time(), Qt::UTC); };
+    const qint64 whole = std::llabs(wall(row.LASTEXECUTE).msecsTo(wall(now))) / unitMs;
     return whole >= row.SDL_INTERVAL;
 }
 

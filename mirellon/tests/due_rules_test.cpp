@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 #include <stdexcept>
 
 using namespace mirellon;
@@ -94,6 +96,17 @@ TEST(DueRules, EveryXHourCountsWholeHoursSinceTheLastStart)
     r.LASTEXECUTE = QDateTime();
     EXPECT_FALSE(TfSdlService::IsDue(r, at(2024, 3, 4, 7, 59)));
     EXPECT_TRUE(TfSdlService::IsDue(r, at(2024, 3, 4, 8, 0)));
+}
+
+TEST(DueRules, IntervalsCountWallClockTimeWhateverZoneTheValuesCarry)
+{
+    // The database layer labels stored times UTC; the tick's clock is local time.
+    TScheduleRow r = row(sdlEveryXHour, QTime(0, 0));
+    r.SDL_INTERVAL = 2;
+    r.LASTEXECUTE = QDateTime(QDate(2024, 3, 4), QTime(8, 10), Qt::UTC);
+    const QTimeZone kyiv(2 * 3600);
+    EXPECT_FALSE(TfSdlService::IsDue(r, QDateTime(QDate(2024, 3, 4), QTime(10, 9, 59), kyiv)));
+    EXPECT_TRUE(TfSdlService::IsDue(r, QDateTime(QDate(2024, 3, 4), QTime(10, 10), kyiv)));
 }
 
 TEST(DueRules, EveryXMinuteCountsWholeMinutes)

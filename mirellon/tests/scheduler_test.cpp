@@ -50,7 +50,7 @@ TEST(Scheduler, SqlTimeRowRunsItsStatementStampsAndLogsInItsThreadsFile)
     EXPECT_EQ(site.exec(QStringLiteral("select NAME from SDL_SQL_REQUEST where ID = 2")).toString(), "done");
     const QDateTime stamp =
         site.exec(QStringLiteral("select LASTEXECUTE from JOR_SERVICE_SCHEDULER where ID = 10")).toDateTime();
-    EXPECT_LT(std::abs(stamp.secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_LT(std::abs(QDateTime(stamp.date(), stamp.time()).secsTo(QDateTime::currentDateTime())), 60);
 
     const QStringList files = site.filesWithLine(QStringLiteral("10: Задание зевершено."));
     ASSERT_EQ(files.size(), 1);
