@@ -7,8 +7,10 @@
 
 #include "common/logging/logs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 #include <random>
 
@@ -244,4 +246,45 @@ TEST(Fp81Answers, TheCorpusAndItsMutationsAreReadOrRefusedNeverMisread)
     const EcrAnswer bad = parseEcrAnswer(";x");
     EXPECT_FALSE(bad.ok);
     EXPECT_EQ(bad.code, QStringLiteral("304"));
+}
+
+TEST_F(Fp81Driver, TheDisplayThreadSendsWhileTheQuestionAndTheLogBelongToTheGuiThread)
+{
+    option(QStringLiteral("LOG_FP81"), 1);
+    setLogWorkingFolder(settingsDir.path());
+    dev->failNext("open_port", "301");
+    op.answer = true;
+    auto d = fp();
+    bool shown = false;
+    QThread* asking = nullptr;
+    QThread* worker = QThread::create([&] { shown = d->Indicator(QStringLiteral("Total 12.50"), worker); });
+    // The operator is asked in the GUI thread while the worker waits for the answer.
+    struct AskingOperator : test::RecordingOperator {
+        QThread** where;
+        bool confirm(const QString& key) override
+        {
+            *where = QThread::currentThread();
+            return RecordingOperator::confirm(key);
+        }
+    } asker;
+    asker.answer = true;
+    asker.where = &asking;
+    setFiscalOperator(&asker);
+    worker->start();
+    while (!worker->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker->wait();
+    delete worker;
+    setFiscalOperator(&op);
+    setLogWorkingFolder(QString());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(asking, QCoreApplication::instance()->thread());
+    EXPECT_EQ(asker.shown, QStringList{QStringLiteral("confirm:isfp54connected")});
+    EXPECT_EQ(dev->transcript(), lines({"open_port;3;115200;", "open_port;3;115200;", "set_cutter;1",
+                                        "indicate;Total 12.50;;", "close_port;"}));
+    const auto logs = QDir(settingsDir.path() + QStringLiteral("/FP81")).entryInfoList(QDir::Files);
+    ASSERT_EQ(logs.size(), 1);
+    QFile log(logs[0].filePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("indicate;Total 12.50;;")));
 }
