@@ -2,6 +2,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,9 @@ struct FormServices {
     std::function<bool(QWidget* gridFrame)> openUserFunctionList;
     std::function<bool(QWidget* gridFrame)> openUserImportList;
     std::function<bool(QWidget* gridFrame)> openUserExportList;
+    // Not built yet: the catalogue pickers, choosing rows (or groups) of the catalogue form
+    // of this name; the chosen keys, none when nothing was chosen.
+    std::function<QVariantList(QWidget* owner, const QString& catalogue, bool groups, bool multiSelect)> pickRecords;
     // Not built yet: the help window, showing the page of this file.
     std::function<void(const QString& file)> showHelp;
     // Not built yet: the interface translator over the texts of these form names in the

@@ -1,6 +1,7 @@
 #include "tarvik/forms/UfEditor.h"
 #include "tarvik/forms/UfTemplateEx.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/forms/uGeoGrid_link.h"
 #include "tarvik/forms/uTemplate.h"
 
 #include "common/fbsql/connection.h"
@@ -955,6 +956,109 @@ TEST_F(BaseFormsTest, RecordEditorOfAFrameEndsWithOkAndTheFrameCommitsTheRow)
     });
     EXPECT_TRUE(f.frMaster->ExecuteGridAction(eacAdd));
     EXPECT_EQ(value(QStringLiteral("select count(*) from T_GRID where NAME = 'From the editor'")).toInt(), 1);
+}
+
+TEST(LinkGridStatements, AreBuiltFromTheThreeTables)
+{
+    QWidget owner;
+    UfrLinkGrid::TLinkDBGrid g(&owner);
+    g.LinkTable = QStringLiteral("DIC_FT_PACK_ROOMS");
+    g.setLinkListField(QStringLiteral("ROOMS_ID"));
+    g.LinkDataField = QStringLiteral("FT_PACK_ID");
+    g.ListTable = QStringLiteral("DIC_ROOMS");
+    g.ListKeyField = QStringLiteral("ID");
+    g.ListDataField = QStringLiteral("NAME");
+    g.DataField = QStringLiteral("ID");
+    EXPECT_EQ(g.selectSql(), QStringLiteral("select lnk.ROOMS_ID, (select lst.NAME from DIC_ROOMS lst where lst.ID = "
+                                            "lnk.ROOMS_ID) as NAME, lnk.FT_PACK_ID from DIC_FT_PACK_ROOMS lnk where "
+                                            "lnk.FT_PACK_ID = :ID"));
+    EXPECT_EQ(g.deleteSql(),
+              QStringLiteral("delete from DIC_FT_PACK_ROOMS where ROOMS_ID = :ROOMS_ID and FT_PACK_ID = :FT_PACK_ID"));
+    EXPECT_EQ(g.RemSelByField, QStringLiteral("ROOMS_ID"));
+    struct Case {
+        const char* extra;
+        const char* selectTail;
+        const char* insert;
+    } cases[] = {
+        {"", ", lnk.FT_PACK_ID from",
+         "update or insert into DIC_FT_PACK_ROOMS (ROOMS_ID, FT_PACK_ID) values (:llf, :ldf) matching ( ROOMS_ID, "
+         "FT_PACK_ID)"},
+        {"QNT->1", ", lnk.FT_PACK_ID, QNT from",
+         "update or insert into DIC_FT_PACK_ROOMS (ROOMS_ID, FT_PACK_ID, QNT) values (:llf, :ldf, 1) matching ( "
+         "ROOMS_ID, FT_PACK_ID)"},
+        {"lnk.QNT", ", lnk.FT_PACK_ID, lnk.QNT from",
+         "update or insert into DIC_FT_PACK_ROOMS (ROOMS_ID, FT_PACK_ID) values (:llf, :ldf) matching ( ROOMS_ID, "
+         "FT_PACK_ID)"},
+    };
+    for (const Case& c : cases) {
+        g.AdditionalFields = QStringList{QString::fromLatin1(c.extra)};
+        EXPECT_TRUE(g.selectSql().contains(QString::fromLatin1(c.selectTail))) << c.extra;
+        EXPECT_EQ(g.insertSql(), QString::fromLatin1(c.insert)) << c.extra;
+    }
+    g.AdditionalFields.clear();
+    g.ListTable = QStringLiteral("z$rep_reports_s(0)");
+    EXPECT_TRUE(g.selectSql().contains(QStringLiteral("from z$rep_reports_s(0) lst where")));
+}
+
+// A user's workstations as a link list.
+class UserWorkstationsForm : public TfTemplateEx {
+public:
+    UserWorkstationsForm()
+    {
+        setObjectName(QStringLiteral("fSEC_USERS_LINKS"));
+        resize(500, 300);
+        frLinks = new uGeoGrid::TLinkDBGrid(this);
+        frLinks->setObjectName(QStringLiteral("frLinks"));
+        SetAlign(frLinks, TAlign::alClient);
+        frLinks->LinkTable = QStringLiteral("SEC_USERS_WS");
+        frLinks->setLinkListField(QStringLiteral("WS_ID"));
+        frLinks->LinkDataField = QStringLiteral("USER_ID");
+        frLinks->ListTable = QStringLiteral("SEC_WORKSTATIONS");
+        frLinks->ListKeyField = QStringLiteral("ID");
+        frLinks->ListDataField = QStringLiteral("NAME");
+        frLinks->DataField = QStringLiteral("ID");
+        frLinks->fDIC = QStringLiteral("fSEC_WORKSTATIONS");
+    }
+    uGeoGrid::TLinkDBGrid* frLinks;
+};
+
+TEST_F(BaseFormsTest, LinkListAddsPickedRowsOnceAndDeletesTheCurrentLink)
+{
+    value(QStringLiteral("insert into SEC_WORKSTATIONS (ID, NAME) values (902, 'Bar')"));
+    UserWorkstationsForm f;
+    f.show();
+    auto* fr = f.frLinks;
+    auto reopen = [fr] {
+        fr->qr()->close();
+        fr->qr()->setParam(QStringLiteral("ID"), 3);
+        fr->Open();
+        fr->qr()->fetchAll();
+    };
+    reopen();
+    ASSERT_EQ(fr->RecordCount(), 1);
+    QString pickedFrom;
+    formServices().pickRecords = [&](QWidget*, const QString& catalogue, bool groups, bool multi) {
+        pickedFrom = catalogue;
+        EXPECT_FALSE(groups);
+        EXPECT_TRUE(multi);
+        return QVariantList{1, 902};
+    };
+    EXPECT_TRUE(fr->ExecuteGridAction(eacAdd));
+    EXPECT_EQ(pickedFrom, QStringLiteral("fSEC_WORKSTATIONS"));
+    fr->tru()->commit();
+    reopen();
+    EXPECT_EQ(fr->RecordCount(), 2); // the existing link is not doubled
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SEC_USERS_WS where USER_ID = 3")).toInt(), 2);
+
+    ASSERT_TRUE(fr->qr()->locate(QStringLiteral("WS_ID"), {902}));
+    tarvik::test::onNextModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    EXPECT_TRUE(fr->ExecuteGridAction(eacDel));
+    fr->tru()->commit();
+    EXPECT_EQ(value(QStringLiteral("select list(WS_ID) from SEC_USERS_WS where USER_ID = 3")).toString(),
+              QStringLiteral("1"));
+    // Nothing picked: nothing happens.
+    formServices().pickRecords = [](QWidget*, const QString&, bool, bool) { return QVariantList{}; };
+    EXPECT_FALSE(fr->ExecuteGridAction(eacAdd));
 }
 
 } // namespace
