@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <mutex>
 
 namespace saveno {
@@ -20,6 +21,8 @@ public:
     // Logs the change, then writes into the new folder ("" is the default folder).
     void SetLogPath(const QString& path);
     void SetNeedLog(bool needLog);
+    // False while logging is off: callers skip building lines nobody writes.
+    bool NeedLog() const { return FNeedLog; }
     // The folder lines go to now, with a final "/".
     QString LogFolder() const;
     // A text no line may show (the replication password); it is written as "***".
@@ -31,7 +34,7 @@ private:
     QString folderLocked() const;
 
     mutable std::mutex m_mutex;
-    bool FNeedLog = true;
+    std::atomic<bool> FNeedLog{true};
     QString FLogPath;
     QString m_programDir;
     QStringList m_secrets;

@@ -163,10 +163,11 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
                         if (i > 0 && i % 10 == 0)
                             UpdateConnect(peerName, connection);
                         const TScript& s = m.scripts[i];
-                        SaveToLog(peerName, QStringLiteral("Exec script: script id=") +
-                                                quoted(QString::number(s.ScriptID)) + QStringLiteral(",scriptType=") +
-                                                QString::number(s.ScriptType) + QStringLiteral(",script=") +
-                                                quoted(s.Script));
+                        if (m_log.NeedLog())
+                            SaveToLog(peerName, QStringLiteral("Exec script: script id=") +
+                                                    quoted(QString::number(s.ScriptID)) +
+                                                    QStringLiteral(",scriptType=") + QString::number(s.ScriptType) +
+                                                    QStringLiteral(",script=") + quoted(s.Script));
                     },
                     [this] { return IsServiceStopped(); });
                 if (IsServiceStopped())

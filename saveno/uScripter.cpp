@@ -253,8 +253,9 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             if (frameBytes + size > frameRoom)
                 break;
             frameBytes += size;
-            m_log.AddToLog(QStringLiteral("Script id = \"%1\", script = \"%2\"").arg(r.id).arg(s.Script), lInfo, true,
-                           postfix);
+            if (m_log.NeedLog())
+                m_log.AddToLog(QStringLiteral("Script id = \"%1\", script = \"%2\"").arg(r.id).arg(s.Script), lInfo,
+                               true, postfix);
             batch.push_back(std::move(s));
             step = QStringLiteral("4");
             if (stopped && stopped())

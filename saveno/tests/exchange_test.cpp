@@ -289,12 +289,8 @@ TEST(Exchange, CentralRefusesStrangersAndBrokenFrames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(p.port());
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        const int fd = connectLoopback(p.port());
+        ASSERT_GE(fd, 0);
         ASSERT_EQ(::send(fd, c.bytes.constData(), static_cast<size_t>(c.bytes.size()), MSG_NOSIGNAL), c.bytes.size());
         ::shutdown(fd, SHUT_WR);
         timeval tv{10, 0};
@@ -327,14 +323,8 @@ TEST(Exchange, SilentPeerFreesItsOffsetWithinThePeerTimeOut)
                                             {1000 * i + 1, QString(reads ? 10 : 2000000, QLatin1Char('n'))});
             tr->commit();
         }
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int tiny = 1024;
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &tiny, sizeof tiny);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(p.port());
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        const int fd = connectLoopback(p.port(), nullptr, 1024);
+        ASSERT_GE(fd, 0);
         FrameSocket dead(fd);
         dead.sendFrame(wire::encodeAsk(3, {-1}));
         if (reads) {
@@ -390,16 +380,8 @@ TEST(Exchange, CentralServesAnOffsetOnlyFromTheAddressesOfItsGroup)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in self{};
-        self.sin_family = AF_INET;
-        ::inet_pton(AF_INET, c.from, &self.sin_addr);
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&self), sizeof self), 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(p.port());
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        const int fd = connectLoopback(p.port(), c.from);
+        ASSERT_GE(fd, 0);
         FrameSocket stranger(fd);
         try {
             stranger.sendFrame(wire::encodeAsk(c.claims, {-1}));

@@ -9,6 +9,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -99,6 +104,33 @@ struct Site {
         return all;
     }
 };
+
+// A raw TCP connection to 127.0.0.1:port, from the local address "from" when given and
+// with a receive buffer of that many bytes when given; -1 when it cannot be made.
+inline int connectLoopback(std::uint16_t port, const char* from = nullptr, int receiveBuffer = 0)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    if (from) {
+        sockaddr_in self{};
+        self.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from, &self.sin_addr);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&self), sizeof self) != 0) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 // Waits up to the limit for the condition, looking every 50 ms.
 inline bool waitUntil(const std::function<bool()>& condition,

@@ -223,20 +223,6 @@ qlonglong openFiles(qint64 pid)
     return QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
 }
 
-int connectRaw(std::uint16_t port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 } // namespace
 
 TEST(SavenoLimits, IdleConnectionsAndOversizedFramesLeaveTheCentralInItsBudgetsAndServing)
@@ -263,7 +249,7 @@ TEST(SavenoLimits, IdleConnectionsAndOversizedFramesLeaveTheCentralInItsBudgetsA
 
     std::vector<int> idle;
     for (int i = 0; i < 1000; ++i) {
-        const int fd = connectRaw(s.port);
+        const int fd = connectLoopback(s.port);
         if (fd >= 0)
             idle.push_back(fd);
         if (i % 50 == 0)
@@ -274,7 +260,7 @@ TEST(SavenoLimits, IdleConnectionsAndOversizedFramesLeaveTheCentralInItsBudgetsA
     std::vector<std::thread> senders;
     std::vector<int> large;
     for (int i = 0; i < 16; ++i) {
-        const int fd = connectRaw(s.port);
+        const int fd = connectLoopback(s.port);
         ASSERT_GE(fd, 0);
         large.push_back(fd);
         senders.emplace_back([fd] {
