@@ -1,4 +1,5 @@
 #include "saveno/frame_socket.h"
+#include "saveno/replication_wire.h"
 #include "saveno/uLogger.h"
 
 #include "saveno/tests/daemon_fixture.h"
@@ -223,4 +224,36 @@ TEST(SavenoSettings, FirstIniFileOfTheListIsUsed)
     TAllOptions options(empty.dir.path(), log);
     EXPECT_FALSE(options.LoadOptions());
     EXPECT_TRUE(empty.logText().contains(QStringLiteral("]Can't find file \"kelvo.ini\" or \"dravessa.ini\"")));
+}
+
+TEST(SavenoProcess, SigtermEndsTheCentralWhileAPeerTakesNothing)
+{
+    Site site(true, 1);
+    const std::uint16_t port = freePort();
+    site.setServiceOptions(port, 1, 100);
+    site.exec(QStringLiteral("update RPL_SERVICE_OPTIONS set PEER_TIMEOUT = 600"));
+    // Some megabytes in one batch: more than every buffer between the two ends holds.
+    for (int i = 0; i < 5; ++i)
+        site.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NOTE) values (:I, :N)"),
+                  {1000 * i + 1, QString(2000000, QLatin1Char('n'))});
+    site.writeIni(QStringLiteral("tarvik.ini"), site.db.serverDatabase());
+    Daemon d(site);
+    d.start();
+    ASSERT_TRUE(waitUntil([&] { return site.logText().contains(QStringLiteral("Service start listnening port")); }));
+    const int fd = connectLoopback(port, nullptr, 1024);
+    ASSERT_GE(fd, 0);
+    FrameSocket peer(fd);
+    peer.sendFrame(wire::encodeAsk(3, {-1}));
+    ASSERT_TRUE(waitUntil([&] { return site.logText().contains(QStringLiteral("]Send scripts")); }, 60s));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(site.logText().contains(QStringLiteral("]Scripts sended")));
+    QElapsedTimer t;
+    t.start();
+    d.proc.terminate();
+    ASSERT_TRUE(d.proc.waitForFinished(20000));
+    // Well before the ten seconds after which a stopping central cuts its exchanges off.
+    EXPECT_LT(t.elapsed(), 8000);
+    EXPECT_EQ(d.proc.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(d.proc.exitCode(), 0);
+    EXPECT_TRUE(site.logText().contains(QStringLiteral("]Service stoped")));
 }

@@ -1,7 +1,14 @@
 #include "saveno/script_params.h"
 #include "saveno/uScripter.h"
 
+#include "test/support/temp_database.h"
+
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <random>
 
 using namespace saveno;
 
@@ -77,4 +84,47 @@ TEST(ScriptParams, AcknowledgedIdsGroupIntoRuns)
     using Runs = std::vector<std::pair<std::int64_t, std::int64_t>>;
     EXPECT_EQ(IdRuns({-1}), Runs{});
     EXPECT_EQ(IdRuns({-1, 7, 5, 6, 6, 10, 12, 11, 20}), (Runs{{5, 7}, {10, 12}, {20, 20}}));
+}
+
+// The corpus of the fuzz target and mutations of it: the scanner never fails, a text it
+// leaves alone comes back as it was, and every ":NAME" outside quotes stays a blob place.
+TEST(ScriptParams, CorpusAndMutationsKeepTheScannerWhole)
+{
+    const QDir dir(tarvik::test::sourcePath(QStringLiteral("saveno/fuzz/script_corpus")));
+    const QStringList files = dir.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    std::mt19937 rng(1313);
+    const QString alphabet = QStringLiteral("'\":-/*+(),. 0123456789eEaZ_\n");
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString seed = QString::fromUtf8(f.readAll());
+        for (int i = 0; i < 400; ++i) {
+            QString m = seed;
+            for (int e = 0; e < 1 + static_cast<int>(rng() % 4) && !m.isEmpty(); ++e) {
+                const auto pos = static_cast<qsizetype>(rng() % static_cast<unsigned>(m.size()));
+                const QChar c = alphabet.at(static_cast<qsizetype>(rng() % static_cast<unsigned>(alphabet.size())));
+                switch (rng() % 3) {
+                case 0:
+                    m[pos] = c;
+                    break;
+                case 1:
+                    m.remove(pos, 1);
+                    break;
+                default:
+                    m.insert(pos, c);
+                    break;
+                }
+            }
+            const ParameterizedScript p = ParameterizeScript(m);
+            if (!p.changed) {
+                EXPECT_EQ(p.shape, m);
+            } else {
+                EXPECT_LE(p.shape.size(), m.size() + static_cast<qsizetype>(p.params.size()));
+                EXPECT_FALSE(p.shape.contains(QLatin1Char('\'')) && !m.contains(QStringLiteral("--")) &&
+                             !m.contains(QStringLiteral("/*")) && !m.contains(QLatin1Char('"')))
+                    << m.toStdString();
+            }
+        }
+    }
 }

@@ -1,0 +1,1 @@
+update or insert into T_RPL_DEMO_SUM(ID,QTY) values ('7',-1.5000+(select coalesce(sum(S1.QTY),0) from T_RPL_DEMO_SUM S1 where ID='7')) matching (ID)

@@ -1,0 +1,1 @@
+insert into T_RPL_DEMO(ID,NAME,QTY,NOTE) values ('5','O''Neil','2.5000',:NOTE)
