@@ -26,16 +26,14 @@ void installRecordingGbak(const ServiceSite& site)
     const QString real = QStandardPaths::findExecutable(QStringLiteral("gbak"));
     ASSERT_FALSE(real.isEmpty());
     QDir().mkpath(site.path(QStringLiteral("bin")));
-    QFile f(site.path(QStringLiteral("bin/gbak")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("#!/bin/sh\n"
-                           "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n"
-                           "[ -n \"$ISC_PASSWORD\" ] && echo yes > \"$(dirname \"$0\")/env.txt\"\n"
-                           "exec \"%1\" \"$@\"\n")
-                .arg(real)
-                .toUtf8());
-    f.close();
-    QFile::setPermissions(f.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(site.writeFile(QStringLiteral("bin/gbak"),
+                               QStringLiteral("#!/bin/sh\n"
+                                              "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n"
+                                              "[ -n \"$ISC_PASSWORD\" ] && echo yes > \"$(dirname \"$0\")/env.txt\"\n"
+                                              "exec \"%1\" \"$@\"\n")
+                                   .arg(real)
+                                   .toUtf8(),
+                               true));
 }
 
 QString readText(const QString& path)
@@ -131,11 +129,7 @@ TEST(BackupTask, ArchivedBackupIsUploadedThenDeletedAndRestores)
     const auto entries = unzip(site.ftpRoot.filePath(QStringLiteral("backups/db/db_%1.zip").arg(site.today)));
     ASSERT_EQ(entries.keys(), QStringList{QStringLiteral("db_%1.fbk").arg(site.today)});
     const QString restoredFbk = site.path(QStringLiteral("restored.fbk"));
-    {
-        QFile f(restoredFbk);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(entries.first());
-    }
+    ASSERT_TRUE(site.writeFile(QStringLiteral("restored.fbk"), entries.first()));
     const QString restored =
         tarvik::test::TempDatabase::server() + QLatin1Char(':') + site.path(QStringLiteral("restored.fdb"));
     QProcess gbak;
@@ -182,12 +176,7 @@ TEST(BackupTask, ToolFailuresEndTheRunWithTheirLine)
 {
     ServiceSite site;
     const QString failing = site.path(QStringLiteral("failing-tool"));
-    {
-        QFile f(failing);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nexit 1\n");
-    }
-    QFile::setPermissions(failing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(site.writeFile(QStringLiteral("failing-tool"), "#!/bin/sh\nexit 1\n", true));
     struct Case {
         QString tool;
         QString line;
@@ -215,10 +204,7 @@ TEST(BackupTask, ToolFailuresEndTheRunWithTheirLine)
 TEST(BackupTask, BadFileNamesAreRefusedBeforeTheRun)
 {
     ServiceSite site;
-    {
-        QFile blocker(site.path(QStringLiteral("afile")));
-        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    }
+    ASSERT_TRUE(site.writeFile(QStringLiteral("afile"), {}));
     site.addTask(53, sdlTime, taskBackup);
     site.exec(QStringLiteral("insert into SDL_BACKUP_DB (ID, FILENAME) values (53, :F)"),
               {site.path(QStringLiteral("afile/sub/db.fbk"))});

@@ -54,11 +54,7 @@ TEST(BirthdayTask, ThreeDaysBeforeGreetsWithTheTemplateFilledIn)
 {
     BirthdaySite site;
     const QString card = site.path(QStringLiteral("card.txt"));
-    {
-        QFile f(card);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("a card");
-    }
+    ASSERT_TRUE(site.writeFile(QStringLiteral("card.txt"), "a card"));
     site.settings(3, card);
     site.client(1, QStringLiteral("Олена"), QStringLiteral("olena@x.test"), QDate(1990, 3, 10));
     site.client(2, QStringLiteral("Blank"), QStringLiteral("   "), QDate(1991, 3, 10));

@@ -34,6 +34,18 @@ struct ServiceSite {
 
     QString path(const QString& relative) const { return QDir(dir.path()).filePath(relative); }
 
+    // A file of the program folder with these bytes (and owner rights only, executable
+    // when asked); false when it could not be written.
+    bool writeFile(const QString& relative, const QByteArray& bytes, bool executable = false) const
+    {
+        QFile f(path(relative));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+            return false;
+        f.close();
+        return QFile::setPermissions(f.fileName(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       (executable ? QFile::ExeOwner : QFileDevice::Permissions()));
+    }
+
     void writeIni() const
     {
         QDir().mkpath(path(QStringLiteral("bin")));
