@@ -85,6 +85,7 @@ run_sql() {
 # rights of the stored code and of the working role.
 run_sql "granting rights" <<SQL
 execute procedure SYS_SEED_CONSTRAINT_MESSAGES;
+execute procedure SYS_SEED_NOT_NULL_MESSAGES;
 execute procedure SYS_GRANT_ROUTINES;
 commit;
 SQL

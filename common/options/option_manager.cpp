@@ -181,10 +181,10 @@ void TOptionManager::LoadFromDatabase(int mode)
 {
     fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
     const QString sql =
-        mode == 0 ? QStringLiteral("select trim(SWD.PARAM_NAME), case when (SWO.PARAM_NAME = SWD.PARAM_NAME) then "
-                                   "SWO.PARAM_VALUE else SWD.PARAM_VALUE end as PARAM_VALUE from SEC_WS_DEF_OPTIONS SWD "
-                                   "left join SEC_WS_OPTIONS SWO on SWD.PARAM_NAME = SWO.PARAM_NAME and SWO.WS_ID = :wsid")
-                  : QStringLiteral("select trim(SWD.PARAM_NAME), SWD.PARAM_VALUE from SEC_WS_DEF_OPTIONS SWD");
+        mode == 0 ? QStringLiteral("select trim(SWD.NAME), case when (SWO.PARAM_NAME = SWD.NAME) then SWO.PARAM_VALUE "
+                                   "else SWD.DEF_VALUE end as PARAM_VALUE from SEC_WS_DEF_OPTIONS SWD left join "
+                                   "SEC_WS_OPTIONS SWO on SWD.NAME = SWO.PARAM_NAME and SWO.WS_ID = :wsid")
+                  : QStringLiteral("select trim(SWD.NAME), SWD.DEF_VALUE as PARAM_VALUE from SEC_WS_DEF_OPTIONS SWD");
     fbsql::Statement st(m_db, tr, sql);
     if (mode == 0)
         st.bind(0, static_cast<qlonglong>(m_wsId));

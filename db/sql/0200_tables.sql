@@ -220,8 +220,8 @@ create table SEC_USERS_WS (
 );
 
 create table SEC_WS_DEF_OPTIONS (
-    PARAM_NAME varchar(63) not null constraint PK_SEC_WS_DEF_OPTIONS primary key,
-    PARAM_VALUE varchar(1000),
+    NAME varchar(63) not null constraint PK_SEC_WS_DEF_OPTIONS primary key,
+    DEF_VALUE varchar(1000),
     DESCRIPTION varchar(250)
 );
 

@@ -258,7 +258,7 @@ begin
     PARAM_VALUE = null;
     select PARAM_VALUE from SEC_WS_OPTIONS where WS_ID = :WS_ID and PARAM_NAME = :PARAM_NAME into :PARAM_VALUE;
     if (PARAM_VALUE is null) then
-        select PARAM_VALUE from SEC_WS_DEF_OPTIONS where PARAM_NAME = :PARAM_NAME into :PARAM_VALUE;
+        select DEF_VALUE from SEC_WS_DEF_OPTIONS where NAME = :PARAM_NAME into :PARAM_VALUE;
     suspend;
 end^
 

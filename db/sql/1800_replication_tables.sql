@@ -78,12 +78,14 @@ create table RPL_LAST_ERROR (
     ERROR_REMOTE blob sub_type text
 );
 
-/* The tables whose changes are logged. SEND_TYPE 0 sends rows as they are (insert,
-   update, delete); 1 sends the changes of numeric columns as amounts to be added. */
+/* The tables whose changes are logged. SEND_TYPE holds two flags: 1, the table's rows
+   are copied into a newly generated replica (its data tables); 2, the changes of its
+   numeric columns travel as amounts to be added instead of as rows. So 0 and 1 send rows
+   as they are (insert, update, delete), 2 and 3 send amounts; 1 and 3 are copied. */
 create table RPL_REPLICATION_TABLES (
     TABLE_NAME varchar(63) not null constraint PK_RPL_REPLICATION_TABLES primary key,
     SEND_TYPE smallint default 0 not null,
-    constraint CHK_RPL_REPLICATION_SEND_TYPE check (SEND_TYPE in (0, 1))
+    constraint CHK_RPL_REPLICATION_SEND_TYPE check (SEND_TYPE in (0, 1, 2, 3))
 );
 
 /* Settings of the replication service. REPL_PASS is the replication account's password:

@@ -57,6 +57,8 @@ begin
                        and coalesce(X.RDB$SYSTEM_FLAG, 0) = 0 and X.RDB$VIEW_BLR is null)
         into :TABLE_NAME, :SEND_TYPE
     do begin
+        /* From here on 1 means amounts and 0 rows: the copy flag plays no part in triggers. */
+        SEND_TYPE = iif(bin_and(SEND_TYPE, 2) = 2, 1, 0);
         if (TABLE_NAME similar to '[A-Z][A-Z0-9_$]*') then
         begin
             TRIGGER_NAME = left('RPL$' || TABLE_NAME, 63);
@@ -142,6 +144,25 @@ commit;
 
 grant execute on procedure RPL_DEL_SENDED to role R_REPL;
 grant execute on procedure RPL_SET_LAST_IDS to role R_REPL;
+
+set term ^ ;
+/* Before a replica of a remote group is generated from this database: everything logged
+   so far is in the replica's copy, so it counts as delivered to that remote and nothing
+   received from it waits for an acknowledgement. */
+create or alter procedure RPL_SET_LAST_ID (ID bigint)
+as
+declare variable OFS integer;
+begin
+    select REMOTE_OFFSET from SEC_WORKSTATIONS_GRP where ID = :ID into :OFS;
+    if (OFS is null) then
+        exception RAISE$ERROR 'rplnoremoteoffset';
+    insert into RPL_TABLES_SENDED_LOG (TABLE_ID, DB_OFFSET)
+        select T.ID, :OFS from RPL_TABLES T
+         where not exists(select 1 from RPL_TABLES_SENDED_LOG L where L.TABLE_ID = T.ID and L.DB_OFFSET = :OFS);
+    delete from RPL_LAST_ID where DB_OFFSET = :OFS;
+end^
+set term ; ^
+commit;
 
 /* Making triggers is the owner's work, not the working role's. */
 insert into SYS_PRIVATE_OBJECTS values ('RPL_MAKE_TRIGGERS');

@@ -15,7 +15,7 @@ create table T_RPL_DEMO_SUM (
     LABEL varchar(40)
 );
 insert into RPL_REPLICATION_TABLES (TABLE_NAME, SEND_TYPE) values ('T_RPL_DEMO', 0);
-insert into RPL_REPLICATION_TABLES (TABLE_NAME, SEND_TYPE) values ('T_RPL_DEMO_SUM', 1);
+insert into RPL_REPLICATION_TABLES (TABLE_NAME, SEND_TYPE) values ('T_RPL_DEMO_SUM', 2);
 commit;
 execute procedure RPL_MAKE_TRIGGERS;
 commit;

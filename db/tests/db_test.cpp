@@ -281,6 +281,107 @@ TEST_F(Db, DialogTextsFallBackToTheReportLanguage)
 
 // The creation command, run twice, gives the same schema and the same data (salts of the
 // password hashes apart, which are random by design).
+TEST_F(Db, EveryNotNullColumnHasWordsInEveryLanguage)
+{
+    const Rows columns = run(conn, QStringLiteral(
+        "select trim(RF.RDB$RELATION_NAME), trim(RF.RDB$FIELD_NAME) from RDB$RELATION_FIELDS RF "
+        "join RDB$RELATIONS R on R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+        "join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "where coalesce(R.RDB$SYSTEM_FLAG, 0) = 0 and R.RDB$VIEW_BLR is null and F.RDB$COMPUTED_BLR is null "
+        "and (RF.RDB$NULL_FLAG = 1 or F.RDB$NULL_FLAG = 1)"));
+    ASSERT_GT(columns.size(), 50u);
+    const int languages = value(QStringLiteral("select count(*) from LNG_LANGUAGES")).toInt();
+    for (const auto& c : columns) {
+        const QString key = QStringLiteral("er") + c[0].toString() + QLatin1Char('.') + c[1].toString();
+        const Rows texts = run(conn, QStringLiteral("select MSG_VALUE from LNG_MESSAGES where MSG_ID = ?"), {key});
+        ASSERT_EQ(int(texts.size()), languages) << key.toStdString();
+        for (const auto& t : texts)
+            EXPECT_FALSE(t[0].toString().isEmpty() || t[0].toString().startsWith(QLatin1String("er"))) << key.toStdString();
+    }
+    // A grid's title names the field.
+    EXPECT_TRUE(value(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = 'erDIC_DEMO.NAME'"))
+                    .toString()
+                    .contains(QStringLiteral("Назва")));
+}
+
+TEST_F(Db, WorkstationOptionQueriesRunAsTheOptionStoreAndThePriceListWriteThem)
+{
+    run(conn, QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, 'IS_RESTAURANT_FRONT', '2')"));
+    const Rows defaults = run(conn, QStringLiteral("select NAME, DEF_VALUE from SEC_WS_DEF_OPTIONS"));
+    EXPECT_FALSE(defaults.empty());
+    const Rows mode0 = run(conn, QStringLiteral(
+        "select trim(SWD.NAME), case when (SWO.PARAM_NAME = SWD.NAME) then SWO.PARAM_VALUE else SWD.DEF_VALUE end as "
+        "PARAM_VALUE from SEC_WS_DEF_OPTIONS SWD left join SEC_WS_OPTIONS SWO on SWD.NAME = SWO.PARAM_NAME and "
+        "SWO.WS_ID = :wsid"), {1});
+    EXPECT_EQ(mode0.size(), defaults.size());
+    bool front = false;
+    for (const auto& r : mode0)
+        if (r[0].toString() == QLatin1String("IS_RESTAURANT_FRONT"))
+            front = r[1].toString() == QLatin1String("2");
+    EXPECT_TRUE(front);
+    EXPECT_EQ(run(conn, QStringLiteral("select trim(SWD.NAME), SWD.DEF_VALUE as PARAM_VALUE from SEC_WS_DEF_OPTIONS SWD"))
+                  .size(),
+              defaults.size());
+    EXPECT_EQ(value(QStringLiteral("select first 1 1 from SEC_WS_OPTIONS SWO, SEC_WS_DEF_OPTIONS SWDO where SWDO.NAME = "
+                                   "SWO.PARAM_NAME and SWDO.NAME = 'IS_RESTAURANT_FRONT' and SWO.PARAM_VALUE = 2"))
+                  .toInt(),
+              1);
+}
+
+TEST_F(Db, FuturePricesBecomeCurrentOnceTheirDateHasCome)
+{
+    // Row, price-list row, price type, date offset in days from now.
+    struct Price {
+        int id, hd, type, days;
+    };
+    const Price prices[] = {{1, 10, 1, -30}, {2, 10, 1, -2}, {3, 10, 1, 5}, {4, 10, 2, -1}, {5, 11, 1, 1}};
+    for (const Price& p : prices)
+        run(conn, QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, TYPE_PRICE_ID, DATE_FROM, PRICE, IS_CURRENT) "
+                                 "values (?, ?, ?, dateadd(? day to current_timestamp), 1, 1)"),
+            {p.id, p.hd, p.type, p.days});
+    run(conn, QStringLiteral("execute procedure APPLY_NEW_PRICE_LIST_PRICES"));
+    auto current = [this] {
+        QStringList ids;
+        for (const auto& r : run(conn, QStringLiteral("select ID from DIC_PRICE_LIST_DT where IS_CURRENT = 1 order by ID")))
+            ids << r[0].toString();
+        return ids.join(QLatin1Char(','));
+    };
+    // The newest price dated up to now, per row and type; a row with only future prices
+    // keeps what it had.
+    EXPECT_EQ(current(), QStringLiteral("2,4,5"));
+    run(conn, QStringLiteral("update DIC_PRICE_LIST_DT set DATE_FROM = dateadd(-1 minute to current_timestamp) where ID = 3"));
+    run(conn, QStringLiteral("execute procedure APPLY_NEW_PRICE_LIST_PRICES"));
+    EXPECT_EQ(current(), QStringLiteral("3,4,5"));
+}
+
+TEST_F(Db, SetLastIdCountsTheWholeLogAsDeliveredToTheGroup)
+{
+    run(conn, QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, REMOTE_OFFSET) values (7, 'Remote', 5)"));
+    for (int id : {101, 102, 103})
+        run(conn, QStringLiteral("insert into RPL_TABLES (ID, TABLE_NAME, OPERATION) values (?, 'T', 'I')"), {id});
+    run(conn, QStringLiteral("insert into RPL_TABLES_SENDED_LOG (TABLE_ID, DB_OFFSET) values (101, 5)"));
+    run(conn, QStringLiteral("insert into RPL_LAST_ID (LAST_TABLE_ID_RECEIVED, DB_OFFSET) values (900, 5)"));
+    run(conn, QStringLiteral("insert into RPL_LAST_ID (LAST_TABLE_ID_RECEIVED, DB_OFFSET) values (901, 6)"));
+    run(conn, QStringLiteral("execute procedure RPL_SET_LAST_ID(7)"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 5")).toInt(), 3);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from RPL_LAST_ID where DB_OFFSET = 5")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from RPL_LAST_ID where DB_OFFSET = 6")).toInt(), 1);
+    EXPECT_THROW(run(conn, QStringLiteral("execute procedure RPL_SET_LAST_ID(1)")), fbsql::Error);  // no remote offset
+}
+
+TEST_F(Db, EveryScannerRowOfTheWorkstationGivesItsPrefixAndPostfix)
+{
+    const char* const rows[] = {"1, 1, 1, 0, 'A', 'a'", "2, 1, 0, 0, 'B', 'b'", "3, 1, 1, 1, 'X', 'x'", "4, 2, 1, 0, 'Y', 'y'",
+                                "5, 1, 1, 0, null, 'c'"};
+    for (const char* r : rows)
+        run(conn, QStringLiteral("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_PREFIX, SCAN_POSTFIX) "
+                                 "values (%1)").arg(QLatin1String(r)));
+    QStringList got;
+    for (const auto& r : run(conn, QStringLiteral("select SCAN_PREFIX, SCAN_POSTFIX from SCANNING_HARDWARE_GET(1)")))
+        got << r[0].toString() + r[1].toString();
+    EXPECT_EQ(got, (QStringList{QStringLiteral("Aa"), QStringLiteral("Bb"), QStringLiteral("c")}));
+}
+
 TEST(DbCreation, TwoFreshBuildsAreTheSame)
 {
     QTemporaryDir dir(QStringLiteral("/tmp/tarvik-create-XXXXXX"));

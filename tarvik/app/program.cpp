@@ -34,6 +34,9 @@ int RunTarvik(const QStringList& arguments)
     // no task bar window of ours to hide, so the switch changes nothing here.
     QApplication::setApplicationName(QString::fromLatin1(ProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    // The main window ends the program (with its exit code); the main window is hidden
+    // while the login or a front screen runs, so the last window closing ends nothing.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     auto splash = std::make_unique<TSplash>();
     splash->show();

@@ -42,7 +42,11 @@
 #include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDialogButtonBox>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -156,9 +160,10 @@ TfMain::TfMain()
         return rows;
     };
     employees.noEmployee = [this] { m_services->Error(QStringLiteral("emplnotass"), QString()); };
-    // Not built yet: the front's touch selection list; until it exists the choice among
-    // several employees counts as cancelled.
-    employees.choose = [](std::int64_t) { return QVariant(); };
+    // A plain list stands in for the front's touch selection list until that exists.
+    employees.choose = [this, list = employees.currentEmployees](std::int64_t userId) {
+        return ChooseEmployee(list(userId));
+    };
     CurrentSession().setEmployeeServices(std::move(employees));
 
     mdi = new QMdiArea(this);
@@ -413,7 +418,9 @@ void TfMain::dbBeforeDisconnect()
 bool TfMain::Login(QString log, QString pas, int typ)
 {
     QString role, dbPassword, dbUser;
-    if (Authorise(log, pas, typ, role, dbPassword, dbUser))
+    // A name without a password ("-user=admin") is no failed attempt: the dialog asks for
+    // the password with the name filled in.
+    if (!pas.isEmpty() && Authorise(log, pas, typ, role, dbPassword, dbUser))
         return true;
     if (!AskCredentials(log, pas, typ)) {
         fail(ExitLoginRefused);
@@ -486,6 +493,35 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
 
 bool TfMain::UserIsAdmin(std::int64_t userId) { return m_services->UserIsAdmin(userId); }
 
+QVariant TfMain::ChooseEmployee(const QList<QPair<QVariant, QString>>& employees)
+{
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("fChooseEmployee"));
+    d.setWindowTitle(dlg->GetMessage(QStringLiteral("chooseemployee")));
+    auto* list = new QListWidget(&d);
+    list->setObjectName(QStringLiteral("lbEmployees"));
+    for (const auto& [id, name] : employees) {
+        auto* item = new QListWidgetItem(name, list);
+        item->setData(Qt::UserRole, id);
+    }
+    list->setCurrentRow(0);
+    auto* buttons = new QDialogButtonBox(&d);
+    QPushButton* ok = buttons->addButton(dlg->GetMsg(QStringLiteral("SMsgDlgOK")), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("OK"));
+    buttons->addButton(dlg->GetMsg(QStringLiteral("SMsgDlgCancel")), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    connect(list, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&d);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    d.resize(320, 240);
+    if (d.exec() != QDialog::Accepted || !list->currentItem())
+        return {};
+    return list->currentItem()->data(Qt::UserRole);
+}
+
 bool TfMain::CheckCredentials(const QString& userName, const QString& password)
 {
     fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
@@ -530,6 +566,11 @@ int TfMain::ReadLoginType()
 bool TfMain::AskPassword(QString& userName, QString& password)
 {
     TPasswordDlg d(*dlg, this);
+    d.setUserName(userName);
+    // The splash steps aside while the user types.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("tarvik::TSplash"))
+            w->hide();
     bool ok = false;
     for (;;) {
         ok = d.exec() == QDialog::Accepted;
@@ -734,6 +775,8 @@ void TfMain::tLoginTimer()
     // The front, shop, fitness and kitchen screens are chosen here once they exist;
     // until then every workstation opens the back office.
     if (!HasFrontRight(QStringLiteral("IS_BACK_ALLOW"))) {
+        // Said before the login comes back, so the user knows why.
+        dlg->Error(dlg->GetMessage(QStringLiteral("nobackallow")));
         Logout();
         if (parity_flag)
             tLogin->start();
@@ -823,6 +866,7 @@ void TfMain::FormDestroy()
     m_destroyed = true;
     fiscal::setFiscalOptions(nullptr);
     WsOptions = nullptr;
+    MainGridFrameSources().wsOptions = nullptr;
     m_wsOptions.reset();
     try {
         closeDB();

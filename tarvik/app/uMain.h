@@ -81,6 +81,8 @@ public:
     // The boundary of every uncaught exception of the program.
     void AppException(const std::exception& e);
     bool UserIsAdmin(std::int64_t userId);
+    // The employee the user acts as, among several current ones; Null when cancelled.
+    QVariant ChooseEmployee(const QList<QPair<QVariant, QString>>& employees);
     // The services other windows reach through the main window (messages by key, codes,
     // goods by barcode, scanner settings, administrator test, scale export callbacks).
     TMainServices& Services() const { return *m_services; }

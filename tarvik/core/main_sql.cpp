@@ -78,6 +78,16 @@ int SqlSelectRows(const QString& sql, const TParams& params, TResults& rows, fbs
     return DBSelectRows(db(), sql, params, rows, tr);
 }
 
+std::unique_ptr<dataset::Query> SqlOpenQuery(const QString& sql, const TParams& params, fbsql::Transaction* tr)
+{
+    return DBOpenQuery(db(), sql, params, tr);
+}
+
+std::unique_ptr<dataset::Query> SqlOpenQueryInt64(const QString& sql, const TParams& params, fbsql::Transaction* tr)
+{
+    return DBOpenQueryInt64(db(), sql, params, tr);
+}
+
 std::int64_t GenID(const QString& generatorName, int step)
 {
     return DBGenID(db(), generatorName, step);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/dataset/open_query.h"
 #include "common/fbsql/connection.h"
 #include "common/fbsql/transaction.h"
 #include "common/sql/sql_helpers.h"
@@ -30,6 +31,11 @@ std::unique_ptr<QBuffer> SqlSelectBlob(const QString& sql, const TParams& params
 // The row count comes back as a value, as the callers use it.
 QVariant SqlSelectColumn(const QString& sql, const TParams& params, TParams& column, fbsql::Transaction* tr = nullptr);
 int SqlSelectRows(const QString& sql, const TParams& params, TResults& rows, fbsql::Transaction* tr = nullptr);
+// Open queries on the main connection (see common/dataset/open_query.h); the caller frees them.
+std::unique_ptr<dataset::Query> SqlOpenQuery(const QString& sql, const TParams& params = {},
+                                             fbsql::Transaction* tr = nullptr);
+std::unique_ptr<dataset::Query> SqlOpenQueryInt64(const QString& sql, const TParams& params = {},
+                                                  fbsql::Transaction* tr = nullptr);
 
 std::int64_t GenID(const QString& generatorName, int step = 1);
 QDate GetServerDate();

@@ -2,7 +2,9 @@
 
 #include "tarvik/core/main_sql.h"
 
-#include <QSettings>
+#include "common/ini/ini_file.h"
+
+#include <QDir>
 
 namespace tarvik {
 
@@ -19,8 +21,10 @@ int ScannerBaudRate(const QVariant& speedIndex)
 
 QString ComPortDevice(const QString& portName)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tar-vik"), QStringLiteral("tarvik"));
-    const QString mapped = settings.value(QStringLiteral("ComPorts/") + portName).toString();
+    // The settings file of the working folder, beside [connection]: a USB scanner is set up
+    // there as, for example, COM3=/dev/ttyACM0.
+    const IniFile ini = IniFile::load(QDir::current().filePath(QStringLiteral("tarvik.ini")));
+    const QString mapped = ini.value(QStringLiteral("ComPorts"), portName);
     if (!mapped.isEmpty())
         return mapped;
     bool ok = false;

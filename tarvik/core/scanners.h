@@ -15,8 +15,8 @@ namespace tarvik {
 // gives 9600.
 int ScannerBaudRate(const QVariant& speedIndex);
 
-// The device of a port "COM" + n: the setting [ComPorts] COMn of the program's settings,
-// else /dev/ttyS(n-1).
+// The device of a port "COM" + n: the key COMn of the section [ComPorts] of "tarvik.ini" in
+// the working folder, else /dev/ttyS(n-1).
 QString ComPortDevice(const QString& portName);
 
 // Cuts scanner codes out of the character stream: a code starts after the prefix (when

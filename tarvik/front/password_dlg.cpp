@@ -5,6 +5,8 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,6 +34,41 @@ TPasswordDlg::TPasswordDlg(const TUDBDialogs& texts, QWidget* parent) : QDialog(
     form->addRow(texts.GetMessage(QStringLiteral("usercaption")), edLogin);
     form->addRow(texts.GetMessage(QStringLiteral("userpasscaption")), edPassword);
     form->addRow(buttons);
+    setMinimumWidth(320);
+    // Enter in the name goes on to the password instead of sending an empty one.
+    edLogin->installEventFilter(this);
+}
+
+void TPasswordDlg::setUserName(const QString& name)
+{
+    edLogin->setText(name);
+    if (!name.isEmpty())
+        edPassword->setFocus();
+}
+
+bool TPasswordDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edLogin && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            edPassword->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TPasswordDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Centred on the screen and in front of whatever is up (the splash at start).
+    adjustSize();
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    raise();
+    activateWindow();
+    if (!edLogin->text().isEmpty())
+        edPassword->setFocus();
 }
 
 }  // namespace tarvik

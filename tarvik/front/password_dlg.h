@@ -14,8 +14,15 @@ class TPasswordDlg : public QDialog {
 public:
     explicit TPasswordDlg(const TUDBDialogs& texts, QWidget* parent = nullptr);
 
+    // A known name is filled in and the password is asked.
+    void setUserName(const QString& name);
+
     QLineEdit* edLogin;
     QLineEdit* edPassword;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace tarvik

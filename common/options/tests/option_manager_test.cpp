@@ -23,8 +23,8 @@ TEST(OptionManager, WorkstationValuesOverDefaultsAndSavedValuesReadBack)
     TempDatabase db;
     fbsql::Connection c(db.embeddedParams());
     c.open();
-    exec(c, QStringLiteral("insert into SEC_WS_DEF_OPTIONS (PARAM_NAME, PARAM_VALUE) values ('T_COUNT  ', '5')"));
-    exec(c, QStringLiteral("insert into SEC_WS_DEF_OPTIONS (PARAM_NAME, PARAM_VALUE) values ('T_NULLED', '7')"));
+    exec(c, QStringLiteral("insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE) values ('T_COUNT  ', '5')"));
+    exec(c, QStringLiteral("insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE) values ('T_NULLED', '7')"));
     exec(c, QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, 'T_NULLED', null)"));
     exec(c, QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, 'T_UNKNOWN', '1')"));
     exec(c, QStringLiteral("update SEC_WORKSTATIONS set SUBDIVISION_ID = 4 where ID = 1"));

@@ -13,6 +13,7 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/machine_id.h"
+#include "tarvik/core/main_sql.h"
 #include "tarvik/core/scope_options.h"
 #include "tarvik/core/session.h"
 #include "tarvik/core/sounds.h"
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -333,6 +335,68 @@ TEST_F(ProgramRun, AClosedServerPortEndsWithNoConnection)
     EXPECT_EQ(boxes, 1);
 }
 
+TEST_F(ProgramRun, TheLoginDialogIsCentredInFrontWithTheNameAndEnterGoesToThePassword)
+{
+    UiScript script;
+    script.onModal<TPasswordDlg>([](TPasswordDlg* d) {
+        // No error came before it: a name without a password is no failed attempt.
+        EXPECT_EQ(d->edLogin->text(), QStringLiteral("admin"));
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TSplash*>(w)) {
+                EXPECT_FALSE(w->isVisible());
+            }
+        }
+        const QRect screen = d->screen()->availableGeometry();
+        EXPECT_LE((d->frameGeometry().center() - screen.center()).manhattanLength(), 40);
+        EXPECT_EQ(d->focusWidget(), d->edPassword);
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        d->grab().save(dir + QStringLiteral("/login.png"));
+        // Enter in the name moves on to the password; the dialog stays.
+        d->edLogin->setFocus();
+        QTest::keyClick(d->edLogin, Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->focusWidget(), d->edPassword);
+        QTest::keyClicks(d->edPassword, demoPassword);
+        QTest::keyClick(d->edPassword, Qt::Key_Return);
+    });
+    atBackOffice(script, [](TfMain* m) { EXPECT_EQ(m->sbText(1), QStringLiteral("admin")); });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin")}), ExitNormal);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(ProgramRun, AUserWithoutTheBackOfficeIsToldWhyBeforeTheLoginComesBack)
+{
+    UiScript script;
+    script.onModal<TMessageForm>([](TMessageForm* f) {
+        EXPECT_EQ(messageOf(f), fMain->dlg->GetMessage(QStringLiteral("nobackallow")));
+        EXPECT_NE(messageOf(f), QStringLiteral("nobackallow"));
+        click(f, "OK");
+    });
+    script.onModal<TPasswordDlg>([](TPasswordDlg* d) { click(d, "Cancel"); });
+    EXPECT_EQ(run({QStringLiteral("-user=waiter"), QStringLiteral("-pass=") + demoPassword}), ExitLoginRefused);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(ProgramRun, ANotNullViolationShowsTheFieldsWords)
+{
+    UiScript script;
+    atBackOffice(script, [](TfMain* m) {
+        try {
+            SqlExecValue(QStringLiteral("insert into DIC_DEMO (ID, NAME) values (900, null)"));
+            ADD_FAILURE() << "no error";
+        } catch (const UFBException& e) {
+            EXPECT_EQ(e.Code, ecNull);
+            EXPECT_EQ(e.message(), m->dlg->GetMessage(QStringLiteral("erDIC_DEMO.NAME")));
+            EXPECT_FALSE(e.message().startsWith(QStringLiteral("er")));
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Назва")));
+        }
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
+              ExitNormal);
+    EXPECT_TRUE(script.done());
+}
+
 // The demo catalogue as a user opens it: through the main window's own action, the
 // frame bound by the main window, no fetch-all and no test-only setup.
 TEST_F(ProgramRun, TheDemoCatalogueOpensFromTheMainWindowWithAllItsRows)
@@ -435,8 +499,29 @@ TEST_F(ProgramRun, SessionFindsTheCurrentEmployeeOfAUser)
         TSession& s = CurrentSession();
         EXPECT_EQ(s.GetEmployeeIDFromDB(-1).toLongLong(), 11);
         EXPECT_EQ(s.GetEmployeeIDFromDB(2).toLongLong(), 1);  // another user's employee
-        // Several current employees: the choice is not there yet, so nothing is chosen.
+        // Several current employees: the user chooses, or cancels and none is chosen.
+        tarvik::test::onNextModal([](QWidget* w) {
+            auto* list = w->findChild<QListWidget*>(QStringLiteral("lbEmployees"));
+            const auto found = list->findItems(QStringLiteral("Cashier two"), Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            EXPECT_EQ(list->count(), 3);  // with the demo's cashier
+            list->setCurrentItem(found.front());
+            click(w, "OK");
+        });
+        EXPECT_EQ(s.GetEmployeeIDFromDB(3).toLongLong(), 13);
+        tarvik::test::onNextModal([](QWidget* w) { click(w, "Cancel"); });
         EXPECT_TRUE(s.GetEmployeeIDFromDB(3).isNull());
+        // The choice is kept for the session: no second question.
+        s.setUserID(3);
+        s.setEmployeeID(QVariant());
+        tarvik::test::onNextModal([](QWidget* w) {
+            auto* list = w->findChild<QListWidget*>(QStringLiteral("lbEmployees"));
+            list->setCurrentItem(list->findItems(QStringLiteral("Cashier one"), Qt::MatchExactly).value(0));
+            click(w, "OK");
+        });
+        EXPECT_EQ(s.EmployeeID().toLongLong(), 12);
+        EXPECT_EQ(s.EmployeeID().toLongLong(), 12);
+        s.setUserID(1);
         s.setEmployeeID(QVariant());
         EXPECT_EQ(s.EmployeeID().toLongLong(), 11);  // read again when not positive
         // A user without an employee is told so.

@@ -67,6 +67,22 @@ TEST_F(MainSqlTest, ProceduresRunByNameWithPositionalParametersAndGiveNull)
     EXPECT_EQ(rows, (TResults{{6LL, QStringLiteral("six")}, {7LL, QStringLiteral("seven")}, {77LL, QVariant()}}));
 }
 
+TEST_F(MainSqlTest, OpenQueriesOnTheMainConnectionBindTextsAs64BitIntegersInTheirOwnForm)
+{
+    const QString sql = QStringLiteral("select cast(:V as bigint) * 1000000000 as N from RDB$DATABASE");
+    auto q = SqlOpenQueryInt64(sql, {QStringLiteral("12")});
+    ASSERT_TRUE(q->isActive());
+    EXPECT_EQ(q->value(QStringLiteral("N")).toLongLong(), 12000000000LL);
+    EXPECT_TRUE(SqlOpenQueryInt64(sql, {QVariant()})->value(QStringLiteral("N")).isNull());
+    auto rows = SqlOpenQuery(QStringLiteral("select RDB$RELATION_NAME from RDB$RELATIONS where RDB$RELATION_NAME "
+                                            "starting with :P"),
+                             {QStringLiteral("RDB$")});
+    rows->fetchAll();
+    EXPECT_GT(rows->rowCount(), 10);
+    EXPECT_THROW(SqlOpenQuery(QStringLiteral("select 1 from RDB$DATABASE where 1 = :A and 2 = :B"), {1}),
+                 std::exception);  // fewer values than parameters
+}
+
 TEST_F(MainSqlTest, GenIdSurvivesTheCallersRollback)
 {
     auto tr = CreateMainWriteTransaction();

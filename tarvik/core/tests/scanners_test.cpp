@@ -43,18 +43,24 @@ private:
     QString m_slave;
 };
 
-// The program settings in a folder of the test's own, with COMn mapped to a device.
+// A working folder of the test's own whose "tarvik.ini" maps COMn to a device, beside the
+// connection settings.
 class PortMap {
 public:
-    PortMap() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path()); }
+    PortMap() : m_old(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+    ~PortMap() { QDir::setCurrent(m_old); }
     void map(const QString& port, const QString& device)
     {
-        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tar-vik"), QStringLiteral("tarvik"));
-        s.setValue(QStringLiteral("ComPorts/") + port, device);
+        m_lines += port + QLatin1Char('=') + device + QLatin1Char('\n');
+        QFile f(m_dir.filePath(QStringLiteral("tarvik.ini")));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(("[connection]\ndb=/nowhere.fdb\n[ComPorts]\n" + m_lines).toUtf8());
     }
 
 private:
     QTemporaryDir m_dir;
+    QString m_old;
+    QString m_lines;
 };
 
 bool waitFor(const std::function<bool()>& done)
