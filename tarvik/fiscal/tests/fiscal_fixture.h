@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -65,6 +67,8 @@ protected:
     RecordingOperator op;
     std::unique_ptr<TOptionManager> options;
     QTemporaryDir settingsDir;
+    QString oldDir;
+    QString comPorts;
     std::vector<std::unique_ptr<Fp81Emulator>> devices;
 
     void SetUp() override
@@ -72,6 +76,9 @@ protected:
         conn.open();
         setMainConnection(&conn);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        // COMn devices come from the working folder's "tarvik.ini".
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(settingsDir.path());
         exec("insert into SEC_WORKSTATIONS (ID, NAME) values (:ID, 'fiscal desk')", {id(kWs)});
         CurrentSession().setWSID(kWs);
         CurrentSession().setUserID(1);
@@ -85,6 +92,7 @@ protected:
         fiscal::setFiscalOperator(nullptr);
         fiscal::setFiscalOptions(nullptr);
         setMainConnection(nullptr);
+        QDir::setCurrent(oldDir);
     }
 
     void exec(const char* sql, const TParams& params = {}) { SqlExecValue(QString::fromUtf8(sql), params); }
@@ -100,9 +108,10 @@ protected:
     }
     void mapCom(int comNum, const std::string& path)
     {
-        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tar-vik"), QStringLiteral("tarvik"));
-        s.setValue(QStringLiteral("ComPorts/COM%1").arg(comNum), QString::fromStdString(path));
-        s.sync();
+        comPorts += QStringLiteral("COM%1=%2\n").arg(comNum).arg(QString::fromStdString(path));
+        QFile ini(QDir(settingsDir.path()).filePath(QStringLiteral("tarvik.ini")));
+        if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            ini.write(("[ComPorts]\n" + comPorts).toUtf8());
     }
 
     void addDevice(std::int64_t deviceId, int type, int comNum, int useTcp = 0, const QString& ip = {}, int port = 0,
