@@ -67,7 +67,7 @@ end^
 create procedure CAN_DELETE (USER_ID bigint, TABLE_NAME varchar(63), GRP_ID bigint)
 as
 begin
-    execute procedure SYS_DEMAND_PRIVILEGE(:USER_ID, :TABLE_NAME, :GRP_ID, 'D', 'cantdeletedata');
+    execute procedure SYS_DEMAND_PRIVILEGE(:USER_ID, :TABLE_NAME, :GRP_ID, 'D', 'nodeleteright');
 end^
 
 create procedure CAN_UPDATE (USER_ID bigint, TABLE_NAME varchar(63), GRP_ID bigint)

@@ -54,6 +54,11 @@ begin
            and IS_CURRENT is distinct from iif(ID = :NEWEST, 1, 0);
     end
 end^
+set term ; ^
+/* Start-up applies them before anyone has logged in. */
+grant execute on procedure APPLY_NEW_PRICE_LIST_PRICES to role R_TARVIK_LOGIN;
+commit;
+set term ^ ;
 
 /* "er" + TABLE + "." + COLUMN of every not-null column of the user tables that has no
    text yet: the words say which field must be filled in, by the column's title where a

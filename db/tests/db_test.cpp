@@ -59,7 +59,11 @@ TEST_F(Db, AuthoriseAnswersByPasswordAndWorkstation)
         {"waiter", kDemoDigest, "UNKNOWN-MACHINE", true, 0},  // unregistered computer
         {"admin", kDemoDigest, "UNKNOWN-MACHINE", true, -1},  // may register it
         {"nobody", kDemoDigest, "DEMO-WORKSTATION", false, 0},
+        {"blocked", kDemoDigest, "DEMO-WORKSTATION", false, 0},  // right password, blocked account
     };
+    run(conn, QStringLiteral("insert into SEC_USERS (ID, LOGIN, FULL_NAME, IS_ADMIN, ALL_WS, IS_BLOCKED) values "
+                             "(50, 'blocked', 'Blocked', 0, 1, 1)"));
+    run(conn, QStringLiteral("execute procedure SEC_SET_PASSWORD(50, ?)"), {kDemoDigest});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user + std::string(" ") + c.hardId);
         Rows r = run(conn, QStringLiteral("select DB_USER, DB_PASSWORD, DB_ROLE, WORKSTATION_ID, USER_ID "
@@ -239,12 +243,18 @@ TEST_F(Db, CanInsertAndCanDeleteRaiseOnRefusal)
 {
     loginAs(3);
     EXPECT_EQ(errorOf(conn, QStringLiteral("execute procedure CAN_DELETE(3, 'DIC_DEMO', 1)")), QString());
-    EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure CAN_DELETE(3, 'DIC_DEMO', 2)")).contains("cantdeletedata"));
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure CAN_DELETE(3, 'DIC_DEMO', 2)")).contains("nodeleteright"));
     EXPECT_EQ(errorOf(conn, QStringLiteral("execute procedure CAN_INSERT(3, 'JOR_DEMO', null)")), QString());
     // Another user's id does not lend his rights.
     EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure CAN_INSERT(1, 'DIC_DEMO', 2)")).contains("cantinsertdata"));
     loginAs(2);
     EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure CAN_INSERT(2, 'JOR_DEMO', null)")).contains("cantinsertdata"));
+    // Each procedure judges its own right: an update right lends no insert right.
+    run(conn, QStringLiteral("insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, DATA_GRP_ID, CAN_INSERT, "
+                             "CAN_UPDATE, CAN_DELETE, CAN_UP, CAN_DOWN) values (50, 2, 'JOR_DEMO', null, 0, 1, 0, 0, 0)"));
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure CAN_INSERT(2, 'JOR_DEMO', null)")).contains("cantinsertdata"));
+    EXPECT_EQ(errorOf(conn, QStringLiteral("execute procedure CAN_UPDATE(2, 'JOR_DEMO', null)")), QString());
+    EXPECT_TRUE(errorOf(conn, QStringLiteral("execute procedure CAN_DELETE(2, 'JOR_DEMO', null)")).contains("nodeleteright"));
 }
 
 TEST_F(Db, SetDocStateMovesBothWaysOnlyWithTheRight)

@@ -99,6 +99,20 @@ TEST(ReplicationWire, ScriptsWithAnEmptyBlobLeaveTheRestReadable)
     EXPECT_EQ(m.scripts[1].ScriptID, 7);
     // Texts are UTF-16LE after their length in code units.
     EXPECT_TRUE(payload.contains(hex("75007000640061007400650020005400")));  // "update T"
+    // The frame's size counts those UTF-16 bytes, two per code unit, not the UTF-8 ones.
+    TScript wide;
+    wide.ScriptID = 1;
+    wide.Script = QStringLiteral("Їжак €𝄞");  // 1 + 1 + 1 + 1 + 1 + 1 + 2 code units
+    TScript narrow = wide;
+    narrow.Script = QStringLiteral("abcdefgh");  // 8 code units as well
+    const QByteArray w = wire::frame(wire::encodeScripts(1, {wide}));
+    const QByteArray n = wire::frame(wire::encodeScripts(1, {narrow}));
+    EXPECT_EQ(w.size(), n.size());
+    const auto bigEndian = [](const QByteArray& f) {
+        return (quint32(quint8(f[0])) << 24) | (quint32(quint8(f[1])) << 16) | (quint32(quint8(f[2])) << 8) | quint8(f[3]);
+    };
+    EXPECT_EQ(bigEndian(w), quint32(w.size() - 4));
+    EXPECT_EQ(roundTrip(wire::encodeScripts(1, {wide})).scripts.at(0).Script, wide.Script);
 }
 
 TEST(ReplicationWire, EmptyBatchAndResult)

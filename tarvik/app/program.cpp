@@ -8,6 +8,7 @@
 #include "tarvik/core/ib_error_handler.h"
 #include "tarvik/core/command_line.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/front/front_services.h"
 
 #include <memory>
 
@@ -59,6 +60,8 @@ int RunTarvik(const QStringList& arguments)
         bool started = false;
         try {
             started = main->FormCreate();
+            if (started)
+                TfFRONT_DIV_CHEQUE::Create();
         } catch (const std::exception& e) {
             main->AppException(e);
         }

@@ -20,7 +20,9 @@
 #include "tarvik/core/connection_settings.h"
 #include "tarvik/core/ferror_message.h"
 #include "tarvik/core/ib_error_handler.h"
+#include "tarvik/core/date_validation.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/app/startup_steps.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/machine_id.h"
 #include "tarvik/core/report_language.h"
@@ -45,6 +47,8 @@
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QMdiSubWindow>
@@ -144,6 +148,19 @@ TfMain::TfMain()
     qrUserOptions = std::make_unique<dataset::Query>(DB);
     qrUserOptions->setTransaction(trOptions.get());
     qrUserOptions->setSql(QStringLiteral("select * from USER_OPTIONS_GET(:in_user_id)"));
+    // The option editors post into trOptions and commit it themselves.
+    m_globalOptionsUpd.setModifySql(QStringLiteral(
+        "execute procedure GLOBAL_OPTIONS_SET(:REP_LANGUAGE, :CLOSE_DATE, :HIDE_IN_WS, :CURR_ID, :DEF_CLIENT, "
+        ":HIDE_ZERO_AFTER_COMMA, :CNT_ROUND_TO, :PRC_ROUND_TO, :UPLOYAL_WS_ID, :USE_TRAVEL_LINE, :TRAVEL_LINE_WS_ID, "
+        ":ZIDIDU_IS_ACTIVE, :ZIDIDU_WS_ID)"));
+    m_userOptionsUpd.setModifySql(QStringLiteral(
+        "execute procedure USER_OPTIONS_SET(:USER_ID, :LNG_ID, :SKIN_NAME, :SKIN_SATURATION, :SKIN_HUE, :SKIN_ACTIVE, "
+        ":SEARCH_ANY_ENTRY, :FAST_FIND_TYPE, :SAVE_GRID_SORTING, :RESTORE_TREES)"));
+    for (auto [q, u] : {std::pair{qrGlobalOptions.get(), &m_globalOptionsUpd}, std::pair{qrUserOptions.get(), &m_userOptionsUpd}}) {
+        u->setTransaction(trOptions.get());
+        u->setAutoCommit(false);
+        q->setUpdateObject(u);
+    }
 
     // The employee the user acts as, for the session.
     TSession::EmployeeServices employees;
@@ -282,6 +299,9 @@ bool TfMain::FormCreate()
             CurrentSession().setID(asId(conn.value(QStringLiteral("CURRENT_CONNECTION"))));
     }
 
+    // Prices whose start has come are current before anyone sells.
+    ApplyNewPricesAtStart();
+
     m_wsOptions = std::make_unique<TOptionManager>(DB, CurrentWorkstationID(), CurrentUserID());
     WsOptions = m_wsOptions.get();
     fiscal::setFiscalOptions(WsOptions);
@@ -319,8 +339,35 @@ bool TfMain::FormCreate()
         openGlobalOptions();
     }
     tLogin->start();
+    if (!KelvoMode)
+        RemoveCrmMenuItems();
+    if (const QString kbd = GetParameter(QStringLiteral("kbd")); !kbd.isEmpty())
+        LoadKeyboardLayout(kbd);
     TfErrorMessage::LoadTranslate();
     return true;
+}
+
+void TfMain::RemoveCrmMenuItems()
+{
+    static const char* const names[] = {
+        "acDIC_SLA", "miDIC_SLA", "acJOR_SLA", "miJOR_SLA", "acJOR_REQUESTS", "miJOR_REQUESTS",
+        "acJOR_JOB_SCHEDULER", "miJOR_JOB_SCHEDULER", "acJOR_JOB", "miJOR_JOB", "acJOR_ORG_CHRONICS_SCHEDULER",
+        "miJOR_ORG_CHRONICS_SCHEDULER", "tbJOR_ORG_CHRONICS_SCHEDULER", "acJOR_ORG_CHRONICS", "miJOR_ORG_CHRONICS",
+        "acJOR_CONTRACTS", "miJOR_CONTRACTS", "tbJOR_CONTRACTS", "acDIC_DOCUMENTS", "miDIC_DOCUMENTS",
+        "tbDIC_DOCUMENTS"};
+    for (const char* name : names)
+        for (QObject* o : findChildren<QObject*>(QString::fromLatin1(name)))
+            delete o;
+}
+
+bool TfMain::LoadKeyboardLayout(const QString& layout)
+{
+    // The layout name reaches the X keyboard tool as one argument; anything but a layout
+    // name ("us", "ua", "de(nodeadkeys)") is refused.
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9_(),+-]{1,64}$"));
+    if (!valid.match(layout).hasMatch())
+        return false;
+    return QProcess::startDetached(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout});
 }
 
 void TfMain::InitVariables()
@@ -804,6 +851,17 @@ void TfMain::FormShow()
     openUserOptions(CurrentUserID());
     openGlobalOptions();
     LoadReportLanguage(UserLngID);
+    if (WsOptions) {
+        const TopValue* timeout = WsOptions->GetOption(QStringLiteral("CHECK_JOR_MESS_TIMEOUT"));
+        const TopValue* check = WsOptions->GetOption(QStringLiteral("CHECK_JOR_MESSAGES"));
+        if (timeout && check) {
+            tMessages->setInterval(std::max(1, timeout->AsInteger()) * 1000);
+            if (check->AsInteger() == 1)
+                tMessages->start();
+            else
+                tMessages->stop();
+        }
+    }
 }
 
 void TfMain::LoadBackOfficeFont()
@@ -878,6 +936,10 @@ void TfMain::AppException(const std::exception& e)
 {
     const QString text = QString::fromUtf8(e.what());
     SendToEventViewer(text);
+    if (dynamic_cast<const EDateValidationError*>(&e)) {
+        dlg->Warning(dlg->GetMessage(QStringLiteral("dateoutofbounds")));
+        return;
+    }
     if (const auto* fb = dynamic_cast<const UFBException*>(&e)) {
         TfErrorMessage::ShowError(fb->message(), fb->NativMessage);
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/dataset/update_sql.h"
 #include "common/fbsql/connection.h"
 #include "tarvik/forms/UfrData.h"
 
@@ -88,6 +89,10 @@ public:
     TMainServices& Services() const { return *m_services; }
     // The workstation's back-office font becomes the dialogs' font.
     void LoadBackOfficeFont();
+    // Without the switch "kelvo" the CRM windows' actions, items and buttons are removed.
+    void RemoveCrmMenuItems();
+    // The value "kbd": the keyboard layout of that name becomes the active one.
+    static bool LoadKeyboardLayout(const QString& layout);
     void acLogoutExecute();
 
     // Opens the demo catalogue as an MDI child, or brings the open one to the front.
@@ -172,6 +177,8 @@ private:
     bool m_destroyed = false;
     bool m_closing = false;
     std::unique_ptr<TOptionManager> m_wsOptions;
+    dataset::UpdateSql m_globalOptionsUpd;
+    dataset::UpdateSql m_userOptionsUpd;
     std::unique_ptr<TMainServices> m_services;
 };
 

@@ -780,6 +780,13 @@ void TUDBGrid::keyPressEvent(QKeyEvent* event)
     T->start();
 }
 
+void TUDBGrid::keyReleaseEvent(QKeyEvent* event)
+{
+    QTableView::keyReleaseEvent(event);
+    if (OnKeyUp)
+        OnKeyUp(event);
+}
+
 void TUDBGrid::showBuffer()
 {
     if (p)

@@ -174,6 +174,7 @@ public:
     // Key down before the grid's own handling, key press after it; true consumes the key.
     std::function<bool(QKeyEvent*)> OnKeyDown;
     std::function<bool(QKeyEvent*)> OnKeyPress;
+    std::function<void(QKeyEvent*)> OnKeyUp;
     std::function<void()> OnColumnEnter;
     std::function<void()> OnDblClick;
     std::function<void(int from, int to)> OnColumnMoved;
@@ -195,6 +196,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString& search) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

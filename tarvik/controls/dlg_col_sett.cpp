@@ -1,5 +1,8 @@
 #include "tarvik/controls/dlg_col_sett.h"
 
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -15,17 +18,24 @@ TdlgColSett::TdlgColSett(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("dlgColSett"));
     setWindowTitle(QStringLiteral("Column preferences"));
     resize(322, 281);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    // Buttons and menu in the user's words (the program's own without a database).
+    const TUDBDialogs* texts = MainDialogs();
+    const auto word = [texts](const QString& key) { return texts ? texts->GetMsg(key) : TUDBDialogs::BuiltInMsg(key); };
+    const auto message = [texts](const QString& key, const QString& fallback) {
+        const QString t = texts ? texts->GetMessage(key) : key;
+        return t == key ? fallback : t;
+    };
+    OKBtn = new QPushButton(word(QStringLiteral("SMsgDlgOK")), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn = new QPushButton(word(QStringLiteral("SMsgDlgCancel")), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     clbCols = new QListWidget(this);
     clbCols->setObjectName(QStringLiteral("clbCols"));
-    clbCols->setToolTip(QStringLiteral("Double click for edit column title..."));
+    clbCols->setToolTip(message(QStringLiteral("coltitlehint"), QStringLiteral("Double click for edit column title...")));
     clbCols->setContextMenuPolicy(Qt::CustomContextMenu);
     pm = new QMenu(this);
-    miRename = pm->addAction(QStringLiteral("Change title"));
+    miRename = pm->addAction(message(QStringLiteral("changecoltitle"), QStringLiteral("Change title")));
     miRename->setObjectName(QStringLiteral("miRename"));
     miRename->setShortcut(Qt::Key_F2);
     miRename->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -55,7 +55,8 @@ TfCALC::TfCALC(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::
             const QChar c = QLatin1Char(rows[r][col][0]);
             const auto action = c == QLatin1Char('=') ? std::function<void()>([this] { calculate(); })
                                                       : std::function<void()>([this, c] { typeChar(c); });
-            grid->addWidget(button(nameOf(c), QString(c), action), r, col);
+            const QString caption = c == QLatin1Char(',') ? QString(GetDecimalSeparator()) : QString(c);
+            grid->addWidget(button(nameOf(c), caption, action), r, col);
         }
     }
     grid->addWidget(button(QStringLiteral("btBS"), QStringLiteral("<-"),
@@ -63,8 +64,10 @@ TfCALC::TfCALC(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::
                     4, 0);
     grid->addWidget(
         button(QStringLiteral("btClear"), QStringLiteral("C"), [this] { edNum->setText(QStringLiteral("0")); }), 4, 1);
-    grid->addWidget(button(QStringLiteral("btOk"), QStringLiteral("OK"), [this] { accept(); }), 4, 2);
-    grid->addWidget(button(QStringLiteral("btCancel"), QStringLiteral("Cancel"), [this] { reject(); }), 4, 3);
+    const TUDBDialogs* texts = MainDialogs();
+    const auto word = [texts](const QString& key) { return texts ? texts->GetMsg(key) : TUDBDialogs::BuiltInMsg(key); };
+    grid->addWidget(button(QStringLiteral("btOk"), word(QStringLiteral("SMsgDlgOK")), [this] { accept(); }), 4, 2);
+    grid->addWidget(button(QStringLiteral("btCancel"), word(QStringLiteral("SMsgDlgCancel")), [this] { reject(); }), 4, 3);
 }
 
 QToolButton* TfCALC::button(const QString& name, const QString& caption, const std::function<void()>& action)
@@ -80,6 +83,9 @@ QToolButton* TfCALC::button(const QString& name, const QString& caption, const s
 
 void TfCALC::typeChar(QChar c)
 {
+    // Both separators type the workstation's one, so the display never mixes them.
+    if (c == QLatin1Char(',') || c == QLatin1Char('.'))
+        c = GetDecimalSeparator();
     if (edNum->text() == QLatin1String("0"))
         edNum->setText(QString(c));
     else
@@ -175,6 +181,33 @@ void ShowCalculatorWindow(int left, int top)
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     g_calculator->move(CalculatorWindowPosition(left, top, area, g_calculator->size()));
     g_calculator->show();
+}
+
+void RecreateCalculatorWindow()
+{
+    if (!g_calculator || !g_calculatorFactory)
+        return;
+    // What the window holds: its place, the stored operand, the pending operator, the
+    // calculate flag and the display.
+    const QPoint place = g_calculator->pos();
+    const QVariant buf = g_calculator->property("BufCalc");
+    const QVariant op = g_calculator->property("OpCalc");
+    const QVariant doCalc = g_calculator->property("DoCalc");
+    const auto* display = g_calculator->findChild<QLineEdit*>(QStringLiteral("edCalc"));
+    const QString text = display ? display->text() : QString();
+    delete g_calculator.data();
+    g_calculator = g_calculatorFactory();
+    if (!g_calculator)
+        return;
+    g_calculator->setProperty("BufCalc", buf);
+    g_calculator->setProperty("OpCalc", op);
+    g_calculator->setProperty("DoCalc", doCalc);
+    if (auto* d = g_calculator->findChild<QLineEdit*>(QStringLiteral("edCalc")))
+        d->setText(text);
+    g_calculator->move(place);
+    // A new window comes up above the window that was just shown.
+    g_calculator->show();
+    g_calculator->raise();
 }
 
 } // namespace tarvik

@@ -44,5 +44,9 @@ QPoint CalculatorWindowPosition(int left, int top, const QRect& screen, const QS
 void setCalculatorWindowFactory(std::function<QWidget*()> factory);
 // Brings the front's calculator window up, creating and placing it when there is none.
 void ShowCalculatorWindow(int left, int top);
+// Makes the calculator window anew at its place with its state (BufCalc, OpCalc, DoCalc
+// and the display edCalc), so it comes back above a window just shown; nothing when
+// there is no calculator window.
+void RecreateCalculatorWindow();
 
 } // namespace tarvik

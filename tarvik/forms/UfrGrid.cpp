@@ -97,6 +97,10 @@ TfrGrid::TfrGrid(QWidget* owner) : TfrData(owner, QStringLiteral("frGrid"))
     dbg->OnKeyDown = [this](QKeyEvent* e) { return keyDown(e); };
     dbg->OnKeyPress = [this](QKeyEvent* e) { return keyPress(e); };
     dbg->OnMouseDown = [this](QMouseEvent* e) { mouseDown(e); };
+    dbg->OnKeyUp = [this](QKeyEvent* e) {
+        if (GridOnKeyUp)
+            GridOnKeyUp(dbg, e);
+    };
     dbg->OnMouseUp = [this](QMouseEvent* e) { mouseUp(e); };
     dbg->OnMouseMove = [this](QMouseEvent* e) {
         if (!IsTachScreen && GridOnMouseMove)

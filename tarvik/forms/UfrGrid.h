@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QList>
+#include <QMenu>
 #include <QPair>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 
@@ -57,11 +59,17 @@ public:
     std::function<void()> GridOnColWidthsChanged;
     std::function<void(QStyleOptionViewItem&, const QModelIndex&)> GridOnDrawColumnCell;
     std::function<void(QObject*, QMouseEvent*)> GridOnMouseUp, GridOnMouseDown, GridOnMouseMove;
-    std::function<void(QObject*, QKeyEvent*)> GridOnKeyPress, GridOnKeyDown;
+    std::function<void(QObject*, QKeyEvent*)> GridOnKeyPress, GridOnKeyDown, GridOnKeyUp;
     TModGridDblClicEvent GridOnDblClick;
     TBeforActionExecutedEvent GridOnBeforAction;
     TAfterActionExecutedEvent GridOnBeforShowAction;
     TAfterActionExecutedEvent GridOnAction;
+
+    // The user functions, imports and exports menus of the pop-up menu; the owning base
+    // form fills them (none until it does).
+    QPointer<QMenu> miUserExecutes;
+    QPointer<QMenu> miUserImports;
+    QPointer<QMenu> miUserExportsEx;
 
     // Marks.
     bool CanMultiSelect = true;

@@ -12,6 +12,8 @@ std::int64_t GetCashSubdivisionID() { return 0; }
 
 bool TfIDENTIFY_FORM::exec(QWidget*) { return false; }
 
+void TfFRONT_DIV_CHEQUE::Create() {}
+
 void TPrivateTerminalExV2Thread::CloseTerminal() {}
 
 }  // namespace tarvik

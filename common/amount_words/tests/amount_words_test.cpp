@@ -47,6 +47,14 @@ TEST(AmountInWords, FollowsTheRuleItemsForEachGroup)
         {50, "One12 currency3 00 cop3"},  // 0.005: half a kopeck goes to the even 0
         {150, "One12 currency3 02 cop2"}, // 0.015 goes to 2
         {1120000, "Hndr1 ten3 currency3 00 cop3"},
+        // A remainder of exactly ten, and kopecks of the teens, take the teen words and forms.
+        {100000, "Ten1 currency3 00 cop3"},
+        {1100000, "Hndr1 ten1 currency3 00 cop3"},
+        {100000000, "Ten1 thou3 currency3 00 cop3"},
+        {1100, "One12 currency3 11 cop3"},
+        {1400, "One12 currency3 14 cop3"},
+        {1900, "One12 currency3 19 cop3"},
+        {2200, "One12 currency3 22 cop2"},
         {9999999999999900, "Hndr9 twen8 one9 bill3 hndr9 twen8 one9 mill3 hndr9 twen8 one9 thou3 hndr9 twen8 one9 "
                            "currency3 99 cop3"},
         {10000000000000000, "******************"},

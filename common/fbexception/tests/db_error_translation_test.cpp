@@ -174,6 +174,27 @@ TEST_F(DbErrorTranslation, ConnectFailureAndClientErrors)
     EXPECT_EQ(TranslateDbError(fbsql::Error::client(QStringLiteral("boom"))).error.message(), QStringLiteral("boom"));
 }
 
+TEST(DbErrorTranslationCodes, TheSixLostConnectionCodesAndNoOther)
+{
+    struct Case {
+        unsigned code;
+        bool lost;
+    };
+    const Case cases[] = {{335544528, true},  {335544721, true},  {335544856, true}, {335544726, true},
+                          {335544727, true},  {335544741, true},  {335544344, false}, {335544831, false},
+                          {335544569, false}, {335544345, false}};
+    for (const Case& c : cases) {
+        // isc_arg_gds, the code, isc_arg_end
+        const fbsql::Error e(fbsql::Error::Kind::Server, -902, {1, static_cast<std::intptr_t>(c.code), 0},
+                             QStringLiteral("server text"));
+        EXPECT_EQ(TranslateDbError(e).connectionLost, c.lost) << c.code;
+        // The same code while opening a connection lost nothing: there was none.
+        fbsql::Error attach = e;
+        attach.setDuringAttach(true);
+        EXPECT_EQ(TranslateDbError(attach).connectionLost, c.lost) << "translation stays " << c.code;
+    }
+}
+
 TEST(RaiseFBError, MessageWinsOverKeyAndKeysAreLookedUp)
 {
     setMessageTextProvider(fakeText);

@@ -20,6 +20,8 @@ TEST(SqlParams, ParametersAreFoundInOrderOfAppearanceWithRepeats)
         {"select /* :E */ 1 from T where F=:F_1$x", "select /* :E */ 1 from T where F=?", {"F_1$x"}},
         {"select 1 from T where a = 1", "select 1 from T where a = 1", {}},
         {"select '12:30' from T", "select '12:30' from T", {}},
+        // A lone minus is no comment, also right before a parameter.
+        {"select 5 -:A, 2- :B, 3 - -:C from T", "select 5 -?, 2- ?, 3 - -? from T", {"A", "B", "C"}},
     };
     for (const Case& c : cases) {
         const auto parsed = parseParameters(QString::fromUtf8(c.sql));

@@ -72,6 +72,24 @@ TEST(LngPack, EmptyListWritesNoFileAndNamesKeepTheirCodePage)
     EXPECT_THROW(BuildLngPack({{QStringLiteral("名.xml"), QByteArray()}}), LngPackError);
 }
 
+TEST(LngPack, NamesAtTheTopOfTheCyrillicRangeKeepTheirBytes)
+{
+    struct Case {
+        const char* name;
+        char byte;  // the letter in the pack's code page
+    };
+    const Case cases[] = {{"я", '\xff'}, {"Я", '\xdf'}, {"ґ", '\xb4'}, {"Ґ", '\xa5'}, {"ў", '\xa2'}, {"ї", '\xbf'},
+                          {"є", '\xba'}, {"ё", '\xb8'}};
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.name) + QStringLiteral(".xml");
+        const QByteArray pack = BuildLngPack({{name, QByteArray("x")}});
+        EXPECT_EQ(pack.at(8), c.byte) << c.name;
+        const auto entries = ReadLngPack(pack);
+        ASSERT_EQ(entries.size(), 1u) << c.name;
+        EXPECT_EQ(entries[0].name, name) << c.name;
+    }
+}
+
 TEST(LngPack, UnsafeEntryNamesAreRefusedAndNothingIsWritten)
 {
     QTemporaryDir tmp;

@@ -41,6 +41,11 @@ TEST(Money, RoundingAndPlainText)
     EXPECT_EQ(Money::fromRaw(150).rounded(2).raw(), 200);
     EXPECT_EQ(Money::fromRaw(25000).toPlainString(QLatin1Char(',')), QStringLiteral("2,5"));
     EXPECT_EQ(Money::fromRaw(-3333).toPlainString(), QStringLiteral("-0.3333"));
+    // Below a tenth the leading zeros of the fraction stay.
+    EXPECT_EQ(Money::fromRaw(500).toPlainString(), QStringLiteral("0.05"));
+    EXPECT_EQ(Money::fromRaw(-500).toPlainString(), QStringLiteral("-0.05"));
+    EXPECT_EQ(Money::fromRaw(1).toPlainString(), QStringLiteral("0.0001"));
+    EXPECT_EQ(Money::fromRaw(10500).toPlainString(), QStringLiteral("1.05"));
     EXPECT_EQ(Money::fromUnits(14).toPlainString(), QStringLiteral("14"));
     EXPECT_EQ(Money::fromDouble(12.5).raw(), 125000);
 }

@@ -56,6 +56,13 @@ TEST(OptionManager, WorkstationValuesOverDefaultsAndSavedValuesReadBack)
     EXPECT_EQ(ws.GetOption(QStringLiteral("T_COUNT"))->AsString(), QStringLiteral("12"));
     EXPECT_EQ(ws.GetOption(QStringLiteral("T_COUNT"))->AsInteger(), 12);
     EXPECT_EQ(ws.GetOption(QStringLiteral("T_NULLED"))->AsString(), QStringLiteral("1"));
+    // A double goes to the database and back without losing a digit.
+    const double third = 0.1 + 0.2;
+    ws.GetOption(QStringLiteral("T_COUNT"))->setAsFloat(third);
+    ws.UpdateOptions();
+    ws.ReloadOptions();
+    EXPECT_EQ(ws.GetOption(QStringLiteral("T_COUNT"))->AsFloat(), third);
+    EXPECT_NE(ws.GetOption(QStringLiteral("T_COUNT"))->AsFloat(), 0.3);
     ws.LoadDefaultOptions();
     EXPECT_EQ(ws.GetOption(QStringLiteral("T_COUNT"))->AsInteger(), 5);
     ws.ClearOptionsValues();

@@ -9,6 +9,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/core/connection_settings.h"
+#include "tarvik/core/date_validation.h"
 #include "tarvik/core/ferror_message.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/font_wrapper.h"
@@ -24,6 +25,7 @@
 #include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -365,6 +367,27 @@ TEST_F(ProgramRun, TheLoginDialogIsCentredInFrontWithTheNameAndEnterGoesToThePas
     EXPECT_TRUE(script.done());
 }
 
+TEST_F(ProgramRun, ARefusedWorkstationIsToldAndDoesNotLogIn)
+{
+    // The cashier may work only at the demo workstation; this computer is another one.
+    sql(QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = 'SOMEWHERE-ELSE' where ID = 1"));
+    sql(QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = :H where ID = 2"), {machineIdentifier(0)});
+    UiScript script;
+    script.onModal<TMessageForm>([](TMessageForm* f) {
+        EXPECT_EQ(messageOf(f), fMain->dlg->GetMessage(QStringLiteral("wsaccden")));
+        EXPECT_NE(messageOf(f), QStringLiteral("wsaccden"));
+        EXPECT_EQ(fMain->CurrentUserID(), 0);
+        click(f, "OK");
+    });
+    script.onModal<TPasswordDlg>([](TPasswordDlg* d) {
+        EXPECT_EQ(fMain->CurrentUserID(), 0);
+        click(d, "Cancel");
+    });
+    EXPECT_EQ(run({QStringLiteral("-user=cashier"), QStringLiteral("-pass=") + demoPassword}), ExitLoginRefused);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS where USER_ID = 3")).value(0).toInt(), 0);
+}
+
 TEST_F(ProgramRun, AUserWithoutTheBackOfficeIsToldWhyBeforeTheLoginComesBack)
 {
     UiScript script;
@@ -394,6 +417,63 @@ TEST_F(ProgramRun, ANotNullViolationShowsTheFieldsWords)
     });
     EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
               ExitNormal);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(ProgramRun, StartUpAppliesPricesAndTheKeyboardLayoutAndOptionsAreWrittenThroughTheirProcedures)
+{
+    // A price whose date came while no one worked.
+    sql(QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, TYPE_PRICE_ID, DATE_FROM, PRICE, IS_CURRENT) values "
+                       "(1, 1, 1, dateadd(-1 day to current_timestamp), 10, 0)"));
+    // The X keyboard tool, as the program starts it.
+    QTemporaryDir bin;
+    const QString seen = bin.filePath(QStringLiteral("args"));
+    {
+        QFile tool(bin.filePath(QStringLiteral("setxkbmap")));
+        ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\necho \"$@\" > '" + seen.toUtf8() + ".part'; mv '" + seen.toUtf8() + ".part' '" +
+                   seen.toUtf8() + "'\n");
+        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + oldPath);
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        EXPECT_EQ(sql(QStringLiteral("select IS_CURRENT from DIC_PRICE_LIST_DT where ID = 1")).value(0).toInt(), 1);
+        for (int i = 0; i < 500 && !QFile::exists(seen); ++i)
+            QTest::qWait(10);
+        QFile args(seen);
+        ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+        EXPECT_EQ(args.readAll().trimmed(), QByteArray("-layout ua"));
+        EXPECT_FALSE(TfMain::LoadKeyboardLayout(QStringLiteral("us; rm -rf x")));
+        // Without "kelvo" no CRM action stays.
+        auto* crm = new QAction(m);
+        crm->setObjectName(QStringLiteral("acJOR_SLA"));
+        m->RemoveCrmMenuItems();
+        EXPECT_EQ(m->findChild<QAction*>(QStringLiteral("acJOR_SLA")), nullptr);
+        // The option data sets post through GLOBAL_OPTIONS_SET and USER_OPTIONS_SET.
+        m->qrGlobalOptions->edit();
+        m->qrGlobalOptions->setValue(QStringLiteral("CNT_ROUND_TO"), 5);
+        m->qrGlobalOptions->post();
+        m->qrUserOptions->edit();
+        m->qrUserOptions->setValue(QStringLiteral("SEARCH_ANY_ENTRY"), 1);
+        m->qrUserOptions->post();
+        m->trOptions->commit();
+        EXPECT_EQ(sql(QStringLiteral("select CNT_ROUND_TO from CFG_GLOBAL_OPTIONS where ID = 1")).value(0).toInt(), 5);
+        EXPECT_EQ(sql(QStringLiteral("select SEARCH_ANY_ENTRY from CFG_USER_OPTIONS where USER_ID = 1")).value(0).toInt(), 1);
+        // A date refused by a date editor is answered with its warning.
+        QString warned;
+        tarvik::test::onNextModal([&warned](QWidget* w) {
+            warned = messageOf(qobject_cast<TMessageForm*>(w));
+            w->close();
+        });
+        m->AppException(EDateValidationError("31.02.2026"));
+        EXPECT_EQ(warned, m->dlg->GetMessage(QStringLiteral("dateoutofbounds")));
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-kbd=ua"),
+                   QStringLiteral("-pass=") + demoPassword}),
+              ExitNormal);
+    qputenv("PATH", oldPath);
     EXPECT_TRUE(script.done());
 }
 

@@ -1,5 +1,13 @@
 #include "tarvik/controls/uCALC.h"
 
+#include "common/util/text.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/table_button.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -48,6 +56,84 @@ TEST(CalcForm, KeysAndButtonsBuildTheExpressionAndEqualsEvaluatesIt)
     QTest::keyClicks(&f, QStringLiteral("1/0"));
     EXPECT_FALSE(f.calculate());
     EXPECT_EQ(f.edNum->text(), QStringLiteral("1/0")); // the display keeps a failed expression
+}
+
+TEST(CalcForm, OneDecimalSeparatorInTheDisplayAndButtonsInWords)
+{
+    TfCALC f;
+    const QChar sep = GetDecimalSeparator();
+    QTest::keyClicks(&f, QStringLiteral("1,5+2.25"));
+    EXPECT_EQ(f.edNum->text(), QStringLiteral("1") + sep + QStringLiteral("5+2") + sep + QStringLiteral("25"));
+    EXPECT_EQ(f.findChild<QToolButton*>(QStringLiteral("btComma"))->text(), QString(sep));
+    click(f, "btIS");
+    EXPECT_EQ(f.edNum->text(), QStringLiteral("3") + sep + QStringLiteral("75"));
+    click(f, "btComma");
+    EXPECT_FALSE(f.edNum->text().contains(sep == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.')));
+    EXPECT_EQ(f.findChild<QToolButton*>(QStringLiteral("btCancel"))->text(),
+              TUDBDialogs::BuiltInMsg(QStringLiteral("SMsgDlgCancel")));
+}
+
+TEST(TableButton, ALongCaptionWrapsOntoSeveralLines)
+{
+    TTableButton b;
+    b.setCaption(QStringLiteral("Table 12 by the window"));
+    EXPECT_EQ(b.caption(), QStringLiteral("Table 12 by the window"));
+    b.resize(60, 80);
+    b.show();
+    QApplication::processEvents();
+    auto* label = b.findChild<QLabel*>(QStringLiteral("lCaption"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_GT(label->heightForWidth(label->width()), 2 * b.fontMetrics().height());
+    // A press on the caption is a press on the button.
+    int clicks = 0;
+    QObject::connect(&b, &QPushButton::clicked, [&] { ++clicks; });
+    QTest::mouseClick(&b, Qt::LeftButton, Qt::NoModifier, label->geometry().center());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(CalcForm, RecreatingTheFloatingCalculatorKeepsItsPlaceAndState)
+{
+    RecreateCalculatorWindow();  // none yet: nothing happens
+    int made = 0;
+    setCalculatorWindowFactory([&made] {
+        ++made;
+        auto* w = new QWidget;
+        (new QLineEdit(w))->setObjectName(QStringLiteral("edCalc"));
+        w->resize(200, 150);
+        return w;
+    });
+    RecreateCalculatorWindow();
+    EXPECT_EQ(made, 0);
+    ShowCalculatorWindow(10, 20);
+    ASSERT_EQ(made, 1);
+    QWidget* first = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->findChild<QLineEdit*>(QStringLiteral("edCalc")) && w->isVisible())
+            first = w;
+    ASSERT_NE(first, nullptr);
+    first->move(33, 44);
+    first->setProperty("BufCalc", 12.5);
+    first->setProperty("OpCalc", QStringLiteral("+"));
+    first->setProperty("DoCalc", true);
+    first->findChild<QLineEdit*>(QStringLiteral("edCalc"))->setText(QStringLiteral("7"));
+    const QPoint place = first->pos();
+    QPointer<QWidget> old(first);
+    RecreateCalculatorWindow();
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(old.isNull());
+    QWidget* second = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->findChild<QLineEdit*>(QStringLiteral("edCalc")) && w->isVisible())
+            second = w;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->pos(), place);
+    EXPECT_EQ(second->property("BufCalc").toDouble(), 12.5);
+    EXPECT_EQ(second->property("OpCalc").toString(), QStringLiteral("+"));
+    EXPECT_TRUE(second->property("DoCalc").toBool());
+    EXPECT_EQ(second->findChild<QLineEdit*>(QStringLiteral("edCalc"))->text(), QStringLiteral("7"));
+    delete second;
+    setCalculatorWindowFactory({});
 }
 
 TEST(CalcForm, EnterEvaluatesAndClosesWithOk)
