@@ -26,8 +26,9 @@ constexpr std::array<const char*, 10> EanR = {"1110010", "1100110", "1101100", "
 constexpr std::array<const char*, 10> EanParity = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG",
                                                    "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"};
 
-// The modules of an EAN-13 symbol ("1" a bar), empty for data that is not 12 or 13 digits.
-QString ean13Modules(QString digits)
+// The modules of an EAN-13 symbol ("1" a bar), empty for data that is not 12 or 13 digits;
+// twelve digits get their check digit appended.
+QString ean13Modules(QString& digits)
 {
     for (const QChar c : digits)
         if (!c.isDigit())
@@ -81,7 +82,7 @@ void drawText(QPainter& p, const PreparedObject& o, double k)
 
 void drawBarcode(QPainter& p, const PreparedObject& o, double k)
 {
-    const QString data = o.lines.value(0);
+    QString data = o.lines.value(0);
     const QString modules = o.barcodeType == QLatin1String("ean13") ? ean13Modules(data) : QString();
     if (modules.isEmpty()) {
         // Data the symbology cannot carry is shown as text, so nothing silently vanishes.

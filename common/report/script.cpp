@@ -285,6 +285,8 @@ private:
         }
         case ExprKind::Call:
             return call(e.name, evalArgs(e.args), e.pos);
+        case ExprKind::List:
+            return QVariant(evalArgs(e.args));
         case ExprKind::Unary: {
             const QVariant v = eval(*e.left);
             if (e.name == QLatin1String("-"))

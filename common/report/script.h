@@ -34,7 +34,8 @@ public:
 // ("begin ... end." or bare statements). Statements: ":=" assignments, if/then/else,
 // while/do, for/to/downto/do, repeat/until, begin/end, calls, exit. Expressions: the
 // arithmetic of script_value.h, comparisons, and/or/xor/not, calls, members "a.b",
-// indexes "a[i]", texts in single quotes ('' inside) and #nn characters. Names are
+// indexes "a[i]", arrays "[a, b]", texts in single quotes ('' inside) and #nn
+// characters. Names are
 // case-insensitive.
 class Script {
 public:

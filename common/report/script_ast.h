@@ -14,7 +14,7 @@ struct Pos {
     int column = 0;
 };
 
-enum class ExprKind { Literal, Name, Unary, Binary, Call, Member, Index };
+enum class ExprKind { Literal, Name, Unary, Binary, Call, Member, Index, List };
 
 struct Expr {
     ExprKind kind;
@@ -23,7 +23,7 @@ struct Expr {
     QString name;      // Name, Call (function), Member (member), Unary/Binary (operator)
     std::unique_ptr<Expr> left;   // Unary operand, Binary left, Member/Index base
     std::unique_ptr<Expr> right;  // Binary right, Index index
-    std::vector<std::unique_ptr<Expr>> args;  // Call, Member call
+    std::vector<std::unique_ptr<Expr>> args;  // Call, Member call, List items
     bool hasParens = false;  // Member written as a call
 };
 

@@ -605,6 +605,19 @@ private:
             expect(QStringLiteral(")"));
             return inner;
         }
+        if (accept(QStringLiteral("["))) {
+            // An array of values: [1, 'a', x].
+            e->kind = ExprKind::List;
+            if (!accept(QStringLiteral("]"))) {
+                for (;;) {
+                    e->args.push_back(expression());
+                    if (accept(QStringLiteral("]")))
+                        break;
+                    expect(QStringLiteral(","));
+                }
+            }
+            return e;
+        }
         if (t.type == Tok::Ident && !keywords().contains(t.text.toUpper())) {
             const QString name = next().text;
             const QString up = name.toUpper();

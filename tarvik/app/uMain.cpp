@@ -34,6 +34,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uTemplate.h"
 #include "tarvik/front/password_dlg.h"
+#include "tarvik/reports/report_hosts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -264,6 +265,7 @@ bool TfMain::FormCreate()
     // No loyalty thread yet; the application's exception boundary is AppException.
     Reconnect = false;
     ProgramFolder = QDir::currentPath();
+    InstallReportLayer(ProgramFolder);
     ExeFolder = QCoreApplication::applicationDirPath();
     DebugMode = CmdLineSwitchPresent(QStringLiteral("debug"), programArguments());
     KelvoMode = CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments());

@@ -5,6 +5,7 @@ namespace tarvik {
 namespace {
 // Set at start on the GUI thread, read afterwards.
 GoodsChoiceWindow g_goodsChoice;
+RecordPickWindow g_recordPick;
 CodeEntryWindow g_codeEntry;
 GoodsBatchesWindow g_batches;
 } // namespace
@@ -37,6 +38,16 @@ void setGoodsBatchesWindow(GoodsBatchesWindow window)
 const GoodsBatchesWindow& goodsBatchesWindow()
 {
     return g_batches;
+}
+
+void setRecordPickWindow(RecordPickWindow window)
+{
+    g_recordPick = std::move(window);
+}
+
+const RecordPickWindow& recordPickWindow()
+{
+    return g_recordPick;
 }
 
 } // namespace tarvik

@@ -53,4 +53,11 @@ using GoodsBatchesWindow = std::function<int(QWidget* owner, const TGoodsBatches
 void setGoodsBatchesWindow(GoodsBatchesWindow window);
 const GoodsBatchesWindow& goodsBatchesWindow();
 
+// Not built yet: the main window's pick of a catalogue or journal record of a table
+// (TfMain.GetRecord) or of a group of its tree (TfMain.GetNode, node true); the chosen id,
+// Null when cancelled or while no window is registered.
+using RecordPickWindow = std::function<QVariant(const QString& table, bool node)>;
+void setRecordPickWindow(RecordPickWindow window);
+const RecordPickWindow& recordPickWindow();
+
 } // namespace tarvik

@@ -72,6 +72,7 @@ TEST(ReportScript, ExpressionsEvaluate)
         {"Round(2.5) + Round(3.5)", QStringLiteral("6")},
         {"Null + 5", QStringLiteral("5")},
         {"$FF", QStringLiteral("255")},
+        {"Length([1, 'a', N]) + [5, 6][1]", QStringLiteral("9")},
         {"FormatDateTime('dd.mm.yyyy', StrToDate('05.03.2024'))", QStringLiteral("05.03.2024")},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,137 @@
+#include "tarvik/reports/report_hosts.h"
+
+#include "common/fbsql/error.h"
+#include "tarvik/controls/message_helpers.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/report_language.h"
+#include "tarvik/reports/report_functions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <memory>
+
+namespace tarvik {
+
+namespace {
+
+std::unique_ptr<report::DatabaseLink> g_link;
+fbsql::Connection* g_linkConnection = nullptr;
+ReportPreviewWindow g_preview;
+QString g_programFolder;
+QByteArray g_interfaceTexts;
+
+} // namespace
+
+report::DatabaseLink& MainReportLink()
+{
+    fbsql::Connection* db = mainConnection();
+    if (!db)
+        fbsql::raise(fbsql::Error::client(QStringLiteral("The main connection is not set")));
+    if (!g_link || g_linkConnection != db) {
+        g_link = std::make_unique<report::DatabaseLink>(*db);
+        g_linkConnection = db;
+    }
+    return *g_link;
+}
+
+MainDefaultTransaction::MainDefaultTransaction(fbsql::Transaction* tr)
+{
+    report::DatabaseLink& link = MainReportLink();
+    m_wasOwn = link.usesOwnTransaction();
+    m_previous = m_wasOwn ? nullptr : &link.defaultTransaction();
+    link.setDefaultTransaction(tr);
+}
+
+MainDefaultTransaction::~MainDefaultTransaction()
+{
+    if (g_link)
+        g_link->setDefaultTransaction(m_wasOwn ? nullptr : m_previous);
+}
+
+void PrepareMainReport(report::Report& rep)
+{
+    RegisterReportFunctions(rep);
+    rep.setFunctionHook(ReportFunctionHook());
+    rep.setDatabase(&MainReportLink());
+}
+
+void setReportPreviewWindow(ReportPreviewWindow window)
+{
+    g_preview = std::move(window);
+}
+
+bool PrintReportByName(const QString& name, const QString& params, fbsql::Transaction* tr)
+{
+    const auto body =
+        SqlSelectBlob(QStringLiteral("select BODY from REP_REPORTS where upper(NAME) = upper(:NAME)"), {name});
+    if (!body) {
+        ShowErrorMessage(QStringLiteral("repnotfnd"));
+        return false;
+    }
+    report::Report rep;
+    if (!rep.loadFromBytes(body->readAll())) {
+        ShowErrorMessage(QStringLiteral("emptyreport"));
+        return false;
+    }
+    rep.setFileName(name);
+    std::unique_ptr<MainDefaultTransaction> asDefault;
+    if (tr)
+        asDefault = std::make_unique<MainDefaultTransaction>(tr);
+    PrepareMainReport(rep);
+    rep.setVariable(QStringLiteral("params"), report::Report::quoted(params));
+    if (!g_preview) {
+        rep.prepare(true);
+        return true;
+    }
+    do {
+        rep.setVariableValue(QStringLiteral("show_again"), QVariant::fromValue<qint64>(0));
+        g_preview(rep);
+    } while (rep.numberVariable(QStringLiteral("show_again")) == 1);
+    return true;
+}
+
+void InstallReportLayer(const QString& programFolder)
+{
+    g_programFolder = programFolder;
+    setReportLanguageSink([](const QByteArray& texts) { g_interfaceTexts = texts; });
+}
+
+const QString& ReportProgramFolder()
+{
+    if (g_programFolder.isEmpty())
+        g_programFolder = QDir::currentPath();
+    return g_programFolder;
+}
+
+QByteArray ReportInterfaceTexts()
+{
+    return g_interfaceTexts;
+}
+
+bool ShowReportHelp(const QString& reportFileName)
+{
+    static QPointer<QTextBrowser> help;
+    const QDir folder(ReportProgramFolder());
+    const QString page = folder.filePath(QStringLiteral("HELP/Reports/") + reportFileName + QStringLiteral(".html"));
+    const QString error = folder.filePath(QStringLiteral("HELP/error.html"));
+    const bool found = QFileInfo::exists(page);
+    if (!found && !QFileInfo::exists(error))
+        return false;
+    if (!help) {
+        help = new QTextBrowser;
+        help->setObjectName(QStringLiteral("fHELP"));
+        help->setAttribute(Qt::WA_DeleteOnClose, false);
+        help->resize(800, 600);
+    }
+    help->setSource(QUrl::fromLocalFile(found ? page : error));
+    help->setWindowTitle(help->documentTitle().isEmpty() ? reportFileName : help->documentTitle());
+    help->show();
+    help->raise();
+    return found;
+}
+
+} // namespace tarvik

@@ -1,0 +1,58 @@
+#pragma once
+#include "common/fbsql/transaction.h"
+#include "common/report/report.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace tarvik {
+
+// The report link of the main connection (GUI thread). Its default transaction is the
+// main database's default transaction: report hosts point it at their work transaction
+// for a run; otherwise the link's own transaction stands in for the main window's.
+report::DatabaseLink& MainReportLink();
+
+// Makes a transaction the main database's default for a scope and puts the previous
+// one back afterwards.
+class MainDefaultTransaction {
+public:
+    explicit MainDefaultTransaction(fbsql::Transaction* tr);
+    ~MainDefaultTransaction();
+    MainDefaultTransaction(const MainDefaultTransaction&) = delete;
+    MainDefaultTransaction& operator=(const MainDefaultTransaction&) = delete;
+
+private:
+    fbsql::Transaction* m_previous;
+    bool m_wasOwn;
+};
+
+// A report made ready for the main connection: the program's functions registered,
+// their hook set and the main report link.
+void PrepareMainReport(report::Report& rep);
+
+// Not built yet: the report preview window, shown modally for a loaded report (it
+// prepares the report itself). Until one registers, PrintReportByName prepares the
+// report once and shows nothing.
+using ReportPreviewWindow = std::function<void(report::Report& rep)>;
+void setReportPreviewWindow(ReportPreviewWindow window);
+
+// The report of that name (ignoring case) with the variable params set to the text in
+// quotes, shown in the preview again while it sets show_again to 1. With a transaction
+// given, that is the main database's default transaction during the run. False, after
+// the message "repnotfnd", when there is no such report.
+bool PrintReportByName(const QString& name, const QString& params, fbsql::Transaction* tr = nullptr);
+
+// Start of the program: the program folder (help pages live under it) and the hand-over
+// of the report layer's interface texts of the user's language.
+void InstallReportLayer(const QString& programFolder);
+const QString& ReportProgramFolder();
+// The interface texts loaded last (LNG_FAST_REPORT), for the preview and designer.
+QByteArray ReportInterfaceTexts();
+
+// The help page of a report: HELP/Reports/<name>.html of the program folder in the one
+// help window; when it is missing HELP/error.html is shown and the result is false.
+bool ShowReportHelp(const QString& reportFileName);
+
+} // namespace tarvik

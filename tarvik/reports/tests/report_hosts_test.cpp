@@ -1,0 +1,138 @@
+#include "common/report/report.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/reports/report_functions.h"
+#include "tarvik/reports/report_hosts.h"
+#include "test/support/temp_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+
+namespace {
+
+class ReportHosts : public ::testing::Test {
+protected:
+    tarvik::test::TempDatabase db;
+    fbsql::Connection conn{db.embeddedParams()};
+    void SetUp() override
+    {
+        conn.open();
+        setMainConnection(&conn);
+        CurrentSession().setUserID(1);
+    }
+    void TearDown() override
+    {
+        setReportPreviewWindow(nullptr);
+        CurrentSession().setUserID(0);
+        setMainConnection(nullptr);
+    }
+    void storeReport(qint64 id, const QString& name, const QByteArray& body)
+    {
+        DBExecValue(conn, QStringLiteral("insert into REP_REPORTS (ID, NAME, BODY) values (:ID, :NAME, :BODY)"),
+                    {QVariant::fromValue<qint64>(id), name, body});
+    }
+};
+
+// A body that asks to be shown again until the user's counter has three marks, and
+// inserts a cheque row numbered by its parameters.
+const char* const AgainBody = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report name="again">
+ <variable name="params"/>
+ <variable name="show_again">0</variable>
+ <dataset name="ins"><sql>insert into JOR_CHECKS (ID, NUM) values (gen_id(GEN_JOR_CHECKS_ID, 1) + 1000, :NUM)</sql>
+  <param name="NUM">params</param></dataset>
+ <script>
+  SetVar('shown', GetVar('shown') + 'x');
+  if Length(GetVar('shown')) &lt; 3 then show_again := 1;
+ </script>
+ <page width="50" height="30"><band kind="title"><text width="30" height="5">[params]</text></band></page>
+</report>)";
+
+} // namespace
+
+TEST_F(ReportHosts, ReportByNameIsShownAgainWhileItAsksAndRunsInTheGivenTransaction)
+{
+    storeReport(1, QStringLiteral("Again Report"), AgainBody);
+    QStringList shown;
+    setReportPreviewWindow([&](report::Report& rep) {
+        ASSERT_TRUE(rep.prepare(true));
+        shown << rep.preparedPages()[0].objects[0].lines.value(0);
+    });
+    fbsql::Transaction work(conn, fbsql::TransactionSet::Write);
+    EXPECT_TRUE(PrintReportByName(QStringLiteral("again report"), QStringLiteral("O'Brien"), &work));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("O'Brien"), QStringLiteral("O'Brien"), QStringLiteral("O'Brien")}));
+    // The rows the body wrote are the caller's until it decides.
+    EXPECT_EQ(DBExecValue(conn, QStringLiteral("select count(*) from JOR_CHECKS where NUM = 'O''Brien'"), {}, &work).toInt(), 3);
+    work.rollback();
+    EXPECT_EQ(DBExecValue(conn, QStringLiteral("select count(*) from JOR_CHECKS where NUM = 'O''Brien'")).toInt(), 0);
+    EXPECT_TRUE(MainReportLink().usesOwnTransaction());
+
+    EXPECT_FALSE(PrintReportByName(QStringLiteral("no such report"), {}));
+    storeReport(2, QStringLiteral("Empty"), QByteArray());
+    EXPECT_FALSE(PrintReportByName(QStringLiteral("Empty"), {}));
+
+    // RunSubReport goes the same way from inside a script.
+    shown.clear();
+    DBExecValue(conn, QStringLiteral("delete from REP_PARAM_HISTORY"));
+    QVariant r;
+    ASSERT_TRUE(CallReportFunction(QStringLiteral("RunSubReport"), {QStringLiteral("AGAIN REPORT"), QStringLiteral("7")}, r));
+    EXPECT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.value(0), QStringLiteral("7"));
+}
+
+TEST_F(ReportHosts, TheReportProcedureGivesTheLocalName)
+{
+    storeReport(5, QStringLiteral("Cheque"), "<report/>");
+    DBExecValue(conn, QStringLiteral("insert into LNG_REPORTS (REP_NAME, LNG_ID, REP_LOCAL_NAME, IS_TRANSLATED) "
+                                     "values ('CHEQUE', 1, 'Чек', 1)"));
+    TParams row;
+    ASSERT_EQ(DBSelectRow(conn, QStringLiteral("select ID, REP_NAME, REP_BODY from GET_REPORT(null, null, 5)"), {}, row),
+              1);
+    EXPECT_EQ(row[1].toString(), QStringLiteral("Чек"));
+    EXPECT_EQ(row[2].toByteArray(), QByteArray("<report/>"));
+    DBExecValue(conn, QStringLiteral("update CFG_GLOBAL_OPTIONS set REP_LANGUAGE = 2 where ID = 1"));
+    ASSERT_EQ(DBSelectRow(conn, QStringLiteral("select ID, REP_NAME from GET_REPORT(1, 1, 5)"), {}, row), 1);
+    EXPECT_EQ(row[1].toString(), QStringLiteral("Cheque"));  // no English name
+    EXPECT_EQ(DBSelectRow(conn, QStringLiteral("select ID from GET_REPORT(null, null, 6)"), {}, row), 0);
+}
+
+TEST_F(ReportHosts, HelpPagesComeFromTheProgramFolder)
+{
+    QTemporaryDir dir;
+    InstallReportLayer(dir.path());
+    EXPECT_EQ(ReportProgramFolder(), dir.path());
+    EXPECT_FALSE(ShowReportHelp(QStringLiteral("Cheque")));  // neither page exists
+    QDir(dir.path()).mkpath(QStringLiteral("HELP/Reports"));
+    QFile err(dir.filePath(QStringLiteral("HELP/error.html")));
+    ASSERT_TRUE(err.open(QIODevice::WriteOnly));
+    err.write("<html><title>No help</title><body>No help</body></html>");
+    err.close();
+    EXPECT_FALSE(ShowReportHelp(QStringLiteral("Cheque")));
+    QFile page(dir.filePath(QStringLiteral("HELP/Reports/Cheque.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><title>Cheque help</title><body>How to read the cheque</body></html>");
+    page.close();
+    EXPECT_TRUE(ShowReportHelp(QStringLiteral("Cheque")));
+    QTextBrowser* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("fHELP"))
+            help = qobject_cast<QTextBrowser*>(w);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Cheque help"));
+    EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("How to read the cheque")));
+
+    report::Report rep;
+    rep.setFileName(QStringLiteral("Cheque"));
+    RegisterReportFunctions(rep);
+    QVariant r;
+    ASSERT_TRUE(CallReportFunction(QStringLiteral("getHelp"), {}, r));
+    EXPECT_TRUE(r.toBool());
+}
