@@ -1,6 +1,7 @@
 // The dispatcher on a real database with FP81 devices on pseudo-terminals: receipts per
 // (centre, device), the refusals, partial failures, returns and the day close.
 #include "tarvik/fiscal/Fiscal.h"
+#include "tarvik/fiscal/cheque_pays.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 
@@ -246,4 +247,32 @@ TEST_F(FiscalPrint, ServicesReportTheirFailureWithTheirKeyAndTheDriversText)
     bool applied = true;
     EXPECT_TRUE(FiscalOpenShift(applied, 11));
     EXPECT_FALSE(applied);
+}
+
+TEST_F(FiscalPrint, PaySumsAndPostingFollowTheJournalsAndTheCentre)
+{
+    const QStringList kinds = {QStringLiteral("CASH"), QStringLiteral("CARD"), QStringLiteral("BANK"),
+                               QStringLiteral("BONUS"), QStringLiteral("CERTIFICATES")};
+    for (int i = 0; i < kinds.size(); ++i) {
+        addPay(kinds[i], 101, kCheque, units(i + 1));
+        addPay(kinds[i], 102, kCheque, units(10 * (i + 1)));
+    }
+    const ChequePaidSums all = GetChequePaidSums(kCheque, QVariant(), false);
+    EXPECT_EQ(all.cash, units(11));
+    EXPECT_EQ(all.certificates, units(55));
+    const ChequePaidSums one = GetChequePaidSums(kCheque, id(101), false);
+    EXPECT_EQ(one.card, units(2));
+    EXPECT_EQ(one.bank, units(3));
+    EXPECT_EQ(one.bonus, units(4));
+    EXPECT_EQ(GetChequePaidSums(kCheque, id(101), true).cash, Money());
+
+    RegisterChequePays(id(101), kCheque);
+    for (const QString& k : kinds) {
+        const QString posted =
+            QStringLiteral("select list(CENTER_RESPONSIBLE_ID) from JOR_") + k + QStringLiteral(" where DOC_STATE = 1");
+        EXPECT_EQ(SqlExecValue(posted).toString(), QStringLiteral("101")) << k.toStdString();
+    }
+    RegisterChequePays(QVariant(), kCheque);
+    EXPECT_EQ(value("select count(*) from JOR_CERTIFICATES where DOC_STATE = 0").toInt(), 0);
+    EXPECT_DOUBLE_EQ(GetFrontPaySum(1, true, nullptr, kCheque), 22);
 }

@@ -124,6 +124,26 @@ TEST_F(Fp81Cheque, NotesNameTheChequeAndItsComment)
     EXPECT_EQ(r[3], "comment;0;1;0;0;1;1;---------------;");
 }
 
+TEST_F(Fp81Cheque, ABonusClientReadsWhatThePaymentAccrues)
+{
+    addLine(401, kCheque, 301, 1, units(30), 201);
+    option(QStringLiteral("FISCAL_PRINT_NOTE"), 1);
+    exec("insert into DIC_CLIENT (ID, CODE_NAME) values (55, 'Petrenko Olena')");
+    exec("update JOR_CHECKS set CLIENT_ID = 55 where ID = :ID", {id(kCheque)});
+    exec("update CFG_GLOBAL_OPTIONS set BONUS_AUTO_CALC = 1, BONUS_PERCENT = 10, DEF_CLIENT = null");
+    addPay(QStringLiteral("CASH"), 101, kCheque, units(30));
+    auto q = fiscalLines();
+    Money change;
+    EXPECT_TRUE(MiniFP81PrintCheck(ftMiniFP81, *q, QString(), 0, 30, 0, 0, 0, kCheque, 0, 21, nullptr, change, false));
+    const auto r = receipt();
+    const auto from = std::find(r.begin(), r.end(), "comment;0;1;0;0;1;1;---------------;");
+    ASSERT_NE(from, r.end());
+    EXPECT_EQ(
+        std::vector<std::string>(from + 1, from + 7),
+        lines({"comment;0;1;0;0;1;1;Petrenko Olena;", "comment;0;1;0;0;1;1;bonusresived;", "comment;0;1;0;0;1;1;3;",
+               "comment;0;1;0;0;1;1;bonussaldo;", "comment;0;1;0;0;1;1;3;", "comment;0;1;0;0;1;1;---------------;"}));
+}
+
 TEST_F(Fp81Cheque, ReturnsCutLongNamesAndSkipChequesWithoutFiscalLines)
 {
     addLine(402, kCheque, 302, 1, units(5), 202);
