@@ -188,9 +188,11 @@ void Fp81Emulator::serveFd(int fd)
             if (die) {
                 // Switched off: the line goes away without an answer.
                 if (m_link == Link::Pty) {
-                    ::close(m_slaveKeep);
+                    // The slave stays held until the emulator goes, so that no other
+                    // pseudo-terminal takes its number while a program may still
+                    // open the old path.
                     ::close(m_master);
-                    m_slaveKeep = m_master = -1;
+                    m_master = -1;
                 } else {
                     ::shutdown(fd, SHUT_RDWR);
                     ::close(m_listen);
