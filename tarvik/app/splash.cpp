@@ -1,6 +1,7 @@
 #include "tarvik/app/splash.h"
 
 #include "tarvik/app/version.h"
+#include "tarvik/core/picture_helpers.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ TSplash::TSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frame
 {
     setObjectName(QStringLiteral("Splash"));
     setFixedSize(605, 340);
+    m_picture = LoadJPEGResource(QStringLiteral("splash"));
     QFont f(QStringLiteral("Sans Serif"));
     f.setPointSize(8);
     QPalette pal;
@@ -45,23 +47,9 @@ void TSplash::SetStatus(const QString& text)
 
 void TSplash::paintEvent(QPaintEvent*)
 {
-    // The picture: a dark band with the product name, drawn to the window's size.
+    // The picture of the program's resource "splash", stretched to the window.
     QPainter p(this);
-    QLinearGradient g(0, 0, width(), height());
-    g.setColorAt(0, QColor(0x1d, 0x3b, 0x57));
-    g.setColorAt(1, QColor(0x0b, 0x16, 0x22));
-    p.fillRect(rect(), g);
-    p.setPen(QColor(0xe8, 0xb0, 0x4a));
-    QFont title(QStringLiteral("Sans Serif"));
-    title.setPixelSize(72);
-    title.setBold(true);
-    p.setFont(title);
-    p.drawText(QRect(0, 60, width(), 120), Qt::AlignCenter, QStringLiteral("Tarvik"));
-    p.setPen(Qt::white);
-    QFont sub(QStringLiteral("Sans Serif"));
-    sub.setPixelSize(16);
-    p.setFont(sub);
-    p.drawText(QRect(0, 170, width(), 30), Qt::AlignCenter, QStringLiteral("Point of sale and back office"));
+    DrawBitmapStretched(p, 0, 0, width(), height(), *m_picture);
 }
 
 }  // namespace tarvik

@@ -1,5 +1,8 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
+
+#include <memory>
 
 class QLabel;
 
@@ -19,6 +22,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::unique_ptr<QImage> m_picture;
 };
 
 }  // namespace tarvik

@@ -99,6 +99,17 @@ void execute(fbsql::Connection& db, fbsql::Transaction& tr, const QString& sql, 
     st.execute();
 }
 
+// The current record of an open data set by upper-case field name; empty without rows.
+QVariantMap currentRow(dataset::Query& q)
+{
+    QVariantMap row;
+    if (q.isEmpty())
+        return row;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        row.insert(q.fieldDef(i).name.toUpper(), q.value(q.fieldDef(i).name));
+    return row;
+}
+
 std::int64_t asId(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toLongLong() : 0; }
 
 const QString lostConnectionText = QStringLiteral("Unable to complete network request to host");
@@ -726,24 +737,16 @@ void TfMain::bindFrameSources()
     src.FrontLngID = FrontLngID;
     src.workFolder = ProgramFolder;
     src.globalOptions = [this] {
-        QVariantMap row;
         if (!DB.isOpen())
-            return row;
+            return QVariantMap();
         if (!qrGlobalOptions->isActive())
             openGlobalOptions();
-        if (!qrGlobalOptions->isEmpty())
-            for (int i = 0; i < qrGlobalOptions->fieldCount(); ++i)
-                row.insert(qrGlobalOptions->fieldDef(i).name.toUpper(),
-                           qrGlobalOptions->value(qrGlobalOptions->fieldDef(i).name));
-        return row;
+        return currentRow(*qrGlobalOptions);
     };
     src.userOptions = [this]() -> std::optional<QVariantMap> {
         if (!qrUserOptions->isActive() || qrUserOptions->isEmpty())
             return std::nullopt;
-        QVariantMap row;
-        for (int i = 0; i < qrUserOptions->fieldCount(); ++i)
-            row.insert(qrUserOptions->fieldDef(i).name.toUpper(), qrUserOptions->value(qrUserOptions->fieldDef(i).name));
-        return row;
+        return currentRow(*qrUserOptions);
     };
 }
 

@@ -1,5 +1,7 @@
 #include "tarvik/core/picture_helpers.h"
 
+#include <QFile>
+
 #include "tarvik/core/component_stream.h"
 
 #include <QBuffer>
@@ -103,6 +105,17 @@ QRect FitPictureToPage(int w, int h, int pw, int ph, int percent)
     }
     const auto scaled = [percent](long long v) { return static_cast<int>(std::llround(v * percent / 100.0)); };
     return QRect(0, 0, scaled(outW), scaled(outH));
+}
+
+std::unique_ptr<QImage> LoadJPEGResource(const QString& resourceName)
+{
+    QFile resource(QStringLiteral(":/images/") + resourceName + QStringLiteral(".jpg"));
+    if (resourceName.contains(QLatin1Char('/')) || !resource.open(QIODevice::ReadOnly))
+        throw PictureError("resource " + resourceName.toStdString() + " not found");
+    auto image = std::make_unique<QImage>();
+    if (!image->loadFromData(resource.readAll(), "JPG"))
+        throw PictureError("resource " + resourceName.toStdString() + " is no JPEG picture");
+    return image;
 }
 
 } // namespace tarvik

@@ -2,6 +2,10 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
 
 class QPainter;
 
@@ -25,6 +29,10 @@ class PictureError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A new JPEG picture from the program's resource of that name (":/images/NAME.jpg"); the
+// start-up splash uses "splash". A missing or unreadable resource raises PictureError.
+std::unique_ptr<QImage> LoadJPEGResource(const QString& resourceName);
 
 // Draws the whole image stretched into the box.
 void DrawBitmapStretched(QPainter& painter, int left, int top, int width, int height, const QImage& image);

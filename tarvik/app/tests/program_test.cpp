@@ -14,6 +14,7 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/machine_id.h"
+#include "tarvik/core/picture_helpers.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/scope_options.h"
 #include "tarvik/core/session.h"
@@ -47,6 +48,25 @@ using tarvik::test::UiScript;
 namespace {
 
 const QString demoPassword = QStringLiteral(TARVIK_TEST_DEMO_PASSWORD);
+
+// A program of the system's in place of the real one, first on the PATH while it lives:
+// it writes what the shell command gives into `output` once it is done.
+struct FakeTool {
+    FakeTool(const QString& name, const char* command)
+    {
+        output = bin.filePath(QStringLiteral("output"));
+        QFile f(bin.filePath(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("#!/bin/sh\n" + QByteArray(command) + " > '" + output.toUtf8() + ".part'; mv '" + output.toUtf8() +
+                    ".part' '" + output.toUtf8() + "'\n");
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", bin.path().toUtf8() + ':' + oldPath);
+    }
+    ~FakeTool() { qputenv("PATH", oldPath); }
+    QTemporaryDir bin;
+    QString output;
+    const QByteArray oldPath = qgetenv("PATH");
+};
 
 class ProgramRun : public ::testing::Test {
 protected:
@@ -212,17 +232,8 @@ TEST_F(ProgramRun, LastUserValueAndThePasswordFromTheEnvironment)
     stored.WFont.setPixelSize(15);
     sql(QStringLiteral("insert into SEC_WS_FONTS (WS_ID, FONT_BACK_INTERFACE) values (1, :F)"), {stored.toBlob()});
     // A sound player in place of the system's: it keeps the environment it was given.
-    QTemporaryDir bin;
-    const QString seen = bin.filePath(QStringLiteral("environ"));
-    {
-        QFile player(bin.filePath(QStringLiteral("aplay")));
-        ASSERT_TRUE(player.open(QIODevice::WriteOnly));
-        player.write("#!/bin/sh\ntr '\\000' '\\n' < /proc/$$/environ > '" + seen.toUtf8() + ".part'; mv '" +
-                     seen.toUtf8() + ".part' '" + seen.toUtf8() + "'\n");
-        player.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", bin.path().toUtf8() + ':' + oldPath);
+    FakeTool player(QStringLiteral("aplay"), "tr '\\000' '\\n' < /proc/$$/environ");
+    const QString seen = player.output;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         EXPECT_EQ(m->sbText(1), QStringLiteral("admin"));
@@ -239,7 +250,6 @@ TEST_F(ProgramRun, LastUserValueAndThePasswordFromTheEnvironment)
         EXPECT_FALSE(vars.contains(demoPassword.toUtf8()));
     });
     EXPECT_EQ(run({QStringLiteral("-debug"), QStringLiteral("-user=nobody"), QStringLiteral("-user=admin")}), ExitNormal);
-    qputenv("PATH", oldPath);
     EXPECT_TRUE(script.done());
 }
 
@@ -426,17 +436,8 @@ TEST_F(ProgramRun, StartUpAppliesPricesAndTheKeyboardLayoutAndOptionsAreWrittenT
     sql(QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, TYPE_PRICE_ID, DATE_FROM, PRICE, IS_CURRENT) values "
                        "(1, 1, 1, dateadd(-1 day to current_timestamp), 10, 0)"));
     // The X keyboard tool, as the program starts it.
-    QTemporaryDir bin;
-    const QString seen = bin.filePath(QStringLiteral("args"));
-    {
-        QFile tool(bin.filePath(QStringLiteral("setxkbmap")));
-        ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
-        tool.write("#!/bin/sh\necho \"$@\" > '" + seen.toUtf8() + ".part'; mv '" + seen.toUtf8() + ".part' '" +
-                   seen.toUtf8() + "'\n");
-        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", bin.path().toUtf8() + ':' + oldPath);
+    FakeTool tool(QStringLiteral("setxkbmap"), "echo \"$@\"");
+    const QString seen = tool.output;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         EXPECT_EQ(sql(QStringLiteral("select IS_CURRENT from DIC_PRICE_LIST_DT where ID = 1")).value(0).toInt(), 1);
@@ -473,7 +474,6 @@ TEST_F(ProgramRun, StartUpAppliesPricesAndTheKeyboardLayoutAndOptionsAreWrittenT
     EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-kbd=ua"),
                    QStringLiteral("-pass=") + demoPassword}),
               ExitNormal);
-    qputenv("PATH", oldPath);
     EXPECT_TRUE(script.done());
 }
 
@@ -550,6 +550,12 @@ TEST_F(ProgramRun, SplashShowsEveryLoadingStep)
                                      QStringLiteral("Loading User Exports..."), QStringLiteral("Loading User Imports..."),
                                      QString()}));
     EXPECT_EQ(splash.lVer->text(), QStringLiteral("v. 3.0.463.0"));
+    // The picture is the program's JPEG resource "splash"; a missing one raises.
+    const auto picture = LoadJPEGResource(QStringLiteral("splash"));
+    ASSERT_FALSE(picture->isNull());
+    EXPECT_EQ(picture->size(), QSize(605, 340));
+    EXPECT_EQ(splash.grab().toImage().pixelColor(300, 10).name(), picture->pixelColor(300, 10).name());
+    EXPECT_THROW(LoadJPEGResource(QStringLiteral("no-such-picture")), PictureError);
     // Loaded through the low-privilege account of the settings file.
     EXPECT_NE(FireData().GetDataMessage(1, QStringLiteral("connectedto")).toString(), QStringLiteral("connectedto"));
 }
