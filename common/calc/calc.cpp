@@ -2,6 +2,9 @@
 
 #include <QLocale>
 
+#include <cstdint>
+#include <limits>
+
 namespace tarvik {
 
 namespace {
@@ -14,13 +17,25 @@ bool isDelimiter(QChar c)
            c == QLatin1Char('(') || c == QLatin1Char(')');
 }
 
+// A fixed-point value in units of 10^-places.
+struct Fixed {
+    std::int64_t raw = 0;
+};
+
+std::int64_t checked(Int128 v)
+{
+    if (v > std::numeric_limits<std::int64_t>::max() || v < std::numeric_limits<std::int64_t>::min())
+        throw ArithmeticError("fixed-point overflow");
+    return static_cast<std::int64_t>(v);
+}
+
 // Reads a decimal number exactly: digits, one separator, an optional exponent, blanks only
-// around it. The value is rounded to ten-thousandths, ties to even.
-Money parseNumber(const QString& token, QChar separator)
+// around it. The value is rounded to `places` decimals, ties to even.
+Fixed parseNumber(const QString& token, QChar separator, int places)
 {
     const QString t = token.trimmed();
     if (t.isEmpty())
-        return Money();
+        return Fixed();
     Int128 mantissa = 0;
     int fractionDigits = 0;
     bool seenSeparator = false;
@@ -64,38 +79,43 @@ Money parseNumber(const QString& token, QChar separator)
     if (i != n)
         throw CalcConversionError(QStringLiteral("'%1' is not a valid number").arg(token).toStdString());
     if (mantissa == 0)
-        return Money();
-    // value = mantissa * 10^(exponent - fractionDigits); scaled by 10^4.
-    int shift = exponent - fractionDigits + 4;
+        return Fixed();
+    // value = mantissa * 10^(exponent - fractionDigits); scaled by 10^places.
+    int shift = exponent - fractionDigits + places;
     if (shift >= 0) {
         for (; shift > 0; --shift) {
             mantissa *= 10;
             if (mantissa > (Int128(1) << 64))
                 throw ArithmeticError("fixed-point overflow");
         }
-        return Money::fromRaw(divRoundHalfEven(mantissa, 1));
+        return Fixed{divRoundHalfEven(mantissa, 1)};
     }
     Int128 den = 1;
     for (; shift < 0 && den < (Int128(1) << 110); ++shift)
         den *= 10;
     if (shift < 0)
-        return Money(); // far below one ten-thousandth
-    return Money::fromRaw(divRoundHalfEven(mantissa, den));
+        return Fixed(); // far below the last place
+    return Fixed{divRoundHalfEven(mantissa, den)};
 }
 
 // Recursive descent over the text; one instance per evaluation, so evaluation is re-entrant.
 class Evaluator {
 public:
-    Evaluator(QString text, QChar separator) : m_text(std::move(text)), m_separator(separator) { next(); }
-
-    Money expression()
+    Evaluator(QString text, QChar separator, int places) : m_text(std::move(text)), m_separator(separator), m_places(places)
     {
-        Money left = term();
+        for (int i = 0; i < places; ++i)
+            m_scale *= 10;
+        next();
+    }
+
+    Fixed expression()
+    {
+        Fixed left = term();
         while (isDelim('+') || isDelim('-')) {
             const bool plus = isDelim('+');
             next();
-            const Money right = term();
-            left = plus ? left + right : left - right;
+            const Fixed right = term();
+            left.raw = checked(plus ? Int128(left.raw) + right.raw : Int128(left.raw) - right.raw);
         }
         return left;
     }
@@ -103,40 +123,41 @@ public:
 private:
     bool isDelim(char c) const { return m_kind == TokenKind::Delimiter && m_token == QLatin1Char(c); }
 
-    Money term()
+    Fixed term()
     {
-        Money left = factor();
+        Fixed left = factor();
         while (isDelim('*') || isDelim('/')) {
             const bool mul = isDelim('*');
             next();
-            const Money right = factor();
-            left = mul ? left * right : left / right;
+            const Fixed right = factor();
+            left.raw = mul ? divRoundHalfEven(Int128(left.raw) * right.raw, m_scale)
+                           : divRoundHalfEven(Int128(left.raw) * m_scale, right.raw);
         }
         return left;
     }
 
-    Money factor()
+    Fixed factor()
     {
         bool negate = false;
         if (isDelim('+') || isDelim('-')) {
             negate = isDelim('-');
             next();
         }
-        const Money value = primary();
-        return negate ? -value : value;
+        const Fixed value = primary();
+        return negate ? Fixed{checked(-Int128(value.raw))} : value;
     }
 
-    Money primary()
+    Fixed primary()
     {
         if (isDelim('(')) {
             next();
-            const Money value = expression();
+            const Fixed value = expression();
             next(); // the closing parenthesis, or whatever stands in its place
             return value;
         }
         // The end of the text and an unknown token read as an empty number (0); a stray
         // operator is a malformed number.
-        const Money value = parseNumber(m_token, m_separator);
+        const Fixed value = parseNumber(m_token, m_separator, m_places);
         if (m_kind != TokenKind::End && m_kind != TokenKind::Other)
             next();
         return value;
@@ -174,6 +195,8 @@ private:
 
     QString m_text;
     QChar m_separator;
+    int m_places;
+    Int128 m_scale = 1;
     int m_pos = 0;
     QString m_token;
     TokenKind m_kind = TokenKind::End;
@@ -181,15 +204,22 @@ private:
 
 } // namespace
 
-Money CalcExpression(const QString& text, QChar decimalSeparator)
+std::int64_t CalcExpressionScaled(const QString& text, int places, QChar decimalSeparator)
 {
+    if (places < 0 || places > 9)
+        throw ArithmeticError("unsupported number of decimal places");
     QString normalised = text;
     if (decimalSeparator == QLatin1Char(','))
         normalised.replace(QLatin1Char('.'), QLatin1Char(','));
     else if (decimalSeparator == QLatin1Char('.'))
         normalised.replace(QLatin1Char(','), QLatin1Char('.'));
-    Evaluator evaluator(normalised, decimalSeparator);
-    return evaluator.expression();
+    Evaluator evaluator(normalised, decimalSeparator, places);
+    return evaluator.expression().raw;
+}
+
+Money CalcExpression(const QString& text, QChar decimalSeparator)
+{
+    return Money::fromRaw(CalcExpressionScaled(text, 4, decimalSeparator));
 }
 
 Money CalcExpression(const QString& text)

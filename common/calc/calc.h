@@ -22,5 +22,8 @@ public:
 Money CalcExpression(const QString& text, QChar decimalSeparator);
 // The same with the workstation's decimal separator.
 Money CalcExpression(const QString& text);
+// The same evaluation in fixed point of `places` decimals (0 to 9; quantities use 6),
+// each step rounded to them: the result in units of 10^-places.
+std::int64_t CalcExpressionScaled(const QString& text, int places, QChar decimalSeparator);
 
 } // namespace tarvik

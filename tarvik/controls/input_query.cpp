@@ -40,19 +40,27 @@ QString cancelCaption()
     return caption.isEmpty() ? QStringLiteral("Cancel") : caption;
 }
 
-QString formatNumber(const Money& value, int decimals)
+// The expression's value written with exactly the caller's decimals: evaluated in at
+// least four places (six for quantities) and rounded to the decimals asked.
+QString evaluateToText(const QString& expression, int decimals)
 {
-    const int places = std::clamp(decimals, 0, 4);
-    const Money rounded = value.rounded(places);
-    QString text = rounded.toPlainString(GetDecimalSeparator());
+    const int places = std::clamp(decimals, 0, 9);
+    const int evaluated = std::max(places, 4);
+    const QChar sep = GetDecimalSeparator();
+    std::int64_t raw = CalcExpressionScaled(expression, evaluated, sep);
+    Int128 step = 1;
+    for (int i = places; i < evaluated; ++i)
+        step *= 10;
+    raw = divRoundHalfEven(raw, step);
+    const bool negative = raw < 0;
+    const Int128 magnitude = negative ? -static_cast<Int128>(raw) : static_cast<Int128>(raw);
+    QString digits = QString::number(static_cast<qulonglong>(magnitude));
     if (places > 0) {
-        const QChar sep = GetDecimalSeparator();
-        if (!text.contains(sep))
-            text += sep;
-        const qsizetype have = text.size() - text.indexOf(sep) - 1;
-        text += QString(places - have, QLatin1Char('0'));
+        if (digits.size() <= places)
+            digits = QString(places - digits.size() + 1, QLatin1Char('0')) + digits;
+        digits.insert(digits.size() - places, sep);
     }
-    return text;
+    return negative && raw != 0 ? QLatin1Char('-') + digits : digits;
 }
 
 } // namespace
@@ -63,7 +71,7 @@ bool InputQueryEx(const QString& caption, const QString& prompt, QString& value,
     if (!textMode) {
         if (!IsNumberVariant(QString(value).replace(GetDecimalSeparator(), QLatin1Char('.'))))
             throw ConversionError(QStringLiteral("'%1' is not a valid number").arg(value).toStdString());
-        start = formatNumber(CalcExpression(value), decimals);
+        start = evaluateToText(value, decimals);
     }
     QDialog form(QApplication::activeWindow());
     form.setObjectName(QStringLiteral("InputQueryEx"));
@@ -98,7 +106,7 @@ bool InputQueryEx(const QString& caption, const QString& prompt, QString& value,
             return;
         }
         try {
-            result = formatNumber(CalcExpression(edit->text()), decimals);
+            result = evaluateToText(edit->text(), decimals);
             form.accept();
         } catch (const std::exception& e) {
             if (TUDBDialogs* dlg = MainDialogs())

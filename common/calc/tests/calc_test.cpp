@@ -6,6 +6,17 @@ using tarvik::ArithmeticError;
 using tarvik::CalcConversionError;
 using tarvik::CalcExpression;
 
+TEST(CalcExpressionScaled, EveryStepIsRoundedToTheAskedPlaces)
+{
+    const QChar point = QLatin1Char('.');
+    EXPECT_EQ(tarvik::CalcExpressionScaled(QStringLiteral("1/3"), 6, point), 333333);
+    EXPECT_EQ(tarvik::CalcExpressionScaled(QStringLiteral("1/3*3"), 6, point), 999999);
+    EXPECT_EQ(tarvik::CalcExpressionScaled(QStringLiteral("0,0000005+0.0000015"), 6, point), 2);  // ties to even
+    EXPECT_EQ(tarvik::CalcExpressionScaled(QStringLiteral("1/3"), 4, point), CalcExpression(QStringLiteral("1/3"), point).raw());
+    EXPECT_THROW(tarvik::CalcExpressionScaled(QStringLiteral("1/0"), 6, point), ArithmeticError);
+    EXPECT_THROW(tarvik::CalcExpressionScaled(QStringLiteral("9999999999999*1000000"), 6, point), ArithmeticError);
+}
+
 TEST(CalcExpression, EvaluatesInTenThousandthsWithTiesToEven)
 {
     struct Case {

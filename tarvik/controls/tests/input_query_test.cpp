@@ -57,6 +57,20 @@ TEST(InputQueryEx, CalculatorModeTakesExpressionsAndWritesTheDecimals)
     EXPECT_EQ(value, QStringLiteral("2") + sep + QStringLiteral("33"));
     value = QStringLiteral("abc");
     EXPECT_THROW(InputQueryEx(QStringLiteral("Sum"), QStringLiteral("Amount"), value, 2, false), ConversionError);
+    // Quantities keep their six decimals: nothing is cut to the four of money.
+    struct Case {
+        const char* typed;
+        int decimals;
+        const char* expected;  // with "." for the separator
+    };
+    const Case cases[] = {{"1/3", 6, "0.333333"}, {"0.000001*3", 6, "0.000003"}, {"2.5", 6, "2.500000"},
+                          {"-1/8", 6, "-0.125000"}, {"1/3", 4, "0.3333"}, {"0.125", 2, "0.12"}, {"7/2", 0, "4"}};
+    for (const Case& c : cases) {
+        value = QStringLiteral("0");
+        answer(QString::fromLatin1(c.typed).replace(QLatin1Char('.'), sep), "btOk");
+        EXPECT_TRUE(InputQueryEx(QStringLiteral("Count"), QStringLiteral("Quantity"), value, c.decimals, false));
+        EXPECT_EQ(value, QString::fromLatin1(c.expected).replace(QLatin1Char('.'), sep)) << c.typed;
+    }
 }
 
 TEST(InputQueryEx, AverageCharacterSizeOfTheFont)
