@@ -55,6 +55,17 @@ bool pollFor(int fd, short events, std::optional<std::chrono::milliseconds> time
 
 } // namespace
 
+namespace {
+
+// A frame may take the time-out plus one second for every 64 KiB: a slow line still carries
+// a large batch, while a peer that trickles bytes cannot hold a frame open for ever.
+std::chrono::milliseconds transferAllowance(std::uint64_t bytes)
+{
+    return std::chrono::milliseconds(bytes * 1000 / (64 * 1024));
+}
+
+} // namespace
+
 bool FrameBudget::reserve(std::int64_t bytes)
 {
     std::int64_t used = m_used.load();
@@ -170,13 +181,21 @@ bool FrameSocket::waitForInput(std::chrono::milliseconds wait)
 }
 
 void FrameSocket::readExact(char* out, std::size_t n, std::optional<std::chrono::milliseconds> timeout,
-                            const StopTest& stop, bool inFrame)
+                            const StopTest& stop, bool inFrame, std::optional<Clock::time_point> until)
 {
     std::size_t done = 0;
     while (done < n) {
         if (m_fd < 0)
             fail(QStringLiteral("Connection closed"));
-        if (!pollFor(m_fd, POLLIN, timeout, stop))
+        std::optional<std::chrono::milliseconds> wait = timeout;
+        if (until) {
+            const auto now = Clock::now();
+            if (now >= *until)
+                fail(QStringLiteral("Read timed out inside a frame"));
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*until - now);
+            wait = wait ? std::min(*wait, left) : left;
+        }
+        if (!pollFor(m_fd, POLLIN, wait, stop))
             fail(QStringLiteral("Read timed out"));
         const ssize_t r = ::recv(m_fd, out + done, n - done, 0);
         if (r == 0)
@@ -203,7 +222,7 @@ QByteArray FrameSocket::readFrame(std::optional<std::chrono::milliseconds> timeo
         fail(QStringLiteral("Empty frame refused"));
     // The whole frame must arrive within the time-out; memory is taken as bytes arrive,
     // so a size announced with nothing after it costs nothing.
-    const auto deadline = timeout ? std::optional(Clock::now() + *timeout) : std::nullopt;
+    const auto deadline = timeout ? std::optional(Clock::now() + *timeout + transferAllowance(size)) : std::nullopt;
     constexpr std::size_t kChunk = 1024 * 1024;
     std::int64_t reserved = 0;
     struct Give {
@@ -227,14 +246,8 @@ QByteArray FrameSocket::readFrame(std::optional<std::chrono::milliseconds> timeo
             reserved += static_cast<std::int64_t>(part);
         }
         payload.resize(static_cast<qsizetype>(done + part));
-        std::optional<std::chrono::milliseconds> left;
-        if (deadline) {
-            const auto now = Clock::now();
-            if (now >= *deadline)
-                fail(QStringLiteral("Read timed out inside a frame"));
-            left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - now);
-        }
-        readExact(payload.data() + done, part, left, stop, true);
+        // Each wait is the time-out (a silent peer), the whole frame the allowance.
+        readExact(payload.data() + done, part, timeout, stop, true, deadline);
         done += part;
     }
     return payload;
@@ -246,7 +259,9 @@ void FrameSocket::sendFrame(const QByteArray& payload)
         fail(QStringLiteral("Connection closed"));
     const QByteArray bytes = wire::frame(payload);
     std::size_t done = 0;
-    const auto deadline = Clock::now() + m_sendTimeout;
+    // The time-out holds between two sends that move bytes; the whole frame has the allowance.
+    auto lastProgress = Clock::now();
+    const auto deadline = lastProgress + m_sendTimeout + transferAllowance(static_cast<std::uint64_t>(bytes.size()));
     while (done < static_cast<std::size_t>(bytes.size())) {
         const ssize_t r = ::send(m_fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size()) - done,
                                  MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -257,15 +272,16 @@ void FrameSocket::sendFrame(const QByteArray& payload)
                 // The peer takes nothing: wait in slices for room, the stop request and
                 // the time-out.
                 const auto now = Clock::now();
-                if (now >= deadline ||
-                    !pollFor(m_fd, POLLOUT, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now),
-                             m_stop))
+                const auto until = std::min(deadline, lastProgress + m_sendTimeout);
+                if (now >= until ||
+                    !pollFor(m_fd, POLLOUT, std::chrono::duration_cast<std::chrono::milliseconds>(until - now), m_stop))
                     fail(QStringLiteral("Send timed out: the peer takes nothing"));
                 continue;
             }
             fail(sysError("send"));
         }
         done += static_cast<std::size_t>(r);
+        lastProgress = Clock::now();
     }
 }
 

@@ -75,8 +75,9 @@ public:
     void close();
 
 private:
+    // Each wait ends after the time-out, the whole read at "until" when given.
     void readExact(char* out, std::size_t n, std::optional<std::chrono::milliseconds> timeout, const StopTest& stop,
-                   bool inFrame);
+                   bool inFrame, std::optional<std::chrono::steady_clock::time_point> until = std::nullopt);
 
     int m_fd;
     std::uint32_t m_maxFrame;

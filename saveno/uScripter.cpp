@@ -17,6 +17,12 @@ namespace sql = SavenoSqlHelpers;
 
 namespace {
 
+// A failure that leaves the open chunk's transaction in an unknown state.
+class ChunkLost : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 [[noreturn]] void rethrowWithStep(const char* where, const QString& step, const std::exception& e)
 {
     throw std::runtime_error(
@@ -467,9 +473,16 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
             r.get(r.release, "release savepoint RPL_SCRIPT only").execute();
     } catch (const std::exception& e) {
         // The next script's savepoint of the same name replaces this one. When the undo
-        // itself fails, the caller rolls the whole chunk back.
-        if (several)
-            r.get(r.undo, "rollback to savepoint RPL_SCRIPT").execute();
+        // itself fails, the whole chunk must be rolled back, not committed.
+        if (several) {
+            try {
+                r.get(r.undo, "rollback to savepoint RPL_SCRIPT").execute();
+            } catch (const std::exception& undo) {
+                throw ChunkLost(QStringLiteral("TScripter.ExecScript(%1): %2; undo: %3")
+                                    .arg(step, QString::fromUtf8(e.what()), QString::fromUtf8(undo.what()))
+                                    .toStdString());
+            }
+        }
         rethrowWithStep("TScripter.ExecScript", step, e);
     }
 }
@@ -501,6 +514,8 @@ TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::in
                 before(i);
             try {
                 execOne(r, scripts[i], peerOffset);
+            } catch (const ChunkLost&) {
+                throw;
             } catch (const std::exception& e) {
                 flush();
                 result.error = QString::fromUtf8(e.what());

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <random>
+#include <thread>
 
 using namespace saveno;
 using namespace std::chrono_literals;
@@ -170,6 +173,27 @@ TEST(ReplicationWire, StopEndsAWaitingRead)
     });
     EXPECT_THROW(p.a->readFrame(std::nullopt, [&] { return stop.load(); }), TransportError);
     t.join();
+}
+
+// A peer that brings a byte now and then never lets a single wait expire; the frame as a
+// whole still has to arrive within the time-out and its size allowance.
+TEST(ReplicationWire, TricklingPeerCannotHoldAFrameOpen)
+{
+    SocketPair p;
+    std::atomic<bool> done{false};
+    std::thread trickle([&] {
+        p.writeRaw(hex("00000064"));  // 100 bytes announced
+        for (int i = 0; i < 100 && !done; ++i) {
+            p.writeRaw(hex("00"));
+            std::this_thread::sleep_for(200ms);
+        }
+    });
+    QElapsedTimer t;
+    t.start();
+    EXPECT_THROW(p.a->readFrame(1s, {}), TransportError);
+    EXPECT_LT(t.elapsed(), 10000);
+    done = true;
+    trickle.join();
 }
 
 // The corpus of the fuzz target, and deterministic mutations of it: every input either
