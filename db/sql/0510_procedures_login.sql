@@ -1,5 +1,27 @@
-/* Login, passwords, sessions and workstations. */
+/* Login, passwords, sessions and workstations. AUTHORISE and CHANGE_PASSWORD stand in
+   0511 beside the attempt counter and the session tokens they use. */
 set term ^ ;
+
+/* Outside text taken as bytes: the text when it is valid UTF-8 of at most MAX_CHARS
+   characters without NUL, else null. Lets the pre-login procedures answer hostile input
+   with their ordinary refusal instead of a conversion error. */
+create function SYS_SAFE_TEXT (S varchar(32765) character set octets, MAX_CHARS integer)
+returns varchar(1000) character set utf8
+as
+declare variable T varchar(1000) character set utf8;
+begin
+    if (S is null or position(ascii_char(0) in S) > 0) then
+        return null;
+    begin
+        T = cast(S as varchar(1000) character set utf8);
+        when any do
+            return null;
+    end
+    if (char_length(T) > MAX_CHARS) then
+        return null;
+    return T;
+end^
+
 
 /* The user and workstation of this attachment's session row (0 when it has none). */
 create procedure SYS_SESSION_USER
@@ -101,80 +123,6 @@ begin
     suspend;
 end^
 
-/* Login check. Always one row. DB_USER is empty when the name or the password is wrong;
-   WORKSTATION_ID is 0 when the user may not work on this computer: a registered, active
-   workstation is allowed to users with ALL_WS 1, to those listed for it in SEC_USERS_WS
-   and to administrators; an unregistered computer only to administrators, as workstation
-   -1, so that they can register it. The working account comes from SEC_DB_ACCOUNTS, which
-   no account can read: only this procedure (granted to it) does. */
-create procedure AUTHORISE (USER_NAME varchar(100), USER_PASS varchar(1000), TYPE_ integer,
-    WORKSTATION_HARD_ID varchar(100))
-returns (DB_USER varchar(63), DB_PASSWORD varchar(63), DB_ROLE varchar(63), WORKSTATION_ID bigint,
-    USER_ID bigint, EMPLOYEE_ID bigint, LAST_MENU_MODE_ID bigint)
-as
-declare variable U bigint;
-declare variable ALL_WS smallint;
-declare variable MM bigint;
-declare variable OK smallint;
-declare variable ADM smallint;
-declare variable WS bigint;
-declare variable N integer;
-begin
-    DB_USER = '';
-    DB_PASSWORD = null;
-    DB_ROLE = null;
-    WORKSTATION_ID = 0;
-    USER_ID = null;
-    EMPLOYEE_ID = null;
-    LAST_MENU_MODE_ID = null;
-    U = null;
-    select ID, ALL_WS, LAST_MENU_MODE_ID from SEC_USERS
-     where upper(LOGIN) = upper(trim(:USER_NAME)) and IS_BLOCKED = 0
-      into :U, :ALL_WS, :MM;
-    select RESULT from SYS_CHECK_PASSWORD(:U, SYS_PASSWORD_FORM(:USER_PASS, :TYPE_), :USER_PASS) into :OK;
-    if (U is null or OK = 0) then
-    begin
-        suspend;
-        exit;
-    end
-
-    select DB_USER, DB_PASSWORD, DB_ROLE from SEC_DB_ACCOUNTS where KIND = 'WORK'
-      into :DB_USER, :DB_PASSWORD, :DB_ROLE;
-    if (coalesce(DB_USER, '') = '') then
-        exception RAISE$ERROR 'noworkaccount';
-    USER_ID = U;
-    LAST_MENU_MODE_ID = MM;
-
-    select RESULT from IS_USER_ADMIN(:U) into :ADM;
-    WS = null;
-    select ID from SEC_WORKSTATIONS where HARD_ID = :WORKSTATION_HARD_ID and IS_ACTIVE = 1 into :WS;
-    if (WS is null) then
-        WORKSTATION_ID = iif(ADM = 1, -1, 0);
-    else if (ALL_WS = 1 or ADM = 1 or exists(select 1 from SEC_USERS_WS where USER_ID = :U and WS_ID = :WS)) then
-        WORKSTATION_ID = WS;
-
-    /* The employee only when it is unambiguous; with several the program lets him choose. */
-    select count(*), max(ID) from DIC_EMPLOYEE
-     where USER_ID = :U and (DATE_STOP is null or DATE_STOP > current_timestamp)
-      into :N, :EMPLOYEE_ID;
-    if (N <> 1) then
-        EMPLOYEE_ID = null;
-    suspend;
-end^
-
-/* Replaces a user's password: RESULT 1 when OLD_PWD (current or legacy form) was right
-   and the new one (current form) is stored, 0 when OLD_PWD was wrong. WS_ID is the
-   workstation asking; 0 when the login converts a legacy password. */
-create procedure CHANGE_PASSWORD (USER_ID bigint, WS_ID bigint, OLD_PWD varchar(1000), NEW_PWD varchar(100))
-returns (RESULT smallint)
-as
-begin
-    select RESULT from SYS_CHECK_PASSWORD(:USER_ID, :OLD_PWD, :OLD_PWD) into :RESULT;
-    if (RESULT = 1) then
-        execute procedure SYS_STORE_PASSWORD(:USER_ID, :NEW_PWD);
-    suspend;
-end^
-
 /* Sets a password without the old one: for administrators (the user editor) and for the
    creation command. */
 create procedure SEC_SET_PASSWORD (USER_ID bigint, NEW_PWD varchar(100))
@@ -241,11 +189,13 @@ begin
 end^
 
 /* The registered, active workstation of a machine identifier; no row when there is none. */
-create procedure GET_WS_TYPE (HARD_ID varchar(100))
+create procedure GET_WS_TYPE (HARD_ID varchar(32765) character set octets)
 returns (ID bigint, WS_TYPE smallint)
 as
+declare variable H varchar(1000);
 begin
-    for select ID, WS_TYPE from SEC_WORKSTATIONS where HARD_ID = :HARD_ID and IS_ACTIVE = 1
+    H = SYS_SAFE_TEXT(:HARD_ID, 100);
+    for select ID, WS_TYPE from SEC_WORKSTATIONS where HARD_ID = :H and IS_ACTIVE = 1
          into :ID, :WS_TYPE do
         suspend;
 end^
@@ -264,13 +214,15 @@ end^
 
 /* What the login needs before anyone logged in: the login type of the computer (the
    default options for a computer that is not registered). Always one row. */
-create procedure GET_WS_BASIC_OPTIONS (HARD_ID varchar(100))
+create procedure GET_WS_BASIC_OPTIONS (HARD_ID varchar(32765) character set octets)
 returns (WS_ID bigint, LOGIN_TYPE smallint)
 as
 declare variable V varchar(1000);
+declare variable H varchar(1000);
 begin
     WS_ID = null;
-    select ID from SEC_WORKSTATIONS where HARD_ID = :HARD_ID and IS_ACTIVE = 1 into :WS_ID;
+    H = SYS_SAFE_TEXT(:HARD_ID, 100);
+    select ID from SEC_WORKSTATIONS where HARD_ID = :H and IS_ACTIVE = 1 into :WS_ID;
     select PARAM_VALUE from SYS_WS_OPTION(:WS_ID, 'LOGIN_TYPE') into :V;
     LOGIN_TYPE = iif(V similar to '[0-9]+', cast(V as smallint), 0);
     suspend;

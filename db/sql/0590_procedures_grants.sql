@@ -18,6 +18,14 @@ insert into SYS_PRIVATE_OBJECTS values ('SYS_CHECK_PASSWORD');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_RENUMBER_IDS');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_GRANT_ROUTINES');
 insert into SYS_PRIVATE_OBJECTS values ('RPL_SERVICE_OPTIONS');
+/* Sessions are written by stored code only (the working role reads them: 0700). */
+insert into SYS_PRIVATE_OBJECTS values ('SYS_SESSIONS');
+insert into SYS_PRIVATE_OBJECTS values ('SYS_SESSION_TOKENS');
+insert into SYS_PRIVATE_OBJECTS values ('SYS_ISSUE_SESSION_TOKEN');
+insert into SYS_PRIVATE_OBJECTS values ('SEC_LOGIN_ATTEMPTS');
+insert into SYS_PRIVATE_OBJECTS values ('SEC_LOGIN_POLICY');
+insert into SYS_PRIVATE_OBJECTS values ('SYS_LOGIN_ATTEMPT_BEGIN');
+insert into SYS_PRIVATE_OBJECTS values ('SYS_LOGIN_ATTEMPT_SUCCEEDED');
 commit;
 
 set term ^ ;

@@ -22,10 +22,13 @@ grant select on SEC_SHOP_PRIVILEGES to role R_TARVIK_LOGIN;
 grant select on FD_USER_FUNCTIONS to role R_TARVIK_LOGIN;
 grant select on FD_USER_EXPORT_EX to role R_TARVIK_LOGIN;
 grant select on FD_USER_IMPORT to role R_TARVIK_LOGIN;
-/* Sessions (every opening of the main connection writes its row) */
+/* Sessions: every opening of the main connection writes its row, always through stored
+   code (SYS_SESSION_OPEN before login, SYS_SESSION_REGISTER with a login's token for the
+   working account); no account but the owner writes SYS_SESSIONS itself. */
 grant execute on procedure SYS_CLR_SESSIONS to role R_TARVIK_LOGIN;
 grant execute on procedure SYS_DISCONNECT to role R_TARVIK_LOGIN;
-grant select, insert, update on SYS_SESSIONS to role R_TARVIK_LOGIN;
+grant execute on procedure SYS_SESSION_OPEN to role R_TARVIK_LOGIN;
+grant select on SYS_SESSIONS to role R_TARVIK;
 /* Version, file store, report language, workstation and its options */
 grant execute on procedure SP_GET_VERSION to role R_TARVIK_LOGIN;
 grant execute on procedure GET_FILE to role R_TARVIK_LOGIN;

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
 using namespace fbsql;
 using namespace tarvik::test;
 
@@ -43,8 +48,7 @@ TEST(DbServer, LoginAccountRunsOnlyWhatComesBeforeLogin)
                        "SEC_FRONT_PRIVILEGES FP where SU.ID = SM.USER_ID and SG.ID = SM.GROUP_ID and SG.ID = FP.GROUP_ID"),
         QStringLiteral("select RDB$CHARACTER_SET_NAME from RDB$DATABASE"),
         QStringLiteral("execute procedure SYS_CLR_SESSIONS(0)"),
-        QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 0, 1) "
-                       "matching (WS_ID)"),
+        QStringLiteral("execute procedure SYS_SESSION_OPEN"),
         QStringLiteral("select RESULT from SP_GET_VERSION"),
         QStringLiteral("select BODY from GET_FILE('exe')"),
         QStringLiteral("select REP_LANGUAGE from CFG_GLOBAL_OPTIONS where ID = 1"),
@@ -65,7 +69,11 @@ TEST(DbServer, LoginAccountRunsOnlyWhatComesBeforeLogin)
         QStringLiteral("execute procedure SET_DOC_STATE('JOR_DEMO', 2, 1)"),
         QStringLiteral("execute procedure SEC_SET_PASSWORD(1, '00000000000000000000000000000000')"),
         QStringLiteral("update SEC_USERS set IS_ADMIN = 1"),
+        QStringLiteral("insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection + 1, 1, 1)"),
+        QStringLiteral("update SYS_SESSIONS set USER_ID = 1"),
         QStringLiteral("delete from SYS_SESSIONS"),
+        QStringLiteral("execute procedure SYS_SESSION_REGISTER('x', 1, 1)"),
+        QStringLiteral("select * from SEC_LOGIN_ATTEMPTS"),
         QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1"),
     };
     for (const QString& sql : denied)
@@ -95,6 +103,14 @@ TEST(DbServer, AuthoriseHandsOutAWorkingAccountThatCannotReadTheSecrets)
                     .contains("nograntsforcentralswitch"));
 }
 
+// A session of the working account for a user, through the login's token.
+void registerSession(Connection& work, const char* user, qint64 userId, qint64 wsId)
+{
+    const QVariant token = run(work, QStringLiteral("select SESSION_TOKEN from AUTHORISE(?, ?, 0, 'DEMO-WORKSTATION')"),
+                               {QString::fromLatin1(user), kDemoDigest})[0][0];
+    run(work, QStringLiteral("execute procedure SYS_SESSION_REGISTER(?, ?, ?)"), {token, userId, wsId});
+}
+
 TEST(DbServer, ClearSessionsDropsRowsOfKilledAttachments)
 {
     TempDatabase db;
@@ -103,10 +119,8 @@ TEST(DbServer, ClearSessionsDropsRowsOfKilledAttachments)
     Connection b(params);
     a.open();
     b.open();
-    const QString write = QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values "
-                                         "(current_connection, ?, ?) matching (WS_ID)");
-    run(a, write, {3, 1});
-    run(b, write, {2, 2});
+    registerSession(a, "cashier", 3, 1);
+    run(b, QStringLiteral("execute procedure SYS_SESSION_OPEN"));
     Connection sys(db.serverParams());
     sys.open();
     run(sys, QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = ?"), {QVariant::fromValue<qlonglong>(b.connectionId())});
@@ -115,6 +129,101 @@ TEST(DbServer, ClearSessionsDropsRowsOfKilledAttachments)
     Rows r = run(a, QStringLiteral("select ID from SYS_SESSIONS"));
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0][0].toLongLong(), a.connectionId());
+}
+
+TEST(DbServer, OnlyAFreshTokenOfTheSameUserRegistersASession)
+{
+    TempDatabase db;
+    Connection login(account(db, "TARVIK_LOGIN", TARVIK_TEST_LOGIN_PASSWORD, "R_TARVIK_LOGIN"));
+    login.open();
+    Connection work(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
+    work.open();
+    Connection sys(db.serverParams());
+    sys.open();
+    const auto tokenOf = [&](const char* user) {
+        return run(login, QStringLiteral("select SESSION_TOKEN from AUTHORISE(?, ?, 0, 'DEMO-WORKSTATION')"),
+                   {QString::fromLatin1(user), kDemoDigest})[0][0].toString();
+    };
+    const QString reg = QStringLiteral("execute procedure SYS_SESSION_REGISTER(?, ?, ?)");
+    const QString who = QStringLiteral("select USER_ID, WS_ID from SYS_SESSION_USER");
+
+    // The working account cannot write session rows itself.
+    for (const char* sql : {"insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 1, 1)",
+                            "update SYS_SESSIONS set USER_ID = 1", "delete from SYS_SESSIONS"})
+        EXPECT_TRUE(refused(work, QString::fromLatin1(sql))) << sql;
+
+    const QString spent = tokenOf("cashier");
+    const QString expired = tokenOf("cashier");
+    run(sys, QStringLiteral("update SYS_SESSION_TOKENS set EXPIRES_AT = dateadd(-1 second to current_timestamp) "
+                            "where USER_ID = 3 and EXPIRES_AT = (select max(EXPIRES_AT) from SYS_SESSION_TOKENS)"));
+    EXPECT_NO_THROW(run(work, reg, {spent, 3, 1}));
+    EXPECT_EQ(run(work, who), (Rows{{QVariant::fromValue<qlonglong>(3), QVariant::fromValue<qlonglong>(1)}}));
+    struct Case {
+        const char* what;
+        QString token;
+        qint64 user;
+    };
+    const Case refusals[] = {
+        {"no token", QString(), 3},
+        {"a made-up token", QString(64, QLatin1Char('a')), 1},
+        {"a spent token", spent, 3},
+        {"an expired token", expired, 3},
+        {"the cashier's token for the administrator", tokenOf("cashier"), 1},
+        {"hostile bytes", QString(), 3},
+    };
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.what);
+        const QVariant token = QLatin1String(c.what) == QLatin1String("hostile bytes") ? QVariant(QByteArray("\xff\0", 2))
+                                                                                         : QVariant(c.token);
+        EXPECT_TRUE(errorOf(work, reg, {token, c.user, 1}).contains(QStringLiteral("sessionrefused")));
+        // The session stays the cashier's: nothing the caller says makes it another user's.
+        EXPECT_EQ(run(work, who)[0][0].toLongLong(), 3);
+    }
+    // A token spent in a refused attempt stays spent.
+    EXPECT_EQ(run(sys, QStringLiteral("select count(*) from SYS_SESSION_TOKENS where USER_ID = 3 and EXPIRES_AT > "
+                                      "current_timestamp"))[0][0].toInt(),
+              0);
+    // The cashier's session cannot set another user's password.
+    EXPECT_FALSE(errorOf(work, QStringLiteral("execute procedure SEC_SET_PASSWORD(1, ?)"), {kDemoDigest}).isEmpty());
+    EXPECT_FALSE(errorOf(work, QStringLiteral("execute procedure SEC_CLEAR_LOGIN_ATTEMPTS(null)")).isEmpty());
+}
+
+TEST(DbServer, ConcurrentGuessesAreAllCountedAndNeverRaise)
+{
+    TempDatabase db;
+    constexpr int kConnections = 6;
+    constexpr int kGuesses = 4;
+    std::vector<std::unique_ptr<Connection>> conns;
+    for (int i = 0; i < kConnections; ++i) {
+        conns.push_back(std::make_unique<Connection>(account(db, "TARVIK_LOGIN", TARVIK_TEST_LOGIN_PASSWORD, "R_TARVIK_LOGIN")));
+        conns.back()->open();
+    }
+    std::atomic<int> errors{0};
+    std::atomic<int> accepted{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kConnections; ++i)
+        threads.emplace_back([&, i] {
+            for (int g = 0; g < kGuesses; ++g) {
+                try {
+                    const Rows r = run(*conns[i], QStringLiteral("select DB_USER from AUTHORISE('admin', ?, 0, 'DEMO-WORKSTATION')"),
+                                       {md5Hex(QStringLiteral("guess %1 %2").arg(i).arg(g))});
+                    if (!r[0][0].toString().isEmpty())
+                        ++accepted;
+                } catch (const std::exception&) {
+                    ++errors;
+                }
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(errors.load(), 0);
+    EXPECT_EQ(accepted.load(), 0);
+    Connection sys(db.serverParams());
+    sys.open();
+    EXPECT_EQ(run(sys, QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'ADMIN'"))[0][0].toInt(), 5);
+    // Held back: the right password is refused too.
+    EXPECT_TRUE(run(*conns[0], QStringLiteral("select DB_USER from AUTHORISE('admin', ?, 0, 'DEMO-WORKSTATION')"),
+                    {kDemoDigest})[0][0].toString().isEmpty());
 }
 
 TEST(DbServer, ReplicationRoleSwitchesTheDatabaseToCentral)

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(Db, AuthoriseAnswersByPasswordAndWorkstation)
         const char* user;
         QString pass;
         const char* hardId;
-        bool accepted;
+        bool passwordRight;
         qint64 ws;
     };
     const Case cases[] = {
@@ -66,21 +67,55 @@ TEST_F(Db, AuthoriseAnswersByPasswordAndWorkstation)
     run(conn, QStringLiteral("execute procedure SEC_SET_PASSWORD(50, ?)"), {kDemoDigest});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user + std::string(" ") + c.hardId);
-        Rows r = run(conn, QStringLiteral("select DB_USER, DB_PASSWORD, DB_ROLE, WORKSTATION_ID, USER_ID "
+        Rows r = run(conn, QStringLiteral("select DB_USER, DB_PASSWORD, DB_ROLE, WORKSTATION_ID, USER_ID, SESSION_TOKEN "
                                           "from AUTHORISE(?, ?, 0, ?)"),
                      {QString::fromLatin1(c.user), c.pass, QString::fromLatin1(c.hardId)});
         ASSERT_EQ(r.size(), 1u);
-        if (c.accepted) {
-            EXPECT_EQ(r[0][0].toString(), QStringLiteral("TARVIK_USER"));
-            EXPECT_FALSE(r[0][1].toString().isEmpty());
-            EXPECT_EQ(r[0][2].toString(), QStringLiteral("R_TARVIK"));
-            EXPECT_GT(r[0][4].toLongLong(), 0);
-        } else {
-            EXPECT_EQ(r[0][0].toString(), QString());
-            EXPECT_TRUE(r[0][1].isNull());
-        }
+        const bool accepted = c.passwordRight && c.ws != 0;
+        // A refused workstation still says the password was right ("wsaccden"), but
+        // hands out neither the working password nor a session token.
+        EXPECT_EQ(r[0][0].toString(), c.passwordRight ? QStringLiteral("TARVIK_USER") : QString());
+        EXPECT_EQ(r[0][1].isNull(), !accepted);
+        EXPECT_EQ(r[0][2].toString(), accepted ? QStringLiteral("R_TARVIK") : QString());
         EXPECT_EQ(r[0][3].toLongLong(), c.ws);
+        EXPECT_EQ(r[0][4].toLongLong() > 0, c.passwordRight);
+        EXPECT_EQ(r[0][5].toString().size(), accepted ? 64 : 0);
     }
+}
+
+TEST_F(Db, EveryRefusalOfAuthoriseLooksTheSame)
+{
+    run(conn, QStringLiteral("update SEC_USERS set IS_BLOCKED = 1 where LOGIN = 'waiter'"));
+    const QString sql = QStringLiteral("select * from AUTHORISE(?, ?, 0, ?)");
+    const QVariant hard = QStringLiteral("DEMO-WORKSTATION");
+    const Rows unknown = run(conn, sql, {QStringLiteral("nobody"), kDemoDigest, hard});
+    ASSERT_EQ(unknown.size(), 1u);
+    struct Case {
+        const char* what;
+        QVariantList params;
+    };
+    const Case cases[] = {
+        {"wrong password", {QStringLiteral("cashier"), md5Hex(QStringLiteral("wrong")), hard}},
+        {"blocked user", {QStringLiteral("waiter"), kDemoDigest, hard}},
+        {"name over 100 characters", {QString(101, QLatin1Char('a')), kDemoDigest, hard}},
+        {"name of 5000 characters", {QString(5000, QLatin1Char('a')), kDemoDigest, hard}},
+        {"invalid UTF-8 in the name", {QByteArray("adm\xc3\x28in"), kDemoDigest, hard}},
+        {"NUL in the name", {QByteArray("admin\0", 6), kDemoDigest, hard}},
+        {"invalid UTF-8 in the password", {QStringLiteral("admin"), QByteArray("\xff\xfe"), hard}},
+        {"over-long machine identifier", {QStringLiteral("admin"), kDemoDigest, QString(3000, QLatin1Char('x'))}},
+        {"empty name", {QString(), kDemoDigest, hard}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rows r;
+        ASSERT_NO_THROW(r = run(conn, sql, c.params));
+        EXPECT_EQ(r, unknown);
+    }
+    // The other pre-login procedures answer hostile identifiers with no workstation.
+    EXPECT_TRUE(run(conn, QStringLiteral("select * from GET_WS_TYPE(?)"), {QByteArray("\xc3\x28")}).empty());
+    EXPECT_EQ(value(QStringLiteral("select LOGIN_TYPE from GET_WS_BASIC_OPTIONS(?)"), {QString(4000, QLatin1Char('x'))})
+                  .toInt(),
+              0);
 }
 
 TEST_F(Db, PasswordsAreStoredSaltedAndSlowlyHashed)
@@ -112,16 +147,85 @@ TEST_F(Db, TwoLoginsOnOneWorkstationLeaveOneSessionRow)
 {
     Connection second(db.embeddedParams());
     second.open();
-    const QString write = QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values "
-                                         "(current_connection, ?, ?) matching (WS_ID)");
-    run(conn, write, {3, 1});
-    run(second, write, {1, 1});
+    const QString login = QStringLiteral("select SESSION_TOKEN from AUTHORISE(?, ?, 0, 'DEMO-WORKSTATION')");
+    const QString reg = QStringLiteral("execute procedure SYS_SESSION_REGISTER(?, ?, 1)");
+    run(conn, reg, {value(login, {QStringLiteral("cashier"), kDemoDigest}), 3});
+    run(second, reg, {run(second, login, {QStringLiteral("admin"), kDemoDigest})[0][0], 1});
     Rows r = run(conn, QStringLiteral("select ID, USER_ID from SYS_SESSIONS where WS_ID = 1"));
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0][0].toLongLong(), second.connectionId());
     EXPECT_EQ(r[0][1].toLongLong(), 1);
     run(second, QStringLiteral("execute procedure SYS_DISCONNECT"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from SYS_SESSIONS")).toInt(), 0);
+}
+
+// The program's way of trying a typed password: the current digest form, then once
+// the legacy form (which counts as the same attempt).
+QString tryPassword(Connection& c, const QString& user, const QString& password)
+{
+    const QString sql = QStringLiteral("select DB_USER from AUTHORISE(?, ?, 0, 'DEMO-WORKSTATION')");
+    QString dbUser = run(c, sql, {user, md5Hex(password)})[0][0].toString();
+    if (dbUser.isEmpty())
+        dbUser = run(c, sql, {user, QStringLiteral("legacy form of ") + password})[0][0].toString();
+    return dbUser;
+}
+
+TEST_F(Db, WrongPasswordsHoldTheLoginBackForADoublingDelay)
+{
+    // Three seconds for the test instead of the half minute of the shipped setting.
+    run(conn, QStringLiteral("update SEC_LOGIN_POLICY set BASE_DELAY_SECONDS = 3"));
+    const QString right = QStringLiteral(TARVIK_TEST_DEMO_PASSWORD);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(tryPassword(conn, QStringLiteral("cashier"), QStringLiteral("guess %1").arg(i)).isEmpty());
+        EXPECT_TRUE(tryPassword(conn, QStringLiteral("ghost"), QStringLiteral("guess %1").arg(i)).isEmpty());
+    }
+    // An unknown name is counted like a known one.
+    const QString counts = QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = ?");
+    EXPECT_EQ(value(counts, {QStringLiteral("CASHIER")}).toInt(), 5);  // the sixth came while held back
+    EXPECT_EQ(value(counts, {QStringLiteral("GHOST")}).toInt(), 5);
+    EXPECT_TRUE(tryPassword(conn, QStringLiteral("cashier"), right).isEmpty());
+    // Another connection gets the same answer.
+    Connection other(db.embeddedParams());
+    other.open();
+    EXPECT_TRUE(tryPassword(other, QStringLiteral("Cashier "), right).isEmpty());
+
+    QTest::qWait(3300);
+    EXPECT_EQ(tryPassword(conn, QStringLiteral("cashier"), right), QStringLiteral("TARVIK_USER"));
+    EXPECT_TRUE(value(counts, {QStringLiteral("CASHIER")}).isNull());  // the count starts again
+    EXPECT_TRUE(tryPassword(conn, QStringLiteral("cashier"), QStringLiteral("typo")).isEmpty());
+    EXPECT_EQ(tryPassword(conn, QStringLiteral("cashier"), right), QStringLiteral("TARVIK_USER"));
+
+    // Past the limit each failure doubles the delay, up to the cap.
+    run(conn, QStringLiteral("update SEC_LOGIN_POLICY set BASE_DELAY_SECONDS = 60, MAX_DELAY_SECONDS = 200"));
+    const QString delay = QStringLiteral("select datediff(second from LAST_FAILURE to LOCKED_UNTIL) from SEC_LOGIN_ATTEMPTS "
+                                         "where LOGIN_KEY = 'WAITER'");
+    const int expected[] = {60, 120, 200, 200};
+    for (int i = 0; i < 8; ++i) {
+        tryPassword(conn, QStringLiteral("waiter"), QStringLiteral("x"));
+        if (i >= 4) {
+            EXPECT_EQ(value(delay).toInt(), expected[i - 4]) << "failure " << i + 1;
+            // Let the hold end, as if the time had passed.
+            run(conn, QStringLiteral("update SEC_LOGIN_ATTEMPTS set LOCKED_UNTIL = dateadd(-1 second to "
+                                     "cast('NOW' as timestamp)), LAST_FAILURE = dateadd(-1 second to LAST_FAILURE) "
+                                     "where LOGIN_KEY = 'WAITER'"));
+        }
+    }
+    // The administrator clears a held-back login at once.
+    run(conn, QStringLiteral("update SEC_LOGIN_POLICY set BASE_DELAY_SECONDS = 600, MAX_DELAY_SECONDS = 900"));
+    tryPassword(conn, QStringLiteral("waiter"), QStringLiteral("x"));
+    EXPECT_TRUE(tryPassword(conn, QStringLiteral("waiter"), right).isEmpty());
+    run(conn, QStringLiteral("execute procedure SEC_CLEAR_LOGIN_ATTEMPTS('Waiter')"));
+    EXPECT_EQ(tryPassword(conn, QStringLiteral("waiter"), right), QStringLiteral("TARVIK_USER"));
+}
+
+TEST_F(Db, ChangePasswordIsHeldBackLikeTheLogin)
+{
+    run(conn, QStringLiteral("update SEC_LOGIN_POLICY set BASE_DELAY_SECONDS = 600"));
+    const QString change = QStringLiteral("select RESULT from CHANGE_PASSWORD(3, 0, ?, ?)");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(value(change, {md5Hex(QStringLiteral("guess %1").arg(i)), kDemoDigest}).toInt(), 0);
+    EXPECT_EQ(value(change, {kDemoDigest, md5Hex(QStringLiteral("new"))}).toInt(), 0);
+    EXPECT_TRUE(tryPassword(conn, QStringLiteral("cashier"), QStringLiteral(TARVIK_TEST_DEMO_PASSWORD)).isEmpty());
 }
 
 TEST_F(Db, GenIdExTakesNamesInAnyCaseAndRefusesOthersWithoutRunningThem)

@@ -10,9 +10,69 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/front/front_services.h"
 
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <memory>
 
 namespace tarvik {
+
+namespace {
+
+// SIGTERM, SIGINT and SIGHUP reach the GUI thread through a pipe: the handler only
+// writes a byte, the event loop (the main one or a dialog's) reads it.
+int g_stopPipe[2] = {-1, -1};
+
+void onStopSignal(int)
+{
+    const int saved = errno;
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_stopPipe[1], &c, 1);
+    errno = saved;
+}
+
+class StopSignals {
+public:
+    explicit StopSignals(TfMain& main)
+    {
+        if (g_stopPipe[0] < 0 && ::pipe2(g_stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        m_notifier = std::make_unique<QSocketNotifier>(g_stopPipe[0], QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, &main, [&main] {
+            char buf[16];
+            while (::read(g_stopPipe[0], buf, sizeof buf) > 0) {
+            }
+            main.StopOnSignal();
+        });
+        struct sigaction sa {};
+        sa.sa_handler = onStopSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        for (int s : {SIGTERM, SIGINT, SIGHUP})
+            ::sigaction(s, &sa, &m_old[index(s)]);
+    }
+    ~StopSignals()
+    {
+        if (!m_notifier)
+            return;
+        for (int s : {SIGTERM, SIGINT, SIGHUP})
+            ::sigaction(s, &m_old[index(s)], nullptr);
+        m_notifier.reset();
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    static int index(int s) { return s == SIGTERM ? 0 : s == SIGINT ? 1 : 2; }
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    struct sigaction m_old[3] {};
+};
+
+}  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -57,6 +117,7 @@ int RunTarvik(const QStringList& arguments)
     {
         auto main = std::make_unique<TfMain>();
         fMain = main.get();
+        const StopSignals stopSignals(*main);
         bool started = false;
         try {
             started = main->FormCreate();
@@ -66,7 +127,9 @@ int RunTarvik(const QStringList& arguments)
             main->AppException(e);
         }
         splash.reset();
-        if (!started)
+        if (!started && main->stopRequested())
+            code = ExitNormal;  // stopped by a signal during the start (a dialog was open)
+        else if (!started)
             code = main->exitCode() != ExitNormal ? main->exitCode() : int(ExitStartFailed);
         else
             code = QApplication::exec();

@@ -40,6 +40,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -58,6 +59,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <utility>
 
 namespace tarvik {
 
@@ -452,13 +454,18 @@ void TfMain::closeDB()
 void TfMain::dbAfterConnect()
 {
     Reconnect = true;
+    // The session row is written by the database only: with the token of the login that
+    // opened this working connection, or without user and workstation. The token is
+    // spent either way.
+    const QString token = std::exchange(m_sessionToken, QString());
     fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
     execute(DB, tr, QStringLiteral("execute procedure SYS_CLR_SESSIONS(:WS_ID)"),
             {static_cast<qlonglong>(CurrentWorkstationID())});
-    execute(DB, tr,
-            QStringLiteral("update or insert into SYS_SESSIONS(ID, USER_ID, WS_ID) values (current_connection, :USER_ID, "
-                           ":WS_ID) matching (WS_ID)"),
-            {static_cast<qlonglong>(CurrentUserID()), static_cast<qlonglong>(CurrentWorkstationID())});
+    if (token.isEmpty())
+        execute(DB, tr, QStringLiteral("execute procedure SYS_SESSION_OPEN"));
+    else
+        execute(DB, tr, QStringLiteral("execute procedure SYS_SESSION_REGISTER(:TOKEN, :USER_ID, :WS_ID)"),
+                {token, static_cast<qlonglong>(CurrentUserID()), static_cast<qlonglong>(CurrentWorkstationID())});
     const QVariant id =
         selectRow(DB, tr, QStringLiteral("select current_connection from RDB$DATABASE")).value(QStringLiteral("CURRENT_CONNECTION"));
     tr.commit();
@@ -527,6 +534,7 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
         }
         dbPassword = row.value(QStringLiteral("DB_PASSWORD")).toString();
         role = row.value(QStringLiteral("DB_ROLE")).toString();
+        m_sessionToken = row.value(QStringLiteral("SESSION_TOKEN")).toString();
         CurrentSession().setEmployeeID(static_cast<qlonglong>(asId(row.value(QStringLiteral("EMPLOYEE_ID")))));
         setCurrentUserID(asId(row.value(QStringLiteral("USER_ID"))));
         setIsAdmin(UserIsAdmin(CurrentUserID()));
@@ -884,7 +892,7 @@ void TfMain::LoadBackOfficeFont()
 
 bool TfMain::FormCloseQuery()
 {
-    if (DebugMode || CurrentUserID() == 0)
+    if (DebugMode || CurrentUserID() == 0 || m_stopRequested)
         return true;
     try {
         return dlg->Confirm(dlg->GetMessage(QStringLiteral("exitconfirm")));
@@ -919,7 +927,7 @@ void TfMain::closeEvent(QCloseEvent* e)
     }
     e->accept();
     FormDestroy();
-    QCoreApplication::exit(m_exitCode);
+    QCoreApplication::exit(m_stopRequested ? int(ExitNormal) : m_exitCode);
 }
 
 void TfMain::FormDestroy()
@@ -931,10 +939,37 @@ void TfMain::FormDestroy()
     WsOptions = nullptr;
     MainGridFrameSources().wsOptions = nullptr;
     m_wsOptions.reset();
+    // The program ends: its session row goes with it, logged in or not.
+    if (DB.isOpen() && CurrentUserID() == 0) {
+        try {
+            fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
+            execute(DB, tr, QStringLiteral("execute procedure SYS_DISCONNECT"));
+            tr.commit();
+        } catch (const std::exception&) {
+        }
+    }
     try {
         closeDB();
     } catch (const std::exception&) {
     }
+}
+
+void TfMain::StopOnSignal()
+{
+    if (m_stopRequested)
+        return;
+    m_stopRequested = true;
+    // Every open dialog ends as if cancelled; their loops unwind before the close.
+    for (int guard = 0; guard < 32; ++guard) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto* d = qobject_cast<QDialog*>(modal))
+            d->reject();
+        else
+            modal->close();
+    }
+    QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void TfMain::AppException(const std::exception& e)

@@ -70,6 +70,10 @@ public:
     // then tells with which code.
     bool FormCreate();
     int exitCode() const { return m_exitCode; }
+    // SIGTERM, SIGINT or SIGHUP: open dialogs are cancelled and the window closes as its
+    // close action does, without asking; the program then ends with 0.
+    void StopOnSignal();
+    bool stopRequested() const { return m_stopRequested; }
 
     void InitVariables();
     void LoadConnectionSettings();
@@ -176,6 +180,9 @@ private:
     int m_exitCode = ExitNormal;
     bool m_destroyed = false;
     bool m_closing = false;
+    bool m_stopRequested = false;
+    // The one-time token of the login whose working connection opens next.
+    QString m_sessionToken;
     std::unique_ptr<TOptionManager> m_wsOptions;
     dataset::UpdateSql m_globalOptionsUpd;
     dataset::UpdateSql m_userOptionsUpd;

@@ -183,12 +183,10 @@ TEST_F(ProgramRun, CommandLineLoginReachesTheBackOfficeAndCloseLogsOut)
     });
     EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}), ExitNormal);
     EXPECT_TRUE(script.done());
-    // The logout stored the menu mode; the final disconnect came after it and left the
-    // session row without a user in place.
+    // The logout stored the menu mode; the final disconnect came after it and took the
+    // session row with it.
     EXPECT_EQ(sql(QStringLiteral("select LAST_MENU_MODE_ID from SEC_USERS where ID = 1")).value(0).toLongLong(), 2);
-    const QVariantList session = sql(QStringLiteral("select count(*), max(USER_ID) from SYS_SESSIONS where WS_ID = 1"));
-    EXPECT_EQ(session.value(0).toLongLong(), 1);
-    EXPECT_EQ(session.value(1).toLongLong(), 0);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS")).value(0).toLongLong(), 0);
     // Only the session's workstation changed.
     EXPECT_EQ(sql(QStringLiteral("select count(*) from SEC_WORKSTATIONS where FRONT_FIND_BY = 3")).value(0).toInt(), 1);
     EXPECT_EQ(sql(QStringLiteral("select FRONT_FIND_BY from SEC_WORKSTATIONS where ID = 1")).value(0).toInt(), 3);

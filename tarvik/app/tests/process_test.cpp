@@ -1,0 +1,149 @@
+// The program as its own process on a real database: how it starts when session rows
+// were planted for the connection ids it will get, and how it ends on a signal.
+#include "common/fbsql/connection.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "tarvik/core/machine_id.h"
+#include "test/support/temp_database.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+using tarvik::test::TempDatabase;
+
+namespace {
+
+class ProgramProcess : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sql(QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = :H where ID = 1"), {tarvik::machineIdentifier(0)});
+        QFile f(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[connection]\ndb=" + m_db.path().toUtf8() +
+                "\nlogin=TARVIK_LOGIN\npassword=" TARVIK_TEST_LOGIN_PASSWORD "\nrole=R_TARVIK_LOGIN\n");
+    }
+    void TearDown() override
+    {
+        if (m_proc.state() != QProcess::NotRunning) {
+            m_proc.kill();
+            m_proc.waitForFinished(5000);
+        }
+    }
+
+    QVariantList sql(const QString& text, const QVariantList& params = {})
+    {
+        fbsql::Connection c(m_db.embeddedParams());
+        c.open();
+        fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
+        fbsql::Statement st(c, tr, text);
+        st.bindAll(params);
+        st.execute();
+        QVariantList row;
+        if (st.isSelect() && st.fetch())
+            row = st.row();
+        tr.commit();
+        return row;
+    }
+
+    void start(const QString& password)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_proc.setProcessEnvironment(env);
+        m_proc.setWorkingDirectory(m_db.dir());
+        m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proc.start(QStringLiteral(TARVIK_BINARY),
+                     {QStringLiteral("-user=admin"), QStringLiteral("-pass=") + password});
+        ASSERT_TRUE(m_proc.waitForStarted(10000));
+    }
+
+    // Polls the database until the query gives a non-null first value (or the time is up).
+    QVariant waitFor(const QString& query, int ms = 60000)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired() && m_proc.state() == QProcess::Running) {
+            const QVariant v = sql(query).value(0);
+            if (v.isValid() && !v.isNull())
+                return v;
+            QThread::msleep(100);
+        }
+        return {};
+    }
+
+    TempDatabase m_db;
+    QProcess m_proc;
+};
+
+}  // namespace
+
+TEST_F(ProgramProcess, PlantedSessionRowsForTheNextConnectionIdsDoNotStopTheStart)
+{
+    // Rows for the next forty connection ids, as the owner could plant them, naming the
+    // administrator on another workstation.
+    {
+        fbsql::Connection c(m_db.embeddedParams());
+        c.open();
+        fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
+        fbsql::Statement st(c, tr,
+                            QStringLiteral("insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection + :N, 1, 2)"));
+        for (int n = 1; n <= 40; ++n) {
+            st.bindAll({n});
+            st.execute();
+        }
+        tr.commit();
+    }
+    start(QStringLiteral(TARVIK_TEST_DEMO_PASSWORD));
+    const QVariant id = waitFor(QStringLiteral("select s.ID from SYS_SESSIONS s join MON$ATTACHMENTS a on "
+                                               "a.MON$ATTACHMENT_ID = s.ID where trim(a.MON$USER) = 'TARVIK_USER' "
+                                               "and s.USER_ID = 1"));
+    ASSERT_TRUE(id.isValid()) << "the program did not log in";
+    // The one row of the workstation is the program's own working connection.
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS where WS_ID = 1")).value(0).toInt(), 1);
+    ::kill(static_cast<pid_t>(m_proc.processId()), SIGTERM);
+    ASSERT_TRUE(m_proc.waitForFinished(15000));
+    EXPECT_EQ(m_proc.exitCode(), 0);
+}
+
+TEST_F(ProgramProcess, AStopSignalEndsTheProgramAsItsCloseDoes)
+{
+    struct Case {
+        const char* what;
+        int signal;
+        bool loggedIn;  // else the password dialog is open (wrong password given)
+    };
+    const Case cases[] = {
+        {"SIGTERM when logged in", SIGTERM, true},
+        {"SIGINT when logged in", SIGINT, true},
+        {"SIGHUP in the password dialog", SIGHUP, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql(QStringLiteral("update SEC_USERS set LAST_MENU_MODE_ID = null where ID = 1"));
+        start(c.loggedIn ? QStringLiteral(TARVIK_TEST_DEMO_PASSWORD) : QStringLiteral("wrong"));
+        if (c.loggedIn) {
+            ASSERT_TRUE(waitFor(QStringLiteral("select max(ID) from SYS_SESSIONS where USER_ID = 1")).isValid());
+        } else {
+            // The wrong password has been counted: the dialog is up (or about to be).
+            ASSERT_TRUE(waitFor(QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'ADMIN'")).isValid());
+            QThread::msleep(500);
+        }
+        ::kill(static_cast<pid_t>(m_proc.processId()), c.signal);
+        ASSERT_TRUE(m_proc.waitForFinished(10000));
+        EXPECT_EQ(m_proc.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_proc.exitCode(), 0);
+        // Logout and disconnect ran: no session row is left, and the logout stored the
+        // menu mode (0 here) only where someone was logged in.
+        EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS")).value(0).toInt(), 0);
+        const QVariant mode = sql(QStringLiteral("select LAST_MENU_MODE_ID from SEC_USERS where ID = 1")).value(0);
+        EXPECT_EQ(mode.isNull(), !c.loggedIn);
+        sql(QStringLiteral("delete from SEC_LOGIN_ATTEMPTS"));
+    }
+}
