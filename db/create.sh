@@ -124,4 +124,22 @@ update SEC_WORKSTATIONS set HARD_ID = coalesce(nullif($(lit "$hard_id"), ''), HA
 commit;
 SQL
 fi
-[[ "$db" == *:* ]] || chmod 600 "$db"
+# The file is for its owner only: in embedded mode the engine checks no password. A file
+# made by a server on this machine is set so as well where this account may; the server's
+# own account, which owns it, keeps its access.
+if [[ "$db" != *:* ]]; then
+    chmod 600 "$db"
+else
+    host=${db%%:*}
+    host=${host%%/*}
+    path=${db#*:}
+    case "$host" in
+        localhost|127.0.0.1|::1|"$(hostname)"|"$(hostname -f 2>/dev/null || hostname)") on_this_machine=1 ;;
+        *) on_this_machine=0 ;;
+    esac
+    if [ "$on_this_machine" = 1 ] && [ -f "$path" ] && chmod 600 "$path" 2>/dev/null; then
+        :
+    else
+        echo "db/create.sh: could not set mode 600 on $path on $host: do it there (only the server's account needs the file)" >&2
+    fi
+fi

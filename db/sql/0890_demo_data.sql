@@ -40,12 +40,17 @@ commit;
 
 set term ^ ;
 /* Rows of the catalogue in a group (ID 0: all groups), filtered by the frame's filter
-   text. The filter is built by the program with its values written as literals; it runs
-   with the rights of the caller's own account. */
+   text. The filter is built by the program with its values written as literals; one that
+   is anything else is refused (SYS_CHECK_FILTER). It runs with the rights of the
+   caller's own account. */
 create procedure Z$DIC_DEMO_S (ID bigint, FILTER_ varchar(4000))
 returns (R_ID bigint, GRP_ID bigint, NAME varchar(250), PRICE numeric(18, 4))
 as
+declare variable OK smallint;
 begin
+    select OK from SYS_CHECK_FILTER(:FILTER_, 'DIC_DEMO') into :OK;
+    if (OK = 0) then
+        exception RAISE$ERROR 'wrongfilter';
     for execute statement ('select ID, GRP_ID, NAME, PRICE from DIC_DEMO where (GRP_ID = :G or :G = 0)'
                            || iif(coalesce(trim(FILTER_), '') = '', '', ' and (' || FILTER_ || ')')
                            || ' order by NAME') (G := coalesce(ID, 0))
@@ -58,7 +63,11 @@ end^
 create procedure Z$JOR_DEMO_S (ID bigint, FILTER_ varchar(4000))
 returns (R_ID bigint, NUM varchar(40), DATE_TIME timestamp, DOC_STATE smallint, NOTE varchar(250))
 as
+declare variable OK smallint;
 begin
+    select OK from SYS_CHECK_FILTER(:FILTER_, 'JOR_DEMO') into :OK;
+    if (OK = 0) then
+        exception RAISE$ERROR 'wrongfilter';
     for execute statement ('select ID, NUM, DATE_TIME, DOC_STATE, NOTE from JOR_DEMO'
                            || iif(coalesce(trim(FILTER_), '') = '', '', ' where (' || FILTER_ || ')')
                            || ' order by DATE_TIME')

@@ -2,6 +2,11 @@
 #include "db/tests/db_helpers.h"
 #include "test/support/temp_database.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -224,6 +229,24 @@ TEST(DbServer, ConcurrentGuessesAreAllCountedAndNeverRaise)
     // Held back: the right password is refused too.
     EXPECT_TRUE(run(*conns[0], QStringLiteral("select DB_USER from AUTHORISE('admin', ?, 0, 'DEMO-WORKSTATION')"),
                     {kDemoDigest})[0][0].toString().isEmpty());
+}
+
+TEST(DbServer, ADatabaseCreatedOnTheServerIsForItsOwnerOnly)
+{
+    QTemporaryDir dir(QStringLiteral("/tmp/tarvik-create-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("server.fdb"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ISC_PASSWORD"), TempDatabase::sysdbaPassword());
+    p.setProcessEnvironment(env);
+    p.start(sourcePath(QStringLiteral("db/create.sh")),
+            {QStringLiteral("--no-accounts"), QStringLiteral("--no-demo"), TempDatabase::server() + QLatin1Char(':') + file});
+    ASSERT_TRUE(p.waitForFinished(240000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_FALSE(p.readAllStandardError().contains("could not set mode"));
 }
 
 TEST(DbServer, ReplicationRoleSwitchesTheDatabaseToCentral)

@@ -228,6 +228,44 @@ TEST_F(Db, ChangePasswordIsHeldBackLikeTheLogin)
     EXPECT_TRUE(tryPassword(conn, QStringLiteral("cashier"), QStringLiteral(TARVIK_TEST_DEMO_PASSWORD)).isEmpty());
 }
 
+TEST_F(Db, ListProceduresTakeOnlyFiltersOfTheirOwnColumnsAndLiterals)
+{
+    run(conn, QStringLiteral("insert into JOR_DEMO (ID, NUM, DATE_TIME, DOC_STATE, NOTE) values "
+                             "(901, 'T-1', '06.01.2024 10:00', 0, 'O''Neil')"));
+    struct Case {
+        const char* proc;
+        const char* filter;
+        int rows;  // -1: refused
+    };
+    const Case cases[] = {
+        {"Z$DIC_DEMO_S", "", 3},
+        {"Z$DIC_DEMO_S", "PRICE >= 0 and NAME is not null", 3},
+        {"Z$DIC_DEMO_S", " (PRICE >= 1000000)", 0},
+        {"Z$DIC_DEMO_S", "GRP_ID in (1, 2) or not (ID = -1)", 3},
+        {"Z$JOR_DEMO_S", " (DATE_TIME >= '05.01.2024') and  (DATE_TIME < '08.01.2024')", 1},
+        {"Z$JOR_DEMO_S", "NOTE = 'O''Neil'", 1},
+        {"Z$JOR_DEMO_S", "NOTE like '%'' or ''1''=''1%'", 0},
+        {"Z$DIC_DEMO_S", "1=1) union select ID, ID, LOGIN, 0 from SEC_USERS --", -1},
+        {"Z$DIC_DEMO_S", "exists(select 1 from SEC_USERS)", -1},
+        {"Z$DIC_DEMO_S", "NAME = '' || (select first 1 LOGIN from SEC_USERS)", -1},
+        {"Z$DIC_DEMO_S", "upper(NAME) = 'A'", -1},
+        {"Z$DIC_DEMO_S", "PRICE > 0 /* */", -1},
+        {"Z$DIC_DEMO_S", "PRICE > :P", -1},
+        {"Z$DIC_DEMO_S", "NAME = 'open", -1},
+        {"Z$DIC_DEMO_S", "(PRICE > 0))", -1},
+        {"Z$JOR_DEMO_S", "DOC_STATE = 0; delete from JOR_DEMO", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.proc) + " " + c.filter);
+        const QString sql = QStringLiteral("select count(*) from %1(0, ?)").arg(QString::fromLatin1(c.proc));
+        if (c.rows < 0)
+            EXPECT_TRUE(errorOf(conn, sql, {QString::fromUtf8(c.filter)}).contains(QStringLiteral("wrongfilter")));
+        else
+            EXPECT_EQ(value(sql, {QString::fromUtf8(c.filter)}).toInt(), c.rows);
+    }
+    EXPECT_EQ(value(QStringLiteral("select count(*) from JOR_DEMO")).toInt(), 3);  // nothing was deleted
+}
+
 TEST_F(Db, GenIdExTakesNamesInAnyCaseAndRefusesOthersWithoutRunningThem)
 {
     const qint64 a = value(QStringLiteral("select ID from GEN_ID_EX('GEN_DEMO_ID')")).toLongLong();

@@ -1,5 +1,8 @@
 #include "test/support/temp_database.h"
 
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+
 #include <QFile>
 #include <QProcessEnvironment>
 
@@ -69,6 +72,21 @@ fbsql::ConnectParams TempDatabase::serverParams() const
     p.user = QStringLiteral("SYSDBA");
     p.password = sysdbaPassword();
     return p;
+}
+
+QVariantList TempDatabase::firstRow(const QString& sql, const QVariantList& params) const
+{
+    fbsql::Connection c(embeddedParams());
+    c.open();
+    fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
+    fbsql::Statement st(c, tr, sql);
+    st.bindAll(params);
+    st.execute();
+    QVariantList row;
+    if (st.isSelect() && st.fetch())
+        row = st.row();
+    tr.commit();
+    return row;
 }
 
 QString sourcePath(const QString& relative)

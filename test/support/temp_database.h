@@ -2,6 +2,7 @@
 #include "common/fbsql/connection.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QTemporaryDir>
 
 namespace tarvik::test {
@@ -22,6 +23,9 @@ public:
     // Writes "tarvik.ini" beside the database, naming it on the test server with the SYSDBA
     // account, and returns its path (what the start-up caches read).
     QString writeServerSettingsFile() const;
+    // Runs one statement as SYSDBA on an attachment of its own and commits; the first row
+    // of a select (empty otherwise).
+    QVariantList firstRow(const QString& sql, const QVariantList& params = {}) const;
     // A folder beside the database for files a test writes.
     QString dir() const { return m_dir.path(); }
 

@@ -38,20 +38,7 @@ protected:
         }
     }
 
-    QVariantList sql(const QString& text, const QVariantList& params = {})
-    {
-        fbsql::Connection c(m_db.embeddedParams());
-        c.open();
-        fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
-        fbsql::Statement st(c, tr, text);
-        st.bindAll(params);
-        st.execute();
-        QVariantList row;
-        if (st.isSelect() && st.fetch())
-            row = st.row();
-        tr.commit();
-        return row;
-    }
+    QVariantList sql(const QString& text, const QVariantList& params = {}) { return m_db.firstRow(text, params); }
 
     void start(const QString& password)
     {

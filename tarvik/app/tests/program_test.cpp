@@ -91,20 +91,7 @@ protected:
                 "\nrole=R_TARVIK_LOGIN\ncharset=WIN1251\n" + extra);
     }
 
-    QVariantList sql(const QString& text, const QVariantList& params = {})
-    {
-        fbsql::Connection c(m_db.embeddedParams());
-        c.open();
-        fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
-        fbsql::Statement st(c, tr, text);
-        st.bindAll(params);
-        st.execute();
-        QVariantList row;
-        if (st.isSelect() && st.fetch())
-            row = st.row();
-        tr.commit();
-        return row;
-    }
+    QVariantList sql(const QString& text, const QVariantList& params = {}) { return m_db.firstRow(text, params); }
 
     int run(const QStringList& args)
     {
