@@ -89,7 +89,7 @@ server_start() {
     FIREBIRD=$dir FIREBIRD_LOCK=$dir/lock nohup /usr/sbin/firebird </dev/null >"$dir/log/server.out" 2>&1 &
     echo $! > "$dir/server.pid"
     local i
-    for i in $(seq 1 100); do
+    for i in $(seq 1 300); do
         if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then return 0; fi
         sleep 0.1
     done
