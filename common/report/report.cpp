@@ -465,28 +465,21 @@ private:
             m_options->progress(static_cast<int>(m_r.m_pages.size()));
     }
 
-    void printBand(const Band& b)
+    // A band of the content: one that does not fit starts a new page.
+    void printBand(const Band& b) { place(b, true); }
+
+    void place(const Band& b, bool mayBreak = false)
     {
         if (!b.visible.trimmed().isEmpty() && !value::toBool(m_r.evaluate(b.visible)))
             return;
         std::vector<PreparedObject> objects = evaluateObjects(b);
         const double h = heightOf(b, objects);
-        if (!endless() && m_y + h > m_t.height - m_t.bottom - footerHeight() && m_y > m_contentTop) {
+        if (mayBreak && !endless() && m_y + h > m_t.height - m_t.bottom - footerHeight() && m_y > m_contentTop) {
             finishPage();
             startPage();
             // Page numbers inside the band follow the new page.
             objects = evaluateObjects(b);
         }
-        put(objects);
-        m_y += h;
-    }
-
-    void place(const Band& b)
-    {
-        if (!b.visible.trimmed().isEmpty() && !value::toBool(m_r.evaluate(b.visible)))
-            return;
-        std::vector<PreparedObject> objects = evaluateObjects(b);
-        const double h = heightOf(b, objects);
         put(objects);
         m_y += h;
     }
@@ -546,6 +539,16 @@ private:
                                   e.column());
             }
             out.push_back(std::move(o));
+        }
+        // Objects below a memo that grew move down with it.
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const double grown = out[i].height - b.objects[i].height;
+            if (grown <= 0)
+                continue;
+            const double bottom = b.objects[i].y + b.objects[i].height;
+            for (std::size_t j = 0; j < out.size(); ++j)
+                if (j != i && b.objects[j].y >= bottom - 1e-9)
+                    out[j].y += grown;
         }
         return out;
     }

@@ -32,16 +32,26 @@ QString text(const QVariantList& a, int i)
     return value::toText(a.value(i));
 }
 
-// Delphi-style format "0.00", "#,##0.00": the number of places after the point; a ","
-// asks for thousands groups.
+// Delphi-style format "0.00", "0.###", "#,##0.00": "0" after the point is a place always
+// written, "#" one written only when it is not a trailing zero; a "," asks for thousands
+// groups.
 QString formatFloat(const QString& format, double d)
 {
     const qsizetype dot = format.indexOf(QLatin1Char('.'));
-    const int places = dot < 0 ? 0 : static_cast<int>(format.size() - dot - 1);
+    const QString frac = dot < 0 ? QString() : format.mid(dot + 1);
+    const int places = static_cast<int>(frac.count(QLatin1Char('0')) + frac.count(QLatin1Char('#')));
+    const int fixed = static_cast<int>(frac.count(QLatin1Char('0')));
     QString s = QString::number(d, 'f', places);
+    if (places > fixed) {
+        qsizetype keep = s.size() - (places - fixed);
+        while (s.size() > keep && s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
     if (format.contains(QLatin1Char(','))) {
         const qsizetype point = s.indexOf(QLatin1Char('.'));
-        qsizetype intEnd = point < 0 ? s.size() : point;
+        const qsizetype intEnd = point < 0 ? s.size() : point;
         const qsizetype intStart = s.startsWith(QLatin1Char('-')) ? 1 : 0;
         for (qsizetype i = intEnd - 3; i > intStart; i -= 3)
             s.insert(i, QLatin1Char(' '));

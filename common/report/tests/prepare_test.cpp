@@ -191,6 +191,15 @@ TEST(ReportPrepare, MemosWrapAndStretchTheirBand)
     EXPECT_EQ(p.objects[0].lines, (QStringList{QStringLiteral("one two"), QStringLiteral("three four"),
                                                QStringLiteral("five")}));
     EXPECT_NEAR(p.objects[1].y, 10 + 3 * lineHeightMm(9), 1e-9);
+
+    // An object below the memo in its own band moves down by what the memo grew.
+    ReportObject below;
+    below.y = 4;
+    below.text = QStringLiteral("below");
+    b.pages[0].bands[0].objects.push_back(below);
+    r.setBody(b);
+    ASSERT_TRUE(r.prepare(true));
+    EXPECT_NEAR(r.preparedPages()[0].objects[1].y, 10 + 3 * lineHeightMm(9), 1e-9);
 }
 
 TEST(ReportPrepare, FieldErrorsNameTheObject)

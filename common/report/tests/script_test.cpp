@@ -66,6 +66,8 @@ TEST(ReportScript, ExpressionsEvaluate)
         {"Copy(NAME, 3, 5)", QStringLiteral("Brien")},
         {"Length(NAME)", QStringLiteral("7")},
         {"FormatFloat('0.00', 12.5)", QStringLiteral("12.50")},
+        {"FormatFloat('0.###', 2) + '/' + FormatFloat('0.0##', 2.125) + '/' + FormatFloat('#,##0.00', 1234567.5)",
+         QStringLiteral("2/2.125/1 234 567.50")},
         {"IIF(N > 5, 'big', 'small')", QStringLiteral("big")},
         {"Date - 1", today.addDays(-1).toString(QStringLiteral("dd.MM.yyyy"))},
         {"Date - (Date - 3)", QStringLiteral("3")},

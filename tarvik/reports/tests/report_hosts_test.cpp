@@ -1,4 +1,5 @@
 #include "common/report/report.h"
+#include "common/report/text_export.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/reports/report_functions.h"
@@ -59,7 +60,7 @@ const char* const AgainBody = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 TEST_F(ReportHosts, ReportByNameIsShownAgainWhileItAsksAndRunsInTheGivenTransaction)
 {
-    storeReport(1, QStringLiteral("Again Report"), AgainBody);
+    storeReport(101, QStringLiteral("Again Report"), AgainBody);
     QStringList shown;
     setReportPreviewWindow([&](report::Report& rep) {
         ASSERT_TRUE(rep.prepare(true));
@@ -75,7 +76,7 @@ TEST_F(ReportHosts, ReportByNameIsShownAgainWhileItAsksAndRunsInTheGivenTransact
     EXPECT_TRUE(MainReportLink().usesOwnTransaction());
 
     EXPECT_FALSE(PrintReportByName(QStringLiteral("no such report"), {}));
-    storeReport(2, QStringLiteral("Empty"), QByteArray());
+    storeReport(102, QStringLiteral("Empty"), QByteArray());
     EXPECT_FALSE(PrintReportByName(QStringLiteral("Empty"), {}));
 
     // RunSubReport goes the same way from inside a script.
@@ -135,4 +136,57 @@ TEST_F(ReportHosts, HelpPagesComeFromTheProgramFolder)
     QVariant r;
     ASSERT_TRUE(CallReportFunction(QStringLiteral("getHelp"), {}, r));
     EXPECT_TRUE(r.toBool());
+}
+
+TEST_F(ReportHosts, TheDeliveredChequeAndKitchenOrderBodiesPrint)
+{
+    DBExecValue(conn, QStringLiteral("insert into DIC_GOODS (ID, NAME) values (9001, 'Борщ український з пампушками та сметаною')"));
+    DBExecValue(conn, QStringLiteral("insert into DIC_GOODS (ID, NAME) values (9002, 'Компот')"));
+    DBExecValue(conn, QStringLiteral("update CFG_GLOBAL_OPTIONS set REP_LANGUAGE = 1, CURR_ID = 1 where ID = 1"));
+    fbsql::Transaction work(conn, fbsql::TransactionSet::Write);
+    for (const char* sql : {
+             "insert into JOR_CHECKS (ID, NUM) values (300, '17')",
+             "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_, PRINT_SUBDIVISION_ID) "
+             "values (1, 300, 9001, 2, 85.5, 171, 4)",
+             "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (2, 300, 9002, 1, 29.25, 29.25)",
+         })
+        DBExecValue(conn, QString::fromUtf8(sql), {}, &work);
+    MainDefaultTransaction asDefault(&work);
+    auto body = [&](const char* name) {
+        return DBExecValue(conn, QStringLiteral("select BODY from REP_REPORTS where NAME = :N"), {QString::fromUtf8(name)})
+            .toByteArray();
+    };
+    const auto hook = [](qint64 subdivision) {
+        return [subdivision](const QString& name, QVariant& v) {
+            if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+                v = QVariant::fromValue<qint64>(300);
+            else if (name.compare(QLatin1String("PRINT_SUBDIVISION_ID"), Qt::CaseInsensitive) == 0)
+                v = QVariant::fromValue<qint64>(subdivision);
+            else
+                return false;
+            return true;
+        };
+    };
+    report::Report cheque;
+    ASSERT_TRUE(cheque.loadFromBytes(body("Cheque")));
+    PrepareMainReport(cheque);
+    cheque.setValueHook(hook(0));
+    ASSERT_TRUE(cheque.prepare(true));
+    EXPECT_EQ(cheque.numberVariable(QStringLiteral("data_cnt")), 2);
+    const QString text = QString::fromUtf8(
+        report::exportText(cheque.preparedPages(), report::TextExportOptions::fromBitMask(0, 1.6, 1)));
+    EXPECT_TRUE(text.contains(QStringLiteral("ЧЕК № 17"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2 x 85.50"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("200.25"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Двісті гривень 25 копійок"))) << text.toStdString();
+
+    for (const auto& [subdivision, lines] : {std::pair<qint64, double>{4, 1}, {0, 1}, {7, 0}}) {
+        report::Report kitchen;
+        ASSERT_TRUE(kitchen.loadFromBytes(body("Kitchen order")));
+        PrepareMainReport(kitchen);
+        kitchen.setValueHook(hook(subdivision));
+        ASSERT_TRUE(kitchen.prepare(true));
+        EXPECT_EQ(kitchen.numberVariable(QStringLiteral("data_cnt")), lines) << subdivision;
+    }
+    work.rollback();
 }
