@@ -28,16 +28,23 @@ QSize GetAverageCharSize(const QFont& font)
 
 namespace {
 
+// The program's own word while no database text is there.
+QString dialogWord(const QString& key)
+{
+    const TUDBDialogs* dlg = MainDialogs();
+    return dlg ? dlg->GetMsg(key) : TUDBDialogs::BuiltInMsg(key);
+}
+
 QString cancelCaption()
 {
     if (!mainConnection())
-        return QStringLiteral("Cancel");
+        return dialogWord(QStringLiteral("SMsgDlgCancel"));
     const TUDBDialogs* dlg = MainDialogs();
     const QString caption = SqlSelectString(
         QStringLiteral("select CAPTION from LNG_INTERFACE where LNG_ID = :LNG_ID and FORM_NAME = :FORM_NAME and "
                        "CONTROL_NAME = :CON"),
         {QVariant::fromValue<qlonglong>(dlg ? dlg->LngID : 0), QStringLiteral("fEditor"), QStringLiteral("btCancel")});
-    return caption.isEmpty() ? QStringLiteral("Cancel") : caption;
+    return caption.isEmpty() ? dialogWord(QStringLiteral("SMsgDlgCancel")) : caption;
 }
 
 // The expression's value written with exactly the caller's decimals: evaluated in at
@@ -90,7 +97,7 @@ bool InputQueryEx(const QString& caption, const QString& prompt, QString& value,
     edit->setGeometry(h(8), label->geometry().bottom() + 1 + 5, h(164), edit->sizeHint().height());
     edit->selectAll();
     const int buttonsTop = edit->geometry().bottom() + 1 + 15;
-    auto* ok = new QPushButton(QStringLiteral("&OK"), &form);
+    auto* ok = new QPushButton(dialogWord(QStringLiteral("SMsgDlgOK")), &form);
     ok->setObjectName(QStringLiteral("btOk"));
     ok->setDefault(true);
     ok->setGeometry(h(38), buttonsTop, h(50), v(14));
