@@ -153,6 +153,16 @@ TEST_F(DataSetTest, PostRunsTheUpdateStatementsAndCancelRestores)
     EXPECT_EQ(q.recordCount(), 4);
     EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 1);
 
+    // Cancel of an append returns to the record that was last before it.
+    q.last();
+    const int lastId = q.field(QStringLiteral("ID")).asInt();
+    q.append();
+    q.field(QStringLiteral("NAME")).setValue(QStringLiteral("typed"));
+    q.cancel();
+    EXPECT_EQ(q.recordCount(), 4);
+    EXPECT_EQ(q.state(), State::Browse);
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), lastId);
+
     // Moving away from an unchanged new record drops it; from a changed one posts it.
     q.append();
     q.first();
@@ -166,6 +176,15 @@ TEST_F(DataSetTest, PostRunsTheUpdateStatementsAndCancelRestores)
     EXPECT_EQ(q.recordCount(), 3);
     EXPECT_FALSE(committed(QStringLiteral("select ID from T_FIXTURE where ID = 20")).isValid());
     EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), 3);
+
+    // A delete while editing drops the typed values and deletes the row as stored.
+    q.edit();
+    q.field(QStringLiteral("NAME")).setValue(QStringLiteral("never stored"));
+    q.deleteRecord();
+    EXPECT_EQ(q.state(), State::Browse);
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_FALSE(committed(QStringLiteral("select ID from T_FIXTURE where ID = 3")).isValid());
+    EXPECT_FALSE(committed(QStringLiteral("select ID from T_FIXTURE where NAME = 'never stored'")).isValid());
 
     EXPECT_EQ(states.front(), State::Edit);
     EXPECT_EQ(states.back(), State::Browse);
