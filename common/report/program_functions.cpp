@@ -5,7 +5,6 @@
 #include "common/money/money.h"
 #include "common/sql/sql_helpers.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -135,17 +134,20 @@ QString amountInWordsOn(fbsql::Connection& db, const QVariant& amount, qint64 la
         curr = DBExecValue(db, QStringLiteral("select CURR_ID from CFG_GLOBAL_OPTIONS where ID = 1"));
     const QString rules = DBSelectString(
         db, QStringLiteral("select TEXT from SYS_SUM_IN_WORDS where LNG_ID = :ID and CURR_ID = :CID"), {lng, curr});
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return tarvik::AmountInWords(rules.split(lineBreak), tarvik::Money::fromDouble(value::toDouble(amount)));
+    QString lines = rules;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return tarvik::AmountInWords(lines.split(QLatin1Char('\n')), tarvik::Money::fromDouble(value::toDouble(amount)));
 }
 
 QVariant execProcedureOn(fbsql::Connection& db, const QString& name, const QVariantList& values)
 {
     // Only a procedure the database has reaches the statement text, and then quoted as a
     // name, so that a script cannot bring SQL in through it.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
     const QString trimmed = name.trimmed();
-    const QString stored = plain.match(trimmed).hasMatch() ? trimmed.toUpper() : name;
+    bool plain = !trimmed.isEmpty() && trimmed.at(0).unicode() < 128 && trimmed.at(0).isLetter();
+    for (const QChar c : trimmed)
+        plain = plain && c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'));
+    const QString stored = plain ? trimmed.toUpper() : name;
     const QVariant known = DBExecValue(
         db, QStringLiteral("select 1 from RDB$PROCEDURES where trim(RDB$PROCEDURE_NAME) = :NAME"), {stored});
     if (value::isNull(known))

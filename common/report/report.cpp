@@ -1,7 +1,6 @@
 #include "common/report/report.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -19,10 +18,23 @@ double charWidthMm(double fontSize)
 
 QString declaredName(const QString& declaration)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*(?:function|procedure)\\s+([A-Za-z_][A-Za-z0-9_]*)"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(declaration);
-    return m.hasMatch() ? m.captured(1) : QString();
+    // Read by hand rather than with a shared pattern object: hosts declare on any thread.
+    const QString t = declaration.trimmed();
+    qsizetype i = 0;
+    while (i < t.size() && t.at(i).isLetter())
+        ++i;
+    const QString keyword = t.left(i);
+    if (keyword.compare(QLatin1String("function"), Qt::CaseInsensitive) != 0 &&
+        keyword.compare(QLatin1String("procedure"), Qt::CaseInsensitive) != 0)
+        return {};
+    while (i < t.size() && t.at(i).isSpace())
+        ++i;
+    const qsizetype start = i;
+    if (i >= t.size() || !(t.at(i).isLetter() || t.at(i) == QLatin1Char('_')) || t.at(i).unicode() > 127)
+        return {};
+    while (i < t.size() && t.at(i).unicode() < 128 && (t.at(i).isLetterOrNumber() || t.at(i) == QLatin1Char('_')))
+        ++i;
+    return t.mid(start, i - start);
 }
 
 GlobalScript& GlobalScript::instance()

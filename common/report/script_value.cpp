@@ -1,5 +1,7 @@
 #include "common/report/script_value.h"
 
+#include "common/fbsql/statement.h"
+
 #include <QDate>
 #include <QDateTime>
 
@@ -77,20 +79,8 @@ bool isNull(const QVariant& v)
 
 bool isWhole(const QVariant& v)
 {
-    switch (typeOf(v)) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
+    // Booleans count as the whole numbers 0 and 1, as in the database.
+    return fbsql::isWholeNumberType(typeOf(v)) || typeOf(v) == QMetaType::Bool;
 }
 
 bool isNumber(const QVariant& v)

@@ -3,6 +3,7 @@
 #include "common/report/tests/report_fixtures.h"
 
 #include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -102,4 +103,34 @@ TEST_F(ReportOutput, PrintingGoesToTheNamedPrinterOnly)
     printer.setOutputFileName(file);
     ASSERT_TRUE(printPages(r.preparedPages(), printer, &error)) << error.toStdString();
     EXPECT_EQ(pdfPages(file), 2);
+}
+
+TEST(ReportOutputObjects, PicturesAndFramesAreDrawn)
+{
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(red.save(&buf, "PNG"));
+    PreparedPage page;
+    page.width = 50;
+    page.height = 30;
+    PreparedObject pic;
+    pic.kind = ObjectKind::Picture;
+    pic.x = 10;
+    pic.y = 10;
+    pic.width = 20;
+    pic.height = 10;
+    pic.picture = png;
+    page.objects.push_back(pic);
+    QTemporaryDir dir;
+    const QStringList files = exportJpeg({page}, dir.filePath(QStringLiteral("p.jpg")), 254);  // 10 dots a mm
+    ASSERT_EQ(files.size(), 1);
+    const QImage img(files[0]);
+    const QColor inside = img.pixelColor(200, 150);
+    EXPECT_GT(inside.red(), 200);
+    EXPECT_LT(inside.green(), 60);
+    const QColor outside = img.pixelColor(50, 50);
+    EXPECT_GT(outside.green(), 200);  // white paper
 }

@@ -94,6 +94,9 @@ TEST(ReportPrepare, ValueAndFunctionHooksAndDeclaredFunctions)
                   QStringLiteral("answered by nobody"));
     r.addFunction(QStringLiteral("function Plus(a, b: Integer): Integer"), QStringLiteral("kelvo"), {});
     ASSERT_EQ(r.functions().size(), 2u);
+    EXPECT_EQ(declaredName(QStringLiteral(" Procedure Sleep(milliseconds: Cardinal);")), QStringLiteral("Sleep"));
+    EXPECT_EQ(declaredName(QStringLiteral("function GetServerTime:TDateTime")), QStringLiteral("GetServerTime"));
+    EXPECT_EQ(declaredName(QStringLiteral("var x: Integer")), QString());
     EXPECT_EQ(r.functions()[0].name, QStringLiteral("Declared"));
     QStringList asked;
     r.setValueHook([&](const QString& name, QVariant& v) {
