@@ -30,6 +30,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/devices/terminals/terminal_support.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uTemplate.h"
@@ -321,6 +322,7 @@ bool TfMain::FormCreate()
     WsOptions = m_wsOptions.get();
     fiscal::setFiscalOptions(WsOptions);
     fiscal::installFiscalDialogs();
+    terminals::installTerminalDialogs();
     CashSubdivisionID = WsOptions->SUBDIVISION_ID();
 
     QString pass = GetParameter(QStringLiteral("pass"));

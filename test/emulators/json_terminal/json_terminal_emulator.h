@@ -1,0 +1,95 @@
+#pragma once
+// The terminal side of the NUL-framed JSON protocol on a loopback port. Every frame that
+// arrives is kept byte for byte (a frame ends with its 0x00; the 0x00 bytes before it,
+// such as the one the ping is begun by, belong to it). Answers follow the method of the
+// request; the test chooses the final data and the faults.
+#include "test/emulators/loopback/line_socket.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tarvik::emulators {
+
+class JsonTerminalEmulator {
+public:
+    JsonTerminalEmulator();
+    ~JsonTerminalEmulator();
+
+    std::uint16_t port() const { return m_listen.port(); }
+
+    // The card data of the next approved purchase or refund.
+    void setApproval(const QString& rrn, const QString& approvalCode, const QString& pan)
+    {
+        std::lock_guard l(m_mutex);
+        m_rrn = rrn;
+        m_acode = approvalCode;
+        m_pan = pan;
+    }
+    // The RRN the last-receipt request reports (an approved operation sets it).
+    void setLastReceiptRrn(const QString& rrn)
+    {
+        std::lock_guard l(m_mutex);
+        m_lastReceipt = rrn;
+    }
+    // Progress messages before the final answer of an operation.
+    void setProgressMessages(int n) { m_progress = n; }
+    // Answers to the method (upper-cased request method, e.g. "PURCHASE", or the msgType
+    // of a service message, e.g. "GETLASTSTATMSGCODE"): a fixed text instead of the usual
+    // answer; an empty text means silence; a text "<drop>" closes the connection.
+    void setAnswer(const QString& what, const QByteArray& answer)
+    {
+        std::lock_guard l(m_mutex);
+        m_fixed[what] = answer;
+    }
+    void clearAnswer(const QString& what)
+    {
+        std::lock_guard l(m_mutex);
+        m_fixed.erase(what);
+    }
+    // After an operation was approved, close the connection instead of answering (the
+    // receipt is kept: a later last-receipt request reports its RRN).
+    void setDropAfterApproval(bool on) { m_dropAfterApproval = on; }
+    // Busy answers to the next n operations.
+    void setBusy(int n) { m_busy = n; }
+    // The merchant list lines the getMerchantList answer carries.
+    void setMerchants(const QStringList& lines)
+    {
+        std::lock_guard l(m_mutex);
+        m_merchants = lines;
+    }
+
+    // Every frame received, in order, byte for byte; and the request texts.
+    std::vector<QByteArray> frames() const;
+    QStringList requests() const;
+    int connections() const { return m_connections; }
+
+private:
+    void serve();
+    void session(int fd);
+    QByteArray answerFor(const QString& request, bool& drop, QList<QByteArray>& before);
+
+    ListenSocket m_listen;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    std::vector<QByteArray> m_frames;
+    QString m_rrn = QStringLiteral("123456789012"), m_acode = QStringLiteral("A1B2C3"),
+            m_pan = QStringLiteral("4111********1111"), m_lastReceipt = QStringLiteral("000000000001");
+    QStringList m_merchants;
+    std::map<QString, QByteArray> m_fixed;
+    std::atomic<int> m_progress{1};
+    std::atomic<int> m_busy{0};
+    std::atomic<bool> m_dropAfterApproval{false};
+    std::atomic<int> m_connections{0};
+};
+
+} // namespace tarvik::emulators
