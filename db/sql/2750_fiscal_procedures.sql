@@ -21,7 +21,8 @@ returns (ID bigint, CENTER_RESP_ID bigint, FISCAL_DEVICE_ID bigint, ALREADY_PRIN
     FISCAL_SUBDIV_ID bigint, PRICE_GROUP_ID bigint, NUM varchar(50), DOC_DATE_TIME timestamp,
     EMPLOYEE_JOB_TITLE_NAME varchar(250), EMPLOYEE_CODE_NAME varchar(250), CLIENT_ID bigint,
     CLIENT_CODE_NAME varchar(250), CLIENT_BONUS_PERCENT numeric(9, 4), CLIENT_BONUS_SALDO numeric(18, 4),
-    UNIT_NAME varchar(250), SUBDIV_NAME varchar(250), MERCHANT_ID integer, IS_USE_BANK_TERMINAL smallint)
+    UNIT_NAME varchar(250), SUBDIV_NAME varchar(250), MERCHANT_ID integer, IS_USE_BANK_TERMINAL smallint,
+    IS_SERVICE smallint)
 as
 declare variable DOC_STATE smallint;
 declare variable ROUND_SUM numeric(18, 4);
@@ -34,7 +35,10 @@ begin
                coalesce(PLG.FISCAL_GROUP, 0), PLG.ADDITIONAL_FISCAL_GROUP, PLG.FISCAL_SUBDIVISION_ID,
                DT.PRICE_GROUP_ID, DT.IS_NONAME, JC.NUM, JC.DATE_TIME, JC.DOC_STATE, E.CODE_NAME, JC.CLIENT_ID,
                C.CODE_NAME, U.NAME,
-               (select sum(R.ROUND_SUM) from JOR_CHECKS_DT_ROUND R where R.CHECK_DT_ID = DT.ID)
+               (select sum(R.ROUND_SUM) from JOR_CHECKS_DT_ROUND R where R.CHECK_DT_ID = DT.ID),
+               /* The service charge of the cheque's subdivision. */
+               iif(exists(select 1 from DIC_SUBDIVISION S
+                           where S.ID = JC.SUBDIVISION_ID and S.FRONT_SERVICE_ID = DT.GOODS_ID), 1, 0)
           from JOR_CHECKS_DT DT
           join JOR_CHECKS JC on JC.ID = DT.HD_ID
           left join DIC_GOODS G on G.ID = DT.GOODS_ID
@@ -47,7 +51,7 @@ begin
           into :ID, :CENTER_RESP_ID, :GOODS_NAME_CLEAR, :CODE, :BARCODE, :EXCISE_BARCODE, :CNT, :ORIGIN_PRICE,
                :PRICE_IN_RATE, :PRICE, :ORIGIN_SUM, :DISCOUNT_SUMM, :SUM_IN_RATE, :TG, :ADD_TG, :FISCAL_SUBDIV_ID,
                :PRICE_GROUP_ID, :ALREADY_PRINTED, :NUM, :DOC_DATE_TIME, :DOC_STATE, :EMPLOYEE_CODE_NAME, :CLIENT_ID,
-               :CLIENT_CODE_NAME, :UNIT_NAME, :ROUND_SUM do
+               :CLIENT_CODE_NAME, :UNIT_NAME, :ROUND_SUM, :IS_SERVICE do
     begin
         FISCAL_DEVICE_ID = null;
         MERCHANT_ID = null;

@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 
+#include <stdexcept>
+
 namespace tarvik::fiscal {
 
 namespace {
@@ -59,24 +61,33 @@ ChequePaidSums GetChequePaidSums(std::int64_t chequeId, const QVariant& centre, 
     return s;
 }
 
+void PostPayDocs(const QString& journal, const QVariant& centre, std::int64_t chequeId, fbsql::Transaction* tr)
+{
+    const Journal* j = nullptr;
+    for (const Journal& k : kJournals)
+        if (journal == QLatin1String(k.table))
+            j = &k;
+    if (!j)
+        throw std::invalid_argument("not a money journal: " + journal.toStdString());
+    QString sql = QStringLiteral("select distinct JC.ID as ID from ") + journal + QStringLiteral("_DT JCD, ") + journal +
+                  QStringLiteral(" JC where JC.DOC_STATE = 0 and JC.ID = JCD.HD_ID and JCD.DOC_TYPE = 0 and JCD.") +
+                  QString::fromLatin1(j->chequeColumn) + QStringLiteral(" = :ID");
+    TParams params{id(chequeId)};
+    if (hasCentre(centre)) {
+        sql += QStringLiteral(" and JC.CENTER_RESPONSIBLE_ID = :CR_ID");
+        params << centre;
+    }
+    TResults rows;
+    SqlSelectRows(sql, params, rows, tr);
+    for (const TParams& row : rows)
+        SqlExecValue(QStringLiteral("update ") + journal + QStringLiteral(" set DOC_STATE = 1 where ID = :ID"),
+                     {row.value(0)}, tr);
+}
+
 void RegisterChequePays(const QVariant& centre, std::int64_t chequeId, fbsql::Transaction* tr)
 {
-    for (const Journal& j : kJournals) {
-        const QString t = QString::fromLatin1(j.table);
-        QString sql = QStringLiteral("select distinct JC.ID as ID from ") + t + QStringLiteral("_DT JCD, ") + t +
-                      QStringLiteral(" JC where JC.DOC_STATE = 0 and JC.ID = JCD.HD_ID and JCD.DOC_TYPE = 0 and JCD.") +
-                      QString::fromLatin1(j.chequeColumn) + QStringLiteral(" = :ID");
-        TParams params{id(chequeId)};
-        if (hasCentre(centre)) {
-            sql += QStringLiteral(" and JC.CENTER_RESPONSIBLE_ID = :CR_ID");
-            params << centre;
-        }
-        TResults rows;
-        SqlSelectRows(sql, params, rows, tr);
-        for (const TParams& row : rows)
-            SqlExecValue(QStringLiteral("update ") + t + QStringLiteral(" set DOC_STATE = 1 where ID = :ID"),
-                         {row.value(0)}, tr);
-    }
+    for (const Journal& j : kJournals)
+        PostPayDocs(QString::fromLatin1(j.table), centre, chequeId, tr);
 }
 
 double GetFrontPaySum(int payType, bool notReserved, fbsql::Transaction* tr, std::int64_t chequeId)

@@ -24,6 +24,12 @@ struct ChequePaidSums {
 ChequePaidSums GetChequePaidSums(std::int64_t chequeId, const QVariant& centre, bool fitness,
                                  fbsql::Transaction* tr = nullptr);
 
+// Posts the cheque's open pay documents of one money journal (JOR_CASH, JOR_CARD,
+// JOR_BANK, JOR_BONUS or JOR_CERTIFICATES; another name raises std::invalid_argument),
+// of the centre when it is not Null. Without a transaction each posting commits by itself.
+void PostPayDocs(const QString& journal, const QVariant& centre, std::int64_t chequeId,
+                 fbsql::Transaction* tr = nullptr);
+
 // Posts the cheque's open pay documents (of the centre when it is not Null) in JOR_CASH,
 // JOR_CARD, JOR_BANK, JOR_BONUS and JOR_CERTIFICATES, in this order. Without a
 // transaction each posting commits by itself.

@@ -1,0 +1,87 @@
+#include "tarvik/front/cheque_lock.h"
+
+#include "common/fbsql/error.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+
+#include <QVariant>
+
+#include <algorithm>
+
+namespace tarvik {
+
+namespace {
+
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+// A concurrent writer holds or has just changed the row.
+bool isWriteConflict(const fbsql::Error& e)
+{
+    constexpr unsigned kDeadlock = 335544336;
+    constexpr unsigned kLockConflict = 335544345;
+    constexpr unsigned kUpdateConflict = 335544451;
+    const auto codes = e.engineCodes();
+    return std::any_of(codes.begin(), codes.end(), [](unsigned c) {
+        return c == kDeadlock || c == kLockConflict || c == kUpdateConflict;
+    });
+}
+
+}  // namespace
+
+bool IsChequeBusy(fbsql::Connection& db, std::int64_t chequeId)
+{
+    if (chequeId == 0)
+        return false;
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
+    fbsql::Statement st(db, tr,
+                        QStringLiteral("select C.IS_BUSY_HID from JOR_CHECKS C where C.ID = :ID and  exists(select 1 "
+                                       "from MON$ATTACHMENTS M where M.MON$ATTACHMENT_ID = C.IS_BUSY_HID)"));
+    st.bindAll({id(chequeId)});
+    st.execute();
+    if (!st.fetch())
+        return false;
+    const QVariant holder = st.row().value(0);
+    tr.commit();
+    if (holder.isNull())
+        return false;
+    const qlonglong h = holder.toLongLong();
+    return h != 0 && h != db.connectionId();
+}
+
+bool TakeCheque(fbsql::Connection& db, std::int64_t chequeId)
+{
+    if (chequeId == 0)
+        return false;
+    const qlonglong me = db.connectionId();
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Write);
+    try {
+        fbsql::Statement st(db, tr,
+                            QStringLiteral("update JOR_CHECKS C set C.IS_BUSY_HID = :ME where C.ID = :ID and "
+                                           "(coalesce(C.IS_BUSY_HID, 0) = 0 or C.IS_BUSY_HID = :ME2 or not exists("
+                                           "select 1 from MON$ATTACHMENTS M where M.MON$ATTACHMENT_ID = "
+                                           "C.IS_BUSY_HID))"));
+        st.bindAll({me, id(chequeId), me});
+        st.execute();
+        const bool taken = st.affectedRows() == 1;
+        tr.commit();
+        return taken;
+    } catch (const fbsql::Error& e) {
+        if (!isWriteConflict(e))
+            throw;
+        return false;
+    }
+}
+
+void FreeCheque(fbsql::Connection& db, std::int64_t chequeId)
+{
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Write);
+    fbsql::Statement st(db, tr, QStringLiteral("update JOR_CHECKS set IS_BUSY_HID = :session_id where ID = :ID"));
+    st.bindAll({QVariant::fromValue<qlonglong>(0), id(chequeId)});
+    st.execute();
+    tr.commit();
+}
+
+}  // namespace tarvik
