@@ -55,10 +55,11 @@ create table RPL_RECEIVED_SCRIPTS (
 );
 create index IDX_RPL_RECEIVED_SCRIPTS_TABLE on RPL_RECEIVED_SCRIPTS (TABLE_ID);
 
-/* Which change-log rows the central has delivered to which remote database. */
+/* Which change-log rows the central has delivered to which remote database. No foreign
+   key: every acknowledgement writes here, and the key's second index and parent lookup
+   would double that work; RPL_DEL_SENDED removes the rows of deleted change-log rows. */
 create table RPL_TABLES_SENDED_LOG (
-    TABLE_ID bigint not null
-        constraint FK_RPL_SENDED_LOG_TABLES references RPL_TABLES (ID) on delete cascade,
+    TABLE_ID bigint not null,
     DB_OFFSET integer not null,
     constraint PK_RPL_TABLES_SENDED_LOG primary key (TABLE_ID, DB_OFFSET)
 );

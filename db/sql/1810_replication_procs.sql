@@ -15,6 +15,8 @@ begin
                      where G.IS_REMOTE = 1 and G.REMOTE_OFFSET is not null
                        and not exists(select 1 from RPL_TABLES_SENDED_LOG L
                                       where L.TABLE_ID = T.ID and L.DB_OFFSET = G.REMOTE_OFFSET));
+    delete from RPL_TABLES_SENDED_LOG L
+    where not exists(select 1 from RPL_TABLES T where T.ID = L.TABLE_ID);
 end^
 
 /* Records the received ids FIRST_ID to LAST_ID of a peer in one call: a receiver

@@ -221,6 +221,13 @@ TEST(Scripter, CleanUpRemovesRowsEveryRemoteHasReceived)
     central.scripter->DeleteSendedScripts();
     EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_TABLES"))), 1);
     EXPECT_EQ(n(central.value(QStringLiteral("select min(ID) from RPL_TABLES"))), b[1].ScriptID);
+    // The delivery marks of a removed row go with it; those of the kept row stay.
+    EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where TABLE_ID = :T"),
+                              {QVariant::fromValue<qlonglong>(b[0].ScriptID)})),
+              0);
+    EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where TABLE_ID = :T"),
+                              {QVariant::fromValue<qlonglong>(b[1].ScriptID)})),
+              1);
 }
 
 TEST(Scripter, ServiceOptionsAreReadableOnlyByTheSettingsRole)
