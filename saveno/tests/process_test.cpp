@@ -31,7 +31,8 @@ TEST(SavenoProcess, TwoInstancesKeepTheDatabasesInStep)
         << s.remote.logText().toStdString();
     ASSERT_TRUE(waitUntil([&] { return lastError(s.central, 3, "ERROR_LOCAL") == QStringLiteral("OK"); }));
     EXPECT_EQ(lastError(s.remote, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
-    EXPECT_EQ(lastError(s.remote, 1, "ERROR_REMOTE"), QStringLiteral("OK"));
+    // The remote stores the central's answer a moment after the central stored its own.
+    EXPECT_TRUE(waitUntil([&] { return lastError(s.remote, 1, "ERROR_REMOTE") == QStringLiteral("OK"); }));
     EXPECT_EQ(lastError(s.central, 3, "ERROR_REMOTE"), QStringLiteral("OK"));
     // The remote's own change left its log once the central acknowledged it.
     EXPECT_TRUE(waitUntil([&] { return s.remote.count(QStringLiteral("select count(*) from RPL_TABLES")) == 0; }));
