@@ -4,7 +4,9 @@
 
 namespace report {
 
-DatabaseLink::DatabaseLink(fbsql::Connection& connection) : m_connection(&connection) {}
+DatabaseLink::DatabaseLink(fbsql::Connection& connection) : m_connection(&connection)
+{
+}
 
 DatabaseLink::~DatabaseLink() = default;
 

@@ -42,7 +42,7 @@ public:
 
     const QStringList& fieldNames() const { return m_fields; }
     int recordCount() const { return static_cast<int>(m_rows.size()); }
-    int recNo() const { return m_cursor; }  // 0-based
+    int recNo() const { return m_cursor; } // 0-based
     bool eof() const { return m_cursor >= recordCount(); }
     bool isOpen() const { return m_open; }
     void first() { m_cursor = 0; }

@@ -14,7 +14,7 @@ struct PreparedObject {
     ObjectKind kind = ObjectKind::Text;
     QString name;
     double x = 0, y = 0, width = 0, height = 0;
-    QStringList lines;  // text and memo: the lines shown; barcode: its data in lines[0]
+    QStringList lines; // text and memo: the lines shown; barcode: its data in lines[0]
     Align align = Align::Left;
     double fontSize = 9;
     bool bold = false;
@@ -28,6 +28,11 @@ struct PreparedPage {
     double width = 210, height = 297;
     std::vector<PreparedObject> objects;
 };
+
+// A prepared report as a file: the pages as they were laid out, to be shown or printed
+// later without the database. parsePrepared raises BodyError for bytes that are not one.
+QByteArray writePrepared(const std::vector<PreparedPage>& pages);
+std::vector<PreparedPage> parsePrepared(const QByteArray& bytes);
 
 // The height of one text line of a font size, in millimetres, and the width the layout
 // reckons for one character. Preparation measures with these, without any font, so that

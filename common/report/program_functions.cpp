@@ -5,7 +5,6 @@
 #include "common/money/money.h"
 #include "common/sql/sql_helpers.h"
 
-
 #include <cmath>
 
 namespace report {
@@ -36,7 +35,8 @@ const std::vector<FunctionDeclaration>& programFunctionDeclarations()
         {"function DateTo:TDateTime", "kelvo", "Возвращет дату конца отбора журнала"},
         {"function GetVar(name: String):String", "kelvo", "Возвращает значение, сохраненное пользователем под ключом"},
         {"function SetVar(name, val: String):String", "kelvo", "Сохраняет значение пользователя под ключом"},
-        {"function RunSubReport(name, params: String): Boolean", "kelvo", "Запускаем подотчет с указанными параметрами"},
+        {"function RunSubReport(name, params: String): Boolean", "kelvo",
+         "Запускаем подотчет с указанными параметрами"},
         {"function StartTr: Boolean", "Transaction", "Сартует транзакцию"},
         {"function CommitTr: Boolean", "Transaction", "Подтверждает транзакцию"},
         {"function RollbackTr: Boolean", "Transaction", "Откатывает транзакцию"},

@@ -182,7 +182,9 @@ private:
     Report& m_r;
 };
 
-Report::Report(QObject* parent) : QObject(parent) {}
+Report::Report(QObject* parent) : QObject(parent)
+{
+}
 
 Report::~Report() = default;
 
@@ -419,7 +421,8 @@ public:
             if (b.kind == BandKind::Data && !b.dataset.isEmpty()) {
                 DataSource* ds = m_r.dataSource(b.dataset);
                 if (!ds)
-                    throw ScriptError(QStringLiteral("Band '%1' names the unknown data set '%2'").arg(b.name, b.dataset));
+                    throw ScriptError(
+                        QStringLiteral("Band '%1' names the unknown data set '%2'").arg(b.name, b.dataset));
                 int line = 0;
                 for (ds->first(); !ds->eof(); ds->next()) {
                     if (m_r.m_terminate)
@@ -541,7 +544,8 @@ private:
                     if (src.kind == ObjectKind::Memo)
                         o.lines = wrap(o.lines, src.width, src.fontSize);
                     if (src.stretch)
-                        o.height = std::max(src.height, lineHeightMm(src.fontSize) * static_cast<double>(o.lines.size()));
+                        o.height =
+                            std::max(src.height, lineHeightMm(src.fontSize) * static_cast<double>(o.lines.size()));
                 } else if (src.kind == ObjectKind::Barcode) {
                     o.lines = {value::toText(m_r.evaluate(src.text))};
                 }

@@ -22,7 +22,7 @@ namespace report {
 
 // A function offered to scripts: how the designer lists it.
 struct FunctionInfo {
-    QString name;  // taken from the declaration
+    QString name; // taken from the declaration
     QString declaration;
     QString category;
     QString description;
@@ -40,8 +40,7 @@ public:
     using Function = std::function<QVariant(const QVariantList&)>;
     static GlobalScript& instance();
 
-    void registerFunction(const QString& declaration, const QString& category, const QString& description,
-                          Function fn);
+    void registerFunction(const QString& declaration, const QString& category, const QString& description, Function fn);
     bool call(const QString& name, const QVariantList& args, QVariant& result) const;
     std::vector<FunctionInfo> functions() const;
 
@@ -128,6 +127,8 @@ public:
     void terminate() { m_terminate = true; }
     bool terminated() const { return m_terminate; }
     const std::vector<PreparedPage>& preparedPages() const { return m_pages; }
+    // Pages of a prepared report read back from a file.
+    void setPreparedPages(std::vector<PreparedPage> pages) { m_pages = std::move(pages); }
 
 private:
     friend class ReportContext;
@@ -150,7 +151,7 @@ private:
     ValueHook m_valueHook;
     FunctionHook m_functionHook;
     DatabaseLink* m_link = nullptr;
-    std::map<QString, std::shared_ptr<DataSource>> m_hostSources;  // upper-case names
+    std::map<QString, std::shared_ptr<DataSource>> m_hostSources; // upper-case names
     std::map<QString, std::shared_ptr<SqlDataSource>> m_bodySources;
     Script m_script;
     bool m_scriptCompiled = false;

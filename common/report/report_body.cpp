@@ -12,8 +12,9 @@ struct Names {
     const char* name;
 };
 constexpr Names BandNames[] = {
-    {BandKind::Title, "title"},   {BandKind::PageHeader, "pageheader"}, {BandKind::Header, "header"},
-    {BandKind::Data, "data"},     {BandKind::Footer, "footer"},         {BandKind::Summary, "summary"},
+    {BandKind::Title, "title"},           {BandKind::PageHeader, "pageheader"},
+    {BandKind::Header, "header"},         {BandKind::Data, "data"},
+    {BandKind::Footer, "footer"},         {BandKind::Summary, "summary"},
     {BandKind::PageFooter, "pagefooter"},
 };
 
@@ -272,8 +273,8 @@ QByteArray writeBody(const ReportBody& body)
                 if (o.kind == ObjectKind::Text || o.kind == ObjectKind::Memo) {
                     w.writeAttribute(QStringLiteral("font-size"), num(o.fontSize));
                     if (o.align != Align::Left)
-                        w.writeAttribute(QStringLiteral("align"), o.align == Align::Center ? QStringLiteral("center")
-                                                                                          : QStringLiteral("right"));
+                        w.writeAttribute(QStringLiteral("align"),
+                                         o.align == Align::Center ? QStringLiteral("center") : QStringLiteral("right"));
                     if (o.bold)
                         w.writeAttribute(QStringLiteral("bold"), QStringLiteral("1"));
                     if (o.italic)

@@ -29,11 +29,11 @@ struct ReportObject {
     double fontSize = 9;
     bool bold = false;
     bool italic = false;
-    bool frame = false;    // a border around the object
-    bool stretch = false;  // memo: the band grows with its lines
-    int decimals = -1;     // fixed decimals for numbers in fields; -1 as they come
-    QString barcodeType;   // "ean13" or "code39"
-    QByteArray picture;    // picture bytes (PNG, JPEG ...)
+    bool frame = false;   // a border around the object
+    bool stretch = false; // memo: the band grows with its lines
+    int decimals = -1;    // fixed decimals for numbers in fields; -1 as they come
+    QString barcodeType;  // "ean13" or "code39"
+    QByteArray picture;   // picture bytes (PNG, JPEG ...)
 };
 
 enum class BandKind { Title, PageHeader, Header, Data, Footer, Summary, PageFooter };
@@ -42,20 +42,20 @@ struct Band {
     BandKind kind = BandKind::Data;
     QString name;
     double height = 5;
-    QString dataset;  // Data: repeated once per record; empty: printed once
-    QString visible;  // an expression; the band prints only while it is true (empty: always)
+    QString dataset; // Data: repeated once per record; empty: printed once
+    QString visible; // an expression; the band prints only while it is true (empty: always)
     std::vector<ReportObject> objects;
 };
 
 struct PageTemplate {
-    double width = 210, height = 297;  // a height of 0 makes one page as long as its content
+    double width = 210, height = 297; // a height of 0 makes one page as long as its content
     double left = 10, top = 10, right = 10, bottom = 10;
     std::vector<Band> bands;
 };
 
 struct DatasetParam {
     QString name;
-    QString expression;  // empty: the parameter's own name
+    QString expression; // empty: the parameter's own name
 };
 
 struct DatasetDef {

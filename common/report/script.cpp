@@ -39,7 +39,7 @@ struct ExitSignal {};
 constexpr qint64 MaxLoopSteps = 100'000'000;
 
 struct Frame {
-    std::vector<std::pair<QString, QVariant>> vars;  // upper-case name, value
+    std::vector<std::pair<QString, QVariant>> vars; // upper-case name, value
     QVariant* find(const QString& up)
     {
         for (auto& v : vars)
@@ -343,7 +343,8 @@ private:
                 if (it.key().compare(e.name, Qt::CaseInsensitive) == 0)
                     return it.value();
         }
-        if (base.metaType().id() == QMetaType::QVariantList && e.name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0)
+        if (base.metaType().id() == QMetaType::QVariantList &&
+            e.name.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0)
             return QVariant::fromValue<qint64>(base.toList().size());
         throw ScriptError(QStringLiteral("Unknown member '%1'").arg(e.name), e.pos.line, e.pos.column);
     }
@@ -357,9 +358,9 @@ private:
                 const QVariant r = eval(*e.right);
                 if (value::isWhole(r) && r.metaType().id() != QMetaType::Bool)
                     return QVariant::fromValue<qint64>(op == QLatin1String("AND") ? (l.toLongLong() & r.toLongLong())
-                                                                                 : (l.toLongLong() | r.toLongLong()));
+                                                                                  : (l.toLongLong() | r.toLongLong()));
                 return QVariant(op == QLatin1String("AND") ? value::toBool(l) && value::toBool(r)
-                                                            : value::toBool(l) || value::toBool(r));
+                                                           : value::toBool(l) || value::toBool(r));
             }
             const bool lb = value::toBool(l);
             if (op == QLatin1String("AND") && !lb)
@@ -452,7 +453,9 @@ Expression::~Expression() = default;
 Expression::Expression(Expression&&) noexcept = default;
 Expression& Expression::operator=(Expression&&) noexcept = default;
 
-Expression::Expression(const QString& text) : m_expr(ast::parseExpression(text)) {}
+Expression::Expression(const QString& text) : m_expr(ast::parseExpression(text))
+{
+}
 
 QVariant Expression::evaluate(ScriptContext& ctx) const
 {

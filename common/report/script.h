@@ -82,7 +82,7 @@ QVariant evaluateExpression(const QString& text, ScriptContext& ctx);
 struct EvaluationResult {
     bool ok = false;
     QVariant value;
-    QString error;  // the compiler's message, " at " and the position
+    QString error; // the compiler's message, " at " and the position
 };
 EvaluationResult evaluateFunctionScript(const QString& scriptText, ScriptContext& ctx,
                                         const QString& functionName = QStringLiteral("F"));

@@ -19,12 +19,12 @@ enum class ExprKind { Literal, Name, Unary, Binary, Call, Member, Index, List };
 struct Expr {
     ExprKind kind;
     Pos pos;
-    QVariant literal;  // Literal
-    QString name;      // Name, Call (function), Member (member), Unary/Binary (operator)
-    std::unique_ptr<Expr> left;   // Unary operand, Binary left, Member/Index base
-    std::unique_ptr<Expr> right;  // Binary right, Index index
-    std::vector<std::unique_ptr<Expr>> args;  // Call, Member call, List items
-    bool hasParens = false;  // Member written as a call
+    QVariant literal;                        // Literal
+    QString name;                            // Name, Call (function), Member (member), Unary/Binary (operator)
+    std::unique_ptr<Expr> left;              // Unary operand, Binary left, Member/Index base
+    std::unique_ptr<Expr> right;             // Binary right, Index index
+    std::vector<std::unique_ptr<Expr>> args; // Call, Member call, List items
+    bool hasParens = false;                  // Member written as a call
 };
 
 enum class StmtKind { Empty, Assign, Expr, If, While, For, Repeat, Block, Exit };
@@ -32,13 +32,13 @@ enum class StmtKind { Empty, Assign, Expr, If, While, For, Repeat, Block, Exit }
 struct Stmt {
     StmtKind kind;
     Pos pos;
-    std::unique_ptr<Expr> target;  // Assign: a Name or Member; For: unused
-    QString loopVar;               // For
-    std::unique_ptr<Expr> expr;    // Assign value, Expr, condition, For start
-    std::unique_ptr<Expr> expr2;   // For end
+    std::unique_ptr<Expr> target; // Assign: a Name or Member; For: unused
+    QString loopVar;              // For
+    std::unique_ptr<Expr> expr;   // Assign value, Expr, condition, For start
+    std::unique_ptr<Expr> expr2;  // For end
     bool downTo = false;
-    std::vector<std::unique_ptr<Stmt>> body;  // Block, Repeat body
-    std::unique_ptr<Stmt> thenPart;           // If then, While/For body
+    std::vector<std::unique_ptr<Stmt>> body; // Block, Repeat body
+    std::unique_ptr<Stmt> thenPart;          // If then, While/For body
     std::unique_ptr<Stmt> elsePart;
 };
 
@@ -50,7 +50,7 @@ struct Constant {
 struct Function {
     QString name;
     QStringList params;
-    bool isFunction = true;  // false for a procedure
+    bool isFunction = true; // false for a procedure
     std::vector<Constant> constants;
     QStringList locals;
     std::unique_ptr<Stmt> body;
@@ -61,7 +61,7 @@ struct Program {
     std::vector<Constant> constants;
     QStringList variables;
     std::vector<std::unique_ptr<Function>> functions;
-    std::unique_ptr<Stmt> main;  // null when there is no main block
+    std::unique_ptr<Stmt> main; // null when there is no main block
     // Script-level variables and constants, by upper-case name, filled at run time.
     std::vector<std::pair<QString, QVariant>> globals;
     bool globalsReady = false;

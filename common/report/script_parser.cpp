@@ -12,7 +12,7 @@ enum class Tok { End, Ident, Number, String, Symbol };
 
 struct Token {
     Tok type = Tok::End;
-    QString text;   // identifier (as written), symbol, string contents
+    QString text; // identifier (as written), symbol, string contents
     QVariant number;
     Pos pos;
 };
@@ -20,12 +20,12 @@ struct Token {
 const QSet<QString>& keywords()
 {
     static const QSet<QString> k = {
-        QStringLiteral("BEGIN"), QStringLiteral("END"),   QStringLiteral("IF"),    QStringLiteral("THEN"),
-        QStringLiteral("ELSE"),  QStringLiteral("WHILE"), QStringLiteral("DO"),    QStringLiteral("FOR"),
-        QStringLiteral("TO"),    QStringLiteral("DOWNTO"), QStringLiteral("REPEAT"), QStringLiteral("UNTIL"),
-        QStringLiteral("VAR"),   QStringLiteral("CONST"), QStringLiteral("FUNCTION"), QStringLiteral("PROCEDURE"),
-        QStringLiteral("AND"),   QStringLiteral("OR"),    QStringLiteral("XOR"),   QStringLiteral("NOT"),
-        QStringLiteral("DIV"),   QStringLiteral("MOD"),   QStringLiteral("EXIT"),
+        QStringLiteral("BEGIN"), QStringLiteral("END"),    QStringLiteral("IF"),       QStringLiteral("THEN"),
+        QStringLiteral("ELSE"),  QStringLiteral("WHILE"),  QStringLiteral("DO"),       QStringLiteral("FOR"),
+        QStringLiteral("TO"),    QStringLiteral("DOWNTO"), QStringLiteral("REPEAT"),   QStringLiteral("UNTIL"),
+        QStringLiteral("VAR"),   QStringLiteral("CONST"),  QStringLiteral("FUNCTION"), QStringLiteral("PROCEDURE"),
+        QStringLiteral("AND"),   QStringLiteral("OR"),     QStringLiteral("XOR"),      QStringLiteral("NOT"),
+        QStringLiteral("DIV"),   QStringLiteral("MOD"),    QStringLiteral("EXIT"),
     };
     return k;
 }

@@ -191,12 +191,12 @@ const QHash<QString, StdFunction>& table()
             [](const QVariantList& a) { return value::toBool(a[0]) ? a[1] : a[2]; });
         add("VarIsNull", "function VarIsNull(v: Variant): Boolean", 1, 1,
             [](const QVariantList& a) { return QVariant(value::isNull(a[0])); });
-        add("Date", "function Date: TDateTime", 0, 0, [](const QVariantList&) { return QVariant(QDate::currentDate()); });
+        add("Date", "function Date: TDateTime", 0, 0,
+            [](const QVariantList&) { return QVariant(QDate::currentDate()); });
         add("Now", "function Now: TDateTime", 0, 0,
             [](const QVariantList&) { return QVariant(QDateTime::currentDateTime()); });
-        add("Time", "function Time: TDateTime", 0, 0, [](const QVariantList&) {
-            return QVariant(QDateTime(QDate(1899, 12, 30), QTime::currentTime()));
-        });
+        add("Time", "function Time: TDateTime", 0, 0,
+            [](const QVariantList&) { return QVariant(QDateTime(QDate(1899, 12, 30), QTime::currentTime())); });
         add("DateToStr", "function DateToStr(e: Extended): String", 1, 1, [](const QVariantList& a) {
             return QVariant(asDateTime(a[0]).date().toString(QStringLiteral("dd.MM.yyyy")));
         });

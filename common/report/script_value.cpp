@@ -11,7 +11,8 @@
 namespace report {
 
 ScriptError::ScriptError(const QString& message, int line, int column)
-    : std::runtime_error((line > 0 ? message + QStringLiteral(" at %1:%2").arg(line).arg(column) : message).toStdString()),
+    : std::runtime_error(
+          (line > 0 ? message + QStringLiteral(" at %1:%2").arg(line).arg(column) : message).toStdString()),
       m_message(message), m_line(line), m_column(column)
 {
 }
@@ -143,7 +144,8 @@ double toDouble(const QVariant& v)
     }
     if (isDate(v)) {
         const QDateTime dt = asDateTime(v);
-        return static_cast<double>(QDate(1899, 12, 30).daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+        return static_cast<double>(QDate(1899, 12, 30).daysTo(dt.date())) +
+               dt.time().msecsSinceStartOfDay() / 86400000.0;
     }
     throw ScriptError(QStringLiteral("Value of type %1 is not a number").arg(QLatin1String(v.typeName())));
 }

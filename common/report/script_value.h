@@ -31,7 +31,7 @@ bool isNull(const QVariant& v);
 bool isWhole(const QVariant& v);
 bool isNumber(const QVariant& v);
 bool isText(const QVariant& v);
-bool isDate(const QVariant& v);     // a date or a date-time
+bool isDate(const QVariant& v); // a date or a date-time
 
 // Text as a report shows it: whole numbers plainly, floating numbers without trailing
 // zeros, dates as dd.MM.yyyy, date-times with hh:mm:ss, Null as empty text.

@@ -47,8 +47,8 @@ const QHash<char16_t, char>& cp866Map()
     return map;
 }
 
-constexpr double CellWidthMm = 25.4 / 10;  // 10 characters per inch
-constexpr double CellHeightMm = 25.4 / 6;  // 6 lines per inch
+constexpr double CellWidthMm = 25.4 / 10; // 10 characters per inch
+constexpr double CellHeightMm = 25.4 / 6; // 6 lines per inch
 
 struct Grid {
     std::vector<QString> rows;

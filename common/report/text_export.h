@@ -12,12 +12,12 @@ namespace report {
 // (10 characters per inch, 6 lines per inch, multiplied by the scales), so that a row of
 // text objects comes out as one line.
 struct TextExportOptions {
-    bool pageBreaks = false;     // a form feed between pages
-    bool oemCodepage = false;    // cp866 instead of UTF-8
-    bool emptyLines = false;     // keep lines with nothing on them
-    bool leadSpaces = false;     // keep the left margin; off, each page starts at column 0
-    bool borders = false;        // object frames and line objects
-    bool pseudographic = false;  // borders in box-drawing characters instead of - | +
+    bool pageBreaks = false;    // a form feed between pages
+    bool oemCodepage = false;   // cp866 instead of UTF-8
+    bool emptyLines = false;    // keep lines with nothing on them
+    bool leadSpaces = false;    // keep the left margin; off, each page starts at column 0
+    bool borders = false;       // object frames and line objects
+    bool pseudographic = false; // borders in box-drawing characters instead of - | +
     double scaleX = 1;
     double scaleY = 1;
 

@@ -1,8 +1,8 @@
 #include "tarvik/reports/report_functions.h"
 
 #include "common/fbsql/error.h"
-#include "common/report/program_functions.h"
 #include "common/money/money.h"
+#include "common/report/program_functions.h"
 #include "common/util/barcode.h"
 #include "common/util/text.h"
 #include "tarvik/core/main_sql.h"
@@ -49,8 +49,8 @@ QVariant id(std::int64_t v)
 // The registry's predefined root keys, by the number a script passes (root 2147483648 + n).
 QString rootName(int rootKey)
 {
-    static const char* const names[] = {"HKEY_CLASSES_ROOT",   "HKEY_CURRENT_USER",  "HKEY_LOCAL_MACHINE",
-                                        "HKEY_USERS",          "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG",
+    static const char* const names[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",     "HKEY_LOCAL_MACHINE",
+                                        "HKEY_USERS",        "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG",
                                         "HKEY_DYN_DATA"};
     if (rootKey >= 0 && rootKey < 7)
         return QString::fromLatin1(names[rootKey]);
@@ -97,7 +97,8 @@ const std::vector<std::pair<QString, Handler>>& handlers()
     static const std::vector<std::pair<QString, Handler>> h = {
         {QStringLiteral("GetServerTime"), [](const QVariantList&, QVariant& r) { r = GetServerDateTime(); }},
         {QStringLiteral("CurrentUserID"), [](const QVariantList&, QVariant& r) { r = id(CurrentSession().UserID()); }},
-        {QStringLiteral("CurrentEmployeeID"), [](const QVariantList&, QVariant& r) { r = CurrentSession().EmployeeID(); }},
+        {QStringLiteral("CurrentEmployeeID"),
+         [](const QVariantList&, QVariant& r) { r = CurrentSession().EmployeeID(); }},
         {QStringLiteral("CurrentWSID"), [](const QVariantList&, QVariant& r) { r = id(CurrentSession().WSID()); }},
         {QStringLiteral("GetRepText"), [](const QVariantList& a, QVariant& r) { r = reportText(text(a, 0)); }},
         {QStringLiteral("NumToStr"),
@@ -151,13 +152,15 @@ const std::vector<std::pair<QString, Handler>>& handlers()
              RegistryWrite(static_cast<int>(whole(a, 0)), text(a, 1), text(a, 2), text(a, 3));
          }},
         {QStringLiteral("DeleteRegKey"),
-         [](const QVariantList& a, QVariant&) { RegistryDelete(static_cast<int>(whole(a, 0)), text(a, 1), text(a, 2)); }},
+         [](const QVariantList& a, QVariant&) {
+             RegistryDelete(static_cast<int>(whole(a, 0)), text(a, 1), text(a, 2));
+         }},
         {QStringLiteral("MakeBarcode"),
          [](const QVariantList& a, QVariant& r) {
-             r = MakeBarcode(text(a, 0), text(a, 1), static_cast<int>(whole(a, 2)),
-                             report::value::toBool(arg(a, 3)));
+             r = MakeBarcode(text(a, 0), text(a, 1), static_cast<int>(whole(a, 2)), report::value::toBool(arg(a, 3)));
          }},
-        {QStringLiteral("GetObjects"), [](const QVariantList&, QVariant& r) { r = report::preparedObjects(g_remembered.data()); }},
+        {QStringLiteral("GetObjects"),
+         [](const QVariantList&, QVariant& r) { r = report::preparedObjects(g_remembered.data()); }},
         {QStringLiteral("GetSeparat"), [](const QVariantList&, QVariant& r) { r = QString(GetDecimalSeparator()); }},
         {QStringLiteral("Sleep"),
          [](const QVariantList& a, QVariant&) {
@@ -179,7 +182,8 @@ const std::vector<std::pair<QString, Handler>>& handlers()
          }},
         {QStringLiteral("SeparateFloatTime"),
          [](const QVariantList& a, QVariant& r) { r = report::separateFloatTime(arg(a, 0), reportText); }},
-        {QStringLiteral("SeparateFloatTimeS"), [](const QVariantList& a, QVariant& r) { r = report::separateFloatTimeS(arg(a, 0)); }},
+        {QStringLiteral("SeparateFloatTimeS"),
+         [](const QVariantList& a, QVariant& r) { r = report::separateFloatTimeS(arg(a, 0)); }},
         {QStringLiteral("ExecSp"),
          [](const QVariantList& a, QVariant& r) {
              const QVariant values = a.value(1);

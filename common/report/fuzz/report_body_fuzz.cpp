@@ -1,4 +1,6 @@
-// Fuzz target of the report body reader (libFuzzer): every input is read or refused.
+// Fuzz target of the report body and prepared report readers (libFuzzer): every input is
+// read or refused.
+#include "common/report/prepared.h"
 #include "common/report/report_body.h"
 
 #include <cstddef>
@@ -10,6 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const report::ReportBody body =
             report::parseBody(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
         (void)report::writeBody(body);
+    } catch (const report::BodyError&) {
+    }
+    try {
+        (void)report::writePrepared(
+            report::parsePrepared(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))));
     } catch (const report::BodyError&) {
     }
     return 0;

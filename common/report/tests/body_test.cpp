@@ -44,3 +44,24 @@ TEST(ReportBody, EmptyAndBrokenBodies)
     for (const char* b : broken)
         EXPECT_THROW(r.loadFromBytes(b), BodyError) << b;
 }
+
+TEST(ReportBody, PreparedReportsReadBackAsTheyWereLaidOut)
+{
+    Report r;
+    report::test::loadKitchenOrder(r, 3);
+    ASSERT_TRUE(r.prepare(true));
+    const QByteArray saved = writePrepared(r.preparedPages());
+    const std::vector<PreparedPage> back = parsePrepared(saved);
+    EXPECT_EQ(writePrepared(back), saved);
+    ASSERT_EQ(back.size(), 1u);
+    ASSERT_EQ(back[0].objects.size(), r.preparedPages()[0].objects.size());
+    EXPECT_EQ(back[0].objects[3].lines, QStringList{QStringLiteral("1. Борщ український")});
+    EXPECT_EQ(back[0].objects[2].align, Align::Right);
+    EXPECT_DOUBLE_EQ(back[0].height, r.preparedPages()[0].height);
+    Report viewer;
+    viewer.setPreparedPages(back);
+    EXPECT_EQ(viewer.preparedPages().size(), 1u);
+    for (const char* bad : {"", "<report/>", "<prepared-report><page width='x'/></prepared-report>",
+                            "<prepared-report><page width='1' height='1'><circle/></page></prepared-report>"})
+        EXPECT_THROW(parsePrepared(bad), BodyError) << bad;
+}

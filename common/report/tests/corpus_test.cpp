@@ -1,5 +1,6 @@
 // The fuzz corpora and deterministic mutations of them: every input is read or refused
 // with the layer's own error, never a crash.
+#include "common/report/prepared.h"
 #include "common/report/report_body.h"
 #include "common/report/script.h"
 #include "test/support/temp_database.h"
@@ -58,6 +59,11 @@ TEST(ReportCorpus, BodiesAndScriptsAreReadOrRefused)
             const report::ReportBody b = report::parseBody(in);
             EXPECT_EQ(report::writeBody(report::parseBody(report::writeBody(b))), report::writeBody(b));
             ++bodies;
+        } catch (const report::BodyError&) {
+        }
+        try {
+            const QByteArray once = report::writePrepared(report::parsePrepared(in));
+            EXPECT_EQ(report::writePrepared(report::parsePrepared(once)), once);
         } catch (const report::BodyError&) {
         }
         try {

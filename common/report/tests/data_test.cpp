@@ -93,7 +93,7 @@ TEST(ReportData, ChequeLinesDataSetSetsDataCountHeadless)
     });
     worker.join();
     ASSERT_TRUE(out.error.empty()) << out.error;
-    EXPECT_EQ(out.counted, 2);  // the refused line is not counted
+    EXPECT_EQ(out.counted, 2); // the refused line is not counted
     EXPECT_EQ(out.lines, 2u);
     EXPECT_EQ(out.firstLine, QStringLiteral("1 10.5"));
     EXPECT_EQ(out.neverSet, 0);
@@ -111,7 +111,8 @@ TEST(ReportData, ABodyWritesInsideTheCallersWorkTransaction)
     ReportBody b;
     b.name = QStringLiteral("writer");
     b.variables = {{QStringLiteral("data_cnt"), QStringLiteral("0")}, {QStringLiteral("num"), QStringLiteral("'R-1'")}};
-    b.datasets = {{QStringLiteral("ins"), QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (:ID, :NUM)"),
+    b.datasets = {{QStringLiteral("ins"),
+                   QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (:ID, :NUM)"),
                    {{QStringLiteral("ID"), QStringLiteral("500 + 1")}, {QStringLiteral("NUM"), {}}}},
                   {QStringLiteral("seen"), QStringLiteral("select NUM from JOR_CHECKS where ID = 501"), {}}};
     b.script = QStringLiteral("data_cnt := seen.RecordCount");
@@ -120,7 +121,7 @@ TEST(ReportData, ABodyWritesInsideTheCallersWorkTransaction)
     r.setDatabase(&link);
     r.setBody(b);
     ASSERT_TRUE(r.prepare(true));
-    EXPECT_EQ(r.numberVariable(QStringLiteral("data_cnt")), 1);  // the body sees its own row
+    EXPECT_EQ(r.numberVariable(QStringLiteral("data_cnt")), 1); // the body sees its own row
 
     EXPECT_EQ(DBSelectString(c, QStringLiteral("select NUM from JOR_CHECKS where ID = 501"), {}, &work),
               QStringLiteral("R-1"));

@@ -2,8 +2,8 @@
 #include "common/report/report.h"
 #include "common/report/tests/report_fixtures.h"
 
-#include <QFile>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -68,15 +68,16 @@ TEST_F(ReportOutput, JpegExportWritesOneNumberedFilePerPage)
     const QString path = dir.filePath(QStringLiteral("report.jpg"));
     QString error;
     const QStringList files = exportJpeg(r.preparedPages(), path, 96, 90, &error);
-    ASSERT_EQ(files, (QStringList{dir.filePath(QStringLiteral("report.1.jpg")), dir.filePath(QStringLiteral("report.2.jpg"))}))
+    ASSERT_EQ(files,
+              (QStringList{dir.filePath(QStringLiteral("report.1.jpg")), dir.filePath(QStringLiteral("report.2.jpg"))}))
         << error.toStdString();
     for (const QString& f : files) {
         QFile file(f);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(file.read(2) == QByteArray("\xFF\xD8"));  // a JPEG stream
+        EXPECT_TRUE(file.read(2) == QByteArray("\xFF\xD8")); // a JPEG stream
         const QImage img(f);
-        EXPECT_EQ(img.width(), 378);   // 100 mm at 96 dots an inch
-        EXPECT_EQ(img.height(), 227);  // 60 mm
+        EXPECT_EQ(img.width(), 378);  // 100 mm at 96 dots an inch
+        EXPECT_EQ(img.height(), 227); // 60 mm
         // Something was drawn: not every pixel is white.
         bool dark = false;
         for (int y = 0; y < img.height() && !dark; ++y)
@@ -125,12 +126,12 @@ TEST(ReportOutputObjects, PicturesAndFramesAreDrawn)
     pic.picture = png;
     page.objects.push_back(pic);
     QTemporaryDir dir;
-    const QStringList files = exportJpeg({page}, dir.filePath(QStringLiteral("p.jpg")), 254);  // 10 dots a mm
+    const QStringList files = exportJpeg({page}, dir.filePath(QStringLiteral("p.jpg")), 254); // 10 dots a mm
     ASSERT_EQ(files.size(), 1);
     const QImage img(files[0]);
     const QColor inside = img.pixelColor(200, 150);
     EXPECT_GT(inside.red(), 200);
     EXPECT_LT(inside.green(), 60);
     const QColor outside = img.pixelColor(50, 50);
-    EXPECT_GT(outside.green(), 200);  // white paper
+    EXPECT_GT(outside.green(), 200); // white paper
 }

@@ -68,9 +68,9 @@ TEST(ReportPrepare, DataCountRulesAndShowAgain)
         double dataCnt;
         double showAgain;
     } cases[] = {
-        {"", 0, 0},                                   // never set: 0
+        {"", 0, 0}, // never set: 0
         {"data_cnt := 5; show_again := 1", 5, 1},
-        {"data_cnt := 'not a number'", 0, 0},         // cannot be read as a number: 0
+        {"data_cnt := 'not a number'", 0, 0}, // cannot be read as a number: 0
         {"begin data_cnt := 2 * 3 end.", 6, 0},
     };
     for (const auto& c : cases) {
@@ -83,7 +83,7 @@ TEST(ReportPrepare, DataCountRulesAndShowAgain)
     Report r;
     EXPECT_EQ(r.numberVariable(QStringLiteral("no_such_variable")), 0);
     EXPECT_THROW(r.variable(QStringLiteral("no_such_variable")), ScriptError);
-    EXPECT_FALSE(r.prepare(true));  // nothing loaded
+    EXPECT_FALSE(r.prepare(true)); // nothing loaded
 }
 
 TEST(ReportPrepare, ValueAndFunctionHooksAndDeclaredFunctions)
@@ -155,7 +155,8 @@ TEST(ReportPrepare, RunsOnAWorkerThreadAndStopsWhenTerminated)
     bool result = true;
     std::thread worker([&] {
         // The progress callback stops the run after the third page.
-        result = r.prepare(PrepareOptions{true, [&](int n) {
+        result = r.prepare(PrepareOptions{true,
+                                          [&](int n) {
                                               pages = n;
                                               if (n == 3)
                                                   r.terminate();
@@ -171,7 +172,7 @@ TEST(ReportPrepare, RunsOnAWorkerThreadAndStopsWhenTerminated)
     std::thread again([&] { result = r.prepare(true); });
     again.join();
     EXPECT_TRUE(result);
-    EXPECT_EQ(r.preparedPages().size(), 29u);  // 200 lines, 7 a page
+    EXPECT_EQ(r.preparedPages().size(), 29u); // 200 lines, 7 a page
 }
 
 TEST(ReportPrepare, MemosWrapAndStretchTheirBand)
@@ -179,7 +180,7 @@ TEST(ReportPrepare, MemosWrapAndStretchTheirBand)
     ReportBody b = bodyWithScript({});
     ReportObject& memo = b.pages[0].bands[0].objects[0];
     memo.kind = ObjectKind::Memo;
-    memo.width = 20;  // 10 characters of 9 points
+    memo.width = 20; // 10 characters of 9 points
     memo.height = 4;
     memo.stretch = true;
     memo.text = QStringLiteral("one two three four five");
@@ -191,8 +192,8 @@ TEST(ReportPrepare, MemosWrapAndStretchTheirBand)
     r.setBody(b);
     ASSERT_TRUE(r.prepare(true));
     const PreparedPage& p = r.preparedPages()[0];
-    EXPECT_EQ(p.objects[0].lines, (QStringList{QStringLiteral("one two"), QStringLiteral("three four"),
-                                               QStringLiteral("five")}));
+    EXPECT_EQ(p.objects[0].lines,
+              (QStringList{QStringLiteral("one two"), QStringLiteral("three four"), QStringLiteral("five")}));
     EXPECT_NEAR(p.objects[1].y, 10 + 3 * lineHeightMm(9), 1e-9);
 
     // An object below the memo in its own band moves down by what the memo grew.

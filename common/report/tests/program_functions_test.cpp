@@ -23,7 +23,8 @@ TEST(ReportProgramFunctions, HeadlessBodiesOnAGivenConnection)
             fbsql::Connection c(db.embeddedParams());
             c.open();
             DBExecValue(c, QStringLiteral("update CFG_GLOBAL_OPTIONS set REP_LANGUAGE = 2, CURR_ID = 1 where ID = 1"));
-            DBExecValue(c, QStringLiteral("insert into LNG_REP_MSG (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'q', 'it''s')"));
+            DBExecValue(c,
+                        QStringLiteral("insert into LNG_REP_MSG (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'q', 'it''s')"));
             out.words = amountInWordsOn(c, 250.75, 0, 0);
             out.wordsGiven = amountInWordsOn(c, QStringLiteral("21"), 1, 1);
             out.text = reportTextOn(c, QStringLiteral("marchs"));
@@ -45,7 +46,7 @@ TEST(ReportProgramFunctions, HeadlessBodiesOnAGivenConnection)
     EXPECT_EQ(out.wordsGiven, QStringLiteral("Двадцять одна гривня 00 копійок"));
     EXPECT_EQ(out.text, QStringLiteral("March"));
     EXPECT_EQ(out.missing, QStringLiteral("no_such_key"));
-    EXPECT_EQ(out.quoted, QStringLiteral("it's"));  // not doubled here
+    EXPECT_EQ(out.quoted, QStringLiteral("it's")); // not doubled here
     EXPECT_EQ(out.procedure.toInt(), 2);
     EXPECT_TRUE(out.refused);
 }
@@ -56,7 +57,7 @@ TEST(ReportProgramFunctions, DeclarationsInTheirOrder)
     ASSERT_EQ(d.size(), 29u);
     EXPECT_STREQ(d[23].declaration, "Procedure Sleep(milliseconds: Cardinal);");
     Report r;
-    declareProgramFunctions(r, 24);  // the print utility's share
+    declareProgramFunctions(r, 24); // the print utility's share
     ASSERT_EQ(r.functions().size(), 24u);
     EXPECT_EQ(r.functions().back().name, QStringLiteral("Sleep"));
     EXPECT_TRUE(r.hasFunction(QStringLiteral("makebarcode")));

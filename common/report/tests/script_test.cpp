@@ -89,12 +89,9 @@ TEST(ReportScript, ErrorsGiveTheMessageAndThePosition)
         const char* text;
         const char* error;
     } cases[] = {
-        {"1 +", "Expression expected at 1:4"},
-        {"(1 + 2", "')' expected at 1:7"},
-        {"'open", "Unterminated string at 1:1"},
-        {"1 + nosuch", "Undeclared identifier: 'nosuch' at 1:5"},
-        {"10 div (N - 7)", "Division by zero at 1:4"},
-        {"1 ? 2", "Unexpected character '?' at 1:3"},
+        {"1 +", "Expression expected at 1:4"},         {"(1 + 2", "')' expected at 1:7"},
+        {"'open", "Unterminated string at 1:1"},       {"1 + nosuch", "Undeclared identifier: 'nosuch' at 1:5"},
+        {"10 div (N - 7)", "Division by zero at 1:4"}, {"1 ? 2", "Unexpected character '?' at 1:3"},
     };
     for (const auto& c : cases) {
         Host h;
@@ -109,7 +106,8 @@ TEST(ReportScript, ErrorsGiveTheMessageAndThePosition)
 
 TEST(ReportScript, TheStandAloneEvaluatorForm)
 {
-    const QString form = QStringLiteral("function F:Variant;\nconst A = 10; B = 20;\nbegin\nResult := %1;\nend;\nbegin end.");
+    const QString form =
+        QStringLiteral("function F:Variant;\nconst A = 10; B = 20;\nbegin\nResult := %1;\nend;\nbegin end.");
     Host h;
     EvaluationResult r = evaluateFunctionScript(form.arg(QStringLiteral("A * B + Twice(N)")), h);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
@@ -128,18 +126,17 @@ TEST(ReportScript, TheStandAloneEvaluatorForm)
 TEST(ReportScript, StatementsFunctionsAndHostVariables)
 {
     Script s;
-    s.compile(QStringLiteral(
-        "var i, total: Integer; s: String;\n"
-        "function Fact(n: Integer): Integer;\n"
-        "begin if n <= 1 then Result := 1 else Result := n * Fact(n - 1); end;\n"
-        "procedure Count; begin total := total + 1; if total > 100 then exit; end;\n"
-        "begin\n"
-        "  total := 0;\n"
-        "  for i := 1 to 5 do Count;\n"
-        "  i := 10; while i > 0 do begin i := i - 3; s := s + '.'; end;\n"
-        "  repeat i := i + 1 until i >= 2;\n"
-        "  N := Fact(5) + total + Length(s) + i; { 120 + 5 + 4 + 2 }\n"
-        "end."));
+    s.compile(QStringLiteral("var i, total: Integer; s: String;\n"
+                             "function Fact(n: Integer): Integer;\n"
+                             "begin if n <= 1 then Result := 1 else Result := n * Fact(n - 1); end;\n"
+                             "procedure Count; begin total := total + 1; if total > 100 then exit; end;\n"
+                             "begin\n"
+                             "  total := 0;\n"
+                             "  for i := 1 to 5 do Count;\n"
+                             "  i := 10; while i > 0 do begin i := i - 3; s := s + '.'; end;\n"
+                             "  repeat i := i + 1 until i >= 2;\n"
+                             "  N := Fact(5) + total + Length(s) + i; { 120 + 5 + 4 + 2 }\n"
+                             "end."));
     Host h;
     s.run(h);
     EXPECT_EQ(h.vars.value(QStringLiteral("N")).toLongLong(), 131);

@@ -42,10 +42,10 @@ TEST(ReportTextExport, MatrixTextEqualsTheGoldenFiles)
         double scaleY;
         const char* golden;
     } cases[] = {
-        {0, 1, 1, "kitchen_order.mask0.txt"},     // UTF-8, no borders, no empty lines, no margin
-        {2, 1, 1, "kitchen_order.mask2.txt"},     // cp866
-        {2 | 4 | 8 | 16 | 32, 1, 1, "kitchen_order.mask62.txt"},  // cp866 with box-drawing borders
-        {16 | 8, 1.5, 1, "kitchen_order.mask24.txt"},  // plain borders, the margin kept, wider
+        {0, 1, 1, "kitchen_order.mask0.txt"},                    // UTF-8, no borders, no empty lines, no margin
+        {2, 1, 1, "kitchen_order.mask2.txt"},                    // cp866
+        {2 | 4 | 8 | 16 | 32, 1, 1, "kitchen_order.mask62.txt"}, // cp866 with box-drawing borders
+        {16 | 8, 1.5, 1, "kitchen_order.mask24.txt"},            // plain borders, the margin kept, wider
     };
     for (const auto& c : cases)
         expectGolden(exportText(r.preparedPages(), TextExportOptions::fromBitMask(c.mask, c.scaleX, c.scaleY)),
@@ -66,9 +66,9 @@ TEST(ReportTextExport, SwitchesOfTheBitMask)
     r.addDataSource(QStringLiteral("lines"), report::test::kitchenLines(10));
     ASSERT_TRUE(r.prepare(true));
     const QByteArray withBreaks = exportText(r.preparedPages(), five);
-    EXPECT_EQ(withBreaks.count('\f'), 1);  // between the two pages, not after the last
+    EXPECT_EQ(withBreaks.count('\f'), 1); // between the two pages, not after the last
     EXPECT_EQ(exportText(r.preparedPages(), TextExportOptions::fromBitMask(0, 1, 1)).count('\f'), 0);
-    EXPECT_GT(withBreaks.count("\r\n\r\n"), 0);  // empty lines kept
+    EXPECT_GT(withBreaks.count("\r\n\r\n"), 0); // empty lines kept
     EXPECT_EQ(exportText(r.preparedPages(), TextExportOptions::fromBitMask(1, 1, 1)).count("\r\n\r\n"), 0);
 
     QTemporaryDir dir;

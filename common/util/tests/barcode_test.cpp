@@ -19,7 +19,7 @@ TEST(MakeBarcode, PrefixPaddingCutAndCheckDigit)
         // A code longer than the room: the characters from position 30 - 8 - 2 - 1 = 19 on.
         {"29", "123456789012345678901234567890", 8, false, "29901234"},
         {"", "", 4, true, "00000"},
-        {"ABC", "12", 2, true, "ABC"},  // no room for the code, no digit for letters
+        {"ABC", "12", 2, true, "ABC"}, // no room for the code, no digit for letters
     };
     for (const auto& c : cases)
         EXPECT_EQ(MakeBarcode(QString::fromLatin1(c.prefix), QString::fromLatin1(c.code), c.length, c.check),

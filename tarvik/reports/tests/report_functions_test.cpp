@@ -101,7 +101,7 @@ TEST_F(ReportFunctions, TimeDateAndBarcodeFunctions)
     EXPECT_TRUE(call("Sleep", {whole(1)}).isNull());
 
     QVariant untouched = QStringLiteral("host's");
-    EXPECT_FALSE(CallReportFunction(QStringLiteral("DateFrom"), {}, untouched));  // the host answers it
+    EXPECT_FALSE(CallReportFunction(QStringLiteral("DateFrom"), {}, untouched)); // the host answers it
     EXPECT_EQ(untouched.toString(), QStringLiteral("host's"));
     EXPECT_THROW(call("MakeBarcode", {QStringLiteral("48")}), report::ScriptError);
 }
@@ -115,7 +115,8 @@ TEST_F(ReportFunctions, SetVarAndGetVarArePerUser)
     call("SetVar", {QStringLiteral("last_store"), QStringLiteral("other")});
     CurrentSession().setUserID(1);
     EXPECT_EQ(call("GetVar", {QStringLiteral("last_store")}).toString(), QStringLiteral("Склад 2"));
-    EXPECT_EQ(SqlExecValue(QStringLiteral("select count(*) from REP_PARAM_HISTORY where KEY_ = 'last_store'")).toInt(), 2);
+    EXPECT_EQ(SqlExecValue(QStringLiteral("select count(*) from REP_PARAM_HISTORY where KEY_ = 'last_store'")).toInt(),
+              2);
 }
 
 TEST_F(ReportFunctions, RegistrationRemembersTheLastReport)
@@ -129,7 +130,7 @@ TEST_F(ReportFunctions, RegistrationRemembersTheLastReport)
     for (const report::FunctionInfo& f : first.functions())
         transactionFunctions += f.category == QLatin1String("Transaction") ? 1 : 0;
     EXPECT_EQ(transactionFunctions, 4);
-    RegisterReportFunctions(first);  // once each, however often
+    RegisterReportFunctions(first); // once each, however often
     EXPECT_EQ(first.functions().size(), 29u);
 
     report::ReportBody b;
@@ -170,7 +171,7 @@ TEST_F(ReportFunctions, TransactionFunctionsActOnTheMainDefaultTransaction)
         DBExecValue(conn, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (9, 'tr')"), {}, &work);
         call("RollbackTr");
         EXPECT_FALSE(work.isActive());
-        call("RollbackTr");  // not active: nothing happens
+        call("RollbackTr"); // not active: nothing happens
         call("StartTr");
         DBExecValue(conn, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (10, 'tr')"), {}, &work);
         call("CommitTr");
@@ -196,19 +197,22 @@ TEST_F(ReportFunctions, RegistryFunctionsUseTheProgramsSettings)
 {
     QTemporaryDir dir;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    EXPECT_EQ(call("GetRegKey", {whole(1), QStringLiteral("Software\\Tarvik\\Reports"), QStringLiteral("Last")}).toString(),
-              QString());
-    call("SetRegKey", {whole(1), QStringLiteral("Software\\Tarvik\\Reports"), QStringLiteral("Last"), QStringLiteral("Z")});
+    EXPECT_EQ(
+        call("GetRegKey", {whole(1), QStringLiteral("Software\\Tarvik\\Reports"), QStringLiteral("Last")}).toString(),
+        QString());
+    call("SetRegKey",
+         {whole(1), QStringLiteral("Software\\Tarvik\\Reports"), QStringLiteral("Last"), QStringLiteral("Z")});
     EXPECT_EQ(RegistryRead(1, QStringLiteral("Software/Tarvik/Reports"), QStringLiteral("Last")), QStringLiteral("Z"));
     EXPECT_EQ(RegistryRead(2, QStringLiteral("Software/Tarvik/Reports"), QStringLiteral("Last")), QString());
     call("DeleteRegKey", {whole(1), QStringLiteral("Software\\Tarvik\\Reports"), QStringLiteral("Last")});
-    EXPECT_EQ(call("GetRegKey", {whole(1), QStringLiteral("Software\\Tarvik\\Reports"), QStringLiteral("Last")}).toString(),
-              QString());
+    EXPECT_EQ(
+        call("GetRegKey", {whole(1), QStringLiteral("Software\\Tarvik\\Reports"), QStringLiteral("Last")}).toString(),
+        QString());
 }
 
 TEST_F(ReportFunctions, GetRecordAsksTheRegisteredPicker)
 {
-    EXPECT_TRUE(call("GetRecord", {QStringLiteral("DIC_GOODS")}).isNull());  // nothing registered
+    EXPECT_TRUE(call("GetRecord", {QStringLiteral("DIC_GOODS")}).isNull()); // nothing registered
     QStringList asked;
     setRecordPickWindow([&](const QString& table, bool node) {
         asked << table + (node ? QStringLiteral(":node") : QString());

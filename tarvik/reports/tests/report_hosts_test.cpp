@@ -6,9 +6,9 @@
 #include "tarvik/reports/report_hosts.h"
 #include "test/support/temp_database.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -70,7 +70,9 @@ TEST_F(ReportHosts, ReportByNameIsShownAgainWhileItAsksAndRunsInTheGivenTransact
     EXPECT_TRUE(PrintReportByName(QStringLiteral("again report"), QStringLiteral("O'Brien"), &work));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("O'Brien"), QStringLiteral("O'Brien"), QStringLiteral("O'Brien")}));
     // The rows the body wrote are the caller's until it decides.
-    EXPECT_EQ(DBExecValue(conn, QStringLiteral("select count(*) from JOR_CHECKS where NUM = 'O''Brien'"), {}, &work).toInt(), 3);
+    EXPECT_EQ(
+        DBExecValue(conn, QStringLiteral("select count(*) from JOR_CHECKS where NUM = 'O''Brien'"), {}, &work).toInt(),
+        3);
     work.rollback();
     EXPECT_EQ(DBExecValue(conn, QStringLiteral("select count(*) from JOR_CHECKS where NUM = 'O''Brien'")).toInt(), 0);
     EXPECT_TRUE(MainReportLink().usesOwnTransaction());
@@ -83,7 +85,8 @@ TEST_F(ReportHosts, ReportByNameIsShownAgainWhileItAsksAndRunsInTheGivenTransact
     shown.clear();
     DBExecValue(conn, QStringLiteral("delete from REP_PARAM_HISTORY"));
     QVariant r;
-    ASSERT_TRUE(CallReportFunction(QStringLiteral("RunSubReport"), {QStringLiteral("AGAIN REPORT"), QStringLiteral("7")}, r));
+    ASSERT_TRUE(
+        CallReportFunction(QStringLiteral("RunSubReport"), {QStringLiteral("AGAIN REPORT"), QStringLiteral("7")}, r));
     EXPECT_EQ(shown.size(), 3);
     EXPECT_EQ(shown.value(0), QStringLiteral("7"));
 }
@@ -94,13 +97,13 @@ TEST_F(ReportHosts, TheReportProcedureGivesTheLocalName)
     DBExecValue(conn, QStringLiteral("insert into LNG_REPORTS (REP_NAME, LNG_ID, REP_LOCAL_NAME, IS_TRANSLATED) "
                                      "values ('CHEQUE', 1, 'Чек', 1)"));
     TParams row;
-    ASSERT_EQ(DBSelectRow(conn, QStringLiteral("select ID, REP_NAME, REP_BODY from GET_REPORT(null, null, 5)"), {}, row),
-              1);
+    ASSERT_EQ(
+        DBSelectRow(conn, QStringLiteral("select ID, REP_NAME, REP_BODY from GET_REPORT(null, null, 5)"), {}, row), 1);
     EXPECT_EQ(row[1].toString(), QStringLiteral("Чек"));
     EXPECT_EQ(row[2].toByteArray(), QByteArray("<report/>"));
     DBExecValue(conn, QStringLiteral("update CFG_GLOBAL_OPTIONS set REP_LANGUAGE = 2 where ID = 1"));
     ASSERT_EQ(DBSelectRow(conn, QStringLiteral("select ID, REP_NAME from GET_REPORT(1, 1, 5)"), {}, row), 1);
-    EXPECT_EQ(row[1].toString(), QStringLiteral("Cheque"));  // no English name
+    EXPECT_EQ(row[1].toString(), QStringLiteral("Cheque")); // no English name
     EXPECT_EQ(DBSelectRow(conn, QStringLiteral("select ID from GET_REPORT(null, null, 6)"), {}, row), 0);
 }
 
@@ -109,7 +112,7 @@ TEST_F(ReportHosts, HelpPagesComeFromTheProgramFolder)
     QTemporaryDir dir;
     InstallReportLayer(dir.path());
     EXPECT_EQ(ReportProgramFolder(), dir.path());
-    EXPECT_FALSE(ShowReportHelp(QStringLiteral("Cheque")));  // neither page exists
+    EXPECT_FALSE(ShowReportHelp(QStringLiteral("Cheque"))); // neither page exists
     QDir(dir.path()).mkpath(QStringLiteral("HELP/Reports"));
     QFile err(dir.filePath(QStringLiteral("HELP/error.html")));
     ASSERT_TRUE(err.open(QIODevice::WriteOnly));
@@ -140,7 +143,9 @@ TEST_F(ReportHosts, HelpPagesComeFromTheProgramFolder)
 
 TEST_F(ReportHosts, TheDeliveredChequeAndKitchenOrderBodiesPrint)
 {
-    DBExecValue(conn, QStringLiteral("insert into DIC_GOODS (ID, NAME) values (9001, 'Борщ український з пампушками та сметаною')"));
+    DBExecValue(
+        conn,
+        QStringLiteral("insert into DIC_GOODS (ID, NAME) values (9001, 'Борщ український з пампушками та сметаною')"));
     DBExecValue(conn, QStringLiteral("insert into DIC_GOODS (ID, NAME) values (9002, 'Компот')"));
     DBExecValue(conn, QStringLiteral("update CFG_GLOBAL_OPTIONS set REP_LANGUAGE = 1, CURR_ID = 1 where ID = 1"));
     fbsql::Transaction work(conn, fbsql::TransactionSet::Write);
@@ -153,7 +158,8 @@ TEST_F(ReportHosts, TheDeliveredChequeAndKitchenOrderBodiesPrint)
         DBExecValue(conn, QString::fromUtf8(sql), {}, &work);
     MainDefaultTransaction asDefault(&work);
     auto body = [&](const char* name) {
-        return DBExecValue(conn, QStringLiteral("select BODY from REP_REPORTS where NAME = :N"), {QString::fromUtf8(name)})
+        return DBExecValue(conn, QStringLiteral("select BODY from REP_REPORTS where NAME = :N"),
+                           {QString::fromUtf8(name)})
             .toByteArray();
     };
     const auto hook = [](qint64 subdivision) {
