@@ -30,6 +30,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/devices/terminals/private_terminal_v2.h"
 #include "tarvik/devices/terminals/terminal_support.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -937,6 +938,7 @@ void TfMain::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    terminals::TPrivateTerminalExV2Thread::CloseTerminal({});
     fiscal::setFiscalOptions(nullptr);
     WsOptions = nullptr;
     MainGridFrameSources().wsOptions = nullptr;

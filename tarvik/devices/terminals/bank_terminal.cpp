@@ -3,6 +3,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/devices/terminals/private_terminal_json.h"
+#include "tarvik/devices/terminals/terminal_drivers.h"
 #include "tarvik/devices/terminals/terminal_support.h"
 #include "tarvik/fiscal/fiscal_context.h"
 
@@ -118,6 +119,24 @@ bool TakeJsonResult(const TPrivateTerminalTransaction& r, bool needRrn, TTermina
     return ok;
 }
 
+QString Address()
+{
+    return fiscal::fiscalOptionInt(QStringLiteral("PAYTERMINAL_CON_TYPE")) == 0
+               ? QStringLiteral("COM") + QString::number(fiscal::fiscalOptionInt(QStringLiteral("PAYTERMINAL_COM")))
+               : fiscal::fiscalOptionString(QStringLiteral("PAY_TERMINAL_IP"));
+}
+
+AutomationConnection Automation()
+{
+    AutomationConnection c;
+    c.connectType = std::uint8_t(fiscal::fiscalOptionInt(QStringLiteral("PAYTERMINAL_CON_TYPE")));
+    c.host = fiscal::fiscalOptionString(QStringLiteral("PAY_TERMINAL_IP"));
+    c.port = fiscal::fiscalOptionInt(QStringLiteral("PAY_TERMINAL_PORT"));
+    c.comPort = fiscal::fiscalOptionInt(QStringLiteral("PAYTERMINAL_COM"));
+    c.baudRate = fiscal::fiscalOptionInt(QStringLiteral("TERMINAL_BAUDRATE"));
+    return c;
+}
+
 } // namespace
 
 TDefaultLogger& TBankTerminal::Logger()
@@ -214,6 +233,16 @@ bool TBankTerminal::PayByMerchant(const QString& merchant, TTerminalTransaction&
     switch (terminalType()) {
     case 0:
         return true;
+    case 1:
+        return TInpasBankTerminal::PayByTerminal(amount, fiscal::fiscalOptionInt(QStringLiteral("PAY_TERMINAL_PORT")),
+                                                 record, errorType, false, msg("terminalconn"), msg("terminalpay"),
+                                                 QString());
+    case 2:
+        return TPrivateTerminal::PayCheck(record, errorText, errorType, amount, Money{}, merchant, false,
+                                          msg("terminalconn"), msg("terminalpay"));
+    case 3:
+        return TAvalThread::Pay(Address(), trPay, amount, record, errorText, errorType, merchant, false,
+                                msg("terminalconn"), msg("terminalpay"));
     case 4: {
         terminalOperator().waitBegin(msg("terminalpay"));
         log(QStringLiteral("PrivateTerminal.Start"));
@@ -225,6 +254,9 @@ bool TBankTerminal::PayByMerchant(const QString& merchant, TTerminalTransaction&
         terminalOperator().waitEnd();
         return ok;
     }
+    case 5:
+        return TUkrGasBankTerminal::Pay(Automation(), trPay, amount, record, errorText, errorType, merchant, false,
+                                        msg("terminalconn"), msg("terminalpay"), logProc());
     default:
         return false;
     }
@@ -294,6 +326,17 @@ bool TBankTerminal::ReturnByMerchant(const QString& merchant, const QString& app
     switch (terminalType()) {
     case 0:
         return true;
+    case 1:
+        return TInpasBankTerminal::ReturnByTerminal(amount,
+                                                    fiscal::fiscalOptionInt(QStringLiteral("PAY_TERMINAL_PORT")),
+                                                    approvalCode, rrn, errorType, false, msg("terminalconn"),
+                                                    msg("terminalreturn"), QString());
+    case 2:
+        return TPrivateTerminal::ReturnCheck(rrn, errorText, errorType, amount, Money{}, merchant, false,
+                                             msg("terminalconn"), msg("terminalpay"));
+    case 3:
+        return TAvalThread::Pay(Address(), trReturn, amount, record, errorText, errorType, merchant, false,
+                                msg("terminalpay"), msg("terminalconn"));
     case 4: {
         terminalOperator().waitBegin(msg("terminalpay"));
         log(QStringLiteral("PrivateTerminal.Start"));
@@ -305,6 +348,9 @@ bool TBankTerminal::ReturnByMerchant(const QString& merchant, const QString& app
         terminalOperator().waitEnd();
         return ok;
     }
+    case 5:
+        return TUkrGasBankTerminal::Pay(Automation(), trReturn, amount, record, errorText, errorType, merchant, false,
+                                        msg("terminalconn"), msg("terminalpay"), logProc());
     default:
         return false;
     }
@@ -317,6 +363,9 @@ bool TBankTerminal::ReportByMerchant(bool z, const QString& merchant, QString& e
     switch (terminalType()) {
     case 0:
         return true;
+    case 3:
+        return TAvalThread::Pay(Address(), z ? trZReport : trXReport, Money{}, record, errorText, errorType, merchant,
+                                false, caption, msg("terminalconn"));
     case 4: {
         terminalOperator().waitBegin(caption);
         log(QStringLiteral("PrivateTerminal.Start"));
@@ -330,6 +379,9 @@ bool TBankTerminal::ReportByMerchant(bool z, const QString& merchant, QString& e
         terminalOperator().waitEnd();
         return ok;
     }
+    case 5:
+        return TUkrGasBankTerminal::Pay(Automation(), z ? trZReport : trXReport, Money{}, record, errorText, errorType,
+                                        merchant, false, caption, msg("terminalconn"), logProc());
     default:
         return false;
     }
@@ -384,7 +436,7 @@ void TBankTerminal::ShowMerchantsList(int TerminalType, const QString& TerminalI
     SetLogFile();
     log(QStringLiteral("PrivateTerminal.Start"));
     const TStringListEx list =
-        TPrivateTerminalJSON::GetmerchantList(0, TerminalIp, TerminalPortInteger, TimeOut, logProc());
+        TPrivateTerminalExV2Thread::GetmerchantList(TerminalIp, TerminalPortInteger, TimeOut, logProc());
     terminalOperator().waitEnd();
     if (!list.ErrorStr.isEmpty())
         terminalOperator().errorText(list.ErrorStr);

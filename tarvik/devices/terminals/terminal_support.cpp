@@ -61,7 +61,8 @@ void GuiTick(milliseconds tick)
     Pause(tick);
 }
 
-void RunWorker(const std::function<void(const TLogProcedure& log)>& job, const TLogProcedure& log)
+void RunWorker(const std::function<void(const TLogProcedure& log)>& job, const TLogProcedure& log,
+               const std::function<void()>& onTick)
 {
     struct Queue {
         std::mutex mutex;
@@ -90,9 +91,13 @@ void RunWorker(const std::function<void(const TLogProcedure& log)>& job, const T
     while (!finished) {
         GuiTick(terminalTimings().guiTick);
         drain();
+        if (onTick)
+            onTick();
     }
     worker.join();
     drain();
+    if (onTick)
+        onTick();
 }
 
 namespace text {

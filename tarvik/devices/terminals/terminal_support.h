@@ -71,7 +71,9 @@ TerminalTimings& terminalTimings();
 // application's pending events, until it ends. Log lines the job hands to its log are
 // passed to log on the calling thread, in order, so a caller's logger is never entered
 // from two threads.
-void RunWorker(const std::function<void(const TLogProcedure& log)>& job, const TLogProcedure& log);
+// onTick, when given, runs on the calling thread after every tick and once at the end.
+void RunWorker(const std::function<void(const TLogProcedure& log)>& job, const TLogProcedure& log,
+               const std::function<void()>& onTick = {});
 // Sleeps, in the worker threads.
 void Pause(milliseconds ms);
 // The calling thread's wait: processes events then sleeps one tick.

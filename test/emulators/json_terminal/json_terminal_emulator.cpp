@@ -158,8 +158,12 @@ QByteArray JsonTerminalEmulator::answerFor(const QString& request, bool& drop, Q
         }
         for (int i = 0; i < m_progress; ++i)
             before << QByteArray(R"({"method":"ServiceMessage","step":0,"params":{"msgType":"interactionEvent"},"error":false})");
+        if (m_drop == int(Drop::WithoutApproval)) {
+            drop = true;
+            return {};
+        }
         m_lastReceipt = m_rrn;
-        if (m_dropAfterApproval) {
+        if (m_drop == int(Drop::AfterApproval)) {
             drop = true;
             return {};
         }

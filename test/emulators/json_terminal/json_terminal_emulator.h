@@ -55,9 +55,10 @@ public:
         std::lock_guard l(m_mutex);
         m_fixed.erase(what);
     }
-    // After an operation was approved, close the connection instead of answering (the
-    // receipt is kept: a later last-receipt request reports its RRN).
-    void setDropAfterApproval(bool on) { m_dropAfterApproval = on; }
+    // Close the connection instead of answering an operation: after approving it (the
+    // receipt is kept, so a later last-receipt request reports its RRN), or without.
+    enum class Drop { Never, AfterApproval, WithoutApproval };
+    void setDrop(Drop d) { m_drop = int(d); }
     // Busy answers to the next n operations.
     void setBusy(int n) { m_busy = n; }
     // The merchant list lines the getMerchantList answer carries.
@@ -88,7 +89,7 @@ private:
     std::map<QString, QByteArray> m_fixed;
     std::atomic<int> m_progress{1};
     std::atomic<int> m_busy{0};
-    std::atomic<bool> m_dropAfterApproval{false};
+    std::atomic<int> m_drop{0};
     std::atomic<int> m_connections{0};
 };
 

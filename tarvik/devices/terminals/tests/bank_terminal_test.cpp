@@ -177,6 +177,7 @@ TEST_F(BankTerminal, ARefundSendsTheStoredRrnAndIsRecorded)
 
 TEST_F(BankTerminal, BusyErrorAndSilentTerminalsFailWithoutARecord)
 {
+    terminal(4, emu.port(), 1);
     centre(501, 1);
     struct Case {
         const char* name;
@@ -190,11 +191,15 @@ TEST_F(BankTerminal, BusyErrorAndSilentTerminalsFailWithoutARecord)
          },
          QStringLiteral("Card declined")},
         {"time-out", [&] { emu.setAnswer("PURCHASE", {}); }, QString()},
+        {"oversized answer", [&] { emu.setAnswer("PURCHASE", QByteArray(70 * 1024, 'x')); }, QString()},
+        {"truncated answer", [&] { emu.setAnswer("PURCHASE", "<drop>"); }, QString()},
+        {"not UTF-8", [&] { emu.setAnswer("PURCHASE", "{\"method\":\"Purchase\",\"rrn\":\"1\xff\"}"); }, QString()},
         {"final answer without rrn",
          [&] { emu.setAnswer("PURCHASE", R"({"method":"Purchase","step":0,"params":{"rrn":""},"error":false})"); },
          QString()},
     };
     std::int64_t chequeId = 7500;
+    int purchases = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
@@ -202,6 +207,7 @@ TEST_F(BankTerminal, BusyErrorAndSilentTerminalsFailWithoutARecord)
         top.shown.clear();
         EXPECT_FALSE(TBankTerminal::Pay(chequeId, units(2), trRestoran, false));
         ASSERT_FALSE(top.shown.isEmpty());
+        EXPECT_EQ(emu.requests().filter("\"Purchase\"").size(), ++purchases);
         EXPECT_EQ(top.shown.last(), "error:cantpayterminalcard|" + c.detail);
         EXPECT_TRUE(recorded(chequeId).isEmpty());
         emu.clearAnswer("PURCHASE");
