@@ -7,6 +7,7 @@
 #include "tarvik/controls/dlg_col_sett.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/session.h"
+#include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
 #include <QAction>
@@ -30,49 +31,10 @@
 #include <gtest/gtest.h>
 
 using namespace tarvik;
+using tarvik::test::ModalScript;
 using tarvik::test::TempDatabase;
 
 namespace {
-
-// Answers the modal windows of one action, in the order they come up.
-class ModalScript {
-public:
-    using Step = std::function<void(QWidget*)>;
-    ModalScript()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
-    }
-    ~ModalScript() { m_timer.stop(); }
-    void then(Step step) { m_steps.push_back(std::move(step)); }
-    // The texts of the message dialogs that were answered with OK.
-    QStringList messages;
-    void okMessage()
-    {
-        then([this](QWidget* w) {
-            auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
-            messages << (label ? label->text() : QStringLiteral("?"));
-            QTest::keyClick(w, Qt::Key_Return);
-        });
-    }
-    bool done() const { return m_steps.empty(); }
-
-private:
-    void poll()
-    {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == m_last || m_steps.empty())
-            return;
-        m_last = w;
-        Step s = std::move(m_steps.front());
-        m_steps.pop_front();
-        s(w);
-    }
-    QTimer m_timer;
-    std::deque<Step> m_steps;
-    QPointer<QWidget> m_last;
-};
 
 // The editor the tests open: the script fills the frame's record through it.
 class TestEditor : public QDialog {

@@ -1,0 +1,149 @@
+#pragma once
+#include "tarvik/forms/UfEditor.h"
+#include "tarvik/forms/UfTemplateEx.h"
+#include "tarvik/forms/UfrTree.h"
+#include "tarvik/forms/uGeoGrid.h"
+
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QSplitter;
+
+namespace dataset {
+class FieldDataLink;
+}
+
+namespace tarvik {
+
+class TfDicEx;
+
+// A catalogue form class: makes a new, not yet shown form of the catalogue.
+using TDicClass = std::function<TfDicEx*()>;
+
+// The default record editor of a catalogue row or group: the name only.
+class TfBASE_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfBASE_EDITOR(QWidget* owner = nullptr);
+    ~TfBASE_EDITOR() override;
+    QLabel* lNAME = nullptr;
+    QLineEdit* edNAME = nullptr;
+
+protected:
+    void BindDataSource(QObject* component) override;
+
+private:
+    std::unique_ptr<dataset::FieldDataLink> m_nameLink;
+};
+
+class TfBASE_GRP_EDITOR : public TfBASE_EDITOR {
+    Q_OBJECT
+public:
+    explicit TfBASE_GRP_EDITOR(QWidget* owner = nullptr);
+};
+
+// The base of every catalogue: the group tree on the left, the rows of the chosen group
+// on the right, data rights of the user per group, regrouping by drag and drop, and the
+// pick mode in which the pickers show it.
+class TfDicEx : public TfTemplateEx {
+    Q_OBJECT
+public:
+    explicit TfDicEx(QWidget* owner = nullptr);
+    ~TfDicEx() override;
+
+    QSplitter* Splitter = nullptr;
+    TfrTree* frTree = nullptr;
+    TUPanel* pData = nullptr;
+    uGeoGrid::TfrGrid* frMaster = nullptr;
+    QAction* acMoveRight = nullptr;
+    QAction* acMoveLeft = nullptr;
+    QAction* acPrint = nullptr;
+    QAction* acClose = nullptr;
+
+    bool ModalMode = false;
+    bool RestoreLastNode = false;
+    bool IsDataLoaded() const { return m_isDataLoaded; }
+
+    // The form name without copy index and without its first character.
+    QString FormNameToDic() const;
+    void setModalFilter(const QString& f) { m_modalFilter = f; }
+    QString ModalFilter() const { return m_modalFilter; }
+    qint64 LastCurNode() const;
+    void setLastCurNode(qint64 v);
+    QString GrpUpdateEx;
+    QString AdditionalFilter;
+    // Stops a drag from starting in the grid (shared by all catalogue forms).
+    static bool GridDragBlocked;
+
+    void GetPrivilege(TfrData* sender);
+    QString GetNodeFilter();
+    bool LocateInTree(const QVariant& idRec);
+
+    virtual void ApplyTreeRights();
+    virtual void GetTreeTableName(QString& tableName);
+    virtual bool NodeHasSubNodes();
+    virtual bool NodeHasRecords();
+    virtual void UpdateMasterRights(QObject* sender);
+    virtual void UpdateActions(QObject* sender);
+    virtual void ApplyMasterRights();
+    virtual void RefreshTreeAndMaster();
+    virtual void CheckMoveRights(const QVariant& oldGroup, const QVariant& newGroup, const QString& tableName);
+
+    void FormCreate() override;
+    void FormShow() override;
+    // The data of the first showing: the remembered node, the grid, the rights.
+    void OpenData();
+    virtual void FormClose();
+
+    // Handlers of the frames' events; descendants call them as inherited.
+    virtual void frMasterqrBeforeOpen(dataset::Query& q);
+    virtual void frMasterAfterScroll(dataset::Query& q);
+    virtual void frMasterAfterRefresh(dataset::Query& q);
+    virtual void frMasterAfterDelete(dataset::Query& q);
+    virtual void frMasterGridOnBeforAction(QObject* sender, TEditAction action, bool& allow);
+    virtual void frTreetreeChange(QObject* sender, QTreeWidgetItem* node);
+    // The drag and drop of grid rows onto the tree.
+    void frMasterdbgMouseDown(QObject* sender, QMouseEvent* e);
+    void frMasterdbgMouseMove(QObject* sender, QMouseEvent* e);
+    void frTreetreeMouseDown(QObject* sender, QMouseEvent* e);
+    void frTreetreeDragOver(QObject* source, const QPoint& pos, bool& accept);
+    void frTreetreeDragDrop(QObject* source, const QPoint& pos);
+
+    // The row under the last left-button press in the grid, its group and the node left.
+    QVariant OldCurId;
+    QVariant OldGrpID;
+    QString OldNodeName;
+    qint64 OldNodeId = -1;
+
+protected:
+    void done(int r) override;
+    // Opens the grid for the tree's current node (reopens it when open).
+    void openGridForNode();
+    // A right given: RESULT of the rights procedure equal to 1 (exact) or above 0.
+    QVariant privilege(const QVariant& group, const QString& act);
+    bool gpExact(const QVariant& group, const QString& act);
+    bool gpAbove0(const QVariant& group, const QString& act);
+    QVariant treeCurrentId();
+
+private:
+    void ApplyToolbarSettings();
+    bool m_isDataLoaded = false;
+    QString m_modalFilter;
+    bool m_gridShown = false;
+    qint64 m_gridNode = -1;
+};
+
+// The row picker over a catalogue class: the chosen ID, the marked IDs in *selected, or
+// the start value on Cancel. With a filter that leaves exactly one row, that row at once.
+QVariant GetRecordEx(const QVariant& startValue, const TDicClass& formClass, std::optional<TArVar>* selected, const QString& filter,
+                     bool nullWhenEmpty, fbsql::Transaction* transaction, QObject* owner, bool multiSelect);
+// The group picker: the chosen group's ID, the start node on Cancel.
+QVariant GetNodeEx(const QVariant& startNode, const TDicClass& formClass);
+
+}  // namespace tarvik

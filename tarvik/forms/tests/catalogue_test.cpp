@@ -1,0 +1,393 @@
+#include "tarvik/forms/UfDicEx.h"
+#include "tarvik/forms/filter_text.h"
+
+#include "common/fbsql/connection.h"
+#include "common/sql/sql_helpers.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "test/support/modal.h"
+#include "test/support/temp_database.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+
+#include <cctype>
+#include <string>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+using tarvik::test::ModalScript;
+using tarvik::test::TempDatabase;
+
+namespace {
+
+// The demo catalogue as the forms framework builds it.
+class DemoCatalogue : public TfDicEx {
+public:
+    DemoCatalogue()
+    {
+        setObjectName(QStringLiteral("fDIC_DEMO"));
+        ensureCreated();
+    }
+};
+
+class Catalogue : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_db = new TempDatabase;
+        FireData().Init(s_db->writeServerSettingsFile());
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_db;
+        s_db = nullptr;
+    }
+    void SetUp() override
+    {
+        m_data = std::make_unique<TempDatabase>();
+        m_conn = std::make_unique<fbsql::Connection>(m_data->serverParams());
+        m_conn->open();
+        m_other = std::make_unique<fbsql::Connection>(m_data->serverParams());
+        m_other->open();
+        m_dlg.setDataSource(m_conn.get());
+        MainGridFrameSources().dlg = &m_dlg;
+        MainGridFrameSources().DB = m_conn.get();
+        setMainConnection(m_conn.get());
+        CurrentSession().setWSID(1);
+        loginAs(1);
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        setMainConnection(nullptr);
+        MainGridFrameSources() = GridFrameSources{};
+    }
+
+    // The session of the form's connection belongs to this user.
+    void loginAs(qlonglong user)
+    {
+        CurrentSession().setUserID(user);
+        run(*m_conn, QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, ?, 1) "
+                                    "matching (ID)"),
+            {user});
+    }
+    // DDL whose body holds ":NAME" variables runs as it stands.
+    static void ddl(fbsql::Connection& c, const QString& sql)
+    {
+        fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
+        fbsql::Statement st(c, tr, sql, false);
+        st.execute();
+        tr.commit();
+    }
+    static void run(fbsql::Connection& c, const QString& sql, const TParams& params = {})
+    {
+        auto tr = CreateWriteTransaction(c);
+        DBExecValue(c, sql, params, tr.get());
+        tr->commit();
+    }
+    qlonglong groupOf(qlonglong id)
+    {
+        return DBExecValue(*m_other, QStringLiteral("select GRP_ID from DIC_DEMO where ID = ?"), {id}).toLongLong();
+    }
+    DemoCatalogue* open()
+    {
+        m_form = std::make_unique<DemoCatalogue>();
+        m_form->resize(760, 440);
+        m_form->show();
+        QTest::qWait(20);
+        return m_form.get();
+    }
+    QPoint nodePoint(qlonglong id)
+    {
+        TTreeView* tree = m_form->frTree->Tree();
+        return tree->visualItemRect(tree->itemOfId(id)).center();
+    }
+    void selectNode(qlonglong id)
+    {
+        ASSERT_TRUE(m_form->frTree->SelectNode(id));
+        QTest::qWait(5);
+    }
+
+    static TempDatabase* s_db;
+    std::unique_ptr<TempDatabase> m_data;
+    std::unique_ptr<fbsql::Connection> m_conn;
+    std::unique_ptr<fbsql::Connection> m_other;
+    TUDBDialogs m_dlg;
+    std::unique_ptr<DemoCatalogue> m_form;
+};
+TempDatabase* Catalogue::s_db = nullptr;
+
+TEST_F(Catalogue, TheDemoCatalogueShowsItsGroupTreeAndTheRowsOfTheChosenGroup)
+{
+    DemoCatalogue* f = open();
+    TTreeView* tree = f->frTree->Tree();
+    // The root holds the top groups; "Гарячі страви" hangs under "Страви".
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Всі товари"));
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 3);
+    EXPECT_EQ(tree->itemOfId(3)->parent(), tree->itemOfId(2));
+    f->frMaster->qr()->fetchAll();
+    EXPECT_EQ(f->frMaster->RecordCount(), 3);
+    selectNode(1);
+    f->frMaster->qr()->fetchAll();
+    EXPECT_EQ(f->frMaster->RecordCount(), 2);
+    selectNode(3);
+    EXPECT_EQ(f->frMaster->RecordCount(), 1);
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("NAME")).toString(), QStringLiteral("Борщ"));
+    selectNode(1);
+    const QString shot = QDir::temp().filePath(QStringLiteral("tarvik-demo-catalogue.png"));
+    EXPECT_TRUE(f->grab().save(shot));
+}
+
+// Seeded answers of the rights procedure per group and act: every right answers 2 or
+// every right answers 1. The tree takes only an answer of exactly 1, the list any answer
+// above 0.
+struct RightsCase {
+    const char* kind;
+    qlonglong node;
+    int answer;
+    // tree: insert, sub, update, delete; list: insert, update, delete (-1: not looked at)
+    bool ti, ts, tu, td;
+    int gi, gu, gd;
+};
+
+class CatalogueRights : public Catalogue, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(CatalogueRights, EachNodeKindGivesItsActionStates)
+{
+    const RightsCase& c = GetParam();
+    run(*m_conn, QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (10, 0, 'Дорогі', 1)"));
+    run(*m_conn, QStringLiteral("create table T_PRIV_ANSWER (RESULT smallint)"));
+    run(*m_conn, QStringLiteral("insert into T_PRIV_ANSWER values (?)"), {c.answer});
+    ddl(*m_conn, QStringLiteral("create or alter procedure GET_PRIVILEGE_FOR_USER (TABLE_NAME varchar(63), DATA_GRP_ID bigint, "
+                                "ACT varchar(10)) returns (RESULT smallint) as begin "
+                                "for select RESULT from T_PRIV_ANSWER where :TABLE_NAME = 'DIC_DEMO' into :RESULT do suspend; end"));
+    DemoCatalogue* f = open();
+    selectNode(c.node);
+    f->frMaster->qr()->fetchAll();
+    TfrTree* t = f->frTree;
+    EXPECT_EQ(t->acAdd->isEnabled(), c.ti) << c.kind;
+    EXPECT_EQ(t->acAddSubNode->isEnabled(), c.ts) << c.kind;
+    EXPECT_EQ(t->CanUpdate(), c.tu) << c.kind;
+    EXPECT_EQ(t->CanDelete(), c.td) << c.kind;
+    if (c.gi >= 0) {
+        EXPECT_EQ(f->frMaster->CanInsert(), c.gi == 1) << c.kind;
+    }
+    if (c.gu >= 0) {
+        EXPECT_EQ(f->frMaster->CanUpdate(), c.gu == 1) << c.kind;
+    }
+    if (c.gd >= 0) {
+        EXPECT_EQ(f->frMaster->CanDelete(), c.gd == 1) << c.kind;
+    }
+    if (c.node == 10) {
+        EXPECT_FALSE(f->frMaster->CanFilter());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NodeKinds, CatalogueRights,
+    ::testing::Values(
+        // answers of 1
+        RightsCase{"root", 0, 1, false, true, false, false, 0, 1, 1},
+        RightsCase{"dynamic", 10, 1, true, false, true, true, 0, 1, 1},
+        RightsCase{"with sub-groups", 2, 1, true, true, true, false, 0, -1, -1},
+        RightsCase{"with rows", 1, 1, true, false, true, false, 1, 1, 1},
+        RightsCase{"empty", 4, 1, true, true, true, true, 1, 0, 0},
+        // answers of 2: the tree refuses, the list's own rights grant
+        RightsCase{"root, 2", 0, 2, false, false, false, false, 0, 1, 1},
+        RightsCase{"dynamic, 2", 10, 2, false, false, false, false, 0, 1, 1},
+        RightsCase{"with rows, 2", 1, 2, false, false, false, false, 1, 1, 1},
+        RightsCase{"empty, 2", 4, 2, false, false, false, false, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<RightsCase>& info) {
+        std::string name = info.param.kind;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+TEST_F(Catalogue, MarkedRowsDroppedOnAnEmptyLeafMoveOneCommitAtATime)
+{
+    // Row 3 cannot leave its group: the rows before and after it move all the same.
+    run(*m_conn, QStringLiteral("create exception T_NO_MOVE 'row 3 stays'"));
+    ddl(*m_conn, QStringLiteral("create trigger T_DIC_DEMO_STAY for DIC_DEMO before update as begin "
+                                "if (new.ID = 3 and new.GRP_ID <> old.GRP_ID) then exception T_NO_MOVE; end"));
+    DemoCatalogue* f = open();
+    selectNode(1);
+    // A press on the first row picks the source of the drag.
+    TUDBGrid* grid = f->frMaster->GridDB();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
+    EXPECT_EQ(f->OldGrpID.toLongLong(), 1);
+    const TArVar marks{1, 3, 2};
+    f->frMaster->setSelectedValueMem(&marks);
+
+    bool accept = false;
+    f->frTreetreeDragOver(grid, nodePoint(4), accept);
+    EXPECT_TRUE(accept);
+    ModalScript script;
+    script.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });  // move? Yes
+    script.okMessage();                                                       // one row failed
+    f->frTree->Tree()->setCurrentItem(f->frTree->Tree()->itemOfId(4));
+    f->frTreetreeDragDrop(grid, nodePoint(4));
+    EXPECT_TRUE(script.done());
+    // Seen by another connection: both movable rows are committed, row 3 stayed.
+    EXPECT_EQ(groupOf(1), 4);
+    EXPECT_EQ(groupOf(2), 4);
+    EXPECT_EQ(groupOf(3), 3);
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages.at(0), m_dlg.GetMessage(QStringLiteral("cantdndnode")));
+    EXPECT_EQ(f->frMaster->SelectedMarkCount(), 0);
+}
+
+TEST_F(Catalogue, NoDropOnAGroupWithSubGroupsOrADynamicNode)
+{
+    run(*m_conn, QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (10, 0, 'Дорогі', 1)"));
+    DemoCatalogue* f = open();
+    selectNode(1);
+    TUDBGrid* grid = f->frMaster->GridDB();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
+    bool accept = true;
+    f->frTreetreeDragOver(grid, nodePoint(10), accept);
+    EXPECT_FALSE(accept);
+    // Dropped on "Страви", which has a sub-group: nothing moves, the source group is
+    // selected again, no question comes.
+    ModalScript script;
+    f->frTree->Tree()->setCurrentItem(f->frTree->Tree()->itemOfId(2));
+    f->frTreetreeDragDrop(grid, nodePoint(2));
+    QTest::qWait(30);
+    EXPECT_EQ(groupOf(1), 1);
+    EXPECT_EQ(f->frTree->Tree()->idOf(f->frTree->Selected()), 1);
+}
+
+TEST_F(Catalogue, ARefusedInsertRightShowsItsMessageAndMovesNothing)
+{
+    // The cashier may change the goods of group 1 only.
+    loginAs(3);
+    DemoCatalogue* f = open();
+    selectNode(1);
+    TUDBGrid* grid = f->frMaster->GridDB();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
+    const qlonglong moved = f->OldCurId.toLongLong();
+    ModalScript script;
+    script.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });  // move? Yes
+    script.okMessage();
+    f->frTree->Tree()->setCurrentItem(f->frTree->Tree()->itemOfId(4));
+    f->frTreetreeDragDrop(grid, nodePoint(4));
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages.at(0), m_dlg.GetMessage(QStringLiteral("cantinsertdata")));
+    EXPECT_EQ(groupOf(moved), 1);
+}
+
+// Conditions of stored filter parameters, as they reach the stored select.
+TEST(TreeFilter, StoredParametersBecomeConditionsWithLiterals)
+{
+    struct Case {
+        const char* alias;
+        const char* name;
+        QVariant value;
+        bool date;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"G.", "FROM_PRICE", QStringLiteral("5"), false, "(G.PRICE >= 5) AND "},
+        {"G.", "TO_DOC_DATE", QDateTime(QDate(2024, 2, 1), QTime(0, 0)), true, "(G.DOC_DATE < '02.02.2024 00:00:00') AND "},
+        {"G.", "GOODS_ID", QStringLiteral("3,4,5"), false, "GOODS_ID in (3,4,5) AND "},
+        {"", "STATE", QStringLiteral("1"), false, "STATE = 1 AND "},
+        {"", "NAME", QStringLiteral("O'Neil"), false, "NAME = 'O''Neil' AND "},
+        {"", "NAME", QStringLiteral(""), false, ""},
+        {"", "NAME", QVariant(), false, ""},
+        {"", "GRP_ID", QStringLiteral("1, 2,3"), false, "GRP_ID in (1,2,3) AND "},
+        // A name that is not a plain column name would reach SQL as an identifier.
+        {"", "NAME) or (1=1", QStringLiteral("x"), false, ""},
+        {"", "FROM_PRICE>0 or PRICE", QStringLiteral("1"), false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TfrTree::DynFilterPiece(QString::fromUtf8(c.alias), QString::fromUtf8(c.name), c.value, c.date),
+                  QString::fromUtf8(c.expected))
+            << c.name;
+    EXPECT_EQ(TrimTrailingJoin(QStringLiteral("(A = 1) AND ")), QStringLiteral("(A = 1)"));
+    EXPECT_EQ(TrimTrailingJoin(QStringLiteral("(A = 1) or ")), QStringLiteral("(A = 1)"));
+    EXPECT_EQ(ControlFieldName(QStringLiteral("dtFROM_DATE_TIME")), QStringLiteral("FROM_DATE_TIME"));
+    EXPECT_EQ(ControlFieldName(QStringLiteral("lower")), QStringLiteral("lower"));
+}
+
+TEST_F(Catalogue, ADynamicNodeListsTheRowsOfItsStoredFilter)
+{
+    run(*m_conn, QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (10, 0, 'Дорогі', 1)"));
+    const QString param = QStringLiteral("insert into INT_FILTER (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME, PARAM_VALUE_STR) "
+                                         "values (1, 10, 'DIC_DEMO', ?, ?)");
+    run(*m_conn, param, {QStringLiteral("FROM_PRICE"), QStringLiteral("40")});
+    run(*m_conn, param, {QStringLiteral("NAME"), QStringLiteral("Кава,Борщ,Чай's")});
+    run(*m_conn, param, {QStringLiteral("NAME) or (1=1"), QStringLiteral("1")});
+    DemoCatalogue* f = open();
+    // A static node has no condition.
+    EXPECT_EQ(f->frTree->GetGrpIdFilter(1), QString());
+    selectNode(10);
+    EXPECT_EQ(f->GetNodeFilter(), QStringLiteral("(PRICE >= 40) AND NAME in ('Кава','Борщ','Чай''s')"));
+    dataset::Query* q = f->frMaster->qr();
+    q->fetchAll();
+    QStringList names;
+    for (int r = 0; r < q->rowCount(); ++r)
+        names << q->cellText(r, q->fieldIndex(QStringLiteral("NAME")));
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Борщ"), QStringLiteral("Кава")}));
+    EXPECT_FALSE(f->frTree->NodeIsEmpty(10));
+    EXPECT_TRUE(f->frTree->NodeIsEmpty(4));
+}
+
+TEST_F(Catalogue, ANewGroupUnderTheRootIsCommittedOnOkAndGoneOnCancel)
+{
+    DemoCatalogue* f = open();
+    selectNode(1);
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* ed = w->findChild<QLineEdit*>(QStringLiteral("edNAME"));
+        QTest::keyClicks(ed, QStringLiteral("Sauces"));
+        static_cast<QDialog*>(w)->accept();
+    });
+    ASSERT_TRUE(f->frTree->ExecuteTreeAction(eacAdd));
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select PARENT_ID from DIC_DEMO_GRP where NAME = 'Sauces'")).toLongLong(),
+              0);
+    const qlonglong before = DBExecValue(*m_other, QStringLiteral("select count(*) from DIC_DEMO_GRP")).toLongLong();
+    script.then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(f->frTree->ExecuteTreeAction(eacAddSubNode));
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from DIC_DEMO_GRP")).toLongLong(), before);
+    EXPECT_EQ(f->frTree->Tree()->itemOfId(0)->childCount(), 4);
+}
+
+TEST_F(Catalogue, ThePickerReturnsTheOnlyMatchingRowAtOnceAndTheStartValueOnCancel)
+{
+    const TDicClass cls = [] { return new DemoCatalogue; };
+    EXPECT_EQ(GetRecordEx(QVariant(), cls, nullptr, QStringLiteral("upper(NAME) like upper('Ча%')"), false, nullptr,
+                          nullptr, false)
+                  .toLongLong(),
+              2);
+    EXPECT_FALSE(GetRecordEx(QVariant(), cls, nullptr, QStringLiteral("NAME = 'none'"), true, nullptr, nullptr, false)
+                     .isValid());
+    ModalScript script;
+    script.then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(GetRecordEx(3, cls, nullptr, QString(), false, nullptr, nullptr, false).toLongLong(), 3);
+    script.then([](QWidget* w) {
+        auto* form = static_cast<TfDicEx*>(w);
+        // The picker opened on the start value's group with its row current.
+        EXPECT_EQ(form->frTree->Tree()->idOf(form->frTree->Selected()), 1);
+        EXPECT_EQ(form->frMaster->qr()->value(QStringLiteral("ID")).toLongLong(), 2);
+        form->accept();
+    });
+    EXPECT_EQ(GetRecordEx(2, cls, nullptr, QString(), false, nullptr, nullptr, false).toLongLong(), 2);
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace
