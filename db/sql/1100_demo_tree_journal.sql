@@ -49,11 +49,16 @@ commit;
 
 set term ^ ;
 /* Documents of a group (ID 0: all of them), filtered by the frame's filter text (a date
-   range or a stored filter, its values written as literals by the program). */
+   range or a stored filter, its values written as literals by the program; anything
+   else is refused by SYS_CHECK_FILTER). */
 create or alter procedure Z$JOR_DEMO_S (ID bigint, FILTER_ varchar(4000))
 returns (R_ID bigint, GRP_ID bigint, NUM varchar(40), DATE_TIME timestamp, DOC_STATE smallint, NOTE varchar(250))
 as
+declare variable OK smallint;
 begin
+    select OK from SYS_CHECK_FILTER(:FILTER_, 'JOR_DEMO') into :OK;
+    if (OK = 0) then
+        exception RAISE$ERROR 'wrongfilter';
     for execute statement ('select ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, NOTE from JOR_DEMO where (GRP_ID = :G or :G = 0)'
                            || iif(coalesce(trim(FILTER_), '') = '', '', ' and (' || FILTER_ || ')')
                            || ' order by DATE_TIME') (G := coalesce(ID, 0))
@@ -139,11 +144,9 @@ commit;
 
 insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fJOR_DEMO', 'frMaster', 'NUM', 'Номер');
 insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fJOR_DEMO', 'frMaster', 'DATE_TIME', 'Дата');
-insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fJOR_DEMO', 'frMaster', 'DOC_STATE', 'Стан');
 insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fJOR_DEMO', 'frMaster', 'NOTE', 'Примітка');
 insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fJOR_DEMO', 'frMaster', 'NUM', 'Number');
 insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fJOR_DEMO', 'frMaster', 'DATE_TIME', 'Date');
-insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fJOR_DEMO', 'frMaster', 'DOC_STATE', 'State');
 insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fJOR_DEMO', 'frMaster', 'NOTE', 'Note');
 insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fJOR_DEMO', 'frDetail', 'NAME', 'Товар');
 insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fJOR_DEMO', 'frDetail', 'QTY', 'Кількість');

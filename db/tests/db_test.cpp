@@ -230,6 +230,7 @@ TEST_F(Db, ChangePasswordIsHeldBackLikeTheLogin)
 
 TEST_F(Db, ListProceduresTakeOnlyFiltersOfTheirOwnColumnsAndLiterals)
 {
+    const int documents = value(QStringLiteral("select count(*) from JOR_DEMO")).toInt();
     run(conn, QStringLiteral("insert into JOR_DEMO (ID, NUM, DATE_TIME, DOC_STATE, NOTE) values "
                              "(901, 'T-1', '06.01.2024 10:00', 0, 'O''Neil')"));
     struct Case {
@@ -263,7 +264,7 @@ TEST_F(Db, ListProceduresTakeOnlyFiltersOfTheirOwnColumnsAndLiterals)
         else
             EXPECT_EQ(value(sql, {QString::fromUtf8(c.filter)}).toInt(), c.rows);
     }
-    EXPECT_EQ(value(QStringLiteral("select count(*) from JOR_DEMO")).toInt(), 3);  // nothing was deleted
+    EXPECT_EQ(value(QStringLiteral("select count(*) from JOR_DEMO")).toInt(), documents + 1);  // nothing was deleted
 }
 
 TEST_F(Db, GenIdExTakesNamesInAnyCaseAndRefusesOthersWithoutRunningThem)

@@ -370,7 +370,7 @@ TEST_F(Catalogue, ANewGroupUnderTheRootIsCommittedOnOkAndGoneOnCancel)
 TEST_F(Catalogue, ThePickerReturnsTheOnlyMatchingRowAtOnceAndTheStartValueOnCancel)
 {
     const TDicClass cls = [] { return new DemoCatalogue; };
-    EXPECT_EQ(GetRecordEx(QVariant(), cls, nullptr, QStringLiteral("upper(NAME) like upper('Ча%')"), false, nullptr,
+    EXPECT_EQ(GetRecordEx(QVariant(), cls, nullptr, QStringLiteral("NAME like 'Ча%'"), false, nullptr,
                           nullptr, false)
                   .toLongLong(),
               2);
