@@ -1,7 +1,9 @@
-// The data set and the SQL helpers against the bare statement loop: a 100,000-row fetch
-// and 10,000 single-row selects, all in one run, with the ratios printed at the end.
-#include "bench/bare_fetch.h"
+// The data set and the SQL helpers against the bare client path (the client library's
+// own calls on statements prepared once, values left in their wire form): a 100,000-row
+// fetch, the memory a buffered row takes, and 10,000 single-row selects, all in one run,
+// with the ratios printed at the end.
 #include "bench/bench_database.h"
+#include "bench/raw_client.h"
 #include "bench/ratio_reporter.h"
 #include "common/dataset/open_query.h"
 #include "common/dataset/query.h"
@@ -11,16 +13,13 @@
 #include "common/sql/sql_helpers.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -36,11 +35,11 @@ tarvik::bench::FixtureDatabase& database()
     return db;
 }
 
-void fetchBare(benchmark::State& state)
+void fetchRaw(benchmark::State& state)
 {
-    fbsql::Connection& conn = *database().conn;
+    tarvik::bench::RawSelect sel(*database().conn, kFetchSql);
     for (auto _ : state) {
-        if (tarvik::bench::bareFixtureFetch(conn, kFetchSql) != kRows)
+        if (tarvik::bench::rawFetch(sel) != kRows)
             state.SkipWithError("wrong row count");
     }
     state.counters["rows"] = kRows;
@@ -89,20 +88,19 @@ void fetchHelper(benchmark::State& state)
     state.counters["rows"] = kRows;
 }
 
-// Each call prepares afresh, as the helpers do; all run in one read transaction.
-void singleBare(benchmark::State& state)
+// One read transaction for all selects, the statement prepared once.
+void singleRaw(benchmark::State& state)
 {
-    fbsql::Connection& conn = *database().conn;
-    fbsql::Transaction tr(conn, fbsql::TransactionSet::Read);
+    tarvik::bench::RawSelect sel(*database().conn, kRowSql);
+    fbsql::Status st;
+    Firebird::ITransaction* tr = tarvik::bench::rawReadTransaction(sel.attachment(), st.get());
     for (auto _ : state) {
         for (int i = 1; i <= kSelects; ++i) {
-            fbsql::Statement st(conn, tr, kRowSql);
-            st.bind(0, i);
-            st.execute();
-            st.fetch();
-            benchmark::DoNotOptimize(st.value(0));
+            sel.bindInt64(0, i);
+            sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
         }
     }
+    tr->commit(st.get());
     state.counters["selects"] = kSelects;
 }
 
@@ -130,12 +128,63 @@ void singleHelper(benchmark::State& state)
     state.counters["selects"] = kSelects;
 }
 
-BENCHMARK(fetchBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Without a transaction of the caller's: each select in a read-only one of its own.
+void singleRawOwnTransaction(benchmark::State& state)
+{
+    tarvik::bench::RawSelect sel(*database().conn, kRowSql);
+    fbsql::Status st;
+    for (auto _ : state) {
+        for (int i = 1; i <= kSelects; ++i) {
+            Firebird::ITransaction* tr = tarvik::bench::rawReadTransaction(sel.attachment(), st.get());
+            sel.bindInt64(0, i);
+            sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
+            tr->commit(st.get());
+        }
+    }
+    state.counters["selects"] = kSelects;
+}
+
+void singleHelperOwnTransaction(benchmark::State& state)
+{
+    fbsql::Connection& conn = *database().conn;
+    for (auto _ : state) {
+        for (int i = 1; i <= kSelects; ++i)
+            benchmark::DoNotOptimize(DBExecValue(conn, kRowSql, {i}));
+    }
+    state.counters["selects"] = kSelects;
+}
+
+// Heap bytes a data set holds per buffered row, against the row's bytes on the wire.
+void printRowMemory()
+{
+    fbsql::Connection& conn = *database().conn;
+    std::size_t wire = 0;
+    {
+        tarvik::bench::RawSelect sel(conn, kFetchSql);
+        tarvik::bench::rawFetch(sel, &wire);
+    }
+    fbsql::Transaction tr(conn, fbsql::TransactionSet::Read);
+    auto q = std::make_unique<dataset::Query>(conn);
+    q->setTransaction(&tr);
+    q->setSql(kFetchSql);
+    q->open();  // the statement and the first row
+    const std::size_t before = mallinfo2().uordblks;
+    q->fetchAll();
+    const std::size_t after = mallinfo2().uordblks;
+    const double perRow = static_cast<double>(after - before) / (q->rowCount() - 1);
+    const double rawRow = static_cast<double>(wire) / kRows;
+    std::printf("%-48s %9.1f B  vs %9.1f B raw     ratio %.2f\n", "memory per buffered row", perRow, rawRow,
+                perRow / rawRow);
+}
+
+BENCHMARK(fetchRaw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(fetchDataSet)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(fetchHelper)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(singleBare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(singleRaw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(singleDataSet)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(singleHelper)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(singleRawOwnTransaction)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(singleHelperOwnTransaction)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
@@ -147,10 +196,13 @@ int main(int argc, char** argv)
     tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.printRatio("100,000-row fetch, data set", "fetchDataSet", "fetchBare");
-    reporter.printRatio("100,000-row fetch, DBSelectRows", "fetchHelper", "fetchBare");
-    reporter.printRatio("10,000 single-row selects, DBOpenQuery", "singleDataSet", "singleBare");
-    reporter.printRatio("10,000 single-row selects, DBExecValue", "singleHelper", "singleBare");
+    reporter.printRatio("100,000-row fetch, data set", "fetchDataSet", "fetchRaw");
+    reporter.printRatio("100,000-row fetch, DBSelectRows", "fetchHelper", "fetchRaw");
+    reporter.printRatio("10,000 single-row selects, DBOpenQuery", "singleDataSet", "singleRaw");
+    reporter.printRatio("10,000 single-row selects, DBExecValue", "singleHelper", "singleRaw");
+    reporter.printRatio("10,000 selects, DBExecValue, own transaction", "singleHelperOwnTransaction",
+                        "singleRawOwnTransaction");
+    printRowMemory();
     benchmark::Shutdown();
     return 0;
 }

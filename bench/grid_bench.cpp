@@ -1,19 +1,21 @@
-// A grid frame opened on 100,000 rows and scrolled end to end, page by page with every
-// page painted, against the bare statement loop fetching the same rows, in one run.
-#include "bench/bare_fetch.h"
+// What a user feels of a grid frame on 100,000 rows: the first paint, one page scroll and
+// the jump to the last row, each against a plain QTableView over the same select in the
+// same loop. The plain view's model fetches on demand in the same batches, as Qt's own
+// table models do, and keeps every row as a list of values.
 #include "bench/bench_database.h"
 #include "bench/ratio_reporter.h"
+#include "common/dataset/dataset_model.h"
 #include "common/fbsql/connection.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/forms/UfrGrid.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
-#include <QDateTime>
-#include <QFile>
 #include <QScrollBar>
-#include <QTemporaryDir>
+#include <QTableView>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +26,10 @@
 namespace {
 
 constexpr int kRows = 100000;
+constexpr int kBatch = 256;
+constexpr int kPageSteps = 50;
 const QString kSql = QStringLiteral("select ID, NAME, AMOUNT, CREATED from T_FIXTURE");
+const QSize kWindow(900, 1000);
 
 tarvik::bench::FixtureDatabase& database()
 {
@@ -32,45 +37,161 @@ tarvik::bench::FixtureDatabase& database()
     return db;
 }
 
-void bareFetch(benchmark::State& state)
-{
-    fbsql::Connection& conn = *database().conn;
-    for (auto _ : state) {
-        if (tarvik::bench::bareFixtureFetch(conn, kSql) != kRows)
-            state.SkipWithError("wrong row count");
+class PlainModel : public QAbstractTableModel {
+public:
+    explicit PlainModel(fbsql::Connection& conn)
+        : m_tr(conn, fbsql::TransactionSet::Read), m_st(conn, m_tr, kSql)
+    {
+        m_st.execute();
+        fetchMore({});
     }
-    state.counters["rows"] = kRows;
-}
-
-void frameScroll(benchmark::State& state)
-{
-    fbsql::Connection& conn = *database().conn;
-    for (auto _ : state) {
-        QWidget form;
-        form.setObjectName(QStringLiteral("fBENCH"));
-        form.resize(900, 1000);
-        auto* fr = new tarvik::UfrGrid::TfrGrid(&form);
-        fr->setObjectName(QStringLiteral("frMaster"));
-        fr->setisDebug(true);  // no stored layouts: the database has no layout tables to spare
-        fr->setDataBase(&conn);
-        fr->qr()->setSql(kSql);
-        fr->resize(form.size());
-        form.show();
-        fr->Open();
-        tarvik::TUDBGrid* g = fr->GridDB();
-        QScrollBar* bar = g->verticalScrollBar();
-        while (g->model()->rowCount() < kRows || bar->value() < bar->maximum()) {
-            bar->setValue(bar->value() + bar->pageStep());
-            g->viewport()->repaint();
-            QApplication::processEvents();
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_st.columnCount(); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return m_rows[static_cast<std::size_t>(index.row())][index.column()];
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return o == Qt::Horizontal ? QVariant(m_st.column(section).alias) : QVariant(section + 1);
+    }
+    bool canFetchMore(const QModelIndex& parent) const override { return !parent.isValid() && !m_atEnd; }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (parent.isValid() || m_atEnd)
+            return;
+        std::vector<QVariantList> batch;
+        while (static_cast<int>(batch.size()) < kBatch) {
+            if (!m_st.fetch()) {
+                m_atEnd = true;
+                break;
+            }
+            batch.push_back(m_st.row());
         }
-        if (fr->RecordCount() != kRows)
-            state.SkipWithError("wrong row count");
+        if (batch.empty())
+            return;
+        const int first = rowCount();
+        beginInsertRows({}, first, first + static_cast<int>(batch.size()) - 1);
+        for (auto& r : batch)
+            m_rows.push_back(std::move(r));
+        endInsertRows();
+    }
+
+private:
+    fbsql::Transaction m_tr;
+    fbsql::Statement m_st;
+    std::vector<QVariantList> m_rows;
+    bool m_atEnd = false;
+};
+
+// A window with either the grid frame or the plain view, open on the select.
+struct Screen {
+    QWidget form;
+    QTableView* view = nullptr;
+    std::unique_ptr<PlainModel> plain;
+
+    explicit Screen(bool frame)
+    {
+        form.setObjectName(QStringLiteral("fBENCH"));
+        form.resize(kWindow);
+        if (frame) {
+            auto* fr = new tarvik::UfrGrid::TfrGrid(&form);
+            fr->setObjectName(QStringLiteral("frMaster"));
+            fr->setisDebug(true);  // no stored layouts: the database has no layout tables to spare
+            fr->setDataBase(database().conn.get());
+            fr->qr()->setSql(kSql);
+            fr->resize(form.size());
+            fr->Open();
+            view = fr->GridDB();
+        } else {
+            plain = std::make_unique<PlainModel>(*database().conn);
+            view = new QTableView(&form);
+            view->resize(form.size());
+            view->setModel(plain.get());
+        }
+        form.show();
+        paint();
+    }
+    void paint()
+    {
+        view->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    void pageDown()
+    {
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->value() + bar->pageStep());
+        paint();
+    }
+    bool atLast() const
+    {
+        return !view->model()->canFetchMore({}) && view->currentIndex().row() == view->model()->rowCount() - 1;
+    }
+    void jumpToLast()
+    {
+        view->setFocus();
+        while (!atLast()) {
+            QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+            paint();
+        }
+    }
+};
+
+void firstPaint(benchmark::State& state)
+{
+    const bool frame = state.range(0) != 0;
+    for (auto _ : state) {
+        auto s = std::make_unique<Screen>(frame);
+        state.PauseTiming();
+        if (s->view->model()->rowCount() == 0)
+            state.SkipWithError("no rows");
+        s.reset();
+        state.ResumeTiming();
     }
 }
 
-BENCHMARK(bareFetch)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(frameScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+void pageScroll(benchmark::State& state)
+{
+    const bool frame = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<Screen>(frame);
+        state.ResumeTiming();
+        for (int i = 0; i < kPageSteps; ++i)
+            s->pageDown();
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = kPageSteps;
+}
+
+void jumpToLast(benchmark::State& state)
+{
+    const bool frame = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<Screen>(frame);
+        state.ResumeTiming();
+        s->jumpToLast();
+        state.PauseTiming();
+        if (s->view->model()->rowCount() != kRows)
+            state.SkipWithError("wrong row count");
+        s.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(firstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(pageScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(jumpToLast)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -83,7 +204,9 @@ int main(int argc, char** argv)
     tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.printRatio("grid frame, 100,000 rows scrolled end to end", "frameScroll", "bareFetch");
+    reporter.printRatio("grid frame, first paint", "firstPaint/1", "firstPaint/0", "plain");
+    reporter.printRatio("grid frame, one page scroll", "pageScroll/1", "pageScroll/0", "plain");
+    reporter.printRatio("grid frame, jump to the last row", "jumpToLast/1", "jumpToLast/0", "plain");
     benchmark::Shutdown();
     return 0;
 }

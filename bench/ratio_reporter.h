@@ -18,18 +18,24 @@ public:
         for (const Run& r : runs) {
             if (r.error_occurred || r.iterations <= 0 || !r.aggregate_name.empty())
                 continue;
-            const std::string name = r.benchmark_name();
-            seconds[name.substr(0, name.find('/'))] = r.real_accumulated_time / static_cast<double>(r.iterations);
+            // By the function's name, and by the name with its arguments ("firstPaint/1").
+            const double perIteration = r.real_accumulated_time / static_cast<double>(r.iterations);
+            seconds[r.run_name.function_name] = perIteration;
+            if (!r.run_name.args.empty())
+                seconds[r.run_name.function_name + '/' + r.run_name.args] = perIteration;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void printRatio(const char* what, const std::string& ours, const std::string& bare) const
+    void printRatio(const char* what, const std::string& ours, const std::string& bare,
+                    const char* bareName = "bare") const
     {
         const auto a = seconds.find(ours), b = seconds.find(bare);
-        if (a == seconds.end() || b == seconds.end() || b->second <= 0)
+        if (a == seconds.end() || b == seconds.end() || b->second <= 0) {
+            std::printf("%-48s missing\n", what);
             return;
-        std::printf("%-48s %9.3f ms vs %9.3f ms bare   ratio %.2f\n", what, a->second * 1e3, b->second * 1e3,
+        }
+        std::printf("%-48s %9.3f ms vs %9.3f ms %-6s ratio %.2f\n", what, a->second * 1e3, b->second * 1e3, bareName,
                     a->second / b->second);
     }
 };

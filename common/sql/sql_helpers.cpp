@@ -293,6 +293,28 @@ QString DBGetCharset(Connection& db)
     return result.isEmpty() ? QStringLiteral("UNICODE_FSS") : result;
 }
 
+QString DBOpenWithCharset(Connection& db)
+{
+    if (!db.isOpen())
+        db.open();
+    QString charset;
+    try {
+        charset = DBExecValue(db, QStringLiteral("select trim(RDB$CHARACTER_SET_NAME) from RDB$DATABASE")).toString();
+    } catch (const fbsql::Error&) {
+        // The error hook has dealt with it; the fallback below applies.
+    }
+    if (charset.isEmpty())
+        charset = QStringLiteral("UNICODE_FSS");
+    if (charset.compare(db.params().charset, Qt::CaseInsensitive) != 0) {
+        fbsql::ConnectParams p = db.params();
+        p.charset = charset;
+        db.close();
+        db.setParams(p);
+        db.open();
+    }
+    return charset;
+}
+
 QString CutNameIndex(const QString& name)
 {
     return tarvik::RemoveNameIndex(name);

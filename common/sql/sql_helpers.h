@@ -76,5 +76,12 @@ QDateTime DBServerDateTime(fbsql::Connection& db);
 // is closed afterwards in every case; any failure gives "UNICODE_FSS".
 QString DBGetCharset(fbsql::Connection& db);
 
+// Opens the connection and reads the database's character set on that same attachment;
+// when it is not the one the connection was opened with, attaches again with it, so the
+// connection ends with the database's own set at the cost of one attachment only where
+// the guess was wrong. Returns the set ("UNICODE_FSS" when it cannot be read). A failure
+// to attach reaches the caller.
+QString DBOpenWithCharset(fbsql::Connection& db);
+
 // The name without a trailing "_" and digits: fDIC_GOODS_2 gives fDIC_GOODS.
 QString CutNameIndex(const QString& name);

@@ -407,17 +407,15 @@ void TfMain::LoadConnectionSettings()
         errorBox(codeAppendixMessage());
     m_machineId = machineIdentifier(CodeAppendix);
     m_databaseName = s.db;
-    fbsql::ConnectParams p = loginParams(s);
-    DB.setParams(p);
-    DBCharset = DBGetCharset(DB);
-    p.charset = DBCharset;
-    DB.setParams(p);
+    // The character set is read on the low-privilege attachment itself when it opens.
+    DB.setParams(loginParams(s));
 }
 
 bool TfMain::Connect()
 {
     try {
-        openDB();
+        DBCharset = DBOpenWithCharset(DB);
+        dbAfterConnect();
         return true;
     } catch (const std::exception& e) {
         if (DB.isOpen())

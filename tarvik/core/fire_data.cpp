@@ -44,12 +44,11 @@ void TFireData::Init(const QString& settingsPath)
     m_userExports.clear();
     m_userImports.clear();
     const ConnectionSettings s = readConnectionSettings(settingsPath);
-    fbsql::ConnectParams p = loginParams(s);
-    m_db.setParams(p);
-    p.charset = DBGetCharset(m_db);
-    m_db.setParams(p);
+    // One attachment: the character set is read on it (another only when the database's
+    // differs from the one the connection was opened with).
+    m_db.setParams(loginParams(s));
     try {
-        m_db.open();
+        DBOpenWithCharset(m_db);
     } catch (const fbsql::Error& e) {
         if (m_error)
             m_error(e);
@@ -73,8 +72,8 @@ void TFireData::Init(const QString& settingsPath)
         {"Loading User Imports...", &TFireData::loadUserImports},
     };
     {
-        // One transaction for the whole start-up, with the server's defaults.
-        fbsql::Transaction tr(m_db, fbsql::TransactionSet::Write);
+        // One read-only transaction for the whole start-up.
+        fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
         try {
             for (const Entry& e : steps) {
                 setStatus(QString::fromLatin1(e.status));
@@ -272,7 +271,7 @@ void TFireData::reload(Step step, const std::function<void()>& clear)
             }
         }
     } closer{m_db};
-    fbsql::Transaction tr(m_db, fbsql::TransactionSet::Write);
+    fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
     clear();
     (this->*step)(tr);
 }

@@ -213,3 +213,29 @@ TEST_F(SqlHelpersTest, PrivateTransactionIsReadOnlyForReadsAndReadWriteForWriter
     fbsql::setErrorHook({});
     EXPECT_EQ(count(), 5);
 }
+
+TEST_F(SqlHelpersTest, OpeningReadsTheCharacterSetOnTheSameAttachment)
+{
+    struct Case {
+        const char* guess;
+        std::uint64_t attachments;
+    };
+    // The database is UTF8: a right guess costs one attachment, a wrong one a second.
+    for (const Case c : {Case{"UTF8", 1}, Case{"utf8", 1}, Case{"UNICODE_FSS", 2}}) {
+        SCOPED_TRACE(c.guess);
+        conn.close();
+        fbsql::ConnectParams p = conn.params();
+        p.charset = QString::fromLatin1(c.guess);
+        conn.setParams(p);
+        const auto before = conn.generation();
+        EXPECT_EQ(DBOpenWithCharset(conn), QStringLiteral("UTF8"));
+        EXPECT_TRUE(conn.isOpen());
+        EXPECT_EQ(conn.generation() - before, c.attachments);
+        EXPECT_EQ(conn.params().charset.toUpper(), QStringLiteral("UTF8"));
+        EXPECT_EQ(DBExecValue(conn, QStringLiteral("select trim(c.RDB$CHARACTER_SET_NAME) from MON$ATTACHMENTS a join "
+                                                   "RDB$CHARACTER_SETS c on c.RDB$CHARACTER_SET_ID = a.MON$CHARACTER_SET_ID "
+                                                   "where a.MON$ATTACHMENT_ID = current_connection"))
+                      .toString(),
+                  QStringLiteral("UTF8"));
+    }
+}

@@ -179,6 +179,39 @@ TEST_F(ProgramRun, CommandLineLoginReachesTheBackOfficeAndCloseLogsOut)
     EXPECT_EQ(sql(QStringLiteral("select FRONT_FIND_BY from SEC_WORKSTATIONS where ID = 1")).value(0).toInt(), 3);
 }
 
+TEST_F(ProgramRun, StartUpAttachesOnlyForTheCacheTheLoginAccountAndTheWorkingAccount)
+{
+    // Attachment ids are drawn one after another from the database; an attachment kept
+    // open meanwhile keeps the database itself open, as other workstations would.
+    fbsql::Connection watcher(m_db.embeddedParams());
+    watcher.open();
+    const std::int64_t before = watcher.connectionId();
+    std::int64_t made = -1;
+    QStringList users;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        fbsql::Connection probe(m_db.embeddedParams());
+        probe.open();
+        made = probe.connectionId() - before - 1;
+        fbsql::Transaction tr(probe, fbsql::TransactionSet::Read);
+        fbsql::Statement st(probe, tr,
+                            QStringLiteral("select trim(MON$USER) from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> :A and "
+                                           "MON$ATTACHMENT_ID <> :B and MON$SYSTEM_FLAG = 0"));
+        st.bindAll({QVariant::fromValue<qlonglong>(before), QVariant::fromValue<qlonglong>(probe.connectionId())});
+        st.execute();
+        while (st.fetch())
+            users << st.value(0).toString();
+        EXPECT_EQ(m->DB.connectionId(), probe.connectionId() - 1);  // the working one came last
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
+              ExitNormal);
+    EXPECT_TRUE(script.done());
+    // The cache's own connection (closed again), the low-privilege login, the working account.
+    EXPECT_EQ(made, 3);
+    ASSERT_EQ(users.size(), 1);
+    EXPECT_NE(users[0], QStringLiteral("TARVIK_LOGIN"));
+}
+
 TEST_F(ProgramRun, WrongPasswordOpensTheDialogAndTheRightOneLogsIn)
 {
     UiScript script;

@@ -1,0 +1,142 @@
+#pragma once
+// The bare client path of the benchmarks: the client library's own calls on a statement
+// prepared once, values left in the form the server sent them.
+#include "common/fbsql/client.h"
+#include "common/fbsql/connection.h"
+#include "common/fbsql/fb_api.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace tarvik::bench {
+
+inline Firebird::ITransaction* rawReadTransaction(Firebird::IAttachment* att, Firebird::ThrowStatusWrapper* st)
+{
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait,
+                                        isc_tpb_read};
+    return att->startTransaction(st, sizeof tpb, tpb);
+}
+
+// One select prepared once, with its messages as the server describes them.
+class RawSelect {
+public:
+    RawSelect(fbsql::Connection& conn, const QString& sql) : m_att(conn.handle())
+    {
+        fbsql::Status st;
+        Firebird::ITransaction* tr = rawReadTransaction(m_att, st.get());
+        const QByteArray text = sql.toUtf8();
+        m_stmt = m_att->prepare(st.get(), tr, 0, text.constData(), SQL_DIALECT_V6, 0);
+        tr->commit(st.get());
+        m_in = m_stmt->getInputMetadata(st.get());
+        m_out = m_stmt->getOutputMetadata(st.get());
+        m_inBuf.assign(m_in->getMessageLength(st.get()), 0);
+        m_outBuf.assign(m_out->getMessageLength(st.get()), 0);
+        for (unsigned i = 0; i < m_out->getCount(st.get()); ++i) {
+            m_offsets.push_back(m_out->getOffset(st.get(), i));
+            m_types.push_back(m_out->getType(st.get(), i) & ~1u);
+        }
+        for (unsigned i = 0; i < m_in->getCount(st.get()); ++i) {
+            m_inOffsets.push_back(m_in->getOffset(st.get(), i));
+            m_inNullOffsets.push_back(m_in->getNullOffset(st.get(), i));
+        }
+    }
+    ~RawSelect()
+    {
+        fbsql::Status st;
+        m_stmt->free(st.get());
+        m_in->release();
+        m_out->release();
+    }
+    RawSelect(const RawSelect&) = delete;
+    RawSelect& operator=(const RawSelect&) = delete;
+
+    Firebird::IAttachment* attachment() const { return m_att; }
+
+    // Binds a whole number to parameter i (declared as an integer type).
+    void bindInt64(unsigned i, std::int64_t v)
+    {
+        std::memset(&m_inBuf[m_inNullOffsets[i]], 0, sizeof(short));
+        std::memcpy(&m_inBuf[m_inOffsets[i]], &v, sizeof v);
+    }
+
+    // Opens the cursor in the transaction and passes every row to f.
+    template <class F>
+    int each(Firebird::ITransaction* tr, Firebird::ThrowStatusWrapper* st, F f)
+    {
+        Firebird::IResultSet* rs = m_stmt->openCursor(st, tr, m_in, m_inBuf.empty() ? nullptr : m_inBuf.data(), m_out, 0);
+        int rows = 0;
+        while (rs->fetchNext(st, m_outBuf.data()) == Firebird::IStatus::RESULT_OK) {
+            f(m_outBuf.data());
+            ++rows;
+        }
+        rs->close(st);
+        return rows;
+    }
+
+    // The bytes of the current row as the server sent them: fixed columns at their size,
+    // a VARYING at its actual length plus its length word.
+    std::size_t wireBytes(const unsigned char* row) const
+    {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < m_types.size(); ++i) {
+            switch (m_types[i]) {
+            case SQL_VARYING: {
+                std::uint16_t len;
+                std::memcpy(&len, row + m_offsets[i], sizeof len);
+                n += sizeof len + len;
+                break;
+            }
+            case SQL_SHORT: n += 2; break;
+            case SQL_LONG: case SQL_FLOAT: case SQL_TYPE_DATE: case SQL_TYPE_TIME: n += 4; break;
+            default: n += 8; break;
+            }
+        }
+        return n;
+    }
+
+    // Touches every column of the row without converting it.
+    std::uint64_t touch(const unsigned char* row) const
+    {
+        std::uint64_t sum = 0;
+        for (std::size_t i = 0; i < m_types.size(); ++i) {
+            std::uint64_t x = 0;
+            std::memcpy(&x, row + m_offsets[i], m_types[i] == SQL_VARYING ? 2 : sizeof x);
+            sum += x;
+        }
+        return sum;
+    }
+
+private:
+    Firebird::IAttachment* m_att;
+    Firebird::IStatement* m_stmt = nullptr;
+    Firebird::IMessageMetadata* m_in = nullptr;
+    Firebird::IMessageMetadata* m_out = nullptr;
+    std::vector<unsigned char> m_inBuf, m_outBuf;
+    std::vector<unsigned> m_offsets, m_types, m_inOffsets, m_inNullOffsets;
+};
+
+// The whole select in a read-only transaction of its own; the rows read.
+inline int rawFetch(RawSelect& sel, std::size_t* wireBytes = nullptr)
+{
+    fbsql::Status st;
+    Firebird::ITransaction* tr = rawReadTransaction(sel.attachment(), st.get());
+    std::size_t bytes = 0;
+    const int rows = sel.each(tr, st.get(), [&](const unsigned char* row) {
+        benchmark::DoNotOptimize(sel.touch(row));
+        if (wireBytes)
+            bytes += sel.wireBytes(row);
+    });
+    tr->commit(st.get());
+    if (wireBytes)
+        *wireBytes = bytes;
+    return rows;
+}
+
+}  // namespace tarvik::bench

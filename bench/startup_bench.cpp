@@ -1,0 +1,183 @@
+// Start-up of the program block to the main window (splash, start-up caches, connection,
+// login from the command line) against the bare path of what the start-up must do: the
+// attachments the login asks for and the same cache selects, through the client library
+// with nothing of ours in between. One run, ratios printed at the end.
+#include "bench/bench_database.h"
+#include "bench/raw_client.h"
+#include "bench/ratio_reporter.h"
+#include "common/digest/digest.h"
+#include "common/fbsql/connection.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "tarvik/app/program.h"
+#include "tarvik/app/uMain.h"
+#include "tarvik/core/machine_id.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+const char* kLoginPassword = TARVIK_BENCH_LOGIN_PASSWORD;
+const char* kDemoPassword = TARVIK_BENCH_DEMO_PASSWORD;
+
+// The selects of the start-up caches, as the cache module runs them.
+const char* const kCacheSelects[] = {
+    "select * from LNG_MESSAGES",
+    "select * from LNG_REP_MSG",
+    "select * from LNG_INTERFACE",
+    "select * from SYS_SQL",
+    "select SU.ID as USER_ID, FP.* from SEC_USERS SU, SEC_GROUPS SG, SEC_MEMBERSHIP SM, SEC_FRONT_PRIVILEGES FP "
+    "where SU.ID = SM.USER_ID and SG.ID = SM.GROUP_ID and SG.ID = FP.GROUP_ID",
+    "select SU.ID as USER_ID, FP.* from SEC_USERS SU, SEC_GROUPS SG, SEC_MEMBERSHIP SM, SEC_HOTEL_PRIVILEGES FP "
+    "where SU.ID = SM.USER_ID and SG.ID = SM.GROUP_ID and SG.ID = FP.GROUP_ID",
+    "select SU.ID as USER_ID, FP.* from SEC_USERS SU, SEC_GROUPS SG, SEC_MEMBERSHIP SM, SEC_SHOP_PRIVILEGES FP "
+    "where SU.ID = SM.USER_ID and SG.ID = SM.GROUP_ID and SG.ID = FP.GROUP_ID",
+    "select * from FD_USER_FUNCTIONS",
+    "select * from FD_USER_EXPORT_EX",
+    "select * from FD_USER_IMPORT",
+};
+
+struct StartupDatabase {
+    QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
+    QString path;
+    fbsql::ConnectParams login;
+
+    StartupDatabase()
+    {
+        path = dir.filePath(QStringLiteral("startup.fdb"));
+        fbsql::ConnectParams sys = tarvik::bench::copyTemplateDatabase(path);
+        {
+            fbsql::Connection c(sys);
+            c.open();
+            fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
+            fbsql::Statement st(c, tr, QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = :H where ID = 1"));
+            st.bind(0, tarvik::machineIdentifier(0));
+            st.execute();
+            tr.commit();
+        }
+        login.database = path;
+        login.user = QStringLiteral("TARVIK_LOGIN");
+        login.password = QString::fromLatin1(kLoginPassword);
+        login.role = QStringLiteral("R_TARVIK_LOGIN");
+        QFile ini(dir.filePath(QStringLiteral("tarvik.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write tarvik.ini");
+        ini.write("[connection]\ndb=" + path.toUtf8() + "\nlogin=TARVIK_LOGIN\npassword=" + kLoginPassword +
+                  "\nrole=R_TARVIK_LOGIN\n");
+    }
+};
+
+StartupDatabase& database()
+{
+    static StartupDatabase db;
+    return db;
+}
+
+// The program block to the visible main window; the close afterwards is not counted.
+void startupProgram(benchmark::State& state)
+{
+    QDir::setCurrent(database().dir.path());
+    const QStringList args{QStringLiteral("tarvik"), QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"),
+                           QStringLiteral("-pass=") + QString::fromLatin1(kDemoPassword)};
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        qint64 shown = -1;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (shown < 0 && tarvik::fMain && tarvik::fMain->isVisible()) {
+                shown = clock.nsecsElapsed();
+                QTimer::singleShot(0, tarvik::fMain, [] { tarvik::fMain->close(); });
+            }
+        });
+        poll.start();
+        clock.start();
+        const int code = tarvik::RunTarvik(args);
+        if (code != 0 || shown < 0) {
+            state.SkipWithError("the program did not reach its main window");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(shown) / 1e9);
+    }
+}
+
+int touchAll(fbsql::Connection& c, Firebird::ITransaction* tr, const char* sql)
+{
+    tarvik::bench::RawSelect sel(c, QString::fromLatin1(sql));
+    fbsql::Status st;
+    return sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
+}
+
+// The cache's own attachment with the cache selects, the low-privilege one and the
+// working one. With `authorise`, the login's AUTHORISE call too.
+void startupBare(benchmark::State& state)
+{
+    const bool authorise = state.range(0) != 0;
+    const fbsql::ConnectParams login = database().login;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        {
+            fbsql::Connection cache(login);
+            cache.open();
+            fbsql::Status st;
+            Firebird::ITransaction* tr = tarvik::bench::rawReadTransaction(cache.handle(), st.get());
+            for (const char* sql : kCacheSelects)
+                touchAll(cache, tr, sql);
+            tr->commit(st.get());
+        }
+        QString workUser = QStringLiteral("TARVIK_WORK");
+        {
+            fbsql::Connection low(login);
+            low.open();
+            if (authorise) {
+                fbsql::Transaction tr(low, fbsql::TransactionSet::Write);
+                fbsql::Statement st(low, tr,
+                                    QStringLiteral("select DB_USER from AUTHORISE(:USER_NAME, :USER_PASS, :TYPE_, "
+                                                   ":WORKSTATION_HARD_ID)"));
+                st.bindAll({QStringLiteral("admin"), MD5HexUTF8(QString::fromLatin1(kDemoPassword)), 0,
+                            tarvik::machineIdentifier(0)});
+                st.execute();
+                if (st.fetch())
+                    workUser = st.value(0).toString();
+                tr.commit();
+            }
+        }
+        fbsql::ConnectParams work = login;
+        work.user = workUser;
+        work.role.clear();
+        fbsql::Connection working(work);
+        working.open();
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    }
+}
+
+BENCHMARK(startupProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(startupBare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    tarvik::TApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    database();
+    tarvik::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    reporter.printRatio("start-up to the main window (cache selects)", "startupProgram", "startupBare/0");
+    reporter.printRatio("start-up, bare path with the login's AUTHORISE", "startupProgram", "startupBare/1");
+    benchmark::Shutdown();
+    return 0;
+}
