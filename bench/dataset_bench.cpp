@@ -1,8 +1,10 @@
 // The data set and the SQL helpers against the bare client path (the client library's
 // own calls on statements prepared once, values left in their wire form): a 100,000-row
-// fetch, the memory a buffered row takes, and 10,000 single-row selects, all in one run,
-// with the ratios printed at the end.
+// fetch, 10,000 single-row selects, and the memory a buffered row takes. Each figure is
+// paired (paired.h): both paths run in every iteration, so the ratios hold on a loaded
+// machine.
 #include "bench/bench_database.h"
+#include "bench/paired.h"
 #include "bench/raw_client.h"
 #include "bench/ratio_reporter.h"
 #include "common/dataset/open_query.h"
@@ -23,11 +25,16 @@
 
 namespace {
 
+using tarvik::bench::runPaired;
+using tarvik::bench::secondsOf;
+
 constexpr int kRows = 100000;
 constexpr int kSelects = 10000;
+constexpr int kOwnTransactionSelects = 1000;
 
 const QString kFetchSql = QStringLiteral("select ID, NAME, AMOUNT, CREATED from T_FIXTURE");
 const QString kRowSql = QStringLiteral("select NAME from T_FIXTURE where ID = :ID");
+const QString kRowSqlRaw = QStringLiteral("select NAME from T_FIXTURE where ID = ?");
 
 tarvik::bench::FixtureDatabase& database()
 {
@@ -35,22 +42,25 @@ tarvik::bench::FixtureDatabase& database()
     return db;
 }
 
-void fetchRaw(benchmark::State& state)
+fbsql::Connection& conn()
 {
-    tarvik::bench::RawSelect sel(*database().conn, kFetchSql);
-    for (auto _ : state) {
-        if (tarvik::bench::rawFetch(sel) != kRows)
-            state.SkipWithError("wrong row count");
-    }
-    state.counters["rows"] = kRows;
+    return *database().conn;
 }
 
-void fetchDataSet(benchmark::State& state)
+double rawFetchOnce(tarvik::bench::RawSelect& sel)
 {
-    fbsql::Connection& conn = *database().conn;
-    for (auto _ : state) {
-        fbsql::Transaction tr(conn, fbsql::TransactionSet::Read);
-        dataset::Query q(conn);
+    return secondsOf([&] {
+        if (tarvik::bench::rawFetch(sel) != kRows)
+            std::abort();
+    });
+}
+
+// Every row read field by field, as a form reads its records.
+double dataSetFetchOnce()
+{
+    return secondsOf([] {
+        fbsql::Transaction tr(conn(), fbsql::TransactionSet::Read);
+        dataset::Query q(conn());
         q.setTransaction(&tr);
         q.setSql(kFetchSql);
         q.open();
@@ -67,104 +77,152 @@ void fetchDataSet(benchmark::State& state)
             ++rows;
         }
         if (rows != kRows)
-            state.SkipWithError("wrong row count");
+            std::abort();
         q.close();
         tr.commit();
-    }
-    state.counters["rows"] = kRows;
+    });
+}
+
+void fetchDataSet(benchmark::State& state)
+{
+    tarvik::bench::RawSelect sel(conn(), kFetchSql);
+    runPaired(state, [&] { return rawFetchOnce(sel); }, [] { return dataSetFetchOnce(); });
+}
+
+// Where the data set's time goes: the statement layer alone, and the buffer without reads.
+void fetchStatement(benchmark::State& state)
+{
+    tarvik::bench::RawSelect sel(conn(), kFetchSql);
+    runPaired(state, [&] { return rawFetchOnce(sel); },
+              [] {
+                  return secondsOf([] {
+                      fbsql::Transaction tr(conn(), fbsql::TransactionSet::Read);
+                      fbsql::Statement st(conn(), tr, kFetchSql, fbsql::Statement::Prepare::Cached);
+                      st.execute();
+                      while (st.fetch()) {
+                          for (int i = 0; i < st.columnCount(); ++i)
+                              benchmark::DoNotOptimize(st.data(i));
+                      }
+                      tr.commit();
+                  });
+              });
+}
+
+void fetchBuffer(benchmark::State& state)
+{
+    tarvik::bench::RawSelect sel(conn(), kFetchSql);
+    runPaired(state, [&] { return rawFetchOnce(sel); },
+              [] {
+                  return secondsOf([] {
+                      fbsql::Transaction tr(conn(), fbsql::TransactionSet::Read);
+                      dataset::Query q(conn());
+                      q.setTransaction(&tr);
+                      q.setSql(kFetchSql);
+                      q.open();
+                      q.fetchAll();
+                      q.close();
+                      tr.commit();
+                  });
+              });
 }
 
 void fetchHelper(benchmark::State& state)
 {
-    fbsql::Connection& conn = *database().conn;
-    for (auto _ : state) {
-        fbsql::Transaction tr(conn, fbsql::TransactionSet::Read);
-        TResults rows;
-        if (DBSelectRows(conn, kFetchSql, {}, rows, &tr) != kRows)
-            state.SkipWithError("wrong row count");
-        benchmark::DoNotOptimize(rows);
-        tr.commit();
-    }
-    state.counters["rows"] = kRows;
+    tarvik::bench::RawSelect sel(conn(), kFetchSql);
+    runPaired(state, [&] { return rawFetchOnce(sel); },
+              [] {
+                  return secondsOf([] {
+                      fbsql::Transaction tr(conn(), fbsql::TransactionSet::Read);
+                      TResults rows;
+                      if (DBSelectRows(conn(), kFetchSql, {}, rows, &tr) != kRows)
+                          std::abort();
+                      tr.commit();
+                  });
+              });
 }
 
-// One read transaction for all selects, the statement prepared once.
-void singleRaw(benchmark::State& state)
+// The selects of one iteration share one read transaction; the raw statement is
+// prepared once, outside the measurement.
+template <class Ours>
+void singleSelects(benchmark::State& state, Ours ours)
 {
-    tarvik::bench::RawSelect sel(*database().conn, kRowSql);
+    tarvik::bench::RawSelect sel(conn(), kRowSqlRaw);
     fbsql::Status st;
-    Firebird::ITransaction* tr = tarvik::bench::rawReadTransaction(sel.attachment(), st.get());
-    for (auto _ : state) {
-        for (int i = 1; i <= kSelects; ++i) {
-            sel.bindInt64(0, i);
-            sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
-        }
-    }
-    tr->commit(st.get());
-    state.counters["selects"] = kSelects;
-}
-
-void singleDataSet(benchmark::State& state)
-{
-    fbsql::Connection& conn = *database().conn;
-    fbsql::Transaction tr(conn, fbsql::TransactionSet::Read);
-    for (auto _ : state) {
-        for (int i = 1; i <= kSelects; ++i) {
-            auto q = DBOpenQuery(conn, kRowSql, {i}, &tr);
-            benchmark::DoNotOptimize(q->field(0).asString());
-        }
-    }
-    state.counters["selects"] = kSelects;
+    runPaired(
+        state,
+        [&] {
+            Firebird::ITransaction* tr = tarvik::bench::rawReadTransaction(sel.attachment(), st.get());
+            const double s = secondsOf([&] {
+                for (int i = 1; i <= kSelects; ++i) {
+                    sel.bindInt64(0, i);
+                    sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
+                }
+            });
+            tr->commit(st.get());
+            return s;
+        },
+        [&] {
+            fbsql::Transaction tr(conn(), fbsql::TransactionSet::Read);
+            tr.start();
+            const double s = secondsOf([&] {
+                for (int i = 1; i <= kSelects; ++i)
+                    ours(tr, i);
+            });
+            tr.commit();
+            return s;
+        });
 }
 
 void singleHelper(benchmark::State& state)
 {
-    fbsql::Connection& conn = *database().conn;
-    fbsql::Transaction tr(conn, fbsql::TransactionSet::Read);
-    for (auto _ : state) {
-        for (int i = 1; i <= kSelects; ++i)
-            benchmark::DoNotOptimize(DBExecValue(conn, kRowSql, {i}, &tr));
-    }
-    state.counters["selects"] = kSelects;
+    singleSelects(state, [](fbsql::Transaction& tr, int i) {
+        benchmark::DoNotOptimize(DBExecValue(conn(), kRowSql, {i}, &tr));
+    });
+}
+
+void singleDataSet(benchmark::State& state)
+{
+    singleSelects(state, [](fbsql::Transaction& tr, int i) {
+        auto q = DBOpenQuery(conn(), kRowSql, {i}, &tr);
+        benchmark::DoNotOptimize(q->field(0).asString());
+    });
 }
 
 // Without a transaction of the caller's: each select in a read-only one of its own.
-void singleRawOwnTransaction(benchmark::State& state)
+void singleOwnTransaction(benchmark::State& state)
 {
-    tarvik::bench::RawSelect sel(*database().conn, kRowSql);
+    tarvik::bench::RawSelect sel(conn(), kRowSqlRaw);
     fbsql::Status st;
-    for (auto _ : state) {
-        for (int i = 1; i <= kSelects; ++i) {
-            Firebird::ITransaction* tr = tarvik::bench::rawReadTransaction(sel.attachment(), st.get());
-            sel.bindInt64(0, i);
-            sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
-            tr->commit(st.get());
-        }
-    }
-    state.counters["selects"] = kSelects;
-}
-
-void singleHelperOwnTransaction(benchmark::State& state)
-{
-    fbsql::Connection& conn = *database().conn;
-    for (auto _ : state) {
-        for (int i = 1; i <= kSelects; ++i)
-            benchmark::DoNotOptimize(DBExecValue(conn, kRowSql, {i}));
-    }
-    state.counters["selects"] = kSelects;
+    runPaired(
+        state,
+        [&] {
+            return secondsOf([&] {
+                for (int i = 1; i <= kOwnTransactionSelects; ++i) {
+                    Firebird::ITransaction* tr = tarvik::bench::rawReadTransaction(sel.attachment(), st.get());
+                    sel.bindInt64(0, i);
+                    sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
+                    tr->commit(st.get());
+                }
+            });
+        },
+        [] {
+            return secondsOf([] {
+                for (int i = 1; i <= kOwnTransactionSelects; ++i)
+                    benchmark::DoNotOptimize(DBExecValue(conn(), kRowSql, {i}));
+            });
+        });
 }
 
 // Heap bytes a data set holds per buffered row, against the row's bytes on the wire.
 void printRowMemory()
 {
-    fbsql::Connection& conn = *database().conn;
     std::size_t wire = 0;
     {
-        tarvik::bench::RawSelect sel(conn, kFetchSql);
+        tarvik::bench::RawSelect sel(conn(), kFetchSql);
         tarvik::bench::rawFetch(sel, &wire);
     }
-    fbsql::Transaction tr(conn, fbsql::TransactionSet::Read);
-    auto q = std::make_unique<dataset::Query>(conn);
+    fbsql::Transaction tr(conn(), fbsql::TransactionSet::Read);
+    auto q = std::make_unique<dataset::Query>(conn());
     q->setTransaction(&tr);
     q->setSql(kFetchSql);
     q->open();  // the statement and the first row
@@ -173,18 +231,17 @@ void printRowMemory()
     const std::size_t after = mallinfo2().uordblks;
     const double perRow = static_cast<double>(after - before) / (q->rowCount() - 1);
     const double rawRow = static_cast<double>(wire) / kRows;
-    std::printf("%-48s %9.1f B  vs %9.1f B raw     ratio %.2f\n", "memory per buffered row", perRow, rawRow,
+    std::printf("%-52s %9.1f B  vs %9.1f B  raw    ratio %.2f\n", "memory per buffered row", perRow, rawRow,
                 perRow / rawRow);
 }
 
-BENCHMARK(fetchRaw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(fetchDataSet)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(fetchHelper)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(singleRaw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(singleDataSet)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(singleHelper)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(singleRawOwnTransaction)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(singleHelperOwnTransaction)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(fetchDataSet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(fetchStatement)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK(fetchBuffer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK(fetchHelper)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK(singleHelper)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(singleDataSet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(singleOwnTransaction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 
 }  // namespace
 
@@ -196,12 +253,13 @@ int main(int argc, char** argv)
     tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.printRatio("100,000-row fetch, data set", "fetchDataSet", "fetchRaw");
-    reporter.printRatio("100,000-row fetch, DBSelectRows", "fetchHelper", "fetchRaw");
-    reporter.printRatio("10,000 single-row selects, DBOpenQuery", "singleDataSet", "singleRaw");
-    reporter.printRatio("10,000 single-row selects, DBExecValue", "singleHelper", "singleRaw");
-    reporter.printRatio("10,000 selects, DBExecValue, own transaction", "singleHelperOwnTransaction",
-                        "singleRawOwnTransaction");
+    reporter.printPaired("100,000-row fetch, data set", "fetchDataSet");
+    reporter.printPaired("100,000-row fetch, DBSelectRows", "fetchHelper");
+    reporter.printPaired("100,000-row fetch, the statement alone", "fetchStatement");
+    reporter.printPaired("100,000-row fetch into the buffer, nothing read", "fetchBuffer");
+    reporter.printPaired("10,000 single-row selects, DBExecValue", "singleHelper");
+    reporter.printPaired("10,000 single-row selects, DBOpenQuery", "singleDataSet");
+    reporter.printPaired("1,000 selects, DBExecValue in its own transaction", "singleOwnTransaction");
     printRowMemory();
     benchmark::Shutdown();
     return 0;

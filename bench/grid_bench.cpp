@@ -3,6 +3,7 @@
 // same loop. The plain view's model fetches on demand in the same batches, as Qt's own
 // table models do, and keeps every row as a list of values.
 #include "bench/bench_database.h"
+#include "bench/paired.h"
 #include "bench/ratio_reporter.h"
 #include "common/dataset/dataset_model.h"
 #include "common/fbsql/connection.h"
@@ -144,54 +145,53 @@ struct Screen {
     }
 };
 
+// One screen of each kind per iteration; `step` is what is measured on it.
+template <class Step>
+void paired(benchmark::State& state, Step step)
+{
+    auto once = [&](bool frame) {
+        auto screen = std::make_unique<Screen>(frame);
+        const double s = tarvik::bench::secondsOf([&] { step(*screen); });
+        screen.reset();
+        return s;
+    };
+    tarvik::bench::runPaired(state, [&] { return once(false); }, [&] { return once(true); });
+}
+
 void firstPaint(benchmark::State& state)
 {
-    const bool frame = state.range(0) != 0;
-    for (auto _ : state) {
-        auto s = std::make_unique<Screen>(frame);
-        state.PauseTiming();
-        if (s->view->model()->rowCount() == 0)
-            state.SkipWithError("no rows");
-        s.reset();
-        state.ResumeTiming();
-    }
+    auto once = [](bool frame) {
+        std::unique_ptr<Screen> screen;
+        const double s = tarvik::bench::secondsOf([&] { screen = std::make_unique<Screen>(frame); });
+        if (screen->view->model()->rowCount() == 0)
+            std::abort();
+        screen.reset();
+        return s;
+    };
+    tarvik::bench::runPaired(state, [&] { return once(false); }, [&] { return once(true); });
 }
 
 void pageScroll(benchmark::State& state)
 {
-    const bool frame = state.range(0) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto s = std::make_unique<Screen>(frame);
-        state.ResumeTiming();
+    paired(state, [](Screen& s) {
         for (int i = 0; i < kPageSteps; ++i)
-            s->pageDown();
-        state.PauseTiming();
-        s.reset();
-        state.ResumeTiming();
-    }
+            s.pageDown();
+    });
     state.counters["pages"] = kPageSteps;
 }
 
 void jumpToLast(benchmark::State& state)
 {
-    const bool frame = state.range(0) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto s = std::make_unique<Screen>(frame);
-        state.ResumeTiming();
-        s->jumpToLast();
-        state.PauseTiming();
-        if (s->view->model()->rowCount() != kRows)
-            state.SkipWithError("wrong row count");
-        s.reset();
-        state.ResumeTiming();
-    }
+    paired(state, [](Screen& s) {
+        s.jumpToLast();
+        if (s.view->model()->rowCount() != kRows)
+            std::abort();
+    });
 }
 
-BENCHMARK(firstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(pageScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(jumpToLast)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(firstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(pageScroll)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(jumpToLast)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 
 }  // namespace
 
@@ -204,9 +204,9 @@ int main(int argc, char** argv)
     tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.printRatio("grid frame, first paint", "firstPaint/1", "firstPaint/0", "plain");
-    reporter.printRatio("grid frame, one page scroll", "pageScroll/1", "pageScroll/0", "plain");
-    reporter.printRatio("grid frame, jump to the last row", "jumpToLast/1", "jumpToLast/0", "plain");
+    reporter.printPaired("grid frame, first paint of 100,000 rows", "firstPaint", "plain");
+    reporter.printPaired("grid frame, 50 page scrolls", "pageScroll", "plain");
+    reporter.printPaired("grid frame, jump to the last row", "jumpToLast", "plain");
     benchmark::Shutdown();
     return 0;
 }

@@ -12,6 +12,7 @@ namespace tarvik::bench {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> seconds;
+    std::map<std::string, benchmark::UserCounters> counters;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -21,8 +22,11 @@ public:
             // By the function's name, and by the name with its arguments ("firstPaint/1").
             const double perIteration = r.real_accumulated_time / static_cast<double>(r.iterations);
             seconds[r.run_name.function_name] = perIteration;
-            if (!r.run_name.args.empty())
+            counters[r.run_name.function_name] = r.counters;
+            if (!r.run_name.args.empty()) {
                 seconds[r.run_name.function_name + '/' + r.run_name.args] = perIteration;
+                counters[r.run_name.function_name + '/' + r.run_name.args] = r.counters;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -37,6 +41,18 @@ public:
         }
         std::printf("%-48s %9.3f ms vs %9.3f ms %-6s ratio %.2f\n", what, a->second * 1e3, b->second * 1e3, bareName,
                     a->second / b->second);
+    }
+
+    // The figures of a paired benchmark (see paired.h).
+    void printPaired(const char* what, const std::string& name, const char* bareName = "bare") const
+    {
+        const auto c = counters.find(name);
+        if (c == counters.end() || !c->second.count("ratio")) {
+            std::printf("%-52s missing\n", what);
+            return;
+        }
+        std::printf("%-52s %9.3f ms vs %9.3f ms %-6s ratio %.2f\n", what, c->second.at("ours_ms").value,
+                    c->second.at("bare_ms").value, bareName, c->second.at("ratio").value);
     }
 };
 

@@ -3,6 +3,7 @@
 // attachments the login asks for and the same cache selects, through the client library
 // with nothing of ours in between. One run, ratios printed at the end.
 #include "bench/bench_database.h"
+#include "bench/paired.h"
 #include "bench/raw_client.h"
 #include "bench/ratio_reporter.h"
 #include "common/digest/digest.h"
@@ -84,12 +85,12 @@ StartupDatabase& database()
 }
 
 // The program block to the visible main window; the close afterwards is not counted.
-void startupProgram(benchmark::State& state)
+double startupProgram()
 {
     QDir::setCurrent(database().dir.path());
     const QStringList args{QStringLiteral("tarvik"), QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"),
                            QStringLiteral("-pass=") + QString::fromLatin1(kDemoPassword)};
-    for (auto _ : state) {
+    {
         QElapsedTimer clock;
         qint64 shown = -1;
         QTimer poll;
@@ -104,10 +105,10 @@ void startupProgram(benchmark::State& state)
         clock.start();
         const int code = tarvik::RunTarvik(args);
         if (code != 0 || shown < 0) {
-            state.SkipWithError("the program did not reach its main window");
-            break;
+            std::fprintf(stderr, "the program did not reach its main window\n");
+            std::abort();
         }
-        state.SetIterationTime(static_cast<double>(shown) / 1e9);
+        return static_cast<double>(shown) / 1e9;
     }
 }
 
@@ -120,11 +121,10 @@ int touchAll(fbsql::Connection& c, Firebird::ITransaction* tr, const char* sql)
 
 // The cache's own attachment with the cache selects, the low-privilege one and the
 // working one. With `authorise`, the login's AUTHORISE call too.
-void startupBare(benchmark::State& state)
+double startupBare(bool authorise)
 {
-    const bool authorise = state.range(0) != 0;
     const fbsql::ConnectParams login = database().login;
-    for (auto _ : state) {
+    {
         QElapsedTimer clock;
         clock.start();
         {
@@ -158,12 +158,17 @@ void startupBare(benchmark::State& state)
         work.role.clear();
         fbsql::Connection working(work);
         working.open();
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        return static_cast<double>(clock.nsecsElapsed()) / 1e9;
     }
 }
 
-BENCHMARK(startupProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
-BENCHMARK(startupBare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+void startup(benchmark::State& state)
+{
+    const bool authorise = state.range(0) != 0;
+    tarvik::bench::runPaired(state, [&] { return startupBare(authorise); }, [] { return startupProgram(); });
+}
+
+BENCHMARK(startup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace
 
@@ -176,8 +181,8 @@ int main(int argc, char** argv)
     tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.printRatio("start-up to the main window (cache selects)", "startupProgram", "startupBare/0");
-    reporter.printRatio("start-up, bare path with the login's AUTHORISE", "startupProgram", "startupBare/1");
+    reporter.printPaired("start-up to the main window, bare: cache selects", "startup/0");
+    reporter.printPaired("start-up, bare: cache selects and AUTHORISE", "startup/1");
     benchmark::Shutdown();
     return 0;
 }

@@ -327,6 +327,8 @@ bool Field::isNull() const
 
 QVariant Field::asVariant() const
 {
+    if (def().type != FieldType::Numeric)
+        return stored();
     return fromStorage(def(), stored());
 }
 
@@ -337,6 +339,11 @@ QString Field::asString() const
 
 std::int64_t Field::asInt64() const
 {
+    const FieldType t = def().type;
+    std::int64_t whole = 0;
+    if ((t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::BigInt) &&
+        m_query->currentWhole(m_index, whole))
+        return whole;
     const QVariant s = stored();
     if (!s.isValid())
         return 0;
@@ -397,6 +404,9 @@ QByteArray Field::asBytes() const
 
 std::optional<fbsql::Decimal> Field::asDecimal() const
 {
+    std::int64_t raw = 0;
+    if (def().isNumber() && def().type != FieldType::Float && m_query->currentWhole(m_index, raw))
+        return fbsql::Decimal{raw, def().type == FieldType::Numeric ? def().scale : 0};
     const QVariant s = stored();
     if (!s.isValid())
         return std::nullopt;

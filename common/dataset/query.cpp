@@ -115,7 +115,7 @@ void Query::removeObserver(DataSetObserver* o)
 template <class F>
 void Query::notify(F&& f)
 {
-    if (m_disableCount > 0)
+    if (m_disableCount > 0 || m_observers.empty())
         return;
     // An observer may detach itself (or others) while it is told.
     const auto observers = m_observers;
@@ -265,15 +265,29 @@ void Query::masterChanged()
 
 // Life cycle --------------------------------------------------------------------------
 
+namespace {
+// The fields of a statement's columns, built once per prepared statement.
+struct FieldList {
+    std::vector<FieldDef> fields;
+    QHash<QString, int> index;  // upper-cased name
+};
+}  // namespace
+
 void Query::readFields()
 {
-    m_fields.clear();
-    m_fieldIndex.clear();
-    for (int i = 0; i < m_stmt->columnCount(); ++i) {
-        FieldDef d = fieldDefFromColumn(m_stmt->column(i));
-        m_fieldIndex.insert(d.name.toUpper(), i);
-        m_fields.push_back(std::move(d));
+    auto list = std::static_pointer_cast<const FieldList>(m_stmt->derived());
+    if (!list) {
+        auto built = std::make_shared<FieldList>();
+        for (int i = 0; i < m_stmt->columnCount(); ++i) {
+            FieldDef d = fieldDefFromColumn(m_stmt->column(i));
+            built->index.insert(d.name.toUpper(), i);
+            built->fields.push_back(std::move(d));
+        }
+        m_stmt->setDerived(built);
+        list = std::move(built);
     }
+    m_fields = list->fields;
+    m_fieldIndex = list->index;
     m_rows.reset(m_fields, *m_stmt);
 }
 
@@ -287,7 +301,7 @@ void Query::open()
         clientError(QStringLiteral("The query has no SQL text"));
     if (!m_stmt || m_stmtTr != &tr || m_stmtGeneration != m_connection->generation()) {
         m_stmt.reset();
-        m_stmt = std::make_unique<fbsql::Statement>(*m_connection, tr, m_sql);
+        m_stmt = std::make_unique<fbsql::Statement>(*m_connection, tr, m_sql, fbsql::Statement::Prepare::Cached);
         m_stmtTr = &tr;
         m_stmtGeneration = m_connection->generation();
     }
@@ -373,7 +387,8 @@ bool Query::refreshRecord()
         return false;
     if (!m_update || m_update->refreshSql().trimmed().isEmpty())
         clientError(QStringLiteral("The query has no refresh statement"));
-    fbsql::Statement st(*m_connection, m_update->transactionFor(*this), m_update->refreshSql());
+    fbsql::Statement st(*m_connection, m_update->transactionFor(*this), m_update->refreshSql(),
+                        fbsql::Statement::Prepare::Cached);
     UpdateSql::bindFromRecord(st, *this);
     st.execute();
     if (!st.fetch())
@@ -453,8 +468,9 @@ QVariant Query::cell(int row, int field) const
 {
     if (row < 0 || row >= rowCount() || field < 0 || field >= fieldCount())
         return {};
-    QVariant v = m_rows.get(row, field);
-    if (m_rows.isUnreadBlob(row, field)) {
+    bool unreadBlob = false;
+    QVariant v = m_rows.get(row, field, &unreadBlob);
+    if (unreadBlob) {
         resolve(v, field);
         m_rows.set(row, field, v);
     }
@@ -475,6 +491,13 @@ void Query::resolve(QVariant& value, int field) const
 QVariant Query::currentCell(int field) const
 {
     return cell(m_cur, field);
+}
+
+bool Query::currentWhole(int field, std::int64_t& value) const
+{
+    if (m_cur < 0 || m_cur >= rowCount() || field < 0 || field >= fieldCount())
+        return false;
+    return m_rows.wholeAt(m_cur, field, value);
 }
 
 void Query::setCell(int field, const QVariant& stored)
@@ -877,7 +900,8 @@ void Query::applyGenerator()
     if (currentCell(f).isValid())
         return;
     // The name is bound, never spliced into the text.
-    fbsql::Statement st(*m_connection, requireTransaction(), QStringLiteral("select ID from GEN_ID_EX(:NAME)"));
+    fbsql::Statement st(*m_connection, requireTransaction(), QStringLiteral("select ID from GEN_ID_EX(:NAME)"),
+                        fbsql::Statement::Prepare::Cached);
     st.bind(0, m_generator.generator);
     st.execute();
     if (!st.fetch() || st.isNull(0))

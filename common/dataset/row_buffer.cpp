@@ -65,6 +65,9 @@ void RowBuffer::reset(const std::vector<FieldDef>& fields, const fbsql::Statemen
         const fbsql::Column& sc = st.column(static_cast<int>(i));
         c.wire = sc.type & ~1u;
         c.octets = sc.charSet == kCharsetOctets;
+        c.offset = st.columnOffset(static_cast<int>(i));
+        c.nullOffset = st.columnNullOffset(static_cast<int>(i));
+        c.length = sc.length;
         switch (c.type) {
         case FieldType::SmallInt:
         case FieldType::Integer:
@@ -139,15 +142,18 @@ void RowBuffer::putBoxed(Column& c, std::size_t row, const QVariant& v)
 
 void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
 {
+    const unsigned char* message = st.rowMessage();
+    if (!message)
+        return;
     const std::size_t row = m_ids.size();
     m_ids.push_back(id);
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         Column& c = m_columns[i];
         c.slot.push_back(0);
         c.tag.push_back(TagNull);
-        const unsigned char* p = st.data(static_cast<int>(i));
-        if (!p)
+        if (load<short>(message + c.nullOffset) != 0)
             continue;
+        const unsigned char* p = message + c.offset;
         std::uint64_t& s = c.slot[row];
         c.tag[row] = TagValue;
         switch (c.wire) {
@@ -183,7 +189,7 @@ void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
         }
         case SQL_TEXT: {
             const char* t = reinterpret_cast<const char*>(p);
-            std::size_t len = st.column(static_cast<int>(i)).length;
+            std::size_t len = c.length;
             if (!c.octets) {
                 while (len > 0 && t[len - 1] == ' ')
                     --len;
@@ -245,6 +251,13 @@ bool RowBuffer::isNull(int row, int field) const
 bool RowBuffer::isUnreadBlob(int row, int field) const
 {
     return m_columns[static_cast<std::size_t>(field)].tag[static_cast<std::size_t>(row)] == TagBlob;
+}
+
+QVariant RowBuffer::get(int row, int field, bool* unreadBlob) const
+{
+    const Column& c = m_columns[static_cast<std::size_t>(field)];
+    *unreadBlob = c.tag[static_cast<std::size_t>(row)] == TagBlob;
+    return get(row, field);
 }
 
 QVariant RowBuffer::get(int row, int field) const

@@ -48,6 +48,18 @@ public:
     bool isNull(int row, int field) const;
     bool isUnreadBlob(int row, int field) const;
     QVariant get(int row, int field) const;
+    // As get; *unreadBlob tells whether the cell is a blob not read yet.
+    QVariant get(int row, int field, bool* unreadBlob) const;
+    // A whole number or a scaled numeric's raw value; false for Null or another kind.
+    bool wholeAt(int row, int field, std::int64_t& value) const
+    {
+        const Column& c = m_columns[static_cast<std::size_t>(field)];
+        const auto r = static_cast<std::size_t>(row);
+        if (c.kind != Kind::Whole || c.tag[r] != TagValue)
+            return false;
+        value = static_cast<std::int64_t>(c.slot[r]);
+        return true;
+    }
     void set(int row, int field, const QVariant& stored);
     std::vector<QVariant> rowValues(int row) const;
     void setRowValues(int row, const std::vector<QVariant>& values);
@@ -60,6 +72,9 @@ private:
         FieldType type = FieldType::Unknown;
         unsigned wire = 0;  // SQL_* of the statement's column, without the null bit
         bool octets = false;
+        unsigned offset = 0;      // in the statement's row message
+        unsigned nullOffset = 0;
+        unsigned length = 0;      // of a CHAR column
         std::vector<std::uint64_t> slot;
         std::vector<std::uint8_t> tag;
         std::vector<char> arena;        // Text, Bytes, and blobs once read

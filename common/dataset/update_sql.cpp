@@ -62,7 +62,7 @@ std::int64_t UpdateSql::apply(Kind kind, Query& query)
     if (text.trimmed().isEmpty())
         fbsql::raise(fbsql::Error::client(QStringLiteral("The query has no %1 statement").arg(kindName(kind))));
     fbsql::Transaction& tr = transactionFor(query);
-    fbsql::Statement st(query.connection(), tr, text);
+    fbsql::Statement st(query.connection(), tr, text, fbsql::Statement::Prepare::Cached);
     bindFromRecord(st, query);
     st.execute();
     // "returning" values (a key the server made) go into the record.

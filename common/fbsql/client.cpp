@@ -1,5 +1,7 @@
 #include "common/fbsql/client.h"
 
+#include <vector>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -64,11 +66,47 @@ Client::Client()
     m_util = m_master->getUtilInterface();
 }
 
-Status::Status() : m_status(Client::instance().master()->getStatus()), m_wrapper(m_status) {}
+namespace {
+// Status objects of this thread, kept for reuse: every call into the client library
+// needs one, and making one is an allocation.
+struct StatusPool {
+    std::vector<Firebird::IStatus*> idle;
+    ~StatusPool()
+    {
+        alive = false;
+        for (auto* s : idle)
+            s->dispose();
+    }
+    static thread_local bool alive;
+};
+thread_local bool StatusPool::alive = true;
+thread_local StatusPool t_statuses;
+
+Firebird::IStatus* takeStatus()
+{
+    if (StatusPool::alive && !t_statuses.idle.empty()) {
+        Firebird::IStatus* s = t_statuses.idle.back();
+        t_statuses.idle.pop_back();
+        return s;
+    }
+    return Client::instance().master()->getStatus();
+}
+}  // namespace
+
+Status::Status() : m_status(takeStatus()), m_wrapper(m_status) {}
 
 Status::~Status()
 {
-    m_status->dispose();
+    if (!StatusPool::alive) {
+        m_status->dispose();
+        return;
+    }
+    m_status->init();
+    try {
+        t_statuses.idle.push_back(m_status);
+    } catch (...) {
+        m_status->dispose();
+    }
 }
 
 Error errorFromStatus(const Firebird::IStatus* status)

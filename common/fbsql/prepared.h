@@ -53,9 +53,14 @@ struct Prepared {
     std::vector<unsigned> boundNullOffsets;
     unsigned boundLength = 0;
     std::vector<unsigned char> inBuf;
+    // Scratch of each execute, kept to spare the allocations.
+    std::vector<InputSlot> wantedSlots;
+    std::vector<QByteArray> inBytes;
 
     // Learnt on a run: a select that needs a read-write transaction.
     bool writes = false;
+    // What a user derives from the description, kept with it (a data set's field list).
+    std::shared_ptr<const void> derived;
 };
 
 // Prepared statements of one attachment by their text, the least recently used dropped

@@ -68,7 +68,10 @@ QVariant timestampVariant(std::int32_t date, std::uint32_t ticks)
 {
     if (ticks % kTicksPerMs != 0)
         return QVariant::fromValue(SqlTimestamp{date, ticks});
-    return QDateTime(daysToDate(date), ticksToTime(ticks), Qt::UTC);
+    // Straight from the count of milliseconds: no calendar work, no zone.
+    constexpr qint64 kUnixEpochDay = 2440588;
+    const qint64 days = static_cast<qint64>(date) + kDayZeroJulian - kUnixEpochDay;
+    return QDateTime::fromMSecsSinceEpoch(days * 86400000 + ticks / kTicksPerMs, Qt::UTC);
 }
 
 bool timeTicksOf(const QVariant& v, std::uint32_t& ticks)

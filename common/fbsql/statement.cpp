@@ -321,8 +321,10 @@ void Statement::buildInput()
     const unsigned n = static_cast<unsigned>(m_params.size());
     const int timeType = qMetaTypeId<SqlTime>();
     const int timestampType = qMetaTypeId<SqlTimestamp>();
-    std::vector<InputSlot> wanted(n);
-    std::vector<QByteArray> bytes(n);
+    std::vector<InputSlot>& wanted = p.wantedSlots;
+    std::vector<QByteArray>& bytes = p.inBytes;
+    wanted.assign(n, InputSlot{});
+    bytes.resize(n);
     for (unsigned i = 0; i < n; ++i) {
         const QVariant& v = m_params[i];
         const unsigned declared = p.declaredTypes[i];
@@ -697,6 +699,31 @@ const unsigned char* Statement::data(int i) const
     if (isNull(i))
         return nullptr;
     return &m_prep->outBuf[m_prep->offsets[static_cast<std::size_t>(i)]];
+}
+
+const std::shared_ptr<const void>& Statement::derived() const
+{
+    return m_prep->derived;
+}
+
+void Statement::setDerived(std::shared_ptr<const void> d)
+{
+    m_prep->derived = std::move(d);
+}
+
+const unsigned char* Statement::rowMessage() const
+{
+    return m_haveRow ? m_prep->outBuf.data() : nullptr;
+}
+
+unsigned Statement::columnOffset(int i) const
+{
+    return m_prep->offsets[static_cast<std::size_t>(i)];
+}
+
+unsigned Statement::columnNullOffset(int i) const
+{
+    return m_prep->nullOffsets[static_cast<std::size_t>(i)];
 }
 
 QVariant Statement::value(const QString& alias) const

@@ -111,6 +111,17 @@ public:
     // The column's bytes in the current row as the server sent them (a VARYING value
     // starts with its 16-bit length); nullptr for Null or when there is no row.
     const unsigned char* data(int i) const;
+    // The same for readers that take every column of every row: the current row's
+    // message (nullptr when there is none) and where column i and its null flag lie in it.
+    const unsigned char* rowMessage() const;
+    unsigned columnOffset(int i) const;
+    unsigned columnNullOffset(int i) const;
+
+    // Something derived from the statement's description that lives as long as its
+    // prepared form (a data set keeps its field list here, so a text that runs again
+    // does not build it again).
+    const std::shared_ptr<const void>& derived() const;
+    void setDerived(std::shared_ptr<const void> d);
 
     // The current row, one value per column.
     QVariantList row() const;
