@@ -178,6 +178,9 @@ int main(int argc, char** argv)
     tarvik::TApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     database();
+    // The first start of a process loads fonts and plug-ins once: not what is measured.
+    startupProgram();
+    startupBare(true);
     tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");

@@ -330,18 +330,19 @@ CellLook TUDBGrid::cellLook(int row, int logicalColumn)
         const QVariant v = rowValue(row, name);
         return v.isValid() && !v.isNull() && v.toLongLong() > 0;
     };
-    look.bold = positive(QStringLiteral("doc_state")) || positive(QStringLiteral("state"));
+    // Names in upper case: found without a case conversion per painted cell.
+    look.bold = positive(QStringLiteral("DOC_STATE")) || positive(QStringLiteral("STATE"));
     if (field.contains(QLatin1String("IS_"))) {
         look.kind = CellLook::CheckBox;
         look.checked = positive(field);
     } else if (!IsHasColorDefined) {
         // Decided once for the grid's life, also if the data set changes later.
-        IsHasColor = m_query->hasField(QStringLiteral("color_id"));
+        IsHasColor = m_query->hasField(QStringLiteral("COLOR_ID"));
         IsHasColorDefined = true;
     }
     if (IsHasColor) {
         // Whole rows take the colour of color_id, check-box columns included.
-        look.rowColor = ColorFromTColor(rowValue(row, QStringLiteral("color_id")).toLongLong());
+        look.rowColor = ColorFromTColor(rowValue(row, QStringLiteral("COLOR_ID")).toLongLong());
         look.kind = CellLook::Text;
         return look;
     }
@@ -394,6 +395,8 @@ FieldDisplay& TUDBGrid::fieldDisplay(const QString& fieldName)
 
 const FieldDisplay* TUDBGrid::findFieldDisplay(const QString& fieldName) const
 {
+    if (m_fields.isEmpty())
+        return nullptr;
     auto it = m_fields.constFind(upperName(fieldName));
     return it == m_fields.constEnd() ? nullptr : &it.value();
 }
