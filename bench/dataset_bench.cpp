@@ -83,6 +83,21 @@ double dataSetFetchOnce()
     });
 }
 
+// The whole select read raw against `ours`, which runs in a read-only transaction.
+template <class Ours>
+void againstRawFetch(benchmark::State& state, Ours ours)
+{
+    tarvik::bench::RawSelect sel(conn(), kFetchSql);
+    runPaired(state, [&] { return rawFetchOnce(sel); },
+              [&] {
+                  return secondsOf([&] {
+                      fbsql::Transaction tr(conn(), fbsql::TransactionSet::Read);
+                      ours(tr);
+                      tr.commit();
+                  });
+              });
+}
+
 void fetchDataSet(benchmark::State& state)
 {
     tarvik::bench::RawSelect sel(conn(), kFetchSql);
@@ -92,53 +107,34 @@ void fetchDataSet(benchmark::State& state)
 // Where the data set's time goes: the statement layer alone, and the buffer without reads.
 void fetchStatement(benchmark::State& state)
 {
-    tarvik::bench::RawSelect sel(conn(), kFetchSql);
-    runPaired(state, [&] { return rawFetchOnce(sel); },
-              [] {
-                  return secondsOf([] {
-                      fbsql::Transaction tr(conn(), fbsql::TransactionSet::Read);
-                      fbsql::Statement st(conn(), tr, kFetchSql, fbsql::Statement::Prepare::Cached);
-                      st.execute();
-                      while (st.fetch()) {
-                          for (int i = 0; i < st.columnCount(); ++i)
-                              benchmark::DoNotOptimize(st.data(i));
-                      }
-                      tr.commit();
-                  });
-              });
+    againstRawFetch(state, [](fbsql::Transaction& tr) {
+        fbsql::Statement st(conn(), tr, kFetchSql, fbsql::Statement::Prepare::Cached);
+        st.execute();
+        while (st.fetch()) {
+            for (int i = 0; i < st.columnCount(); ++i)
+                benchmark::DoNotOptimize(st.data(i));
+        }
+    });
 }
 
 void fetchBuffer(benchmark::State& state)
 {
-    tarvik::bench::RawSelect sel(conn(), kFetchSql);
-    runPaired(state, [&] { return rawFetchOnce(sel); },
-              [] {
-                  return secondsOf([] {
-                      fbsql::Transaction tr(conn(), fbsql::TransactionSet::Read);
-                      dataset::Query q(conn());
-                      q.setTransaction(&tr);
-                      q.setSql(kFetchSql);
-                      q.open();
-                      q.fetchAll();
-                      q.close();
-                      tr.commit();
-                  });
-              });
+    againstRawFetch(state, [](fbsql::Transaction& tr) {
+        dataset::Query q(conn());
+        q.setTransaction(&tr);
+        q.setSql(kFetchSql);
+        q.open();
+        q.fetchAll();
+    });
 }
 
 void fetchHelper(benchmark::State& state)
 {
-    tarvik::bench::RawSelect sel(conn(), kFetchSql);
-    runPaired(state, [&] { return rawFetchOnce(sel); },
-              [] {
-                  return secondsOf([] {
-                      fbsql::Transaction tr(conn(), fbsql::TransactionSet::Read);
-                      TResults rows;
-                      if (DBSelectRows(conn(), kFetchSql, {}, rows, &tr) != kRows)
-                          std::abort();
-                      tr.commit();
-                  });
-              });
+    againstRawFetch(state, [](fbsql::Transaction& tr) {
+        TResults rows;
+        if (DBSelectRows(conn(), kFetchSql, {}, rows, &tr) != kRows)
+            std::abort();
+    });
 }
 
 // The selects of one iteration share one read transaction; the raw statement is
