@@ -1,0 +1,281 @@
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/controls/value_compare.h"
+
+#include "common/dataset/query.h"
+#include "common/dataset/update_sql.h"
+#include "common/fbsql/connection.h"
+#include "common/fbsql/transaction.h"
+#include "tarvik/core/main_sql.h"
+#include "test/support/temp_database.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace tarvik;
+
+namespace {
+
+// One editable row of the grid fixture table in a write transaction of its own.
+class ControlsDbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_db.firstRow(QStringLiteral("insert into T_GRID (ID, NAME, IS_ACTIVE, PRICE, NUM) values (901, 'yes', 5, 2, 0)"));
+        m_conn = std::make_unique<fbsql::Connection>(m_db.embeddedParams());
+        m_conn->open();
+        m_tr = std::make_unique<fbsql::Transaction>(*m_conn, fbsql::TransactionSet::Write);
+        m_upd.setModifySql(QStringLiteral("update T_GRID set NAME = :NAME, IS_ACTIVE = :IS_ACTIVE, PRICE = :PRICE, "
+                                          "NUM = :NUM, GRP_ID = :GRP_ID where ID = :OLD_ID"));
+        m_q = std::make_unique<dataset::Query>(*m_conn);
+        m_q->setTransaction(m_tr.get());
+        m_q->setUpdateObject(&m_upd);
+        m_q->setSql(QStringLiteral("select ID, NAME, IS_ACTIVE, PRICE, NUM, GRP_ID from T_GRID where ID = 901"));
+        m_q->open();
+        setMainConnection(m_conn.get());
+    }
+    void TearDown() override { setMainConnection(nullptr); }
+    // Posts and commits, then reads the column back on another attachment.
+    QVariant storedAfterPost(const char* column)
+    {
+        m_q->post();
+        m_tr->commitRetaining();
+        return m_db.firstRow(QStringLiteral("select %1 from T_GRID where ID = 901").arg(QLatin1String(column))).value(0);
+    }
+
+    tarvik::test::TempDatabase m_db;
+    std::unique_ptr<fbsql::Connection> m_conn;
+    std::unique_ptr<fbsql::Transaction> m_tr;
+    dataset::UpdateSql m_upd;
+    std::unique_ptr<dataset::Query> m_q;
+};
+
+}  // namespace
+
+TEST_F(ControlsDbTest, CheckBoxOnASmallIntegerShowsAboveZeroAndWritesOneZeroAndNull)
+{
+    TUDBCheckBox box;
+    box.SetAllowGrayed(true);
+    box.SetDataSource(m_q.get());
+    box.SetDataField(QStringLiteral("IS_ACTIVE"));
+    box.show();
+    EXPECT_EQ(box.checkState(), Qt::Checked);  // the field holds 5
+
+    QTest::mouseClick(&box, Qt::LeftButton);  // checked -> grayed, and the record is edited
+    EXPECT_EQ(box.checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(storedAfterPost("IS_ACTIVE").isNull());
+
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(storedAfterPost("IS_ACTIVE").toInt(), 0);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(storedAfterPost("IS_ACTIVE").toInt(), 1);
+
+    // A read-only box refuses the toggle and leaves the record browsing.
+    box.SetReadOnly(true);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(box.checkState(), Qt::Checked);
+    EXPECT_EQ(m_q->state(), dataset::State::Browse);
+}
+
+TEST_F(ControlsDbTest, CheckBoxOnAStringFieldUsesTheSemicolonEntries)
+{
+    TUDBCheckBox box;
+    box.SetValueChecked(QStringLiteral("Y;yes"));
+    box.SetValueUnchecked(QStringLiteral("N;no"));
+    box.SetDataSource(m_q.get());
+    box.SetDataField(QStringLiteral("NAME"));
+    struct Case {
+        const char* text;
+        Qt::CheckState shown;
+    };
+    const Case cases[] = {{"yes", Qt::Checked}, {"YES", Qt::Checked}, {"y", Qt::Checked},
+                          {"No", Qt::Unchecked}, {"maybe", Qt::PartiallyChecked}};
+    for (const Case& c : cases) {
+        m_q->edit();
+        m_q->setValue(QStringLiteral("NAME"), QString::fromLatin1(c.text));
+        EXPECT_EQ(box.checkState(), c.shown) << c.text;
+        m_q->cancel();
+    }
+    box.show();
+    m_q->edit();
+    m_q->setValue(QStringLiteral("NAME"), QStringLiteral("no"));
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(storedAfterPost("NAME").toString(), QStringLiteral("Y"));  // the first entry
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(storedAfterPost("NAME").toString(), QStringLiteral("N"));
+}
+
+TEST_F(ControlsDbTest, EditIsEditableOnlyWhileTheRecordIsEditedAndWritesItsText)
+{
+    TUDBEdit edit;
+    edit.SetDataSource(m_q.get());
+    edit.SetDataField(QStringLiteral("NAME"));
+    edit.show();
+    edit.setFocus();
+    EXPECT_EQ(edit.text(), QStringLiteral("yes"));
+    EXPECT_EQ(edit.maxLength(), 100);
+    EXPECT_TRUE(edit.isReadOnly());
+    edit.end(false);
+    QTest::keyClicks(&edit, QStringLiteral("!!"));  // a character starts editing
+    EXPECT_EQ(m_q->state(), dataset::State::Edit);
+    EXPECT_FALSE(edit.isReadOnly());
+    EXPECT_EQ(storedAfterPost("NAME").toString(), QStringLiteral("yes!!"));
+    EXPECT_TRUE(edit.isReadOnly());
+
+    QTest::keyClicks(&edit, QStringLiteral("x"));
+    QTest::keyClick(&edit, Qt::Key_Escape);  // back to the field
+    EXPECT_EQ(edit.text(), QStringLiteral("yes!!"));
+
+    const QColor before = edit.palette().color(QPalette::Base);
+    edit.SetReadOnly(true);
+    EXPECT_EQ(edit.palette().color(QPalette::Base), ReadOnlyControlColor());
+    EXPECT_NE(before, ReadOnlyControlColor());
+}
+
+TEST_F(ControlsDbTest, QuantityDigitsThatPushTheLinkedSumOverItsMaximumAreIgnored)
+{
+    TUDBCalcEdit qty, price, sum;
+    qty.SetDataSource(m_q.get());
+    qty.SetDataField(QStringLiteral("NUM"));
+    price.SetDataSource(m_q.get());
+    price.SetDataField(QStringLiteral("PRICE"));
+    sum.SetMaxValue(1000);
+    qty.AddLink(&price, &sum);
+    qty.show();
+    qty.setFocus();
+    EXPECT_EQ(price.text(), QStringLiteral("2.00"));
+    qty.clear();
+    QTest::keyClicks(&qty, QStringLiteral("5009"));  // 50 x 2 fits, 500 x 2 = 1000 fits, 5000 x 2 does not
+    EXPECT_EQ(qty.text(), QStringLiteral("500"));
+    EXPECT_EQ(m_q->state(), dataset::State::Edit);
+    // The link works both ways: the price cannot grow so that 500 x price passes 1000.
+    price.show();
+    price.setFocus();
+    price.selectAll();
+    QTest::keyClicks(&price, QStringLiteral("3"));
+    EXPECT_EQ(price.value(), 2.0);
+    QTest::keyClicks(&qty, QString());
+    qty.setFocus();
+    qty.UpdateData();
+    EXPECT_EQ(storedAfterPost("NUM").toInt(), 500);
+
+    const struct {
+        double v;
+        const char* shown;
+    } display[] = {{0, "0"}, {1234567.5, "1 234 567.50"}, {-0.125, "-0.125"}, {12.1234567, "12.123457"}};
+    for (const auto& d : display)
+        EXPECT_EQ(CalcEditDisplayText(d.v), QString::fromLatin1(d.shown)) << d.v;
+}
+
+TEST(ValueCombo, ItemLinesSplitIntoTextsAndValues)
+{
+    TUComboBoxEx box;
+    box.SetTextWithValues(QStringLiteral("A->B->C\nX->\nY->NULL\n->5\nAll->null\nPlain\nLast->7"));
+    const struct {
+        int index;
+        const char* text;
+        QVariant value;
+    } cases[] = {{0, "A", QStringLiteral("B->C")}, {1, "X", QStringLiteral("")}, {2, "Y", QStringLiteral("NULL")},
+                 {3, "", QStringLiteral("5")},     {4, "All", QVariant()},       {5, "Plain", QStringLiteral("7")}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(box.itemText(c.index), QString::fromLatin1(c.text)) << c.index;
+        EXPECT_EQ(box.GetValueOfIndex(c.index), c.value) << c.index;
+    }
+    // The line without "->" moved the later values up: the last item has none.
+    EXPECT_EQ(box.valueCount(), 6);
+    box.setCurrentIndex(6);
+    EXPECT_THROW(box.Value(), std::out_of_range);
+    EXPECT_TRUE(box.GetValueOfIndex(-1).isNull());
+    EXPECT_TRUE(box.GetValueOfIndex(box.count()).isNull());
+    EXPECT_EQ(box.TextWithValues(), QStringLiteral("A\nX\nY\n\nAll\nPlain\nLast"));
+}
+
+TEST(ValueCombo, SetValueSelectsByValueAndFiresEvenWhenAlreadySelected)
+{
+    TUComboBoxEx box;
+    EXPECT_TRUE(box.Value().isNull());
+    box.SetTextWithValues(QStringLiteral("All->null\nNotFixed->0\nFixed->1\nWord->abc"));
+    int changes = 0;
+    box.OnChange = [&] { ++changes; };
+    box.SetValue(1);  // a number finds the item carrying the text "1"
+    EXPECT_EQ(box.currentIndex(), 2);
+    box.SetValue(QStringLiteral("1"));
+    EXPECT_EQ(changes, 2);
+    box.SetValue(QVariant());
+    EXPECT_EQ(box.currentIndex(), 0);
+    box.SetValue(QStringLiteral("9"));  // no match: nothing changes, nothing fires
+    EXPECT_EQ(box.currentIndex(), 0);
+    EXPECT_EQ(changes, 3);
+    box.SetValue(QStringLiteral("abc"));
+    EXPECT_EQ(box.currentIndex(), 3);
+
+    EXPECT_TRUE(ValuesEqual(QVariant(qint64(5)), QVariant(5.0)));
+    EXPECT_FALSE(ValuesEqual(QStringLiteral("a"), QStringLiteral("A")));
+    EXPECT_FALSE(ValuesEqual(QVariant(), QVariant(0)));
+    EXPECT_THROW(ValuesEqual(QStringLiteral("abc"), QVariant(1)), std::invalid_argument);
+
+    box.SortEx();
+    EXPECT_EQ(box.TextWithValues(), QStringLiteral("All\nFixed\nNotFixed\nWord"));
+    EXPECT_EQ(box.GetValueOfIndex(1), QVariant(QStringLiteral("1")));
+    EXPECT_EQ(box.currentIndex(), -1);
+}
+
+TEST_F(ControlsDbTest, DataValueComboWritesTheFieldOnlyWhileEditing)
+{
+    TUDBComboBoxEx box;
+    box.SetTextWithValues(QStringLiteral("Off->0\nOn->5\nTwo->2"));
+    box.SetDataSource(m_q.get());
+    box.SetDataField(QStringLiteral("IS_ACTIVE"));
+    EXPECT_EQ(box.currentIndex(), 1);
+    box.SetValue(QStringLiteral("2"));  // browsing: the record is not forced into edit
+    EXPECT_EQ(m_q->state(), dataset::State::Browse);
+    m_q->edit();
+    box.SetValue(QStringLiteral("0"));
+    EXPECT_EQ(storedAfterPost("IS_ACTIVE").toInt(), 0);
+}
+
+TEST_F(ControlsDbTest, UnitComboReloadsTheUnitsAndReselectsThePreviousUnit)
+{
+    m_db.firstRow(QStringLiteral("insert into DIC_UNIT (ID, NAME) values (11, 'pcs')"));
+    m_db.firstRow(QStringLiteral("insert into DIC_UNIT (ID, NAME) values (12, 'box')"));
+    m_db.firstRow(QStringLiteral("insert into DIC_UNIT (ID, NAME) values (13, 'pack')"));
+    m_db.firstRow(QStringLiteral("insert into DIC_GOODS (ID, NAME, UNIT_ID) values (7, 'Tea', 11)"));
+    m_db.firstRow(QStringLiteral("insert into DIC_GOODS (ID, NAME, UNIT_ID) values (8, 'Milk', 11)"));
+    m_db.firstRow(QStringLiteral("insert into DIC_GOODS_UNITS (ID, GOODS_ID, UNIT_ID, COEFFICIENT) values (1, 7, 13, 10)"));
+    m_db.firstRow(QStringLiteral("insert into DIC_GOODS_UNITS (ID, GOODS_ID, UNIT_ID, COEFFICIENT) values (2, 7, 12, 20)"));
+
+    TUDBUnitComboBox box;
+    box.SetDataSource(m_q.get());
+    box.SetDataField(QStringLiteral("GRP_ID"));
+    m_q->edit();
+    m_q->setValue(QStringLiteral("GRP_ID"), 12);
+    box.SetGoodsID(7);
+    EXPECT_EQ(box.TextWithValues(), QStringLiteral("pcs\npack\nbox"));
+    EXPECT_EQ(box.currentText(), QStringLiteral("box"));
+    EXPECT_EQ(m_q->value(QStringLiteral("GRP_ID")).toLongLong(), 12);
+
+    box.SetGoodsID(8);  // no box for milk: the first unit is taken
+    EXPECT_EQ(box.TextWithValues(), QStringLiteral("pcs"));
+    EXPECT_EQ(m_q->value(QStringLiteral("GRP_ID")).toLongLong(), 11);
+
+    box.SetGoodsID(QVariant());  // empties the list, the field stays
+    EXPECT_EQ(box.count(), 0);
+    EXPECT_EQ(m_q->value(QStringLiteral("GRP_ID")).toLongLong(), 11);
+}
+
+TEST_F(ControlsDbTest, FillComboFromSqlStartsWithTheEmptyChoice)
+{
+    TUComboBoxEx box;
+    FillComboFromSQL(&box, QStringLiteral("select ID, NAME from T_GRID where ID = :ID"), {901}, true);
+    EXPECT_EQ(box.count(), 3);
+    EXPECT_TRUE(box.GetValueOfIndex(0).isNull());
+    EXPECT_EQ(box.itemText(1), QStringLiteral("yes"));
+    EXPECT_EQ(box.GetValueOfIndex(1).toLongLong(), 901);
+    EXPECT_EQ(box.GetValueOfIndex(2), QVariant(0));
+    FillComboFromSQL(&box, QStringLiteral("select ID, NAME from T_GRID where ID = -1"), {}, false);
+    EXPECT_EQ(box.count(), 1);
+}
