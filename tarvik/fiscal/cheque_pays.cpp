@@ -104,7 +104,8 @@ std::optional<TTerminalTransaction> GetBankTerminalTransaction(bool fitness, std
     const QString sql = QStringLiteral("select RRN, ISSUERNAME, BANKAQUIRER, TERMINALID, PAN, ACODE, COMMISSION "
                                        "from JOR_CHECKS_BANK_TERMINAL where ") +
                         (fitness ? QStringLiteral("FT_CHECK_ID") : QStringLiteral("CHECK_ID")) +
-                        QStringLiteral(" = :CHECK_ID and CENTER_RESPONSIBLE_ID = :CR_ID");
+                        QStringLiteral(" = :CHECK_ID and CENTER_RESPONSIBLE_ID = :CR_ID and RRN is not null "
+                                       "order by ID");
     TParams row;
     if (SqlSelectRow(sql, {id(chequeId), centre}, row) == 0 || row.value(0).toString().isEmpty())
         return std::nullopt;

@@ -48,6 +48,21 @@ bool canSetHandResult()
     return v.toInt() == 1;
 }
 
+// A failed part: without the right to confirm by hand the error is shown and the
+// operation stops; with it the user decides whether the part counts as done.
+bool HandResult(const QString& name, const QString& failKey, const QString& askKey, const QString& errorText,
+                std::uint8_t errorType)
+{
+    if (!canSetHandResult()) {
+        terminalOperator().error(errorType == erConnect ? QStringLiteral("cantconnecttoterminal") : failKey, errorText);
+        return false;
+    }
+    log(name + QStringLiteral(".AskHandResult"));
+    const bool yes = terminalOperator().confirm(askKey, errorText, true);
+    log(name + QStringLiteral(".AskHandResult=") + tf(yes));
+    return yes;
+}
+
 struct Part {
     QString merchant;
     std::int64_t centre = 0;
@@ -188,19 +203,9 @@ bool TBankTerminal::Pay(std::int64_t CheckID, Money Sum, TTerminalCheckType Chec
         const bool ok = PayByMerchant(p.merchant, record, amount, errorText, errorType);
         log(QStringLiteral("TBankTerminal.Pay.After"));
         g_errorText = errorText;
-        if (!ok) {
-            if (!canSetHandResult()) {
-                terminalOperator().error(errorType == erConnect ? QStringLiteral("cantconnecttoterminal")
-                                                                : QStringLiteral("cantpayterminalcard"),
-                                         errorText);
-                return false;
-            }
-            log(QStringLiteral("TBankTerminal.Pay.AskHandResult"));
-            const bool yes = terminalOperator().confirm(QStringLiteral("errorterminalpaysettrue"), errorText, true);
-            log(QStringLiteral("TBankTerminal.Pay.AskHandResult=") + tf(yes));
-            if (!yes)
-                return false;
-        }
+        if (!ok && !HandResult(QStringLiteral("TBankTerminal.Pay"), QStringLiteral("cantpayterminalcard"),
+                               QStringLiteral("errorterminalpaysettrue"), errorText, errorType))
+            return false;
         log(QStringLiteral("TBankTerminal.Pay.UpdateInfo"));
         SqlExecValue(QStringLiteral("execute procedure BANK_TERMINAL_CREATE_PAY(:CHECK_ID, :CR_ID, :SUM_, "
                                     ":MERCHANT_ID, 0, :ACODE, :RRN, :ISSUERNAME, :BANKAQUIRER, :TERMINALID, :PAN, "
@@ -294,19 +299,9 @@ bool TBankTerminal::Return(std::int64_t CheckID, std::int64_t, Money Sum, TTermi
         const bool ok = ReturnByMerchant(p.merchant, approvalCode, amount, rrn, errorText, errorType);
         log(QStringLiteral("TBankTerminal.Return.After"));
         g_errorText = errorText;
-        if (!ok) {
-            if (!canSetHandResult()) {
-                terminalOperator().error(errorType == erConnect ? QStringLiteral("cantconnecttoterminal")
-                                                                : QStringLiteral("cantretterminalcard"),
-                                         errorText);
-                return false;
-            }
-            log(QStringLiteral("TBankTerminal.Return.AskHandResult"));
-            const bool yes = terminalOperator().confirm(QStringLiteral("errorterminalreturnsettrue"), errorText, true);
-            log(QStringLiteral("TBankTerminal.Return.AskHandResult=") + tf(yes));
-            if (!yes)
-                return false;
-        }
+        if (!ok && !HandResult(QStringLiteral("TBankTerminal.Return"), QStringLiteral("cantretterminalcard"),
+                               QStringLiteral("errorterminalreturnsettrue"), errorText, errorType))
+            return false;
         SqlExecValue(QStringLiteral("execute procedure BANK_TERMINAL_CREATE_PAY(:CHECK_ID, :CR_ID, :SUM_, "
                                     ":MERCHANT_ID, 1, null, null, null, null, null, null, null, :CHECK_TYPE, "
                                     ":REAL_PAY_SUM)"),
@@ -387,44 +382,36 @@ bool TBankTerminal::ReportByMerchant(bool z, const QString& merchant, QString& e
     }
 }
 
-bool TBankTerminal::ReportX(const QString& Merchant, const QString& FopName)
+bool TBankTerminal::RunReport(bool z, const QString& Merchant, const QString& FopName)
 {
     g_errorText.clear();
     SetLogFile();
     if (terminalType() == 0)
         return true;
-    log(QStringLiteral("TBankTerminal.XReport, CR=") + FopName + QStringLiteral(" , merchant=") + Merchant);
+    const QString name = z ? QStringLiteral("TBankTerminal.ReportZ") : QStringLiteral("TBankTerminal.XReport");
+    log(name + QStringLiteral(", CR=") + FopName + QStringLiteral(" , merchant=") + Merchant);
     QString errorText;
     std::uint8_t errorType = 0;
-    const bool ok = ReportByMerchant(false, Merchant, errorText, errorType);
-    log(QStringLiteral("TBankTerminal.XReport.After"));
+    const bool ok = ReportByMerchant(z, Merchant, errorText, errorType);
+    log(name + QStringLiteral(".After"));
     g_errorText = errorText;
     if (!ok)
         terminalOperator().error(errorType == erConnect ? QStringLiteral("cantconnecttoterminal")
+                                 : z                    ? QStringLiteral("cantprintzreport")
                                                         : QStringLiteral("cantprintxreport"),
                                  errorText);
-    log(QStringLiteral("TBankTerminal.XReport.Closed"));
+    log(name + QStringLiteral(".Closed"));
     return ok;
+}
+
+bool TBankTerminal::ReportX(const QString& Merchant, const QString& FopName)
+{
+    return RunReport(false, Merchant, FopName);
 }
 
 bool TBankTerminal::ReportZ(const QString& Merchant, const QString& FopName)
 {
-    g_errorText.clear();
-    SetLogFile();
-    if (terminalType() == 0)
-        return true;
-    log(QStringLiteral("TBankTerminal.ReportZ, CR=") + FopName + QStringLiteral(" , merchant=") + Merchant);
-    QString errorText;
-    std::uint8_t errorType = 0;
-    const bool ok = ReportByMerchant(true, Merchant, errorText, errorType);
-    log(QStringLiteral("TBankTerminal.ReportZ.After"));
-    g_errorText = errorText;
-    if (!ok)
-        terminalOperator().error(errorType == erConnect ? QStringLiteral("cantconnecttoterminal")
-                                                        : QStringLiteral("cantprintzreport"),
-                                 errorText);
-    log(QStringLiteral("TBankTerminal.ReportZ.Closed"));
-    return ok;
+    return RunReport(true, Merchant, FopName);
 }
 
 void TBankTerminal::ShowMerchantsList(int TerminalType, const QString& TerminalIp, int TerminalPortInteger,

@@ -41,6 +41,7 @@ private:
                               std::uint8_t& errorType);
     static bool ReturnByMerchant(const QString& merchant, const QString& approvalCode, Money amount,
                                  const QString& rrn, QString& errorText, std::uint8_t& errorType);
+    static bool RunReport(bool z, const QString& Merchant, const QString& FopName);
     static bool ReportByMerchant(bool z, const QString& merchant, QString& errorText, std::uint8_t& errorType);
     static void GetLastApproval(std::int64_t checkId, std::int64_t centre, QString& approvalCode, QString& rrn);
     static void SetLogFile();

@@ -122,24 +122,8 @@ void TPrivateTerminal::Pay(TTerminalTransaction& transactionInfo, QString& Error
     const QString request = QStringLiteral(R"({"method":"Purchase","step":0,"params": {"amount":")") +
                             text::Amount(Sum, 3) + QStringLiteral(R"(", "discount":")") + discountText(Discount) +
                             QStringLiteral(R"(", "merchantId":")") + MerchantID + QStringLiteral(R"(" }})");
-    if (!Run(request, ErrorStr, ErrorType, ConnectCaption, PayCaption))
-        return;
-    if (receivedStr.isEmpty()) {
-        ErrorType = erPayment;
-        ErrorStr = QStringLiteral("no answer from private service");
-    } else if (!FindResult()) {
-        ErrorType = erPayment;
-        ErrorStr = receivedStr;
-    } else {
-        FindRRN(transactionInfo);
-        if (transactionInfo.RRN.isEmpty()) {
-            ErrorType = erPayment;
-            ErrorStr = receivedStr;
-        }
-    }
-    Log(QStringLiteral("close disconnect"));
-    Close();
-    terminalOperator().waitEnd();
+    if (Run(request, ErrorStr, ErrorType, ConnectCaption, PayCaption))
+        Finish(&transactionInfo, ErrorStr, ErrorType);
 }
 
 void TPrivateTerminal::Return(const QString& RRN, QString& ErrorStr, std::uint8_t& ErrorType, Money Sum,
@@ -150,14 +134,24 @@ void TPrivateTerminal::Return(const QString& RRN, QString& ErrorStr, std::uint8_
                             text::Amount(Sum, 3) + QStringLiteral(R"(","discount": ")") + discountText(Discount) +
                             QStringLiteral(R"(","merchantId": ")") + MerchantID + QStringLiteral(R"(","rrn": ")") +
                             RRN + QStringLiteral(R"("}})");
-    if (!Run(request, ErrorStr, ErrorType, ConnectCaption, PayCaption))
-        return;
+    if (Run(request, ErrorStr, ErrorType, ConnectCaption, PayCaption))
+        Finish(nullptr, ErrorStr, ErrorType);
+}
+
+void TPrivateTerminal::Finish(TTerminalTransaction* transactionInfo, QString& ErrorStr, std::uint8_t& ErrorType)
+{
     if (receivedStr.isEmpty()) {
         ErrorType = erPayment;
         ErrorStr = QStringLiteral("no answer from private service");
     } else if (!FindResult()) {
         ErrorType = erPayment;
         ErrorStr = receivedStr;
+    } else if (transactionInfo) {
+        FindRRN(*transactionInfo);
+        if (transactionInfo->RRN.isEmpty()) {
+            ErrorType = erPayment;
+            ErrorStr = receivedStr;
+        }
     }
     Log(QStringLiteral("close disconnect"));
     Close();

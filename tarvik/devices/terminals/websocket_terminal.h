@@ -45,6 +45,8 @@ private:
     void WaitAnswer();
     void Close();
     void Log(const QString& line) const;
+    // The answer's verdict (a purchase also reads its card data), then the close.
+    void Finish(TTerminalTransaction* transactionInfo, QString& ErrorStr, std::uint8_t& ErrorType);
     bool Run(const QString& request, QString& ErrorStr, std::uint8_t& ErrorType, const QString& ConnectCaption,
              const QString& PayCaption);
 

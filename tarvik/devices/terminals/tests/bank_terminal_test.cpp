@@ -1,5 +1,6 @@
 // The facade with the JSON-over-TCP terminal (type 4) against its loopback emulator.
 #include "tarvik/devices/terminals/tests/terminal_fixture.h"
+#include "tarvik/fiscal/cheque_pays.h"
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
 
 using namespace tarvik;
@@ -173,6 +174,11 @@ TEST_F(BankTerminal, ARefundSendsTheStoredRrnAndIsRecorded)
     EXPECT_EQ(rows[1].value(7).toInt(), 1);
     EXPECT_TRUE(rows[1].value(4).isNull());
     EXPECT_EQ(top.shown.last(), "info:returnterminalcardsucces");
+    // The receipt of the return still finds the slip of the sale beside the refund row.
+    const auto slip = fiscal::GetBankTerminalTransaction(false, 7401, id(501));
+    ASSERT_TRUE(slip.has_value());
+    EXPECT_EQ(slip->RRN, "777000111222");
+    EXPECT_EQ(slip->ApprovalCode, "QW12ER");
 }
 
 TEST_F(BankTerminal, BusyErrorAndSilentTerminalsFailWithoutARecord)
@@ -225,4 +231,36 @@ TEST_F(BankTerminal, ReportsSendAuditAndVerifyAndShowOnlyFailures)
     EXPECT_FALSE(TBankTerminal::ReportZ(QStringLiteral("3"), QString()));
     EXPECT_EQ(top.shown.last(), "error:cantprintzreport|batch empty");
     EXPECT_TRUE(facadeLog().contains("TBankTerminal.XReport, CR=FOP , merchant=3"));
+}
+
+TEST_F(BankTerminal, FitnessChequesPayOnceAndARateSendsTheSettlementSum)
+{
+    // Fitness: every fitness row of the workstation carries the whole sum, and a cheque
+    // with a recorded transaction is not paid again.
+    centre(551, 4, 1, 1);
+    ASSERT_TRUE(TBankTerminal::Pay(7601, units(30), trFitness, false));
+    TResults rows = recorded(7601);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(8).toInt(), int(trFitness));
+    EXPECT_EQ(rows[0].value(9).toLongLong(), 7601);
+    EXPECT_TRUE(emu.requests().last().contains(R"("amount":"30","discount":"","merchantId":"4")"));
+    const auto sent = emu.frames().size();
+    EXPECT_TRUE(TBankTerminal::Pay(7601, units(30), trFitness, false));
+    EXPECT_EQ(emu.frames().size(), sent);
+    EXPECT_EQ(recorded(7601).size(), 1);
+
+    // A rate: the terminal is sent the line's settlement sum; the record keeps both.
+    exec("update CFG_GLOBAL_OPTIONS set USE_CURRENCY_RATE = 1");
+    centre(501, 1);
+    cheque(7602, {{501, 40}});
+    exec("update JOR_CHECKS_DT set SUM_IN_RATE = 1.1 where HD_ID = 7602");
+    ASSERT_TRUE(TBankTerminal::Pay(7602, units(40), trRestoran, false));
+    EXPECT_TRUE(emu.requests().last().contains(R"("amount":"1.1")"));
+    rows = recorded(7602);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(fiscal::moneyValue(rows[0].value(2)), units(40));
+    EXPECT_EQ(fiscal::moneyValue(rows[0].value(3)), units(1.1));
+    // Fitness parts never use the rate sum.
+    EXPECT_TRUE(TBankTerminal::Pay(7603, units(7), trFitness, false));
+    EXPECT_TRUE(emu.requests().last().contains(R"("amount":"7")"));
 }
