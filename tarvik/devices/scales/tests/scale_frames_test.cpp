@@ -1,0 +1,107 @@
+#include "tarvik/devices/scales/scale_frames.h"
+#include "test/support/temp_database.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik::devices::scales;
+
+namespace {
+Answer ans(const QByteArray& b) { return answerOf(b); }
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+} // namespace
+
+TEST(ScaleFrames, WeightsOfEveryModel)
+{
+    struct Case {
+        const char* name;
+        double (*parse)(const QByteArray&);
+        QByteArray reply;
+        double weight;
+    };
+    const Case cases[] = {
+        {"VTA-60", [](const QByteArray& b) { return VtaWeight(answerOf(b)); }, hex("030405060708"), 76.543},
+        {"VTA-60 short", [](const QByteArray& b) { return VtaWeight(answerOf(b)); }, hex("0304050607"), -100},
+        {"ICS_NT", [](const QByteArray& b) { return IcsNtWeight(answerOf(b)); }, "123456", 54.321},
+        {"ICS_NT garbage", [](const QByteArray& b) { return IcsNtWeight(answerOf(b)); }, "12x4y6", -100},
+        {"MK-TB21", [](const QByteArray& b) { return MkTb21Weight(answerOf(b)); }, hex("8000E80300"), 1.0},
+        {"MK-TB21 no bit 7", [](const QByteArray& b) { return MkTb21Weight(answerOf(b)); }, hex("0000E80300"), -100},
+        {"Gercules 00", [](const QByteArray& b) { QByteArray f; GerculesCollect(f, b); return GerculesWeight(f); },
+         QByteArray("<x001234") + '\x00' + ">", 12.34},
+        {"Gercules 08", [](const QByteArray& b) { QByteArray f; GerculesCollect(f, b); return GerculesWeight(f); },
+         QByteArray("<x001234\x08>"), -100},
+        {"Gercules restart", [](const QByteArray& b) { QByteArray f; GerculesCollect(f, b); return GerculesWeight(f); },
+         QByteArray("<zz<x001234") + '\x00' + ">tail", 12.34},
+        {"BH-60", [](const QByteArray& b) { QByteArray f; Bh60Collect(f, b); return Bh60Weight(f); },
+         QByteArray("junk<x012345\x06\r"), 123.45},
+        {"BH-60 no bit 2", [](const QByteArray& b) { QByteArray f; Bh60Collect(f, b); return Bh60Weight(f); },
+         QByteArray("<x012345\x02\r"), -100},
+        {"BDU150C", [](const QByteArray& b) { QByteArray r; Bdu150cCollect(r, answerOf(b)); return Bdu150cWeight(r); },
+         QByteArray("ST,") + QByteArray(1, '\0') + QByteArray("002.500kg  \r "), 2.5},
+        {"CAS ER", [](const QByteArray& b) { return CasErWeight(answerOf(b), 0); }, "  S 012.345kg", 12.345},
+        {"CAS ER no S", [](const QByteArray& b) { return CasErWeight(answerOf(b), 0); }, "XT GX 12.345kg", -1},
+        {"CAS ER short", [](const QByteArray& b) { return CasErWeight(answerOf(b), 0); }, "S1.5", 0},
+        {"JADEVER", [](const QByteArray& b) { return JadeverWeight(b); }, "05210000000000000", 1.25},
+        {"Magellan", [](const QByteArray& b) { return MagellanWeight(b); }, "S144x125\r\r", -1},
+        {"Magellan weight", [](const QByteArray& b) { return MagellanWeight(b); }, "S14401250\r", 1.25},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.parse(c.reply), c.weight, 1e-9) << c.name;
+}
+
+TEST(ScaleFrames, Ds788NeedsTenBytes)
+{
+    EXPECT_FALSE(Ds788Weight(ans("ST,012.34")).has_value());
+    ASSERT_TRUE(Ds788Weight(ans("ST,012.345")).has_value());
+    EXPECT_NEAR(*Ds788Weight(ans("ST,012.345")), 12.345, 1e-9);
+}
+
+TEST(ScaleFrames, PriceFrames)
+{
+    EXPECT_EQ(VtaPriceFrame(12.34), hex("000002040302010000"));
+    EXPECT_EQ(IcsNtPriceFrame(12.34), QByteArray("\x00\x00\x02", 3) + "432100");
+    EXPECT_EQ(JadeverPriceFrame(1234), QByteArray("\x00\x00\x02", 3) + "43210");
+    // Seven digits: only the first six characters go.
+    EXPECT_EQ(VtaPriceFrame(12345.67), hex("000002060504030201"));
+}
+
+TEST(ScaleFrames, MagellanStreamGivesBarcodesAndWeights)
+{
+    MagellanStream s;
+    auto events = s.feed("S08A482610975302\r");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_FALSE(events[0].isWeight);
+    EXPECT_EQ(events[0].barcode, QByteArray("4826109753021"));
+    events = s.feed("S144012");
+    EXPECT_TRUE(events.empty());
+    events = s.feed("50\r");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events[0].isWeight);
+    EXPECT_NEAR(events[0].weight, 1.25, 1e-9);
+    EXPECT_TRUE(s.feed("S2junk\r").empty());
+}
+
+TEST(ScaleFrames, CorpusAndMutationsNeverCrash)
+{
+    const QDir dir(tarvik::test::sourcePath(QStringLiteral("tarvik/devices/scales/fuzz/corpus")));
+    const QStringList files = dir.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    int accepted = 0;
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray seed = f.readAll();
+        accepted += ParseEveryFrame(seed) > 0 ? 1 : 0;
+        for (int cut = 0; cut < seed.size(); ++cut)
+            ParseEveryFrame(seed.left(cut));
+        for (int i = 0; i < seed.size(); ++i) {
+            QByteArray m = seed;
+            m[i] = static_cast<char>(m[i] ^ 0xFF);
+            ParseEveryFrame(m);
+        }
+        ParseEveryFrame(seed.repeated(200)); // over-long
+    }
+    EXPECT_GT(accepted, 3); // the seeds hold real readings
+}

@@ -1,0 +1,128 @@
+#include "tarvik/core/main_sql.h"
+#include "tarvik/devices/scales/scale_protocols.h"
+#include "tarvik/devices/scales/scales.h"
+#include "tarvik/devices/serial/device_services.h"
+#include "test/emulators/serial_device/port_map.h"
+#include "test/emulators/serial_device/scale_devices.h"
+#include "test/support/temp_database.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+using namespace tarvik::devices;
+using namespace tarvik::devices::scales;
+using namespace tarvik::test;
+
+namespace {
+
+class ScaleDispatch : public ::testing::Test {
+protected:
+    TempDatabase db;
+    fbsql::Connection conn{db.embeddedParams()};
+    QStringList errors;
+    QVariantMap options;
+
+    void SetUp() override
+    {
+        conn.open();
+        setMainConnection(&conn);
+        SqlExecValue(QStringLiteral("insert into SEC_WORKSTATIONS (ID, NAME) values (700, 'scale desk')"));
+        DeviceServices s;
+        s.error = [this](const QString& k) { errors << k; };
+        s.option = [this](const QString& n) { return options.value(n); };
+        setDeviceServices(s);
+    }
+    void TearDown() override
+    {
+        setDeviceServices({});
+        setMainConnection(nullptr);
+    }
+    void addScale(qlonglong id, int model, int com, const QVariant& clear = QVariant())
+    {
+        SqlExecValue(QStringLiteral("insert into DIC_SCALES (ID, NAME, WS_ID, MODEL, COM_PORT, CLEAR_GOODS_BEFORE) "
+                                    "values (:ID, 'scale', 700, :MODEL, :COM, :CLEAR)"),
+                     {id, model, com, clear});
+    }
+};
+
+} // namespace
+
+TEST_F(ScaleDispatch, ActiveScalesOfTheWorkstation)
+{
+    auto s1 = std::make_shared<ScaleState>();
+    auto s2 = std::make_shared<ScaleState>();
+    SerialDevice d1(scaleResponder(ScaleProtocol::Vta60, s1));
+    SerialDevice d2(scaleResponder(ScaleProtocol::MkTb21, s2));
+    SerialDevice magellan;
+    PortMap map;
+    map.map(2, d1.devicePath());
+    map.map(3, d2.devicePath());
+    map.map(4, magellan.devicePath());
+
+    // No scales: nothing is read.
+    LoadWorkstationScales(700);
+    EXPECT_EQ(ReadActiveScalesWeight(), 0);
+
+    addScale(1, ModelVta60, 2);
+    addScale(2, ModelMkTb21, 3);
+    addScale(3, ModelMagellan, 4); // the scanner-scale never joins the list
+    LoadWorkstationScales(700);
+    ASSERT_EQ(WorkstationScales().size(), 2u);
+
+    struct Case {
+        double w1, w2, expected;
+        bool tooMany;
+    };
+    const Case cases[] = {{1.25, 0, 1.25, false}, {0, 2.5, 2.5, false}, {1.25, 2.5, -100, true}, {0, 0, -100, false}};
+    for (const Case& c : cases) {
+        errors.clear();
+        s1->weight = c.w1;
+        s2->weight = c.w2;
+        EXPECT_NEAR(ReadActiveScalesWeight(), c.expected, 1e-9) << c.w1 << " " << c.w2;
+        EXPECT_EQ(errors.contains(QStringLiteral("toomanyactivescales")), c.tooMany);
+    }
+    EXPECT_TRUE(magellan.received().empty());
+
+    // A workstation without scales again: no port is touched.
+    d1.clearReceived();
+    LoadWorkstationScales(701);
+    EXPECT_EQ(ReadActiveScalesWeight(), 0);
+    EXPECT_TRUE(d1.received().empty());
+}
+
+TEST_F(ScaleDispatch, SettingsOfTheScaleRow)
+{
+    addScale(5, ModelDigiSm300, 0);
+    addScale(6, ModelTiger, 0, 0);
+    LoadScaleSettings(5);
+    EXPECT_EQ(CurrentScaleSettings().model, ModelDigiSm300);
+    EXPECT_TRUE(CurrentScaleSettings().clearBefore); // empty counts as set
+    EXPECT_EQ(CurrentScaleSettings().password, QStringLiteral("3928"));
+    LoadScaleSettings(6);
+    EXPECT_FALSE(CurrentScaleSettings().clearBefore);
+    LoadScaleSettings(999);
+    EXPECT_EQ(CurrentScaleSettings().model, ModelNotFound);
+    EXPECT_FALSE(IsFrontScaleSet());
+    EXPECT_EQ(ReadFrontScaleWeight(), -100);
+}
+
+TEST_F(ScaleDispatch, PriceOnceAProgramRunWhenAsked)
+{
+    auto st = std::make_shared<ScaleState>();
+    SerialDevice dev(scaleResponder(ScaleProtocol::Vta60, st));
+    PortMap map;
+    map.map(2, dev.devicePath());
+    addScale(1, ModelVta60, 2);
+    options[QStringLiteral("FRONT_SCALES_ID")] = 1;
+    ResetSentPrice();
+    for (const int oneTurn : {0, 1}) {
+        options[QStringLiteral("SEND_PRICE_ONE_TURN")] = oneTurn;
+        ResetSentPrice();
+        dev.clearReceived();
+        ScaleSetPrice(12.34);
+        ScaleSetPrice(5.0);
+        PauseMs(100);
+        const std::size_t frames = dev.received().size() / 9;
+        EXPECT_EQ(frames, oneTurn == 1 ? 6u : 12u) << oneTurn;
+    }
+}

@@ -1,0 +1,198 @@
+#include "tarvik/devices/serial/com_port.h"
+
+#include "tarvik/core/scanners.h"
+
+#include <QElapsedTimer>
+
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace tarvik::devices {
+
+EComPortError::EComPortError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+QString ComPortConnectError(const QString& portName)
+{
+    return QStringLiteral("Не удалось подключится к ") + portName + QStringLiteral(".") + QChar(13) +
+           QStringLiteral("Возможно порт неисправен или уже используется другим приложением.");
+}
+
+namespace {
+
+speed_t speedCode(int baud)
+{
+    switch (baud) {
+    case 600: return B600;
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: return B0;
+    }
+}
+
+} // namespace
+
+namespace {
+std::mutex settingsMutex;
+std::map<QString, LineSettings>& appliedSettings()
+{
+    static std::map<QString, LineSettings> m;
+    return m;
+}
+} // namespace
+
+LineSettings LastLineSettings(const QString& portName)
+{
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    const auto it = appliedSettings().find(portName);
+    return it == appliedSettings().end() ? LineSettings() : it->second;
+}
+
+bool IsSupportedBaudRate(int baud) { return speedCode(baud) != B0; }
+
+QByteArray AnswerBytes(const std::vector<std::uint8_t>& answer)
+{
+    if (answer.size() < 2)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(answer.data() + 1), static_cast<qsizetype>(answer.size() - 1));
+}
+
+TComPort::TComPort(int portNumber, int baudRate, std::uint8_t parity)
+    : m_portName(QStringLiteral("COM") + QString::number(portNumber))
+{
+    const QByteArray device = ComPortDevice(m_portName).toLocal8Bit();
+    m_fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    // An advisory lock stands for the exclusive open: a second user of the port fails here.
+    if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (m_fd < 0)
+        throw EComPortError(ComPortConnectError(m_portName));
+    termios t{};
+    const speed_t speed = speedCode(baudRate);
+    bool ok = ::tcgetattr(m_fd, &t) == 0 && speed != B0;
+    if (ok) {
+        ::cfmakeraw(&t);
+        t.c_cflag &= ~(CSIZE | CSTOPB | PARENB | PARODD | CRTSCTS);
+        t.c_cflag |= CS8 | CLOCAL | CREAD;
+        if (parity == ParityOdd)
+            t.c_cflag |= PARENB | PARODD;
+        else if (parity == ParityEven)
+            t.c_cflag |= PARENB;
+        t.c_iflag &= ~(IXON | IXOFF | IXANY);
+        t.c_cc[VMIN] = 0;
+        t.c_cc[VTIME] = 0;
+        ok = ::cfsetispeed(&t, speed) == 0 && ::cfsetospeed(&t, speed) == 0 && ::tcsetattr(m_fd, TCSANOW, &t) == 0;
+        // A pseudo-terminal has no parity and refuses a request that differs from its
+        // line only in the parity enable bit: the line is then as set as it can be.
+        termios now{};
+        if (!ok && errno == EINVAL && ::tcgetattr(m_fd, &now) == 0)
+            ok = cfgetospeed(&now) == speed && (now.c_cflag & (CSIZE | CSTOPB | PARODD)) == (t.c_cflag & (CSIZE | CSTOPB | PARODD));
+    }
+    if (!ok) {
+        ::close(m_fd);
+        m_fd = -1;
+        throw EComPortError(QStringLiteral("Error setting port ") + m_portName + QStringLiteral(" state"));
+    }
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex);
+        appliedSettings()[m_portName] = LineSettings{baudRate, parity, 8, 1};
+    }
+    if (::tcflush(m_fd, TCIOFLUSH) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        throw EComPortError(QStringLiteral("Error purging port ") + m_portName);
+    }
+}
+
+TComPort::~TComPort()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void TComPort::Write(const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    QElapsedTimer t;
+    t.start();
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EINTR) && t.elapsed() < 2000) {
+            pollfd p{m_fd, POLLOUT, 0};
+            ::poll(&p, 1, 50);
+            continue;
+        }
+        throw EComPortError(QStringLiteral("Не удалось произвести запись в порт ") + m_portName);
+    }
+}
+
+void TComPort::Read(std::vector<std::uint8_t>& bytes)
+{
+    int waiting = 0;
+    if (::ioctl(m_fd, FIONREAD, &waiting) != 0)
+        throw EComPortError(QStringLiteral("Не удалось очистить ") + m_portName);
+    if (waiting <= 0)
+        return;
+    std::uint8_t buf[256];
+    const ssize_t n = ::read(m_fd, buf, static_cast<size_t>(std::min(waiting, 256)));
+    if (n < 0) {
+        if (errno == EAGAIN)
+            return;
+        throw EComPortError(QStringLiteral("Не удалось прочитать данные с ") + m_portName);
+    }
+    if (n == 0)
+        return;
+    bytes.assign(1, 0);
+    bytes.insert(bytes.end(), buf, buf + n);
+}
+
+QByteArray TComPort::ReadWithTimeouts(int ms, int intervalMs, int limit)
+{
+    QByteArray out;
+    int wait = ms;
+    while (out.size() < limit) {
+        pollfd p{m_fd, POLLIN, 0};
+        const int r = ::poll(&p, 1, wait);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            throw EComPortError(QStringLiteral("Не удалось прочитать данные с ") + m_portName);
+        if (r == 0 || !(p.revents & POLLIN))
+            break;
+        char buf[256];
+        const ssize_t n = ::read(m_fd, buf, static_cast<size_t>(std::min<qsizetype>(limit - out.size(), 256)));
+        if (n < 0 && errno == EAGAIN)
+            continue;
+        if (n <= 0)
+            break;
+        out.append(buf, n);
+        wait = intervalMs;
+    }
+    return out;
+}
+
+void TComPort::Purge()
+{
+    if (::tcflush(m_fd, TCIOFLUSH) != 0)
+        throw EComPortError(QStringLiteral("Error purging port ") + m_portName);
+}
+
+} // namespace tarvik::devices

@@ -1,0 +1,82 @@
+#include "test/emulators/serial_device/scale_devices.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tarvik::test {
+
+namespace {
+
+// The weight as a fixed count of digits, most significant first.
+std::string digits(double value, int scale, int count)
+{
+    long long v = std::llround(value * std::pow(10.0, scale));
+    std::string s(static_cast<std::size_t>(count), '0');
+    for (int i = count - 1; i >= 0 && v > 0; --i, v /= 10)
+        s[static_cast<std::size_t>(i)] = static_cast<char>('0' + v % 10);
+    return s;
+}
+
+// Takes the request off the pending bytes once it is all there.
+bool take(std::string& pending, const std::string& request)
+{
+    const auto at = pending.find(request);
+    if (at == std::string::npos)
+        return false;
+    pending.erase(0, at + request.size());
+    return true;
+}
+
+} // namespace
+
+SerialDevice::Responder scaleResponder(ScaleProtocol protocol, std::shared_ptr<ScaleState> state)
+{
+    return [protocol, state](std::string& pending) -> std::string {
+        const double w = state->weight.load();
+        const auto status = static_cast<char>(state->status.load());
+        switch (protocol) {
+        case ScaleProtocol::Vta60:
+        case ScaleProtocol::IcsNt: {
+            if (pending.size() >= 3 && pending[2] == '\x02') { // a price frame: no answer
+                pending.erase(0, std::min<std::size_t>(pending.size(), 9));
+                return {};
+            }
+            if (!take(pending, std::string("\x00\x00\x03", 3)) || w < 0)
+                return {};
+            const std::string d = digits(w, 3, 5); // tens, units, tenths, hundredths, thousandths
+            std::string out;
+            for (int i = 4; i >= 0; --i)
+                out.push_back(protocol == ScaleProtocol::Vta60 ? static_cast<char>(d[static_cast<std::size_t>(i)] - '0')
+                                                               : d[static_cast<std::size_t>(i)]);
+            out.push_back(protocol == ScaleProtocol::Vta60 ? '\x00' : '0');
+            return out;
+        }
+        case ScaleProtocol::Ds788: {
+            if (!take(pending, "\x05") || w < 0)
+                return {};
+            const std::string d = digits(w, 3, 6);
+            return "ST," + d.substr(0, 3) + "." + d.substr(3, 3);
+        }
+        case ScaleProtocol::MkTb21: {
+            if (!take(pending, "J") || w < 0)
+                return {};
+            const long long v = std::llround(w * 1000);
+            return std::string{'\x80', '\x00', static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF), '\x00'};
+        }
+        case ScaleProtocol::Gercules: {
+            if (!take(pending, std::string("<\x01!>", 4)) || w < 0)
+                return {};
+            return "<\x01" + digits(w, 2, 6) + status + ">";
+        }
+        case ScaleProtocol::Bh60: {
+            if (!take(pending, std::string("\x01\x00\x00\x00", 4)) || w < 0)
+                return {};
+            const int decimals = status & 3;
+            return "<\x01" + digits(w, decimals, 6) + status + "\r";
+        }
+        }
+        return {};
+    };
+}
+
+} // namespace tarvik::test
