@@ -41,4 +41,9 @@ void deviceErrorText(const QString& text)
         qWarning().noquote() << "device error:" << text;
 }
 
+QString deviceMessage(const QString& key)
+{
+    return storage().message ? storage().message(key) : key;
+}
+
 } // namespace tarvik::devices

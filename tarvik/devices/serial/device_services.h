@@ -16,6 +16,8 @@ struct DeviceServices {
     std::function<bool(const QString& key)> confirm;
     // An error whose text is already made (a device's own text).
     std::function<void(const QString& text)> errorText;
+    // The text of a message key in the user's language.
+    std::function<QString(const QString& key)> message;
 };
 
 void setDeviceServices(DeviceServices services);
@@ -24,5 +26,6 @@ QVariant deviceOption(const QString& name);
 void deviceError(const QString& key);
 bool deviceConfirm(const QString& key);
 void deviceErrorText(const QString& text);
+QString deviceMessage(const QString& key);
 
 } // namespace tarvik::devices
