@@ -163,6 +163,11 @@ TEST_F(TagTerminal, AWrongAckFailsTheExchangeAndAnAbsentApplicationIsAConnection
     EXPECT_FALSE(TBankTerminal::Pay(8201, units(3), trRestoran, false));
     EXPECT_EQ(top.shown.last(), "error:cantconnecttoterminal|");
     EXPECT_TRUE(recorded(8201).isEmpty());
+    // The tag terminal has no reports: refused with an empty detail, nothing sent.
+    EXPECT_FALSE(TBankTerminal::ReportX(QStringLiteral("5"), {}));
+    EXPECT_EQ(top.shown.last(), "error:cantprintxreport|");
+    EXPECT_FALSE(TBankTerminal::ReportZ(QStringLiteral("5"), {}));
+    EXPECT_EQ(top.shown.last(), "error:cantprintzreport|");
 }
 
 TEST_F(TagTerminal, ARefundSendsTheStoredCodesAndTheLatinSellerName)
