@@ -1,5 +1,6 @@
 #include "common/fbsql/statement.h"
 #include "common/report/report.h"
+#include "common/report/tests/report_fixtures.h"
 #include "common/sql/sql_helpers.h"
 #include "test/support/temp_database.h"
 
@@ -49,50 +50,42 @@ TEST(ReportData, ChequeLinesDataSetSetsDataCountHeadless)
         double neverSet = -1;
         std::size_t lines = 0;
         QString firstLine;
-        std::string error;
     } out;
     // The whole run happens on a worker thread with its own connection, as a daemon's does.
-    std::thread worker([&] {
-        try {
-            fbsql::Connection c(db.embeddedParams());
-            c.open();
-            fbsql::Transaction work(c, fbsql::TransactionSet::Write);
-            exec(c, work, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (77, '77')"));
-            exec(c, work, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, CNT, SUM_) values (1, 77, 1, 10.5)"));
-            exec(c, work, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, CNT, SUM_) values (2, 77, 2, 4)"));
-            exec(c, work,
-                 QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, CNT, SUM_, REFUSE_TIME) "
-                                "values (3, 77, 1, 9, current_timestamp)"));
-            DatabaseLink link(c);
-            link.setDefaultTransaction(&work);
-            const auto hook = [](const QString& name, QVariant& v) {
-                if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) != 0)
-                    return false;
-                v = QVariant::fromValue<qint64>(77);
-                return true;
-            };
-            Report r;
-            r.setDatabase(&link);
-            r.setValueHook(hook);
-            r.setBody(chequeBody(QStringLiteral("data_cnt := lines.RecordCount")));
-            if (r.prepare(true)) {
-                out.counted = r.numberVariable(QStringLiteral("data_cnt"));
-                out.lines = r.preparedPages().at(0).objects.size();
-                out.firstLine = r.preparedPages().at(0).objects.at(0).lines.value(0);
-            }
-            Report silent;
-            silent.setDatabase(&link);
-            silent.setValueHook(hook);
-            silent.setBody(chequeBody({}));
-            if (silent.prepare(true))
-                out.neverSet = silent.numberVariable(QStringLiteral("data_cnt"));
-            work.rollback();
-        } catch (const std::exception& e) {
-            out.error = e.what();
+    const std::string error = report::test::onWorkerThread(db, [&](fbsql::Connection& c) {
+        fbsql::Transaction work(c, fbsql::TransactionSet::Write);
+        exec(c, work, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (77, '77')"));
+        exec(c, work, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, CNT, SUM_) values (1, 77, 1, 10.5)"));
+        exec(c, work, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, CNT, SUM_) values (2, 77, 2, 4)"));
+        exec(c, work,
+             QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, CNT, SUM_, REFUSE_TIME) "
+                            "values (3, 77, 1, 9, current_timestamp)"));
+        DatabaseLink link(c);
+        link.setDefaultTransaction(&work);
+        const auto hook = [](const QString& name, QVariant& v) {
+            if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) != 0)
+                return false;
+            v = QVariant::fromValue<qint64>(77);
+            return true;
+        };
+        Report r;
+        r.setDatabase(&link);
+        r.setValueHook(hook);
+        r.setBody(chequeBody(QStringLiteral("data_cnt := lines.RecordCount")));
+        if (r.prepare(true)) {
+            out.counted = r.numberVariable(QStringLiteral("data_cnt"));
+            out.lines = r.preparedPages().at(0).objects.size();
+            out.firstLine = r.preparedPages().at(0).objects.at(0).lines.value(0);
         }
+        Report silent;
+        silent.setDatabase(&link);
+        silent.setValueHook(hook);
+        silent.setBody(chequeBody({}));
+        if (silent.prepare(true))
+            out.neverSet = silent.numberVariable(QStringLiteral("data_cnt"));
+        work.rollback();
     });
-    worker.join();
-    ASSERT_TRUE(out.error.empty()) << out.error;
+    ASSERT_TRUE(error.empty()) << error;
     EXPECT_EQ(out.counted, 2); // the refused line is not counted
     EXPECT_EQ(out.lines, 2u);
     EXPECT_EQ(out.firstLine, QStringLiteral("1 10.5"));

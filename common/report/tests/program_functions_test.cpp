@@ -1,4 +1,5 @@
 #include "common/report/program_functions.h"
+#include "common/report/tests/report_fixtures.h"
 #include "common/sql/sql_helpers.h"
 #include "test/support/temp_database.h"
 
@@ -16,32 +17,23 @@ TEST(ReportProgramFunctions, HeadlessBodiesOnAGivenConnection)
         QString words, wordsGiven, text, missing, quoted;
         QVariant procedure;
         bool refused = false;
-        std::string error;
     } out;
-    std::thread worker([&] {
+    const std::string error = report::test::onWorkerThread(db, [&](fbsql::Connection& c) {
+        DBExecValue(c, QStringLiteral("update CFG_GLOBAL_OPTIONS set REP_LANGUAGE = 2, CURR_ID = 1 where ID = 1"));
+        DBExecValue(c, QStringLiteral("insert into LNG_REP_MSG (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'q', 'it''s')"));
+        out.words = amountInWordsOn(c, 250.75, 0, 0);
+        out.wordsGiven = amountInWordsOn(c, QStringLiteral("21"), 1, 1);
+        out.text = reportTextOn(c, QStringLiteral("marchs"));
+        out.missing = reportTextOn(c, QStringLiteral("no_such_key"));
+        out.quoted = reportTextOn(c, QStringLiteral("q"));
+        out.procedure = execProcedureOn(c, QStringLiteral("SYS_USER_LNG"), {QVariant::fromValue<qint64>(5)});
         try {
-            fbsql::Connection c(db.embeddedParams());
-            c.open();
-            DBExecValue(c, QStringLiteral("update CFG_GLOBAL_OPTIONS set REP_LANGUAGE = 2, CURR_ID = 1 where ID = 1"));
-            DBExecValue(c,
-                        QStringLiteral("insert into LNG_REP_MSG (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'q', 'it''s')"));
-            out.words = amountInWordsOn(c, 250.75, 0, 0);
-            out.wordsGiven = amountInWordsOn(c, QStringLiteral("21"), 1, 1);
-            out.text = reportTextOn(c, QStringLiteral("marchs"));
-            out.missing = reportTextOn(c, QStringLiteral("no_such_key"));
-            out.quoted = reportTextOn(c, QStringLiteral("q"));
-            out.procedure = execProcedureOn(c, QStringLiteral("SYS_USER_LNG"), {QVariant::fromValue<qint64>(5)});
-            try {
-                execProcedureOn(c, QStringLiteral("SYS_USER_LNG(1); commit"), {});
-            } catch (const ScriptError&) {
-                out.refused = true;
-            }
-        } catch (const std::exception& e) {
-            out.error = e.what();
+            execProcedureOn(c, QStringLiteral("SYS_USER_LNG(1); commit"), {});
+        } catch (const ScriptError&) {
+            out.refused = true;
         }
     });
-    worker.join();
-    ASSERT_TRUE(out.error.empty()) << out.error;
+    ASSERT_TRUE(error.empty()) << error;
     EXPECT_EQ(out.words, QStringLiteral("Two hundred fifty hryvnias 75 kopiykas"));
     EXPECT_EQ(out.wordsGiven, QStringLiteral("Двадцять одна гривня 00 копійок"));
     EXPECT_EQ(out.text, QStringLiteral("March"));

@@ -5,7 +5,10 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 
 namespace report::test {
 
@@ -45,6 +48,25 @@ inline void loadKitchenOrder(Report& r, int lines)
         }
         return false;
     });
+}
+
+// Runs fn on a worker thread with a connection of its own to the database, as a daemon's
+// thread does; the text of what it raised, empty when nothing.
+inline std::string onWorkerThread(const tarvik::test::TempDatabase& db,
+                                  const std::function<void(fbsql::Connection&)>& fn)
+{
+    std::string error;
+    std::thread worker([&] {
+        try {
+            fbsql::Connection c(db.embeddedParams());
+            c.open();
+            fn(c);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    });
+    worker.join();
+    return error;
 }
 
 } // namespace report::test
