@@ -32,6 +32,7 @@
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/devices/terminals/private_terminal_v2.h"
 #include "tarvik/devices/terminals/terminal_support.h"
+#include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uTemplate.h"
@@ -406,6 +407,7 @@ void TfMain::LoadConnectionSettings()
     if (s.codeAppendixInvalid)
         errorBox(codeAppendixMessage());
     m_machineId = machineIdentifier(CodeAppendix);
+    SetWorkstationHardId(m_machineId);
     m_databaseName = s.db;
     // The character set is read on the low-privilege attachment itself when it opens.
     DB.setParams(loginParams(s));

@@ -1,14 +1,29 @@
 #include "tarvik/front/front_services.h"
 
+#include "common/options/option_manager.h"
+#include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 
 namespace tarvik {
 
-void CreateFrontWindows() {}
+void CreateFrontWindows()
+{
+    FrontUniversalSelectWindow();
+}
 
 bool HasFrontRight(const QString& key) { return FireData().GetFrontPrivileges(key); }
 
-std::int64_t GetCashSubdivisionID() { return 0; }
+std::int64_t GetCashSubdivisionID()
+{
+    const GridFrameSources& src = MainGridFrameSources();
+    if (src.wsOptions && src.wsOptions->SUBDIVISION_ID() > 0)
+        return src.wsOptions->SUBDIVISION_ID();
+    if (src.dlg)
+        src.dlg->Error(src.dlg->GetMessage(QStringLiteral("cashsbdnotdef")));
+    return 0;
+}
 
 bool TfIDENTIFY_FORM::exec(QWidget*) { return false; }
 

@@ -10,8 +10,8 @@ class QWidget;
 
 namespace tarvik {
 
-// Not built yet: creates the restaurant-front windows once as global singletons.
-// There are no front windows yet, so nothing is created.
+// Creates the restaurant-front windows once as global singletons: of them only the
+// universal touch list is built yet.
 void CreateFrontWindows();
 
 // Not built yet: the restaurant front's split-cheque window, made once after the main
@@ -23,8 +23,8 @@ struct TfFRONT_DIV_CHEQUE {
 // The current user's front right (IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW).
 bool HasFrontRight(const QString& key);
 
-// Not built yet: the cash subdivision of the workstation. Answers 0 (none) until the
-// front's cash settings exist.
+// The subdivision of the workstation's options; 0 with the error "cashsbdnotdef" when
+// it has none.
 std::int64_t GetCashSubdivisionID();
 
 // Not built yet: the identification screen (card, PIN or code). Until it exists nothing

@@ -1,6 +1,7 @@
 // Sums, rounding and pay documents of a cheque, and the current cheque, on a database
 // built from db/.
 #include "tarvik/fiscal/cheque_pays.h"
+#include "tarvik/front/front_routines.h"
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/tests/front_fixture.h"
@@ -216,6 +217,54 @@ TEST_F(CurrentCheque, ReloadsOnAnotherIdOnlyAndClearsForNone)
     EXPECT_EQ(c.EmployeeID(), 0);
     EXPECT_EQ(c.PrePrintCnt(), 0);
     EXPECT_FALSE(c.DateTime().isValid());
+}
+
+}  // namespace
+
+namespace {
+
+class FrontRoutines : public FrontFixture {};
+
+TEST_F(FrontRoutines, LastOpenShiftOfASubdivision)
+{
+    exec("insert into DIC_SUBDIVISION (ID, NAME) values (5, 'hall')");
+    EXPECT_EQ(GetLastOpenShift(0, 5), 0);
+    EXPECT_ANY_THROW(GetLastOpenShift(1, 5));
+    exec("insert into JOR_SHIFTS (ID, SUBDIVISION_ID, DT_START) values (1, 5, '2026-12-01 08:00')");
+    exec("insert into JOR_SHIFTS (ID, SUBDIVISION_ID, DT_START) values (2, 5, '2026-12-02 08:00')");
+    exec("insert into JOR_SHIFTS (ID, SUBDIVISION_ID, DT_START, DT_STOP) values (3, 5, '2026-12-03 08:00', "
+         "'2026-12-03 20:00')");
+    EXPECT_EQ(GetLastOpenShift(1, 5), 2);
+    EXPECT_EQ(GetLastOpenShiftID(0, 6), 0);
+}
+
+TEST_F(FrontRoutines, AnotherUserConfirmsWithHisPasswordOrCard)
+{
+    SetWorkstationHardId(QStringLiteral("FRONT-HW-1"));
+    exec("update SEC_WORKSTATIONS set HARD_ID = 'FRONT-HW-1', IS_ACTIVE = 1 where ID = :ID", {id(kWs)});
+    exec("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (:WS, 'LOGIN_TYPE', '0')", {id(kWs)});
+    EXPECT_EQ(GetWsLoginType(), 0);
+    int asked = 0;
+    FrontAuthoriseDialogs().loginAndPassword = [&](QString& login, QString& password) {
+        // A wrong password first, then the right one.
+        login = QStringLiteral("cashier");
+        password = ++asked == 1 ? QStringLiteral("wrong") : QStringLiteral(TARVIK_TEST_DEMO_PASSWORD);
+        return asked <= 2;
+    };
+    std::int64_t user = 0, employee = 0;
+    EXPECT_TRUE(AuthoriseForChange(user, employee));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(user, 3);
+    EXPECT_EQ(employee, 2);
+
+    exec("update SEC_WS_OPTIONS set PARAM_VALUE = '1' where WS_ID = :WS and PARAM_NAME = 'LOGIN_TYPE'", {id(kWs)});
+    FrontAuthoriseDialogs().identify = [](QString& code) {
+        code = QStringLiteral("no such card");
+        return true;
+    };
+    EXPECT_FALSE(AuthoriseForChange(user, employee));
+    EXPECT_EQ(employee, -1);
+    FrontAuthoriseDialogs() = {};
 }
 
 }  // namespace

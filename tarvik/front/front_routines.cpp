@@ -1,0 +1,264 @@
+#include "tarvik/front/front_routines.h"
+
+#include "common/digest/digest.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+#include <QWidget>
+
+namespace tarvik {
+
+namespace {
+
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+QList<QAction*> frontActions(QWidget* window)
+{
+    QList<QAction*> list;
+    if (!window)
+        return list;
+    for (QAction* a : window->findChildren<QAction*>()) {
+        const QString c = a->property("Category").toString();
+        if (!a->objectName().isEmpty() && (c == QLatin1String("Front") || c == QLatin1String("SHOP")))
+            list << a;
+    }
+    return list;
+}
+
+QString shortcutFile(const QString& name)
+{
+    return QDir(FrontProgramFolder()).filePath(name + QStringLiteral(".ini"));
+}
+
+bool given(const QVariant& v)
+{
+    return v.isValid() && !v.isNull();
+}
+
+}  // namespace
+
+QString& hardIdHolder()
+{
+    static QString id;
+    return id;
+}
+
+QString WorkstationHardId()
+{
+    return hardIdHolder();
+}
+
+void SetWorkstationHardId(const QString& hardId)
+{
+    hardIdHolder() = hardId;
+}
+
+QString FrontProgramFolder()
+{
+    const QString w = MainGridFrameSources().workFolder;
+    return w.isEmpty() ? QCoreApplication::applicationDirPath() : w;
+}
+
+void LoadActionShortCuts(QWidget* window, const QString& fileName)
+{
+    const QString path = shortcutFile(fileName);
+    if (!QFileInfo::exists(path))
+        return;
+    QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        return;
+    ini.beginGroup(QStringLiteral("FRONT"));
+    for (QAction* a : frontActions(window)) {
+        const QString text = ini.value(a->objectName()).toString();
+        a->setShortcut(QKeySequence::fromString(text, QKeySequence::PortableText));
+        if (!a->shortcut().isEmpty() && !window->actions().contains(a))
+            window->addAction(a);
+    }
+}
+
+void SaveActionShortCuts(QWidget* window, const QString& fileName)
+{
+    QSettings ini(shortcutFile(fileName), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("FRONT"));
+    for (QAction* a : frontActions(window))
+        ini.setValue(a->objectName(), a->shortcut().toString(QKeySequence::PortableText));
+    ini.endGroup();
+    ini.sync();
+}
+
+void ShowActionShortCuts(QWidget* window)
+{
+    for (QAction* a : frontActions(window))
+        if (!a->text().isEmpty() && !a->shortcut().isEmpty())
+            a->setText(a->text() + QLatin1Char('\n') + QLatin1Char('(') +
+                       a->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+}
+
+int GetWsLoginType()
+{
+    const QVariant v = SqlExecValue(QStringLiteral("select LOGIN_TYPE from GET_WS_BASIC_OPTIONS(:HARD_ID)"),
+                                    {WorkstationHardId()});
+    return given(v) ? v.toInt() : -1;
+}
+
+AuthoriseDialogs& FrontAuthoriseDialogs()
+{
+    static AuthoriseDialogs d;
+    return d;
+}
+
+bool CheckAuthoriseForChange(const QString& login, const QString& password, int type, std::int64_t& userId,
+                             std::int64_t& employeeId)
+{
+    TResults rows;
+    SqlSelectRows(QStringLiteral("select * from AUTHORISE_FOR_CHANGE (:UNAME, :UPASS, :TYPE_)"),
+                  {login, type == 0 ? MD5HexUTF8(password) : password, type}, rows);
+    if (rows.isEmpty())
+        return false;
+    userId = rows.size() == 1 || given(rows[0].value(0)) ? rows[0].value(0).toLongLong() : 0;
+    if (rows.size() == 1) {
+        employeeId = rows[0].value(1).toLongLong();
+        return true;
+    }
+    // Several employees: the user picks the one he acts as.
+    const QVariant e = CurrentSession().GetEmployeeIDFromDB(userId);
+    employeeId = given(e) ? e.toLongLong() : 0;
+    return employeeId > 0;
+}
+
+bool AuthoriseForChange(std::int64_t& userId, std::int64_t& employeeId)
+{
+    employeeId = -1;
+    const AuthoriseDialogs& d = FrontAuthoriseDialogs();
+    switch (GetWsLoginType()) {
+    case 0: {
+        if (!d.loginAndPassword)
+            return false;
+        QString login, password;
+        while (d.loginAndPassword(login, password))
+            if (CheckAuthoriseForChange(login, password, 0, userId, employeeId))
+                return true;
+        return false;
+    }
+    case 1: {
+        QString code;
+        return d.identify && d.identify(code) && CheckAuthoriseForChange(code, code, 1, userId, employeeId);
+    }
+    default:
+        return false;
+    }
+}
+
+std::int64_t GetLastOpenShift(int showError, std::int64_t subdivisionId)
+{
+    return SqlExecValue(QStringLiteral("select ID from GET_LAST_OPEN_SHIFT_EX(:SUBDIVISION_ID, :SHOW_ERROR)"),
+                        {id(subdivisionId), showError})
+        .toLongLong();
+}
+
+namespace {
+
+// Steps 1 and 2 of both launchers: the window prepared and the statement open.
+TfFRONT_UNIVERSAL_SELECT& prepareList(const QString& sql, const TParams& params, const QString& gridName,
+                                      bool showClear, const QString& groupSql, fbsql::Transaction* tr)
+{
+    TfFRONT_UNIVERSAL_SELECT& w = FrontUniversalSelectWindow();
+    w.GridName = gridName;
+    w.GroupStatement = groupSql;
+    w.btClear->setVisible(showClear);
+    w.OpenStatement(sql, params, tr);
+    return w;
+}
+
+void endOwnTransaction(TfFRONT_UNIVERSAL_SELECT& w, fbsql::Transaction* tr, bool ok)
+{
+    if (tr)
+        return;
+    fbsql::Transaction& own = w.OwnTransaction();
+    w.CloseStatement();
+    if (ok)
+        own.commit();
+    else
+        own.rollback();
+}
+
+}  // namespace
+
+QVariant FrontUniversalSelect(const QVariant& defaultValue, const QString& sql, const TParams& params,
+                              const QString& keyField, const QString& gridName, bool showClear,
+                              const QString& groupSql, fbsql::Transaction* tr, bool showEmptyGroup,
+                              std::int64_t lineId)
+{
+    TfFRONT_UNIVERSAL_SELECT& w = prepareList(sql, params, gridName, showClear, groupSql, tr);
+    w.LineID = lineId;
+    w.btSkip->hide();
+    const bool modifierGroups = groupSql == QLatin1String(kModifierGroupStatement);
+    const int rows = w.query()->rowCount();
+    QVariant result = defaultValue;
+    bool show = true;
+    if (rows == 0 && !(!groupSql.isEmpty() && showEmptyGroup && !modifierGroups))
+        show = false;
+    else if (rows == 1 && !modifierGroups) {
+        result = w.ChosenKey(keyField);
+        show = false;
+    }
+    if (!show) {
+        w.CloseStatement();
+        return result;
+    }
+    const int r = w.exec();
+    if (r == TfFRONT_UNIVERSAL_SELECT::mrOk)
+        result = w.ChosenKey(keyField);
+    else if (r == TfFRONT_UNIVERSAL_SELECT::mrClear)
+        result = QVariant();
+    endOwnTransaction(w, tr, r == TfFRONT_UNIVERSAL_SELECT::mrOk);
+    w.CloseStatement();
+    return result;
+}
+
+int FrontUniversalSelectEx(QVariant& result, const QString& sql, const TParams& params, const QString& keyField,
+                           const QString& gridName, bool showSkip, bool showClear, const QString& groupSql,
+                           fbsql::Transaction* tr, bool int64Params)
+{
+    TParams bound = params;
+    if (int64Params)
+        for (QVariant& p : bound) {
+            bool ok = false;
+            const qlonglong n = p.toLongLong(&ok);
+            if (ok)
+                p = n;
+        }
+    TfFRONT_UNIVERSAL_SELECT& w = prepareList(sql, bound, gridName, showClear, groupSql, tr);
+    w.btSkip->setVisible(showSkip);
+    const int rows = w.query()->rowCount();
+    int r = 0;
+    if (rows > 0 || !groupSql.isEmpty()) {
+        if (rows == 1) {
+            result = w.ChosenKey(keyField);
+            r = TfFRONT_UNIVERSAL_SELECT::mrOk;
+        } else {
+            r = w.exec();
+            if (r == TfFRONT_UNIVERSAL_SELECT::mrOk)
+                result = w.ChosenKey(keyField);
+            else if (r == TfFRONT_UNIVERSAL_SELECT::mrClear)
+                result = QVariant();
+            endOwnTransaction(w, tr, r == TfFRONT_UNIVERSAL_SELECT::mrOk);
+        }
+    }
+    w.btSkip->hide();
+    w.CloseStatement();
+    return r;
+}
+
+}  // namespace tarvik

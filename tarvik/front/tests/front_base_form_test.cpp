@@ -1,0 +1,256 @@
+// The front base form and the shared front routines, offscreen on a database built from
+// db/: the idle close, stored grid layouts, the shortcut file and the universal list.
+#include "tarvik/controls/UDBGrid.h"
+#include "tarvik/front/front_routines.h"
+#include "tarvik/front/tests/front_fixture.h"
+#include "tarvik/front/uFRONT_TEMPLATE.h"
+#include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
+#include "test/support/modal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+using namespace tarvik;
+using namespace tarvik::test;
+
+namespace {
+
+// A front window with one grid over the tables of the hall.
+class TestFrontWindow : public TfFRONT_TEMPLATE {
+public:
+    explicit TestFrontWindow(fbsql::Connection& c, const QString& gridName = QStringLiteral("dbgTables"))
+        : query(c)
+    {
+        setObjectName(QStringLiteral("fFRONT_TEST"));
+        resize(600, 400);
+        query.setOwnedTransaction(CreateReadTransaction(c));
+        query.setSql(QStringLiteral("select ID, NAME, SERVICE_PERCENT from DIC_TABLES order by ID"));
+        grid = new TUDBGrid(this);
+        grid->setObjectName(gridName);
+        grid->setGeometry(0, 0, 600, 400);
+        grid->setDataSet(&query);
+        acPay = new QAction(QStringLiteral("Pay"), this);
+        acPay->setObjectName(QStringLiteral("acPay"));
+        acPay->setProperty("Category", QStringLiteral("Front"));
+        acPay->setShortcut(QKeySequence(QStringLiteral("F5")));
+        acOther = new QAction(QStringLiteral("Other"), this);
+        acOther->setObjectName(QStringLiteral("acOther"));
+        acOther->setShortcut(QKeySequence(QStringLiteral("F6")));
+    }
+    dataset::Query query;
+    TUDBGrid* grid;
+    QAction* acPay;
+    QAction* acOther;
+};
+
+class FrontBaseForm : public FrontFixture {
+protected:
+    QTemporaryDir folder;
+
+    void SetUp() override
+    {
+        FrontFixture::SetUp();
+        MainGridFrameSources().workFolder = folder.path();
+        exec("insert into DIC_TABLES (ID, NAME) values (1, 'Table 1')");
+        exec("insert into DIC_TABLES (ID, NAME) values (2, 'Table 2')");
+        exec("insert into DIC_TABLES (ID, NAME) values (3, 'Terrace')");
+    }
+    void TearDown() override
+    {
+        MainGridFrameSources().workFolder.clear();
+        MainGridFrameSources().DebugMode = false;
+        FrontFixture::TearDown();
+    }
+    qlonglong storedLayouts()
+    {
+        return value("select count(*) from INT_FRONT_GRIDS where WS_ID = :WS", {id(kWs)}).toLongLong();
+    }
+};
+
+// Runs the event loop until the window is hidden or the limit passes.
+bool closesWithin(QWidget& w, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (w.isVisible() && t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !w.isVisible();
+}
+
+TEST_F(FrontBaseForm, IdleTimeoutClosesTheWindowAndTheOrderScreenButZeroNever)
+{
+    struct Case {
+        const char* timeout;
+        bool closes;
+    };
+    for (const Case c : {Case{"1", true}, Case{"0", false}}) {
+        option("IDLE_TIMEOUT", QString::fromLatin1(c.timeout));
+        TestFrontWindow w(conn);
+        QWidget orderScreen;
+        FrontIdleCloseTargets().orderScreen = &orderScreen;
+        orderScreen.show();
+        w.show();
+        w.RestartAutoClose();
+        EXPECT_TRUE(w.AutoCloseEnabled());
+        EXPECT_EQ(closesWithin(w, 2500), c.closes) << c.timeout;
+        EXPECT_EQ(orderScreen.isVisible(), !c.closes) << c.timeout;
+        // The caller of a modal front window reads this to learn it closed by idleness.
+        EXPECT_EQ(w.AutoCloseEnabled(), !c.closes) << c.timeout;
+        FrontIdleCloseTargets().orderScreen = nullptr;
+    }
+}
+
+TEST_F(FrontBaseForm, ABrokenStoredGridLayoutIsDeletedAndTheDesignedColumnsStay)
+{
+    QList<GridColumn> designed;
+    QByteArray good;
+    {
+        TestFrontWindow w(conn);
+        w.show();
+        designed = w.grid->columns();
+        ASSERT_EQ(designed.size(), 3);
+        QList<GridColumn> cols = designed;
+        cols[1].width = 333;
+        cols.move(2, 0);
+        w.grid->setColumns(cols);
+        good = w.grid->saveColumns();
+    }
+    const TParams key{id(kWs), QStringLiteral("fFRONT_TEST"), QStringLiteral("dbgTables")};
+    SqlExecValue(QStringLiteral("execute procedure FRONT_GRID_SET(:WS, :F, :G, :GRID)"),
+                 key + TParams{QByteArray("not a column set")});
+    {
+        TestFrontWindow w(conn);
+        w.show();
+        EXPECT_EQ(storedLayouts(), 0);
+        ASSERT_EQ(w.grid->columns().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(w.grid->columns()[i].fieldName, designed[i].fieldName);
+    }
+    SqlExecValue(QStringLiteral("execute procedure FRONT_GRID_SET(:WS, :F, :G, :GRID)"), key + TParams{good});
+    {
+        TestFrontWindow w(conn);
+        w.show();
+        EXPECT_EQ(storedLayouts(), 1);
+        EXPECT_EQ(w.grid->columns()[0].fieldName, QStringLiteral("SERVICE_PERCENT"));
+        EXPECT_EQ(w.grid->columns()[2].width, 333);
+        // Moving a column stores nothing in a normal run.
+        w.grid->horizontalHeader()->moveSection(0, 1);
+        EXPECT_EQ(value("select GRID from INT_FRONT_GRIDS where WS_ID = :WS", {id(kWs)}).toByteArray(), good);
+    }
+}
+
+TEST_F(FrontBaseForm, OnlyTheCashGridGetsDefaultWidthsForTheColumnsItHas)
+{
+    TestFrontWindow plain(conn);
+    plain.show();
+    const QList<GridColumn> designed = plain.grid->columns();
+    TestFrontWindow cash(conn, QStringLiteral("dbgCash"));
+    cash.show();
+    const QList<GridColumn> cols = cash.grid->columns();
+    ASSERT_EQ(cols.size(), 3);
+    EXPECT_EQ(cols[1].width, static_cast<int>(600 * 0.18));
+    EXPECT_EQ(cols[2].width, static_cast<int>(600 * 0.12));
+    EXPECT_EQ(plain.grid->columns()[1].width, designed[1].width);
+    EXPECT_EQ(storedLayouts(), 0);
+}
+
+TEST_F(FrontBaseForm, TheShortcutFileRoundTrips)
+{
+    const QString path = folder.filePath(QStringLiteral("fhk.ini"));
+    {
+        TestFrontWindow w(conn);
+        w.show();  // created: nothing to load yet
+        EXPECT_EQ(w.acPay->shortcut(), QKeySequence(QStringLiteral("F5")));
+    }  // destruction stores the shortcuts
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        EXPECT_EQ(ini.value(QStringLiteral("FRONT/acPay")).toString(), QStringLiteral("F5"));
+        EXPECT_EQ(ini.value(QStringLiteral("FRONT/acClose")).toString(), QStringLiteral("Esc"));
+        EXPECT_FALSE(ini.contains(QStringLiteral("FRONT/acOther"))) << "only Front and SHOP actions";
+        ini.setValue(QStringLiteral("FRONT/acPay"), QStringLiteral("Ctrl+Shift+P"));
+        ini.setValue(QStringLiteral("FRONT/acGone"), QStringLiteral("F9"));
+        ini.remove(QStringLiteral("FRONT/acClose"));
+    }
+    TestFrontWindow w(conn);
+    w.show();
+    EXPECT_EQ(w.acPay->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    EXPECT_TRUE(w.acClose->shortcut().isEmpty()) << "an action missing from the file loses its shortcut";
+    EXPECT_EQ(w.acOther->shortcut(), QKeySequence(QStringLiteral("F6")));
+    ShowActionShortCuts(&w);
+    EXPECT_EQ(w.acPay->text(), QStringLiteral("Pay\n(") + QKeySequence(QStringLiteral("Ctrl+Shift+P")).toString(
+                                                            QKeySequence::NativeText) + QStringLiteral(")"));
+}
+
+class UniversalSelect : public FrontBaseForm {};
+
+TEST_F(UniversalSelect, RowsDecideWhetherTheListIsShown)
+{
+    const QString sql = QStringLiteral("select ID, NAME from DIC_TABLES where ID >= :MIN_ID order by ID");
+    // Counts the times the list window is shown.
+    struct ShowCounter : QObject {
+        int shows = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show)
+                ++shows;
+            return false;
+        }
+    } counter;
+    FrontUniversalSelectWindow().installEventFilter(&counter);
+    EXPECT_EQ(FrontUniversalSelect(77, sql, {10}, QStringLiteral("ID"), QStringLiteral("tables")).toInt(), 77);
+    EXPECT_EQ(FrontUniversalSelect(77, sql, {3}, QStringLiteral("ID"), QStringLiteral("tables")).toInt(), 3);
+    EXPECT_EQ(counter.shows, 0) << "no row and one row answer without the list";
+
+    // The modifier groups are shown even as a single row.
+    onNextModal([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("btOK"))->click(); });
+    EXPECT_EQ(FrontUniversalSelect(77, sql, {3}, QStringLiteral("ID"), QStringLiteral("groups"), false,
+                                   QString::fromLatin1(kModifierGroupStatement))
+                  .toInt(),
+              3);
+
+    struct Case {
+        const char* button;
+        QVariant expected;
+    };
+    for (const Case& c : {Case{"btOK", 2}, Case{"btClear", QVariant()}, Case{"btCancel", 77}}) {
+        onNextModal([&](QWidget* w) {
+            auto* list = static_cast<TfFRONT_UNIVERSAL_SELECT*>(w);
+            list->dbgSelect->setCurrentIndex(list->dbgSelect->model()->index(1, 0));
+            w->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+        });
+        const QVariant r = FrontUniversalSelect(77, sql, {1}, QStringLiteral("ID"), QStringLiteral("tables"), true);
+        EXPECT_EQ(r.isNull() || !r.isValid(), c.expected.isNull() || !c.expected.isValid()) << c.button;
+        if (c.expected.isValid()) {
+            EXPECT_EQ(r.toInt(), c.expected.toInt()) << c.button;
+        }
+    }
+
+    QVariant ex = 5;
+    EXPECT_EQ(FrontUniversalSelectEx(ex, sql, {3}, QStringLiteral("ID"), QStringLiteral("tables")), 1);
+    EXPECT_EQ(ex.toInt(), 3);
+    EXPECT_EQ(FrontUniversalSelectEx(ex, sql, {10}, QStringLiteral("ID"), QStringLiteral("tables")), 0);
+    EXPECT_EQ(ex.toInt(), 3);
+    onNextModal([](QWidget* w) {
+        auto* list = static_cast<TfFRONT_UNIVERSAL_SELECT*>(w);
+        EXPECT_TRUE(list->btSkip->isVisible());
+#ifdef TARVIK_SHOT_DIR
+        list->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/universal_select.png"));
+#endif
+        list->btSkip->click();
+    });
+    EXPECT_EQ(FrontUniversalSelectEx(ex, sql, {1}, QStringLiteral("ID"), QStringLiteral("tables"), true), 11);
+    EXPECT_EQ(ex.toInt(), 3);
+    FrontUniversalSelectWindow().removeEventFilter(&counter);
+}
+
+}  // namespace
