@@ -91,6 +91,10 @@ void SaveGridColumnTitles(TUDBGrid* grid, std::int64_t languageId);
 void RegisterGridColumnTitles(TUDBGrid* grid);
 // Stores the front grid's layout for the workstation (an administrator's, or forced).
 void SaveFrontGridLayout(TUDBGrid* grid, bool force);
+// The front look of a grid: no editing, no indicator, Tahoma 16 px, flat, row height 30
+// or FRONT_GRID_ROW_HEIGHT, multi-line titles, the front grid font options (never struck
+// out); without keepPopupMenu the grid loses its popup menu.
+void ApplyFrontGridLook(TUDBGrid* grid, bool keepPopupMenu);
 // Loads the front grid's layout, making and storing the default one at first use, and
 // gives the grid the front look.
 void LoadFrontGridLayout(TUDBGrid* grid);

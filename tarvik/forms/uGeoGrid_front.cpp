@@ -94,37 +94,7 @@ bool loadStoredLayout(TUDBGrid* grid)
 void applyFrontLook(TUDBGrid* grid)
 {
     LocalizeGridColumns(grid);
-    grid->setLocateble(false);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(16);
-    const QVariant name = WsOption(QStringLiteral("FRONT_GRID_FONT_NAME"));
-    if (name.isValid() && !name.isNull() && !name.toString().isEmpty())
-        font.setFamily(name.toString());
-    if (const int size = WsOptionInt(QStringLiteral("FRONT_GRID_FONT_SIZE")); size > 0)
-        font.setPointSize(size);
-    TFontStyles styles = IntToFontStyles(WsOptionInt(QStringLiteral("FRONT_GRID_FONT_STYLE")));
-    styles.strikeOut = false;
-    ApplyFontStyles(font, styles);
-    grid->setFont(font);
-    grid->horizontalHeader()->setFont(font);
-    QPalette pal = grid->palette();
-    pal.setColor(QPalette::Text, grid->palette().color(QPalette::WindowText));
-    pal.setColor(QPalette::AlternateBase, grid->palette().color(QPalette::Base));
-    grid->setPalette(pal);
-    grid->setAlternatingRowColors(true);
-    grid->setFrameShape(QFrame::NoFrame);
-    int rowHeight = 30;
-    if (const int h = WsOptionInt(QStringLiteral("FRONT_GRID_ROW_HEIGHT")); h > 0)
-        rowHeight = h;
-    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (!CurrentSession().IsAdmin()) {
-        grid->setPopupMenu(nullptr);
-        grid->setContextMenuPolicy(Qt::NoContextMenu);
-    }
+    ApplyFrontGridLook(grid, CurrentSession().IsAdmin());
 }
 
 bool debugMode()
@@ -233,6 +203,41 @@ void LoadFrontGridLayout(TUDBGrid* grid)
         }
     }
     applyFrontLook(grid);
+}
+
+void ApplyFrontGridLook(TUDBGrid* grid, bool keepPopupMenu)
+{
+    grid->setLocateble(false);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(16);
+    const QVariant name = WsOption(QStringLiteral("FRONT_GRID_FONT_NAME"));
+    if (name.isValid() && !name.isNull() && !name.toString().isEmpty())
+        font.setFamily(name.toString());
+    if (const int size = WsOptionInt(QStringLiteral("FRONT_GRID_FONT_SIZE")); size > 0)
+        font.setPointSize(size);
+    TFontStyles styles = IntToFontStyles(WsOptionInt(QStringLiteral("FRONT_GRID_FONT_STYLE")));
+    styles.strikeOut = false;
+    ApplyFontStyles(font, styles);
+    grid->setFont(font);
+    grid->horizontalHeader()->setFont(font);
+    QPalette pal = grid->palette();
+    pal.setColor(QPalette::Text, grid->palette().color(QPalette::WindowText));
+    pal.setColor(QPalette::AlternateBase, grid->palette().color(QPalette::Base));
+    grid->setPalette(pal);
+    grid->setAlternatingRowColors(true);
+    grid->setFrameShape(QFrame::NoFrame);
+    int rowHeight = 30;
+    if (const int h = WsOptionInt(QStringLiteral("FRONT_GRID_ROW_HEIGHT")); h > 0)
+        rowHeight = h;
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!keepPopupMenu) {
+        grid->setPopupMenu(nullptr);
+        grid->setContextMenuPolicy(Qt::NoContextMenu);
+    }
 }
 
 } // namespace tarvik::uGeoGrid

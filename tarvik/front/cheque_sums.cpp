@@ -248,4 +248,68 @@ void DeleteOpenChequePays(std::int64_t chequeId)
         DeleteOpenPayDocs(QString::fromLatin1(j), chequeId);
 }
 
+namespace {
+
+QList<QCheckBox*> deviceBoxes(const QWidget* container)
+{
+    QList<QCheckBox*> boxes;
+    if (!container)
+        return boxes;
+    for (QCheckBox* c : container->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
+        if (c->property(fiscal::kFiscalDeviceIdProperty).isValid())
+            boxes << c;
+    return boxes;
+}
+
+}  // namespace
+
+QList<TFiscalDevice> GetWsFiscalDevices(std::int64_t wsId)
+{
+    TResults rows;
+    SqlSelectRows(QStringLiteral("select F.ID, F.NAME from CFG_WS_CENTER_RESP_MERCHANTS M inner join CFG_FISCALS F on "
+                                 "F.ID = M.FP_DEVICE_ID where M.WS_ID = :WS_ID"),
+                  {id(wsId)}, rows);
+    QList<TFiscalDevice> devices;
+    for (const TParams& r : rows)
+        devices.append({r.value(0).toLongLong(), r.value(1).toString()});
+    return devices;
+}
+
+void FillFiscalDeviceBoxes(QWidget* container, const std::function<void()>& onClick, std::int64_t wsId)
+{
+    if (!container)
+        return;
+    for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete w;
+    const QList<TFiscalDevice> devices = GetWsFiscalDevices(wsId);
+    for (int i = 0; i < devices.size(); ++i) {
+        auto* box = new QCheckBox(devices[i].Name, container);
+        box->setObjectName(QStringLiteral("chbFiscalDevice%1").arg(i));
+        box->setProperty(fiscal::kFiscalDeviceIdProperty, QVariant::fromValue<qlonglong>(devices[i].ID));
+        box->setChecked(true);
+        box->adjustSize();
+        box->move(8, i * (box->height() + 12) + 12);
+        box->show();
+        if (onClick)
+            QObject::connect(box, &QCheckBox::clicked, container, [onClick] { onClick(); });
+    }
+}
+
+void SetFiscalDeviceBoxesChecked(QWidget* container, bool state)
+{
+    for (QCheckBox* c : deviceBoxes(container))
+        if (c->isChecked() != state) {
+            const QSignalBlocker quiet(c);
+            c->setChecked(state);
+        }
+}
+
+bool AnyFiscalDeviceChecked(const QWidget* container)
+{
+    for (const QCheckBox* c : deviceBoxes(container))
+        if (c->isChecked())
+            return true;
+    return false;
+}
+
 }  // namespace tarvik

@@ -7,6 +7,7 @@
 #include "common/money/money.h"
 #include "common/types/utypes.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -66,5 +67,20 @@ void ShowChequeRoundState(QCheckBox* box, std::int64_t chequeId);
 void DeleteOpenPayDocs(const QString& journal, std::int64_t chequeId);
 // The open cash, card, bank and bonus documents; posted and certificate documents stay.
 void DeleteOpenChequePays(std::int64_t chequeId);
+
+// The fiscal devices of the workstation (through its responsibility centres), in the
+// order the database lists them.
+struct TFiscalDevice {
+    std::int64_t ID = 0;
+    QString Name;
+};
+QList<TFiscalDevice> GetWsFiscalDevices(std::int64_t wsId);
+// Rebuilds the container's check boxes: one checked box per device, its id in the
+// property the fiscal dispatcher reads (fiscal::kFiscalDeviceIdProperty); a click calls
+// onClick. A workstation without devices gets an empty panel.
+void FillFiscalDeviceBoxes(QWidget* container, const std::function<void()>& onClick, std::int64_t wsId);
+// Sets every device box to the state; their click handlers do not run.
+void SetFiscalDeviceBoxesChecked(QWidget* container, bool state);
+bool AnyFiscalDeviceChecked(const QWidget* container);
 
 }  // namespace tarvik

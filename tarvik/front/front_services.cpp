@@ -1,7 +1,6 @@
 #include "tarvik/front/front_services.h"
 
 #include "common/options/option_manager.h"
-#include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
@@ -20,8 +19,6 @@ std::int64_t GetCashSubdivisionID()
     const GridFrameSources& src = MainGridFrameSources();
     if (src.wsOptions && src.wsOptions->SUBDIVISION_ID() > 0)
         return src.wsOptions->SUBDIVISION_ID();
-    if (src.dlg)
-        src.dlg->Error(src.dlg->GetMessage(QStringLiteral("cashsbdnotdef")));
     return 0;
 }
 

@@ -23,8 +23,10 @@ struct TfFRONT_DIV_CHEQUE {
 // The current user's front right (IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW).
 bool HasFrontRight(const QString& key);
 
-// The subdivision of the workstation's options; 0 with the error "cashsbdnotdef" when
-// it has none.
+// The subdivision of the workstation's options; 0 when it has none. The start-up asks
+// every workstation, back office included, so the front's own start tells the user
+// "cashsbdnotdef" (kCashSubdivisionMissing) when it needs one.
+inline constexpr const char* kCashSubdivisionMissing = "cashsbdnotdef";
 std::int64_t GetCashSubdivisionID();
 
 // Not built yet: the identification screen (card, PIN or code). Until it exists nothing

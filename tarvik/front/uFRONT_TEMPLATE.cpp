@@ -4,7 +4,6 @@
 #include "common/util/text.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/align.h"
-#include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
@@ -64,39 +63,8 @@ FrontIdleTargets& FrontIdleCloseTargets()
 
 void SetFrontGridStyle(TUDBGrid* grid)
 {
-    if (!grid)
-        return;
-    grid->setLocateble(false);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(16);
-    const QVariant name = WsOption(QStringLiteral("FRONT_GRID_FONT_NAME"));
-    if (name.isValid() && !name.isNull() && !name.toString().trimmed().isEmpty())
-        font.setFamily(name.toString().trimmed());
-    if (const int size = WsOptionInt(QStringLiteral("FRONT_GRID_FONT_SIZE")); size > 0)
-        font.setPointSize(size);
-    TFontStyles styles = IntToFontStyles(WsOptionInt(QStringLiteral("FRONT_GRID_FONT_STYLE")));
-    styles.strikeOut = false;
-    ApplyFontStyles(font, styles);
-    grid->setFont(font);
-    grid->horizontalHeader()->setFont(font);
-    QPalette pal = grid->palette();
-    pal.setColor(QPalette::Text, pal.color(QPalette::WindowText));
-    pal.setColor(QPalette::AlternateBase, pal.color(QPalette::Base));
-    grid->setPalette(pal);
-    grid->setAlternatingRowColors(true);
-    grid->setFrameShape(QFrame::NoFrame);
-    int rowHeight = 30;
-    if (const int h = WsOptionInt(QStringLiteral("FRONT_GRID_ROW_HEIGHT")); h > 0)
-        rowHeight = h;
-    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (!debugRun() && !CurrentSession().IsAdmin()) {
-        grid->setPopupMenu(nullptr);
-        grid->setContextMenuPolicy(Qt::NoContextMenu);
-    }
+    if (grid)
+        uGeoGrid::ApplyFrontGridLook(grid, debugRun() || CurrentSession().IsAdmin());
 }
 
 TfFRONT_TEMPLATE::TfFRONT_TEMPLATE(QWidget* owner) : TBaseForm(owner)

@@ -268,3 +268,37 @@ TEST_F(FrontRoutines, AnotherUserConfirmsWithHisPasswordOrCard)
 }
 
 }  // namespace
+
+namespace {
+
+class FiscalDevicePanel : public FrontFixture {};
+
+TEST_F(FiscalDevicePanel, OneCheckedBoxPerDeviceOfTheWorkstation)
+{
+    QWidget panel;
+    FillFiscalDeviceBoxes(&panel, {}, kWs);
+    EXPECT_TRUE(panel.findChildren<QCheckBox*>().isEmpty()) << "no devices: an empty panel";
+
+    exec("insert into CFG_FISCALS (ID, NAME, FISCAL_TYPE_ID) values (81, 'Bar printer', 8)");
+    exec("insert into CFG_FISCALS (ID, NAME, FISCAL_TYPE_ID) values (82, 'Kitchen printer', 8)");
+    for (const auto& [centre, device] : {std::pair{100, 81}, std::pair{200, 82}})
+        exec("insert into CFG_WS_CENTER_RESP_MERCHANTS (ID, WS_ID, CENTER_RESP_ID, FP_DEVICE_ID) values (next value "
+             "for GEN_CFG_WS_CR_RESP_MERCH, :WS, :CR, :D)",
+             {id(kWs), id(centre), id(device)});
+    int clicks = 0;
+    FillFiscalDeviceBoxes(&panel, [&] { ++clicks; }, kWs);
+    const auto boxes = panel.findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0]->text(), QStringLiteral("Bar printer"));
+    EXPECT_GT(boxes[1]->y(), boxes[0]->y());
+    EXPECT_TRUE(fiscal::IsFiscalDeviceChecked(&panel, 82));
+    SetFiscalDeviceBoxesChecked(&panel, false);
+    EXPECT_FALSE(AnyFiscalDeviceChecked(&panel));
+    EXPECT_EQ(clicks, 0);
+    boxes[1]->click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(AnyFiscalDeviceChecked(&panel));
+    EXPECT_FALSE(fiscal::IsFiscalDeviceChecked(&panel, 81));
+}
+
+}  // namespace
