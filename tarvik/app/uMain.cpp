@@ -1,4 +1,8 @@
 #include "tarvik/app/uMain.h"
+#include "tarvik/devices/scales/scales_exim.h"
+#include "tarvik/devices/serial/device_services.h"
+#include "common/fbexception/fbexception.h"
+#include <QMessageBox>
 
 #include "common/fbsql/error.h"
 #include "common/fbsql/statement.h"
@@ -230,6 +234,10 @@ TfMain::TfMain()
     acDIC_DEMO->setObjectName(QStringLiteral("acDIC_DEMO"));
     connect(acDIC_DEMO, &QAction::triggered, this, [this] { OpenDemoCatalogue(); });
     miCatalogues->addAction(acDIC_DEMO);
+    acScalesExport = new QAction(QStringLiteral("Exsport into Scales"), this);
+    acScalesExport->setObjectName(QStringLiteral("acScalesExport"));
+    connect(acScalesExport, &QAction::triggered, this, [this] { devices::scales::TfScalesExim::Run(this); });
+    miCatalogues->addAction(acScalesExport);
 
     tLogin = new QTimer(this);
     tLogin->setInterval(1);
@@ -324,6 +332,7 @@ bool TfMain::FormCreate()
     WsOptions = m_wsOptions.get();
     fiscal::setFiscalOptions(WsOptions);
     fiscal::installFiscalDialogs();
+    InstallDeviceServices();
     terminals::installTerminalDialogs();
     CashSubdivisionID = WsOptions->SUBDIVISION_ID();
 
@@ -774,6 +783,23 @@ void TfMain::translateMenu()
     const QString demo = caption(UserLngID, QStringLiteral("fDIC_DEMO"), QStringLiteral("fDIC_DEMO"));
     if (!demo.isEmpty())
         acDIC_DEMO->setText(demo);
+}
+
+void TfMain::InstallDeviceServices()
+{
+    // The scales, relays and card readers read the workstation's options and show the
+    // main window's messages.
+    devices::DeviceServices d;
+    d.option = [this](const QString& name) {
+        const TopValue* v = WsOptions ? WsOptions->GetOption(name) : nullptr;
+        return v && !v->IsNull() ? v->Value() : QVariant();
+    };
+    d.error = [this](const QString& key) { Services().Error(key, QString()); };
+    d.errorText = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+    d.confirm = [this](const QString& key) {
+        return QMessageBox::question(this, windowTitle(), GetMessageText(key)) == QMessageBox::Yes;
+    };
+    devices::setDeviceServices(d);
 }
 
 TfDIC_DEMO* TfMain::OpenDemoCatalogue()

@@ -113,6 +113,8 @@ public:
     QMdiArea* mdi;
     QAction* acLogout;
     QAction* acDIC_DEMO;
+    QAction* acScalesExport = nullptr;
+    void InstallDeviceServices();
     QMenu* miCatalogues;
     // The action images every frame and form takes its icons from.
     TImageList mm24x24;

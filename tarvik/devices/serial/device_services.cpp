@@ -1,5 +1,7 @@
 #include "tarvik/devices/serial/device_services.h"
 
+#include "common/fbexception/fbexception.h"
+
 #include <QDebug>
 
 namespace tarvik::devices {
@@ -43,7 +45,7 @@ void deviceErrorText(const QString& text)
 
 QString deviceMessage(const QString& key)
 {
-    return storage().message ? storage().message(key) : key;
+    return storage().message ? storage().message(key) : GetMessageText(key);
 }
 
 } // namespace tarvik::devices

@@ -16,7 +16,7 @@ struct DeviceServices {
     std::function<bool(const QString& key)> confirm;
     // An error whose text is already made (a device's own text).
     std::function<void(const QString& text)> errorText;
-    // The text of a message key in the user's language.
+    // The text of a message key in the user's language (the loaded messages when unset).
     std::function<QString(const QString& key)> message;
 };
 

@@ -1,0 +1,283 @@
+#include "tarvik/core/main_sql.h"
+#include "tarvik/devices/scales/label_export.h"
+#include "tarvik/devices/scales/scale_protocols.h"
+#include "tarvik/devices/serial/device_services.h"
+#include "test/emulators/serial_device/port_map.h"
+#include "test/emulators/serial_device/serial_device.h"
+#include "test/support/temp_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+using namespace tarvik::devices;
+using namespace tarvik::devices::scales;
+using namespace tarvik::test;
+
+namespace {
+
+TScaleGoods goods(const QVariant& plu, const QVariant& code, const QString& name, double price)
+{
+    TScaleGoods g;
+    g.PLU = plu;
+    g.CODE = code;
+    g.GOODS_NAME = name;
+    g.PRICE = price;
+    return g;
+}
+
+class LabelExport : public ::testing::Test {
+protected:
+    TempDatabase db;
+    fbsql::Connection conn{db.embeddedParams()};
+    QStringList errors;
+    QVariantMap options;
+
+    void SetUp() override
+    {
+        conn.open();
+        setMainConnection(&conn);
+        DeviceServices s;
+        s.error = [this](const QString& k) { errors << k; };
+        s.errorText = [this](const QString& k) { errors << k; };
+        s.option = [this](const QString& n) { return options.value(n); };
+        setDeviceServices(s);
+    }
+    void TearDown() override
+    {
+        setDeviceServices({});
+        setScaleMakerObjects({});
+        setTigerTransfer({});
+        setMainConnection(nullptr);
+    }
+    void scale(qlonglong id, int model, const QVariant& com, const QString& ip, const QVariant& port)
+    {
+        SqlExecValue(QStringLiteral("insert into DIC_SCALES (ID, NAME, MODEL, COM_PORT, IP, PORT) "
+                                    "values (:ID, 'label', :M, :C, :IP, :P)"),
+                     {id, model, com, ip, port});
+    }
+};
+
+// A CL5000J control that keeps what it was given.
+struct ForCasLog {
+    QStringList calls;
+    QStringList records;
+    int connection = 1;
+};
+class ForCasSimulator : public IForCas {
+public:
+    explicit ForCasSimulator(std::shared_ptr<ForCasLog> log) : m_log(std::move(log)) {}
+    void Init() override { m_log->calls << QStringLiteral("Init"); }
+    int Connection(const QString& ip, int port, int scale, int model) override
+    {
+        m_log->calls << QStringLiteral("Connection %1 %2 %3 %4").arg(ip).arg(port).arg(scale).arg(model);
+        return m_log->connection;
+    }
+    int GetState() override { return 99; }
+    int AddPLU(const QString& record) override
+    {
+        m_log->records << record;
+        return 1;
+    }
+    int SendPLU() override
+    {
+        m_log->calls << QStringLiteral("SendPLU");
+        return 1;
+    }
+    void DisconnectAll() override { m_log->calls << QStringLiteral("DisconnectAll"); }
+    void DeInit() override { m_log->calls << QStringLiteral("DeInit"); }
+
+private:
+    std::shared_ptr<ForCasLog> m_log;
+};
+
+struct DigiLog {
+    QStringList props;
+    QList<int> written;
+};
+class DigiSimulator : public IDigiSM {
+public:
+    explicit DigiSimulator(std::shared_ptr<DigiLog> log) : m_log(std::move(log)) {}
+    void setIPAddress(const QString& ip) override { m_log->props << QStringLiteral("IPAddress=") + ip; }
+    void setConnect(bool on) override { m_log->props << QStringLiteral("Connect=%1").arg(on); }
+    void InitPLU() override { m_log->props << QStringLiteral("InitPLU"); }
+    void setNumLine(int n) override { m_log->props << QStringLiteral("NumLine=%1").arg(n); }
+    void setPLUName(const QByteArray& line) override { m_log->props << QStringLiteral("PLUName=") + QString::fromLatin1(line); }
+    void setUnitPrice(const QString& p) override { m_log->props << QStringLiteral("UnitPrice=") + p; }
+    void setWeighed(bool on) override { m_log->props << QStringLiteral("Weighed=%1").arg(on); }
+    void setEANData(const QString& e) override { m_log->props << QStringLiteral("EANData=") + e; }
+    void setSellByDate(const QString& d) override { m_log->props << QStringLiteral("SellByDate=") + d; }
+    void setPackedDate(int v) override { m_log->props << QStringLiteral("PackedDate=%1").arg(v); }
+    int WritePLU(int plu) override
+    {
+        m_log->written << plu;
+        return 0;
+    }
+
+private:
+    std::shared_ptr<DigiLog> m_log;
+};
+
+} // namespace
+
+TEST_F(LabelExport, ShtrihMDatagramsOnUdp)
+{
+    QUdpSocket scaleSocket;
+    ASSERT_TRUE(scaleSocket.bind(QHostAddress::LocalHost, 0));
+    scale(1, 6, QVariant(), QStringLiteral("127.0.0.1"), scaleSocket.localPort());
+    SqlExecValue(QStringLiteral("update DIC_SCALES set CONNECT_PASSWORD = '0042' where ID = 1"));
+    const std::vector<TScaleGoods> rows = {goods(5, 123, QString(60, QLatin1Char('z')), 12.34),
+                                           goods(6, QVariant(), QStringLiteral("no code"), 1),
+                                           goods(QVariant(), 7, QStringLiteral("no plu"), 1)};
+    QList<int> progress;
+    ExportGoodsToScale(rows, 1, [&progress](int p) { progress << p; });
+    ASSERT_TRUE(scaleSocket.waitForReadyRead(1000) || scaleSocket.hasPendingDatagrams());
+    const QByteArray d = scaleSocket.receiveDatagram().data();
+    EXPECT_EQ(d.size(), 86);
+    EXPECT_EQ(d.left(7), QByteArray("\x02TP0042"));
+    EXPECT_EQ(d.mid(13, 28), QByteArray(28, 'z'));
+    PauseMs(50);
+    EXPECT_FALSE(scaleSocket.hasPendingDatagrams()); // rows without PLU or code are skipped
+    EXPECT_EQ(progress, (QList<int>{0, 33, 67}));
+}
+
+TEST_F(LabelExport, TigerFilesLineAndCleanUp)
+{
+    PortMap folder; // a working folder of the test's own
+    scale(2, 7, QVariant(), QStringLiteral("10.0.0.9"), 4001);
+    QStringList sent;
+    QString address;
+    int failures = 1;
+    setTigerTransfer([&](const QByteArray& settings) {
+        QFile s(QString::fromLocal8Bit(settings));
+        EXPECT_TRUE(s.open(QIODevice::ReadOnly));
+        EXPECT_EQ(s.readAll(), QByteArray("send.txt\r\n1\r\n"));
+        QFile a(QDir::current().filePath(QStringLiteral("SCALEADDRESS.INI")));
+        EXPECT_TRUE(a.open(QIODevice::ReadOnly));
+        address = QString::fromLatin1(a.readAll());
+        QFile f(QDir::current().filePath(QStringLiteral("send.txt")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        sent << QString::fromLatin1(f.readAll()).trimmed();
+        return failures-- > 0 ? 17 : 800;
+    });
+    TScaleGoods cheese = goods(7, 1007, QStringLiteral("Cheese, hard"), 15.5);
+    cheese.GROUP_CODE = 2;
+    cheese.TARE = 0;
+    int asked = 0;
+    // The clearing fails once: the handler asks to try again.
+    ExportGoodsToScale({cheese, goods(8, QVariant(), QStringLiteral("Milk"), 1)}, 2, {}, [&asked](const TScaleGoods&) {
+        ++asked;
+        return 4;
+    });
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(sent.size(), 4);
+    EXPECT_EQ(sent[0], QStringLiteral("D:A"));
+    EXPECT_EQ(sent[1], QStringLiteral("D:A"));
+    EXPECT_EQ(sent[2], QStringLiteral("7,1007,2,15.50,0,0,0,0,0,0,0,0,1,Cheese. hard,Cheese. hard"));
+    EXPECT_TRUE(sent[3].startsWith(QStringLiteral("8,,"))); // TIGER needs only the PLU
+    EXPECT_TRUE(address.contains(QStringLiteral("ip=10.0.0.9")));
+    EXPECT_TRUE(address.contains(QStringLiteral("port=4001")));
+    for (const char* f : {"SCALEADDRESS.INI", "Transscale.ini", "send.txt"})
+        EXPECT_FALSE(QFile::exists(QDir::current().filePath(QString::fromLatin1(f)))) << f;
+
+    // Without the maker's library nothing is written.
+    setTigerTransfer({});
+    ExportGoodsToScale({cheese}, 2);
+    EXPECT_TRUE(errors.contains(QStringLiteral("TransferEth.dll not found")));
+}
+
+TEST_F(LabelExport, Lp15SerialRecordsAfterTheAddressByte)
+{
+    SerialDevice dev([](std::string& pending) {
+        if (pending == "\x01") {
+            pending.clear();
+            return std::string("\x06");
+        }
+        if (pending.size() >= 84)
+            pending.clear();
+        return std::string();
+    });
+    PortMap map;
+    map.map(3, dev.devicePath());
+    scale(3, 1, 3, QString(), QVariant());
+    ExportGoodsToScale({goods(5, 123, QStringLiteral("АБВ"), 12.34), goods(6, QString(), QStringLiteral("x"), 1)}, 3);
+    PauseMs(100);
+    const std::string got = dev.received();
+    ASSERT_EQ(got.size(), 85u);
+    EXPECT_EQ(got[0], '\x01');
+    EXPECT_EQ(QByteArray::fromStdString(got.substr(1)), Lp15Record(5, 123, QStringLiteral("АБВ"), 12.34, 0));
+}
+
+TEST_F(LabelExport, Cl5000jAndDigiThroughTheirObjects)
+{
+    auto cas = std::make_shared<ForCasLog>();
+    auto digi = std::make_shared<DigiLog>();
+    ScaleMakerObjects m;
+    m.forCas = [cas] { return std::make_unique<ForCasSimulator>(cas); };
+    m.digiSm = [digi] { return std::make_unique<DigiSimulator>(digi); };
+    setScaleMakerObjects(m);
+    scale(4, 8, QVariant(), QStringLiteral("192.168.1.5"), 20304);
+    scale(5, 14, QVariant(), QStringLiteral("192.168.1.6"), QVariant());
+    SqlExecValue(QStringLiteral("update DIC_SCALES set ADDITIONAL_PARAM_1 = '22', LINE_LENGTH = 4, SEND_DAY_MAX = 1 where ID = 5"));
+    options[QStringLiteral("WEIGTH_BARCODE_MASK")] = QStringLiteral("XXCCCCCWWWWWK");
+    TScaleGoods g = goods(11, QStringLiteral("5678901"), QStringLiteral("Сир кислий"), 99.9);
+    g.SHELF_LIFE_DAYS = 5;
+    const std::vector<TScaleGoods> rows = {g, goods(12, QVariant(), QStringLiteral("skip"), 1)};
+
+    ExportGoodsToScale(rows, 4);
+    EXPECT_EQ(cas->calls, (QStringList{QStringLiteral("Init"), QStringLiteral("Connection 192.168.1.5 20304 1 5010"),
+                                       QStringLiteral("SendPLU"), QStringLiteral("DisconnectAll"), QStringLiteral("DeInit")}));
+    ASSERT_EQ(cas->records.size(), 1);
+    EXPECT_EQ(cas->records[0].size(), 283);
+
+    ExportGoodsToScale(rows, 5);
+    EXPECT_EQ(digi->written, QList<int>{11});
+    EXPECT_TRUE(digi->props.contains(QStringLiteral("EANData=2256789010000")));
+    EXPECT_TRUE(digi->props.contains(QStringLiteral("UnitPrice=9990")));
+    EXPECT_TRUE(digi->props.contains(QStringLiteral("SellByDate=5")));
+    EXPECT_TRUE(digi->props.contains(QStringLiteral("NumLine=3"))); // ten characters in lines of four
+    EXPECT_EQ(digi->props.first(), QStringLiteral("IPAddress=192.168.1.6"));
+    EXPECT_EQ(digi->props.last(), QStringLiteral("Connect=0"));
+}
+
+TEST_F(LabelExport, UnsupportedAndMissingScales)
+{
+    scale(6, 0, 1, QString(), QVariant());
+    EXPECT_EQ(ExportGoodsToScale({goods(1, 1, QStringLiteral("a"), 1)}, 6), -100);
+    EXPECT_EQ(ExportGoodsToScale({goods(1, 1, QStringLiteral("a"), 1)}, 404), -100);
+    EXPECT_EQ(errors, (QStringList{QStringLiteral("sclnotsupp"), QStringLiteral("sclnotfnd")}));
+}
+
+TEST_F(LabelExport, GoodsOfAScaleByItsGroups)
+{
+    SqlExecValue(QStringLiteral("insert into DIC_GOODS_GRP (ID, NAME) values (1, 'Dairy')"));
+    SqlExecValue(QStringLiteral("insert into DIC_PRICE_LIST_GRP (ID, NAME) values (1, 'Counter')"));
+    SqlExecValue(QStringLiteral("insert into DIC_PRICE_LIST_GRP (ID, NAME) values (2, 'Bar')"));
+    for (int i = 1; i <= 3; ++i) {
+        SqlExecValue(QStringLiteral("insert into DIC_GOODS (ID, GRP_ID, NAME, ARTICLE, SHELF_LIFE_DAYS) values (:I, 1, :N, :A, 3)"),
+                     {i, QStringLiteral("Goods %1").arg(i), QString::number(100 + i)});
+        SqlExecValue(QStringLiteral("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID, PLU) values (:I, :G, :I, :P)"),
+                     {i, i == 3 ? 2 : 1, i, i == 1 ? QVariant(10) : QVariant()});
+        SqlExecValue(QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) "
+                                    "values (:I, :I, current_timestamp, :P, 1)"),
+                     {i, i, 1.5 * i});
+    }
+    scale(7, 6, QVariant(), QStringLiteral("127.0.0.1"), 1);
+    SqlExecValue(QStringLiteral("insert into DIC_SCALES_GRP (ID, SCALE_ID, PRICE_LIST_GRP_ID) values (1, 7, 1)"));
+    TResults rows;
+    SqlSelectRows(QStringLiteral("select PRICE_LIST_ID, PLU, CODE, PRICE from GET_GOODS_FOR_SCALES(1, 1, 7, 0, 0)"), {}, rows);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value(0).toInt(), 1);
+    EXPECT_EQ(rows[0].value(1).toInt(), 10);
+    EXPECT_EQ(rows[0].value(2).toString(), QStringLiteral("101"));
+    EXPECT_DOUBLE_EQ(rows[1].value(3).toDouble(), 3.0);
+    SqlSelectRows(QStringLiteral("select PRICE_LIST_ID from GET_GOODS_FOR_SCALES(1, 1, 7, 0, 1)"), {}, rows);
+    EXPECT_TRUE(rows.isEmpty()); // no goods group is linked
+    SqlSelectRows(QStringLiteral("select ID, NAME from GET_GROUPS_FOR_SCALES(7, 0)"), {}, rows);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(1).toString(), QStringLiteral("Counter"));
+}
