@@ -200,6 +200,23 @@ void TfFRONT_TEMPLATE::LoadGrid(TUDBGrid* grid)
     }
 }
 
+void TfFRONT_TEMPLATE::SetGridDefColumnWidth(QWidget* frame, TUDBGrid* grid, const QList<double>& widths)
+{
+    if (!frame || !grid || !db() || debugRun())
+        return;
+    const QVariant stored = DBExecValue(
+        *db(),
+        QStringLiteral("select first 1 1 from INT_GRIDS where WS_ID = :WS_ID and USER_ID = :ID and FORM_NAME = :NAME "
+                       "and GRID_NAME = :GRID_NAME"),
+        {id(CurrentSession().WSID()), id(CurrentSession().UserID()), frontFormName(), frame->objectName()});
+    if (stored.isValid())
+        return;
+    QList<GridColumn> cols = grid->columns();
+    for (int i = 0; i < widths.size() && i < cols.size(); ++i)
+        cols[i].width = static_cast<int>(std::trunc(frame->width() * widths[i]));
+    grid->setColumns(cols);
+}
+
 void TfFRONT_TEMPLATE::SaveGrid(TUDBGrid* grid)
 {
     if (!debugRun() || !db())

@@ -48,6 +48,9 @@ public:
     virtual void SaveColumns(TUDBGrid* grid);
     void LoadGrid(TUDBGrid* grid);
     void SaveGrid(TUDBGrid* grid);
+    // Default widths of a grid frame's columns as fractions of the frame's width, while the
+    // user has no stored layout of that grid here and the run is not a debug run.
+    void SetGridDefColumnWidth(QWidget* frame, TUDBGrid* grid, const QList<double>& widths);
     // The front grid fonts and row height on a grid.
     void LoadFonts(TUDBGrid* grid);
     void LoadFrontFonts(TUDBGrid* grid) { LoadFonts(grid); }

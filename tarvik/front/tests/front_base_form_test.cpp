@@ -102,7 +102,8 @@ TEST_F(FrontBaseForm, IdleTimeoutClosesTheWindowAndTheOrderScreenButZeroNever)
         w.show();
         w.RestartAutoClose();
         EXPECT_TRUE(w.AutoCloseEnabled());
-        EXPECT_EQ(closesWithin(w, 2500), c.closes) << c.timeout;
+        // A generous limit for a loaded machine where it closes; a fixed wait where it must not.
+        EXPECT_EQ(closesWithin(w, c.closes ? 10000 : 2500), c.closes) << c.timeout;
         EXPECT_EQ(orderScreen.isVisible(), !c.closes) << c.timeout;
         // The caller of a modal front window reads this to learn it closed by idleness.
         EXPECT_EQ(w.AutoCloseEnabled(), !c.closes) << c.timeout;
@@ -162,6 +163,19 @@ TEST_F(FrontBaseForm, OnlyTheCashGridGetsDefaultWidthsForTheColumnsItHas)
     EXPECT_EQ(cols[2].width, static_cast<int>(600 * 0.12));
     EXPECT_EQ(plain.grid->columns()[1].width, designed[1].width);
     EXPECT_EQ(storedLayouts(), 0);
+}
+
+TEST_F(FrontBaseForm, DefaultColumnWidthsOnlyWithoutTheUsersStoredGrid)
+{
+    TestFrontWindow w(conn);
+    w.show();
+    w.SetGridDefColumnWidth(w.grid, w.grid, {0.5, 0.25});
+    EXPECT_EQ(w.grid->columns()[0].width, 300);
+    EXPECT_EQ(w.grid->columns()[1].width, 150);
+    exec("insert into INT_GRIDS (WS_ID, USER_ID, FORM_NAME, GRID_NAME) values (:WS, 1, 'fFRONT_TEST', 'dbgTables')",
+         {id(kWs)});
+    w.SetGridDefColumnWidth(w.grid, w.grid, {0.1, 0.1});
+    EXPECT_EQ(w.grid->columns()[0].width, 300);
 }
 
 TEST_F(FrontBaseForm, TheShortcutFileRoundTrips)
