@@ -102,16 +102,16 @@ std::unique_ptr<TOwnedSearchEntityList> LoadSearchEntityList(const QString& sql,
 }
 
 std::optional<TTerminalTransaction> GetBankTerminalTransaction(bool fitnessCheque, std::int64_t checkId,
-                                                               std::int64_t centerId)
+                                                               const QVariant& centre)
 {
-    const QString sql = fitnessCheque
-                            ? QStringLiteral("select * from JOR_CHECKS_BANK_TERMINAL where FT_CHECK_ID = :CHECK_ID "
-                                             "and CENTER_RESPONSIBLE_ID = :CR_ID")
-                            : QStringLiteral("select * from JOR_CHECKS_BANK_TERMINAL where CHECK_ID = :CHECK_ID "
-                                             "and CENTER_RESPONSIBLE_ID = :CR_ID");
+    const QString sql = QStringLiteral("select RRN, ISSUERNAME, BANKAQUIRER, TERMINALID, PAN, ACODE, COMMISSION "
+                                       "from JOR_CHECKS_BANK_TERMINAL where ") +
+                        (fitnessCheque ? QStringLiteral("FT_CHECK_ID") : QStringLiteral("CHECK_ID")) +
+                        QStringLiteral(" = :CHECK_ID and CENTER_RESPONSIBLE_ID = :CR_ID and RRN is not null "
+                                       "order by ID");
     auto tr = CreateMainReadTransaction();
     fbsql::Statement st(mainDb(), *tr, sql);
-    st.bindAll({QVariant::fromValue<qlonglong>(checkId), QVariant::fromValue<qlonglong>(centerId)});
+    st.bindAll({QVariant::fromValue<qlonglong>(checkId), centre});
     st.execute();
     if (!st.fetch())
         return std::nullopt;

@@ -2,6 +2,7 @@
 #include "common/fbsql/transaction.h"
 #include "common/money/money.h"
 #include "common/types/utypes.h"
+#include "tarvik/core/terminal_transaction.h"
 
 #include <QString>
 #include <QVariant>
@@ -41,21 +42,11 @@ public:
 // One entry per row of the select, from its columns ID and NAME.
 std::unique_ptr<TOwnedSearchEntityList> LoadSearchEntityList(const QString& sql, const TParams& params = {});
 
-// Not built yet: the bank-terminal record of the payment terminals; only the fields that
-// saved card-payment data fill are declared here.
-struct TTerminalTransaction {
-    QString RRN;
-    QString IssuerName;
-    QString Bankaquirer;
-    QString TerminalId;
-    QString Pan;
-    QString ApprovalCode;
-    QString Commission;
-};
-// The saved card-payment data of a cheque (a fitness cheque by FT_CHECK_ID) and
-// responsibility centre; nothing when there is no row or its RRN is empty.
+// The recorded bank-terminal slip of a cheque's card payment (a fitness cheque by
+// FT_CHECK_ID) in a responsibility centre: the first row with an RRN, so a refund row
+// beside the sale never hides it; nothing when there is none or its RRN is empty.
 std::optional<TTerminalTransaction> GetBankTerminalTransaction(bool fitnessCheque, std::int64_t checkId,
-                                                               std::int64_t centerId);
+                                                               const QVariant& centre);
 
 class TSysTasks {
 public:

@@ -98,29 +98,6 @@ double GetFrontPaySum(int payType, bool notReserved, fbsql::Transaction* tr, std
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-std::optional<TTerminalTransaction> GetBankTerminalTransaction(bool fitness, std::int64_t chequeId,
-                                                               const QVariant& centre)
-{
-    const QString sql = QStringLiteral("select RRN, ISSUERNAME, BANKAQUIRER, TERMINALID, PAN, ACODE, COMMISSION "
-                                       "from JOR_CHECKS_BANK_TERMINAL where ") +
-                        (fitness ? QStringLiteral("FT_CHECK_ID") : QStringLiteral("CHECK_ID")) +
-                        QStringLiteral(" = :CHECK_ID and CENTER_RESPONSIBLE_ID = :CR_ID and RRN is not null "
-                                       "order by ID");
-    TParams row;
-    if (SqlSelectRow(sql, {id(chequeId), centre}, row) == 0 || row.value(0).toString().isEmpty())
-        return std::nullopt;
-    TTerminalTransaction t;
-    t.RRN = row.value(0).toString();
-    t.IssuerName = row.value(1).toString();
-    t.Bankaquirer = row.value(2).toString();
-    t.TerminalId = row.value(3).toString();
-    t.Pan = row.value(4).toString();
-    t.ApprovalCode = row.value(5).toString();
-    if (!row.value(6).isNull())
-        t.Commission = moneyValue(row.value(6)).rounded(2).toPlainString(QLatin1Char('.'));
-    return t;
-}
-
 bool IsFiscalDeviceChecked(const QWidget* box, std::int64_t deviceId)
 {
     if (!box)

@@ -4,6 +4,7 @@
 // stored bank-terminal slip. The fronts use the same routines.
 #include "common/fbsql/transaction.h"
 #include "common/money/money.h"
+#include "tarvik/core/record_helpers.h"
 #include "tarvik/devices/terminals/terminal_types.h"
 
 #include <QVariant>
@@ -38,10 +39,6 @@ void RegisterChequePays(const QVariant& centre, std::int64_t chequeId, fbsql::Tr
 // PAY_SUM of FRONT_PAYS_GET for the session's user and workstation, in currency units.
 double GetFrontPaySum(int payType, bool notReserved, fbsql::Transaction* tr, std::int64_t chequeId);
 
-// The recorded bank-terminal slip of the cheque's card payment in a centre; nothing when
-// there is none with an RRN.
-std::optional<TTerminalTransaction> GetBankTerminalTransaction(bool fitness, std::int64_t chequeId,
-                                                               const QVariant& centre);
 
 // The property of a fiscal-device check box that carries its device id.
 inline const char* const kFiscalDeviceIdProperty = "FiscalDeviceID";

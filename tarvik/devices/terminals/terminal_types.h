@@ -1,6 +1,8 @@
 #pragma once
 // Records and enumerations shared by the bank-terminal facade, the terminal drivers and
 // the fiscal drivers that print a card slip.
+#include "tarvik/core/terminal_transaction.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,21 +17,6 @@ enum TTerminalCheckType : std::uint8_t { trRestoran = 0, trFitness = 1, trHotel 
 
 // The operation handed to drivers that run several kinds through one entry point.
 enum TTerminalPayType : std::uint8_t { trPay = 0, trReturn = 1, trXReport = 2, trZReport = 3 };
-
-// The receipt data of one terminal operation, filled by a driver on success. A new
-// record has every field empty.
-struct TTerminalTransaction {
-    QString RRN;         // retrieval reference number, needed for a refund
-    QString IssuerName;  // card issuer or payment system
-    QString Bankaquirer; // acquiring bank
-    QString TerminalId;
-    QString Method; // operation or payment method as the driver reports it
-    QString Pan;    // masked card number
-    QString ApprovalCode;
-    QString Commission;
-
-    bool operator==(const TTerminalTransaction&) const = default;
-};
 
 // Lines of text with an error text beside them (empty on success); the result of a
 // merchant-list query.

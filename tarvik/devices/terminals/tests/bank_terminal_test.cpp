@@ -175,7 +175,7 @@ TEST_F(BankTerminal, ARefundSendsTheStoredRrnAndIsRecorded)
     EXPECT_TRUE(rows[1].value(4).isNull());
     EXPECT_EQ(top.shown.last(), "info:returnterminalcardsucces");
     // The receipt of the return still finds the slip of the sale beside the refund row.
-    const auto slip = fiscal::GetBankTerminalTransaction(false, 7401, id(501));
+    const auto slip = tarvik::GetBankTerminalTransaction(false, 7401, id(501));
     ASSERT_TRUE(slip.has_value());
     EXPECT_EQ(slip->RRN, "777000111222");
     EXPECT_EQ(slip->ApprovalCode, "QW12ER");
