@@ -25,6 +25,7 @@
 #include "tarvik/core/ferror_message.h"
 #include "tarvik/core/ib_error_handler.h"
 #include "tarvik/core/date_validation.h"
+#include "tarvik/controls/camera_source.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/app/startup_steps.h"
 #include "tarvik/core/font_wrapper.h"
@@ -290,6 +291,8 @@ bool TfMain::FormCreate()
     Reconnect = false;
     ProgramFolder = QDir::currentPath();
     InstallReportLayer(ProgramFolder);
+    // The photo panels take their camera frames from this machine's cameras.
+    InstallDeviceVideoSource();
     ExeFolder = QCoreApplication::applicationDirPath();
     DebugMode = CmdLineSwitchPresent(QStringLiteral("debug"), programArguments());
     KelvoMode = CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments());

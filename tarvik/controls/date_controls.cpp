@@ -1,0 +1,245 @@
+#include "tarvik/controls/date_controls.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <cstdlib>
+
+namespace tarvik {
+
+QDateTime ZeroDateTime()
+{
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
+}
+
+TUDateTimePicker::TUDateTimePicker(QWidget* parent) : QDateTimeEdit(parent)
+{
+    setTimeSpec(Qt::UTC);
+    setMinimumDateTime(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC));
+    setCalendarPopup(true);
+    m_nullDate = ZeroDateTime();
+    m_dropDownDate = QDate::currentDate();
+    SetKind(TDateTimeKind::dtkDate);
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (m_setting)
+            return;
+        CheckNull();
+        if (OnChange)
+            OnChange();
+    });
+}
+
+void TUDateTimePicker::SetKind(TDateTimeKind k)
+{
+    m_kind = k;
+    setCalendarPopup(k == TDateTimeKind::dtkDate);
+    CheckNull();
+}
+
+void TUDateTimePicker::SetNullDate(const QDateTime& d)
+{
+    m_nullDate = QDateTime(d.date(), QTime(0, 0), Qt::UTC);
+    CheckNull();
+}
+
+void TUDateTimePicker::SetNullText(const QString& t)
+{
+    if (t == m_nullText)
+        return;
+    m_nullText = t;
+    CheckNull();
+}
+
+void TUDateTimePicker::SetFormat(const QString& f)
+{
+    m_format = f;
+    CheckNull();
+}
+
+void TUDateTimePicker::SetValue(const QDateTime& v)
+{
+    m_setting = true;
+    setDateTime(v);
+    m_setting = false;
+    CheckNull();
+}
+
+bool TUDateTimePicker::TimesEqual(const QDateTime& a, const QDateTime& b)
+{
+    return std::abs(a.time().msecsTo(b.time())) <= 1000;
+}
+
+bool TUDateTimePicker::IsNullValue(const QDateTime& v) const
+{
+    if (m_kind == TDateTimeKind::dtkDate)
+        return v.date() == m_nullDate.date();
+    return TimesEqual(v, m_nullDate);
+}
+
+void TUDateTimePicker::CheckNull()
+{
+    m_showsNull = !m_nullText.isEmpty() && IsNullValue(dateTime());
+    QString format = m_format;
+    if (format.isEmpty()) {
+        const QLocale locale;
+        format = m_kind == TDateTimeKind::dtkDate ? locale.dateFormat(QLocale::ShortFormat)
+                                                  : locale.timeFormat(QLocale::LongFormat);
+        // The picker works in whole seconds and no zone.
+        format.remove(QStringLiteral(" t")).remove(QStringLiteral("t"));
+    }
+    if (format != displayFormat()) {
+        const bool was = m_setting;
+        m_setting = true;
+        setDisplayFormat(format);
+        m_setting = was;
+    }
+    // The null value shows exactly the null text in place of a date.
+    lineEdit()->setText(textFromDateTime(dateTime()));
+}
+
+QString TUDateTimePicker::textFromDateTime(const QDateTime& dt) const
+{
+    if (m_showsNull)
+        return m_nullText;
+    return QDateTimeEdit::textFromDateTime(dt);
+}
+
+void TUDateTimePicker::showEvent(QShowEvent* e)
+{
+    QDateTimeEdit::showEvent(e);
+    if (QCalendarWidget* cal = calendarWidget()) {
+        cal->setVerticalHeaderFormat(m_weekNumbers ? QCalendarWidget::ISOWeekNumbers
+                                                   : QCalendarWidget::NoVerticalHeader);
+    }
+}
+
+void TUDateTimePicker::focusInEvent(QFocusEvent* e)
+{
+    // Focused, a null value shows as a real date that can be edited.
+    m_keepNullText = m_nullText;
+    m_nullText.clear();
+    CheckNull();
+    QDateTimeEdit::focusInEvent(e);
+}
+
+void TUDateTimePicker::focusOutEvent(QFocusEvent* e)
+{
+    QDateTimeEdit::focusOutEvent(e);
+    if (!m_keepNullText.isEmpty())
+        m_nullText = m_keepNullText;
+    m_keepNullText.clear();
+    CheckNull();
+}
+
+TUDBDateTimePicker::TUDBDateTimePicker(QWidget* parent) : TUDateTimePicker(parent)
+{
+    m_link.onDataChange = [this] { DataChange(); };
+    m_link.onUpdateData = [this] { UpdateData(); };
+    OnChange = [this] { userChanged(); };
+}
+
+void TUDBDateTimePicker::DataChange()
+{
+    auto f = m_link.field();
+    if (!f)
+        return;
+    QDateTime v = ZeroDateTime();
+    if (!f->isNull()) {
+        const QVariant raw = f->asVariant();
+        if (f->type() == dataset::FieldType::Time)
+            v = QDateTime(ZeroDateTime().date(), raw.toTime(), Qt::UTC);
+        else if (f->type() == dataset::FieldType::Date)
+            v = QDateTime(raw.toDate(), QTime(0, 0), Qt::UTC);
+        else
+            v = f->asDateTime();
+    }
+    SetValue(v);
+}
+
+void TUDBDateTimePicker::UpdateData()
+{
+    auto f = m_link.field();
+    if (!f || !m_link.editing())
+        return;
+    const QDateTime v = Value();
+    const bool null = Kind() == TDateTimeKind::dtkDate ? v.date() == NullDate().date() : v.time() == QTime(0, 0);
+    if (null) {
+        f->setValue(QVariant());
+        return;
+    }
+    switch (f->type()) {
+    case dataset::FieldType::Date:
+        f->setValue(v.date());
+        break;
+    case dataset::FieldType::Time:
+        f->setValue(v.time());
+        break;
+    default:
+        f->setValue(v);
+    }
+}
+
+void TUDBDateTimePicker::userChanged()
+{
+    if (m_setting)
+        return;
+    if (!m_link.field())
+        return;
+    if (!m_link.edit()) {
+        DataChange();  // the record refuses: show the field again
+        return;
+    }
+    UpdateData();
+}
+
+void TUDBDateTimePicker::keyPressEvent(QKeyEvent* e)
+{
+    const bool canEdit = !m_link.field() || m_link.editing() || m_link.canModify();
+    if (!canEdit) {
+        if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) {
+            TUDateTimePicker::keyPressEvent(e);
+            return;
+        }
+        QApplication::beep();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        DataChange();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Delete && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        if (!m_link.edit()) {
+            e->accept();
+            return;
+        }
+        QDateTime nullValue = NullDate();
+        const bool keepFull = !m_trimValue && m_link.field() && m_link.field()->type() == dataset::FieldType::Timestamp;
+        if (!keepFull && Kind() == TDateTimeKind::dtkTime)
+            nullValue = QDateTime(Value().date(), NullDate().time(), Qt::UTC);
+        SetValue(nullValue);
+        UpdateData();
+        e->accept();
+        return;
+    }
+    if (!e->text().isEmpty() || e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)
+        m_link.edit();
+    TUDateTimePicker::keyPressEvent(e);
+}
+
+void TUDBDateTimePicker::focusOutEvent(QFocusEvent* e)
+{
+    try {
+        UpdateData();
+    } catch (...) {
+        // A value the field cannot take is dropped; the picker keeps the focus.
+        setFocus();
+    }
+    TUDateTimePicker::focusOutEvent(e);
+}
+
+}  // namespace tarvik
