@@ -1,5 +1,7 @@
 #include "tarvik/controls/db_controls.h"
 
+#include "tarvik/controls/uCALC.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -95,6 +97,21 @@ void TUDBEdit::UpdateData()
 
 void TUDBEdit::keyPressEvent(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
+        auto f = m_link.field();
+        if (f && (f->type() == dataset::FieldType::Float || f->type() == dataset::FieldType::Numeric)) {
+            TfCALC calc(this);
+            calc.edNum->setText(text());
+            calc.move(mapToGlobal(QPoint(0, height())));
+            if (calc.exec() == QDialog::Accepted && m_link.edit()) {
+                QLineEdit::setReadOnly(false);
+                setText(calc.edNum->text());
+                m_modified = true;
+            }
+        }
+        e->accept();
+        return;
+    }
     if (e->key() == Qt::Key_Escape && m_modified) {
         DataChange();
         selectAll();

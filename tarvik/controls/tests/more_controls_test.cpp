@@ -1,0 +1,156 @@
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/uCALC.h"
+
+#include "common/dataset/query.h"
+#include "common/dataset/update_sql.h"
+#include "common/fbsql/connection.h"
+#include "common/fbsql/transaction.h"
+#include "test/support/modal.h"
+#include "test/support/temp_database.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+
+namespace {
+
+class MoreControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_db.firstRow(QStringLiteral("insert into T_GRID (ID, NAME, NUM, PRICE, COLOR, GRP_ID) values (951, 'Lookup me', 3, 1.5, null, 951)"));
+        m_conn = std::make_unique<fbsql::Connection>(m_db.embeddedParams());
+        m_conn->open();
+        m_tr = std::make_unique<fbsql::Transaction>(*m_conn, fbsql::TransactionSet::Write);
+        m_upd.setModifySql(QStringLiteral("update T_GRID set NUM = :NUM, COLOR = :COLOR, GRP_ID = :GRP_ID where ID = :OLD_ID"));
+        m_q = std::make_unique<dataset::Query>(*m_conn);
+        m_q->setTransaction(m_tr.get());
+        m_q->setUpdateObject(&m_upd);
+        m_q->setSql(QStringLiteral("select ID, NAME, NUM, PRICE, COLOR, GRP_ID from T_GRID where ID = 951"));
+        m_q->open();
+    }
+    tarvik::test::TempDatabase m_db;
+    std::unique_ptr<fbsql::Connection> m_conn;
+    std::unique_ptr<fbsql::Transaction> m_tr;
+    dataset::UpdateSql m_upd;
+    std::unique_ptr<dataset::Query> m_q;
+};
+
+}  // namespace
+
+TEST_F(MoreControlsTest, LookupComboShowsTheResultAndItsClearButtonWritesNull)
+{
+    TUDBLookupCombo combo;
+    combo.LookupTable = QStringLiteral("T_GRID");
+    combo.LookupResultField = QStringLiteral("NAME");
+    combo.SetDataSource(m_q.get());
+    combo.SetDataField(QStringLiteral("GRP_ID"));
+    EXPECT_EQ(combo.text(), QStringLiteral("Lookup me"));
+    EXPECT_TRUE(combo.Flag());
+    combo.show();
+    combo.setFocus();
+    QTest::keyClicks(&combo, QStringLiteral("typed"));
+    EXPECT_FALSE(combo.Flag());
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(&combo, &out);  // leaving: typed text never stays
+    EXPECT_EQ(combo.text(), QStringLiteral("Lookup me"));
+
+    int cleared = 0;
+    combo.OnClearBtnClick = [&] { ++cleared; };
+    const int lookups = combo.lookups();
+    QTest::mouseClick(combo.ClearButton(), Qt::LeftButton);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(m_q->field(QStringLiteral("GRP_ID")).isNull());
+    EXPECT_EQ(combo.text(), QString());
+    QApplication::sendEvent(&combo, &out);
+    EXPECT_EQ(combo.lookups(), lookups);  // a Null id is never looked up
+
+    // An unknown table gives an empty text, not an error.
+    combo.LookupTable = QStringLiteral("NO_SUCH_TABLE");
+    m_q->setValue(QStringLiteral("GRP_ID"), 951);
+    EXPECT_EQ(combo.text(), QString());
+}
+
+TEST_F(MoreControlsTest, ColorBoxShowsWhiteForNullAndWritesAtOnce)
+{
+    TUDBColorBox box;
+    box.SetDataSource(m_q.get());
+    box.SetDataField(QStringLiteral("COLOR"));
+    EXPECT_EQ(box.Selected(), 0xFFFFFF);
+    m_q->edit();
+    box.show();
+    box.setCurrentIndex(box.findData(0x0000FF));
+    emit box.activated(box.currentIndex());
+    EXPECT_EQ(m_q->value(QStringLiteral("COLOR")).toInt(), 0x0000FF);
+}
+
+TEST_F(MoreControlsTest, F2OpensTheCalculatorOnlyForFractionalFields)
+{
+    int opened = 0;
+    for (const char* field : {"NUM", "PRICE"}) {
+        TUDBEdit edit;
+        edit.SetDataSource(m_q.get());
+        edit.SetDataField(QString::fromLatin1(field));
+        edit.show();
+        edit.setFocus();
+        tarvik::test::onNextModal([&](QWidget* w) {
+            ++opened;
+            auto* calc = qobject_cast<TfCALC*>(w);
+            ASSERT_NE(calc, nullptr);
+            EXPECT_EQ(calc->edNum->text(), QStringLiteral("1.5"));
+            calc->edNum->setText(QStringLiteral("2.25"));
+            calc->accept();
+        });
+        QTest::keyClick(&edit, Qt::Key_F2);
+        if (QString::fromLatin1(field) == QLatin1String("PRICE")) {
+            EXPECT_EQ(edit.text(), QStringLiteral("2.25"));
+            EXPECT_EQ(m_q->state(), dataset::State::Edit);
+        }
+        m_q->cancel();
+    }
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(DateEditors, KindKeepsOrDropsTheTimeAndCtrlDClears)
+{
+    TUDateTimeEditor ed;
+    EXPECT_EQ(ed.width(), 186);
+    EXPECT_TRUE(ed.Value().isNull());
+    const QDateTime v(QDate(2026, 5, 1), QTime(14, 30, 5), Qt::UTC);
+    ed.SetKind(TdtKind::dtDateTime);
+    ed.SetValue(v);
+    EXPECT_EQ(ed.Value().toDateTime(), v);
+    ed.SetKind(TdtKind::dtDate);
+    EXPECT_EQ(ed.Value().toDateTime(), QDateTime(QDate(2026, 5, 1), QTime(0, 0), Qt::UTC));
+    ed.show();
+    QTest::keyClick(&ed, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(ed.Value().isNull());
+}
+
+TEST_F(MoreControlsTest, LookupTreeFindsRowsByIdOnceRead)
+{
+    m_db.firstRow(QStringLiteral("insert into DIC_GOODS_GRP (ID, PARENT_ID, NAME) values (961, null, 'Drinks')"));
+    m_db.firstRow(QStringLiteral("insert into DIC_GOODS_GRP (ID, PARENT_ID, NAME) values (962, 961, 'Juice')"));
+    TULookupTree tree;
+    int changes = 0;
+    tree.OnValueChanged = [&] { ++changes; };
+    tree.SetTableName(QStringLiteral("DIC_GOODS_GRP"));
+    EXPECT_FALSE(tree.Value().isValid());  // not read yet
+    tree.SetValue(962);
+    EXPECT_EQ(changes, 0);
+    fbsql::Transaction read(*m_conn, fbsql::TransactionSet::Read);
+    tree.SetDB(m_conn.get());
+    tree.SetTransaction(&read);
+    tree.SetValue(962);
+    EXPECT_EQ(tree.Value().toLongLong(), 962);
+    EXPECT_EQ(tree.Text(), QStringLiteral("Juice"));
+    EXPECT_EQ(changes, 1);
+    tree.SetValue(999);  // no such row: nothing changes, no event
+    EXPECT_EQ(tree.Value().toLongLong(), 962);
+    EXPECT_EQ(changes, 1);
+}
