@@ -5,10 +5,10 @@
 
 namespace fbsql {
 
-Connection::Connection() : m_cache(std::make_unique<StatementCache>()) {}
+Connection::Connection() : m_cache(std::make_shared<StatementCache>()) {}
 
 Connection::Connection(ConnectParams params)
-    : m_params(std::move(params)), m_cache(std::make_unique<StatementCache>())
+    : m_params(std::move(params)), m_cache(std::make_shared<StatementCache>())
 {
 }
 
@@ -83,6 +83,7 @@ void Connection::attach(bool create, int pageSize, const QString& defaultCharset
     }
     ++m_generation;
     m_connectionId = 0;
+    m_cache->attached(m_generation);
 }
 
 std::int64_t Connection::connectionId() const
@@ -106,7 +107,7 @@ std::int64_t Connection::connectionId() const
 void Connection::dropStatements() noexcept
 {
     try {
-        m_cache->clear();
+        m_cache->detached();
     } catch (...) {
     }
 }

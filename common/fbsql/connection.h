@@ -50,6 +50,8 @@ public:
 
     // Prepared statements kept for this attachment; emptied when it closes.
     StatementCache& statementCache() { return *m_cache; }
+    // For statements that may outlive this object: the cache while it lives.
+    std::weak_ptr<StatementCache> statementCacheHandle() const { return m_cache; }
     // Statements prepared through this object (kept ones that ran again not counted).
     std::uint64_t preparedCount() const { return m_prepared; }
     void notePrepared() { ++m_prepared; }
@@ -64,7 +66,7 @@ private:
     mutable std::int64_t m_connectionId = 0;
     std::uint64_t m_generation = 0;
     std::uint64_t m_prepared = 0;
-    std::unique_ptr<StatementCache> m_cache;
+    std::shared_ptr<StatementCache> m_cache;
 };
 
 }  // namespace fbsql

@@ -78,11 +78,26 @@ public:
     // Frees every statement kept (the attachment must still be there).
     void clear();
     std::size_t size() const { return m_lru.size(); }
+    // The attachment it serves: statements are taken back only from the attachment that
+    // is open now.
+    void attached(std::uint64_t generation)
+    {
+        m_generation = generation;
+        m_open = true;
+    }
+    void detached()
+    {
+        m_open = false;
+        clear();
+    }
+    bool accepts(std::uint64_t generation) const { return m_open && generation == m_generation; }
     std::size_t capacity() const { return m_capacity; }
 
 private:
     using List = std::list<std::unique_ptr<Prepared>>;
     std::size_t m_capacity;
+    std::uint64_t m_generation = 0;
+    bool m_open = false;
     List m_lru;  // most recently used first
     QHash<QString, List::iterator> m_index;
 };

@@ -148,6 +148,7 @@ void Statement::init(const QString& sql, bool paramCheck, bool cached)
 {
     m_cached = cached;
     if (cached) {
+        m_cache = m_connection->statementCacheHandle();
         m_prep = m_connection->statementCache().take(sql);
         if (m_prep && m_prep->generation != m_connection->generation())
             m_prep.reset();
@@ -229,9 +230,12 @@ Statement::~Statement()
     }
     if (m_cursor)
         m_cursor->release();
-    if (m_cached && m_prep && cacheableType(m_prep->type) && m_connection->isOpen() &&
-        m_prep->generation == m_connection->generation())
-        m_connection->statementCache().put(std::move(m_prep));
+    // The connection itself may be gone by now (a query kept longer than it): only its
+    // cache is asked, through a handle that knows.
+    if (m_cached && m_prep && cacheableType(m_prep->type)) {
+        if (const auto cache = m_cache.lock(); cache && cache->accepts(m_prep->generation))
+            cache->put(std::move(m_prep));
+    }
 }
 
 void Statement::setTransaction(Transaction& tr)

@@ -43,6 +43,7 @@ struct Column {
 };
 
 struct Prepared;
+class StatementCache;
 
 // A prepared statement. ":NAME" parameters are bound by the position of their appearance
 // in the text (Null, an invalid QVariant, when left unbound). Values are converted by the
@@ -135,6 +136,7 @@ private:
     Transaction* m_tr;
     std::unique_ptr<Prepared> m_prep;
     bool m_cached = false;
+    std::weak_ptr<StatementCache> m_cache;
     Firebird::IResultSet* m_cursor = nullptr;
     std::vector<QVariant> m_params;
     bool m_singletonPending = false;

@@ -1,3 +1,4 @@
+#include "common/dataset/open_query.h"
 #include "common/fbsql/error.h"
 #include "common/fbsql/statement.h"
 #include "common/sql/sql_helpers.h"
@@ -238,4 +239,20 @@ TEST_F(SqlHelpersTest, OpeningReadsTheCharacterSetOnTheSameAttachment)
                       .toString(),
                   QStringLiteral("UTF8"));
     }
+}
+
+TEST_F(SqlHelpersTest, AClosedQueryMayOutliveItsConnection)
+{
+    std::unique_ptr<dataset::Query> q;
+    {
+        Connection other(db.embeddedParams());
+        other.open();
+        q = DBOpenQuery(other, QStringLiteral("select ID from T_FIXTURE where ID = :ID"), {1});
+        EXPECT_EQ(q->field(0).asInt64(), 1);
+        q->close();
+        q->transaction()->commit();
+    }
+    // Its kept statement asks only the cache's handle, which knows the connection is gone.
+    q.reset();
+    EXPECT_EQ(DBExecValue(conn, QStringLiteral("select ID from T_FIXTURE where ID = :ID"), {2}).toInt(), 2);
 }
