@@ -1,5 +1,7 @@
 #include "tarvik/devices/scales/scale_frames.h"
 
+#include "tarvik/devices/serial/relay_board.h"
+
 #include <QString>
 
 #include <cmath>
@@ -295,6 +297,11 @@ int ParseEveryFrame(const QByteArray& bytes)
     count(MagellanWeight(bytes));
     MagellanStream stream;
     accepted += static_cast<int>(stream.feed(bytes).size());
+    // The relay boards' replies: a status or one of their errors, never anything else.
+    try {
+        accepted += RelayReplyStatus(bytes) >= 0 ? 0 : 1;
+    } catch (const std::runtime_error&) {
+    }
     return accepted;
 }
 

@@ -63,7 +63,7 @@ QByteArray JadeverPriceFrame(std::int64_t hundredths);
 // The padded price text the VTA-60 trace shows.
 QByteArray PaddedPriceText(double price);
 
-// Runs every parser above over the same bytes (the fuzz target and its corpus test); returns
+// Runs every parser above, and the relay boards' reply rule, over the same bytes (the fuzz target and its corpus test); returns
 // how many of them accepted the bytes as a reading.
 int ParseEveryFrame(const QByteArray& bytes);
 

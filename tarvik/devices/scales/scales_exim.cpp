@@ -182,6 +182,14 @@ void TfScalesExim::openGrid()
 
 qlonglong TfScalesExim::idOf(int row) const { return frScales->item(row, ColId)->text().toLongLong(); }
 
+std::pair<int, int> TfScalesExim::markedRange() const
+{
+    int a = rowOf(FMarkStart), b = rowOf(FMarkStop);
+    if (a > b)
+        std::swap(a, b);
+    return {a, b};
+}
+
 int TfScalesExim::rowOf(qlonglong priceListId) const
 {
     for (int r = 0; r < frScales->rowCount(); ++r)
@@ -315,9 +323,7 @@ void TfScalesExim::btFillPLUClick()
     const std::optional<int> from = ask();
     if (!from)
         return;
-    int a = rowOf(FMarkStart), b = rowOf(FMarkStop);
-    if (a > b)
-        std::swap(a, b);
+    const auto [a, b] = markedRange();
     int n = *from;
     for (int r = a; r >= 0 && r <= b; ++r)
         frScales->item(r, ColPlu)->setText(QString::number(n++));
@@ -330,9 +336,7 @@ void TfScalesExim::btFillPluByArticleClick()
     if (StartStopPosition(QStringLiteral("fillpluall"), QStringLiteral("fillplufirst"), QStringLiteral("fillplucurrent"),
                           QStringLiteral("fillplulast")))
         return;
-    int a = rowOf(FMarkStart), b = rowOf(FMarkStop);
-    if (a > b)
-        std::swap(a, b);
+    const auto [a, b] = markedRange();
     bool empty = false;
     for (int r = a; r >= 0 && r <= b; ++r)
         empty = empty || frScales->item(r, ColCode)->text().trimmed().isEmpty();
@@ -352,9 +356,7 @@ void TfScalesExim::btFreePLUClick()
     if (StartStopPosition(QStringLiteral("freepluall"), QStringLiteral("freeplufirst"), QStringLiteral("freeplucurrent"),
                           QStringLiteral("freeplulast")))
         return;
-    int a = rowOf(FMarkStart), b = rowOf(FMarkStop);
-    if (a > b)
-        std::swap(a, b);
+    const auto [a, b] = markedRange();
     bool any = false;
     for (int r = a; r >= 0 && r <= b; ++r)
         any = any || !frScales->item(r, ColPlu)->text().isEmpty();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QComboBox;
 class QPushButton;
@@ -68,6 +69,8 @@ private:
     void postRow(int row);
     void repaintMarks();
     int rowOf(qlonglong priceListId) const;
+    // The grid rows from the start mark to the stop mark, in grid order.
+    std::pair<int, int> markedRange() const;
     qlonglong idOf(int row) const;
     bool confirm(const QString& key);
     std::unique_ptr<fbsql::Transaction> FTr;

@@ -1,4 +1,6 @@
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/devices/scales/magellan_scale.h"
 #include "tarvik/devices/scales/scale_protocols.h"
 #include "tarvik/devices/scales/scales.h"
 #include "tarvik/devices/serial/device_services.h"
@@ -125,4 +127,47 @@ TEST_F(ScaleDispatch, PriceOnceAProgramRunWhenAsked)
         const std::size_t frames = dev.received().size() / 9;
         EXPECT_EQ(frames, oneTurn == 1 ? 6u : 12u) << oneTurn;
     }
+}
+
+TEST_F(ScaleDispatch, AutoWeightScannerScalesReportBarcodesAndWeights)
+{
+    SerialDevice scanner([](std::string& pending) {
+        const auto at = pending.find("S14\r");
+        if (at == std::string::npos)
+            return std::string();
+        pending.erase(0, at + 4);
+        return std::string("S14401250\r");
+    });
+    SerialDevice second;
+    SerialDevice third;
+    PortMap map;
+    map.map(5, scanner.devicePath());
+    map.map(6, second.devicePath());
+    map.map(7, third.devicePath());
+    for (int i = 0; i < 3; ++i)
+        addScale(10 + i, ModelMagellan, 5 + i);
+    CurrentSession().setWSID(700);
+
+    QStringList barcodes;
+    QList<double> weights;
+    auto onBarcode = [&barcodes](const QString& b) { barcodes << b; };
+    auto onWeight = [&weights](double w) { weights << w; };
+    CreateAutoWeightScales(onBarcode, onWeight); // IS_AUTO_WEIGHT not set: nothing
+    EXPECT_EQ(AutoWeightScales(), nullptr);
+
+    options[QStringLiteral("IS_AUTO_WEIGHT")] = 1;
+    CreateAutoWeightScales(onBarcode, onWeight);
+    ASSERT_NE(AutoWeightScales(), nullptr);
+    ASSERT_EQ(AutoWeightScales()->size(), 3u);
+    scanner.send("S08A482610975302\r");
+    for (int i = 0; i < 50 && barcodes.isEmpty(); ++i)
+        PauseMs(100);
+    EXPECT_EQ(barcodes, QStringList{QStringLiteral("4826109753021")});
+    for (int i = 0; i < 50 && weights.isEmpty(); ++i) // the timer's poll, once a second
+        PauseMs(100);
+    ASSERT_FALSE(weights.isEmpty());
+    EXPECT_NEAR(weights.first(), 1.25, 1e-9);
+    EXPECT_NE(scanner.received().find("S01\r"), std::string::npos);
+    FreeAutoWeightScales();
+    EXPECT_EQ(AutoWeightScales(), nullptr);
 }
