@@ -13,4 +13,13 @@ TfDIC_DEMO::TfDIC_DEMO(std::int64_t, QWidget* parent) : TfDicEx(parent)
     ensureCreated();
 }
 
+TfJOR_DEMO::TfJOR_DEMO(std::int64_t, QWidget* parent) : TfJorDSDetailEx(parent)
+{
+    setObjectName(QStringLiteral("fJOR_DEMO"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(objectName());
+    resize(820, 520);
+    ensureCreated();
+}
+
 } // namespace tarvik

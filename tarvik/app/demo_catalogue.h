@@ -1,5 +1,6 @@
 #pragma once
 #include "tarvik/forms/UfDicEx.h"
+#include "tarvik/forms/UfJorEx.h"
 
 #include <cstdint>
 
@@ -13,6 +14,14 @@ public:
     // The form translates itself in the user's language; the language argument is kept
     // for the callers that pass it.
     explicit TfDIC_DEMO(std::int64_t lngId, QWidget* parent = nullptr);
+};
+
+// The demo journal "fJOR_DEMO": documents by period and group, posted and unposted, with
+// their lines below them.
+class TfJOR_DEMO : public TfJorDSDetailEx {
+    Q_OBJECT
+public:
+    explicit TfJOR_DEMO(std::int64_t lngId, QWidget* parent = nullptr);
 };
 
 } // namespace tarvik

@@ -100,6 +100,49 @@ QIcon columns()
     });
 }
 
+QIcon check()
+{
+    return glyph([](QPainter& p) {
+        p.setPen(QPen(QColor(0x2e, 0x7d, 0x32), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygon({QPoint(4, 13), QPoint(10, 19), QPoint(20, 5)}));
+    });
+}
+
+QIcon undo()
+{
+    return glyph([](QPainter& p) {
+        p.setPen(QPen(QColor(0xe6, 0x51, 0x00), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawArc(QRect(5, 6, 14, 12), 90 * 16, -250 * 16);
+        p.drawPolyline(QPolygon({QPoint(6, 3), QPoint(11, 6), QPoint(7, 10)}));
+    });
+}
+
+QIcon printer()
+{
+    return glyph([](QPainter& p) {
+        p.setPen(QPen(QColor(0x45, 0x5a, 0x64), 2));
+        p.setBrush(Qt::white);
+        p.drawRect(7, 3, 10, 6);
+        p.setBrush(QColor(0x90, 0xa4, 0xae));
+        p.drawRect(3, 9, 18, 8);
+        p.setBrush(Qt::white);
+        p.drawRect(7, 14, 10, 7);
+    });
+}
+
+// A folder with a mark of what the action does to the group tree.
+QIcon folderWith(const QColor& mark, bool sub)
+{
+    return glyph([mark, sub](QPainter& p) {
+        p.setPen(QPen(QColor(0x8d, 0x6e, 0x00), 1.5));
+        p.setBrush(QColor(0xff, 0xd5, 0x4f));
+        p.drawRect(sub ? 6 : 2, 7, 14, 11);
+        p.setPen(QPen(mark, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(18, 2, 18, 10);
+        p.drawLine(14, 6, 22, 6);
+    });
+}
+
 }  // namespace
 
 TImageList BuildImageList24()
@@ -115,6 +158,16 @@ TImageList BuildImageList24()
     images[46] = columns();
     images[94] = copy();
     images[116] = funnel();
+    // The group tree and the document journals.
+    images[36] = folderWith(QColor(0x2e, 0x7d, 0x32), false);
+    images[37] = folderWith(QColor(0x2e, 0x7d, 0x32), true);
+    images[42] = pencil();
+    images[45] = cross();
+    images[40] = undo();
+    images[41] = check();
+    images[49] = printer();
+    images[113] = funnel();
+    images[114] = funnel();
     return images;
 }
 

@@ -239,6 +239,10 @@ TfMain::TfMain()
     acScalesExport->setObjectName(QStringLiteral("acScalesExport"));
     connect(acScalesExport, &QAction::triggered, this, [this] { devices::scales::TfScalesExim::Run(this); });
     miCatalogues->addAction(acScalesExport);
+    acJOR_DEMO = new QAction(QStringLiteral("acJOR_DEMO"), this);
+    acJOR_DEMO->setObjectName(QStringLiteral("acJOR_DEMO"));
+    connect(acJOR_DEMO, &QAction::triggered, this, [this] { OpenDemoJournal(); });
+    miCatalogues->addAction(acJOR_DEMO);
 
     tLogin = new QTimer(this);
     tLogin->setInterval(1);
@@ -786,6 +790,9 @@ void TfMain::translateMenu()
     const QString demo = caption(UserLngID, QStringLiteral("fDIC_DEMO"), QStringLiteral("fDIC_DEMO"));
     if (!demo.isEmpty())
         acDIC_DEMO->setText(demo);
+    const QString journal = caption(UserLngID, QStringLiteral("fJOR_DEMO"), QStringLiteral("fJOR_DEMO"));
+    if (!journal.isEmpty())
+        acJOR_DEMO->setText(journal);
 }
 
 void TfMain::InstallDeviceServices()
@@ -805,21 +812,37 @@ void TfMain::InstallDeviceServices()
     devices::setDeviceServices(d);
 }
 
-TfDIC_DEMO* TfMain::OpenDemoCatalogue()
+namespace {
+
+// Shows the open form of this class or makes one as an MDI child.
+template <class Form>
+Form* openMdiForm(QMdiArea* mdi, std::int64_t lngId)
 {
     for (QMdiSubWindow* w : mdi->subWindowList()) {
-        if (auto* f = qobject_cast<TfDIC_DEMO*>(w->widget())) {
+        if (auto* f = qobject_cast<Form*>(w->widget())) {
             mdi->setActiveSubWindow(w);
             return f;
         }
     }
-    auto* form = new TfDIC_DEMO(UserLngID);
+    auto* form = new Form(lngId);
     QMdiSubWindow* sub = mdi->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->resize(form->size());
     form->show();
     mdi->setActiveSubWindow(sub);
     return form;
+}
+
+}  // namespace
+
+TfDIC_DEMO* TfMain::OpenDemoCatalogue()
+{
+    return openMdiForm<TfDIC_DEMO>(mdi, UserLngID);
+}
+
+TfJOR_DEMO* TfMain::OpenDemoJournal()
+{
+    return openMdiForm<TfJOR_DEMO>(mdi, UserLngID);
 }
 
 void TfMain::Logout()

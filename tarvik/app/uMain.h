@@ -26,6 +26,7 @@ namespace tarvik {
 
 class TMainServices;
 class TfDIC_DEMO;
+class TfJOR_DEMO;
 class TOptionManager;
 class TUDBDialogs;
 
@@ -101,6 +102,8 @@ public:
 
     // Opens the demo catalogue as an MDI child, or brings the open one to the front.
     TfDIC_DEMO* OpenDemoCatalogue();
+    // The same for the demo journal.
+    TfJOR_DEMO* OpenDemoJournal();
 
     // The text of a status-bar panel (0 hints, 1 user, 2 workstation, 3 menu mode,
     // 4 connection).
@@ -115,6 +118,7 @@ public:
     QAction* acDIC_DEMO;
     QAction* acScalesExport = nullptr;
     void InstallDeviceServices();
+    QAction* acJOR_DEMO;
     QMenu* miCatalogues;
     // The action images every frame and form takes its icons from.
     TImageList mm24x24;

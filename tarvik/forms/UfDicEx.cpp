@@ -82,7 +82,6 @@ TfBASE_EDITOR::TfBASE_EDITOR(QWidget* owner) : TfEditor(owner)
             edNAME->setText(t);
     };
     connect(edNAME, &QLineEdit::textEdited, this, [this](const QString& t) { m_nameLink->setValue(t); });
-    CreateDlgPanel();
 }
 
 TfBASE_EDITOR::~TfBASE_EDITOR() = default;
@@ -284,6 +283,10 @@ void TfDicEx::FormCreate()
     frMaster->Editor = [](QWidget* owner) -> QDialog* { return new TfBASE_EDITOR(owner); };
     frTree->Open();
 
+    if (const TImageList* images = frMaster->ActionImageList(); images && images->size() > 49)
+        acPrint->setIcon(images->at(49));
+    // The print window of the catalogues is not built yet: the action waits for it.
+    acPrint->setEnabled(false);
     frMaster->AddToolDivider(QStringLiteral("tbdiv9"), frMaster->BtnCount() - 2);
     frMaster->AddToolButton(QStringLiteral("tbPrint"), frMaster->BtnCount() - 2, acPrint);
     const QList<QAction*> items = frMaster->pm->actions();

@@ -151,6 +151,7 @@ TfrTree::TfrTree(QWidget* owner) : TfrData(owner, QStringLiteral("frTree"))
     tbAddSub = AddToolButton(QStringLiteral("tbAddSub"), 1, acAddSubNode);
     tbAddDynNode = AddToolButton(QStringLiteral("tbAddDynNode"), BtnCount() - 1, acAddDynNode);
     tbAddDynSubNode = AddToolButton(QStringLiteral("tbAddDynSubNode"), BtnCount() - 1, acAddDynSubNode);
+    setEnableDynamicAction(false);
 
     const QList<QAction*> items = pm->actions();
     pm->insertAction(items.value(1), acAddSubNode);

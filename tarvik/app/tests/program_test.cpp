@@ -495,6 +495,55 @@ TEST_F(ProgramRun, StartUpAppliesPricesAndTheKeyboardLayoutAndOptionsAreWrittenT
     EXPECT_TRUE(script.done());
 }
 
+// Every catalogue and journal registered so far opens from its menu action on the demo
+// database with a tree and rows; its record editor opens over the current row and closes.
+struct RegisteredForm {
+    const char* action;
+    const char* form;
+};
+class RegisteredForms : public ProgramRun, public ::testing::WithParamInterface<RegisteredForm> {};
+
+TEST_P(RegisteredForms, OpensWithItsTreeAndRowsAndItsEditorOpensAndCloses)
+{
+    const RegisteredForm p = GetParam();
+    bool editorShown = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1000, 680);
+        auto* action = m->findChild<QAction*>(QString::fromLatin1(p.action));
+        ASSERT_NE(action, nullptr);
+        EXPECT_NE(action->text(), QString::fromLatin1(p.action));
+        action->trigger();
+        auto* form = m->findChild<TfDicEx*>(QString::fromLatin1(p.form));
+        ASSERT_NE(form, nullptr);
+        QTest::qWait(50);
+        EXPECT_GT(form->frTree->Tree()->topLevelItem(0)->childCount(), 0);
+        ASSERT_TRUE(form->frMaster->hasRows());
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        m->grab().save(dir + QStringLiteral("/") + QString::fromLatin1(p.form) + QStringLiteral(".png"));
+        ASSERT_TRUE(form->frMaster->acEdit->isEnabled());
+        tarvik::test::onNextModal([&](QWidget* w) {
+            editorShown = true;
+            w->grab().save(dir + QStringLiteral("/") + QString::fromLatin1(p.form) + QStringLiteral("_editor.png"));
+            static_cast<QDialog*>(w)->reject();
+        });
+        form->frMaster->acEdit->trigger();
+        form->parentWidget()->close();
+    });
+    script.onModal<TMessageForm>([](TMessageForm* f) { click(f, "Yes"); });  // the exit confirmation
+    EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(editorShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoDatabase, RegisteredForms,
+                         ::testing::Values(RegisteredForm{"acDIC_DEMO", "fDIC_DEMO"},
+                                           RegisteredForm{"acJOR_DEMO", "fJOR_DEMO"}),
+                         [](const ::testing::TestParamInfo<RegisteredForm>& info) {
+                             return std::string(info.param.form);
+                         });
+
 // The demo catalogue as a user opens it: through the main window's own action, the
 // frame bound by the main window, no fetch-all and no test-only setup.
 TEST_F(ProgramRun, TheDemoCatalogueOpensFromTheMainWindowWithAllItsRows)

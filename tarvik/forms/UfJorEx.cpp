@@ -1,0 +1,741 @@
+#include "tarvik/forms/UfJorEx.h"
+
+#include "common/fbsql/connection.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "common/sql/sql_helpers.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/align.h"
+#include "tarvik/controls/grid_sort.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/filter_text.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace tarvik {
+
+namespace {
+
+bool isSet(const QVariant& v)
+{
+    return v.isValid() && !v.isNull();
+}
+
+QVariant id64(qint64 v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+const QDate kNoDate(1900, 1, 1);
+
+}  // namespace
+
+// ---- date fields ---------------------------------------------------------------------
+
+QDateEdit* NewFilterDateEdit(QWidget* parent, const QString& name, int width)
+{
+    auto* e = new QDateEdit(parent);
+    e->setObjectName(name);
+    e->setCalendarPopup(true);
+    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    e->setMinimumDate(kNoDate);
+    e->setSpecialValueText(QStringLiteral(" "));
+    e->setDate(kNoDate);
+    e->setFixedWidth(width);
+    return e;
+}
+
+QVariant FilterDateValue(const QDateEdit* edit)
+{
+    if (!edit || edit->date() <= kNoDate)
+        return {};
+    return QDateTime(edit->date(), QTime(0, 0));
+}
+
+void SetFilterDateValue(QDateEdit* edit, const QVariant& value)
+{
+    if (!isSet(value) || value.toString().isEmpty()) {
+        edit->setDate(kNoDate);
+        return;
+    }
+    const QDateTime d = value.toDateTime();
+    edit->setDate(d.isValid() ? d.date() : value.toDate());
+}
+
+// ---- filter editors ------------------------------------------------------------------
+
+TfBASE_FILTER_EDITOR::TfBASE_FILTER_EDITOR(QWidget* owner) : TfBASE_GRP_EDITOR(owner)
+{
+    setObjectName(QStringLiteral("fBASE_FILTER_EDITOR"));
+    // The name edit holds the node's name, not a parameter.
+    edNAME->setProperty("DataField", QStringLiteral("NAME"));
+}
+
+void TfBASE_FILTER_EDITOR::setForGrid(bool v)
+{
+    m_forGrid = v;
+    if (!v)
+        return;
+    const int shift = edNAME->y() + edNAME->height();
+    lNAME->hide();
+    edNAME->hide();
+    for (QObject* c : children())
+        if (auto* w = qobject_cast<QWidget*>(c); w && w != lNAME && w != edNAME && w != pDlg)
+            w->move(w->x(), w->y() - shift);
+    resize(width(), height() - shift);
+}
+
+QList<QWidget*> TfBASE_FILTER_EDITOR::parameterControls() const
+{
+    QList<QWidget*> list;
+    for (QObject* c : children())
+        if (auto* w = qobject_cast<QWidget*>(c); w && !qobject_cast<QLabel*>(w) && !w->property("DataField").isValid())
+            list << w;
+    return list;
+}
+
+bool TfBASE_FILTER_EDITOR::SaveFilterParam(QWidget* control, QVariantList& row)
+{
+    const bool known = qobject_cast<QCheckBox*>(control) || qobject_cast<QLineEdit*>(control) ||
+                       qobject_cast<QComboBox*>(control) || qobject_cast<QDateEdit*>(control);
+    if (!known)
+        return false;
+    QVariant value, valueStr;
+    if (auto* d = qobject_cast<QDateEdit*>(control))
+        value = FilterDateValue(d);
+    else if (auto* cb = qobject_cast<QComboBox*>(control)) {
+        const QVariant v = cb->currentData();
+        if (isSet(v))
+            valueStr = v.toString();
+    } else if (auto* ed = qobject_cast<QLineEdit*>(control))
+        valueStr = ed->text();
+    else if (auto* ch = qobject_cast<QCheckBox*>(control); ch && ch->isChecked())
+        valueStr = QStringLiteral("1");
+    row = {m_userId, m_grpId, m_dicName, ControlFieldName(control->objectName()), value, valueStr};
+    return true;
+}
+
+void TfBASE_FILTER_EDITOR::SetFilterInBase()
+{
+    fbsql::Connection* db = MainGridFrameSources().DB;
+    if (!db)
+        return;
+    for (QWidget* w : parameterControls()) {
+        QVariantList row;
+        if (!SaveFilterParam(w, row))
+            continue;
+        auto tr = CreateWriteTransaction(*db);
+        DBExecValue(*db,
+                    QStringLiteral("update or insert into INT_FILTER (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME, PARAM_VALUE, "
+                                   "PARAM_VALUE_STR) values (:USER_ID, :GRP_ID, :DIC_NAME, :PARAM_NAME, :PARAM_VALUE, "
+                                   ":PARAM_VALUE_STR) matching (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME)"),
+                    row, tr.get());
+        tr->commit();
+    }
+}
+
+void TfBASE_FILTER_EDITOR::SetFilterInEditor()
+{
+    fbsql::Connection* db = MainGridFrameSources().DB;
+    if (!db)
+        return;
+    TResults rows;
+    DBSelectRows(*db,
+                 QStringLiteral("select PARAM_NAME, coalesce(PARAM_VALUE, PARAM_VALUE_STR) as PARAM_VALUE from "
+                                "Z$INT_FILTER_S(:USER_ID, :GRP_ID, :DIC)"),
+                 {m_userId, m_grpId, m_dicName}, rows);
+    const QList<QWidget*> controls = parameterControls();
+    for (const auto& r : rows) {
+        const QString name = r.value(0).toString().trimmed();
+        for (QWidget* w : controls)
+            if (w->objectName().contains(name, Qt::CaseInsensitive)) {
+                LoadFilterParam(w, r.value(1));
+                break;
+            }
+    }
+}
+
+void TfBASE_FILTER_EDITOR::LoadFilterParam(QWidget* control, const QVariant& value)
+{
+    if (!control)
+        return;
+    if (auto* d = qobject_cast<QDateEdit*>(control))
+        SetFilterDateValue(d, value);
+    else if (auto* cb = qobject_cast<QComboBox*>(control)) {
+        int index = 0;
+        if (isSet(value) && !value.toString().isEmpty())
+            for (int i = 0; i < cb->count(); ++i)
+                if (isSet(cb->itemData(i)) && cb->itemData(i).toString() == value.toString())
+                    index = i;
+        cb->setCurrentIndex(index);
+    } else if (auto* ed = qobject_cast<QLineEdit*>(control))
+        ed->setText(value.toString());
+    else if (auto* ch = qobject_cast<QCheckBox*>(control))
+        ch->setChecked(isSet(value) && value.toString() == QLatin1String("1"));
+}
+
+void TfBASE_FILTER_EDITOR::GetFilterForForm(QObject* component, QString& resultString)
+{
+    auto* control = qobject_cast<QWidget*>(component);
+    if (!control || control->property("DataField").isValid())
+        return;
+    // The inner edit of a date or combo box is part of that control.
+    if (qobject_cast<QAbstractSpinBox*>(control->parent()) || qobject_cast<QComboBox*>(control->parent()))
+        return;
+    QString text;
+    bool date = false;
+    if (auto* d = qobject_cast<QDateEdit*>(control)) {
+        const QVariant v = FilterDateValue(d);
+        date = isSet(v);
+        text = date ? v.toDateTime().toString(Qt::ISODate) : QString();
+    } else if (auto* cb = qobject_cast<QComboBox*>(control)) {
+        const QVariant v = cb->currentData();
+        text = isSet(v) ? v.toString() : QString();
+    } else if (auto* ed = qobject_cast<QLineEdit*>(control))
+        text = ed->text();
+    else
+        return;
+    if (text.isEmpty())
+        return;
+    QString alias;
+    for (QObject* o = parent(); o; o = o->parent())
+        if (auto* jor = qobject_cast<TfJorEx*>(o)) {
+            alias = jor->TblAlias();
+            break;
+        }
+    const QString field = ControlFieldName(control->objectName());
+    if (field.contains(QLatin1String("FROM_"))) {
+        const QString column = field.mid(5);
+        if (IsPlainColumnName(column))
+            resultString += QStringLiteral("(%1%2 >= %3) AND ")
+                                .arg(alias, column, SqlLiteral(date ? FilterDateText(text, 0) : text));
+    } else if (field.contains(QLatin1String("TO_"))) {
+        const QString column = field.mid(3);
+        if (IsPlainColumnName(column))
+            resultString += QStringLiteral("(%1%2 < %3) AND ")
+                                .arg(alias, column, SqlLiteral(date ? FilterDateText(text, 1) : text));
+    } else if (IsPlainColumnName(field)) {
+        if (text.contains(QLatin1Char(',')))
+            resultString += QStringLiteral("%1 in (%2) AND ").arg(field, SqlLiteralList(text));
+        else
+            resultString += QStringLiteral("%1 = %2 AND ").arg(field, SqlLiteral(text));
+    }
+}
+
+QString TfBASE_FILTER_EDITOR::GetFilter()
+{
+    QString result;
+    for (QObject* c : findChildren<QObject*>())
+        GetFilterForForm(c, result);
+    return TrimTrailingJoin(result);
+}
+
+TfBASE_STATE_FILTER_EDITOR::TfBASE_STATE_FILTER_EDITOR(QWidget* owner) : TfBASE_FILTER_EDITOR(owner)
+{
+    setObjectName(QStringLiteral("fBASE_STATE_FILTER_EDITOR"));
+    resize(406, 150);
+    lDate = new QLabel(QStringLiteral("Period"), this);
+    lDate->setObjectName(QStringLiteral("lDate"));
+    lDate->setGeometry(8, 60, 80, 24);
+    dtFROM_DATE_TIME = NewFilterDateEdit(this, QStringLiteral("dtFROM_DATE_TIME"), 110);
+    dtFROM_DATE_TIME->move(92, 60);
+    dtTO_DATE_TIME = NewFilterDateEdit(this, QStringLiteral("dtTO_DATE_TIME"), 110);
+    dtTO_DATE_TIME->move(208, 60);
+    lStat = new QLabel(QStringLiteral("State"), this);
+    lStat->setObjectName(QStringLiteral("lStat"));
+    lStat->setGeometry(8, 90, 80, 24);
+    cbDOC_STATE = new QComboBox(this);
+    cbDOC_STATE->setObjectName(QStringLiteral("cbDOC_STATE"));
+    cbDOC_STATE->setGeometry(92, 90, 226, 24);
+    cbDOC_STATE->addItem(QStringLiteral("All"), QVariant());
+    cbDOC_STATE->addItem(QStringLiteral("NotFixed"), 0);
+    cbDOC_STATE->addItem(QStringLiteral("Fixed"), 1);
+    cbDOC_STATE->setCurrentIndex(0);
+}
+
+// ---- journal -------------------------------------------------------------------------
+
+TfJorEx::TfJorEx(QWidget* owner) : TfDicEx(owner)
+{
+    pFilter = new TUPanel(frMaster);
+    pFilter->setObjectName(QStringLiteral("pFilter"));
+    pFilter->setFixedHeight(28);
+    auto* row = new QHBoxLayout(pFilter);
+    row->setContentsMargins(4, 2, 4, 2);
+    lFrom = new QLabel(QStringLiteral("From"), pFilter);
+    lFrom->setObjectName(QStringLiteral("lFrom"));
+    dtFROM_DATE_TIME = NewFilterDateEdit(pFilter, QStringLiteral("dtFROM_DATE_TIME"), 121);
+    lTo = new QLabel(QStringLiteral("To"), pFilter);
+    lTo->setObjectName(QStringLiteral("lTo"));
+    dtTO_DATE_TIME = NewFilterDateEdit(pFilter, QStringLiteral("dtTO_DATE_TIME"), 121);
+    for (QWidget* w : std::initializer_list<QWidget*>{lFrom, dtFROM_DATE_TIME, lTo, dtTO_DATE_TIME})
+        row->addWidget(w);
+    row->addStretch(1);
+    if (auto* l = qobject_cast<QVBoxLayout*>(frMaster->layout()))
+        l->insertWidget(1, pFilter);
+
+    const TDataSetNotify baseInsert = frMaster->AfterInsert;
+    frMaster->AfterInsert = [this, baseInsert](dataset::Query& q) {
+        if (baseInsert)
+            baseInsert(q);
+        frMasterAfterInsert(q);
+    };
+    frMaster->AfterOpen = [this](dataset::Query& q) { frMasterAfterOpen(q); };
+}
+
+void TfJorEx::setTblAlias(const QString& v)
+{
+    m_tblAlias = v;
+    frTree->TblAlias = v;
+}
+
+void TfJorEx::setEnableDateFilter(bool v)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{lFrom, dtFROM_DATE_TIME, lTo, dtTO_DATE_TIME})
+        w->setVisible(v);
+}
+
+void TfJorEx::FormCreate()
+{
+    setTblAlias(QString());
+    TfDicEx::FormCreate();
+    m_wasShowOnce = false;
+    GetJorDate();
+    const QDate today = QDate::currentDate();
+    if (!isSet(FilterDateValue(dtFROM_DATE_TIME)))
+        dtFROM_DATE_TIME->setDate(today);
+    if (!isSet(FilterDateValue(dtTO_DATE_TIME)))
+        dtTO_DATE_TIME->setDate(today);
+    SetJorDate();
+    setEnableDateFilter(true);
+    numerator = CutNameIndex(objectName()).mid(1).toUpper();
+}
+
+QString TfJorEx::GetJorDate()
+{
+    QString result;
+    fbsql::Connection* db = frMaster->DataBase();
+    if (!db)
+        return result;
+    m_filling = true;
+    TResults rows;
+    DBSelectRows(*db, QStringLiteral("select PARAM_NAME, PARAM_VALUE from Z$INT_FILTER_S(:USER_ID, :GRP_ID, :DIC)"),
+                 {id64(CurrentSession().UserID()), -1, FormNameToDic()}, rows);
+    for (const auto& r : rows) {
+        const QString name = r.value(0).toString().trimmed();
+        QDateTime d = isSet(r.value(1)) ? r.value(1).toDateTime() : QDateTime(QDate::currentDate(), QTime(0, 0));
+        if (name.contains(QLatin1String("FROM_"))) {
+            const QString field = name.mid(5);
+            if (!IsPlainColumnName(field))
+                continue;
+            result += QStringLiteral(" (") + m_tblAlias + field + QStringLiteral(" >= '") +
+                      d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("') and ");
+            dtFROM_DATE_TIME->setDate(d.date());
+        } else if (name.contains(QLatin1String("TO_"))) {
+            const QString field = name.mid(3);
+            if (!IsPlainColumnName(field))
+                continue;
+            dtTO_DATE_TIME->setDate(d.date());
+            result += QStringLiteral(" (") + m_tblAlias + field + QStringLiteral(" < '") +
+                      d.addDays(1).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("') and ");
+        }
+    }
+    m_filling = false;
+    if (!result.isEmpty())
+        result.chop(5);
+    return result;
+}
+
+void TfJorEx::SetJorDate()
+{
+    fbsql::Connection* db = frMaster->DataBase();
+    if (!db)
+        return;
+    auto tr = CreateWriteTransaction(*db);
+    const QString sql = QStringLiteral(
+        "update or insert into INT_FILTER (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME, PARAM_VALUE, PARAM_VALUE_STR) "
+        "VALUES (:USER_ID, -1, :DIC_NAME, :PARAM_NAME, :PARAM_VALUE, null) matching (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME)");
+    const QVariant user = id64(CurrentSession().UserID());
+    if (const QVariant from = FilterDateValue(dtFROM_DATE_TIME); isSet(from))
+        DBExecValue(*db, sql, {user, FormNameToDic(), QStringLiteral("FROM_DATE_TIME"), from}, tr.get());
+    if (const QVariant to = FilterDateValue(dtTO_DATE_TIME); isSet(to))
+        DBExecValue(*db, sql, {user, FormNameToDic(), QStringLiteral("TO_DATE_TIME"), to}, tr.get());
+    tr->commit();
+}
+
+void TfJorEx::dtDateChange(QDateEdit* changed)
+{
+    if (m_filling)
+        return;
+    m_filling = true;
+    const QDate from = dtFROM_DATE_TIME->date();
+    const QDate to = dtTO_DATE_TIME->date();
+    if (changed == dtFROM_DATE_TIME && isSet(FilterDateValue(dtTO_DATE_TIME)) && to < from)
+        dtTO_DATE_TIME->setDate(from);
+    else if (changed == dtTO_DATE_TIME && isSet(FilterDateValue(dtFROM_DATE_TIME)) && to < from)
+        dtFROM_DATE_TIME->setDate(to);
+    m_filling = false;
+    SetJorDate();
+    frMaster->Refresh();
+}
+
+void TfJorEx::frMasterAfterOpen(dataset::Query&)
+{
+    if (m_dateChangeAttached)
+        return;
+    m_dateChangeAttached = true;
+    connect(dtFROM_DATE_TIME, &QDateEdit::dateChanged, this, [this] { dtDateChange(dtFROM_DATE_TIME); });
+    connect(dtTO_DATE_TIME, &QDateEdit::dateChanged, this, [this] { dtDateChange(dtTO_DATE_TIME); });
+}
+
+void TfJorEx::frTreetreeChange(QObject* sender, QTreeWidgetItem* node)
+{
+    TfDicEx::frTreetreeChange(sender, node);
+    const bool dynamic = frTree->CurrNodeIsDynamic();
+    pFilter->setEnabled(!dynamic);
+    dtFROM_DATE_TIME->setEnabled(!dynamic);
+    dtTO_DATE_TIME->setEnabled(!dynamic);
+}
+
+void TfJorEx::frMasterAfterInsert(dataset::Query& q)
+{
+    fbsql::Connection* db = frMaster->DataBase();
+    if (!db)
+        return;
+    if (q.hasField(QStringLiteral("date_time")))
+        q.setValue(QStringLiteral("date_time"), DBServerDateTime(*db));
+    if (q.hasField(QStringLiteral("num")))
+        q.setValue(QStringLiteral("num"),
+                   DBExecValue(*db, QStringLiteral("select NUMBER from GET_NUMBER(:USER_ID, :WS_ID, :JOURNAL_NAME)"),
+                               {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), numerator}));
+}
+
+void TfJorEx::frMasterqrBeforeOpen(dataset::Query& q)
+{
+    QString f = GetNodeFilter();
+    if (f.isEmpty())
+        f = frMaster->DynFilter();
+    QTreeWidgetItem* node = frTree->Selected();
+    const bool dynamic = node && frTree->NodeIsDynamic(node);
+    if (f.isEmpty() && node && !dynamic)
+        f = GetJorDate();
+    if (ModalMode && !m_wasShowOnce) {
+        f = ModalFilter();
+        setModalFilter(QString());
+        m_wasShowOnce = true;
+    }
+    const QVariant id = treeCurrentId();
+    q.setParam(QStringLiteral("ID"), dynamic || !isSet(id) ? QVariant(0) : id);
+    q.setParam(QStringLiteral("FILTER_"), f);
+    const bool root = node && frTree->Tree()->absoluteIndex(node) == 0;
+    if (!(node && frMaster->AutoSort && (!root || !frMaster->FirstOpen))) {
+        const qsizetype at = q.sql().indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            SetSqlKeepParams(q, q.sql().left(at));
+    }
+}
+
+// ---- document states -----------------------------------------------------------------
+
+TfJorDSEx::TfJorDSEx(QWidget* owner) : TfJorEx(owner)
+{
+    acStateUp = addFormAction(QStringLiteral("acStateUp"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    acStateUp->setProperty("ImageIndex", 41);
+    acStateDown = addFormAction(QStringLiteral("acStateDown"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    acStateDown->setProperty("ImageIndex", 40);
+    acStateUp->setText(QStringLiteral("acStateUp"));
+    acStateDown->setText(QStringLiteral("acStateDown"));
+    connect(acStateUp, &QAction::triggered, this, [this] { acStateUpExecute(); });
+    connect(acStateDown, &QAction::triggered, this, [this] { acStateDownExecute(); });
+    frTree->setEnableDynamicAction(true);
+    frMaster->setEnableDynamicAction(true);
+    frMaster->GridOnKeyDown = [this](QObject*, QKeyEvent* e) {
+        if (e->key() == Qt::Key_Space)
+            UpdateStateActions();
+    };
+}
+
+void TfJorDSEx::InitDocStateField()
+{
+    DocStateField = QStringLiteral("DOC_STATE");
+}
+
+void TfJorDSEx::FormCreate()
+{
+    TfJorEx::FormCreate();
+    InitDocStateField();
+    const TImageList* images = frMaster->ActionImageList();
+    for (QAction* a : {acStateUp, acStateDown}) {
+        const int i = a->property("ImageIndex").toInt();
+        if (images && i < images->size())
+            a->setIcon(images->at(i));
+        // The interface texts of the journals' own actions.
+        const TDataComponent* c = FireData().GetDataComponent(CurrLng(), QStringLiteral("fJorDSEx"), a->objectName());
+        if (c && isSet(c->Caption))
+            a->setText(c->Caption.toString());
+        if (c && isSet(c->Hint))
+            a->setToolTip(c->Hint.toString());
+    }
+    frMaster->AddToolButton(QStringLiteral("tbStateUp"), frMaster->BtnCount() - 3, acStateUp);
+    frMaster->AddToolButton(QStringLiteral("tbStateDown"), frMaster->BtnCount() - 3, acStateDown);
+    frMaster->AddToolDivider(QStringLiteral("tbdiv5"), frMaster->BtnCount() - 3);
+    QList<QAction*> items = frMaster->pm->actions();
+    QAction* before = items.value(items.size() - 2);
+    frMaster->pm->insertSeparator(before);
+    frMaster->pm->insertAction(before, acStateUp);
+    frMaster->pm->insertAction(before, acStateDown);
+    frTree->FilterEditor = [](QWidget* owner) -> QDialog* { return new TfBASE_STATE_FILTER_EDITOR(owner); };
+    frMaster->FilterEditor = [](QWidget* owner) -> QDialog* { return new TfBASE_STATE_FILTER_EDITOR(owner); };
+}
+
+void TfJorDSEx::frMasterAfterInsert(dataset::Query& q)
+{
+    TfJorEx::frMasterAfterInsert(q);
+    if (q.hasField(DocStateField))
+        q.setValue(DocStateField, 0);
+}
+
+void TfJorDSEx::frMasterAfterOpen(dataset::Query& q)
+{
+    TfJorEx::frMasterAfterOpen(q);
+    if (frMaster->hasRows())
+        UpdateStateActions();
+    else
+        acStateUp->setEnabled(false);
+}
+
+void TfJorDSEx::frTreetreeChange(QObject* sender, QTreeWidgetItem* node)
+{
+    TfJorEx::frTreetreeChange(sender, node);
+    if (frMaster->qr() && frMaster->qr()->isActive())
+        UpdateStateActions();
+}
+
+bool TfJorDSEx::stateOpen()
+{
+    dataset::Query* q = frMaster->qr();
+    if (!q || !q->isActive() || q->currentRow() < 0 || !q->hasField(DocStateField))
+        return true;
+    const QVariant s = q->value(DocStateField);
+    return isSet(s) && s.toInt() == 0;
+}
+
+void TfJorDSEx::UpdateStateActions()
+{
+    dataset::Query* q = frMaster->qr();
+    bool up = false, down = false;
+    const bool rows = frMaster->hasRows();
+    if (q && q->isActive() && rows && q->hasField(QStringLiteral("GRP_ID"))) {
+        const QVariant g = q->value(QStringLiteral("GRP_ID"));
+        if (isSet(g)) {
+            up = gpExact(g, QStringLiteral("UP"));
+            down = gpExact(g, QStringLiteral("DOWN"));
+        }
+    }
+    if (!q || !q->isActive() || !q->hasField(DocStateField)) {
+        for (QAction* a : {acStateUp, acStateDown}) {
+            a->setEnabled(false);
+            a->setVisible(false);
+        }
+        return;
+    }
+    acStateUp->setVisible(true);
+    acStateDown->setVisible(true);
+    const bool marked = frMaster->SelectedMarkCount() > 0;
+    acStateUp->setEnabled(up && ((stateOpen() && rows) || marked));
+    acStateDown->setEnabled(down && ((!stateOpen() && rows) || marked));
+}
+
+void TfJorDSEx::UpdateActions(QObject* sender)
+{
+    UpdateStateActions();
+    TfJorEx::UpdateActions(sender);
+}
+
+void TfJorDSEx::ApplyMasterRights()
+{
+    dataset::Query* q = frMaster->qr();
+    if (!q || !q->isActive() || !frMaster->hasRows())
+        return;
+    const QVariant g = q->hasField(QStringLiteral("GRP_ID")) ? q->value(QStringLiteral("GRP_ID")) : QVariant();
+    UpdateStateActions();
+    const bool open = stateOpen();
+    frMaster->setCanInsert(frMaster->CanInsert() && gpAbove0(g, QStringLiteral("I")));
+    frMaster->setCanUpdate(open && gpAbove0(g, QStringLiteral("U")) && frMaster->SelectedMarkCount() == 0);
+    frMaster->setCanDelete(open && gpAbove0(g, QStringLiteral("D")));
+}
+
+void TfJorDSEx::ChangeDocState(int docState)
+{
+    dataset::Query* q = frMaster->qr();
+    fbsql::Connection* db = frMaster->DataBase();
+    if (!q || !db)
+        return;
+    q->disableControls();
+    try {
+        auto tr = CreateWriteTransaction(*db);
+        const QString sql = QStringLiteral("execute procedure SET_DOC_STATE(:JOR_NAME, :ID, :STATE)");
+        auto one = [&](const QVariant& id) {
+            tr->start();
+            fbsql::Statement st(*db, *tr, sql);
+            st.bindByName(QStringLiteral("JOR_NAME"), frMaster->DicName());
+            st.bindByName(QStringLiteral("ID"), id);
+            st.bindByName(QStringLiteral("STATE"), docState);
+            st.execute();
+            if (tr->isActive())
+                tr->commit();
+        };
+        if (PArVar marks = frMaster->SelectedValueMem(); marks && !marks->isEmpty()) {
+            const TArVar values = *marks;
+            for (const QVariant& id : values)
+                one(id);
+            q->enableControls();
+            frMaster->CancelSelect(true);
+            q->disableControls();
+        } else {
+            one(id64(frMaster->ID()));
+            try {
+                if (!q->refreshRecord())
+                    frMaster->Refresh();
+            } catch (...) {
+                frMaster->Refresh();
+            }
+        }
+    } catch (...) {
+        q->enableControls();
+        const std::exception_ptr e = std::current_exception();
+        // The documents done before the refusal stay done; the list shows them so.
+        try {
+            frMaster->Refresh();
+        } catch (...) {
+        }
+        UpdateStateActions();
+        frMaster->showError(docState == 1 ? QStringLiteral("cantupdocument") : QStringLiteral("cantdowndocument"), e);
+        return;
+    }
+    q->enableControls();
+    UpdateStateActions();
+    ApplyMasterRights();
+}
+
+void TfJorDSEx::acStateUpExecute()
+{
+    ChangeDocState(1);
+}
+
+void TfJorDSEx::acStateDownExecute()
+{
+    ChangeDocState(0);
+}
+
+void ReupAllByDoc(QObject*, int docType, bool silent, qint64 docId)
+{
+    TUDBDialogs* dlg = MainGridFrameSources().dlg;
+    if (!silent && dlg && !dlg->Confirm(dlg->GetMessage(QStringLiteral("reupallbydoc"))))
+        return;
+    fbsql::Connection* db = MainGridFrameSources().DB;
+    if (!db)
+        return;
+    auto tr = CreateWriteTransaction(*db);
+    DBExecProcedure(*db, QStringLiteral("DOCS_REUP_ALL_BY_DOC"), {docType, id64(docId)}, tr.get());
+    tr->commit();
+}
+
+// ---- with lines ----------------------------------------------------------------------
+
+TfJorDSDetailEx::TfJorDSDetailEx(QWidget* owner) : TfJorDSEx(owner)
+{
+    spliter79898 = new QSplitter(Qt::Vertical, pData);
+    spliter79898->setObjectName(QStringLiteral("spliter79898"));
+    pData->layout()->removeWidget(frMaster);
+    pData->layout()->addWidget(spliter79898);
+    spliter79898->addWidget(frMaster);
+    frDetail = new uGeoGrid::TfrGrid(spliter79898);
+    frDetail->setObjectName(QStringLiteral("frDetail"));
+    frDetail->MasterFieldName = QStringLiteral("ID");
+    frDetail->DetailFieldName = QStringLiteral("HD_ID");
+    frDetail->setEnableDynamicAction(false);
+    frDetail->CanFastFind = false;
+    spliter79898->addWidget(frDetail);
+    spliter79898->setSizes({246, 179});
+    if (frMaster->qr())
+        frDetail->setMasterSource(frMaster->qr());
+    acMoveDown = addFormAction(QStringLiteral("acMoveDown"), QKeySequence(Qt::CTRL | Qt::Key_Down));
+    acMoveUp = addFormAction(QStringLiteral("acMoveUp"), QKeySequence(Qt::CTRL | Qt::Key_Up));
+    connect(acMoveDown, &QAction::triggered, this, [this] {
+        QList<int> s = spliter79898->sizes();
+        if (s.value(1) - 10 > frDetail->minimumHeight())
+            spliter79898->setSizes({s.value(0) + 10, s.value(1) - 10});
+    });
+    connect(acMoveUp, &QAction::triggered, this, [this] {
+        QList<int> s = spliter79898->sizes();
+        if (s.value(0) - 10 > frMaster->minimumHeight())
+            spliter79898->setSizes({s.value(0) - 10, s.value(1) + 10});
+    });
+    frDetail->AfterOpen = [this](dataset::Query&) { UpdateStateActions(); };
+    frDetail->AfterScroll = [this](dataset::Query&) { UpdateStateActions(); };
+    frDetail->AfterRefresh = [this](dataset::Query&) {
+        // Header totals follow the lines.
+        if (frMaster->qr() && frMaster->hasRows())
+            frMaster->qr()->refreshRecord();
+    };
+}
+
+void TfJorDSDetailEx::FormCreate()
+{
+    if (frDetail->DicName().isEmpty())
+        frDetail->setDicName(FormNameToDic());
+    TfJorDSEx::FormCreate();
+    frDetail->setGenerator(QStringLiteral("GEN_") + frDetail->DicName().toUpper() + QStringLiteral("_DT_ID"));
+    frDetail->UserID = CurrentSession().UserID();
+}
+
+void TfJorDSDetailEx::FormShow()
+{
+    TfJorDSEx::FormShow();
+    UpdateStateActions();
+}
+
+void TfJorDSDetailEx::frMasterAfterOpen(dataset::Query& q)
+{
+    TfJorDSEx::frMasterAfterOpen(q);
+    if (!frDetail->qr() || !frDetail->qr()->isActive())
+        frDetail->Open();
+    UpdateStateActions();
+}
+
+void TfJorDSDetailEx::UpdateStateActions()
+{
+    TfJorDSEx::UpdateStateActions();
+    // Lines change exactly when the header may be edited.
+    const bool header = frMaster->acEdit->isEnabled();
+    frDetail->setCanInsert(header);
+    frDetail->setCanUpdate(header);
+    frDetail->setCanDelete(header);
+}
+
+void TfJorDSDetailEx::ApplyMasterRights()
+{
+    TfJorDSEx::ApplyMasterRights();
+    // The header's edit right is settled now: the lines follow it.
+    UpdateStateActions();
+}
+
+void TfJorDSDetailEx::RefreshTreeAndMaster()
+{
+    TfJorDSEx::RefreshTreeAndMaster();
+    frDetail->Refresh();
+}
+
+}  // namespace tarvik

@@ -1,0 +1,274 @@
+#include "tarvik/forms/UfJorEx.h"
+
+#include "common/fbsql/connection.h"
+#include "common/sql/sql_helpers.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "test/support/modal.h"
+#include "test/support/temp_database.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+using tarvik::test::ModalScript;
+using tarvik::test::TempDatabase;
+
+namespace {
+
+// The demo journal as the forms framework builds it.
+class DemoJournal : public TfJorDSDetailEx {
+public:
+    DemoJournal()
+    {
+        setObjectName(QStringLiteral("fJOR_DEMO"));
+        ensureCreated();
+    }
+};
+
+class Journal : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_db = new TempDatabase;
+        FireData().Init(s_db->writeServerSettingsFile());
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_db;
+        s_db = nullptr;
+    }
+    void SetUp() override
+    {
+        m_data = std::make_unique<TempDatabase>();
+        m_conn = std::make_unique<fbsql::Connection>(m_data->serverParams());
+        m_conn->open();
+        m_other = std::make_unique<fbsql::Connection>(m_data->serverParams());
+        m_other->open();
+        m_dlg.setDataSource(m_conn.get());
+        MainGridFrameSources().dlg = &m_dlg;
+        MainGridFrameSources().DB = m_conn.get();
+        setMainConnection(m_conn.get());
+        CurrentSession().setUserID(1);
+        CurrentSession().setWSID(1);
+        run(QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 1, 1) "
+                           "matching (ID)"));
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        setMainConnection(nullptr);
+        MainGridFrameSources() = GridFrameSources{};
+    }
+    void run(const QString& sql, const TParams& params = {})
+    {
+        auto tr = CreateWriteTransaction(*m_conn);
+        DBExecValue(*m_conn, sql, params, tr.get());
+        tr->commit();
+    }
+    QVariant other(const QString& sql, const TParams& params = {})
+    {
+        return DBExecValue(*m_other, sql, params);
+    }
+    DemoJournal* open()
+    {
+        m_form = std::make_unique<DemoJournal>();
+        m_form->resize(820, 520);
+        m_form->show();
+        QTest::qWait(20);
+        return m_form.get();
+    }
+    QList<qlonglong> ids()
+    {
+        dataset::Query* q = m_form->frMaster->qr();
+        q->fetchAll();
+        QList<qlonglong> list;
+        for (int r = 0; r < q->rowCount(); ++r)
+            list << q->cellValue(r, q->fieldIndex(QStringLiteral("ID"))).toLongLong();
+        std::sort(list.begin(), list.end());
+        return list;
+    }
+    void period(int fromDays, int toDays)
+    {
+        m_form->dtFROM_DATE_TIME->setDate(QDate::currentDate().addDays(fromDays));
+        m_form->dtTO_DATE_TIME->setDate(QDate::currentDate().addDays(toDays));
+    }
+    QDate stored(const char* name)
+    {
+        return other(QStringLiteral("select PARAM_VALUE from INT_FILTER where USER_ID = 1 and GRP_ID = -1 and "
+                                    "DIC_NAME = 'JOR_DEMO' and PARAM_NAME = ?"),
+                     {QString::fromLatin1(name)})
+            .toDateTime()
+            .date();
+    }
+
+    static TempDatabase* s_db;
+    std::unique_ptr<TempDatabase> m_data;
+    std::unique_ptr<fbsql::Connection> m_conn;
+    std::unique_ptr<fbsql::Connection> m_other;
+    TUDBDialogs m_dlg;
+    std::unique_ptr<DemoJournal> m_form;
+};
+TempDatabase* Journal::s_db = nullptr;
+
+TEST_F(Journal, TheFirstOpenShowsTodayAndKeepsThePeriodInTheDatabase)
+{
+    DemoJournal* f = open();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(f->dtFROM_DATE_TIME->date(), today);
+    EXPECT_EQ(f->dtTO_DATE_TIME->date(), today);
+    EXPECT_EQ(stored("FROM_DATE_TIME"), today);
+    EXPECT_EQ(stored("TO_DATE_TIME"), today);
+    // Today's two documents of the demo data.
+    EXPECT_EQ(ids(), (QList<qlonglong>{5, 6}));
+    // A FROM after TO moves TO; a TO before FROM moves FROM; both are stored.
+    f->dtFROM_DATE_TIME->setDate(today.addDays(3));
+    EXPECT_EQ(f->dtTO_DATE_TIME->date(), today.addDays(3));
+    EXPECT_EQ(stored("TO_DATE_TIME"), today.addDays(3));
+    EXPECT_EQ(ids(), QList<qlonglong>{});
+    f->dtTO_DATE_TIME->setDate(today.addDays(-2));
+    EXPECT_EQ(f->dtFROM_DATE_TIME->date(), today.addDays(-2));
+    f->dtTO_DATE_TIME->setDate(today);
+    EXPECT_EQ(ids(), (QList<qlonglong>{3, 4, 5, 6}));
+    EXPECT_EQ(f->GetJorDate(), QStringLiteral(" (DATE_TIME >= '%1') and  (DATE_TIME < '%2')")
+                                   .arg(today.addDays(-2).toString(QStringLiteral("dd.MM.yyyy")),
+                                        today.addDays(1).toString(QStringLiteral("dd.MM.yyyy"))));
+    f->frMaster->qr()->first();
+    const QString shot = QDir::temp().filePath(QStringLiteral("tarvik-demo-journal.png"));
+    EXPECT_TRUE(f->grab().save(shot));
+}
+
+TEST_F(Journal, ANewDocumentTakesItsNumberAndTheServersTime)
+{
+    DemoJournal* f = open();
+    QDateTime inEditor;
+    QString number;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        dataset::Query* q = f->frMaster->qr();
+        number = q->value(QStringLiteral("NUM")).toString();
+        inEditor = q->value(QStringLiteral("DATE_TIME")).toDateTime();
+        EXPECT_EQ(q->value(QStringLiteral("DOC_STATE")).toInt(), 0);
+        static_cast<QDialog*>(w)->accept();
+    });
+    ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacAdd));
+    EXPECT_EQ(number, QStringLiteral("7"));
+    EXPECT_EQ(other(QStringLiteral("select LAST_NUMBER from SYS_NUMBERS where JOURNAL_NAME = 'JOR_DEMO'")).toInt(), 7);
+    const QVariant row = other(QStringLiteral("select DATE_TIME from JOR_DEMO where NUM = '7'"));
+    ASSERT_TRUE(row.isValid());
+    const QDateTime server = other(QStringLiteral("select cast('NOW' as timestamp) from RDB$DATABASE")).toDateTime();
+    EXPECT_LE(std::abs(row.toDateTime().secsTo(server)), 60);
+    EXPECT_LE(std::abs(row.toDateTime().secsTo(inEditor)), 1);
+}
+
+TEST_F(Journal, PostingThreeMarkedStopsAtTheRefusedOneAndKeepsTheMarks)
+{
+    // The period up to yesterday is closed: yesterday's document cannot be posted.
+    run(QStringLiteral("update CFG_GLOBAL_OPTIONS set CLOSE_DATE = current_date - 1"));
+    DemoJournal* f = open();
+    period(-2, 0);
+    const TArVar marks{5, 4, 6};
+    f->frMaster->setSelectedValueMem(&marks);
+    f->UpdateStateActions();
+    ASSERT_TRUE(f->acStateUp->isEnabled());
+    ModalScript script;
+    script.okMessage();
+    f->acStateUp->trigger();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages.size(), 1);
+    const auto state = [&](int id) {
+        return other(QStringLiteral("select DOC_STATE from JOR_DEMO where ID = ?"), {id}).toInt();
+    };
+    EXPECT_EQ(state(5), 1);
+    EXPECT_EQ(state(4), 0);
+    EXPECT_EQ(state(6), 0);
+    EXPECT_EQ(f->frMaster->SelectedMarkCount(), 3);
+    // While rows are marked none is editable.
+    EXPECT_FALSE(f->frMaster->CanUpdate());
+
+    // A posted document is neither editable nor deletable, nor are its lines.
+    f->frMaster->CancelSelect(false);
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {5}));
+    EXPECT_FALSE(f->frMaster->CanUpdate());
+    EXPECT_FALSE(f->frMaster->CanDelete());
+    EXPECT_FALSE(f->frDetail->CanUpdate());
+    EXPECT_FALSE(f->frDetail->CanInsert());
+    EXPECT_FALSE(f->acStateUp->isEnabled());
+    EXPECT_TRUE(f->acStateDown->isEnabled());
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {6}));
+    EXPECT_TRUE(f->frMaster->CanUpdate());
+    EXPECT_TRUE(f->frDetail->CanUpdate());
+    EXPECT_TRUE(f->frDetail->CanInsert());
+    // The lines are the current document's.
+    f->frDetail->qr()->fetchAll();
+    EXPECT_EQ(f->frDetail->RecordCount(), 1);
+    // One document at a time: unposting 5 again.
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {5}));
+    f->acStateDown->trigger();
+    EXPECT_EQ(state(5), 0);
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("DOC_STATE")).toInt(), 0);
+}
+
+TEST_F(Journal, AFilterNodeStoresItsParametersAndListsTheirDocuments)
+{
+    DemoJournal* f = open();
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* editor = static_cast<TfBASE_STATE_FILTER_EDITOR*>(w);
+        editor->edNAME->setText(QStringLiteral("Posted"));
+        Q_EMIT editor->edNAME->textEdited(editor->edNAME->text());
+        editor->cbDOC_STATE->setCurrentIndex(2);
+        editor->accept();
+    });
+    ASSERT_TRUE(f->frTree->ExecuteTreeAction(eacAddDynNode));
+    const qlonglong node =
+        other(QStringLiteral("select ID from JOR_DEMO_GRP where NAME = 'Posted' and IS_FILTER = 1")).toLongLong();
+    ASSERT_GT(node, 0);
+    TResults rows;
+    DBSelectRows(*m_other,
+                 QStringLiteral("select trim(PARAM_NAME), PARAM_VALUE, PARAM_VALUE_STR from INT_FILTER where GRP_ID = ? "
+                                "and DIC_NAME = 'JOR_DEMO' and USER_ID = 1 order by 1"),
+                 {node}, rows);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].value(0).toString(), QStringLiteral("DOC_STATE"));
+    EXPECT_EQ(rows[0].value(2).toString(), QStringLiteral("1"));
+    EXPECT_EQ(rows[1].value(0).toString(), QStringLiteral("FROM_DATE_TIME"));
+    EXPECT_FALSE(rows[1].value(1).isValid());
+    // On the node the period does not apply: every posted document is listed.
+    ASSERT_TRUE(f->frTree->SelectNode(node));
+    EXPECT_EQ(ids(), (QList<qlonglong>{1, 3}));
+    EXPECT_FALSE(f->dtFROM_DATE_TIME->isEnabled());
+    // Editing the node loads its parameters into the editor.
+    script.then([](QWidget* w) {
+        auto* editor = static_cast<TfBASE_STATE_FILTER_EDITOR*>(w);
+        EXPECT_EQ(editor->cbDOC_STATE->currentIndex(), 2);
+        editor->reject();
+    });
+    f->frTree->ExecuteTreeAction(eacEdit);
+    EXPECT_TRUE(script.done());
+    ASSERT_TRUE(f->frTree->SelectNode(0));
+    EXPECT_TRUE(f->dtFROM_DATE_TIME->isEnabled());
+}
+
+TEST(FilterEditor, ItsControlsBecomeAConditionWithLiterals)
+{
+    TfBASE_STATE_FILTER_EDITOR editor;
+    editor.dtFROM_DATE_TIME->setDate(QDate(2024, 1, 5));
+    editor.dtTO_DATE_TIME->setDate(QDate(2024, 1, 31));
+    editor.cbDOC_STATE->setCurrentIndex(1);
+    EXPECT_EQ(editor.GetFilter(), QStringLiteral("(DATE_TIME >= '05.01.2024 00:00:00') AND (DATE_TIME < '01.02.2024 "
+                                                 "00:00:00') AND DOC_STATE = 0"));
+    editor.cbDOC_STATE->setCurrentIndex(0);
+    editor.dtFROM_DATE_TIME->setDate(QDate(1900, 1, 1));
+    EXPECT_EQ(editor.GetFilter(), QStringLiteral("(DATE_TIME < '01.02.2024 00:00:00')"));
+}
+
+}  // namespace
