@@ -8,7 +8,7 @@
 #include "common/dataset/update_sql.h"
 #include "common/fbsql/connection.h"
 #include "common/fbsql/transaction.h"
-#include "test/support/temp_database.h"
+#include "tarvik/controls/tests/editable_row.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -22,33 +22,15 @@ using namespace tarvik;
 
 namespace {
 
-class ViewsDbTest : public ::testing::Test {
+class ViewsDbTest : public tarvik::test::EditableRowTest {
 protected:
     void SetUp() override
     {
-        m_db.firstRow(QStringLiteral("insert into T_CONTROLS (ID) values (1)"));
-        m_conn = std::make_unique<fbsql::Connection>(m_db.embeddedParams());
-        m_conn->open();
-        m_tr = std::make_unique<fbsql::Transaction>(*m_conn, fbsql::TransactionSet::Write);
-        m_upd.setModifySql(QStringLiteral("update T_CONTROLS set D = :D, TM = :TM, TS = :TS, PIC = :PIC where ID = :OLD_ID"));
-        m_q = std::make_unique<dataset::Query>(*m_conn);
-        m_q->setTransaction(m_tr.get());
-        m_q->setUpdateObject(&m_upd);
-        m_q->setSql(QStringLiteral("select ID, D, TM, TS, PIC from T_CONTROLS where ID = 1"));
-        m_q->open();
+        open(QStringLiteral("insert into T_CONTROLS (ID) values (1)"),
+             QStringLiteral("select ID, D, TM, TS, PIC from T_CONTROLS where ID = 1"),
+             QStringLiteral("update T_CONTROLS set D = :D, TM = :TM, TS = :TS, PIC = :PIC where ID = :OLD_ID"),
+             QStringLiteral("T_CONTROLS"), 1);
     }
-    QVariant storedAfterPost(const char* column)
-    {
-        m_q->post();
-        m_tr->commitRetaining();
-        return m_db.firstRow(QStringLiteral("select %1 from T_CONTROLS where ID = 1").arg(QLatin1String(column))).value(0);
-    }
-
-    tarvik::test::TempDatabase m_db;
-    std::unique_ptr<fbsql::Connection> m_conn;
-    std::unique_ptr<fbsql::Transaction> m_tr;
-    dataset::UpdateSql m_upd;
-    std::unique_ptr<dataset::Query> m_q;
 };
 
 QByteArray encoded(const QImage& img, const char* format)

@@ -7,7 +7,7 @@
 #include "common/fbsql/connection.h"
 #include "common/fbsql/transaction.h"
 #include "tarvik/core/main_sql.h"
-#include "test/support/temp_database.h"
+#include "tarvik/controls/tests/editable_row.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,38 +20,19 @@ using namespace tarvik;
 
 namespace {
 
-// One editable row of the grid fixture table in a write transaction of its own.
-class ControlsDbTest : public ::testing::Test {
+// One editable row of the grid fixture table.
+class ControlsDbTest : public tarvik::test::EditableRowTest {
 protected:
     void SetUp() override
     {
-        m_db.firstRow(QStringLiteral("insert into T_GRID (ID, NAME, IS_ACTIVE, PRICE, NUM) values (901, 'yes', 5, 2, 0)"));
-        m_conn = std::make_unique<fbsql::Connection>(m_db.embeddedParams());
-        m_conn->open();
-        m_tr = std::make_unique<fbsql::Transaction>(*m_conn, fbsql::TransactionSet::Write);
-        m_upd.setModifySql(QStringLiteral("update T_GRID set NAME = :NAME, IS_ACTIVE = :IS_ACTIVE, PRICE = :PRICE, "
-                                          "NUM = :NUM, GRP_ID = :GRP_ID where ID = :OLD_ID"));
-        m_q = std::make_unique<dataset::Query>(*m_conn);
-        m_q->setTransaction(m_tr.get());
-        m_q->setUpdateObject(&m_upd);
-        m_q->setSql(QStringLiteral("select ID, NAME, IS_ACTIVE, PRICE, NUM, GRP_ID from T_GRID where ID = 901"));
-        m_q->open();
+        open(QStringLiteral("insert into T_GRID (ID, NAME, IS_ACTIVE, PRICE, NUM) values (901, 'yes', 5, 2, 0)"),
+             QStringLiteral("select ID, NAME, IS_ACTIVE, PRICE, NUM, GRP_ID from T_GRID where ID = 901"),
+             QStringLiteral("update T_GRID set NAME = :NAME, IS_ACTIVE = :IS_ACTIVE, PRICE = :PRICE, NUM = :NUM, "
+                            "GRP_ID = :GRP_ID where ID = :OLD_ID"),
+             QStringLiteral("T_GRID"), 901);
         setMainConnection(m_conn.get());
     }
     void TearDown() override { setMainConnection(nullptr); }
-    // Posts and commits, then reads the column back on another attachment.
-    QVariant storedAfterPost(const char* column)
-    {
-        m_q->post();
-        m_tr->commitRetaining();
-        return m_db.firstRow(QStringLiteral("select %1 from T_GRID where ID = 901").arg(QLatin1String(column))).value(0);
-    }
-
-    tarvik::test::TempDatabase m_db;
-    std::unique_ptr<fbsql::Connection> m_conn;
-    std::unique_ptr<fbsql::Transaction> m_tr;
-    dataset::UpdateSql m_upd;
-    std::unique_ptr<dataset::Query> m_q;
 };
 
 }  // namespace

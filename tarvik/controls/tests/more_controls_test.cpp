@@ -7,7 +7,7 @@
 #include "common/fbsql/connection.h"
 #include "common/fbsql/transaction.h"
 #include "test/support/modal.h"
-#include "test/support/temp_database.h"
+#include "tarvik/controls/tests/editable_row.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,26 +19,16 @@ using namespace tarvik;
 
 namespace {
 
-class MoreControlsTest : public ::testing::Test {
+class MoreControlsTest : public tarvik::test::EditableRowTest {
 protected:
     void SetUp() override
     {
-        m_db.firstRow(QStringLiteral("insert into T_GRID (ID, NAME, NUM, PRICE, COLOR, GRP_ID) values (951, 'Lookup me', 3, 1.5, null, 951)"));
-        m_conn = std::make_unique<fbsql::Connection>(m_db.embeddedParams());
-        m_conn->open();
-        m_tr = std::make_unique<fbsql::Transaction>(*m_conn, fbsql::TransactionSet::Write);
-        m_upd.setModifySql(QStringLiteral("update T_GRID set NUM = :NUM, COLOR = :COLOR, GRP_ID = :GRP_ID where ID = :OLD_ID"));
-        m_q = std::make_unique<dataset::Query>(*m_conn);
-        m_q->setTransaction(m_tr.get());
-        m_q->setUpdateObject(&m_upd);
-        m_q->setSql(QStringLiteral("select ID, NAME, NUM, PRICE, COLOR, GRP_ID from T_GRID where ID = 951"));
-        m_q->open();
+        open(QStringLiteral("insert into T_GRID (ID, NAME, NUM, PRICE, COLOR, GRP_ID) "
+                            "values (951, 'Lookup me', 3, 1.5, null, 951)"),
+             QStringLiteral("select ID, NAME, NUM, PRICE, COLOR, GRP_ID from T_GRID where ID = 951"),
+             QStringLiteral("update T_GRID set NUM = :NUM, COLOR = :COLOR, GRP_ID = :GRP_ID where ID = :OLD_ID"),
+             QStringLiteral("T_GRID"), 951);
     }
-    tarvik::test::TempDatabase m_db;
-    std::unique_ptr<fbsql::Connection> m_conn;
-    std::unique_ptr<fbsql::Transaction> m_tr;
-    dataset::UpdateSql m_upd;
-    std::unique_ptr<dataset::Query> m_q;
 };
 
 }  // namespace
