@@ -59,9 +59,8 @@ TEST(QuorilProcess, StaysUpWithoutADatabaseAndStopsOnSigterm)
     QProcess proc;
     proc.start(p.program, {});
     ASSERT_TRUE(proc.waitForStarted());
-    for (int i = 0; i < 200 && !p.log().contains(QStringLiteral("TOURNIQUET_SERVICE_OPTIONS")) &&
-                    proc.state() == QProcess::Running;
-         ++i)
+    // The command line, the settings path and the failed open.
+    for (int i = 0; i < 200 && p.log().count(QLatin1Char('\n')) < 3 && proc.state() == QProcess::Running; ++i)
         QThread::msleep(50);
     QThread::msleep(200);
     ASSERT_EQ(proc.state(), QProcess::Running) << p.log().toStdString();
