@@ -185,28 +185,25 @@ std::int64_t TKELVOSKD::GetGenId(const QString& generator)
 
 bool TKELVOSKD::TryEnter(const QString& id, const QString& card)
 {
-    Log(QStringLiteral("Try to Enter ") + id + QLatin1Char(' ') + card);
-    int code = 0;
-    const bool allow = CanMove(card, id, "TOURNIQUET_CAN_ENTER", code);
-    Log((allow ? QStringLiteral("Allow to Enter ") : QStringLiteral("Disable Enter ")) + id + QLatin1Char(' ') +
-        card + QStringLiteral(" Result code = ") + QString::number(code));
-    if (allow) {
-        Log(QStringLiteral("Enter ") + id + QLatin1Char(' ') + card);
-        Move(card, id, "TOURNIQUET_ENTER");
-    }
-    return allow;
+    return tryMove(id, card, true);
 }
 
 bool TKELVOSKD::TryExit(const QString& id, const QString& card)
 {
-    Log(QStringLiteral("Try To Exit ") + id + QLatin1Char(' ') + card);
+    return tryMove(id, card, false);
+}
+
+bool TKELVOSKD::tryMove(const QString& id, const QString& card, bool enter)
+{
+    Log((enter ? QStringLiteral("Try to Enter ") : QStringLiteral("Try To Exit ")) + id + QLatin1Char(' ') + card);
     int code = 0;
-    const bool allow = CanMove(card, id, "TOURNIQUET_CAN_EXIT", code);
-    Log((allow ? QStringLiteral("Allow to  Exit ") : QStringLiteral("Disable Exit ")) + id + QLatin1Char(' ') +
-        card + QStringLiteral(" Result code = ") + QString::number(code));
+    const bool allow = CanMove(card, id, enter ? "TOURNIQUET_CAN_ENTER" : "TOURNIQUET_CAN_EXIT", code);
+    const QString said = allow ? (enter ? QStringLiteral("Allow to Enter ") : QStringLiteral("Allow to  Exit "))
+                               : (enter ? QStringLiteral("Disable Enter ") : QStringLiteral("Disable Exit "));
+    Log(said + id + QLatin1Char(' ') + card + QStringLiteral(" Result code = ") + QString::number(code));
     if (allow) {
-        Log(QStringLiteral("Exit ") + id + QLatin1Char(' ') + card);
-        Move(card, id, "TOURNIQUET_EXIT");
+        Log((enter ? QStringLiteral("Enter ") : QStringLiteral("Exit ")) + id + QLatin1Char(' ') + card);
+        Move(card, id, enter ? "TOURNIQUET_ENTER" : "TOURNIQUET_EXIT");
     }
     return allow;
 }

@@ -57,6 +57,8 @@ public:
 
 private:
     void checkConnection();
+    // The serial controller's check and booking of one direction.
+    bool tryMove(const QString& id, const QString& card, bool enter);
     bool CanMove(const QString& card, const QString& id, const char* procedure, int& resultCode);
     void Move(const QString& card, const QString& id, const char* procedure);
     // Executes a booking; false (logged) when it failed.

@@ -138,6 +138,18 @@ begin
     suspend;
 end^
 
+/* The client of a card and whether the last pass took them out (null: no pass yet). */
+create or alter procedure TOURNIQUET_CLIENT_STATE (CARD_CODE varchar(100))
+returns (CLIENT_ID D_ID, LAST_EXIT smallint)
+as
+begin
+    LAST_EXIT = null;
+    select CLIENT_ID from TOURNIQUET_CLIENT_BY_CARD(:CARD_CODE) into :CLIENT_ID;
+    if (CLIENT_ID is not null) then
+        select first 1 IS_EXIT from TOURNIQUET_PASSES where CLIENT_ID = :CLIENT_ID order by ID desc into :LAST_EXIT;
+    suspend;
+end^
+
 /* RESULT: 1 free pass, 2 paid pass, 0 unknown card or not enough money, -1 already inside. */
 create or alter procedure TOURNIQUET_CAN_ENTER (CARD_CODE varchar(100), TOURNIQUET_IDX varchar(50))
 returns (RESULT integer)
@@ -148,11 +160,9 @@ declare variable PRICE D_MONEY;
 declare variable SALDO D_MONEY;
 begin
     RESULT = 0;
-    select CLIENT_ID from TOURNIQUET_CLIENT_BY_CARD(:CARD_CODE) into :CLIENT_ID;
+    select CLIENT_ID, LAST_EXIT from TOURNIQUET_CLIENT_STATE(:CARD_CODE) into :CLIENT_ID, :LAST_EXIT;
     if (CLIENT_ID is not null) then
     begin
-        LAST_EXIT = null;
-        select first 1 IS_EXIT from TOURNIQUET_PASSES where CLIENT_ID = :CLIENT_ID order by ID desc into :LAST_EXIT;
         select PRICE from TOURNIQUET_PASS_PRICE into :PRICE;
         select SALDO from GET_CLIENT_AVALIBLE_CREDIT(:CLIENT_ID) into :SALDO;
         if (LAST_EXIT = 0) then
@@ -173,13 +183,9 @@ declare variable CLIENT_ID D_ID;
 declare variable LAST_EXIT smallint;
 begin
     RESULT = 0;
-    select CLIENT_ID from TOURNIQUET_CLIENT_BY_CARD(:CARD_CODE) into :CLIENT_ID;
+    select CLIENT_ID, LAST_EXIT from TOURNIQUET_CLIENT_STATE(:CARD_CODE) into :CLIENT_ID, :LAST_EXIT;
     if (CLIENT_ID is not null) then
-    begin
-        LAST_EXIT = null;
-        select first 1 IS_EXIT from TOURNIQUET_PASSES where CLIENT_ID = :CLIENT_ID order by ID desc into :LAST_EXIT;
         RESULT = iif(coalesce(LAST_EXIT, 1) = 1, -1, 1);
-    end
     suspend;
 end^
 
