@@ -3,6 +3,7 @@
    quoted with inner quotes doubled). A procedure that puts such a text into its dynamic
    SQL first lets SYS_CHECK_FILTER read it: columns of its table, literals, comparison
    operators, AND/OR/NOT, IN, IS [NOT] NULL, LIKE, BETWEEN, CONTAINING, STARTING [WITH],
+   UPPER (the typed-text search of the lookups compares upper(column) with upper(text)),
    commas and brackets; a column may carry a table alias. Anything else (another
    statement, a sub-select, a function, a comment, a parameter) is refused. */
 set term ^ ;
@@ -44,7 +45,8 @@ begin
             /* A name followed by a dot is a table alias: the column follows. */
             if (substring(FILTER_ from J for 1) = '.') then
                 J = J + 1;
-            else if (not (W in ('AND', 'OR', 'NOT', 'IN', 'IS', 'NULL', 'LIKE', 'BETWEEN', 'CONTAINING', 'STARTING', 'WITH')
+            else if (not (W in ('AND', 'OR', 'NOT', 'IN', 'IS', 'NULL', 'LIKE', 'BETWEEN', 'CONTAINING', 'STARTING', 'WITH',
+                                'UPPER')
                           or exists(select 1 from RDB$RELATION_FIELDS
                                      where RDB$RELATION_NAME = upper(:TABLE_NAME) and trim(RDB$FIELD_NAME) = :W))) then
                 BAD = 1;

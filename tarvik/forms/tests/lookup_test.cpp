@@ -1,0 +1,143 @@
+#include "tarvik/forms/uLookupEdit.h"
+
+#include "common/fbsql/connection.h"
+#include "common/sql/sql_helpers.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "test/support/modal.h"
+#include "test/support/temp_database.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+using tarvik::test::ModalScript;
+using tarvik::test::TempDatabase;
+
+namespace {
+
+class DemoCatalogue : public TfDicEx {
+public:
+    DemoCatalogue()
+    {
+        setObjectName(QStringLiteral("fDIC_DEMO"));
+        ensureCreated();
+    }
+};
+
+class LookupEdit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_conn = std::make_unique<fbsql::Connection>(m_data.embeddedParams());
+        m_conn->open();
+        FireData().Init(m_data.writeServerSettingsFile());
+        m_dlg.setDataSource(m_conn.get());
+        MainGridFrameSources().dlg = &m_dlg;
+        MainGridFrameSources().DB = m_conn.get();
+        setMainConnection(m_conn.get());
+        CurrentSession().setUserID(1);
+        auto tr = CreateWriteTransaction(*m_conn);
+        DBExecValue(*m_conn, QStringLiteral("insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 1, 1)"),
+                    {}, tr.get());
+        DBExecValue(*m_conn, QStringLiteral("insert into DIC_DEMO (ID, GRP_ID, NAME, PRICE) values (10, 4, 'O''Neil тарт', 70)"),
+                    {}, tr.get());
+        tr->commit();
+        m_edit = std::make_unique<uLookup::TUButtonEdit>();
+        m_edit->setfDIC([] { return new DemoCatalogue; });
+        m_edit->LookupKeyField = QStringLiteral("ID");
+        m_edit->setLookupTable(QStringLiteral("DIC_DEMO"));
+        m_edit->setLookupField(QStringLiteral("NAME"));
+        m_edit->CanMultiSelect = false;
+        m_edit->show();
+    }
+    void TearDown() override
+    {
+        m_edit.reset();
+        setMainConnection(nullptr);
+        MainGridFrameSources() = GridFrameSources{};
+    }
+    void type(const QString& text)
+    {
+        m_edit->Editor()->setText(text);
+        Q_EMIT m_edit->Editor()->textEdited(text);
+    }
+
+    TempDatabase m_data;
+    std::unique_ptr<fbsql::Connection> m_conn;
+    TUDBDialogs m_dlg;
+    std::unique_ptr<uLookup::TUButtonEdit> m_edit;
+};
+
+TEST_F(LookupEdit, AUniqueTypedBeginningFillsTheValueWithoutTheCatalogue)
+{
+    m_edit->setValue(1);
+    EXPECT_EQ(m_edit->Text(), QStringLiteral("Кава"));
+    struct Case {
+        QString typed;
+        qlonglong id;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ча"), 2, QStringLiteral("Чай")},
+        {QStringLiteral("O'N"), 10, QStringLiteral("O'Neil тарт")},
+        {QStringLiteral("бор"), 3, QStringLiteral("Борщ")},
+    };
+    for (const Case& c : cases) {
+        type(c.typed);
+        // No window may come up: the pick returns at once.
+        QTest::mouseClick(m_edit->pickButton(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(m_edit->Value().toLongLong(), c.id) << c.typed.toStdString();
+        EXPECT_EQ(m_edit->Text(), c.shown);
+        EXPECT_FALSE(m_edit->Modified);
+    }
+}
+
+TEST_F(LookupEdit, CancelInThePickerKeepsThePreviousValue)
+{
+    m_edit->setValue(2);
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* form = static_cast<TfDicEx*>(w);
+        // The picker opened on the value's group with its row current.
+        EXPECT_EQ(form->frMaster->qr()->value(QStringLiteral("ID")).toLongLong(), 2);
+        form->reject();
+    });
+    QTest::mouseClick(m_edit->pickButton(), Qt::LeftButton);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(m_edit->Value().toLongLong(), 2);
+    EXPECT_EQ(m_edit->Text(), QStringLiteral("Чай"));
+    // A text that matches several rows shows the catalogue; OK there takes its row.
+    type(QStringLiteral("%"));
+    script.then([](QWidget* w) {
+        auto* form = static_cast<TfDicEx*>(w);
+        form->frMaster->qr()->fetchAll();
+        EXPECT_EQ(form->frMaster->RecordCount(), 4);
+        ASSERT_TRUE(form->frMaster->qr()->locate(QStringLiteral("ID"), {3}));
+        form->accept();
+    });
+    QTest::mouseClick(m_edit->pickButton(), Qt::LeftButton);
+    EXPECT_EQ(m_edit->Value().toLongLong(), 3);
+    // The clear button empties it; 0 reads as no value.
+    QTest::mouseClick(m_edit->clearButton(), Qt::LeftButton);
+    EXPECT_FALSE(m_edit->Value().isValid());
+    m_edit->setValue(0);
+    EXPECT_FALSE(m_edit->Value().isValid());
+    EXPECT_EQ(m_edit->Text(), QString());
+}
+
+TEST(LookupFilter, TypedTextIsALiteral)
+{
+    EXPECT_EQ(uLookup::TypedTextFilter(QStringLiteral("G."), QStringLiteral("NAME"), QStringLiteral("O'N"), false),
+              QStringLiteral("upper(G.NAME) like upper('O''N%')"));
+    EXPECT_EQ(uLookup::TypedTextFilter(QString(), QStringLiteral("NAME"), QStringLiteral("ai"), true),
+              QStringLiteral("upper(NAME) like upper('%ai%')"));
+}
+
+}  // namespace
