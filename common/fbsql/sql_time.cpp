@@ -90,7 +90,7 @@ bool timeTicksOf(const QVariant& v, std::uint32_t& ticks)
         return v.toTime().isValid();
     }
     if (t == QMetaType::QDateTime) {
-        // The wall clock the value shows, whatever its spec.
+        // The wall clock the value shows, whatever its time zone setting.
         ticks = timeToTicks(v.toDateTime().time());
         return v.toDateTime().isValid();
     }

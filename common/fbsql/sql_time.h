@@ -39,7 +39,7 @@ std::uint32_t timeToTicks(const QTime& t);
 QTime ticksToTime(std::uint32_t ticks);
 
 // Qt values for wire values: QTime/QDateTime when nothing is below the millisecond,
-// the exact types otherwise. A date-time has Qt's UTC spec: the wall-clock digits as
+// the exact types otherwise. A date-time is marked as UTC in Qt: the wall-clock digits as
 // stored, never moved by the local zone (a time in a daylight-saving gap stays).
 QVariant timeVariant(std::uint32_t ticks);
 QVariant timestampVariant(std::int32_t date, std::uint32_t ticks);
