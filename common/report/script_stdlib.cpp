@@ -32,7 +32,7 @@ QString text(const QVariantList& a, int i)
     return value::toText(a.value(i));
 }
 
-// Delphi-style format "0.00", "0.###", "#,##0.00": "0" after the point is a place always
+// Number format patterns "0.00", "0.###", "#,##0.00": "0" after the point is a place always
 // written, "#" one written only when it is not a trailing zero; a "," asks for thousands
 // groups.
 QString formatFloat(const QString& format, double d)
@@ -59,7 +59,7 @@ QString formatFloat(const QString& format, double d)
     return s;
 }
 
-// Delphi-style date format letters (dd, mm, yyyy, hh, nn, ss) in Qt's terms.
+// Date format letters of report scripts (dd, mm, yyyy, hh, nn, ss) in Qt's terms.
 QString formatDateTime(const QString& format, const QDateTime& dt)
 {
     QString qt;
