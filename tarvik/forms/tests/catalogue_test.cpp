@@ -7,6 +7,7 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
@@ -40,47 +41,8 @@ public:
     }
 };
 
-class Catalogue : public ::testing::Test {
+class Catalogue : public tarvik::test::DemoFormTest<DemoCatalogue> {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_db = new TempDatabase;
-        FireData().Init(s_db->writeServerSettingsFile());
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_db;
-        s_db = nullptr;
-    }
-    void SetUp() override
-    {
-        m_data = std::make_unique<TempDatabase>();
-        m_conn = std::make_unique<fbsql::Connection>(m_data->serverParams());
-        m_conn->open();
-        m_other = std::make_unique<fbsql::Connection>(m_data->serverParams());
-        m_other->open();
-        m_dlg.setDataSource(m_conn.get());
-        MainGridFrameSources().dlg = &m_dlg;
-        MainGridFrameSources().DB = m_conn.get();
-        setMainConnection(m_conn.get());
-        CurrentSession().setWSID(1);
-        loginAs(1);
-    }
-    void TearDown() override
-    {
-        m_form.reset();
-        setMainConnection(nullptr);
-        MainGridFrameSources() = GridFrameSources{};
-    }
-
-    // The session of the form's connection belongs to this user.
-    void loginAs(qlonglong user)
-    {
-        CurrentSession().setUserID(user);
-        run(*m_conn, QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, ?, 1) "
-                                    "matching (ID)"),
-            {user});
-    }
     // DDL whose body holds ":NAME" variables runs as it stands.
     static void ddl(fbsql::Connection& c, const QString& sql)
     {
@@ -99,14 +61,7 @@ protected:
     {
         return DBExecValue(*m_other, QStringLiteral("select GRP_ID from DIC_DEMO where ID = ?"), {id}).toLongLong();
     }
-    DemoCatalogue* open()
-    {
-        m_form = std::make_unique<DemoCatalogue>();
-        m_form->resize(760, 440);
-        m_form->show();
-        QTest::qWait(20);
-        return m_form.get();
-    }
+    DemoCatalogue* open() { return openForm(760, 440); }
     QPoint nodePoint(qlonglong id)
     {
         TTreeView* tree = m_form->frTree->Tree();
@@ -117,15 +72,7 @@ protected:
         ASSERT_TRUE(m_form->frTree->SelectNode(id));
         QTest::qWait(5);
     }
-
-    static TempDatabase* s_db;
-    std::unique_ptr<TempDatabase> m_data;
-    std::unique_ptr<fbsql::Connection> m_conn;
-    std::unique_ptr<fbsql::Connection> m_other;
-    TUDBDialogs m_dlg;
-    std::unique_ptr<DemoCatalogue> m_form;
 };
-TempDatabase* Catalogue::s_db = nullptr;
 
 TEST_F(Catalogue, TheDemoCatalogueShowsItsGroupTreeAndTheRowsOfTheChosenGroup)
 {
@@ -166,12 +113,15 @@ class CatalogueRights : public Catalogue, public ::testing::WithParamInterface<R
 TEST_P(CatalogueRights, EachNodeKindGivesItsActionStates)
 {
     const RightsCase& c = GetParam();
-    run(*m_conn, QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (10, 0, 'Дорогі', 1)"));
+    run(*m_conn,
+        QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (10, 0, 'Дорогі', 1)"));
     run(*m_conn, QStringLiteral("create table T_PRIV_ANSWER (RESULT smallint)"));
     run(*m_conn, QStringLiteral("insert into T_PRIV_ANSWER values (?)"), {c.answer});
-    ddl(*m_conn, QStringLiteral("create or alter procedure GET_PRIVILEGE_FOR_USER (TABLE_NAME varchar(63), DATA_GRP_ID bigint, "
-                                "ACT varchar(10)) returns (RESULT smallint) as begin "
-                                "for select RESULT from T_PRIV_ANSWER where :TABLE_NAME = 'DIC_DEMO' into :RESULT do suspend; end"));
+    ddl(*m_conn,
+        QStringLiteral(
+            "create or alter procedure GET_PRIVILEGE_FOR_USER (TABLE_NAME varchar(63), DATA_GRP_ID bigint, "
+            "ACT varchar(10)) returns (RESULT smallint) as begin "
+            "for select RESULT from T_PRIV_ANSWER where :TABLE_NAME = 'DIC_DEMO' into :RESULT do suspend; end"));
     DemoCatalogue* f = open();
     selectNode(c.node);
     f->frMaster->qr()->fetchAll();
@@ -194,27 +144,26 @@ TEST_P(CatalogueRights, EachNodeKindGivesItsActionStates)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NodeKinds, CatalogueRights,
-    ::testing::Values(
-        // answers of 1
-        RightsCase{"root", 0, 1, false, true, false, false, 0, 1, 1},
-        RightsCase{"dynamic", 10, 1, true, false, true, true, 0, 1, 1},
-        RightsCase{"with sub-groups", 2, 1, true, true, true, false, 0, -1, -1},
-        RightsCase{"with rows", 1, 1, true, false, true, false, 1, 1, 1},
-        RightsCase{"empty", 4, 1, true, true, true, true, 1, 0, 0},
-        // answers of 2: the tree refuses, the list's own rights grant
-        RightsCase{"root, 2", 0, 2, false, false, false, false, 0, 1, 1},
-        RightsCase{"dynamic, 2", 10, 2, false, false, false, false, 0, 1, 1},
-        RightsCase{"with rows, 2", 1, 2, false, false, false, false, 1, 1, 1},
-        RightsCase{"empty, 2", 4, 2, false, false, false, false, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<RightsCase>& info) {
-        std::string name = info.param.kind;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(NodeKinds, CatalogueRights,
+                         ::testing::Values(
+                             // answers of 1
+                             RightsCase{"root", 0, 1, false, true, false, false, 0, 1, 1},
+                             RightsCase{"dynamic", 10, 1, true, false, true, true, 0, 1, 1},
+                             RightsCase{"with sub-groups", 2, 1, true, true, true, false, 0, -1, -1},
+                             RightsCase{"with rows", 1, 1, true, false, true, false, 1, 1, 1},
+                             RightsCase{"empty", 4, 1, true, true, true, true, 1, 0, 0},
+                             // answers of 2: the tree refuses, the list's own rights grant
+                             RightsCase{"root, 2", 0, 2, false, false, false, false, 0, 1, 1},
+                             RightsCase{"dynamic, 2", 10, 2, false, false, false, false, 0, 1, 1},
+                             RightsCase{"with rows, 2", 1, 2, false, false, false, false, 1, 1, 1},
+                             RightsCase{"empty, 2", 4, 2, false, false, false, false, 0, 0, 0}),
+                         [](const ::testing::TestParamInfo<RightsCase>& info) {
+                             std::string name = info.param.kind;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 TEST_F(Catalogue, MarkedRowsDroppedOnAnEmptyLeafMoveOneCommitAtATime)
 {
@@ -236,8 +185,8 @@ TEST_F(Catalogue, MarkedRowsDroppedOnAnEmptyLeafMoveOneCommitAtATime)
     f->frTreetreeDragOver(grid, nodePoint(4), accept);
     EXPECT_TRUE(accept);
     ModalScript script;
-    script.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });  // move? Yes
-    script.okMessage();                                                       // one row failed
+    script.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }); // move? Yes
+    script.okMessage();                                                  // one row failed
     f->frTree->Tree()->setCurrentItem(f->frTree->Tree()->itemOfId(4));
     f->frTreetreeDragDrop(grid, nodePoint(4));
     EXPECT_TRUE(script.done());
@@ -252,7 +201,8 @@ TEST_F(Catalogue, MarkedRowsDroppedOnAnEmptyLeafMoveOneCommitAtATime)
 
 TEST_F(Catalogue, NoDropOnAGroupWithSubGroupsOrADynamicNode)
 {
-    run(*m_conn, QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (10, 0, 'Дорогі', 1)"));
+    run(*m_conn,
+        QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (10, 0, 'Дорогі', 1)"));
     DemoCatalogue* f = open();
     selectNode(1);
     TUDBGrid* grid = f->frMaster->GridDB();
@@ -280,7 +230,7 @@ TEST_F(Catalogue, ARefusedInsertRightShowsItsMessageAndMovesNothing)
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
     const qlonglong moved = f->OldCurId.toLongLong();
     ModalScript script;
-    script.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });  // move? Yes
+    script.then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }); // move? Yes
     script.okMessage();
     f->frTree->Tree()->setCurrentItem(f->frTree->Tree()->itemOfId(4));
     f->frTreetreeDragDrop(grid, nodePoint(4));
@@ -302,7 +252,8 @@ TEST(TreeFilter, StoredParametersBecomeConditionsWithLiterals)
     };
     const Case cases[] = {
         {"G.", "FROM_PRICE", QStringLiteral("5"), false, "(G.PRICE >= 5) AND "},
-        {"G.", "TO_DOC_DATE", QDateTime(QDate(2024, 2, 1), QTime(0, 0)), true, "(G.DOC_DATE < '02.02.2024 00:00:00') AND "},
+        {"G.", "TO_DOC_DATE", QDateTime(QDate(2024, 2, 1), QTime(0, 0)), true,
+         "(G.DOC_DATE < '02.02.2024 00:00:00') AND "},
         {"G.", "GOODS_ID", QStringLiteral("3,4,5"), false, "GOODS_ID in (3,4,5) AND "},
         {"", "STATE", QStringLiteral("1"), false, "STATE = 1 AND "},
         {"", "NAME", QStringLiteral("O'Neil"), false, "NAME = 'O''Neil' AND "},
@@ -325,9 +276,11 @@ TEST(TreeFilter, StoredParametersBecomeConditionsWithLiterals)
 
 TEST_F(Catalogue, ADynamicNodeListsTheRowsOfItsStoredFilter)
 {
-    run(*m_conn, QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (10, 0, 'Дорогі', 1)"));
-    const QString param = QStringLiteral("insert into INT_FILTER (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME, PARAM_VALUE_STR) "
-                                         "values (1, 10, 'DIC_DEMO', ?, ?)");
+    run(*m_conn,
+        QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (10, 0, 'Дорогі', 1)"));
+    const QString param =
+        QStringLiteral("insert into INT_FILTER (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME, PARAM_VALUE_STR) "
+                       "values (1, 10, 'DIC_DEMO', ?, ?)");
     run(*m_conn, param, {QStringLiteral("FROM_PRICE"), QStringLiteral("40")});
     run(*m_conn, param, {QStringLiteral("NAME"), QStringLiteral("Кава,Борщ,Чай's")});
     run(*m_conn, param, {QStringLiteral("NAME) or (1=1"), QStringLiteral("1")});
@@ -358,8 +311,9 @@ TEST_F(Catalogue, ANewGroupUnderTheRootIsCommittedOnOkAndGoneOnCancel)
         static_cast<QDialog*>(w)->accept();
     });
     ASSERT_TRUE(f->frTree->ExecuteTreeAction(eacAdd));
-    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select PARENT_ID from DIC_DEMO_GRP where NAME = 'Sauces'")).toLongLong(),
-              0);
+    EXPECT_EQ(
+        DBExecValue(*m_other, QStringLiteral("select PARENT_ID from DIC_DEMO_GRP where NAME = 'Sauces'")).toLongLong(),
+        0);
     const qlonglong before = DBExecValue(*m_other, QStringLiteral("select count(*) from DIC_DEMO_GRP")).toLongLong();
     script.then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     EXPECT_FALSE(f->frTree->ExecuteTreeAction(eacAddSubNode));
@@ -370,8 +324,7 @@ TEST_F(Catalogue, ANewGroupUnderTheRootIsCommittedOnOkAndGoneOnCancel)
 TEST_F(Catalogue, ThePickerReturnsTheOnlyMatchingRowAtOnceAndTheStartValueOnCancel)
 {
     const TDicClass cls = [] { return new DemoCatalogue; };
-    EXPECT_EQ(GetRecordEx(QVariant(), cls, nullptr, QStringLiteral("NAME like 'Ча%'"), false, nullptr,
-                          nullptr, false)
+    EXPECT_EQ(GetRecordEx(QVariant(), cls, nullptr, QStringLiteral("NAME like 'Ча%'"), false, nullptr, nullptr, false)
                   .toLongLong(),
               2);
     EXPECT_FALSE(GetRecordEx(QVariant(), cls, nullptr, QStringLiteral("NAME = 'none'"), true, nullptr, nullptr, false)
@@ -390,4 +343,4 @@ TEST_F(Catalogue, ThePickerReturnsTheOnlyMatchingRowAtOnceAndTheStartValueOnCanc
     EXPECT_TRUE(script.done());
 }
 
-}  // namespace
+} // namespace

@@ -6,6 +6,7 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
@@ -34,58 +35,16 @@ public:
     }
 };
 
-class Journal : public ::testing::Test {
+class Journal : public tarvik::test::DemoFormTest<DemoJournal> {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_db = new TempDatabase;
-        FireData().Init(s_db->writeServerSettingsFile());
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_db;
-        s_db = nullptr;
-    }
-    void SetUp() override
-    {
-        m_data = std::make_unique<TempDatabase>();
-        m_conn = std::make_unique<fbsql::Connection>(m_data->serverParams());
-        m_conn->open();
-        m_other = std::make_unique<fbsql::Connection>(m_data->serverParams());
-        m_other->open();
-        m_dlg.setDataSource(m_conn.get());
-        MainGridFrameSources().dlg = &m_dlg;
-        MainGridFrameSources().DB = m_conn.get();
-        setMainConnection(m_conn.get());
-        CurrentSession().setUserID(1);
-        CurrentSession().setWSID(1);
-        run(QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 1, 1) "
-                           "matching (ID)"));
-    }
-    void TearDown() override
-    {
-        m_form.reset();
-        setMainConnection(nullptr);
-        MainGridFrameSources() = GridFrameSources{};
-    }
     void run(const QString& sql, const TParams& params = {})
     {
         auto tr = CreateWriteTransaction(*m_conn);
         DBExecValue(*m_conn, sql, params, tr.get());
         tr->commit();
     }
-    QVariant other(const QString& sql, const TParams& params = {})
-    {
-        return DBExecValue(*m_other, sql, params);
-    }
-    DemoJournal* open()
-    {
-        m_form = std::make_unique<DemoJournal>();
-        m_form->resize(820, 520);
-        m_form->show();
-        QTest::qWait(20);
-        return m_form.get();
-    }
+    QVariant other(const QString& sql, const TParams& params = {}) { return DBExecValue(*m_other, sql, params); }
+    DemoJournal* open() { return openForm(820, 520); }
     QList<qlonglong> ids()
     {
         dataset::Query* q = m_form->frMaster->qr();
@@ -109,15 +68,7 @@ protected:
             .toDateTime()
             .date();
     }
-
-    static TempDatabase* s_db;
-    std::unique_ptr<TempDatabase> m_data;
-    std::unique_ptr<fbsql::Connection> m_conn;
-    std::unique_ptr<fbsql::Connection> m_other;
-    TUDBDialogs m_dlg;
-    std::unique_ptr<DemoJournal> m_form;
 };
-TempDatabase* Journal::s_db = nullptr;
 
 TEST_F(Journal, TheFirstOpenShowsTodayAndKeepsThePeriodInTheDatabase)
 {
@@ -233,10 +184,11 @@ TEST_F(Journal, AFilterNodeStoresItsParametersAndListsTheirDocuments)
         other(QStringLiteral("select ID from JOR_DEMO_GRP where NAME = 'Posted' and IS_FILTER = 1")).toLongLong();
     ASSERT_GT(node, 0);
     TResults rows;
-    DBSelectRows(*m_other,
-                 QStringLiteral("select trim(PARAM_NAME), PARAM_VALUE, PARAM_VALUE_STR from INT_FILTER where GRP_ID = ? "
-                                "and DIC_NAME = 'JOR_DEMO' and USER_ID = 1 order by 1"),
-                 {node}, rows);
+    DBSelectRows(
+        *m_other,
+        QStringLiteral("select trim(PARAM_NAME), PARAM_VALUE, PARAM_VALUE_STR from INT_FILTER where GRP_ID = ? "
+                       "and DIC_NAME = 'JOR_DEMO' and USER_ID = 1 order by 1"),
+        {node}, rows);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].value(0).toString(), QStringLiteral("DOC_STATE"));
     EXPECT_EQ(rows[0].value(2).toString(), QStringLiteral("1"));
@@ -271,4 +223,4 @@ TEST(FilterEditor, ItsControlsBecomeAConditionWithLiterals)
     EXPECT_EQ(editor.GetFilter(), QStringLiteral("(DATE_TIME < '01.02.2024 00:00:00')"));
 }
 
-}  // namespace
+} // namespace
