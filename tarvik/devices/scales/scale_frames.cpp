@@ -164,14 +164,19 @@ double Bh60Weight(const QByteArray& frame)
     return v > 0 ? v : NoWeight;
 }
 
+double JadeverNumber(const QByteArray& bytes, int first, int last)
+{
+    double v = 0;
+    for (int i = last; i >= first; --i)
+        v = v * 10 + (i >= 1 && i <= bytes.size() ? digit(at(bytes, i)) : 0);
+    return v;
+}
+
 double JadeverWeight(const QByteArray& bytes)
 {
     if (bytes.size() < 17)
         return 0;
-    double grams = 0;
-    for (int i = 6; i >= 1; --i)
-        grams = grams * 10 + digit(at(bytes, i));
-    return grams / 1000.0;
+    return JadeverNumber(bytes, 1, 6) / 1000.0;
 }
 
 double MagellanWeight(const QByteArray& reply)

@@ -34,6 +34,9 @@ double GerculesWeight(const QByteArray& frame);
 // The BH-60-1D-A frame collector and weight.
 void Bh60Collect(QByteArray& frame, const QByteArray& delivery);
 double Bh60Weight(const QByteArray& frame);
+// A number of the JADEVER answer: the decimal characters of bytes first..last (1-based),
+// the most significant at the highest position; a byte that is no digit counts 0.
+double JadeverNumber(const QByteArray& bytes, int first, int last);
 // The JADEVER answer: weight in kilograms from 17 bytes; 0 otherwise.
 double JadeverWeight(const QByteArray& bytes);
 // The Magellan 9300i weight reply (from the first "S"): -1 unless 10 bytes.

@@ -4,6 +4,8 @@
 #include "tarvik/devices/scales/scales.h"
 #include "tarvik/devices/serial/com_port.h"
 #include "tarvik/devices/serial/device_services.h"
+#include "tarvik/devices/serial/timed_serial.h"
+#include "common/logging/event_viewer.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -244,6 +246,40 @@ void Vta60SetPrice(int comPort, double price)
         port.Write(frame);
     ScaleTrace(QStringLiteral("ScalePriceSeted"));
     ScaleTrace(QStringLiteral("ScaleExit"));
+}
+
+TJadeverReading ScalesReadPrice(const QString& port)
+{
+    SendToEventViewer(QStringLiteral("ScalesReadPrice(") + port + QStringLiteral(")"));
+    TJadeverReading result;
+    try {
+        OpenSharedSerialPort(QStringLiteral("\\\\.\\") + port, QStringLiteral("NONE"), QStringLiteral("1"),
+                             QStringLiteral("8"), QStringLiteral("9600"));
+        TSerial* serial = SharedSerialPort();
+        serial->SetCommTimeouts(TSerialTimeouts{1, 1, 1, 1, 1});
+        serial->PurgeComm(PurgeTxClear | PurgeRxClear);
+        const char request[8] = {0, 0, 3, 0, 0, 0, 0, 0};
+        serial->WriteBuffer(request, sizeof request, 1000);
+        PauseMs(500);
+        char answer[17] = {};
+        serial->ReadBuffer(answer, sizeof answer, 1000);
+        const QByteArray bytes(answer, sizeof answer);
+        result.grams = JadeverNumber(bytes, 1, 6);
+        result.second = JadeverNumber(bytes, 7, 11);
+        result.third = JadeverNumber(bytes, 12, 17);
+    } catch (const std::exception& e) {
+        SendToEventViewer(QString::fromUtf8(e.what()));
+        result = TJadeverReading();
+    }
+    PauseMs(100);
+    return result;
+}
+
+void JadeverSetPrice(const QString& port, std::int64_t hundredths)
+{
+    OpenSharedSerialPort(port, QStringLiteral("NONE"), QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("9600"));
+    const QByteArray frame = JadeverPriceFrame(hundredths);
+    SharedSerialPort()->WriteBuffer(frame.constData(), static_cast<std::size_t>(frame.size()), 1000);
 }
 
 void IcsNtSetPrice(int comPort, double price)

@@ -1,5 +1,7 @@
 #pragma once
 // One weight reading or one price per call, each on its own opening of the scale's port.
+#include <QString>
+
 #include <cstdint>
 
 namespace tarvik::devices::scales {
@@ -13,6 +15,16 @@ double ReadCasErWeight(int comPort);
 double ReadGerculesWeight(int comPort);
 double ReadBh60Weight(int comPort);
 double ReadMagellanWeight(int comPort, int baud);
+
+// JADEVER JPL-N-15 on the shared port of the program run ("COM"+n): the three numbers
+// of its answer (the weight in grams first); all zero when the scale did not answer.
+struct TJadeverReading {
+    double grams = 0;
+    double second = 0;
+    double third = 0;
+};
+TJadeverReading ScalesReadPrice(const QString& port);
+void JadeverSetPrice(const QString& port, std::int64_t hundredths);
 
 void Vta60SetPrice(int comPort, double price);
 void IcsNtSetPrice(int comPort, double price);

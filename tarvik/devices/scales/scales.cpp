@@ -2,7 +2,9 @@
 
 #include "tarvik/core/main_sql.h"
 #include "tarvik/devices/scales/scale_frames.h"
+#include "tarvik/devices/scales/label_export.h"
 #include "tarvik/devices/scales/scale_protocols.h"
+#include "tarvik/devices/scales/scale_servers.h"
 #include "tarvik/devices/serial/device_services.h"
 
 #include <QStringList>
@@ -55,6 +57,10 @@ double ReadScaleWeight(const QVariant& model, int comPort, const QString& /*ip*/
     if (!ok)
         return NoWeight;
     switch (m) {
+    case ModelCasLibrary: return ReadCasLibraryWeight(comPort);
+    case ModelDigiDs700e: return ReadDs700eWeight(comPort);
+    case ModelJadever: return ScalesReadPrice(QStringLiteral("COM") + QString::number(comPort)).grams / 1000.0;
+    case ModelDigiDs782: return TDigiDS782(comPort).GetWeight();
     case ModelVta60: return ReadVta60Weight(comPort);
     case ModelCasErSerial: return ReadCasErWeight(comPort);
     case ModelDigiDs788: return ReadDs788Weight(comPort);
@@ -178,6 +184,8 @@ void ScaleSetPrice(double price)
     switch (s.model) {
     case ModelVta60: Vta60SetPrice(s.comPort, price); break;
     case ModelIcsNt: IcsNtSetPrice(s.comPort, price); break;
+    case ModelJadever: JadeverSetPrice(QStringLiteral("COM") + QString::number(s.comPort), Hundredths(price)); break;
+    case ModelDigiDs782: TDigiDS782(s.comPort).SetPrice(Hundredths(price)); break;
     default: break;
     }
     ScaleTrace(QStringLiteral("ScaleSetPriceEnd"));

@@ -62,6 +62,42 @@ LineSettings LastLineSettings(const QString& portName)
 
 bool IsSupportedBaudRate(int baud) { return speedCode(baud) != B0; }
 
+bool ApplyRawLine(int fd, int baud, std::uint8_t parity, int dataBits, int stopBits)
+{
+    termios t{};
+    const speed_t speed = speedCode(baud);
+    if (speed == B0 || ::tcgetattr(fd, &t) != 0)
+        return false;
+    ::cfmakeraw(&t);
+    t.c_cflag &= ~(CSIZE | CSTOPB | PARENB | PARODD | CRTSCTS);
+    t.c_cflag |= CLOCAL | CREAD;
+    t.c_cflag |= dataBits == 5 ? CS5 : dataBits == 6 ? CS6 : dataBits == 7 ? CS7 : CS8;
+    if (stopBits == 2)
+        t.c_cflag |= CSTOPB;
+    if (parity == ParityOdd)
+        t.c_cflag |= PARENB | PARODD;
+    else if (parity == ParityEven)
+        t.c_cflag |= PARENB;
+    t.c_iflag &= ~(IXON | IXOFF | IXANY);
+    t.c_cc[VMIN] = 0;
+    t.c_cc[VTIME] = 0;
+    if (::cfsetispeed(&t, speed) == 0 && ::cfsetospeed(&t, speed) == 0 && ::tcsetattr(fd, TCSANOW, &t) == 0)
+        return true;
+    // A pseudo-terminal has no parity and refuses a request that differs from its line
+    // only in the parity enable bit: the line is then as set as it can be.
+    termios now{};
+    return errno == EINVAL && ::tcgetattr(fd, &now) == 0 && cfgetospeed(&now) == speed &&
+           (now.c_cflag & (CSIZE | CSTOPB | PARODD)) == (t.c_cflag & (CSIZE | CSTOPB | PARODD));
+}
+
+int BaudOfSpeed(unsigned speed)
+{
+    for (const int baud : {600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200})
+        if (speedCode(baud) == speed)
+            return baud;
+    return 0;
+}
+
 QByteArray AnswerBytes(const std::vector<std::uint8_t>& answer)
 {
     if (answer.size() < 2)
@@ -81,27 +117,7 @@ TComPort::TComPort(int portNumber, int baudRate, std::uint8_t parity)
     }
     if (m_fd < 0)
         throw EComPortError(ComPortConnectError(m_portName));
-    termios t{};
-    const speed_t speed = speedCode(baudRate);
-    bool ok = ::tcgetattr(m_fd, &t) == 0 && speed != B0;
-    if (ok) {
-        ::cfmakeraw(&t);
-        t.c_cflag &= ~(CSIZE | CSTOPB | PARENB | PARODD | CRTSCTS);
-        t.c_cflag |= CS8 | CLOCAL | CREAD;
-        if (parity == ParityOdd)
-            t.c_cflag |= PARENB | PARODD;
-        else if (parity == ParityEven)
-            t.c_cflag |= PARENB;
-        t.c_iflag &= ~(IXON | IXOFF | IXANY);
-        t.c_cc[VMIN] = 0;
-        t.c_cc[VTIME] = 0;
-        ok = ::cfsetispeed(&t, speed) == 0 && ::cfsetospeed(&t, speed) == 0 && ::tcsetattr(m_fd, TCSANOW, &t) == 0;
-        // A pseudo-terminal has no parity and refuses a request that differs from its
-        // line only in the parity enable bit: the line is then as set as it can be.
-        termios now{};
-        if (!ok && errno == EINVAL && ::tcgetattr(m_fd, &now) == 0)
-            ok = cfgetospeed(&now) == speed && (now.c_cflag & (CSIZE | CSTOPB | PARODD)) == (t.c_cflag & (CSIZE | CSTOPB | PARODD));
-    }
+    const bool ok = ApplyRawLine(m_fd, baudRate, parity, 8, 1);
     if (!ok) {
         ::close(m_fd);
         m_fd = -1;

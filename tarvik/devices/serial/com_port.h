@@ -54,6 +54,12 @@ QString ComPortConnectError(const QString& portName);
 // Baud rates the serial classes accept; anything else raises on open.
 bool IsSupportedBaudRate(int baud);
 
+// Puts an open device into raw mode with the given line (data bits 5-8, stop bits 1 or 2);
+// false when the driver refuses it. Shared by the serial classes.
+bool ApplyRawLine(int fd, int baud, std::uint8_t parity, int dataBits, int stopBits);
+// The baud rate of a termios speed code; 0 for one the serial classes do not use.
+int BaudOfSpeed(unsigned speed);
+
 // The bytes of an answer array as received (without the filler).
 QByteArray AnswerBytes(const std::vector<std::uint8_t>& answer);
 

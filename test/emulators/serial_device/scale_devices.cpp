@@ -74,6 +74,18 @@ SerialDevice::Responder scaleResponder(ScaleProtocol protocol, std::shared_ptr<S
             const int decimals = status & 3;
             return "<\x01" + digits(w, decimals, 6) + status + "\r";
         }
+        case ScaleProtocol::Jadever: {
+            // Price frames (00 00 02 and five digits) get no answer; the enquiry gets 17
+            // characters: grams, then two more numbers, each lowest digit first.
+            if (pending.size() >= 8 && pending.compare(0, 3, std::string("\x00\x00\x02", 3)) == 0) {
+                pending.erase(0, 8);
+                return {};
+            }
+            if (!take(pending, std::string("\x00\x00\x03\x00\x00\x00\x00\x00", 8)) || w < 0)
+                return {};
+            auto lowestFirst = [](std::string d) { return std::string(d.rbegin(), d.rend()); };
+            return lowestFirst(digits(w, 3, 6)) + lowestFirst("00042") + lowestFirst("000007");
+        }
         }
         return {};
     };

@@ -9,7 +9,7 @@
 
 namespace tarvik::test {
 
-enum class ScaleProtocol { Vta60, IcsNt, Ds788, MkTb21, Gercules, Bh60 };
+enum class ScaleProtocol { Vta60, IcsNt, Ds788, MkTb21, Gercules, Bh60, Jadever };
 
 // The weight shown; a negative weight makes the scale silent. `status` is the status byte
 // of the protocols that send one.

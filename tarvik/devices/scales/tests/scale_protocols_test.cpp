@@ -2,6 +2,7 @@
 #include "tarvik/devices/scales/scales.h"
 #include "tarvik/devices/serial/com_port.h"
 #include "tarvik/devices/serial/device_services.h"
+#include "tarvik/devices/serial/timed_serial.h"
 #include "test/emulators/serial_device/port_map.h"
 #include "test/emulators/serial_device/scale_devices.h"
 
@@ -129,4 +130,29 @@ TEST(ScaleDevices, VtaPriceGoesSixTimesAsDigitValues)
     EXPECT_EQ(scale.dev.received(), six);
     EXPECT_TRUE(trace.contains(QStringLiteral("ScaleComWrite 0 0 2 001234")));
     EXPECT_EQ(trace.first(), QStringLiteral("ScaleOpenPort 4"));
+}
+
+TEST(ScaleDevices, JadeverWeighsAndShowsPricesOnTheSharedPort)
+{
+    FreeSharedSerialPort();
+    Scale scale(ScaleProtocol::Jadever, 1.25);
+    SerialDevice other;
+    PortMap map;
+    map.map(5, scale.dev.devicePath());
+    map.map(6, other.devicePath());
+    const TJadeverReading r = ScalesReadPrice(QStringLiteral("COM5"));
+    EXPECT_EQ(r.grams, 1250);
+    EXPECT_EQ(r.second, 42);
+    EXPECT_EQ(r.third, 7);
+    EXPECT_NEAR(ReadScaleWeight(ModelJadever, 5, QString(), 0), 1.25, 1e-9);
+    // The price goes through the port opened first, whatever port it names.
+    scale.dev.clearReceived();
+    JadeverSetPrice(QStringLiteral("COM6"), 1234);
+    PauseMs(100);
+    EXPECT_EQ(scale.dev.received(), std::string("\x00\x00\x02" "43210", 8));
+    EXPECT_EQ(other.received(), "");
+    // A scale that stays silent gives 0.
+    scale.state->weight = -1;
+    EXPECT_EQ(ReadScaleWeight(ModelJadever, 5, QString(), 0), 0);
+    FreeSharedSerialPort();
 }
