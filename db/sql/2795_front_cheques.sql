@@ -4,6 +4,27 @@
    read the cheque and money journals, so they come after them. */
 set term ^ ;
 
+/* The global options with what the fronts read besides the fiscal ones: MAX_PAY_SUM. */
+create or alter procedure GLOBAL_OPTIONS_GET
+returns (ID integer, REP_LANGUAGE integer, REP_LNG_ID integer, IS_CENTRAL_DB smallint, DB_OFFSET integer,
+    CLOSE_DATE date, HIDE_IN_WS smallint, CURR_ID bigint, DEF_CLIENT bigint, HIDE_ZERO_AFTER_COMMA smallint,
+    CNT_ROUND_TO integer, PRC_ROUND_TO integer, UPLOYAL_WS_ID bigint, USE_TRAVEL_LINE smallint,
+    TRAVEL_LINE_WS_ID bigint, ZIDIDU_IS_ACTIVE smallint, ZIDIDU_WS_ID bigint, USE_CURRENCY_RATE smallint,
+    BONUS_AUTO_CALC smallint, BONUS_PERCENT numeric(9, 4), MAX_PAY_SUM numeric(18, 4))
+as
+begin
+    for select ID, REP_LANGUAGE, REP_LNG_ID, IS_CENTRAL_DB, DB_OFFSET, CLOSE_DATE, HIDE_IN_WS, CURR_ID, DEF_CLIENT,
+               HIDE_ZERO_AFTER_COMMA, CNT_ROUND_TO, PRC_ROUND_TO, UPLOYAL_WS_ID, USE_TRAVEL_LINE,
+               TRAVEL_LINE_WS_ID, ZIDIDU_IS_ACTIVE, ZIDIDU_WS_ID, USE_CURRENCY_RATE, BONUS_AUTO_CALC, BONUS_PERCENT,
+               MAX_PAY_SUM
+          from CFG_GLOBAL_OPTIONS where ID = 1
+          into :ID, :REP_LANGUAGE, :REP_LNG_ID, :IS_CENTRAL_DB, :DB_OFFSET, :CLOSE_DATE, :HIDE_IN_WS, :CURR_ID,
+               :DEF_CLIENT, :HIDE_ZERO_AFTER_COMMA, :CNT_ROUND_TO, :PRC_ROUND_TO, :UPLOYAL_WS_ID,
+               :USE_TRAVEL_LINE, :TRAVEL_LINE_WS_ID, :ZIDIDU_IS_ACTIVE, :ZIDIDU_WS_ID, :USE_CURRENCY_RATE,
+               :BONUS_AUTO_CALC, :BONUS_PERCENT, :MAX_PAY_SUM do
+        suspend;
+end^
+
 /* The money paid for a document, one row per pay kind (0 cash, 1 card, 2 bank, 3 bonus,
    4 gift certificates). DOC_TYPE as in the journals' lines: 0 restaurant cheque (DOC_ID;
    certificates REST_CHECK_ID), 1 hotel cheque (HT_CHECK_ID), 3 fitness cheque
@@ -63,6 +84,26 @@ begin
     select ID from GEN_ID_EX('GEN_JOR_CHECKS_DT_ROUND_ID', 1) into :ID;
     insert into JOR_CHECKS_DT_ROUND (ID, CHECK_ID, CHECK_DT_ID, ROUND_SUM)
         values (:ID, :CHECK_ID, :CHECK_DT_ID, coalesce(:ROUND_SUM, 0));
+end^
+
+/* What the cheque costs per responsibility centre (the organisation of each line's
+   price-list group): lines not refused, less their discounts and their rounding, in
+   currency units. A line without a centre counts under an empty name. */
+create procedure FRONT_GET_CENTR_RESP_SUMS (CHECK_ID bigint)
+returns (CENTER_RESP_ID bigint, NAME varchar(250), SUM_ numeric(18, 4))
+as
+begin
+    for select PLG.CENTER_RESPONSIBLE_ID, coalesce(O.NAME, ''),
+               sum(coalesce(D.ORIG_SUM, 0) - coalesce(D.DISCOUNT_SUM, 0)
+                   - coalesce((select sum(R.ROUND_SUM) from JOR_CHECKS_DT_ROUND R where R.CHECK_DT_ID = D.ID), 0))
+          from JOR_CHECKS_DT D
+          left join DIC_PRICE_LIST_GRP PLG on PLG.ID = D.PRICE_GROUP_ID
+          left join DIC_ORG O on O.ID = PLG.CENTER_RESPONSIBLE_ID
+         where D.HD_ID = :CHECK_ID and D.REFUSE_TIME is null
+         group by 1, 2
+         order by 2, 1
+          into :CENTER_RESP_ID, :NAME, :SUM_ do
+        suspend;
 end^
 
 /* 1 when the cheque has a line, not refused, that has not been sent to the kitchen. */

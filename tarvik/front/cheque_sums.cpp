@@ -8,6 +8,7 @@
 #include "tarvik/front/front_check.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
@@ -248,6 +249,13 @@ void DeleteOpenChequePays(std::int64_t chequeId)
         DeleteOpenPayDocs(QString::fromLatin1(j), chequeId);
 }
 
+TClientCredit GetClientAvailableCredit(std::int64_t clientId)
+{
+    TParams row;
+    SqlSelectRow(QStringLiteral("select RESULT, SALDO from GET_CLIENT_AVALIBLE_CREDIT(:ID)"), {id(clientId)}, row);
+    return {fiscal::moneyValue(row.value(0)), fiscal::moneyValue(row.value(1))};
+}
+
 namespace {
 
 QList<QCheckBox*> deviceBoxes(const QWidget* container)
@@ -310,6 +318,45 @@ bool AnyFiscalDeviceChecked(const QWidget* container)
         if (c->isChecked())
             return true;
     return false;
+}
+
+QList<TCenterRespSum> GetCenterRespSums(fbsql::Transaction* tr, std::int64_t chequeId)
+{
+    TResults rows;
+    SqlSelectRows(QStringLiteral("select NAME, sum(SUM_) as SUM_ from FRONT_GET_CENTR_RESP_SUMS(:CHECK_ID) group by NAME"),
+                  {id(chequeId)}, rows, tr);
+    QList<TCenterRespSum> sums;
+    for (const TParams& r : rows)
+        sums.append({r.value(0).toString(), fiscal::moneyValue(r.value(1))});
+    return sums;
+}
+
+void FillCenterRespSums(QWidget* container, std::int64_t chequeId)
+{
+    if (!container)
+        return;
+    for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete w;
+    const QList<TCenterRespSum> sums = GetCenterRespSums(nullptr, chequeId);
+    for (int i = 0; i < sums.size(); ++i) {
+        auto* name = new QLabel(sums[i].Name, container);
+        auto* sum = new QLabel(QString::number(sums[i].Sum.toDouble(), 'f', 2), container);
+        name->setObjectName(QStringLiteral("lCenterRespName%1_NTR").arg(i));
+        sum->setObjectName(QStringLiteral("lCenterRespSum%1_NTR").arg(i));
+        for (QLabel* l : {name, sum}) {
+            QFont f = l->font();
+            f.setPointSize(18);
+            l->setFont(f);
+            l->adjustSize();
+        }
+        name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int top = i * (name->height() + 12) + 12;
+        name->move(8, top);
+        sum->move(container->width() - 8 - sum->width(), top);
+        name->show();
+        sum->show();
+    }
 }
 
 }  // namespace tarvik

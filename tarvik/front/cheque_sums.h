@@ -39,6 +39,12 @@ Money GetChequeBonusPaidSum(std::int64_t chequeId);
 double GetQuerySum(const QString& sql, const TParams& params, fbsql::Transaction* tr = nullptr);
 // The cheque has a line that has not been sent to the kitchen.
 bool ChequeHasNotOrdered(std::int64_t chequeId);
+// What the client may still buy on credit (RESULT) and what he has (SALDO).
+struct TClientCredit {
+    Money Available;
+    Money Saldo;
+};
+TClientCredit GetClientAvailableCredit(std::int64_t clientId);
 // A non-fiscal cheque is printed unless the workstation leaves out fiscal positions
 // (FP_DONT_PRINT_FISCAL_POSITION) and every line not refused is registered.
 bool NeedPrintNonFiscalCheque(std::int64_t chequeId);
@@ -82,5 +88,15 @@ void FillFiscalDeviceBoxes(QWidget* container, const std::function<void()>& onCl
 // Sets every device box to the state; their click handlers do not run.
 void SetFiscalDeviceBoxesChecked(QWidget* container, bool state);
 bool AnyFiscalDeviceChecked(const QWidget* container);
+
+// What the cheque costs per responsibility centre, by the centre's name.
+struct TCenterRespSum {
+    QString Name;
+    Money Sum;
+};
+QList<TCenterRespSum> GetCenterRespSums(fbsql::Transaction* tr, std::int64_t chequeId);
+// Rebuilds the container's labels: per centre its name on the left and its sum ("0.00")
+// on the right, one row under the other.
+void FillCenterRespSums(QWidget* container, std::int64_t chequeId);
 
 }  // namespace tarvik

@@ -5,12 +5,21 @@
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
+#include "tarvik/front/uNUM_PAD.h"
+#include "tarvik/front/password_dlg.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 
@@ -137,16 +146,31 @@ bool CheckAuthoriseForChange(const QString& login, const QString& password, int 
     return employeeId > 0;
 }
 
+namespace {
+
+// The login dialog of the program, asked anew each time.
+bool askLoginAndPassword(QString& login, QString& password)
+{
+    TUDBDialogs builtIn;
+    TPasswordDlg dlg(MainDialogs() ? *MainDialogs() : builtIn, QApplication::activeWindow());
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    login = dlg.edLogin->text();
+    password = dlg.edPassword->text();
+    return true;
+}
+
+}  // namespace
+
 bool AuthoriseForChange(std::int64_t& userId, std::int64_t& employeeId)
 {
     employeeId = -1;
     const AuthoriseDialogs& d = FrontAuthoriseDialogs();
     switch (GetWsLoginType()) {
     case 0: {
-        if (!d.loginAndPassword)
-            return false;
+        const auto ask = d.loginAndPassword ? d.loginAndPassword : askLoginAndPassword;
         QString login, password;
-        while (d.loginAndPassword(login, password))
+        while (ask(login, password))
             if (CheckAuthoriseForChange(login, password, 0, userId, employeeId))
                 return true;
         return false;
@@ -259,6 +283,61 @@ int FrontUniversalSelectEx(QVariant& result, const QString& sql, const TParams& 
     w.btSkip->hide();
     w.CloseStatement();
     return r;
+}
+
+QPoint FrontNumPadPosition(const QSize& padSize, bool centred, const QPoint& pointer, const QSize& screen)
+{
+    if (centred)
+        return {(screen.width() - padSize.width()) / 2, (screen.height() - padSize.height()) / 2};
+    QPoint p = pointer;
+    if (p.x() + padSize.width() > screen.width())
+        p.setX(screen.width() - padSize.width());
+    if (p.y() + padSize.height() > screen.height())
+        p.setY(screen.height() - padSize.height());
+    return {std::max(0, p.x()), std::max(0, p.y())};
+}
+
+bool ShowFrontNumPad(double& value, bool password, bool centred, const QString& caption, int decimals,
+                     bool showRest)
+{
+    TfNUM_PAD& pad = FrontNumPad();
+    pad.ensureCreated();
+    pad.edNum->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    pad.btComma->setVisible(!password);
+    pad.FBaseSumm = value;
+    pad.FShowRest = showRest;
+    pad.Value = value;
+    QFont f = pad.lCaption->font();
+    if (showRest) {
+        pad.pCaption->show();
+        f.setPointSize(30);
+        pad.lCaption->setText(QStringLiteral("0"));
+    } else if (!caption.isEmpty()) {
+        pad.pCaption->show();
+        f.setPointSize(17);
+        pad.lCaption->setText(caption);
+    } else {
+        pad.pCaption->hide();
+    }
+    pad.lCaption->setFont(f);
+    pad.adjustSize();
+    pad.resize(pad.sizeHint());
+    QSize screen = FrontScreenSize();
+    if (screen.isEmpty())
+        screen = pad.screen() ? pad.screen()->geometry().size() : QSize(1024, 768);
+    pad.move(FrontNumPadPosition(pad.frameGeometry().size(), centred, QCursor::pos(), screen));
+    QString text = QString::number(value, 'g', 15);
+    text.replace(QLatin1Char('.'), TfNUM_PAD::DecimalSeparator());
+    pad.edNum->setText(text);
+    pad.edNum->selectAll();
+    pad.DecSep = decimals;
+    if (pad.exec() != TfNUM_PAD::mrOk)
+        return false;
+    bool ok = false;
+    const double entered = TfNUM_PAD::TextValue(pad.edNum->text(), &ok);
+    if (ok)
+        value = entered;
+    return true;
 }
 
 }  // namespace tarvik

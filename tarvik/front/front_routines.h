@@ -5,6 +5,8 @@
 #include "common/fbsql/transaction.h"
 #include "common/types/utypes.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 
@@ -36,7 +38,8 @@ void SetWorkstationHardId(const QString& hardId);
 int GetWsLoginType();
 
 // What another user's confirmation asks of the login dialogs: the typed login and
-// password (false when cancelled), or the code of the identification screen.
+// password (false when cancelled; the program's login dialog when none is set), or the
+// code of the identification screen.
 struct AuthoriseDialogs {
     std::function<bool(QString& login, QString& password)> loginAndPassword;
     std::function<bool(QString& code)> identify;
@@ -56,6 +59,17 @@ inline std::int64_t GetLastOpenShiftID(int showError, std::int64_t subdivisionId
 {
     return GetLastOpenShift(showError, subdivisionId);
 }
+
+// The numeric pad for one number: value in and out (in currency units or a count),
+// digits shown as "*" and no comma in password mode, in the middle of the screen or at
+// the pointer (pulled inside the screen), a caption above the keys or, with showRest,
+// the rest against the value given. decimals limits the decimals typed on a keyboard (0:
+// none). True when confirmed; a confirmed text that is no number leaves the value as it was.
+bool ShowFrontNumPad(double& value, bool password, bool centred, const QString& caption = {}, int decimals = 0,
+                     bool showRest = false);
+// Where the pad of that size opens: centred on the screen, or with its top left at the
+// pointer and pulled back so that it lies inside the screen.
+QPoint FrontNumPadPosition(const QSize& padSize, bool centred, const QPoint& pointer, const QSize& screen);
 
 // The group statement of the modifier groups: with it the list is always shown.
 inline constexpr const char* kModifierGroupStatement = "select ID, NAME from Z$DIC_MODIFIER_GRP_S where ID <> 0";

@@ -4,11 +4,13 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
+#include "tarvik/front/uNUM_PAD.h"
 
 namespace tarvik {
 
 void CreateFrontWindows()
 {
+    FrontNumPad();
     FrontUniversalSelectWindow();
 }
 

@@ -5,8 +5,14 @@
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/tests/front_fixture.h"
+#include "tarvik/front/password_dlg.h"
+#include "test/support/modal.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <map>
 
 #include <stdexcept>
 
@@ -265,6 +271,78 @@ TEST_F(FrontRoutines, AnotherUserConfirmsWithHisPasswordOrCard)
     EXPECT_FALSE(AuthoriseForChange(user, employee));
     EXPECT_EQ(employee, -1);
     FrontAuthoriseDialogs() = {};
+
+    // Without a hook the program's login dialog asks: Cancel ends it, a wrong password
+    // asks again.
+    exec("update SEC_WS_OPTIONS set PARAM_VALUE = '0' where WS_ID = :WS and PARAM_NAME = 'LOGIN_TYPE'", {id(kWs)});
+    for (const bool rightOnSecond : {false, true}) {
+        ModalScript script;
+        auto type = [&](const QString& pass) {
+            script.then([pass](QWidget* w) {
+                auto* dlg = qobject_cast<TPasswordDlg*>(w);
+                ASSERT_NE(dlg, nullptr);
+                dlg->edLogin->setText(QStringLiteral("cashier"));
+                dlg->edPassword->setText(pass);
+                dlg->accept();
+            });
+        };
+        type(QStringLiteral("wrong"));
+        if (rightOnSecond)
+            type(QStringLiteral(TARVIK_TEST_DEMO_PASSWORD));
+        else
+            script.then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        user = employee = 0;
+        EXPECT_EQ(AuthoriseForChange(user, employee), rightOnSecond);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(employee, rightOnSecond ? 2 : -1);
+    }
+}
+
+TEST_F(ChequeMoney, CentreSumsByNameAndTheClientsCredit)
+{
+    exec("insert into DIC_ORG (ID, GRP_ID, NAME) values (100, 0, 'Kitchen Ltd')");
+    exec("insert into DIC_ORG (ID, GRP_ID, NAME) values (200, 0, 'Bar Ltd')");
+    addPriceGroup(3, 200, 1);  // a second group of the bar
+    addLine(1, kCheque, 10, money(12.34), 1, money(1.00));
+    addLine(2, kCheque, 11, money(5.00), 2);
+    addLine(3, kCheque, 10, money(2.50), 3);
+    addLine(4, kCheque, 10, money(100), 2, {}, /*refused*/ true);
+    exec("execute procedure FRONT_UPDATE_CHECK_ROUND(:C, 1, 0.04, 1)", {id(kCheque)});
+
+    const QList<TCenterRespSum> sums = GetCenterRespSums(nullptr, kCheque);
+    ASSERT_EQ(sums.size(), 2);
+    std::map<QString, Money> byName;
+    for (const TCenterRespSum& c : sums)
+        byName[c.Name] = c.Sum;
+    EXPECT_EQ(byName[QStringLiteral("Kitchen Ltd")], money(11.30)) << "discount and rounding taken off";
+    EXPECT_EQ(byName[QStringLiteral("Bar Ltd")], money(7.50)) << "both groups of the bar, refused line left out";
+
+    QWidget panel;
+    panel.resize(400, 200);
+    FillCenterRespSums(&panel, kCheque);
+    FillCenterRespSums(&panel, kCheque);  // rebuilt, not added to
+    const auto labels = panel.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 4);
+    QStringList texts;
+    for (const QLabel* l : labels)
+        texts << l->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("11.30")) && texts.contains(QStringLiteral("7.50"))) << texts.join(',').toStdString();
+    for (const QLabel* l : labels) {
+        if (l->objectName().startsWith(QLatin1String("lCenterRespSum")))
+            EXPECT_EQ(l->geometry().right() + 1, panel.width() - 8) << "a sum ends 8 pixels from the right";
+        else
+            EXPECT_EQ(l->x(), 8);
+    }
+
+    // The credit: what he paid in less what he took out, plus his limit.
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, CREDIT_LIMIT) values (9, 'Guest', 30)");
+    EXPECT_EQ(GetClientAvailableCredit(9).Available, money(30));
+    exec("insert into JOR_CASH (ID, DOC_STATE, DOC_TYPE_ID, CLIENT_ID, DOC_SUM) values (1, 1, 0, 9, 25)");
+    exec("insert into JOR_CASH (ID, DOC_STATE, DOC_TYPE_ID, CLIENT_ID, DOC_SUM) values (2, 1, 1, 9, 5)");
+    const TClientCredit c = GetClientAvailableCredit(9);
+    EXPECT_EQ(c.Saldo, money(20));
+    EXPECT_EQ(c.Available, money(50));
+    EXPECT_EQ(GetClientAvailableCredit(12345).Available, Money()) << "an unknown client has nothing";
 }
 
 }  // namespace
