@@ -33,6 +33,7 @@
 #include "tarvik/core/report_language.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/touch_keyboard.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/devices/terminals/private_terminal_v2.h"
@@ -297,6 +298,8 @@ bool TfMain::FormCreate()
     InstallReportLayer(ProgramFolder);
     // The photo panels take their camera frames from this machine's cameras.
     InstallDeviceVideoSource();
+    // Touch workstations type through the on-screen keyboards and the number pad.
+    InstallTouchInput();
     ExeFolder = QCoreApplication::applicationDirPath();
     DebugMode = CmdLineSwitchPresent(QStringLiteral("debug"), programArguments());
     KelvoMode = CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments());

@@ -1,4 +1,5 @@
 #include "tarvik/core/record_helpers.h"
+#include "tarvik/core/input_layouts.h"
 
 #include "common/amount_words/amount_words.h"
 #include "common/fbsql/error.h"
@@ -165,11 +166,9 @@ QString GetReportMessage(const QString& key)
 
 QString GetKeyboardLangAbbr()
 {
-    const QInputMethod* im = QGuiApplication::inputMethod();
-    const QLocale locale = im ? im->locale() : QLocale::system();
-    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
-        return {};
-    return QLocale::languageToCode(locale.language(), QLocale::ISO639Part2).toUpper();
+    // The program types through its own layout tables (input_layouts.h), so the active one
+    // of those is the input language.
+    return InputLayoutAbbr(ActiveInputLayout());
 }
 
 } // namespace tarvik
