@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextCharFormat>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -110,10 +112,56 @@ QString TUDateTimePicker::textFromDateTime(const QDateTime& dt) const
 void TUDateTimePicker::showEvent(QShowEvent* e)
 {
     QDateTimeEdit::showEvent(e);
+    if (!calendarPopup())
+        return;
+    // The drop-down window is made by the editor; its showing is where the calendar is
+    // adjusted.
     if (QCalendarWidget* cal = calendarWidget()) {
-        cal->setVerticalHeaderFormat(m_weekNumbers ? QCalendarWidget::ISOWeekNumbers
-                                                   : QCalendarWidget::NoVerticalHeader);
+        QObject* popup = cal->window();
+        if (popup != m_watchedPopup) {
+            if (m_watchedPopup)
+                m_watchedPopup->removeEventFilter(this);
+            popup->installEventFilter(this);
+            m_watchedPopup = popup;
+        }
     }
+}
+
+bool TUDateTimePicker::HoldsNull() const
+{
+    return (!m_nullText.isEmpty() || !m_keepNullText.isEmpty()) && IsNullValue(dateTime());
+}
+
+bool TUDateTimePicker::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_watchedPopup) {
+        if (e->type() == QEvent::Show)
+            CalendarDropped();
+        else if (e->type() == QEvent::Hide)
+            CalendarClosed();
+    }
+    return QDateTimeEdit::eventFilter(watched, e);
+}
+
+void TUDateTimePicker::CalendarDropped()
+{
+    QCalendarWidget* cal = calendarWidget();
+    if (!cal)
+        return;
+    cal->setVerticalHeaderFormat(m_weekNumbers ? QCalendarWidget::ISOWeekNumbers : QCalendarWidget::NoVerticalHeader);
+    QTextCharFormat today;
+    if (m_showTodayCircle) {
+        today.setFontWeight(QFont::Bold);
+        today.setFontUnderline(true);
+    }
+    cal->setDateTextFormat(QDate::currentDate(), today);
+    if (m_weekNumbers) {
+        QWidget* popup = cal->window();
+        popup->resize(popup->width() + popup->width() / 7, popup->height());
+    }
+    // A null value opens the calendar on the drop-down date, not on the null date.
+    if (HoldsNull() && m_dropDownDate.isValid())
+        cal->setSelectedDate(m_dropDownDate);
 }
 
 void TUDateTimePicker::focusInEvent(QFocusEvent* e)
@@ -195,15 +243,44 @@ void TUDBDateTimePicker::userChanged()
     UpdateData();
 }
 
+bool TUDBDateTimePicker::locked() const
+{
+    return m_link.field() && !m_link.editing() && !m_link.canModify();
+}
+
+void TUDBDateTimePicker::mousePressEvent(QMouseEvent* e)
+{
+    if (locked()) {
+        // Only the focus: the calendar of a record that cannot change stays closed.
+        setFocus(Qt::MouseFocusReason);
+        e->accept();
+        return;
+    }
+    TUDateTimePicker::mousePressEvent(e);
+}
+
+void TUDBDateTimePicker::CalendarDropped()
+{
+    if (m_link.field())
+        m_link.edit();
+    TUDateTimePicker::CalendarDropped();
+}
+
+void TUDBDateTimePicker::CalendarClosed()
+{
+    if (m_link.field())
+        m_link.edit();
+}
+
 void TUDBDateTimePicker::keyPressEvent(QKeyEvent* e)
 {
-    const bool canEdit = !m_link.field() || m_link.editing() || m_link.canModify();
-    if (!canEdit) {
+    if (locked()) {
         if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) {
             TUDateTimePicker::keyPressEvent(e);
             return;
         }
-        QApplication::beep();
+        if (m_beepOnError)
+            QApplication::beep();
         e->accept();
         return;
     }

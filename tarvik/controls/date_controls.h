@@ -35,6 +35,9 @@ public:
     void SetDropDownDate(const QDate& d) { m_dropDownDate = d; }
     bool WeekNumbers() const { return m_weekNumbers; }
     void SetWeekNumbers(bool on) { m_weekNumbers = on; }
+    // Today's day stands out in the calendar (bold and underlined) while this is on.
+    bool ShowTodayCircle() const { return m_showTodayCircle; }
+    void SetShowTodayCircle(bool on) { m_showTodayCircle = on; }
 
     QDateTime Value() const { return dateTime(); }
     void SetValue(const QDateTime& v);
@@ -47,6 +50,12 @@ public:
     std::function<void()> OnChange;
 
 protected:
+    // The calendar was dropped down (after it is laid out) and closed again.
+    virtual void CalendarDropped();
+    virtual void CalendarClosed() {}
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    // The value counts as null, whether or not the null text shows now (focused).
+    bool HoldsNull() const;
     void CheckNull();
     QString textFromDateTime(const QDateTime& dt) const override;
     void focusInEvent(QFocusEvent* e) override;
@@ -62,7 +71,9 @@ private:
     QString m_format;
     QDate m_dropDownDate;
     bool m_weekNumbers = false;
+    bool m_showTodayCircle = true;
     bool m_showsNull = false;
+    QObject* m_watchedPopup = nullptr;
 };
 
 // The data-aware picker: Null fields show the null date; a value on the null date writes
@@ -78,19 +89,27 @@ public:
     bool TrimValue() const { return m_trimValue; }
     void SetTrimValue(bool on) { m_trimValue = on; }
     bool IsReadOnly() const { return !m_link.editing(); }
+    bool BeepOnError() const { return m_beepOnError; }
+    void SetBeepOnError(bool on) { m_beepOnError = on; }
     dataset::FieldDataLink& dataLink() { return m_link; }
     void UpdateData();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void CalendarDropped() override;
+    void CalendarClosed() override;
 
 private:
     void DataChange();
     void userChanged();
+    // Neither editing nor able to edit: keys are refused and the calendar stays closed.
+    bool locked() const;
 
     dataset::FieldDataLink m_link;
     bool m_trimValue = true;
+    bool m_beepOnError = true;
 };
 
 }  // namespace tarvik

@@ -1,17 +1,21 @@
 #include "tarvik/controls/db_controls.h"
 
+#include "tarvik/controls/calc_popup.h"
 #include "tarvik/controls/uCALC.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QAction>
 #include <QLocale>
+#include <QPainter>
 #include <QPalette>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace tarvik {
 
@@ -69,16 +73,61 @@ void TUDBEdit::SetReadOnly(bool on)
     paintReadOnly(this, on);
 }
 
+void TUDBEdit::SetDataSource(dataset::Query* q)
+{
+    forgetFieldLength();
+    m_link.setDataSet(q);
+}
+
+void TUDBEdit::SetDataField(const QString& name)
+{
+    forgetFieldLength();
+    m_link.setFieldName(name);
+}
+
+void TUDBEdit::forgetFieldLength()
+{
+    if (m_lengthFromField > 0 && maxLength() == m_lengthFromField)
+        setMaxLength(32767);
+    m_lengthFromField = 0;
+}
+
+bool TUDBEdit::FieldAcceptsChar(dataset::FieldType type, QChar c)
+{
+    switch (type) {
+    case dataset::FieldType::SmallInt:
+    case dataset::FieldType::Integer:
+    case dataset::FieldType::BigInt:
+        return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-');
+    case dataset::FieldType::Numeric:
+    case dataset::FieldType::Float:
+        return c.isDigit() || QStringLiteral("+-.,eE").contains(c);
+    default:
+        return true;
+    }
+}
+
 void TUDBEdit::DataChange()
 {
     auto f = m_link.field();
     if (!f) {
+        forgetFieldLength();
         clear();
         m_modified = false;
         return;
     }
-    if ((f->type() == dataset::FieldType::String) && maxLength() == 32767 && f->def().size > 0)
-        setMaxLength(f->def().size);
+    // Numbers stand right-aligned, as their field shows them.
+    const Qt::Alignment fieldAlign = (f->def().isNumber() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    if (alignment() != fieldAlign) {
+        clear();
+        setAlignment(fieldAlign);
+    }
+    if (f->type() == dataset::FieldType::String && f->def().size > 0 && inputMask().isEmpty()) {
+        if (maxLength() == 32767 || maxLength() == m_lengthFromField) {
+            setMaxLength(f->def().size);
+            m_lengthFromField = f->def().size;
+        }
+    }
     setText(f->asString());
     m_modified = false;
 }
@@ -90,6 +139,10 @@ void TUDBEdit::UpdateData()
     auto f = m_link.field();
     if (!f)
         return;
+    if (!inputMask().isEmpty() && !hasAcceptableInput())
+        throw std::invalid_argument(QStringLiteral("The text \"%1\" does not fill the input mask of %2")
+                                        .arg(QLineEdit::text(), f->def().name)
+                                        .toStdString());
     const bool text = f->type() == dataset::FieldType::String || f->type() == dataset::FieldType::TextBlob;
     f->setValue(text || !QLineEdit::text().trimmed().isEmpty() ? QVariant(QLineEdit::text()) : QVariant());
     m_modified = false;
@@ -119,6 +172,15 @@ void TUDBEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (changesText(e)) {
+        // A character the field cannot hold is refused before the record is touched.
+        const QString t = e->text();
+        auto f = m_link.field();
+        if (f && t.size() == 1 && t.at(0).unicode() >= 32 && t.at(0).unicode() <= 255 &&
+            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !FieldAcceptsChar(f->type(), t.at(0))) {
+            QApplication::beep();
+            e->accept();
+            return;
+        }
         if (!m_link.edit()) {
             e->accept();
             return;
@@ -370,11 +432,114 @@ QString CalcEditDisplayText(double v)
     return (v < 0 ? QStringLiteral("-") : QString()) + whole + s.mid(dot);
 }
 
+namespace {
+
+// The glyph of the calculator button: a small keypad under a display.
+QIcon calculatorGlyph()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QApplication::palette().color(QPalette::WindowText));
+    p.drawRect(2, 0, 11, 15);
+    p.fillRect(4, 2, 8, 3, QApplication::palette().color(QPalette::WindowText));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            p.fillRect(4 + c * 3, 7 + r * 3, 2, 2, QApplication::palette().color(QPalette::WindowText));
+    return QIcon(pm);
+}
+
+bool isDigitKey(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+}  // namespace
+
 TUDBCalcEdit::TUDBCalcEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_link.onDataChange = [this] { DataChange(); };
     m_link.onUpdateData = [this] { UpdateData(); };
+    QAction* drop = addAction(calculatorGlyph(), QLineEdit::TrailingPosition);
+    drop->setObjectName(QStringLiteral("acCalculator"));
+    connect(drop, &QAction::triggered, this, &TUDBCalcEdit::DropDown);
+}
+
+void TUDBCalcEdit::DropDown()
+{
+    if (ReadOnly() || (m_link.field() && !m_link.canModify() && !m_link.editing()))
+        return;
+    if (!m_popup) {
+        m_popup = new TUCalcPopup(this);
+        m_popup->OnCalcKey = [this](QObject* sender, QChar& key) { CalcKey(sender, key); };
+        m_popup->OnResult = [this](double v) { takeCalculatorResult(v); };
+    }
+    m_memory = 0;
+    m_lastKey = QChar();
+    m_popup->Reset(value());
+    m_popup->Popup(this);
+}
+
+void TUDBCalcEdit::takeCalculatorResult(double v)
+{
+    // The calculator's number comes in as if typed.
+    if (m_link.field() && !m_link.edit())
+        return;
+    setText(hasFocus() ? plainText(v) : CalcEditDisplayText(v));
+    m_modified = true;
+    if (m_link.editing())
+        UpdateData();
+}
+
+void TUDBCalcEdit::CalcKey(QObject*, QChar& key)
+{
+    if (!m_popup || key.isNull())
+        return;
+    const QChar op = m_popup->PendingOperator();
+    const double display = m_popup->DisplayValue();
+    const bool digit = isDigitKey(key);
+    const bool paste = key == TUCalcPopup::Paste;
+    if (digit || paste) {
+        double typed = 0;
+        if (paste && !TUCalcPopup::ParseNumber(QApplication::clipboard()->text(), typed)) {
+            key = QChar();
+            return;
+        }
+        // The number the display will hold after the key: the digit appended, or the
+        // digit or pasted number alone as the start of a new number.
+        const auto next = [&](bool alone) {
+            if (paste || alone)
+                return paste ? typed : double(key.digitValue());
+            double v = 0;
+            TUCalcPopup::ParseNumber(m_popup->DisplayText() + key, v);
+            return v;
+        };
+        double v = display;
+        if (op.isNull() || op == TUCalcPopup::Enter || op == QLatin1Char('='))
+            v = next(false);
+        else if (op == QLatin1Char('*'))
+            v = next(m_lastKey == QLatin1Char('*')) * m_memory;
+        else if (op == QLatin1Char('+'))
+            v = next(m_lastKey == QLatin1Char('+')) + m_memory;
+        if (!Acceptable(std::fabs(v))) {
+            key = QChar();
+            return;
+        }
+    }
+    if (key == TUCalcPopup::Enter || QStringLiteral("%*+-/=Q").contains(key)) {
+        if (op.isNull() || op == TUCalcPopup::Enter || op == QLatin1Char('='))
+            m_memory = display;
+        else if (op == QLatin1Char('*'))
+            m_memory = display * m_memory;
+        else if (op == QLatin1Char('+'))
+            m_memory = display + m_memory;
+        else if (op == QLatin1Char('-'))
+            m_memory = m_memory - display;
+        else if (op == QLatin1Char('/') && display != 0)
+            m_memory = m_memory / display;
+    }
+    m_lastKey = key;
 }
 
 void TUDBCalcEdit::SetReadOnly(bool on)
@@ -435,6 +600,11 @@ bool TUDBCalcEdit::candidateAccepted(const QString& inserted) const
 
 void TUDBCalcEdit::keyPressEvent(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
+        DropDown();
+        e->accept();
+        return;
+    }
     const QString t = e->text();
     const bool digit = t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9') &&
                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

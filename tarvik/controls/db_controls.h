@@ -24,9 +24,12 @@ class TUDBEdit : public QLineEdit {
 public:
     explicit TUDBEdit(QWidget* parent = nullptr);
     dataset::Query* DataSource() const { return m_link.dataSet(); }
-    void SetDataSource(dataset::Query* q) { m_link.setDataSet(q); }
+    void SetDataSource(dataset::Query* q);
     QString DataField() const { return m_link.fieldName(); }
-    void SetDataField(const QString& name) { m_link.setFieldName(name); }
+    void SetDataField(const QString& name);
+    // Whether the field takes the character as part of its text (numbers take digits,
+    // signs, separators and exponents only).
+    static bool FieldAcceptsChar(dataset::FieldType type, QChar c);
     bool ReadOnly() const { return m_link.readOnly(); }
     void SetReadOnly(bool on);
     dataset::FieldDataLink& dataLink() { return m_link; }
@@ -38,8 +41,13 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    // A length taken from the old field's size is dropped, so the next field's size is
+    // taken over.
+    void forgetFieldLength();
+
     dataset::FieldDataLink m_link;
     bool m_modified = false;
+    int m_lengthFromField = 0;
 };
 
 // Data-aware check box. Small-integer fields are checked above 0 and take 1/0; Boolean
@@ -125,6 +133,7 @@ private:
 };
 
 class TUDBCalcEdit;
+class TUCalcPopup;
 
 struct TLinkComp {
     TUDBCalcEdit* Multiplier;
@@ -155,6 +164,17 @@ public:
     bool Acceptable(double v) const;
     void UpdateData();
 
+    // The calculator that F2 or the edit's button drops down; made at the first drop-down
+    // and kept with the edit.
+    TUCalcPopup* Calculator() const { return m_popup; }
+    void DropDown();
+    // The calculator's key handler: refuses a key after which the calculator would show a
+    // number over the maximum or over a link's limit, and keeps Memory (the calculator's
+    // first number) and LastKey in step.
+    void CalcKey(QObject* sender, QChar& key);
+    double Memory() const { return m_memory; }
+    QChar LastKey() const { return m_lastKey; }
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -165,8 +185,13 @@ private:
     QString plainText(double v) const;
     bool candidateAccepted(const QString& inserted) const;
 
+    void takeCalculatorResult(double v);
+
     dataset::FieldDataLink m_link;
     QList<TLinkComp> m_links;
+    TUCalcPopup* m_popup = nullptr;
+    double m_memory = 0;
+    QChar m_lastKey;
     double m_maxValue = 999999999999.999999;
     int m_decimals = 6;
     bool m_modified = false;

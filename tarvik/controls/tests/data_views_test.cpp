@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QCalendarWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,56 @@ TEST_F(ViewsDbTest, DatePickerShowsTheNullTextAndDeleteWritesNull)
     // The null date keeps only its day.
     picker.SetNullDate(QDateTime(QDate(2020, 1, 2), QTime(13, 45), Qt::UTC));
     EXPECT_EQ(picker.NullDate().time(), QTime(0, 0));
+}
+
+TEST_F(ViewsDbTest, TheDroppedCalendarOpensOnTheDropDownDateAndWidensForWeekNumbers)
+{
+    // The width of the calendar as the editor lays it out, without week numbers.
+    const auto droppedWidth = [this](bool weekNumbers, QDate* selected) {
+        TUDBDateTimePicker picker;
+        picker.SetNullText(QStringLiteral("no date"));
+        picker.SetDropDownDate(QDate(2025, 7, 9));
+        picker.SetWeekNumbers(weekNumbers);
+        picker.SetDataSource(m_q.get());
+        picker.SetDataField(QStringLiteral("D"));
+        picker.resize(160, 24);
+        picker.show();
+        QTest::mouseClick(&picker, Qt::LeftButton, {}, QPoint(150, 12));
+        QCalendarWidget* cal = picker.calendarWidget();
+        EXPECT_TRUE(cal->window()->isVisible());
+        // Dropping down starts editing the record.
+        EXPECT_EQ(m_q->state(), dataset::State::Edit);
+        EXPECT_EQ(cal->verticalHeaderFormat(),
+                  weekNumbers ? QCalendarWidget::ISOWeekNumbers : QCalendarWidget::NoVerticalHeader);
+        *selected = cal->selectedDate();
+        const int w = cal->window()->width();
+        cal->window()->hide();
+        m_q->cancel();
+        return w;
+    };
+    QDate selected;
+    const int plain = droppedWidth(false, &selected);
+    EXPECT_EQ(selected, QDate(2025, 7, 9));  // the field is Null: not the null date's day
+    const int widened = droppedWidth(true, &selected);
+    EXPECT_EQ(widened, plain + plain / 7);
+
+    // A record that cannot change: the press takes the focus, the calendar stays closed,
+    // and keys are refused except Left and Right.
+    TUDBDateTimePicker locked;
+    locked.SetBeepOnError(false);
+    locked.SetDataSource(m_q.get());
+    locked.SetDataField(QStringLiteral("D"));
+    locked.SetReadOnly(true);
+    locked.resize(160, 24);
+    locked.show();
+    QTest::mouseClick(&locked, Qt::LeftButton, {}, QPoint(150, 12));
+    EXPECT_TRUE(locked.hasFocus() || !QApplication::activeWindow());
+    EXPECT_FALSE(locked.calendarWidget()->window()->isVisible());
+    const QString before = locked.text();
+    QTest::keyClick(&locked, Qt::Key_Up);
+    QTest::keyClicks(&locked, QStringLiteral("5"));
+    EXPECT_EQ(locked.text(), before);
+    EXPECT_EQ(m_q->state(), dataset::State::Browse);
 }
 
 TEST_F(ViewsDbTest, TimePickerShowsNullNearMidnightButWritesNullOnlyForMidnight)

@@ -1,3 +1,4 @@
+#include "tarvik/controls/calc_popup.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/controls/value_compare.h"
@@ -9,12 +10,17 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/controls/tests/editable_row.h"
 
+#include "common/util/text.h"
+
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 using namespace tarvik;
 
@@ -117,6 +123,59 @@ TEST_F(ControlsDbTest, EditIsEditableOnlyWhileTheRecordIsEditedAndWritesItsText)
     EXPECT_NE(before, ReadOnlyControlColor());
 }
 
+TEST_F(ControlsDbTest, EditFollowsItsFieldsLengthAlignmentAndCharacters)
+{
+    TUDBEdit edit;
+    edit.SetDataSource(m_q.get());
+    edit.SetDataField(QStringLiteral("NAME"));
+    edit.show();
+    edit.setFocus();
+    EXPECT_EQ(edit.maxLength(), 100);
+    EXPECT_TRUE(edit.alignment() & Qt::AlignLeft);
+
+    // Another field: the length taken from the string field is dropped, numbers go right.
+    edit.SetDataField(QStringLiteral("NUM"));
+    EXPECT_EQ(edit.maxLength(), 32767);
+    EXPECT_TRUE(edit.alignment() & Qt::AlignRight);
+    EXPECT_EQ(edit.text(), QStringLiteral("0"));
+    // A length of the form's own choice stays.
+    edit.setMaxLength(5);
+    edit.SetDataField(QStringLiteral("NAME"));
+    EXPECT_EQ(edit.maxLength(), 5);
+    edit.SetDataField(QStringLiteral("NUM"));
+
+    // Characters the number field cannot hold are refused without editing the record.
+    edit.end(false);
+    QTest::keyClicks(&edit, QStringLiteral("x"));
+    EXPECT_EQ(m_q->state(), dataset::State::Browse);
+    QTest::keyClicks(&edit, QStringLiteral("4a2"));
+    EXPECT_EQ(edit.text(), QStringLiteral("042"));
+    EXPECT_EQ(storedAfterPost("NUM").toInt(), 42);
+
+    const struct {
+        dataset::FieldType type;
+        const char* takes;
+        const char* refuses;
+    } chars[] = {{dataset::FieldType::Integer, "0123456789+-", ".,eE x"},
+                 {dataset::FieldType::Numeric, "09+-.,eE", "x /"},
+                 {dataset::FieldType::String, "x /.9", ""}};
+    for (const auto& c : chars) {
+        for (char ch : std::string(c.takes))
+            EXPECT_TRUE(TUDBEdit::FieldAcceptsChar(c.type, QLatin1Char(ch))) << ch;
+        for (char ch : std::string(c.refuses))
+            EXPECT_FALSE(TUDBEdit::FieldAcceptsChar(c.type, QLatin1Char(ch))) << ch;
+    }
+
+    // An input mask the text does not fill keeps the value out of the field.
+    edit.SetDataField(QStringLiteral("NAME"));
+    edit.setInputMask(QStringLiteral("99-99"));
+    edit.home(false);
+    QTest::keyClicks(&edit, QStringLiteral("1"));
+    EXPECT_THROW(m_q->post(), std::invalid_argument);
+    QTest::keyClicks(&edit, QStringLiteral("234"));
+    EXPECT_EQ(storedAfterPost("NAME").toString(), QStringLiteral("12-34"));
+}
+
 TEST_F(ControlsDbTest, QuantityDigitsThatPushTheLinkedSumOverItsMaximumAreIgnored)
 {
     TUDBCalcEdit qty, price, sum;
@@ -150,6 +209,131 @@ TEST_F(ControlsDbTest, QuantityDigitsThatPushTheLinkedSumOverItsMaximumAreIgnore
     } display[] = {{0, "0"}, {1234567.5, "1 234 567.50"}, {-0.125, "-0.125"}, {12.1234567, "12.123457"}};
     for (const auto& d : display)
         EXPECT_EQ(CalcEditDisplayText(d.v), QString::fromLatin1(d.shown)) << d.v;
+}
+
+TEST_F(ControlsDbTest, TheDroppedDownCalculatorRefusesKeysThatWouldPassALinkedLimit)
+{
+    TUDBCalcEdit qty, price, sum;
+    qty.SetDataSource(m_q.get());
+    qty.SetDataField(QStringLiteral("NUM"));
+    price.SetDataSource(m_q.get());
+    price.SetDataField(QStringLiteral("PRICE"));  // 2
+    sum.SetMaxValue(1000);
+    qty.AddLink(&price, &sum);
+    qty.show();
+    qty.setFocus();
+    QTest::keyClick(&qty, Qt::Key_F2);
+    TUCalcPopup* calc = qty.Calculator();
+    ASSERT_NE(calc, nullptr);
+    EXPECT_TRUE(calc->isVisible());
+    EXPECT_EQ(calc->DisplayText(), QStringLiteral("0"));
+    const QString shots = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(shots);
+    EXPECT_TRUE(calc->grab().save(shots + QStringLiteral("/calc_popup.png")));
+
+    const auto press = [calc](const QString& keys) {
+        for (QChar k : keys)
+            calc->PressKey(k);
+    };
+    press(QStringLiteral("4000"));  // 4000 x 2 passes the sum's 1000
+    EXPECT_EQ(calc->DisplayText(), QStringLiteral("400"));
+    press(QStringLiteral("*"));
+    EXPECT_EQ(qty.Memory(), 400.0);
+    press(QStringLiteral("3"));  // 3 x 400 = 1200, times the price 2400
+    EXPECT_EQ(calc->DisplayText(), QStringLiteral("400"));
+    press(QStringLiteral("1"));
+    EXPECT_EQ(calc->DisplayText(), QStringLiteral("1"));
+    press(QStringLiteral("0"));  // 10 x 400 refused as well
+    EXPECT_EQ(calc->DisplayText(), QStringLiteral("1"));
+
+    // A paste takes the clipboard's number in place of the digit; no number: no paste.
+    press(QStringLiteral("="));
+    EXPECT_EQ(calc->DisplayText(), QStringLiteral("400"));
+    EXPECT_EQ(qty.Memory(), 400.0);
+    const struct {
+        const char* clip;
+        const char* shown;
+    } pastes[] = {{"9999", "400"}, {"abc", "400"}, {"125", "125"}, {" 1 5 ", "15"}};
+    for (const auto& p : pastes) {
+        QApplication::clipboard()->setText(QString::fromLatin1(p.clip));
+        calc->PressKey(TUCalcPopup::Paste);
+        EXPECT_EQ(calc->DisplayText(), QString::fromLatin1(p.shown)) << p.clip;
+    }
+    // "+": the new number plus the first one must fit too.
+    press(QStringLiteral("+"));
+    EXPECT_EQ(qty.Memory(), 15.0);
+    press(QStringLiteral("5"));
+    EXPECT_EQ(calc->DisplayText(), QStringLiteral("5"));
+    press(QStringLiteral("0"));  // 50 + 15 fits; 500 + 15 does not
+    press(QStringLiteral("0"));
+    EXPECT_EQ(calc->DisplayText(), QStringLiteral("50"));
+    EXPECT_EQ(qty.LastKey(), QLatin1Char('0'));
+
+    // Enter folds the display into the memory, and the edit takes the result as typed.
+    calc->PressKey(TUCalcPopup::Enter);
+    EXPECT_EQ(qty.Memory(), 65.0);
+    EXPECT_EQ(qty.LastKey(), TUCalcPopup::Enter);
+    EXPECT_FALSE(calc->isVisible());
+    EXPECT_EQ(qty.value(), 65.0);
+    EXPECT_EQ(m_q->state(), dataset::State::Edit);
+    EXPECT_EQ(storedAfterPost("NUM").toInt(), 65);
+
+    // The same edit drops down its one calculator again, starting from its value.
+    qty.DropDown();
+    EXPECT_EQ(qty.Calculator(), calc);
+    EXPECT_EQ(calc->DisplayText(), QStringLiteral("65"));
+    EXPECT_TRUE(calc->PendingOperator().isNull());
+    EXPECT_EQ(qty.Memory(), 0.0);
+    QTest::keyClick(calc, Qt::Key_Escape);
+    EXPECT_FALSE(calc->isVisible());
+    EXPECT_EQ(qty.value(), 65.0);
+
+    // A read-only edit drops nothing down.
+    TUDBCalcEdit locked;
+    locked.SetReadOnly(true);
+    locked.DropDown();
+    EXPECT_EQ(locked.Calculator(), nullptr);
+}
+
+TEST(CalcPopup, KeysWorkWithAPendingOperator)
+{
+    TUCalcPopup calc;
+    const QString sep(GetDecimalSeparator());
+    const struct {
+        QString keys;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("12+3="), QStringLiteral("15")},
+        {QStringLiteral("2*3+4="), QStringLiteral("10")},
+        {QStringLiteral("2+3*4="), QStringLiteral("20")},  // no precedence: the pending operator runs first
+        {QStringLiteral("10/0="), QStringLiteral("10")},
+        {QStringLiteral("200+10%"), QStringLiteral("20")},
+        {QStringLiteral("200+10%="), QStringLiteral("220")},
+        {QStringLiteral("9Q"), QStringLiteral("3")},
+        {QStringLiteral("5+*2="), QStringLiteral("10")},  // a second operator replaces the first
+        {QStringLiteral("1") + sep + QStringLiteral("5*2="), QStringLiteral("3")},
+        {QStringLiteral("7-9="), QStringLiteral("-2")},
+        {QStringLiteral("123\b\b"), QStringLiteral("1")},
+        {QStringLiteral("45C"), QStringLiteral("0")},
+        {QStringLiteral("3=4"), QStringLiteral("4")},  // after "=" a digit starts a new number
+    };
+    for (const auto& c : cases) {
+        calc.Reset(0);
+        const QString& keys = c.keys;
+        for (QChar k : keys)
+            calc.PressKey(k);
+        EXPECT_EQ(calc.DisplayText(), c.shown) << c.keys.toStdString();
+    }
+    // Keyboard keys reach the same handling.
+    calc.Reset(0);
+    QTest::keyClicks(&calc, QStringLiteral("6*7"));
+    QTest::keyClick(&calc, Qt::Key_Equal);
+    EXPECT_EQ(calc.DisplayText(), QStringLiteral("42"));
+    double result = 0;
+    calc.OnResult = [&result](double v) { result = v; };
+    QTest::keyClicks(&calc, QStringLiteral("+8"));
+    QTest::keyClick(&calc, Qt::Key_Return);
+    EXPECT_EQ(result, 50.0);
 }
 
 TEST(ValueCombo, ItemLinesSplitIntoTextsAndValues)
