@@ -20,6 +20,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/main_services.h"
+#include "tarvik/controls/progress_steps.h"
 #include "tarvik/core/command_line.h"
 #include "tarvik/core/connection_settings.h"
 #include "tarvik/core/ferror_message.h"
@@ -811,6 +812,13 @@ void TfMain::InstallDeviceServices()
     d.errorText = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
     d.confirm = [this](const QString& key) {
         return QMessageBox::question(this, windowTitle(), GetMessageText(key)) == QMessageBox::Yes;
+    };
+    // ScalesProgre and ScalesError of the label-scale exports.
+    d.scalesProgress = [](int) { StepProgress(0, 1); };
+    d.scalesError = [this](int plu, const QString& goodsName) {
+        int action = mrAbort;
+        Services().ScalesError(plu, goodsName, action);
+        return action;
     };
     devices::setDeviceServices(d);
 }

@@ -411,6 +411,54 @@ bool TScaleDIGI_SM::WritePLUs(const QString& IP, const std::vector<TScaleGoods>&
     return true;
 }
 
+QString Lp15EthernetLine(const TScaleGoods& row)
+{
+    const QString name = row.GOODS_NAME;
+    const bool oneLine = name.size() < 29;
+    const QString name1 = oneLine ? name : name.left(28);
+    const QString name2 = oneLine ? QString() : name.mid(28);
+    return QStringList{row.PLU.toString(), name1, name2, QString::number(Hundredths(row.PRICE)), row.SHELF_LIFE_DAYS.toString(),
+                       QString::number(row.TARE.toInt()), row.CODE.toString()}
+               .join(QLatin1Char(';')) +
+           QStringLiteral(";;;;;;");
+}
+
+TScaleLP15Dll_TLB_Ethernet::TScaleLP15Dll_TLB_Ethernet(const QString& IP, int Port) : FIP(IP), FPort(Port)
+{
+    if (!makers().lp15Ethernet)
+        throw std::runtime_error("The CAS LP-15 network library is not installed");
+    FScale = makers().lp15Ethernet();
+    FScale->Method1(1, IP, Port);
+    PauseMs(990); // the library connects in the background
+}
+
+TScaleLP15Dll_TLB_Ethernet::~TScaleLP15Dll_TLB_Ethernet() = default;
+
+void TScaleLP15Dll_TLB_Ethernet::ExportPlu(const std::vector<TScaleGoods>& rows)
+{
+    try {
+        const bool ready = FScale->Method2();
+        for (const TScaleGoods& r : rows) {
+            if (!ready)
+                break;
+            if (!r.hasPluAndCode())
+                continue;
+            FScale->Method1(2, FIP, FPort);
+            FScale->Method4(2, Lp15EthernetLine(r));
+            PauseMs(1990); // the library sends the item while messages run
+        }
+    } catch (...) {
+        FScale->Method3();
+        throw;
+    }
+    FScale->Method3();
+}
+
+void TScaleLP15Dll_TLB_Ethernet::ExportPlu(const QString& IP, int Port, const std::vector<TScaleGoods>& rows)
+{
+    TScaleLP15Dll_TLB_Ethernet(IP, Port).ExportPlu(rows);
+}
+
 void setScaleMakerObjects(ScaleMakerObjects objects) { makers() = std::move(objects); }
 
 std::vector<TScaleGoods> GoodsRowsFromResults(const QStringList& columns, const QList<QVariantList>& rows)
@@ -434,9 +482,15 @@ std::vector<TScaleGoods> GoodsRowsFromResults(const QStringList& columns, const 
     return out;
 }
 
-int ExportGoodsToScale(const std::vector<TScaleGoods>& goods, std::int64_t scaleId, const TProgressEvent& onProgress,
-                       const TErrorEvent& onError)
+int ExportGoodsToScale(const std::vector<TScaleGoods>& goods, std::int64_t scaleId, const TProgressEvent& progressArg,
+                       const TErrorEvent& errorArg)
 {
+    TProgressEvent onProgress = progressArg;
+    if (!onProgress && deviceServices().scalesProgress)
+        onProgress = deviceServices().scalesProgress;
+    TErrorEvent onError = errorArg;
+    if (!onError && deviceServices().scalesError)
+        onError = [](const TScaleGoods& row) { return deviceServices().scalesError(row.PLU.toInt(), row.GOODS_NAME); };
     LoadScaleSettings(scaleId);
     const TScaleSettings s = CurrentScaleSettings();
     switch (s.model) {
@@ -480,6 +534,9 @@ int ExportGoodsToScale(const std::vector<TScaleGoods>& goods, std::int64_t scale
         TScaleDIGI_SM().WritePLUs(s.ip, goods, s.sendDayMax, prefix, lineLength);
         break;
     }
+    case ModelCasLp15Ethernet:
+        TScaleLP15Dll_TLB_Ethernet::ExportPlu(s.ip, s.port, goods);
+        break;
     default:
         break;
     }

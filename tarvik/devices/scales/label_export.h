@@ -127,11 +127,38 @@ public:
                    int LineLength);
 };
 
+// CAS LP-15 over the network: the maker's library (class id
+// {0532D6B7-4A15-4F6E-8895-89B7FB76DB61}, interface ITScaleLP15Dll
+// {078C62C9-0925-48E5-AA10-9DCD2BE0031A}); its four methods in interface order.
+class ILp15Ethernet {
+public:
+    virtual ~ILp15Ethernet() = default;
+    virtual void Method1(int mode, const QVariant& ip, int port) = 0; // mode 1 connect, 2 address an item
+    virtual bool Method2() = 0;                                       // the scale is there
+    virtual void Method3() = 0;                                       // the end of the transfer
+    virtual void Method4(int mode, const QString& line) = 0;          // one item line
+};
+// The item line: PLU;NAME1;NAME2;PRICE;SHELF;TARE;CODE and six empty fields.
+QString Lp15EthernetLine(const TScaleGoods& row);
+class TScaleLP15Dll_TLB_Ethernet {
+public:
+    TScaleLP15Dll_TLB_Ethernet(const QString& IP, int Port);
+    ~TScaleLP15Dll_TLB_Ethernet();
+    void ExportPlu(const std::vector<TScaleGoods>& rows);
+    static void ExportPlu(const QString& IP, int Port, const std::vector<TScaleGoods>& rows);
+
+private:
+    QString FIP;
+    int FPort;
+    std::unique_ptr<ILp15Ethernet> FScale;
+};
+
 // Where the maker objects come from (a ProgID or class id each); a test installs its
 // simulators here. Nothing installed: the export reports the object missing.
 struct ScaleMakerObjects {
     std::function<std::unique_ptr<IForCas>()> forCas;
     std::function<std::unique_ptr<IDigiSM>()> digiSm;
+    std::function<std::unique_ptr<ILp15Ethernet>()> lp15Ethernet;
 };
 void setScaleMakerObjects(ScaleMakerObjects objects);
 
@@ -139,7 +166,8 @@ void setScaleMakerObjects(ScaleMakerObjects objects);
 std::vector<TScaleGoods> GoodsRowsFromResults(const QStringList& columns, const QList<QVariantList>& rows);
 
 // Exports the goods to the scale of the row (by its MODEL); -100 for a scale that is not
-// supported or not found.
+// supported or not found. Without handlers of the caller the main window's are used
+// (scalesProgress and scalesError of the device services).
 int ExportGoodsToScale(const std::vector<TScaleGoods>& goods, std::int64_t scaleId,
                        const TProgressEvent& onProgress = {}, const TErrorEvent& onError = {});
 

@@ -1,5 +1,6 @@
 #include "tarvik/devices/scales/scales_exim.h"
 
+#include "tarvik/controls/progress_steps.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/devices/scales/label_export.h"
@@ -405,7 +406,13 @@ void TfScalesExim::ExportIntoScales()
                 return;
             break;
         }
-    ExportGoodsToScale(goods, ScaleID());
+    ShowProgressSteps({static_cast<int>(goods.size())});
+    try {
+        ExportGoodsToScale(goods, ScaleID());
+    } catch (const std::exception& e) {
+        // A maker's library that fails ends the export; the user is told what it said.
+        deviceErrorText(QString::fromUtf8(e.what()));
+    }
 }
 
 void TfScalesExim::Run(QWidget* owner)
@@ -414,6 +421,7 @@ void TfScalesExim::Run(QWidget* owner)
     if (w.exec() == QDialog::Accepted) {
         w.CommitGrid();
         w.ExportIntoScales();
+        HideProgressSteps();
     } else {
         w.RollbackGrid();
     }

@@ -18,6 +18,10 @@ struct DeviceServices {
     std::function<void(const QString& text)> errorText;
     // The text of a message key in the user's language (the loaded messages when unset).
     std::function<QString(const QString& key)> message;
+    // The label-scale exports' handlers of the main window: one step of the progress
+    // window per call; a PLU that cannot be written (3 stop, 4 write again, 5 go on).
+    std::function<void(int percent)> scalesProgress;
+    std::function<int(int plu, const QString& goodsName)> scalesError;
 };
 
 void setDeviceServices(DeviceServices services);

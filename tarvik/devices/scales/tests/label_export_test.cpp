@@ -281,3 +281,61 @@ TEST_F(LabelExport, GoodsOfAScaleByItsGroups)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].value(1).toString(), QStringLiteral("Counter"));
 }
+
+namespace {
+// The CAS LP-15 network library: the calls it got, in order.
+struct Lp15Log {
+    QStringList calls;
+    bool ready = true;
+    bool failOnItem = false;
+};
+class Lp15Simulator : public ILp15Ethernet {
+public:
+    explicit Lp15Simulator(std::shared_ptr<Lp15Log> l) : log(std::move(l)) {}
+    void Method1(int mode, const QVariant& ip, int port) override
+    {
+        log->calls << QStringLiteral("1 %1 %2 %3").arg(mode).arg(ip.toString()).arg(port);
+    }
+    bool Method2() override
+    {
+        log->calls << QStringLiteral("2");
+        return log->ready;
+    }
+    void Method3() override { log->calls << QStringLiteral("3"); }
+    void Method4(int mode, const QString& line) override
+    {
+        log->calls << QStringLiteral("4 %1 %2").arg(mode).arg(line);
+        if (log->failOnItem)
+            throw std::runtime_error("automation error 0x80004005");
+    }
+    std::shared_ptr<Lp15Log> log;
+};
+} // namespace
+
+TEST_F(LabelExport, Lp15EthernetThroughItsLibrary)
+{
+    auto log = std::make_shared<Lp15Log>();
+    ScaleMakerObjects m;
+    m.lp15Ethernet = [log] { return std::make_unique<Lp15Simulator>(log); };
+    setScaleMakerObjects(m);
+    scale(8, 18, QVariant(), QStringLiteral("10.1.1.8"), 5001);
+    const std::vector<TScaleGoods> rows = {goods(5, 123, QStringLiteral("Сир"), 12.34),
+                                           goods(6, QString(), QStringLiteral("no article"), 1)};
+    ExportGoodsToScale(rows, 8);
+    EXPECT_EQ(log->calls, (QStringList{QStringLiteral("1 1 10.1.1.8 5001"), QStringLiteral("2"),
+                                       QStringLiteral("1 2 10.1.1.8 5001"), QStringLiteral("4 2 5;Сир;;1234;;0;123;;;;;;"),
+                                       QStringLiteral("3")}));
+    // A scale that is not there gets nothing; a failing library still ends its transfer
+    // and its error reaches the caller.
+    log->calls.clear();
+    log->ready = false;
+    ExportGoodsToScale(rows, 8);
+    EXPECT_EQ(log->calls, (QStringList{QStringLiteral("1 1 10.1.1.8 5001"), QStringLiteral("2"), QStringLiteral("3")}));
+    log->calls.clear();
+    log->ready = true;
+    log->failOnItem = true;
+    EXPECT_THROW(ExportGoodsToScale(rows, 8), std::runtime_error);
+    EXPECT_EQ(log->calls.last(), QStringLiteral("3"));
+    setScaleMakerObjects({});
+    EXPECT_THROW(ExportGoodsToScale(rows, 8), std::runtime_error);
+}

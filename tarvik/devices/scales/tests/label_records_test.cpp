@@ -93,3 +93,18 @@ TEST(LabelRecords, DigiSmBarcode)
                   QString::fromLatin1(c.barcode))
             << c.mask;
 }
+
+TEST(LabelRecords, Lp15EthernetLineSplitsLongNamesAfter28Characters)
+{
+    TScaleGoods g = goods(5, 123, QStringLiteral("Сир"), 12.34);
+    g.SHELF_LIFE_DAYS = 7;
+    g.TARE = 15;
+    EXPECT_EQ(Lp15EthernetLine(g), QStringLiteral("5;Сир;;1234;7;15;123;;;;;;"));
+    g.GOODS_NAME = QString(28, QLatin1Char('a')); // shorter than 29: one line
+    EXPECT_EQ(Lp15EthernetLine(g).section(QLatin1Char(';'), 1, 2), QString(28, QLatin1Char('a')) + QStringLiteral(";"));
+    g.GOODS_NAME = QString(29, QLatin1Char('a')) + QStringLiteral("bc");
+    EXPECT_EQ(Lp15EthernetLine(g).section(QLatin1Char(';'), 1, 2), QString(28, QLatin1Char('a')) + QStringLiteral(";abc"));
+    g.SHELF_LIFE_DAYS = QVariant();
+    g.TARE = QVariant();
+    EXPECT_EQ(Lp15EthernetLine(g).section(QLatin1Char(';'), 4, 5), QStringLiteral(";0"));
+}

@@ -1,11 +1,19 @@
+#include "tarvik/controls/progress_steps.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/devices/scales/label_export.h"
 #include "tarvik/devices/scales/scale_protocols.h"
 #include "tarvik/devices/scales/scales_exim.h"
 #include "tarvik/devices/serial/device_services.h"
+#include "test/emulators/serial_device/port_map.h"
+#include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QTimer>
 #include <QNetworkDatagram>
 #include <QPushButton>
 #include <QTableWidget>
@@ -134,4 +142,54 @@ TEST_F(ScalesExim, FreeOverARangeWithoutNumbersOnlyClearsTheMarks)
     EXPECT_EQ(asked, QStringList{QStringLiteral("freeplulast")});
     EXPECT_EQ(w->MarkStart(), -1);
     EXPECT_EQ(plu(*w, 1), QString());
+}
+
+TEST_F(ScalesExim, TheMenuRunShowsProgressAndAFailedItemIsWrittenAgainOnRetry)
+{
+    // A TIGER scale on this workstation, reached through the maker's transfer routine:
+    // the third goods item fails once; the main window's handler answers Retry.
+    SqlExecValue(QStringLiteral("update DIC_SCALES set MODEL = 7, CLEAR_GOODS_BEFORE = 0 where ID = 1"));
+    SqlExecValue(QStringLiteral("update DIC_PRICE_LIST set PLU = ID + 10"));
+    PortMap folder; // the transfer's files go into the working folder
+    QStringList lines;
+    int calls = 0;
+    setTigerTransfer([&](const QByteArray&) {
+        QFile f(QDir::current().filePath(QStringLiteral("send.txt")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        lines << QString::fromLatin1(f.readAll()).trimmed().section(QLatin1Char(','), 0, 0);
+        return ++calls == 3 ? 17 : 800;
+    });
+    QList<int> gaugeAtEachStep;
+    QStringList failed;
+    DeviceServices s;
+    s.scalesProgress = [&gaugeAtEachStep](int) {
+        StepProgress(0, 1);
+        gaugeAtEachStep << ProgressSteps()->gauge(0)->value();
+    };
+    s.scalesError = [&failed](int plu, const QString& name) {
+        failed << QStringLiteral("%1 %2").arg(plu).arg(name);
+        return 4; // Retry
+    };
+    setDeviceServices(s);
+    int maximum = -1;
+    test::onNextModal([&maximum](QWidget* w) {
+        auto* exim = qobject_cast<TfScalesExim*>(w);
+        ASSERT_NE(exim, nullptr);
+        exim->accept();
+        // The export runs after the window closed with OK; the progress window shows then.
+        QTimer::singleShot(0, [&maximum] {
+            if (ProgressSteps())
+                maximum = ProgressSteps()->gauge(0)->maximum();
+        });
+    });
+    TfScalesExim::Run(nullptr);
+    setDeviceServices({});
+    setTigerTransfer({});
+    EXPECT_EQ(maximum, 6);
+    EXPECT_EQ(gaugeAtEachStep, (QList<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(failed, QStringList{QStringLiteral("13 Goods 3")});
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("13"),
+                                  QStringLiteral("14"), QStringLiteral("15"), QStringLiteral("16")}));
+    EXPECT_EQ(ProgressSteps(), nullptr); // closed after the export
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("send.txt"))));
 }
