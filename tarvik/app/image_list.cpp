@@ -12,7 +12,7 @@ namespace tarvik {
 
 namespace {
 
-const int kImageCount = 128;
+const int kImageCount = 160;
 const int kSize = 24;
 
 // A glyph drawn in the action colours of the program, so the pictures look the same on
@@ -143,6 +143,48 @@ QIcon folderWith(const QColor& mark, bool sub)
     });
 }
 
+// A sheet with an arrow leaving it (out) or coming into it.
+QIcon sheetArrow(bool out)
+{
+    return glyph([out](QPainter& p) {
+        p.setPen(QPen(QColor(0x45, 0x5a, 0x64), 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(3, 3, 12, 17);
+        p.setPen(QPen(QColor(0x15, 0x65, 0xc0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(9, 12, 21, 12);
+        if (out)
+            p.drawPolyline(QPolygon({QPoint(17, 8), QPoint(21, 12), QPoint(17, 16)}));
+        else
+            p.drawPolyline(QPolygon({QPoint(13, 8), QPoint(9, 12), QPoint(13, 16)}));
+    });
+}
+
+QIcon function()
+{
+    return glyph([](QPainter& p) {
+        QFont f = p.font();
+        f.setPixelSize(18);
+        f.setItalic(true);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(0x6a, 0x1b, 0x9a));
+        p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter, QStringLiteral("f"));
+    });
+}
+
+QIcon cube()
+{
+    return glyph([](QPainter& p) {
+        p.setPen(QPen(QColor(0x00, 0x69, 0x5c), 1.5));
+        p.setBrush(QColor(0x80, 0xcb, 0xc4));
+        p.drawPolygon(QPolygon({QPoint(12, 3), QPoint(21, 7), QPoint(12, 11), QPoint(3, 7)}));
+        p.setBrush(QColor(0x4d, 0xb6, 0xac));
+        p.drawPolygon(QPolygon({QPoint(3, 7), QPoint(12, 11), QPoint(12, 21), QPoint(3, 17)}));
+        p.setBrush(QColor(0x26, 0xa6, 0x9a));
+        p.drawPolygon(QPolygon({QPoint(12, 11), QPoint(21, 7), QPoint(21, 17), QPoint(12, 21)}));
+    });
+}
+
 }  // namespace
 
 TImageList BuildImageList24()
@@ -168,6 +210,11 @@ TImageList BuildImageList24()
     images[49] = printer();
     images[113] = funnel();
     images[114] = funnel();
+    // The user menus of the grids.
+    images[145] = function();
+    images[146] = sheetArrow(true);
+    images[147] = sheetArrow(false);
+    images[157] = cube();
     return images;
 }
 

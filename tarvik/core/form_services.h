@@ -35,6 +35,10 @@ struct FormServices {
     std::function<bool(QWidget* gridFrame)> openUserFunctionList;
     std::function<bool(QWidget* gridFrame)> openUserImportList;
     std::function<bool(QWidget* gridFrame)> openUserExportList;
+    // Not built yet: the report cubes of a grid frame's form key (FAST_CUBE) and their
+    // list editor (true when confirmed).
+    std::function<bool(QWidget* gridFrame, std::int64_t id)> executeFastCube;
+    std::function<bool(QWidget* gridFrame)> openFastCubeList;
     // Not built yet: the catalogue pickers, choosing rows (or groups) of the catalogue form
     // of this name; the chosen keys, none when nothing was chosen.
     std::function<QVariantList(QWidget* owner, const QString& catalogue, bool groups, bool multiSelect)> pickRecords;

@@ -9,8 +9,10 @@
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/grid_sort.h"
 #include "tarvik/core/command_line.h"
+#include "tarvik/core/form_services.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/filter_text.h"
+#include "tarvik/forms/user_menus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,13 +21,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 namespace tarvik {
 
@@ -55,7 +59,14 @@ QString errorDetail(std::exception_ptr e)
 
 const char* const kRowsMime = "application/x-tarvik-grid-rows";
 
+Q_LOGGING_CATEGORY(lcTrace, "tarvik.trace", QtWarningMsg)
+
 }  // namespace
+
+void DebugTrace(const QString& text)
+{
+    qCDebug(lcTrace).noquote() << QTime::currentTime().toString(QStringLiteral("mm:ss:zzz")) + QStringLiteral(", ") + text;
+}
 
 bool TfDicEx::GridDragBlocked = false;
 
@@ -157,6 +168,15 @@ TfDicEx::TfDicEx(QWidget* owner) : TfTemplateEx(owner)
         Splitter->setSizes({w, s.value(0) + s.value(1) - w});
     });
     connect(acClose, &QAction::triggered, this, [this] { reject(); });
+    acInfluence = action(QStringLiteral("acInfluence"), {});
+    acImportOptions = action(QStringLiteral("acImportOptions"), {});
+    acExportExOptions = action(QStringLiteral("acExportExOptions"), {});
+    acFastCubeOptions = action(QStringLiteral("acFastCubeOptions"), {});
+    connect(acInfluence, &QAction::triggered, this, [this] { openUserList(UserMenu::Functions); });
+    connect(acImportOptions, &QAction::triggered, this, [this] { openUserList(UserMenu::Imports); });
+    connect(acExportExOptions, &QAction::triggered, this, [this] { openUserList(UserMenu::Exports); });
+    connect(acFastCubeOptions, &QAction::triggered, this, [this] { openUserList(UserMenu::Cubes); });
+    Splitter->handle(1)->installEventFilter(this);
 
     // The frames' events.
     frTree->treeOnChange = [this](QObject* s, QTreeWidgetItem* n) { frTreetreeChange(s, n); };
@@ -281,7 +301,9 @@ void TfDicEx::FormCreate()
     TfTemplateEx::FormCreate();
     frTree->Editor = [](QWidget* owner) -> QDialog* { return new TfBASE_GRP_EDITOR(owner); };
     frMaster->Editor = [](QWidget* owner) -> QDialog* { return new TfBASE_EDITOR(owner); };
+    DebugTrace(QStringLiteral("TfDicEx.FormCreate frTree.Open before"));
     frTree->Open();
+    DebugTrace(QStringLiteral("TfDicEx.FormCreate frTree.Open after"));
 
     if (const TImageList* images = frMaster->ActionImageList(); images && images->size() > 49)
         acPrint->setIcon(images->at(49));
@@ -291,6 +313,8 @@ void TfDicEx::FormCreate()
     frMaster->AddToolButton(QStringLiteral("tbPrint"), frMaster->BtnCount() - 2, acPrint);
     const QList<QAction*> items = frMaster->pm->actions();
     frMaster->pm->insertAction(items.value(items.size() - 2), acPrint);
+    CreateUserFunction(frMaster);
+    CreateFastCubeMenu();
     GridDragBlocked = false;
     frMaster->CanFastFind = true;
 }
@@ -309,7 +333,9 @@ void TfDicEx::OpenData()
     if (RestoreLastNode && LastCurNode() > 0)
         LocateInTree(id64(LastCurNode()));
     m_gridShown = true;
+    DebugTrace(QStringLiteral("TfDicEx.frTreeqrAfterOpen before"));
     openGridForNode();
+    DebugTrace(QStringLiteral("TfDicEx.frTreeqrAfterOpen after"));
     m_isDataLoaded = true;
     ApplyTreeRights();
     if (Splitter->sizes().value(0) < 10 || ModalMode)
@@ -378,6 +404,12 @@ void TfDicEx::frMasterqrBeforeOpen(dataset::Query& q)
     q.setParam(QStringLiteral("ID"), dynamic ? QVariant(0) : (isSet(treeCurrentId()) ? treeCurrentId() : QVariant(0)));
     if (!AdditionalFilter.isEmpty())
         f = AdditionalFilter;
+    if (IsPriceListCatalogue()) {
+        bool whole = false;
+        f.toLongLong(&whole);
+        if (!whole)
+            f.clear();
+    }
     q.setParam(QStringLiteral("FILTER_"), f);
     const bool root = node && frTree->Tree()->absoluteIndex(node) == 0;
     const bool sortable = f.isEmpty() && node && frMaster->AutoSort && (!root || !frMaster->FirstOpen);
@@ -572,10 +604,175 @@ void TfDicEx::ApplyTreeRights()
 
 void TfDicEx::RefreshTreeAndMaster()
 {
-    std::fprintf(stderr, "%s, TfDicEx.RefreshTreeAndMaster before\n", qPrintable(QTime::currentTime().toString("mm:ss:zzz")));
+    DebugTrace(QStringLiteral("TfDicEx.RefreshTreeAndMaster before"));
     frTree->Refresh();
     frMaster->Refresh();
-    std::fprintf(stderr, "%s, TfDicEx.RefreshTreeAndMaster after\n", qPrintable(QTime::currentTime().toString("mm:ss:zzz")));
+    DebugTrace(QStringLiteral("TfDicEx.RefreshTreeAndMaster after"));
+}
+
+// ---- user menus --------------------------------------------------------------------
+
+QString TfDicEx::UserMenuKey(const QWidget* grid) const
+{
+    return CutNameIndex(objectName()) + (grid ? grid->objectName() : QString());
+}
+
+void TfDicEx::CreateUserFunction(UfrGrid::TfrGrid* grid)
+{
+    if (!grid || !grid->pm)
+        return;
+    cufGrid = grid;
+    QMenu* pm = grid->pm;
+    QPointer<UfrGrid::TfrGrid> guard(grid);
+    connect(pm, &QMenu::aboutToShow, this, [this, guard] {
+        if (!guard)
+            return;
+        cufGrid = guard;
+        guard->GridDB()->setFocus();
+    });
+    InsertSeparatorBeforeLastTwo(pm);
+    grid->miUserExecutes = AddUserSubmenu(pm, FormMessage(QStringLiteral("acExecuteFunctions")), grid->ActionImageList(), 145);
+    grid->miUserImports = AddUserSubmenu(pm, FormMessage(QStringLiteral("acExecuteImports")), grid->ActionImageList(), 147);
+    grid->miUserExportsEx = AddUserSubmenu(pm, FormMessage(QStringLiteral("acExecuteExportEx")), grid->ActionImageList(), 146);
+    FillUserFunctionMenu();
+    FillUserImportMenu();
+    FillUserExportMenu();
+}
+
+void TfDicEx::CreateFastCubeMenu()
+{
+    if (!frMaster->pm)
+        return;
+    InsertSeparatorBeforeLastTwo(frMaster->pm);
+    miUserFastCube = AddUserSubmenu(frMaster->pm, FormMessage(QStringLiteral("acExecuteFastCube")),
+                                    frMaster->ActionImageList(), 157);
+    FillFastCubeMenu();
+}
+
+void TfDicEx::FillUserFunctionMenu()
+{
+    fillUserMenu(UserMenu::Functions);
+}
+
+void TfDicEx::FillUserImportMenu()
+{
+    fillUserMenu(UserMenu::Imports);
+}
+
+void TfDicEx::FillUserExportMenu()
+{
+    fillUserMenu(UserMenu::Exports);
+}
+
+void TfDicEx::FillFastCubeMenu()
+{
+    fillUserMenu(UserMenu::Cubes);
+}
+
+void TfDicEx::fillUserMenu(UserMenu kind)
+{
+    UfrGrid::TfrGrid* grid = kind == UserMenu::Cubes ? frMaster : cufGrid.data();
+    if (!grid)
+        return;
+    QMenu* menu = kind == UserMenu::Functions ? grid->miUserExecutes.data()
+                  : kind == UserMenu::Imports ? grid->miUserImports.data()
+                  : kind == UserMenu::Exports ? grid->miUserExportsEx.data()
+                                              : miUserFastCube.data();
+    if (!menu)
+        return;
+    QAction* options = nullptr;
+    if (CurrentSession().IsAdmin())
+        options = kind == UserMenu::Functions ? acInfluence
+                  : kind == UserMenu::Imports ? acImportOptions
+                  : kind == UserMenu::Exports ? acExportExOptions
+                                              : acFastCubeOptions;
+    const QString sql = kind == UserMenu::Functions ? QStringLiteral("select ID, NAME from Z$USER_FUNCTIONS_S(:FORM_NAME)")
+                        : kind == UserMenu::Imports ? QStringLiteral("select ID, NAME from Z$USER_IMPORT_S(:FORM_NAME)")
+                        : kind == UserMenu::Exports
+                            ? QStringLiteral("select ID, NAME from Z$USER_EXPORT_EX_S(:FORM_NAME_ID)")
+                            : QStringLiteral("select ID, NAME from FAST_CUBE where FORM_NAME_ID = :FORM_NAME_ID");
+    QList<TUserEntry> rows;
+    if (fbsql::Connection* db = grid->DataBase()) {
+        TResults found;
+        DBSelectRows(*db, sql, {UserMenuKey(grid)}, found);
+        for (const QVariantList& r : found)
+            rows.append(TUserEntry{r.value(0).toLongLong(), r.value(1).toString()});
+    }
+    FillUserEntryMenu(menu, options, FormMessage(QStringLiteral("config")), rows,
+                      [this, kind](std::int64_t id) { runUserEntry(kind, id); });
+}
+
+void TfDicEx::runUserEntry(UserMenu kind, std::int64_t id)
+{
+    const FormServices& s = formServices();
+    switch (kind) {
+    case UserMenu::Functions:
+    case UserMenu::Imports: {
+        const auto& run = kind == UserMenu::Functions ? s.executeUserFunction : s.executeUserImport;
+        if (run && run(cufGrid, id))
+            RefreshTreeAndMaster();
+        break;
+    }
+    case UserMenu::Exports:
+        if (s.executeUserExport)
+            s.executeUserExport(cufGrid, id);
+        break;
+    case UserMenu::Cubes:
+        if (s.executeFastCube)
+            s.executeFastCube(frMaster, id);
+        break;
+    }
+    RefocusGrid();
+}
+
+void TfDicEx::openUserList(UserMenu kind)
+{
+    const FormServices& s = formServices();
+    const auto& open = kind == UserMenu::Functions ? s.openUserFunctionList
+                       : kind == UserMenu::Imports ? s.openUserImportList
+                       : kind == UserMenu::Exports ? s.openUserExportList
+                                                   : s.openFastCubeList;
+    QWidget* grid = kind == UserMenu::Cubes ? static_cast<QWidget*>(frMaster) : cufGrid.data();
+    if (open && open(grid))
+        fillUserMenu(kind);
+    RefocusGrid();
+}
+
+void TfDicEx::RefocusGrid()
+{
+    frTree->Tree()->setFocus();
+    if (QTreeWidgetItem* node = frTree->Selected())
+        frTree->Tree()->setCurrentItem(node);
+    if (cufGrid)
+        cufGrid->GridDB()->setFocus();
+}
+
+// ---- the splitter ------------------------------------------------------------------
+
+bool TfDicEx::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && Splitter && watched == Splitter->handle(1)) {
+        SplitterCanResize();
+        return true;
+    }
+    return TfTemplateEx::eventFilter(watched, event);
+}
+
+void TfDicEx::SplitterCanResize()
+{
+    const QList<int> sizes = Splitter->sizes();
+    const int tree = sizes.value(0);
+    const int total = tree + sizes.value(1);
+    if (tree < 10 && m_treeWidthBeforeFold > 10) {
+        Splitter->setSizes({m_treeWidthBeforeFold, total - m_treeWidthBeforeFold});
+    } else {
+        m_treeWidthBeforeFold = tree;
+        Splitter->setSizes({0, total});
+    }
+    if (Splitter->sizes().value(0) > 10)
+        frTree->Tree()->setFocus();
+    else if (frMaster->isVisible())
+        frMaster->GridDB()->setFocus();
 }
 
 void TfDicEx::CheckMoveRights(const QVariant& oldGroup, const QVariant& newGroup, const QString& tableName)
@@ -761,34 +958,40 @@ QVariant GetRecordEx(const QVariant& startValue, const TDicClass& formClass, std
                      const QString& filter, bool nullWhenEmpty, fbsql::Transaction* transaction, QObject*, bool multiSelect)
 {
     std::unique_ptr<TfDicEx> form(formClass());
-    form->ensureCreated();
+    return GetRecordExOn(*form, startValue, selected, filter, nullWhenEmpty, transaction, multiSelect);
+}
+
+QVariant GetRecordExOn(TfDicEx& form, const QVariant& startValue, std::optional<TArVar>* selected,
+                       const QString& filter, bool nullWhenEmpty, fbsql::Transaction* transaction, bool multiSelect)
+{
+    form.ensureCreated();
     if (transaction) {
-        form->frMaster->setTru(transaction);
-        form->frMaster->setAutoCommit(false);
+        form.frMaster->setTru(transaction);
+        form.frMaster->setAutoCommit(false);
     }
-    form->ModalMode = true;
-    form->RestoreLastNode = filter.isEmpty() && !isSet(startValue);
-    form->frMaster->CanMultiSelect = multiSelect;
+    form.ModalMode = true;
+    form.RestoreLastNode = filter.isEmpty() && !isSet(startValue);
+    form.frMaster->CanMultiSelect = multiSelect;
     QVariant result;
     const bool fromList = filter.isEmpty() && selected && selected->has_value();
     if (!filter.isEmpty()) {
-        form->LocateInTree(0);
-        form->setModalFilter(filter);
+        form.LocateInTree(0);
+        form.setModalFilter(filter);
     } else if (fromList) {
-        form->frMaster->setSelectedValueMem(&**selected);
-        form->LocateInTree(0);
+        form.frMaster->setSelectedValueMem(&**selected);
+        form.LocateInTree(0);
     } else if (isSet(startValue)) {
-        const QVariant grp = DBExecValue(*form->frMaster->DataBase(),
-                                         QStringLiteral("select GRP_ID from ") + form->FormNameToDic() +
+        const QVariant grp = DBExecValue(*form.frMaster->DataBase(),
+                                         QStringLiteral("select GRP_ID from ") + form.FormNameToDic() +
                                              QStringLiteral(" where ID = :ID"),
                                          {startValue});
         if (isSet(grp))
-            form->LocateInTree(grp);
+            form.LocateInTree(grp);
     }
-    form->CreateDlgPanel();
+    form.CreateDlgPanel();
     // Opening the grid before the form is shown tells one row from several.
-    form->OpenData();
-    dataset::Query* q = form->frMaster->qr();
+    form.OpenData();
+    dataset::Query* q = form.frMaster->qr();
     if (q && q->isActive()) {
         q->fetchMore(2);
         if (!filter.isEmpty() && q->recordCount() == 1)
@@ -798,11 +1001,20 @@ QVariant GetRecordEx(const QVariant& startValue, const TDicClass& formClass, std
         if (isSet(startValue))
             q->locate(QStringLiteral("ID"), {startValue});
     }
-    if (form->exec() == QDialog::Accepted) {
-        if (PArVar marks = form->frMaster->SelectedValueMem(); marks && !marks->isEmpty()) {
+    if (form.exec() == QDialog::Accepted) {
+        if (PArVar marks = form.frMaster->SelectedValueMem(); marks && !marks->isEmpty()) {
             if (selected)
                 *selected = *marks;
         } else if (q && q->isActive() && q->currentRow() >= 0) {
+            if (form.IsPriceListCatalogue() && !isSet(q->value(QStringLiteral("ID")))) {
+                // A goods row without its price row yet gets one, so that it has an ID.
+                q->edit();
+                q->setValue(QStringLiteral("PRICE"), 0);
+                q->post();
+                if (form.frMaster->AutoCommit() && form.frMaster->tru() && form.frMaster->tru()->isActive())
+                    form.frMaster->tru()->commit();
+                q->refreshRecord();
+            }
             result = q->value(QStringLiteral("ID"));
         }
     } else {
@@ -814,18 +1026,25 @@ QVariant GetRecordEx(const QVariant& startValue, const TDicClass& formClass, std
 QVariant GetNodeEx(const QVariant& startNode, const TDicClass& formClass)
 {
     std::unique_ptr<TfDicEx> form(formClass());
-    form->ensureCreated();
-    form->ModalMode = true;
+    return GetNodeExOn(*form, startNode);
+}
+
+QVariant GetNodeExOn(TfDicEx& form, const QVariant& startNode)
+{
+    form.ensureCreated();
+    form.ModalMode = true;
     QVariant result = startNode;
-    form->CreateDlgPanel();
+    form.CreateDlgPanel();
     if (isSet(startNode))
-        form->LocateInTree(startNode);
-    const bool keptSorting = form->frMaster->SaveSorting;
-    form->frMaster->SaveSorting = false;
-    form->OpenData();
-    form->frMaster->SaveSorting = keptSorting;
-    if (form->exec() == QDialog::Accepted) {
-        dataset::Query* t = form->frTree->qr();
+        form.LocateInTree(startNode);
+    const bool keptSorting = form.frMaster->SaveSorting;
+    form.frMaster->SaveSorting = false;
+    DebugTrace(QStringLiteral("GetNodeEx fDic.frMaster.Open before"));
+    form.OpenData();
+    DebugTrace(QStringLiteral("GetNodeEx fDic.frMaster.Open after"));
+    form.frMaster->SaveSorting = keptSorting;
+    if (form.exec() == QDialog::Accepted) {
+        dataset::Query* t = form.frTree->qr();
         if (t && t->isActive() && t->currentRow() >= 0)
             result = t->value(QStringLiteral("ID"));
     }

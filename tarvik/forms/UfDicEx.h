@@ -4,6 +4,7 @@
 #include "tarvik/forms/UfrTree.h"
 #include "tarvik/forms/uGeoGrid.h"
 
+#include <QPointer>
 #include <QVariant>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QSplitter;
 
 namespace dataset {
@@ -65,6 +67,14 @@ public:
     QAction* acMoveLeft = nullptr;
     QAction* acPrint = nullptr;
     QAction* acClose = nullptr;
+    // The options actions of the user menus (administrators only).
+    QAction* acInfluence = nullptr;
+    QAction* acImportOptions = nullptr;
+    QAction* acExportExOptions = nullptr;
+    QAction* acFastCubeOptions = nullptr;
+    // The grid frame whose user functions, imports and exports are current.
+    QPointer<UfrGrid::TfrGrid> cufGrid;
+    QPointer<QMenu> miUserFastCube;
 
     bool ModalMode = false;
     bool RestoreLastNode = false;
@@ -72,6 +82,8 @@ public:
 
     // The form name without copy index and without its first character.
     QString FormNameToDic() const;
+    // The price-list catalogue takes only whole numbers as grid filters.
+    bool IsPriceListCatalogue() const { return FormNameToDic() == QLatin1String("DIC_PRICE_LIST"); }
     void setModalFilter(const QString& f) { m_modalFilter = f; }
     QString ModalFilter() const { return m_modalFilter; }
     qint64 LastCurNode() const;
@@ -84,6 +96,16 @@ public:
     void GetPrivilege(TfrData* sender);
     QString GetNodeFilter();
     bool LocateInTree(const QVariant& idRec);
+    // The user functions, imports and exports submenus of a grid frame's pop-up menu.
+    void CreateUserFunction(UfrGrid::TfrGrid* grid);
+    // The report cubes submenu of the rows' grid.
+    void CreateFastCubeMenu();
+    void FillUserFunctionMenu();
+    void FillUserImportMenu();
+    void FillUserExportMenu();
+    void FillFastCubeMenu();
+    // The key of a grid frame's user menus: the stored form name and the frame's name.
+    QString UserMenuKey(const QWidget* grid) const;
 
     virtual void ApplyTreeRights();
     virtual void GetTreeTableName(QString& tableName);
@@ -131,8 +153,19 @@ protected:
     bool gpAbove0(const QVariant& group, const QString& act);
     QVariant treeCurrentId();
 
+    // Back from a user menu: the tree selects its node again, the current grid takes focus.
+    void RefocusGrid();
+    // A double click on the splitter folds the tree away or opens it at its former width.
+    void SplitterCanResize();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    enum class UserMenu { Functions, Imports, Exports, Cubes };
+    void fillUserMenu(UserMenu kind);
+    void runUserEntry(UserMenu kind, std::int64_t id);
+    void openUserList(UserMenu kind);
     void ApplyToolbarSettings();
+    int m_treeWidthBeforeFold = 0;
     bool m_isDataLoaded = false;
     QString m_modalFilter;
     bool m_gridShown = false;
@@ -145,5 +178,14 @@ QVariant GetRecordEx(const QVariant& startValue, const TDicClass& formClass, std
                      bool nullWhenEmpty, fbsql::Transaction* transaction, QObject* owner, bool multiSelect);
 // The group picker: the chosen group's ID, the start node on Cancel.
 QVariant GetNodeEx(const QVariant& startNode, const TDicClass& formClass);
+// The same pickers on a form already made (new and not shown yet); the pickers do not
+// free it.
+QVariant GetRecordExOn(TfDicEx& form, const QVariant& startValue, std::optional<TArVar>* selected,
+                       const QString& filter, bool nullWhenEmpty, fbsql::Transaction* transaction, bool multiSelect);
+QVariant GetNodeExOn(TfDicEx& form, const QVariant& startNode);
+
+// A trace line of the catalogues ("mm:ss:zzz, text") on the logging category
+// "tarvik.trace", silent unless that category is switched on.
+void DebugTrace(const QString& text);
 
 }  // namespace tarvik

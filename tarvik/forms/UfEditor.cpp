@@ -9,6 +9,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/forms/UfrGrid.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/forms/user_menus.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -198,21 +199,9 @@ void TfEditor::CreateUserFunction(UfrGrid::TfrGrid* grid)
             fr->GridDB()->setFocus();
         }
     });
-    // Each goes before the menu's last two items.
-    auto insertBeforeLastTwo = [pm](QAction* a) {
-        const QList<QAction*> items = pm->actions();
-        QAction* before = items.size() >= 2 ? items[items.size() - 2] : nullptr;
-        pm->insertAction(before, a);
-    };
-    auto* sep = new QAction(pm);
-    sep->setSeparator(true);
-    insertBeforeLastTwo(sep);
+    InsertSeparatorBeforeLastTwo(pm);
     auto submenu = [&](const QString& key, int image) {
-        auto* m = new QMenu(FormMessage(key), pm);
-        if (const TImageList* images = grid->ActionImageList(); images && image < images->size())
-            m->menuAction()->setIcon(images->at(image));
-        insertBeforeLastTwo(m->menuAction());
-        return m;
+        return AddUserSubmenu(pm, FormMessage(key), grid->ActionImageList(), image);
     };
     miUserExecutes = submenu(QStringLiteral("acExecuteFunctions"), 145);
     miUserImports = submenu(QStringLiteral("acExecuteImports"), 147);
@@ -229,34 +218,17 @@ void TfEditor::fillUserMenu(Member member)
                                               : miUserExportsEx.data();
     if (!menu)
         return;
-    menu->clear();
-    auto insertTop = [menu](QAction* a) {
-        const QList<QAction*> items = menu->actions();
-        menu->insertAction(items.isEmpty() ? nullptr : items.first(), a);
-    };
-    if (CurrentSession().IsAdmin()) {
-        QAction* options = member == Member::Functions ? acInfluence
-                           : member == Member::Imports ? acImportOptions
-                                                       : acExportExOptions;
-        options->setText(FormMessage(QStringLiteral("config")));
-        insertTop(options);
-    }
+    QAction* options = nullptr;
+    if (CurrentSession().IsAdmin())
+        options = member == Member::Functions ? acInfluence
+                  : member == Member::Imports ? acImportOptions
+                                              : acExportExOptions;
     const QString key = userMenuKey();
     const QList<TUserEntry> list = member == Member::Functions ? FireData().GetUserFunctions(key)
                                    : member == Member::Imports ? FireData().GetUserImports(key)
                                                                : FireData().GetUserExports(key);
-    if (list.isEmpty())
-        return;
-    auto* sep = new QAction(menu);
-    sep->setSeparator(true);
-    insertTop(sep);
-    for (const TUserEntry& e : list) {
-        auto* item = new QAction(e.Name, menu);
-        item->setProperty("Tag", QVariant::fromValue<qlonglong>(e.ID));
-        const std::int64_t id = e.ID;
-        connect(item, &QAction::triggered, this, [this, member, id] { runUserEntry(member, id); });
-        insertTop(item);
-    }
+    FillUserEntryMenu(menu, options, FormMessage(QStringLiteral("config")), list,
+                      [this, member](std::int64_t id) { runUserEntry(member, id); });
 }
 
 void TfEditor::runUserEntry(Member member, std::int64_t id)

@@ -654,35 +654,82 @@ void ReupAllByDoc(QObject*, int docType, bool silent, qint64 docId)
 
 // ---- with lines ----------------------------------------------------------------------
 
+JournalLines TfJorEx::AddJournalLines(const QString& splitterName, int masterHeight, int detailHeight)
+{
+    JournalLines lines;
+    lines.splitter = new QSplitter(Qt::Vertical, pData);
+    lines.splitter->setObjectName(splitterName);
+    pData->layout()->removeWidget(frMaster);
+    pData->layout()->addWidget(lines.splitter);
+    lines.splitter->addWidget(frMaster);
+    auto* detail = new uGeoGrid::TfrGrid(lines.splitter);
+    lines.frDetail = detail;
+    detail->setObjectName(QStringLiteral("frDetail"));
+    detail->MasterFieldName = QStringLiteral("ID");
+    detail->DetailFieldName = QStringLiteral("HD_ID");
+    detail->setEnableDynamicAction(false);
+    detail->CanFastFind = false;
+    lines.splitter->addWidget(detail);
+    lines.splitter->setSizes({masterHeight, detailHeight});
+    if (frMaster->qr())
+        detail->setMasterSource(frMaster->qr());
+    lines.acMoveDown = addFormAction(QStringLiteral("acMoveDown"), QKeySequence(Qt::CTRL | Qt::Key_Down));
+    lines.acMoveUp = addFormAction(QStringLiteral("acMoveUp"), QKeySequence(Qt::CTRL | Qt::Key_Up));
+    QSplitter* splitter = lines.splitter;
+    // The border moves by 10 pixels while the shrinking grid keeps more than its least height.
+    auto move = [this, splitter, detail](int by) {
+        const QList<int> s = splitter->sizes();
+        QWidget* shrinking = by > 0 ? static_cast<QWidget*>(frMaster) : detail;
+        if ((by > 0 ? s.value(0) : s.value(1)) - 10 <= shrinking->minimumHeight())
+            return;
+        pData->setUpdatesEnabled(false);
+        splitter->setSizes({s.value(0) - by, s.value(1) + by});
+        pData->setUpdatesEnabled(true);
+        pData->repaint();
+    };
+    connect(lines.acMoveDown, &QAction::triggered, this, [move] { move(-10); });
+    connect(lines.acMoveUp, &QAction::triggered, this, [move] { move(10); });
+    return lines;
+}
+
+void TfJorEx::CreateJournalLines(uGeoGrid::TfrGrid* detail)
+{
+    detail->setGenerator(QStringLiteral("GEN_") + detail->DicName().toUpper() + QStringLiteral("_DT_ID"));
+    detail->UserID = CurrentSession().UserID();
+    CreateUserFunction(detail);
+}
+
+TfJorDetailEx::TfJorDetailEx(QWidget* owner) : TfJorEx(owner)
+{
+    const JournalLines lines = AddJournalLines(QStringLiteral("spliter31231"), 220, 208);
+    spliter31231 = lines.splitter;
+    frDetail = lines.frDetail;
+    acMoveDown = lines.acMoveDown;
+    acMoveUp = lines.acMoveUp;
+}
+
+void TfJorDetailEx::FormCreate()
+{
+    if (frDetail->DicName().isEmpty())
+        frDetail->setDicName(FormNameToDic());
+    TfJorEx::FormCreate();
+    CreateJournalLines(frDetail);
+}
+
+void TfJorDetailEx::frMasterAfterOpen(dataset::Query& q)
+{
+    TfJorEx::frMasterAfterOpen(q);
+    if (!frDetail->qr() || !frDetail->qr()->isActive())
+        frDetail->Open();
+}
+
 TfJorDSDetailEx::TfJorDSDetailEx(QWidget* owner) : TfJorDSEx(owner)
 {
-    spliter79898 = new QSplitter(Qt::Vertical, pData);
-    spliter79898->setObjectName(QStringLiteral("spliter79898"));
-    pData->layout()->removeWidget(frMaster);
-    pData->layout()->addWidget(spliter79898);
-    spliter79898->addWidget(frMaster);
-    frDetail = new uGeoGrid::TfrGrid(spliter79898);
-    frDetail->setObjectName(QStringLiteral("frDetail"));
-    frDetail->MasterFieldName = QStringLiteral("ID");
-    frDetail->DetailFieldName = QStringLiteral("HD_ID");
-    frDetail->setEnableDynamicAction(false);
-    frDetail->CanFastFind = false;
-    spliter79898->addWidget(frDetail);
-    spliter79898->setSizes({246, 179});
-    if (frMaster->qr())
-        frDetail->setMasterSource(frMaster->qr());
-    acMoveDown = addFormAction(QStringLiteral("acMoveDown"), QKeySequence(Qt::CTRL | Qt::Key_Down));
-    acMoveUp = addFormAction(QStringLiteral("acMoveUp"), QKeySequence(Qt::CTRL | Qt::Key_Up));
-    connect(acMoveDown, &QAction::triggered, this, [this] {
-        QList<int> s = spliter79898->sizes();
-        if (s.value(1) - 10 > frDetail->minimumHeight())
-            spliter79898->setSizes({s.value(0) + 10, s.value(1) - 10});
-    });
-    connect(acMoveUp, &QAction::triggered, this, [this] {
-        QList<int> s = spliter79898->sizes();
-        if (s.value(0) - 10 > frMaster->minimumHeight())
-            spliter79898->setSizes({s.value(0) - 10, s.value(1) + 10});
-    });
+    const JournalLines lines = AddJournalLines(QStringLiteral("spliter79898"), 246, 179);
+    spliter79898 = lines.splitter;
+    frDetail = lines.frDetail;
+    acMoveDown = lines.acMoveDown;
+    acMoveUp = lines.acMoveUp;
     frDetail->AfterOpen = [this](dataset::Query&) { UpdateStateActions(); };
     frDetail->AfterScroll = [this](dataset::Query&) { UpdateStateActions(); };
     frDetail->AfterRefresh = [this](dataset::Query&) {
@@ -690,6 +737,8 @@ TfJorDSDetailEx::TfJorDSDetailEx(QWidget* owner) : TfJorDSEx(owner)
         if (frMaster->qr() && frMaster->hasRows())
             frMaster->qr()->refreshRecord();
     };
+    frMaster->GridOnKeyDown = [this](QObject*, QKeyEvent* e) { frMasterGridKeyDown(e); };
+    frMaster->GridOnKeyUp = [this](QObject*, QKeyEvent* e) { frMasterGridKeyUp(e); };
 }
 
 void TfJorDSDetailEx::FormCreate()
@@ -697,8 +746,39 @@ void TfJorDSDetailEx::FormCreate()
     if (frDetail->DicName().isEmpty())
         frDetail->setDicName(FormNameToDic());
     TfJorDSEx::FormCreate();
-    frDetail->setGenerator(QStringLiteral("GEN_") + frDetail->DicName().toUpper() + QStringLiteral("_DT_ID"));
-    frDetail->UserID = CurrentSession().UserID();
+    CreateJournalLines(frDetail);
+    frDetail->CanFastFind = true;
+}
+
+namespace {
+
+bool movesThroughDocuments(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_Space || e->key() == Qt::Key_Up || e->key() == Qt::Key_Down;
+}
+
+}  // namespace
+
+void TfJorDSDetailEx::frMasterGridKeyDown(QKeyEvent* e)
+{
+    if (!movesThroughDocuments(e) || !frDetail->qr() || !frDetail->MasterSource())
+        return;
+    frDetail->setMasterSource(nullptr);
+    m_linesDetached = true;
+}
+
+void TfJorDSDetailEx::frMasterGridKeyUp(QKeyEvent* e)
+{
+    // A held key repeats its press and release; only the real release counts.
+    if (!movesThroughDocuments(e) || e->isAutoRepeat() || !m_linesDetached)
+        return;
+    m_linesDetached = false;
+    dataset::Query* lines = frDetail->qr();
+    frDetail->setMasterSource(frMaster->qr());
+    if (lines && lines->isActive()) {
+        lines->close();
+        frDetail->Open();
+    }
 }
 
 void TfJorDSDetailEx::FormShow()

@@ -6,6 +6,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QKeyEvent;
 
 namespace tarvik {
 
@@ -64,6 +65,14 @@ public:
     QComboBox* cbDOC_STATE = nullptr;
 };
 
+// The lines of the current document below the documents of a journal: a splitter, the
+// lines grid linked ID to HD_ID, and the two actions that move the border between them.
+struct JournalLines {
+    QSplitter* splitter = nullptr;
+    uGeoGrid::TfrGrid* frDetail = nullptr;
+    QAction* acMoveDown = nullptr;
+    QAction* acMoveUp = nullptr;
+};
 // The base of the journals: a catalogue whose list shows the documents of a period kept
 // per user and journal, with numbers and server times for new documents.
 class TfJorEx : public TfDicEx {
@@ -94,11 +103,33 @@ public:
     virtual void frMasterAfterOpen(dataset::Query& q);
     void dtDateChange(QDateEdit* changed);
 
+protected:
+    // Builds the lines under the documents (in the constructor of a journal with lines).
+    JournalLines AddJournalLines(const QString& splitterName, int masterHeight, int detailHeight);
+    // The creation steps of the lines (in FormCreate, after the journal's own): their
+    // generator, user and user menus.
+    void CreateJournalLines(uGeoGrid::TfrGrid* detail);
+
 private:
     QString m_tblAlias;
     bool m_wasShowOnce = false;
     bool m_dateChangeAttached = false;
     bool m_filling = false;
+};
+
+// A journal with the lines of the current document below it (documents without a state).
+class TfJorDetailEx : public TfJorEx {
+    Q_OBJECT
+public:
+    explicit TfJorDetailEx(QWidget* owner = nullptr);
+
+    QSplitter* spliter31231 = nullptr;
+    uGeoGrid::TfrGrid* frDetail = nullptr;
+    QAction* acMoveDown = nullptr;
+    QAction* acMoveUp = nullptr;
+
+    void FormCreate() override;
+    void frMasterAfterOpen(dataset::Query& q) override;
 };
 
 // The journals of documents with a state: 0 open, 1 posted.
@@ -148,6 +179,13 @@ public:
     void ApplyMasterRights() override;
     void RefreshTreeAndMaster() override;
     void frMasterAfterOpen(dataset::Query& q) override;
+    // Moving through the documents with Space, Up or Down held reloads the lines once, when
+    // the key is let go: the lines leave their master meanwhile.
+    void frMasterGridKeyDown(QKeyEvent* e);
+    void frMasterGridKeyUp(QKeyEvent* e);
+
+private:
+    bool m_linesDetached = false;
 };
 
 }  // namespace tarvik

@@ -1,6 +1,8 @@
 #include "tarvik/forms/uLookupEdit.h"
 
 #include "common/util/text.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/core/form_services.h"
 
 namespace tarvik::uLookup {
 
@@ -8,17 +10,6 @@ std::function<QVariant(const QVariant&, QWidget*)> SelectAddress;
 std::function<QVariant(const QVariant&, QWidget*, const QString&, const QString&)> SelectAdditionalFeature;
 
 namespace {
-
-bool searchAnyEntry()
-{
-    if (!MainGridFrameSources().userOptions)
-        return false;
-    const auto u = MainGridFrameSources().userOptions();
-    if (!u)
-        return false;
-    const QVariant v = u->value(QStringLiteral("SEARCH_ANY_ENTRY"));
-    return v.isValid() && !v.isNull() && v.toInt() == 1;
-}
 
 template <class Edit>
 void setUp(Edit* edit)
@@ -90,7 +81,7 @@ QVariant ButtonEditLookup(TLookupKind kind, tarvik::TUButtonEdit* edit, const Lo
     QString filter;
     const QString typed = edit->Text();
     if (edit->Modified && !typed.isEmpty()) {
-        filter = TypedTextFilter(edit->GetDefaultTableAliasFitler(), edit->LookupField(), typed, searchAnyEntry());
+        filter = TypedTextFilter(edit->GetDefaultTableAliasFitler(), edit->LookupField(), typed, SearchAnyEntry());
         if (!setup.Filter_.isEmpty())
             filter += QStringLiteral(" and ") + setup.Filter_;
     } else {
@@ -111,3 +102,66 @@ QVariant ButtonEditLookup(TLookupKind kind, tarvik::TUButtonEdit* edit, const Lo
 }
 
 }  // namespace tarvik::uLookup
+
+namespace tarvik {
+
+namespace {
+
+bool isSet(const QVariant& v)
+{
+    return v.isValid() && !v.isNull();
+}
+
+}  // namespace
+
+bool SearchAnyEntry()
+{
+    if (!MainGridFrameSources().userOptions)
+        return false;
+    const auto u = MainGridFrameSources().userOptions();
+    if (!u)
+        return false;
+    const QVariant v = u->value(QStringLiteral("SEARCH_ANY_ENTRY"));
+    return isSet(v) && v.toInt() == 1;
+}
+
+QVariant DicGetRecord(const QVariant& startValue, TfDicEx* form, QWidget* control, const TDicClass& formClass)
+{
+    std::unique_ptr<TfDicEx> owned(form);
+    QString filter;
+    if (auto* combo = qobject_cast<TUDBLookupCombo*>(control); combo && !combo->Flag() && !combo->text().isEmpty())
+        filter = uLookup::TypedTextFilter(QString(), combo->LookupResultField, combo->text(), SearchAnyEntry());
+    std::optional<TArVar> marked = TArVar{};
+    if (formClass)
+        return GetRecordEx(startValue, formClass, &marked, filter, false, nullptr, nullptr, true);
+    if (!owned)
+        return {};
+    return GetRecordExOn(*owned, startValue, &marked, filter, false, nullptr, true);
+}
+
+void DicGetNode(const QVariant& startNode, QWidget* form, QVariant& result)
+{
+    if (auto* dic = qobject_cast<TfDicEx*>(form))
+        result = GetNodeExOn(*dic, startNode);
+}
+
+void InstallCataloguePickers(std::function<TDicClass(const QString& formName)> catalogueClass)
+{
+    formServices().pickRecords = [catalogueClass = std::move(catalogueClass)](QWidget*, const QString& formName,
+                                                                              bool groups, bool multiSelect) {
+        const TDicClass cls = catalogueClass ? catalogueClass(formName) : TDicClass{};
+        if (!cls)
+            return QVariantList{};
+        if (groups) {
+            const QVariant node = GetNodeEx(QVariant(), cls);
+            return isSet(node) ? QVariantList{node} : QVariantList{};
+        }
+        std::optional<TArVar> marked;
+        const QVariant id = GetRecordEx(QVariant(), cls, &marked, QString(), false, nullptr, nullptr, multiSelect);
+        if (marked && !marked->isEmpty())
+            return *marked;
+        return isSet(id) ? QVariantList{id} : QVariantList{};
+    };
+}
+
+}  // namespace tarvik

@@ -52,4 +52,23 @@ QString TypedTextFilter(const QString& alias, const QString& field, const QStrin
 QVariant ButtonEditLookup(TLookupKind kind, tarvik::TUButtonEdit* edit, const LookupSetup& setup, bool multiSelect);
 
 }  // namespace uLookup
+
+// SEARCH_ANY_ENTRY of the user: a typed text matches anywhere in the field, not only at
+// its start.
+bool SearchAnyEntry();
+
+// Picks a catalogue row on a catalogue form made by the caller (usually through the form
+// registry) and frees the form. With a data-aware lookup combo whose text the user typed,
+// the typed text filters the rows. formClass, when given, is shown instead of form. The
+// rows the user marks are dropped (the result is then Null).
+QVariant DicGetRecord(const QVariant& startValue, TfDicEx* form, QWidget* control, const TDicClass& formClass = {});
+// Picks a group on a catalogue form of the caller, who keeps it; for any other form the
+// result stays as the caller set it.
+void DicGetNode(const QVariant& startNode, QWidget* form, QVariant& result);
+
+// Installs the catalogue pickers that other windows reach through formServices():
+// catalogueClass gives the catalogue form class of a form name ("fDIC_GOODS"), none for a
+// name it does not know.
+void InstallCataloguePickers(std::function<TDicClass(const QString& formName)> catalogueClass);
+
 }  // namespace tarvik

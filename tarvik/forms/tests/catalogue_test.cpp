@@ -5,6 +5,7 @@
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/core/form_services.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
 #include <QTest>
 
 #include "common/fbsql/statement.h"
@@ -319,6 +322,97 @@ TEST_F(Catalogue, ANewGroupUnderTheRootIsCommittedOnOkAndGoneOnCancel)
     EXPECT_FALSE(f->frTree->ExecuteTreeAction(eacAddSubNode));
     EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from DIC_DEMO_GRP")).toLongLong(), before);
     EXPECT_EQ(f->frTree->Tree()->itemOfId(0)->childCount(), 4);
+}
+
+// The texts of a menu's items, "-" for a separator.
+QStringList menuTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* a : menu->actions())
+        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texts;
+}
+
+QAction* menuItem(const QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+TEST_F(Catalogue, UserMenusListTheRowsOfTheFormKeyInReverseAndRunThroughTheServices)
+{
+    const QString key = QStringLiteral("fDIC_DEMOfrMaster");
+    run(*m_conn, QStringLiteral("insert into FD_USER_FUNCTIONS (ID, FORM_NAME, NAME) values (1, ?, 'First')"), {key});
+    run(*m_conn, QStringLiteral("insert into FD_USER_FUNCTIONS (ID, FORM_NAME, NAME) values (2, ?, 'Second')"), {key});
+    run(*m_conn, QStringLiteral("insert into FD_USER_FUNCTIONS (ID, FORM_NAME, NAME) values (3, 'fDIC_DEMOfrOther', 'Other')"));
+    run(*m_conn, QStringLiteral("insert into FD_USER_EXPORT_EX (ID, FORM_NAME, NAME) values (4, ?, 'To file')"), {key});
+    run(*m_conn, QStringLiteral("insert into FAST_CUBE (ID, NAME, FORM_NAME_ID) values (5, 'Sales', ?)"), {key});
+    const QString config = FormMessage(QStringLiteral("config"));
+    struct Guard {
+        ~Guard()
+        {
+            formServices() = FormServices{};
+            CurrentSession().setIsAdmin(false);
+        }
+    } guard;
+
+    CurrentSession().setIsAdmin(true);
+    DemoCatalogue* f = open();
+    EXPECT_EQ(menuTexts(f->frMaster->miUserExecutes), (QStringList{"Second", "First", "-", config}));
+    EXPECT_EQ(menuTexts(f->frMaster->miUserImports), QStringList{config});
+    EXPECT_EQ(menuTexts(f->frMaster->miUserExportsEx), (QStringList{"To file", "-", config}));
+    EXPECT_EQ(menuTexts(f->miUserFastCube), (QStringList{"Sales", "-", config}));
+
+    // A function that ran refreshes tree and list: a row it added shows.
+    QWidget* ranOn = nullptr;
+    qlonglong ran = 0;
+    formServices().executeUserFunction = [&](QWidget* grid, std::int64_t id) {
+        ranOn = grid;
+        ran = id;
+        run(*m_other, QStringLiteral("insert into DIC_DEMO (ID, GRP_ID, NAME, PRICE) values (20, 1, 'Какао', 50)"));
+        return true;
+    };
+    qlonglong cube = 0;
+    formServices().executeFastCube = [&](QWidget*, std::int64_t id) {
+        cube = id;
+        return true;
+    };
+    selectNode(1);
+    menuItem(f->frMaster->miUserExecutes, QStringLiteral("First"))->trigger();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(ranOn, f->frMaster);
+    EXPECT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {20}));
+    menuItem(f->miUserFastCube, QStringLiteral("Sales"))->trigger();
+    EXPECT_EQ(cube, 5);
+
+    // A confirmed list editor fills its menu again.
+    formServices().openUserFunctionList = [&](QWidget*) {
+        run(*m_other, QStringLiteral("insert into FD_USER_FUNCTIONS (ID, FORM_NAME, NAME) values (6, ?, 'Third')"), {key});
+        return true;
+    };
+    f->acInfluence->trigger();
+    EXPECT_EQ(menuTexts(f->frMaster->miUserExecutes), (QStringList{"Third", "Second", "First", "-", config}));
+
+    // Others see only the rows; no rows, an empty menu.
+    m_form.reset();
+    CurrentSession().setIsAdmin(false);
+    f = open();
+    EXPECT_EQ(menuTexts(f->frMaster->miUserExecutes), (QStringList{"Third", "Second", "First", "-"}));
+    EXPECT_EQ(menuTexts(f->frMaster->miUserImports), QStringList{});
+}
+
+TEST_F(Catalogue, ADoubleClickOnTheSplitterFoldsTheTreeAwayAndOpensItAgainAtItsWidth)
+{
+    DemoCatalogue* f = open();
+    const int width = f->Splitter->sizes().value(0);
+    ASSERT_GT(width, 10);
+    QWidget* handle = f->Splitter->handle(1);
+    QTest::mouseDClick(handle, Qt::LeftButton);
+    EXPECT_EQ(f->Splitter->sizes().value(0), 0);
+    QTest::mouseDClick(handle, Qt::LeftButton);
+    EXPECT_EQ(f->Splitter->sizes().value(0), width);
 }
 
 TEST_F(Catalogue, ThePickerReturnsTheOnlyMatchingRowAtOnceAndTheStartValueOnCancel)

@@ -11,6 +11,9 @@
 #include "test/support/temp_database.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSplitter>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -166,6 +169,92 @@ TEST_F(Journal, PostingThreeMarkedStopsAtTheRefusedOneAndKeepsTheMarks)
     f->acStateDown->trigger();
     EXPECT_EQ(state(5), 0);
     EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("DOC_STATE")).toInt(), 0);
+}
+
+// The lines' rows (HD_ID of each) as the lines grid holds them now.
+QList<qlonglong> lineHeaders(uGeoGrid::TfrGrid* lines)
+{
+    dataset::Query* q = lines->qr();
+    q->fetchAll();
+    QList<qlonglong> list;
+    for (int r = 0; r < q->rowCount(); ++r)
+        list << q->cellValue(r, q->fieldIndex(QStringLiteral("HD_ID"))).toLongLong();
+    return list;
+}
+
+TEST_F(Journal, HoldingDownInTheDocumentsLoadsTheLinesOnceWhenTheKeyIsLetGo)
+{
+    DemoJournal* f = open();
+    period(-2, 0);
+    dataset::Query* docs = f->frMaster->qr();
+    docs->fetchAll();
+    ASSERT_EQ(docs->rowCount(), 4);
+    docs->first();
+    int opens = 0;
+    const auto afterOpen = f->frDetail->AfterOpen;
+    f->frDetail->AfterOpen = [&](dataset::Query& q) {
+        ++opens;
+        afterOpen(q);
+    };
+    TUDBGrid* grid = f->frMaster->GridDB();
+    grid->setFocus();
+    auto key = [grid](QEvent::Type type, bool repeated) {
+        QKeyEvent e(type, Qt::Key_Down, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(grid, &e);
+    };
+    // A held key: one press, then repeated presses and releases, then the real release.
+    key(QEvent::KeyPress, false);
+    for (int i = 0; i < 2; ++i) {
+        key(QEvent::KeyRelease, true);
+        key(QEvent::KeyPress, true);
+    }
+    EXPECT_EQ(docs->currentRow(), 3);
+    EXPECT_EQ(opens, 0);
+    key(QEvent::KeyRelease, false);
+    EXPECT_EQ(opens, 1);
+    const qlonglong current = docs->value(QStringLiteral("ID")).toLongLong();
+    const QList<qlonglong> headers = lineHeaders(f->frDetail);
+    ASSERT_FALSE(headers.isEmpty());
+    for (qlonglong h : headers)
+        EXPECT_EQ(h, current);
+    // Moving with the mouse still reloads the lines at once.
+    docs->first();
+    EXPECT_EQ(opens, 2);
+}
+
+// The demo journal as a journal of documents without states.
+class DemoLinesJournal : public TfJorDetailEx {
+public:
+    DemoLinesJournal()
+    {
+        setObjectName(QStringLiteral("fJOR_DEMO"));
+        ensureCreated();
+    }
+};
+
+class LinesJournal : public tarvik::test::DemoFormTest<DemoLinesJournal> {};
+
+TEST_F(LinesJournal, TheLinesFollowTheCurrentDocumentAndNoStateActionsAreOffered)
+{
+    DemoLinesJournal* f = openForm(820, 520);
+    f->dtFROM_DATE_TIME->setDate(QDate::currentDate().addDays(-2));
+    dataset::Query* docs = f->frMaster->qr();
+    ASSERT_TRUE(docs->locate(QStringLiteral("ID"), {5}));
+    EXPECT_EQ(lineHeaders(f->frDetail), (QList<qlonglong>{5, 5}));
+    ASSERT_TRUE(docs->locate(QStringLiteral("ID"), {3}));
+    EXPECT_EQ(lineHeaders(f->frDetail), (QList<qlonglong>{3}));
+    EXPECT_EQ(f->frDetail->Generator(), QStringLiteral("GEN_JOR_DEMO_DT_ID"));
+    EXPECT_EQ(f->frDetail->DicName(), QStringLiteral("JOR_DEMO"));
+    EXPECT_EQ(f->findChild<QAction*>(QStringLiteral("acStateUp")), nullptr);
+    // The lines have user menus of their own.
+    EXPECT_NE(f->frDetail->miUserExecutes, nullptr);
+    EXPECT_NE(f->frDetail->miUserExecutes, f->frMaster->miUserExecutes);
+    // Ctrl+Down lowers the border between documents and lines by 10 pixels.
+    const int before = f->spliter31231->sizes().value(1);
+    f->acMoveDown->trigger();
+    EXPECT_EQ(f->spliter31231->sizes().value(1), before - 10);
+    f->acMoveUp->trigger();
+    EXPECT_EQ(f->spliter31231->sizes().value(1), before);
 }
 
 TEST_F(Journal, AFilterNodeStoresItsParametersAndListsTheirDocuments)

@@ -3,7 +3,9 @@
 #include "common/fbsql/connection.h"
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/more_controls.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/core/form_services.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "test/support/modal.h"
@@ -130,6 +132,87 @@ TEST_F(LookupEdit, CancelInThePickerKeepsThePreviousValue)
     m_edit->setValue(0);
     EXPECT_FALSE(m_edit->Value().isValid());
     EXPECT_EQ(m_edit->Text(), QString());
+}
+
+TEST_F(LookupEdit, DicGetRecordFiltersByTheTypedTextOfALookupComboAndDropsMarkedRows)
+{
+    TUDBLookupCombo combo;
+    combo.LookupResultField = QStringLiteral("NAME");
+    combo.setText(QStringLiteral("ча"));
+    Q_EMIT combo.textEdited(combo.text());
+    // One row begins so (whatever the letter case): it comes back without the catalogue.
+    EXPECT_EQ(DicGetRecord(QVariant(), new DemoCatalogue, &combo).toLongLong(), 2);
+    // Without typing the catalogue shows; Cancel gives no record, whatever the start value.
+    ModalScript script;
+    script.then([](QWidget* w) { static_cast<TfDicEx*>(w)->reject(); });
+    EXPECT_FALSE(DicGetRecord(3, new DemoCatalogue, nullptr).isValid());
+    // Rows marked and OK: the marks are dropped, no record.
+    script.then([](QWidget* w) {
+        auto* form = static_cast<TfDicEx*>(w);
+        const TArVar marks{1, 2};
+        form->frMaster->setSelectedValueMem(&marks);
+        form->accept();
+    });
+    EXPECT_FALSE(DicGetRecord(QVariant(), new DemoCatalogue, nullptr).isValid());
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(LookupEdit, DicGetNodePicksOnACatalogueAndLeavesTheResultOfAnyOtherForm)
+{
+    QWidget plain;
+    QVariant result = 7;
+    DicGetNode(1, &plain, result);
+    EXPECT_EQ(result.toInt(), 7);
+    DemoCatalogue form;
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* f = static_cast<TfDicEx*>(w);
+        EXPECT_EQ(f->frTree->Tree()->idOf(f->frTree->Selected()), 1);
+        ASSERT_TRUE(f->frTree->SelectNode(3));
+        f->accept();
+    });
+    DicGetNode(1, &form, result);
+    EXPECT_EQ(result.toLongLong(), 3);
+}
+
+TEST_F(LookupEdit, TheInstalledPickersAnswerByCatalogueFormName)
+{
+    InstallCataloguePickers([](const QString& name) -> TDicClass {
+        if (name == QLatin1String("fDIC_DEMO"))
+            return [] { return new DemoCatalogue; };
+        return {};
+    });
+    struct Guard {
+        ~Guard() { formServices() = FormServices{}; }
+    } guard;
+    const auto& pick = formServices().pickRecords;
+    ASSERT_TRUE(pick);
+    EXPECT_TRUE(pick(nullptr, QStringLiteral("fDIC_NONE"), false, true).isEmpty());
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* f = static_cast<TfDicEx*>(w);
+        const TArVar marks{1, 3};
+        f->frMaster->setSelectedValueMem(&marks);
+        f->accept();
+    });
+    EXPECT_EQ(pick(nullptr, QStringLiteral("fDIC_DEMO"), false, true), (QVariantList{1, 3}));
+    script.then([](QWidget* w) {
+        auto* f = static_cast<TfDicEx*>(w);
+        ASSERT_TRUE(f->frTree->SelectNode(1));
+        f->frMaster->qr()->fetchAll();
+        ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {2}));
+        f->accept();
+    });
+    EXPECT_EQ(pick(nullptr, QStringLiteral("fDIC_DEMO"), false, false), QVariantList{2});
+    script.then([](QWidget* w) {
+        auto* f = static_cast<TfDicEx*>(w);
+        ASSERT_TRUE(f->frTree->SelectNode(3));
+        f->accept();
+    });
+    EXPECT_EQ(pick(nullptr, QStringLiteral("fDIC_DEMO"), true, false), QVariantList{3});
+    script.then([](QWidget* w) { static_cast<TfDicEx*>(w)->reject(); });
+    EXPECT_TRUE(pick(nullptr, QStringLiteral("fDIC_DEMO"), true, false).isEmpty());
+    EXPECT_TRUE(script.done());
 }
 
 TEST(LookupFilter, TypedTextIsALiteral)
