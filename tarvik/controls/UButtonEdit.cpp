@@ -1,5 +1,7 @@
 #include "tarvik/controls/UButtonEdit.h"
 
+#include <QMouseEvent>
+
 #include "common/dataset/data_link.h"
 #include "common/fbsql/connection.h"
 #include "common/fbsql/statement.h"
@@ -227,6 +229,9 @@ void TUButtonEdit::focusOutEvent(QFocusEvent* e)
 bool TUButtonEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FEdit) {
+        if (event->type() == QEvent::MouseButtonRelease && OnEditClick &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            OnEditClick(this);
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
             PickButtonClick();
             return true;

@@ -58,6 +58,8 @@ public:
     std::function<void(QObject*)> OnValueChanged;
     TChangingEvent OnValueChanging;
     TChangingEvent OnAfterValueChanging;
+    // A click into the text part (the touch keyboard's handler on touch workstations).
+    std::function<void(QObject*)> OnEditClick;
 
     void ClearLookupData();
     // "G." for the goods table, else empty: the record picker's alias of the display column.

@@ -3,6 +3,7 @@
 #include "common/util/text.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/core/form_services.h"
+#include "tarvik/forms/touch_keyboard.h"
 
 namespace tarvik::uLookup {
 
@@ -19,6 +20,11 @@ void setUp(Edit* edit)
     edit->OnGetValue = [edit](QObject*) {
         return ButtonEditLookup(edit->LookupKind, edit, *edit, edit->CanMultiSelect);
     };
+    if (WsOptionInt(QStringLiteral("SCREEN_TYPE")) == 1)
+        edit->OnEditClick = [edit](QObject* sender) {
+            if (qobject_cast<QWidget*>(sender))
+                TfTouchKeyboard::ShowTouchKeyboard(edit);
+        };
 }
 
 }  // namespace

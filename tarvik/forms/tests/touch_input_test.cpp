@@ -2,6 +2,7 @@
 #include "tarvik/forms/fast_find_window.h"
 #include "tarvik/forms/touch_calc.h"
 #include "tarvik/forms/touch_keyboard.h"
+#include "tarvik/forms/uGeo.h"
 #include "tarvik/forms/uGeoGrid.h"
 
 #include "tarvik/controls/UButtonEdit.h"
@@ -9,6 +10,7 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/input_layouts.h"
+#include "common/options/option_manager.h"
 #include "test/support/temp_database.h"
 
 #include <QApplication>
@@ -60,6 +62,7 @@ protected:
         }
         MainGridFrameSources() = GridFrameSources{};
         formServices() = FormServices{};
+        m_options.reset();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -74,7 +77,23 @@ protected:
         EXPECT_TRUE(w->grab().save(dir + QLatin1Char('/') + name));
     }
 
+    // A workstation option as the option store of the main window gives it.
+    void setWsOption(const QString& name, const QVariant& value)
+    {
+        if (!m_conn) {
+            m_conn = std::make_unique<fbsql::Connection>(s_db->serverParams());
+            m_conn->open();
+        }
+        if (!m_options) {
+            m_options = std::make_unique<TOptionManager>(*m_conn, 1);
+            MainGridFrameSources().wsOptions = m_options.get();
+        }
+        m_options->AddOption(name, value);
+    }
+
     static TempDatabase* s_db;
+    std::unique_ptr<fbsql::Connection> m_conn;
+    std::unique_ptr<TOptionManager> m_options;
     TUDBDialogs m_dlg;
     QWidget m_host;
     QLineEdit* m_edit = nullptr;
@@ -365,4 +384,86 @@ TEST_F(TouchInput, NumberPadSendsTheLocalesSeparatorAndEnterOnlyWhenAsked)
     TfTouchCalc::ShowTouchCalc(m_edit, 0, 0, true, false, true, true, [&](QObject*) { ++closed; });
     click(TfTouchCalc::Instance()->btClose);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(TouchInput, OnATouchWorkstationTheVariantsOpenTheKeyboardOrThePadWhereTheyShould)
+{
+    struct Case {
+        QVariant screenType;
+        bool touch;
+    };
+    const Case cases[] = {{0, false}, {QString(), false}, {1, true}};
+    for (const Case& c : cases) {
+        setWsOption(QStringLiteral("SCREEN_TYPE"), c.screenType);
+        QWidget form;
+        form.resize(700, 500);
+        auto* edit = new uGeo::TUDBEdit(&form);
+        auto* memo = new uGeo::TDBMemo(&form);
+        auto* libMemo = new uGeo::TUDBMemo(&form);
+        auto* address = new uGeo::TUAddressMemo(&form);
+        auto* lookup = new uGeo::TUButtonEdit(&form);
+        auto* calc = new uGeo::TUDBCalcedit(&form);
+        edit->setGeometry(10, 10, 200, 24);
+        memo->setGeometry(10, 40, 200, 60);
+        libMemo->setGeometry(10, 110, 200, 60);
+        address->setGeometry(10, 180, 200, 78);
+        lookup->setGeometry(10, 270, 200, 24);
+        calc->setGeometry(10, 300, 200, 24);
+        form.show();
+        const std::pair<QWidget*, QWidget*> keyboardTargets[] = {
+            {edit, edit}, {memo->viewport(), memo}, {libMemo->viewport(), libMemo},
+            {address->viewport(), address}, {lookup->Editor(), lookup}};
+        for (const auto& [clickOn, target] : keyboardTargets) {
+            if (keyboard())
+                keyboard()->hide();
+            QTest::mouseClick(clickOn, Qt::LeftButton, {}, QPoint(5, 5));
+            const bool shown = keyboard() && keyboard()->isVisible();
+            EXPECT_EQ(shown, c.touch) << target->metaObject()->className();
+            if (shown) {
+                EXPECT_EQ(keyboard()->CalcControl, target) << target->metaObject()->className();
+            }
+        }
+        delete TfTouchCalc::Instance();
+        QTest::mouseClick(calc, Qt::LeftButton);
+        TfTouchCalc* pad = TfTouchCalc::Instance();
+        EXPECT_EQ(pad != nullptr, c.touch);
+        if (pad) {
+            const QRect s = calc->screen()->geometry();
+            EXPECT_EQ(pad->pos(), QPoint(s.width() - 258, s.height() / 2 - 210));
+            EXPECT_EQ(pad->CalcControl, calc);
+            EXPECT_FALSE(pad->SendingEnter);
+            EXPECT_TRUE(pad->HideOnEnter);
+            EXPECT_TRUE(pad->sbKeyboard->isVisibleTo(pad));
+            pad->close();
+        }
+        if (keyboard())
+            keyboard()->hide();
+        // A form that sets its own click handler replaces the keyboard's.
+        int own = 0;
+        edit->OnClick = [&](QObject*) { ++own; };
+        QTest::mouseClick(edit, Qt::LeftButton);
+        EXPECT_EQ(own, 1);
+        EXPECT_FALSE(keyboard() && keyboard()->isVisible());
+    }
+}
+
+TEST_F(TouchInput, ThePhotoPanelOffersTheCameraOfTheWorkstationAndTheBevelKeepsOneLabel)
+{
+    setWsOption(QStringLiteral("WEBCAM_NAME"), QString());
+    setWsOption(QStringLiteral("WEBCAM_RSLT"), 2);
+    EXPECT_FALSE(uGeo::TUImageEx().UseWeb());
+    setWsOption(QStringLiteral("WEBCAM_NAME"), QStringLiteral("/dev/video0"));
+    uGeo::TUImageEx photo;
+    EXPECT_TRUE(photo.UseWeb());
+    EXPECT_EQ(photo.DeviceName(), QStringLiteral("/dev/video0"));
+    EXPECT_EQ(photo.ResolutionIndex(), 2);
+
+    QWidget form;
+    auto* bevel = new uGeo::TUBevel(&form);
+    bevel->setGeometry(20, 30, 200, 100);
+    bevel->setCaption(QStringLiteral("First"));
+    bevel->setCaption(QStringLiteral("Second"));
+    EXPECT_EQ(form.findChildren<TULabel*>().size(), 1);
+    EXPECT_EQ(bevel->captionLabel()->text(), QStringLiteral("Second"));
+    EXPECT_EQ(bevel->captionLabel()->pos(), QPoint(23, 27));
 }
