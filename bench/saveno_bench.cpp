@@ -1,7 +1,15 @@
 // Replication of 10,000 changed rows from a central database to a remote one, against
-// the bare inserts of the same rows into one database, in one run; prints rows per
-// second of both and their ratio.
+// the bare inserts of the same rows into one database, measured in pairs in one run
+// (paired.h: the order alternates, the figures are medians); prints rows per second of
+// both and their ratio.
+//
+// Under callgrind (valgrind --tool=callgrind --collect-atstart=no) with
+// SAVENO_BENCH_COLLECT=bare or =replicated, one pass runs and only the named part is
+// counted, so that the instruction counts of the two parts can be compared on a loaded
+// machine. Instructions leave out the waits for forced writes, which the times include.
 #include "bench/bench_database.h"
+#include "bench/paired.h"
+#include "bench/ratio_reporter.h"
 #include "saveno/CustomSQL.h"
 #include "saveno/all_options.h"
 #include "saveno/uLogger.h"
@@ -11,8 +19,10 @@
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 
+#include <valgrind/callgrind.h>
+
+#include <QByteArray>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -84,40 +94,91 @@ struct Instance {
     }
 };
 
-double perSecond(qint64 ns)
+// Counts instructions of the part between start and stop when callgrind runs us and the
+// part is the one asked for; a no-op otherwise.
+struct Collect {
+    bool on;
+    explicit Collect(const char* part) : on(qgetenv("SAVENO_BENCH_COLLECT") == part)
+    {
+        if (on)
+            CALLGRIND_TOGGLE_COLLECT;
+    }
+    ~Collect()
+    {
+        if (on)
+            CALLGRIND_TOGGLE_COLLECT;
+    }
+};
+
+// Seconds of the bare inserts: the rows into one database, one transaction.
+double bareSeconds()
 {
-    return kRows / (static_cast<double>(ns) / 1e9);
+    Database bare(1, 1);
+    return tarvik::bench::secondsOf([&] {
+        Collect c("bare");
+        bare.insertRows(true);
+    });
 }
 
-} // namespace
-
-int main()
+// Seconds until the remote holds every row the central logged: exchanges as the remote's
+// work cycle runs them.
+int lastExchanges = 0;
+double replicatedSeconds()
 {
-    try {
-        Database bare(1, 1);
-        QElapsedTimer t;
-        t.start();
-        bare.insertRows(true);
-        const qint64 bareNs = t.nsecsElapsed();
-
-        Database centralDb(1, 1), remoteDb(2, 3);
-        Instance central(centralDb, true, 1, 0);
-        Instance remote(remoteDb, false, 3, central.server->ListeningPort());
-        centralDb.insertRows(false);
-        t.restart();
-        int exchanges = 0;
+    Database centralDb(1, 1), remoteDb(2, 3);
+    Instance central(centralDb, true, 1, 0);
+    Instance remote(remoteDb, false, 3, central.server->ListeningPort());
+    centralDb.insertRows(false);
+    int exchanges = 0;
+    const double s = tarvik::bench::secondsOf([&] {
+        Collect c("replicated");
         while (remoteDb.rows() < kRows && exchanges < 100) {
             remote.server->ReplData();
             ++exchanges;
         }
-        const qint64 replNs = t.nsecsElapsed();
-        if (remoteDb.rows() != kRows)
-            throw std::runtime_error("the remote database did not receive every row");
+    });
+    if (remoteDb.rows() != kRows)
+        throw std::runtime_error("the remote database did not receive every row");
+    lastExchanges = exchanges;
+    return s;
+}
 
-        std::printf("bare inserts into one database:   %10.0f rows/s\n", perSecond(bareNs));
-        std::printf("replicated to the remote database: %10.0f rows/s (%d exchange(s), batches of %d)\n",
-                    perSecond(replNs), exchanges, kBatch);
-        std::printf("ratio replicated / bare:           %10.4f\n", perSecond(replNs) / perSecond(bareNs));
+void replication(benchmark::State& state)
+{
+    try {
+        tarvik::bench::runPaired(state, bareSeconds, replicatedSeconds);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(replication)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        if (!qEnvironmentVariableIsEmpty("SAVENO_BENCH_COLLECT")) {
+            const double b = bareSeconds(), r = replicatedSeconds();
+            std::printf("one pass: bare %.1f ms, replicated %.1f ms (instructions: see callgrind's totals)\n", b * 1e3,
+                        r * 1e3);
+            return 0;
+        }
+        benchmark::Initialize(&argc, argv);
+        tarvik::bench::RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+        const auto c = reporter.counters.find("replication");
+        if (c == reporter.counters.end() || !c->second.count("ratio"))
+            throw std::runtime_error("the paired measurement did not run");
+        const double bareMs = c->second.at("bare_ms").value, oursMs = c->second.at("ours_ms").value;
+        // The pairs' median of replicated time over bare time; rows per second go the other way.
+        const double timeRatio = c->second.at("ratio").value;
+        std::printf("\nmedians of %d pairs, %d rows, batches of %d (%d exchange(s) in the last pair)\n", 7, kRows,
+                    kBatch, lastExchanges);
+        std::printf("bare inserts into one database:    %10.0f rows/s\n", kRows / (bareMs / 1e3));
+        std::printf("replicated to the remote database: %10.0f rows/s\n", kRows / (oursMs / 1e3));
+        std::printf("ratio replicated / bare:           %10.4f (median of the pairs' ratios)\n", 1.0 / timeRatio);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "saveno_bench: %s\n", e.what());

@@ -23,6 +23,9 @@ QString what(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+// Connections beside the builder's own that read and build parts of a large batch.
+constexpr int kBuildPartners = 2;
+
 // How long the sender waits for a batch built ahead before it keeps the peer waiting.
 constexpr std::chrono::milliseconds kAheadWait{1000};
 
@@ -218,8 +221,21 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
     bool offsetKnown = false;
     int step = 1;
     std::vector<std::int64_t> oversized;
+    // Scripters that build parts of a large batch beside the one that builds it; they
+    // connect when first needed and serve one build at a time.
+    std::vector<std::unique_ptr<TScripter>> partners;
+    std::vector<TScripter*> partnerList;
+    for (int i = 0; i < kBuildPartners; ++i) {
+        partners.push_back(std::make_unique<TScripter>(FAllOptions, m_log));
+        partnerList.push_back(partners.back().get());
+    }
+    scripter.SetBuildPartners(partnerList);
+    struct Unset {
+        TScripter& s;
+        ~Unset() { s.SetBuildPartners({}); }
+    } unset{scripter};
     // The batch being built ahead, its scripter, and the ids of the batch last sent. The
-    // future is declared after the scripter so that it is waited for before the scripter goes.
+    // future is declared after the scripters so that it is waited for before they go.
     std::unique_ptr<TScripter> helper;
     std::future<std::optional<TScriptsList>> ahead;
     std::vector<std::int64_t> sentIds;
@@ -312,6 +328,7 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                         if (!helper) {
                             helper = std::make_unique<TScripter>(FAllOptions, m_log);
                             helper->ConnectToDB();
+                            helper->SetBuildPartners(partnerList);
                         }
                         const std::int64_t after = batch->back().ScriptID;
                         const QString name = peerName;

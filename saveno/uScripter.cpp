@@ -7,6 +7,7 @@
 #include "saveno/uLogger.h"
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -107,7 +108,7 @@ TBlobValue blobRow(const fbsql::Statement& st, int nameCol, int valueCol)
 
 } // namespace
 
-TScript TScripter::buildScript(QChar op, const QString& table, std::int64_t id, const Details& d)
+TScript TScripter::buildScript(QChar op, const QString& table, std::int64_t id, const Details& d) const
 {
     TScript s;
     switch (op.unicode()) {
@@ -140,6 +141,78 @@ TScript TScripter::buildScript(QChar op, const QString& table, std::int64_t id, 
     return s;
 }
 
+void TScripter::SetBuildPartners(std::vector<TScripter*> partners)
+{
+    m_partners = std::move(partners);
+}
+
+// Reads the detail rows of list[begin, end) over their id range in tr, and builds their
+// scripts into out (each with its encoded size). Rows of the range that are not in the
+// list (already delivered to this peer) are skipped; without an order the server reads
+// each table in storage order, which keeps the rows of one change in the order they
+// were written.
+void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const std::vector<ListRow>& list,
+                          std::size_t begin, std::size_t end, std::vector<std::pair<TScript, std::size_t>>& out) const
+{
+    std::unordered_map<std::int64_t, Details> details;
+    details.reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i)
+        details[list[i].id];
+    const QVariantList range{QVariant::fromValue<qlonglong>(list[begin].id),
+                             QVariant::fromValue<qlonglong>(list[end - 1].id)};
+    auto each = [&](const char* text, const std::function<void(const fbsql::Statement&, Details&)>& take) {
+        fbsql::Statement st(conn, tr, QString::fromLatin1(text), fbsql::Statement::Prepare::Cached);
+        st.bindAll(range);
+        st.execute();
+        while (st.fetch()) {
+            auto it = details.find(st.value(0).toLongLong());
+            if (it != details.end())
+                take(st, it->second);
+        }
+        st.closeCursor();
+    };
+    each("select F.LOG_TABLES_ID, F.FIELD_NAME, F.NEW_VALUE from RPL_FIELDS F "
+         "where F.LOG_TABLES_ID between :FIRST_ID and :LAST_ID",
+         [](const fbsql::Statement& st, Details& d) {
+             d.fields.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
+         });
+    each("select K.LOG_TABLES_ID, K.KEY_FIELD, K.KEY_VALUE from RPL_KEYS K "
+         "where K.LOG_TABLES_ID between :FIRST_ID and :LAST_ID",
+         [](const fbsql::Statement& st, Details& d) {
+             d.keys.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
+         });
+    each("select T.LOG_TABLES_ID, T.FIELD_NAME, T.VALUE_TIME, T.VALUE_DATE, T.VALUE_TIMESTAMP "
+         "from RPL_TIMES T where T.LOG_TABLES_ID between :FIRST_ID and :LAST_ID",
+         [](const fbsql::Statement& st, Details& d) {
+             d.times.push_back({st.value(1).toString().trimmed(), cell(st, 2), cell(st, 3), cell(st, 4)});
+         });
+    each("select B.LOG_TABLES_ID, B.FIELD_NAME, B.NEW_BLOB_VALUE from RPL_BLOB_FIELDS B "
+         "where B.LOG_TABLES_ID between :FIRST_ID and :LAST_ID",
+         [](const fbsql::Statement& st, Details& d) { d.blobs.push_back(blobRow(st, 1, 2)); });
+    each("select S.TABLE_ID, S.SCRIPT, S.DB_OFFSET_FROM from RPL_RECEIVED_SCRIPTS S "
+         "where S.TABLE_ID between :FIRST_ID and :LAST_ID",
+         [](const fbsql::Statement& st, Details& d) {
+             d.stored = st.value(1).toString();
+             d.storedFrom = st.value(2).toInt();
+         });
+    out.reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i) {
+        const ListRow& r = list[i];
+        Details& d = details[r.id];
+        if (!readsFields(r.op)) {
+            d.fields.clear();
+            d.times.clear();
+            d.blobs.clear();
+        }
+        if (!readsKeys(r.op))
+            d.keys.clear();
+        TScript sc = buildScript(r.op, r.table, r.id, d);
+        details.erase(r.id);
+        const std::size_t size = wire::encodedSize(sc);
+        out.emplace_back(std::move(sc), size);
+    }
+}
+
 std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const QString& peerName,
                                                   const KeepAlive& keepAlive, const StopTest& stopped,
                                                   std::int64_t afterId)
@@ -147,22 +220,21 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
     QString step = QStringLiteral("1");
     m_oversized.clear();
     try {
-        // The whole batch is read in one read-only transaction: the list, then every
-        // detail table once over the id range of the list.
+        // The list is read in one read-only transaction, then every detail table once
+        // over the id range of the list. A large batch is cut into parts whose details
+        // the partner connections read and build at the same time, each in a read-only
+        // transaction of its own: the detail rows of a listed change were committed with
+        // it, so every part finds them.
         fbsql::Transaction tr(*FDB, fbsql::TransactionSet::Read);
-        struct Row {
-            std::int64_t id;
-            QString table;
-            QChar op;
-        };
-        std::vector<Row> list;
+        std::vector<ListRow> list;
         {
             fbsql::Statement q(*FDB, tr,
                                QStringLiteral("select first :CNT T.ID, T.TABLE_NAME, T.OPERATION from RPL_TABLES T "
                                               "where not exists(select first 1 1 "
-                                              "from RPL_TABLES_SENDED_LOG L where L.TABLE_ID = T.ID and L.DB_OFFSET = "
-                                              ":DB_OFFSET) and T.ID > :AFTER_ID "
-                                              "order by T.ID"));
+                                              "from RPL_TABLES_SENDED_LOG L where L.DB_OFFSET = :DB_OFFSET "
+                                              "and L.TABLE_ID_TO >= T.ID and L.TABLE_ID <= T.ID) and T.ID > :AFTER_ID "
+                                              "order by T.ID"),
+                               fbsql::Statement::Prepare::Cached);
             q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, peerOffset, QVariant::fromValue<qlonglong>(afterId)});
             q.execute();
             while (q.fetch()) {
@@ -170,54 +242,45 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
                 list.push_back({q.value(0).toLongLong(), q.value(1).toString().trimmed(),
                                 op.isEmpty() ? QChar() : op.at(0).toUpper()});
             }
+            q.closeCursor();
         }
         step = QStringLiteral("2");
         if (list.empty())
             return std::nullopt;
-        std::unordered_map<std::int64_t, Details> details;
-        details.reserve(list.size());
-        for (const Row& r : list)
-            details[r.id];
-        const QVariantList range{QVariant::fromValue<qlonglong>(list.front().id),
-                                 QVariant::fromValue<qlonglong>(list.back().id)};
-        // Rows of the range that are not in the batch (already delivered to this peer)
-        // are skipped; without an order the server reads each table in storage order,
-        // which keeps the rows of one change in the order they were written.
-        auto each = [&](const QString& text, const std::function<void(const fbsql::Statement&, Details&)>& take) {
-            fbsql::Statement st(*FDB, tr, text);
-            st.bindAll(range);
-            st.execute();
-            while (st.fetch()) {
-                auto it = details.find(st.value(0).toLongLong());
-                if (it != details.end())
-                    take(st, it->second);
-            }
-        };
         step = QStringLiteral("3");
-        each(QStringLiteral("select F.LOG_TABLES_ID, F.FIELD_NAME, F.NEW_VALUE from RPL_FIELDS F "
-                            "where F.LOG_TABLES_ID between :FIRST_ID and :LAST_ID"),
-             [](const fbsql::Statement& st, Details& d) {
-                 d.fields.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
-             });
-        each(QStringLiteral("select K.LOG_TABLES_ID, K.KEY_FIELD, K.KEY_VALUE from RPL_KEYS K "
-                            "where K.LOG_TABLES_ID between :FIRST_ID and :LAST_ID"),
-             [](const fbsql::Statement& st, Details& d) {
-                 d.keys.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
-             });
-        each(QStringLiteral("select T.LOG_TABLES_ID, T.FIELD_NAME, T.VALUE_TIME, T.VALUE_DATE, T.VALUE_TIMESTAMP "
-                            "from RPL_TIMES T where T.LOG_TABLES_ID between :FIRST_ID and :LAST_ID"),
-             [](const fbsql::Statement& st, Details& d) {
-                 d.times.push_back({st.value(1).toString().trimmed(), cell(st, 2), cell(st, 3), cell(st, 4)});
-             });
-        each(QStringLiteral("select B.LOG_TABLES_ID, B.FIELD_NAME, B.NEW_BLOB_VALUE from RPL_BLOB_FIELDS B "
-                            "where B.LOG_TABLES_ID between :FIRST_ID and :LAST_ID"),
-             [](const fbsql::Statement& st, Details& d) { d.blobs.push_back(blobRow(st, 1, 2)); });
-        each(QStringLiteral("select S.TABLE_ID, S.SCRIPT, S.DB_OFFSET_FROM from RPL_RECEIVED_SCRIPTS S "
-                            "where S.TABLE_ID between :FIRST_ID and :LAST_ID"),
-             [](const fbsql::Statement& st, Details& d) {
-                 d.stored = st.value(1).toString();
-                 d.storedFrom = st.value(2).toInt();
-             });
+        // Parts of at least kMinPart rows, one per connection at most.
+        constexpr std::size_t kMinPart = 150;
+        const std::size_t parts = std::clamp<std::size_t>(list.size() / kMinPart, 1, m_partners.size() + 1);
+        std::vector<std::vector<std::pair<TScript, std::size_t>>> built(parts);
+        auto bounds = [&](std::size_t p) { return std::pair{list.size() * p / parts, list.size() * (p + 1) / parts}; };
+        std::vector<std::future<void>> others;
+        for (std::size_t p = 1; p < parts; ++p) {
+            TScripter* partner = m_partners[p - 1];
+            const auto [b, e] = bounds(p);
+            others.push_back(std::async(std::launch::async, [this, partner, &list, &built, p, b, e] {
+                if (!partner->Database().isOpen())
+                    partner->ConnectToDB();
+                fbsql::Transaction ptr(partner->Database(), fbsql::TransactionSet::Read);
+                buildPart(partner->Database(), ptr, list, b, e, built[p]);
+                ptr.rollback();
+            }));
+        }
+        {
+            // Every part is waited for, also when this one fails.
+            struct Join {
+                std::vector<std::future<void>>& f;
+                ~Join()
+                {
+                    for (auto& x : f)
+                        if (x.valid())
+                            x.wait();
+                }
+            } join{others};
+            const auto [b, e] = bounds(0);
+            buildPart(*FDB, tr, list, b, e, built[0]);
+            for (auto& x : others)
+                x.get();
+        }
 
         TScriptsList batch;
         batch.reserve(list.size());
@@ -226,45 +289,44 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         std::size_t frameBytes = 0;
         int row = 0, lastKeepAlive = 0;
         const QString postfix = isCentral() ? LogPostfixFor(peerName) : QString();
-        for (const Row& r : list) {
-            step = QStringLiteral("3");
-            ++row;
-            if (row / 10 > lastKeepAlive) {
-                lastKeepAlive = row / 10;
-                if (keepAlive)
-                    keepAlive();
+        bool full = false;
+        for (auto& part : built) {
+            for (auto& [s, size] : part) {
+                step = QStringLiteral("3");
+                ++row;
+                if (row / 10 > lastKeepAlive) {
+                    lastKeepAlive = row / 10;
+                    if (keepAlive)
+                        keepAlive();
+                }
+                // One script alone over the frame cap would be refused by every peer: it
+                // is left out (and reported) so that it does not hold back the direction.
+                if (size > frameRoom) {
+                    m_oversized.push_back(s.ScriptID);
+                    m_log.AddToLog(
+                        QStringLiteral("Script id = \"%1\" of %2 bytes is larger than a frame and is not sent")
+                            .arg(s.ScriptID)
+                            .arg(size),
+                        lError, true, postfix);
+                    continue;
+                }
+                // A batch stays inside the frame cap of the receiver; the rest goes next time.
+                if (frameBytes + size > frameRoom) {
+                    full = true;
+                    break;
+                }
+                frameBytes += size;
+                if (m_log.NeedLog())
+                    m_log.AddToLog(QStringLiteral("Script id = \"%1\", script = \"%2\"").arg(s.ScriptID).arg(s.Script),
+                                   lInfo, true, postfix);
+                batch.push_back(std::move(s));
+                step = QStringLiteral("4");
+                if (stopped && stopped()) {
+                    full = true;
+                    break;
+                }
             }
-            Details& d = details[r.id];
-            if (!readsFields(r.op)) {
-                d.fields.clear();
-                d.times.clear();
-                d.blobs.clear();
-            }
-            if (!readsKeys(r.op))
-                d.keys.clear();
-            TScript s = buildScript(r.op, r.table, r.id, d);
-            details.erase(r.id);
-            const std::size_t size = wire::encodedSize(s);
-            // One script alone over the frame cap would be refused by every peer: it is
-            // left out (and reported) so that it does not hold back the whole direction.
-            if (size > frameRoom) {
-                m_oversized.push_back(r.id);
-                m_log.AddToLog(QStringLiteral("Script id = \"%1\" of %2 bytes is larger than a frame and is not sent")
-                                   .arg(r.id)
-                                   .arg(size),
-                               lError, true, postfix);
-                continue;
-            }
-            // A batch stays inside the frame cap of the receiver; the rest goes next time.
-            if (frameBytes + size > frameRoom)
-                break;
-            frameBytes += size;
-            if (m_log.NeedLog())
-                m_log.AddToLog(QStringLiteral("Script id = \"%1\", script = \"%2\"").arg(r.id).arg(s.Script), lInfo,
-                               true, postfix);
-            batch.push_back(std::move(s));
-            step = QStringLiteral("4");
-            if (stopped && stopped())
+            if (full)
                 break;
         }
         tr.rollback();
@@ -372,7 +434,8 @@ struct TScripter::Receiving {
 
     fbsql::Transaction tr;
     fbsql::Connection& db;
-    std::unique_ptr<fbsql::Statement> applying, clearIds, recordIds, queueRow, queueScript, savepoint, release, undo;
+    std::unique_ptr<fbsql::Statement> applying, clearIds, recordIds, lastIds, queueRow, queueScript, savepoint, release,
+        undo;
     std::unordered_map<QString, std::unique_ptr<fbsql::Statement>> shapes;
     std::unordered_set<QString> unpreparable;
 };
@@ -552,20 +615,41 @@ void TScripter::ExecScript(const TScript& script, std::int32_t peerOffset)
 
 TIDs TScripter::GetLastID(std::int32_t peerOffset)
 {
-    TIDs ids{-1};
     // A remote database asks before it has heard the central's offset (0 then); its only
     // peer is the central, so every id it holds is the central's. Without them the first
     // ask after an interrupted exchange would get the executed scripts again.
     const bool anyPeer = peerOffset == 0 && !isCentral();
-    auto q = anyPeer
-                 ? sql::OpenQuery(*FDB, QStringLiteral("select LAST_TABLE_ID_RECEIVED from RPL_LAST_ID order by 1"))
-                 : sql::OpenQuery(
-                       *FDB,
-                       QStringLiteral(
-                           "select LAST_TABLE_ID_RECEIVED from RPL_LAST_ID where DB_OFFSET = :DB_OFFSET order by 1"),
-                       {peerOffset});
-    while (q->st->fetch())
-        ids.push_back(q->st->value(0).toLongLong());
+    // A row stands for the run of ids from LAST_TABLE_ID_RECEIVED to LAST_TABLE_ID_TO.
+    std::vector<std::int64_t> got;
+    auto take = [&](const fbsql::Statement& st) {
+        const std::int64_t first = st.value(0).toLongLong();
+        const std::int64_t last = st.isNull(1) ? first : std::max<std::int64_t>(first, st.value(1).toLongLong());
+        for (std::int64_t id = first; id <= last; ++id)
+            got.push_back(id);
+    };
+    const QVariantList params = anyPeer ? QVariantList{-1, 1} : QVariantList{peerOffset, 0};
+    if (m_recv) {
+        // Inside the receiving half the open transaction sees what it has just committed.
+        fbsql::Statement& st =
+            m_recv->get(m_recv->lastIds, "select LAST_TABLE_ID_RECEIVED, LAST_TABLE_ID_TO from RPL_LAST_ID "
+                                         "where DB_OFFSET = :DB_OFFSET or :ANY_PEER = 1");
+        st.bindAll(params);
+        st.execute();
+        while (st.fetch())
+            take(st);
+        st.closeCursor();
+    } else {
+        auto q = sql::OpenQuery(*FDB,
+                                QStringLiteral("select LAST_TABLE_ID_RECEIVED, LAST_TABLE_ID_TO from RPL_LAST_ID "
+                                               "where DB_OFFSET = :DB_OFFSET or :ANY_PEER = 1"),
+                                params);
+        while (q->st->fetch())
+            take(*q->st);
+    }
+    std::sort(got.begin(), got.end());
+    got.erase(std::unique(got.begin(), got.end()), got.end());
+    TIDs ids{-1};
+    ids.insert(ids.end(), got.begin(), got.end());
     return ids;
 }
 
@@ -582,17 +666,16 @@ void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
     if (runs.empty())
         return;
     auto tr = sql::NewTransaction(*FDB);
-    fbsql::Statement st(
-        *FDB, *tr,
-        isCentral()
-            ? QStringLiteral(
-                  "merge into RPL_TABLES_SENDED_LOG L using (select T.ID from RPL_TABLES T where T.ID between "
-                  ":FIRST_ID and :LAST_ID) S on L.TABLE_ID = S.ID and L.DB_OFFSET = :DB_OFFSET when not matched "
-                  "then insert (TABLE_ID, DB_OFFSET) values (S.ID, :DB_OFFSET)")
-            : QStringLiteral("delete from RPL_TABLES where ID between :FIRST_ID and :LAST_ID"));
+    // The central marks a run as one row of delivery marks; a remote drops its rows.
+    fbsql::Statement st(*FDB, *tr,
+                        isCentral() ? QStringLiteral("execute procedure RPL_MARK_SENT(:FIRST_ID, :LAST_ID, :DB_OFFSET)")
+                                    : QStringLiteral("delete from RPL_TABLES where ID between :FIRST_ID and :LAST_ID"),
+                        fbsql::Statement::Prepare::Cached);
     for (const auto& [first, last] : runs) {
-        st.bindAll(
-            {QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset, peerOffset});
+        if (isCentral())
+            st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset});
+        else
+            st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last)});
         st.execute();
     }
     tr->commit();

@@ -2,6 +2,7 @@
 #include "saveno/script_text.h"
 
 #include "common/fbsql/connection.h"
+#include "common/fbsql/transaction.h"
 
 #include <QChar>
 #include <QString>
@@ -68,13 +69,25 @@ public:
 
     fbsql::Connection& Database() { return *FDB; }
 
+    // Scripters on connections of their own that read and build parts of a large batch
+    // at the same time as this one (opened when first needed). None of them may be
+    // building for another scripter meanwhile.
+    void SetBuildPartners(std::vector<TScripter*> partners);
+
     // Scripts left out of the last batch because one alone is larger than a frame.
     const std::vector<std::int64_t>& OversizedScripts() const { return m_oversized; }
 
 private:
     struct Receiving;
     struct Details;
-    TScript buildScript(QChar op, const QString& table, std::int64_t id, const Details& d);
+    struct ListRow {
+        std::int64_t id;
+        QString table;
+        QChar op;
+    };
+    TScript buildScript(QChar op, const QString& table, std::int64_t id, const Details& d) const;
+    void buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const std::vector<ListRow>& list, std::size_t begin,
+                   std::size_t end, std::vector<std::pair<TScript, std::size_t>>& out) const;
     Receiving& receiving();
     void execOne(Receiving& r, const TScript& script, std::int32_t peerOffset);
     void recordRuns(Receiving& r, const std::vector<std::int64_t>& ids, std::int32_t peerOffset);
@@ -87,6 +100,7 @@ private:
     std::unique_ptr<fbsql::Connection> FDB;
     std::unique_ptr<Receiving> m_recv;
     std::vector<std::int64_t> m_oversized;
+    std::vector<TScripter*> m_partners;
 };
 
 // Runs of consecutive ids (first, last), ascending; ids below 1 are left out.

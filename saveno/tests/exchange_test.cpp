@@ -111,8 +111,8 @@ TEST(Exchange, RowsTravelBothWaysInOneExchange)
         EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_LOCAL"), QStringLiteral("OK"));
         EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_REMOTE"), QStringLiteral("OK"));
         // The central keeps its row, marked as delivered to offset 3; the remote deleted its own.
-        EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where TABLE_ID = :T "
-                                                     "and DB_OFFSET = 3"),
+        EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3 "
+                                                     "and :T between TABLE_ID and TABLE_ID_TO"),
                                       {centralChange}),
                   1);
         EXPECT_EQ(p.remoteSite.count(QStringLiteral("select count(*) from RPL_TABLES")), 0);
@@ -161,7 +161,14 @@ TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
 
     // Scripts 1 and 2 are committed, 3 left no trace, 4 and 5 did not run.
     EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D101|central|", "D201|central|", "D301|blocker|"}));
-    EXPECT_EQ(p.remoteSite.count(QStringLiteral("select count(*) from RPL_LAST_ID")), 2);
+    // Exactly the ids of scripts 1 and 2 are recorded for the next ask.
+    const QString covers = QStringLiteral("select count(*) from RPL_LAST_ID where :I between LAST_TABLE_ID_RECEIVED "
+                                          "and coalesce(LAST_TABLE_ID_TO, LAST_TABLE_ID_RECEIVED)");
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(p.remoteSite.count(covers, {ids[k]}), k < 2 ? 1 : 0) << k;
+    EXPECT_EQ(p.remoteSite.count(QStringLiteral("select sum(coalesce(LAST_TABLE_ID_TO, LAST_TABLE_ID_RECEIVED) - "
+                                                "LAST_TABLE_ID_RECEIVED + 1) from RPL_LAST_ID")),
+              2);
     const QString local = lastError(p.remoteSite, 1, "ERROR_LOCAL");
     EXPECT_TRUE(local.startsWith(QStringLiteral("Script id=\"%1\r\n\",script=\"insert into T_RPL_DEMO").arg(ids[2])))
         << local.toStdString();
@@ -191,7 +198,9 @@ TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
     const qsizetype second = log.lastIndexOf(QStringLiteral("Ask changes=\"-1,%1,%2\"").arg(ids[0]).arg(ids[1]));
     EXPECT_LT(log.indexOf(QStringLiteral("Exec script: script id=\"%1\",").arg(ids[2]), second),
               log.indexOf(QStringLiteral("Exec script: script id=\"%1\",").arg(ids[3]), second));
-    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3")), 5);
+    EXPECT_EQ(p.centralSite.count(QStringLiteral(
+                  "select sum(TABLE_ID_TO - TABLE_ID + 1) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3")),
+              5);
 }
 
 TEST(Exchange, SecondConnectionOfOneOffsetIsClosedWithoutAnswer)
@@ -255,7 +264,8 @@ TEST(Exchange, SecondConnectionOfOneOffsetIsClosedWithoutAnswer)
     EXPECT_EQ(m.errorFlag, 0);
     EXPECT_EQ(m.text, QStringLiteral("OK"));
     EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from T_RPL_DEMO_SUM")), 25);
-    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3")),
+    EXPECT_EQ(p.centralSite.count(QStringLiteral(
+                  "select sum(TABLE_ID_TO - TABLE_ID + 1) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3")),
               25);
 
     // Once that exchange has ended, offset 3 may connect again.

@@ -98,7 +98,9 @@ TEST(Scripter, TriggerRowsBecomeScriptsThatTheOtherDatabaseExecutes)
 
     // The central marks acknowledged rows as sent to that remote and sends them no more.
     central.scripter->DeleteScripts(expected, 3);
-    EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3"))), 4);
+    EXPECT_EQ(n(central.value(QStringLiteral(
+                  "select sum(TABLE_ID_TO - TABLE_ID + 1) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3"))),
+              4);
     EXPECT_TRUE(central.batch(3).empty());
     EXPECT_EQ(central.batch(5).size(), 4u);
 }
@@ -222,12 +224,69 @@ TEST(Scripter, CleanUpRemovesRowsEveryRemoteHasReceived)
     EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_TABLES"))), 1);
     EXPECT_EQ(n(central.value(QStringLiteral("select min(ID) from RPL_TABLES"))), b[1].ScriptID);
     // The delivery marks of a removed row go with it; those of the kept row stay.
-    EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where TABLE_ID = :T"),
-                              {QVariant::fromValue<qlonglong>(b[0].ScriptID)})),
-              0);
-    EXPECT_EQ(n(central.value(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where TABLE_ID = :T"),
-                              {QVariant::fromValue<qlonglong>(b[1].ScriptID)})),
-              1);
+    EXPECT_EQ(
+        n(central.value(
+            QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where :T between TABLE_ID and TABLE_ID_TO"),
+            {QVariant::fromValue<qlonglong>(b[0].ScriptID)})),
+        0);
+    EXPECT_EQ(
+        n(central.value(
+            QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where :T between TABLE_ID and TABLE_ID_TO"),
+            {QVariant::fromValue<qlonglong>(b[1].ScriptID)})),
+        1);
+}
+
+// Acknowledgements are kept as runs of ids; a run never covers an id the change log did
+// not hold when it was acknowledged, so a row committed late under a lower id still goes.
+TEST(Scripter, AcknowledgedRunsMarkExactlyTheRowsTheLogHolds)
+{
+    Site central(true, 1);
+    auto mark = [&](std::int64_t id) {
+        central.value(QStringLiteral("insert into RPL_TABLES (ID, TABLE_NAME, OPERATION) values (:ID, '', 'S')"),
+                      {QVariant::fromValue<qlonglong>(id)});
+        central.value(QStringLiteral("insert into RPL_RECEIVED_SCRIPTS (TABLE_ID, SCRIPT, DB_OFFSET_FROM) values "
+                                     "(:ID, 'delete from T_RPL_DEMO where ID = 0', 7)"),
+                      {QVariant::fromValue<qlonglong>(id)});
+    };
+    for (std::int64_t id : {101, 102, 103, 104, 105, 106, 108, 109})
+        mark(id);
+    const QString runs =
+        QStringLiteral("select list(TABLE_ID || '-' || TABLE_ID_TO, ',') from (select TABLE_ID, TABLE_ID_TO from "
+                       "RPL_TABLES_SENDED_LOG where DB_OFFSET = 3 order by TABLE_ID)");
+    auto ids = [](const TScriptsList& b) {
+        QStringList out;
+        for (const TScript& s : b)
+            out << QString::number(s.ScriptID);
+        return out.join(QLatin1Char(','));
+    };
+    struct Step {
+        TIDs ack;
+        const char* runs;
+        const char* pending;
+    };
+    const Step steps[] = {
+        {{-1, 102, 103}, "102-103", "101,104,105,106,108,109"},
+        {{-1, 104, 105}, "102-105", "101,106,108,109"},  // follows the last run
+        {{-1, 103, 104}, "102-105", "101,106,108,109"},  // already covered: nothing
+        {{-1, 101, 106}, "101-106", "108,109"},          // joins the run it touches
+        {{-1, 106, 107, 108}, "101-106,108-108", "109"}, // 107 is not in the log
+        {{-1, 400, 401, 402}, "101-106,108-108", "109"}, // ids the log never held
+    };
+    for (const Step& st : steps) {
+        central.scripter->DeleteScripts(st.ack, 3);
+        EXPECT_EQ(central.value(runs).toString(), QString::fromLatin1(st.runs)) << st.runs;
+        EXPECT_EQ(ids(central.batch(3)), QString::fromLatin1(st.pending)) << st.runs;
+    }
+    // A row committed late under an id inside an acknowledged span is still sent.
+    mark(107);
+    EXPECT_EQ(ids(central.batch(3)), QStringLiteral("107,109"));
+    // Another remote's marks are its own.
+    EXPECT_EQ(ids(central.batch(5)).count(QLatin1Char(',')), 8);
+    // The replica generation's marks by id alone join the same test.
+    central.value(
+        QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (3, 'A', 1, 3)"));
+    central.value(QStringLiteral("execute procedure RPL_SET_LAST_ID(3)"));
+    EXPECT_TRUE(central.batch(3).empty());
 }
 
 TEST(Scripter, ServiceOptionsAreReadableOnlyByTheSettingsRole)
