@@ -3,7 +3,9 @@
 #include "common/fbsql/error.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/print_services.h"
 #include "tarvik/core/report_language.h"
+#include "tarvik/reports/UCustomRepExec.h"
 #include "tarvik/reports/report_functions.h"
 
 #include <QDir>
@@ -21,6 +23,7 @@ namespace {
 std::unique_ptr<report::DatabaseLink> g_link;
 fbsql::Connection* g_linkConnection = nullptr;
 ReportPreviewWindow g_preview;
+ReportPreviewWindow g_preparedPreview;
 QString g_programFolder;
 QByteArray g_interfaceTexts;
 
@@ -64,6 +67,25 @@ void setReportPreviewWindow(ReportPreviewWindow window)
     g_preview = std::move(window);
 }
 
+void ShowReportModal(report::Report& rep)
+{
+    if (g_preview)
+        g_preview(rep);
+    else
+        rep.prepare(true);
+}
+
+void setPreparedReportWindow(ReportPreviewWindow window)
+{
+    g_preparedPreview = std::move(window);
+}
+
+void ShowPreparedReportModal(report::Report& rep)
+{
+    if (g_preparedPreview)
+        g_preparedPreview(rep);
+}
+
 bool PrintReportByName(const QString& name, const QString& params, fbsql::Transaction* tr)
 {
     const auto body =
@@ -89,7 +111,7 @@ bool PrintReportByName(const QString& name, const QString& params, fbsql::Transa
     }
     do {
         rep.setVariableValue(QStringLiteral("show_again"), QVariant::fromValue<qint64>(0));
-        g_preview(rep);
+        ShowReportModal(rep);
     } while (rep.numberVariable(QStringLiteral("show_again")) == 1);
     return true;
 }
@@ -98,6 +120,15 @@ void InstallReportLayer(const QString& programFolder)
 {
     g_programFolder = programFolder;
     setReportLanguageSink([](const QByteArray& texts) { g_interfaceTexts = texts; });
+    DocumentPrinting printing;
+    printing.printCheck = [](std::int64_t id, int docType, fbsql::Transaction* tr, bool email) {
+        return TUCustomRepExec::___PrintCheck(id, static_cast<quint8>(docType), tr, email);
+    };
+    printing.printCustomRep = [](std::int64_t repId, std::int64_t id, fbsql::Transaction* tr) {
+        return TUCustomRepExec::___PrintCustomRep(repId, id, tr);
+    };
+    printing.havePrinter = [](int docType) { return TUCustomRepExec::___HavePrinter(static_cast<quint8>(docType)); };
+    setDocumentPrinting(std::move(printing));
 }
 
 const QString& ReportProgramFolder()

@@ -37,6 +37,13 @@ void PrepareMainReport(report::Report& rep);
 // report once and shows nothing.
 using ReportPreviewWindow = std::function<void(report::Report& rep)>;
 void setReportPreviewWindow(ReportPreviewWindow window);
+// Shows a loaded report in the registered preview, which prepares it; without one the
+// report is prepared once and nothing is shown.
+void ShowReportModal(report::Report& rep);
+// The preview of a report that is already prepared, shown modally (document printing
+// under the "debug" switch). Without one registered nothing is shown.
+void setPreparedReportWindow(ReportPreviewWindow window);
+void ShowPreparedReportModal(report::Report& rep);
 
 // The report of that name (ignoring case) with the variable params set to the text in
 // quotes, shown in the preview again while it sets show_again to 1. With a transaction
