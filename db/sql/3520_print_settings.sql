@@ -140,8 +140,14 @@ end^
 create procedure SET_REPORT (USER_ID bigint, REPORT_ID bigint, REPORT_BODY blob sub_type binary)
 as
 declare variable A smallint;
+declare variable U bigint;
 begin
-    select RESULT from SYS_CALLER_IS_ADMIN into :A;
+    /* The session's user decides; without one, the database's owner accounts may. */
+    select USER_ID from SYS_SESSION_USER into :U;
+    if (U > 0) then
+        select RESULT from IS_USER_ADMIN(:U) into :A;
+    else
+        select RESULT from SYS_CALLER_IS_ADMIN into :A;
     if (coalesce(A, 0) <> 1) then
         exception RAISE$ERROR 'noupdateright';
     update REP_REPORTS set BODY = :REPORT_BODY where ID = :REPORT_ID;

@@ -12,13 +12,16 @@ insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID) values (5101, 5101, 'Борщ 
 insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID) values (5102, 5101, 'Вареники з картоплею', 5101);
 insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID) values (5103, 5101, 'Узвар', 5101);
 
-insert into JOR_CHECKS (ID, NUM, DATE_TIME, DOC_STATE, SUBDIVISION_ID) values (5101, '1', current_timestamp, 0, 5101);
-insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, SUBDIVISION_ID, PRINT_SUBDIVISION_ID)
-    values (5101, 5101, 5101, 2, 85, 85, 170, 170, 5101, 5101);
-insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, SUBDIVISION_ID, PRINT_SUBDIVISION_ID)
-    values (5102, 5101, 5102, 1, 95.5, 95.5, 95.5, 95.5, 5101, 5101);
-insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, SUBDIVISION_ID, PRINT_SUBDIVISION_ID)
-    values (5103, 5101, 5103, 2, 30, 30, 60, 60, 5101, 5102);
+insert into JOR_CHECKS (ID, NUM, DATE_TIME, DOC_STATE, SUBDIVISION_ID) values (5101, '1', cast(current_date as timestamp) + 0.5, 0, 5101);
+insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, SUBDIVISION_ID, PRINT_SUBDIVISION_ID,
+                           ADD_TIME)
+    values (5101, 5101, 5101, 2, 85, 85, 170, 170, 5101, 5101, cast(current_date as timestamp) + 0.5);
+insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, SUBDIVISION_ID, PRINT_SUBDIVISION_ID,
+                           ADD_TIME)
+    values (5102, 5101, 5102, 1, 95.5, 95.5, 95.5, 95.5, 5101, 5101, cast(current_date as timestamp) + 0.5);
+insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, SUBDIVISION_ID, PRINT_SUBDIVISION_ID,
+                           ADD_TIME)
+    values (5103, 5101, 5103, 2, 30, 30, 60, 60, 5101, 5102, cast(current_date as timestamp) + 0.5);
 
 insert into REP_REPORTS (ID, NAME, FORM_NAME, GRP_ID, IS_SYSTEM, BODY) values (3, 'Pre-cheque', null, 1, 1,
 '<?xml version="1.0" encoding="UTF-8"?>

@@ -31,6 +31,7 @@
 #include "tarvik/app/startup_steps.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/machine_id.h"
+#include "tarvik/core/print_services.h"
 #include "tarvik/core/report_language.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
@@ -297,6 +298,17 @@ bool TfMain::FormCreate()
     Reconnect = false;
     ProgramFolder = QDir::currentPath();
     InstallReportLayer(ProgramFolder);
+    // Report windows and print dialogs open as MDI children of the back office.
+    setReportWindowHost([this](QWidget* window) {
+        if (!mdi || !isVisible())
+            return false;
+        QMdiSubWindow* sub = mdi->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(window->size());
+        window->show();
+        mdi->setActiveSubWindow(sub);
+        return true;
+    });
     // The photo panels take their camera frames from this machine's cameras.
     InstallDeviceVideoSource();
     // Touch workstations type through the on-screen keyboards and the number pad.

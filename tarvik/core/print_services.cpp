@@ -5,6 +5,8 @@ namespace tarvik {
 namespace {
 DocumentPrinting g_printing;
 ChequeMailer g_mailer;
+ReportWindowHost g_host;
+ReportSelectionWindow g_selection;
 } // namespace
 
 void setDocumentPrinting(DocumentPrinting printing)
@@ -15,6 +17,26 @@ void setDocumentPrinting(DocumentPrinting printing)
 const DocumentPrinting& documentPrinting()
 {
     return g_printing;
+}
+
+void setReportWindowHost(ReportWindowHost host)
+{
+    g_host = std::move(host);
+}
+
+const ReportWindowHost& reportWindowHost()
+{
+    return g_host;
+}
+
+void setReportSelectionWindow(ReportSelectionWindow window)
+{
+    g_selection = std::move(window);
+}
+
+const ReportSelectionWindow& reportSelectionWindow()
+{
+    return g_selection;
 }
 
 void setChequeMailer(ChequeMailer mailer)

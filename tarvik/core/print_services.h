@@ -40,6 +40,18 @@ struct DocumentPrinting {
 void setDocumentPrinting(DocumentPrinting printing);
 const DocumentPrinting& documentPrinting();
 
+// The main window's place for report windows: it takes the window as an MDI child and
+// shows it (true); none registered or false: the window shows on its own.
+using ReportWindowHost = std::function<bool(QWidget* window)>;
+void setReportWindowHost(ReportWindowHost host);
+const ReportWindowHost& reportWindowHost();
+
+// Not built yet: the per-form report selection window (TfSELECT_REPORTS), shown modally
+// over the print dialog; true when it ended with OK and its choice was committed.
+using ReportSelectionWindow = std::function<bool(QWidget* printDialog, const QString& formName)>;
+void setReportSelectionWindow(ReportSelectionWindow window);
+const ReportSelectionWindow& reportSelectionWindow();
+
 // Not built yet: the restaurant front's mailing of a printed cheque to its client
 // (SendChequeByEMail). Until it registers, nothing is mailed.
 using ChequeMailer = std::function<void(report::Report& prepared, const QString& reportName, std::int64_t chequeId)>;

@@ -8,6 +8,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/grid_sort.h"
+#include "tarvik/core/print_services.h"
 #include "tarvik/core/command_line.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/session.h"
@@ -307,8 +308,12 @@ void TfDicEx::FormCreate()
 
     if (const TImageList* images = frMaster->ActionImageList(); images && images->size() > 49)
         acPrint->setIcon(images->at(49));
-    // The print window of the catalogues is not built yet: the action waits for it.
-    acPrint->setEnabled(false);
+    // The print dialog belongs to the report subsystem, which registers it at start.
+    acPrint->setEnabled(static_cast<bool>(documentPrinting().openPrintDialog));
+    connect(acPrint, &QAction::triggered, this, [this] {
+        if (documentPrinting().openPrintDialog)
+            documentPrinting().openPrintDialog(this);
+    });
     frMaster->AddToolDivider(QStringLiteral("tbdiv9"), frMaster->BtnCount() - 2);
     frMaster->AddToolButton(QStringLiteral("tbPrint"), frMaster->BtnCount() - 2, acPrint);
     const QList<QAction*> items = frMaster->pm->actions();

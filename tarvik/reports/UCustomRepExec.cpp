@@ -227,7 +227,7 @@ bool TUCustomRepExec::PrintFrontRep(bool email)
             continue;
         if (m_rep.numberVariable(QStringLiteral("data_cnt")) <= 0)
             continue;
-        const bool allowed = m_docType != 0 || CallCentreDebtAllows();
+        const bool allowed = m_docType != 0 || CallCentreDebtAllows(m_id, QVariant(), QVariant());
 
         QString error;
         if (MainGridFrameSources().DebugMode) {
@@ -297,9 +297,9 @@ void TUCustomRepExec::CloseEmptyCheque()
                  {QVariant::fromValue<qint64>(m_id)}, m_workTr);
 }
 
-bool TUCustomRepExec::CallCentreDebtAllows()
+bool CallCentreDebtAllows(std::int64_t chequeId, const QVariant& userId, const QVariant& wsId)
 {
-    const QVariant id = QVariant::fromValue<qint64>(m_id);
+    const QVariant id = QVariant::fromValue<qint64>(chequeId);
     if (SqlExecValue(
             QStringLiteral("select first 1 1 from JOR_CHECKS where ID = :ID and CALL_CENTER_DOC_ID is not null"), {id})
             .isNull())
@@ -318,7 +318,7 @@ bool TUCustomRepExec::CallCentreDebtAllows()
             ShowErrorMessage(QStringLiteral("emplempty"));
     }
     if (!debtor.isNull())
-        SqlExecProcedure(QStringLiteral("MAKE_DEBT"), {QVariant(), QVariant(), id, debtor});
+        SqlExecProcedure(QStringLiteral("MAKE_DEBT"), {userId, wsId, id, debtor});
     return !(debtor.isNull() && mode < 2);
 }
 

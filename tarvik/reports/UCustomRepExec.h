@@ -60,7 +60,6 @@ private:
     bool NothingToPrint();
     std::int64_t UnrefusedLineCount();
     void CloseEmptyCheque();
-    bool CallCentreDebtAllows();
     bool ValueHook(const QString& name, QVariant& value) const;
 
     std::unique_ptr<fbsql::Transaction> m_ownTr;
@@ -76,6 +75,12 @@ private:
     std::int64_t m_repId = 0;
     bool m_emptyChequeClosed = false;
 };
+
+// The debt step of a call-centre cheque before it goes to its printer: by the
+// workstation option CACE_DEBT the shipping agent (0) or the cheque's employee (1) owes
+// it and MAKE_DEBT records that; true when the cheque may print. Cheques that are not
+// from the call centre always may.
+bool CallCentreDebtAllows(std::int64_t chequeId, const QVariant& userId, const QVariant& wsId);
 
 // The text of "printernotfound" with the printer's name in double quotes.
 QString PrinterNotFoundText(const QString& printerName);

@@ -7,6 +7,7 @@
 #include "tarvik/core/report_language.h"
 #include "tarvik/reports/UCustomRepExec.h"
 #include "tarvik/reports/report_functions.h"
+#include "tarvik/reports/uPREVIEW_REPORT.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,6 +54,19 @@ MainDefaultTransaction::~MainDefaultTransaction()
 {
     if (g_link)
         g_link->setDefaultTransaction(m_wasOwn ? nullptr : m_previous);
+}
+
+void CommitMainTransaction()
+{
+    if (!g_link || !g_link->usesOwnTransaction())
+        return;
+    try {
+        fbsql::Transaction& tr = g_link->defaultTransaction();
+        if (tr.isActive())
+            tr.commit();
+    } catch (const std::exception&) {
+        // a failed commit of the preview's own changes is not the caller's concern
+    }
 }
 
 void PrepareMainReport(report::Report& rep)
@@ -129,6 +143,7 @@ void InstallReportLayer(const QString& programFolder)
     };
     printing.havePrinter = [](int docType) { return TUCustomRepExec::___HavePrinter(static_cast<quint8>(docType)); };
     setDocumentPrinting(std::move(printing));
+    InstallReportPreviewWindows();
 }
 
 const QString& ReportProgramFolder()

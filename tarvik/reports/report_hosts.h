@@ -28,6 +28,10 @@ private:
     bool m_wasOwn;
 };
 
+// Commits the main window's own transaction of the report link when it is active (the
+// reports' changes made outside a caller's work transaction); errors are ignored.
+void CommitMainTransaction();
+
 // A report made ready for the main connection: the program's functions registered,
 // their hook set and the main report link.
 void PrepareMainReport(report::Report& rep);

@@ -64,6 +64,8 @@ protected:
         m_dlg.setDataSource(m_conn.get());
         m_dlg.LngID = 1;
         setMainDialogs(&m_dlg);
+        MainGridFrameSources().dlg = &m_dlg;
+        MainGridFrameSources().DB = m_conn.get();
         CurrentSession().setUserID(1);
         CurrentSession().setWSID(1);
         run(QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 1, 1) "

@@ -1,0 +1,268 @@
+#include "tarvik/reports/uPREVIEW_REPORT.h"
+
+#include "common/report/page_output.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/core/print_services.h"
+#include "tarvik/forms/UfDicEx.h"
+#include "tarvik/reports/report_preview_control.h"
+#include "tarvik/reports/tests/print_fixture.h"
+#include "tarvik/reports/uPRINT_EX.h"
+#include "tarvik/reports/uPRINT_NEW.h"
+#include "test/support/modal.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tarvik;
+using tarvik::test::ModalScript;
+
+namespace {
+
+// The demo catalogue as the forms framework builds it.
+class DemoCatalogue : public TfDicEx {
+public:
+    DemoCatalogue()
+    {
+        setObjectName(QStringLiteral("fDIC_DEMO"));
+        ensureCreated();
+    }
+};
+
+const char* const ListBody = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report name="List">
+ <dataset name="rows"><sql>select first 25 RDB$RELATION_ID as N from RDB$RELATIONS order by 1</sql></dataset>
+ <page width="80" height="40" left="0" top="0" right="0" bottom="0">
+  <band kind="title" height="5"><text width="70" height="5">Marked [SelectedValues] of [id]</text></band>
+  <band kind="data" dataset="rows" height="7"><text width="40" height="5">Row [rows.N]</text></band>
+ </page>
+</report>)";
+
+class Preview : public tarvik::test::PrintTest {
+protected:
+    static void saveShot(QWidget* w, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(w->grab().save(dir + QLatin1Char('/') + name));
+    }
+    static QString firstLine(const TfPREVIEW_REPORT& w)
+    {
+        const auto& pages = w.Preview->pages();
+        return pages.empty() || pages[0].objects.empty() ? QString() : pages[0].objects[0].lines.value(0);
+    }
+};
+
+} // namespace
+
+TEST_F(Preview, MarkedRowsZoomAndPagesOfAStoredReport)
+{
+    storeReport(50, QStringLiteral("Marked goods"), ListBody);
+    DemoCatalogue owner;
+    owner.resize(700, 400);
+    owner.show();
+    QTest::qWait(20);
+    const TArVar marks{12, 15, 19};
+    owner.frMaster->setSelectedValueMem(&marks);
+
+    TfPREVIEW_REPORT* w =
+        TfPREVIEW_REPORT::CreateWithName(&owner, QVariant::fromValue<qint64>(50), QStringLiteral("Marked goods"));
+    w->resize(900, 600);
+    w->RepPreview();
+    QTest::qWait(20);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Marked goods"));
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->sbPanel->text(), m_dlg.GetMessage(QStringLiteral("reportprepared")));
+    EXPECT_EQ(w->Report().variable(QStringLiteral("SelectedValues")).toString(), QStringLiteral("12.15.19"));
+    EXPECT_EQ(firstLine(*w), QStringLiteral("Marked 12.15.19 of %1").arg(owner.frMaster->ID()));
+    const int pages = w->Preview->pageCount();
+    ASSERT_GE(pages, 3);
+
+    // Zoom: the list items, Enter with a typed percentage, letters refused.
+    EXPECT_DOUBLE_EQ(w->Preview->zoom(), 1);
+    w->cbZoom->setCurrentIndex(3);
+    w->cbZoomChange();
+    EXPECT_DOUBLE_EQ(w->Preview->zoom(), 2);
+    QLineEdit* zoomText = w->cbZoom->lineEdit();
+    for (const char* typed : {"150%", "150"}) {
+        zoomText->setText(QString::fromLatin1(typed));
+        QTest::keyClick(zoomText, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(w->Preview->zoom(), 1.5) << typed;
+    }
+    zoomText->clear();
+    QTest::keyClicks(zoomText, QStringLiteral("x7a5%"));
+    EXPECT_EQ(zoomText->text(), QStringLiteral("75"));
+    QTest::keyClick(zoomText, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w->Preview->zoom(), 0.75);
+    w->acZoomIn->trigger();
+    EXPECT_DOUBLE_EQ(w->Preview->zoom(), 1);
+
+    // Pages: a number past the end goes to the last page and the edit says which.
+    w->edPageNum->setFocus();
+    w->edPageNum->clear();
+    QTest::keyClicks(w->edPageNum, QStringLiteral("99"));
+    EXPECT_EQ(w->Preview->pageNo(), pages);
+    EXPECT_EQ(w->edPageNum->text(), QString::number(pages));
+    w->acFirstPage->trigger();
+    EXPECT_EQ(w->Preview->pageNo(), 1);
+    w->acNextPage->trigger();
+    EXPECT_EQ(w->Preview->pageNo(), 2);
+    w->edPageNum->setText(QStringLiteral("abc"));
+    w->edPageNumChange();
+    EXPECT_EQ(w->Preview->pageNo(), 2);
+    EXPECT_TRUE(w->Preview->find(QStringLiteral("Row")));
+    saveShot(w, QStringLiteral("report_preview.png"));
+    w->close();
+}
+
+TEST_F(Preview, AnEmptyBodyIsReportedAndNothingIsShown)
+{
+    storeReport(51, QStringLiteral("Nothing"), QByteArray());
+    ModalScript script;
+    script.okMessage();
+    TfPREVIEW_REPORT* w =
+        TfPREVIEW_REPORT::CreateWithName(nullptr, QVariant::fromValue<qint64>(51), QStringLiteral("Nothing"));
+    w->RepPreview();
+    EXPECT_EQ(script.messages, QStringList{m_dlg.GetMessage(QStringLiteral("emptyreport"))});
+    EXPECT_EQ(w->Preview->pageCount(), 0);
+    w->close();
+}
+
+TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
+{
+    storeReport(52, QStringLiteral("List"), ListBody);
+    DemoCatalogue owner;
+    TfPREVIEW_REPORT* w =
+        TfPREVIEW_REPORT::CreateWithName(&owner, QVariant::fromValue<qint64>(52), QStringLiteral("List"));
+    w->RepPreview();
+    QTemporaryDir dir;
+    using K = TfPREVIEW_REPORT::ExportKind;
+    struct Case {
+        K kind;
+        const char* file;
+        const char* contains;
+    };
+    for (const Case& c :
+         {Case{K::PDF, "r.pdf", "%PDF"}, Case{K::HTML, "r.html", "Row 1"}, Case{K::TXT, "r.txt", "Marked"},
+          Case{K::CSV, "r.csv", "Row 1"}, Case{K::BMP, "r.bmp", "BM"}}) {
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        QString error;
+        ASSERT_TRUE(w->exportTo(c.kind, path, &error)) << c.file << error.toStdString();
+        const QString first = c.kind == K::BMP ? report::jpegPageFile(path, 1) : path;
+        QFile f(first);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << first.toStdString();
+        EXPECT_TRUE(f.readAll().contains(c.contains)) << c.file;
+    }
+    EXPECT_FALSE(w->exportAvailable(K::DBF));
+    EXPECT_FALSE(w->exportTo(K::XLS, dir.filePath(QStringLiteral("r.xls"))));
+    w->close();
+}
+
+TEST_F(Preview, FrontDocumentsShowEveryRowWithSomethingToPrint)
+{
+    run(QStringLiteral("insert into DIC_SUBDIVISION (ID, NAME) values (31, 'Кухня 1')"));
+    run(QStringLiteral("insert into DIC_SUBDIVISION (ID, NAME) values (32, 'Бар 1')"));
+    addSetting({.type = 2, .report = 2, .printer = QStringLiteral("kitchen"), .subdivision = 31});
+    addSetting({.type = 2, .report = 2, .printer = QStringLiteral("bar"), .subdivision = 32});
+    run(QStringLiteral("insert into DIC_GOODS (ID, NAME) values (802, 'Еспресо')"));
+    run(QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (610, '610')"));
+    run(QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRINT_SUBDIVISION_ID) values (6101, 610, "
+                       "802, 1, 32)"));
+    QStringList shown;
+    ModalScript script;
+    script.then([&](QWidget* m) {
+        auto* p = qobject_cast<TfPREVIEW_REPORT*>(m);
+        ASSERT_NE(p, nullptr);
+        shown << QString::number(p->Preview->pageCount()) << p->Preview->pages()[0].objects[0].lines.value(0);
+        saveShot(p, QStringLiteral("front_document_preview.png"));
+        p->reject();
+    });
+    auto tr = CreateMainWriteTransaction();
+    TfPREVIEW_REPORT w;
+    w.PrintCheck(610, 2, false, QVariant(), tr.get());
+    // The kitchen has nothing waiting; the bar's order is still shown.
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("1"), QStringLiteral("ЗАМОВЛЕННЯ № 610")}));
+    EXPECT_TRUE(script.done());
+
+    TfPREVIEW_REPORT none;
+    none.PrintCheck(0, 2, false, QVariant(), tr.get()); // nothing is prepared, nothing shown
+    EXPECT_TRUE(m_sink.jobQueues().isEmpty());
+}
+
+TEST_F(Preview, ThePrintDialogOffersTheFormsReportsAndKeepsDesignForAdministrators)
+{
+    storeReport(53, QStringLiteral("Price list"), ListBody);
+    run(QStringLiteral("update REP_REPORTS set FORM_NAME = 'fMain' where ID = 53"));
+    for (const bool admin : {false, true}) {
+        CurrentSession().setIsAdmin(admin);
+        TfPRINT_EX* dlg = TfPRINT_EX::Open(nullptr);
+        EXPECT_EQ(dlg->FormName(), QStringLiteral("fMain"));
+        ASSERT_EQ(dlg->reportCount(), 1);
+        EXPECT_TRUE(dlg->btPrint->isEnabled());
+        EXPECT_TRUE(dlg->btPreview->isEnabled());
+        EXPECT_EQ(dlg->btDesign->isEnabled(), admin);
+        EXPECT_EQ(dlg->proposedFileName(), QStringLiteral("Price list.fr3"));
+        if (!admin)
+            saveShot(dlg, QStringLiteral("print_dialog.png"));
+        dlg->close();
+    }
+    CurrentSession().setIsAdmin(false);
+
+    // A form with no reports of its own offers none.
+    DemoCatalogue owner;
+    TfPRINT_EX* other = TfPRINT_EX::Open(&owner);
+    EXPECT_EQ(other->FormName(), QStringLiteral("fDIC_DEMO"));
+    EXPECT_EQ(other->reportCount(), 0);
+    EXPECT_FALSE(other->btPrint->isEnabled());
+    other->close();
+
+    // Saving to a file writes the body.
+    TfPRINT_EX* save = TfPRINT_EX::Open(nullptr);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(save->proposedFileName());
+    save->acSaveToFileReportExecute(file);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Marked [SelectedValues]"));
+    save->close();
+}
+
+TEST_F(Preview, ADesignedBodyGoesToItsStreamOrThroughTheDatabase)
+{
+    storeReport(54, QStringLiteral("Designed"), ListBody);
+    const QByteArray edited = QByteArray(ListBody).replace("Marked", "Chosen");
+    report::Report rep;
+    ASSERT_TRUE(rep.loadFromBytes(edited));
+
+    // Without a row: into the stream, the database untouched.
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    TdmPRINT_NEW loose(nullptr, ListBody, QVariant(), QStringLiteral("Loose"));
+    loose.SetStream(&stream);
+    EXPECT_TRUE(loose.SaveReport(rep));
+    EXPECT_EQ(stream.pos(), 0);
+    EXPECT_TRUE(stream.readAll().contains("Chosen"));
+    EXPECT_TRUE(other(QStringLiteral("select BODY from REP_REPORTS where ID = 54")).toByteArray().contains("Marked"));
+
+    // With a row: stored for an administrator; refused (and told) for others.
+    TdmPRINT_NEW stored(nullptr, ListBody, QVariant::fromValue<qint64>(54), QStringLiteral("Designed"));
+    run(QStringLiteral("update SEC_USERS set IS_ADMIN = 0 where ID = 2"));
+    run(QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 2, 1) "
+                       "matching (ID)"));
+    CurrentSession().setUserID(2);
+    bool told = false;
+    tarvik::test::onNextModal([&](QWidget* box) {
+        told = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(stored.SaveReport(rep)); // the designer takes the save as done
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(other(QStringLiteral("select BODY from REP_REPORTS where ID = 54")).toByteArray().contains("Marked"));
+    run(QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 1, 1) "
+                       "matching (ID)"));
+    CurrentSession().setUserID(1);
+    EXPECT_TRUE(stored.SaveReport(rep));
+    EXPECT_TRUE(other(QStringLiteral("select BODY from REP_REPORTS where ID = 54")).toByteArray().contains("Chosen"));
+}
