@@ -1,4 +1,5 @@
 #include "tarvik/app/uMain.h"
+#include "tarvik/devices/scales/scales_editor.h"
 #include "tarvik/devices/scales/scales_exim.h"
 #include "tarvik/devices/serial/device_services.h"
 #include "common/fbexception/fbexception.h"
@@ -242,6 +243,10 @@ TfMain::TfMain()
     acScalesExport->setObjectName(QStringLiteral("acScalesExport"));
     connect(acScalesExport, &QAction::triggered, this, [this] { devices::scales::TfScalesExim::Run(this); });
     miCatalogues->addAction(acScalesExport);
+    acDIC_SCALES = new QAction(QStringLiteral("Scales"), this);
+    acDIC_SCALES->setObjectName(QStringLiteral("acDIC_SCALES"));
+    connect(acDIC_SCALES, &QAction::triggered, this, [this] { OpenScalesCatalogue(); });
+    miCatalogues->addAction(acDIC_SCALES);
     acJOR_DEMO = new QAction(QStringLiteral("acJOR_DEMO"), this);
     acJOR_DEMO->setObjectName(QStringLiteral("acJOR_DEMO"));
     connect(acJOR_DEMO, &QAction::triggered, this, [this] { OpenDemoJournal(); });
@@ -866,6 +871,11 @@ TfDIC_DEMO* TfMain::OpenDemoCatalogue()
 TfJOR_DEMO* TfMain::OpenDemoJournal()
 {
     return openMdiForm<TfJOR_DEMO>(mdi, UserLngID);
+}
+
+devices::scales::TfDIC_SCALES* TfMain::OpenScalesCatalogue()
+{
+    return openMdiForm<devices::scales::TfDIC_SCALES>(mdi, UserLngID);
 }
 
 void TfMain::Logout()

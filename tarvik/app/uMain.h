@@ -29,6 +29,9 @@ class TfDIC_DEMO;
 class TfJOR_DEMO;
 class TOptionManager;
 class TUDBDialogs;
+namespace devices::scales {
+class TfDIC_SCALES;
+}
 
 // Exit codes of the program: 0 for a normal close; every failed end is non-zero.
 enum ExitCode : int {
@@ -102,6 +105,8 @@ public:
 
     // Opens the demo catalogue as an MDI child, or brings the open one to the front.
     TfDIC_DEMO* OpenDemoCatalogue();
+    // The scales of this workstation (the catalogue with the scale editor).
+    devices::scales::TfDIC_SCALES* OpenScalesCatalogue();
     // The same for the demo journal.
     TfJOR_DEMO* OpenDemoJournal();
 
@@ -117,6 +122,7 @@ public:
     QAction* acLogout;
     QAction* acDIC_DEMO;
     QAction* acScalesExport = nullptr;
+    QAction* acDIC_SCALES = nullptr;
     void InstallDeviceServices();
     QAction* acJOR_DEMO;
     QMenu* miCatalogues;
