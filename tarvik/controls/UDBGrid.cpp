@@ -134,6 +134,25 @@ void GridProxyModel::titlesChanged()
 
 GridCellDelegate::GridCellDelegate(TUDBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+QString GridCellDelegate::displayText(const QVariant& value, const QLocale& locale) const
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QTime:
+        return value.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::QDateTime: {
+        const QDateTime t = value.toDateTime();
+        // A whole day shows as its date.
+        if (t.time() == QTime(0, 0))
+            return t.date().toString(QStringLiteral("dd.MM.yyyy"));
+        return t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    }
+    default:
+        return QStyledItemDelegate::displayText(value, locale);
+    }
+}
+
 namespace {
 
 // Draws a prepared cell: the options already hold what the rules decided, so they must

@@ -88,6 +88,8 @@ class GridCellDelegate : public QStyledItemDelegate {
 public:
     explicit GridCellDelegate(TUDBGrid* grid);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Dates and times in the program's own form (dd.MM.yyyy, hh:mm:ss), whatever the locale.
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
 
 private:
     TUDBGrid* m_grid;

@@ -260,22 +260,6 @@ QVariant TfDicEx::treeCurrentId()
     return q->value(QStringLiteral("ID"));
 }
 
-void TfDicEx::ApplyToolbarSettings()
-{
-    const int height = WsOptionInt(QStringLiteral("TOOLBUTTON_HEGHT"));
-    const int width = WsOptionInt(QStringLiteral("TOOLBUTTON_WIDTH"));
-    for (TfrData* fr : findChildren<TfrData*>()) {
-        if (height <= 0 && width <= 0)
-            continue;
-        fr->setBtnShowCaption(height >= 60);
-        if (height > 0)
-            fr->setBtnHeight(height);
-        if (width > 0)
-            fr->setBtnWidth(width);
-        fr->setBtnShowIcon(WsOptionInt(QStringLiteral("SHOW_TB_ICON")) == 1);
-    }
-}
-
 void TfDicEx::FormCreate()
 {
     GrpUpdateEx.clear();
@@ -298,7 +282,7 @@ void TfDicEx::FormCreate()
     }
     frTree->setGenerator(QStringLiteral("GEN_") + frTree->DicName() + QStringLiteral("_GRP_ID"));
     frMaster->setGenerator(QStringLiteral("GEN_") + frMaster->DicName() + QStringLiteral("_ID"));
-    ApplyToolbarSettings();
+    ApplyWsToolbarSettings(this);
     TfTemplateEx::FormCreate();
     frTree->Editor = [](QWidget* owner) -> QDialog* { return new TfBASE_GRP_EDITOR(owner); };
     frMaster->Editor = [](QWidget* owner) -> QDialog* { return new TfBASE_EDITOR(owner); };
@@ -874,6 +858,13 @@ void TfDicEx::frTreetreeDragOver(QObject* source, const QPoint& pos, bool& accep
     if (!node) {
         accept = false;
         return;
+    }
+    // Held left of a group's text, the drag opens the group one level.
+    if (node->childCount() > 0 && !node->isExpanded()) {
+        TTreeView* tree = frTree->Tree();
+        const QRect r = tree->visualItemRect(node);
+        if (pos.x() < r.left() + tree->indentation())
+            node->setExpanded(true);
     }
     const bool fromGrid = source == frMaster->GridDB() && frMaster->objectName() == QLatin1String("frMaster");
     if (fromGrid && frMaster->hasRows())

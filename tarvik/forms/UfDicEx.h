@@ -164,7 +164,6 @@ private:
     void fillUserMenu(UserMenu kind);
     void runUserEntry(UserMenu kind, std::int64_t id);
     void openUserList(UserMenu kind);
-    void ApplyToolbarSettings();
     int m_treeWidthBeforeFold = 0;
     bool m_isDataLoaded = false;
     QString m_modalFilter;

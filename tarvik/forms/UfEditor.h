@@ -65,7 +65,6 @@ protected:
 
 private:
     enum class Member { Functions, Imports, Exports };
-    void ApplyToolbarSettings();
     void fillUserMenu(Member member);
     void runUserEntry(Member member, std::int64_t id);
     void openUserList(Member member);

@@ -10,6 +10,7 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/filter_text.h"
+#include "tarvik/forms/form_components.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,6 +39,21 @@ QVariant id64(qint64 v)
 }
 
 const QDate kNoDate(1900, 1, 1);
+
+// The texts of a journal base's own components are kept under the base's key ("fJorEx",
+// "fJorDSEx"); a form's own row for a component wins.
+void translateBaseComponents(std::int64_t lng, const QString& formKey, const QString& baseKey,
+                             std::initializer_list<QObject*> components)
+{
+    if (lng <= 0)
+        return;
+    for (QObject* c : components) {
+        if (FireData().GetDataComponent(lng, formKey, c->objectName()))
+            continue;
+        if (const TDataComponent* e = FireData().GetDataComponent(lng, baseKey, c->objectName()))
+            ApplyStoredTexts(c, e->Caption, e->Hint, e->Items);
+    }
+}
 
 }  // namespace
 
@@ -319,6 +335,7 @@ void TfJorEx::FormCreate()
         dtTO_DATE_TIME->setDate(today);
     SetJorDate();
     setEnableDateFilter(true);
+    translateBaseComponents(CurrLng(), CutNameIndex(objectName()), QStringLiteral("fJorEx"), {lFrom, lTo});
     numerator = CutNameIndex(objectName()).mid(1).toUpper();
 }
 
@@ -480,13 +497,8 @@ void TfJorDSEx::FormCreate()
         const int i = a->property("ImageIndex").toInt();
         if (images && i < images->size())
             a->setIcon(images->at(i));
-        // The interface texts of the journals' own actions.
-        const TDataComponent* c = FireData().GetDataComponent(CurrLng(), QStringLiteral("fJorDSEx"), a->objectName());
-        if (c && isSet(c->Caption))
-            a->setText(c->Caption.toString());
-        if (c && isSet(c->Hint))
-            a->setToolTip(c->Hint.toString());
     }
+    translateBaseComponents(CurrLng(), CutNameIndex(objectName()), QStringLiteral("fJorDSEx"), {acStateUp, acStateDown});
     frMaster->AddToolButton(QStringLiteral("tbStateUp"), frMaster->BtnCount() - 3, acStateUp);
     frMaster->AddToolButton(QStringLiteral("tbStateDown"), frMaster->BtnCount() - 3, acStateDown);
     frMaster->AddToolDivider(QStringLiteral("tbdiv5"), frMaster->BtnCount() - 3);

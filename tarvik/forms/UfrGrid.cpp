@@ -1262,8 +1262,25 @@ void TfrGrid::applyColumnTitlesToFields()
             FieldDisplay& fd = dbg->fieldDisplay(name);
             fd.displayLabel = row.value(1).toString();
             const dataset::FieldDef& def = q->fieldDef(q->fieldIndex(name));
-            // A number's storage size says nothing of its written width ("1 234 567.00").
-            const int size = def.type == dataset::FieldType::Numeric ? std::max(def.size, 12) : def.size;
+            // A number's or a date's storage size says nothing of its written width
+            // ("1 234 567.00", "26.12.2026 10:00:00").
+            int size = def.size;
+            switch (def.type) {
+            case dataset::FieldType::Numeric:
+                size = std::max(def.size, 12);
+                break;
+            case dataset::FieldType::Date:
+                size = 10;
+                break;
+            case dataset::FieldType::Time:
+                size = 8;
+                break;
+            case dataset::FieldType::Timestamp:
+                size = 19;
+                break;
+            default:
+                break;
+            }
             fd.displayWidth = std::min(25, std::max(size, static_cast<int>(fd.displayLabel.size())));
         }
     } catch (...) {

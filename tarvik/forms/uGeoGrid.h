@@ -36,6 +36,9 @@ GridFrameSources& MainGridFrameSources();
 // A workstation option of the frame sources; Null when it is not there.
 QVariant WsOption(const QString& name);
 int WsOptionInt(const QString& name);
+// The workstation's toolbar options for every data frame of a form: button height (with
+// captions from 60 pixels), width, icons, and the toolbar font stored for the workstation.
+void ApplyWsToolbarSettings(QObject* form);
 // The text of a message key in the user's language (the key itself without dialogs).
 QString FormMessage(const QString& key);
 // The user's interface language: LNG_ID of the user options, else REP_LNG_ID of the

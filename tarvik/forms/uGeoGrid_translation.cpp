@@ -5,6 +5,7 @@
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
+#include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/form_components.h"
 
@@ -73,6 +74,36 @@ int WsOptionInt(const QString& name)
         return v->AsInteger();
     } catch (const EConvertError&) {
         return 0;
+    }
+}
+
+void ApplyWsToolbarSettings(QObject* form)
+{
+    if (!MainGridFrameSources().wsOptions || !MainGridFrameSources().DB)
+        return;
+    TParams row;
+    DBSelectRow(*MainGridFrameSources().DB,
+                QStringLiteral("select WS.FONT_BACK_TOOLBAR from SEC_WS_FONTS WS where WS.WS_ID = :ID"),
+                {QVariant::fromValue<qlonglong>(CurrentSession().WSID())}, row);
+    const QVariant toolbarFont = row.value(0);
+    const int height = WsOptionInt(QStringLiteral("TOOLBUTTON_HEGHT"));
+    for (QObject* c : OwnedComponents(form)) {
+        auto* fr = qobject_cast<TfrData*>(c);
+        if (!fr)
+            continue;
+        fr->setBtnShowCaption(height >= 60);
+        fr->setBtnHeight(height);
+        fr->setBtnWidth(WsOptionInt(QStringLiteral("TOOLBUTTON_WIDTH")));
+        fr->setBtnShowIcon(WsOptionInt(QStringLiteral("SHOW_TB_ICON")) == 1);
+        if (toolbarFont.isValid() && !toolbarFont.isNull()) {
+            QFont f = fr->tb->font();
+            try {
+                LoadFontFromBlob(f, toolbarFont.toByteArray());
+                fr->tb->setFont(f);
+            } catch (...) {
+                // The designed font stays when the stored one cannot be read.
+            }
+        }
     }
 }
 

@@ -522,9 +522,24 @@ TEST_P(RegisteredForms, OpensWithItsTreeAndRowsAndItsEditorOpensAndCloses)
         const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
         QDir().mkpath(dir);
         m->grab().save(dir + QStringLiteral("/") + QString::fromLatin1(p.form) + QStringLiteral(".png"));
+        // The list's pop-up menu speaks words, not action names.
+        for (const QAction* a : form->frMaster->pm->actions()) {
+            if (!a->isSeparator()) {
+                EXPECT_FALSE(a->text().isEmpty() || a->text().startsWith(QStringLiteral("ac"))) << a->text().toStdString();
+            }
+        }
+        form->frMaster->pm->popup(QPoint(0, 0));
+        QTest::qWait(20);
+        form->frMaster->pm->grab().save(dir + QStringLiteral("/") + QString::fromLatin1(p.form) + QStringLiteral("_menu.png"));
+        form->frMaster->pm->hide();
         ASSERT_TRUE(form->frMaster->acEdit->isEnabled());
         tarvik::test::onNextModal([&](QWidget* w) {
             editorShown = true;
+            // The editor is translated: its title and labels are words, not names.
+            EXPECT_NE(w->windowTitle(), w->objectName());
+            if (auto* label = w->findChild<QLabel*>(QStringLiteral("lNAME"))) {
+                EXPECT_NE(label->text(), QStringLiteral("Name"));
+            }
             w->grab().save(dir + QStringLiteral("/") + QString::fromLatin1(p.form) + QStringLiteral("_editor.png"));
             static_cast<QDialog*>(w)->reject();
         });

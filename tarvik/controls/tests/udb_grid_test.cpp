@@ -101,6 +101,26 @@ const char* kRows =
     "union all select 2, 'Beta', 0, 0, 65280, 0 from RDB$DATABASE "
     "union all select 3, 'alps', null, null, 0, 0 from RDB$DATABASE";
 
+TEST(GridFormats, DatesAndTimesAreWrittenInTheProgramsFormWhateverTheLocale)
+{
+    TUDBGrid grid;
+    auto* delegate = qobject_cast<GridCellDelegate*>(grid.itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QLocale english(QLocale::English);
+    const struct {
+        QVariant value;
+        QString text;
+    } cases[] = {
+        {QDate(2026, 1, 5), QStringLiteral("05.01.2026")},
+        {QDateTime(QDate(2026, 1, 5), QTime(9, 7, 3)), QStringLiteral("05.01.2026 09:07:03")},
+        {QDateTime(QDate(2026, 1, 5), QTime(0, 0)), QStringLiteral("05.01.2026")},
+        {QTime(23, 59, 1), QStringLiteral("23:59:01")},
+        {QStringLiteral("Dec 5"), QStringLiteral("Dec 5")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(delegate->displayText(c.value, english), c.text) << c.value.toString().toStdString();
+}
+
 TEST_F(GridTest, DrawingRulesFollowTheFieldNames)
 {
     open(QString::fromLatin1(kRows));

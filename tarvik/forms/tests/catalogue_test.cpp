@@ -4,7 +4,9 @@
 #include "common/fbsql/connection.h"
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "common/options/option_manager.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
@@ -213,6 +215,16 @@ TEST_F(Catalogue, NoDropOnAGroupWithSubGroupsOrADynamicNode)
     bool accept = true;
     f->frTreetreeDragOver(grid, nodePoint(10), accept);
     EXPECT_FALSE(accept);
+    // Held left of the text of a group with sub-groups, the drag opens it one level;
+    // over its text it stays closed.
+    TTreeView* tree = f->frTree->Tree();
+    QTreeWidgetItem* dishes = tree->itemOfId(2);
+    dishes->setExpanded(false);
+    const QRect r = tree->visualItemRect(dishes);
+    f->frTreetreeDragOver(grid, QPoint(r.right() - 2, r.center().y()), accept);
+    EXPECT_FALSE(dishes->isExpanded());
+    f->frTreetreeDragOver(grid, QPoint(r.left() + 2, r.center().y()), accept);
+    EXPECT_TRUE(dishes->isExpanded());
     // Dropped on "Страви", which has a sub-group: nothing moves, the source group is
     // selected again, no question comes.
     ModalScript script;
@@ -364,6 +376,12 @@ TEST_F(Catalogue, UserMenusListTheRowsOfTheFormKeyInReverseAndRunThroughTheServi
     EXPECT_EQ(menuTexts(f->frMaster->miUserImports), QStringList{config});
     EXPECT_EQ(menuTexts(f->frMaster->miUserExportsEx), (QStringList{"To file", "-", config}));
     EXPECT_EQ(menuTexts(f->miUserFastCube), (QStringList{"Sales", "-", config}));
+    for (QMenu* m : {static_cast<QMenu*>(f->frMaster->pm), f->frMaster->miUserExecutes.data()}) {
+        m->popup(QPoint(0, 0));
+        QTest::qWait(20);
+        m->grab().save(QDir::temp().filePath(QStringLiteral("tarvik-catalogue-%1.png").arg(m->title().isEmpty() ? "menu" : "functions")));
+        m->hide();
+    }
 
     // A function that ran refreshes tree and list: a row it added shows.
     QWidget* ranOn = nullptr;
@@ -401,6 +419,28 @@ TEST_F(Catalogue, UserMenusListTheRowsOfTheFormKeyInReverseAndRunThroughTheServi
     f = open();
     EXPECT_EQ(menuTexts(f->frMaster->miUserExecutes), (QStringList{"Third", "Second", "First", "-"}));
     EXPECT_EQ(menuTexts(f->frMaster->miUserImports), QStringList{});
+}
+
+TEST_F(Catalogue, TheWorkstationsToolbarSettingsAndFontReachTheTreeAndTheList)
+{
+    TOptionManager options(*m_conn, 1);
+    options.AddOption(QStringLiteral("TOOLBUTTON_HEGHT"), 60);
+    options.AddOption(QStringLiteral("TOOLBUTTON_WIDTH"), 72);
+    options.AddOption(QStringLiteral("SHOW_TB_ICON"), 1);
+    MainGridFrameSources().wsOptions = &options;
+    TFontWrapper font;
+    font.WFont = QFont(QStringLiteral("Toolbar Face"), 13);
+    run(*m_conn, QStringLiteral("update or insert into SEC_WS_FONTS (WS_ID, FONT_BACK_TOOLBAR) values (1, ?) matching (WS_ID)"),
+        {font.toBlob()});
+    DemoCatalogue* f = open();
+    for (TfrData* fr : std::initializer_list<TfrData*>{f->frTree, f->frMaster}) {
+        SCOPED_TRACE(fr->objectName().toStdString());
+        EXPECT_EQ(fr->tb->font().family(), QStringLiteral("Toolbar Face"));
+        EXPECT_EQ(fr->BtnHeight(), 60);
+        EXPECT_TRUE(fr->BtnShowCaption());
+    }
+    m_form.reset();
+    MainGridFrameSources().wsOptions = nullptr;
 }
 
 TEST_F(Catalogue, ADoubleClickOnTheSplitterFoldsTheTreeAwayAndOpensItAgainAtItsWidth)
