@@ -98,6 +98,7 @@ void TfTemplateEx::init()
     DesignComponent1->setObjectName(QStringLiteral("DesignComponent1"));
     EditComponent = pmDesignForm->addAction(QStringLiteral("EditComponent"));
     EditComponent->setObjectName(QStringLiteral("EditComponent"));
+    connectDesignActions();
 }
 
 bool TfTemplateEx::event(QEvent* e)
@@ -248,9 +249,15 @@ void TfTemplateEx::FormShow()
 void TfTemplateEx::FormCloseQuery(bool&)
 {
     if (isDesignForm)
-        isDesignForm = false;
+        leaveDesignMode();
     if (FormEdited)
         SaveFormComponents();
+}
+
+void TfTemplateEx::FormDeactivate()
+{
+    if (isDesignForm)
+        leaveDesignMode();
 }
 
 void TfTemplateEx::AddIngoreComponentSettings(QObject* comp)
@@ -411,7 +418,9 @@ void TfTemplateEx::HideUnvisibleComponent()
     };
     for (QObject* c : OwnedComponents(this)) {
         auto* w = qobject_cast<QWidget*>(c);
-        if (!w || (FirstShow && w->isHidden()))
+        // A page that is not the current one is hidden by its tab widget, not by its designer.
+        const bool tabSheet = w && w->parentWidget() && qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
+        if (!w || (FirstShow && w->isHidden() && !tabSheet))
             continue;
         const auto it = visible.constFind(w->objectName().toUpper());
         if (it != visible.constEnd())

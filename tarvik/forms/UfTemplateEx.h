@@ -24,6 +24,8 @@ class Transaction;
 namespace tarvik {
 
 class TUPanel;
+class TDesignOverlay;
+class TDesignHook;
 
 // Who made a form: the back office or the shop front (which reads its own touch option).
 enum TFormCreator { uCreatorBack, uCreatorShop };
@@ -85,7 +87,8 @@ public:
     void FormCreate() override;
     void FormShow() override;
     virtual void FormCloseQuery(bool& canClose);
-    virtual void FormDeactivate() {}
+    // Leaves design mode.
+    virtual void FormDeactivate();
 
     virtual void InitDataFrame(QObject* component);
     virtual void TemplateExLoadFonts();
@@ -94,6 +97,23 @@ public:
     virtual void SaveFormComponents();
 
     void acHelpExecute();
+
+    // Design mode (administrators, Ctrl+Shift+F7): controls marked hidden or visible for the
+    // layout owner, moved and sized on the design surface.
+    void acDesignFormExecute();
+    bool DesignMode() const { return isDesignForm; }
+    void DesignComponent1Click();
+    void EditComponentClick();
+    void pmDesignFormPopup();
+    // Marks the control (the page under the point of a page control unless ctrl, the button
+    // under the point of a frame's tool panel) hidden or visible and stores the mark.
+    void ToggleDesignVisibility(QWidget* target, const QPoint& globalPos, bool ctrl);
+    // The translation editor (Ctrl+Shift+F12): registers the form's texts, removes the
+    // entries of controls it no longer has and opens the interface translator.
+    void acTranslateExecute();
+    // -1 not registered, 0 under the form's name, 1 under the catalogue forms' shared name.
+    static int GetTranslationOwner(const QObject* component);
+    static QObject* FindComponentDeep(QObject* root, const QString& name);
 
     QAction* acTranslate = nullptr;
     QAction* acHelp = nullptr;
@@ -109,8 +129,24 @@ protected:
     bool isDesignForm = false;
     bool FormEdited = false;
 
+    void EditTranslation();
+
 private:
+    friend class TDesignHook;
     void init();
+    void connectDesignActions();
+    void enterDesignMode();
+    void leaveDesignMode();
+    void storeVisibility(const QString& key, int visible);
+    TDesignOverlay* m_overlay = nullptr;
+    TDesignHook* m_designHook = nullptr;
+    QPointer<QWidget> m_popupComponent;
+    QPoint m_popupPos;
+    bool m_popupCtrl = false;
+    QString FOldCaption;
+    bool m_keepBorder = false;
+    QSize m_oldMinimum;
+    QSize m_oldMaximum;
     std::int64_t FCurrLng = 0;
     bool FIsFrontWnd = false;
     dataset::Query* FWorkQuery = nullptr;

@@ -20,6 +20,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -1064,3 +1069,182 @@ TEST_F(BaseFormsTest, LinkListAddsPickedRowsOnceAndDeletesTheCurrentLink)
 } // namespace
 
 #include "base_forms_test.moc"
+
+// A form with an edit, a label hidden by its designer and two pages.
+class DesignForm : public TfTemplateEx {
+public:
+    DesignForm()
+    {
+        setObjectName(QStringLiteral("fDESIGN_FORM"));
+        setWindowTitle(QStringLiteral("Design"));
+        resize(420, 260);
+        edName = new QLineEdit(this);
+        edName->setObjectName(QStringLiteral("edName"));
+        edName->setGeometry(10, 10, 150, 24);
+        lHidden = new QLabel(QStringLiteral("Hidden"), this);
+        lHidden->setObjectName(QStringLiteral("lHidden"));
+        lHidden->setGeometry(10, 40, 150, 20);
+        lHidden->hide();
+        tabs = new QTabWidget(this);
+        tabs->setObjectName(QStringLiteral("pcPages"));
+        tabs->setGeometry(10, 70, 300, 150);
+        tsMain = new QWidget;
+        tsMain->setObjectName(QStringLiteral("tsMain"));
+        tsMore = new QWidget;
+        tsMore->setObjectName(QStringLiteral("tsMore"));
+        tabs->addTab(tsMain, QStringLiteral("Main"));
+        tabs->addTab(tsMore, QStringLiteral("More"));
+    }
+    QLineEdit* edName;
+    QLabel* lHidden;
+    QTabWidget* tabs;
+    QWidget* tsMain;
+    QWidget* tsMore;
+};
+
+TEST_F(BaseFormsTest, DesignModeMarksControlsHiddenForTheOwnerAndTheyStayHiddenOnReopen)
+{
+    auto visibleRow = [this](const char* control) {
+        return value(QStringLiteral("select VISIBLE from INT_CONTROLS where USER_ID = 1 and FORM_NAME = "
+                                    "'fDESIGN_FORM' and CONTROL_NAME = :C"),
+                     {QString::fromLatin1(control)});
+    };
+    {
+        DesignForm f;
+        f.show();
+        f.acDesignForm->trigger();
+        ASSERT_TRUE(f.DesignMode());
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("*Design"));
+        EXPECT_FALSE(f.lHidden->isHidden());  // shown, marked hidden
+        EXPECT_EQ(TagOf(f.lHidden), 0);
+        EXPECT_EQ(TagOf(f.edName), 1);
+        saveShot(&f, QStringLiteral("design_mode.png"));
+
+        // The mark is stored at once.
+        f.ToggleDesignVisibility(f.edName, {}, false);
+        EXPECT_EQ(TagOf(f.edName), 0);
+        EXPECT_EQ(visibleRow("edName").toInt(), 0);
+        // Without Ctrl the page under the pointer, with Ctrl the whole page control.
+        const QPoint onMore = f.tabs->tabBar()->mapToGlobal(f.tabs->tabBar()->tabRect(1).center());
+        f.ToggleDesignVisibility(f.tabs, onMore, false);
+        EXPECT_EQ(f.tabs->tabText(1), QStringLiteral("[More]"));
+        EXPECT_EQ(visibleRow("tsMore").toInt(), 0);
+        f.ToggleDesignVisibility(f.tabs, onMore, true);
+        EXPECT_EQ(visibleRow("pcPages").toInt(), 0);
+        f.ToggleDesignVisibility(f.tabs, onMore, true);
+        EXPECT_EQ(visibleRow("pcPages").toInt(), 1);
+
+        f.acDesignForm->trigger();
+        EXPECT_FALSE(f.DesignMode());
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Design"));
+        EXPECT_TRUE(f.edName->isHidden());
+        EXPECT_TRUE(f.lHidden->isHidden());
+        EXPECT_FALSE(f.tabs->isTabVisible(1));
+        EXPECT_EQ(f.tabs->tabText(1), QStringLiteral("More"));
+        // A control hidden before design mode and left so gets its row when design mode ends.
+        EXPECT_EQ(visibleRow("lHidden").toInt(), 0);
+        f.close();
+    }
+    {
+        DesignForm again;
+        again.show();
+        EXPECT_TRUE(again.edName->isHidden());
+        EXPECT_FALSE(again.tabs->isTabVisible(1));
+        EXPECT_FALSE(again.tabs->isHidden());
+        // Marked visible again through the design pop-up of a right click, it shows.
+        again.acDesignForm->trigger();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), again.edName->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(again.edName, &click);
+        EXPECT_TRUE(again.pmDesignForm->isVisible());
+        again.pmDesignForm->hide();
+        again.DesignComponent1->trigger();
+        again.acDesignForm->trigger();
+        EXPECT_EQ(visibleRow("edName").toInt(), 1);
+        EXPECT_FALSE(again.edName->isHidden());
+    }
+}
+
+// A form whose texts the translation editor registers.
+class TranslatedForm : public TfTemplateEx {
+public:
+    TranslatedForm()
+    {
+        setObjectName(QStringLiteral("fTRANSLATED"));
+        setWindowTitle(QStringLiteral("Translated"));
+        lName = new QLabel(QStringLiteral("Name"), this);
+        lName->setObjectName(QStringLiteral("lName"));
+        btGo = new QPushButton(QStringLiteral("Go"), this);
+        btGo->setObjectName(QStringLiteral("btGo"));
+        btGo->setToolTip(QStringLiteral("Go on"));
+        auto* kind = new QComboBox(this);
+        kind->setObjectName(QStringLiteral("cbKind"));
+        kind->addItems({QStringLiteral("one"), QStringLiteral("two")});
+        auto* ntr = new QLabel(QStringLiteral("raw"), this);
+        ntr->setObjectName(QStringLiteral("lRaw_NTR"));
+        auto* splitter = new QLabel(QStringLiteral("split"), this);
+        splitter->setObjectName(QStringLiteral("Splitter"));
+    }
+    QLabel* lName;
+    QPushButton* btGo;
+};
+
+TEST_F(BaseFormsTest, TheTranslationEditorRegistersTheFormsTextsAndDropsThoseOfMissingControls)
+{
+    value(QStringLiteral("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, "
+                         "'fTRANSLATED', 'lGone', 'old')"));
+    QStringList asked;
+    std::int64_t askedLng = -1;
+    formServices().translateInterface = [&](QWidget*, std::int64_t lng, const QString& form, const QStringList& names) {
+        askedLng = lng;
+        asked = names;
+        // The translator's change: a new caption for the label, in the database the
+        // interface-text cache reads.
+        for (const char* control : {"fTRANSLATED", "lName"})
+            s_db->firstRow(QStringLiteral("update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) "
+                                          "values (1, ?, ?, ?) matching (LNG_ID, FORM_NAME, CONTROL_NAME)"),
+                           {form, QString::fromLatin1(control), QString::fromUtf8("Назва")});
+        return true;
+    };
+    auto row = [this](const char* control, const char* column) {
+        return value(QStringLiteral("select %1 from LNG_INTERFACE where LNG_ID = 1 and FORM_NAME = 'fTRANSLATED' "
+                                    "and CONTROL_NAME = :C")
+                         .arg(QLatin1String(column)),
+                     {QString::fromLatin1(control)});
+    };
+    {
+        TranslatedForm f;
+        f.show();
+        bool after = false;
+        f.OnAfterTranslate = [&] { after = true; };
+        f.acTranslate->trigger();
+        EXPECT_TRUE(after);
+        EXPECT_EQ(askedLng, 1);
+        EXPECT_EQ(asked, QStringList{QStringLiteral("fTRANSLATED")});
+        EXPECT_EQ(row("btGo", "CAPTION").toString(), QStringLiteral("Go"));
+        EXPECT_EQ(row("btGo", "HINT").toString(), QStringLiteral("Go on"));
+        EXPECT_TRUE(row("btGo", "ITEMS").isNull());
+        EXPECT_EQ(row("cbKind", "ITEMS").toString().split(QRegularExpression(QStringLiteral("\\s+")),
+                                                          Qt::SkipEmptyParts),
+                  (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+        EXPECT_EQ(row("fTRANSLATED", "CAPTION").toString(), QStringLiteral("Translated"));
+        EXPECT_FALSE(row("lRaw_NTR", "CAPTION").isValid());
+        EXPECT_FALSE(row("Splitter", "CAPTION").isValid());
+        EXPECT_FALSE(row("lGone", "CAPTION").isValid());
+        // Confirmed: the form takes the translator's texts at once.
+        EXPECT_EQ(f.lName->text(), QString::fromUtf8("Назва"));
+    }
+    // Without a language nothing is registered, but the translator still opens.
+    value(QStringLiteral("delete from LNG_INTERFACE where FORM_NAME = 'fTRANSLATED'"));
+    asked.clear();
+    TranslatedForm f;
+    f.show();
+    f.setCurrLng(0);
+    f.acTranslate->trigger();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("fTRANSLATED")});
+    EXPECT_EQ(value(QStringLiteral("select count(*) from LNG_INTERFACE where FORM_NAME = 'fTRANSLATED'")).toInt(), 0);
+    // Not an administrator: nothing at all.
+    asked.clear();
+    login(1, false);
+    f.acTranslate->trigger();
+    EXPECT_TRUE(asked.isEmpty());
+}
