@@ -3,6 +3,7 @@
 #include "common/dataset/row_buffer.h"
 
 #include <QFlags>
+#include <QMetaType>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -310,3 +311,5 @@ private:
 }  // namespace dataset
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(dataset::LocateOptions)
+// Forms hand a query to their controls through a "DataSource" property.
+Q_DECLARE_METATYPE(dataset::Query*)

@@ -1,5 +1,7 @@
 #include "tarvik/app/demo_catalogue.h"
 
+#include "tarvik/app/demo_editors.h"
+
 namespace tarvik {
 
 TfDIC_DEMO::TfDIC_DEMO(std::int64_t, QWidget* parent) : TfDicEx(parent)
@@ -13,6 +15,12 @@ TfDIC_DEMO::TfDIC_DEMO(std::int64_t, QWidget* parent) : TfDicEx(parent)
     ensureCreated();
 }
 
+void TfDIC_DEMO::FormCreate()
+{
+    TfDicEx::FormCreate();
+    frMaster->Editor = [](QWidget* owner) -> QDialog* { return new TfDIC_DEMO_EDITOR(owner); };
+}
+
 TfJOR_DEMO::TfJOR_DEMO(std::int64_t, QWidget* parent) : TfJorDSDetailEx(parent)
 {
     setObjectName(QStringLiteral("fJOR_DEMO"));
@@ -20,6 +28,13 @@ TfJOR_DEMO::TfJOR_DEMO(std::int64_t, QWidget* parent) : TfJorDSDetailEx(parent)
     setWindowTitle(objectName());
     resize(820, 520);
     ensureCreated();
+}
+
+void TfJOR_DEMO::FormCreate()
+{
+    TfJorDSDetailEx::FormCreate();
+    frMaster->Editor = [](QWidget* owner) -> QDialog* { return new TfJOR_DEMO_EDITOR(owner); };
+    frDetail->Editor = [](QWidget* owner) -> QDialog* { return new TfJOR_DEMO_DT_EDITOR(owner); };
 }
 
 } // namespace tarvik

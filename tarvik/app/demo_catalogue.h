@@ -14,6 +14,8 @@ public:
     // The form translates itself in the user's language; the language argument is kept
     // for the callers that pass it.
     explicit TfDIC_DEMO(std::int64_t lngId, QWidget* parent = nullptr);
+    // The rows open in the demo goods editor.
+    void FormCreate() override;
 };
 
 // The demo journal "fJOR_DEMO": documents by period and group, posted and unposted, with
@@ -22,6 +24,8 @@ class TfJOR_DEMO : public TfJorDSDetailEx {
     Q_OBJECT
 public:
     explicit TfJOR_DEMO(std::int64_t lngId, QWidget* parent = nullptr);
+    // Documents and their lines open in the demo editors.
+    void FormCreate() override;
 };
 
 } // namespace tarvik

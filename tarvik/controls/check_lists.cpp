@@ -6,6 +6,7 @@
 #include "common/sql/sql_helpers.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -169,6 +170,36 @@ TUComboCheckListBox::TUComboCheckListBox(QWidget* parent) : QComboBox(parent)
     setModel(new QStandardItemModel(this));
     view()->viewport()->installEventFilter(this);
     view()->installEventFilter(this);
+    // Long items keep to one line and end in an ellipsis.
+    view()->setTextElideMode(Qt::ElideRight);
+    m_colorNotFocus = QApplication::palette().color(QPalette::ToolTipBase);
+}
+
+void TUComboCheckListBox::SetColorNotFocus(const QColor& c)
+{
+    m_colorNotFocus = c;
+    update();
+}
+
+QColor TUComboCheckListBox::TextBackground() const
+{
+    return hasFocus() ? QColor(Qt::white) : m_colorNotFocus;
+}
+
+void TUComboCheckListBox::focusInEvent(QFocusEvent* e)
+{
+    QComboBox::focusInEvent(e);
+    update();
+    if (OnEnter)
+        OnEnter();
+}
+
+void TUComboCheckListBox::focusOutEvent(QFocusEvent* e)
+{
+    QComboBox::focusOutEvent(e);
+    update();
+    if (OnExit)
+        OnExit();
 }
 
 int TUComboCheckListBox::AddChecked(const QString& text, bool checked, const QVariant& value)
@@ -306,6 +337,9 @@ void TUComboCheckListBox::paintEvent(QPaintEvent*)
     initStyleOption(&opt);
     opt.currentText = JoinedText();
     painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    painter.fillRect(field, TextBackground());
+    opt.palette.setColor(QPalette::ButtonText, QApplication::palette().color(QPalette::Text));
     painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/dataset/data_link.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QListWidget>
 #include <QString>
@@ -22,11 +23,15 @@ namespace tarvik {
 // the bound record, written or deleted at once when the user checks or unchecks.
 class TUDBChecklistBox : public QListWidget {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBChecklistBox(QWidget* parent = nullptr);
     ~TUDBChecklistBox() override;
 
+    dataset::Query* DataSource() const { return m_link.dataSet(); }
     void SetDataSource(dataset::Query* q) { m_link.setDataSet(q); }
+    QString DataField() const { return m_link.fieldName(); }
     void SetDataField(const QString& name) { m_link.setFieldName(name); }
     dataset::FieldDataLink& dataLink() { return m_link; }
     fbsql::Connection* DB() const { return m_db; }
@@ -88,12 +93,21 @@ public:
     // The joined text without quotes, as the edit part shows it.
     QString JoinedText() const;
     int CheckedCount() const;
+    // The background of the text while the control has no focus (white with the focus).
+    QColor ColorNotFocus() const { return m_colorNotFocus; }
+    void SetColorNotFocus(const QColor& c);
+    // The colour the text stands on now.
+    QColor TextBackground() const;
     std::function<void()> OnCheckClick;
+    std::function<void()> OnEnter;
+    std::function<void()> OnExit;
 
     void hidePopup() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -106,6 +120,7 @@ private:
     mutable int m_checkedCount = 0;
     mutable bool m_textValid = false;
     bool m_keepOpen = false;
+    QColor m_colorNotFocus;
 };
 
 // A tree that loads one level per expand from a select with a parent parameter.

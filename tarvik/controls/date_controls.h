@@ -80,9 +80,13 @@ private:
 // Null; Delete writes Null.
 class TUDBDateTimePicker : public TUDateTimePicker {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBDateTimePicker(QWidget* parent = nullptr);
+    dataset::Query* DataSource() const { return m_link.dataSet(); }
     void SetDataSource(dataset::Query* q) { m_link.setDataSet(q); }
+    QString DataField() const { return m_link.fieldName(); }
     void SetDataField(const QString& name) { m_link.setFieldName(name); }
     bool ReadOnly() const { return m_link.readOnly(); }
     void SetReadOnly(bool on) { m_link.setReadOnly(on); }

@@ -547,6 +547,9 @@ void TUDBCalcEdit::SetReadOnly(bool on)
     m_link.setReadOnly(on);
     setReadOnly(on);
     paintReadOnly(this, on);
+    // A read-only edit offers no calculator.
+    if (QAction* drop = findChild<QAction*>(QStringLiteral("acCalculator")))
+        drop->setVisible(!on);
 }
 
 QString TUDBCalcEdit::plainText(double v) const

@@ -21,6 +21,8 @@ QColor ReadOnlyControlColor();
 // text, writes it back on update (before post and on leaving the control).
 class TUDBEdit : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBEdit(QWidget* parent = nullptr);
     dataset::Query* DataSource() const { return m_link.dataSet(); }
@@ -55,6 +57,8 @@ private:
 // ValueChecked/ValueUnchecked. Null is grayed, and grayed writes Null.
 class TUDBCheckBox : public QCheckBox {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBCheckBox(QWidget* parent = nullptr);
     dataset::Query* DataSource() const { return m_link.dataSet(); }
@@ -92,13 +96,17 @@ private:
 // Radio group over an integer field holding the 0-based item index.
 class TUDBRadioGroup : public QGroupBox {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBRadioGroup(QWidget* parent = nullptr);
     void SetItems(const QStringList& items);
     int itemCount() const { return static_cast<int>(m_buttons.buttons().size()); }
     int ItemIndex() const { return m_buttons.checkedId(); }
     void SetItemIndex(int idx);
+    dataset::Query* DataSource() const { return m_link.dataSet(); }
     void SetDataSource(dataset::Query* q) { m_link.setDataSet(q); }
+    QString DataField() const { return m_link.fieldName(); }
     void SetDataField(const QString& name) { m_link.setFieldName(name); }
     dataset::FieldDataLink& dataLink() { return m_link; }
     std::function<void()> OnClick;
@@ -115,9 +123,13 @@ private:
 // Drop-down list over an integer field holding the 0-based item index.
 class TUDBComboBox : public QComboBox {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBComboBox(QWidget* parent = nullptr);
+    dataset::Query* DataSource() const { return m_link.dataSet(); }
     void SetDataSource(dataset::Query* q) { m_link.setDataSet(q); }
+    QString DataField() const { return m_link.fieldName(); }
     void SetDataField(const QString& name) { m_link.setFieldName(name); }
     dataset::FieldDataLink& dataLink() { return m_link; }
     bool FirstTime() const { return m_firstTime; }
@@ -145,9 +157,13 @@ struct TLinkComp {
 // the link's result edit.
 class TUDBCalcEdit : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBCalcEdit(QWidget* parent = nullptr);
+    dataset::Query* DataSource() const { return m_link.dataSet(); }
     void SetDataSource(dataset::Query* q) { m_link.setDataSet(q); }
+    QString DataField() const { return m_link.fieldName(); }
     void SetDataField(const QString& name) { m_link.setFieldName(name); }
     dataset::FieldDataLink& dataLink() { return m_link; }
     bool ReadOnly() const { return m_link.readOnly(); }

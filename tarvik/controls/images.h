@@ -19,9 +19,13 @@ QByteArray PictureFormatOf(const QByteArray& blob);
 // A picture field with load, save and clear buttons. Only load and clear write the field.
 class TUDBImage : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBImage(QWidget* parent = nullptr);
+    dataset::Query* DataSource() const { return m_link.dataSet(); }
     void SetDataSource(dataset::Query* q) { m_link.setDataSet(q); }
+    QString DataField() const { return m_link.fieldName(); }
     void SetDataField(const QString& name) { m_link.setFieldName(name); }
     dataset::FieldDataLink& dataLink() { return m_link; }
     bool HideButton() const { return m_hideButton; }

@@ -22,9 +22,13 @@ namespace tarvik {
 // A colour field (the stored colour value, red in the low byte); Null shows white.
 class TUDBColorBox : public QComboBox {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBColorBox(QWidget* parent = nullptr);
+    dataset::Query* DataSource() const { return m_link.dataSet(); }
     void SetDataSource(dataset::Query* q) { m_link.setDataSet(q); }
+    QString DataField() const { return m_link.fieldName(); }
     void SetDataField(const QString& name) { m_link.setFieldName(name); }
     dataset::FieldDataLink& dataLink() { return m_link; }
     // The selected colour value.
@@ -41,8 +45,11 @@ private:
 // stays; "..." asks the form to pick, "x" writes Null.
 class TUDBLookupCombo : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBLookupCombo(QWidget* parent = nullptr);
+    dataset::Query* DataSource() const { return m_link.dataSet(); }
     void SetDataSource(dataset::Query* q) { m_link.setDataSet(q); }
     QString DataField() const { return m_link.fieldName(); }
     void SetDataField(const QString& name) { m_link.setFieldName(name); }
@@ -93,9 +100,13 @@ protected:
 
 class TUDBDateTimeEditor : public TUDateTimeEditor {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBDateTimeEditor(QWidget* parent = nullptr);
+    dataset::Query* DataSource() const { return m_link.dataSet(); }
     void SetDataSource(dataset::Query* q) { m_link.setDataSet(q); }
+    QString DataField() const { return m_link.fieldName(); }
     void SetDataField(const QString& name) { m_link.setFieldName(name); }
     dataset::FieldDataLink& dataLink() { return m_link; }
 
@@ -112,9 +123,13 @@ public:
 
 class TUDBTimeEditor : public TUTimeEditor {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBTimeEditor(QWidget* parent = nullptr);
+    dataset::Query* DataSource() const { return m_link.dataSet(); }
     void SetDataSource(dataset::Query* q) { m_link.setDataSet(q); }
+    QString DataField() const { return m_link.fieldName(); }
     void SetDataField(const QString& name) { m_link.setFieldName(name); }
 
 private:
@@ -130,9 +145,13 @@ public:
 
 class TUDBSpinEdit : public TUSpinEdit {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBSpinEdit(QWidget* parent = nullptr);
+    dataset::Query* DataSource() const { return m_link.dataSet(); }
     void SetDataSource(dataset::Query* q) { m_link.setDataSet(q); }
+    QString DataField() const { return m_link.fieldName(); }
     void SetDataField(const QString& name) { m_link.setFieldName(name); }
 
 private:

@@ -59,6 +59,8 @@ private:
 // The data-aware value combo: the selected item's value is a field's value.
 class TUDBComboBoxEx : public TUComboBoxEx {
     Q_OBJECT
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE SetDataSource)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TUDBComboBoxEx(QWidget* parent = nullptr);
     ~TUDBComboBoxEx() override;

@@ -220,4 +220,3 @@ private:
 
 }  // namespace tarvik
 
-Q_DECLARE_METATYPE(dataset::Query*)

@@ -15,6 +15,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QCalendarWidget>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -272,6 +275,40 @@ TEST(ComboCheckList, TextIsTheCheckedItemsQuotedAsLiterals)
     EXPECT_FALSE(box.IsChecked(-1));
     EXPECT_EQ(box.GetValue(2), QVariant(3));
     EXPECT_TRUE(box.GetValue(7).isNull());
+}
+
+TEST(ComboCheckList, TheTextStandsOnTheNotFocusedColourUntilTheControlIsEntered)
+{
+    QWidget host;
+    host.resize(200, 80);
+    auto* box = new TUComboCheckListBox(&host);
+    box->setGeometry(4, 4, 160, 26);
+    auto* other = new QLineEdit(&host);
+    other->setGeometry(4, 40, 100, 24);
+    box->AddChecked(QStringLiteral("a"), false, 1);
+    EXPECT_EQ(box->ColorNotFocus(), QApplication::palette().color(QPalette::ToolTipBase));
+    const QColor pale(255, 250, 170);
+    box->SetColorNotFocus(pale);
+    int entered = 0, left = 0;
+    box->OnEnter = [&entered] { ++entered; };
+    box->OnExit = [&left] { ++left; };
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    other->setFocus();
+    entered = left = 0;  // the first focus of the window may have been the box's
+    // A point inside the text field, left of where any text starts.
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+    const auto background = [&] { return box->grab().toImage().pixelColor(field.left() + 1, field.center().y()); };
+    EXPECT_EQ(background(), pale);
+    box->setFocus();
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(background(), QColor(Qt::white));
+    other->setFocus();
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(background(), pale);
 }
 
 TEST(ComboCheckList, ClickingAListItemTogglesItAndKeepsTheListOpen)

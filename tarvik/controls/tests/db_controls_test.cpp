@@ -12,6 +12,7 @@
 
 #include "common/util/text.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -290,7 +291,9 @@ TEST_F(ControlsDbTest, TheDroppedDownCalculatorRefusesKeysThatWouldPassALinkedLi
 
     // A read-only edit drops nothing down.
     TUDBCalcEdit locked;
+    EXPECT_TRUE(locked.findChild<QAction*>(QStringLiteral("acCalculator"))->isVisible());
     locked.SetReadOnly(true);
+    EXPECT_FALSE(locked.findChild<QAction*>(QStringLiteral("acCalculator"))->isVisible());
     locked.DropDown();
     EXPECT_EQ(locked.Calculator(), nullptr);
 }

@@ -1,0 +1,182 @@
+#include "tarvik/app/demo_catalogue.h"
+#include "tarvik/app/demo_editors.h"
+
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/forms/tests/demo_form_fixture.h"
+#include "test/support/modal.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+using tarvik::test::ModalScript;
+
+namespace {
+
+// The demo forms as the menu makes them, kept by the test instead of closing themselves.
+class DemoCatalogue : public TfDIC_DEMO {
+public:
+    DemoCatalogue() : TfDIC_DEMO(1) { setAttribute(Qt::WA_DeleteOnClose, false); }
+};
+class DemoJournal : public TfJOR_DEMO {
+public:
+    DemoJournal() : TfJOR_DEMO(1) { setAttribute(Qt::WA_DeleteOnClose, false); }
+};
+
+void saveShot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(w->grab().save(dir + QLatin1Char('/') + name));
+}
+
+// The editors in the first language, as the main window sets it after the login.
+template <class Form> class DemoEditorTest : public tarvik::test::DemoFormTest<Form> {
+protected:
+    void SetUp() override
+    {
+        tarvik::test::DemoFormTest<Form>::SetUp();
+        MainGridFrameSources().UserLngID = 1;
+    }
+};
+using DemoGoodsEditor = DemoEditorTest<DemoCatalogue>;
+using DemoLineEditor = DemoEditorTest<DemoJournal>;
+
+}  // namespace
+
+TEST_F(DemoGoodsEditor, EditingAGoodsRowShowsItsNameAndPriceAndTheTypedPriceIsCommitted)
+{
+    DemoCatalogue* f = openForm(760, 440);
+    dataset::Query* q = f->frMaster->qr();
+    ASSERT_TRUE(q && q->isActive());
+    ASSERT_TRUE(q->locate(QStringLiteral("ID"), {1}));
+    bool seen = false;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* editor = qobject_cast<TfDIC_DEMO_EDITOR*>(w);
+        if (!editor) {
+            static_cast<QDialog*>(w)->reject();
+            FAIL() << w->metaObject()->className();
+        }
+        seen = true;
+        EXPECT_EQ(editor->edNAME->text(), QStringLiteral("Кава"));
+        EXPECT_EQ(editor->edPRICE->text(), QStringLiteral("45.00"));
+        EXPECT_EQ(editor->lPRICE->text(), QStringLiteral("Ціна"));
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("Товар"));
+        saveShot(editor, QStringLiteral("demo_goods_editor.png"));
+        editor->edPRICE->setFocus();
+        editor->edPRICE->selectAll();
+        QTest::keyClicks(editor->edPRICE, QStringLiteral("47.5"));
+        editor->edNAME->setFocus();
+        editor->edNAME->end(false);
+        QTest::keyClicks(editor->edNAME, QStringLiteral(" latte"));
+        editor->accept();
+    });
+    ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacEdit));
+    EXPECT_TRUE(seen);
+    const TParams row = [this] {
+        TParams r;
+        DBSelectRow(*m_other, QStringLiteral("select NAME, PRICE from DIC_DEMO where ID = 1"), {}, r);
+        return r;
+    }();
+    EXPECT_EQ(row.value(0).toString(), QStringLiteral("Кава latte"));
+    EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 47.5);
+}
+
+TEST_F(DemoLineEditor, ALineTakesPickedGoodsAndRefusesAQuantityWhoseSumCannotBeHeld)
+{
+    DemoJournal* f = openForm(820, 520);
+    dataset::Query* docs = f->frMaster->qr();
+    ASSERT_TRUE(docs && docs->isActive());
+    ASSERT_TRUE(docs->locate(QStringLiteral("ID"), {6}));  // today's second sale: 3 x tea at 30
+    dataset::Query* lines = f->frDetail->qr();
+    ASSERT_TRUE(lines && lines->isActive());
+    ASSERT_TRUE(lines->locate(QStringLiteral("ID"), {8}));
+
+    bool seen = false;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* editor = qobject_cast<TfJOR_DEMO_DT_EDITOR*>(w);
+        if (!editor) {
+            static_cast<QDialog*>(w)->reject();
+            FAIL() << w->metaObject()->className();
+        }
+        seen = true;
+        EXPECT_EQ(editor->edDEMO_ID->text(), QStringLiteral("Чай"));
+        EXPECT_EQ(editor->edPRICE->text(), QStringLiteral("30.00"));
+        EXPECT_EQ(editor->edSUM->text(), QStringLiteral("90.00"));
+        EXPECT_TRUE(editor->edPRICE->isReadOnly());
+        saveShot(editor, QStringLiteral("demo_line_editor.png"));
+
+        // Twelve nines times 30 fits a money column; a thirteenth digit would not.
+        editor->edQTY->setFocus();
+        editor->edQTY->selectAll();
+        QTest::keyClicks(editor->edQTY, QString(14, QLatin1Char('9')));
+        EXPECT_EQ(editor->edQTY->text(), QString(12, QLatin1Char('9')));
+        editor->edQTY->selectAll();
+        QTest::keyClicks(editor->edQTY, QStringLiteral("4"));
+        EXPECT_EQ(editor->edSUM->text(), QStringLiteral("120.00"));
+
+        // "..." opens the demo catalogue as a picker; coffee is picked. (The script's own
+        // timer is busy with this step, so the picker gets a timer of its own.)
+        bool picked = false;
+        QTimer pickerTimer;
+        pickerTimer.setInterval(5);
+        QObject::connect(&pickerTimer, &QTimer::timeout, [&] {
+            auto* dic = qobject_cast<TfDicEx*>(QApplication::activeModalWidget());
+            if (!dic || picked)
+                return;
+            picked = true;
+            EXPECT_TRUE(dic->frMaster->qr()->locate(QStringLiteral("ID"), {1}));
+            dic->accept();
+        });
+        pickerTimer.start();
+        editor->edDEMO_ID->Button()->click();
+        pickerTimer.stop();
+        EXPECT_TRUE(picked);
+        EXPECT_EQ(editor->edDEMO_ID->text(), QStringLiteral("Кава"));
+        EXPECT_EQ(editor->edPRICE->text(), QStringLiteral("45.00"));
+        editor->edQTY->setFocus();
+        EXPECT_EQ(editor->edSUM->text(), QStringLiteral("180.00"));
+        editor->accept();
+    });
+    ASSERT_TRUE(f->frDetail->ExecuteGridAction(eacEdit));
+    EXPECT_TRUE(seen);
+    TParams row;
+    DBSelectRow(*m_other, QStringLiteral("select DEMO_ID, QTY from JOR_DEMO_DT where ID = 8"), {}, row);
+    EXPECT_EQ(row.value(0).toLongLong(), 1);
+    EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 4);
+}
+
+TEST_F(DemoLineEditor, TheDocumentEditorShowsTheDateAndTimeOfTheDocument)
+{
+    DemoJournal* f = openForm(820, 520);
+    dataset::Query* docs = f->frMaster->qr();
+    ASSERT_TRUE(docs->locate(QStringLiteral("ID"), {6}));
+    const QDateTime stored = docs->value(QStringLiteral("DATE_TIME")).toDateTime();
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* editor = qobject_cast<TfJOR_DEMO_EDITOR*>(w);
+        if (!editor) {
+            static_cast<QDialog*>(w)->reject();
+            FAIL() << w->metaObject()->className();
+        }
+        EXPECT_EQ(editor->edNUM->text(), QStringLiteral("6"));
+        EXPECT_EQ(editor->edNOTE->text(), QStringLiteral("Другий продаж"));
+        EXPECT_EQ(editor->edDATE_TIME->Value().toDateTime(), stored);
+        EXPECT_EQ(editor->edDATE_TIME->Kind(), TdtKind::dtDateTime);
+        saveShot(editor, QStringLiteral("demo_document_editor.png"));
+        editor->edNOTE->setFocus();
+        editor->edNOTE->selectAll();
+        QTest::keyClicks(editor->edNOTE, QStringLiteral("Evening sale"));
+        editor->accept();
+    });
+    ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacEdit));
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select NOTE from JOR_DEMO where ID = 6")).toString(),
+              QStringLiteral("Evening sale"));
+}
