@@ -22,6 +22,8 @@ TEST(ProgressSteps, GaugesStandOneBelowTheOtherAndRestartWithNewMaxima)
     EXPECT_EQ(p->gauge(0)->width(), p->form()->width() - 60);
     EXPECT_EQ(p->form()->height(), 195);
     StepProgress(1, 5);
+    if (qEnvironmentVariableIsSet("TARVIK_SHOT_DIR"))
+        p->form()->grab().save(qEnvironmentVariable("TARVIK_SHOT_DIR") + QStringLiteral("/progress_steps.png"));
     StepProgress(1, 50); // never beyond its end
     EXPECT_EQ(p->gauge(1)->value(), 20);
     // A second call restarts the gauges of the window shown.

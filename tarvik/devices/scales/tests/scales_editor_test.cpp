@@ -79,6 +79,23 @@ protected:
         if (qEnvironmentVariableIsSet("TARVIK_SHOT_DIR"))
             ed->grab().save(qEnvironmentVariable("TARVIK_SHOT_DIR") + QStringLiteral("/scales_editor.png"));
     }
+    // The grid's add with the steps above in the editor, closed with OK or Cancel.
+    static bool addNewScale(TfDIC_SCALES* form, QStringList& seen, bool ok)
+    {
+        ModalScript script;
+        script.then([&seen, ok](QWidget* w) {
+            auto* ed = qobject_cast<TfSCALES_EDITOR*>(w);
+            ASSERT_NE(ed, nullptr);
+            fillNewScale(ed, seen);
+            if (ok)
+                ed->accept();
+            else
+                ed->reject();
+        });
+        const bool added = form->frScales->ExecuteGridAction(eacAdd);
+        EXPECT_TRUE(script.done());
+        return added;
+    }
 };
 
 } // namespace
@@ -89,15 +106,7 @@ TEST_F(ScalesCatalogue, ANewScaleWithItsGroupIsKeptOnOkAndTheModelDecidesTheFiel
     ASSERT_EQ(form->frScales->RecordCount(), 1);
     EXPECT_EQ(form->frScales->FieldByName(QStringLiteral("MODEL_NAME")).asString(), QStringLiteral("ВТА-60/15-5-А"));
     QStringList seen;
-    ModalScript script;
-    script.then([&seen](QWidget* w) {
-        auto* ed = qobject_cast<TfSCALES_EDITOR*>(w);
-        ASSERT_NE(ed, nullptr);
-        fillNewScale(ed, seen);
-        ed->accept();
-    });
-    EXPECT_TRUE(form->frScales->ExecuteGridAction(eacAdd));
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(addNewScale(form, seen, true));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("8: day max 0, prefix 0, line 0, clear 0"),
                                  QStringLiteral("14: day max 1, prefix 1 'Prefix', line 1, network 1, port 0"),
                                  QStringLiteral("7: clear 1, day max 0"), QStringLiteral("menu 1"), QStringLiteral("pick goods"),
@@ -127,14 +136,7 @@ TEST_F(ScalesCatalogue, CancelLeavesNeitherTheScaleNorItsGroups)
 {
     TfDIC_SCALES* form = openForm(640, 380);
     QStringList seen;
-    ModalScript script;
-    script.then([&seen](QWidget* w) {
-        auto* ed = qobject_cast<TfSCALES_EDITOR*>(w);
-        ASSERT_NE(ed, nullptr);
-        fillNewScale(ed, seen);
-        ed->reject();
-    });
-    EXPECT_FALSE(form->frScales->ExecuteGridAction(eacAdd));
+    EXPECT_FALSE(addNewScale(form, seen, false));
     EXPECT_TRUE(seen.contains(QStringLiteral("groups 1")));
     EXPECT_EQ(count(QStringLiteral("select count(*) from DIC_SCALES")), 1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from DIC_SCALES_GRP")), 0);
