@@ -15,7 +15,8 @@ namespace {
 // A list frame seen as a search target; a child of the frame, so it goes with it.
 class GridTarget : public QObject, public TFastFindTarget {
 public:
-    explicit GridTarget(UfrGrid::TfrGrid* grid) : QObject(grid), m_grid(grid) { setObjectName(QStringLiteral("_NTR")); }
+    explicit GridTarget(UfrGrid::TfrGrid* grid) : QObject(grid), m_grid(grid) { setObjectName(kTargetName); }
+    static constexpr const char* kTargetName = "FastFindTarget_NTR";
     int FastFindType() const override { return m_grid ? m_grid->FastFindType : 0; }
     void ExecFastFilter(const QString& text, bool fromBegin) override
     {
@@ -40,7 +41,8 @@ TFastFindTarget* GridFastFindTarget(UfrGrid::TfrGrid* grid)
 {
     if (!grid)
         return nullptr;
-    if (auto* t = grid->findChild<GridTarget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* t = dynamic_cast<GridTarget*>(
+            grid->findChild<QObject*>(QLatin1String(GridTarget::kTargetName), Qt::FindDirectChildrenOnly)))
         return t;
     return new GridTarget(grid);
 }

@@ -1,3 +1,6 @@
+#include "tarvik/forms/fast_find_window.h"
+
+#include <QLineEdit>
 #include "tarvik/forms/uGeoGrid.h"
 
 #include "common/fbsql/connection.h"
@@ -741,3 +744,45 @@ TEST_F(GridFrameTest, SavedSortingComesBackOnlyWhenTheUserKeepsIt)
 }
 
 #include "grid_frame_test.moc"
+
+TEST_F(GridFrameTest, TheFastFindBoxSearchesTheFrameFromTheThirdCharacter)
+{
+    RegisterFastFindWindow();
+    struct Case {
+        quint8 type;
+        QStringList beforeEnter;  // names listed after typing the three characters
+        QStringList afterEnter;
+        int idAfterTyping;
+    };
+    const QStringList all = [&] {
+        auto* fr = makeFrame();
+        QStringList n = names(fr);
+        delete fr;
+        return n;
+    }();
+    const Case cases[] = {
+        {1, all, all, 3},                              // locate: abbey found while typing
+        {0, all, QStringList{QStringLiteral("abbey")}, 1}, // filter: only on Enter
+    };
+    for (const Case& c : cases) {
+        auto* fr = makeFrame();
+        fr->CanFastFind = true;
+        fr->FastFindType = c.type;
+        TUDBGrid* g = fr->GridDB();
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, fr->qr()->fieldIndex(QStringLiteral("NAME"))));
+        QTest::keyClick(g, Qt::Key_A);
+        auto* box = fr->findChild<TfFastFindWindow*>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->edText->text(), QStringLiteral("a"));
+        QTest::keyClicks(box->edText, QStringLiteral("b"));
+        EXPECT_EQ(fr->ID(), 1);
+        QTest::keyClicks(box->edText, QStringLiteral("b"));
+        EXPECT_EQ(names(fr), c.beforeEnter);
+        EXPECT_EQ(fr->ID(), c.idAfterTyping);
+        QTest::keyClick(box->edText, Qt::Key_Return);
+        EXPECT_EQ(names(fr), c.afterEnter);
+        delete fr;
+    }
+    UfrGrid::TfrGrid::FastFindWindow = nullptr;
+}
