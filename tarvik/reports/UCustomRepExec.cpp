@@ -1,6 +1,7 @@
 #include "tarvik/reports/UCustomRepExec.h"
 
 #include "common/report/page_output.h"
+#include "common/report/print_settings.h"
 #include "common/report/text_export.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -24,47 +25,6 @@ bool sameName(const QString& a, const char* b)
 bool installed(const QStringList& printers, const QString& name)
 {
     return !name.isEmpty() && printers.contains(name, Qt::CaseInsensitive);
-}
-
-// One row of the print settings, read by column name.
-struct PrintSetting {
-    std::int64_t subdivision = 0;
-    bool matrix = false;
-    QString printerName;
-    bool useDefPrinter = false;
-    QByteArray body;
-    QString repName;
-    int bitMask = 0;
-    double scaleX = 1;
-    double scaleY = 1;
-    QString fileName;
-};
-
-std::vector<PrintSetting> readSettings(dataset::Query& q)
-{
-    q.fetchAll();
-    auto cell = [&](int row, const char* name) {
-        const int f = q.fieldIndex(QString::fromLatin1(name));
-        return f < 0 ? QVariant() : q.cellValue(row, f);
-    };
-    std::vector<PrintSetting> rows;
-    for (int r = 0; r < q.rowCount(); ++r) {
-        PrintSetting s;
-        s.subdivision = cell(r, "SUBDIVISION_ID").toLongLong();
-        s.matrix = cell(r, "IS_MATRIX").toInt() != 0;
-        s.printerName = cell(r, "PRINTER_NAME").toString();
-        s.useDefPrinter = cell(r, "USE_DEF_PRINTER").toInt() == 1;
-        s.body = cell(r, "REP_BODY").toByteArray();
-        s.repName = cell(r, "REP_NAME").toString();
-        s.bitMask = cell(r, "MTR_BIT_MASK").toInt();
-        const QVariant sx = cell(r, "MTR_SCALE_X");
-        const QVariant sy = cell(r, "MTR_SCALE_Y");
-        s.scaleX = sx.isNull() ? 1 : sx.toDouble();
-        s.scaleY = sy.isNull() ? 1 : sy.toDouble();
-        s.fileName = cell(r, "FILE_NAME").toString();
-        rows.push_back(std::move(s));
-    }
-    return rows;
 }
 
 void showError(const QString& text)
@@ -168,13 +128,13 @@ bool TUCustomRepExec::___HavePrinter(quint8 docType)
 {
     const QStringList printers = report::printerNames();
     std::unique_ptr<dataset::Query> q = SqlOpenQuery(SettingsSql, {static_cast<int>(docType)});
-    const std::vector<PrintSetting> rows = readSettings(*q);
+    const std::vector<report::PrintSetting> rows = report::readPrintSettings(*q);
     q.reset();
     if (rows.empty()) {
         ShowErrorMessage(QStringLiteral("noprintersettings"));
         return false;
     }
-    for (const PrintSetting& s : rows) {
+    for (const report::PrintSetting& s : rows) {
         if (s.matrix || s.printerName.isEmpty() || installed(printers, s.printerName))
             continue;
         showError(PrinterNotFoundText(s.printerName));
@@ -195,14 +155,14 @@ bool TUCustomRepExec::Execute(bool email)
 bool TUCustomRepExec::PrintFrontRep(bool email)
 {
     std::unique_ptr<dataset::Query> q = SqlOpenQuery(SettingsSql, {static_cast<int>(m_docType)}, m_ownTr.get());
-    const std::vector<PrintSetting> rows = readSettings(*q);
+    const std::vector<report::PrintSetting> rows = report::readPrintSettings(*q);
     q.reset();
     if (rows.empty()) {
         ShowErrorMessage(QStringLiteral("noprintersettings"));
         return false;
     }
     bool lastPrepared = false;
-    for (const PrintSetting& s : rows) {
+    for (const report::PrintSetting& s : rows) {
         QString printer;
         m_printSubdivision = s.subdivision;
         if (!s.matrix) {
