@@ -219,12 +219,4 @@ void TfSdlService::PerformTask(const TScheduleRow& row)
     }
 }
 
-void TfSdlService::SendReportToMail(const TScheduleRow& row)
-{
-    // Mailed reports need the report engine, which this service does not have yet.
-    WriteServiceLog(QStringLiteral("Start SendReportToMail, ") + row.NAME);
-    WriteServiceLog(QStringLiteral("Error SendReportToMail, ") + QString::number(row.ID) +
-                    QStringLiteral(": report mailing is not built yet; the task was not run"));
-}
-
 } // namespace mirellon

@@ -94,7 +94,9 @@ TEST(Scheduler, StartingTasksOfEveryKindAndTheirRefusals)
     EXPECT_TRUE(lines.contains(QStringLiteral("23: Ошибка в запросе - update NO_SUCH_TABLE set X = 1")));
     EXPECT_TRUE(lines.contains(QStringLiteral("24: Ошибка в запросе - ")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Start SendReportToMail, task 25")));
-    EXPECT_EQ(lines.filter(QStringLiteral("25: report mailing is not built yet")).size(), 1);
+    // A mailing without its SDL_MAIL_REPORT row runs on its own thread and stops there.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Start sending email, ID = 25")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("1st exit")));
     EXPECT_EQ(lines.count(QStringLiteral("Start PerformTask")), 6);
     EXPECT_TRUE(lines.contains(QStringLiteral("26: Задание зевершено.")));
     EXPECT_EQ(site.exec(QStringLiteral("select NAME from SDL_SQL_REQUEST where ID = 5")).toString(), "from a block");
