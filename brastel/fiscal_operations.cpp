@@ -4,6 +4,7 @@
 #include "common/fbexception/fbexception.h"
 #include "common/sql/sql_helpers.h"
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -26,7 +27,10 @@ bool isDevice(int model)
 
 void registerBrastelFiscalDriver(int model, BrastelDriverFactory factory)
 {
-    registry()[model] = std::move(factory);
+    if (factory)
+        registry()[model] = std::move(factory);
+    else
+        registry().erase(model);
 }
 
 TFiscalOperations::TFiscalOperations(fbsql::Connection& db, std::int64_t wsId) : m_db(db), m_wsId(wsId)
@@ -131,22 +135,68 @@ bool TFiscalOperations::PrintFiscalCopy()
     return d && model != 7 && d->PrintCopy();
 }
 
+namespace {
+
+// A sum in hundredths, to the nearest whole, a half to the even neighbour.
+qint64 hundredths(double sum)
+{
+    return static_cast<qint64>(std::nearbyint(sum * 100));
+}
+
+} // namespace
+
 bool TFiscalOperations::MakeAvans(double sum)
 {
     const int model = GetFiscalModel();
     const auto d = driver(model);
-    if (!d || (model == 5 && sum == 0))
+    if (!d)
         return false;
-    return logged(model, d->InOut(sum), QStringLiteral("avansfailed "), *d);
+    bool ok = false;
+    switch (model) {
+    case 1:
+    case 6:
+        ok = d->Avans(sum);
+        break;
+    case 3:
+        ok = d->MoneyInOut(true, hundredths(sum));
+        break;
+    case 5:
+        if (sum == 0)
+            return false;
+        ok = sum > 0 ? d->MoneyInOut(true, hundredths(sum)) : d->MoneyInOut(false, hundredths(-sum));
+        break;
+    default:
+        ok = d->InOut(sum);
+        break;
+    }
+    return logged(model, ok, QStringLiteral("avansfailed "), *d);
 }
 
 bool TFiscalOperations::MakeIncass(double sum)
 {
     const int model = GetFiscalModel();
     const auto d = driver(model);
-    if (!d || (model == 5 && sum == 0))
+    if (!d)
         return false;
-    return logged(model, d->InOut(-sum), QStringLiteral("incassfailed "), *d);
+    bool ok = false;
+    switch (model) {
+    case 1:
+    case 6:
+        ok = d->Incass(sum);
+        break;
+    case 3:
+        ok = d->MoneyInOut(false, hundredths(sum));
+        break;
+    case 5:
+        if (sum == 0)
+            return false;
+        ok = sum > 0 ? d->MoneyInOut(false, hundredths(sum)) : d->MoneyInOut(true, hundredths(-sum));
+        break;
+    default:
+        ok = d->InOut(-sum);
+        break;
+    }
+    return logged(model, ok, QStringLiteral("incassfailed "), *d);
 }
 
 bool TFiscalOperations::PrintPeriodicReport(const QDate& from, const QDate& to)

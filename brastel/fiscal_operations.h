@@ -20,8 +20,13 @@ public:
     virtual bool DayClrReport() = 0;
     virtual bool ArtReport() = 0;
     virtual bool PrintCopy() = 0;
-    // A positive sum goes in, a negative one out.
+    // Service money as each model takes it: in and out of a sum (MINI-FP6, Mini500), one
+    // signed sum (positive in, negative out: MINI-FP, Exellio, FP-3141T), or a direction
+    // and the sum in hundredths (Maria, IKS-483LT).
+    virtual bool Avans(double sum) = 0;
+    virtual bool Incass(double sum) = 0;
     virtual bool InOut(double sum) = 0;
+    virtual bool MoneyInOut(bool in, qint64 hundredths) = 0;
     virtual bool PeriodicReport(const QDate& from, const QDate& to) = 0;
     virtual bool PeriodicRepShort(const QDate& from, const QDate& to) = 0;
     virtual QString ErrorMsg() const = 0;
@@ -35,7 +40,8 @@ struct FiscalPortSettings {
     int footer = 0;
 };
 
-// Drivers are registered per F_MODEL by the code that builds them.
+// Drivers are registered per F_MODEL by the code that builds them (an empty factory
+// removes one).
 using BrastelDriverFactory = std::function<std::unique_ptr<BrastelFiscalDriver>(const FiscalPortSettings&)>;
 void registerBrastelFiscalDriver(int model, BrastelDriverFactory factory);
 
