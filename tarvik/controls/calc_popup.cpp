@@ -67,19 +67,26 @@ QToolButton* TUCalcPopup::button(const QString& name, const QString& caption, QC
     return b;
 }
 
-QString TUCalcPopup::NumberText(double v)
+QString PlainNumberText(double v, int decimals, QChar separator)
 {
     if (!std::isfinite(v))
         return QStringLiteral("0");
-    QString s = QString::number(v, 'f', 10);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
+    QString s = QString::number(v, 'f', decimals);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
-    s.replace(QLatin1Char('.'), GetDecimalSeparator());
+    s.replace(QLatin1Char('.'), separator);
     return s;
+}
+
+QString TUCalcPopup::NumberText(double v)
+{
+    return PlainNumberText(v, 10, GetDecimalSeparator());
 }
 
 bool TUCalcPopup::ParseNumber(const QString& text, double& v)

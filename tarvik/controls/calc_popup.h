@@ -10,6 +10,10 @@ class QToolButton;
 
 namespace tarvik {
 
+// A number in fixed notation with at most the given decimals, trailing zeros dropped, no
+// grouping, written with the separator ("-0" is "0").
+QString PlainNumberText(double v, int decimals, QChar separator);
+
 // The pocket calculator that drops down under a numeric edit. It works with a pending
 // operator: "5 + 3 *" adds when "*" comes and waits for the next number. Keys are
 // characters: digits, the decimal separator, "+", "-", "*", "/", "=", "%", "Q" (square

@@ -554,14 +554,7 @@ void TUDBCalcEdit::SetReadOnly(bool on)
 
 QString TUDBCalcEdit::plainText(double v) const
 {
-    QString s = QString::number(v, 'f', m_decimals);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    return s;
+    return PlainNumberText(v, m_decimals, QLatin1Char('.'));
 }
 
 double TUDBCalcEdit::value() const
