@@ -305,3 +305,16 @@ end^
 set term ; ^
 commit;
 
+
+/* The main window's texts staged by 0610. */
+merge into LNG_INTERFACE t using (select LNG_ID, NAME, CAPTION from TMP_MAIN_WINDOW_TEXTS where KIND = 'I') s
+    on t.LNG_ID = s.LNG_ID and t.FORM_NAME = 'fMain' and t.CONTROL_NAME = s.NAME
+    when matched then update set CAPTION = s.CAPTION
+    when not matched then insert (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (s.LNG_ID, 'fMain', s.NAME, s.CAPTION);
+merge into LNG_MESSAGES t using (select LNG_ID, NAME, CAPTION from TMP_MAIN_WINDOW_TEXTS where KIND = 'M') s
+    on t.LNG_ID = s.LNG_ID and t.MSG_ID = s.NAME
+    when matched then update set MSG_VALUE = s.CAPTION
+    when not matched then insert (LNG_ID, MSG_ID, MSG_VALUE) values (s.LNG_ID, s.NAME, s.CAPTION);
+commit;
+drop table TMP_MAIN_WINDOW_TEXTS;
+commit;

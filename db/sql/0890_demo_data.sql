@@ -200,3 +200,16 @@ insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 
 insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fJOR_DEMO', 'fJOR_DEMO', 'Демо-журнал');
 insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fJOR_DEMO', 'fJOR_DEMO', 'Demo journal');
 commit;
+
+/* The waiters' menu mode, the menu items staged by 0690, and the administrator's mode
+   that the back office opens with. */
+insert into SEC_MENU_MODES (ID, NAME) values (3, 'Зала');
+alter sequence GEN_SEC_MENU_MODES_ID restart with 3;
+insert into SEC_MENU_MODES_GROUPS (MENU_MODE_ID, GROUP_ID) values (3, 2);
+insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE)
+    select s.MENU_MODE_ID, s.ACTION_NAME, 1 from TMP_DEMO_MENU_ITEMS s
+     where not exists(select 1 from SEC_MENU_ITEMS i where i.MENU_MODE_ID = s.MENU_MODE_ID and i.ACTION_NAME = s.ACTION_NAME);
+commit;
+drop table TMP_DEMO_MENU_ITEMS;
+update SEC_USERS set LAST_MENU_MODE_ID = 1 where ID = 1;
+commit;

@@ -185,6 +185,71 @@ QIcon cube()
     });
 }
 
+// The main toolbar's pictures: a sheet for journals, a book for catalogues, and marks
+// for reports, people, options, services and the front screens.
+QIcon sheet(const QColor& lines)
+{
+    return glyph([lines](QPainter& p) {
+        p.setPen(QPen(QColor(0x45, 0x5a, 0x64), 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(5, 2, 14, 20);
+        p.setPen(QPen(lines, 2));
+        for (int y = 7; y <= 17; y += 5)
+            p.drawLine(8, y, 16, y);
+    });
+}
+
+QIcon book()
+{
+    return glyph([](QPainter& p) {
+        p.setPen(QPen(QColor(0x4e, 0x34, 0x2e), 1.5));
+        p.setBrush(QColor(0x8d, 0x6e, 0x63));
+        p.drawRect(4, 3, 16, 18);
+        p.setBrush(QColor(0xff, 0xf8, 0xe1));
+        p.drawRect(7, 5, 11, 14);
+    });
+}
+
+QIcon person()
+{
+    return glyph([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x15, 0x65, 0xc0));
+        p.drawEllipse(8, 2, 8, 8);
+        p.drawRoundedRect(4, 12, 16, 10, 4, 4);
+    });
+}
+
+QIcon gear(const QColor& c)
+{
+    return glyph([c](QPainter& p) {
+        p.setPen(QPen(c, 4, Qt::SolidLine, Qt::RoundCap));
+        for (int a = 0; a < 180; a += 45) {
+            p.save();
+            p.translate(12, 12);
+            p.rotate(a);
+            p.drawLine(0, -9, 0, 9);
+            p.restore();
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawEllipse(5, 5, 14, 14);
+        p.setBrush(Qt::white);
+        p.drawEllipse(9, 9, 6, 6);
+    });
+}
+
+QIcon screen()
+{
+    return glyph([](QPainter& p) {
+        p.setPen(QPen(QColor(0x37, 0x47, 0x4f), 2));
+        p.setBrush(QColor(0x80, 0xcb, 0xc4));
+        p.drawRect(3, 4, 18, 12);
+        p.drawLine(8, 20, 16, 20);
+        p.drawLine(12, 16, 12, 20);
+    });
+}
+
 }  // namespace
 
 TImageList BuildImageList24()
@@ -193,6 +258,13 @@ TImageList BuildImageList24()
     for (int i = 0; i < kImageCount; ++i)
         images.append(QIcon());
     QStyle* style = QApplication::style();
+    images[1] = sheet(QColor(0x15, 0x65, 0xc0));
+    images[2] = book();
+    images[3] = sheet(QColor(0xc6, 0x28, 0x28));
+    images[4] = person();
+    images[5] = gear(QColor(0x55, 0x8b, 0x2f));
+    images[6] = gear(QColor(0x6a, 0x1b, 0x9a));
+    images[7] = screen();
     images[35] = plus();
     images[39] = style->standardIcon(QStyle::SP_BrowserReload);
     images[43] = pencil();

@@ -69,6 +69,9 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
+#include <QProgressBar>
+#include <QStyle>
 
 #include <cstdlib>
 #include <utility>
@@ -226,6 +229,22 @@ TfMain::TfMain()
         }
     }
     statusBar()->setObjectName(QStringLiteral("sb"));
+    sbProgress = new QProgressBar(this);
+    sbProgress->setObjectName(QStringLiteral("sbProgress"));
+    sbProgress->setRange(0, 0);  // a marquee while background jobs run
+    sbProgress->setMaximumWidth(120);
+    sbProgress->hide();
+    statusBar()->addPermanentWidget(sbProgress);
+    for (QLabel** img : {&imgSyncOk, &imgSyncFalse}) {
+        *img = new QLabel(this);
+        (*img)->setFixedSize(16, 16);
+        (*img)->hide();
+        statusBar()->addPermanentWidget(*img);
+    }
+    imgSyncOk->setObjectName(QStringLiteral("imgSyncOk"));
+    imgSyncFalse->setObjectName(QStringLiteral("imgSyncFalse"));
+    imgSyncOk->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16));
+    imgSyncFalse->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(16, 16));
 
     acLogout = new QAction(QStringLiteral("Logout"), this);
     acLogout->setObjectName(QStringLiteral("acLogout"));
@@ -233,24 +252,14 @@ TfMain::TfMain()
     addAction(acLogout);
 
     mm24x24 = BuildImageList24();
-    miCatalogues = menuBar()->addMenu(QStringLiteral("miCatalogues"));
-    miCatalogues->setObjectName(QStringLiteral("miCatalogues"));
-    acDIC_DEMO = new QAction(QStringLiteral("acDIC_DEMO"), this);
-    acDIC_DEMO->setObjectName(QStringLiteral("acDIC_DEMO"));
-    connect(acDIC_DEMO, &QAction::triggered, this, [this] { OpenDemoCatalogue(); });
-    miCatalogues->addAction(acDIC_DEMO);
-    acScalesExport = new QAction(QStringLiteral("Exsport into Scales"), this);
-    acScalesExport->setObjectName(QStringLiteral("acScalesExport"));
+    buildMainMenu();
+    acDIC_DEMO = action(QStringLiteral("acDIC_DEMO"));
+    acJOR_DEMO = action(QStringLiteral("acJOR_DEMO"));
+    acDIC_SCALES = action(QStringLiteral("acDIC_SCALES"));
+    acScalesExport = action(QStringLiteral("acScalesExport"));
     connect(acScalesExport, &QAction::triggered, this, [this] { devices::scales::TfScalesExim::Run(this); });
-    miCatalogues->addAction(acScalesExport);
-    acDIC_SCALES = new QAction(QStringLiteral("Scales"), this);
-    acDIC_SCALES->setObjectName(QStringLiteral("acDIC_SCALES"));
-    connect(acDIC_SCALES, &QAction::triggered, this, [this] { OpenScalesCatalogue(); });
-    miCatalogues->addAction(acDIC_SCALES);
-    acJOR_DEMO = new QAction(QStringLiteral("acJOR_DEMO"), this);
-    acJOR_DEMO->setObjectName(QStringLiteral("acJOR_DEMO"));
-    connect(acJOR_DEMO, &QAction::triggered, this, [this] { OpenDemoJournal(); });
-    miCatalogues->addAction(acJOR_DEMO);
+    buildToolbar();
+    bindActions();
 
     tLogin = new QTimer(this);
     tLogin->setInterval(1);
@@ -258,8 +267,10 @@ TfMain::TfMain()
     connect(tLogin, &QTimer::timeout, this, &TfMain::tLoginTimer);
     tMessages = new QTimer(this);
     tMessages->setInterval(10000);
+    connect(tMessages, &QTimer::timeout, this, &TfMain::tMessagesTimer);
     tSyncInfo = new QTimer(this);
     tSyncInfo->setInterval(30000);
+    connect(tSyncInfo, &QTimer::timeout, this, &TfMain::tSyncInfoTimer);
 }
 
 TfMain::~TfMain()
@@ -411,9 +422,13 @@ void TfMain::RemoveCrmMenuItems()
         "miJOR_ORG_CHRONICS_SCHEDULER", "tbJOR_ORG_CHRONICS_SCHEDULER", "acJOR_ORG_CHRONICS", "miJOR_ORG_CHRONICS",
         "acJOR_CONTRACTS", "miJOR_CONTRACTS", "tbJOR_CONTRACTS", "acDIC_DOCUMENTS", "miDIC_DOCUMENTS",
         "tbDIC_DOCUMENTS"};
-    for (const char* name : names)
-        for (QObject* o : findChildren<QObject*>(QString::fromLatin1(name)))
+    for (const char* name : names) {
+        const QString n = QString::fromLatin1(name);
+        m_actions.remove(n);
+        std::erase_if(m_toolButtons, [&n](QToolButton* b) { return b->objectName() == n; });
+        for (QObject* o : findChildren<QObject*>(n))
             delete o;
+    }
 }
 
 bool TfMain::LoadKeyboardLayout(const QString& layout)
@@ -770,6 +785,9 @@ void TfMain::AfterSuccesfulAuthorise()
     dlg->LngID = UserLngID;
     setCurrentInterfaceLanguage(UserLngID);
     bindFrameSources();
+    DestroyMenuModesMenu();
+    CreateMenuModesMenu();
+    FillUserExchangeMenus(-1);
     translateMenu();
 }
 
@@ -804,16 +822,18 @@ void TfMain::translateMenu()
         const TDataComponent* c = FireData().GetDataComponent(lng, form, control);
         return c && c->Caption.isValid() && !c->Caption.isNull() ? c->Caption.toString() : QString();
     };
-    const QString menu = caption(UserLngID, objectName(), miCatalogues->objectName());
-    if (!menu.isEmpty())
-        miCatalogues->setTitle(menu);
-    // The action carries the name of the form it opens.
-    const QString demo = caption(UserLngID, QStringLiteral("fDIC_DEMO"), QStringLiteral("fDIC_DEMO"));
-    if (!demo.isEmpty())
-        acDIC_DEMO->setText(demo);
-    const QString journal = caption(UserLngID, QStringLiteral("fJOR_DEMO"), QStringLiteral("fJOR_DEMO"));
-    if (!journal.isEmpty())
-        acJOR_DEMO->setText(journal);
+    for (auto it = m_groups.cbegin(); it != m_groups.cend(); ++it)
+        if (const QString t = caption(UserLngID, objectName(), it.key()); !t.isEmpty())
+            it.value()->setTitle(t);
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        QString t = caption(UserLngID, objectName(), it.key());
+        // A window's action without a text of its own takes its window's title.
+        if (t.isEmpty() && it.key().startsWith(QLatin1String("ac")))
+            t = caption(UserLngID, QStringLiteral("f") + it.key().mid(2), QStringLiteral("f") + it.key().mid(2));
+        if (!t.isEmpty())
+            it.value()->setText(t);
+    }
+    MakeToolBarCool();
 }
 
 void TfMain::InstallDeviceServices()
@@ -840,42 +860,19 @@ void TfMain::InstallDeviceServices()
     devices::setDeviceServices(d);
 }
 
-namespace {
-
-// Shows the open form of this class or makes one as an MDI child.
-template <class Form>
-Form* openMdiForm(QMdiArea* mdi, std::int64_t lngId)
-{
-    for (QMdiSubWindow* w : mdi->subWindowList()) {
-        if (auto* f = qobject_cast<Form*>(w->widget())) {
-            mdi->setActiveSubWindow(w);
-            return f;
-        }
-    }
-    auto* form = new Form(lngId);
-    QMdiSubWindow* sub = mdi->addSubWindow(form);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(form->size());
-    form->show();
-    mdi->setActiveSubWindow(sub);
-    return form;
-}
-
-}  // namespace
-
 TfDIC_DEMO* TfMain::OpenDemoCatalogue()
 {
-    return openMdiForm<TfDIC_DEMO>(mdi, UserLngID);
+    return qobject_cast<TfDIC_DEMO*>(OpenTableForm(QStringLiteral("DIC_DEMO"), 2));
 }
 
 TfJOR_DEMO* TfMain::OpenDemoJournal()
 {
-    return openMdiForm<TfJOR_DEMO>(mdi, UserLngID);
+    return qobject_cast<TfJOR_DEMO*>(OpenTableForm(QStringLiteral("JOR_DEMO"), 1));
 }
 
 devices::scales::TfDIC_SCALES* TfMain::OpenScalesCatalogue()
 {
-    return openMdiForm<devices::scales::TfDIC_SCALES>(mdi, UserLngID);
+    return qobject_cast<devices::scales::TfDIC_SCALES*>(OpenTableForm(QStringLiteral("DIC_SCALES"), 2));
 }
 
 void TfMain::Logout()
@@ -893,6 +890,7 @@ void TfMain::Logout()
     setCurrentUserID(0);
     CurrentSession().setEmployeeID(0);
     dlg->LngID = ReportLngID;
+    DestroyMenuModesMenu();
 }
 
 void TfMain::acLogoutExecute()
@@ -911,27 +909,6 @@ void TfMain::acLogoutExecute()
 void TfMain::CloseDelayed()
 {
     QTimer::singleShot(1, this, [this] { close(); });
-}
-
-void TfMain::tLoginTimer()
-{
-    tLogin->stop();
-    if (CurrentUserID() == 0 && !Login(QString(), QString(), 1)) {
-        close();
-        return;
-    }
-    // The front, shop, fitness and kitchen screens are chosen here once they exist;
-    // until then every workstation opens the back office.
-    if (!HasFrontRight(QStringLiteral("IS_BACK_ALLOW"))) {
-        // Said before the login comes back, so the user knows why.
-        dlg->Error(dlg->GetMessage(QStringLiteral("nobackallow")));
-        Logout();
-        if (parity_flag)
-            tLogin->start();
-        return;
-    }
-    Tag = 1;
-    showMaximized();
 }
 
 void TfMain::showEvent(QShowEvent* e)
@@ -955,14 +932,15 @@ void TfMain::FormShow()
     if (WsOptions) {
         const TopValue* timeout = WsOptions->GetOption(QStringLiteral("CHECK_JOR_MESS_TIMEOUT"));
         const TopValue* check = WsOptions->GetOption(QStringLiteral("CHECK_JOR_MESSAGES"));
-        if (timeout && check) {
-            tMessages->setInterval(std::max(1, timeout->AsInteger()) * 1000);
-            if (check->AsInteger() == 1)
-                tMessages->start();
-            else
-                tMessages->stop();
-        }
+        // Without its own timeout the poll keeps the ten seconds it is made with.
+        if (timeout && !timeout->IsNull() && timeout->AsInteger() > 0)
+            tMessages->setInterval(timeout->AsInteger() * 1000);
+        if (check && check->AsInteger() == 1)
+            tMessages->start();
+        else
+            tMessages->stop();
     }
+    StartSyncInfo();
 }
 
 void TfMain::LoadBackOfficeFont()

@@ -5,15 +5,22 @@
 
 #include <QMainWindow>
 
+#include <QHash>
+
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QProgressBar;
+class QScrollArea;
 class QTimer;
+class QToolButton;
 
 namespace dataset {
 class Query;
@@ -102,6 +109,14 @@ public:
     // The value "kbd": the keyboard layout of that name becomes the active one.
     static bool LoadKeyboardLayout(const QString& layout);
     void acLogoutExecute();
+    // The screens of the workstation; each answers true when it asked for a logout.
+    int StartFront();
+    bool StartShop();
+    bool StartCook();
+    bool StartFitness();
+    void acGoToRestExecute();
+    void acGoToShopExecute();
+    void acGoToFitnessExecute();
 
     // Opens the demo catalogue as an MDI child, or brings the open one to the front.
     TfDIC_DEMO* OpenDemoCatalogue();
@@ -109,6 +124,60 @@ public:
     devices::scales::TfDIC_SCALES* OpenScalesCatalogue();
     // The same for the demo journal.
     TfJOR_DEMO* OpenDemoJournal();
+
+    // Form registry and main-menu dispatch.
+    // The action of a table ("ac" + table): opens its window and presses its button.
+    void acDICExecute(QAction* sender);
+    // The same for a menu item "mi" + table, without the toolbar.
+    void mgReplicationClick(QAction* item);
+    // Shows the open window of the table (a catalogue refreshes its list) or creates one
+    // as an MDI child; raises ETableFormNotFound for a table without a window.
+    QWidget* OpenTableForm(const QString& tableName, int imageIndex);
+    // The open window of this exact name, other than the main window; none otherwise.
+    QWidget* FormNotExists(const QString& form);
+    // A new catalogue or journal window of the record services' list, or none after the
+    // message "dicnotfound".
+    QWidget* getForm(const QString& dataType);
+    // The record (group) picked in the table's window; 0 (-1) when nothing was picked.
+    QVariant GetRecord(const QString& dataType);
+    std::int64_t GetNode(const QString& dataType);
+    QString GetLookupResult(const QString& tableName, const QString& resultField, std::int64_t id);
+    QString GetNumber(const QString& journalName);
+    void ButtonDown(const QString& buttonName, QWidget* openForm);
+    void ButtonUp(const QString& buttonName);
+    QString GetMainMenuAction(const QString& menuItemName);
+    // "mm" for an entry of the main menu, "pmMenuModes" for one of the mode popup.
+    QString GetMIMainParent(QAction* menuItem);
+
+    // Menu modes, dynamic menus and toolbar.
+    void CreateMenuModesMenu();
+    void DestroyMenuModesMenu();
+    void SetMenuMode(std::int64_t mmId);
+    void FillUserExchangeMenus(int kind);
+    void MakeToolBarCool();
+    void ArrangeToolButtons(int buttonWidth, int buttonHeight);
+    // Closes every other window.
+    void CloseAllWindows();
+
+    // Administrative actions.
+    void acBackUpExecute();
+    void acClosePeriodExecute();
+    // Kind 0 unposts, 1 posts, 2 reposts every document of a date range.
+    void RunDocsByPeriod(int kind);
+    void acHelpExecute();
+    void acAboutExecute();
+    bool RunGlobalOptions();
+    bool RunUserOptions(std::int64_t userId);
+    void RunWorkstationOptions(std::int64_t wsId);
+    // The settings file the main window was started with.
+    QString settingsPath() const { return m_settingsPath; }
+    // The named action or group of the main window; none when it does not exist.
+    QAction* action(const QString& name) const;
+    QMenu* menuGroup(const QString& name) const;
+    QToolButton* toolButton(const QString& name) const;
+    // Background jobs (mail senders) running: the progress bar shows while above 0.
+    int sbThteadCount() const { return m_threadCount; }
+    void SetsbThteadCount(int delta);
 
     // The text of a status-bar panel (0 hints, 1 user, 2 workstation, 3 menu mode,
     // 4 connection).
@@ -125,7 +194,12 @@ public:
     QAction* acDIC_SCALES = nullptr;
     void InstallDeviceServices();
     QAction* acJOR_DEMO;
-    QMenu* miCatalogues;
+    QMenu* pmMenuModes = nullptr;
+    QScrollArea* psMain = nullptr;
+    QWidget* ToolBar = nullptr;
+    QLabel* imgSyncOk = nullptr;
+    QLabel* imgSyncFalse = nullptr;
+    QProgressBar* sbProgress = nullptr;
     // The action images every frame and form takes its icons from.
     TImageList mm24x24;
     QTimer* tLogin;
@@ -182,6 +256,23 @@ private:
     // Hands the shared components to the frames created from now on.
     void bindFrameSources();
     void translateMenu();
+    void buildMainMenu();
+    void buildToolbar();
+    // Table actions are enabled while their window is registered.
+    void updateActionAvailability();
+    void bindActions();
+    void bindAdminActions();
+    void updateAdminAvailability();
+    static QString GbakProgram();
+    void forEachMenuEntry(const std::function<void(QAction* entry, QMenu* parent)>& fn) const;
+    void onMenuMode(QAction* item);
+    void tMessagesTimer();
+    void tSyncInfoTimer();
+    void StartSyncInfo();
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QMenu*> m_groups;
+    std::vector<QToolButton*> m_toolButtons;
+    int m_threadCount = 0;
     void errorBox(const QString& text);
     void fail(int code);
 

@@ -1,0 +1,253 @@
+#include "tarvik/app/help_windows.h"
+
+#include "common/options/option_manager.h"
+#include "tarvik/app/uMain.h"
+#include "tarvik/app/version.h"
+#include "tarvik/forms/uTemplate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tarvik {
+
+namespace {
+QPointer<TfHELP> g_help;
+
+QString helpFolder() { return QDir(ProgramFolder.isEmpty() ? QDir::currentPath() : ProgramFolder).filePath(QStringLiteral("HELP")); }
+}  // namespace
+
+TfHELP::TfHELP() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("fHELP"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Help"));
+    resize(572, 495);
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("sToolBar"));
+    WebBrowser = new QTextBrowser(this);
+    WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
+    WebBrowser->setOpenLinks(true);
+    WebBrowser->setOpenExternalLinks(false);
+    auto* acBack = bar->addAction(QStringLiteral("&Back"), WebBrowser, &QTextBrowser::backward);
+    acBack->setObjectName(QStringLiteral("acBack"));
+    auto* acForward = bar->addAction(QStringLiteral("&Forward"), WebBrowser, &QTextBrowser::forward);
+    acForward->setObjectName(QStringLiteral("acForward"));
+    auto* acHome = bar->addAction(QStringLiteral("Home"), this, &TfHELP::acHomeExecute);
+    acHome->setObjectName(QStringLiteral("acHome"));
+    auto* acOpen = new QAction(QStringLiteral("Open in editor"), this);
+    acOpen->setObjectName(QStringLiteral("acOpenInEditor"));
+    connect(acOpen, &QAction::triggered, this, &TfHELP::acOpenInEditorExecute);
+    auto* acClose = new QAction(QStringLiteral("Close"), this);
+    acClose->setObjectName(QStringLiteral("acClose"));
+    acClose->setShortcut(Qt::Key_Escape);
+    connect(acClose, &QAction::triggered, this, &QWidget::close);
+    addAction(acClose);
+    // The page's own menu: back, forward, open in editor.
+    WebBrowser->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(WebBrowser, &QWidget::customContextMenuRequested, this, [=, this](const QPoint& p) {
+        QMenu pp(this);
+        pp.setObjectName(QStringLiteral("pp"));
+        pp.addAction(acBack);
+        pp.addAction(acForward);
+        pp.addSeparator();
+        pp.addAction(acOpen);
+        pp.exec(WebBrowser->mapToGlobal(p));
+    });
+    // The last real page is the one edited, never the error page.
+    connect(WebBrowser, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        if (!url.toString().contains(QLatin1String("/error.html"), Qt::CaseInsensitive))
+            help_file = url.toLocalFile();
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    layout->addWidget(WebBrowser);
+}
+
+TfHELP::~TfHELP() = default;
+
+TfHELP* TfHELP::Shared() { return g_help; }
+
+void TfHELP::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    LoadFormPlacement(this);
+}
+
+void TfHELP::closeEvent(QCloseEvent* e)
+{
+    SaveFormPlacement(this);
+    QWidget::closeEvent(e);
+}
+
+void TfHELP::navigate(const QString& file)
+{
+    help_file = file;
+    WebBrowser->setSource(QUrl::fromLocalFile(file));
+}
+
+bool TfHELP::ShowPage(const QString& file)
+{
+    QString page = file;
+    if (!QFileInfo::exists(page))
+        page = QDir(helpFolder()).filePath(QStringLiteral("error.html"));
+    if (!QFileInfo::exists(page))
+        return false;
+    if (!g_help)
+        g_help = new TfHELP;
+    g_help->navigate(page);
+    if (page != file)
+        g_help->help_file = file;
+    g_help->show();
+    g_help->raise();
+    return true;
+}
+
+void TfHELP::acHomeExecute() { ShowPage(QDir(helpFolder()).filePath(QStringLiteral("fMain.html"))); }
+
+void TfHELP::acOpenInEditorExecute()
+{
+    if (help_file.isEmpty())
+        return;
+    if (!QFileInfo::exists(help_file)) {
+        QFile f(help_file);
+        (void)f.open(QIODevice::WriteOnly);
+    }
+    const TopValue* editor = WsOptions ? WsOptions->GetOption(QStringLiteral("HTML_EDITOR")) : nullptr;
+    if (editor && !editor->AsString().isEmpty())
+        QProcess::startDetached(editor->AsString(), {help_file});
+}
+
+TfWaitOperation::TfWaitOperation() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("fWaitOperation"));
+    lProgress = new QLabel(this);
+    lProgress->setObjectName(QStringLiteral("lProgress"));
+    lProgress->move(8, 8);
+    pbProgress = new QProgressBar(this);
+    pbProgress->setObjectName(QStringLiteral("pbProgress"));
+    pbProgress->setRange(0, 0);
+    pbProgress->setGeometry(8, 27, 281, 33);
+    setFixedWidth(297);
+    setFixedHeight(70);
+}
+
+TfWaitOperation* TfWaitOperation::ShowProgress(const QString& caption)
+{
+    auto* w = new TfWaitOperation;
+    w->SetProgressCaption(caption);
+    if (fMain)
+        w->move(fMain->geometry().center() - QPoint(w->width() / 2, w->height() / 2));
+    w->show();
+    return w;
+}
+
+void TfWaitOperation::SetProgressCaption(const QString& caption)
+{
+    if (caption == lProgress->text() && !lProgress->text().isEmpty())
+        return;
+    lProgress->setText(caption);
+    lProgress->adjustSize();
+    lProgress->setVisible(!caption.isEmpty());
+    if (!caption.isEmpty()) {
+        pbProgress->move(8, 27);
+        setFixedHeight(70);
+    } else {
+        pbProgress->move(8, 7);
+        setFixedHeight(pbProgress->height() + 14);
+    }
+}
+
+namespace {
+QPointer<QWidget> g_progress;
+}
+
+QWidget* ProgressStepsWindow() { return g_progress; }
+
+void ShowProgressSteps(const QList<int>& maxValues)
+{
+    if (g_progress) {
+        for (int i = 0; i < maxValues.size(); ++i)
+            if (auto* g = g_progress->findChild<QProgressBar*>(QStringLiteral("g%1").arg(i))) {
+                g->setValue(0);
+                g->setMaximum(maxValues[i]);
+            }
+    } else {
+        auto* w = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        w->setObjectName(QStringLiteral("fProgressSteps"));
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        const int width = 400;
+        w->setFixedWidth(width);
+        for (int i = 0; i < maxValues.size(); ++i) {
+            auto* g = new QProgressBar(w);
+            g->setObjectName(QStringLiteral("g%1").arg(i));
+            g->setRange(0, maxValues[i]);
+            g->setValue(0);
+            g->setGeometry(30, 30 + 75 * i, width - 60, 60);
+        }
+        w->setFixedHeight(30 + 75 * (static_cast<int>(maxValues.size()) - 1) + 60 + 30);
+        if (const QScreen* s = QApplication::primaryScreen())
+            w->move(s->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
+        w->show();
+        g_progress = w;
+    }
+    QApplication::processEvents();
+}
+
+void StepProgress(int idx, int increment)
+{
+    if (!g_progress)
+        return;
+    if (auto* g = g_progress->findChild<QProgressBar*>(QStringLiteral("g%1").arg(idx)))
+        g->setValue(g->value() + increment);
+}
+
+void HideProgressSteps()
+{
+    if (g_progress)
+        delete g_progress.data();
+}
+
+TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    ProductName = new QLabel(QString::fromLatin1(tarvik::ProductName), this);
+    ProductName->setObjectName(QStringLiteral("ProductName"));
+    QFont big = ProductName->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    ProductName->setFont(big);
+    Version = new QLabel(QStringLiteral("Version ") + QString::fromLatin1(ProgramVersion), this);
+    Version->setObjectName(QStringLiteral("Version"));
+    Copyright = new QLabel(QStringLiteral("Point of sale and back office"), this);
+    Copyright->setObjectName(QStringLiteral("Copyright"));
+    Comments = new QLabel(QStringLiteral("Qt %1, Firebird").arg(QString::fromLatin1(qVersion())), this);
+    Comments->setObjectName(QStringLiteral("Comments"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* w : {static_cast<QWidget*>(ProductName), static_cast<QWidget*>(Version), static_cast<QWidget*>(Copyright),
+                       static_cast<QWidget*>(Comments)})
+        layout->addWidget(w);
+    layout->addStretch();
+    layout->addWidget(buttons);
+    setMinimumSize(360, 200);
+}
+
+}  // namespace tarvik

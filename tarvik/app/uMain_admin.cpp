@@ -1,0 +1,361 @@
+// The service, option and window actions of the main window: backup, closing the
+// period, posting by period, the option windows, help and about.
+#include "tarvik/app/uMain.h"
+
+#include "common/dataset/query.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "common/options/option_manager.h"
+#include "common/util/text.h"
+#include "tarvik/app/help_windows.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/tray_message.h"
+#include "tarvik/controls/user_password.h"
+#include "tarvik/core/db_helper.h"
+#include "tarvik/core/form_services.h"
+#include "tarvik/core/screen_windows.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace tarvik {
+
+namespace {
+
+QVariantList firstRow(fbsql::Connection& db, const QString& sql, const QVariantList& params = {})
+{
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
+    fbsql::Statement st(db, tr, sql);
+    st.bindAll(params);
+    st.execute();
+    QVariantList row;
+    if (st.fetch())
+        for (int i = 0; i < st.columnCount(); ++i)
+            row << (st.isNull(i) ? QVariant() : st.value(i));
+    return row;
+}
+
+void exec(fbsql::Connection& db, const QString& sql, const QVariantList& params = {})
+{
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Write);
+    fbsql::Statement st(db, tr, sql);
+    st.bindAll(params);
+    st.execute();
+    tr.commit();
+}
+
+// The dialogs of dates that the service actions ask: one date with a prompt, or a range.
+bool askDates(QWidget* owner, const QString& caption, const QString& prompt, QDate& from, QDate* to, const TUDBDialogs& texts)
+{
+    QDialog d(owner);
+    d.setObjectName(to ? QStringLiteral("fDATE_RANGE") : QStringLiteral("fGET_DATE"));
+    d.setWindowTitle(caption);
+    auto* form = new QFormLayout(&d);
+    if (!prompt.isEmpty()) {
+        auto* l = new QLabel(prompt, &d);
+        l->setObjectName(QStringLiteral("lPrompt"));
+        l->setWordWrap(true);
+        form->addRow(l);
+    }
+    auto* edFrom = new QDateEdit(from, &d);
+    edFrom->setObjectName(QStringLiteral("dtFrom"));
+    edFrom->setCalendarPopup(true);
+    form->addRow(edFrom);
+    QDateEdit* edTo = nullptr;
+    if (to) {
+        edTo = new QDateEdit(*to, &d);
+        edTo->setObjectName(QStringLiteral("dtTo"));
+        edTo->setCalendarPopup(true);
+        form->addRow(edTo);
+    }
+    auto* buttons = new QDialogButtonBox(&d);
+    buttons->addButton(texts.GetMsg(QStringLiteral("SMsgDlgOK")), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+    buttons->addButton(texts.GetMsg(QStringLiteral("SMsgDlgCancel")), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("Cancel"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    form->addRow(buttons);
+    d.setMinimumWidth(320);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    from = edFrom->date();
+    if (to)
+        *to = edTo->date();
+    return true;
+}
+
+QString shortDate(const QDate& d) { return QLocale().toString(d, QLocale::ShortFormat); }
+
+}  // namespace
+
+void TfMain::bindAdminActions()
+{
+    const auto on = [this](const char* name, auto&& fn) {
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, std::forward<decltype(fn)>(fn));
+    };
+    on("acBackUp", [this] { acBackUpExecute(); });
+    on("acClosePeriod", [this] { acClosePeriodExecute(); });
+    on("acDocsDownAllByPeriod", [this] { RunDocsByPeriod(0); });
+    on("acDocsUpAllByPeriod", [this] { RunDocsByPeriod(1); });
+    on("acDocsReupAllByPeriod", [this] { RunDocsByPeriod(2); });
+    on("acHelp", [this] { acHelpExecute(); });
+    on("acAbout", [this] { acAboutExecute(); });
+    on("acGlobalOptions", [this] {
+        ButtonDown(QStringLiteral("tbGlobalOptions"), nullptr);
+        RunGlobalOptions();
+        ButtonUp(QStringLiteral("tbGlobalOptions"));
+    });
+    on("acUserOptions", [this] {
+        ButtonDown(QStringLiteral("tbUserOptions"), nullptr);
+        RunUserOptions(CurrentUserID());
+        ButtonUp(QStringLiteral("tbUserOptions"));
+    });
+    on("acComputerOptions", [this] {
+        ButtonDown(QStringLiteral("tbComputerOptions"), nullptr);
+        if (CurrentWorkstationID() > 0)
+            RunWorkstationOptions(CurrentWorkstationID());
+        const TopValue* v = WsOptions ? WsOptions->GetOption(QStringLiteral("IS_RESTAURANT_FRONT")) : nullptr;
+        if (v && (v->AsInteger() == 4 || v->AsInteger() == 1 || v->AsInteger() == 3))
+            SetMenuMode(CurrentMenuMode);
+        ButtonUp(QStringLiteral("tbComputerOptions"));
+    });
+    on("acCHANGE_PWD", [this] {
+        if (mainMenuWindows().changePassword)
+            mainMenuWindows().changePassword(nullptr);
+    });
+    on("acReplicationService", [this] {
+        const bool ok = mainMenuWindows().replicationService && mainMenuWindows().replicationService(this);
+        if (ok && trOptions->isActive())
+            trOptions->commit();
+        if (trOptions->isActive())
+            trOptions->rollback();
+        openUserOptions(CurrentUserID());
+        openGlobalOptions();
+    });
+    on("acTourniquetService", [this] {
+        if (mainMenuWindows().tourniquetService)
+            mainMenuWindows().tourniquetService(this);
+    });
+    on("acAndroidService", [this] {
+        if (mainMenuWindows().androidService)
+            mainMenuWindows().androidService(this);
+    });
+    on("acAndroidService2", [this] {
+        if (mainMenuWindows().androidService2)
+            mainMenuWindows().androidService2(this);
+    });
+    // The help pages of every base form open in the shared help window.
+    formServices().showHelp = [](const QString& file) { TfHELP::ShowPage(file); };
+}
+
+void TfMain::updateAdminAvailability()
+{
+    const MainMenuWindows& w = mainMenuWindows();
+    const std::pair<const char*, bool> built[] = {
+        {"acGlobalOptions", bool(w.globalOptions)}, {"acUserOptions", bool(w.userOptions)},
+        {"acComputerOptions", bool(w.workstationOptions)}, {"acCHANGE_PWD", bool(w.changePassword)},
+        {"acReplicationService", bool(w.replicationService)}, {"acTourniquetService", bool(w.tourniquetService)},
+        {"acAndroidService", bool(w.androidService)}, {"acAndroidService2", bool(w.androidService2)}};
+    for (auto [name, ok] : built)
+        action(QString::fromLatin1(name))->setEnabled(ok);
+    // Windows of subsystems that do not exist yet: their actions stay disabled.
+    for (const char* name : {"acmPOSexim", "acOmnitecCardCreate", "acExportCustomize", "acPPD_Server_SendGreenList",
+                             "acPPR_SERVER_GetGreenList", "acPPR_SERVER_SendGoods", "acPPR_SERVER_GetChecks",
+                             "acSHOW_PPD_LOG_DATES", "acImportGoodsFrom1C", "acImportPriceListFrom1C",
+                             "acImportCostCardFrom1C", "acImportContragentsFrom1C", "acExportChecksTo1C",
+                             "acExportSalesTo1C", "acExportSalesByFiscalGroupTo1C", "acExportHotelChecks",
+                             "acExportBillInTo1C", "acImportEx", "acUployalLog"})
+        action(QString::fromLatin1(name))->setEnabled(false);
+}
+
+void TfMain::acBackUpExecute()
+{
+    // The administrator account of the backups is readable by administrators only.
+    QVariantList row = firstRow(DB, QStringLiteral("select SDL_USER, SDL_PASS, BU_PATH from SDL_BACKUP_ACCOUNT_GET"));
+    QString user = row.value(0).toString();
+    QString password = row.value(1).toString();
+    QString file = row.value(2).toString();
+    if (row.isEmpty() || user.isEmpty())
+        user = QStringLiteral("SYSDBA");
+
+    const auto works = [this](const QString& u, const QString& p) {
+        auto db = TuDBHelper::GetDBFromIni(m_settingsPath, u, p, QString(), false);
+        if (!db)
+            return false;
+        db->close();
+        return true;
+    };
+    if (!works(user, password)) {
+        for (;;) {
+            QString u = QStringLiteral("SYSDBA");
+            QString p;
+            if (!TfUserPassword::GetUserAndPassword(dlg->GetMessage(QStringLiteral("getsysdbapass")), u, p, true, QString(),
+                                                    QString(), this))
+                return;
+            if (works(u, p)) {
+                exec(DB, QStringLiteral("execute procedure SDL_BACKUP_ACCOUNT_SET(:USER_, :PASS)"), {u, p});
+                user = u;
+                password = p;
+                break;
+            }
+            dlg->Information(dlg->GetMessage(QStringLiteral("wronglogpass")));
+        }
+    }
+    if (file.isEmpty()) {
+        QFileDialog sdBU(this);
+        sdBU.setObjectName(QStringLiteral("sdBU"));
+        sdBU.setAcceptMode(QFileDialog::AcceptSave);
+        sdBU.setDefaultSuffix(QStringLiteral("fbk"));
+        sdBU.setNameFilter(QStringLiteral("*.fbk"));
+        sdBU.setOption(QFileDialog::DontUseNativeDialog);
+        if (sdBU.exec() != QDialog::Accepted || sdBU.selectedFiles().isEmpty())
+            return;
+        file = sdBU.selectedFiles().first();
+        exec(DB, QStringLiteral("execute procedure SDL_BACKUP_PATH_SET(:BU_PATH)"), {file});
+    }
+    ShowTrayMessage(this, dlg->GetMessage(QStringLiteral("bu")), dlg->GetMessage(QStringLiteral("bucontinue")), -1,
+                    QStringLiteral("bu"), 5, 5000);
+
+    // The password reaches the tool through a file only the user can read, never its
+    // arguments (which every user of the computer can list).
+    QTemporaryDir secret;
+    const QString passFile = secret.filePath(QStringLiteral("p"));
+    {
+        QFile f(passFile);
+        if (!f.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write the password file of the backup");
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        f.write(password.toUtf8());
+    }
+    QProcess gbak;
+    gbak.setProcessChannelMode(QProcess::MergedChannels);
+    gbak.start(GbakProgram(), {QStringLiteral("-b"), QStringLiteral("-g"), QStringLiteral("-user"), user,
+                                QStringLiteral("-fetch_password"), passFile, DB.params().database, file});
+    const bool started = gbak.waitForStarted(10000);
+    if (started)
+        gbak.waitForFinished(-1);
+    const QString output = QString::fromLocal8Bit(gbak.readAll());
+    if (!started || gbak.exitStatus() != QProcess::NormalExit || gbak.exitCode() != 0) {
+        // A failed backup is no success: the tool's own words tell why.
+        dlg->Error(dlg->GetMessage(QStringLiteral("bufailed")), started ? output : gbak.errorString());
+        return;
+    }
+    dlg->Information(dlg->GetMessage(QStringLiteral("bufinish")));
+}
+
+QString TfMain::GbakProgram()
+{
+    const QString local = QDir(ExeFolder).filePath(QStringLiteral("bin/gbak"));
+    return QFileInfo::exists(local) ? local : QStringLiteral("gbak");
+}
+
+void TfMain::acClosePeriodExecute()
+{
+    if (!IsAdmin()) {
+        dlg->Warning(dlg->GetMessage(QStringLiteral("usercloseperioderror")));
+        return;
+    }
+    const QVariantList row = firstRow(DB, QStringLiteral("select first 1 CLOSE_DATE from CFG_GLOBAL_OPTIONS"));
+    QDate date;
+    QString prompt;
+    if (row.isEmpty() || row.value(0).isNull()) {
+        date = QDate::currentDate().addDays(-1);
+        prompt = dlg->GetMessage(QStringLiteral("askcloseperiod"));
+    } else {
+        date = row.value(0).toDate();
+        prompt = dlg->GetMessage(QStringLiteral("periodclosed")) + QLatin1Char(' ') + shortDate(date) + QStringLiteral("\r\n") +
+                 dlg->GetMessage(QStringLiteral("askcloseperiod"));
+    }
+    if (!askDates(this, action(QStringLiteral("acClosePeriod"))->text(), prompt, date, nullptr, *dlg))
+        return;
+    exec(DB, QStringLiteral("update CFG_GLOBAL_OPTIONS set CLOSE_DATE = :CLOSE_DATE"), {date});
+    dlg->Information(dlg->GetMessage(QStringLiteral("periodclosedsuccess")) + QLatin1Char(' ') + shortDate(date));
+}
+
+void TfMain::RunDocsByPeriod(int kind)
+{
+    static const char* const actions[] = {"acDocsDownAllByPeriod", "acDocsUpAllByPeriod", "acDocsReupAllByPeriod"};
+    static const char* const confirms[] = {"downallbyperiod", "upallbyperiod", "reupallbyperiod"};
+    static const char* const procedures[] = {"DOCS_DOWN_ALL_BY_PERIOD", "DOCS_UP_ALL_BY_PERIOD", "DOCS_REUP_ALL_BY_PERIOD"};
+    if (kind < 0 || kind > 2)
+        return;
+    QDate from = QDate::currentDate();
+    QDate to = from;
+    if (!askDates(this, action(QString::fromLatin1(actions[kind]))->text(), QString(), from, &to, *dlg))
+        return;
+    if (!dlg->Confirm(dlg->GetMessage(QString::fromLatin1(confirms[kind]))))
+        return;
+    exec(DB, QStringLiteral("execute procedure %1(:DATE_FROM, :DATE_TO)").arg(QString::fromLatin1(procedures[kind])), {from, to});
+    dlg->Information(dlg->GetMessage(QString::fromLatin1(confirms[kind]) + QStringLiteral("success")));
+}
+
+void TfMain::acHelpExecute()
+{
+    TfHELP::ShowPage(QDir(ProgramFolder).filePath(QStringLiteral("HELP/fMain.html")));
+}
+
+void TfMain::acAboutExecute()
+{
+    TAboutBox box(this);
+    box.exec();
+}
+
+bool TfMain::RunGlobalOptions()
+{
+    const auto& window = mainMenuWindows().globalOptions;
+    if (!window)
+        return false;
+    bool ok = false;
+    try {
+        ok = window(this);
+        if (ok && trOptions->isActive())
+            trOptions->commit();
+        else if (trOptions->isActive())
+            trOptions->rollback();
+    } catch (...) {
+        if (trOptions->isActive())
+            trOptions->rollback();
+        openUserOptions(CurrentUserID());
+        openGlobalOptions();
+        throw;
+    }
+    openUserOptions(CurrentUserID());
+    openGlobalOptions();
+    return ok;
+}
+
+bool TfMain::RunUserOptions(std::int64_t userId)
+{
+    const auto& window = mainMenuWindows().userOptions;
+    if (!window)
+        return false;
+    const bool ok = window(this, userId);
+    if (trOptions->isActive())
+        ok ? trOptions->commit() : trOptions->rollback();
+    if (ok && userId == CurrentUserID())
+        AfterSuccesfulAuthorise();
+    openUserOptions(CurrentUserID());
+    openGlobalOptions();
+    return ok;
+}
+
+void TfMain::RunWorkstationOptions(std::int64_t wsId)
+{
+    if (mainMenuWindows().workstationOptions)
+        mainMenuWindows().workstationOptions(nullptr, wsId);
+    openUserOptions(CurrentUserID());
+    openGlobalOptions();
+}
+
+}  // namespace tarvik

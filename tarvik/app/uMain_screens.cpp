@@ -1,0 +1,231 @@
+// The main window's timers: the login timer that chooses the workstation's screen, the
+// workstation messages and the replication state.
+#include "tarvik/app/uMain.h"
+
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "common/options/option_manager.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/tray_message.h"
+#include "tarvik/core/screen_windows.h"
+#include "tarvik/core/session.h"
+#include "tarvik/front/front_services.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
+
+namespace tarvik {
+
+namespace {
+
+// Runs a registered screen modally; nothing (and "not run") while it is not built.
+bool runScreen(TScreen screen, QWidget* owner, int& result)
+{
+    const ScreenWindow& w = screenWindow(screen);
+    if (!w)
+        return false;
+    result = w(owner);
+    return true;
+}
+
+// The session's employee, asked of the database (once: a user without one is told) only
+// when none is known yet.
+std::int64_t employeeId()
+{
+    QVariant e = CurrentSession().cachedEmployeeID();
+    if (!e.isValid() || e.isNull() || e.toLongLong() <= 0)
+        e = CurrentSession().EmployeeID();
+    return e.isValid() && !e.isNull() ? e.toLongLong() : 0;
+}
+
+bool hasEmployee() { return employeeId() > 0; }
+
+}  // namespace
+
+void TfMain::tLoginTimer()
+{
+    tLogin->stop();
+    if (CurrentUserID() == 0 && !Login(QString(), QString(), 1)) {
+        close();
+        return;
+    }
+    bool started = false;
+    try {
+        if (CurrentWorkstationID() > 0) {
+            const TopValue* v = WsOptions ? WsOptions->GetOption(QStringLiteral("IS_RESTAURANT_FRONT")) : nullptr;
+            switch (v ? v->AsInteger() : 0) {
+            case 1:
+                if ((HasFrontRight(QStringLiteral("IS_FRONT_ADMIN")) || HasFrontRight(QStringLiteral("IS_FRONT_OPERATOR"))) &&
+                    employeeId() > 0)
+                    started = StartFront() == 1;
+                break;
+            case 3:
+                if (employeeId() > 0)
+                    started = StartFitness();
+                break;
+            case 4:
+                if (employeeId() > 0)
+                    started = StartShop();
+                break;
+            case 5:
+                if (employeeId() > 0)
+                    started = StartCook();
+                break;
+            default:
+                break;
+            }
+        }
+        if (started) {
+            Logout();
+            if (parity_flag)
+                tLogin->start();
+            return;
+        }
+    } catch (const std::exception& e) {
+        // A screen that failed counts as not started: the back office decides.
+        AppException(e);
+    }
+    if (!HasFrontRight(QStringLiteral("IS_BACK_ALLOW"))) {
+        // Said before the login comes back, so the user knows why.
+        dlg->Error(dlg->GetMessage(QStringLiteral("nobackallow")));
+        Logout();
+        if (parity_flag)
+            tLogin->start();
+        return;
+    }
+    Tag = 1;
+    showMaximized();
+    if (SetMM && CurrentMenuMode != 0)
+        SetMenuMode(CurrentMenuMode);
+}
+
+int TfMain::StartFront()
+{
+    if (isVisible())
+        hide();
+    int result = 0;
+    int modal = 0;
+    const bool admin = HasFrontRight(QStringLiteral("IS_FRONT_ADMIN"));
+    if (CurrentWorkstationID() > 0 && HasFrontRight(QStringLiteral("IS_FRONT_OPERATOR")) && !admin &&
+        runScreen(TScreen::Front, this, modal))
+        result = 1;
+    if (admin && runScreen(TScreen::FrontAdmin, this, modal))
+        result = modal == QDialog::Accepted ? 0 : 1;
+    return result;
+}
+
+bool TfMain::StartShop()
+{
+    if (!hasEmployee())
+        return false;
+    hide();
+    int modal = QDialog::Accepted;
+    return runScreen(TScreen::Shop, this, modal) && modal != QDialog::Accepted;
+}
+
+bool TfMain::StartCook()
+{
+    if (!hasEmployee())
+        return false;
+    hide();
+    int modal = QDialog::Accepted;
+    return runScreen(TScreen::Cook, this, modal) && modal != QDialog::Accepted;
+}
+
+bool TfMain::StartFitness()
+{
+    hide();
+    int modal = QDialog::Accepted;
+    return runScreen(TScreen::Fitness, this, modal) && modal != QDialog::Accepted;
+}
+
+void TfMain::acGoToRestExecute()
+{
+    hide();
+    if (StartFront() != 1) {
+        showMaximized();
+        return;
+    }
+    Logout();
+    tLogin->start();
+}
+
+void TfMain::acGoToShopExecute()
+{
+    hide();
+    if (!StartShop()) {
+        showMaximized();
+        return;
+    }
+    Logout();
+    tLogin->start();
+}
+
+void TfMain::acGoToFitnessExecute()
+{
+    hide();
+    if (!StartFitness()) {
+        showMaximized();
+        return;
+    }
+    Logout();
+    tLogin->start();
+}
+
+void TfMain::tMessagesTimer()
+{
+    tMessages->stop();
+    struct Restart {
+        QTimer* t;
+        ~Restart() { t->start(); }
+    } restart{tMessages};
+    QList<QVariantList> messages;
+    {
+        fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+        fbsql::Statement st(DB, tr, QStringLiteral("select * from GET_JOR_MESSAGE(:WS_ID)"));
+        st.bind(0, static_cast<qlonglong>(CurrentWorkstationID()));
+        st.execute();
+        const int id = st.columnIndex(QStringLiteral("ID"));
+        const int value = st.columnIndex(QStringLiteral("MESSAGE_VALUE"));
+        const int dt = st.columnIndex(QStringLiteral("MESSAGE_VALUE_DT"));
+        while (st.fetch())
+            messages.append({st.value(id), st.value(value), st.value(dt)});
+    }
+    for (const QVariantList& m : messages) {
+        ShowTrayMessage(this, m.value(1).toString(), m.value(2).toString(), m.value(0).toLongLong(),
+                        m.value(0).toString() + QStringLiteral("jormessages"), 3, 30000);
+        fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
+        fbsql::Statement st(DB, tr, QStringLiteral("execute procedure UPD_JOR_MESSAGE(:ID, :WS_ID)"));
+        st.bindAll({m.value(0), static_cast<qlonglong>(CurrentWorkstationID())});
+        st.execute();
+        tr.commit();
+    }
+}
+
+void TfMain::StartSyncInfo()
+{
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+    fbsql::Statement st(DB, tr, QStringLiteral("select first 1 1 from CFG_GLOBAL_OPTIONS where IS_CENTRAL_DB > 0"));
+    st.execute();
+    if (st.fetch())
+        tSyncInfoTimer();
+}
+
+void TfMain::tSyncInfoTimer()
+{
+    tSyncInfo->stop();
+    struct Restart {
+        QTimer* t;
+        ~Restart() { t->start(); }
+    } restart{tSyncInfo};
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+    fbsql::Statement st(DB, tr, QStringLiteral("select first 1 1 from RPL_TABLES"));
+    st.execute();
+    const bool waiting = st.fetch();
+    imgSyncOk->setVisible(!waiting);
+    imgSyncFalse->setVisible(waiting);
+}
+
+}  // namespace tarvik

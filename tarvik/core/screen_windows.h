@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace tarvik {
+
+// The workstation screens the login timer runs modally instead of the back office.
+enum class TScreen {
+    Front,       // the restaurant order screen (TfFRONT)
+    FrontAdmin,  // the front administrator panel (TfFRONT_ADMIN)
+    Shop,        // the shop cashier screen (TfSHOP_FRONT)
+    Cook,        // the kitchen screen (TfCOOKS_FRONT)
+    Fitness,     // the fitness desk (TfFT_FRONT)
+};
+
+// Shows the screen modally (owner: the main window, hidden meanwhile) and returns its
+// modal result: QDialog::Accepted for OK, which leads back to the back office.
+using ScreenWindow = std::function<int(QWidget* owner)>;
+
+// Each front subsystem registers its screen here at start. A screen nobody registered
+// is not built yet: the timer does not run it and goes on to the back office.
+void setScreenWindow(TScreen screen, ScreenWindow window);
+const ScreenWindow& screenWindow(TScreen screen);
+
+// Windows of the settings subsystem the main menu opens, each modal; true when it ended
+// with OK. Not built yet until registered: the actions stay disabled.
+struct MainMenuWindows {
+    // The global, user and workstation option windows (the main window gives its own
+    // option data sets and transaction through their arguments).
+    std::function<bool(QWidget* owner)> globalOptions;
+    std::function<bool(QWidget* owner, std::int64_t userId)> userOptions;
+    std::function<bool(QWidget* owner, std::int64_t wsId)> workstationOptions;
+    // The password change window.
+    std::function<void(QWidget* owner)> changePassword;
+    // Settings of the services: replication, access control, mobile back end (two).
+    std::function<bool(QWidget* owner)> replicationService;
+    std::function<void(QWidget* owner)> tourniquetService;
+    std::function<void(QWidget* owner)> androidService;
+    std::function<void(QWidget* owner)> androidService2;
+    // The report preview of a menu mode's report (TfPREVIEW_REPORT), and the data export
+    // of a USER_EXPORT row into its DBF file.
+    std::function<void(std::int64_t reportId, const QString& reportName)> previewReport;
+    std::function<void(std::int64_t exportId)> userExportToDbf;
+};
+MainMenuWindows& mainMenuWindows();
+
+}  // namespace tarvik
