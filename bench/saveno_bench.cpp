@@ -158,10 +158,12 @@ BENCHMARK(replication)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteratio
 int main(int argc, char** argv)
 {
     try {
-        if (!qEnvironmentVariableIsEmpty("SAVENO_BENCH_COLLECT")) {
-            const double b = bareSeconds(), r = replicatedSeconds();
-            std::printf("one pass: bare %.1f ms, replicated %.1f ms (instructions: see callgrind's totals)\n", b * 1e3,
-                        r * 1e3);
+        if (const QByteArray part = qgetenv("SAVENO_BENCH_COLLECT"); !part.isEmpty()) {
+            // One pass of the part asked for (of both when it names neither).
+            if (part != "replicated")
+                std::printf("one pass: bare %.1f ms\n", bareSeconds() * 1e3);
+            if (part != "bare")
+                std::printf("one pass: replicated %.1f ms\n", replicatedSeconds() * 1e3);
             return 0;
         }
         benchmark::Initialize(&argc, argv);

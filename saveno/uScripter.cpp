@@ -146,6 +146,20 @@ void TScripter::SetBuildPartners(std::vector<TScripter*> partners)
     m_partners = std::move(partners);
 }
 
+void TScripter::connectSoon()
+{
+    if (!m_connecting.valid() && !FDB->isOpen())
+        m_connecting = std::async(std::launch::async, [this] { ConnectToDB(); });
+}
+
+void TScripter::awaitConnected()
+{
+    if (m_connecting.valid())
+        m_connecting.get();
+    if (!FDB->isOpen())
+        ConnectToDB();
+}
+
 // Reads the detail rows of list[begin, end) over their id range in tr, and builds their
 // scripts into out (each with its encoded size). Rows of the range that are not in the
 // list (already delivered to this peer) are skipped; without an order the server reads
@@ -226,6 +240,7 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         // transaction of its own: the detail rows of a listed change were committed with
         // it, so every part finds them.
         fbsql::Transaction tr(*FDB, fbsql::TransactionSet::Read);
+        constexpr std::size_t kMinPart = 150;
         std::vector<ListRow> list;
         {
             fbsql::Statement q(*FDB, tr,
@@ -241,6 +256,13 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
                 const QString op = q.value(2).toString().trimmed();
                 list.push_back({q.value(0).toLongLong(), q.value(1).toString().trimmed(),
                                 op.isEmpty() ? QChar() : op.at(0).toUpper()});
+                // The partner of part k opens its connection while the rest of the list
+                // is read, as soon as the list is long enough for that part.
+                if (list.size() % kMinPart == 0 && list.size() >= 2 * kMinPart) {
+                    const std::size_t partner = list.size() / kMinPart - 2;
+                    if (partner < m_partners.size())
+                        m_partners[partner]->connectSoon();
+                }
             }
             q.closeCursor();
         }
@@ -249,7 +271,6 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             return std::nullopt;
         step = QStringLiteral("3");
         // Parts of at least kMinPart rows, one per connection at most.
-        constexpr std::size_t kMinPart = 150;
         const std::size_t parts = std::clamp<std::size_t>(list.size() / kMinPart, 1, m_partners.size() + 1);
         std::vector<std::vector<std::pair<TScript, std::size_t>>> built(parts);
         auto bounds = [&](std::size_t p) { return std::pair{list.size() * p / parts, list.size() * (p + 1) / parts}; };
@@ -258,8 +279,7 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             TScripter* partner = m_partners[p - 1];
             const auto [b, e] = bounds(p);
             others.push_back(std::async(std::launch::async, [this, partner, &list, &built, p, b, e] {
-                if (!partner->Database().isOpen())
-                    partner->ConnectToDB();
+                partner->awaitConnected();
                 fbsql::Transaction ptr(partner->Database(), fbsql::TransactionSet::Read);
                 buildPart(partner->Database(), ptr, list, b, e, built[p]);
                 ptr.rollback();

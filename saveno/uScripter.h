@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -101,6 +102,11 @@ private:
     std::unique_ptr<Receiving> m_recv;
     std::vector<std::int64_t> m_oversized;
     std::vector<TScripter*> m_partners;
+    // A connection being opened in the background for a build (connectSoon); last, so
+    // that it is waited for before the connection goes.
+    std::future<void> m_connecting;
+    void connectSoon();
+    void awaitConnected();
 };
 
 // Runs of consecutive ids (first, last), ascending; ids below 1 are left out.

@@ -236,6 +236,48 @@ TEST(Scripter, CleanUpRemovesRowsEveryRemoteHasReceived)
         1);
 }
 
+// A large batch is built in parts on partner connections at once; it is the batch one
+// connection builds, script for script, in the order of the change log.
+TEST(Scripter, BatchBuiltInPartsEqualsTheBatchBuiltAlone)
+{
+    Site central(true, 1);
+    central.options.FServiceOptions.ScriptSendCnt = 1000;
+    {
+        fbsql::Transaction tr(central.conn, fbsql::TransactionSet::Write);
+        for (int i = 1; i <= 250; ++i)
+            sql::ExecuteIn(tr,
+                           QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY, NOTE, PICTURE, CREATED) values "
+                                          "(:ID, :N, :Q, :NOTE, :PIC, '2026-01-02 10:11:12')"),
+                           {i, QStringLiteral("row %1").arg(i), i,
+                            i % 3 ? QVariant(QStringLiteral("note %1").arg(i)) : QVariant(),
+                            i % 4 ? QVariant() : QVariant(QByteArray(i % 7 + 1, char(i)))});
+        tr.commit();
+    }
+    central.value(QStringLiteral("update T_RPL_DEMO set NAME = NAME || 'x''y', QTY = QTY + 1 where mod(ID, 2) = 0"));
+    central.value(QStringLiteral("delete from T_RPL_DEMO where mod(ID, 5) = 0"));
+    for (int i = 1; i <= 60; ++i)
+        central.value(QStringLiteral("update or insert into T_RPL_DEMO_SUM (ID, QTY) values (:ID, :Q) matching (ID)"),
+                      {i % 7, i});
+
+    const TScriptsList alone = central.batch(3);
+    ASSERT_GT(alone.size(), 450u); // enough for three parts
+    TScripter a(central.options, central.log), b(central.options, central.log);
+    central.scripter->SetBuildPartners({&a, &b});
+    const TScriptsList parts = central.batch(3);
+    central.scripter->SetBuildPartners({});
+    EXPECT_TRUE(a.Database().isOpen() && b.Database().isOpen());
+    ASSERT_EQ(parts.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_EQ(parts[i].ScriptID, alone[i].ScriptID) << i;
+        EXPECT_EQ(parts[i].Script, alone[i].Script) << i;
+        EXPECT_EQ(parts[i].BlobsList, alone[i].BlobsList) << i;
+        EXPECT_EQ(parts[i].DBOffset, alone[i].DBOffset) << i;
+        if (i > 0) {
+            EXPECT_LT(parts[i - 1].ScriptID, parts[i].ScriptID);
+        }
+    }
+}
+
 // Acknowledgements are kept as runs of ids; a run never covers an id the change log did
 // not hold when it was acknowledged, so a row committed late under a lower id still goes.
 TEST(Scripter, AcknowledgedRunsMarkExactlyTheRowsTheLogHolds)
