@@ -3,10 +3,11 @@
 // (paired.h: the order alternates, the figures are medians); prints rows per second of
 // both and their ratio.
 //
-// Under callgrind (valgrind --tool=callgrind --collect-atstart=no) with
-// SAVENO_BENCH_COLLECT=bare or =replicated, one pass runs and only the named part is
-// counted, so that the instruction counts of the two parts can be compared on a loaded
-// machine. Instructions leave out the waits for forced writes, which the times include.
+// Under callgrind (valgrind --tool=callgrind) with SAVENO_BENCH_COLLECT=bare or
+// =replicated, one pass of that part runs and its instructions, in all threads, are
+// dumped on their own ("callgrind.out.<pid>.1", described by the part's name), so that
+// the two parts can be compared on a loaded machine. Instructions leave out the waits
+// for forced writes, which the times include.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/ratio_reporter.h"
@@ -94,19 +95,20 @@ struct Instance {
     }
 };
 
-// Counts instructions of the part between start and stop when callgrind runs us and the
-// part is the one asked for; a no-op otherwise.
+// Counts the instructions of every thread between start and stop when callgrind runs us
+// and the part is the one asked for (a dump named after the part); a no-op otherwise.
 struct Collect {
+    const char* part;
     bool on;
-    explicit Collect(const char* part) : on(qgetenv("SAVENO_BENCH_COLLECT") == part)
+    explicit Collect(const char* part) : part(part), on(qgetenv("SAVENO_BENCH_COLLECT") == part)
     {
         if (on)
-            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_ZERO_STATS;
     }
     ~Collect()
     {
         if (on)
-            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT(part);
     }
 };
 

@@ -55,19 +55,34 @@ create table RPL_RECEIVED_SCRIPTS (
 );
 create index IDX_RPL_RECEIVED_SCRIPTS_TABLE on RPL_RECEIVED_SCRIPTS (TABLE_ID);
 
-/* Which change-log rows the central has delivered to which remote database. No foreign
-   key: every acknowledgement writes here, and the key's second index and parent lookup
-   would double that work; RPL_DEL_SENDED removes the rows of deleted change-log rows. */
+/* Which change-log rows the central has delivered to which remote database. A row
+   stands for the run of ids from TABLE_ID to TABLE_ID_TO, so that a batch is marked by
+   one row (RPL_MARK_SENT); a row written by id alone gets TABLE_ID_TO = TABLE_ID from
+   its trigger. No foreign key: every acknowledgement writes here; RPL_DEL_SENDED
+   trims the runs to the change-log rows that are left. */
 create table RPL_TABLES_SENDED_LOG (
     TABLE_ID bigint not null,
     DB_OFFSET integer not null,
+    TABLE_ID_TO bigint,
     constraint PK_RPL_TABLES_SENDED_LOG primary key (TABLE_ID, DB_OFFSET)
 );
+create index IDX_RPL_SENDED_LOG_END on RPL_TABLES_SENDED_LOG (DB_OFFSET, TABLE_ID_TO);
+set term ^ ;
+create trigger RPL_TABLES_SENDED_LOG_BIU for RPL_TABLES_SENDED_LOG
+active before insert or update position 0
+as
+begin
+    if (new.TABLE_ID_TO is null or new.TABLE_ID_TO < new.TABLE_ID) then
+        new.TABLE_ID_TO = new.TABLE_ID;
+end^
+set term ; ^
 
-/* Scripts received from a peer and not yet acknowledged to it. */
+/* Scripts received from a peer and not yet acknowledged to it: a row stands for the ids
+   from LAST_TABLE_ID_RECEIVED to LAST_TABLE_ID_TO (null: the id alone). */
 create table RPL_LAST_ID (
     LAST_TABLE_ID_RECEIVED bigint not null,
     DB_OFFSET integer not null,
+    LAST_TABLE_ID_TO bigint,
     constraint PK_RPL_LAST_ID primary key (LAST_TABLE_ID_RECEIVED, DB_OFFSET)
 );
 
