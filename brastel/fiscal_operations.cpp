@@ -147,32 +147,15 @@ qint64 hundredths(double sum)
 
 bool TFiscalOperations::MakeAvans(double sum)
 {
-    const int model = GetFiscalModel();
-    const auto d = driver(model);
-    if (!d)
-        return false;
-    bool ok = false;
-    switch (model) {
-    case 1:
-    case 6:
-        ok = d->Avans(sum);
-        break;
-    case 3:
-        ok = d->MoneyInOut(true, hundredths(sum));
-        break;
-    case 5:
-        if (sum == 0)
-            return false;
-        ok = sum > 0 ? d->MoneyInOut(true, hundredths(sum)) : d->MoneyInOut(false, hundredths(-sum));
-        break;
-    default:
-        ok = d->InOut(sum);
-        break;
-    }
-    return logged(model, ok, QStringLiteral("avansfailed "), *d);
+    return serviceMoney(sum, true);
 }
 
 bool TFiscalOperations::MakeIncass(double sum)
+{
+    return serviceMoney(sum, false);
+}
+
+bool TFiscalOperations::serviceMoney(double sum, bool in)
 {
     const int model = GetFiscalModel();
     const auto d = driver(model);
@@ -182,21 +165,22 @@ bool TFiscalOperations::MakeIncass(double sum)
     switch (model) {
     case 1:
     case 6:
-        ok = d->Incass(sum);
+        ok = in ? d->Avans(sum) : d->Incass(sum);
         break;
     case 3:
-        ok = d->MoneyInOut(false, hundredths(sum));
+        ok = d->MoneyInOut(in, hundredths(sum));
         break;
     case 5:
+        // A negative sum turns the direction round.
         if (sum == 0)
             return false;
-        ok = sum > 0 ? d->MoneyInOut(false, hundredths(sum)) : d->MoneyInOut(true, hundredths(-sum));
+        ok = d->MoneyInOut(sum > 0 ? in : !in, hundredths(std::fabs(sum)));
         break;
     default:
-        ok = d->InOut(-sum);
+        ok = d->InOut(in ? sum : -sum);
         break;
     }
-    return logged(model, ok, QStringLiteral("incassfailed "), *d);
+    return logged(model, ok, in ? QStringLiteral("avansfailed ") : QStringLiteral("incassfailed "), *d);
 }
 
 bool TFiscalOperations::PrintPeriodicReport(const QDate& from, const QDate& to)

@@ -69,6 +69,8 @@ public:
 
 private:
     int option(const char* name);
+    // Money in (true) or out on the model's own command.
+    bool serviceMoney(double sum, bool in);
     // The driver of the model, made with its settings; nothing for no device.
     std::unique_ptr<BrastelFiscalDriver> driver(int model, bool needsPort = true);
     // Logs a failed MINI-FP6 / MINI-FP command with the driver's error text.

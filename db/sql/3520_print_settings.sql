@@ -114,6 +114,34 @@ begin
         matching (CHECK_ID);
 end^
 
+/* A report's name in a language: its translation in LNG_REPORTS (REP_NAME compared
+   ignoring case) when there is one, else the name itself. */
+create function REP_LOCAL_NAME (NAME varchar(250), LNG integer)
+returns varchar(250)
+as
+begin
+    return coalesce((select first 1 L.REP_LOCAL_NAME from LNG_REPORTS L
+                      where upper(L.REP_NAME) = upper(:NAME) and L.LNG_ID = :LNG
+                        and L.REP_LOCAL_NAME is not null and L.REP_LOCAL_NAME <> ''), :NAME);
+end^
+
+/* GET_REPORT through the same name rule. */
+create or alter procedure GET_REPORT (USER_ID bigint, WS_ID bigint, REP_ID bigint)
+returns (ID bigint, REP_NAME varchar(250), REP_BODY blob sub_type binary)
+as
+declare variable LNG integer;
+begin
+    if (USER_ID is not null) then
+        select LNG_ID from SYS_USER_LNG(:USER_ID) into :LNG;
+    else
+        select REP_LANGUAGE from CFG_GLOBAL_OPTIONS where ID = 1 into :LNG;
+    for select R.ID, REP_LOCAL_NAME(R.NAME, :LNG), R.BODY
+          from REP_REPORTS R
+         where R.ID = :REP_ID
+          into :ID, :REP_NAME, :REP_BODY do
+        suspend;
+end^
+
 /* The reports a form's print dialog offers: those made for the form by name, directly
    or through their group (FORM_NAME compared ignoring case). "fMain" is the main window. */
 create procedure GET_AVALIBLE_REPORTS (USER_ID bigint, FORM_NAME varchar(100))
@@ -123,11 +151,7 @@ declare variable LNG integer;
 begin
     if (USER_ID is not null) then
         select LNG_ID from SYS_USER_LNG(:USER_ID) into :LNG;
-    for select R.ID,
-               coalesce((select first 1 L.REP_LOCAL_NAME from LNG_REPORTS L
-                          where upper(L.REP_NAME) = upper(R.NAME) and L.LNG_ID = :LNG
-                            and L.REP_LOCAL_NAME is not null and L.REP_LOCAL_NAME <> ''), R.NAME),
-               R.BODY
+    for select R.ID, REP_LOCAL_NAME(R.NAME, :LNG), R.BODY
           from REP_REPORTS R
           left join REP_REPORTS_GRP G on G.ID = R.GRP_ID
          where upper(R.FORM_NAME) = upper(:FORM_NAME) or upper(G.FORM_NAME) = upper(:FORM_NAME)

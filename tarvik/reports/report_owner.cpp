@@ -3,6 +3,7 @@
 #include "tarvik/forms/UfDicEx.h"
 #include "tarvik/forms/UfJorEx.h"
 #include "tarvik/forms/UfrTree.h"
+#include "tarvik/reports/report_functions.h"
 
 #include <QDateEdit>
 
@@ -104,6 +105,20 @@ bool OwnerFunction(QWidget* owner, const QString& name, QVariant& result)
         return true;
     }
     return false;
+}
+
+void SetOwnerFunctionHook(report::Report& rep, const QPointer<QWidget>& owner)
+{
+    const report::Report::FunctionHook programFunctions = ReportFunctionHook();
+    rep.setFunctionHook([owner, programFunctions](const QString& name, const QVariantList& args, QVariant& r) {
+        bool answered = programFunctions && programFunctions(name, args, r);
+        try {
+            if (OwnerFunction(owner, name, r))
+                answered = true;
+        } catch (const std::exception&) {
+        }
+        return answered;
+    });
 }
 
 } // namespace tarvik

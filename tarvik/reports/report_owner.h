@@ -1,6 +1,7 @@
 #pragma once
 #include "common/report/report.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -24,5 +25,8 @@ bool OwnerValue(QWidget* owner, const QString& name, QVariant& value);
 bool OwnerFieldValue(QWidget* owner, const QString& name, QVariant& value);
 // "DATEFROM" and "DATETO" of a journal owner: the dates of its period.
 bool OwnerFunction(QWidget* owner, const QString& name, QVariant& result);
+// The function hook of a report window: the program's functions first, then the owner's
+// (an error of the owner's leaves the result as it was).
+void SetOwnerFunctionHook(report::Report& rep, const QPointer<QWidget>& owner);
 
 } // namespace tarvik

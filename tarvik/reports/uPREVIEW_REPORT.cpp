@@ -124,17 +124,7 @@ TfPREVIEW_REPORT::TfPREVIEW_REPORT(QWidget* owner) : TfTemplate(owner), m_owner(
     setWindowFlag(Qt::Window);
     buildControls();
     PrepareMainReport(m_report);
-    const report::Report::FunctionHook programFunctions = ReportFunctionHook();
-    m_report.setFunctionHook([this, programFunctions](const QString& name, const QVariantList& args, QVariant& r) {
-        bool answered = programFunctions && programFunctions(name, args, r);
-        try {
-            if (OwnerFunction(m_owner, name, r))
-                answered = true;
-        } catch (const std::exception&) {
-            // the result stays as it was
-        }
-        return answered;
-    });
+    SetOwnerFunctionHook(m_report, m_owner);
     m_report.setValueHook([this](const QString& name, QVariant& value) { return valueHook(name, value); });
     resize(900, 650);
 }

@@ -25,16 +25,7 @@ TdmPRINT_NEW::TdmPRINT_NEW(QWidget* AOwner, const QByteArray& REP_BLOB, const QV
     : m_owner(AOwner), MY_REP(REP_BLOB), f_id(rep_id), f_name(rep_name)
 {
     PrepareMainReport(m_report);
-    const report::Report::FunctionHook programFunctions = ReportFunctionHook();
-    m_report.setFunctionHook([this, programFunctions](const QString& name, const QVariantList& args, QVariant& r) {
-        bool answered = programFunctions && programFunctions(name, args, r);
-        try {
-            if (OwnerFunction(m_owner, name, r))
-                answered = true;
-        } catch (const std::exception&) {
-        }
-        return answered;
-    });
+    SetOwnerFunctionHook(m_report, m_owner);
     m_report.setValueHook([this](const QString& name, QVariant& value) { return valueHook(name, value); });
     AddOwnerDataset(m_report, m_owner);
 }
