@@ -328,6 +328,11 @@ TUDBRadioGroup::TUDBRadioGroup(QWidget* parent) : QGroupBox(parent)
     m_buttons.setExclusive(true);
     connect(&m_buttons, &QButtonGroup::idClicked, this, &TUDBRadioGroup::clicked);
     m_link.onDataChange = [this] { DataChange(); };
+    // Entering edit state shows the field's item, which browsing left alone.
+    m_link.onEditingChange = [this](bool editing) {
+        if (editing)
+            DataChange();
+    };
 }
 
 void TUDBRadioGroup::SetItems(const QStringList& items)

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -175,6 +176,59 @@ TEST_F(ControlsDbTest, EditFollowsItsFieldsLengthAlignmentAndCharacters)
     EXPECT_THROW(m_q->post(), std::invalid_argument);
     QTest::keyClicks(&edit, QStringLiteral("234"));
     EXPECT_EQ(storedAfterPost("NAME").toString(), QStringLiteral("12-34"));
+}
+
+TEST_F(ControlsDbTest, RadioGroupAndIndexComboFollowTheRecordByTheirOwnRules)
+{
+    TUDBRadioGroup group;
+    group.SetItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    group.SetDataSource(m_q.get());
+    group.SetDataField(QStringLiteral("NUM"));  // 0
+    int clicks = 0;
+    group.OnClick = [&clicks] { ++clicks; };
+    EXPECT_EQ(group.ItemIndex(), -1);  // a browsing record does not move the selection
+
+    TUDBComboBox combo;
+    combo.addItems({QStringLiteral("x"), QStringLiteral("y")});
+    int dataChanges = 0;
+    combo.OnDataChange = [&dataChanges] { ++dataChanges; };
+    combo.SetDataSource(m_q.get());
+    combo.SetDataField(QStringLiteral("NUM"));
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(dataChanges, 1);
+
+    m_q->edit();
+    EXPECT_EQ(group.ItemIndex(), 0);
+    const struct {
+        QVariant value;
+        int groupIndex;
+        int comboIndex;
+    } steps[] = {{2, 2, 0}, {7, 2, 0}, {1, 1, 1}, {QVariant(), -1, -1}};
+    for (const auto& s : steps) {
+        const int before = dataChanges;
+        m_q->setValue(QStringLiteral("NUM"), s.value);
+        EXPECT_EQ(group.ItemIndex(), s.groupIndex) << s.value.toString().toStdString();
+        EXPECT_EQ(combo.currentIndex(), s.comboIndex) << s.value.toString().toStdString();
+        // A value the combo has no item for moves nothing and tells nothing.
+        EXPECT_EQ(dataChanges, before + (s.value.isNull() || s.value.toInt() < 2 ? 1 : 0));
+    }
+
+    // The user's pick is written at once, and the combo's own write is not told back.
+    const int before = dataChanges;
+    Q_EMIT combo.activated(1);
+    EXPECT_EQ(m_q->value(QStringLiteral("NUM")).toInt(), 1);
+    EXPECT_EQ(dataChanges, before);
+    EXPECT_TRUE(combo.FirstTime());
+    EXPECT_EQ(group.ItemIndex(), 1);
+
+    // A click on the group: its handler first, then the field at once.
+    group.show();
+    auto* third = group.findChildren<QRadioButton*>().value(2);
+    ASSERT_NE(third, nullptr);
+    QTest::mouseClick(third, Qt::LeftButton, {}, QPoint(5, third->height() / 2));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(m_q->value(QStringLiteral("NUM")).toInt(), 2);
+    EXPECT_EQ(storedAfterPost("NUM").toInt(), 2);
 }
 
 TEST_F(ControlsDbTest, QuantityDigitsThatPushTheLinkedSumOverItsMaximumAreIgnored)
