@@ -1248,3 +1248,41 @@ TEST_F(BaseFormsTest, TheTranslationEditorRegistersTheFormsTextsAndDropsThoseOfM
     f.acTranslate->trigger();
     EXPECT_TRUE(asked.isEmpty());
 }
+
+TEST_F(BaseFormsTest, OnAFramesToolPanelDesignModeMarksTheButtonOrElseTheWholeFrame)
+{
+    TImageList icons;
+    for (int i = 0; i < 200; ++i) {
+        QPixmap p(24, 24);
+        p.fill(QColor::fromHsv(i * 7 % 360, 160, 200));
+        icons.append(QIcon(p));
+    }
+    MainGridFrameSources().mm24x24 = &icons;
+    auto row = [this](const char* control) {
+        return value(QStringLiteral("select VISIBLE from INT_CONTROLS where USER_ID = 1 and FORM_NAME = 'fT_EDITOR' "
+                                    "and CONTROL_NAME = :C"),
+                     {QString::fromLatin1(control)});
+    };
+    ListEditor ed;
+    ed.show();
+    const bool addEnabled = ed.frame->tbAdd->isEnabled();
+    ed.acDesignForm->trigger();
+    ASSERT_TRUE(ed.DesignMode());
+    EXPECT_FALSE(ed.frame->tbDel->isEnabled());  // buttons show but do nothing in design mode
+    TUPanel* tb = ed.frame->tb;
+    ed.ToggleDesignVisibility(tb, ed.frame->tbDel->mapToGlobal(ed.frame->tbDel->rect().center()), false);
+    EXPECT_EQ(row("frList|tbDel").toInt(), 0);
+    EXPECT_FALSE(row("frList").isValid());
+    // The empty end of the panel (and a divider) stands for the frame.
+    ed.ToggleDesignVisibility(tb, tb->mapToGlobal(QPoint(tb->width() - 2, tb->height() / 2)), false);
+    EXPECT_EQ(row("frList").toInt(), 0);
+    for (TUSpeedButton* b : ed.frame->toolButtons())
+        if (b->isDivider() && b->isVisible()) {
+            ed.ToggleDesignVisibility(tb, b->mapToGlobal(b->rect().center()), false);
+            EXPECT_EQ(row("frList").toInt(), 1);
+            break;
+        }
+    ed.acDesignForm->trigger();
+    EXPECT_TRUE(ed.frame->tbDel->isHidden());
+    EXPECT_EQ(ed.frame->tbAdd->isEnabled(), addEnabled);
+}
