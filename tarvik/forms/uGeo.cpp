@@ -12,21 +12,17 @@ namespace tarvik::uGeo {
 
 namespace {
 
-void clicked(QObject* self, QMouseEvent* e, const TClickEvent& onClick)
-{
-    if (e->button() == Qt::LeftButton && onClick)
-        onClick(self);
-}
-
-void showKeyboardFor(QObject* sender, QWidget* target)
-{
-    if (qobject_cast<QWidget*>(sender) && target)
-        TfTouchKeyboard::ShowTouchKeyboard(target);
-}
-
 QVariant pickAddress(tarvik::TUAddressMemo* memo)
 {
     return uLookup::SelectAddress ? uLookup::SelectAddress(memo->LastAddressID(), memo) : memo->LastAddressID();
+}
+
+// On a touch workstation the variant's click opens the keyboard (or what show opens).
+template <class Variant>
+void touchClick(Variant* v, void (Variant::*show)(QObject*))
+{
+    if (TouchScreen())
+        v->OnClick = [v, show](QObject* s) { (v->*show)(s); };
 }
 
 } // namespace
@@ -36,61 +32,30 @@ bool TouchScreen()
     return WsOptionInt(QStringLiteral("SCREEN_TYPE")) == 1;
 }
 
-TUDBEdit::TUDBEdit(QWidget* parent) : tarvik::TUDBEdit(parent)
+void ShowTouchKeyboardFor(QObject* sender, QWidget* target)
 {
-    if (TouchScreen())
-        OnClick = [this](QObject* s) { ShowTouchKeyboard(s); };
+    if (qobject_cast<QWidget*>(sender) && target)
+        TfTouchKeyboard::ShowTouchKeyboard(target);
 }
 
-void TUDBEdit::ShowTouchKeyboard(QObject* sender)
+TUDBEdit::TUDBEdit(QWidget* parent) : TTouchVariant(parent)
 {
-    showKeyboardFor(sender, this);
+    touchClick(this, &TUDBEdit::ShowTouchKeyboard);
 }
 
-void TUDBEdit::mouseReleaseEvent(QMouseEvent* e)
+TDBMemo::TDBMemo(QWidget* parent) : TTouchVariant(parent)
 {
-    tarvik::TUDBEdit::mouseReleaseEvent(e);
-    clicked(this, e, OnClick);
+    touchClick(this, &TDBMemo::ShowTouchKeyboard);
 }
 
-TDBMemo::TDBMemo(QWidget* parent) : tarvik::TDBMemo(parent)
+TUDBMemo::TUDBMemo(QWidget* parent) : TTouchVariant(parent)
 {
-    if (TouchScreen())
-        OnClick = [this](QObject* s) { ShowTouchKeyboard(s); };
+    touchClick(this, &TUDBMemo::ShowTouchKeyboard);
 }
 
-void TDBMemo::ShowTouchKeyboard(QObject* sender)
+TUDBCalcedit::TUDBCalcedit(QWidget* parent) : TTouchVariant(parent)
 {
-    showKeyboardFor(sender, this);
-}
-
-void TDBMemo::mouseReleaseEvent(QMouseEvent* e)
-{
-    tarvik::TDBMemo::mouseReleaseEvent(e);
-    clicked(this, e, OnClick);
-}
-
-TUDBMemo::TUDBMemo(QWidget* parent) : tarvik::TUDBMemo(parent)
-{
-    if (TouchScreen())
-        OnClick = [this](QObject* s) { ShowTouchKeyboard(s); };
-}
-
-void TUDBMemo::ShowTouchKeyboard(QObject* sender)
-{
-    showKeyboardFor(sender, this);
-}
-
-void TUDBMemo::mouseReleaseEvent(QMouseEvent* e)
-{
-    tarvik::TUDBMemo::mouseReleaseEvent(e);
-    clicked(this, e, OnClick);
-}
-
-TUDBCalcedit::TUDBCalcedit(QWidget* parent) : tarvik::TUDBCalcEdit(parent)
-{
-    if (TouchScreen())
-        OnClick = [this](QObject* s) { ShowTouchCalc(s); };
+    touchClick(this, &TUDBCalcedit::ShowTouchCalc);
 }
 
 void TUDBCalcedit::ShowTouchCalc(QObject* sender)
@@ -103,22 +68,10 @@ void TUDBCalcedit::ShowTouchCalc(QObject* sender)
     TfTouchCalc::ShowTouchCalc(w, s.width() - 258, s.height() / 2 - 210, true, false, true, true);
 }
 
-void TUDBCalcedit::mouseReleaseEvent(QMouseEvent* e)
-{
-    tarvik::TUDBCalcEdit::mouseReleaseEvent(e);
-    clicked(this, e, OnClick);
-}
-
-TUAddressMemo::TUAddressMemo(QWidget* parent) : tarvik::TUAddressMemo(parent)
+TUAddressMemo::TUAddressMemo(QWidget* parent) : TTouchVariant(parent)
 {
     setDataBase(MainGridFrameSources().DB);
-    if (TouchScreen())
-        OnClick = [this](QObject* s) { ShowTouchKeyboard(s); };
-}
-
-void TUAddressMemo::ShowTouchKeyboard(QObject* sender)
-{
-    showKeyboardFor(sender, qobject_cast<QWidget*>(sender));
+    touchClick(this, &TUAddressMemo::ShowTouchKeyboard);
 }
 
 void TUAddressMemo::SelectAddressClick()
@@ -127,34 +80,16 @@ void TUAddressMemo::SelectAddressClick()
     tarvik::TUAddressMemo::SelectAddressClick();
 }
 
-void TUAddressMemo::mouseReleaseEvent(QMouseEvent* e)
-{
-    tarvik::TUAddressMemo::mouseReleaseEvent(e);
-    clicked(this, e, OnClick);
-}
-
-TUDBAddressMemo::TUDBAddressMemo(QWidget* parent) : tarvik::TUDBAddressMemo(parent)
+TUDBAddressMemo::TUDBAddressMemo(QWidget* parent) : TTouchVariant(parent)
 {
     setDataBase(MainGridFrameSources().DB);
-    if (TouchScreen())
-        OnClick = [this](QObject* s) { ShowTouchKeyboard(s); };
-}
-
-void TUDBAddressMemo::ShowTouchKeyboard(QObject* sender)
-{
-    showKeyboardFor(sender, qobject_cast<QWidget*>(sender));
+    touchClick(this, &TUDBAddressMemo::ShowTouchKeyboard);
 }
 
 void TUDBAddressMemo::SelectAddressClick()
 {
     setLastAddressID(pickAddress(this));
     tarvik::TUDBAddressMemo::SelectAddressClick();
-}
-
-void TUDBAddressMemo::mouseReleaseEvent(QMouseEvent* e)
-{
-    tarvik::TUDBAddressMemo::mouseReleaseEvent(e);
-    clicked(this, e, OnClick);
 }
 
 TUImageEx::TUImageEx(QWidget* parent) : tarvik::TUImageEx(parent)

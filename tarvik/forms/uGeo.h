@@ -8,6 +8,7 @@
 #include "tarvik/forms/uLookupEdit.h"
 
 #include <QFrame>
+#include <QMouseEvent>
 #include <QPointer>
 
 #include <functional>
@@ -25,73 +26,71 @@ bool TouchScreen();
 // whatever a form sets later.
 using TClickEvent = std::function<void(QObject* sender)>;
 
-class TUDBEdit : public tarvik::TUDBEdit {
+// What every edit-like variant adds: a click handler, the keyboard's (or the number pad's)
+// on touch workstations, replaced by whatever a form sets later.
+template <class Base>
+class TTouchVariant : public Base {
+public:
+    using Base::Base;
+    TClickEvent OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        Base::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && OnClick)
+            OnClick(this);
+    }
+};
+
+// Shows the keyboard for target when sender is a control.
+void ShowTouchKeyboardFor(QObject* sender, QWidget* target);
+
+class TUDBEdit : public TTouchVariant<tarvik::TUDBEdit> {
     Q_OBJECT
 public:
     explicit TUDBEdit(QWidget* parent = nullptr);
-    void ShowTouchKeyboard(QObject* sender);
-    TClickEvent OnClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void ShowTouchKeyboard(QObject* sender) { ShowTouchKeyboardFor(sender, this); }
 };
 
-class TDBMemo : public tarvik::TDBMemo {
+class TDBMemo : public TTouchVariant<tarvik::TDBMemo> {
     Q_OBJECT
 public:
     explicit TDBMemo(QWidget* parent = nullptr);
-    void ShowTouchKeyboard(QObject* sender);
-    TClickEvent OnClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void ShowTouchKeyboard(QObject* sender) { ShowTouchKeyboardFor(sender, this); }
 };
 
-class TUDBMemo : public tarvik::TUDBMemo {
+class TUDBMemo : public TTouchVariant<tarvik::TUDBMemo> {
     Q_OBJECT
 public:
     explicit TUDBMemo(QWidget* parent = nullptr);
-    void ShowTouchKeyboard(QObject* sender);
-    TClickEvent OnClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void ShowTouchKeyboard(QObject* sender) { ShowTouchKeyboardFor(sender, this); }
 };
 
-class TUDBCalcedit : public tarvik::TUDBCalcEdit {
+class TUDBCalcedit : public TTouchVariant<tarvik::TUDBCalcEdit> {
     Q_OBJECT
 public:
     explicit TUDBCalcedit(QWidget* parent = nullptr);
     // The number pad at the right edge of the screen, 210 pixels above its middle.
     void ShowTouchCalc(QObject* sender);
-    TClickEvent OnClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-class TUAddressMemo : public tarvik::TUAddressMemo {
+// The address memos: the main connection, and the address picker before the select button's
+// own handling; the keyboard opens for the sender.
+class TUAddressMemo : public TTouchVariant<tarvik::TUAddressMemo> {
     Q_OBJECT
 public:
     explicit TUAddressMemo(QWidget* parent = nullptr);
-    void ShowTouchKeyboard(QObject* sender);
+    void ShowTouchKeyboard(QObject* sender) { ShowTouchKeyboardFor(sender, qobject_cast<QWidget*>(sender)); }
     void SelectAddressClick() override;
-    TClickEvent OnClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-class TUDBAddressMemo : public tarvik::TUDBAddressMemo {
+class TUDBAddressMemo : public TTouchVariant<tarvik::TUDBAddressMemo> {
     Q_OBJECT
 public:
     explicit TUDBAddressMemo(QWidget* parent = nullptr);
-    void ShowTouchKeyboard(QObject* sender);
+    void ShowTouchKeyboard(QObject* sender) { ShowTouchKeyboardFor(sender, qobject_cast<QWidget*>(sender)); }
     void SelectAddressClick() override;
-    TClickEvent OnClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 // The photo panel with the workstation's camera (WEBCAM_NAME, WEBCAM_RSLT).

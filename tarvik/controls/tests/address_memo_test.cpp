@@ -1,4 +1,5 @@
 #include "tarvik/controls/address_memo.h"
+#include "tarvik/controls/db_memo.h"
 
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/tests/editable_row.h"
@@ -34,7 +35,7 @@ protected:
         m_db.firstRow(QStringLiteral("alter sequence GEN_DIC_ADDRESS_GRP_ID restart with 100"));
         open(QStringLiteral("insert into T_GRID (ID, NAME, GRP_ID) values (903, 'a', 3)"),
              QStringLiteral("select ID, NAME, GRP_ID from T_GRID where ID = 903"),
-             QStringLiteral("update T_GRID set GRP_ID = :GRP_ID where ID = :OLD_ID"), QStringLiteral("T_GRID"), 903);
+             QStringLiteral("update T_GRID set NAME = :NAME, GRP_ID = :GRP_ID where ID = :OLD_ID"), QStringLiteral("T_GRID"), 903);
         m_form.resize(600, 300);
         m_memo = new TUAddressMemo(&m_form);
         m_memo->setGeometry(10, 10, 300, 78);
@@ -273,4 +274,28 @@ TEST(MemoLayoutConversion, CtrlRConvertsIntoTheNextLayoutsAndAnotherKeyStartsAga
     memo.setTextCursor(c);
     QTest::keyClick(&memo, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("ok привіт"));
+}
+
+TEST_F(AddressMemo, TheDataAwareMemosShowTheirFieldAndWriteItBackOnPost)
+{
+    TDBMemo plain(&m_form);
+    TUDBMemo library(&m_form);
+    for (auto [memo, text] : {std::pair<QPlainTextEdit*, const char*>{&plain, "first"}, {&library, "second"}}) {
+        if (auto* m = qobject_cast<TDBMemo*>(memo)) {
+            m->SetDataSource(m_q.get());
+            m->SetDataField(QStringLiteral("NAME"));
+        } else {
+            auto* u = qobject_cast<TUDBMemo*>(memo);
+            u->SetDataSource(m_q.get());
+            u->SetDataField(QStringLiteral("NAME"));
+        }
+    }
+    EXPECT_EQ(plain.toPlainText(), QStringLiteral("a"));
+    EXPECT_TRUE(plain.isReadOnly());
+    m_q->edit();
+    EXPECT_FALSE(library.isReadOnly());
+    library.setPlainText(QStringLiteral("two\nlines"));
+    EXPECT_EQ(storedAfterPost("NAME").toString(), QStringLiteral("two\nlines"));
+    EXPECT_EQ(plain.toPlainText(), QStringLiteral("two\nlines"));
+    EXPECT_TRUE(plain.isReadOnly());
 }
