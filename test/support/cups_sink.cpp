@@ -8,6 +8,9 @@
 #include <QThread>
 
 #include <cups/cups.h>
+#include <sys/prctl.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdlib>
@@ -77,6 +80,8 @@ CupsSink::CupsSink(const QStringList& queues, const QString& defaultQueue)
     writeFile(root.filePath(QStringLiteral("printers.conf")), printers);
 
     m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+    // A test that dies leaves no server behind.
+    m_cupsd.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
                   {QStringLiteral("-f"), QStringLiteral("-c"), root.filePath(QStringLiteral("cupsd.conf")),
                    QStringLiteral("-s"), root.filePath(QStringLiteral("cups-files.conf"))});
