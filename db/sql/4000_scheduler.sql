@@ -84,5 +84,13 @@ commit;
 
 /* The clients a greeting goes to. */
 alter table DIC_CLIENT add EMAIL varchar(250);
-alter table DIC_CLIENT add BIRTHDAY date;
+set term ^ ;
+execute block as
+begin
+    /* The front's client operations may have added it already. */
+    if (not exists(select 1 from RDB$RELATION_FIELDS
+                    where RDB$RELATION_NAME = 'DIC_CLIENT' and RDB$FIELD_NAME = 'BIRTHDAY')) then
+        execute statement 'alter table DIC_CLIENT add BIRTHDAY date';
+end^
+set term ; ^
 commit;

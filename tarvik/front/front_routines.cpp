@@ -57,6 +57,18 @@ bool given(const QVariant& v)
 
 }  // namespace
 
+std::int64_t& FrontSubdivisionID()
+{
+    static std::int64_t id = 0;
+    return id;
+}
+
+std::int64_t& FrontServiceGoodsID()
+{
+    static std::int64_t id = 0;
+    return id;
+}
+
 QString& hardIdHolder()
 {
     static QString id;

@@ -17,6 +17,11 @@ class QWidget;
 
 namespace tarvik {
 
+// The subdivision the restaurant front works for (set at the front's start, changed by
+// whoever opens a front window for a cheque of his own), and its service-charge goods.
+std::int64_t& FrontSubdivisionID();
+std::int64_t& FrontServiceGoodsID();
+
 // The folder of the shortcut files: the folder the program started in.
 QString FrontProgramFolder();
 

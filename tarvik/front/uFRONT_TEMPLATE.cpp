@@ -85,6 +85,7 @@ TfFRONT_TEMPLATE::TfFRONT_TEMPLATE(QWidget* owner) : TBaseForm(owner)
     tAutoClose->setObjectName(QStringLiteral("tAutoClose"));
     tAutoClose->setInterval(10000);
     connect(tAutoClose, &QTimer::timeout, this, [this] { tAutoCloseTimer(); });
+    createChequeActions();
 }
 
 TfFRONT_TEMPLATE::~TfFRONT_TEMPLATE()

@@ -3,6 +3,8 @@
 // workstation, texts in the front language, grids in the front look with their layouts
 // per workstation, keyboard shortcuts kept in "fhk.ini", a design mode, the translator for
 // administrators, the idle auto-close, the call type and the lock of the current cheque.
+#include "common/fbsql/transaction.h"
+#include "common/money/money.h"
 #include "tarvik/forms/base_form.h"
 #include "tarvik/front/front_check.h"
 
@@ -13,6 +15,7 @@
 #include <cstdint>
 
 class QAction;
+class QMenu;
 class QTimer;
 
 namespace tarvik {
@@ -69,6 +72,55 @@ public:
 
     bool designMode() const { return m_design; }
 
+    // --- cheques: creation and the operations several front windows share ---
+
+    // A new open cheque for the subdivision of the front, with a table when the
+    // workstation asks for one (TABLE_REQUIRED 1 needs one, 2 offers one); the customer
+    // displays are cleared. The cheque is not made current. Never raises: false after its
+    // messages (or silently without the right or when the table choice was cancelled).
+    bool CreateCheque(std::int64_t& id);
+    // The client chosen by card or from the list (see GetClient's steps); Null only when
+    // the list of the front cash was cancelled.
+    QVariant GetClient(std::int64_t currentClient, bool showModal, bool frontCash);
+    // GetClient for the current cheque, through the outside loyalty service when KK_USE
+    // is 2 or 3.
+    std::int64_t GetClientEx();
+    // Sets the client of the current cheque; raises "maxclientcheckscnt" when he has as
+    // many open cheques in the subdivision as allowed.
+    void SetClient(std::int64_t clientId);
+    void ShowFrontClientInfo(bool modal, Money bonus, std::int64_t clientId);
+    // A table chosen on the hall map or from the list; the filter "null" means none.
+    QVariant GetTable(const QVariant& currentTable, const QString& filter);
+    void SetTable(std::int64_t tableId);
+    // The number of guests asked on the numeric pad and stored; the count afterwards.
+    int ChangePersonsCnt(std::int64_t chequeId, fbsql::Transaction* tr = nullptr);
+    void TransferCheque(std::int64_t chequeId, std::int64_t newEmployeeId);
+    std::int64_t GetEmployeeID(const QVariant& current = {});
+    // Marks a line refused for a chosen reason (mark 0 takes the refusal back).
+    void SetNeedRefuse(std::int64_t lineId, int mark);
+    void EditChequeDescr(std::int64_t chequeId);
+    void EditChequeLineDescr(std::int64_t lineId);
+    // A pre-printed or printed cheque may change only with the rights to do so.
+    bool CanModifyCheque(std::int64_t chequeId);
+    // The price list of the workstation; "pricelisterror" and 0 when none is set.
+    std::int64_t GetPrice();
+    QString GetZididuChangesCount();
+    void ShowZididuChanges(const QVariant& employeeId);
+    // Card operations on the client of the current cheque: a temporary card, a permanent
+    // card, taking a temporary card back, and dropping the client's temporary card.
+    void miAssignClick();
+    void miAssignAlwaysClick();
+    void miUnassignClick();
+    void miUnassignByClientClick();
+    // The return of the current cheque: the fiscal return first when it has goods on a
+    // fiscal device (a failure rolls everything back), then the return bill, then the
+    // return document.
+    void acReturnExecute();
+
+    QAction* acReturn = nullptr;
+    QAction* acUID_TEMPOperations = nullptr;
+    QMenu* pmUID_TEMPOperations = nullptr;
+
     QAction* acDesign = nullptr;
     QAction* acTranslate = nullptr;
     QAction* acClose = nullptr;
@@ -85,6 +137,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void createChequeActions();
+    // A new client for the card operations, made current on the cheque; 0 when cancelled.
+    std::int64_t newClientForCard();
     QTimer* tAutoClose = nullptr;
     bool m_design = false;
     QPoint m_dragStart;

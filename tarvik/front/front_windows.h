@@ -1,0 +1,59 @@
+#pragma once
+// Windows and services of later front issues that the cheque operations and the
+// pre-payment checks open. Each registers itself here when it is built; until then the
+// operations go on as the comments say.
+#include "common/fbsql/transaction.h"
+#include "common/money/money.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace tarvik {
+
+struct TNewClientNames {
+    QString surname;
+    QString name;
+    QString secondName;
+    int sexIndex = 0;
+};
+
+struct FrontWindows {
+    // Not built yet: the hall map (SelectTableOnMap); the chosen table, the current one
+    // when cancelled. Without it the tables are chosen from the list.
+    std::function<QVariant(QWidget* owner, const QVariant& currentTable)> selectTableOnMap;
+    // Not built yet: the client information window; nothing is shown without it.
+    std::function<void(bool modal, Money bonus, std::int64_t clientId)> showClientInfo;
+    // Not built yet: the new client's names (TfFRONT_CLIENT_GET_INFO), the surname
+    // proposed; nothing when cancelled. Without it no client is made.
+    std::function<std::optional<TNewClientNames>(const QString& proposedSurname)> newClientNames;
+    // Not built yet: the touch barcode dialog with a caption; the code, nothing when
+    // cancelled. Without it the outside loyalty road falls back to the ordinary client choice.
+    std::function<std::optional<QString>(const QString& caption)> barcodeInput;
+    // Not built yet: the outside loyalty services: the client of a code, created or linked
+    // when needed, and his bonuses; false when the service failed.
+    std::function<bool(const QString& code, Money& bonus, std::int64_t& clientId)> loyalClientInfoAndCreate;
+    // Not built yet: the touch memo; true when confirmed. Without it descriptions stay.
+    std::function<bool(QString& text)> memoGetDescr;
+    // Not built yet: the online-order change messages of an employee (admin: opened from
+    // the administrator panel).
+    std::function<void(const QVariant& employeeId, bool fromAdminPanel)> showZididuChanges;
+    // Not built yet: the bonuses of a cool-card client from the card service; nothing
+    // when the service cannot tell.
+    std::function<std::optional<Money>(const QString& uid)> coolCardBonuses;
+    // Not built yet: the print executor's test of the workstation's printers for a
+    // document type (it shows its own messages). Without it the check passes.
+    std::function<bool(int docType)> havePrinter;
+    // Not built yet: printing of a front document through the workstation's print
+    // settings (PrintCheck); nothing is printed without it.
+    std::function<void(std::int64_t id, int docType, bool withPreview, fbsql::Transaction* workTransaction, std::int64_t printId)>
+        printCheck;
+};
+FrontWindows& frontWindows();
+
+}  // namespace tarvik
