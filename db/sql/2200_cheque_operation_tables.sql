@@ -1,6 +1,5 @@
 /* What the front's cheque operations read and write beside the cheques: client folders
-   and the e-mail flag of a client, refusal reasons, excise goods, the call-centre orders
-   a cheque may come from, the loyalty passes, the online-order change messages, and the
+   and the e-mail flag of a client, refusal reasons, excise goods, the loyalty passes, the online-order change messages, and the
    portions of a dish still available in a subdivision. */
 create table DIC_CLIENT_GRP (
     ID D_ID not null constraint PK_DIC_CLIENT_GRP primary key,
@@ -26,17 +25,6 @@ create generator GEN_DIC_REFUSE_REASON_ID;
 
 /* Goods that need one scanned excise stamp per unit sold. */
 alter table DIC_GOODS add IS_EXCISE smallint default 0;
-
-/* Orders of the call centre; a cheque made for one names it in CALL_CENTER_DOC_ID. */
-create table JOR_CALL_CENTER (
-    ID D_ID not null constraint PK_JOR_CALL_CENTER primary key,
-    DATE_TIME timestamp default current_timestamp,
-    CLIENT_ID D_ID,
-    /* The employee who delivers the order. */
-    SHIPPING_AGENT_ID D_ID constraint FK_JOR_CALL_CENTER_AGENT references DIC_EMPLOYEE (ID) on update cascade,
-    DESCR varchar(1000)
-);
-create generator GEN_JOR_CALL_CENTER_ID;
 
 /* The one-time pass a loyalty service gave a client. */
 create table DIC_CLIENT_UP_LOYAL (

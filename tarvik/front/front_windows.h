@@ -46,9 +46,6 @@ struct FrontWindows {
     // Not built yet: the bonuses of a cool-card client from the card service; nothing
     // when the service cannot tell.
     std::function<std::optional<Money>(const QString& uid)> coolCardBonuses;
-    // Not built yet: the print executor's test of the workstation's printers for a
-    // document type (it shows its own messages). Without it the check passes.
-    std::function<bool(int docType)> havePrinter;
     // Not built yet: printing of a front document through the workstation's print
     // settings (PrintCheck); nothing is printed without it.
     std::function<void(std::int64_t id, int docType, bool withPreview, fbsql::Transaction* workTransaction, std::int64_t printId)>

@@ -6,6 +6,7 @@
 #include "tarvik/controls/main_services.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/print_services.h"
 #include "tarvik/core/session.h"
 #include "tarvik/devices/readers/card_codes.h"
 #include "tarvik/fiscal/fiscal_context.h"
@@ -266,7 +267,7 @@ bool PayCheck(TPayCheckKind kind, bool fiscal, Money& received, std::int64_t che
         step("CheckConfirmedClient", 5000, [&] { return !front || confirmedClient(clientId); }) &&
         step("CheckPrintWithoutPrecheck", 6000, [&] { return !front || printWithoutPrecheck(chequeId); }) &&
         step("CheckPrintCheck", 7000, [&] { return !front || printCheckAllowed(chequeId); }) &&
-        step("CheckIsPrinter", 8000, [&] { return !frontWindows().havePrinter || frontWindows().havePrinter(0); }) &&
+        step("CheckIsPrinter", 8000, [&] { return !documentPrinting().havePrinter || documentPrinting().havePrinter(0); }) &&
         step("CheckPriceZero", 9000, [] { return true; }) &&
         step("CheckPrintWithoutOrder", 10000, [&] { return !front || printWithoutOrder(chequeId); }) &&
         step("CheckForZeroDT", 11000, [&] { return !front || zeroLines(chequeId); });

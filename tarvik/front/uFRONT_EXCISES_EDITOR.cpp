@@ -195,12 +195,13 @@ void TfFRONT_EXCISES_EDITOR::FormShow()
 {
     TfFRONT_TEMPLATE::FormShow();
     reopen();
-    if (frExcises->model() && frExcises->model()->columnCount() > 0) {
-        const int gw = frExcises->viewport()->width();
-        const double parts[] = {0.6, 0.3, 0.1};
-        for (int c = 0; c < 3 && c < frExcises->model()->columnCount(); ++c)
-            frExcises->setColumnWidth(c, static_cast<int>(gw * parts[c]));
-    }
+    // The stamp, the goods and the delete cell, 0.6, 0.3 and 0.1 of the grid's width.
+    const int gw = frExcises->viewport()->width() > 0 ? frExcises->viewport()->width() : frExcises->width();
+    frExcises->setColumns({{QStringLiteral("EXCISE_BARCODE"), QStringLiteral("Excise stamp"), int(gw * 0.6)},
+                           {QStringLiteral("GOODS_NAME"), QStringLiteral("Goods"), int(gw * 0.3)},
+                           {QStringLiteral("IS_DEL"), QStringLiteral("Delete"), int(gw * 0.1)}});
+    frExcises->fieldDisplay(QStringLiteral("IS_DEL")).emptyText = true;
+    frExcises->applyColumns();
     edBarcode->setFocus();
 }
 
