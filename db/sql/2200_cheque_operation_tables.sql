@@ -208,3 +208,12 @@ alter table SEC_FRONT_PRIVILEGES
     add CAN_REPRINT_PREPRINT integer default 0,
     add MANDATORY_CONFIRMATION_CLIENT integer default 0;
 commit;
+
+/* Texts of front document printing. */
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cantreprintpreprint', 'Передчек уже надруковано');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantreprintpreprint', 'The pre-cheque has been printed already');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cantexportcheck', 'Не вдалося записати документ для матричного принтера');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantexportcheck', 'The document for the matrix printer could not be written');
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SELECT_PRECHECK_PRINT', '0', '1 lets the waiter choose the pre-cheque printer') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('LOG_SEND_EMAIL', '0', '1 logs the mailing of cheques') matching (NAME);
+commit;

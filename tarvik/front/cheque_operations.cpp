@@ -531,8 +531,7 @@ void TfFRONT_TEMPLATE::acReturnExecute()
                          {id(cheque), CurrentSession().EmployeeID(), QVariant(),
                           fiscal::moneyParam(GetChequeSum(true, tr.get(), cheque)), 0, 0, fiscalFlag, 0, 0},
                          tr.get());
-        if (frontWindows().printCheck)
-            frontWindows().printCheck(cheque, 7, false, tr.get(), -1);
+        PrintCheck(cheque, 7, false, tr.get(), -1);
         tr->commit();
     } catch (...) {
         if (tr->isActive())

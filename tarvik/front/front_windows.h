@@ -14,6 +14,10 @@
 
 class QWidget;
 
+namespace report {
+class Report;
+}
+
 namespace tarvik {
 
 struct TNewClientNames {
@@ -46,10 +50,10 @@ struct FrontWindows {
     // Not built yet: the bonuses of a cool-card client from the card service; nothing
     // when the service cannot tell.
     std::function<std::optional<Money>(const QString& uid)> coolCardBonuses;
-    // Not built yet: printing of a front document through the workstation's print
-    // settings (PrintCheck); nothing is printed without it.
-    std::function<void(std::int64_t id, int docType, bool withPreview, fbsql::Transaction* workTransaction, std::int64_t printId)>
-        printCheck;
+    // Not built yet: mailing a prepared report as PDF to a client (the integrations'
+    // e-mail sender); nothing is mailed without it.
+    std::function<void(report::Report& prepared, const QString& address, std::int64_t clientId, const QString& title)>
+        sendReportByEMail;
 };
 FrontWindows& frontWindows();
 

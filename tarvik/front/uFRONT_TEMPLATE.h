@@ -18,6 +18,10 @@ class QAction;
 class QMenu;
 class QTimer;
 
+namespace report {
+class Report;
+}
+
 namespace tarvik {
 
 class TUDBGrid;
@@ -117,6 +121,33 @@ public:
     // return document.
     void acReturnExecute();
 
+    // --- front documents through the workstation's print settings ---
+
+    // Prints document type docType (0 cheque, 1 pre-cheque, 2 kitchen order, 3 refusal,
+    // 6 shift closing, 7 return) for the id with every print setting of the type, or the
+    // one given; reads in the work transaction (a read of its own when none). The lines of
+    // a printed kitchen order count as ordered afterwards.
+    void PrintCheck(std::int64_t docId, int docType, bool withPreview, fbsql::Transaction* workTr,
+                    std::int64_t printId = -1);
+    // The pre-cheque of the current cheque with the rights to print it; the caller counts it.
+    bool PrintPreCheck(fbsql::Transaction* tr, std::int64_t printId = -1);
+    // With SELECT_PRECHECK_PRINT and several pre-cheque printers: the choice in the menu
+    // at the pointer (true); false: the caller prints with all of them.
+    bool GetPrecheckPrintID(QMenu* menu);
+    void PrecheckMenuClick(std::int64_t settingId);
+    // A call-centre cheque or pre-cheque (printType 0) needs a shipping agent unless the
+    // workstation lets it go without one.
+    bool CheckIsExpeditor(int printType);
+    // A call-centre cheque is booked as the debt of its shipping agent or its waiter
+    // (CACE_DEBT 0 or 1); false when that one is missing.
+    bool MakeChequeDebt(std::int64_t chequeId);
+    void SendChequeByEMail(report::Report& rep, const QString& reportName, std::int64_t chequeId);
+    bool ReportGetValue(const QString& name, QVariant& value);
+    bool ReportUserFunction(const QString& name, const QVariantList& args, QVariant& result);
+
+    // The window's transaction: the call centre prints its pre-cheques in it.
+    fbsql::Transaction* WorkTransaction = nullptr;
+
     QAction* acReturn = nullptr;
     QAction* acUID_TEMPOperations = nullptr;
     QMenu* pmUID_TEMPOperations = nullptr;
@@ -146,6 +177,10 @@ private:
     QRect m_dragGeometry;
     bool m_autoCloseEnabled = false;
 };
+
+// The document and the print subdivision of the setting being printed (report hooks).
+std::int64_t PrintedDocumentID();
+std::int64_t PrintedSubdivisionID();
 
 // The screen size taken at each front window's creation (the pad and shop screen use it).
 QSize FrontScreenSize();

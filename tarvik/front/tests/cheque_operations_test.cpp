@@ -60,7 +60,8 @@ protected:
             FrontCheck()->SetCurrID(0);
         FiscalFixture::TearDown();
     }
-    int cheques() { return value("select count(*) from JOR_CHECKS").toInt(); }
+    // Cheques of the front's subdivision (the demo has cheques of its own).
+    int cheques() { return value("select count(*) from JOR_CHECKS where SUBDIVISION_ID = :S", {id(kSubdivision)}).toInt(); }
     void addTable(std::int64_t tableId, const char* name)
     {
         exec("insert into DIC_TABLES (ID, NAME) values (:ID, :N)", {id(tableId), QString::fromLatin1(name)});
