@@ -5,6 +5,7 @@
 #include "tarvik/app/program.h"
 #include "tarvik/app/splash.h"
 #include "tarvik/app/uMain.h"
+#include "tarvik/devices/scales/scales_editor.h"
 #include "tarvik/app/tests/ui_script.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
@@ -735,4 +736,39 @@ TEST_F(ProgramRun, LogoutActionAsksForTheNextUser)
     EXPECT_TRUE(script.done());
     // The admin's logout went through SP_LOGOUT: his session row was handed on.
     EXPECT_EQ(sql(QStringLiteral("select max(USER_ID) from SYS_SESSIONS where WS_ID = 1")).value(0).toLongLong(), 0);
+}
+
+TEST_F(ProgramRun, TheScaleCatalogueOpensFromTheMenuWithTheWorkstationsScales)
+{
+    sql(QStringLiteral("insert into DIC_SCALES (ID, NAME, WS_ID, MODEL, IP, PORT) values (1, 'Етикеткові ваги', 1, 6, "
+                       "'192.168.1.50', 3001)"));
+    sql(QStringLiteral("insert into SEC_WORKSTATIONS (ID, GRP_ID, NAME, HARD_ID, WS_TYPE) values (77, 1, 'Склад', 'OTHER', 0)"));
+    sql(QStringLiteral("insert into DIC_SCALES (ID, NAME, WS_ID, MODEL, COM_PORT) values (2, 'Складські ваги', 77, 2, 1)"));
+    UiScript script;
+    atBackOffice(script, [](TfMain* m) {
+        m->resize(900, 600);
+        ASSERT_TRUE(m->miCatalogues->actions().contains(m->acDIC_SCALES));
+        EXPECT_TRUE(m->acDIC_SCALES->isVisible());
+        m->acDIC_SCALES->trigger();
+        auto* form = m->findChild<devices::scales::TfDIC_SCALES*>();
+        ASSERT_NE(form, nullptr);
+        QTest::qWait(50);
+        uGeoGrid::TfrGrid* fr = form->frScales;
+        ASSERT_TRUE(fr->qr()->isActive());
+        TUDBGrid* grid = fr->GridDB();
+        EXPECT_EQ(grid->model()->rowCount(), 1); // only this workstation's
+        const int name = fr->qr()->fieldIndex(QStringLiteral("NAME"));
+        const int model = fr->qr()->fieldIndex(QStringLiteral("MODEL_NAME"));
+        EXPECT_EQ(grid->model()->index(0, name).data().toString(), QStringLiteral("Етикеткові ваги"));
+        EXPECT_EQ(grid->model()->index(0, model).data().toString(), QStringLiteral("Shtrih-M (Ethernet)"));
+        EXPECT_EQ(grid->model()->headerData(model, Qt::Horizontal).toString(), QStringLiteral("Модель"));
+        EXPECT_TRUE(grid->isColumnHidden(fr->qr()->fieldIndex(QStringLiteral("CONNECT_PASSWORD"))));
+        EXPECT_TRUE(fr->acAdd->isEnabled());
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        m->grab().save(dir + QStringLiteral("/scale_catalogue.png"));
+    });
+    script.onModal<TMessageForm>([](TMessageForm* f) { click(f, "Yes"); });  // the exit confirmation
+    EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}), ExitNormal);
+    EXPECT_TRUE(script.done());
 }
