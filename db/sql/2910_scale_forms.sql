@@ -118,8 +118,3 @@ insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_V
 insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE) values (2, 'fSCALES_EDITOR', 'frGroup', 'GOODS_GRP_ID', 'GOODS_GRP_ID', 0);
 commit;
 
-/* The main menu's scale actions. */
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fMain', 'acDIC_SCALES', 'Ваги') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fMain', 'acDIC_SCALES', 'Scales') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fMain', 'acScalesExport', 'Вивантаження товарів у ваги') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-commit;
