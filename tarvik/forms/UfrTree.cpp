@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvik {
@@ -108,13 +109,26 @@ void TTreeView::mousePressEvent(QMouseEvent* e)
     if (e->button() == Qt::RightButton)
         if (QTreeWidgetItem* item = itemAt(e->pos()))
             setCurrentItem(item);
+    // A click on the node already selected edits its text, unless a double click follows.
+    QTreeWidgetItem* pressed = e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier ? itemAt(e->pos()) : nullptr;
+    if (pressed && pressed == currentItem() && state() != EditingState)
+        m_frame->m_slowClick->start();
+    else
+        m_frame->m_slowClick->stop();
     QTreeWidget::mousePressEvent(e);
     if (m_frame->treeOnMouseDown)
         m_frame->treeOnMouseDown(this, e);
 }
 
+void TTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeWidget::closeEditor(editor, hint);
+    m_frame->nodeEditEnded();
+}
+
 void TTreeView::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    m_frame->m_slowClick->stop();
     // The node at the pointer, moved left by the indent less one pixel.
     QTreeWidgetItem* item = itemAt(e->pos() - QPoint(indentation() - 1, 0));
     if (!item)
@@ -141,6 +155,11 @@ TfrTree::TfrTree(QWidget* owner) : TfrData(owner, QStringLiteral("frTree"))
         a->setVisible(false);
     }
 
+    m_slowClick = new QTimer(this);
+    m_slowClick->setSingleShot(true);
+    m_slowClick->setInterval(QApplication::doubleClickInterval());
+    connect(m_slowClick, &QTimer::timeout, this, [this] { EditNodeText(tree->currentItem()); });
+
     connect(acAdd, &QAction::triggered, this, [this] { ExecuteTreeAction(eacAdd); });
     connect(acAddSubNode, &QAction::triggered, this, [this] { ExecuteTreeAction(eacAddSubNode); });
     connect(acEdit, &QAction::triggered, this, [this] { ExecuteTreeAction(eacEdit); });
@@ -163,6 +182,7 @@ TfrTree::TfrTree(QWidget* owner) : TfrData(owner, QStringLiteral("frTree"))
     layout()->addWidget(tree);
     setFocusProxy(tree);
     connect(tree, &QTreeWidget::currentItemChanged, this, [this] { selectionChanged(); });
+    connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { nodeTextChanged(item); });
     connect(tree, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { pm->popup(tree->viewport()->mapToGlobal(p)); });
 }
@@ -318,6 +338,79 @@ void TfrTree::RebuildTree()
     updateItemImages();
     tree->blockSignals(blocked);
     syncSelectionToQuery();
+}
+
+bool TfrTree::EditNodeText(QTreeWidgetItem* node)
+{
+    if (!node || m_editedNode || tree->absoluteIndex(node) == 0 || !CanUpdate())
+        return false;
+    bool allow = true;
+    if (treeOnEditing)
+        treeOnEditing(this, node, allow);
+    if (!allow)
+        return false;
+    if (tree->currentItem() != node)
+        tree->setCurrentItem(node);
+    m_editedNode = node;
+    m_textBeforeEdit = node->text(0);
+    acDel->setShortcut(QKeySequence());
+    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    m_editedText.reset();
+    tree->editItem(node, 0);
+    return true;
+}
+
+void TfrTree::nodeTextChanged(QTreeWidgetItem* item)
+{
+    if (item == m_editedNode)
+        m_editedText = item->text(0);
+}
+
+void TfrTree::nodeEditEnded()
+{
+    if (!m_editedNode)
+        return;
+    QTreeWidgetItem* node = m_editedNode;
+    m_editedNode = nullptr;
+    node->setFlags(node->flags() & ~Qt::ItemIsEditable);
+    acDel->setShortcut(QKeySequence(Qt::Key_Delete));
+    if (!m_editedText)
+        return;
+    // Written once the view is done with its editor: the post rebuilds the items.
+    const std::int64_t id = tree->idOf(node);
+    QString text = *m_editedText;
+    m_editedText.reset();
+    QTimer::singleShot(0, this, [this, id, text]() mutable { storeNodeText(id, text); });
+}
+
+void TfrTree::storeNodeText(std::int64_t id, QString text)
+{
+    if (treeOnEdited)
+        treeOnEdited(this, tree->itemOfId(id), text);
+    dataset::Query* q = qr();
+    if (text == m_textBeforeEdit || !q || !q->isActive())
+        return;
+    fbsql::Transaction* w = tru();
+    try {
+        if (q->value(QStringLiteral("ID")).toLongLong() != id && !q->locate(QStringLiteral("ID"), {QVariant::fromValue<qlonglong>(id)}))
+            return;
+        q->edit();
+        q->setValue(QStringLiteral("NAME"), text);
+        q->post();
+        if (AutoCommit() && w && w->isActive())
+            w->commit();
+    } catch (...) {
+        const std::exception_ptr e = std::current_exception();
+        try {
+            q->cancel();
+            if (AutoCommit() && w && w->isActive())
+                w->rollback();
+            // The node shows its stored name again.
+            Refresh();
+        } catch (...) {
+        }
+        showError(QStringLiteral("cantinsertdata"), e);
+    }
 }
 
 void TfrTree::updateItemImages()

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QMimeData;
+class QTimer;
 
 namespace tarvik {
 
@@ -28,6 +30,7 @@ public:
     QTreeWidgetItem* itemAtAbsoluteIndex(int index) const;
 
 protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -42,6 +45,8 @@ private:
 using TTreeDragOverEvent = std::function<void(QObject* source, const QPoint& pos, bool& accept)>;
 using TTreeDragDropEvent = std::function<void(QObject* source, const QPoint& pos)>;
 using TModTreeDblClicEvent = std::function<void(QObject* sender, bool& allow)>;
+using TTreeEditingEvent = std::function<void(QObject* sender, QTreeWidgetItem* node, bool& allowEdit)>;
+using TTreeEditedEvent = std::function<void(QObject* sender, QTreeWidgetItem* node, QString& text)>;
 // Raised per stored parameter of a dynamic node: the query stands on the parameter's row.
 using TGetNodeFilter = std::function<void(QObject* sender, dataset::Query& query, QString& resultString, bool& allowOwn)>;
 
@@ -90,6 +95,10 @@ public:
     bool SelectNode(std::int64_t id);
     QTreeWidgetItem* Selected() const;
     bool ExecuteTreeAction(TEditAction action);
+    // Edits the node's text in place (a click on the selected node starts it): never the
+    // first node, only with the update right; the new name is posted and, with AutoCommit,
+    // committed. Delete does not delete the node while its text is edited.
+    bool EditNodeText(QTreeWidgetItem* node);
 
     QAction* acAddSubNode = nullptr;
     QAction* acAddDynNode = nullptr;
@@ -100,6 +109,8 @@ public:
     std::function<void(QObject*, QMouseEvent*)> treeOnMouseDown;
     std::function<void(QObject*, QTreeWidgetItem*)> treeOnChange;
     TModTreeDblClicEvent treeOnDblClick;
+    TTreeEditingEvent treeOnEditing;
+    TTreeEditedEvent treeOnEdited;
     TBeforActionExecutedEvent treeOnBeforActionExecute;
     TAfterActionExecutedEvent treeOnActionExecute;
     TGetNodeFilter OnGetGrpFilter;
@@ -116,6 +127,9 @@ private:
     void syncSelectionToQuery();
     void updateItemImages();
     void doubleClicked(QTreeWidgetItem* item);
+    void nodeTextChanged(QTreeWidgetItem* item);
+    void nodeEditEnded();
+    void storeNodeText(std::int64_t id, QString text);
 
     TTreeView* tree = nullptr;
     TUSpeedButton* tbAddSub = nullptr;
@@ -128,6 +142,10 @@ private:
     bool m_canInsertDynSub = false;
     bool m_selectionAttached = true;
     bool m_syncing = false;
+    QTreeWidgetItem* m_editedNode = nullptr;
+    QString m_textBeforeEdit;
+    std::optional<QString> m_editedText;
+    QTimer* m_slowClick = nullptr;
 };
 
 }  // namespace tarvik

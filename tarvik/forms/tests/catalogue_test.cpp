@@ -443,6 +443,32 @@ TEST_F(Catalogue, TheWorkstationsToolbarSettingsAndFontReachTheTreeAndTheList)
     MainGridFrameSources().wsOptions = nullptr;
 }
 
+TEST_F(Catalogue, AGroupIsRenamedInPlaceButNeverTheFirstNodeAndDeleteWaitsMeanwhile)
+{
+    DemoCatalogue* f = open();
+    TTreeView* tree = f->frTree->Tree();
+    EXPECT_FALSE(f->frTree->EditNodeText(tree->itemOfId(0)));
+    // A click on the selected group starts the editing, once the double-click time passed.
+    selectNode(1);
+    QTreeWidgetItem* drinks = tree->itemOfId(1);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(drinks).center());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    auto* editor = tree->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_TRUE(f->frTree->acDel->shortcut().isEmpty());
+    editor->setText(QStringLiteral("Напої і соки"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(f->frTree->acDel->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select NAME from DIC_DEMO_GRP where ID = 1")).toString(),
+              QStringLiteral("Напої і соки"));
+    EXPECT_EQ(tree->itemOfId(1)->text(0), QStringLiteral("Напої і соки"));
+    // Without the update right nothing is edited.
+    f->frTree->setCanUpdate(false);
+    EXPECT_FALSE(f->frTree->EditNodeText(tree->itemOfId(1)));
+}
+
 TEST_F(Catalogue, ADoubleClickOnTheSplitterFoldsTheTreeAwayAndOpensItAgainAtItsWidth)
 {
     DemoCatalogue* f = open();
@@ -453,6 +479,58 @@ TEST_F(Catalogue, ADoubleClickOnTheSplitterFoldsTheTreeAwayAndOpensItAgainAtItsW
     EXPECT_EQ(f->Splitter->sizes().value(0), 0);
     QTest::mouseDClick(handle, Qt::LeftButton);
     EXPECT_EQ(f->Splitter->sizes().value(0), width);
+}
+
+// The price-list catalogue over the demo rows: its stored SQL is the demo catalogue's.
+class PriceListCatalogue : public TfDicEx {
+public:
+    PriceListCatalogue()
+    {
+        setObjectName(QStringLiteral("fDIC_PRICE_LIST"));
+        frTree->setDicName(QStringLiteral("DIC_DEMO"));
+        frMaster->setDicName(QStringLiteral("DIC_DEMO"));
+        ensureCreated();
+    }
+};
+
+class PriceList : public tarvik::test::DemoFormTest<PriceListCatalogue> {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_db = new TempDatabase;
+        fbsql::Connection c(s_db->embeddedParams());
+        c.open();
+        auto tr = CreateWriteTransaction(c);
+        DBExecValue(c, QStringLiteral("delete from SYS_SQL where FORM_NAME = 'fDIC_PRICE_LIST'"), {}, tr.get());
+        DBExecValue(c,
+                    QStringLiteral("insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) select "
+                                   "'fDIC_PRICE_LIST', QUERY_NAME, SQL_TYPE, SQL_TEXT from SYS_SQL where FORM_NAME = 'fDIC_DEMO'"),
+                    {}, tr.get());
+        tr->commit();
+        c.close();
+        FireData().Init(s_db->writeServerSettingsFile());
+    }
+};
+
+TEST_F(PriceList, TheGridTakesOnlyAWholeNumberAsItsFilter)
+{
+    const TDicClass cls = [] { return new PriceListCatalogue; };
+    // A text filter does not reach the list: the picker shows every row of the root.
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* f = static_cast<TfDicEx*>(w);
+        dataset::Query* q = f->frMaster->qr();
+        EXPECT_EQ(q->param(QStringLiteral("FILTER_")).toString(), QString());
+        // A whole number does.
+        f->setModalFilter(QStringLiteral("15"));
+        f->frMasterqrBeforeOpen(*q);
+        EXPECT_EQ(q->param(QStringLiteral("FILTER_")).toString(), QStringLiteral("15"));
+        f->reject();
+    });
+    EXPECT_EQ(GetRecordEx(QVariant(), cls, nullptr, QStringLiteral("NAME like 'Ча%'"), false, nullptr, nullptr, false)
+                  .toString(),
+              QString());
+    EXPECT_TRUE(script.done());
 }
 
 TEST_F(Catalogue, ThePickerReturnsTheOnlyMatchingRowAtOnceAndTheStartValueOnCancel)
