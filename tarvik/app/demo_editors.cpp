@@ -6,6 +6,7 @@
 #include "tarvik/controls/more_controls.h"
 #include "common/sql/sql_helpers.h"
 #include "tarvik/forms/UfDicEx.h"
+#include "tarvik/forms/uGeo.h"
 
 #include <QLabel>
 
@@ -41,10 +42,10 @@ TfDIC_DEMO_EDITOR::TfDIC_DEMO_EDITOR(QWidget* owner) : TfEditor(owner)
     setObjectName(QStringLiteral("fDIC_DEMO_EDITOR"));
     resize(406, 124);
     lNAME = label(this, "lNAME", QStringLiteral("Name"), 8, 10);
-    edNAME = control<TUDBEdit>(this, "edNAME", "NAME", QRect(8, 28, 390, 24));
+    edNAME = control<uGeo::TUDBEdit>(this, "edNAME", "NAME", QRect(8, 28, 390, 24));
     SetAnchors(edNAME, akLeft | akTop | akRight);
     lPRICE = label(this, "lPRICE", QStringLiteral("Price"), 8, 60);
-    edPRICE = control<TUDBCalcEdit>(this, "edPRICE", "PRICE", QRect(8, 78, 160, 24));
+    edPRICE = control<uGeo::TUDBCalcedit>(this, "edPRICE", "PRICE", QRect(8, 78, 160, 24));
     edPRICE->SetMaxValue(kMoneyMax);
     InstallAligner(this);
     setActiveControl(edNAME);
@@ -55,12 +56,12 @@ TfJOR_DEMO_EDITOR::TfJOR_DEMO_EDITOR(QWidget* owner) : TfEditor(owner)
     setObjectName(QStringLiteral("fJOR_DEMO_EDITOR"));
     resize(406, 124);
     lNUM = label(this, "lNUM", QStringLiteral("Number"), 8, 10);
-    edNUM = control<TUDBEdit>(this, "edNUM", "NUM", QRect(8, 28, 186, 24));
+    edNUM = control<uGeo::TUDBEdit>(this, "edNUM", "NUM", QRect(8, 28, 186, 24));
     lDATE_TIME = label(this, "lDATE_TIME", QStringLiteral("Date"), 212, 10);
     edDATE_TIME = control<TUDBDateTimeEditor>(this, "edDATE_TIME", "DATE_TIME", QRect(212, 28, 186, 24));
     edDATE_TIME->SetKind(TdtKind::dtDateTime);
     lNOTE = label(this, "lNOTE", QStringLiteral("Note"), 8, 60);
-    edNOTE = control<TUDBEdit>(this, "edNOTE", "NOTE", QRect(8, 78, 390, 24));
+    edNOTE = control<uGeo::TUDBEdit>(this, "edNOTE", "NOTE", QRect(8, 78, 390, 24));
     SetAnchors(edNOTE, akLeft | akTop | akRight);
     InstallAligner(this);
     setActiveControl(edNUM);
@@ -77,14 +78,14 @@ TfJOR_DEMO_DT_EDITOR::TfJOR_DEMO_DT_EDITOR(QWidget* owner) : TfEditor(owner)
     edDEMO_ID->OnBtnClick = [this](QObject*) { PickGoods(); };
     SetAnchors(edDEMO_ID, akLeft | akTop | akRight);
     lQTY = label(this, "lQTY", QStringLiteral("Quantity"), 8, 60);
-    edQTY = control<TUDBCalcEdit>(this, "edQTY", "QTY", QRect(8, 78, 120, 24));
+    edQTY = control<uGeo::TUDBCalcedit>(this, "edQTY", "QTY", QRect(8, 78, 120, 24));
     edQTY->SetMaxValue(kMoneyMax);
     lPRICE = label(this, "lPRICE", QStringLiteral("Price"), 143, 60);
-    edPRICE = control<TUDBCalcEdit>(this, "edPRICE", "PRICE", QRect(143, 78, 120, 24));
+    edPRICE = control<uGeo::TUDBCalcedit>(this, "edPRICE", "PRICE", QRect(143, 78, 120, 24));
     // The price belongs to the goods: the line shows it and never writes it.
     edPRICE->SetReadOnly(true);
     lSUM = label(this, "lSUM", QStringLiteral("Sum"), 278, 60);
-    edSUM = new TUDBCalcEdit(this);
+    edSUM = new uGeo::TUDBCalcedit(this);
     edSUM->setObjectName(QStringLiteral("edSUM"));
     edSUM->setGeometry(278, 78, 120, 24);
     edSUM->SetReadOnly(true);

@@ -102,7 +102,7 @@ void TfEditor::FormShow()
     // Only the controls placed directly on the form; those inside panels keep their own.
     for (QObject* c : children()) {
         auto* w = qobject_cast<QWidget*>(c);
-        if (!w || w->isWindow())
+        if (!w || w->isWindow() || w->property("TouchVariant").toBool())
             continue;
         int handler = NoTouch;
         if (w->inherits("tarvik::TUDBCalcEdit"))

@@ -21,8 +21,11 @@ QVariant pickAddress(tarvik::TUAddressMemo* memo)
 template <class Variant>
 void touchClick(Variant* v, void (Variant::*show)(QObject*))
 {
-    if (TouchScreen())
-        v->OnClick = [v, show](QObject* s) { (v->*show)(s); };
+    if (!TouchScreen())
+        return;
+    v->OnClick = [v, show](QObject* s) { (v->*show)(s); };
+    // The editor form leaves such a control to its own handler.
+    v->setProperty("TouchVariant", true);
 }
 
 } // namespace

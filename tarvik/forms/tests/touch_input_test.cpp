@@ -2,6 +2,7 @@
 #include "tarvik/forms/fast_find_window.h"
 #include "tarvik/forms/touch_calc.h"
 #include "tarvik/forms/touch_keyboard.h"
+#include "tarvik/forms/UfEditor.h"
 #include "tarvik/forms/uGeo.h"
 #include "tarvik/forms/uGeoGrid.h"
 
@@ -466,4 +467,28 @@ TEST_F(TouchInput, ThePhotoPanelOffersTheCameraOfTheWorkstationAndTheBevelKeepsO
     EXPECT_EQ(form.findChildren<TULabel*>().size(), 1);
     EXPECT_EQ(bevel->captionLabel()->text(), QStringLiteral("Second"));
     EXPECT_EQ(bevel->captionLabel()->pos(), QPoint(23, 27));
+}
+
+TEST_F(TouchInput, AnEditorLeavesItsTouchVariantsToTheirOwnHandler)
+{
+    setWsOption(QStringLiteral("SCREEN_TYPE"), 1);
+    int editorPads = 0, editorKeyboards = 0;
+    formServices().showTouchCalc = [&](QWidget*, const TTouchCalcRequest&) { ++editorPads; };
+    formServices().showTouchKeyboard = [&](QWidget*) { ++editorKeyboards; };
+    TfEditor ed;
+    ed.resize(400, 200);
+    auto* calc = new uGeo::TUDBCalcedit(&ed);
+    calc->setGeometry(10, 10, 150, 24);
+    auto* plain = new TUDBEdit(&ed);
+    plain->setGeometry(10, 50, 150, 24);
+    ed.show();
+    delete TfTouchCalc::Instance();
+    QTest::mouseClick(calc, Qt::LeftButton);
+    EXPECT_EQ(editorPads, 0);
+    ASSERT_TRUE(TfTouchCalc::Instance());
+    EXPECT_EQ(TfTouchCalc::Instance()->CalcControl, calc);
+    TfTouchCalc::Instance()->close();
+    // A plain data-aware edit placed on the editor gets the editor's own handler.
+    QTest::mouseClick(plain, Qt::LeftButton);
+    EXPECT_EQ(editorKeyboards, 1);
 }
