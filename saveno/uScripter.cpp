@@ -36,6 +36,12 @@ QVariant cell(const fbsql::Statement& st, int i)
     return st.isNull(i) ? QVariant() : st.value(i);
 }
 
+// A logged value: NEW_VALUE in column i, or NEW_VALUE_LONG after it when it is long.
+QVariant fieldValue(const fbsql::Statement& st, int i)
+{
+    return st.isNull(i) ? cell(st, i + 1) : st.value(i);
+}
+
 } // namespace
 
 TScripter::TScripter(const TAllOptions& options, TLogger& logger)
@@ -185,10 +191,10 @@ void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const
         }
         st.closeCursor();
     };
-    each("select F.LOG_TABLES_ID, F.FIELD_NAME, F.NEW_VALUE from RPL_FIELDS F "
+    each("select F.LOG_TABLES_ID, F.FIELD_NAME, F.NEW_VALUE, F.NEW_VALUE_LONG from RPL_FIELDS F "
          "where F.LOG_TABLES_ID between :FIRST_ID and :LAST_ID",
          [](const fbsql::Statement& st, Details& d) {
-             d.fields.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
+             d.fields.push_back({st.value(1).toString().trimmed(), fieldValue(st, 2)});
          });
     each("select K.LOG_TABLES_ID, K.KEY_FIELD, K.KEY_VALUE from RPL_KEYS K "
          "where K.LOG_TABLES_ID between :FIRST_ID and :LAST_ID",
@@ -372,11 +378,11 @@ TScript TScripter::GetScript(QChar operation, const QString& table, std::int64_t
         };
         Details d;
         if (readsFields(op)) {
-            auto st = open(QStringLiteral(
-                "select T.TABLE_NAME, T.OPERATION, F.FIELD_NAME, F.NEW_VALUE from RPL_TABLES T, RPL_FIELDS F "
-                "where T.ID = :TABLE_ID and T.ID = F.LOG_TABLES_ID"));
+            auto st = open(QStringLiteral("select T.TABLE_NAME, T.OPERATION, F.FIELD_NAME, F.NEW_VALUE, "
+                                          "F.NEW_VALUE_LONG from RPL_TABLES T, RPL_FIELDS F "
+                                          "where T.ID = :TABLE_ID and T.ID = F.LOG_TABLES_ID"));
             while (st->fetch())
-                d.fields.push_back({st->value(2).toString().trimmed(), cell(*st, 3)});
+                d.fields.push_back({st->value(2).toString().trimmed(), fieldValue(*st, 3)});
         }
         step = QStringLiteral("2");
         if (readsKeys(op)) {

@@ -11,12 +11,17 @@ create table RPL_TABLES (
 );
 create generator GEN_RPL_TABLES_ID;
 
-/* A FIELD_NAME ending in "+" carries an amount the receiver adds to its own value. */
+/* A FIELD_NAME ending in "+" carries an amount the receiver adds to its own value. A
+   value longer than 1000 characters stands in NEW_VALUE_LONG, NEW_VALUE then null
+   (RPL_ADD_FIELD): the engine handles a record at its declared size, and a row here is
+   written with every logged change and read for every peer, so the usual short value
+   keeps it small. */
 create table RPL_FIELDS (
     LOG_TABLES_ID bigint not null
         constraint FK_RPL_FIELDS_TABLES references RPL_TABLES (ID) on delete cascade,
     FIELD_NAME varchar(64) not null,
-    NEW_VALUE varchar(8000)
+    NEW_VALUE varchar(1000),
+    NEW_VALUE_LONG blob sub_type text
 );
 create index IDX_RPL_FIELDS_LOG on RPL_FIELDS (LOG_TABLES_ID);
 

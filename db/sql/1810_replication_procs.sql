@@ -89,6 +89,17 @@ begin
         values (minvalue(:FIRST_ID, coalesce(:F, :FIRST_ID)), maxvalue(:LAST_ID, coalesce(:L, :LAST_ID)), :DB_OFFSET);
 end^
 
+/* Logs one changed value of a change-log row (see RPL_FIELDS). */
+create or alter procedure RPL_ADD_FIELD (LOG_TABLES_ID bigint, FIELD_NAME varchar(64), NEW_VALUE varchar(8000))
+as
+begin
+    if (NEW_VALUE is null or char_length(NEW_VALUE) <= 1000) then
+        insert into RPL_FIELDS (LOG_TABLES_ID, FIELD_NAME, NEW_VALUE) values (:LOG_TABLES_ID, :FIELD_NAME, :NEW_VALUE);
+    else
+        insert into RPL_FIELDS (LOG_TABLES_ID, FIELD_NAME, NEW_VALUE_LONG)
+            values (:LOG_TABLES_ID, :FIELD_NAME, :NEW_VALUE);
+end^
+
 /* (Re)creates the change-log trigger of every listed table. Table and column names come
    from the catalogue only; a listed name that is not a plain user table is skipped.
    Changes made by the replication service itself (its transactions set the context
@@ -167,8 +178,7 @@ begin
 ';
                     else if (SEND_TYPE = 0 or IS_KEY = 0) then
                         BODY = BODY || '  if (not deleting and (inserting or ' || NEWV || ' is distinct from ' || OLDV
-                            || ')) then insert into RPL_FIELDS (LOG_TABLES_ID, FIELD_NAME, NEW_VALUE) values (:RID, '
-                            || LIT || ', cast(' || NEWV || ' as varchar(8000)));
+                            || ')) then execute procedure RPL_ADD_FIELD(:RID, ' || LIT || ', ' || NEWV || ');
 ';
                 end
             end
@@ -188,6 +198,7 @@ begin
             execute statement SRC;
             execute statement 'grant insert on RPL_TABLES to trigger "' || TRIGGER_NAME || '"';
             execute statement 'grant insert on RPL_FIELDS to trigger "' || TRIGGER_NAME || '"';
+            execute statement 'grant execute on procedure RPL_ADD_FIELD to trigger "' || TRIGGER_NAME || '"';
             execute statement 'grant insert on RPL_KEYS to trigger "' || TRIGGER_NAME || '"';
             execute statement 'grant insert on RPL_TIMES to trigger "' || TRIGGER_NAME || '"';
             execute statement 'grant insert on RPL_BLOB_FIELDS to trigger "' || TRIGGER_NAME || '"';
@@ -200,6 +211,7 @@ end^
 set term ; ^
 commit;
 
+grant insert on RPL_FIELDS to procedure RPL_ADD_FIELD;
 grant execute on procedure RPL_DEL_SENDED to role R_REPL;
 grant execute on procedure RPL_SET_LAST_IDS to role R_REPL;
 grant execute on procedure RPL_MARK_SENT to role R_REPL;
@@ -224,6 +236,8 @@ end^
 set term ; ^
 commit;
 
-/* Making triggers is the owner's work, not the working role's. */
+/* Making triggers is the owner's work, not the working role's; only the change-log
+   triggers add values to the log. */
 insert into SYS_PRIVATE_OBJECTS values ('RPL_MAKE_TRIGGERS');
+insert into SYS_PRIVATE_OBJECTS values ('RPL_ADD_FIELD');
 commit;

@@ -236,6 +236,58 @@ TEST(Scripter, CleanUpRemovesRowsEveryRemoteHasReceived)
         1);
 }
 
+// A value longer than 1000 characters is logged apart from the short ones and arrives
+// whole, in the place of its column, with its quotes and letters as they were.
+TEST(Scripter, LongValuesAreLoggedApartAndArriveWhole)
+{
+    Site central(true, 1), remote(false, 3);
+    const QString longText = QString(2500, QChar(0x0416)) + QStringLiteral("O'Neil");
+    const QString edge(1000, QLatin1Char('e'));
+    struct Row {
+        int id;
+        QVariant body;
+        bool isLong;
+    };
+    const Row rows[] = {
+        {1, longText, true}, {2, edge, false}, {3, edge + QLatin1Char('!'), true}, {4, QVariant(), false}};
+    for (const Row& r : rows)
+        central.value(QStringLiteral("insert into T_RPL_DEMO_TEXT (ID, BODY) values (:ID, :B)"), {r.id, r.body});
+    central.value(QStringLiteral("update T_RPL_DEMO_TEXT set BODY = BODY || 'x' where ID = 2"));
+    // Inserts log no keys: the values are found by their change-log row.
+    auto logged = [&](int id, const char* column) {
+        return central
+            .value(QStringLiteral("select count(*) from RPL_FIELDS B join RPL_FIELDS I on I.LOG_TABLES_ID = "
+                                  "B.LOG_TABLES_ID and I.FIELD_NAME = 'ID' and I.NEW_VALUE = :ID "
+                                  "where B.FIELD_NAME = 'BODY' and B.%1 is not null")
+                       .arg(QLatin1String(column)),
+                   {QString::number(id)})
+            .toLongLong();
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(logged(r.id, "NEW_VALUE_LONG"), r.isLong ? 1 : 0) << r.id;
+        EXPECT_EQ(logged(r.id, "NEW_VALUE"), !r.isLong && r.body.isValid() ? 1 : 0) << r.id;
+    }
+
+    const TScriptsList b = central.batch(3);
+    ASSERT_EQ(b.size(), 5u);
+    EXPECT_EQ(b[0].Script, QStringLiteral("insert into T_RPL_DEMO_TEXT(ID,BODY) values ('1','") +
+                               QString(longText).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                               QStringLiteral("')"));
+    // The single-script path reads the same.
+    EXPECT_EQ(central.scripter->GetScript(QLatin1Char('I'), QStringLiteral("T_RPL_DEMO_TEXT"), b[0].ScriptID).Script,
+              b[0].Script);
+    for (const TScript& s : b)
+        remote.scripter->ExecScript(s, 1);
+    for (const Row& r : rows) {
+        const QVariant got = remote.value(QStringLiteral("select BODY from T_RPL_DEMO_TEXT where ID = :ID"), {r.id});
+        const QVariant want = r.id == 2 ? QVariant(edge + QLatin1Char('x')) : r.body;
+        EXPECT_EQ(got.isNull(), !want.isValid()) << r.id;
+        if (want.isValid()) {
+            EXPECT_EQ(got.toString(), want.toString()) << r.id;
+        }
+    }
+}
+
 // A large batch is built in parts on partner connections at once; it is the batch one
 // connection builds, script for script, in the order of the change log.
 TEST(Scripter, BatchBuiltInPartsEqualsTheBatchBuiltAlone)
