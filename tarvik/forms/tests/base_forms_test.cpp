@@ -1286,3 +1286,41 @@ TEST_F(BaseFormsTest, OnAFramesToolPanelDesignModeMarksTheButtonOrElseTheWholeFr
     EXPECT_TRUE(ed.frame->tbDel->isHidden());
     EXPECT_EQ(ed.frame->tbAdd->isEnabled(), addEnabled);
 }
+
+TEST_F(BaseFormsTest, DesignModeMovesAndSizesTheChosenControlAndTheBoundsAreKeptAtTheClose)
+{
+    QPoint moved;
+    QSize sized;
+    {
+        DesignForm f;
+        f.show();
+        f.acDesignForm->trigger();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), f.edName->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(f.edName, &click);
+        f.pmDesignForm->hide();
+        f.EditComponent->trigger();
+        auto* surface = f.findChild<QWidget*>(QStringLiteral("DesignSurface_NTR"));
+        ASSERT_TRUE(surface);
+        const QPoint start = f.edName->geometry().center();
+        QTest::mousePress(surface, Qt::LeftButton, {}, start);
+        QTest::mouseMove(surface, start + QPoint(30, 12));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, start + QPoint(30, 12));
+        EXPECT_EQ(f.edName->pos(), QPoint(40, 22));
+        const QPoint corner = f.edName->geometry().bottomRight();
+        QTest::mousePress(surface, Qt::LeftButton, {}, corner);
+        QTest::mouseMove(surface, corner + QPoint(20, 6));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, corner + QPoint(20, 6));
+        EXPECT_EQ(f.edName->size(), QSize(170, 30));
+        moved = f.edName->pos();
+        sized = f.edName->size();
+        // A right click ends the editing; leaving design mode keeps the new bounds.
+        QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(2, 2));
+        f.acDesignForm->trigger();
+        EXPECT_EQ(f.edName->pos(), moved);
+        f.close();
+    }
+    DesignForm again;
+    again.show();
+    EXPECT_EQ(again.edName->pos(), moved);
+    EXPECT_EQ(again.edName->size(), sized);
+}

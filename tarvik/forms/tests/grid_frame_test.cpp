@@ -1,4 +1,6 @@
+#include "tarvik/core/input_layouts.h"
 #include "tarvik/forms/fast_find_window.h"
+#include "tarvik/forms/touch_keyboard.h"
 
 #include <QLineEdit>
 #include "tarvik/forms/uGeoGrid.h"
@@ -785,4 +787,26 @@ TEST_F(GridFrameTest, TheFastFindBoxSearchesTheFrameFromTheThirdCharacter)
         delete fr;
     }
     UfrGrid::TfrGrid::FastFindWindow = nullptr;
+}
+
+TEST_F(GridFrameTest, TheSearchKeyboardLocatesInTheFrameAsTheUserTypes)
+{
+    ActivateInputLayout(QStringLiteral("en"));
+    auto* fr = makeFrame();
+    fr->FastFindType = 1;
+    TUDBGrid* g = fr->GridDB();
+    g->setCurrentIndex(g->model()->index(0, fr->qr()->fieldIndex(QStringLiteral("NAME"))));
+    TfSearchKeyboard::ShowSearchKeyboard(QStringLiteral("Name:"), fr);
+    TfSearchKeyboard* kb = TfSearchKeyboard::SearchInstance();
+    ASSERT_TRUE(kb);
+    EXPECT_EQ(kb->FType, 0);
+    QTest::mouseClick(kb->keyButton('A'), Qt::LeftButton);
+    QTest::mouseClick(kb->keyButton('B'), Qt::LeftButton);
+    EXPECT_EQ(fr->ID(), 1);
+    QTest::mouseClick(kb->keyButton('Y'), Qt::LeftButton);
+    EXPECT_EQ(fr->ID(), 6);
+    QTest::mouseClick(kb->sbEsc, Qt::LeftButton);
+    EXPECT_FALSE(kb->isVisible());
+    delete fr;
+    delete kb;
 }
