@@ -646,9 +646,13 @@ void TUDBCalcEdit::UpdateData()
 
 void TUDBCalcEdit::focusInEvent(QFocusEvent* e)
 {
+    // The plain form replaces the display text; a value selected for overtyping stays selected.
+    const bool allSelected = hasSelectedText() && selectedText() == text();
     if (!text().isEmpty() && !m_modified)
         setText(plainText(value()));
     QLineEdit::focusInEvent(e);
+    if (allSelected)
+        selectAll();
 }
 
 void TUDBCalcEdit::focusOutEvent(QFocusEvent* e)

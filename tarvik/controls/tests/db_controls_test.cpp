@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFocusEvent>
 #include <QRadioButton>
 #include <QTest>
 
@@ -350,6 +351,20 @@ TEST_F(ControlsDbTest, TheDroppedDownCalculatorRefusesKeysThatWouldPassALinkedLi
     EXPECT_FALSE(locked.findChild<QAction*>(QStringLiteral("acCalculator"))->isVisible());
     locked.DropDown();
     EXPECT_EQ(locked.Calculator(), nullptr);
+}
+
+TEST(CalcEdit, AValueSelectedForOvertypingStaysSelectedWhenTheFocusArrivesLater)
+{
+    // Dialogs select the value when they show; the focus comes with the window's activation.
+    TUDBCalcEdit edit;
+    edit.setText(QStringLiteral("5.000"));
+    edit.selectAll();
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&edit, &in);
+    EXPECT_FALSE(edit.text().isEmpty());
+    EXPECT_EQ(edit.selectedText(), edit.text());
+    QTest::keyClick(&edit, Qt::Key_7);
+    EXPECT_EQ(edit.text(), QStringLiteral("7"));
 }
 
 TEST(CalcPopup, KeysWorkWithAPendingOperator)
