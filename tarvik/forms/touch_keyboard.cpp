@@ -1,6 +1,7 @@
 #include "tarvik/forms/touch_keyboard.h"
 
 #include "tarvik/controls/UButtonEdit.h"
+#include "tarvik/controls/address_memo.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/input_layouts.h"
 #include "tarvik/core/record_helpers.h"
@@ -14,10 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -134,13 +133,13 @@ void SendKeyToControl(QWidget* target, QChar ch, int qtKey)
 
 void SelectWholeText(QWidget* control)
 {
+    // Single-line edits (and the address memo, whose text is one address) are retyped as a
+    // whole; other memos keep their text and caret.
     QWidget* w = KeyboardTargetOf(control);
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->selectAll();
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+    else if (auto* m = qobject_cast<TUAddressMemo*>(w))
         m->selectAll();
-    else if (auto* t = qobject_cast<QTextEdit*>(w))
-        t->selectAll();
     else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
         s->selectAll();
 }

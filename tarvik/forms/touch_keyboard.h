@@ -53,7 +53,8 @@ private:
 void SendKeyToControl(QWidget* target, QChar ch, int qtKey);
 // The edit inside a lookup edit, else the control itself.
 QWidget* KeyboardTargetOf(QWidget* control);
-// Selects the whole text of an edit, memo or lookup edit.
+// Selects the whole text of an edit, a lookup edit or an address memo (other memos keep
+// their caret).
 void SelectWholeText(QWidget* control);
 
 // The full on-screen keyboard of touch workstations: types into any edit in the active

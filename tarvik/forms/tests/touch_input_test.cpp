@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLocale>
 #include <QScreen>
 #include <QSignalSpy>
@@ -202,6 +203,15 @@ TEST_F(TouchInput, TypedCharactersReplaceTheTargetsSelectionAndEnterHidesFirst)
     EXPECT_EQ(entered.count(), 1);
     EXPECT_FALSE(visibleAtEnter);
     EXPECT_FALSE(keyboard()->isVisible());
+
+    // A memo keeps its text and caret: typing adds to it.
+    QPlainTextEdit memo(&m_host);
+    memo.setPlainText(QStringLiteral("line"));
+    memo.show();
+    TfTouchKeyboard::ShowTouchKeyboard(&memo);
+    EXPECT_FALSE(memo.textCursor().hasSelection());
+    click(keyboard()->keyButton('S'));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("sline"));
 
     // Esc hides; touching another control hides too.
     TfTouchKeyboard::ShowTouchKeyboard(m_edit);
