@@ -6,16 +6,23 @@ namespace saveno::wire {
 
 namespace {
 
+// Writes into a buffer grown ahead (reserve), a field at a time: a batch carries
+// thousands of texts, and appending byte by byte cost more than building them.
 class Writer {
 public:
+    void reserve(std::size_t n) { m_out.reserve(static_cast<qsizetype>(n)); }
     void u8(std::uint8_t v) { m_out.append(static_cast<char>(v)); }
     void i32(std::int32_t v) { le(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)), 4); }
     void i64(std::int64_t v) { le(static_cast<std::uint64_t>(v), 8); }
     void text(const QString& s)
     {
         i32(static_cast<std::int32_t>(s.size()));
-        for (QChar c : s)
-            le(c.unicode(), 2);
+        char* p = grow(static_cast<std::size_t>(s.size()) * 2);
+        for (QChar c : s) {
+            const char16_t u = c.unicode();
+            *p++ = static_cast<char>(u & 0xFF);
+            *p++ = static_cast<char>(u >> 8);
+        }
     }
     void bytes(const QByteArray& b) { m_out.append(b); }
     QByteArray take() { return std::move(m_out); }
@@ -23,8 +30,16 @@ public:
 private:
     void le(std::uint64_t v, int n)
     {
+        char* p = grow(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
-            m_out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+            p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    }
+    // n more bytes at the end, to be written by the caller.
+    char* grow(std::size_t n)
+    {
+        const qsizetype at = m_out.size();
+        m_out.resize(at + static_cast<qsizetype>(n));
+        return m_out.data() + at;
     }
     QByteArray m_out;
 };
@@ -41,10 +56,12 @@ public:
         if (n < 0)
             throw FormatError("negative text length");
         need(static_cast<std::size_t>(n) * 2);
-        QString s;
-        s.resize(n);
+        QString s(n, Qt::Uninitialized);
+        QChar* out = s.data();
+        const auto* in = reinterpret_cast<const unsigned char*>(m_data.constData()) + m_pos;
         for (std::int32_t i = 0; i < n; ++i)
-            s[i] = QChar(static_cast<char16_t>(le(2)));
+            out[i] = QChar(static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8)));
+        m_pos += static_cast<std::size_t>(n) * 2;
         return s;
     }
     QByteArray bytes(std::int64_t n)
@@ -89,7 +106,7 @@ private:
 // kind, offset, count ... trailer: the smallest script is id, type, offset, length, blob count.
 constexpr std::size_t kMinScriptSize = 8 + 1 + 4 + 4 + 4;
 
-}  // namespace
+} // namespace
 
 QByteArray encodeAsk(std::int32_t senderOffset, const TIDs& ids)
 {
@@ -106,6 +123,10 @@ QByteArray encodeAsk(std::int32_t senderOffset, const TIDs& ids)
 QByteArray encodeScripts(std::int32_t senderOffset, const TScriptsList& scripts)
 {
     Writer w;
+    std::size_t size = 1 + 4 + 4 + 4;
+    for (const TScript& s : scripts)
+        size += encodedSize(s);
+    w.reserve(size);
     w.u8(kScripts);
     w.i32(senderOffset);
     w.i32(static_cast<std::int32_t>(scripts.size()));
@@ -183,7 +204,7 @@ Message decode(const QByteArray& payload)
         m.senderOffset = r.i32();
         const std::int32_t n = r.count(kMinScriptSize);
         if (n == 0)
-            break;  // nothing further is read after a count of 0
+            break; // nothing further is read after a count of 0
         m.scripts.reserve(static_cast<std::size_t>(n));
         for (std::int32_t i = 0; i < n; ++i) {
             TScript s;
@@ -215,4 +236,4 @@ Message decode(const QByteArray& payload)
     return m;
 }
 
-}  // namespace saveno::wire
+} // namespace saveno::wire
