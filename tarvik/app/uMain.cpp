@@ -394,6 +394,7 @@ bool TfMain::FormCreate()
 
     if (CurrentWorkstationID() > -1) {
         CashSubdivisionID = GetCashSubdivisionID();
+        FrontSubdivisionID() = CashSubdivisionID;
         CreateFrontWindows();
         if (const TopValue* v = WsOptions->GetOption(QStringLiteral("FRONT_LNG_ID")))
             LoadReportLanguage(v->AsTFBID());

@@ -70,6 +70,7 @@ bool TfFRONT_EXCISES_EDITOR::EditExcises(fbsql::Transaction* tr, std::int64_t li
     if (CheckIsExciseGood(tr, lineId, -1))
         return false;
     TfFRONT_EXCISES_EDITOR editor(tr, lineId, QApplication::activeWindow());
+    editor.setWindowState(editor.windowState() | Qt::WindowMaximized);
     return editor.exec() == mrOk;
 }
 
@@ -115,6 +116,7 @@ TfFRONT_EXCISES_EDITOR::TfFRONT_EXCISES_EDITOR(fbsql::Transaction* workTr, std::
     big.setPixelSize(22);
     edBarcode->setFont(big);
     lBarcode->setFont(big);
+    edBarcode->installEventFilter(this);
 
     frExcises = new TUDBGrid(this);
     frExcises->setObjectName(QStringLiteral("frExcises"));
@@ -285,6 +287,15 @@ void TfFRONT_EXCISES_EDITOR::frExcisesGridCellClick(int row, const QString& fiel
         return;
     SqlExecProcedure(QStringLiteral("FRONT_DEL_CHECK_EXCISE"), {stamp}, &tr());
     reopen();
+}
+
+// On touch workstations touching the stamp field opens the on-screen keyboard.
+bool TfFRONT_EXCISES_EDITOR::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edBarcode && event->type() == QEvent::MouseButtonPress &&
+        WsOptionInt(QStringLiteral("SHOP_SCREEN_TYPE")) == 1 && formServices().showTouchKeyboard)
+        formServices().showTouchKeyboard(edBarcode);
+    return TfFRONT_TEMPLATE::eventFilter(watched, event);
 }
 
 // A scanner types wherever the focus is: the characters go to the stamp field.

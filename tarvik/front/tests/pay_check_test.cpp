@@ -4,6 +4,7 @@
 #include "common/logging/logs.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/core/form_services.h"
 #include "tarvik/front/pay_check.h"
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -275,6 +277,19 @@ TEST_F(ExciseStamps, TheStampThatCompletesTheLineClosesTheEditor)
         editor.btCancel->click();
     }
     EXPECT_EQ(stamps(), 3) << "Cancel keeps what was stored";
+
+    // On a touch workstation touching the stamp field opens the on-screen keyboard.
+    QWidget* keyboardFor = nullptr;
+    formServices().showTouchKeyboard = [&](QWidget* target) { keyboardFor = target; };
+    for (const char* screen : {"0", "1"}) {
+        option("SHOP_SCREEN_TYPE", QString::fromLatin1(screen));
+        TfFRONT_EXCISES_EDITOR editor(nullptr, 1);
+        editor.show();
+        QTest::mouseClick(editor.edBarcode, Qt::LeftButton);
+        EXPECT_EQ(keyboardFor, QByteArray(screen) == "1" ? editor.edBarcode : nullptr) << screen;
+        editor.btCancel->click();
+    }
+    formServices().showTouchKeyboard = {};
 
     exec("update DIC_GOODS set IS_EXCISE = 0 where ID = 10");
     EXPECT_FALSE(TfFRONT_EXCISES_EDITOR::EditExcises(nullptr, 1)) << "no excise goods: nothing shown";
