@@ -1,4 +1,5 @@
 #include "tarvik/front/cheque_lock.h"
+#include "tarvik/front/front_values.h"
 
 #include "common/fbsql/error.h"
 #include "common/fbsql/statement.h"
@@ -10,12 +11,9 @@
 
 namespace tarvik {
 
-namespace {
+using namespace front_values;
 
-QVariant id(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
+namespace {
 
 // A concurrent writer holds or has just changed the row.
 bool isWriteConflict(const fbsql::Error& e)

@@ -16,14 +16,18 @@
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
+#include "tarvik/front/front_values.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
 
 #include <cmath>
+#include <optional>
 
 namespace tarvik {
+
+using namespace front_values;
 
 FrontWindows& frontWindows()
 {
@@ -32,21 +36,6 @@ FrontWindows& frontWindows()
 }
 
 namespace {
-
-QVariant id(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool given(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
-std::int64_t asId(const QVariant& v)
-{
-    return given(v) ? v.toLongLong() : 0;
-}
 
 QVariant userId()
 {
@@ -442,15 +431,39 @@ std::int64_t TfFRONT_TEMPLATE::newClientForCard()
     return client;
 }
 
+namespace {
+
+// A card read for binding it to the cheque's client: the code, the client it belongs to
+// (-1 none) and the cheque's client. Nothing when no code was read or the card is the
+// cheque client's already.
+struct CardAtHand {
+    QString code;
+    std::int64_t owner = -1;
+    std::int64_t client = 0;
+};
+std::optional<CardAtHand> cardForChequeClient()
+{
+    CardAtHand c;
+    c.code = readCardCode(true);
+    if (c.code.isEmpty())
+        return std::nullopt;
+    c.owner = devices::GetClientIDByUID(c.code);
+    c.client = EnsureFrontCheck().ClientID();
+    if (c.owner == c.client)
+        return std::nullopt;
+    return c;
+}
+
+}  // namespace
+
 void TfFRONT_TEMPLATE::miAssignClick()
 {
-    const QString code = readCardCode(true);
-    if (code.isEmpty())
+    const auto card = cardForChequeClient();
+    if (!card)
         return;
-    const std::int64_t owner = devices::GetClientIDByUID(code);
-    std::int64_t client = EnsureFrontCheck().ClientID();
-    if (owner == client)
-        return;
+    const QString code = card->code;
+    const std::int64_t owner = card->owner;
+    std::int64_t client = card->client;
     if (owner != -1) {
         if (!ShowConfirmMessage(QStringLiteral("uid_tempconfirm")))
             return;
@@ -466,13 +479,12 @@ void TfFRONT_TEMPLATE::miAssignClick()
 
 void TfFRONT_TEMPLATE::miAssignAlwaysClick()
 {
-    const QString code = readCardCode(true);
-    if (code.isEmpty())
+    const auto card = cardForChequeClient();
+    if (!card)
         return;
-    const std::int64_t owner = devices::GetClientIDByUID(code);
-    std::int64_t client = EnsureFrontCheck().ClientID();
-    if (owner == client)
-        return;
+    const QString code = card->code;
+    const std::int64_t owner = card->owner;
+    std::int64_t client = card->client;
     if (owner != -1) {
         execCommitted(QStringLiteral("update DIC_CLIENT set UID_TEMP = null where ID = :ID"), {id(owner)});
         execCommitted(QStringLiteral("update JOR_CHECKS set CLIENT_ID = :CLIENT_ID where ID = :ID"),

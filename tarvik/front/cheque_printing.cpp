@@ -23,6 +23,7 @@
 #include "tarvik/reports/UCustomRepExec.h"
 #include "tarvik/reports/report_functions.h"
 #include "tarvik/reports/report_hosts.h"
+#include "tarvik/front/front_values.h"
 
 #include <QAction>
 #include <QCursor>
@@ -31,17 +32,9 @@
 
 namespace tarvik {
 
+using namespace front_values;
+
 namespace {
-
-QVariant id(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool given(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
 
 std::int64_t g_printedDocument = 0;
 std::int64_t g_printedSubdivision = 0;

@@ -6,6 +6,7 @@
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_check.h"
+#include "tarvik/front/front_values.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,12 +17,9 @@
 
 namespace tarvik {
 
-namespace {
+using namespace front_values;
 
-QVariant id(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
+namespace {
 
 double units(const QVariant& v)
 {

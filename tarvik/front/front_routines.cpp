@@ -9,6 +9,7 @@
 #include "tarvik/front/password_dlg.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/front/front_values.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,12 +26,9 @@
 
 namespace tarvik {
 
-namespace {
+using namespace front_values;
 
-QVariant id(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
+namespace {
 
 QList<QAction*> frontActions(QWidget* window)
 {
@@ -48,11 +46,6 @@ QList<QAction*> frontActions(QWidget* window)
 QString shortcutFile(const QString& name)
 {
     return QDir(FrontProgramFolder()).filePath(name + QStringLiteral(".ini"));
-}
-
-bool given(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
 }
 
 }  // namespace

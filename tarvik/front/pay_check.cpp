@@ -16,6 +16,7 @@
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
+#include "tarvik/front/front_values.h"
 
 #include <QElapsedTimer>
 
@@ -23,17 +24,9 @@
 
 namespace tarvik {
 
+using namespace front_values;
+
 namespace {
-
-QVariant id(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool given(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
 
 QVariant wsId()
 {

@@ -8,6 +8,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_values.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,17 +21,9 @@
 
 namespace tarvik {
 
+using namespace front_values;
+
 namespace {
-
-QVariant id(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool given(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
 
 constexpr int kStampLength = 10;
 

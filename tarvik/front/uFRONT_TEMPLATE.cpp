@@ -11,6 +11,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/cheque_lock.h"
 #include "tarvik/front/front_routines.h"
+#include "tarvik/front/front_values.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,12 +26,9 @@
 
 namespace tarvik {
 
-namespace {
+using namespace front_values;
 
-QVariant id(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
+namespace {
 
 fbsql::Connection* db()
 {

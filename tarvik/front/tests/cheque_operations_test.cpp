@@ -8,6 +8,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_routines.h"
+#include "tarvik/front/front_windows.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
@@ -286,6 +287,54 @@ TEST_F(ChequeOps, AFailingFiscalReturnLeavesNoReturnBill)
     EXPECT_EQ(returns(), 1);
     EXPECT_EQ(value("select DOC_SUM from JOR_CASH where DESCR = 'return'").toDouble(), 30.0);
     EXPECT_DOUBLE_EQ(GetPayedSum(20), -30.0) << "the money went back against the cheque";
+}
+
+TEST_F(ChequeOps, ClientCardsAreBoundTakenBackAndMoveTheCheque)
+{
+    exec("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, SCAN_PREFIX, SCAN_POSTFIX) values (1, :WS, 0, '', '')",
+         {id(kWs)});
+    exec("insert into DIC_CLIENT (ID, CODE_NAME) values (60, 'Regular')");
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, UID_TEMP, UID) values (61, 'Other', 'T-2', 'P-1')");
+    exec("insert into JOR_CHECKS (ID, SUBDIVISION_ID, CLIENT_ID) values (8, 5, 60)");
+    EnsureFrontCheck().SetCurrID(8);
+    QString card;
+    setCodeEntryWindow([&](QWidget*, bool) { return card; });
+    auto temp = [&](std::int64_t client) { return value("select UID_TEMP from DIC_CLIENT where ID = :ID", {id(client)}); };
+
+    card = QStringLiteral("T-1");
+    window->miAssignClick();
+    EXPECT_EQ(temp(60).toString(), QStringLiteral("T-1")) << "an unknown card becomes the client's";
+
+    // A card of another client: asked, taken from him; the default client gets a new one.
+    exec("update JOR_CHECKS set CLIENT_ID = :D where ID = 8", {id(kDefaultClient)});
+    FrontCheck()->RefreshCheckData();
+    QString proposed;
+    frontWindows().newClientNames = [&](const QString& surname) {
+        proposed = surname;
+        return std::optional<TNewClientNames>(TNewClientNames{QStringLiteral("Newman"), QStringLiteral("Ann"), {}, 1});
+    };
+    ModalScript script;
+    script.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Yes"))->click(); });
+    card = QStringLiteral("T-2");
+    window->miAssignClick();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(temp(61).isNull());
+    const std::int64_t made = FrontCheck()->ClientID();
+    EXPECT_NE(made, kDefaultClient) << "the cheque has the new client";
+    EXPECT_EQ(value("select SURNAME from DIC_CLIENT where ID = :ID", {id(made)}).toString(), QStringLiteral("Newman"));
+    EXPECT_EQ(temp(made).toString(), QStringLiteral("T-2"));
+    EXPECT_TRUE(proposed.startsWith(QStringLiteral("Guest_"))) << proposed.toStdString();
+    frontWindows().newClientNames = {};
+
+    card = QStringLiteral("T-2");
+    window->miUnassignClick();
+    EXPECT_TRUE(temp(made).isNull());
+
+    // A permanent card of another client moves the cheque to him.
+    card = QStringLiteral("P-1");
+    window->miAssignAlwaysClick();
+    EXPECT_EQ(value("select CLIENT_ID from JOR_CHECKS where ID = 8").toLongLong(), 61);
+    setCodeEntryWindow({});
 }
 
 }  // namespace
