@@ -386,6 +386,24 @@ std::int64_t TfFRONT_TEMPLATE::GetPrice()
     return 0;
 }
 
+Money TfFRONT_TEMPLATE::SaleApply(std::int64_t subdivisionId, std::int64_t clientId, std::int64_t priceGroupId,
+                                  std::int64_t goodsId, Money listPrice, Money accumulatedSum, const QDateTime& docTime,
+                                  const QDateTime& rowTime)
+{
+    try {
+        const QVariant price = SqlExecValue(
+            QStringLiteral("select PRICE from GET_SALE_PRICE(:SUBDIVISION_ID, :CLIENT_ID, :PRICE_GROUP, :GOODS_ID, "
+                           ":ORIG_PRICE, :ACCUM_SUM, :DOC_TIME, :ROW_TIME)"),
+            {id(subdivisionId), id(clientId), id(priceGroupId), id(goodsId), fiscal::moneyParam(listPrice),
+             fiscal::moneyParam(accumulatedSum), docTime, rowTime});
+        if (given(price))
+            return fiscal::moneyValue(price);
+    } catch (const std::exception&) {
+        // No rule could be applied: the list price stands.
+    }
+    return listPrice;
+}
+
 QString TfFRONT_TEMPLATE::GetZididuChangesCount()
 {
     const int n = SqlExecValue(QStringLiteral("select count(distinct JC.ID) from JOR_CHECKS JC left join "

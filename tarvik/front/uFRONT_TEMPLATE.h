@@ -108,6 +108,11 @@ public:
     bool CanModifyCheque(std::int64_t chequeId);
     // The price list of the workstation; "pricelisterror" and 0 when none is set.
     std::int64_t GetPrice();
+    // The price to charge by the discount rules (GET_SALE_PRICE); the list price given
+    // when they give none or fail.
+    Money SaleApply(std::int64_t subdivisionId, std::int64_t clientId, std::int64_t priceGroupId,
+                    std::int64_t goodsId, Money listPrice, Money accumulatedSum, const QDateTime& docTime,
+                    const QDateTime& rowTime);
     QString GetZididuChangesCount();
     void ShowZididuChanges(const QVariant& employeeId);
     // Card operations on the client of the current cheque: a temporary card, a permanent

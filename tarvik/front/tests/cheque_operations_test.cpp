@@ -337,4 +337,19 @@ TEST_F(ChequeOps, ClientCardsAreBoundTakenBackAndMoveTheCheque)
     setCodeEntryWindow({});
 }
 
+TEST_F(ChequeOps, TheSalePriceFallsBackToTheListPriceAndUnseenOrderChangesAreCounted)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    // Without discount rules the database gives no sale price: the list price stands.
+    EXPECT_EQ(window->SaleApply(kSubdivision, kDefaultClient, 1, 10, units(12.5), units(0), now, now), units(12.5));
+
+    EXPECT_EQ(window->GetZididuChangesCount(), QString()) << "none unseen: empty, not 0";
+    for (int c : {11, 12, 13})
+        exec("insert into JOR_CHECKS (ID, SUBDIVISION_ID, DOC_STATE) values (:ID, 5, :S)", {id(c), c == 13 ? 1 : 0});
+    exec("insert into ZIDIDU_EMPLOYEE_MESSAGE (ID, CHECK_ID, ALREADY_SEE) values (1, 11, 0)");
+    exec("insert into ZIDIDU_EMPLOYEE_MESSAGE (ID, CHECK_ID, ALREADY_SEE) values (2, 12, 1)");
+    exec("insert into ZIDIDU_EMPLOYEE_MESSAGE (ID, CHECK_ID, ALREADY_SEE) values (3, 13, 0)");
+    EXPECT_EQ(window->GetZididuChangesCount(), QStringLiteral("1")) << "open cheques with an unseen change";
+}
+
 }  // namespace
