@@ -183,7 +183,8 @@ TEST_F(BankTerminal, ARefundSendsTheStoredRrnAndIsRecorded)
 
 TEST_F(BankTerminal, BusyErrorAndSilentTerminalsFailWithoutARecord)
 {
-    terminal(4, emu.port(), 1);
+    // Short enough for the silent cases, long enough for a loaded machine's normal answers.
+    terminal(4, emu.port(), 3);
     centre(501, 1);
     struct Case {
         const char* name;

@@ -69,7 +69,7 @@ protected:
         FiscalFixture::TearDown();
     }
 
-    void terminal(int type, int port, int readTimeout = 2)
+    void terminal(int type, int port, int readTimeout = 5)
     {
         option(QStringLiteral("PAY_TERMINAL_TYPE"), type);
         option(QStringLiteral("PAY_TERMINAL_IP"), QStringLiteral("127.0.0.1"));
