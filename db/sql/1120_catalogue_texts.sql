@@ -39,4 +39,12 @@ update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, H
     values (1, 'fDicEx', 'acMoveRight', 'Ширше дерево', 'Розширити дерево груп (Ctrl+Вправо)') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT)
     values (2, 'fDicEx', 'acMoveRight', 'Wider tree', 'Widen the group tree (Ctrl+Right)') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT, ITEMS)
+    values (1, 'fBASE_STATE_FILTER_EDITOR', 'cbDOC_STATE', null, null,
+            'Всі->null' || ascii_char(10) || 'Непроведені->0' || ascii_char(10) || 'Проведені->1')
+    matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT, ITEMS)
+    values (2, 'fBASE_STATE_FILTER_EDITOR', 'cbDOC_STATE', null, null,
+            'All->null' || ascii_char(10) || 'Not posted->0' || ascii_char(10) || 'Posted->1')
+    matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 commit;

@@ -4,6 +4,7 @@
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "common/sql/sql_helpers.h"
+#include "tarvik/controls/UButtonEdit.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/grid_sort.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +23,8 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvik {
 
@@ -37,8 +39,6 @@ QVariant id64(qint64 v)
 {
     return QVariant::fromValue<qlonglong>(v);
 }
-
-const QDate kNoDate(1900, 1, 1);
 
 // The texts of a journal base's own components are kept under the base's key ("fJorEx",
 // "fJorDSEx"); a form's own row for a component wins.
@@ -59,34 +59,28 @@ void translateBaseComponents(std::int64_t lng, const QString& formKey, const QSt
 
 // ---- date fields ---------------------------------------------------------------------
 
-QDateEdit* NewFilterDateEdit(QWidget* parent, const QString& name, int width)
+TUDateTimeEditor* NewFilterDateEdit(QWidget* parent, const QString& name, int width)
 {
-    auto* e = new QDateEdit(parent);
+    auto* e = new TUDateTimeEditor(parent);
     e->setObjectName(name);
-    e->setCalendarPopup(true);
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    e->setMinimumDate(kNoDate);
-    e->setSpecialValueText(QStringLiteral(" "));
-    e->setDate(kNoDate);
+    e->SetKind(TdtKind::dtDate);
     e->setFixedWidth(width);
     return e;
 }
 
-QVariant FilterDateValue(const QDateEdit* edit)
+QVariant FilterDateValue(const TUDateTimeEditor* edit)
 {
-    if (!edit || edit->date() <= kNoDate)
-        return {};
-    return QDateTime(edit->date(), QTime(0, 0));
+    return edit ? edit->Value() : QVariant();
 }
 
-void SetFilterDateValue(QDateEdit* edit, const QVariant& value)
+void SetFilterDateValue(TUDateTimeEditor* edit, const QVariant& value)
 {
     if (!isSet(value) || value.toString().isEmpty()) {
-        edit->setDate(kNoDate);
+        edit->SetValue(QVariant());
         return;
     }
     const QDateTime d = value.toDateTime();
-    edit->setDate(d.isValid() ? d.date() : value.toDate());
+    edit->SetValue(d.isValid() ? QVariant(d) : QVariant(value.toDate()));
 }
 
 // ---- filter editors ------------------------------------------------------------------
@@ -121,23 +115,66 @@ QList<QWidget*> TfBASE_FILTER_EDITOR::parameterControls() const
     return list;
 }
 
+namespace {
+
+enum class FilterControl { None, CheckBox, Edit, Lookup, ValueCombo, Date };
+
+FilterControl filterControlOf(const QObject* c)
+{
+    if (qobject_cast<const TUDateTimeEditor*>(c))
+        return FilterControl::Date;
+    if (qobject_cast<const TUComboBoxEx*>(c))
+        return FilterControl::ValueCombo;
+    if (qobject_cast<const TUButtonEdit*>(c))
+        return FilterControl::Lookup;
+    if (qobject_cast<const QCheckBox*>(c))
+        return FilterControl::CheckBox;
+    // The text part of a lookup edit, a combo or a date editor belongs to that control.
+    if (qobject_cast<const QLineEdit*>(c) && !qobject_cast<const TUButtonEdit*>(c->parent()) &&
+        !qobject_cast<const QAbstractSpinBox*>(c->parent()) && !qobject_cast<const QComboBox*>(c->parent()))
+        return FilterControl::Edit;
+    return FilterControl::None;
+}
+
+// The value of a lookup edit or a value combo box (Null when none is chosen).
+QVariant chosenValue(const QObject* c)
+{
+    if (auto* l = qobject_cast<const TUButtonEdit*>(c))
+        return l->Value();
+    if (auto* cb = qobject_cast<const TUComboBoxEx*>(c)) {
+        try {
+            return cb->Value();
+        } catch (const std::out_of_range&) {
+            return {};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 bool TfBASE_FILTER_EDITOR::SaveFilterParam(QWidget* control, QVariantList& row)
 {
-    const bool known = qobject_cast<QCheckBox*>(control) || qobject_cast<QLineEdit*>(control) ||
-                       qobject_cast<QComboBox*>(control) || qobject_cast<QDateEdit*>(control);
-    if (!known)
-        return false;
     QVariant value, valueStr;
-    if (auto* d = qobject_cast<QDateEdit*>(control))
-        value = FilterDateValue(d);
-    else if (auto* cb = qobject_cast<QComboBox*>(control)) {
-        const QVariant v = cb->currentData();
-        if (isSet(v))
+    switch (filterControlOf(control)) {
+    case FilterControl::None:
+        return false;
+    case FilterControl::Date:
+        value = FilterDateValue(static_cast<TUDateTimeEditor*>(control));
+        break;
+    case FilterControl::Lookup:
+    case FilterControl::ValueCombo:
+        if (const QVariant v = chosenValue(control); isSet(v))
             valueStr = v.toString();
-    } else if (auto* ed = qobject_cast<QLineEdit*>(control))
-        valueStr = ed->text();
-    else if (auto* ch = qobject_cast<QCheckBox*>(control); ch && ch->isChecked())
-        valueStr = QStringLiteral("1");
+        break;
+    case FilterControl::Edit:
+        valueStr = static_cast<QLineEdit*>(control)->text();
+        break;
+    case FilterControl::CheckBox:
+        if (static_cast<QCheckBox*>(control)->isChecked())
+            valueStr = QStringLiteral("1");
+        break;
+    }
     row = {m_userId, m_grpId, m_dicName, ControlFieldName(control->objectName()), value, valueStr};
     return true;
 }
@@ -186,19 +223,26 @@ void TfBASE_FILTER_EDITOR::LoadFilterParam(QWidget* control, const QVariant& val
 {
     if (!control)
         return;
-    if (auto* d = qobject_cast<QDateEdit*>(control))
-        SetFilterDateValue(d, value);
-    else if (auto* cb = qobject_cast<QComboBox*>(control)) {
-        int index = 0;
-        if (isSet(value) && !value.toString().isEmpty())
-            for (int i = 0; i < cb->count(); ++i)
-                if (isSet(cb->itemData(i)) && cb->itemData(i).toString() == value.toString())
-                    index = i;
-        cb->setCurrentIndex(index);
-    } else if (auto* ed = qobject_cast<QLineEdit*>(control))
-        ed->setText(value.toString());
-    else if (auto* ch = qobject_cast<QCheckBox*>(control))
-        ch->setChecked(isSet(value) && value.toString() == QLatin1String("1"));
+    const bool empty = !isSet(value) || value.toString().isEmpty();
+    switch (filterControlOf(control)) {
+    case FilterControl::None:
+        break;
+    case FilterControl::Date:
+        SetFilterDateValue(static_cast<TUDateTimeEditor*>(control), value);
+        break;
+    case FilterControl::Lookup:
+        static_cast<TUButtonEdit*>(control)->setValue(value);
+        break;
+    case FilterControl::ValueCombo:
+        static_cast<TUComboBoxEx*>(control)->SetValue(empty ? QVariant() : value);
+        break;
+    case FilterControl::Edit:
+        static_cast<QLineEdit*>(control)->setText(value.toString());
+        break;
+    case FilterControl::CheckBox:
+        static_cast<QCheckBox*>(control)->setChecked(isSet(value) && value.toString() == QLatin1String("1"));
+        break;
+    }
 }
 
 void TfBASE_FILTER_EDITOR::GetFilterForForm(QObject* component, QString& resultString)
@@ -206,22 +250,27 @@ void TfBASE_FILTER_EDITOR::GetFilterForForm(QObject* component, QString& resultS
     auto* control = qobject_cast<QWidget*>(component);
     if (!control || control->property("DataField").isValid())
         return;
-    // The inner edit of a date or combo box is part of that control.
-    if (qobject_cast<QAbstractSpinBox*>(control->parent()) || qobject_cast<QComboBox*>(control->parent()))
-        return;
     QString text;
     bool date = false;
-    if (auto* d = qobject_cast<QDateEdit*>(control)) {
-        const QVariant v = FilterDateValue(d);
-        date = isSet(v);
-        text = date ? v.toDateTime().toString(Qt::ISODate) : QString();
-    } else if (auto* cb = qobject_cast<QComboBox*>(control)) {
-        const QVariant v = cb->currentData();
-        text = isSet(v) ? v.toString() : QString();
-    } else if (auto* ed = qobject_cast<QLineEdit*>(control))
-        text = ed->text();
-    else
+    switch (filterControlOf(control)) {
+    case FilterControl::None:
+    case FilterControl::CheckBox:
         return;
+    case FilterControl::Date: {
+        const QVariant v = FilterDateValue(static_cast<TUDateTimeEditor*>(control));
+        date = isSet(v);
+        text = date ? v.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) : QString();
+        break;
+    }
+    case FilterControl::Lookup:
+    case FilterControl::ValueCombo:
+        if (const QVariant v = chosenValue(control); isSet(v))
+            text = v.toString();
+        break;
+    case FilterControl::Edit:
+        text = static_cast<QLineEdit*>(control)->text();
+        break;
+    }
     if (text.isEmpty())
         return;
     QString alias;
@@ -271,13 +320,28 @@ TfBASE_STATE_FILTER_EDITOR::TfBASE_STATE_FILTER_EDITOR(QWidget* owner) : TfBASE_
     lStat = new QLabel(QStringLiteral("State"), this);
     lStat->setObjectName(QStringLiteral("lStat"));
     lStat->setGeometry(8, 90, 80, 24);
-    cbDOC_STATE = new QComboBox(this);
+    cbDOC_STATE = new TUComboBoxEx(this);
     cbDOC_STATE->setObjectName(QStringLiteral("cbDOC_STATE"));
     cbDOC_STATE->setGeometry(92, 90, 226, 24);
-    cbDOC_STATE->addItem(QStringLiteral("All"), QVariant());
-    cbDOC_STATE->addItem(QStringLiteral("NotFixed"), 0);
-    cbDOC_STATE->addItem(QStringLiteral("Fixed"), 1);
+    cbDOC_STATE->addItems({QStringLiteral("All->null"), QStringLiteral("NotFixed->0"), QStringLiteral("Fixed->1")});
+    cbDOC_STATE->Loaded();
     cbDOC_STATE->setCurrentIndex(0);
+}
+
+void TfBASE_STATE_FILTER_EDITOR::FormCreate()
+{
+    TfBASE_FILTER_EDITOR::FormCreate();
+    // Translated items come with their values: they are read again.
+    QStringList lines;
+    for (int i = 0; i < cbDOC_STATE->count(); ++i)
+        lines << cbDOC_STATE->itemText(i);
+    if (!std::any_of(lines.cbegin(), lines.cend(), [](const QString& l) { return l.contains(QLatin1String("->")); }))
+        return;
+    const int current = std::max(0, cbDOC_STATE->currentIndex());
+    cbDOC_STATE->Clear();
+    cbDOC_STATE->addItems(lines);
+    cbDOC_STATE->Loaded();
+    cbDOC_STATE->setCurrentIndex(current);
 }
 
 // ---- journal -------------------------------------------------------------------------
@@ -391,7 +455,7 @@ void TfJorEx::SetJorDate()
     tr->commit();
 }
 
-void TfJorEx::dtDateChange(QDateEdit* changed)
+void TfJorEx::dtDateChange(TUDateTimeEditor* changed)
 {
     if (m_filling)
         return;
@@ -412,8 +476,8 @@ void TfJorEx::frMasterAfterOpen(dataset::Query&)
     if (m_dateChangeAttached)
         return;
     m_dateChangeAttached = true;
-    connect(dtFROM_DATE_TIME, &QDateEdit::dateChanged, this, [this] { dtDateChange(dtFROM_DATE_TIME); });
-    connect(dtTO_DATE_TIME, &QDateEdit::dateChanged, this, [this] { dtDateChange(dtTO_DATE_TIME); });
+    connect(dtFROM_DATE_TIME, &QDateTimeEdit::dateChanged, this, [this] { dtDateChange(dtFROM_DATE_TIME); });
+    connect(dtTO_DATE_TIME, &QDateTimeEdit::dateChanged, this, [this] { dtDateChange(dtTO_DATE_TIME); });
 }
 
 void TfJorEx::frTreetreeChange(QObject* sender, QTreeWidgetItem* node)

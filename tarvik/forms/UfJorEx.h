@@ -1,23 +1,27 @@
 #pragma once
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/value_combo.h"
 #include "tarvik/forms/UfDicEx.h"
 
 #include <QVariant>
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QKeyEvent;
 
 namespace tarvik {
 
-// A date field that may be empty (its lowest date stands for no date).
-QDateEdit* NewFilterDateEdit(QWidget* parent, const QString& name, int width);
-QVariant FilterDateValue(const QDateEdit* edit);
-void SetFilterDateValue(QDateEdit* edit, const QVariant& value);
+// A date field of the periods and filters (kind date, Ctrl+D clears it).
+TUDateTimeEditor* NewFilterDateEdit(QWidget* parent, const QString& name, int width);
+// Null when cleared, else the day.
+QVariant FilterDateValue(const TUDateTimeEditor* edit);
+// Null or an empty text clears it.
+void SetFilterDateValue(TUDateTimeEditor* edit, const QVariant& value);
 
 // The base of the filter editors: controls named after filter parameters, whose values
 // it stores per user, catalogue and node in INT_FILTER, loads again and turns into a
-// filter text. A control bound to a data field (property "DataField") is no parameter.
+// filter text. Parameters are check boxes, edits, lookup edits, value combo boxes and
+// date editors; a control bound to a data field (property "DataField") is none.
 class TfBASE_FILTER_EDITOR : public TfBASE_GRP_EDITOR {
     Q_OBJECT
     Q_PROPERTY(qlonglong USERID READ UserId WRITE setUserId)
@@ -59,10 +63,12 @@ class TfBASE_STATE_FILTER_EDITOR : public TfBASE_FILTER_EDITOR {
 public:
     explicit TfBASE_STATE_FILTER_EDITOR(QWidget* owner = nullptr);
     QLabel* lDate = nullptr;
-    QDateEdit* dtFROM_DATE_TIME = nullptr;
-    QDateEdit* dtTO_DATE_TIME = nullptr;
+    TUDateTimeEditor* dtFROM_DATE_TIME = nullptr;
+    TUDateTimeEditor* dtTO_DATE_TIME = nullptr;
     QLabel* lStat = nullptr;
-    QComboBox* cbDOC_STATE = nullptr;
+    TUComboBoxEx* cbDOC_STATE = nullptr;
+
+    void FormCreate() override;
 };
 
 // The lines of the current document below the documents of a journal: a splitter, the
@@ -83,8 +89,8 @@ public:
     TUPanel* pFilter = nullptr;
     QLabel* lFrom = nullptr;
     QLabel* lTo = nullptr;
-    QDateEdit* dtFROM_DATE_TIME = nullptr;
-    QDateEdit* dtTO_DATE_TIME = nullptr;
+    TUDateTimeEditor* dtFROM_DATE_TIME = nullptr;
+    TUDateTimeEditor* dtTO_DATE_TIME = nullptr;
     // The journal name of the document numbers.
     QString numerator;
 
@@ -101,7 +107,7 @@ public:
     void frTreetreeChange(QObject* sender, QTreeWidgetItem* node) override;
     virtual void frMasterAfterInsert(dataset::Query& q);
     virtual void frMasterAfterOpen(dataset::Query& q);
-    void dtDateChange(QDateEdit* changed);
+    void dtDateChange(TUDateTimeEditor* changed);
 
 protected:
     // Builds the lines under the documents (in the constructor of a journal with lines).

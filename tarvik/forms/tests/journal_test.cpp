@@ -1,4 +1,6 @@
 #include "tarvik/forms/UfJorEx.h"
+#include "tarvik/forms/form_components.h"
+#include "tarvik/controls/UButtonEdit.h"
 
 #include "common/fbsql/connection.h"
 #include "common/sql/sql_helpers.h"
@@ -266,6 +268,7 @@ TEST_F(Journal, AFilterNodeStoresItsParametersAndListsTheirDocuments)
         editor->edNAME->setText(QStringLiteral("Posted"));
         Q_EMIT editor->edNAME->textEdited(editor->edNAME->text());
         editor->cbDOC_STATE->setCurrentIndex(2);
+        editor->grab().save(QDir::temp().filePath(QStringLiteral("tarvik-state-filter.png")));
         editor->accept();
     });
     ASSERT_TRUE(f->frTree->ExecuteTreeAction(eacAddDynNode));
@@ -308,8 +311,58 @@ TEST(FilterEditor, ItsControlsBecomeAConditionWithLiterals)
     EXPECT_EQ(editor.GetFilter(), QStringLiteral("(DATE_TIME >= '05.01.2024 00:00:00') AND (DATE_TIME < '01.02.2024 "
                                                  "00:00:00') AND DOC_STATE = 0"));
     editor.cbDOC_STATE->setCurrentIndex(0);
-    editor.dtFROM_DATE_TIME->setDate(QDate(1900, 1, 1));
+    editor.dtFROM_DATE_TIME->SetValue(QVariant());
     EXPECT_EQ(editor.GetFilter(), QStringLiteral("(DATE_TIME < '01.02.2024 00:00:00')"));
+}
+
+// A filter editor of another window: a lookup edit and two plain edits.
+class GoodsFilterEditor : public TfBASE_FILTER_EDITOR {
+public:
+    GoodsFilterEditor()
+    {
+        beGOODS_ID = new TUButtonEdit(this);
+        beGOODS_ID->setObjectName(QStringLiteral("beGOODS_ID"));
+        edNOTE = new QLineEdit(this);
+        edNOTE->setObjectName(QStringLiteral("edNOTE"));
+        edHD_ID = new QLineEdit(this);
+        edHD_ID->setObjectName(QStringLiteral("edHD_ID"));
+    }
+    TUButtonEdit* beGOODS_ID;
+    QLineEdit* edNOTE;
+    QLineEdit* edHD_ID;
+};
+
+TEST(FilterEditor, TranslatedStateItemsKeepTheirValues)
+{
+    TfBASE_STATE_FILTER_EDITOR editor;
+    // What the translation of the editor puts in: items with their values.
+    SetItemsOf(editor.cbDOC_STATE, QStringLiteral("Всі->null\nНепроведені->0\nПроведені->1"));
+    editor.ensureCreated();
+    ASSERT_EQ(editor.cbDOC_STATE->count(), 3);
+    EXPECT_EQ(editor.cbDOC_STATE->itemText(1), QStringLiteral("Непроведені"));
+    EXPECT_EQ(editor.cbDOC_STATE->currentIndex(), 0);
+    EXPECT_FALSE(editor.cbDOC_STATE->Value().isValid());
+    editor.cbDOC_STATE->SetValue(QStringLiteral("1"));
+    EXPECT_EQ(editor.cbDOC_STATE->currentIndex(), 2);
+    EXPECT_EQ(editor.GetFilter(), QStringLiteral("DOC_STATE = 1"));
+}
+
+TEST(FilterEditor, LookupEditsAndTextsAreParametersWithLiterals)
+{
+    GoodsFilterEditor editor;
+    editor.beGOODS_ID->setValue(3);
+    editor.edNOTE->setText(QStringLiteral("O'Neil"));
+    editor.edHD_ID->setText(QStringLiteral("1, 2,3"));
+    EXPECT_EQ(editor.GetFilter(), QStringLiteral("GOODS_ID = 3 AND NOTE = 'O''Neil' AND HD_ID in (1,2,3)"));
+    // The stored row of the lookup edit holds its key as text; loading gives it back.
+    QVariantList row;
+    ASSERT_TRUE(editor.SaveFilterParam(editor.beGOODS_ID, row));
+    EXPECT_EQ(row.value(3).toString(), QStringLiteral("GOODS_ID"));
+    EXPECT_EQ(row.value(5).toString(), QStringLiteral("3"));
+    editor.LoadFilterParam(editor.beGOODS_ID, QStringLiteral("7"));
+    EXPECT_EQ(editor.beGOODS_ID->Value().toString(), QStringLiteral("7"));
+    // Its inner text part is no parameter of its own.
+    EXPECT_FALSE(editor.SaveFilterParam(editor.beGOODS_ID->Editor(), row));
 }
 
 } // namespace
