@@ -1,4 +1,6 @@
 #include "tarvik/app/uMain.h"
+
+#include "tarvik/app/catalogue_pickers.h"
 #include "tarvik/devices/scales/scales_editor.h"
 #include "tarvik/devices/scales/scales_exim.h"
 #include "tarvik/devices/serial/device_services.h"
@@ -329,6 +331,8 @@ bool TfMain::FormCreate()
     InstallDeviceVideoSource();
     // Touch workstations type through the on-screen keyboards and the number pad.
     InstallTouchInput();
+    // Link lists and other windows pick catalogue rows by form name.
+    InstallRegistryCataloguePickers();
     ExeFolder = QCoreApplication::applicationDirPath();
     DebugMode = CmdLineSwitchPresent(QStringLiteral("debug"), programArguments());
     KelvoMode = CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments());

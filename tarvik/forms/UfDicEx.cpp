@@ -953,7 +953,9 @@ void TfDicEx::frTreetreeDragDrop(QObject* source, const QPoint& pos)
 QVariant GetRecordEx(const QVariant& startValue, const TDicClass& formClass, std::optional<TArVar>* selected,
                      const QString& filter, bool nullWhenEmpty, fbsql::Transaction* transaction, QObject*, bool multiSelect)
 {
-    std::unique_ptr<TfDicEx> form(formClass());
+    std::unique_ptr<TfDicEx> form(formClass ? formClass() : nullptr);
+    if (!form)
+        return startValue;
     return GetRecordExOn(*form, startValue, selected, filter, nullWhenEmpty, transaction, multiSelect);
 }
 
@@ -961,6 +963,8 @@ QVariant GetRecordExOn(TfDicEx& form, const QVariant& startValue, std::optional<
                        const QString& filter, bool nullWhenEmpty, fbsql::Transaction* transaction, bool multiSelect)
 {
     form.ensureCreated();
+    // The picker reads the form after it closed; the caller frees it.
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
     if (transaction) {
         form.frMaster->setTru(transaction);
         form.frMaster->setAutoCommit(false);
@@ -1021,13 +1025,16 @@ QVariant GetRecordExOn(TfDicEx& form, const QVariant& startValue, std::optional<
 
 QVariant GetNodeEx(const QVariant& startNode, const TDicClass& formClass)
 {
-    std::unique_ptr<TfDicEx> form(formClass());
+    std::unique_ptr<TfDicEx> form(formClass ? formClass() : nullptr);
+    if (!form)
+        return startNode;
     return GetNodeExOn(*form, startNode);
 }
 
 QVariant GetNodeExOn(TfDicEx& form, const QVariant& startNode)
 {
     form.ensureCreated();
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.ModalMode = true;
     QVariant result = startNode;
     form.CreateDlgPanel();

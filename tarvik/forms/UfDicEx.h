@@ -173,6 +173,7 @@ private:
 
 // The row picker over a catalogue class: the chosen ID, the marked IDs in *selected, or
 // the start value on Cancel. With a filter that leaves exactly one row, that row at once.
+// A class that makes no form gives the start value (as GetNodeEx the start node).
 QVariant GetRecordEx(const QVariant& startValue, const TDicClass& formClass, std::optional<TArVar>* selected, const QString& filter,
                      bool nullWhenEmpty, fbsql::Transaction* transaction, QObject* owner, bool multiSelect);
 // The group picker: the chosen group's ID, the start node on Cancel.

@@ -5,6 +5,9 @@
 #include "tarvik/app/program.h"
 #include "tarvik/app/splash.h"
 #include "tarvik/app/uMain.h"
+#include "tarvik/core/form_services.h"
+#include "tarvik/core/form_registry.h"
+#include "tarvik/app/catalogue_pickers.h"
 #include "tarvik/devices/scales/scales_editor.h"
 #include "tarvik/app/tests/ui_script.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -560,6 +563,36 @@ INSTANTIATE_TEST_SUITE_P(DemoDatabase, RegisteredForms,
                          [](const ::testing::TestParamInfo<RegisteredForm>& info) {
                              return std::string(info.param.form);
                          });
+
+// The forms above are every catalogue and journal of the registry, and the pickers of
+// other windows find them by form name.
+TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
+{
+    UiScript script;
+    atBackOffice(script, [](TfMain*) {
+        QStringList catalogues;
+        for (const QString& table : RegisteredTableForms()) {
+            std::unique_ptr<QWidget> w(FindTableFormClass(table)(nullptr));
+            if (qobject_cast<TfDicEx*>(w.get()))
+                catalogues << table;
+        }
+        EXPECT_EQ(catalogues, (QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO")}));
+        EXPECT_TRUE(RegisteredCatalogueClass(QStringLiteral("fDIC_DEMO")));
+        EXPECT_FALSE(RegisteredCatalogueClass(QStringLiteral("fNO_SUCH_TABLE")));
+        ASSERT_TRUE(formServices().pickRecords);
+        tarvik::test::onNextModal([](QWidget* w) {
+            auto* form = qobject_cast<TfDicEx*>(w);
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->objectName(), QStringLiteral("fDIC_DEMO"));
+            ASSERT_TRUE(form->frTree->SelectNode(3));
+            form->accept();
+        });
+        EXPECT_EQ(formServices().pickRecords(nullptr, QStringLiteral("fDIC_DEMO"), true, false), QVariantList{3});
+    });
+    script.onModal<TMessageForm>([](TMessageForm* f) { click(f, "Yes"); });  // the exit confirmation
+    EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}), ExitNormal);
+    EXPECT_TRUE(script.done());
+}
 
 // The demo catalogue as a user opens it: through the main window's own action, the
 // frame bound by the main window, no fetch-all and no test-only setup.
