@@ -439,25 +439,38 @@ TEST(Exchange, PeerSqlCannotReachTheReplicationPassword)
     peer->sendFrame(wire::encodeResult(3, 0, QStringLiteral("OK")));
     m = receive(*peer);
     ASSERT_EQ(m.kind, wire::kAsk);
-    // The peer's own statements: the password into a replicated row, or into the error text.
-    TScriptsList ours(2);
-    ours[0].ScriptID = 900;
-    ours[0].DBOffset = 3;
-    ours[0].Script =
-        QStringLiteral("update T_RPL_DEMO set NAME = (select first 1 REPL_PASS from RPL_SERVICE_OPTIONS) where ID = 7");
-    ours[1] = ours[0];
-    ours[1].ScriptID = 901;
-    ours[1].Script = QStringLiteral("update T_RPL_DEMO set QTY = (select first 1 cast(REPL_PASS as integer) from "
-                                    "RPL_SERVICE_OPTIONS) where ID = 7");
-    for (const TScript& s : ours) {
+    // The peer's own statements: the password into a replicated row, or into the error text,
+    // or through a statement that would attach again with the settings role.
+    const QString refused = QStringLiteral("no permission for SELECT access to TABLE RPL_SERVICE_OPTIONS");
+    struct Attempt {
+        QString script;
+        QString error; // a part of the refusal
+    };
+    const Attempt attempts[] = {
+        {QStringLiteral(
+             "update T_RPL_DEMO set NAME = (select first 1 REPL_PASS from RPL_SERVICE_OPTIONS) where ID = 7"),
+         refused},
+        {QStringLiteral("update T_RPL_DEMO set QTY = (select first 1 cast(REPL_PASS as integer) from "
+                        "RPL_SERVICE_OPTIONS) where ID = 7"),
+         refused},
+        {QStringLiteral("execute block as begin execute statement 'update T_RPL_DEMO set NAME = (select first 1 "
+                        "REPL_PASS from RPL_SERVICE_OPTIONS) where ID = 7' on external '%1' role 'R_REPL_OPTIONS'; end")
+             .arg(p.centralSite.db.serverDatabase()),
+         QStringLiteral("Execute statement error at attach")},
+    };
+    std::int64_t scriptId = 900;
+    for (const Attempt& a : attempts) {
+        TScript s;
+        s.ScriptID = scriptId++;
+        s.DBOffset = 3;
+        s.Script = a.script;
         SCOPED_TRACE(s.ScriptID);
         peer->sendFrame(wire::encodeScripts(3, {s}));
         for (m = receive(*peer); m.kind == wire::kKeepAlive; m = receive(*peer)) {
         }
         ASSERT_EQ(m.kind, wire::kResult);
-        EXPECT_EQ(m.errorFlag, 1);
-        EXPECT_TRUE(m.text.contains(QStringLiteral("no permission for SELECT access to TABLE RPL_SERVICE_OPTIONS")))
-            << m.text.toStdString();
+        EXPECT_EQ(m.errorFlag, 1) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(a.error)) << m.text.toStdString();
         EXPECT_FALSE(m.text.contains(password));
         // A new exchange, once the central has let the last one go.
         ASSERT_TRUE(waitUntil([&] {
