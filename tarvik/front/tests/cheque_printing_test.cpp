@@ -9,9 +9,12 @@
 #include "tarvik/reports/report_hosts.h"
 #include "test/support/cups_sink.h"
 #include "test/support/modal.h"
+#include "common/fbexception/fbexception.h"
+#include "tarvik/front/front_check.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -164,6 +167,44 @@ TEST_F(FrontPrinting, TheDemosBodiesPrintTheChequesLines)
         EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("goods 10")))
             << "report " << reportId.toLongLong();
     }
+}
+
+TEST_F(FrontPrinting, AChosenPreChequePrinterPrintsOnceCountsItAndFreesTheCheque)
+{
+    CupsSink sink({QStringLiteral("hall"), QStringLiteral("terrace")});
+    ASSERT_TRUE(sink.running()) << sink.log().toStdString();
+    const QVariant preCheque =
+        value("select first 1 ID from REP_REPORTS where ID <> 2 and upper(NAME) containing 'PRE' order by ID");
+    setting(1, 1, preCheque.toLongLong(), QStringLiteral("hall"), 0);
+    addLine(1, kCheque, 10, money(25), 1);
+    exec("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp");
+    EnsureFrontCheck().SetCurrID(kCheque);
+
+    QMenu menu;
+    option("SELECT_PRECHECK_PRINT", QStringLiteral("1"));
+    EXPECT_FALSE(window->GetPrecheckPrintID(&menu)) << "one printer: no choice";
+    setting(2, 1, preCheque.toLongLong(), QStringLiteral("terrace"), 0);
+    EXPECT_TRUE(window->GetPrecheckPrintID(&menu));
+    ASSERT_EQ(menu.actions().size(), 2);
+    EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("terrace"));
+    menu.hide();
+
+    menu.actions()[1]->trigger();
+    EXPECT_EQ(sink.waitForJobs(QStringLiteral("terrace"), 1).size(), 1);
+    EXPECT_EQ(value("select PREPRINT_CNT from JOR_CHECKS where ID = :ID", {id(kCheque)}).toInt(), 1);
+    EXPECT_EQ(value("select IS_BUSY_HID from JOR_CHECKS where ID = :ID", {id(kCheque)}).toLongLong(), 0)
+        << "the lock is held for the print only";
+    EXPECT_EQ(sink.jobQueues(), QStringList{QStringLiteral("terrace")}) << "only the chosen printer";
+
+    // Another time without the reprint right: refused with its warning.
+    CurrentSession().setIsAdmin(false);
+    CurrentSession().setUserID(3);
+    ModalScript script;
+    script.okMessage();
+    window->PrecheckMenuClick(1);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.messages.value(0), GetMessageText(QStringLiteral("cantreprintpreprint")));
+    CurrentSession().setUserID(1);
 }
 
 }  // namespace
