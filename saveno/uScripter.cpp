@@ -6,6 +6,8 @@
 #include "saveno/script_params.h"
 #include "saveno/uLogger.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <future>
 #include <stdexcept>
@@ -29,6 +31,15 @@ public:
     throw std::runtime_error(
         (QString::fromLatin1(where) + QLatin1Char('(') + step + QStringLiteral("): ") + QString::fromUtf8(e.what()))
             .toStdString());
+}
+
+// A block's ":NAME"s are its own variables, not parameters to bind, and "?" cannot
+// stand inside it: a block runs as it was received.
+bool isExecuteBlock(const QString& script)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*execute\\s+block\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(script).hasMatch();
 }
 
 QVariant cell(const fbsql::Statement& st, int i)
@@ -516,7 +527,8 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
         }
         if (ownOffset() != script.DBOffset) {
             step = QStringLiteral("5");
-            const ParameterizedScript p = ParameterizeScript(script.Script);
+            const bool block = isExecuteBlock(script.Script);
+            const ParameterizedScript p = block ? ParameterizedScript{} : ParameterizeScript(script.Script);
             fbsql::Statement* st = nullptr;
             std::unique_ptr<fbsql::Statement> single;
             if (p.changed && !r.unpreparable.count(p.shape)) {
@@ -548,7 +560,7 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
                     }
                 }
             } else {
-                single = r.prepare(script.Script);
+                single = r.prepare(script.Script, !block);
                 st = single.get();
                 for (std::size_t i = 0; i < script.BlobsList.size() && static_cast<int>(i) < st->paramCount(); ++i)
                     st->bind(static_cast<int>(i), script.BlobsList[i]);

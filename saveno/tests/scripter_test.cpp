@@ -150,6 +150,21 @@ TEST(Scripter, AccumulateAddsAndIsQueuedAtTheCentral)
     EXPECT_EQ(remote.scripter->GetLastID(1).size(), 2u);
 }
 
+// A stored statement may be a block with variables of its own: it runs as it stands.
+TEST(Scripter, ReceivedBlockWithVariablesRunsAsItStands)
+{
+    Site remote(false, 3);
+    TScript s;
+    s.ScriptID = 41;
+    s.DBOffset = 1;
+    s.Script = QStringLiteral("  EXECUTE BLOCK as declare N bigint = 41; declare T varchar(20) = 'from a block'; "
+                              "begin insert into T_RPL_DEMO (ID, NAME) values (:N, :T); end");
+    remote.scripter->ExecScript(s, 1);
+    EXPECT_EQ(remote.value(QStringLiteral("select NAME from T_RPL_DEMO where ID = 41")).toString(),
+              QStringLiteral("from a block"));
+    EXPECT_EQ(remote.scripter->GetLastID(1), (TIDs{-1, 41}));
+}
+
 TEST(Scripter, FailingScriptLeavesNothingBehind)
 {
     Site central(true, 1);
