@@ -88,10 +88,15 @@ TEST_F(ProgramProcess, PlantedSessionRowsForTheNextConnectionIdsDoNotStopTheStar
         tr.commit();
     }
     start(QStringLiteral(TARVIK_TEST_DEMO_PASSWORD));
-    const QVariant id = waitFor(QStringLiteral("select s.ID from SYS_SESSIONS s join MON$ATTACHMENTS a on "
-                                               "a.MON$ATTACHMENT_ID = s.ID where trim(a.MON$USER) = 'TARVIK_USER' "
-                                               "and s.USER_ID = 1"));
+    // The monitoring tables are read only once the program has logged in: a snapshot asked
+    // for while the other process attaches and detaches can stall the embedded engine.
+    const QVariant id = waitFor(QStringLiteral("select ID from SYS_SESSIONS where WS_ID = 1 and USER_ID = 1"));
     ASSERT_TRUE(id.isValid()) << "the program did not log in";
+    EXPECT_EQ(sql(QStringLiteral("select trim(MON$USER) from MON$ATTACHMENTS where MON$ATTACHMENT_ID = :ID"), {id})
+                  .value(0)
+                  .toString(),
+              QStringLiteral("TARVIK_USER"))
+        << "the session row is not the program's working connection";
     // The one row of the workstation is the program's own working connection.
     EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS where WS_ID = 1")).value(0).toInt(), 1);
     ::kill(static_cast<pid_t>(m_proc.processId()), SIGTERM);
