@@ -103,7 +103,7 @@ QVariant GridProxyModel::headerData(int section, Qt::Orientation orientation, in
 QVariant GridProxyModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        const FieldDisplay* fd = m_grid->findFieldDisplay(m_grid->fieldNameOfColumn(index.column()));
+        const FieldDisplay* fd = m_grid->columnDisplay(index.column());
         if (fd && fd->emptyText)
             return QString();
         if (fd && !fd->displayFormat.isEmpty() && role == Qt::DisplayRole) {
@@ -213,12 +213,14 @@ public:
     void currentRowChanged(int row) override { m_grid->followQueryRow(row); }
     void dataSetAboutToReset() override
     {
+        m_grid->forgetColumnRules();
         // The header forgets moved and hidden sections on a reset: keep them.
         if (m_grid->m_stored || !m_grid->m_columns.isEmpty())
             m_grid->m_columns = m_grid->columns();
     }
     void dataSetReset() override
     {
+        m_grid->forgetColumnRules();
         QTimer::singleShot(0, m_grid, [g = QPointer<TUDBGrid>(m_grid)] {
             if (g) {
                 g->applyColumns();
@@ -275,6 +277,7 @@ void TUDBGrid::setDataSet(dataset::Query* query)
     if (query == m_query)
         return;
     m_follower.reset();
+    forgetColumnRules();
     m_proxy->setSourceModel(nullptr);
     delete m_source;
     m_source = nullptr;
@@ -339,35 +342,74 @@ void TUDBGrid::scrollContentsBy(int dx, int dy)
         scheduleFetch();
 }
 
+const TUDBGrid::ColumnRules& TUDBGrid::columnRules() const
+{
+    const int fields = m_query && m_query->isActive() ? m_query->fieldCount() : 0;
+    if (m_rules.valid && static_cast<int>(m_rules.columns.size()) == fields)
+        return m_rules;
+    m_rules = ColumnRules();
+    m_rules.valid = true;
+    if (fields == 0)
+        return m_rules;
+    m_rules.columns.reserve(static_cast<std::size_t>(fields));
+    for (const dataset::FieldDef& def : m_query->fieldDefs()) {
+        ColumnRule rule;
+        rule.valueField = m_query->fieldIndex(def.name);
+        rule.display = findFieldDisplay(def.name);
+        // A check box by the name as the query spells it; a colour case-insensitively.
+        if (def.name.contains(QLatin1String("IS_")))
+            rule.kind = CellLook::CheckBox;
+        else if (def.name.toUpper().contains(QLatin1String("COLOR")))
+            rule.kind = CellLook::Swatch;
+        m_rules.columns.push_back(rule);
+    }
+    m_rules.docState = m_query->fieldIndex(QStringLiteral("DOC_STATE"));
+    m_rules.state = m_query->fieldIndex(QStringLiteral("STATE"));
+    m_rules.colorId = m_query->fieldIndex(QStringLiteral("COLOR_ID"));
+    return m_rules;
+}
+
+const FieldDisplay* TUDBGrid::columnDisplay(int logicalColumn) const
+{
+    const ColumnRules& rules = columnRules();
+    if (logicalColumn < 0 || logicalColumn >= static_cast<int>(rules.columns.size()))
+        return nullptr;
+    return rules.columns[static_cast<std::size_t>(logicalColumn)].display;
+}
+
 CellLook TUDBGrid::cellLook(int row, int logicalColumn)
 {
     CellLook look;
     if (!m_query || !m_query->isActive() || m_query->isEmpty())
         return look;
-    const QString field = fieldNameOfColumn(logicalColumn);
-    auto positive = [&](const QString& name) {
-        const QVariant v = rowValue(row, name);
+    const ColumnRules& rules = columnRules();
+    const bool rowInBuffer = row >= 0 && row < m_query->rowCount();
+    auto value = [&](int field) { return field >= 0 && rowInBuffer ? m_query->cellValue(row, field) : QVariant(); };
+    auto positive = [&](int field) {
+        const QVariant v = value(field);
         return v.isValid() && !v.isNull() && v.toLongLong() > 0;
     };
-    // Names in upper case: found without a case conversion per painted cell.
-    look.bold = positive(QStringLiteral("DOC_STATE")) || positive(QStringLiteral("STATE"));
-    if (field.contains(QLatin1String("IS_"))) {
+    const ColumnRule column = logicalColumn >= 0 && logicalColumn < static_cast<int>(rules.columns.size())
+                                  ? rules.columns[static_cast<std::size_t>(logicalColumn)]
+                                  : ColumnRule();
+    look.bold = positive(rules.docState) || positive(rules.state);
+    if (column.kind == CellLook::CheckBox) {
         look.kind = CellLook::CheckBox;
-        look.checked = positive(field);
+        look.checked = positive(column.valueField);
     } else if (!IsHasColorDefined) {
         // Decided once for the grid's life, also if the data set changes later.
-        IsHasColor = m_query->hasField(QStringLiteral("COLOR_ID"));
+        IsHasColor = rules.colorId >= 0;
         IsHasColorDefined = true;
     }
     if (IsHasColor) {
         // Whole rows take the colour of color_id, check-box columns included.
-        look.rowColor = ColorFromTColor(rowValue(row, QStringLiteral("COLOR_ID")).toLongLong());
+        look.rowColor = ColorFromTColor(value(rules.colorId).toLongLong());
         look.kind = CellLook::Text;
         return look;
     }
-    if (look.kind != CellLook::CheckBox && field.toUpper().contains(QLatin1String("COLOR"))) {
+    if (column.kind == CellLook::Swatch) {
         look.kind = CellLook::Swatch;
-        look.swatch = ColorFromTColor(rowValue(row, field).toLongLong());
+        look.swatch = ColorFromTColor(value(column.valueField).toLongLong());
     }
     return look;
 }
@@ -409,6 +451,8 @@ QString TUDBGrid::selectedFieldCaption() const
 
 FieldDisplay& TUDBGrid::fieldDisplay(const QString& fieldName)
 {
+    // The caller may change the setting, and an insert moves the others.
+    forgetColumnRules();
     return m_fields[upperName(fieldName)];
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 #include <QMenu>
@@ -150,7 +151,13 @@ public:
     // Field display settings, by field name (case-insensitive).
     FieldDisplay& fieldDisplay(const QString& fieldName);
     const FieldDisplay* findFieldDisplay(const QString& fieldName) const;
-    void resetFieldDisplays() { m_fields.clear(); }
+    void resetFieldDisplays()
+    {
+        m_fields.clear();
+        forgetColumnRules();
+    }
+    // The display setting of a column of the query (nullptr when its field has none).
+    const FieldDisplay* columnDisplay(int logicalColumn) const;
     // Re-applies the column collection to the view (after field display changes).
     void applyColumns();
 
@@ -225,6 +232,24 @@ private:
     int defaultWidth(const QString& fieldName) const;
     QList<GridColumn> defaultColumns() const;
 
+    // What the drawing rules and the display formats need of each field, worked out once
+    // per field list instead of by field name for every painted cell. Forgotten when the
+    // query, its fields (every re-open or close) or the field display settings change.
+    struct ColumnRule {
+        CellLook::Kind kind = CellLook::Text;
+        int valueField = -1;                    // the field a check box or swatch reads
+        const FieldDisplay* display = nullptr;  // into m_fields
+    };
+    struct ColumnRules {
+        bool valid = false;
+        std::vector<ColumnRule> columns;
+        int docState = -1;
+        int state = -1;
+        int colorId = -1;
+    };
+    const ColumnRules& columnRules() const;
+    void forgetColumnRules() const { m_rules.valid = false; }
+
     dataset::Query* m_query = nullptr;
     QAbstractItemModel* m_source = nullptr;
     GridProxyModel* m_proxy = nullptr;
@@ -245,6 +270,7 @@ private:
     QHash<QString, QString> m_titles;  // upper field name -> title override
     QList<SortMark> m_sort;
     QHash<QString, FieldDisplay> m_fields;  // upper field name
+    mutable ColumnRules m_rules;
     bool m_multiSort = true;
     int m_columnEventsOff = 0;
     bool m_following = false;

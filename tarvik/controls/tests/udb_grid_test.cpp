@@ -315,3 +315,56 @@ TEST_F(GridTest, PaintedRowsShowTheirColour)
     const QRect second = m_grid.visualRect(m_grid.model()->index(1, col("NAME")));
     EXPECT_EQ(image.pixelColor(second.right() - 2, second.center().y()), QColor(255, 0, 0));
 }
+
+// The drawing rules and display settings are worked out once per field list: another
+// select on the same query, and settings changed or added after a paint, show at once.
+TEST_F(GridTest, RulesFollowFieldsAndSettingsChangedOnTheSameGrid)
+{
+    open(QStringLiteral("select 1 as ID, 1 as IS_OK, 255 as BG_COLOR, cast(2.5 as double precision) as PRICE, "
+                        "0 as STATE from RDB$DATABASE"));
+    auto shown = [&](int column) { return m_grid.model()->index(0, column).data(Qt::DisplayRole).toString(); };
+    EXPECT_EQ(m_grid.cellLook(0, 1).kind, CellLook::CheckBox);
+    EXPECT_EQ(m_grid.cellLook(0, 2).kind, CellLook::Swatch);
+    EXPECT_FALSE(m_grid.cellLook(0, 0).bold);
+    EXPECT_EQ(shown(3), QStringLiteral("2.5"));
+    EXPECT_FALSE(m_grid.grab().isNull());
+
+    FieldDisplay& price = m_grid.fieldDisplay(QStringLiteral("PRICE"));
+    price.displayFormat = QStringLiteral("0.000");
+    EXPECT_EQ(shown(3), QStringLiteral("2.500"));
+    // A setting changed later through the same reference.
+    price.displayFormat = QStringLiteral("0.0");
+    EXPECT_EQ(shown(3), QStringLiteral("2.5"));
+    m_grid.fieldDisplay(QStringLiteral("is_ok")).emptyText = true;
+    EXPECT_EQ(shown(1), QString());
+    // Many new settings move the stored ones; what shows still reads the live ones.
+    for (int i = 0; i < 200; ++i)
+        m_grid.fieldDisplay(QStringLiteral("OTHER_%1").arg(i)).visible = false;
+    EXPECT_EQ(shown(1), QString());
+    EXPECT_EQ(shown(3), QStringLiteral("2.5"));
+    m_grid.resetFieldDisplays();
+    EXPECT_EQ(shown(1), QStringLiteral("1"));
+    EXPECT_EQ(shown(3), QStringLiteral("2.5"));
+
+    // As many fields again, other ones at the same places.
+    m_q->close();
+    m_q->setSql(QStringLiteral("select 1 as STATE, 65535 as FG_COLOR, 1 as IS_OK, cast(7 as double precision) as ID, "
+                               "'y' as NOTE from RDB$DATABASE"));
+    m_q->open();
+    EXPECT_TRUE(m_grid.cellLook(0, 3).bold);
+    const CellLook swatch = m_grid.cellLook(0, 1);
+    EXPECT_EQ(swatch.kind, CellLook::Swatch);
+    EXPECT_EQ(swatch.swatch, QColor(255, 255, 0));
+    const CellLook box = m_grid.cellLook(0, 2);
+    EXPECT_EQ(box.kind, CellLook::CheckBox);
+    EXPECT_TRUE(box.checked);
+    EXPECT_EQ(m_grid.cellLook(0, 3).kind, CellLook::Text);
+    m_grid.fieldDisplay(QStringLiteral("ID")).displayFormat = QStringLiteral("0.00");
+    EXPECT_EQ(shown(3), QStringLiteral("7.00"));
+    EXPECT_EQ(shown(0), QStringLiteral("1"));
+    EXPECT_FALSE(m_grid.grab().isNull());
+    // A closed query has no rules left to read.
+    m_q->close();
+    EXPECT_EQ(m_grid.cellLook(0, 1).kind, CellLook::Text);
+    EXPECT_EQ(m_grid.columnDisplay(3), nullptr);
+}
