@@ -1,4 +1,5 @@
 #include "tarvik/front/front_services.h"
+#include "tarvik/front/uFRONT_PAYMENT.h"
 
 #include "common/options/option_manager.h"
 #include "tarvik/core/fire_data.h"
@@ -12,6 +13,7 @@ void CreateFrontWindows()
 {
     FrontNumPad();
     FrontUniversalSelectWindow();
+    FrontPayment();
 }
 
 bool HasFrontRight(const QString& key) { return FireData().GetFrontPrivileges(key); }

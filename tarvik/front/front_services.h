@@ -10,8 +10,8 @@ class QWidget;
 
 namespace tarvik {
 
-// Creates the restaurant-front windows once as global singletons: of them the numeric
-// pad and the universal touch list are built yet.
+// Creates the restaurant-front windows once as global singletons: the numeric pad, the
+// universal touch list and the payment window.
 void CreateFrontWindows();
 
 // Not built yet: the restaurant front's split-cheque window, made once after the main

@@ -1,0 +1,20 @@
+/* Messages of the front's payment window and of closing a paid cheque. */
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'canpayfewfop', 'Товари чека належать кільком відповідальним центрам: готівку, картку й банк не можна поєднувати');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'canpayfewfop', 'The goods of the cheque belong to several responsibility centres: cash, card and bank cannot be combined');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'moneygrpnotdef', 'Для цього способу оплати на робочому місці не вказано папку документів');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'moneygrpnotdef', 'No document folder is set on this workstation for this pay type');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cantpay', 'Не вдалося створити оплату');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantpay', 'The payment could not be created');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'payclearerr', 'Не вдалося видалити оплату');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'payclearerr', 'The payment could not be deleted');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'createnewpayments', 'Чек змінився: уся сума тепер на типовому способі оплати');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'createnewpayments', 'The cheque changed: the whole rest is now on the default pay type');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'askprintcheck', 'Друкувати чек?');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'askprintcheck', 'Print the cheque?');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cardnum', 'Номер картки');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cardnum', 'Card number');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'uployalsaldoerr', 'Бонусів клієнта в програмі лояльності замало для цієї оплати');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'uployalsaldoerr', 'The client has too few loyalty bonuses for this payment');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'payfopunknown', 'Невідомий спосіб оплати');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'payfopunknown', 'Unknown pay type');
+commit;

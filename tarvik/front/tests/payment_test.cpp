@@ -1,0 +1,292 @@
+// The payment window and the print press on a database built from db/, with the JSON
+// bank terminal and an FP81 fiscal device on their emulators; windows offscreen.
+#include "common/logging/logs.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/devices/terminals/tests/terminal_fixture.h"
+#include "tarvik/front/cheque_sums.h"
+#include "tarvik/front/front_check.h"
+#include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/uFRONT_PAYMENT.h"
+#include "test/emulators/json_terminal/json_terminal_emulator.h"
+#include "test/support/modal.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+
+#include <thread>
+
+using namespace tarvik;
+using namespace tarvik::test;
+using emulators::JsonTerminalEmulator;
+
+namespace {
+
+class Payment : public TerminalFixture {
+protected:
+    TUDBDialogs dlg;
+    JsonTerminalEmulator emu;
+    std::unique_ptr<TfFRONT_PAYMENT> w;
+
+    void SetUp() override
+    {
+        TerminalFixture::SetUp();
+        MainGridFrameSources().wsOptions = options.get();
+        setMainDialogs(&dlg);
+        CurrentSession().setIsAdmin(true);
+        CurrentSession().setEmployeeID(QVariant());
+        option(QStringLiteral("DEF_PAY_TYPE"), 0);
+        for (const char* kind : {"CASH", "CARD", "BANK", "BONUS"}) {
+            SqlExecValue(QStringLiteral("update or insert into JOR_%1_GRP (ID, NAME) values (1, 'front')")
+                             .arg(QString::fromLatin1(kind)));
+            option(QStringLiteral("DEF_PATH_") + QString::fromLatin1(kind), 1);
+        }
+        w = std::make_unique<TfFRONT_PAYMENT>();
+        w->FormCreate();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        if (FrontCheck())
+            FrontCheck()->SetCurrID(0);
+        CurrentSession().setIsAdmin(false);
+        setMainDialogs(nullptr);
+        MainGridFrameSources().wsOptions = nullptr;
+        TerminalFixture::TearDown();
+    }
+    void current(std::int64_t chequeId) { EnsureFrontCheck().SetCurrID(chequeId); }
+    int docs(const char* journal, int state)
+    {
+        return value((QStringLiteral("select count(distinct H.ID) from ") + journal + QStringLiteral(" H join ") +
+                      journal + QStringLiteral("_DT D on D.HD_ID = H.ID where H.DOC_STATE = :S"))
+                         .toUtf8()
+                         .constData(),
+                     {state})
+            .toInt();
+    }
+    int purchases()
+    {
+        int n = 0;
+        for (const QString& r : emu.requests())
+            n += r.contains(QLatin1String("Purchase")) ? 1 : 0;
+        return n;
+    }
+    TParams chequeRow(std::int64_t chequeId)
+    {
+        TParams row;
+        SqlSelectRow(QStringLiteral("select DOC_STATE, PRINT_CNT, CASH_SUM, CHANGE_SUM from JOR_CHECKS where ID = :ID"),
+                     {id(chequeId)}, row);
+        return row;
+    }
+};
+
+TEST_F(Payment, AmountsBecomeOpenDocumentsPerCentreAndTwoCentresRefuseMixingCashCardAndBank)
+{
+    centre(501, 1);
+    centre(502, 2);
+    cheque(8001, {{501, 60}, {502, 40}});
+    current(8001);
+    w->FormShow();
+    // The whole rest on the default cash, one document per centre at its own sum.
+    EXPECT_DOUBLE_EQ(w->CashSum, 100.0);
+    EXPECT_EQ(w->lDBCash->text(), "100.00");
+    EXPECT_EQ(w->lNotPayedSumVal->text(), "0.00");
+    EXPECT_TRUE(w->FFewResp);
+    TResults perCentre;
+    SqlSelectRows(QStringLiteral("select H.CENTER_RESPONSIBLE_ID, D.SUM_ROW from JOR_CASH H join JOR_CASH_DT D on "
+                                 "D.HD_ID = H.ID where D.DOC_ID = 8001 order by 1"),
+                  {}, perCentre);
+    ASSERT_EQ(perCentre.size(), 2);
+    EXPECT_EQ(fiscal::moneyValue(perCentre[0].value(1)), units(60));
+    EXPECT_EQ(fiscal::moneyValue(perCentre[1].value(1)), units(40));
+
+    // Cash 50, then card 20: refused; bonus on top of cash is taken.
+    w->ClearPay(ptAll);
+    w->AddPay(ptCash, {}, 50);
+    ModalScript script;
+    script.okMessage();
+    w->AddPay(ptCard, {}, 20);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.messages, QStringList({"canpayfewfop"}));
+    EXPECT_DOUBLE_EQ(w->CardSum, 0.0);
+    EXPECT_EQ(docs("JOR_CARD", 0), 0);
+    w->AddPay(ptBonus, {}, 5);
+    EXPECT_DOUBLE_EQ(w->BonusSum, 5.0);
+    EXPECT_DOUBLE_EQ(w->UnpaidRest(), 45.0);
+
+    // Leaving the window deletes every open document; the cheque stays open.
+    w->acCloseExecute();
+    EXPECT_EQ(docs("JOR_CASH", 0) + docs("JOR_BONUS", 0), 0);
+    EXPECT_EQ(chequeRow(8001).value(0).toInt(), 0);
+}
+
+TEST_F(Payment, ACashPressClosesTheChequeStoresTheCashReceivedAndClosingAgainChangesNothing)
+{
+    centre(501, 1);
+    cheque(8101, {{501, 42.5}});
+    current(8101);
+    w->FormShow();
+    w->ClearPay(ptAll);
+    w->AddPay(ptCash, {}, 42.5);
+    w->bbtPrintCheckClick();
+    const TParams row = chequeRow(8101);
+    EXPECT_EQ(row.value(0).toInt(), 1);
+    EXPECT_EQ(row.value(1).toInt(), 1);
+    EXPECT_EQ(fiscal::moneyValue(row.value(2)), units(42.5));
+    EXPECT_EQ(fiscal::moneyValue(row.value(3)), units(0));
+    EXPECT_EQ(docs("JOR_CASH", 0), 0);
+    EXPECT_EQ(docs("JOR_CASH", 1), 1);
+    EXPECT_FALSE(w->fbusy);
+    EXPECT_NO_THROW(TfFRONT_PAYMENT::CloseCheque(8101));
+    EXPECT_EQ(chequeRow(8101).value(0).toInt(), 1);
+}
+
+TEST_F(Payment, TheChangeIsStoredAndShown)
+{
+    centre(501, 1);
+    cheque(8151, {{501, 30}});
+    current(8151);
+    w->FormShow();
+    w->CashSum = 30;
+    w->SaveCashReceived(units(50));
+    option(QStringLiteral("FRONT_SHOW_CHANGE"), 1);
+    QString shown;
+    onNextModal([&](QWidget* m) {
+        if (auto* l = m->findChild<QLabel*>(QStringLiteral("lDBChange")))
+            shown = l->text();
+        QTest::mouseClick(m->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    w->ShowChange(units(50));
+    EXPECT_EQ(shown, "20.00");
+    EXPECT_EQ(fiscal::moneyValue(chequeRow(8151).value(3)), units(20));
+}
+
+TEST_F(Payment, ADeclinedCardDeletesEveryOpenDocumentAndLeavesTheChequeOpen)
+{
+    terminal(4, emu.port());
+    centre(501, 1);
+    cheque(8201, {{501, 30}});
+    current(8201);
+    w->FormShow();
+    w->ClearPay(ptAll);
+    w->AddPay(ptCash, {}, 10);
+    w->AddPay(ptCard, {}, 20);
+    emu.setAnswer("PURCHASE", R"({"method":"Purchase","step":0,"error":true,"errorDescription":"Card declined"})");
+    w->bbtPrintCheckClick();
+    EXPECT_EQ(purchases(), 1);
+    EXPECT_EQ(docs("JOR_CASH", 0) + docs("JOR_CARD", 0), 0);
+    EXPECT_EQ(chequeRow(8201).value(0).toInt(), 0);
+    EXPECT_EQ(w->lDBCash->text(), "0.00");
+    EXPECT_EQ(w->lDBCard->text(), "0.00");
+}
+
+// The receipt fails after the card was approved: the next press, in this window or in a
+// new program after a restart, prints the receipt and never charges the card again.
+TEST_F(Payment, AfterAnApprovedCardTheRetryPrintsOnceAndChargesOnce)
+{
+    terminal(4, emu.port());
+    centre(501, 1);
+    addDevice(61, fiscal::ftMiniFP81, 7);
+    exec("update CFG_WS_CENTER_RESP_MERCHANTS set FP_DEVICE_ID = 61 where CENTER_RESP_ID = 501");
+    exec("update DIC_PRICE_LIST_GRP set FISCAL_GROUP = 1 where ID = 501");
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart);
+        const std::int64_t chequeId = restart ? 8302 : 8301;
+        const int com = restart ? 8 : 7;
+        exec("update CFG_FISCALS set COM_NUM = :C where ID = 61", {com});
+        cheque(chequeId, {{501, 25}});
+        current(chequeId);
+        w->FormShow();
+        w->ClearPay(ptAll);
+        w->AddPay(ptCard, {}, 25);
+        w->chbISFiscal->setChecked(true);
+        SetFiscalDeviceBoxesChecked(w->fpDevices, true);
+        const int before = purchases();
+        // No device on the port yet: the receipt fails after the approval.
+        w->bbtPrintCheckClick();
+        EXPECT_EQ(purchases(), before + 1);
+        EXPECT_EQ(chequeRow(chequeId).value(0).toInt(), 0);
+        Fp81Emulator& fp = emulatorOnCom(com);
+        if (restart) {
+            // A new program: a fresh window over the same database.
+            w = std::make_unique<TfFRONT_PAYMENT>();
+            w->FormCreate();
+            w->FormShow();
+            EXPECT_DOUBLE_EQ(w->CardSum, 25.0) << "the approved card part stays";
+            EXPECT_DOUBLE_EQ(w->CashSum, 0.0);
+            w->chbISFiscal->setChecked(true);
+            SetFiscalDeviceBoxesChecked(w->fpDevices, true);
+        }
+        const int receipts = int(fp.closedReceipts().size());
+        w->bbtPrintCheckClick();
+        EXPECT_EQ(purchases(), before + 1) << "charged once";
+        EXPECT_EQ(int(fp.closedReceipts().size()), receipts + 1) << "printed once " << op.shown.join("; ").toStdString();
+        const TParams row = chequeRow(chequeId);
+        EXPECT_EQ(row.value(0).toInt(), 1);
+        EXPECT_EQ(row.value(1).toInt(), 1);
+    }
+}
+
+TEST_F(Payment, AHeldChequeRowClosesOnALaterAttemptWithLockConflictLines)
+{
+    centre(501, 1);
+    cheque(8401, {{501, 5}});
+    option(QStringLiteral("ONL_CHK_WROFF"), 1);
+    option(QStringLiteral("LOG_PAY_CHECK"), 1);
+    fbsql::Connection other{db.embeddedParams()};
+    other.open();
+    auto holder = std::make_unique<fbsql::Transaction>(other, fbsql::TransactionSet::Write);
+    holder->start();
+    {
+        fbsql::Statement hold(other, *holder, QStringLiteral("update JOR_CHECKS set DESCR = 'held' where ID = 8401"));
+        hold.execute();
+    }
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        holder->commit();
+    });
+    EXPECT_NO_THROW(TfFRONT_PAYMENT::CloseCheque(8401));
+    release.join();
+    EXPECT_EQ(chequeRow(8401).value(0).toInt(), 1);
+    QString log;
+    for (const QString& name : QDir(logDir.filePath(QStringLiteral("checkpayment"))).entryList(QDir::Files)) {
+        QFile f(logDir.filePath(QStringLiteral("checkpayment/") + name));
+        if (f.open(QIODevice::ReadOnly))
+            log += QString::fromUtf8(f.readAll());
+    }
+    EXPECT_GE(log.count(QStringLiteral("Lock conflict")), 2) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Step=777")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Step=888")));
+}
+
+TEST_F(Payment, AutoPayClosesACashChequeWithoutTheWindow)
+{
+    centre(501, 1);
+    cheque(8501, {{501, 12}});
+    current(8501);
+    EXPECT_TRUE(AutoPayCurrentCheque(false));
+    EXPECT_FALSE(FrontPayment().isVisible());
+    const TParams row = chequeRow(8501);
+    EXPECT_EQ(row.value(0).toInt(), 1);
+    EXPECT_EQ(fiscal::moneyValue(row.value(2)), units(12));
+    EXPECT_EQ(docs("JOR_CASH", 1), 1);
+}
+
+TEST_F(Payment, TheWindowShowsTheChequeAndItsPayTypes)
+{
+    centre(501, 1);
+    cheque(8601, {{501, 18}});
+    current(8601);
+    w->FormShow();
+    w->resize(1024, 720);
+    const QImage shot = w->grab().toImage();
+    shot.save(QDir(QStringLiteral(TARVIK_SHOT_DIR)).filePath(QStringLiteral("front_payment.png")));
+    EXPECT_EQ(w->lSumVal->text(), "18.00");
+    EXPECT_EQ(w->lDBNumC->text(), "17");
+    EXPECT_TRUE(w->bbtCash->isVisibleTo(w.get()));
+}
+
+}  // namespace

@@ -1,0 +1,947 @@
+#include "tarvik/front/uFRONT_PAYMENT.h"
+
+#include "common/fbexception/fbexception.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/message_helpers.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/devices/terminals/bank_terminal.h"
+#include "tarvik/fiscal/Fiscal.h"
+#include "tarvik/fiscal/cheque_pays.h"
+#include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/cheque_sums.h"
+#include "tarvik/front/front_routines.h"
+#include "tarvik/front/front_services.h"
+#include "tarvik/front/front_windows.h"
+#include "tarvik/front/pay_check.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+
+namespace tarvik {
+
+namespace {
+
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+bool given(const QVariant& v)
+{
+    return v.isValid() && !v.isNull();
+}
+
+QString amountText(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+Money toMoney(double v)
+{
+    return Money::fromDouble(v);
+}
+
+double units(Money m)
+{
+    return m.toDouble();
+}
+
+QVariant option(const char* name)
+{
+    return WsOption(QString::fromLatin1(name));
+}
+
+int optionInt(const char* name)
+{
+    return WsOptionInt(QString::fromLatin1(name));
+}
+
+QVariant globalOption(const char* name)
+{
+    return SqlExecValue(QStringLiteral("select ") + QString::fromLatin1(name) + QStringLiteral(" from GLOBAL_OPTIONS_GET"));
+}
+
+const char* folderOption(int payType)
+{
+    switch (payType) {
+    case ptCash:
+        return "DEF_PATH_CASH";
+    case ptCard:
+        return "DEF_PATH_CARD";
+    case ptBank:
+        return "DEF_PATH_BANK";
+    default:
+        return "DEF_PATH_BONUS";
+    }
+}
+
+QPushButton* touchButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(56);
+    QFont f = b->font();
+    f.setPixelSize(18);
+    b->setFont(f);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int pixels = 18)
+{
+    auto* l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QString::fromLatin1(name));
+    QFont f = l->font();
+    f.setPixelSize(pixels);
+    l->setFont(f);
+    return l;
+}
+
+QPointer<TfFRONT_PAYMENT>& instance()
+{
+    static QPointer<TfFRONT_PAYMENT> w;
+    return w;
+}
+
+}  // namespace
+
+TfFRONT_CHANGE::TfFRONT_CHANGE(QWidget* owner) : TfFRONT_TEMPLATE(owner)
+{
+    setObjectName(QStringLiteral("fFRONT_CHANGE"));
+    resize(420, 260);
+    auto* lay = new QVBoxLayout(this);
+    lChange = label(this, "lChange", QStringLiteral("Change"), 28);
+    lDBChange = label(this, "lDBChange", QStringLiteral("0.00"), 48);
+    lChange->setAlignment(Qt::AlignCenter);
+    lDBChange->setAlignment(Qt::AlignCenter);
+    btOk = touchButton(this, "btOk", QStringLiteral("OK"));
+    lay->addWidget(lChange);
+    lay->addWidget(lDBChange, 1);
+    lay->addWidget(btOk);
+    connect(btOk, &QPushButton::clicked, this, [this] { done(1); });
+}
+
+TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
+{
+    setObjectName(QStringLiteral("fFRONT_PAYMENT"));
+    resize(1024, 720);
+    auto* grid = new QGridLayout(this);
+
+    auto* head = new QGroupBox(this);
+    auto* hl = new QGridLayout(head);
+    lDBNumC = label(head, "lDBNumC", {});
+    lDBClient = label(head, "lDBClient", {});
+    lDBTable = label(head, "lDBTable", {});
+    lDBEmployee = label(head, "lDBEmployee", {});
+    hl->addWidget(label(head, nullptr, QStringLiteral("#")), 0, 0);
+    hl->addWidget(lDBNumC, 0, 1);
+    hl->addWidget(label(head, nullptr, QStringLiteral("Client")), 1, 0);
+    hl->addWidget(lDBClient, 1, 1);
+    hl->addWidget(label(head, nullptr, QStringLiteral("Table")), 2, 0);
+    hl->addWidget(lDBTable, 2, 1);
+    hl->addWidget(label(head, nullptr, QStringLiteral("Employee")), 3, 0);
+    hl->addWidget(lDBEmployee, 3, 1);
+    grid->addWidget(head, 0, 0);
+
+    auto* totals = new QGroupBox(this);
+    auto* tl = new QGridLayout(totals);
+    int row = 0;
+    auto total = [&](const char* name, const QString& caption, QLabel** valueLabel) {
+        QLabel* c = label(totals, nullptr, caption);
+        *valueLabel = label(totals, name, QStringLiteral("0.00"));
+        (*valueLabel)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tl->addWidget(c, row, 0);
+        tl->addWidget(*valueLabel, row, 1);
+        ++row;
+        return c;
+    };
+    total("lSumVal", QStringLiteral("Total Sum:"), &lSumVal);
+    total("lPayedSumVal", QStringLiteral("Payed sum:"), &lPayedSumVal);
+    total("lNotPayedSumVal", QStringLiteral("Not payed sum:"), &lNotPayedSumVal);
+    total("lDBSumCheque", QStringLiteral("Document sum:"), &lDBSumCheque);
+    total("lDBSumSale", QStringLiteral("Discount sum:"), &lDBSumSale);
+    lPrepayment = total("lDBPrepayment", QStringLiteral("Prepayment sum:"), &lDBPrepayment);
+    total("lDBAvalibleCredit", QStringLiteral("Avalible Credit"), &lDBAvalibleCredit);
+    total("lDBSaldo", QStringLiteral("Saldo"), &lDBSaldo);
+    grid->addWidget(totals, 1, 0);
+
+    auto* pays = new QGroupBox(this);
+    auto* pl = new QGridLayout(pays);
+    auto payRow = [&](int r, const char* button, const QString& caption, const char* sumName, const char* clearName,
+                      QPushButton** b, QLabel** sum, QPushButton** clear) {
+        *b = touchButton(pays, button, caption);
+        *sum = label(pays, sumName, QStringLiteral("0.00"), 22);
+        (*sum)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        (*sum)->setMinimumWidth(140);
+        *clear = touchButton(pays, clearName, QStringLiteral("X"));
+        (*clear)->setMaximumWidth(64);
+        pl->addWidget(*b, r, 0);
+        pl->addWidget(*sum, r, 1);
+        pl->addWidget(*clear, r, 2);
+    };
+    payRow(0, "bbtCash", QStringLiteral("Cash"), "lDBCash", "btCashClear", &bbtCash, &lDBCash, &btCashClear);
+    payRow(1, "bbtCard", QStringLiteral("Card"), "lDBCard", "btCardClear", &bbtCard, &lDBCard, &btCardClear);
+    payRow(2, "Bank", QStringLiteral("Bank"), "lDBBank", "btBankClear", &Bank, &lDBBank, &btBankClear);
+    payRow(3, "bbtBonus", QStringLiteral("Bonus"), "lDBBonus", "btBonusClear", &bbtBonus, &lDBBonus, &btBonusClear);
+    payRow(4, "bbtCertificate", QStringLiteral("Certificate"), "lDBCertificate", "btCertificateClear",
+           &bbtCertificate, &lDBCertificate, &btCertificateClear);
+    grid->addWidget(pays, 0, 1, 2, 1);
+
+    auto* side = new QWidget(this);
+    auto* sl = new QVBoxLayout(side);
+    chbISFiscal = new QCheckBox(QStringLiteral("Fiscal"), side);
+    chbISFiscal->setObjectName(QStringLiteral("chbISFiscal"));
+    cbRoundCheck = new QCheckBox(QStringLiteral("Round"), side);
+    cbRoundCheck->setObjectName(QStringLiteral("cbRoundCheck"));
+    fpDevices = new QGroupBox(side);
+    fpDevices->setObjectName(QStringLiteral("fpDevices"));
+    gbCenterRespSums = new QGroupBox(side);
+    gbCenterRespSums->setObjectName(QStringLiteral("gbCenterRespSums"));
+    sl->addWidget(chbISFiscal);
+    sl->addWidget(cbRoundCheck);
+    sl->addWidget(fpDevices);
+    sl->addWidget(gbCenterRespSums, 1);
+    grid->addWidget(side, 0, 2, 2, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bbtPrintCheck = touchButton(this, "bbtPrintCheck", QStringLiteral("Print"));
+    bbtExit = touchButton(this, "btExit", QStringLiteral("Exit"));
+    bottom->addStretch(1);
+    bottom->addWidget(bbtPrintCheck);
+    bottom->addWidget(bbtExit);
+    grid->addLayout(bottom, 2, 0, 1, 3);
+
+    acPrintCheque = new QAction(QStringLiteral("Print"), this);
+    acPrintCheque->setObjectName(QStringLiteral("acPrintCheque"));
+    acPrintCheque->setShortcut(QKeySequence(Qt::Key_F11));
+    btChk = new QAction(QStringLiteral("Fiscal"), this);
+    btChk->setObjectName(QStringLiteral("btChk"));
+    btChk->setShortcut(QKeySequence(Qt::Key_F12));
+    for (QAction* a : {acPrintCheque, btChk}) {
+        a->setProperty("Category", QStringLiteral("Front"));
+        addAction(a);
+    }
+
+    connect(bbtCash, &QPushButton::clicked, this, [this] { bbtCashClick(); });
+    connect(bbtCard, &QPushButton::clicked, this, [this] { bbtCardClick(); });
+    connect(Bank, &QPushButton::clicked, this, [this] { BankClick(); });
+    connect(bbtBonus, &QPushButton::clicked, this, [this] { bbtBonusClick(); });
+    connect(btCashClear, &QPushButton::clicked, this, [this] { clearClick(ptCash); });
+    connect(btCardClear, &QPushButton::clicked, this, [this] { clearClick(ptCard); });
+    connect(btBankClear, &QPushButton::clicked, this, [this] { clearClick(ptBank); });
+    connect(btBonusClear, &QPushButton::clicked, this, [this] { clearClick(ptBonus); });
+    connect(btCertificateClear, &QPushButton::clicked, this, [this] { clearClick(ptCertificate); });
+    connect(chbISFiscal, &QCheckBox::clicked, this, [this] { chbISFiscalClick(); });
+    connect(cbRoundCheck, &QCheckBox::clicked, this, [this] { cbRoundCheckClick(); });
+    connect(bbtPrintCheck, &QPushButton::clicked, this, [this] { bbtPrintCheckClick(); });
+    connect(acPrintCheque, &QAction::triggered, this, [this] { bbtPrintCheckClick(); });
+    connect(btChk, &QAction::triggered, this, [this] { btChkExecute(); });
+    connect(bbtExit, &QPushButton::clicked, this, [this] { acCloseExecute(); });
+}
+
+TfFRONT_PAYMENT::~TfFRONT_PAYMENT() = default;
+
+void TfFRONT_PAYMENT::FormCreate()
+{
+    TfFRONT_TEMPLATE::FormCreate();
+    CallType = TCallType::ctFront;
+    CardNumVal = QVariant();
+}
+
+std::int64_t TfFRONT_PAYMENT::chequeId() const
+{
+    return FrontCheck() ? FrontCheck()->ID() : 0;
+}
+
+std::int64_t TfFRONT_PAYMENT::clientId() const
+{
+    return FrontCheck() ? FrontCheck()->ClientID() : 0;
+}
+
+double& TfFRONT_PAYMENT::localSum(int payType)
+{
+    switch (payType) {
+    case ptCash:
+        return CashSum;
+    case ptCard:
+        return CardSum;
+    case ptBank:
+        return BankSum;
+    default:
+        return BonusSum;
+    }
+}
+
+QLabel* TfFRONT_PAYMENT::payLabel(int payType) const
+{
+    switch (payType) {
+    case ptCash:
+        return lDBCash;
+    case ptCard:
+        return lDBCard;
+    case ptBank:
+        return lDBBank;
+    case ptBonus:
+        return lDBBonus;
+    default:
+        return lDBCertificate;
+    }
+}
+
+double TfFRONT_PAYMENT::GetFrontPaySum(int payType, bool notReserved, fbsql::Transaction* tr, std::int64_t cheque)
+{
+    return fiscal::GetFrontPaySum(payType, notReserved, tr, cheque);
+}
+
+double TfFRONT_PAYMENT::ChequeSum() const
+{
+    return units(GetChequeSum(true, nullptr, chequeId()));
+}
+
+double TfFRONT_PAYMENT::UnpaidRest() const
+{
+    return ChequeSum() - GetPayedSum(chequeId());
+}
+
+void TfFRONT_PAYMENT::AddPay(int payType, const QVariant& optId, double amount)
+{
+    if (amount == 0 || payType < ptCash || payType > ptBonus)
+        return;
+    if (FFewResp && amount > 0) {
+        const bool clash = (payType == ptCash && (CardSum > 0 || BankSum > 0)) ||
+                           (payType == ptCard && (CashSum > 0 || BankSum > 0)) ||
+                           (payType == ptBank && (CashSum > 0 || CardSum > 0));
+        if (clash) {
+            if (TUDBDialogs* dlg = MainDialogs())
+                dlg->Warning(dlg->GetMessage(QStringLiteral("canpayfewfop")));
+            return;
+        }
+    }
+    const QVariant folder = option(folderOption(payType));
+    if (!given(folder) || folder.toString().trimmed().isEmpty())
+        ShowErrorMessage(QStringLiteral("moneygrpnotdef"));
+    if (payType == ptCard && optionInt("FRONT_ASK_CARD_CODE") == 1 && CardNumVal.isNull()) {
+        double number = 0;
+        if (ShowFrontNumPad(number, false, true, FormMessage(QStringLiteral("cardnum"))))
+            CardNumVal = number;
+    }
+    const QVariant folderId = given(folder) && folder.toLongLong() > 0 ? QVariant(folder.toLongLong()) : QVariant();
+    const QVariant item = option("DEF_MONEY_ITEM");
+    const QVariant opt = given(optId) && optId.toLongLong() > 0 ? QVariant(optId.toLongLong()) : QVariant();
+    const QString card = CardNumVal.isNull() ? QString() : QString::number(CardNumVal.toDouble(), 'f', 0);
+    try {
+        SqlExecValue(QStringLiteral("execute procedure FRONT_PAYS_I_FOPS(:USER_ID, :WS_ID, :TYPE_, :SUM_, :GRP_ID, "
+                                    ":CHECK_ID, :IO_ITEM_ID, :P8, :P9, :P10, :OPT_ID, :CARD_NUM, :CLIENT_ID, "
+                                    ":EMPLOYEE_ID)"),
+                     {id(CurrentSession().UserID()), id(CurrentSession().WSID()), payType, fiscal::moneyParam(toMoney(amount)),
+                      folderId, id(chequeId()), given(item) && item.toLongLong() > 0 ? QVariant(item.toLongLong()) : QVariant(),
+                      QVariant(), 0, 0, opt, card, clientId() > 0 ? id(clientId()) : QVariant(),
+                      CurrentSession().EmployeeID()});
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        if (!ShowRaisedDBError(text, {}, &e))
+            ShowErrorMessage(QStringLiteral("cantpay"), text);
+        return;
+    }
+    RefreshPaySums(payType);
+}
+
+void TfFRONT_PAYMENT::ClearPay(int payType, std::int64_t cheque)
+{
+    if (cheque < 0)
+        cheque = chequeId();
+    try {
+        SqlExecValue(QStringLiteral("execute procedure FRONT_PAYS_CLEAR(:TYPE_, :CHECK_ID)"), {payType, id(cheque)});
+    } catch (const std::exception& e) {
+        ShowErrorMessage(QStringLiteral("payclearerr"), QString::fromUtf8(e.what()));
+    }
+    RefreshPaySums(payType);
+}
+
+void TfFRONT_PAYMENT::RefreshPaySums(int payType)
+{
+    const std::int64_t cheque = chequeId();
+    if (payType >= ptCash && payType <= ptBonus)
+        localSum(payType) = GetFrontPaySum(payType, false, nullptr, cheque);
+    else if (payType == ptCertificate)
+        CertSum = toMoney(GetFrontPaySum(ptCertificate, false, nullptr, cheque));
+    else {
+        for (int t = ptCash; t <= ptBonus; ++t)
+            localSum(t) = GetFrontPaySum(t, false, nullptr, cheque);
+        CertSum = toMoney(GetFrontPaySum(ptCertificate, false, nullptr, cheque));
+    }
+    cbRoundCheck->setEnabled(CardSum == 0 && BankSum == 0);
+}
+
+void TfFRONT_PAYMENT::ResetPay(bool addDefPay)
+{
+    ClearPay(ptAll, chequeId());
+    double rest = std::max(0.0, UnpaidRest());
+    const int type = optionInt("DEF_PAY_TYPE");
+    if (type == ptBonus) {
+        const QVariant saldo = SqlExecValue(QStringLiteral("select RESULT from GET_CLIENT_BONUS_SALDO(:CLIENT_ID) "),
+                                            {id(clientId())});
+        if (!given(saldo))
+            rest = 0;
+        else if (rest > saldo.toDouble())
+            rest = saldo.toDouble();
+        if (globalOption("USE_BONUS_MAX_PAY_PERC").toInt() == 1) {
+            const double cap = ChequeSum() * (globalOption("BONUS_MAX_PAY_PERC").toDouble() / 100.0);
+            if (rest > cap)
+                rest = cap;
+        }
+    }
+    if (addDefPay)
+        AddPay(type, {}, rest);
+    RefreshPaySums(type);
+}
+
+bool TfFRONT_PAYMENT::AskAndAddPay(int payType, double suggestion)
+{
+    if (suggestion < 0 || fbusy)
+        return false;
+    double value = suggestion;
+    const bool confirmed = ShowFrontNumPad(value, false, false);
+    RestartAutoClose();
+    if (!confirmed)
+        return false;
+    AddPay(payType, {}, value);
+    return true;
+}
+
+void TfFRONT_PAYMENT::payTypeClick(int payType, const QString& right)
+{
+    if (fbusy || !HasFrontRight(right))
+        return;
+    double suggestion = 0;
+    if (localSum(payType) != 0) {
+        suggestion = localSum(payType);
+        ClearPay(payType, chequeId());
+    } else
+        suggestion = UnpaidRest();
+    if (AskAndAddPay(payType, suggestion) && payType == ptCard && !chbISFiscal->isChecked() &&
+        optionInt("FISCAL_CARD_PAY") == 1) {
+        setFiscalSilently(true);
+        SetFiscalDeviceBoxesChecked(fpDevices, true);
+    }
+    ShowPayLabels();
+    ShowTotals();
+}
+
+void TfFRONT_PAYMENT::bbtBonusClick()
+{
+    if (fbusy || !HasFrontRight(QStringLiteral("CAN_BONUS")))
+        return;
+    const double rest = UnpaidRest();
+    double available = 0;
+    const int kk = optionInt("KK_USE");
+    if (kk == 1) {
+        const QString uid = SqlExecValue(QStringLiteral("select UID from DIC_CLIENT where ID = :ID and "
+                                                        "IS_COOLCARD_CLIENT = 1"),
+                                         {id(clientId())})
+                                .toString();
+        if (!uid.isEmpty() && frontWindows().coolCardBonuses) {
+            if (const std::optional<Money> b = frontWindows().coolCardBonuses(uid)) {
+                available = units(*b);
+                SqlExecValue(QStringLiteral("update JOR_CHECKS set DESCR = :DESCR where ID = :ID"),
+                             {QString::number(available, 'g', 15), id(chequeId())});
+            }
+        }
+    } else if (kk == 2 || kk == 3) {
+        // The outside loyalty services answer through their window hooks; without them
+        // the client has no bonuses here.
+        QVariant pass = SqlExecValue(QStringLiteral("select LAST_PASS from DIC_CLIENT_UP_LOYAL where CLIENT_ID = :ID"),
+                                     {id(clientId())});
+        if (!given(pass) && frontWindows().barcodeInput)
+            if (const std::optional<QString> code = frontWindows().barcodeInput(QString()))
+                pass = *code;
+        Money bonus;
+        std::int64_t client = clientId();
+        if (given(pass) && !pass.toString().isEmpty() && frontWindows().loyalClientInfoAndCreate &&
+            frontWindows().loyalClientInfoAndCreate(pass.toString(), bonus, client))
+            available = units(bonus);
+    } else {
+        const QVariant saldo = SqlExecValue(QStringLiteral("select RESULT from GET_CLIENT_BONUS_SALDO(:CLIENT_ID)"),
+                                            {id(clientId())});
+        available = given(saldo) ? saldo.toDouble() : 0;
+    }
+    double suggestion = std::min(rest, available);
+    if (globalOption("USE_BONUS_MAX_PAY_PERC").toInt() == 1) {
+        const QVariant perc = globalOption("BONUS_MAX_PAY_PERC");
+        if (given(perc)) {
+            const double cap = ChequeSum() * (perc.toDouble() / 100.0);
+            if (cap > 0)
+                suggestion = std::min(suggestion, cap);
+        }
+    }
+    suggestion = std::round(suggestion * 100.0) / 100.0;
+    if (BonusSum != 0) {
+        const double old = BonusSum;
+        ClearPay(ptBonus, chequeId());
+        AskAndAddPay(ptBonus, std::min(old, suggestion));
+    } else
+        AskAndAddPay(ptBonus, suggestion);
+    ShowPayLabels();
+    ShowTotals();
+}
+
+void TfFRONT_PAYMENT::clearClick(int payType)
+{
+    static const char* const rights[] = {"CAN_CASH", "CAN_CARD", "CAN_BANK", "CAN_BONUS", "CAN_CERTIFICATE"};
+    if (fbusy || !HasFrontRight(QString::fromLatin1(rights[payType])))
+        return;
+    ClearPay(payType, chequeId());
+    if (payType == ptCash) {
+        RoundCheque(false, nullptr, chequeId());
+        ShowChequeRoundState(cbRoundCheck, chequeId());
+    }
+    if (payType == ptCard)
+        CardNumVal = QVariant();
+    ShowPayLabels();
+    ShowTotals();
+}
+
+void TfFRONT_PAYMENT::ShowPayLabels()
+{
+    for (int t = ptCash; t <= ptBonus; ++t)
+        payLabel(t)->setText(amountText(localSum(t)));
+    lDBCertificate->setText(amountText(units(CertSum)));
+}
+
+void TfFRONT_PAYMENT::ShowTotals()
+{
+    const double total = ChequeSum();
+    const double paid = GetPayedSum(chequeId());
+    lSumVal->setText(amountText(total));
+    lPayedSumVal->setText(amountText(std::min(paid, total)));
+    lNotPayedSumVal->setText(amountText(std::max(0.0, total - paid)));
+    const TParams hd{id(chequeId())};
+    lDBSumCheque->setText(amountText(GetQuerySum(
+        QStringLiteral("select sum(ORIG_SUM) from JOR_CHECKS_DT where HD_ID = :HD_ID and REFUSE_TIME is null"), hd)));
+    lDBSumSale->setText(amountText(GetQuerySum(
+        QStringLiteral("select sum(DISCOUNT_SUM) from JOR_CHECKS_DT where HD_ID = :HD_ID and REFUSE_TIME is null"), hd)));
+}
+
+void TfFRONT_PAYMENT::RepayAfterChange()
+{
+    int used = 0, last = ptCash;
+    for (int t = ptCash; t <= ptBonus; ++t)
+        if (localSum(t) > 0) {
+            ++used;
+            last = t;
+        }
+    if (used == 0)
+        ResetPay(true);
+    else if (used == 1) {
+        ResetPay(false);
+        AddPay(last, {}, UnpaidRest());
+    } else {
+        ResetPay(true);
+        ShowInfoMessage(QStringLiteral("createnewpayments"));
+    }
+    RefreshPaySums(ptAll);
+    ShowPayLabels();
+    ShowTotals();
+}
+
+void TfFRONT_PAYMENT::ReloadPayments()
+{
+    CashSum = CardSum = BankSum = BonusSum = 0;
+    CertSum = Money();
+    ClearPay(ptAll, chequeId());
+    lDBPrepayment->setText(amountText(GetPayedSum(chequeId())));
+    ResetPay(true);
+    RefreshPaySums(ptAll);
+    ShowPayLabels();
+    ShowTotals();
+}
+
+void TfFRONT_PAYMENT::setFiscalSilently(bool on)
+{
+    const QSignalBlocker block(chbISFiscal);
+    chbISFiscal->setChecked(on);
+}
+
+void TfFRONT_PAYMENT::chbISFiscalClick()
+{
+    RoundCheque(cbRoundCheck->isChecked(), nullptr, chequeId(), [this] { ReloadPayments(); });
+    const double sum = ChequeSum();
+    const double parts = CashSum + CardSum + BankSum + BonusSum + units(CertSum);
+    if (parts > sum) {
+        const double excess = parts - sum;
+        for (int t = ptCash; t <= ptBonus; ++t)
+            if (localSum(t) > excess) {
+                localSum(t) -= excess;
+                break;
+            }
+    }
+    const double kept[4] = {CashSum, CardSum, BankSum, BonusSum};
+    ClearPay(ptAll, chequeId());
+    CashSum = CardSum = BankSum = BonusSum = 0;
+    for (int t = ptCash; t <= ptBonus; ++t)
+        AddPay(t, {}, kept[t]);
+    SetFiscalDeviceBoxesChecked(fpDevices, chbISFiscal->isChecked());
+    ShowPayLabels();
+    ShowTotals();
+}
+
+void TfFRONT_PAYMENT::btChkExecute()
+{
+    chbISFiscal->setChecked(!chbISFiscal->isChecked());
+    chbISFiscalClick();
+    if (chbISFiscal->isChecked())
+        SetFiscalDeviceBoxesChecked(fpDevices, true);
+}
+
+void TfFRONT_PAYMENT::FpDeviceClick()
+{
+    const bool any = AnyFiscalDeviceChecked(fpDevices);
+    if (any != chbISFiscal->isChecked()) {
+        setFiscalSilently(any);
+        chbISFiscalClick();
+    }
+}
+
+void TfFRONT_PAYMENT::cbRoundCheckClick()
+{
+    if (chequeId() <= 0 || CardSum > 0 || BankSum > 0)
+        return;
+    RoundCheque(cbRoundCheck->isChecked(), nullptr, chequeId(), [this] { ReloadPayments(); });
+}
+
+void TfFRONT_PAYMENT::FormShow()
+{
+    TfFRONT_TEMPLATE::FormShow();
+    const std::int64_t cheque = chequeId();
+    if (cheque == 0)
+        QMetaObject::invokeMethod(this, [this] { done(2); }, Qt::QueuedConnection);
+    const TParams chk{id(cheque)};
+    const TParams chkWs{id(cheque), id(CurrentSession().WSID())};
+    FFewResp = SqlExecValue(QStringLiteral("select count(distinct CENTER_RESP_ID) from "
+                                           "GET_CHECK_F_GOODS_BY_DEVICE_EX(:CHECK_ID, :WS_ID) where IS_PAYED = 0"),
+                            chkWs)
+                   .toInt() > 1;
+    CashSum = CardSum = BankSum = BonusSum = 0;
+    CertSum = Money();
+    const bool fiscalLines = given(SqlExecValue(
+        QStringLiteral("select first 1 1 from GET_CHECK_F_GOODS_BY_DEVICE_EX(:CHECK_ID, :WS_ID) where ALREADY_PRINTED "
+                       "= 0 and FISCAL_DEVICE_ID is not null and FISCAL_DEVICE_ID > 0"),
+        chkWs));
+    const bool postedCard = given(SqlExecValue(
+        QStringLiteral("select first 1 1 from JOR_CARD_DT JCD left join JOR_CARD JC on JC.ID = JCD.HD_ID where "
+                       "JCD.DOC_ID = :CHECK_ID and JCD.DOC_TYPE = 0 and JC.DOC_STATE = 1"),
+        chk));
+    bool fiscal = false;
+    if (fiscalLines)
+        fiscal = optionInt("F_USE_DEFAULT") == 1 || (optionInt("FISCAL_CARD_PAY") == 1 && postedCard);
+    setFiscalSilently(fiscal);
+    FillFiscalDeviceBoxes(fpDevices, [this] { FpDeviceClick(); }, CurrentSession().WSID());
+    SetFiscalDeviceBoxesChecked(fpDevices, fiscal);
+    chbISFiscal->setVisible(fiscalLines && HasFrontRight(QStringLiteral("IS_FISCAL_OPERATOR")));
+    chbISFiscal->setEnabled(chbISFiscal->isVisibleTo(this) && HasFrontRight(QStringLiteral("CAN_CHANGE_FP")));
+
+    lDBAvalibleCredit->clear();
+    lDBSaldo->clear();
+    ClearPay(ptAll, cheque);
+    const double prepaid = GetPayedSum(cheque);
+    lDBPrepayment->setText(amountText(prepaid));
+    const bool showPrepaid = prepaid != 0 || CurrentSession().IsAdmin();
+    lDBPrepayment->setVisible(showPrepaid);
+    lPrepayment->setVisible(showPrepaid);
+
+    ResetPay(true);
+    RefreshPaySums(ptAll);
+    ShowPayLabels();
+    ShowTotals();
+
+    const TClientCredit credit = GetClientAvailableCredit(clientId());
+    lDBAvalibleCredit->setText(amountText(units(credit.Available)));
+    lDBSaldo->setText(amountText(units(credit.Saldo)));
+    if (TFrontCheck* c = FrontCheck()) {
+        lDBNumC->setText(c->GetNum());
+        QString client = c->ClientCodeName();
+        const QVariant sales = SqlExecValue(QStringLiteral("select STR_SALES from GET_STR_SALES_TO_CHEQUE(:ID)"), chk);
+        if (given(sales))
+            client += QStringLiteral("\n(") + sales.toString() + QLatin1Char(')');
+        lDBClient->setText(client);
+        lDBTable->setText(c->TableName());
+        lDBEmployee->setText(c->EmployeeCodeName());
+    }
+    auto show = [](QWidget* w, bool on) {
+        w->setVisible(on);
+        w->setEnabled(on);
+    };
+    show(bbtPrintCheck, HasFrontRight(QStringLiteral("CAN_PRINT_CHEQUE")));
+    const struct {
+        QPushButton *button, *clear;
+        QLabel* sum;
+        const char* right;
+    } kinds[] = {{bbtCash, btCashClear, lDBCash, "CAN_CASH"},
+                 {bbtCard, btCardClear, lDBCard, "CAN_CARD"},
+                 {Bank, btBankClear, lDBBank, "CAN_BANK"},
+                 {bbtBonus, btBonusClear, lDBBonus, "CAN_BONUS"},
+                 {bbtCertificate, btCertificateClear, lDBCertificate, "CAN_CERTIFICATE"}};
+    for (const auto& k : kinds) {
+        const bool on = HasFrontRight(QString::fromLatin1(k.right));
+        show(k.button, on);
+        show(k.clear, on);
+        show(k.sum, on);
+    }
+    if (optionInt("FRONT_DEFAULT_ROUND") == 1 && optionInt("DEF_PAY_TYPE") == ptCash)
+        RoundCheque(true, nullptr, cheque, [this] { ReloadPayments(); });
+    ShowChequeRoundState(cbRoundCheck, cheque);
+    FillCenterRespSums(gbCenterRespSums, cheque);
+}
+
+void TfFRONT_PAYMENT::acCloseExecute()
+{
+    if (fbusy)
+        return;
+    done(2);
+    ClearPay(ptAll, chequeId());
+}
+
+void TfFRONT_PAYMENT::SaveCashReceived(Money received)
+{
+    if (CashSum <= 0)
+        return;
+    SqlExecValue(QStringLiteral("update JOR_CHECKS set CASH_SUM = :CS, CHANGE_SUM = :CHS where ID = :ID"),
+                 {fiscal::moneyParam(received), fiscal::moneyParam(received - toMoney(CashSum)), id(chequeId())});
+}
+
+void TfFRONT_PAYMENT::ShowChange(Money received)
+{
+    const double change = units(received) - CashSum;
+    if (CashSum <= 0 || optionInt("FRONT_SHOW_CHANGE") <= 0 || change <= 0.00001)
+        return;
+    if (!m_change)
+        m_change = new TfFRONT_CHANGE(this);
+    m_change->lDBChange->setText(amountText(change));
+    m_change->exec();
+}
+
+void TfFRONT_PAYMENT::CloseCheque(std::int64_t cheque)
+{
+    LogPayCheckStep(QString(), 777);
+    const QString sql = QStringLiteral("update JOR_CHECKS set DOC_STATE = 1 where ID = :ID and DOC_STATE = 0");
+    bool closed = false;
+    if (optionInt("ONL_CHK_WROFF") != 0) {
+        for (int attempt = 0; attempt < 61 && !closed; ++attempt) {
+            try {
+                std::unique_ptr<fbsql::Transaction> tr = CreateMainWriteTransaction();
+                tr->start();
+                SqlExecValue(sql, {id(cheque)}, tr.get());
+                tr->commit();
+                closed = true;
+            } catch (const std::exception&) {
+                LogPayCheckStep(QStringLiteral("Lock conflict"), 0);
+                QThread::msleep(200);
+            }
+        }
+    }
+    if (!closed)
+        SqlExecValue(sql, {id(cheque)});
+    LogPayCheckStep(QString(), 888);
+}
+
+bool TfFRONT_PAYMENT::CheckLoyaltyBonusBalance(std::int64_t client, Money bonus)
+{
+    const int kk = optionInt("KK_USE");
+    if (kk != 2 && kk != 3)
+        return true;
+    const QVariant def = globalOption("DEF_CLIENT");
+    if (given(def) && def.toLongLong() == client)
+        return true;
+    QVariant pass = SqlExecValue(QStringLiteral("select LAST_PASS from DIC_CLIENT_UP_LOYAL where CLIENT_ID = :ID"),
+                                 {id(client)});
+    if (!given(pass) && frontWindows().barcodeInput)
+        if (const std::optional<QString> code = frontWindows().barcodeInput(QString()))
+            pass = *code;
+    if (!given(pass) || pass.toString().isEmpty() || !frontWindows().loyalClientInfoAndCreate)
+        return false;
+    Money available;
+    std::int64_t c = client;
+    if (!frontWindows().loyalClientInfoAndCreate(pass.toString(), available, c))
+        return false;
+    if (bonus > available) {
+        ShowErrorMessage(QStringLiteral("uployalsaldoerr"));
+        return false;
+    }
+    return true;
+}
+
+bool TfFRONT_PAYMENT::SendChequeToLoyaltyService(const QString&, const QString&, std::int64_t chequeId, Money,
+                                                 Money, std::int64_t client)
+{
+    const int kk = optionInt("KK_USE");
+    if (kk != 2 && kk != 3)
+        return true;
+    const QVariant pass = SqlExecValue(
+        QStringLiteral("select LAST_PASS from DIC_CLIENT_UP_LOYAL where CLIENT_ID = :CLIENT_ID"), {id(client)});
+    if (!given(pass))
+        return true;
+    // The loyalty services' sale upload is not built yet: with loyalty mode 2 the sale is
+    // queued for their sender, as after a failed upload.
+    if (kk == 2)
+        SqlExecValue(QStringLiteral("insert into JOR_CHECKS_UPLOYAL (CHECK_ID, CLIENT_ID, LAST_PASS) values "
+                                    "(:CHECK_ID, :CLIENT_ID, :LAST_PASS)"),
+                     {id(chequeId), id(client), pass});
+    SqlExecValue(QStringLiteral("update DIC_CLIENT_UP_LOYAL set LAST_PASS = null where CLIENT_ID = :CLIENT_ID"),
+                 {id(client)});
+    return kk != 2;
+}
+
+void TfFRONT_PAYMENT::bbtPrintCheckClick()
+{
+    const std::int64_t cheque = chequeId();
+    const TPayCheckKind kind = CallType == TCallType::ctCallCenter ? TPayCheckKind::CallCenter
+                                                                   : TPayCheckKind::Restaurant;
+    Money received;
+    TPayCheckCallbacks cb;
+    cb.isBusy = [this] { return fbusy; };
+    cb.setBusy = [this](bool b) { fbusy = b; };
+    cb.sums = [this](Money, TPayParts& parts) {
+        parts.cash = toMoney(CashSum);
+        parts.card = toMoney(CardSum);
+        parts.bank = toMoney(BankSum);
+        parts.bonus = toMoney(BonusSum);
+        parts.certificate = CertSum;
+        return true;
+    };
+    struct Idle {
+        bool& busy;
+        ~Idle() { busy = false; }
+    };
+    if (!PayCheck(kind, chbISFiscal->isChecked(), received, cheque, clientId(), cb))
+        return;
+    fbusy = true;
+    Idle idle{fbusy};
+    const std::int64_t client = clientId();
+    const bool loyal = frontWindows().loyalClientInfoAndCreate && optionInt("KK_USE") >= 2 &&
+                       given(SqlExecValue(QStringLiteral("select first 1 1 from DIC_CLIENT_UP_LOYAL where CLIENT_ID = "
+                                                         ":ID"),
+                                          {id(client)}));
+    if (loyal && BonusSum > 0 && !CheckLoyaltyBonusBalance(client, toMoney(BonusSum)))
+        return;
+    // Only the card money not yet approved goes to the terminal: an approved payment posts
+    // its card documents at once, so a press after a failed receipt or a stopped program
+    // does not charge the card again.
+    if (CardSum > 0 && optionInt("PAY_TERMINAL_TYPE") > 0) {
+        const Money toCharge = fiscal::moneyValue(
+            SqlExecValue(QStringLiteral("select RESULT from FRONT_CARD_SUM_TO_CHARGE(:CHECK_ID)"), {id(cheque)}));
+        if (toCharge.raw() > 0 &&
+            !terminals::TBankTerminal::Pay(cheque, toCharge, trRestoran, true)) {
+            ClearPay(ptAll, cheque);
+            ShowPayLabels();
+            ShowTotals();
+            return;
+        }
+    }
+    SaveCashReceived(received);
+    const bool cardForcesFiscal =
+        given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CARD_DT JCD left join JOR_CARD JC on JC.ID = "
+                                          "JCD.HD_ID where JCD.DOC_ID = :CHECK_ID and JCD.DOC_TYPE = 0"),
+                           {id(cheque)})) &&
+        optionInt("FISCAL_CARD_PAY") == 1;
+    if (chbISFiscal->isChecked() || cardForcesFiscal) {
+        if (cardForcesFiscal)
+            SetFiscalDeviceBoxesChecked(fpDevices, true);
+        Money change = received - toMoney(CashSum);
+        if (!fiscal::FiscalPrintCheck(QString(), fpDevices, cheque, change))
+            return;
+    }
+    fiscal::RegisterChequePays(QVariant(), cheque);
+    if (optionInt("KK_USE") == 1 && frontWindows().coolCardBonuses) {
+        // The card service's sale upload is not built yet; the card's balance is kept.
+        const QString uid =
+            SqlExecValue(QStringLiteral("select UID from DIC_CLIENT where ID = :ID"), {id(client)}).toString();
+        if (!uid.isEmpty())
+            if (const std::optional<Money> b = frontWindows().coolCardBonuses(uid))
+                SqlExecValue(QStringLiteral("update JOR_CHECKS set DESCR = :DESCR where ID = :ID"),
+                             {QLocale(QLocale::C).toString(units(*b), 'f', 2), id(cheque)});
+    }
+    CloseCheque(cheque);
+    SqlExecValue(QStringLiteral("update JOR_CHECKS set PRINT_CNT = PRINT_CNT + 1, PRINT_TIME = current_timestamp where "
+                                "ID = :ID"),
+                 {id(cheque)});
+    if (NeedPrintNonFiscalCheque(cheque)) {
+        const QVariant mayNot =
+            SqlExecValue(QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(:USER_ID, :WS_ID, :OPTION_NAME)"),
+                         {id(CurrentSession().UserID()), id(CurrentSession().WSID()),
+                          QStringLiteral("CAN_NOT_PRINT_CHECK")});
+        if (mayNot.toInt() != 1 || ShowConfirmMessage(QStringLiteral("askprintcheck")))
+            PrintCheck(cheque, 0, false, nullptr, -1);
+    }
+    ShowChange(received);
+    // The SMS receipt service is not built yet: nothing is sent.
+    if (loyal) {
+        const QVariant waiter = SqlExecValue(QStringLiteral("select CODE_NAME from DIC_EMPLOYEE where ID = :ID"),
+                                             {id(FrontCheck() ? FrontCheck()->EmployeeID() : 0)});
+        SendChequeToLoyaltyService(FrontCheck() ? FrontCheck()->GetNum() : QString(), waiter.toString(), cheque,
+                                   GetChequeSum(true, nullptr, cheque), toMoney(BonusSum), client);
+    }
+    done(1);
+}
+
+bool FrontPaymentExists()
+{
+    return !instance().isNull();
+}
+
+TfFRONT_PAYMENT& FrontPayment()
+{
+    if (!instance()) {
+        instance() = new TfFRONT_PAYMENT(nullptr);
+        instance()->FormCreate();
+    }
+    return *instance();
+}
+
+bool ShowFrontPayment(QWidget*)
+{
+    TfFRONT_PAYMENT& w = FrontPayment();
+    if (!w.setCheckBusy(true)) {
+        ShowErrorMessage(QStringLiteral("checkiswsbusy"));
+        return false;
+    }
+    w.exec();
+    w.setCheckBusy(false);
+    return true;
+}
+
+bool AutoPayCurrentCheque(bool fiscal)
+{
+    TfFRONT_PAYMENT& w = FrontPayment();
+    const std::int64_t cheque = FrontCheck() ? FrontCheck()->ID() : 0;
+    if (cheque <= 0)
+        return false;
+    w.CashSum = w.CardSum = w.BankSum = w.BonusSum = 0;
+    w.CertSum = Money();
+    FillFiscalDeviceBoxes(w.fpDevices, {}, CurrentSession().WSID());
+    w.chbISFiscal->setChecked(fiscal);
+    SetFiscalDeviceBoxesChecked(w.fpDevices, fiscal);
+    w.ResetPay(true);
+    w.RefreshPaySums(ptAll);
+    w.bbtPrintCheckClick();
+    return SqlExecValue(QStringLiteral("select DOC_STATE from JOR_CHECKS where ID = :ID"),
+                        {QVariant::fromValue<qlonglong>(cheque)})
+               .toInt() == 1;
+}
+
+}  // namespace tarvik
