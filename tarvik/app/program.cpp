@@ -127,7 +127,9 @@ int RunTarvik(const QStringList& arguments)
             main->AppException(e);
         }
         splash.reset();
-        if (!started && main->stopRequested())
+        if (!started && main->updateStarted())
+            code = ExitNormal;  // the updated program takes over
+        else if (!started && main->stopRequested())
             code = ExitNormal;  // stopped by a signal during the start (a dialog was open)
         else if (!started)
             code = main->exitCode() != ExitNormal ? main->exitCode() : int(ExitStartFailed);

@@ -354,6 +354,18 @@ bool TfMain::FormCreate()
                                .value(QStringLiteral("REP_LANGUAGE")));
     }
     dlg->ReportLngID = ReportLngID;
+    dlg->LngID = ReportLngID;
+    // Another database version: the program of that version is taken from the database
+    // and started in place of this one.
+    if (!CheckDBVersion2()) {
+        try {
+            SelfUpdate();
+        } catch (const std::exception&) {
+        }
+        closeDB();
+        fail(ExitStartFailed);
+        return false;
+    }
 
     {
         fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);

@@ -169,6 +169,15 @@ public:
     bool RunGlobalOptions();
     bool RunUserOptions(std::int64_t userId);
     void RunWorkstationOptions(std::int64_t wsId);
+    // The database's version against the program's; false (after telling) on a mismatch.
+    bool CheckDBVersion2();
+    // Updates the program from the database's file store; true when the replacement
+    // script was started (the program then ends).
+    bool SelfUpdate();
+    bool updateStarted() const { return m_updateStarted; }
+    // After the database became the central one: its ids were renumbered, so the
+    // workstation, user, menu mode and options are read again.
+    void RefreshAfterCentralSwitch();
     // The settings file the main window was started with.
     QString settingsPath() const { return m_settingsPath; }
     // The named action or group of the main window; none when it does not exist.
@@ -273,6 +282,7 @@ private:
     QHash<QString, QMenu*> m_groups;
     std::vector<QToolButton*> m_toolButtons;
     int m_threadCount = 0;
+    bool m_updateStarted = false;
     void errorBox(const QString& text);
     void fail(int code);
 

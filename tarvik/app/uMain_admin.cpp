@@ -8,6 +8,12 @@
 #include "common/options/option_manager.h"
 #include "common/util/text.h"
 #include "tarvik/app/help_windows.h"
+#include "tarvik/app/replica.h"
+#include "tarvik/app/self_update.h"
+#include "tarvik/core/report_language.h"
+#include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/app/version.h"
+#include "common/sysproc/sysproc.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/tray_message.h"
 #include "tarvik/controls/user_password.h"
@@ -16,6 +22,7 @@
 #include "tarvik/core/screen_windows.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -155,6 +162,7 @@ void TfMain::bindAdminActions()
         if (mainMenuWindows().androidService2)
             mainMenuWindows().androidService2(this);
     });
+    mainWindowActions().createReplicaDatabase = &CreateReplicaDatabase;
     // The help pages of every base form open in the shared help window.
     formServices().showHelp = [](const QString& file) { TfHELP::ShowPage(file); };
 }
@@ -260,6 +268,41 @@ QString TfMain::GbakProgram()
     return QFileInfo::exists(local) ? local : QStringLiteral("gbak");
 }
 
+bool TfMain::CheckDBVersion2()
+{
+    QString version;
+    try {
+        version = firstRow(DB, QStringLiteral("select RESULT from SP_GET_VERSION")).value(0).toString();
+    } catch (const std::exception& e) {
+        dlg->Error(QStringLiteral("Could not receive database version."), QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!SameProgramVersion(version, QString::fromLatin1(ProgramVersion))) {
+        dlg->Error(QStringLiteral("DB version is ") + version + QStringLiteral("\r\nProgram version is ") +
+                   QString::fromLatin1(ProgramVersion));
+        return false;
+    }
+    return true;
+}
+
+bool TfMain::SelfUpdate()
+{
+    TSelfUpdate update(DB, ReleasePublicKey(), QCoreApplication::applicationFilePath(), ProgramFolder);
+    update.report = [this](const QString& key, const QString& argument) {
+        dlg->Error(dlg->GetMessage(key).replace(QStringLiteral("%s"), argument));
+    };
+    update.stopService = [](const QString& service) {
+        if (GetServiceState(service) == 2)
+            ControlService(service, false);
+    };
+    m_updateStarted = update.SelfUpdate();
+    if (m_updateStarted) {
+        dlg->LngID = ReportLngID;
+        dlg->Information(dlg->GetMessage(QStringLiteral("updatewas")));
+    }
+    return m_updateStarted;
+}
+
 void TfMain::acClosePeriodExecute()
 {
     if (!IsAdmin()) {
@@ -356,6 +399,31 @@ void TfMain::RunWorkstationOptions(std::int64_t wsId)
         mainMenuWindows().workstationOptions(nullptr, wsId);
     openUserOptions(CurrentUserID());
     openGlobalOptions();
+}
+
+void TfMain::RefreshAfterCentralSwitch()
+{
+    // The database renumbered every id when it became the central one.
+    qrGlobalOptions->close();
+    qrUserOptions->close();
+    const auto id = [](const QVariant& v) { return v.isValid() && !v.isNull() ? v.toLongLong() : 0; };
+    ReportLngID = id(firstRow(DB, QStringLiteral("select GO.REP_LANGUAGE from CFG_GLOBAL_OPTIONS GO where ID = 1")).value(0));
+    dlg->ReportLngID = ReportLngID;
+    dlg->LngID = ReportLngID;
+    const QVariantList ws = firstRow(DB, QStringLiteral("select ID, WS_TYPE from GET_WS_TYPE(:HARD_ID)"), {m_machineId});
+    setCurrentWorkstationID(ws.value(0).isNull() ? -1 : id(ws.value(0)));
+    CurrentWStype = ws.value(1).isNull() ? -1 : static_cast<int>(id(ws.value(1)));
+    setCurrentUserID(CurrentUserID() * 1000);
+    CurrentMenuMode *= 1000;
+    m_wsOptions = std::make_unique<TOptionManager>(DB, CurrentWorkstationID(), CurrentUserID());
+    WsOptions = m_wsOptions.get();
+    fiscal::setFiscalOptions(WsOptions);
+    AfterSuccesfulAuthorise();
+    openUserOptions(CurrentUserID());
+    MakeToolBarCool();
+    openGlobalOptions();
+    if (const TopValue* v = WsOptions->GetOption(QStringLiteral("FRONT_LNG_ID")))
+        LoadReportLanguage(v->AsTFBID());
 }
 
 }  // namespace tarvik

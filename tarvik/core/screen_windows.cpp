@@ -22,4 +22,10 @@ MainMenuWindows& mainMenuWindows()
     return w;
 }
 
+MainWindowActions& mainWindowActions()
+{
+    static MainWindowActions a;
+    return a;
+}
+
 }  // namespace tarvik

@@ -48,4 +48,11 @@ struct MainMenuWindows {
 };
 MainMenuWindows& mainMenuWindows();
 
+// What the main window offers the settings subsystem's windows.
+struct MainWindowActions {
+    // The replica database of a workstation group (the workstations window's action).
+    std::function<void(QWidget* owner, std::int64_t groupId, const QString& groupName)> createReplicaDatabase;
+};
+MainWindowActions& mainWindowActions();
+
 }  // namespace tarvik

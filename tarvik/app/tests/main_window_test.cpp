@@ -5,6 +5,24 @@
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/front/password_dlg.h"
 #include "test/support/modal.h"
+#include "common/fbsql/error.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "tarvik/app/replica.h"
+#include "tarvik/app/self_update.h"
+#include "tarvik/core/script_runner.h"
+#include "tarvik/forms/UfDicEx.h"
+
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <QAction>
 #include <QMenu>
@@ -13,6 +31,7 @@
 using namespace tarvik;
 using tarvik::test::ProgramFixture;
 using tarvik::test::UiScript;
+using tarvik::test::TempDatabase;
 
 namespace {
 
@@ -251,3 +270,401 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"BackOfficeWithoutTheRightLogsOut", "waiter", 0, 1, 0, 0, QDialog::Accepted, "", false},
         ScreenCase{"ShopClosedWithOkWithoutBackOfficeLogsOut", "waiter", 4, 1, 0, 0, QDialog::Accepted, "Shop", false}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+void fillAccount(QWidget* w, const QString& user, const QString& password)
+{
+    w->findChild<QLineEdit*>(QStringLiteral("edUser"))->setText(user);
+    w->findChild<QLineEdit*>(QStringLiteral("edPass"))->setText(password);
+    static_cast<QDialog*>(w)->accept();
+}
+
+}  // namespace
+
+TEST_F(MainWindow, TheFirstBackupAsksAndStoresTheAccountThenTheFileAndTheBackupRestores)
+{
+    writeIni(m_db.serverDatabase());
+    const QString backup = QDir(m_db.dir()).filePath(QStringLiteral("demo backup.fbk"));
+    tarvik::test::ModalScript first;
+    first.then([](QWidget* w) { fillAccount(w, QStringLiteral("SYSDBA"), QStringLiteral("not the password")); });
+    first.okMessage();  // "wronglogpass"
+    first.then([](QWidget* w) { fillAccount(w, QStringLiteral("SYSDBA"), TempDatabase::sysdbaPassword()); });
+    first.then([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->objectName(), QStringLiteral("sdBU"));
+        d->selectFile(backup);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    first.okMessage();  // "bufinish"
+    QStringList secondMessages;
+    QString wrong, finished, adminOnly;
+    bool tableHidden = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        wrong = msg("wronglogpass");
+        finished = msg("bufinish");
+        m->action(QStringLiteral("acBackUp"))->trigger();
+        // The second backup asks nothing.
+        tarvik::test::ModalScript second;
+        second.okMessage();
+        m->action(QStringLiteral("acBackUp"))->trigger();
+        secondMessages = second.messages;
+        // No account reads the table itself, not even an administrator's session.
+        try {
+            fbsql::Transaction tr(m->DB, fbsql::TransactionSet::Read);
+            fbsql::Statement st(m->DB, tr, QStringLiteral("select SDL_PASS from SDL_SERVICE_OPTIONS"));
+            st.execute();
+        } catch (const std::exception&) {
+            tableHidden = true;
+        }
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(first.done());
+    EXPECT_EQ(first.messages, (QStringList{wrong, finished}));
+    EXPECT_EQ(secondMessages, QStringList{finished});
+    EXPECT_TRUE(tableHidden);
+    const QVariantList stored = sql(QStringLiteral("select SDL_USER, SDL_PASS, BU_PATH from SDL_SERVICE_OPTIONS where ID = 1"));
+    EXPECT_EQ(stored.value(0).toString(), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(stored.value(1).toString(), TempDatabase::sysdbaPassword());
+    EXPECT_EQ(stored.value(2).toString(), backup);
+
+    // The backup restores into a database with the demo's users.
+    QTemporaryDir secret;
+    QFile pass(secret.filePath(QStringLiteral("p")));
+    ASSERT_TRUE(pass.open(QIODevice::WriteOnly));
+    pass.write(TempDatabase::sysdbaPassword().toUtf8());
+    pass.close();
+    const QString restored = QDir(m_db.dir()).filePath(QStringLiteral("restored.fdb"));
+    QProcess gbak;
+    gbak.setProcessChannelMode(QProcess::MergedChannels);
+    gbak.start(QStringLiteral("gbak"), {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                        QStringLiteral("-fetch_password"), pass.fileName(), backup,
+                                        TempDatabase::server() + QLatin1Char(':') + restored});
+    ASSERT_TRUE(gbak.waitForFinished(60000));
+    ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAll().toStdString();
+    fbsql::ConnectParams p = m_db.serverParams();
+    p.database = TempDatabase::server() + QLatin1Char(':') + restored;
+    fbsql::Connection db(p);
+    db.open();
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
+    fbsql::Statement st(db, tr, QStringLiteral("select count(*) from SEC_USERS"));
+    st.execute();
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(st.value(0).toInt(), 3);
+}
+
+TEST_F(MainWindow, AFailingBackupShowsTheToolsOutputAndThePasswordNeverStandsInItsArguments)
+{
+    const QString password = QStringLiteral("s3cret pass");
+    sql(QStringLiteral("update SDL_SERVICE_OPTIONS set SDL_USER = 'SYSDBA', SDL_PASS = :P, BU_PATH = :F where ID = 1"),
+        {password, QDir(m_db.dir()).filePath(QStringLiteral("x.fbk"))});
+    // A backup tool that fails, recording its arguments and the password it was given.
+    QTemporaryDir bin;
+    const QString record = bin.filePath(QStringLiteral("record"));
+    {
+        QFile tool(bin.filePath(QStringLiteral("gbak")));
+        ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() +
+                   "'\nwhile [ $# -gt 0 ]; do [ \"$1\" = -fetch_password ] && cat \"$2\" >> '" + record.toUtf8() +
+                   ".pass'; shift; done\necho 'gbak: ERROR: the disk is full'\nexit 1\n");
+        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + oldPath);
+    QStringList texts;
+    QString detail, failed;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        failed = msg("bufailed");
+        tarvik::test::onNextModal([&](QWidget* w) {
+            auto* f = qobject_cast<TMessageForm*>(w);
+            texts << f->findChild<QLabel*>(QStringLiteral("Message"))->text();
+            detail = f->detailMemo()->toPlainText();
+            f->accept();
+        });
+        m->action(QStringLiteral("acBackUp"))->trigger();
+    });
+    const int code = runAs(QStringLiteral("admin"));
+    qputenv("PATH", oldPath);
+    EXPECT_EQ(code, ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(texts, QStringList{failed});
+    EXPECT_TRUE(detail.contains(QStringLiteral("the disk is full"))) << detail.toStdString();
+    QFile args(record);
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    const QString argText = QString::fromUtf8(args.readAll());
+    EXPECT_TRUE(argText.startsWith(QStringLiteral("-b\n-g\n-user\nSYSDBA\n-fetch_password\n"))) << argText.toStdString();
+    EXPECT_FALSE(argText.contains(QStringLiteral("s3cret")));
+    QFile given(record + QStringLiteral(".pass"));
+    ASSERT_TRUE(given.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(given.readAll()), password);
+}
+
+// The database's version decides: one that differs past its third dot is the same
+// program; another takes the update, which trusts only files signed for the releases.
+TEST_F(MainWindow, TheVersionCheckStartsOnlyOnASameVersionAndAnUnsignedUpdateWritesNothing)
+{
+    sql(QStringLiteral("update SYS_DB_VERSION set VERSION = '3.0.463.9'"));
+    {
+        UiScript script;
+        atBackOffice(script, [](TfMain*) {});
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(script.done());
+    }
+    sql(QStringLiteral("update SYS_DB_VERSION set VERSION = '3.0.464.0'"));
+    sql(QStringLiteral("insert into SYS_FILES (UID, BODY) values ('exe', 'not a signed program')"));
+    sql(QStringLiteral("insert into SYS_FILES (UID, BODY) values ('exe.sig', :S)"), {QByteArray(64, 'x')});
+    QStringList texts;
+    UiScript script;
+    answerMessage(script, texts);
+    answerMessage(script, texts);
+    const int code = run({QStringLiteral("-user=admin"), QStringLiteral("-pass=" TARVIK_TEST_DEMO_PASSWORD)});
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], QStringLiteral("DB version is 3.0.464.0\r\nProgram version is 3.0.463.0"));
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("\"exe\""))) << texts[1].toStdString();
+    EXPECT_EQ(code, ExitStartFailed);
+    const QString program = QCoreApplication::applicationFilePath();
+    EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("1")));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(program).absoluteDir().filePath(QStringLiteral("$$tmp.sh"))));
+}
+
+// The back office as a new user meets it: every enabled entry of the administrator's mode
+// opens its window (catalogues and journals with their stored statements and rows) or its
+// dialog, and closes again, without a single error message.
+TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithoutAnError)
+{
+    QStringList walked, dialogs, errors, emptyForms;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1000, 700);
+        QList<QAction*> entries;
+        std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+            for (QAction* a : menu->actions()) {
+                if (a->menu()) {
+                    if (a->isVisible())
+                        collect(a->menu());
+                    continue;
+                }
+                if (!a->isSeparator() && a->isVisible() && a->isEnabled() && !a->objectName().isEmpty())
+                    entries << a;
+            }
+        };
+        for (QAction* g : m->menuBar()->actions())
+            if (g->menu() && g->isVisible())
+                collect(g->menu());
+        // Every window or dialog an entry opens is looked at and closed; a message is an error.
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            if (auto* f = qobject_cast<TMessageForm*>(w)) {
+                errors << f->findChild<QLabel*>(QStringLiteral("Message"))->text();
+                static_cast<QDialog*>(f)->reject();
+                return;
+            }
+            dialogs << w->objectName();
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
+        });
+        closer.start();
+        for (QAction* a : entries) {
+            if (a->objectName() == QLatin1String("acExit") || a->objectName() == QLatin1String("acLogout"))
+                continue;
+            walked << a->objectName();
+            a->trigger();
+            QTest::qWait(30);
+            for (QMdiSubWindow* sub : m->mdi->subWindowList())
+                if (auto* dic = qobject_cast<TfDicEx*>(sub->widget()))
+                    if (!dic->frMaster || dic->frMaster->qr()->sql().trimmed().isEmpty() || !dic->frMaster->hasRows())
+                        emptyForms << dic->objectName();
+            m->CloseAllWindows();
+            QTest::qWait(10);
+        }
+        closer.stop();
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        m->grab().save(dir + QStringLiteral("/main_window_admin.png"));
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=" TARVIK_TEST_DEMO_PASSWORD)}),
+              ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(emptyForms.isEmpty()) << emptyForms.join(QLatin1Char(' ')).toStdString();
+    // The mode's catalogue, journal and service dialogs were all reached.
+    for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acScalesExport", "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout"})
+        EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(dialogs.contains(QStringLiteral("fGET_DATE")));
+    EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_RANGE")));
+    EXPECT_TRUE(dialogs.contains(QStringLiteral("AboutBox")));
+    EXPECT_TRUE(dialogs.contains(QStringLiteral("sdBU")));
+}
+
+// The waiter's mode: only what a waiter may use.
+TEST_F(MainWindow, TheWaitersModeShowsOnlyTheHelp)
+{
+    sql(QStringLiteral("update SEC_FRONT_PRIVILEGES set IS_BACK_ALLOW = 1 where GROUP_ID = 2"));
+    QStringList groups;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        EXPECT_EQ(m->CurrentMenuMode, 3);
+        for (QAction* g : m->menuBar()->actions())
+            if (g->isVisible())
+                groups << g->objectName();
+        EXPECT_FALSE(m->action(QStringLiteral("acDIC_DEMO"))->isVisible());
+        EXPECT_FALSE(m->action(QStringLiteral("acBackUp"))->isVisible());
+        EXPECT_TRUE(m->action(QStringLiteral("acAbout"))->isVisible());
+    });
+    EXPECT_EQ(runAs(QStringLiteral("waiter")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(groups, QStringList{QStringLiteral("mgHelp")});
+}
+
+namespace {
+
+// Acts once on the first modal window of this class, from a timer of its own (so a
+// window it opens in turn is answered by the next one).
+void whenModal(const char* className, std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, className, action] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || qstrcmp(w->metaObject()->className(), className) != 0)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(w);
+    });
+    timer->start();
+}
+
+}  // namespace
+
+// The replica of a workstation group: the archive's data.sql loads into a fresh database
+// and makes it the group's remote database; no password travels with it.
+TEST_F(MainWindow, TheReplicaArchiveOfAGroupLoadsIntoAFreshDatabaseAsItsRemote)
+{
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1"));
+    sql(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (5, 'Філія', 1, 7)"));
+    sql(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (6, 'Склад', 1, 8)"));
+    sql(QStringLiteral("insert into RPL_REPLICATION_TABLES (TABLE_NAME, SEND_TYPE) values ('DIC_DEMO_GRP', 1)"));
+    sql(QStringLiteral("insert into RPL_REPLICATION_TABLES (TABLE_NAME, SEND_TYPE) values ('DIC_DEMO', 3)"));
+    sql(QStringLiteral("insert into RPL_REPLICATION_TABLES (TABLE_NAME, SEND_TYPE) values ('JOR_DEMO', 0)"));
+    sql(QStringLiteral("insert into RPL_REPLICATION_TABLES (TABLE_NAME, SEND_TYPE) values ('NO_SUCH_TABLE', 1)"));
+    // A row the group's database made before: its generator must pass it.
+    sql(QStringLiteral("insert into DIC_DEMO (ID, GRP_ID, NAME, PRICE) select 41007, GRP_ID, 'Сік ''яблучний''', 20.5 from DIC_DEMO "
+                       "where NAME = 'Чай'"));
+    const QString folder = QDir(m_db.dir()).filePath(QStringLiteral("replicas"));
+    QDir().mkpath(folder);
+    QStringList messages, failures;
+    QString generated, withErrors;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        generated = msg("dbgenerated");
+        withErrors = msg("dbgeneratederrors");
+        for (const auto& [id, name, sink] : {std::tuple{6, QStringLiteral("Склад"), &failures},
+                                             std::tuple{5, QStringLiteral("Філія"), &messages}}) {
+            // The first run meets a replicated table the database does not have; the
+            // second finds the list mended.
+            if (id == 5) {
+                fbsql::Transaction tr(m->DB, fbsql::TransactionSet::Write);
+                fbsql::Statement st(m->DB, tr, QStringLiteral("delete from RPL_REPLICATION_TABLES where TABLE_NAME = 'NO_SUCH_TABLE'"));
+                st.execute();
+                tr.commit();
+            }
+            // The dialog, the administrator's password, then the outcome, each once it is up.
+            QStringList* out = sink;
+            whenModal("tarvik::TfGenReplDB", [&, out](QWidget* w) {
+                w->findChild<QLineEdit*>(QStringLiteral("edPath"))->setText(folder);
+                whenModal("QDialog", [out](QWidget* p) {
+                    whenModal("tarvik::TMessageForm", [out](QWidget* f) {
+                        *out << f->findChild<QLabel*>(QStringLiteral("Message"))->text();
+                        static_cast<QDialog*>(f)->accept();
+                    });
+                    fillAccount(p, QStringLiteral("SYSDBA"), TempDatabase::sysdbaPassword());
+                });
+                // Pressed once this answer has returned.
+                QTimer::singleShot(0, w, [w] { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton); });
+            });
+            CreateReplicaDatabase(m, id, name);
+        }
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(messages, QStringList{generated});
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].startsWith(withErrors)) << failures[0].toStdString();
+    EXPECT_FALSE(failures[0].startsWith(generated));
+
+    // The failing run keeps its error log in its archive.
+    QTemporaryDir out;
+    ASSERT_TRUE(ExtractZip(QDir(folder).filePath(QStringLiteral("Склад.zip")), out.path()));
+    EXPECT_TRUE(QFileInfo::exists(out.filePath(QStringLiteral("Склад/Error.log"))));
+    ASSERT_TRUE(ExtractZip(QDir(folder).filePath(QStringLiteral("Філія.zip")), out.path()));
+    EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("Філія/Error.log"))));
+    QFile data(out.filePath(QStringLiteral("Філія/data.sql")));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(data.readAll());
+    EXPECT_FALSE(text.contains(TempDatabase::sysdbaPassword()));
+    EXPECT_FALSE(text.contains(QStringLiteral(TARVIK_TEST_LOGIN_PASSWORD)));
+    EXPECT_FALSE(text.contains(QStringLiteral("\"JOR_DEMO\"")));  // not sent to replicas
+
+    // A fresh database (built from db/) takes it as the group's remote.
+    // As the remote site runs it: without the program's error windows.
+    const fbsql::ErrorHook hook = fbsql::errorHook();
+    fbsql::setErrorHook({});
+    TempDatabase fresh;
+    // Emptied of the demo's rows of the tables the script fills, as a database made
+    // without the demo is (children first, a few passes for the trees).
+    QStringList filled;
+    static const QRegularExpression into(QStringLiteral("^(?:update or )?insert into \"([A-Z0-9_$]+)\""), QRegularExpression::MultilineOption);
+    for (auto it = into.globalMatch(text); it.hasNext();) {
+        const QString t = it.next().captured(1);
+        if (!filled.contains(t))
+            filled.prepend(t);
+    }
+    filled.prepend(QStringLiteral("JOR_DEMO"));
+    filled.prepend(QStringLiteral("JOR_DEMO_DT"));
+    for (int pass = 0; pass < 4; ++pass)
+        for (const QString& t : filled) {
+            try {
+                fresh.firstRow(QStringLiteral("delete from \"") + t + QStringLiteral("\""));
+            } catch (const std::exception&) {
+            }
+        }
+    fbsql::Connection db(fresh.embeddedParams());
+    db.open();
+    const QString loaded = RunScriptText(db, text);
+    fbsql::setErrorHook(hook);
+    EXPECT_EQ(loaded, QString()) << loaded.toStdString();
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
+    const auto one = [&](const QString& q) {
+        fbsql::Statement st(db, tr, q);
+        st.execute();
+        return st.fetch() ? st.value(0) : QVariant();
+    };
+    EXPECT_EQ(one(QStringLiteral("select IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS")).toInt(), 2);
+    EXPECT_EQ(one(QStringLiteral("select DB_OFFSET from CFG_GLOBAL_OPTIONS")).toInt(), 7);
+    EXPECT_EQ(one(QStringLiteral("select NAME from DIC_DEMO where ID = 41007")).toString(), QStringLiteral("Сік 'яблучний'"));
+    EXPECT_GE(one(QStringLiteral("select gen_id(GEN_DIC_DEMO_ID, 0) from RDB$DATABASE")).toLongLong(), 43) << text.right(400).toStdString();
+    EXPECT_EQ(one(QStringLiteral("select count(*) from RPL_LAST_ID")).toInt(), 0);
+    EXPECT_EQ(one(QStringLiteral("select count(*) from RPL_TABLES")).toInt(), 0);
+}
+
+TEST(ScriptRunner, StatementsSplitOnTheirTerminatorOutsideQuotesAndComments)
+{
+    EXPECT_EQ(SplitSqlScript(QStringLiteral("insert into T values ('a;b'); -- c;\n/* d; */ select \"x;\" from R;\n\n"
+                                            "set term ^ ;\ncreate procedure P as begin exit; end^\nset term ; ^\ncommit work;")),
+              (QStringList{QStringLiteral("insert into T values ('a;b')"), QStringLiteral("select \"x;\" from R"),
+                           QStringLiteral("create procedure P as begin exit; end"), QStringLiteral("commit work")}));
+    EXPECT_EQ(SplitSqlScript(QStringLiteral("select 'it''s; ok' from R")), QStringList{QStringLiteral("select 'it''s; ok' from R")});
+    EXPECT_TRUE(SplitSqlScript(QStringLiteral(" ;; -- only a comment")).isEmpty());
+}
