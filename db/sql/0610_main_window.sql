@@ -8,10 +8,8 @@ insert into SYS_PRIVATE_OBJECTS values ('SDL_SERVICE_OPTIONS');
 commit;
 
 set term ^ ;
-/* The account and target of the database backups, for an administrator of this session;
-   anyone else is refused. */
-create procedure SDL_BACKUP_ACCOUNT_GET
-returns (SDL_USER varchar(63), SDL_PASS varchar(63), BU_PATH varchar(1000))
+/* Refuses a session whose user is no administrator. */
+create procedure SDL_DEMAND_ADMIN
 as
 declare variable U bigint;
 declare variable ADM smallint;
@@ -20,31 +18,30 @@ begin
     select RESULT from IS_USER_ADMIN(:U) into :ADM;
     if (coalesce(ADM, 0) <> 1) then
         exception RAISE$ERROR 'backupadminonly';
+end^
+
+/* The account and target of the database backups, for an administrator of this session;
+   anyone else is refused. */
+create procedure SDL_BACKUP_ACCOUNT_GET
+returns (SDL_USER varchar(63), SDL_PASS varchar(63), BU_PATH varchar(1000))
+as
+begin
+    execute procedure SDL_DEMAND_ADMIN;
     for select SDL_USER, SDL_PASS, BU_PATH from SDL_SERVICE_OPTIONS where ID = 1 into :SDL_USER, :SDL_PASS, :BU_PATH do
         suspend;
 end^
 
 create procedure SDL_BACKUP_ACCOUNT_SET (USER_ varchar(63), PASS varchar(63))
 as
-declare variable U bigint;
-declare variable ADM smallint;
 begin
-    select USER_ID from SYS_SESSION_USER into :U;
-    select RESULT from IS_USER_ADMIN(:U) into :ADM;
-    if (coalesce(ADM, 0) <> 1) then
-        exception RAISE$ERROR 'backupadminonly';
+    execute procedure SDL_DEMAND_ADMIN;
     update or insert into SDL_SERVICE_OPTIONS (ID, SDL_USER, SDL_PASS) values (1, :USER_, :PASS) matching (ID);
 end^
 
 create procedure SDL_BACKUP_PATH_SET (BU_PATH varchar(1000))
 as
-declare variable U bigint;
-declare variable ADM smallint;
 begin
-    select USER_ID from SYS_SESSION_USER into :U;
-    select RESULT from IS_USER_ADMIN(:U) into :ADM;
-    if (coalesce(ADM, 0) <> 1) then
-        exception RAISE$ERROR 'backupadminonly';
+    execute procedure SDL_DEMAND_ADMIN;
     update or insert into SDL_SERVICE_OPTIONS (ID, BU_PATH) values (1, :BU_PATH) matching (ID);
 end^
 set term ; ^

@@ -275,6 +275,9 @@ private:
     static QString GbakProgram();
     void forEachMenuEntry(const std::function<void(QAction* entry, QMenu* parent)>& fn) const;
     void onMenuMode(QAction* item);
+    void goToScreen(const std::function<bool()>& screen);
+    // The windows that need an employee in the session; false (nothing opens) without one.
+    bool employeeFor(const QString& table);
     void tMessagesTimer();
     void tSyncInfoTimer();
     void StartSyncInfo();

@@ -302,12 +302,17 @@ QString TfMain::GetMainMenuAction(const QString& menuItemName)
 
 // ---- dispatch
 
+bool TfMain::employeeFor(const QString& table)
+{
+    static const QStringList needEmployee = {QStringLiteral("CHECKBOARD"), QStringLiteral("JOR_JOB_SCHEDULER"),
+                                             QStringLiteral("TS_SCHEDULER")};
+    return !needEmployee.contains(table) || !CurrentSession().EmployeeID().isNull();
+}
+
 void TfMain::acDICExecute(QAction* sender)
 {
     const QString table = sender->objectName().mid(2);
-    static const QStringList needEmployee = {QStringLiteral("CHECKBOARD"), QStringLiteral("JOR_JOB_SCHEDULER"),
-                                             QStringLiteral("TS_SCHEDULER")};
-    if (needEmployee.contains(table) && CurrentSession().EmployeeID().isNull())
+    if (!employeeFor(table))
         return;
     QWidget* form = OpenTableForm(table, sender->property("ImageIndex").toInt());
     ButtonDown(QStringLiteral("tb") + table, form);
@@ -316,9 +321,7 @@ void TfMain::acDICExecute(QAction* sender)
 void TfMain::mgReplicationClick(QAction* item)
 {
     const QString table = item->objectName().mid(2);
-    static const QStringList needEmployee = {QStringLiteral("CHECKBOARD"), QStringLiteral("JOR_JOB_SCHEDULER"),
-                                             QStringLiteral("TS_SCHEDULER")};
-    if (needEmployee.contains(table) && CurrentSession().EmployeeID().isNull())
+    if (!employeeFor(table))
         return;
     OpenTableForm(table, item->property("ImageIndex").toInt());
 }

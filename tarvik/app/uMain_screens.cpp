@@ -141,10 +141,11 @@ bool TfMain::StartFitness()
     return runScreen(TScreen::Fitness, this, modal) && modal != QDialog::Accepted;
 }
 
-void TfMain::acGoToRestExecute()
+void TfMain::goToScreen(const std::function<bool()>& screen)
 {
+    // Back to the back office unless the screen asked for a logout.
     hide();
-    if (StartFront() != 1) {
+    if (!screen()) {
         showMaximized();
         return;
     }
@@ -152,27 +153,9 @@ void TfMain::acGoToRestExecute()
     tLogin->start();
 }
 
-void TfMain::acGoToShopExecute()
-{
-    hide();
-    if (!StartShop()) {
-        showMaximized();
-        return;
-    }
-    Logout();
-    tLogin->start();
-}
-
-void TfMain::acGoToFitnessExecute()
-{
-    hide();
-    if (!StartFitness()) {
-        showMaximized();
-        return;
-    }
-    Logout();
-    tLogin->start();
-}
+void TfMain::acGoToRestExecute() { goToScreen([this] { return StartFront() == 1; }); }
+void TfMain::acGoToShopExecute() { goToScreen([this] { return StartShop(); }); }
+void TfMain::acGoToFitnessExecute() { goToScreen([this] { return StartFitness(); }); }
 
 void TfMain::tMessagesTimer()
 {

@@ -668,3 +668,27 @@ TEST(ScriptRunner, StatementsSplitOnTheirTerminatorOutsideQuotesAndComments)
     EXPECT_EQ(SplitSqlScript(QStringLiteral("select 'it''s; ok' from R")), QStringList{QStringLiteral("select 'it''s; ok' from R")});
     EXPECT_TRUE(SplitSqlScript(QStringLiteral(" ;; -- only a comment")).isEmpty());
 }
+
+// The splitter's fuzz corpus, and each file cut at every length: never an empty
+// statement, and splitting the statements joined again gives them back.
+TEST(ScriptRunner, TheCorpusAndItsCutsSplitIntoStatementsThatSplitAgainTheSame)
+{
+    const QDir corpus(tarvik::test::sourcePath(QStringLiteral("tarvik/core/fuzz/script_corpus")));
+    const QStringList files = corpus.entryList({QStringLiteral("*.sql")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        QFile f(corpus.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        for (int cut = 0; cut <= text.size(); ++cut) {
+            const QStringList parts = SplitSqlScript(text.left(cut));
+            for (const QString& p : parts)
+                EXPECT_FALSE(p.trimmed().isEmpty()) << name.toStdString() << " at " << cut;
+            // Statements without a terminator change of their own split the same again.
+            if (!text.left(cut).contains(QLatin1String("set term"), Qt::CaseInsensitive) &&
+                !text.left(cut).contains(QLatin1String("/*")) && !text.left(cut).contains(QLatin1String("--"))) {
+                EXPECT_EQ(SplitSqlScript(parts.join(QStringLiteral(";\n"))), parts) << name.toStdString() << " at " << cut;
+            }
+        }
+    }
+}

@@ -1,0 +1,2 @@
+insert into T values ('a;b'); -- c;
+select "x;" from R;

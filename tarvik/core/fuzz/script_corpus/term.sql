@@ -1,0 +1,4 @@
+set term ^ ;
+create procedure P as begin exit; end^
+set term ; ^
+commit work;

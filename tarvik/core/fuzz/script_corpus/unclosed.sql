@@ -1,0 +1,2 @@
+/* open comment; select 1 from R;
+'unclosed ; text
