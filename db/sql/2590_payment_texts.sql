@@ -17,4 +17,18 @@ insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'uployalsaldoerr
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'uployalsaldoerr', 'The client has too few loyalty bonuses for this payment');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'payfopunknown', 'Невідомий спосіб оплати');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'payfopunknown', 'Unknown pay type');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cantpaycertforfewresps', 'Товари чека належать кільком відповідальним центрам: сертифікатом його не оплатити');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantpaycertforfewresps', 'The goods of the cheque belong to several responsibility centres: a certificate cannot pay it');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cantfindcertbybarcode', 'Сертифікат з таким кодом не знайдено');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantfindcertbybarcode', 'No certificate has this code');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'certdontsaled', 'Сертифікат не продано');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'certdontsaled', 'The certificate has not been sold');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'certexpiredateend', 'Строк дії сертифіката минув');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'certexpiredateend', 'The certificate has expired');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'certalreadyfullyused', 'Сертифікат уже використано повністю');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'certalreadyfullyused', 'The certificate is fully used');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'certonlyforgood', 'Сертифікат оплачує лише товар');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'certonlyforgood', 'The certificate pays only the goods');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'certalreadyforgoodpayed', 'Сертифікатами вже оплачено товар');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'certalreadyforgoodpayed', 'Certificates already pay the goods');
 commit;

@@ -16,6 +16,7 @@
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/pay_check.h"
+#include "tarvik/front/uFRONT_CHECK_CERTIFICATES.h"
 
 #include <QAction>
 #include <QApplication>
@@ -242,6 +243,7 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     connect(bbtCard, &QPushButton::clicked, this, [this] { bbtCardClick(); });
     connect(Bank, &QPushButton::clicked, this, [this] { BankClick(); });
     connect(bbtBonus, &QPushButton::clicked, this, [this] { bbtBonusClick(); });
+    connect(bbtCertificate, &QPushButton::clicked, this, [this] { btCertificateExecute(); });
     connect(btCashClear, &QPushButton::clicked, this, [this] { clearClick(ptCash); });
     connect(btCardClear, &QPushButton::clicked, this, [this] { clearClick(ptCard); });
     connect(btBankClear, &QPushButton::clicked, this, [this] { clearClick(ptBank); });
@@ -497,6 +499,30 @@ void TfFRONT_PAYMENT::bbtBonusClick()
         AskAndAddPay(ptBonus, std::min(old, suggestion));
     } else
         AskAndAddPay(ptBonus, suggestion);
+    ShowPayLabels();
+    ShowTotals();
+}
+
+void TfFRONT_PAYMENT::btCertificateExecute()
+{
+    if (fbusy || !HasFrontRight(QStringLiteral("CAN_CERTIFICATE")))
+        return;
+    const Money sum = GetChequeSum(true, nullptr, chequeId());
+    CertSum = TfFRONT_CHECK_CERTIFICATES::CheckCertificates(0, false, chequeId(), sum);
+    lDBCertificate->setText(amountText(units(CertSum)));
+    double excess = CashSum + CardSum + BankSum + BonusSum + units(CertSum) - units(sum);
+    if (CertSum.raw() > 0 && excess > 0) {
+        for (int t = ptCash; t <= ptBonus && excess > 0; ++t) {
+            double& part = localSum(t);
+            if (part <= 0)
+                continue;
+            const double now = part - excess > 0 ? part - excess : 0;
+            excess = part - excess > 0 ? 0 : excess - part;
+            ClearPay(t, chequeId());
+            if (now > 0)
+                AddPay(t, {}, now);
+        }
+    }
     ShowPayLabels();
     ShowTotals();
 }

@@ -82,6 +82,8 @@ public:
     void bbtCardClick() { payTypeClick(ptCard, QStringLiteral("CAN_CARD")); }
     void BankClick() { payTypeClick(ptBank, QStringLiteral("CAN_BANK")); }
     void bbtBonusClick();
+    // Certificates pay the cheque; what they pay comes off the other parts.
+    void btCertificateExecute();
     void clearClick(int payType);
     void chbISFiscalClick();
     void btChkExecute();
