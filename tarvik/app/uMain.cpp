@@ -408,6 +408,8 @@ bool TfMain::FormCreate()
     }
     pass.fill(QLatin1Char(' '));
 
+    if (DB.isOpen() && CurrentUserID() > 0)
+        MakeHardwareSnapshot();
     if (CurrentWorkstationID() > -1) {
         CashSubdivisionID = GetCashSubdivisionID();
         FrontSubdivisionID() = CashSubdivisionID;
@@ -958,6 +960,8 @@ void TfMain::FormShow()
             tMessages->stop();
     }
     StartSyncInfo();
+    ShowClientBirthday();
+    ShowOrganizationBirthday();
 }
 
 void TfMain::LoadBackOfficeFont()

@@ -178,6 +178,11 @@ public:
     // After the database became the central one: its ids were renumbered, so the
     // workstation, user, menu mode and options are read again.
     void RefreshAfterCentralSwitch();
+    // Today's birthdays of clients and organisations as notices (SHOW_CLIENT_BIRTHDAY).
+    void ShowClientBirthday();
+    void ShowOrganizationBirthday();
+    // The printers of this computer, recorded for its machine identifier.
+    void MakeHardwareSnapshot();
     // The settings file the main window was started with.
     QString settingsPath() const { return m_settingsPath; }
     // The named action or group of the main window; none when it does not exist.
@@ -276,6 +281,7 @@ private:
     void forEachMenuEntry(const std::function<void(QAction* entry, QMenu* parent)>& fn) const;
     void onMenuMode(QAction* item);
     void goToScreen(const std::function<bool()>& screen);
+    void showBirthdays(const QString& sql, const QString& key, const QStringList& pluralKeys);
     // The windows that need an employee in the session; false (nothing opens) without one.
     bool employeeFor(const QString& table);
     void tMessagesTimer();

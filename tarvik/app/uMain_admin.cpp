@@ -7,6 +7,7 @@
 #include "common/fbsql/transaction.h"
 #include "common/options/option_manager.h"
 #include "common/util/text.h"
+#include "common/report/page_output.h"
 #include "tarvik/app/help_windows.h"
 #include "tarvik/app/replica.h"
 #include "tarvik/app/self_update.h"
@@ -424,6 +425,66 @@ void TfMain::RefreshAfterCentralSwitch()
     openGlobalOptions();
     if (const TopValue* v = WsOptions->GetOption(QStringLiteral("FRONT_LNG_ID")))
         LoadReportLanguage(v->AsTFBID());
+}
+
+void TfMain::ShowClientBirthday()
+{
+    showBirthdays(QStringLiteral("select SURNAME, NAME, SEC_NAME from DIC_CLIENT where extract(month from BIRTHDAY) = "
+                                 "extract(month from current_date) and extract(day from BIRTHDAY) = extract(day from current_date)"),
+                  QStringLiteral("clientbirthday"), {QStringLiteral("clients1"), QStringLiteral("clients234"), QStringLiteral("clients")});
+}
+
+void TfMain::ShowOrganizationBirthday()
+{
+    showBirthdays(QStringLiteral("select FULL_NAME from DIC_ORG where extract(month from BIRTHDAY) = extract(month from "
+                                 "current_date) and extract(day from BIRTHDAY) = extract(day from current_date)"),
+                  QStringLiteral("orgbirthday"), {QStringLiteral("orgs1"), QStringLiteral("orgs234"), QStringLiteral("orgs")});
+}
+
+void TfMain::showBirthdays(const QString& sql, const QString& key, const QStringList& pluralKeys)
+{
+    const TopValue* v = WsOptions ? WsOptions->GetOption(QStringLiteral("SHOW_CLIENT_BIRTHDAY")) : nullptr;
+    if (!v || v->AsInteger() == 0)
+        return;
+    QStringList lines;
+    {
+        fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+        fbsql::Statement st(DB, tr, sql);
+        st.execute();
+        while (st.fetch()) {
+            QStringList parts;
+            for (int i = 0; i < st.columnCount(); ++i)
+                parts << (st.isNull(i) ? QString() : st.value(i).toString());
+            lines << parts.join(QLatin1Char(' '));
+        }
+    }
+    if (lines.isEmpty())
+        return;
+    QString text;
+    if (lines.size() > 5) {
+        PluralMessage(lines.size(), pluralKeys[0], pluralKeys[1], text, pluralKeys[2],
+                      [this](const QString& k) { return dlg->GetMessage(k); });
+        text = QString::number(lines.size()) + QLatin1Char(' ') + text;
+    } else {
+        text = lines.join(QStringLiteral("\n\r"));
+    }
+    ShowTrayMessage(this, dlg->GetMessage(QStringLiteral("clientbirthday")), text, -1, key, 0, 30000);
+}
+
+void TfMain::MakeHardwareSnapshot()
+{
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
+    {
+        fbsql::Statement st(DB, tr, QStringLiteral("execute procedure HARDWARE_SNAPSHOT_CLEAR(:HARD_ID)"));
+        st.bind(0, m_machineId);
+        st.execute();
+    }
+    for (const QString& printer : report::printerNames()) {
+        fbsql::Statement st(DB, tr, QStringLiteral("execute procedure HARDWARE_SNAPSHOT_SET(:HARD_ID, :PRINTER)"));
+        st.bindAll({m_machineId, printer});
+        st.execute();
+    }
+    tr.commit();
 }
 
 }  // namespace tarvik

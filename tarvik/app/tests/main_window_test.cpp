@@ -692,3 +692,39 @@ TEST(ScriptRunner, TheCorpusAndItsCutsSplitIntoStatementsThatSplitAgainTheSame)
         }
     }
 }
+
+// Birthdays of today: more than five clients give one notice with the count, fewer a line
+// each; the organisations' notice stands beside it; with the option off there is none.
+TEST_F(MainWindow, BirthdaysOfTodayGiveOneNoticeOfClientsAndOneOfOrganisations)
+{
+    wsOption(QStringLiteral("SHOW_CLIENT_BIRTHDAY"), QStringLiteral("1"));
+    for (int i = 0; i < 6; ++i)
+        sql(QStringLiteral("insert into DIC_CLIENT (ID, NAME, SURNAME, SEC_NAME, BIRTHDAY) values (:ID, :N, 'Бондар', 'Іванович', "
+                           "dateadd(-30 year to current_date))"),
+            {900 + i, QStringLiteral("Ім'я %1").arg(i)});
+    sql(QStringLiteral("insert into DIC_CLIENT (ID, NAME, SURNAME, BIRTHDAY) values (990, 'Завтра', 'Ні', dateadd(1 day to current_date))"));
+    for (int i = 0; i < 2; ++i)
+        sql(QStringLiteral("insert into DIC_ORG (ID, NAME, FULL_NAME, BIRTHDAY) values (:ID, :N, :F, dateadd(-5 year to current_date))"),
+            {900 + i, QStringLiteral("Орг %1").arg(i), QStringLiteral("ТОВ Орг %1").arg(i)});
+    QMap<QString, QString> notices;
+    QString clientsWord;
+    const auto runOnce = [&] {
+        notices.clear();
+        UiScript script;
+        atBackOffice(script, [&](TfMain*) {
+            QTest::qWait(50);
+            clientsWord = msg("clients");
+            for (TfTrayMessage* t : TfTrayMessage::Shown())
+                notices.insert(t->key(), t->text());
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(script.done());
+    };
+    runOnce();
+    EXPECT_EQ(notices.value(QStringLiteral("clientbirthday")), QStringLiteral("6 ") + clientsWord);
+    EXPECT_EQ(notices.value(QStringLiteral("orgbirthday")), QStringLiteral("ТОВ Орг 0\n\rТОВ Орг 1"));
+    wsOption(QStringLiteral("SHOW_CLIENT_BIRTHDAY"), QStringLiteral("0"));
+    runOnce();
+    EXPECT_FALSE(notices.contains(QStringLiteral("clientbirthday")));
+    EXPECT_FALSE(notices.contains(QStringLiteral("orgbirthday")));
+}
