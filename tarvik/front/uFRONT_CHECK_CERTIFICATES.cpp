@@ -8,10 +8,10 @@
 #include "tarvik/core/session.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_touch_widgets.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,30 +118,9 @@ TfFRONT_CHECK_CERTIFICATES::TfFRONT_CHECK_CERTIFICATES(fbsql::Transaction* workT
         m_own->start();
     }
     resize(800, 600);
-    auto button = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        QFont f = b->font();
-        f.setPixelSize(18);
-        b->setFont(f);
-        return b;
-    };
-    lBarcode = new QLabel(QStringLiteral("Certificate code"), this);
-    lBarcode->setObjectName(QStringLiteral("lBarcode"));
-    edBarcode = new QLineEdit(this);
-    edBarcode->setObjectName(QStringLiteral("edBarcode"));
-    QFont big = edBarcode->font();
-    big.setPixelSize(22);
-    edBarcode->setFont(big);
-    lBarcode->setFont(big);
-    frCheckCertificates = new TUDBGrid(this);
-    frCheckCertificates->setObjectName(QStringLiteral("frCheckCertificates"));
-    frCheckCertificates->setFocusPolicy(Qt::NoFocus);
-    frCheckCertificates->setSelectionBehavior(QAbstractItemView::SelectRows);
-    frCheckCertificates->setSelectionMode(QAbstractItemView::SingleSelection);
-    frCheckCertificates->horizontalHeader()->setStretchLastSection(true);
+    auto button = [this](const char* name, const QString& text) { return touchButton(this, name, text, 0); };
+    makeScanCodeField(this, QStringLiteral("Certificate code"), lBarcode, edBarcode);
+    frCheckCertificates = makeRowListGrid(this, "frCheckCertificates");
     connect(frCheckCertificates, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         cellClick(index.row(), frCheckCertificates->fieldNameOfColumn(index.column()));
     });
@@ -150,12 +129,7 @@ TfFRONT_CHECK_CERTIFICATES::TfFRONT_CHECK_CERTIFICATES(fbsql::Transaction* workT
     btClearOllCodes = button("btClearOllCodes", QStringLiteral("Clear all"));
     btOk = button("btOk", QStringLiteral("OK"));
     btCancel = button("btCancel", QStringLiteral("Cancel"));
-    auto moveBy = [this](int delta) {
-        if (!m_query || m_query->isEmpty())
-            return;
-        frCheckCertificates->selectRow(
-            std::clamp(frCheckCertificates->currentIndex().row() + delta, 0, m_query->rowCount() - 1));
-    };
+    auto moveBy = [this](int delta) { stepGridRow(frCheckCertificates, m_query.get(), delta); };
     connect(btHdBwPg, &QPushButton::clicked, this, [moveBy] { moveBy(-1); });
     connect(btHdFwdPg, &QPushButton::clicked, this, [moveBy] { moveBy(1); });
     connect(btOk, &QPushButton::clicked, this, [this] { finish(mrOk); });

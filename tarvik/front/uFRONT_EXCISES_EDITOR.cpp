@@ -8,12 +8,12 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_touch_widgets.h"
 #include "tarvik/front/front_values.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,17 +77,7 @@ TfFRONT_EXCISES_EDITOR::TfFRONT_EXCISES_EDITOR(fbsql::Transaction* workTr, std::
         m_own->start();
     }
     resize(800, 600);
-    auto button = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(56);
-        QFont f = b->font();
-        f.setPixelSize(18);
-        b->setFont(f);
-        return b;
-    };
+    auto button = [this](const char* name, const QString& text) { return touchButton(this, name, text); };
     btAddExcise = button("btAddExcise", QStringLiteral("Add"));
     btRemoveExcise = button("btRemoveExcise", QStringLiteral("Remove"));
     for (QPushButton* b : {btAddExcise, btRemoveExcise})
@@ -100,23 +90,11 @@ TfFRONT_EXCISES_EDITOR::TfFRONT_EXCISES_EDITOR(fbsql::Transaction* workTr, std::
     connect(btAddExcise, &QPushButton::clicked, this, [this] { SetScanMode(true); });
     connect(btRemoveExcise, &QPushButton::clicked, this, [this] { SetScanMode(false); });
 
-    lBarcode = new QLabel(QStringLiteral("Excise stamp"), this);
-    lBarcode->setObjectName(QStringLiteral("lBarcode"));
-    edBarcode = new QLineEdit(this);
-    edBarcode->setObjectName(QStringLiteral("edBarcode"));
+    makeScanCodeField(this, QStringLiteral("Excise stamp"), lBarcode, edBarcode);
     edBarcode->setMinimumHeight(40);
-    QFont big = edBarcode->font();
-    big.setPixelSize(22);
-    edBarcode->setFont(big);
-    lBarcode->setFont(big);
     edBarcode->installEventFilter(this);
 
-    frExcises = new TUDBGrid(this);
-    frExcises->setObjectName(QStringLiteral("frExcises"));
-    frExcises->setFocusPolicy(Qt::NoFocus);
-    frExcises->setSelectionBehavior(QAbstractItemView::SelectRows);
-    frExcises->setSelectionMode(QAbstractItemView::SingleSelection);
-    frExcises->horizontalHeader()->setStretchLastSection(true);
+    frExcises = makeRowListGrid(this, "frExcises");
     connect(frExcises, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         frExcisesGridCellClick(index.row(), frExcises->fieldNameOfColumn(index.column()));
     });
@@ -126,12 +104,7 @@ TfFRONT_EXCISES_EDITOR::TfFRONT_EXCISES_EDITOR(fbsql::Transaction* workTr, std::
     btClearOllCodes = button("btClearOllCodes", QStringLiteral("Clear all"));
     btOk = button("btOk", QStringLiteral("OK"));
     btCancel = button("btCancel", QStringLiteral("Cancel"));
-    auto moveBy = [this](int delta) {
-        if (!m_query || m_query->isEmpty())
-            return;
-        const int row = std::clamp(frExcises->currentIndex().row() + delta, 0, m_query->rowCount() - 1);
-        frExcises->selectRow(row);
-    };
+    auto moveBy = [this](int delta) { stepGridRow(frExcises, m_query.get(), delta); };
     connect(btHdBwPg, &QPushButton::clicked, this, [moveBy] { moveBy(-1); });
     connect(btHdFwdPg, &QPushButton::clicked, this, [moveBy] { moveBy(1); });
     connect(btOk, &QPushButton::clicked, this, [this] { finish(mrOk); });

@@ -14,6 +14,7 @@
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/front/front_touch_widgets.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/pay_check.h"
 #include "tarvik/front/uFRONT_CHECK_CERTIFICATES.h"
@@ -88,19 +89,6 @@ const char* folderOption(int payType)
     default:
         return "DEF_PATH_BONUS";
     }
-}
-
-QPushButton* touchButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-    b->setMinimumHeight(56);
-    QFont f = b->font();
-    f.setPixelSize(18);
-    b->setFont(f);
-    return b;
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int pixels = 18)

@@ -1,0 +1,58 @@
+#include "tarvik/front/front_touch_widgets.h"
+
+#include "common/dataset/query.h"
+#include "tarvik/controls/UDBGrid.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tarvik {
+
+QPushButton* touchButton(QWidget* parent, const char* name, const QString& text, int minHeight)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(minHeight);
+    QFont f = b->font();
+    f.setPixelSize(18);
+    b->setFont(f);
+    return b;
+}
+
+void makeScanCodeField(QWidget* parent, const QString& caption, QLabel*& label, QLineEdit*& edit)
+{
+    label = new QLabel(caption, parent);
+    label->setObjectName(QStringLiteral("lBarcode"));
+    edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("edBarcode"));
+    QFont big = edit->font();
+    big.setPixelSize(22);
+    edit->setFont(big);
+    label->setFont(big);
+}
+
+TUDBGrid* makeRowListGrid(QWidget* parent, const char* name)
+{
+    auto* grid = new TUDBGrid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+void stepGridRow(TUDBGrid* grid, const dataset::Query* query, int delta)
+{
+    if (!query || query->isEmpty())
+        return;
+    grid->selectRow(std::clamp(grid->currentIndex().row() + delta, 0, query->rowCount() - 1));
+}
+
+}  // namespace tarvik

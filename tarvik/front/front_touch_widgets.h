@@ -1,0 +1,32 @@
+#pragma once
+// Pieces the touch windows of the front build alike: big buttons that never take the focus
+// (the scanner keeps typing into the code field), the code field itself, and a list of whole
+// rows stepped by page buttons.
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace dataset {
+class Query;
+}
+
+namespace tarvik {
+
+class TUDBGrid;
+
+// A finger-sized button (18 px text) that neither takes the focus nor answers Enter.
+QPushButton* touchButton(QWidget* parent, const char* name, const QString& text, int minHeight = 56);
+
+// The code field lBarcode/edBarcode with its caption, both in the 22 px scanning font.
+void makeScanCodeField(QWidget* parent, const QString& caption, QLabel*& label, QLineEdit*& edit);
+
+// A grid of whole rows, one at a time selected, that leaves the focus to the code field.
+TUDBGrid* makeRowListGrid(QWidget* parent, const char* name);
+
+// Moves the selected row of grid by delta, held within the rows of its query.
+void stepGridRow(TUDBGrid* grid, const dataset::Query* query, int delta);
+
+}  // namespace tarvik
