@@ -9,6 +9,7 @@
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_touch_widgets.h"
+#include "tarvik/front/front_values.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,15 +24,8 @@ namespace tarvik {
 
 namespace {
 
-QVariant id(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool given(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
+using front_values::given;
+using front_values::id;
 
 Money money(const QVariant& v)
 {

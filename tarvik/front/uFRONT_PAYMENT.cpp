@@ -15,6 +15,7 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_touch_widgets.h"
+#include "tarvik/front/front_values.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/pay_check.h"
 #include "tarvik/front/uFRONT_CHECK_CERTIFICATES.h"
@@ -37,15 +38,8 @@ namespace tarvik {
 
 namespace {
 
-QVariant id(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool given(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
+using front_values::given;
+using front_values::id;
 
 QString amountText(double v)
 {
