@@ -48,6 +48,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uTemplate.h"
 #include "tarvik/front/password_dlg.h"
+#include "tarvik/front/uIDENTIFY_FORM.h"
 #include "tarvik/reports/report_hosts.h"
 
 #include <QAction>
@@ -729,9 +730,12 @@ bool TfMain::AskPassword(QString& userName, QString& password)
 
 bool TfMain::AskIdentification(QString& userName, QString& password, int& type)
 {
-    TfIDENTIFY_FORM f;
+    TfIDENTIFY_FORM f(this);
     f.loginType = type;
-    if (f.exec(this)) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("tarvik::TSplash"))
+            w->hide();
+    if (f.exec() == QDialog::Accepted) {
         userName = f.Result;
         password = f.Result;
         type = f.loginType;

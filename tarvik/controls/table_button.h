@@ -1,6 +1,8 @@
 #pragma once
 #include <QPushButton>
 
+#include <cstdint>
+
 class QLabel;
 
 namespace tarvik {
@@ -17,6 +19,9 @@ public:
     QString caption() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // The table (or goods) the button stands for.
+    std::int64_t ID = 0;
 
 private:
     QLabel* m_label;

@@ -28,7 +28,7 @@ using GoodsChoiceWindow = std::function<std::optional<TChosenGoods>(QWidget* own
 void setGoodsChoiceWindow(GoodsChoiceWindow window);
 const GoodsChoiceWindow& goodsChoiceWindow();
 
-// Not built yet: the front's code entry window (TfENTER_CODE); its text result, empty
+// The front's code entry window (TfENTER_CODE, set by CreateFrontWindows); its text result, empty
 // when nothing was read.
 using CodeEntryWindow = std::function<QString(QWidget* owner, bool canHandEnterCode)>;
 void setCodeEntryWindow(CodeEntryWindow window);

@@ -7,6 +7,7 @@
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
 #include "tarvik/front/password_dlg.h"
+#include "tarvik/front/uIDENTIFY_FORM.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/front/front_values.h"
@@ -165,6 +166,16 @@ bool askLoginAndPassword(QString& login, QString& password)
     return true;
 }
 
+// The identification screen of the workstation: the accepted code.
+bool identifyOnScreen(QString& code)
+{
+    TfIDENTIFY_FORM f(QApplication::activeWindow());
+    if (f.exec() != QDialog::Accepted)
+        return false;
+    code = f.Result;
+    return !code.isEmpty();
+}
+
 }  // namespace
 
 bool AuthoriseForChange(std::int64_t& userId, std::int64_t& employeeId)
@@ -182,7 +193,8 @@ bool AuthoriseForChange(std::int64_t& userId, std::int64_t& employeeId)
     }
     case 1: {
         QString code;
-        return d.identify && d.identify(code) && CheckAuthoriseForChange(code, code, 1, userId, employeeId);
+        const auto identify = d.identify ? d.identify : identifyOnScreen;
+        return identify(code) && CheckAuthoriseForChange(code, code, 1, userId, employeeId);
     }
     default:
         return false;

@@ -4,6 +4,8 @@
 #include "common/options/option_manager.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/uENTER_CODE.h"
+#include "tarvik/front/uFRONT_TABLE_SELECT.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
 
@@ -14,6 +16,8 @@ void CreateFrontWindows()
     FrontNumPad();
     FrontUniversalSelectWindow();
     FrontPayment();
+    InstallTableSelectOnMap();
+    InstallCodeEntryWindow();
 }
 
 bool HasFrontRight(const QString& key) { return FireData().GetFrontPrivileges(key); }
@@ -25,8 +29,6 @@ std::int64_t GetCashSubdivisionID()
         return src.wsOptions->SUBDIVISION_ID();
     return 0;
 }
-
-bool TfIDENTIFY_FORM::exec(QWidget*) { return false; }
 
 void TfFRONT_DIV_CHEQUE::Create() {}
 

@@ -11,7 +11,8 @@ class QWidget;
 namespace tarvik {
 
 // Creates the restaurant-front windows once as global singletons: the numeric pad, the
-// universal touch list and the payment window.
+// universal touch list, the payment window, the table choice on the hall plan and the
+// card code entry window.
 void CreateFrontWindows();
 
 // Not built yet: the restaurant front's split-cheque window, made once after the main
@@ -28,14 +29,6 @@ bool HasFrontRight(const QString& key);
 // "cashsbdnotdef" (kCashSubdivisionMissing) when it needs one.
 inline constexpr const char* kCashSubdivisionMissing = "cashsbdnotdef";
 std::int64_t GetCashSubdivisionID();
-
-// Not built yet: the identification screen (card, PIN or code). Until it exists nothing
-// can be entered there and the screen counts as cancelled.
-struct TfIDENTIFY_FORM {
-    int loginType = 0;
-    QString Result;
-    bool exec(QWidget* parent);
-};
 
 // Not built yet: the bank terminal that speaks JSON over TCP. No such connection can be
 // open yet, so closing it does nothing.

@@ -28,8 +28,8 @@ struct TNewClientNames {
 };
 
 struct FrontWindows {
-    // Not built yet: the hall map (SelectTableOnMap); the chosen table, the current one
-    // when cancelled. Without it the tables are chosen from the list.
+    // The hall map (SelectTableOnMap, set by CreateFrontWindows); the chosen table, the
+    // current one when cancelled. Without it the tables are chosen from the list.
     std::function<QVariant(QWidget* owner, const QVariant& currentTable)> selectTableOnMap;
     // Not built yet: the client information window; nothing is shown without it.
     std::function<void(bool modal, Money bonus, std::int64_t clientId)> showClientInfo;

@@ -1,5 +1,7 @@
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 
+#include <QRegularExpression>
+
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/core/main_sql.h"
 
@@ -88,11 +90,79 @@ dataset::Query& TfFRONT_UNIVERSAL_SELECT::OpenStatement(const QString& sql, cons
     m_query->setSql(sql);
     m_query->setParams(params);
     BaseStatement = sql;
+    m_params = params;
+    Filtered = false;
     dbgSelect->setDataSet(m_query.get());
     m_query->open();
     m_query->fetchAll();
     dbgSelect->clearColumns();
     return *m_query;
+}
+
+void TfFRONT_UNIVERSAL_SELECT::reopen(const QString& sql, const TParams& params)
+{
+    m_query->close();
+    m_query->setSql(sql);
+    m_query->setParams(params);
+    m_query->open();
+    m_query->fetchAll();
+}
+
+void TfFRONT_UNIVERSAL_SELECT::RefreshList()
+{
+    if (!m_query)
+        return;
+    Filtered = false;
+    reopen(BaseStatement, m_params);
+}
+
+void TfFRONT_UNIVERSAL_SELECT::ExecFastFilter(const QString& typed, bool fromBegin)
+{
+    // The field comes from the grid's columns; only a plain column name is searched.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!m_query || FastFindField.isEmpty() || !plainName.match(FastFindField).hasMatch())
+        return;
+    if (FFastFindType == 1) {
+        const QString wanted = typed.toUpper();
+        const int field = m_query->fieldIndex(FastFindField);
+        if (field < 0 || m_query->isEmpty())
+            return;
+        const int count = m_query->recordCount();
+        const int start = fromBegin ? 0 : m_query->recNo();  // the row after the current one (recNo counts from 1)
+        for (int i = 0; i < count; ++i) {
+            const int row = (start + i) % count;
+            if (fromBegin && start + i >= count)
+                break;
+            const QString value = m_query->cellValue(row, field).toString().toUpper();
+            if (FSearchAnyEntry ? value.contains(wanted) : value.startsWith(wanted)) {
+                m_query->setRecNo(row + 1);
+                return;
+            }
+        }
+        return;
+    }
+    QString text = typed;
+    text.remove(QLatin1Char('\r'));
+    text.remove(QChar(14));
+    if (text.isEmpty()) {
+        RefreshList();
+        return;
+    }
+    // The typed text is a parameter's value, never part of the statement.
+    const QString condition = QStringLiteral(" upper(%1) like upper(:FAST_FIND_VALUE_)").arg(FastFindField);
+    const QString sql = BaseStatement +
+                        (BaseStatement.contains(QLatin1String("where"), Qt::CaseInsensitive) ? QStringLiteral(" and")
+                                                                                            : QStringLiteral(" where")) +
+                        condition;
+    TParams params = m_params;
+    params << ((FSearchAnyEntry ? QStringLiteral("%") : QString()) + text + QStringLiteral("%"));
+    try {
+        reopen(sql, params);
+        Filtered = true;
+    } catch (const std::exception&) {
+        // A filter the statement does not take falls back to the whole list.
+        RefreshList();
+    }
 }
 
 void TfFRONT_UNIVERSAL_SELECT::CloseStatement()

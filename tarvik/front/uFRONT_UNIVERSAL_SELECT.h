@@ -3,6 +3,7 @@
 // with Clear, passed over with Skip. One window serves every call (FrontUniversalSelect).
 #include "common/dataset/query.h"
 #include "common/types/utypes.h"
+#include "tarvik/forms/fast_find_target.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ class QPushButton;
 
 namespace tarvik {
 
-class TfFRONT_UNIVERSAL_SELECT : public TfFRONT_TEMPLATE {
+class TfFRONT_UNIVERSAL_SELECT : public TfFRONT_TEMPLATE, public TFastFindTarget {
     Q_OBJECT
 public:
     static constexpr int mrOk = 1, mrCancel = 2, mrClear = 3, mrSkip = 11;
@@ -41,13 +42,26 @@ public:
     // The key of the focused row (the first row when none is focused).
     QVariant ChosenKey(const QString& keyField) const;
 
+    // Quick search: the field searched, 0 filters the list and 1 jumps to the next
+    // matching row, and whether the text may stand anywhere in the field.
+    QString FastFindField;
+    int FFastFindType = 0;
+    bool FSearchAnyEntry = true;
+    // The list carries a filter now.
+    bool Filtered = false;
+    int FastFindType() const override { return FFastFindType; }
+    void ExecFastFilter(const QString& text, bool fromBegin) override;
+    void RefreshList() override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     void placeButtons();
+    void reopen(const QString& sql, const TParams& params);
     std::unique_ptr<dataset::Query> m_query;
+    TParams m_params;
     std::unique_ptr<fbsql::Transaction> m_tr;
 };
 

@@ -61,6 +61,7 @@ protected:
     {
         FrontFixture::SetUp();
         MainGridFrameSources().workFolder = folder.path();
+        exec("delete from DIC_TABLES");  // the demo halls' tables
         exec("insert into DIC_TABLES (ID, NAME) values (1, 'Table 1')");
         exec("insert into DIC_TABLES (ID, NAME) values (2, 'Table 2')");
         exec("insert into DIC_TABLES (ID, NAME) values (3, 'Terrace')");

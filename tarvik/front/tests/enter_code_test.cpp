@@ -1,0 +1,103 @@
+#include "tarvik/core/window_services.h"
+#include "tarvik/devices/serial/device_services.h"
+#include "tarvik/front/tests/front_fixture.h"
+#include "tarvik/front/uENTER_CODE.h"
+#include "test/emulators/serial_device/port_map.h"
+#include "test/emulators/serial_device/serial_device.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tarvik;
+using namespace tarvik::test;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class EnterCode : public FrontFixture {
+protected:
+    void scanner(int com, int length)
+    {
+        exec(
+            "insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, COM_PORT_NUM, SCAN_CODE_LENGTH) values (1, "
+            ":WS, 1, 0, :COM, :LEN)",
+            {id(kWs), com, length});
+    }
+};
+
+} // namespace
+
+TEST_F(EnterCode, ACodeFromTheReaderClosesTheWindowThroughTheProgramsCodeEntry)
+{
+    SerialDevice dev;
+    PortMap map;
+    map.map(6, dev.devicePath());
+    scanner(6, 6);
+    InstallCodeEntryWindow();
+    QTimer::singleShot(300, [&dev] { dev.send("770011"); });
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(codeEntryWindow()(nullptr, false), QStringLiteral("770011"));
+    EXPECT_LT(t.elapsed(), 2500); // no time-out is set: the code closed it
+    setCodeEntryWindow({});
+}
+
+TEST_F(EnterCode, TheTimeOutRunsFromShowingWhileKeysAreTypedAndEnterEndsTheCode)
+{
+    option("SCAN_CODE_TIMEOUT", 5000);
+    TfENTER_CODE f;
+    EXPECT_EQ(f.tAutoClose.interval(), 5000);
+    EXPECT_EQ(f.readerCount(), 0);
+    f.open();
+    QElapsedTimer t;
+    t.start();
+    // A key every 400 ms does not hold the window open.
+    while (f.isVisible() && t.elapsed() < 7000) {
+        QTest::keyClick(&f, Qt::Key_1);
+        waitFor([] { return false; }, 400);
+    }
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_GE(t.elapsed(), 4500);
+    EXPECT_LT(t.elapsed(), 6500);
+    EXPECT_TRUE(f.Result.startsWith(QStringLiteral("1111")));
+
+    TfENTER_CODE g;
+    g.open();
+    QTest::keyClicks(&g, QStringLiteral("AB12"));
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(g.Result, QStringLiteral("AB12\r"));
+    EXPECT_FALSE(g.isVisible());
+}
+
+TEST_F(EnterCode, HandEntryCancelledKeepsTheWindowAndRestartsTheTimeOut)
+{
+    option("SCAN_CODE_TIMEOUT", 3000);
+    TfENTER_CODE f;
+    f.handCardCode = [](const QString&) { return QString(); };
+    f.open();
+    f.btHandEnterCode->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.tAutoClose.isActive());
+    f.handCardCode = [](const QString& caption) {
+        return caption == QLatin1String("Enter") ? QStringLiteral("42") : QString();
+    };
+    f.btHandEnterCode->click();
+    EXPECT_EQ(f.result(), 1);
+    EXPECT_EQ(f.Result, QStringLiteral("42"));
+
+    // Without the option there is no time-out.
+    option("SCAN_CODE_TIMEOUT", QVariant());
+    TfENTER_CODE g;
+    g.open();
+    EXPECT_FALSE(g.tAutoClose.isActive());
+}
