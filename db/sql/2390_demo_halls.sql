@@ -14,5 +14,4 @@ alter sequence GEN_DIC_TABLES_GRP_ID restart with 902;
 alter sequence GEN_DIC_TABLES_ID restart with 908;
 update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, 'FRONT_GRAPHIG_TABLES', '1');
 commit;
-insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acDIC_TABLES', 1);
 commit;

@@ -17,7 +17,6 @@
 #include "tarvik/core/session.h"
 #include "tarvik/core/window_services.h"
 #include "tarvik/forms/UfDicEx.h"
-#include "tarvik/front/uDIC_TABLES.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -50,7 +49,6 @@ void registerBuiltForms()
     RegisterTableForm(QStringLiteral("JOR_DEMO"), [](QWidget* owner) { return new TfJOR_DEMO(UserLngID, owner); });
     // The scales of the workstation.
     RegisterTableForm(QStringLiteral("DIC_SCALES"), [](QWidget* owner) { return new devices::scales::TfDIC_SCALES(owner); });
-    RegisterTableForm(QStringLiteral("DIC_TABLES"), [](QWidget* owner) { return new TfDIC_TABLES(owner); });
 }
 
 // Actions of the menu-mode popup that the main window builds itself.

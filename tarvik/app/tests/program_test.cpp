@@ -576,8 +576,7 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
             if (qobject_cast<TfDicEx*>(w.get()))
                 catalogues << table;
         }
-        EXPECT_EQ(catalogues,
-                  (QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO"), QStringLiteral("DIC_TABLES")}));
+        EXPECT_EQ(catalogues, (QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO")}));
         EXPECT_TRUE(RegisteredCatalogueClass(QStringLiteral("fDIC_DEMO")));
         EXPECT_FALSE(RegisteredCatalogueClass(QStringLiteral("fNO_SUCH_TABLE")));
         ASSERT_TRUE(formServices().pickRecords);
