@@ -36,6 +36,8 @@
 #include <QProgressBar>
 #include <QLabel>
 
+#include <memory>
+
 namespace tarvik {
 
 namespace {
@@ -389,7 +391,9 @@ QWidget* TfMain::getForm(const QString& dataType)
 QVariant TfMain::GetRecord(const QString& dataType)
 {
     try {
-        if (!getForm(dataType))
+        // getForm only proves the table has a catalogue window; the pick makes its own.
+        const std::unique_ptr<QWidget> probe(getForm(dataType));
+        if (!probe)
             return 0;
     } catch (const std::exception&) {
         return 0;
@@ -407,7 +411,8 @@ QVariant TfMain::GetRecord(const QString& dataType)
 std::int64_t TfMain::GetNode(const QString& dataType)
 {
     try {
-        if (!getForm(dataType))
+        const std::unique_ptr<QWidget> probe(getForm(dataType));
+        if (!probe)
             return -1;
         const TTableFormClass cls = FindTableFormClass(dataType.toUpper());
         const QVariant r = GetNodeEx(QVariant(), [cls] { return qobject_cast<TfDicEx*>(cls(nullptr)); });

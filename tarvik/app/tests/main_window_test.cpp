@@ -43,7 +43,8 @@ TEST_F(MainWindow, ATableOpenedTwiceShowsOneWindowRefreshedAndUnknownTablesAreRe
 {
     int rowsFirst = -1, rowsSecond = -1;
     QStringList messages;
-    QVariant picked;
+    QVariant picked, cancelledPick;
+    qsizetype windowsLeft = -1;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         m->resize(1000, 700);
@@ -68,6 +69,14 @@ TEST_F(MainWindow, ATableOpenedTwiceShowsOneWindowRefreshedAndUnknownTablesAreRe
             static_cast<QDialog*>(w)->accept();
         });
         picked = m->GetRecord(QStringLiteral("DIC_TABLES"));
+        // A cancelled pick on a catalogue with a window leaves no window behind (the demo
+        // catalogue stands in for the goods catalogue, whose window registers itself later).
+        RegisterTableForm(QStringLiteral("DIC_GOODS"), [](QWidget* owner) { return new TfDIC_DEMO(UserLngID, owner); });
+        const auto windowsBefore = QApplication::topLevelWidgets().size();
+        tarvik::test::onNextModal([](QWidget* w) { w->close(); });
+        cancelledPick = m->GetRecord(QStringLiteral("DIC_GOODS"));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        windowsLeft = QApplication::topLevelWidgets().size() - windowsBefore;
         m->findChild<TfDIC_DEMO*>()->parentWidget()->close();
         QTest::qWait(20);
         EXPECT_FALSE(m->toolButton(QStringLiteral("tbDIC_DEMO"))->isChecked());
@@ -79,6 +88,8 @@ TEST_F(MainWindow, ATableOpenedTwiceShowsOneWindowRefreshedAndUnknownTablesAreRe
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Запис не знайдено"))) << messages[0].toStdString();
     EXPECT_EQ(picked, QVariant(0));
+    EXPECT_EQ(cancelledPick, QVariant(0));
+    EXPECT_EQ(windowsLeft, 0);
 }
 
 TEST_F(MainWindow, AUserWithOneMenuModeGetsItAndSeesOnlyItsItems)
