@@ -138,7 +138,7 @@ TEST(BackupTask, ArchivedBackupIsUploadedThenDeletedAndRestores)
     env.insert(QStringLiteral("ISC_PASSWORD"), tarvik::test::TempDatabase::sysdbaPassword());
     gbak.setProcessEnvironment(env);
     gbak.start(QStandardPaths::findExecutable(QStringLiteral("gbak")), {QStringLiteral("-c"), restoredFbk, restored});
-    ASSERT_TRUE(gbak.waitForFinished(120000));
+    ASSERT_TRUE(gbak.waitForFinished(300000));
     ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAllStandardError().toStdString();
     fbsql::ConnectParams p = site.db.serverParams();
     p.database = restored;

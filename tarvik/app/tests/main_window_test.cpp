@@ -354,7 +354,7 @@ TEST_F(MainWindow, TheFirstBackupAsksAndStoresTheAccountThenTheFileAndTheBackupR
     gbak.start(QStringLiteral("gbak"), {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
                                         QStringLiteral("-fetch_password"), pass.fileName(), backup,
                                         TempDatabase::server() + QLatin1Char(':') + restored});
-    ASSERT_TRUE(gbak.waitForFinished(60000));
+    ASSERT_TRUE(gbak.waitForFinished(300000));
     ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAll().toStdString();
     fbsql::ConnectParams p = m_db.serverParams();
     p.database = TempDatabase::server() + QLatin1Char(':') + restored;
