@@ -7,3 +7,9 @@ if(TARVIK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+# Every test program links the whole program statically; compressed debug sections
+# keep a sanitizer build's folder at a fraction of its size, and the sanitizers'
+# reports still name the source lines.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    add_link_options(LINKER:--compress-debug-sections=zlib)
+endif()
