@@ -49,6 +49,7 @@
 #include "tarvik/forms/uTemplate.h"
 #include "tarvik/front/password_dlg.h"
 #include "tarvik/front/uIDENTIFY_FORM.h"
+#include "tarvik/front/uFRONT.h"
 #include "tarvik/reports/report_hosts.h"
 
 #include <QAction>
@@ -334,6 +335,8 @@ bool TfMain::FormCreate()
     InstallTouchInput();
     // Link lists and other windows pick catalogue rows by form name.
     InstallRegistryCataloguePickers();
+    // A front workstation's login leads to the waiter's order screen.
+    InstallOrderScreen();
     ExeFolder = QCoreApplication::applicationDirPath();
     DebugMode = CmdLineSwitchPresent(QStringLiteral("debug"), programArguments());
     KelvoMode = CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments());

@@ -1,0 +1,417 @@
+/* The waiter's order screen: what the goods menu reads of the front price list (groups
+   with their top and stop lists, goods with their current price), the open cheques of
+   the strip, the lines of a cheque and their insert, update and delete, the database's
+   rule whether a cheque may still change, goods by barcode or name, and modifiers. */
+
+/* Goods: fractional counts allowed, the count step, sold by weight, gift certificates and
+   goods sold by model. */
+alter table DIC_GOODS add IS_DIVISIBLE smallint default 0, add ROUND_TO D_QTY, add IS_WEIGHT smallint default 0,
+    add IS_CERTIFICATE smallint default 0, add IS_MODEL smallint default 0;
+/* Price-list rows: -1 plain, 0 on the top list, 1 on the stop list. */
+alter table DIC_PRICE_LIST add IS_TOP_STOP smallint default -1, add MODIFIER_MUST_BE_SPEC smallint default 0;
+alter table DIC_PRICE_LIST_GRP add PRINT_SUBDIVISION_ID D_ID, add IS_SALES_CONTROL smallint default 0,
+    add MODIFIER_MUST_BE_SPEC smallint default 0, add IS_ON_TIMER smallint default 0,
+    add IS_FRONT_CAN_CHANGE smallint default 0;
+create index IDX_DIC_PRICE_LIST_TOP_STOP on DIC_PRICE_LIST (IS_TOP_STOP);
+/* A line taken from the client's prepaid services. */
+alter table JOR_CHECKS_DT add IS_FROM_RESERV smallint default 0;
+
+create table DIC_MODIFIER_GRP (
+    ID D_ID not null constraint PK_DIC_MODIFIER_GRP primary key,
+    NAME D_NAME not null
+);
+create generator GEN_DIC_MODIFIER_GRP_ID;
+create table DIC_MODIFIER (
+    ID D_ID not null constraint PK_DIC_MODIFIER primary key,
+    GRP_ID D_ID constraint FK_DIC_MODIFIER_GRP references DIC_MODIFIER_GRP (ID) on update cascade,
+    NAME D_NAME not null
+);
+create generator GEN_DIC_MODIFIER_ID;
+/* Modifiers chosen for a cheque line. */
+create table JOR_CHECKS_DT_MOD (
+    ID D_ID not null constraint PK_JOR_CHECKS_DT_MOD primary key,
+    DT_ID D_ID not null
+        constraint FK_JOR_CHECKS_DT_MOD_DT references JOR_CHECKS_DT (ID) on update cascade on delete cascade,
+    MODIFIER_ID D_ID not null
+        constraint FK_JOR_CHECKS_DT_MOD_MOD references DIC_MODIFIER (ID) on update cascade
+);
+create index IDX_JOR_CHECKS_DT_MOD_DT on JOR_CHECKS_DT_MOD (DT_ID);
+create generator GEN_JOR_CHECKS_DT_MOD_ID;
+commit;
+
+set term ^ ;
+
+/* The current price of a price-list row: its newest price dated up to now. */
+create procedure FRONT_PRICE_OF (PL_ID bigint)
+returns (PRICE numeric(18, 4))
+as
+begin
+    PRICE = null;
+    select first 1 PRICE from DIC_PRICE_LIST_DT
+     where HD_ID = :PL_ID and DATE_FROM <= current_timestamp
+     order by IS_CURRENT desc, DATE_FROM desc, ID desc
+      into :PRICE;
+    PRICE = coalesce(PRICE, 0);
+    suspend;
+end^
+
+/* The groups under the root of a price list, the root itself included. */
+create procedure FRONT_PRICE_SUBTREE (ROOT_ID bigint)
+returns (ID bigint)
+as
+begin
+    for with recursive T as (
+            select G.ID from DIC_PRICE_LIST_GRP G where G.ID = :ROOT_ID
+            union all
+            select C.ID from DIC_PRICE_LIST_GRP C join T on C.PARENT_ID = T.ID)
+        select ID from T into :ID do
+        suspend;
+end^
+
+/* The category column: the subgroups of a group; at the root of the price list (with
+   lists 1) first the top list (-1) and the stop list (-2) when they have goods. */
+create procedure Z$DIC_PRICE_LIST_GRP_S_F (CURR_USER_ID bigint, CURR_WS_ID bigint, IN_PARENT_ID bigint,
+    ROOT_ID bigint, WITH_LISTS smallint)
+returns (ID bigint, NAME varchar(250), SUBDIVISION_ID bigint)
+as
+begin
+    if (WITH_LISTS = 1 and IN_PARENT_ID = ROOT_ID) then
+    begin
+        SUBDIVISION_ID = null;
+        if (exists(select 1 from DIC_PRICE_LIST PL join FRONT_PRICE_SUBTREE(:ROOT_ID) T on T.ID = PL.GRP_ID
+                    where PL.IS_TOP_STOP = 0 and coalesce(PL.IS_ACTIVE, 1) = 1)) then
+        begin
+            ID = -1;
+            NAME = 'TOP';
+            suspend;
+        end
+        if (exists(select 1 from DIC_PRICE_LIST PL join FRONT_PRICE_SUBTREE(:ROOT_ID) T on T.ID = PL.GRP_ID
+                    where PL.IS_TOP_STOP = 1 and coalesce(PL.IS_ACTIVE, 1) = 1)) then
+        begin
+            ID = -2;
+            NAME = 'STOP';
+            suspend;
+        end
+    end
+    for select G.ID, G.NAME, G.SUBDIVISION_ID from DIC_PRICE_LIST_GRP G
+         where G.PARENT_ID = :IN_PARENT_ID and G.ID <> G.PARENT_ID
+         order by G.NAME, G.ID
+          into :ID, :NAME, :SUBDIVISION_ID do
+        suspend;
+end^
+
+/* The goods buttons of a group (-1: the top list, another negative id: the stop list),
+   by name, with the current price. */
+create procedure Z$DIC_PRICE_LIST_F_S (CURR_USER_ID bigint, CURR_WS_ID bigint, IN_PARENT_ID bigint)
+returns (ID bigint, PRICE_GRP_ID bigint, GOODS_ID bigint, GOODS_NAME varchar(250), PRICE numeric(18, 4),
+    UNIT_NAME varchar(250), GOODS_DESCR varchar(1000), SUBDIVISION_ID bigint, PRINT_SUBDIVISION_ID bigint,
+    GOOD_ROUND_TO numeric(18, 4), IS_CERTIFICATE smallint, IS_SALES_CONTROL smallint, IS_DIVISIBLE smallint,
+    B_TABLE_ID bigint, B_ROUND_TO integer, IS_MODEL smallint, IS_TOP_STOP smallint,
+    NOT_PREPARED_COUNT numeric(18, 4), AVAILABLE_CNT numeric(18, 4))
+as
+begin
+    for select PL.ID, PL.GRP_ID, PL.GOODS_ID, G.NAME, U.NAME, PLG.SUBDIVISION_ID,
+               coalesce(PL.PRINT_SUBDIVISION_ID, PLG.PRINT_SUBDIVISION_ID), G.ROUND_TO,
+               coalesce(G.IS_CERTIFICATE, 0), coalesce(PLG.IS_SALES_CONTROL, 0), coalesce(G.IS_DIVISIBLE, 0),
+               coalesce(G.IS_MODEL, 0), coalesce(PL.IS_TOP_STOP, -1)
+          from DIC_PRICE_LIST PL
+          join DIC_GOODS G on G.ID = PL.GOODS_ID
+          left join DIC_PRICE_LIST_GRP PLG on PLG.ID = PL.GRP_ID
+          left join DIC_UNIT U on U.ID = G.UNIT_ID
+         where coalesce(PL.IS_ACTIVE, 1) = 1
+           and ((:IN_PARENT_ID >= 0 and PL.GRP_ID = :IN_PARENT_ID)
+             or (:IN_PARENT_ID = -1 and PL.IS_TOP_STOP = 0)
+             or (:IN_PARENT_ID < -1 and PL.IS_TOP_STOP = 1))
+         order by G.NAME, PL.ID
+          into :ID, :PRICE_GRP_ID, :GOODS_ID, :GOODS_NAME, :UNIT_NAME, :SUBDIVISION_ID, :PRINT_SUBDIVISION_ID,
+               :GOOD_ROUND_TO, :IS_CERTIFICATE, :IS_SALES_CONTROL, :IS_DIVISIBLE, :IS_MODEL, :IS_TOP_STOP do
+    begin
+        select PRICE from FRONT_PRICE_OF(:ID) into :PRICE;
+        GOODS_DESCR = null;
+        B_TABLE_ID = null;
+        B_ROUND_TO = null;
+        select coalesce(sum(D.CNT), 0) from JOR_CHECKS_DT D join JOR_CHECKS H on H.ID = D.HD_ID
+         where D.PRICE_LIST_ID = :ID and H.DOC_STATE = 0 and D.ORDER_TIME is not null and D.REFUSE_TIME is null
+          into :NOT_PREPARED_COUNT;
+        AVAILABLE_CNT = null;
+        suspend;
+    end
+end^
+
+/* The current price of a goods button, read again at the press. */
+create procedure FRONT_GET_GOOD_CURR_PRICE (CURR_WS_ID bigint, IN_PARENT_ID bigint, PL_ID bigint, GOOD_ID bigint)
+returns (CURR_PRICE numeric(18, 4))
+as
+begin
+    CURR_PRICE = null;
+    if (exists(select 1 from DIC_PRICE_LIST where ID = :PL_ID and GOODS_ID = :GOOD_ID)) then
+        select PRICE from FRONT_PRICE_OF(:PL_ID) into :CURR_PRICE;
+    suspend;
+end^
+
+/* A row of the cheque strip. */
+create procedure FRONT_CHEQUE_ROW (IN_ID bigint)
+returns (ID bigint, NUM varchar(50), DATE_TIME timestamp, TABLE_ID bigint, TABLE_NAME varchar(250),
+    DESCR varchar(1000), DOC_SUM numeric(18, 4), PREPRINT_CNT integer, PRINT_CNT integer,
+    IS_NOT_PREPARED smallint, CLIENT_ID bigint, EMPLOYEE_ID bigint, PERS_CNT integer, SHIFTS_ID bigint)
+as
+begin
+    for select H.ID, H.NUM, H.DATE_TIME, H.TABLE_ID, T.NAME, H.DESCR, H.DOC_SUM, H.PREPRINT_CNT, H.PRINT_CNT,
+               H.CLIENT_ID, H.EMPLOYEE_ID, H.PERS_CNT, H.SHIFTS_ID
+          from JOR_CHECKS H left join DIC_TABLES T on T.ID = H.TABLE_ID
+         where H.ID = :IN_ID
+          into :ID, :NUM, :DATE_TIME, :TABLE_ID, :TABLE_NAME, :DESCR, :DOC_SUM, :PREPRINT_CNT, :PRINT_CNT,
+               :CLIENT_ID, :EMPLOYEE_ID, :PERS_CNT, :SHIFTS_ID do
+    begin
+        /* Lines are prepared by the kitchen screen; until it marks them, a cheque with
+           ordered lines counts as not prepared. */
+        IS_NOT_PREPARED = iif(exists(select 1 from JOR_CHECKS_DT D where D.HD_ID = :ID and D.ORDER_TIME is not null
+                                        and D.REFUSE_TIME is null), 1, 0);
+        suspend;
+    end
+end^
+
+/* The open cheques of the strip: of the employee (when given) and of the shift (when
+   given), not blocked, by id. */
+create procedure Z$JOR_CHECKS_S_FF (CURR_USER bigint, CURR_WS bigint, IN_GRP_ID bigint, FROM_DATE timestamp,
+    TO_DATE timestamp, SHIFTS_ID bigint, EMPLOYEE_ID bigint)
+returns (ID bigint, NUM varchar(50), DATE_TIME timestamp, TABLE_ID bigint, TABLE_NAME varchar(250),
+    DESCR varchar(1000), DOC_SUM numeric(18, 4), PREPRINT_CNT integer, PRINT_CNT integer,
+    IS_NOT_PREPARED smallint, CLIENT_ID bigint, EMPLOYEE_ID_ bigint, PERS_CNT integer)
+as
+declare variable H bigint;
+declare variable S bigint;
+begin
+    for select C.ID from JOR_CHECKS C
+         where C.DOC_STATE = 0 and coalesce(C.IS_BLOCK, 0) = 0
+           and (:EMPLOYEE_ID is null or C.EMPLOYEE_ID = :EMPLOYEE_ID)
+           and (coalesce(:SHIFTS_ID, 0) <= 0 or C.SHIFTS_ID = :SHIFTS_ID)
+           and (coalesce(:IN_GRP_ID, -1) = -1 or C.GRP_ID = :IN_GRP_ID)
+         order by C.ID
+          into :H do
+        for select ID, NUM, DATE_TIME, TABLE_ID, TABLE_NAME, DESCR, DOC_SUM, PREPRINT_CNT, PRINT_CNT,
+                   IS_NOT_PREPARED, CLIENT_ID, EMPLOYEE_ID, PERS_CNT, SHIFTS_ID
+              from FRONT_CHEQUE_ROW(:H)
+              into :ID, :NUM, :DATE_TIME, :TABLE_ID, :TABLE_NAME, :DESCR, :DOC_SUM, :PREPRINT_CNT, :PRINT_CNT,
+                   :IS_NOT_PREPARED, :CLIENT_ID, :EMPLOYEE_ID_, :PERS_CNT, :S do
+            suspend;
+end^
+
+/* One cheque of the strip after a change (any state: the caller decides). */
+create procedure Z$JOR_CHECKS_S_FF_ONE (CURR_USER bigint, CURR_WS bigint, IN_GRP_ID bigint, FROM_DATE timestamp,
+    TO_DATE timestamp, SHIFTS_ID bigint, EMPLOYEE_ID bigint, IN_ID bigint)
+returns (ID bigint, NUM varchar(50), DATE_TIME timestamp, TABLE_ID bigint, TABLE_NAME varchar(250),
+    DESCR varchar(1000), DOC_SUM numeric(18, 4), PREPRINT_CNT integer, PRINT_CNT integer,
+    IS_NOT_PREPARED smallint, CLIENT_ID bigint, EMPLOYEE_ID_ bigint, PERS_CNT integer)
+as
+declare variable S bigint;
+begin
+    for select ID, NUM, DATE_TIME, TABLE_ID, TABLE_NAME, DESCR, DOC_SUM, PREPRINT_CNT, PRINT_CNT,
+               IS_NOT_PREPARED, CLIENT_ID, EMPLOYEE_ID, PERS_CNT, SHIFTS_ID
+          from FRONT_CHEQUE_ROW(:IN_ID)
+          into :ID, :NUM, :DATE_TIME, :TABLE_ID, :TABLE_NAME, :DESCR, :DOC_SUM, :PREPRINT_CNT, :PRINT_CNT,
+               :IS_NOT_PREPARED, :CLIENT_ID, :EMPLOYEE_ID_, :PERS_CNT, :S do
+        suspend;
+end^
+
+/* Whether a cheque may still change: an empty ERROR_STR, or the key of the message that
+   says why not. */
+create procedure FRONT_CHECK_CAN_CHANGE_CHECK (ID bigint)
+returns (ERROR_STR varchar(100))
+as
+declare variable STATE smallint;
+declare variable BLOCKED smallint;
+begin
+    ERROR_STR = '';
+    STATE = null;
+    select DOC_STATE, coalesce(IS_BLOCK, 0) from JOR_CHECKS where ID = :ID into :STATE, :BLOCKED;
+    if (STATE is null) then
+        ERROR_STR = 'checknotexists';
+    else if (STATE <> 0) then
+        ERROR_STR = 'checkisclosed';
+    else if (BLOCKED <> 0) then
+        ERROR_STR = 'checkisblocked';
+    suspend;
+end^
+
+/* The lines of a cheque on the order screen, in the order they were added. */
+create procedure Z$JOR_CHECKS_DT_S_F (CURR_USER bigint, CURR_WS bigint, ID bigint, P1 integer, P2 integer)
+returns (ID_ bigint, HD_ID bigint, NN integer, GOODS_ID bigint, CODE bigint, GOODS_ARTICLE varchar(20),
+    GOODS_NAME varchar(250), CNT numeric(18, 4), ORIGIN_PRICE numeric(18, 4), PRICE numeric(18, 4),
+    ROW_SUM numeric(18, 4), SUBDIVISION_ID bigint, PRINT_SUBDIVISION_ID bigint, PRICE_GROUP_ID bigint,
+    ORDER_TIME timestamp, REFUSE_TIME timestamp, ONLY_INFO_ID bigint, IS_PREPARED smallint, IS_PACKAGE smallint,
+    IS_PACKAGE_STARTED smallint, IS_DIVISIBLE smallint, GOOD_ROUND_TO numeric(18, 4), B_TB_ID bigint,
+    B_ROUND_TO integer, IS_FROM_RESERV smallint, ADD_EMP_ID bigint)
+as
+begin
+    NN = 0;
+    for select D.ID, D.HD_ID, D.GOODS_ID, D.PRICE_LIST_ID, G.ARTICLE, G.NAME, D.CNT, D.ORIG_PRICE, D.PRICE, D.SUM_,
+               D.SUBDIVISION_ID, D.PRINT_SUBDIVISION_ID, D.PRICE_GROUP_ID, D.ORDER_TIME, D.REFUSE_TIME,
+               D.ONLY_INFO_ID, coalesce(G.IS_DIVISIBLE, 0), G.ROUND_TO, D.B_TB_ID, D.B_ROUND_TO,
+               coalesce(D.IS_FROM_RESERV, 0), D.ADD_EMP_ID
+          from JOR_CHECKS_DT D left join DIC_GOODS G on G.ID = D.GOODS_ID
+         where D.HD_ID = :ID
+         order by D.ID
+          into :ID_, :HD_ID, :GOODS_ID, :CODE, :GOODS_ARTICLE, :GOODS_NAME, :CNT, :ORIGIN_PRICE, :PRICE, :ROW_SUM,
+               :SUBDIVISION_ID, :PRINT_SUBDIVISION_ID, :PRICE_GROUP_ID, :ORDER_TIME, :REFUSE_TIME, :ONLY_INFO_ID,
+               :IS_DIVISIBLE, :GOOD_ROUND_TO, :B_TB_ID, :B_ROUND_TO, :IS_FROM_RESERV, :ADD_EMP_ID do
+    begin
+        NN = NN + 1;
+        IS_PREPARED = 0;
+        IS_PACKAGE = 0;
+        IS_PACKAGE_STARTED = 0;
+        suspend;
+    end
+end^
+
+/* A new line of an open cheque. The sum is the count times the price of one unit, whatever
+   sum the caller passed: a typed count or a weighed one must not leave a line whose sum
+   is the price of one. */
+create procedure Z$JOR_CHECKS_DT_I_F (USER_ID bigint, WORKSTATION_ID bigint, ID bigint, HD_ID bigint,
+    GOODS_ID bigint, CNT numeric(18, 4), ORIGIN_PRICE numeric(18, 4), PRICE numeric(18, 4), SUBDIVISION_ID bigint,
+    PRINT_SUBDIVISION_ID bigint, PRICE_GROUP_ID bigint, CODE bigint, IS_FROM_RESERV smallint,
+    ROW_SUM numeric(18, 4), ADD_EMP_ID bigint, B_TB_ID bigint, B_ROUND_TO integer)
+as
+declare variable E varchar(100);
+begin
+    select ERROR_STR from FRONT_CHECK_CAN_CHANGE_CHECK(:HD_ID) into :E;
+    if (E <> '') then
+        exception RAISE$ERROR 'checkdeleted';
+    insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, ORIG_PRICE, PRICE, ORIG_SUM, SUM_, DISCOUNT_SUM,
+                               SUBDIVISION_ID, PRINT_SUBDIVISION_ID, PRICE_GROUP_ID, PRICE_LIST_ID, FISCAL_CODE,
+                               IS_FROM_RESERV, ADD_EMP_ID, B_TB_ID, B_ROUND_TO)
+    values (:ID, :HD_ID, :GOODS_ID, :CNT, :ORIGIN_PRICE, :PRICE, round(:CNT * :ORIGIN_PRICE, 2),
+            round(:CNT * :PRICE, 2), round(:CNT * :ORIGIN_PRICE, 2) - round(:CNT * :PRICE, 2),
+            :SUBDIVISION_ID, :PRINT_SUBDIVISION_ID, :PRICE_GROUP_ID, :CODE, :CODE, coalesce(:IS_FROM_RESERV, 0),
+            :ADD_EMP_ID, :B_TB_ID, :B_ROUND_TO);
+end^
+
+/* A changed line (its count, prices or refusal) of an open cheque; the sums follow. */
+create procedure Z$JOR_CHECKS_DT_U_F (USER_ID bigint, WORKSTATION_ID bigint, OLD_ID bigint, HD_ID bigint,
+    GOODS_ID bigint, CNT numeric(18, 4), ORIGIN_PRICE numeric(18, 4), PRICE numeric(18, 4), SUBDIVISION_ID bigint,
+    PRINT_SUBDIVISION_ID bigint, NEED_PRINT_REFUSE smallint, REFUSE_REASON_ID bigint, ADD_EMP_ID bigint,
+    B_TB_ID bigint)
+as
+declare variable E varchar(100);
+begin
+    select ERROR_STR from FRONT_CHECK_CAN_CHANGE_CHECK(:HD_ID) into :E;
+    if (E <> '') then
+        exception RAISE$ERROR 'checkdeleted';
+    update JOR_CHECKS_DT set GOODS_ID = :GOODS_ID, CNT = :CNT, ORIG_PRICE = :ORIGIN_PRICE, PRICE = :PRICE,
+                             ORIG_SUM = round(:CNT * :ORIGIN_PRICE, 2), SUM_ = round(:CNT * :PRICE, 2),
+                             DISCOUNT_SUM = round(:CNT * :ORIGIN_PRICE, 2) - round(:CNT * :PRICE, 2),
+                             SUBDIVISION_ID = :SUBDIVISION_ID, PRINT_SUBDIVISION_ID = :PRINT_SUBDIVISION_ID,
+                             NEED_PRINT_REFUSE = coalesce(:NEED_PRINT_REFUSE, NEED_PRINT_REFUSE),
+                             REFUSE_REASON_ID = :REFUSE_REASON_ID, B_TB_ID = :B_TB_ID
+     where ID = :OLD_ID and HD_ID = :HD_ID;
+end^
+
+/* Deletes one row by id from a user table named by the caller. The name must be a table
+   of this database (never a system one); it is quoted, so it cannot carry SQL. */
+create procedure Z$DEL_SIMPLE (TABLE_NAME varchar(63), ID bigint)
+as
+declare variable T varchar(63);
+begin
+    T = upper(trim(TABLE_NAME));
+    if (not exists(select 1 from RDB$RELATIONS where RDB$RELATION_NAME = :T and coalesce(RDB$SYSTEM_FLAG, 0) = 0
+                      and RDB$VIEW_BLR is null)) then
+        exception RAISE$ERROR 'tablenotexists';
+    execute statement ('delete from "' || replace(T, '"', '""') || '" where ID = ?') (:ID);
+end^
+
+/* Goods of the price list under the root by a barcode (or by the code of a weight
+   barcode: the goods' own article), and by a part of the name. */
+create procedure GET_FROM_PRICE_BY_BARCODE (USER_ID bigint, WS_ID bigint, BARCODE varchar(50), ROOT_PRICE bigint)
+returns (GOODS_ID bigint, PRICE_LIST_ID bigint, GOODS_NAME varchar(250), PRICE_LIST_GROUP_ID bigint,
+    PRICE numeric(18, 4))
+as
+begin
+    for select distinct PL.GOODS_ID, PL.ID, G.NAME, PL.GRP_ID
+          from DIC_PRICE_LIST PL
+          join FRONT_PRICE_SUBTREE(:ROOT_PRICE) T on T.ID = PL.GRP_ID
+          join DIC_GOODS G on G.ID = PL.GOODS_ID
+         where coalesce(PL.IS_ACTIVE, 1) = 1
+           and (exists(select 1 from DIC_GOODS_BARCODES B where B.GOODS_ID = G.ID and B.BARCODE = trim(:BARCODE))
+             or G.ARTICLE = trim(:BARCODE))
+          into :GOODS_ID, :PRICE_LIST_ID, :GOODS_NAME, :PRICE_LIST_GROUP_ID do
+    begin
+        select PRICE from FRONT_PRICE_OF(:PRICE_LIST_ID) into :PRICE;
+        suspend;
+    end
+end^
+
+create procedure GET_FROM_PRICE_BY_NAME (USER_ID bigint, WS_ID bigint, BARCODE varchar(250), ROOT_PRICE bigint)
+returns (GOODS_ID bigint, PRICE_LIST_ID bigint, GOODS_NAME varchar(250), PRICE_LIST_GROUP_ID bigint,
+    PRICE numeric(18, 4))
+as
+begin
+    for select PL.GOODS_ID, PL.ID, G.NAME, PL.GRP_ID
+          from DIC_PRICE_LIST PL
+          join FRONT_PRICE_SUBTREE(:ROOT_PRICE) T on T.ID = PL.GRP_ID
+          join DIC_GOODS G on G.ID = PL.GOODS_ID
+         where coalesce(PL.IS_ACTIVE, 1) = 1 and upper(G.NAME) containing upper(trim(:BARCODE))
+          into :GOODS_ID, :PRICE_LIST_ID, :GOODS_NAME, :PRICE_LIST_GROUP_ID do
+    begin
+        select PRICE from FRONT_PRICE_OF(:PRICE_LIST_ID) into :PRICE;
+        suspend;
+    end
+end^
+
+/* Modifier groups, and the modifiers of a group (0: all) with a mark of those the line has. */
+create procedure Z$DIC_MODIFIER_GRP_S
+returns (ID bigint, NAME varchar(250))
+as
+begin
+    ID = 0;
+    NAME = '';
+    suspend;
+    for select ID, NAME from DIC_MODIFIER_GRP order by NAME into :ID, :NAME do
+        suspend;
+end^
+
+create procedure Z$DIC_MODIFIER_S_F (GRP_ID bigint, USER_ID bigint, WS_ID bigint, PRICE_GRP_ID bigint, DT_ID bigint)
+returns (ID bigint, CHECK_MOD smallint, NAME varchar(250))
+as
+begin
+    for select M.ID, iif(exists(select 1 from JOR_CHECKS_DT_MOD X where X.DT_ID = :DT_ID and X.MODIFIER_ID = M.ID), 1, 0),
+               M.NAME
+          from DIC_MODIFIER M
+         where coalesce(:GRP_ID, 0) = 0 or M.GRP_ID = :GRP_ID
+          into :ID, :CHECK_MOD, :NAME do
+        suspend;
+end^
+
+set term ; ^
+commit;
+
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'panelsmall', 'Панель чеків замала для кнопок');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'panelsmall', 'The cheque panel is too small for its buttons');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'addstopprice', 'Товар у стоп-листі. Додати?');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'addstopprice', 'The goods is on the stop list. Add it?');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'needsetmodifier', 'Потрібно вибрати модифікатор');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'needsetmodifier', 'A modifier must be chosen');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'goodsisnotdiv', 'Товар не продається частинами');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'goodsisnotdiv', 'The goods cannot be sold in parts');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'goodsnotfound', 'Товар за кодом %s не знайдено');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'goodsnotfound', 'No goods with the code %s');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'goodsnotfoundn', 'Товар з назвою %s не знайдено');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'goodsnotfoundn', 'No goods named %s');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'goodsandclientnotfound', 'За кодом %s не знайдено ні товару, ні клієнта');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'goodsandclientnotfound', 'Neither goods nor client has the code %s');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'checknotexists', 'Чек не існує');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'checknotexists', 'The cheque does not exist');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'checkisblocked', 'Чек заблоковано');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'checkisblocked', 'The cheque is blocked');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'tablenotexists', 'Таблиці не існує');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'tablenotexists', 'No such table');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cantchangecnt', 'Не вдалося змінити кількість');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantchangecnt', 'The count could not be changed');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'topgroup', 'Топ продажів');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'topgroup', 'Top sellers');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'stopgroup', 'Стоп-лист');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'stopgroup', 'Stop list');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'precheck', 'пречек');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'precheck', 'pre-cheque');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'checksum', 'Сума');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'checksum', 'Total');
+commit;

@@ -1,0 +1,344 @@
+// The order screen on a database built from db/ with a small price list: the cheque
+// strip, the goods menu, lines added by a press and by barcodes, and the guards that keep
+// a cheque from changing under another workstation; windows offscreen.
+#include "common/fbexception/fbexception.h"
+#include "common/fbsql/statement.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/front/front_routines.h"
+#include "tarvik/front/tests/front_fixture.h"
+#include "tarvik/front/uFRONT.h"
+#include "tarvik/front/uNUM_PAD.h"
+#include "test/support/modal.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+using namespace tarvik;
+using namespace tarvik::test;
+
+namespace {
+
+constexpr std::int64_t kFolder = 3, kSubdivision = 5, kShift = 7, kWaiter = 77, kRoot = 10, kPizza = 11, kDrinks = 12;
+
+class OrderScreenTest : public FrontFixture {
+protected:
+    TUDBDialogs dlg;
+    std::unique_ptr<TfFRONT> screen;
+
+    void SetUp() override
+    {
+        FrontFixture::SetUp();
+        setMainDialogs(&dlg);
+        CurrentSession().setIsAdmin(true);
+        CurrentSession().setEmployeeID(id(kWaiter));
+        FrontSubdivisionID() = kSubdivision;
+        exec("insert into DIC_EMPLOYEE (ID, CODE_NAME) values (:ID, 'Olena')", {id(kWaiter)});
+        exec("insert into JOR_CHECKS_GRP (ID, NAME) values (:ID, 'cheques')", {id(kFolder)});
+        exec("insert into DIC_SUBDIVISION (ID, NAME) values (:ID, 'hall')", {id(kSubdivision)});
+        exec("insert into JOR_SHIFTS (ID, SUBDIVISION_ID) values (:ID, :S)", {id(kShift), id(kSubdivision)});
+        exec("insert into DIC_PRICE_LIST_GRP (ID, NAME) values (:ID, 'Menu')", {id(kRoot)});
+        exec("insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME, SUBDIVISION_ID) values (:ID, :P, 'Pizza', :S)",
+             {id(kPizza), id(kRoot), id(kSubdivision)});
+        exec("insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME) values (:ID, :P, 'Drinks')", {id(kDrinks), id(kRoot)});
+        for (int i = 1; i <= 13; ++i)
+            addPriced(1000 + i, kPizza, QStringLiteral("Pizza %1").arg(i, 2, 10, QLatin1Char('0')), 10 + i, -1);
+        addPriced(1101, kDrinks, QStringLiteral("Cola"), 2.5, 0);
+        addPriced(1102, kDrinks, QStringLiteral("Beer"), 4, 1);
+        addPriced(1103, kDrinks, QStringLiteral("Water"), 1, -1);
+        option("PRICE_LIST_ID", QString::number(kRoot));
+        option("FRONT_GOODS_COLS", QStringLiteral("4"));
+        option("FRONT_GOODS_ROWS", QStringLiteral("3"));
+        option("DEF_PATH_CHECKS", QString::number(kFolder));
+        screen = std::make_unique<TfFRONT>();
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        if (FrontCheck())
+            FrontCheck()->SetCurrID(0);
+        CurrentSession().setIsAdmin(false);
+        setMainDialogs(nullptr);
+        FrontFixture::TearDown();
+    }
+    // Goods, its price-list row (id + 1000) in the group with a price, and its top/stop mark.
+    void addPriced(std::int64_t goods, std::int64_t group, const QString& name, double price, int topStop)
+    {
+        exec("insert into DIC_GOODS (ID, NAME) values (:ID, :N)", {id(goods), name});
+        exec("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID, IS_TOP_STOP) values (:ID, :G, :GD, :TS)",
+             {id(goods + 1000), id(group), id(goods), topStop});
+        exec("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (:ID, :HD, "
+             "dateadd(-1 day to current_timestamp), :P, 1)",
+             {id(goods + 5000), id(goods + 1000), price});
+    }
+    std::int64_t addOpenCheque(std::int64_t chequeId)
+    {
+        exec("insert into JOR_CHECKS (ID, GRP_ID, NUM, EMPLOYEE_ID, SUBDIVISION_ID, SHIFTS_ID) values (:ID, :G, :N, :E, "
+             ":S, :SH)",
+             {id(chequeId), id(kFolder), QString::number(chequeId), id(kWaiter), id(kSubdivision), id(kShift)});
+        return chequeId;
+    }
+    void showScreen(int stripWidth = 3 * 185)
+    {
+        screen->pChecks->setFixedWidth(stripWidth);
+        screen->show();
+        QApplication::processEvents();
+    }
+    TGoodsBtn* goods(const QString& name)
+    {
+        for (TGoodsBtn* b : screen->goodsButtons())
+            if (b->Goods_Name == name)
+                return b;
+        return nullptr;
+    }
+    QStringList goodsNames()
+    {
+        QStringList names;
+        for (TGoodsBtn* b : screen->goodsButtons())
+            names << b->Goods_Name;
+        return names;
+    }
+    QList<std::int64_t> stripTags()
+    {
+        QList<std::int64_t> tags;
+        for (TChequeButton* b : screen->chequeButtons())
+            tags << b->Tag;
+        return tags;
+    }
+    int lineCount(std::int64_t cheque)
+    {
+        return value("select count(*) from JOR_CHECKS_DT where HD_ID = :H", {id(cheque)}).toInt();
+    }
+};
+
+TEST_F(OrderScreenTest, TheStripPagesSevenChequesThreeAtATime)
+{
+    for (std::int64_t c = 101; c <= 107; ++c)
+        addOpenCheque(c);
+    exec("insert into JOR_CHECKS (ID, GRP_ID, NUM, EMPLOYEE_ID, SHIFTS_ID, DOC_STATE) values (108, 3, '108', :E, :SH, 1)",
+         {id(kWaiter), id(kShift)});
+    showScreen();
+    EXPECT_EQ(stripTags(), (QList<std::int64_t>{101, 102, 103})) << "a waiter without a stored cheque starts on page 1";
+    EXPECT_EQ(FrontCheck()->ID(), 101);
+
+    screen->PaintChecks(105);
+    EXPECT_EQ(screen->chequeStep(), 1) << "the active cheque in the fifth row opens the second page";
+    EXPECT_EQ(stripTags(), (QList<std::int64_t>{104, 105, 106}));
+    EXPECT_EQ(FrontCheck()->ID(), 105);
+    for (int i = 0; i < 4; ++i)
+        screen->btCheckFwdClick();
+    EXPECT_EQ(screen->chequeStep(), 2) << "paging past the end is pulled back";
+    EXPECT_EQ(stripTags(), (QList<std::int64_t>{107}));
+    EXPECT_EQ(FrontCheck()->ID(), 107) << "the first cheque of the page becomes current";
+    screen->btCheckBwClick();
+    screen->SelectCheck(106);
+    screen->PaintChecks(999);
+    EXPECT_EQ(screen->chequeStep(), 1);
+    EXPECT_EQ(FrontCheck()->ID(), 104) << "an unknown active id selects the first cheque of the page";
+
+    screen->pChecks->setFixedWidth(184);
+    QApplication::processEvents();
+    ModalScript script;
+    script.okMessage();
+    screen->PaintChecks(0);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("panelsmall")));
+    EXPECT_TRUE(stripTags().isEmpty());
+}
+
+TEST_F(OrderScreenTest, TheGoodsMenuPagesAGroupAndMarksTopAndStopGoods)
+{
+    showScreen();
+    QStringList categories;
+    for (TCategBtn* b : screen->categoryButtons())
+        categories << QString::number(b->Tag);
+    EXPECT_EQ(categories, (QStringList{"-1", "-2", "12", "11"})) << "top and stop lists, then the groups by name";
+
+    screen->ShowCategory(kPizza);
+    ASSERT_EQ(goodsNames().size(), 12);
+    EXPECT_EQ(goodsNames().first(), QStringLiteral("Pizza 01"));
+    EXPECT_EQ(goodsNames().last(), QStringLiteral("Pizza 12"));
+    screen->btGoodsFwdPgClick();
+    EXPECT_EQ(screen->goodsStep(), 1) << "a page forward from 0 asks 3 rows and is pulled back to 1";
+    ASSERT_EQ(goodsNames().size(), 9);
+    EXPECT_EQ(goodsNames().first(), QStringLiteral("Pizza 05"));
+    EXPECT_EQ(goodsNames().last(), QStringLiteral("Pizza 13"));
+    EXPECT_TRUE(screen->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/order_screen.png")));
+    const TGoodsBtn* first = screen->goodsButtons().first();
+    EXPECT_EQ(first->x(), 5);
+    EXPECT_EQ(first->y(), 5);
+
+    screen->ShowCategory(kDrinks);
+    ASSERT_NE(goods(QStringLiteral("Cola")), nullptr);
+    EXPECT_TRUE(goods(QStringLiteral("Cola"))->styleSheet().contains(QStringLiteral("#008000")));
+    EXPECT_TRUE(goods(QStringLiteral("Beer"))->styleSheet().contains(QStringLiteral("#ff0000")));
+    EXPECT_TRUE(goods(QStringLiteral("Beer"))->styleSheet().contains(QStringLiteral("bold")));
+    EXPECT_FALSE(goods(QStringLiteral("Water"))->styleSheet().contains(QStringLiteral("bold")));
+    screen->ShowCategory(-2);
+    EXPECT_EQ(goodsNames(), QStringList{QStringLiteral("Beer")}) << "the stop list";
+
+    const std::int64_t cheque = addOpenCheque(201);
+    screen->PaintChecks(cheque);
+    screen->ShowCategory(kDrinks);
+    ModalScript script;
+    script.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("No"))->click(); });
+    goods(QStringLiteral("Beer"))->click();
+    EXPECT_EQ(lineCount(cheque), 0) << "No to addstopprice adds nothing";
+    script.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Yes"))->click(); });
+    goods(QStringLiteral("Beer"))->click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(lineCount(cheque), 1);
+}
+
+TEST_F(OrderScreenTest, APressAddsTheLineWithCountPriceAndSum)
+{
+    const std::int64_t cheque = addOpenCheque(301);
+    showScreen();
+    screen->ShowCategory(kPizza);
+    goods(QStringLiteral("Pizza 02"))->click();  // 12.00
+    option("FRONT_ASK_CNT", QStringLiteral("1"));
+    onNextModal([](QWidget* w) {
+        auto* pad = qobject_cast<TfNUM_PAD*>(w);
+        ASSERT_NE(pad, nullptr);
+        pad->btDigits[2]->click();
+        pad->btOk->click();
+    });
+    goods(QStringLiteral("Pizza 03"))->click();  // 13.00 twice
+    TResults rows;
+    SqlSelectRows(QStringLiteral("select GOODS_ID, CNT, PRICE, SUM_, PRICE_LIST_ID, ADD_EMP_ID from JOR_CHECKS_DT "
+                                 "where HD_ID = :H order by ID"),
+                  {id(cheque)}, rows);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][0].toLongLong(), 1002);
+    EXPECT_DOUBLE_EQ(rows[0][1].toDouble(), 1);
+    EXPECT_DOUBLE_EQ(rows[0][2].toDouble(), 12);
+    EXPECT_DOUBLE_EQ(rows[0][3].toDouble(), 12);
+    EXPECT_EQ(rows[0][4].toLongLong(), 2002);
+    EXPECT_EQ(rows[0][5].toLongLong(), kWaiter);
+    EXPECT_DOUBLE_EQ(rows[1][1].toDouble(), 2);
+    EXPECT_DOUBLE_EQ(rows[1][2].toDouble(), 13);
+    EXPECT_DOUBLE_EQ(rows[1][3].toDouble(), 26) << "the sum is count times price";
+    ASSERT_NE(screen->lines(), nullptr);
+    EXPECT_EQ(screen->lines()->recordCount(), 2) << "the grid shows both lines";
+    EXPECT_EQ(screen->lines()->value(QStringLiteral("GOODS_NAME")).toString(), QStringLiteral("Pizza 03"))
+        << "the new line is current";
+
+    // A fractional count for goods that are not divisible.
+    ModalScript script;
+    onNextModal([](QWidget* w) {
+        auto* pad = qobject_cast<TfNUM_PAD*>(w);
+        ASSERT_NE(pad, nullptr);
+        pad->btDigits[1]->click();
+        pad->btComma->click();
+        pad->btDigits[5]->click();
+        pad->btOk->click();
+    });
+    script.then([](QWidget*) {});  // the pad itself
+    script.okMessage();
+    goods(QStringLiteral("Pizza 04"))->click();
+    EXPECT_EQ(lineCount(cheque), 2) << "goodsisnotdiv adds nothing";
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("goodsisnotdiv")));
+}
+
+TEST_F(OrderScreenTest, ARequiredModifierLeftUnchosenDeletesTheLine)
+{
+    const std::int64_t cheque = addOpenCheque(401);
+    exec("update DIC_PRICE_LIST_GRP set MODIFIER_MUST_BE_SPEC = 1 where ID = :ID", {id(kPizza)});
+    exec("insert into DIC_MODIFIER (ID, NAME) values (1, 'no onion')");
+    showScreen();
+    screen->ShowCategory(kPizza);
+    ModalScript script;
+    script.okMessage();
+    goods(QStringLiteral("Pizza 01"))->click();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("needsetmodifier")));
+    EXPECT_EQ(lineCount(cheque), 0);
+
+    orderScreenServices().chooseModifiers = [](std::int64_t line, std::int64_t, fbsql::Transaction* tr) {
+        SqlExecValue(QStringLiteral("insert into JOR_CHECKS_DT_MOD (ID, DT_ID, MODIFIER_ID) values (gen_id(GEN_JOR_CHECKS_DT_MOD_ID, 1), :DT, 1)"),
+                     {QVariant::fromValue<qlonglong>(line)}, tr);
+    };
+    goods(QStringLiteral("Pizza 01"))->click();
+    orderScreenServices().chooseModifiers = nullptr;
+    EXPECT_EQ(lineCount(cheque), 1) << "a chosen modifier keeps the line";
+}
+
+TEST_F(OrderScreenTest, WeightBarcodesAndTheSerialScannerAddLines)
+{
+    const std::int64_t cheque = addOpenCheque(501);
+    exec("update DIC_GOODS set ARTICLE = '2001105', IS_DIVISIBLE = 1 where ID = 1103");
+    exec("insert into DIC_GOODS_BARCODES (ID, GOODS_ID, BARCODE) values (1, 1101, '482000000017')");
+    option("WEIGTH_BARCODE", QStringLiteral("^200"));
+    option("WEIGTH_BARCODE_MASK", QStringLiteral("CCCCCCCWWWWWX"));
+    showScreen();
+    screen->KeyBuff = QStringLiteral("2001105003168");
+    screen->acFindEnterExecute();
+    EXPECT_TRUE(screen->KeyBuff.isEmpty());
+    EXPECT_DOUBLE_EQ(value("select CNT from JOR_CHECKS_DT where HD_ID = :H and GOODS_ID = 1103", {id(cheque)}).toDouble(),
+                     0.316);
+
+    TBComPort port;
+    port.Tag = 12;
+    screen->OnScannerData(port, "48200000");
+    EXPECT_EQ(lineCount(cheque), 1) << "8 of 12 bytes: the scanner waits";
+    screen->OnScannerData(port, "0017");
+    EXPECT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = :H and GOODS_ID = 1101", {id(cheque)}).toInt(), 1);
+
+    ModalScript script;
+    script.okMessage();
+    screen->KeyBuff = QStringLiteral("999");
+    screen->acFindEnterExecute();
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("goodsnotfound")));
+}
+
+TEST_F(OrderScreenTest, GuardsKeepAChequeFromChangingElsewhere)
+{
+    const std::int64_t cheque = addOpenCheque(601);
+    const std::int64_t other = addOpenCheque(602);
+    showScreen();
+    screen->PaintChecks(cheque);
+    screen->ShowCategory(kPizza);
+
+    // Another workstation holds the cheque.
+    fbsql::Connection second{db.embeddedParams()};
+    second.open();
+    {
+        fbsql::Transaction tr(second, fbsql::TransactionSet::Write);
+        tr.start();
+        fbsql::Statement st(second, tr, QStringLiteral("update JOR_CHECKS set IS_BUSY_HID = current_connection where ID = 601"));
+        st.execute();
+        tr.commit();
+    }
+    ModalScript script;
+    script.okMessage();
+    goods(QStringLiteral("Pizza 01"))->click();
+    EXPECT_EQ(lineCount(cheque), 0);
+    second.close();
+
+    // The database says why a cheque may not change.
+    exec("update JOR_CHECKS set IS_BUSY_HID = 0, IS_BLOCK = 1 where ID = 602");
+    screen->SelectCheck(other);
+    script.okMessage();
+    EXPECT_FALSE(screen->CanChangeCheck());
+
+    // Closed on another workstation meanwhile.
+    exec("update JOR_CHECKS set IS_BLOCK = 0 where ID = 602");
+    screen->SelectCheck(cheque);
+    exec("update JOR_CHECKS set DOC_STATE = 1 where ID = 601");
+    script.okMessage();
+    goods(QStringLiteral("Pizza 01"))->click();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages.size(), 3);
+    EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("checkiswsbusy")));
+    EXPECT_EQ(script.messages[1], GetMessageText(QStringLiteral("checkisblocked")));
+    EXPECT_EQ(script.messages[2], GetMessageText(QStringLiteral("checkdeleted")));
+    EXPECT_EQ(lineCount(cheque), 0);
+    EXPECT_EQ(stripTags(), QList<std::int64_t>{other}) << "the strip is rebuilt without the closed cheque";
+    EXPECT_EQ(FrontCheck()->ID(), other);
+}
+
+}  // namespace

@@ -1,0 +1,1254 @@
+// The waiter's order screen: start-up, the cheque strip, the guards of the cheque
+// commands, the goods menu and the lines added and changed from it.
+#include "tarvik/front/uFRONT.h"
+
+#include "common/dataset/query.h"
+#include "common/fbexception/fbexception.h"
+#include "tarvik/controls/UDBGrid.h"
+#include "tarvik/controls/message_helpers.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/record_helpers.h"
+#include "tarvik/core/screen_windows.h"
+#include "tarvik/core/session.h"
+#include "tarvik/fiscal/Fiscal.h"
+#include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_routines.h"
+#include "tarvik/front/front_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tarvik {
+
+OrderScreenServices& orderScreenServices()
+{
+    static OrderScreenServices s;
+    return s;
+}
+
+namespace {
+
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+bool given(const QVariant& v)
+{
+    return v.isValid() && !v.isNull();
+}
+
+std::int64_t asId(const QVariant& v)
+{
+    return given(v) ? v.toLongLong() : 0;
+}
+
+QVariant userId()
+{
+    return id(CurrentSession().UserID());
+}
+
+QVariant wsId()
+{
+    return id(CurrentSession().WSID());
+}
+
+QVariant employeeId()
+{
+    return CurrentSession().EmployeeID();
+}
+
+QString msg(const char* key)
+{
+    return GetMessageText(QString::fromLatin1(key));
+}
+
+QString topStopStyle(int topStop)
+{
+    if (topStop < 0)
+        return QStringLiteral("color: #000000;");
+    // Colour values 255 and 32768: pure red and dark green.
+    return topStop == 1 ? QStringLiteral("color: #ff0000; font-weight: bold;")
+                        : QStringLiteral("color: #008000; font-weight: bold;");
+}
+
+TfFRONT* g_orderScreen = nullptr;
+
+}  // namespace
+
+TfFRONT::TfFRONT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
+{
+    setObjectName(QStringLiteral("fFRONT"));
+    buildControls();
+}
+
+TfFRONT::~TfFRONT()
+{
+    dbgCheck->setDataSet(nullptr);
+    m_lines.reset();
+    FreeScanners(BComList);
+    if (g_orderScreen == this)
+        g_orderScreen = nullptr;
+}
+
+void TfFRONT::buildControls()
+{
+    resize(1024, 768);
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* checkBw = new QPushButton(QStringLiteral("<"), this);
+    checkBw->setObjectName(QStringLiteral("btCheckBw"));
+    checkBw->setFixedSize(40, 90);
+    pChecks = new QWidget(this);
+    pChecks->setObjectName(QStringLiteral("pChecks"));
+    pChecks->setMinimumHeight(90);
+    auto* checkFwd = new QPushButton(QStringLiteral(">"), this);
+    checkFwd->setObjectName(QStringLiteral("btCheckFwd"));
+    checkFwd->setFixedSize(40, 90);
+    top->addWidget(checkBw);
+    top->addWidget(pChecks, 1);
+    top->addWidget(checkFwd);
+    root->addLayout(top);
+    connect(checkBw, &QPushButton::clicked, this, [this] { btCheckBwClick(); });
+    connect(checkFwd, &QPushButton::clicked, this, [this] { btCheckFwdClick(); });
+
+    auto* labels = new QHBoxLayout;
+    lDBEmployee = new QLabel(this);
+    lDBEmployee->setObjectName(QStringLiteral("lDBEmployee"));
+    lDBClient = new QLabel(this);
+    lDBClient->setObjectName(QStringLiteral("lDBClient"));
+    lDBTable = new QLabel(this);
+    lDBTable->setObjectName(QStringLiteral("lDBTable"));
+    labels->addWidget(lDBEmployee, 1);
+    labels->addWidget(lDBClient, 1);
+    labels->addWidget(lDBTable, 1);
+    root->addLayout(labels);
+
+    auto* middle = new QHBoxLayout;
+    dbgCheck = new TUDBGrid(this);
+    dbgCheck->setObjectName(QStringLiteral("dbgCheck"));
+    middle->addWidget(dbgCheck, 4);
+    auto* categColumn = new QVBoxLayout;
+    bbtHome = new QPushButton(QStringLiteral("Home"), this);
+    bbtHome->setObjectName(QStringLiteral("bbtHome"));
+    bbtHome->setMinimumHeight(50);
+    connect(bbtHome, &QPushButton::clicked, this, [this] { bbtHomeClick(); });
+    categColumn->addWidget(bbtHome);
+    pCategories = new QWidget(this);
+    pCategories->setObjectName(QStringLiteral("pCategories"));
+    pCategories->setMinimumWidth(160);
+    pCategories->installEventFilter(this);
+    categColumn->addWidget(pCategories, 1);
+    auto* categMoves = new QHBoxLayout;
+    for (const auto& [name, dy] : {std::pair{"btCategBw", 1}, std::pair{"btCategFwd", -1}}) {
+        auto* b = new QPushButton(dy > 0 ? QStringLiteral("^") : QStringLiteral("v"), this);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, [this, dy = dy] { MoveButtons(pCategories, 0, true, dy); });
+        categMoves->addWidget(b);
+    }
+    categColumn->addLayout(categMoves);
+    middle->addLayout(categColumn, 2);
+    auto* goodsColumn = new QVBoxLayout;
+    pGoods = new QWidget(this);
+    pGoods->setObjectName(QStringLiteral("pGoods"));
+    pGoods->setMinimumSize(400, 300);
+    pGoods->installEventFilter(this);
+    goodsColumn->addWidget(pGoods, 1);
+    auto* goodsMoves = new QHBoxLayout;
+    struct Move {
+        const char* name;
+        const char* caption;
+        void (TfFRONT::*run)();
+    };
+    for (const Move& m : {Move{"btGoodsBwPg", "<<", &TfFRONT::btGoodsBwPgClick}, Move{"btGoodsBw", "<", &TfFRONT::btGoodsBwClick},
+                          Move{"btGoodsFwd", ">", &TfFRONT::btGoodsFwdClick},
+                          Move{"btGoodsFwdPg", ">>", &TfFRONT::btGoodsFwdPgClick}}) {
+        auto* b = new QPushButton(QString::fromLatin1(m.caption), this);
+        b->setObjectName(QString::fromLatin1(m.name));
+        connect(b, &QPushButton::clicked, this, [this, run = m.run] { (this->*run)(); });
+        goodsMoves->addWidget(b);
+    }
+    goodsColumn->addLayout(goodsMoves);
+    middle->addLayout(goodsColumn, 5);
+    root->addLayout(middle, 1);
+
+    auto* commands = new QHBoxLayout;
+    auto command = [&](QAction*& action, const char* name, const char* caption, const QKeySequence& key) {
+        action = addFormAction(QString::fromLatin1(name), key);
+        action->setText(QString::fromLatin1(caption));
+        action->setProperty("Category", QStringLiteral("Front"));
+        if (caption[0]) {
+            auto* b = new QPushButton(action->text(), this);
+            b->setObjectName(QStringLiteral("bb") + QString::fromLatin1(name));
+            b->setMinimumHeight(60);
+            connect(b, &QPushButton::clicked, action, &QAction::trigger);
+            connect(action, &QAction::changed, b, [b, action] {
+                b->setVisible(action->isVisible());
+                b->setEnabled(action->isEnabled());
+                b->setText(action->text());
+            });
+            commands->addWidget(b);
+        }
+    };
+    command(btNew, "btNew", "New", QKeySequence(Qt::Key_Insert));
+    command(btScan, "btScan", "Scan", QKeySequence(Qt::Key_F8));
+    command(btPay, "btPay", "Pay", QKeySequence(Qt::Key_F11));
+    command(btPreCheck, "btPreCheck", "Precheque", {});
+    command(btDel, "btDel", "Del", QKeySequence(Qt::Key_Delete));
+    command(acFindEnter, "acFindEnter", "", {});
+    command(btFind, "btFind", "Find", QKeySequence(Qt::Key_F5));
+    command(btOrder, "btOrder", "Order", QKeySequence(Qt::Key_F2));
+    command(btDiv, "btDiv", "Div", QKeySequence(Qt::Key_F3));
+    command(btTable, "btTable", "Table", QKeySequence(Qt::Key_F4));
+    command(btClient, "btClient", "Client", QKeySequence(Qt::Key_F6));
+    command(btService, "btService", "Service", QKeySequence(Qt::Key_F7));
+    command(btDelCheck, "btDelCheck", "Delete", {});
+    command(acSetCnt, "acSetCnt", "", QKeySequence(Qt::Key_F9));
+    command(acDescr, "acDescr", "", {});
+    command(acDescrDetail, "acDescrDetail", "", {});
+    command(btChangePersCnt, "btChangePersCnt", "Guests", {});
+    btChangePersCnt->setToolTip(QStringLiteral("Guests"));
+    auto* exit = new QPushButton(QStringLiteral("Exit"), this);
+    exit->setObjectName(QStringLiteral("btExit"));
+    exit->setMinimumHeight(60);
+    connect(exit, &QPushButton::clicked, this, [this] {
+        if (!CheckFormBusy() && acClose)
+            acClose->trigger();
+    });
+    commands->addWidget(exit);
+    root->addLayout(commands);
+
+    connect(btNew, &QAction::triggered, this, [this] {
+        if (CheckFormBusy())
+            return;
+        std::int64_t newId = 0;
+        if (CreateCheque(newId))
+            PaintChecks(newId);
+    });
+    connect(btScan, &QAction::triggered, this, [this] { dbgCheck->setFocus(); });
+    connect(btDel, &QAction::triggered, this, [this] { btDelExecute(); });
+    connect(acFindEnter, &QAction::triggered, this, [this] { acFindEnterExecute(); });
+    connect(acSetCnt, &QAction::triggered, this, [this] { acSetCntExecute(); });
+    connect(btPreCheck, &QAction::triggered, this, [this] {
+        if (CheckFormBusy() || !FrontCheck() || FrontCheck()->ID() <= 0)
+            return;
+        SetFormBusy(true);
+        if (PrintPreCheck(workTransaction()))
+            commitWork();
+        SetFormBusy(false);
+        RefreshCheckButton(FrontCheck()->ID());
+    });
+    connect(btTable, &QAction::triggered, this, [this] {
+        if (CheckFormBusy() || !CanChangeCheck() || !FrontCheck() || FrontCheck()->ID() <= 0)
+            return;
+        const QVariant table = GetTable(id(FrontCheck()->TableID()), {});
+        if (asId(table) > 0) {
+            SetTable(asId(table));
+            RefreshCheckButton(FrontCheck()->ID());
+            SelectCheck(FrontCheck()->ID());
+        }
+    });
+    connect(btClient, &QAction::triggered, this, [this] {
+        if (CheckFormBusy() || !CanChangeCheck() || !FrontCheck() || FrontCheck()->ID() <= 0)
+            return;
+        const std::int64_t client = GetClientEx();
+        if (client > 0) {
+            SetClient(client);
+            SelectCheck(FrontCheck()->ID());
+        }
+    });
+    connect(btChangePersCnt, &QAction::triggered, this, [this] {
+        if (CheckFormBusy() || !FrontCheck() || FrontCheck()->ID() <= 0)
+            return;
+        ChangePersonsCnt(FrontCheck()->ID());
+        SelectCheck(FrontCheck()->ID());
+    });
+    connect(acDescr, &QAction::triggered, this, [this] {
+        if (!CheckFormBusy() && FrontCheck() && FrontCheck()->ID() > 0)
+            EditChequeDescr(FrontCheck()->ID());
+    });
+    connect(acDescrDetail, &QAction::triggered, this, [this] {
+        if (CheckFormBusy() || !m_lines || m_lines->isEmpty() || m_lines->value(QStringLiteral("ONLY_INFO_ID")).toInt() == 1)
+            return;
+        EditChequeLineDescr(asId(m_lines->value(QStringLiteral("ID_"))));
+    });
+    for (QAction* a : {btPay, btOrder, btDiv, btService, btDelCheck, btFind}) {
+        connect(a, &QAction::triggered, this, [this, a] {
+            if (!CheckFormBusy() && orderScreenServices().runCommand)
+                orderScreenServices().runCommand(a->objectName());
+        });
+    }
+}
+
+bool TfFRONT::eventFilter(QObject* watched, QEvent* event)
+{
+    // The menu's buttons follow their panels when the window is laid out again.
+    if (event->type() == QEvent::Resize) {
+        if (watched == pCategories)
+            for (TCategBtn* b : categoryButtons())
+                b->resize(std::max(10, pCategories->width() - 10), b->height());
+        else if (watched == pGoods && category != 0 && !goodsButtons().isEmpty())
+            ShowCategory(category);
+    }
+    return TfFRONT_TEMPLATE::eventFilter(watched, event);
+}
+
+void TfFRONT::FormCreate()
+{
+    TfFRONT_TEMPLATE::FormCreate();
+    FastOpenCheck = false;
+    ModalNumPad = false;
+    CallType = TCallType::ctFront;
+    NoCommit = false;
+    g_cols = std::max(1, WsOptionInt(QStringLiteral("FRONT_GOODS_COLS")));
+    g_btn_per_page = std::max(1, WsOptionInt(QStringLiteral("FRONT_GOODS_ROWS")));
+    if (WsOption(QStringLiteral("FRONT_GOODS_COLS")).isNull())
+        g_cols = 4;
+    if (WsOption(QStringLiteral("FRONT_GOODS_ROWS")).isNull())
+        g_btn_per_page = 3;
+    step = 0;
+    subdivision_id = 0;
+    price_group_id = 0;
+    const std::int64_t root = asId(WsOption(QStringLiteral("PRICE_LIST_ID")));
+    if (root != 0) {
+        price_group_id = root;
+        const QVariant sub =
+            SqlExecValue(QStringLiteral("select SUBDIVISION_ID from DIC_PRICE_LIST_GRP where ID = :ID"), {id(root)});
+        if (given(sub))
+            subdivision_id = sub.toLongLong();
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
+    EnsureFrontCheck().SetCurrID(0);
+    lDBClient->clear();
+    lDBTable->clear();
+    FrontServiceGoodsID() = asId(SqlExecValue(
+        QStringLiteral("select S.FRONT_SERVICE_ID from DIC_SUBDIVISION S where :SUB = S.ID"), {id(FrontSubdivisionID())}));
+    FreeScanners(BComList);
+    BComList = CreateScanners(CurrentSession().WSID(), QVariant(), true,
+                              [this](TBComPort& port, const QByteArray& bytes) { OnScannerData(port, bytes); });
+    FrontIdleCloseTargets().orderScreen = this;
+}
+
+void TfFRONT::FormShow()
+{
+    TfFRONT_TEMPLATE::FormShow();
+    TSysTasks::ApplyNewprices();
+    force_get_price = WsOptionInt(QStringLiteral("FORCE_PRICE_REFRESH")) == 1;
+    dbgCheck->setDataSet(nullptr);
+    m_lines.reset();
+    lDBEmployee->setText(SqlExecValue(QStringLiteral("select RESULT from GET_LOOKUP_RESULT('DIC_EMPLOYEE', :ID, "
+                                                     "'CODE_NAME')"),
+                                      {employeeId()})
+                             .toString());
+    std::int64_t current = FrontCheck() ? FrontCheck()->ID() : 0;
+    const int call = static_cast<int>(CallType);
+    if (!FastOpenCheck) {
+        if (call != 0 && call != 1 && call != 3 && call != 4) {
+            QSettings settings;
+            const QString key = QStringLiteral("LastOpenCheque/") + QString::number(asId(employeeId()));
+            if (settings.contains(key)) {
+                const std::int64_t stored = settings.value(key).toLongLong();
+                current = asId(SqlExecValue(
+                    QStringLiteral("select ID from JOR_CHECKS where ID = :ID and DOC_STATE = 0"), {id(stored)}));
+            } else {
+                current = -1;
+            }
+        }
+        if (WsOptionInt(QStringLiteral("FRONT_ASK_CHECK")) == 1 && CallType != TCallType::ctHotel) {
+            const std::int64_t shift = GetLastOpenShiftID(0, FrontSubdivisionID());
+            current = asId(FrontUniversalSelect(id(current), QStringLiteral("select * FROM FRONT_UNIVERSAL_CHECKS(:EMPLOYEE_ID, :SHIFTS_ID)"),
+                                                {employeeId(), id(shift)}, QStringLiteral("ID"), QStringLiteral("CHEQUES2"),
+                                                false, {}, workTransaction()));
+        }
+    }
+    applyCommandVisibility();
+    PaintChecks(current > 0 ? current : 0);
+    std::int64_t root = 0;
+    if (priceListRoot(root))
+        ShowCategory(root);
+    fbusy = false;
+    sUID.clear();
+    OpenScanners(BComList, [](TBComPort&) { ShowErrorMessage(QStringLiteral("wrongscaninghardware")); });
+}
+
+void TfFRONT::FormClose()
+{
+    CloseScanners(BComList);
+    TfFRONT_TEMPLATE::FormClose();
+}
+
+void TfFRONT::applyCommandVisibility()
+{
+    const bool front = CallType == TCallType::ctFront;
+    auto show = [](QAction* a, bool on) {
+        a->setVisible(on);
+        a->setEnabled(on);
+    };
+    const QVariant service = SqlExecValue(QStringLiteral("select S.FRONT_SERVICE_ID from DIC_SUBDIVISION S where ID = :ID"),
+                                          {id(FrontSubdivisionID())});
+    const int autoService = SqlExecValue(QStringLiteral("select S.FRONT_AUTO_SERVICE_ADD from DIC_SUBDIVISION S where ID = :ID"),
+                                         {id(FrontSubdivisionID())})
+                                .toInt();
+    const bool commands = static_cast<bool>(orderScreenServices().runCommand);
+    show(btService, commands && ((front && given(service) && autoService == 0) ||
+                                 (CallType == TCallType::ctReservation && autoService == 0)));
+    show(acDescr, HasFrontRight(QStringLiteral("CAN_DESCRIBE_CHEQUE")));
+    show(acDescrDetail, HasFrontRight(QStringLiteral("CAN_DESCRIBE_CHEQUE")));
+    show(btFind, commands && HasFrontRight(QStringLiteral("CAN_BARCODE_SEARCH")));
+    show(btNew, HasFrontRight(QStringLiteral("CAN_ADD_CHEQUE")) && front);
+    show(btDelCheck, commands && HasFrontRight(QStringLiteral("CAN_DEL_CHEQUE")) && front);
+    show(btPay, commands && HasFrontRight(QStringLiteral("IS_PAYMENT")) && front);
+    show(btPreCheck, HasFrontRight(QStringLiteral("CAN_PRINT_PRECHEQUE")));
+    show(btOrder, commands && HasFrontRight(QStringLiteral("CAN_PRINT_ORDER")));
+    show(btDiv, commands && HasFrontRight(QStringLiteral("CAN_DIV_CHEQUE")) && front);
+    show(btTable, HasFrontRight(QStringLiteral("CAN_CHANGE_TABLE")) && front);
+    show(btClient, HasFrontRight(QStringLiteral("CAN_CHANGE_CLIENT")) && front);
+    show(btChangePersCnt, HasFrontRight(QStringLiteral("CAN_CHANGE_PERSON_CNT")));
+    if (acReturn)
+        show(acReturn, HasFrontRight(QStringLiteral("CAN_RETURN")) && front);
+    acFindEnter->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+}
+
+fbsql::Transaction* TfFRONT::workTransaction()
+{
+    if (NoCommit && WorkTransaction)
+        return WorkTransaction;
+    if (!m_ownTr)
+        m_ownTr = CreateMainWriteTransaction();
+    if (!m_ownTr->isActive())
+        m_ownTr->start();
+    return m_ownTr.get();
+}
+
+void TfFRONT::commitWork()
+{
+    if (NoCommit)
+        return;
+    if (m_ownTr && m_ownTr->isActive()) {
+        const bool linesOpen = m_lines && m_lines->isActive();
+        if (linesOpen)
+            m_lines->close();
+        m_ownTr->commit();
+    }
+}
+
+// --- guards ---
+
+bool TfFRONT::CheckFormBusy()
+{
+    const bool wasBusy = fbusy;
+    const std::int64_t current = FrontCheck() ? FrontCheck()->ID() : 0;
+    if (current > 0) {
+        const QVariant found = SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS where ID = :ID and DOC_STATE = 0 "
+                                                           "and ((IS_BLOCK is null) or (IS_BLOCK = 0))"),
+                                            {id(current)});
+        if (!given(found)) {
+            ShowErrorMessage(QStringLiteral("checkdeleted"));
+            PaintChecks(0);
+            fbusy = false;
+        }
+    }
+    return wasBusy;
+}
+
+bool TfFRONT::CanChangeCheck()
+{
+    const std::int64_t current = FrontCheck() ? FrontCheck()->ID() : 0;
+    if (current <= 0)
+        return true;
+    const QString error =
+        SqlExecValue(QStringLiteral("select ERROR_STR from FRONT_CHECK_CAN_CHANGE_CHECK(:ID)"), {id(current)}).toString();
+    if (error.isEmpty())
+        return true;
+    ShowErrorMessage(error);
+    return false;
+}
+
+// --- cheque strip ---
+
+QList<TChequeButton*> TfFRONT::chequeButtons() const
+{
+    return pChecks->findChildren<TChequeButton*>(Qt::FindDirectChildrenOnly);
+}
+
+void TfFRONT::PaintChecks(std::int64_t activeId)
+{
+    lDBClient->clear();
+    lDBTable->clear();
+    for (QObject* child : pChecks->children())
+        if (auto* w = qobject_cast<QWidget*>(child))
+            delete w;
+    const int r = ChequeButtonsPerPage(pChecks->width());
+    if (r == 0) {
+        ShowErrorMessage(QStringLiteral("panelsmall"));
+        return;
+    }
+    const std::int64_t shift = GetLastOpenShiftID(0, FrontSubdivisionID());
+    const int call = static_cast<int>(CallType);
+    QString sql = QStringLiteral("select CH.* ");
+    TParams params;
+    if (CallType == TCallType::ctReservation) {
+        sql += QStringLiteral("from Z$JOR_CHECKS_S_FF(:CURR_USER, :CURR_WS, :IN_GRP_ID, null, null, null, :EMPLOYEE_ID) CH");
+        params = {userId(), wsId(), id(-1), employeeId()};
+    } else {
+        sql += QStringLiteral(
+            "from Z$JOR_CHECKS_S_FF(:CURR_USER, :CURR_WS, :IN_GRP_ID, null, null, :SHIFTS_ID, :EMPLOYEE_ID) CH");
+        params = {userId(), wsId(), id(-1), id(shift), employeeId()};
+    }
+    if (call == 0 || call == 1 || call == 3 || call == 4) {
+        sql += QStringLiteral(" where ID = :CH_ID");
+        params << id(FrontCheck() ? FrontCheck()->ID() : 0);
+    }
+    sql += QStringLiteral(" order by ID");
+    auto q = SqlOpenQuery(sql, params, workTransaction());
+    q->fetchAll();
+    const int rows = q->recordCount();
+    step = ClampChequeStep(step, r, rows);
+    if (activeId > 0) {
+        int p = 0;
+        for (q->first(); !q->eof(); q->next(), ++p) {
+            if (asId(q->value(QStringLiteral("ID"))) == activeId) {
+                step = p / r;
+                break;
+            }
+        }
+    }
+    std::int64_t active = 0;
+    int left = 5;
+    int n = 0;
+    int p = 0;
+    for (q->first(); !q->eof() && n < r; q->next(), ++p) {
+        if (p < step * r)
+            continue;
+        TChequeButton* b = addChequeButton(*q, left, kChequeButtonWidth);
+        left = b->x() + b->width() + 5;
+        if (n == 0 || b->Tag == activeId)
+            active = b->Tag;
+        ++n;
+    }
+    SelectCheck(active);
+    if (active == 0)
+        btChangePersCnt->setText(btChangePersCnt->toolTip() + QStringLiteral("\n0"));
+}
+
+TChequeButton* TfFRONT::addChequeButton(dataset::Query& row, int left, int width)
+{
+    auto* b = new TChequeButton(pChecks);
+    b->setCheckable(true);
+    b->setAutoExclusive(true);
+    b->Tag = asId(row.value(QStringLiteral("ID")));
+    b->setGeometry(left, 5, width, std::max(10, pChecks->height() - 10));
+    paintChequeFace(b, row, false);
+    connect(b, &QPushButton::clicked, this, [this, b] {
+        RestartAutoClose();
+        SelectCheck(b->Tag);
+    });
+    b->show();
+    return b;
+}
+
+void TfFRONT::paintChequeFace(TChequeButton* b, dataset::Query& row, bool compact)
+{
+    QString first = QStringLiteral("№ ") + row.value(QStringLiteral("NUM")).toString();
+    if (row.value(QStringLiteral("PREPRINT_CNT")).toInt() > 0)
+        first += QStringLiteral(" (") + msg("precheck") + QLatin1Char(')');
+    const QString table = row.value(QStringLiteral("TABLE_NAME")).toString();
+    const QString descr = row.value(QStringLiteral("DESCR")).toString();
+    const QString sum = QString::number(row.value(QStringLiteral("DOC_SUM")).toDouble(), 'f', 2);
+    const QString caption = first + QString::number(b->Tag) + table + descr + sum;
+    if (caption == b->CaptionText)
+        return;
+    b->CaptionText = caption;
+    QString color;
+    if (row.value(QStringLiteral("IS_NOT_PREPARED")).toInt() == 0 && given(WsOption(QStringLiteral("ALL_PREPARED_COLOR"))))
+        color = QColor::fromRgb(static_cast<QRgb>(WsOptionInt(QStringLiteral("ALL_PREPARED_COLOR")))).name();
+    Q_UNUSED(compact);
+    b->setText(first + QLatin1Char('\n') + table + QLatin1Char('\n') + descr + QStringLiteral("\n") + sum);
+    b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px;") +
+                     (color.isEmpty() ? QString() : QStringLiteral("color: %1;").arg(color)));
+}
+
+void TfFRONT::RefreshCheckButton(std::int64_t chequeId)
+{
+    const std::int64_t shift = GetLastOpenShiftID(0, FrontSubdivisionID());
+    auto q = SqlOpenQuery(QStringLiteral("select * from Z$JOR_CHECKS_S_FF_ONE(:CURR_USER, :CURR_WS, null, null, null, "
+                                         ":SHIFTS_ID, :EMPLOYEE_ID, :IN_ID)"),
+                          {userId(), wsId(), id(shift), employeeId(), id(chequeId)}, workTransaction());
+    if (q->isEmpty())
+        return;
+    q->first();
+    TChequeButton* found = nullptr;
+    for (TChequeButton* b : chequeButtons())
+        if (b->Tag == chequeId)
+            found = b;
+    if (!found) {
+        const auto buttons = chequeButtons();
+        const int left = buttons.isEmpty() ? 5 : buttons.last()->x() + 46 + 5;
+        found = addChequeButton(*q, left, 46);
+    }
+    paintChequeFace(found, *q, true);
+}
+
+void TfFRONT::SelectCheck(std::int64_t chequeId)
+{
+    EnsureFrontCheck().SetCurrID(chequeId);
+    client_accum_sum = 0;
+    RestartAutoClose();
+    bool found = false;
+    for (TChequeButton* b : chequeButtons()) {
+        b->setChecked(b->Tag == chequeId);
+        if (b->Tag != chequeId)
+            continue;
+        found = true;
+        QSettings().setValue(QStringLiteral("LastOpenCheque/") + QString::number(asId(employeeId())),
+                             static_cast<qint32>(chequeId));
+        const std::int64_t client = FrontCheck()->ClientID();
+        if (client > 0)
+            client_accum_sum =
+                SqlExecValue(QStringLiteral("select RESULT from GET_CLIENT_ACCUM_SUM(:CLIENT_ID)"), {id(client)}).toDouble();
+        lDBClient->setText(FrontCheck()->ClientCodeName());
+        lDBTable->setText(FrontCheck()->TableName());
+    }
+    reloadLines(-1);
+    if (found && btChangePersCnt->isVisible())
+        btChangePersCnt->setText(
+            btChangePersCnt->toolTip() + QLatin1Char('\n') +
+            SqlExecValue(QStringLiteral("select PERS_CNT from JOR_CHECKS where ID = :ID"), {id(chequeId)}).toString());
+}
+
+void TfFRONT::btCheckBwClick()
+{
+    if (step > 0) {
+        --step;
+        PaintChecks(0);
+    }
+}
+
+void TfFRONT::btCheckFwdClick()
+{
+    ++step;
+    PaintChecks(0);
+}
+
+void TfFRONT::reloadLines(std::int64_t locateLineId)
+{
+    dbgCheck->setDataSet(nullptr);
+    m_lines.reset();
+    const std::int64_t current = FrontCheck() ? FrontCheck()->ID() : 0;
+    if (current <= 0)
+        return;
+    m_lines = SqlOpenQuery(QStringLiteral("select * from Z$JOR_CHECKS_DT_S_F(:curr_user, :curr_ws, :id, 1, 1)"),
+                           {userId(), wsId(), id(current)}, workTransaction());
+    m_lines->fetchAll();
+    dbgCheck->setDataSet(m_lines.get());
+    if (locateLineId > 0) {
+        for (m_lines->first(); !m_lines->eof(); m_lines->next())
+            if (asId(m_lines->value(QStringLiteral("ID_"))) == locateLineId)
+                break;
+        if (m_lines->eof())
+            m_lines->last();
+    } else if (locateLineId == 0) {
+        m_lines->last();
+    }
+}
+
+// --- goods menu ---
+
+bool TfFRONT::priceListRoot(std::int64_t& root)
+{
+    root = asId(WsOption(QStringLiteral("PRICE_LIST_ID")));
+    if (root > 0)
+        return true;
+    ShowErrorMessage(QStringLiteral("pricelisterror"));
+    return false;
+}
+
+QList<TGoodsBtn*> TfFRONT::goodsButtons() const
+{
+    return pGoods->findChildren<TGoodsBtn*>(Qt::FindDirectChildrenOnly);
+}
+
+QList<TCategBtn*> TfFRONT::categoryButtons() const
+{
+    return pCategories->findChildren<TCategBtn*>(Qt::FindDirectChildrenOnly);
+}
+
+void TfFRONT::ShowCategory(std::int64_t groupId)
+{
+    category = groupId;
+    RestartAutoClose();
+    for (TGoodsBtn* b : goodsButtons())
+        delete b;
+    auto goods = SqlOpenQuery(QStringLiteral("select * from Z$DIC_PRICE_LIST_F_S(:CURR_USER_ID, :CURR_WS_ID, :IN_PARENT_ID)"),
+                              {userId(), wsId(), id(groupId)});
+    goods->fetchAll();
+    const int count = goods->recordCount();
+    const int page = g_cols * g_btn_per_page;
+    g_step = ClampGoodsStep(g_step, g_cols, g_btn_per_page, count);
+    const int skip = g_step * g_cols;
+    const int make = std::max(0, std::min(page, count - skip));
+    const int width = std::max(1, (pGoods->width() - g_cols * 5 - 5) / g_cols);
+    const int height = std::max(1, (pGoods->height() - g_btn_per_page * 5 - 5) / g_btn_per_page);
+    const bool showPrepared = WsOptionInt(QStringLiteral("SHOW_PRICE_PREPEARING_CNT")) != 0;
+    const bool showAvailable = WsOptionInt(QStringLiteral("SHOW_AVAILABLE_CNT")) != 0;
+    const bool showDescr = WsOptionInt(QStringLiteral("FRONT_SHOW_DESCR")) == 1;
+    int row = 0;
+    int n = 0;
+    for (goods->first(); !goods->eof() && n < make; goods->next(), ++row) {
+        if (row < skip)
+            continue;
+        auto* b = new TGoodsBtn(pGoods);
+        b->setObjectName(QStringLiteral("goods%1").arg(n));
+        b->Goods_ID = asId(goods->value(QStringLiteral("GOODS_ID")));
+        b->ID = asId(goods->value(QStringLiteral("ID")));
+        b->ParentID = asId(goods->value(QStringLiteral("PRICE_GRP_ID")));
+        b->Goods_Name = goods->value(QStringLiteral("GOODS_NAME")).toString();
+        b->origin_price = fiscal::moneyValue(goods->value(QStringLiteral("PRICE")));
+        b->IsSalesControl = goods->value(QStringLiteral("IS_SALES_CONTROL")).toInt();
+        b->IsDivisible = goods->value(QStringLiteral("IS_DIVISIBLE")).toInt();
+        b->subdivision_id = goods->value(QStringLiteral("SUBDIVISION_ID"));
+        b->print_subdivision_id = goods->value(QStringLiteral("PRINT_SUBDIVISION_ID"));
+        b->GoodRoundTo = goods->value(QStringLiteral("GOOD_ROUND_TO"));
+        b->BTableID = goods->value(QStringLiteral("B_TABLE_ID"));
+        b->BRoundTo = goods->value(QStringLiteral("B_ROUND_TO"));
+        b->IsModelGood = goods->value(QStringLiteral("IS_MODEL")).toInt() == 1;
+        b->IsCertificate = goods->value(QStringLiteral("IS_CERTIFICATE")).toInt() == 1;
+        b->TopStop = goods->value(QStringLiteral("IS_TOP_STOP")).toInt();
+        const QString unit = goods->value(QStringLiteral("UNIT_NAME")).toString();
+        QString caption = b->Goods_Name + QLatin1Char('\n') + (unit.isEmpty() ? QString() : unit + QStringLiteral(", ")) +
+                          QString::number(b->origin_price.toDouble(), 'f', 2);
+        if (showDescr)
+            caption += QLatin1Char('\n') + goods->value(QStringLiteral("GOODS_DESCR")).toString();
+        QStringList badges;
+        const double notPrepared = goods->value(QStringLiteral("NOT_PREPARED_COUNT")).toDouble();
+        if (showPrepared && notPrepared > 0)
+            badges << CountText(notPrepared);
+        const QVariant available = goods->value(QStringLiteral("AVAILABLE_CNT"));
+        if (showAvailable && given(available) && available.toDouble() > 0)
+            badges << CountText(available.toDouble());
+        if (!badges.isEmpty())
+            caption = QLatin1Char('[') + badges.join(QStringLiteral("] [")) + QStringLiteral("]\n") + caption;
+        b->setText(caption);
+        b->setStyleSheet(topStopStyle(b->TopStop));
+        b->setGeometry((n % g_cols) * (width + 5) + 5, (height + 5) * (n / g_cols) + 5, width, height);
+        connect(b, &QPushButton::clicked, this, [this, b] { btGoodsClick(b); });
+        b->show();
+        ++n;
+    }
+    const bool goodsShown = n > 0;
+
+    // The category column as a breadcrumb: ancestors stay pressed above the opened group,
+    // whose subgroups follow; siblings stay while a group with goods is open.
+    TCategBtn* opened = nullptr;
+    for (TCategBtn* b : categoryButtons())
+        if (b->Tag == groupId)
+            opened = b;
+    const std::int64_t siblingKey = opened ? opened->ParentID : 0;
+    auto groups = SqlOpenQuery(QStringLiteral("select * from Z$DIC_PRICE_LIST_GRP_S_F(:U, :W, :P, :ROOT, 1)"),
+                               {userId(), wsId(), id(groupId), id(asId(WsOption(QStringLiteral("PRICE_LIST_ID"))))});
+    groups->fetchAll();
+    const bool hasSubgroups = groups->recordCount() > 0;
+    int keptSlots = 0;
+    QList<TCategBtn*> existing = categoryButtons();
+    const int openedIndex = opened ? static_cast<int>(existing.indexOf(opened)) : -1;
+    for (int i = static_cast<int>(existing.size()) - 1; i >= 0; --i) {
+        TCategBtn* b = existing[i];
+        if (b == opened) {
+            if (hasSubgroups)
+                while (MoveButtons(pCategories, 0, true, 1)) {
+                }
+            b->setChecked(true);
+            for (int j = 0; j < i; ++j)
+                if (existing[j]->ParentID == siblingKey && !goodsShown)
+                    b->move(b->x(), b->y() - (b->height() + 5));
+            ++keptSlots;
+        } else if (opened && b->ParentID == siblingKey && i > openedIndex) {
+            if (goodsShown)
+                b->setChecked(false);
+            else
+                delete b;
+        } else if (opened && i < openedIndex) {
+            if (b->ParentID != siblingKey) {
+                ++keptSlots;
+            } else if (goodsShown) {
+                b->setChecked(false);
+                ++keptSlots;
+            } else {
+                delete b;
+            }
+        } else if (!goodsShown) {
+            delete b;
+        }
+    }
+    const int height2 = WsOption(QStringLiteral("FRONT_BTN_GRP_SIZE")).isNull()
+                            ? 50
+                            : std::max(20, WsOptionInt(QStringLiteral("FRONT_BTN_GRP_SIZE")));
+    int k = 0;
+    for (groups->first(); !groups->eof(); groups->next(), ++k) {
+        auto* b = new TCategBtn(pCategories);
+        const std::int64_t gid = asId(groups->value(QStringLiteral("ID")));
+        b->Tag = gid;
+        b->ParentID = groupId;
+        b->GoodsExists = goodsShown;
+        b->subdivision_id = asId(groups->value(QStringLiteral("SUBDIVISION_ID")));
+        b->setCheckable(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        if (gid == -1)
+            b->setText(msg("topgroup"));
+        else if (gid < 0)
+            b->setText(msg("stopgroup"));
+        else
+            b->setText(groups->value(QStringLiteral("NAME")).toString());
+        b->setGeometry(5, (k + keptSlots) * (height2 + 5) + 5, std::max(10, pCategories->width() - 10), height2);
+        connect(b, &QPushButton::clicked, this, [this, b] { btCategClick(b); });
+        b->show();
+    }
+}
+
+bool TfFRONT::MoveButtons(QWidget* panel, int dx, bool page, int dy)
+{
+    RestartAutoClose();
+    QList<QPushButton*> buttons = panel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    if (buttons.size() < 2)
+        return false;
+    int hs = 0;
+    int vs = 0;
+    if (page) {
+        for (QPushButton* b : buttons)
+            if (b->x() > 0) {
+                hs = (panel->width() / (b->x() + b->width())) * (b->x() + b->width());
+                break;
+            }
+        for (QPushButton* b : buttons)
+            if (b->y() > 0) {
+                vs = (panel->height() / (b->y() + b->height())) * (b->y() + b->height());
+                break;
+            }
+    } else {
+        hs = buttons[1]->x() - buttons[0]->x();
+        vs = buttons[1]->y() - buttons[0]->y();
+    }
+    const QPushButton* first = buttons.first();
+    const QPushButton* last = buttons.last();
+    if ((dx >= 1 && first->x() >= 1) || (dx < 0 && last->x() + last->width() <= panel->width()) ||
+        (dy >= 1 && first->y() >= 1) || (dy < 0 && last->y() + last->height() <= panel->height()))
+        return false;
+    for (QPushButton* b : buttons)
+        b->move(b->x() + dx * hs, b->y() + dy * vs);
+    return true;
+}
+
+void TfFRONT::btCategClick(TCategBtn* button)
+{
+    RestartAutoClose();
+    TSysTasks::ApplyNewprices();
+    g_step = 0;
+    const std::int64_t sub = button->subdivision_id;
+    ShowCategory(button->Tag);
+    subdivision_id = sub;
+}
+
+void TfFRONT::btGoodsFwdClick()
+{
+    ++g_step;
+    ShowCategory(category);
+}
+
+void TfFRONT::btGoodsFwdPgClick()
+{
+    g_step += g_btn_per_page;
+    ShowCategory(category);
+}
+
+void TfFRONT::btGoodsBwClick()
+{
+    if (g_step > 0)
+        --g_step;
+    ShowCategory(category);
+}
+
+void TfFRONT::btGoodsBwPgClick()
+{
+    if (g_step > 0)
+        g_step = std::max(0, g_step - g_btn_per_page);
+    ShowCategory(category);
+}
+
+void TfFRONT::bbtHomeClick()
+{
+    std::int64_t root = 0;
+    if (priceListRoot(root))
+        ShowCategory(root);
+}
+
+void TfFRONT::btGoodsClick(TGoodsBtn* b)
+{
+    if (CheckFormBusy() || !CanChangeCheck())
+        return;
+    if (CheckBusy()) {
+        ShowErrorMessage(QStringLiteral("checkiswsbusy"));
+        return;
+    }
+    if (b->TopStop == 1 && !ShowConfirmMessage(QStringLiteral("addstopprice")))
+        return;
+    if (force_get_price) {
+        const QVariant price = SqlExecValue(QStringLiteral("select CURR_PRICE from FRONT_GET_GOOD_CURR_PRICE(:CURR_WS_ID, "
+                                                           ":IN_PARENT_ID, :PL_ID, :GOOD_ID)"),
+                                            {wsId(), id(b->ParentID), id(b->ID), id(b->Goods_ID)});
+        if (given(price))
+            b->origin_price = fiscal::moneyValue(price);
+    }
+    commitWork();
+    if (b->IsModelGood || b->IsCertificate) {
+        // Models and certificate nominals are chosen from menus of a later step.
+        if (orderScreenServices().runCommand)
+            orderScreenServices().runCommand(b->IsModelGood ? QStringLiteral("models") : QStringLiteral("certificates"));
+        return;
+    }
+    AddCheckLine(QString::number(b->ID), b->Goods_Name, b->GoodRoundTo, b->print_subdivision_id, b->subdivision_id,
+                 b->BRoundTo, b->BTableID, b->IsDivisible, b->IsSalesControl, 1.0, b->origin_price,
+                 QString::number(b->ParentID), b->Goods_ID);
+}
+
+// --- lines ---
+
+std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName, const QVariant& countStep,
+                                   QVariant printSubdivision, QVariant subdivision, const QVariant& billiardRounding,
+                                   const QVariant& billiardFlag, int divisible, int salesControl, double count,
+                                   Money price, const QString& priceGroup, std::int64_t goodsId)
+{
+    RestartAutoClose();
+    if (!FrontCheck() || FrontCheck()->ID() <= 0)
+        btNew->trigger();
+    const std::int64_t cheque = FrontCheck() ? FrontCheck()->ID() : 0;
+    if (cheque <= 0)
+        return -1;
+    if (!CanModifyCheque(cheque))
+        return -1;
+    if (given(billiardFlag))
+        return -1;  // timed goods are sold through the billiard tables, not built here
+    setEnabled(false);
+    struct Enable {
+        QWidget* w;
+        ~Enable() { w->setEnabled(true); }
+    } enable{this};
+    double cnt = count;
+    if (WsOptionInt(QStringLiteral("FRONT_ASK_CNT")) > 0) {
+        if (!ShowFrontNumPad(cnt, false, true, {}, 3) || cnt <= 0)
+            return -1;
+        if (divisible != 1 && std::floor(cnt) != cnt) {
+            ShowErrorMessage(QStringLiteral("goodsisnotdiv"));
+            return -1;
+        }
+    }
+    if (!given(printSubdivision))
+        printSubdivision = SqlExecValue(QStringLiteral("select coalesce(PL.PRINT_SUBDIVISION_ID, PLG.PRINT_SUBDIVISION_ID) "
+                                                       "from DIC_PRICE_LIST PL left join DIC_PRICE_LIST_GRP PLG on PLG.ID = "
+                                                       "PL.GRP_ID where PL.ID = :ID"),
+                                        {code.toLongLong()});
+    if (!given(subdivision))
+        subdivision = printSubdivision;
+    Money origin = salesControl == 1 ? Money() : price;
+    Money unit = salesControl == 1 ? Money() : price;
+    int fromReserv = 0;
+    fbsql::Transaction* tr = workTransaction();
+    const int preliminary =
+        SqlExecValue(QStringLiteral("select IS_PRELIMINARY from JOR_CHECKS where ID = :ID"), {id(cheque)}, tr).toInt();
+    const std::int64_t defClient = asId(SqlExecValue(QStringLiteral("select DEF_CLIENT from GLOBAL_OPTIONS_GET"), {}, tr));
+    const std::int64_t client = FrontCheck()->ClientID();
+    if (preliminary == 0 && HasFrontRight(QStringLiteral("SALE_FROM_CLIENT_REST")) && client > 0 && client != defClient) {
+        const double rest = SqlExecValue(QStringLiteral("select sum(CNT) from JOR_CLIENT_AVALIB_SERV where CLIENT_ID = "
+                                                        ":CLIENT_ID and GOODS_ID = :GOODS_ID"),
+                                         {id(client), id(goodsId)}, tr)
+                                .toDouble();
+        if (rest > 0)
+            fromReserv = 1;  // the sale-type question is a window of a later step
+    }
+    if (fromReserv == 1) {
+        origin = Money();
+        unit = Money();
+    }
+    if (given(countStep) && countStep.toDouble() > 0)
+        cnt = countStep.toDouble();
+    const std::int64_t lineId = GenID(QStringLiteral("GEN_JOR_CHECKS_DT_ID"), 1);
+    try {
+        SqlExecValue(QStringLiteral("execute procedure z$jor_checks_dt_i_F(:user_id,  :workstation_id, :id, :hd_id, "
+                                    ":goods_id, :cnt, :origin_price, :price, :subdivision_id, :print_subdivision_id, "
+                                    ":price_group_id, :code, :IS_FROM_RESERV, :row_sum, :add_emp_id,  :B_TB_ID, "
+                                    ":B_ROUND_TO)"),
+                     {userId(), wsId(), id(lineId), id(cheque), id(goodsId), cnt, fiscal::moneyParam(origin),
+                      fiscal::moneyParam(unit), subdivision, printSubdivision, priceGroup.toLongLong(), code.toLongLong(),
+                      fromReserv, fiscal::moneyParam(Money::fromDouble(unit.toDouble() * cnt)), employeeId(), QVariant(),
+                      billiardRounding},
+                     tr);
+    } catch (const std::exception& e) {
+        if (!ShowRaisedDBError(QString::fromUtf8(e.what()), {}, &e))
+            ShowErrorMessage(QStringLiteral("cantchangecnt"), QString::fromUtf8(e.what()));
+        if (!NoCommit && m_ownTr && m_ownTr->isActive())
+            m_ownTr->rollback();
+        reloadLines(0);
+        return -1;
+    }
+    ShowGoodsOnDisplay(goodsName, count, price, priceGroup.toLongLong());
+    const bool modifierRequired =
+        given(SqlExecValue(QStringLiteral("select first 1 1 from DIC_PRICE_LIST_GRP where ID = :ID and MODIFIER_MUST_BE_SPEC = 1"),
+                           {priceGroup.toLongLong()}, tr)) ||
+        given(SqlExecValue(QStringLiteral("select first 1 1 from DIC_PRICE_LIST where ID = :ID and MODIFIER_MUST_BE_SPEC = 1"),
+                           {code.toLongLong()}, tr));
+    if (modifierRequired) {
+        if (orderScreenServices().chooseModifiers)
+            orderScreenServices().chooseModifiers(lineId, priceGroup.toLongLong(), tr);
+        if (!given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT_MOD where DT_ID = :DT_ID"), {id(lineId)}, tr))) {
+            ShowErrorMessage(QStringLiteral("needsetmodifier"));
+            SqlExecValue(QStringLiteral("execute procedure z$DEL_SIMPLE('JOR_CHECKS_DT', :old_id)"), {id(lineId)}, tr);
+        }
+    }
+    commitWork();
+    RefreshCheckButton(cheque);
+    reloadLines(lineId);
+    return lineId;
+}
+
+bool TfFRONT::FindGoods(const QString& codeIn, int mode, TFoundGoods& found)
+{
+    const TWeightBarcode wb = ParseWeightBarcode(codeIn, WsOption(QStringLiteral("WEIGTH_BARCODE")).toString(),
+                                                 WsOption(QStringLiteral("WEIGTH_BARCODE_MASK")).toString());
+    found.count = wb.count;
+    const QString code = wb.code;
+    const QString proc = mode == 0 ? QStringLiteral("GET_FROM_PRICE_BY_BARCODE") : QStringLiteral("GET_FROM_PRICE_BY_NAME");
+    const QString sql = QStringLiteral("select distinct * from ") + proc +
+                        QStringLiteral("(:USER_ID, :WS_ID, :BARCODE, :ROOT_PRICE)\norder by GOODS_NAME");
+    const TParams params{userId(), wsId(), code, id(asId(WsOption(QStringLiteral("PRICE_LIST_ID"))))};
+    auto q = SqlOpenQuery(sql, params);
+    q->fetchAll();
+    if (q->isEmpty()) {
+        ShowErrorMessage(mode == 0 ? QStringLiteral("goodsnotfound") : QStringLiteral("goodsnotfoundn"), code);
+        return false;
+    }
+    q->first();
+    if (q->recordCount() > 1) {
+        const QVariant chosen = FrontUniversalSelect(QVariant(), sql, params, QStringLiteral("PRICE_LIST_ID"),
+                                                     QStringLiteral("BY_BARCODE"));
+        if (!given(chosen))
+            return false;
+        for (q->first(); !q->eof(); q->next())
+            if (asId(q->value(QStringLiteral("PRICE_LIST_ID"))) == chosen.toLongLong())
+                break;
+        if (q->eof())
+            return false;
+    }
+    found.goodsId = asId(q->value(QStringLiteral("GOODS_ID")));
+    found.code = q->value(QStringLiteral("PRICE_LIST_ID")).toString();
+    found.goodsName = q->value(QStringLiteral("GOODS_NAME")).toString();
+    found.priceGroup = q->value(QStringLiteral("PRICE_LIST_GROUP_ID")).toString();
+    found.price = fiscal::moneyValue(q->value(QStringLiteral("PRICE")));
+    return true;
+}
+
+bool TfFRONT::FindAndAddGoods(const QString& code, int mode)
+{
+    TFoundGoods g;
+    if (!FindGoods(code, mode, g))
+        return false;
+    TParams row;
+    SqlSelectRow(QStringLiteral("select PLG.SUBDIVISION_ID, coalesce(PL.PRINT_SUBDIVISION_ID, PLG.PRINT_SUBDIVISION_ID), "
+                                "PLG.IS_SALES_CONTROL from DIC_PRICE_LIST PL left join DIC_PRICE_LIST_GRP PLG on PLG.ID = "
+                                "PL.GRP_ID where PL.ID = :ID"),
+                 {g.code.toLongLong()}, row);
+    subdivision_id = row.size() > 0 ? asId(row[0]) : 0;
+    const QVariant print = row.size() > 1 ? row[1] : QVariant();
+    const int salesControl = row.size() > 2 && given(row[2]) ? row[2].toInt() : -1;
+    TParams goods;
+    SqlSelectRow(QStringLiteral("select IS_DIVISIBLE, ROUND_TO from DIC_GOODS where ID = :ID"), {id(g.goodsId)}, goods);
+    AddCheckLine(g.code, g.goodsName, goods.size() > 1 ? goods[1] : QVariant(), print,
+                 row.size() > 0 ? row[0] : QVariant(), QVariant(), QVariant(), goods.size() > 0 ? goods[0].toInt() : 0,
+                 salesControl, g.count, g.price, g.priceGroup, g.goodsId);
+    return true;
+}
+
+void TfFRONT::OnScannerData(TBComPort& port, const QByteArray& bytes)
+{
+    QString code;
+    if (!sUID.feed(bytes, port.Tag, code))
+        return;
+    if (!CanChangeCheck())
+        return;
+    FindAndAddGoods(code, 0);
+}
+
+void TfFRONT::acFindEnterExecute()
+{
+    if (!CanChangeCheck()) {
+        KeyBuff.clear();
+        return;
+    }
+    const QString code = KeyBuff;
+    KeyBuff.clear();
+    if (!code.isEmpty())
+        FindAndAddGoods(code, 0);
+}
+
+void TfFRONT::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (!text.isEmpty() && text[0].isPrint()) {
+        KeyBuff = KeyBuff.right(29) + text;
+        return;
+    }
+    TfFRONT_TEMPLATE::keyPressEvent(event);
+}
+
+void TfFRONT::btDelExecute()
+{
+    if (CheckBusy()) {
+        ShowErrorMessage(QStringLiteral("checkiswsbusy"));
+        return;
+    }
+    if (!m_lines || m_lines->isEmpty()) {
+        if (CallType != TCallType::ctCallCenter && CallType != TCallType::ctHotel)
+            btDelCheck->trigger();
+        return;
+    }
+    const std::int64_t line = asId(m_lines->value(QStringLiteral("ID_")));
+    const std::int64_t goods = asId(m_lines->value(QStringLiteral("GOODS_ID")));
+    if (given(m_lines->value(QStringLiteral("ORDER_TIME"))))
+        return;
+    if (goods == FrontServiceGoodsID() && !btService->isVisible())
+        return;
+    if (!HasFrontRight(QStringLiteral("CAN_DEL_RECORD")))
+        return;
+    fbsql::Transaction* tr = workTransaction();
+    try {
+        if (goods == FrontServiceGoodsID() && goods > 0)
+            SqlExecValue(QStringLiteral("delete from JOR_CHECKS_DT where HD_ID = :HD and GOODS_ID = :GOODS_ID"),
+                         {id(FrontCheck()->ID()), id(goods)}, tr);
+        else
+            SqlExecValue(QStringLiteral("execute procedure z$DEL_SIMPLE('JOR_CHECKS_DT', :old_id)"), {id(line)}, tr);
+        commitWork();
+    } catch (const std::exception& e) {
+        ShowErrorMessage(QStringLiteral("cantchangecnt"), QString::fromUtf8(e.what()));
+        if (!NoCommit && m_ownTr && m_ownTr->isActive())
+            m_ownTr->rollback();
+    }
+    reloadLines(0);
+    RefreshCheckButton(FrontCheck()->ID());
+}
+
+void TfFRONT::acSetCntExecute()
+{
+    if (CheckFormBusy() || !m_lines || m_lines->isEmpty())
+        return;
+    if (CheckBusy()) {
+        ShowErrorMessage(QStringLiteral("checkiswsbusy"));
+        return;
+    }
+    double cnt = m_lines->value(QStringLiteral("CNT")).toDouble();
+    ModalNumPad = true;
+    const bool ok = HasFrontRight(QStringLiteral("CAN_CHANGE_COUNT")) && cnt >= 0 && ShowFrontNumPad(cnt, false, true, {}, 3);
+    ModalNumPad = false;
+    if (ok)
+        SetLineCount(cnt);
+}
+
+void TfFRONT::SetLineCount(double newCount)
+{
+    if (!m_lines || m_lines->isEmpty() || !CanModifyCheque(FrontCheck()->ID()))
+        return;
+    const std::int64_t line = asId(m_lines->value(QStringLiteral("ID_")));
+    const std::int64_t goods = asId(m_lines->value(QStringLiteral("GOODS_ID")));
+    const QVariant roundTo = m_lines->value(QStringLiteral("GOOD_ROUND_TO"));
+    if (given(roundTo) && roundTo.toDouble() > 0)
+        newCount = std::ceil(newCount / roundTo.toDouble() - 1e-9) * roundTo.toDouble();
+    if (std::floor(newCount) != newCount &&
+        SqlExecValue(QStringLiteral("select IS_DIVISIBLE from DIC_GOODS where ID = :ID"), {id(goods)}).toInt() != 1) {
+        ShowErrorMessage(QStringLiteral("goodsisnotdiv"));
+        return;
+    }
+    const double oldCount = m_lines->value(QStringLiteral("CNT")).toDouble();
+    fbsql::Transaction* tr = workTransaction();
+    try {
+        if (newCount == 0 && oldCount != 0) {
+            if (!HasFrontRight(QStringLiteral("CAN_DEL_RECORD")))
+                return;
+            SqlExecValue(QStringLiteral("execute procedure z$DEL_SIMPLE('JOR_CHECKS_DT', :old_id)"), {id(line)}, tr);
+        } else {
+            SqlExecValue(QStringLiteral("execute procedure z$jor_checks_dt_u_F(:user_id,  :workstation_id, :Old_id, "
+                                        ":hd_id, :goods_id, :cnt, :origin_price, :price, :subdivision_id, "
+                                        ":print_subdivision_id, :NEED_PRINT_REFUSE, :REFUSE_REASON_ID, :add_emp_id,  "
+                                        ":B_TB_ID)"),
+                         {userId(), wsId(), id(line), id(FrontCheck()->ID()), id(goods), newCount,
+                          m_lines->value(QStringLiteral("ORIGIN_PRICE")), m_lines->value(QStringLiteral("PRICE")),
+                          m_lines->value(QStringLiteral("SUBDIVISION_ID")),
+                          m_lines->value(QStringLiteral("PRINT_SUBDIVISION_ID")), QVariant(), QVariant(),
+                          m_lines->value(QStringLiteral("ADD_EMP_ID")), m_lines->value(QStringLiteral("B_TB_ID"))},
+                         tr);
+            ShowGoodsOnDisplay(m_lines->value(QStringLiteral("GOODS_NAME")).toString(), newCount,
+                               fiscal::moneyValue(m_lines->value(QStringLiteral("ORIGIN_PRICE"))),
+                               asId(m_lines->value(QStringLiteral("PRICE_GROUP_ID"))));
+        }
+        commitWork();
+    } catch (const std::exception& e) {
+        ShowErrorMessage(QStringLiteral("cantchangecnt"), QString::fromUtf8(e.what()));
+        if (!NoCommit && m_ownTr && m_ownTr->isActive())
+            m_ownTr->rollback();
+        PaintChecks(FrontCheck() ? FrontCheck()->ID() : 0);
+        return;
+    }
+    reloadLines(line);
+    RefreshCheckButton(FrontCheck()->ID());
+}
+
+void TfFRONT::ShowGoodsOnDisplay(const QString& name, double count, Money price, std::int64_t priceGroupId)
+{
+    const QVariant device = SqlExecValue(
+        QStringLiteral("select M.FP_DEVICE_ID from DIC_PRICE_LIST_GRP PLG left join CFG_WS_CENTER_RESP_MERCHANTS M on "
+                       "M.CENTER_RESP_ID = PLG.CENTER_RESPONSIBLE_ID and M.WS_ID = :WS_ID where PLG.ID = :GRP_ID"),
+        {wsId(), id(priceGroupId)});
+    if (!given(device) ||
+        SqlExecValue(QStringLiteral("select FISCAL_GROUP from DIC_PRICE_LIST_GRP where ID = :ID"), {id(priceGroupId)}).toInt() == 0)
+        return;
+    const int type = SqlExecValue(QStringLiteral("select FISCAL_TYPE from CFG_FISCALS where ID = :ID"), {device}).toInt();
+    const double total =
+        SqlExecValue(QStringLiteral("select sum(SUM_) from JOR_CHECKS_DT where HD_ID = :HD_ID and REFUSE_TIME is null"),
+                     {id(FrontCheck() ? FrontCheck()->ID() : 0)}, workTransaction())
+            .toDouble();
+    fiscal::FiscalIndicate(GoodsDisplayText(type, name, count, price.toDouble(), total, msg("checksum")), nullptr,
+                           device.toLongLong());
+}
+
+// --- the one instance ---
+
+TfFRONT* OrderScreen()
+{
+    if (!g_orderScreen)
+        g_orderScreen = new TfFRONT(nullptr);
+    return g_orderScreen;
+}
+
+void FreeOrderScreen()
+{
+    delete g_orderScreen;
+    g_orderScreen = nullptr;
+}
+
+void InstallOrderScreen()
+{
+    setScreenWindow(TScreen::Front, [](QWidget*) {
+        TfFRONT* screen = OrderScreen();
+        screen->CallType = TCallType::ctFront;
+        return screen->exec();
+    });
+}
+
+}  // namespace tarvik

@@ -1,0 +1,219 @@
+#pragma once
+// The waiter's order screen: the strip of the open cheques, the lines of the current
+// cheque, the goods menu by price-list groups and the commands on the cheque. One
+// instance for the whole program (OrderScreen()).
+#include "common/money/money.h"
+#include "tarvik/core/scanners.h"
+#include "tarvik/front/order_screen_logic.h"
+#include "tarvik/front/uFRONT_TEMPLATE.h"
+
+#include <QPushButton>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QWidget;
+
+namespace dataset {
+class Query;
+}
+
+namespace tarvik {
+
+class TUDBGrid;
+
+// A button of the cheque strip.
+class TChequeButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    std::int64_t Tag = 0;
+    QString CaptionText;
+};
+
+// A category of the goods menu.
+class TCategBtn : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    std::int64_t Tag = 0;
+    std::int64_t ParentID = 0;
+    std::int64_t subdivision_id = 0;
+    bool GoodsExists = false;
+};
+
+// A goods of the goods menu with what adding it needs.
+class TGoodsBtn : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    std::int64_t ID = 0;
+    std::int64_t ParentID = 0;
+    std::int64_t Goods_ID = 0;
+    QString Goods_Name;
+    Money origin_price;
+    int IsSalesControl = 0;
+    int IsDivisible = 0;
+    QVariant subdivision_id;
+    QVariant print_subdivision_id;
+    QVariant BTableID;
+    QVariant BRoundTo;
+    QVariant GoodRoundTo;
+    bool IsModelGood = false;
+    bool IsCertificate = false;
+    int TopStop = -1;
+};
+
+// Windows of other front issues the order screen opens; each is set when it is built.
+struct OrderScreenServices {
+    // Not built yet: the modifier choice in the touch list's multi-select mode; it stores
+    // the chosen modifiers of the line in JOR_CHECKS_DT_MOD. Without it nothing is chosen.
+    std::function<void(std::int64_t lineId, std::int64_t priceGroupId, fbsql::Transaction* tr)> chooseModifiers;
+    // Not built yet: the cheque commands (pay, order, split, service charge, delete) and
+    // the search and service commands; each command without one stays hidden.
+    std::function<void(const QString& command)> runCommand;
+};
+OrderScreenServices& orderScreenServices();
+
+class TfFRONT : public TfFRONT_TEMPLATE {
+    Q_OBJECT
+public:
+    explicit TfFRONT(QWidget* owner = nullptr);
+    ~TfFRONT() override;
+
+    bool FastOpenCheck = false;
+    bool NoCommit = false;
+    bool ModalNumPad = false;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose() override;
+
+    // --- guards every cheque command runs first ---
+    bool CheckFormBusy();
+    void SetFormBusy(bool busy) { fbusy = busy; }
+    bool CanChangeCheck();
+
+    // --- the cheque strip ---
+    void PaintChecks(std::int64_t activeId);
+    void RefreshCheckButton(std::int64_t chequeId);
+    void SelectCheck(std::int64_t chequeId);
+    void btCheckBwClick();
+    void btCheckFwdClick();
+    int chequeStep() const { return step; }
+    QList<TChequeButton*> chequeButtons() const;
+
+    // --- the goods menu ---
+    void ShowCategory(std::int64_t groupId);
+    bool MoveButtons(QWidget* panel, int dx, bool page, int dy);
+    void btCategClick(TCategBtn* button);
+    void btGoodsFwdClick();
+    void btGoodsBwClick();
+    void btGoodsFwdPgClick();
+    void btGoodsBwPgClick();
+    void bbtHomeClick();
+    void btGoodsClick(TGoodsBtn* button);
+    QList<TGoodsBtn*> goodsButtons() const;
+    QList<TCategBtn*> categoryButtons() const;
+    int goodsStep() const { return g_step; }
+
+    // --- lines ---
+    // The one road of a line into the current cheque; the new line id, -1 when nothing
+    // was added before an id was taken.
+    std::int64_t AddCheckLine(const QString& code, const QString& goodsName, const QVariant& countStep,
+                              QVariant printSubdivision, QVariant subdivision, const QVariant& billiardRounding,
+                              const QVariant& billiardFlag, int divisible, int salesControl, double count,
+                              Money price, const QString& priceGroup, std::int64_t goodsId);
+    struct TFoundGoods {
+        std::int64_t goodsId = 0;
+        double count = 1;
+        Money price;
+        QString priceGroup;
+        QString goodsName;
+        QString code;
+    };
+    // Goods by barcode (mode 0) or name (mode 1); false after the message when none.
+    bool FindGoods(const QString& code, int mode, TFoundGoods& found);
+    // FindGoods and, when found, the line added; false when nothing was found.
+    bool FindAndAddGoods(const QString& code, int mode);
+    void OnScannerData(TBComPort& port, const QByteArray& bytes);
+    void acFindEnterExecute();
+    void btDelExecute();
+    void acSetCntExecute();
+    // A new count for the current line as a click on its count would ask for it.
+    void SetLineCount(double newCount);
+    void ShowGoodsOnDisplay(const QString& name, double count, Money price, std::int64_t priceGroupId);
+
+    QString KeyBuff;
+    // The lines of the current cheque.
+    dataset::Query* lines() const { return m_lines.get(); }
+    fbsql::Transaction* workTransaction();
+
+    QWidget* pChecks = nullptr;
+    QWidget* pCategories = nullptr;
+    QWidget* pGoods = nullptr;
+    TUDBGrid* dbgCheck = nullptr;
+    QLabel* lDBEmployee = nullptr;
+    QLabel* lDBClient = nullptr;
+    QLabel* lDBTable = nullptr;
+    QAction* btNew = nullptr;
+    QAction* btScan = nullptr;
+    QAction* btPay = nullptr;
+    QAction* btPreCheck = nullptr;
+    QAction* btDel = nullptr;
+    QAction* acFindEnter = nullptr;
+    QAction* btFind = nullptr;
+    QAction* btOrder = nullptr;
+    QAction* btDiv = nullptr;
+    QAction* btTable = nullptr;
+    QAction* btClient = nullptr;
+    QAction* btService = nullptr;
+    QAction* btDelCheck = nullptr;
+    QAction* acSetCnt = nullptr;
+    QAction* acDescr = nullptr;
+    QAction* acDescrDetail = nullptr;
+    QAction* btChangePersCnt = nullptr;
+    QPushButton* bbtHome = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void commitWork();
+    void reloadLines(std::int64_t locateLineId);
+    TChequeButton* addChequeButton(dataset::Query& row, int left, int width);
+    // The face of a cheque button; compact: the text lines of a refreshed button.
+    void paintChequeFace(TChequeButton* button, dataset::Query& row, bool compact);
+    void applyCommandVisibility();
+    void refreshShownCheque();
+    bool priceListRoot(std::int64_t& root);
+
+    int step = 0;
+    int g_step = 0;
+    int g_cols = 4;
+    int g_btn_per_page = 3;
+    std::int64_t category = 0;
+    std::int64_t price_group_id = 0;
+    std::int64_t subdivision_id = 0;
+    bool fbusy = false;
+    bool force_get_price = false;
+    double client_accum_sum = 0;
+    TScannerList BComList;
+    TScannerBuffer sUID;
+    std::unique_ptr<fbsql::Transaction> m_ownTr;
+    std::unique_ptr<dataset::Query> m_lines;
+};
+
+// The program's one order screen, made at the first call.
+TfFRONT* OrderScreen();
+// Frees it (program end and tests).
+void FreeOrderScreen();
+// Registers the order screen as the front workstation's screen of the login timer.
+void InstallOrderScreen();
+
+}  // namespace tarvik
