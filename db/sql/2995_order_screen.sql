@@ -415,3 +415,35 @@ insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'precheck', 'pre
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'checksum', 'Сума');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'checksum', 'Total');
 commit;
+
+/* Front rights of the order screen's commands and line changes. */
+alter table SEC_FRONT_PRIVILEGES
+    add CAN_DEL_RECORD integer default 0,
+    add CAN_CHANGE_COUNT integer default 0,
+    add CAN_BARCODE_SEARCH integer default 0,
+    add SALE_FROM_CLIENT_REST integer default 0,
+    add NEW_SALE_FOR_CLIENT integer default 0,
+    add CAN_MODIFY_WEIGHT_CNT integer default 0,
+    add CAN_CHANGE_PRICE_F integer default 0,
+    add CAN_CHANGE_PERSON_CNT integer default 0,
+    add CAN_DEL_CHEQUE integer default 0,
+    add IS_PAYMENT integer default 0,
+    add CAN_PRINT_ORDER integer default 0,
+    add CAN_DIV_CHEQUE integer default 0,
+    add CAN_RETURN integer default 0;
+commit;
+
+/* Workstation options of the order screen. */
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('PRICE_LIST_ID', '0', 'Root group of the front price list') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_GOODS_COLS', '4', 'Goods buttons per row') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_GOODS_ROWS', '3', 'Rows of goods buttons') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_BTN_GRP_SIZE', '50', 'Height of the category buttons') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_ASK_CNT', '0', '1: the count of a new line is asked') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_ASK_CHECK', '0', '1: the cheque is chosen from a list at start') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FORCE_PRICE_REFRESH', '0', '1: a goods press reads its price again') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('WEIGTH_BARCODE', '', 'Regular expression of weight barcodes') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('WEIGTH_BARCODE_MASK', '', 'Weight barcode mask: C code, W weight digits') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SHOW_PRICE_PREPEARING_CNT', '0', '1: goods buttons show the count being prepared') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SHOW_AVAILABLE_CNT', '0', '1: goods buttons show the count available') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_SHOW_DESCR', '0', '1: goods buttons show the description') matching (NAME);
+commit;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -84,6 +85,25 @@ QString topStopStyle(int topStop)
 }
 
 TfFRONT* g_orderScreen = nullptr;
+
+// A goods name broken at its blanks into lines that fit the button.
+QString wrapToWidth(const QString& text, const QFontMetrics& fm, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -726,7 +746,7 @@ void TfFRONT::ShowCategory(std::int64_t groupId)
         b->IsCertificate = goods->value(QStringLiteral("IS_CERTIFICATE")).toInt() == 1;
         b->TopStop = goods->value(QStringLiteral("IS_TOP_STOP")).toInt();
         const QString unit = goods->value(QStringLiteral("UNIT_NAME")).toString();
-        QString caption = b->Goods_Name + QLatin1Char('\n') + (unit.isEmpty() ? QString() : unit + QStringLiteral(", ")) +
+        QString caption = wrapToWidth(b->Goods_Name, b->fontMetrics(), width - 10) + QLatin1Char('\n') + (unit.isEmpty() ? QString() : unit + QStringLiteral(", ")) +
                           QString::number(b->origin_price.toDouble(), 'f', 2);
         if (showDescr)
             caption += QLatin1Char('\n') + goods->value(QStringLiteral("GOODS_DESCR")).toString();
@@ -1244,6 +1264,9 @@ void FreeOrderScreen()
 
 void InstallOrderScreen()
 {
+    // A screen someone registered before (a host of its own, a test) stays.
+    if (screenWindow(TScreen::Front))
+        return;
     setScreenWindow(TScreen::Front, [](QWidget*) {
         TfFRONT* screen = OrderScreen();
         screen->CallType = TCallType::ctFront;

@@ -213,7 +213,8 @@ private:
 TfFRONT* OrderScreen();
 // Frees it (program end and tests).
 void FreeOrderScreen();
-// Registers the order screen as the front workstation's screen of the login timer.
+// Registers the order screen as the front workstation's screen of the login timer, unless
+// one is registered already.
 void InstallOrderScreen();
 
 }  // namespace tarvik

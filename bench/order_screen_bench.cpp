@@ -1,0 +1,199 @@
+// The order screen over a price list of 50,000 goods in 100 groups of 500: opening a group
+// (the goods and category queries and one page of buttons) and a goods press up to the
+// new line shown in the grid, each against the bare selects and the insert it runs, in the
+// same loop (paired.h).
+#include "bench/bench_database.h"
+#include "bench/paired.h"
+#include "bench/ratio_reporter.h"
+#include "common/options/option_manager.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_check.h"
+#include "tarvik/front/front_routines.h"
+#include "tarvik/front/uFRONT.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kGroups = 100;
+constexpr int kPerGroup = 500;
+constexpr std::int64_t kWs = 900, kRoot = 1, kCheque = 10;
+
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+struct Hall {
+    QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
+    std::unique_ptr<fbsql::Connection> conn;
+    std::unique_ptr<tarvik::TOptionManager> options;
+    tarvik::TUDBDialogs dlg;
+    std::unique_ptr<tarvik::TfFRONT> screen;
+
+    Hall()
+    {
+        conn = std::make_unique<fbsql::Connection>(tarvik::bench::copyTemplateDatabase(dir.filePath("bench.fdb")));
+        conn->open();
+        {
+            fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
+            auto run = [&](const QString& sql, const QVariantList& v) {
+                fbsql::Statement st(*conn, tr, sql);
+                st.bindAll(v);
+                st.execute();
+            };
+            run(QStringLiteral("insert into SEC_WORKSTATIONS (ID, NAME) values (:ID, 'bench')"), {id(kWs)});
+            run(QStringLiteral("insert into DIC_PRICE_LIST_GRP (ID, NAME) values (:ID, 'root')"), {id(kRoot)});
+            fbsql::Statement grp(*conn, tr, QStringLiteral("insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME) values (:ID, :P, :N)"));
+            fbsql::Statement goods(*conn, tr, QStringLiteral("insert into DIC_GOODS (ID, NAME) values (:ID, :N)"));
+            fbsql::Statement row(*conn, tr, QStringLiteral("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (:ID, :G, :ID2)"));
+            fbsql::Statement price(*conn, tr, QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) "
+                                                             "values (:ID, :HD, '2026-01-01', :P, 1)"));
+            for (int g = 0; g < kGroups; ++g) {
+                const std::int64_t gid = 100 + g;
+                grp.bindAll({id(gid), id(kRoot), QStringLiteral("group %1").arg(g, 3, 10, QLatin1Char('0'))});
+                grp.execute();
+                for (int i = 0; i < kPerGroup; ++i) {
+                    const std::int64_t n = 100000 + g * kPerGroup + i;
+                    goods.bindAll({id(n), QStringLiteral("goods %1").arg(n)});
+                    goods.execute();
+                    row.bindAll({id(n), id(gid), id(n)});
+                    row.execute();
+                    price.bindAll({id(n), id(n), QStringLiteral("%1.50").arg(i % 90 + 1)});
+                    price.execute();
+                }
+            }
+            run(QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (:ID, '1')"), {id(kCheque)});
+            tr.commit();
+        }
+        ::setMainConnection(conn.get());
+        tarvik::CurrentSession().setWSID(kWs);
+        tarvik::CurrentSession().setUserID(1);
+        tarvik::CurrentSession().setIsAdmin(true);
+        options = std::make_unique<tarvik::TOptionManager>(*conn, kWs, 1);
+        options->AddOption(QStringLiteral("PRICE_LIST_ID"), QString::number(kRoot));
+        options->AddOption(QStringLiteral("FRONT_GOODS_COLS"), QStringLiteral("5"));
+        options->AddOption(QStringLiteral("FRONT_GOODS_ROWS"), QStringLiteral("6"));
+        tarvik::MainGridFrameSources().wsOptions = options.get();
+        tarvik::MainGridFrameSources().DB = conn.get();
+        tarvik::setMainDialogs(&dlg);
+        screen = std::make_unique<tarvik::TfFRONT>();
+        screen->pChecks->setFixedWidth(3 * 185);
+        screen->show();
+        QApplication::processEvents();
+        screen->SelectCheck(kCheque);
+    }
+};
+
+std::unique_ptr<Hall> g_hall;
+
+// Made at the first benchmark and freed before the application ends.
+Hall& hall()
+{
+    if (!g_hall)
+        g_hall = std::make_unique<Hall>();
+    return *g_hall;
+}
+
+double bareSelect(const QString& sql, const QVariantList& params)
+{
+    return tarvik::bench::secondsOf([&] {
+        fbsql::Transaction tr(*hall().conn, fbsql::TransactionSet::Read);
+        tr.start();
+        fbsql::Statement st(*hall().conn, tr, sql);
+        st.bindAll(params);
+        st.execute();
+        while (st.fetch()) {
+        }
+        tr.commit();
+    });
+}
+
+void openGroup(benchmark::State& state)
+{
+    Hall& h = hall();
+    int g = 0;
+    tarvik::bench::runPaired(
+        state,
+        [&] {
+            const std::int64_t gid = 100 + g % kGroups;
+            return bareSelect(QStringLiteral("select * from Z$DIC_PRICE_LIST_F_S(:U, :W, :P)"), {id(1), id(kWs), id(gid)}) +
+                   bareSelect(QStringLiteral("select * from Z$DIC_PRICE_LIST_GRP_S_F(:U, :W, :P, :R, 1)"),
+                              {id(1), id(kWs), id(gid), id(kRoot)});
+        },
+        [&] {
+            const std::int64_t gid = 100 + g++ % kGroups;
+            return tarvik::bench::secondsOf([&] { h.screen->ShowCategory(gid); });
+        });
+}
+
+void pressGoods(benchmark::State& state)
+{
+    Hall& h = hall();
+    h.screen->ShowCategory(100);
+    std::int64_t line = 900000000;
+    tarvik::bench::runPaired(
+        state,
+        [&] {
+            const std::int64_t lid = line++;
+            return tarvik::bench::secondsOf([&] {
+                       fbsql::Transaction tr(*h.conn, fbsql::TransactionSet::Write);
+                       tr.start();
+                       fbsql::Statement ins(*h.conn, tr,
+                                            QStringLiteral("execute procedure Z$JOR_CHECKS_DT_I_F(1, :W, :ID, :HD, 100000, 1, 1.5, "
+                                                           "1.5, null, null, 100, 100000, 0, 1.5, null, null, null)"));
+                       ins.bindAll({id(kWs), id(lid), id(kCheque)});
+                       ins.execute();
+                       tr.commit();
+                   }) +
+                   bareSelect(QStringLiteral("select * from Z$JOR_CHECKS_DT_S_F(1, :W, :ID, 1, 1)"), {id(kWs), id(kCheque)});
+        },
+        [&] {
+            return tarvik::bench::secondsOf([&] {
+                h.screen->goodsButtons().first()->click();
+                QApplication::processEvents();
+            });
+        });
+    state.counters["lines"] = static_cast<double>(h.screen->lines() ? h.screen->lines()->recordCount() : 0);
+}
+
+BENCHMARK(openGroup)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(pressGoods)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    tarvik::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* name : {"openGroup", "pressGoods"}) {
+        const auto c = reporter.counters.find(name);
+        if (c == reporter.counters.end())
+            continue;
+        std::printf("%-12s ours %.2f ms, bare selects %.2f ms, ratio %.2f (frame budget 16 ms%s)\n", name,
+                    c->second.at("ours_ms").value, c->second.at("bare_ms").value, c->second.at("ratio").value,
+                    std::string(name) == "openGroup" ? " x 2" : "");
+    }
+    if (g_hall) {
+        g_hall->screen.reset();
+        tarvik::setMainDialogs(nullptr);
+        tarvik::MainGridFrameSources().wsOptions = nullptr;
+        tarvik::MainGridFrameSources().DB = nullptr;
+        ::setMainConnection(nullptr);
+        g_hall.reset();
+    }
+    return 0;
+}

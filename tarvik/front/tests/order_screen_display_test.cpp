@@ -1,0 +1,125 @@
+// What the order screen shows on the customer display of the fiscal device that serves a
+// goods' price group: FP81 family devices on pseudo-terminals, windows offscreen.
+#include "common/fbexception/fbexception.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/fiscal/tests/fiscal_fixture.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_routines.h"
+#include "tarvik/front/uFRONT.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <string>
+
+using namespace tarvik;
+using namespace tarvik::test;
+
+namespace {
+
+class OrderScreenDisplay : public FiscalFixture {
+protected:
+    TUDBDialogs dlg;
+    std::unique_ptr<TfFRONT> screen;
+
+    void SetUp() override
+    {
+        FiscalFixture::SetUp();
+        MainGridFrameSources().wsOptions = options.get();
+        MainGridFrameSources().DB = &conn;
+        setMainDialogs(&dlg);
+        CurrentSession().setIsAdmin(true);
+        exec("insert into JOR_CHECKS (ID, NUM) values (700, '700')");
+        option(QStringLiteral("PRICE_LIST_ID"), QStringLiteral("60"));
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        if (FrontCheck())
+            FrontCheck()->SetCurrID(0);
+        CurrentSession().setIsAdmin(false);
+        setMainDialogs(nullptr);
+        MainGridFrameSources().wsOptions = nullptr;
+        MainGridFrameSources().DB = nullptr;
+        FiscalFixture::TearDown();
+    }
+    // A price group of the centre with goods "Cola" at 12.50, a cheque current on the screen.
+    void openScreen()
+    {
+        addPriceGroup(60, 100, 1);
+        addGoods(61, QStringLiteral("Cola"));
+        exec("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (62, 60, 61)");
+        exec("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (63, 62, '2026-01-01', "
+             "12.5, 1)");
+        screen = std::make_unique<TfFRONT>();
+        screen->pChecks->setFixedWidth(3 * 185);
+        screen->show();
+        QApplication::processEvents();
+        screen->SelectCheck(700);
+        screen->ShowCategory(60);
+    }
+    static std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+    static bool shown(Fp81Emulator& e, const std::string& command)
+    {
+        const auto t = e.transcript();
+        return std::find(t.begin(), t.end(), command) != t.end();
+    }
+    static std::string allOf(Fp81Emulator& e)
+    {
+        std::string all;
+        for (const std::string& l : e.transcript())
+            all += l + "\n";
+        return all;
+    }
+};
+
+TEST_F(OrderScreenDisplay, AnAddedGoodsIsShownInTheDevicesLayout)
+{
+    Fp81Emulator& bar = emulatorOnCom(3);
+    addDevice(81, 8, 3);
+    linkCentre(100, 81);
+    openScreen();
+    ASSERT_EQ(screen->goodsButtons().size(), 1);
+    screen->goodsButtons().first()->click();
+    ASSERT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = 700").toInt(), 1);
+    // Two lines of 20: the goods and its sum, then the cheque's total (its caption in the
+    // device's code page, so only its sum is compared).
+    const std::string first = "indicate;Cola" + sp(11) + "12.50;";
+    const auto t = bar.transcript();
+    const auto line = std::find_if(t.begin(), t.end(), [&](const std::string& l) { return l.rfind(first, 0) == 0; });
+    ASSERT_NE(line, t.end()) << first << "\n" << allOf(bar);
+    EXPECT_EQ(line->substr(line->size() - 7), " 12.50;");
+}
+
+TEST_F(OrderScreenDisplay, OtherTypesShowTwoLinesOfSixteenWithTheUnitPrice)
+{
+    // A Viking P-10 speaks the FP81 protocol but takes the 16-character layout.
+    Fp81Emulator& bar = emulatorOnCom(3);
+    addDevice(81, 12, 3);
+    linkCentre(100, 81);
+    openScreen();
+    screen->goodsButtons().first()->click();
+    // "Cola" padded to 16, a bar, the unit price right-aligned in 16; sent as 20 + the rest.
+    const std::string text = "Cola" + sp(12) + "|" + sp(11) + "12.50";
+    const std::string expected = "indicate;" + text.substr(0, 20) + ";" + text.substr(20) + ";";
+    EXPECT_TRUE(shown(bar, expected)) << expected << "\n" << allOf(bar);
+}
+
+TEST_F(OrderScreenDisplay, AGroupWithoutATaxGroupShowsNothing)
+{
+    Fp81Emulator& bar = emulatorOnCom(3);
+    addDevice(81, 8, 3);
+    linkCentre(100, 81);
+    openScreen();
+    exec("update DIC_PRICE_LIST_GRP set FISCAL_GROUP = 0 where ID = 60");
+    const auto before = bar.transcript().size();
+    screen->goodsButtons().first()->click();
+    ASSERT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = 700").toInt(), 1);
+    const auto t = bar.transcript();
+    EXPECT_TRUE(std::none_of(t.begin() + static_cast<std::ptrdiff_t>(before), t.end(),
+                             [](const std::string& l) { return l.rfind("indicate;", 0) == 0; }))
+        << allOf(bar);
+}
+
+}  // namespace
