@@ -357,18 +357,7 @@ begin
     end
 end^
 
-/* Modifier groups, and the modifiers of a group (0: all) with a mark of those the line has. */
-create procedure Z$DIC_MODIFIER_GRP_S
-returns (ID bigint, NAME varchar(250))
-as
-begin
-    ID = 0;
-    NAME = '';
-    suspend;
-    for select ID, NAME from DIC_MODIFIER_GRP order by NAME into :ID, :NAME do
-        suspend;
-end^
-
+/* The modifiers of a group (0: all) with a mark of those the line has. */
 create procedure Z$DIC_MODIFIER_S_F (GRP_ID bigint, USER_ID bigint, WS_ID bigint, PRICE_GRP_ID bigint, DT_ID bigint)
 returns (ID bigint, CHECK_MOD smallint, NAME varchar(250))
 as

@@ -27,7 +27,7 @@ insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (
 insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (2407, 2407, '2026-01-01', 40, 1);
 
 insert into JOR_CHECKS_GRP (ID, NAME) values (2400, 'Чеки залу');
-insert into JOR_SHIFTS (ID, SUBDIVISION_ID) values (2400, 5101);
+insert into JOR_SHIFTS (ID, SUBDIVISION_ID, DT_START) values (2400, 5101, '2026-01-01 08:00:00');
 
 insert into SEC_WORKSTATIONS (ID, GRP_ID, NAME, HARD_ID, WS_TYPE, SUBDIVISION_ID) values (2400, 1, 'Зала', 'DEMO-FRONT', 0, 5101);
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (2400, 'IS_RESTAURANT_FRONT', '1');
@@ -42,10 +42,6 @@ update SEC_FRONT_PRIVILEGES set CAN_ADD_CHEQUE = 1, CAN_CHANGE_TABLE = 1, CAN_DE
  where GROUP_ID = 2;
 commit;
 
-/* Tables of the hall: the waiter is offered one for a new cheque. */
-insert into DIC_TABLES_GRP (ID, NAME) values (2400, 'Зала');
-insert into DIC_TABLES (ID, GRP_ID, NAME) values (2401, 2400, 'Стіл 1');
-insert into DIC_TABLES (ID, GRP_ID, NAME) values (2402, 2400, 'Стіл 2');
-insert into DIC_TABLES (ID, GRP_ID, NAME) values (2403, 2400, 'Стіл 3');
+/* The waiter is offered a table for a new cheque (the hall's tables are set up with the hall map). */
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (2400, 'TABLE_REQUIRED', '2');
 commit;

@@ -397,6 +397,9 @@ protected:
 TEST_F(DemoHall, ANewWaiterOpensACheckAtATableAndAddsADemoDish)
 {
     EXPECT_EQ(FrontSubdivisionID(), 5101) << "the demo front works for the kitchen";
+    for (const char* table : {"Стіл 1", "Стіл 2", "Стіл 3"})
+        SqlExecValue(QStringLiteral("insert into DIC_TABLES (ID, NAME) values (gen_id(GEN_DIC_TABLES_ID, 1) + 2400, :N)"),
+                     {QString::fromUtf8(table)});
     screen = std::make_unique<TfFRONT>();
     screen->pChecks->setFixedWidth(3 * 185);
     screen->show();
@@ -429,7 +432,10 @@ TEST_F(DemoHall, ANewWaiterOpensACheckAtATableAndAddsADemoDish)
     ASSERT_EQ(screen->chequeButtons().size(), 1);
     const std::int64_t cheque = FrontCheck()->ID();
     EXPECT_GT(cheque, 0);
-    EXPECT_EQ(SqlExecValue(QStringLiteral("select TABLE_ID from JOR_CHECKS where ID = :ID"), {id(cheque)}).toLongLong(), 2402);
+    EXPECT_EQ(SqlExecValue(QStringLiteral("select T.NAME from JOR_CHECKS C join DIC_TABLES T on T.ID = C.TABLE_ID where C.ID = :ID"),
+                           {id(cheque)})
+                  .toString(),
+              QStringLiteral("Стіл 2"));
     EXPECT_EQ(SqlExecValue(QStringLiteral("select EMPLOYEE_ID from JOR_CHECKS where ID = :ID"), {id(cheque)}).toLongLong(), kDemoWaiter);
     TResults rows;
     SqlSelectRows(QStringLiteral("select GOODS_ID, CNT, SUM_, PRINT_SUBDIVISION_ID from JOR_CHECKS_DT where HD_ID = :H"),
