@@ -42,6 +42,7 @@ update SEC_FRONT_PRIVILEGES set CAN_ADD_CHEQUE = 1, CAN_CHANGE_TABLE = 1, CAN_DE
  where GROUP_ID = 2;
 commit;
 
-/* The waiter is offered a table for a new cheque (the hall's tables are set up with the hall map). */
+/* The waiter is offered a table for a new cheque and chooses it on the plan of the demo halls. */
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (2400, 'TABLE_REQUIRED', '2');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (2400, 'FRONT_GRAPHIG_TABLES', '1');
 commit;

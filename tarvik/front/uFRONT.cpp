@@ -40,6 +40,12 @@ OrderScreenServices& orderScreenServices()
 
 namespace {
 
+// The user's own settings of the program, where the last open cheque of each employee is kept.
+QSettings lastChequeSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tar-vik"), QStringLiteral("tarvik"));
+}
+
 QVariant id(std::int64_t v)
 {
     return QVariant::fromValue<qlonglong>(v);
@@ -375,7 +381,7 @@ void TfFRONT::FormShow()
     const int call = static_cast<int>(CallType);
     if (!FastOpenCheck) {
         if (call != 0 && call != 1 && call != 3 && call != 4) {
-            QSettings settings;
+            QSettings settings = lastChequeSettings();
             const QString key = QStringLiteral("LastOpenCheque/") + QString::number(asId(employeeId()));
             if (settings.contains(key)) {
                 const std::int64_t stored = settings.value(key).toLongLong();
@@ -631,7 +637,7 @@ void TfFRONT::SelectCheck(std::int64_t chequeId)
         if (b->Tag != chequeId)
             continue;
         found = true;
-        QSettings().setValue(QStringLiteral("LastOpenCheque/") + QString::number(asId(employeeId())),
+        lastChequeSettings().setValue(QStringLiteral("LastOpenCheque/") + QString::number(asId(employeeId())),
                              static_cast<qint32>(chequeId));
         const std::int64_t client = FrontCheck()->ClientID();
         if (client > 0)

@@ -9,7 +9,9 @@
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/front/front_windows.h"
 #include "tarvik/front/uFRONT.h"
+#include "tarvik/front/uFRONT_TABLE_SELECT.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
 #include "test/support/modal.h"
@@ -384,6 +386,7 @@ protected:
     void TearDown() override
     {
         screen.reset();
+        frontWindows().selectTableOnMap = nullptr;
         if (FrontCheck())
             FrontCheck()->SetCurrID(0);
         setMainDialogs(nullptr);
@@ -397,9 +400,8 @@ protected:
 TEST_F(DemoHall, ANewWaiterOpensACheckAtATableAndAddsADemoDish)
 {
     EXPECT_EQ(FrontSubdivisionID(), 5101) << "the demo front works for the kitchen";
-    for (const char* table : {"Стіл 1", "Стіл 2", "Стіл 3"})
-        SqlExecValue(QStringLiteral("insert into DIC_TABLES (ID, NAME) values (gen_id(GEN_DIC_TABLES_ID, 1) + 2400, :N)"),
-                     {QString::fromUtf8(table)});
+    // The demo hall's workstation chooses tables on the plan of the demo halls.
+    InstallTableSelectOnMap();
     screen = std::make_unique<TfFRONT>();
     screen->pChecks->setFixedWidth(3 * 185);
     screen->show();
@@ -419,13 +421,15 @@ TEST_F(DemoHall, ANewWaiterOpensACheckAtATableAndAddsADemoDish)
     ASSERT_NE(borshch, nullptr);
     EXPECT_TRUE(screen->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/order_screen_demo.png")));
 
-    // The press opens a cheque first; the table is chosen from the list (the second table).
+    // The press opens a cheque first; the waiter touches "Стіл 2" on the plan of the main hall.
     ModalScript script;
     script.then([](QWidget* w) {
-        auto* list = qobject_cast<TfFRONT_UNIVERSAL_SELECT*>(w);
-        ASSERT_NE(list, nullptr) << "the table list";
-        list->dbgSelect->selectRow(1);
-        list->findChild<QPushButton*>(QStringLiteral("btOK"))->click();
+        auto* plan = qobject_cast<TfFRONT_TABLE_SELECT*>(w);
+        ASSERT_NE(plan, nullptr) << "the hall plan";
+        auto* table = plan->pParent->findChild<TTableButton*>(QStringLiteral("table902"));
+        ASSERT_NE(table, nullptr) << "the main hall is shown first";
+        EXPECT_TRUE(table->caption().startsWith(QStringLiteral("Стіл 2"))) << table->caption().toStdString();
+        table->click();
     });
     borshch->click();
     EXPECT_TRUE(script.done());
