@@ -13,6 +13,7 @@
 #include <exception>
 #include <future>
 #include <poll.h>
+#include <unordered_set>
 
 namespace saveno {
 
@@ -117,6 +118,12 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
     std::uint8_t errorFlag = 0;
     std::uint8_t lastKind = wire::kAsk;
     int step = 1;
+    // The ids of the last ask and of the one before. A sender answers an ask only after
+    // it has taken in the ask before, so once an answer has come, the records the ask
+    // before carried may go; those of the last ask stay until the next answer, as the
+    // sender may still be committing them. A batch that comes again skips them.
+    TIDs lastAsk, askBefore;
+    bool answered = false;
     // Whatever ends the half, its receiving transaction ends with it.
     struct EndReceiving {
         TScripter& s;
@@ -128,10 +135,12 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
                 return false;
             if (lastKind != wire::kKeepAlive) {
                 step = 2;
-                const TIDs ids = scripter.GetLastID(peerOffset);
+                TIDs ids = scripter.GetLastID(peerOffset);
                 SaveToLog(peerName, QStringLiteral("Ask changes=") + quoted(IDsToStr(ids)));
                 step = 3;
                 const QByteArray ask = wire::encodeAsk(ownOffset, ids);
+                askBefore = std::move(lastAsk);
+                lastAsk = std::move(ids);
                 step = 4;
                 connection.sendFrame(ask);
                 step = 5;
@@ -152,8 +161,10 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
                                              .arg(peerOffset)
                                              .toStdString());
                 peerOffset = m.senderOffset;
-                if (m.scripts.empty())
+                if (m.scripts.empty()) {
+                    answered = true;
                     break;
+                }
                 step = 8;
                 SaveToLog(peerName, QStringLiteral("Begin read received scripts"));
                 SaveToLog(peerName, QStringLiteral("End reading received scripts"));
@@ -172,7 +183,7 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
                                                     QStringLiteral(",scriptType=") + QString::number(s.ScriptType) +
                                                     QStringLiteral(",script=") + quoted(s.Script));
                     },
-                    [this] { return IsServiceStopped(); });
+                    [this] { return IsServiceStopped(); }, lastAsk, askBefore);
                 if (IsServiceStopped())
                     return false;
                 if (done.error) {
@@ -198,7 +209,7 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
         }
         SaveToLog(peerName, QStringLiteral("Send result"));
         resultText = m_log.Redact(resultText);
-        scripter.SaveLocalResult(peerOffset, resultText);
+        scripter.SaveLocalResult(peerOffset, resultText, answered ? askBefore : TIDs{});
         connection.sendFrame(wire::encodeResult(ownOffset, errorFlag, resultText));
         SaveToLog(peerName, QStringLiteral("Result sended"));
         return true;
@@ -239,6 +250,9 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
     std::unique_ptr<TScripter> helper;
     std::future<std::optional<TScriptsList>> ahead;
     std::vector<std::int64_t> sentIds;
+    // The ids of the batch sent before the last one, and of the last ask acknowledged.
+    std::vector<std::int64_t> sentBefore;
+    std::unordered_set<std::int64_t> takenIn;
     try {
         for (;;) {
             if (IsServiceStopped())
@@ -272,10 +286,15 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                 if (peerName.isEmpty())
                     peerName = FAllOptions.FRemoteDBList.GetDBNameByOffset(peerOffset);
                 SaveToLog(peerName, QStringLiteral("Remote ask=") + quoted(IDsToStr(m.ids)));
-                step = 8;
-                scripter.DeleteScripts(m.ids, peerOffset);
-                SaveToLog(peerName, QStringLiteral("Delete sended scripts"));
-                SaveToLog(peerName, QStringLiteral("Preparation scripts to send"));
+                const std::unordered_set<std::int64_t> asked(m.ids.begin(), m.ids.end());
+                // A receiver that still carries the batch before the last one keeps its
+                // records until a later answer: the batch built ahead may go out before
+                // this ask is committed (the commit then runs while the peer executes).
+                // A receiver that clears its records when a batch comes has dropped them,
+                // and its batch waits for the commit.
+                const bool keepsRecords =
+                    !sentBefore.empty() && std::all_of(sentBefore.begin(), sentBefore.end(),
+                                                       [&](std::int64_t id) { return asked.count(id) > 0; });
                 step = 9;
                 std::optional<TScriptsList> batch;
                 bool prepared = false;
@@ -289,10 +308,8 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                         for (std::int64_t id : helper->OversizedScripts())
                             if (std::find(oversized.begin(), oversized.end(), id) == oversized.end())
                                 oversized.push_back(id);
-                        const auto acked = [&](std::int64_t id) {
-                            return std::find(m.ids.begin(), m.ids.end(), id) != m.ids.end();
-                        };
-                        if (std::all_of(sentIds.begin(), sentIds.end(), acked)) {
+                        if (std::all_of(sentIds.begin(), sentIds.end(),
+                                        [&](std::int64_t id) { return asked.count(id) > 0; })) {
                             batch = std::move(next);
                             prepared = true;
                         }
@@ -301,6 +318,22 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                         SaveToLog(peerName, QStringLiteral("SendChanges: ") + what(e), step, lError);
                     }
                 }
+                const bool ackAfterSending = prepared && keepsRecords;
+                auto acknowledge = [&] {
+                    step = 8;
+                    // Ids the last ask carried are in already.
+                    TIDs fresh;
+                    for (std::int64_t id : m.ids)
+                        if (!takenIn.count(id))
+                            fresh.push_back(id);
+                    scripter.DeleteScripts(fresh, peerOffset);
+                    takenIn = asked;
+                    SaveToLog(peerName, QStringLiteral("Delete sended scripts"));
+                };
+                if (!ackAfterSending)
+                    acknowledge();
+                SaveToLog(peerName, QStringLiteral("Preparation scripts to send"));
+                step = 9;
                 if (!prepared)
                     batch = scripter.GetChanges(
                         peerOffset, peerName, [&] { UpdateConnect(peerName, connection); },
@@ -318,6 +351,7 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                 connection.sendFrame(out);
                 step = 12;
                 SaveToLog(peerName, QStringLiteral("Scripts sended"));
+                sentBefore = std::move(sentIds);
                 sentIds.clear();
                 if (batch && !batch->empty()) {
                     for (const TScript& s : *batch)
@@ -344,6 +378,8 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                         SaveToLog(peerName, QStringLiteral("SendChanges: ") + what(e), step, lError);
                     }
                 }
+                if (ackAfterSending)
+                    acknowledge();
                 step = 14;
                 continue;
             }

@@ -588,8 +588,25 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
     }
 }
 
+namespace {
+constexpr const char* kClearRecords = "delete from RPL_LAST_ID where DB_OFFSET = :DB_OFFSET "
+                                      "and LAST_TABLE_ID_RECEIVED between :FIRST_ID and :LAST_ID";
+}
+
+bool TScripter::clearRecords(fbsql::Statement& del, const TIDs& ids, std::int32_t peerOffset)
+{
+    // A record's run was carried whole in an ask (GetLastID), so its first id stands for it.
+    const auto runs = IdRuns(ids);
+    for (const auto& [first, last] : runs) {
+        del.bindAll({peerOffset, QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last)});
+        del.execute();
+    }
+    return !runs.empty();
+}
+
 TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::int32_t peerOffset,
-                                            const BeforeScript& before, const StopTest& stopped)
+                                            const BeforeScript& before, const StopTest& stopped, const TIDs& onRecord,
+                                            const TIDs& acknowledged)
 {
     // A chunk is committed with its recorded ids; a kill loses only the open chunk, whose
     // scripts the peer sends again.
@@ -598,21 +615,33 @@ TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::in
     Receiving& r = receiving();
     std::vector<std::int64_t> done;
     done.reserve(std::min(scripts.size(), kChunk));
+    std::unordered_set<std::int64_t> recorded;
+    for (std::int64_t id : onRecord)
+        if (id > 0)
+            recorded.insert(id);
+    std::size_t skipped = 0;
     try {
-        fbsql::Statement& clear = r.get(r.clearIds, "delete from RPL_LAST_ID where DB_OFFSET = :DB_OFFSET");
-        clear.bindAll({peerOffset});
-        clear.execute();
+        bool written = clearRecords(r.get(r.clearIds, kClearRecords), acknowledged, peerOffset);
         auto flush = [&] {
+            result.executed += skipped;
+            skipped = 0;
+            if (done.empty() && !written)
+                return;
             recordRuns(r, done, peerOffset);
             r.commit();
             result.executed += done.size();
             done.clear();
+            written = false;
         };
         for (std::size_t i = 0; i < scripts.size(); ++i) {
             if (stopped && stopped())
                 break;
             if (before)
                 before(i);
+            if (recorded.count(scripts[i].ScriptID)) {
+                ++skipped;
+                continue;
+            }
             try {
                 execOne(r, scripts[i], peerOffset);
             } catch (const ChunkLost&) {
@@ -724,13 +753,19 @@ void TScripter::DeleteSendedScripts()
     sql::Execute(*FDB, QStringLiteral("execute procedure RPL_DEL_SENDED"));
 }
 
-void TScripter::SaveLocalResult(std::int32_t peerOffset, const QString& text)
+void TScripter::SaveLocalResult(std::int32_t peerOffset, const QString& text, const TIDs& acknowledged)
 {
-    sql::Execute(
-        *FDB,
+    auto tr = sql::NewTransaction(*FDB);
+    if (!IdRuns(acknowledged).empty()) {
+        fbsql::Statement del(*FDB, *tr, QString::fromLatin1(kClearRecords), fbsql::Statement::Prepare::Cached);
+        clearRecords(del, acknowledged, peerOffset);
+    }
+    sql::ExecuteIn(
+        *tr,
         QStringLiteral("update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL) values (:DB_OFFSET, "
                        "current_timestamp, :ERROR_LOCAL) matching (DB_OFFSET)"),
         {peerOffset, text});
+    tr->commit();
 }
 
 void TScripter::SaveRemoteResult(std::int32_t peerOffset, const QString& text)

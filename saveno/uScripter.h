@@ -2,6 +2,7 @@
 #include "saveno/script_text.h"
 
 #include "common/fbsql/connection.h"
+#include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 
 #include <QChar>
@@ -54,10 +55,13 @@ public:
     // Called before each script of a batch with its index.
     using BeforeScript = std::function<void(std::size_t)>;
     // Executes a received batch in order: chunks of scripts in one transaction each, with
-    // the executed ids recorded in that transaction, the peer's old acknowledgements
-    // cleared in the first. Stops at the first failing script or when stopped.
+    // the executed ids recorded in that transaction. Stops at the first failing script or
+    // when stopped. onRecord holds the ids the ask of this batch carried: they are on
+    // record as executed, so a script among them is skipped (a sender that lost its
+    // acknowledgement sends it again). acknowledged holds the ids of the ask before: the
+    // sender has certainly taken them in by now, so their records go with the first chunk.
     BatchResult ExecBatch(const TScriptsList& scripts, std::int32_t peerOffset, const BeforeScript& before,
-                          const StopTest& stopped);
+                          const StopTest& stopped, const TIDs& onRecord = {}, const TIDs& acknowledged = {});
     // Drops the receiving transaction and its prepared statements (end of an exchange half).
     void EndReceiving();
 
@@ -65,7 +69,9 @@ public:
     void DelLastReceivedIDs(std::int32_t peerOffset);
     void DeleteScripts(const TIDs& ids, std::int32_t peerOffset);
     void DeleteSendedScripts();
-    void SaveLocalResult(std::int32_t peerOffset, const QString& text);
+    // Stores the result of a receiving half; the records of acknowledged ids go in the
+    // same transaction (see ExecBatch).
+    void SaveLocalResult(std::int32_t peerOffset, const QString& text, const TIDs& acknowledged = {});
     void SaveRemoteResult(std::int32_t peerOffset, const QString& text);
 
     fbsql::Connection& Database() { return *FDB; }
@@ -92,6 +98,8 @@ private:
     Receiving& receiving();
     void execOne(Receiving& r, const TScript& script, std::int32_t peerOffset);
     void recordRuns(Receiving& r, const std::vector<std::int64_t>& ids, std::int32_t peerOffset);
+    // Deletes the records whose run starts at one of the ids; true when there was one.
+    static bool clearRecords(fbsql::Statement& del, const TIDs& ids, std::int32_t peerOffset);
 
     bool isCentral() const;
     std::int32_t ownOffset() const;

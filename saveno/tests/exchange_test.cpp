@@ -281,6 +281,105 @@ TEST(Exchange, SecondConnectionOfOneOffsetIsClosedWithoutAnswer)
     }));
 }
 
+// A sender answers an ask only after it has taken in the ask before. The central may send
+// the batch built ahead before it commits the ask that asked for it, but only to a
+// receiver that shows, by carrying the batch before the last one still, that it keeps its
+// records until a later answer. Held back here by a lock on the delivery marks, the
+// commit fails after that batch went out; the next exchange resumes without a gap and
+// without sending anything twice, for both kinds of receiver.
+TEST(Exchange, BatchGoesOutBeforeItsAskIsCommittedOnlyToAReceiverThatKeepsItsRecords)
+{
+    Pair p(100);
+    {
+        auto tr = SavenoSqlHelpers::NewTransaction(p.centralSite.conn);
+        for (int i = 1; i <= 400; ++i)
+            SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (:ID, 'x')"),
+                                        {i});
+        tr->commit();
+    }
+    const qlonglong first = p.centralSite.count(QStringLiteral("select min(ID) from RPL_TABLES"));
+    auto ids = [](const wire::Message& m) {
+        std::vector<std::int64_t> out;
+        for (const TScript& s : m.scripts)
+            out.push_back(s.ScriptID);
+        return out;
+    };
+    auto askOf = [](std::initializer_list<const std::vector<std::int64_t>*> batches) {
+        TIDs ask{-1};
+        for (const auto* b : batches)
+            ask.insert(ask.end(), b->begin(), b->end());
+        return ask;
+    };
+    for (const bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps ? "receiver keeps its records a round longer" : "receiver clears them at every batch");
+        p.centralSite.exec(QStringLiteral("delete from RPL_TABLES_SENDED_LOG"));
+        std::unique_ptr<FrameSocket> c;
+        auto answer = [&] {
+            wire::Message m = receive(*c);
+            while (m.kind == wire::kKeepAlive)
+                m = receive(*c);
+            return m;
+        };
+        // Dials until the last exchange of offset 3 has ended; the first answer to ask.
+        auto open = [&](const TIDs& ask) {
+            wire::Message m;
+            EXPECT_TRUE(waitUntil([&] {
+                c = dial(p.port());
+                c->sendFrame(wire::encodeAsk(3, ask));
+                try {
+                    m = answer();
+                    return true;
+                } catch (const TransportError&) {
+                    return false;
+                }
+            }));
+            return m;
+        };
+        auto next = [&](const TIDs& ask) {
+            c->sendFrame(wire::encodeAsk(3, ask));
+            return answer();
+        };
+        const auto b1 = ids(open({-1}));
+        ASSERT_EQ(b1.size(), 100u);
+        EXPECT_EQ(b1.front(), first);
+        const auto b2 = ids(next(askOf({&b1})));
+        ASSERT_EQ(b2.size(), 100u);
+        EXPECT_EQ(b2.front(), b1.back() + 1);
+
+        // The test holds the delivery marks: the next acknowledgement cannot commit.
+        fbsql::Connection lockConn(p.centralSite.db.serverParams());
+        lockConn.open();
+        auto lock = SavenoSqlHelpers::NewTransaction(lockConn);
+        SavenoSqlHelpers::ExecuteIn(
+            *lock, QStringLiteral("update RPL_TABLES_SENDED_LOG set TABLE_ID_TO = TABLE_ID_TO where DB_OFFSET = 3"));
+        const wire::Message m3 = next(keeps ? askOf({&b1, &b2}) : askOf({&b2}));
+        std::vector<std::int64_t> b3;
+        if (keeps) {
+            ASSERT_EQ(m3.kind, wire::kScripts);
+            b3 = ids(m3);
+            ASSERT_EQ(b3.size(), 100u);
+            EXPECT_EQ(b3.front(), b2.back() + 1);
+            // The failed commit ends the central's sending half: its own ask follows.
+            EXPECT_EQ(receive(*c).kind, wire::kAsk);
+        } else {
+            // The commit comes before the batch: it fails, and no batch goes out.
+            EXPECT_EQ(m3.kind, wire::kAsk);
+        }
+        lock->rollback();
+        c->sendFrame(wire::encodeScripts(3, {}));
+        EXPECT_EQ(receive(*c).kind, wire::kResult);
+        c.reset();
+
+        // The next exchange carries what each receiver still holds on record.
+        const TIDs resume = keeps ? askOf({&b2, &b3}) : askOf({&b2});
+        const wire::Message resumed = open(resume);
+        ASSERT_EQ(resumed.kind, wire::kScripts);
+        ASSERT_FALSE(resumed.scripts.empty());
+        EXPECT_EQ(resumed.scripts.front().ScriptID, (keeps ? b3 : b2).back() + 1);
+        c.reset();
+    }
+}
+
 TEST(Exchange, CentralRefusesStrangersAndBrokenFrames)
 {
     Pair p;

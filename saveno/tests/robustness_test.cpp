@@ -26,10 +26,11 @@ namespace {
 
 // Forwards frames between a remote and the central on 127.0.0.1. Armed, it looks at
 // every frame and may act once: cut a frame in half or hold it back, then call its
-// action (a kill). Afterwards it only forwards.
+// action (a kill); or call its action first and then deliver the frame, taking in what
+// the remote sends until its next ask. Afterwards it only forwards.
 class FrameProxy {
 public:
-    enum class Verdict { Forward, CutHalf, HoldBack };
+    enum class Verdict { Forward, CutHalf, HoldBack, ActThenForward };
     // The frame, whether it goes from the remote to the central, and what the connection
     // has carried so far; answers what to do with it.
     using Judge = std::function<Verdict(const wire::Message&, bool toCentral)>;
@@ -93,6 +94,13 @@ private:
                         to.sendFrame(payload);
                         continue;
                     }
+                    if (v == Verdict::ActThenForward) {
+                        m_fired = true;
+                        m_action();
+                        to.sendFrame(payload);
+                        drainUntilAsk(to);
+                        return;
+                    }
                     if (v == Verdict::CutHalf) {
                         const QByteArray bytes = wire::frame(payload);
                         ::send(to.descriptor(), bytes.constData(), static_cast<std::size_t>(bytes.size() / 2),
@@ -108,6 +116,17 @@ private:
         }
     }
 
+    // The remote executes what it got, with its keep-alives, then asks.
+    static void drainUntilAsk(FrameSocket& remote)
+    {
+        try {
+            for (;;)
+                if (wire::decode(remote.readFrame(60s, {})).kind == wire::kAsk)
+                    return;
+        } catch (const std::exception&) {
+        }
+    }
+
     ListenSocket m_listen{0};
     std::uint16_t m_target;
     Judge m_judge;
@@ -118,6 +137,8 @@ private:
 };
 
 // Changes on both sides: rows one by one and amounts that a script run twice would add twice.
+// In batches of 80 the central's second batch holds inserts and amounts, its third the
+// rest of the amounts.
 void makeChanges(Sites& s)
 {
     auto fill = [](Site& site, int offset, int rows, int adds) {
@@ -149,13 +170,19 @@ TEST(SavenoKill, KilledAtAnyPointOfTheRemotesHalfBothDatabasesEndEqualWithEveryC
     struct Case {
         const char* name;
         bool killCentral;
-        // The remote's scripts cut in half (the remote dies sending), or the central's ask
-        // after it executed them held back (the central dies before it answers).
+        // The remote's scripts cut in half (the remote dies sending), the central's ask
+        // after it executed them held back (the central dies before it answers), or the
+        // central's third batch delivered after the central died: that batch goes out
+        // before the central commits the ask that asked for it, so the remote holds
+        // the second batch on record that the central may not have marked.
         FrameProxy::Verdict verdict;
+        int batch;
     };
     const Case cases[] = {
-        {"remote killed while it sends its scripts", false, FrameProxy::Verdict::CutHalf},
-        {"central killed after executing, before answering", true, FrameProxy::Verdict::HoldBack},
+        {"remote killed while it sends its scripts", false, FrameProxy::Verdict::CutHalf, 100},
+        {"central killed after executing, before answering", true, FrameProxy::Verdict::HoldBack, 100},
+        {"central killed after sending a batch ahead of its acknowledgement", true, FrameProxy::Verdict::ActThenForward,
+         80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,9 +190,14 @@ TEST(SavenoKill, KilledAtAnyPointOfTheRemotesHalfBothDatabasesEndEqualWithEveryC
         Daemon* victim = nullptr;
         pid_t victimPid = 0;
         bool executed = false;
+        int centralBatches = 0;
         FrameProxy proxy(
             centralPort,
             [&](const wire::Message& m, bool toCentral) {
+                if (c.verdict == FrameProxy::Verdict::ActThenForward) {
+                    const bool centralBatch = !toCentral && m.kind == wire::kScripts && !m.scripts.empty();
+                    return centralBatch && ++centralBatches == 3 ? c.verdict : FrameProxy::Verdict::Forward;
+                }
                 const bool remoteBatch = toCentral && m.kind == wire::kScripts && !m.scripts.empty();
                 if (!c.killCentral)
                     return remoteBatch ? FrameProxy::Verdict::CutHalf : FrameProxy::Verdict::Forward;
@@ -174,8 +206,8 @@ TEST(SavenoKill, KilledAtAnyPointOfTheRemotesHalfBothDatabasesEndEqualWithEveryC
                                                                       : FrameProxy::Verdict::Forward;
             },
             [&] { ::kill(victimPid, SIGKILL); });
-        Sites s(100, proxy.port());
-        s.central.setServiceOptions(centralPort, 1, 100);
+        Sites s(c.batch, proxy.port());
+        s.central.setServiceOptions(centralPort, 1, c.batch);
         s.port = centralPort;
         makeChanges(s);
         Daemon central(s.central), remote(s.remote);
@@ -188,7 +220,14 @@ TEST(SavenoKill, KilledAtAnyPointOfTheRemotesHalfBothDatabasesEndEqualWithEveryC
         ASSERT_TRUE(waitUntil([&] { return proxy.fired(); }, 60s)) << s.remote.logText().right(2000).toStdString();
         victim->proc.waitForFinished(10000);
         EXPECT_EQ(victim->proc.exitStatus(), QProcess::CrashExit);
-        if (c.killCentral) {
+        if (c.verdict == FrameProxy::Verdict::ActThenForward) {
+            // The remote executed the third batch and still holds the second on record.
+            EXPECT_TRUE(waitUntil([&] { return sumOf(s.remote, 1) == 20.0; }));
+            EXPECT_EQ(s.remote.count(QStringLiteral("select sum(coalesce(LAST_TABLE_ID_TO, LAST_TABLE_ID_RECEIVED) - "
+                                                    "LAST_TABLE_ID_RECEIVED + 1) from RPL_LAST_ID")),
+                      91);
+        }
+        if (c.verdict == FrameProxy::Verdict::HoldBack) {
             // The batch is committed at the central although its answer never came.
             EXPECT_GT(s.central.count(QStringLiteral("select count(*) from RPL_LAST_ID where DB_OFFSET = 3")), 0);
         }

@@ -222,6 +222,49 @@ TEST(Scripter, BatchCommitsTheScriptsBeforeAFailingOneAndNothingOfIt)
               QStringLiteral("ab"));
 }
 
+// The receiver's records of executed ids make a batch that comes again harmless: what
+// the last ask carried is skipped, and a record goes only once a later answer shows that
+// the sender has taken in the ask that carried it.
+TEST(Scripter, BatchSentAgainIsSkippedAndRecordsGoOnlyAfterALaterAnswer)
+{
+    Site remote(false, 3);
+    remote.value(QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY) values (1, 0)"));
+    remote.value(QStringLiteral("delete from RPL_TABLES"));
+    auto add = [](std::int64_t id) {
+        TScript s;
+        s.ScriptID = id;
+        s.DBOffset = 1;
+        s.Script = QStringLiteral("update or insert into T_RPL_DEMO_SUM(ID,QTY) values ('1',2+(select "
+                                  "coalesce(sum(S1.QTY),0) from T_RPL_DEMO_SUM S1 where ID='1')) matching (ID)");
+        return s;
+    };
+    auto qty = [&] { return remote.value(QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = 1")).toDouble(); };
+    TScripter& r = *remote.scripter;
+
+    const TIDs ask1 = r.GetLastID(1);
+    EXPECT_EQ(r.ExecBatch({add(11), add(12)}, 1, {}, {}, ask1, {}).executed, 2u);
+    const TIDs ask2 = r.GetLastID(1);
+    EXPECT_EQ(ask2, (TIDs{-1, 11, 12}));
+    // The sender lost the acknowledgement of 11 and 12 and sends them again with 13.
+    const auto again = r.ExecBatch({add(11), add(12), add(13)}, 1, {}, {}, ask2, ask1);
+    EXPECT_EQ(again.executed, 3u);
+    EXPECT_FALSE(again.error.has_value());
+    EXPECT_DOUBLE_EQ(qty(), 6.0);
+    const TIDs ask3 = r.GetLastID(1);
+    EXPECT_EQ(ask3, (TIDs{-1, 11, 12, 13}));
+    // The answer to the third ask proves the second one taken in: 11 and 12 go, 13 stays
+    // (the third may still be on its way into the sender's database).
+    r.ExecBatch({add(14)}, 1, {}, {}, ask3, ask2);
+    EXPECT_DOUBLE_EQ(qty(), 8.0);
+    EXPECT_EQ(r.GetLastID(1), (TIDs{-1, 13, 14}));
+    r.EndReceiving();
+    // An empty answer to the fourth ask proves the third taken in.
+    r.SaveLocalResult(1, QStringLiteral("OK"), ask3);
+    EXPECT_EQ(r.GetLastID(1), (TIDs{-1, 14}));
+    EXPECT_EQ(remote.value(QStringLiteral("select ERROR_LOCAL from RPL_LAST_ERROR where DB_OFFSET = 1")).toString(),
+              QStringLiteral("OK"));
+}
+
 TEST(Scripter, CleanUpRemovesRowsEveryRemoteHasReceived)
 {
     Site central(true, 1);
