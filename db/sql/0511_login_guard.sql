@@ -43,9 +43,41 @@ create table SYS_SESSION_TOKENS (
     EXPIRES_AT timestamp not null
 );
 create index IDX_SYS_SESSION_TOKENS_EXP on SYS_SESSION_TOKENS (EXPIRES_AT);
+
+/* The staff's card codes (UID) and PINs, apart from DIC_EMPLOYEE, which the login account
+   reads before anyone has logged in. No account or role reads this table: the
+   identification (AUTHORISE, AUTHORISE_FOR_CHANGE) finds an employee by his code through
+   SYS_EMPLOYEE_OF_CODE, and DIC_EMPLOYEE_CODES_SET writes the codes. */
+create table DIC_EMPLOYEE_CODES (
+    EMPLOYEE_ID D_ID not null constraint PK_DIC_EMPLOYEE_CODES primary key
+        constraint FK_DIC_EMPLOYEE_CODES_EMPLOYEE references DIC_EMPLOYEE (ID) on update cascade on delete cascade,
+    UID varchar(50),
+    PIN_CODE varchar(20)
+);
+create index IDX_DIC_EMPLOYEE_CODES_UID on DIC_EMPLOYEE_CODES (UID);
+create index IDX_DIC_EMPLOYEE_CODES_PIN on DIC_EMPLOYEE_CODES (PIN_CODE);
 commit;
 
 set term ^ ;
+
+/* The one current employee whose card code (TYPE_ 1) or PIN (TYPE_ 2) is CODE, with his
+   user, who must not be blocked; no row when there is none or the code is not unique. */
+create procedure SYS_EMPLOYEE_OF_CODE (CODE varchar(1000), TYPE_ integer)
+returns (EMPLOYEE_ID bigint, USER_ID bigint)
+as
+declare variable N integer;
+begin
+    if (coalesce(CODE, '') = '' or coalesce(TYPE_, 0) not in (1, 2)) then
+        exit;
+    select count(*), max(E.ID), max(E.USER_ID) from DIC_EMPLOYEE_CODES C
+      join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID
+      join SEC_USERS U on U.ID = E.USER_ID and U.IS_BLOCKED = 0
+     where ((:TYPE_ = 1 and C.UID = :CODE) or (:TYPE_ = 2 and C.PIN_CODE = :CODE))
+       and (E.DATE_STOP is null or E.DATE_STOP > current_timestamp)
+      into :N, :EMPLOYEE_ID, :USER_ID;
+    if (N = 1) then
+        suspend;
+end^
 
 /* Starts a login attempt for a name. OUTCOME 1: counted as a failure until
    SYS_LOGIN_ATTEMPT_SUCCEEDED says otherwise, go on and check; 2: the legacy-form retry
@@ -241,6 +273,7 @@ declare variable N integer;
 declare variable WORK_USER varchar(63);
 declare variable WORK_PASS varchar(63);
 declare variable WORK_ROLE varchar(63);
+declare variable CODE_EMP bigint;
 begin
     DB_USER = '';
     DB_PASSWORD = null;
@@ -258,13 +291,29 @@ begin
     KEY_ = upper(trim(NAME));
     if (KEY_ <> '' and PASS is not null and HARD is not null) then
         select OUTCOME from SYS_LOGIN_ATTEMPT_BEGIN(:KEY_, iif(:PASS similar to '[0-9a-f]{32}', 1, 2)) into :ATTEMPT;
-    if (ATTEMPT > 0) then
+    /* A card code (TYPE_ 1) or a PIN (TYPE_ 2) names its employee, whose user logs in;
+       the code is its own password, sent as typed or as its digest. */
+    CODE_EMP = null;
+    if (ATTEMPT = 1 and TYPE_ in (1, 2)) then
+    begin
+        select EMPLOYEE_ID, USER_ID from SYS_EMPLOYEE_OF_CODE(:NAME, :TYPE_) into :CODE_EMP, :U;
+        if (SYS_PASSWORD_FORM(:PASS, :TYPE_) is distinct from TARVIK_MD5_HEX(:NAME)) then
+        begin
+            CODE_EMP = null;
+            U = null;
+        end
+        if (CODE_EMP is not null) then
+            select ALL_WS, LAST_MENU_MODE_ID from SEC_USERS where ID = :U into :ALL_WS, :MM;
+    end
+    if (ATTEMPT > 0 and CODE_EMP is null) then
         select ID, ALL_WS, LAST_MENU_MODE_ID from SEC_USERS
          where upper(LOGIN) = :KEY_ and IS_BLOCKED = 0
           into :U, :ALL_WS, :MM;
     /* Unknown, blocked, held back or malformed: the check runs on no user and costs the
        same as a real one. */
-    if (ATTEMPT = 2) then
+    if (CODE_EMP is not null) then
+        OK = 1;
+    else if (ATTEMPT = 2) then
         select RESULT from SYS_CHECK_PASSWORD(:U, '', :PASS) into :OK;
     else
         select RESULT from SYS_CHECK_PASSWORD(:U, SYS_PASSWORD_FORM(coalesce(:PASS, ''), :TYPE_), :PASS) into :OK;
@@ -299,12 +348,15 @@ begin
     DB_PASSWORD = WORK_PASS;
     DB_ROLE = WORK_ROLE;
     select TOKEN from SYS_ISSUE_SESSION_TOKEN(:U, :WORKSTATION_ID) into :SESSION_TOKEN;
-    /* The employee only when it is unambiguous; with several the program lets him choose. */
+    /* The employee of the code; else only when it is unambiguous; with several the
+       program lets him choose. */
     select count(*), max(ID) from DIC_EMPLOYEE
      where USER_ID = :U and (DATE_STOP is null or DATE_STOP > current_timestamp)
       into :N, :EMPLOYEE_ID;
     if (N <> 1) then
         EMPLOYEE_ID = null;
+    if (CODE_EMP is not null) then
+        EMPLOYEE_ID = CODE_EMP;
     suspend;
 end^
 

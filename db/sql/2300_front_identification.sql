@@ -1,12 +1,35 @@
-/* Identification at a front workstation: the employee's card code and PIN, the serial
-   scanners of a workstation with their port and code length, and the self-service check
-   of a client card. */
-alter table DIC_EMPLOYEE add UID varchar(50), add PIN_CODE varchar(20);
-create index IDX_DIC_EMPLOYEE_UID on DIC_EMPLOYEE (UID);
-create index IDX_DIC_EMPLOYEE_PIN_CODE on DIC_EMPLOYEE (PIN_CODE);
-commit;
-
+/* Identification at a front workstation: writing the employee's card code and PIN (kept
+   in DIC_EMPLOYEE_CODES, which only the identification reads), the serial scanners of a
+   workstation with their port and code length, and the self-service check of a client
+   card. */
 set term ^ ;
+
+/* Sets an employee's card code and PIN (an empty text clears one): for those who may
+   change employees. A code another current employee has is refused, since it could no
+   longer tell who is identifying. */
+create procedure DIC_EMPLOYEE_CODES_SET (EMPLOYEE_ID bigint, UID varchar(50), PIN_CODE varchar(20))
+as
+declare variable A smallint;
+declare variable C varchar(50);
+declare variable P varchar(20);
+begin
+    select RESULT from SYS_CALLER_IS_ADMIN into :A;
+    if (A = 0) then
+        execute procedure SYS_DEMAND_PRIVILEGE(null, 'DIC_EMPLOYEE', null, 'U', 'cantupdatedata');
+    if (not exists(select 1 from DIC_EMPLOYEE where ID = :EMPLOYEE_ID)) then
+        exception RAISE$ERROR 'employeenotfound';
+    C = nullif(trim(UID), '');
+    P = nullif(trim(PIN_CODE), '');
+    if (exists(select 1 from DIC_EMPLOYEE_CODES K join DIC_EMPLOYEE E on E.ID = K.EMPLOYEE_ID
+                where K.EMPLOYEE_ID <> :EMPLOYEE_ID and (E.DATE_STOP is null or E.DATE_STOP > current_timestamp)
+                  and (K.UID = :C or K.PIN_CODE = :P))) then
+        exception RAISE$ERROR 'employeecodeinuse';
+    if (C is null and P is null) then
+        delete from DIC_EMPLOYEE_CODES where EMPLOYEE_ID = :EMPLOYEE_ID;
+    else
+        update or insert into DIC_EMPLOYEE_CODES (EMPLOYEE_ID, UID, PIN_CODE) values (:EMPLOYEE_ID, :C, :P)
+            matching (EMPLOYEE_ID);
+end^
 
 /* Every scanner row of a workstation (serial and keyboard ones), in the order they were
    set up; INTERFACE 1 is a serial port COM_PORT_NUM whose codes are SCAN_CODE_LENGTH
@@ -36,4 +59,14 @@ commit;
 
 /* The identification screen reads the scanners before anyone has logged in. */
 grant execute on procedure SCANNING_HARDWARE_GET to role R_TARVIK_LOGIN;
+commit;
+
+/* The codes are read by the identification only: neither the login account nor the
+   working role reads the table or finds an employee by a code. */
+insert into SYS_PRIVATE_OBJECTS values ('DIC_EMPLOYEE_CODES');
+insert into SYS_PRIVATE_OBJECTS values ('SYS_EMPLOYEE_OF_CODE');
+commit;
+
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'employeecodeinuse', 'Цей код картки або PIN уже має інший співробітник');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'employeecodeinuse', 'Another employee already has this card code or PIN');
 commit;

@@ -193,6 +193,69 @@ TEST(DbServer, OnlyAFreshTokenOfTheSameUserRegistersASession)
     EXPECT_FALSE(errorOf(work, QStringLiteral("execute procedure SEC_CLEAR_LOGIN_ATTEMPTS(null)")).isEmpty());
 }
 
+// Staff card codes and PINs are read by the identification alone: neither the login
+// account nor the working role reads them or finds an employee by one, only those who may
+// change employees set them, and a card or a PIN still logs its employee's user in.
+TEST(DbServer, StaffCodesAreReadOnlyByTheIdentification)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("execute procedure DIC_EMPLOYEE_CODES_SET(1, 'CARD-0042', '7310')"));
+    Connection login(account(db, "TARVIK_LOGIN", TARVIK_TEST_LOGIN_PASSWORD, "R_TARVIK_LOGIN"));
+    login.open();
+    Connection work(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
+    work.open();
+    for (Connection* c : {&login, &work}) {
+        EXPECT_TRUE(refused(*c, QStringLiteral("select * from DIC_EMPLOYEE_CODES")));
+        EXPECT_TRUE(refused(*c, QStringLiteral("select * from SYS_EMPLOYEE_OF_CODE('7310', 2)")));
+        for (const char* column : {"UID", "PIN_CODE"})
+            EXPECT_FALSE(errorOf(*c, QStringLiteral("select %1 from DIC_EMPLOYEE").arg(QLatin1String(column))).isEmpty())
+                << column;
+    }
+    const QString set = QStringLiteral("execute procedure DIC_EMPLOYEE_CODES_SET(?, ?, ?)");
+    EXPECT_TRUE(refused(login, QStringLiteral("execute procedure DIC_EMPLOYEE_CODES_SET(1, 'X', null)")));
+    EXPECT_TRUE(errorOf(work, set, {1, QStringLiteral("X"), QVariant()}).contains(QStringLiteral("cantupdatedata")));
+    registerSession(work, "cashier", 3, 1);
+    EXPECT_TRUE(errorOf(work, set, {1, QStringLiteral("X"), QVariant()}).contains(QStringLiteral("cantupdatedata")));
+    Connection admin(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
+    admin.open();
+    registerSession(admin, "admin", 1, 1);
+    EXPECT_TRUE(errorOf(admin, set, {2, QStringLiteral("CARD-0042"), QVariant()}).contains(QStringLiteral("employeecodeinuse")));
+    EXPECT_EQ(errorOf(admin, set, {2, QStringLiteral("CARD-0077"), QString()}), QString());
+
+    struct Code {
+        const char* code;
+        const char* password;
+        int type;
+        qint64 employee; // 0: refused
+        qint64 user;
+    };
+    const Code codes[] = {
+        {"CARD-0042", "CARD-0042", 1, 1, 2},
+        {"CARD-0042", "wrong", 1, 0, 0},
+        {"7310", "7310", 2, 1, 2},
+        {"7310", "7310", 1, 0, 0},     // a PIN is no card code
+        {"CARD-0077", "CARD-0077", 1, 2, 3},
+        {"CARD-0099", "CARD-0099", 1, 0, 0},
+    };
+    for (const Code& c : codes) {
+        SCOPED_TRACE(c.code);
+        const Rows r = run(login, QStringLiteral("select DB_USER, EMPLOYEE_ID, USER_ID from AUTHORISE(?, ?, ?, "
+                                                 "'DEMO-WORKSTATION')"),
+                           {QString::fromLatin1(c.code), md5Hex(QString::fromLatin1(c.password)), c.type});
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0][0].toString().isEmpty(), c.employee == 0);
+        EXPECT_EQ(r[0][1].toLongLong(), c.employee);
+        EXPECT_EQ(r[0][2].toLongLong(), c.user);
+    }
+    // A dismissed employee's card no longer identifies him.
+    run(sys, QStringLiteral("update DIC_EMPLOYEE set DATE_STOP = '2020-01-01' where ID = 2"));
+    EXPECT_TRUE(run(login, QStringLiteral("select DB_USER from AUTHORISE('CARD-0077', 'CARD-0077', 1, 'DEMO-WORKSTATION')"))[0][0]
+                    .toString()
+                    .isEmpty());
+}
+
 TEST(DbServer, ConcurrentGuessesAreAllCountedAndNeverRaise)
 {
     TempDatabase db;

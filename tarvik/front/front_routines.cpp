@@ -167,12 +167,13 @@ bool askLoginAndPassword(QString& login, QString& password)
 }
 
 // The identification screen of the workstation: the accepted code.
-bool identifyOnScreen(QString& code)
+bool identifyOnScreen(QString& code, int& type)
 {
     TfIDENTIFY_FORM f(QApplication::activeWindow());
     if (f.exec() != QDialog::Accepted)
         return false;
     code = f.Result;
+    type = f.loginType;
     return !code.isEmpty();
 }
 
@@ -193,8 +194,9 @@ bool AuthoriseForChange(std::int64_t& userId, std::int64_t& employeeId)
     }
     case 1: {
         QString code;
+        int type = 1;
         const auto identify = d.identify ? d.identify : identifyOnScreen;
-        return identify(code) && CheckAuthoriseForChange(code, code, 1, userId, employeeId);
+        return identify(code, type) && CheckAuthoriseForChange(code, code, type, userId, employeeId);
     }
     default:
         return false;

@@ -47,13 +47,14 @@ int GetWsLoginType();
 // code of the identification screen.
 struct AuthoriseDialogs {
     std::function<bool(QString& login, QString& password)> loginAndPassword;
-    std::function<bool(QString& code)> identify;
+    // The code and how it was given (1 a card, 2 a PIN; 1 unless the hook changes it).
+    std::function<bool(QString& code, int& type)> identify;
 };
 AuthoriseDialogs& FrontAuthoriseDialogs();
 // Another user confirms an action here: true with his user and employee ids.
 bool AuthoriseForChange(std::int64_t& userId, std::int64_t& employeeId);
 // The check itself: the user and employee for a login and password (type 0: the password
-// is digested here) or a code (type 1); false when nobody matches.
+// is digested here) or a code (type 1 a card, 2 a PIN); false when nobody matches.
 bool CheckAuthoriseForChange(const QString& login, const QString& password, int type, std::int64_t& userId,
                              std::int64_t& employeeId);
 

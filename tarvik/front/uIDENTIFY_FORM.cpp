@@ -120,7 +120,7 @@ void TfIDENTIFY_FORM::message(const QString& key)
         showMessage(key);
 }
 
-bool TfIDENTIFY_FORM::authorise(const QString& code, int type)
+bool TfIDENTIFY_FORM::authorise(const QString& code, int type, QVariant& employee)
 {
     // The check counts refusals, so it writes; the code travels digested like a password.
     const auto tr = CreateMainWriteTransaction();
@@ -128,7 +128,9 @@ bool TfIDENTIFY_FORM::authorise(const QString& code, int type)
     SqlSelectRow(QStringLiteral("select * from AUTHORISE(:USER_NAME, :USER_PASS, :TYPE_, :WORKSTATION_HARD_ID)"),
                  {code, MD5HexUTF8(code), type, WorkstationHardId()}, row, tr.get());
     tr->commit();
-    // Row columns: DB_USER first, WORKSTATION_ID fourth.
+    // Row columns: DB_USER first, WORKSTATION_ID fourth, EMPLOYEE_ID sixth. The codes
+    // themselves are readable by no account: the check names the code's employee.
+    employee = row.value(5);
     if (row.value(0).toString().isEmpty())
         return false;
     if (row.value(3).toLongLong() == 0) {
@@ -180,8 +182,7 @@ void TfIDENTIFY_FORM::CheckCardCode(QString received)
             return;
         for (int i = 0; i < prefixes.size(); ++i) {
             Result = ExtractBetweenRegEx(received, prefixes[i], postfixes[i]);
-            if (!Result.isEmpty() && authorise(Result, 1)) {
-                ID = SqlExecValue(QStringLiteral("select ID from DIC_EMPLOYEE where UID = :UID"), {Result});
+            if (!Result.isEmpty() && authorise(Result, 1, ID)) {
                 accept();
                 return;
             }
@@ -204,9 +205,8 @@ void TfIDENTIFY_FORM::sbEnterClick()
     if (Result.isEmpty())
         return;
     try {
-        if (authorise(Result, 2)) {
+        if (authorise(Result, 2, ID)) {
             loginType = 2;
-            ID = SqlExecValue(QStringLiteral("select ID from DIC_EMPLOYEE where PIN_CODE = :PIN_CODE"), {Result});
             accept();
             return;
         }

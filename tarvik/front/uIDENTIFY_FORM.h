@@ -63,7 +63,7 @@ protected:
 
 private:
     // AUTHORISE with the code as name and password; "wsaccden" for a refused workstation.
-    bool authorise(const QString& code, int type);
+    bool authorise(const QString& code, int type, QVariant& employee);
     // The client of a code at a self-service workstation; true when it was found.
     bool selfServiceCheck(QString code);
     void message(const QString& key);

@@ -264,12 +264,27 @@ TEST_F(FrontRoutines, AnotherUserConfirmsWithHisPasswordOrCard)
     EXPECT_EQ(employee, 2);
 
     exec("update SEC_WS_OPTIONS set PARAM_VALUE = '1' where WS_ID = :WS and PARAM_NAME = 'LOGIN_TYPE'", {id(kWs)});
-    FrontAuthoriseDialogs().identify = [](QString& code) {
-        code = QStringLiteral("no such card");
-        return true;
+    exec("execute procedure DIC_EMPLOYEE_CODES_SET(2, 'C-7731', '5150')");
+    // The employee's card or PIN confirms; an unknown card, or a PIN taken for a card, do not.
+    struct Code {
+        const char* text;
+        int type;
+        bool known;
     };
-    EXPECT_FALSE(AuthoriseForChange(user, employee));
-    EXPECT_EQ(employee, -1);
+    for (const Code c : {Code{"no such card", 1, false}, Code{"5150", 1, false}, Code{"C-7731", 1, true},
+                         Code{"5150", 2, true}}) {
+        FrontAuthoriseDialogs().identify = [c](QString& code, int& type) {
+            code = QString::fromLatin1(c.text);
+            type = c.type;
+            return true;
+        };
+        user = employee = 0;
+        EXPECT_EQ(AuthoriseForChange(user, employee), c.known) << c.text;
+        EXPECT_EQ(employee, c.known ? 2 : -1) << c.text;
+        if (c.known) {
+            EXPECT_EQ(user, 3);
+        }
+    }
     FrontAuthoriseDialogs() = {};
 
     // Without a hook the program's login dialog asks: Cancel ends it, a wrong password

@@ -48,14 +48,15 @@ protected:
         SetWorkstationHardId(QString());
         FrontFixture::TearDown();
     }
-    // A user whose login and password are the code, and his employee with card and PIN.
-    void employee(std::int64_t empId, const QString& code, const QString& uid, const QString& pin)
+    // A user with a login and password of his own, and his employee with card and PIN:
+    // the codes alone identify him.
+    void employee(std::int64_t empId, const QString& uid, const QString& pin)
     {
         const std::int64_t user = 900 + empId;
-        exec("insert into SEC_USERS (ID, LOGIN) values (:ID, :L)", {id(user), code});
-        exec("execute procedure SYS_STORE_PASSWORD(:ID, :D)", {id(user), MD5HexUTF8(code)});
-        exec("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME, UID, PIN_CODE) values (:ID, :U, 'waiter', :UID, :PIN)",
-             {id(empId), id(user), uid, pin});
+        exec("insert into SEC_USERS (ID, LOGIN) values (:ID, :L)", {id(user), QStringLiteral("waiter%1").arg(empId)});
+        exec("execute procedure SYS_STORE_PASSWORD(:ID, :D)", {id(user), MD5HexUTF8(QStringLiteral("secret"))});
+        exec("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (:ID, :U, 'waiter')", {id(empId), id(user)});
+        exec("execute procedure DIC_EMPLOYEE_CODES_SET(:ID, :UID, :PIN)", {id(empId), uid, pin});
     }
     void scanner(int rowId, const QString& prefix, const QString& postfix, int com = 0, int length = 0)
     {
@@ -76,7 +77,7 @@ protected:
 // received, both when a serial reader sends it and when a keyboard wedge types it.
 TEST_F(IdentifyForm, TheSecondScannersRuleIdentifiesTheEmployeeFromReaderAndKeyboard)
 {
-    employee(31, QStringLiteral("4711"), QStringLiteral("4711"), QStringLiteral("0815"));
+    employee(31, QStringLiteral("4711"), QStringLiteral("0815"));
     SerialDevice dev;
     PortMap map;
     map.map(5, dev.devicePath());
@@ -118,12 +119,14 @@ TEST_F(IdentifyForm, TheSecondScannersRuleIdentifiesTheEmployeeFromReaderAndKeyb
 
 TEST_F(IdentifyForm, APinIdentifiesByPinAndAnUnknownOneIsRefused)
 {
-    employee(32, QStringLiteral("2580"), QString(), QStringLiteral("2580"));
+    employee(32, QString(), QStringLiteral("2580"));
+    employee(33, QStringLiteral("4711"), QString());
     struct Case {
         const char* typed;
         bool accepted;
     };
-    for (const Case c : {Case{"1111", false}, Case{"", false}, Case{"2580", true}}) {
+    // Another employee's card code is no PIN.
+    for (const Case c : {Case{"1111", false}, Case{"", false}, Case{"4711", false}, Case{"2580", true}}) {
         messages.clear();
         TfIDENTIFY_FORM f;
         watch(f);
