@@ -15,9 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -130,96 +128,6 @@ void TfHELP::acOpenInEditorExecute()
     const TopValue* editor = WsOptions ? WsOptions->GetOption(QStringLiteral("HTML_EDITOR")) : nullptr;
     if (editor && !editor->AsString().isEmpty())
         QProcess::startDetached(editor->AsString(), {help_file});
-}
-
-TfWaitOperation::TfWaitOperation() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-{
-    setObjectName(QStringLiteral("fWaitOperation"));
-    lProgress = new QLabel(this);
-    lProgress->setObjectName(QStringLiteral("lProgress"));
-    lProgress->move(8, 8);
-    pbProgress = new QProgressBar(this);
-    pbProgress->setObjectName(QStringLiteral("pbProgress"));
-    pbProgress->setRange(0, 0);
-    pbProgress->setGeometry(8, 27, 281, 33);
-    setFixedWidth(297);
-    setFixedHeight(70);
-}
-
-TfWaitOperation* TfWaitOperation::ShowProgress(const QString& caption)
-{
-    auto* w = new TfWaitOperation;
-    w->SetProgressCaption(caption);
-    if (fMain)
-        w->move(fMain->geometry().center() - QPoint(w->width() / 2, w->height() / 2));
-    w->show();
-    return w;
-}
-
-void TfWaitOperation::SetProgressCaption(const QString& caption)
-{
-    if (caption == lProgress->text() && !lProgress->text().isEmpty())
-        return;
-    lProgress->setText(caption);
-    lProgress->adjustSize();
-    lProgress->setVisible(!caption.isEmpty());
-    if (!caption.isEmpty()) {
-        pbProgress->move(8, 27);
-        setFixedHeight(70);
-    } else {
-        pbProgress->move(8, 7);
-        setFixedHeight(pbProgress->height() + 14);
-    }
-}
-
-namespace {
-QPointer<QWidget> g_progress;
-}
-
-QWidget* ProgressStepsWindow() { return g_progress; }
-
-void ShowProgressSteps(const QList<int>& maxValues)
-{
-    if (g_progress) {
-        for (int i = 0; i < maxValues.size(); ++i)
-            if (auto* g = g_progress->findChild<QProgressBar*>(QStringLiteral("g%1").arg(i))) {
-                g->setValue(0);
-                g->setMaximum(maxValues[i]);
-            }
-    } else {
-        auto* w = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        w->setObjectName(QStringLiteral("fProgressSteps"));
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        const int width = 400;
-        w->setFixedWidth(width);
-        for (int i = 0; i < maxValues.size(); ++i) {
-            auto* g = new QProgressBar(w);
-            g->setObjectName(QStringLiteral("g%1").arg(i));
-            g->setRange(0, maxValues[i]);
-            g->setValue(0);
-            g->setGeometry(30, 30 + 75 * i, width - 60, 60);
-        }
-        w->setFixedHeight(30 + 75 * (static_cast<int>(maxValues.size()) - 1) + 60 + 30);
-        if (const QScreen* s = QApplication::primaryScreen())
-            w->move(s->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
-        w->show();
-        g_progress = w;
-    }
-    QApplication::processEvents();
-}
-
-void StepProgress(int idx, int increment)
-{
-    if (!g_progress)
-        return;
-    if (auto* g = g_progress->findChild<QProgressBar*>(QStringLiteral("g%1").arg(idx)))
-        g->setValue(g->value() + increment);
-}
-
-void HideProgressSteps()
-{
-    if (g_progress)
-        delete g_progress.data();
 }
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)

@@ -4,7 +4,6 @@
 #include <QString>
 
 class QLabel;
-class QProgressBar;
 class QTextBrowser;
 
 namespace tarvik {
@@ -32,24 +31,6 @@ protected:
 private:
     void navigate(const QString& file);
 };
-
-// The wait window of long operations: a caption over a marquee bar.
-class TfWaitOperation : public QWidget {
-    Q_OBJECT
-public:
-    TfWaitOperation();
-    static TfWaitOperation* ShowProgress(const QString& caption);
-    void SetProgressCaption(const QString& caption);
-    QLabel* lProgress;
-    QProgressBar* pbProgress;
-};
-
-// The progress steps: one gauge a step, in a borderless window centred on the screen.
-void ShowProgressSteps(const QList<int>& maxValues);
-void StepProgress(int idx, int increment);
-void HideProgressSteps();
-// The shared progress window while it exists (for its callers and tests).
-QWidget* ProgressStepsWindow();
 
 // The about box: product, version and the program's line.
 class TAboutBox : public QDialog {

@@ -1,6 +1,7 @@
 #include "tarvik/app/uMain.h"
 
 #include "tarvik/app/catalogue_pickers.h"
+#include "tarvik/core/window_services.h"
 #include "tarvik/devices/scales/scales_editor.h"
 #include "tarvik/devices/scales/scales_exim.h"
 #include "tarvik/devices/serial/device_services.h"
@@ -289,6 +290,7 @@ TfMain::~TfMain()
     setMainWindowPresent(false);
     setMainDialogs(nullptr);
     setMessageTextProvider({});
+    setRecordPickWindow(nullptr);
     if (fMain == this)
         fMain = nullptr;
 }
@@ -337,6 +339,10 @@ bool TfMain::FormCreate()
     InstallRegistryCataloguePickers();
     // A front workstation's login leads to the waiter's order screen.
     InstallOrderScreen();
+    // Report scripts pick a record or a group of a table through the main window.
+    setRecordPickWindow([this](const QString& table, bool node) -> QVariant {
+        return node ? QVariant::fromValue<qint64>(GetNode(table)) : GetRecord(table);
+    });
     ExeFolder = QCoreApplication::applicationDirPath();
     DebugMode = CmdLineSwitchPresent(QStringLiteral("debug"), programArguments());
     KelvoMode = CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments());

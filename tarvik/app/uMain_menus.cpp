@@ -17,6 +17,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/core/window_services.h"
 #include "tarvik/forms/UfDicEx.h"
+#include "tarvik/forms/uLookupEdit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -388,21 +389,27 @@ QWidget* TfMain::getForm(const QString& dataType)
     return FindTableFormClass(table)(nullptr);
 }
 
+namespace {
+// getForm's window as the catalogue the pickers work on; a window of another kind is freed.
+TfDicEx* pickForm(QWidget* form)
+{
+    auto* dic = qobject_cast<TfDicEx*>(form);
+    if (!dic)
+        delete form;
+    return dic;
+}
+bool picked(const QVariant& v) { return v.isValid() && !v.isNull(); }
+}  // namespace
+
 QVariant TfMain::GetRecord(const QString& dataType)
 {
     try {
-        // getForm only proves the table has a catalogue window; the pick makes its own.
-        const std::unique_ptr<QWidget> probe(getForm(dataType));
-        if (!probe)
+        TfDicEx* form = pickForm(getForm(dataType));
+        if (!form)
             return 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-    try {
-        const TTableFormClass cls = FindTableFormClass(dataType.toUpper());
-        const QVariant r = GetRecordEx(QVariant(), [cls] { return qobject_cast<TfDicEx*>(cls(nullptr)); }, nullptr,
-                                       QString(), true, nullptr, this, false);
-        return r.isValid() && !r.isNull() ? r : QVariant(0);
+        // The pick frees the form.
+        const QVariant r = DicGetRecord(QVariant(), form, nullptr);
+        return picked(r) ? r : QVariant(0);
     } catch (const std::exception&) {
         return 0;
     }
@@ -411,12 +418,12 @@ QVariant TfMain::GetRecord(const QString& dataType)
 std::int64_t TfMain::GetNode(const QString& dataType)
 {
     try {
-        const std::unique_ptr<QWidget> probe(getForm(dataType));
-        if (!probe)
+        const std::unique_ptr<TfDicEx> form(pickForm(getForm(dataType)));
+        if (!form)
             return -1;
-        const TTableFormClass cls = FindTableFormClass(dataType.toUpper());
-        const QVariant r = GetNodeEx(QVariant(), [cls] { return qobject_cast<TfDicEx*>(cls(nullptr)); });
-        return r.isValid() && !r.isNull() ? r.toLongLong() : -1;
+        QVariant r;
+        DicGetNode(QVariant(), form.get(), r);
+        return picked(r) ? r.toLongLong() : -1;
     } catch (const std::exception&) {
         return -1;
     }

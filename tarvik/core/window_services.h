@@ -53,9 +53,9 @@ using GoodsBatchesWindow = std::function<int(QWidget* owner, const TGoodsBatches
 void setGoodsBatchesWindow(GoodsBatchesWindow window);
 const GoodsBatchesWindow& goodsBatchesWindow();
 
-// Not built yet: the main window's pick of a catalogue or journal record of a table
-// (TfMain.GetRecord) or of a group of its tree (TfMain.GetNode, node true); the chosen id,
-// Null when cancelled or while no window is registered.
+// The main window's pick of a catalogue record of a table (TfMain.GetRecord: the chosen id,
+// 0 when nothing was picked) or of a group of its tree (TfMain.GetNode, node true: -1 when
+// nothing was picked); unset while no main window exists.
 using RecordPickWindow = std::function<QVariant(const QString& table, bool node)>;
 void setRecordPickWindow(RecordPickWindow window);
 const RecordPickWindow& recordPickWindow();

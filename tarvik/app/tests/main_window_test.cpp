@@ -8,10 +8,13 @@
 #include "common/fbsql/error.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
+#include "tarvik/app/help_windows.h"
 #include "tarvik/app/replica.h"
 #include "tarvik/app/self_update.h"
 #include "tarvik/core/script_runner.h"
 #include "tarvik/forms/UfDicEx.h"
+#include "tarvik/forms/UfrTree.h"
+#include "tarvik/reports/report_functions.h"
 
 #include <QFileDialog>
 #include <QPlainTextEdit>
@@ -23,6 +26,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QPointer>
 
 #include <QAction>
 #include <QMenu>
@@ -90,6 +95,166 @@ TEST_F(MainWindow, ATableOpenedTwiceShowsOneWindowRefreshedAndUnknownTablesAreRe
     EXPECT_EQ(picked, QVariant(0));
     EXPECT_EQ(cancelledPick, QVariant(0));
     EXPECT_EQ(windowsLeft, 0);
+}
+
+TEST_F(MainWindow, AReportScriptsPickIsMadeOnTheOneFormOfTheTableAndFreesIt)
+{
+    int made = 0;
+    QVariant record, node, cancelledNode, plain;
+    bool plainFreed = false;
+    QList<int> madePerPick;
+    qsizetype windowsLeft = -1;
+    UiScript script;
+    atBackOffice(script, [&](TfMain*) {
+        // The demo catalogue stands in for the goods catalogue; the shifts get a window
+        // that is no catalogue.
+        RegisterTableForm(QStringLiteral("DIC_GOODS"), [&made](QWidget* owner) {
+            ++made;
+            return new TfDIC_DEMO(UserLngID, owner);
+        });
+        RegisterTableForm(QStringLiteral("JOR_SHIFTS"), [&made, &plainFreed](QWidget* owner) {
+            ++made;
+            auto* w = new QDialog(owner);
+            QObject::connect(w, &QObject::destroyed, [&plainFreed] { plainFreed = true; });
+            return w;
+        });
+        const auto windowsBefore = QApplication::topLevelWidgets().size();
+        const auto pick = [&](const char* function, const char* table) {
+            made = 0;
+            QVariant r;
+            EXPECT_TRUE(CallReportFunction(QString::fromLatin1(function), {QString::fromLatin1(table)}, r));
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            madePerPick << made;
+            return r;
+        };
+        // A row: its group in the tree, the row in the grid, OK.
+        tarvik::test::onNextModal([](QWidget* w) {
+            auto* form = qobject_cast<TfDIC_DEMO*>(w);
+            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(form->frTree->SelectNode(1));
+            QTest::qWait(20);
+            ASSERT_TRUE(form->frMaster->qr()->locate(QStringLiteral("ID"), {2}));
+            form->accept();
+        });
+        record = pick("GetRecord", "DIC_GOODS");
+        tarvik::test::onNextModal([](QWidget* w) {
+            auto* form = qobject_cast<TfDIC_DEMO*>(w);
+            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(form->frTree->SelectNode(3));
+            form->accept();
+        });
+        node = pick("GetNode", "DIC_GOODS");
+        tarvik::test::onNextModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        cancelledNode = pick("GetNode", "DIC_GOODS");
+        // A window that is no catalogue picks nothing and is freed unshown.
+        plain = pick("GetRecord", "JOR_SHIFTS");
+        windowsLeft = QApplication::topLevelWidgets().size() - windowsBefore;
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(record.toLongLong(), 2);
+    EXPECT_EQ(node.toLongLong(), 3);
+    EXPECT_EQ(cancelledNode.toLongLong(), -1);
+    EXPECT_EQ(plain.toLongLong(), 0);
+    EXPECT_TRUE(plainFreed);
+    // One form per pick: the pick is made on the window getForm made.
+    EXPECT_EQ(madePerPick, (QList<int>{1, 1, 1, 1}));
+    EXPECT_EQ(windowsLeft, 0);
+}
+
+TEST_F(MainWindow, HelpShowsItsPagesTheErrorPageForAMissingOneAndEditsTheLastRealPage)
+{
+    const QDir dir(m_db.dir());
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("HELP")));
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(QStringLiteral("HELP/fMain.html"), "<html><body><h1>Tarvik</h1><p>Start page</p></body></html>");
+    write(QStringLiteral("HELP/error.html"), "<html><body><h1>No help for this window yet</h1></body></html>");
+    // The workstation's HTML editor: records the file it was asked to open.
+    const QString editorLog = dir.filePath(QStringLiteral("editor.log"));
+    write(QStringLiteral("editor.sh"), "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + editorLog.toUtf8() + "\"\n");
+    QFile::setPermissions(dir.filePath(QStringLiteral("editor.sh")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    wsOption(QStringLiteral("HTML_EDITOR"), dir.filePath(QStringLiteral("editor.sh")));
+    const QString start = dir.filePath(QStringLiteral("HELP/fMain.html"));
+    const QString missing = dir.filePath(QStringLiteral("HELP/fDIC_DEMO.html"));
+    const auto editorLines = [&](int count) {
+        QStringList lines;
+        (void)QTest::qWaitFor(
+            [&] {
+                QFile f(editorLog);
+                lines = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                                    : QStringList();
+                return lines.size() >= count;
+            },
+            10000);
+        return lines;
+    };
+    QString shown, afterError, missingShown;
+    QStringList menuItems, edited;
+    bool newWindowAfterClose = false, missingCreated = false;
+    QRect placed, restored;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->action(QStringLiteral("acHelp"))->trigger();
+        TfHELP* help = TfHELP::Shared();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        shown = help->WebBrowser->toPlainText();
+        help->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/help_window.png"));
+        // The page's menu is the window's own.
+        QTimer::singleShot(50, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                for (QAction* a : popup->actions())
+                    menuItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                popup->close();
+            }
+        });
+        Q_EMIT help->WebBrowser->customContextMenuRequested(QPoint(20, 20));
+        // A link to the error page: the editor still opens the page shown before it.
+        help->WebBrowser->setSource(QUrl::fromLocalFile(dir.filePath(QStringLiteral("HELP/error.html"))));
+        afterError = help->WebBrowser->toPlainText();
+        help->acOpenInEditorExecute();
+        edited = editorLines(1);
+        // A window without its page shows the error page and edits a new page of its name.
+        ASSERT_TRUE(TfHELP::ShowPage(missing));
+        missingShown = TfHELP::Shared()->WebBrowser->toPlainText();
+        TfHELP::Shared()->acOpenInEditorExecute();
+        edited = editorLines(2);
+        missingCreated = QFileInfo::exists(missing);
+        // Closed, the window goes; the next request makes a new one where the last one was.
+        TfHELP::Shared()->setGeometry(140, 120, 600, 430);
+        placed = TfHELP::Shared()->geometry();
+        const QPointer<TfHELP> first = TfHELP::Shared();
+        first->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(first.isNull());
+        EXPECT_EQ(TfHELP::Shared(), nullptr);
+        m->action(QStringLiteral("acHelp"))->trigger();
+        newWindowAfterClose = TfHELP::Shared() != nullptr && TfHELP::Shared() != first.data();
+        if (TfHELP::Shared()) {
+            restored = TfHELP::Shared()->geometry();
+            TfHELP::Shared()->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        // No help pages: nothing is shown.
+        QDir(dir.filePath(QStringLiteral("HELP"))).removeRecursively();
+        m->action(QStringLiteral("acHelp"))->trigger();
+        EXPECT_EQ(TfHELP::Shared(), nullptr);
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(shown.contains(QStringLiteral("Start page"))) << shown.toStdString();
+    EXPECT_EQ(menuItems, (QStringList{QStringLiteral("&Back"), QStringLiteral("&Forward"), QStringLiteral("-"),
+                                      QStringLiteral("Open in editor")}));
+    EXPECT_TRUE(afterError.contains(QStringLiteral("No help"))) << afterError.toStdString();
+    EXPECT_TRUE(missingShown.contains(QStringLiteral("No help"))) << missingShown.toStdString();
+    EXPECT_EQ(edited, (QStringList{start, missing}));
+    EXPECT_TRUE(missingCreated);
+    EXPECT_TRUE(newWindowAfterClose);
+    EXPECT_EQ(restored, placed);
 }
 
 TEST_F(MainWindow, AUserWithOneMenuModeGetsItAndSeesOnlyItsItems)
