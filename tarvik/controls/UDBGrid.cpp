@@ -153,18 +153,6 @@ QString GridCellDelegate::displayText(const QVariant& value, const QLocale& loca
     }
 }
 
-namespace {
-
-// Draws a prepared cell: the options already hold what the rules decided, so they must
-// not be initialised from the model again.
-void drawItem(QPainter* painter, const QStyleOptionViewItem& opt)
-{
-    const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-}
-
-}  // namespace
-
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt = option;
@@ -176,11 +164,11 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         opt.font.setBold(true);
     if (look.rowColor) {
         opt.backgroundBrush = *look.rowColor;
-        drawItem(painter, opt);
+        m_text.draw(painter, opt);
         return;
     }
     if (look.kind == CellLook::CheckBox) {
-        drawItem(painter, opt);
+        m_text.draw(painter, opt);
         QStyleOptionButton box;
         const QStyle* style = m_grid->style();
         const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, m_grid);
@@ -201,7 +189,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->restore();
         return;
     }
-    drawItem(painter, opt);
+    m_text.draw(painter, opt);
 }
 
 // ---- grid --------------------------------------------------------------------------

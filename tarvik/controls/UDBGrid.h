@@ -1,4 +1,5 @@
 #pragma once
+#include "tarvik/controls/grid_cell_text.h"
 #include "tarvik/controls/grid_sort.h"
 
 #include <QByteArray>
@@ -94,6 +95,7 @@ public:
 
 private:
     TUDBGrid* m_grid;
+    mutable GridCellText m_text;
 };
 
 // The data grid of every list: a table view over a query with a column settings dialog,

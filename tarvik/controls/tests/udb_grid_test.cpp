@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -119,6 +121,133 @@ TEST(GridFormats, DatesAndTimesAreWrittenInTheProgramsFormWhateverTheLocale)
     };
     for (const auto& c : cases)
         EXPECT_EQ(delegate->displayText(c.value, english), c.text) << c.value.toString().toStdString();
+}
+
+// The grid's own text path must draw every cell exactly as the style's item painter, and
+// leave to the style what it cannot draw alike.
+TEST(GridCellText, DrawsTheSamePixelsAsTheStyle)
+{
+    TUDBGrid grid;
+    grid.resize(400, 200);
+    grid.show();
+    const QStyleOptionViewItem base = [&] {
+        QStyleOptionViewItem o;
+        o.initFrom(grid.viewport());
+        o.widget = &grid;
+        o.font = grid.font();
+        o.fontMetrics = QFontMetrics(o.font);
+        o.features = QStyleOptionViewItem::HasDisplay;
+        o.state |= QStyle::State_Enabled | QStyle::State_Active;
+        o.state &= ~QStyle::State_HasFocus;
+        o.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        o.textElideMode = Qt::ElideRight;
+        o.rect = QRect(0, 0, 140, 20);
+        return o;
+    }();
+    const QString cyrillic = QStringLiteral("\u041a\u0430\u0432\u0430 \u0437 \u043c\u043e\u043b\u043e\u043a\u043e\u043c");
+    struct Case {
+        const char* what;
+        std::function<void(QStyleOptionViewItem&)> set;
+        bool own;  // drawn by the grid's path
+    };
+    const Case cases[] = {
+        {"plain", [](QStyleOptionViewItem& o) { o.text = QStringLiteral("goods 17"); }, true},
+        {"empty", [](QStyleOptionViewItem& o) { o.text.clear(); }, true},
+        {"cyrillic", [&](QStyleOptionViewItem& o) { o.text = cyrillic; }, true},
+        {"number on the right",
+         [](QStyleOptionViewItem& o) {
+             o.text = QStringLiteral("1 234 567.00");
+             o.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+         },
+         true},
+        {"centred, odd height",
+         [](QStyleOptionViewItem& o) {
+             o.text = QStringLiteral("31.01.2024 09:05:07");
+             o.displayAlignment = Qt::AlignCenter;
+             o.rect = QRect(0, 0, 151, 27);
+         },
+         true},
+        {"top aligned",
+         [](QStyleOptionViewItem& o) {
+             o.text = QStringLiteral("Top");
+             o.displayAlignment = Qt::AlignLeft | Qt::AlignTop;
+         },
+         true},
+        {"selected and bold",
+         [](QStyleOptionViewItem& o) {
+             o.text = QStringLiteral("Marked row");
+             o.state |= QStyle::State_Selected;
+             o.font.setBold(true);
+         },
+         true},
+        {"current row colours",
+         [](QStyleOptionViewItem& o) {
+             o.text = QStringLiteral("current");
+             o.backgroundBrush = QColor(44, 149, 254);
+             o.palette.setColor(QPalette::Text, Qt::white);
+         },
+         true},
+        {"inactive selection",
+         [](QStyleOptionViewItem& o) {
+             o.text = QStringLiteral("elsewhere");
+             o.state |= QStyle::State_Selected;
+             o.state &= ~QStyle::State_Active;
+         },
+         true},
+        {"disabled",
+         [](QStyleOptionViewItem& o) {
+             o.text = QStringLiteral("off");
+             o.state &= ~QStyle::State_Enabled;
+         },
+         true},
+        {"right to left",
+         [](QStyleOptionViewItem& o) {
+             o.text = QStringLiteral("rtl 42");
+             o.direction = Qt::RightToLeft;
+         },
+         true},
+        {"elided", [](QStyleOptionViewItem& o) { o.text = QStringLiteral("a name far too long for its narrow column"); },
+         false},
+        {"two lines", [](QStyleOptionViewItem& o) { o.text = QStringLiteral("one") + QChar::LineSeparator + "two"; },
+         false},
+        {"focused",
+         [](QStyleOptionViewItem& o) {
+             o.text = QStringLiteral("focus");
+             o.state |= QStyle::State_HasFocus;
+         },
+         false},
+        {"check indicator",
+         [](QStyleOptionViewItem& o) {
+             o.text = QStringLiteral("box");
+             o.features |= QStyleOptionViewItem::HasCheckIndicator;
+             o.checkState = Qt::Checked;
+         },
+         false},
+    };
+    auto render = [](GridCellText& text, const QStyleOptionViewItem& o, bool own, bool* drawnOwn) {
+        GridCellText::setEnabled(own);
+        QImage image(o.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        *drawnOwn = text.draw(&painter, o);
+        painter.end();
+        GridCellText::setEnabled(true);
+        return image;
+    };
+    GridCellText text;
+    for (const Case& c : cases) {
+        QStyleOptionViewItem o = base;
+        c.set(o);
+        bool own = false, styled = false;
+        // Twice: the second draw takes the kept layout.
+        for (int pass = 0; pass < 2; ++pass) {
+            const QImage fast = render(text, o, true, &own);
+            const QImage style = render(text, o, false, &styled);
+            EXPECT_EQ(own, c.own) << c.what;
+            EXPECT_FALSE(styled) << c.what;
+            EXPECT_TRUE(fast == style) << c.what << " pass " << pass;
+        }
+    }
 }
 
 TEST_F(GridTest, DrawingRulesFollowTheFieldNames)
@@ -314,6 +443,33 @@ TEST_F(GridTest, PaintedRowsShowTheirColour)
     const QImage image = m_grid.viewport()->grab().toImage();
     const QRect second = m_grid.visualRect(m_grid.model()->index(1, col("NAME")));
     EXPECT_EQ(image.pixelColor(second.right() - 2, second.center().y()), QColor(255, 0, 0));
+}
+
+// A whole painted grid, rules, formats, current row and an elided name included, looks
+// the same through the grid's text path as through the style's painter alone.
+TEST_F(GridTest, APaintedGridLooksTheSameThroughEitherTextPath)
+{
+    open(QStringLiteral(
+        "select 1 as ID, 'Alpha' as NAME, 1 as DOC_STATE, 1 as IS_OK, 255 as BG_COLOR, "
+        "cast(1234.5 as numeric(15,2)) as PRICE, cast('2024-01-31 09:05:07' as timestamp) as CREATED from RDB$DATABASE "
+        "union all select 2, 'a name far too long to be shown whole in its column', 0, 0, 65280, -3, null "
+        "from RDB$DATABASE "
+        "union all select 3, _utf8 '\u041a\u0430\u0432\u0430', null, null, 0, 0, "
+        "cast('2024-02-01 00:00:00' as timestamp) from RDB$DATABASE"));
+    m_grid.fieldDisplay(QStringLiteral("PRICE")).displayFormat = QStringLiteral("# ### ##0.00");
+    m_grid.applyColumns();
+    m_grid.setCurrentIndex(m_grid.model()->index(1, col("NAME")));
+    auto shot = [&](bool own) {
+        GridCellText::setEnabled(own);
+        m_grid.viewport()->repaint();
+        const QImage image = m_grid.grab().toImage();
+        GridCellText::setEnabled(true);
+        return image;
+    };
+    const QImage fast = shot(true);
+    const QImage style = shot(false);
+    ASSERT_FALSE(fast.isNull());
+    EXPECT_TRUE(fast == style);
 }
 
 // The drawing rules and display settings are worked out once per field list: another
