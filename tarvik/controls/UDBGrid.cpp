@@ -69,6 +69,20 @@ QString FormatNumber(double value, const QString& format)
     return value < 0 && !zero ? QLatin1Char('-') + result : result;
 }
 
+int WrittenDateChars(dataset::FieldType type)
+{
+    switch (type) {
+    case dataset::FieldType::Date:
+        return 10;  // 26.12.2026
+    case dataset::FieldType::Time:
+        return 8;  // 10:00:00
+    case dataset::FieldType::Timestamp:
+        return 19;  // 26.12.2026 10:00:00
+    default:
+        return 0;
+    }
+}
+
 QColor ColorFromTColor(qint64 value)
 {
     const auto v = static_cast<quint32>(value);
@@ -456,8 +470,16 @@ int TUDBGrid::defaultWidth(const QString& fieldName) const
 {
     const FieldDisplay* fd = findFieldDisplay(fieldName);
     int width = horizontalHeader()->defaultSectionSize();
-    if (fd && fd->displayWidth > 0)
-        width = fontMetrics().horizontalAdvance(QLatin1Char('0')) * fd->displayWidth + 8;
+    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    if (fd && fd->displayWidth > 0) {
+        width = digit * fd->displayWidth + 8;
+    } else if (m_query && m_query->isActive()) {
+        // Without a width of its own a date or time column still shows its value whole.
+        const int f = m_query->fieldIndex(fieldName);
+        const int chars = f >= 0 ? WrittenDateChars(m_query->fieldDef(f).type) : 0;
+        if (chars > 0)
+            width = std::max(width, digit * chars + 8);
+    }
     // The title and its sort marker are never cut.
     const QString title = fd && !fd->displayLabel.isEmpty() ? fd->displayLabel : fieldName;
     return std::max(width, horizontalHeader()->fontMetrics().horizontalAdvance(title + QStringLiteral(" \u25bc")) + 16);

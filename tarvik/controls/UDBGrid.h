@@ -1,4 +1,5 @@
 #pragma once
+#include "common/dataset/field.h"
 #include "tarvik/controls/grid_cell_text.h"
 #include "tarvik/controls/grid_sort.h"
 
@@ -65,6 +66,10 @@ struct CellLook {
 // Applies a number display format: "0" digits are always written, "#" only when needed,
 // a blank in the integer part groups thousands with a blank.
 QString FormatNumber(double value, const QString& format);
+
+// Characters of the grid's written form of a date (10), time (8) or date-time (19);
+// 0 for other types.
+int WrittenDateChars(dataset::FieldType type);
 
 // A stored colour (0x00BBGGRR, red in the low byte) to a Qt colour.
 QColor ColorFromTColor(qint64 value);

@@ -1265,22 +1265,10 @@ void TfrGrid::applyColumnTitlesToFields()
             // A number's or a date's storage size says nothing of its written width
             // ("1 234 567.00", "26.12.2026 10:00:00").
             int size = def.size;
-            switch (def.type) {
-            case dataset::FieldType::Numeric:
+            if (def.type == dataset::FieldType::Numeric)
                 size = std::max(def.size, 12);
-                break;
-            case dataset::FieldType::Date:
-                size = 10;
-                break;
-            case dataset::FieldType::Time:
-                size = 8;
-                break;
-            case dataset::FieldType::Timestamp:
-                size = 19;
-                break;
-            default:
-                break;
-            }
+            else if (const int chars = WrittenDateChars(def.type))
+                size = chars;
             fd.displayWidth = std::min(25, std::max(size, static_cast<int>(fd.displayLabel.size())));
         }
     } catch (...) {

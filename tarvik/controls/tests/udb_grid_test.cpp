@@ -472,6 +472,27 @@ TEST_F(GridTest, APaintedGridLooksTheSameThroughEitherTextPath)
     EXPECT_TRUE(fast == style);
 }
 
+// A date, time or date-time column without a width of its own is wide enough for its
+// written value; a width set for the field still holds.
+TEST_F(GridTest, DateAndTimeColumnsShowTheirValuesWhole)
+{
+    open(QStringLiteral("select cast('2024-12-31 23:58:59' as timestamp) as WHEN_, cast('2024-12-31' as date) as DAY_, "
+                        "cast('23:58:59' as time) as AT_, 'x' as NAME from RDB$DATABASE"));
+    const int margins = 2 * (m_grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_grid) + 1);
+    const auto* delegate = static_cast<QStyledItemDelegate*>(m_grid.itemDelegate());
+    for (const char* f : {"WHEN_", "DAY_", "AT_"}) {
+        const QString written = delegate->displayText(m_grid.model()->index(0, col(f)).data(), QLocale());
+        EXPECT_GE(m_grid.columnWidth(col(f)), m_grid.fontMetrics().horizontalAdvance(written) + margins)
+            << f << " " << written.toStdString();
+    }
+    EXPECT_EQ(m_grid.columnWidth(col("NAME")), m_grid.horizontalHeader()->defaultSectionSize());
+    TUDBGrid narrow;
+    narrow.fieldDisplay(QStringLiteral("WHEN_")).displayWidth = 4;
+    narrow.setDataSet(m_q.get());
+    EXPECT_LT(narrow.columnWidth(col("WHEN_")), m_grid.columnWidth(col("WHEN_")));
+    narrow.setDataSet(nullptr);
+}
+
 // The drawing rules and display settings are worked out once per field list: another
 // select on the same query, and settings changed or added after a paint, show at once.
 TEST_F(GridTest, RulesFollowFieldsAndSettingsChangedOnTheSameGrid)
