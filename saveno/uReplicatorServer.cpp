@@ -11,9 +11,11 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <future>
 #include <poll.h>
 #include <unordered_set>
+#include <utility>
 
 namespace saveno {
 
@@ -59,6 +61,43 @@ void TRemoteConnections::RemoveOldConnect(std::int32_t offset)
     if (it != m_offsets.end())
         m_offsets.erase(it);
 }
+
+struct TReplicatorServer::BuildAids {
+    BuildAids(const TAllOptions& options, TLogger& log, bool connectNow)
+        : helper(std::make_unique<TScripter>(options, log))
+    {
+        const bool parts = options.FServiceOptions.ScriptSendCnt >= static_cast<int>(2 * TScripter::kMinPart);
+        for (int i = 0; i < kBuildPartners; ++i) {
+            partners.push_back(std::make_unique<TScripter>(options, log));
+            partnerList.push_back(partners.back().get());
+            if (connectNow && parts)
+                partners.back()->ConnectAhead();
+        }
+        helper->SetBuildPartners(partnerList);
+        if (connectNow)
+            helper->ConnectAhead();
+        early = connectNow;
+    }
+    // The helper's connection, opened now when it is not; false when it cannot be.
+    bool helperReady(const std::function<void(const std::exception&)>& failed)
+    {
+        if (broken)
+            return false;
+        try {
+            helper->AwaitConnected();
+            return true;
+        } catch (const std::exception& e) {
+            broken = true;
+            failed(e);
+            return false;
+        }
+    }
+
+    std::vector<std::unique_ptr<TScripter>> partners;
+    std::vector<TScripter*> partnerList;
+    std::unique_ptr<TScripter> helper;
+    bool early = false, broken = false;
+};
 
 TReplicatorServer::TReplicatorServer(const TAllOptions& options, TLogger& logger, StopTest isStopped)
     : FAllOptions(options), m_log(logger), m_isStopped(std::move(isStopped)),
@@ -110,7 +149,7 @@ wire::Message TReplicatorServer::ReadMessage(FrameSocket& connection)
 // ---- receiving half --------------------------------------------------------------------
 
 bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection, const QString& peerName,
-                                   std::int32_t peerOffset)
+                                   std::int32_t peerOffset, HeldResult* peerResult)
 {
     const bool central = FAllOptions.FServiceOptions.IsCentral;
     const std::int32_t ownOffset = FAllOptions.FServiceOptions.DBOffset;
@@ -209,8 +248,13 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
         }
         SaveToLog(peerName, QStringLiteral("Send result"));
         resultText = m_log.Redact(resultText);
-        scripter.SaveLocalResult(peerOffset, resultText, answered ? askBefore : TIDs{});
+        // The peer goes on while the result is stored: it is a report, not part of what
+        // makes the exchange resumable.
         connection.sendFrame(wire::encodeResult(ownOffset, errorFlag, resultText));
+        std::optional<QString> held;
+        if (peerResult)
+            held = std::exchange(peerResult->text, std::nullopt);
+        scripter.SaveLocalResult(peerOffset, resultText, answered ? askBefore : TIDs{}, held);
         SaveToLog(peerName, QStringLiteral("Result sended"));
         return true;
     } catch (const TransportError& e) {
@@ -225,29 +269,33 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
 // ---- sending half ----------------------------------------------------------------------
 
 bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection,
-                                    std::optional<QByteArray> firstMessage, QString& peerName, std::int32_t& peerOffset)
+                                    std::optional<QByteArray> firstMessage, QString& peerName, std::int32_t& peerOffset,
+                                    BuildAids* aids, HeldResult* peerResult)
 {
     const bool central = FAllOptions.FServiceOptions.IsCentral;
     const std::int32_t ownOffset = FAllOptions.FServiceOptions.DBOffset;
     bool offsetKnown = false;
     int step = 1;
     std::vector<std::int64_t> oversized;
-    // Scripters that build parts of a large batch beside the one that builds it; they
-    // connect when first needed and serve one build at a time.
-    std::vector<std::unique_ptr<TScripter>> partners;
-    std::vector<TScripter*> partnerList;
-    for (int i = 0; i < kBuildPartners; ++i) {
-        partners.push_back(std::make_unique<TScripter>(FAllOptions, m_log));
-        partnerList.push_back(partners.back().get());
+    // Without aids of the exchange, this half's own connect when first needed.
+    std::unique_ptr<BuildAids> ownAids;
+    if (!aids) {
+        ownAids = std::make_unique<BuildAids>(FAllOptions, m_log, false);
+        aids = ownAids.get();
     }
-    scripter.SetBuildPartners(partnerList);
+    scripter.SetBuildPartners(aids->partnerList);
     struct Unset {
         TScripter& s;
         ~Unset() { s.SetBuildPartners({}); }
     } unset{scripter};
-    // The batch being built ahead, its scripter, and the ids of the batch last sent. The
-    // future is declared after the scripters so that it is waited for before they go.
-    std::unique_ptr<TScripter> helper;
+    TScripter* const helper = aids->helper.get();
+    const auto helperFailed = [&](const std::exception& e) {
+        // Without a second connection batches are built in turn on the exchange's own.
+        SaveToLog(peerName, QStringLiteral("SendChanges: ") + what(e), 9, lError);
+    };
+    bool statementsReady = false;
+    // The batch being built ahead and the ids of the batch last sent. The future is
+    // declared after the scripters so that it is waited for before they go.
     std::future<std::optional<TScriptsList>> ahead;
     std::vector<std::int64_t> sentIds;
     // The ids of the batch sent before the last one, and of the last ask acknowledged.
@@ -334,12 +382,17 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                     acknowledge();
                 SaveToLog(peerName, QStringLiteral("Preparation scripts to send"));
                 step = 9;
-                if (!prepared)
-                    batch = scripter.GetChanges(
+                TScripter* builder = &scripter;
+                if (!prepared) {
+                    // A helper that connected with the exchange has its statements ready.
+                    if (aids->early && aids->helperReady(helperFailed))
+                        builder = helper;
+                    batch = builder->GetChanges(
                         peerOffset, peerName, [&] { UpdateConnect(peerName, connection); },
                         [this] { return IsServiceStopped(); });
+                }
                 step = 10;
-                for (std::int64_t id : scripter.OversizedScripts())
+                for (std::int64_t id : builder->OversizedScripts())
                     if (std::find(oversized.begin(), oversized.end(), id) == oversized.end())
                         oversized.push_back(id);
                 SaveToLog(peerName, QStringLiteral("Scripts prepared"));
@@ -358,24 +411,30 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                         sentIds.push_back(s.ScriptID);
                     // Build the next batch on a connection of its own while the peer
                     // executes this one; it is sent only after the peer's next ask.
-                    try {
-                        if (!helper) {
-                            helper = std::make_unique<TScripter>(FAllOptions, m_log);
-                            helper->ConnectToDB();
-                            helper->SetBuildPartners(partnerList);
+                    if (aids->helperReady(helperFailed)) {
+                        try {
+                            const std::int64_t after = batch->back().ScriptID;
+                            const QString name = peerName;
+                            const std::int32_t offset = peerOffset;
+                            ahead = std::async(std::launch::async, [this, helper, name, offset, after] {
+                                return helper->GetChanges(
+                                    offset, name, {}, [this] { return IsServiceStopped(); }, after);
+                            });
+                        } catch (const std::exception& e) {
+                            // Without a thread batches are built in turn.
+                            aids->broken = true;
+                            helperFailed(e);
                         }
-                        const std::int64_t after = batch->back().ScriptID;
-                        const QString name = peerName;
-                        const std::int32_t offset = peerOffset;
-                        TScripter* h = helper.get();
-                        ahead = std::async(std::launch::async, [this, h, name, offset, after] {
-                            return h->GetChanges(
-                                offset, name, {}, [this] { return IsServiceStopped(); }, after);
-                        });
-                    } catch (const std::exception& e) {
-                        // Without a second connection (or thread) batches are built in turn.
-                        helper.reset();
-                        SaveToLog(peerName, QStringLiteral("SendChanges: ") + what(e), step, lError);
+                    }
+                    // While the peer executes, the next acknowledgement and the ask list
+                    // of the half that follows are prepared on the exchange's connection.
+                    if (!statementsReady) {
+                        try {
+                            scripter.PrepareExchangeStatements();
+                        } catch (const std::exception&) {
+                            // Prepared again when they run.
+                        }
+                        statementsReady = true;
                     }
                 }
                 if (ackAfterSending)
@@ -393,7 +452,10 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                     QString stored = m.text;
                     for (std::int64_t id : oversized)
                         stored += QStringLiteral("\r\nScript id=\"%1\" not sent: larger than a frame").arg(id);
-                    scripter.SaveRemoteResult(peerOffset, m_log.Redact(stored));
+                    if (peerResult)
+                        peerResult->text = m_log.Redact(stored);
+                    else
+                        scripter.SaveRemoteResult(peerOffset, m_log.Redact(stored));
                 }
                 return true;
             case wire::kKeepAlive:
@@ -709,17 +771,25 @@ void TReplicatorServer::ExecuteEnterPackage(FrameSocket& connection, const QByte
     QString peerName;
     std::int32_t peerOffset = -1;
     try {
+        // The scripters that build for this exchange connect and prepare meanwhile.
+        auto aids = std::make_unique<BuildAids>(FAllOptions, m_log, true);
         TScripter scripter(FAllOptions, m_log);
         step = 2;
         if (!scripter.ConnectToDB() || IsServiceStopped())
             return;
         step = 3;
-        const bool ok = SendChanges(scripter, connection, firstMessage, peerName, peerOffset);
+        HeldResult remoteResult;
+        const bool ok =
+            SendChanges(scripter, connection, firstMessage, peerName, peerOffset, aids.get(), &remoteResult);
         step = 4;
         if (ok && !IsServiceStopped()) {
             step = 5;
-            GetChanges(scripter, connection, peerName, peerOffset);
+            GetChanges(scripter, connection, peerName, peerOffset, &remoteResult);
         }
+        if (remoteResult.text)
+            scripter.SaveRemoteResult(peerOffset, *remoteResult.text);
+        // The remote has its answer: closing the builders' connections keeps it waiting no more.
+        aids.reset();
         step = 6;
         scripter.DisconnectFromDB();
         step = 7;

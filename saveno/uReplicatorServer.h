@@ -57,11 +57,26 @@ public:
     void StopListnening();
     std::uint16_t ListeningPort() const;
 
-    // The receiving half: asks, executes what comes, answers with the result.
-    bool GetChanges(TScripter& scripter, FrameSocket& connection, const QString& peerName, std::int32_t peerOffset);
-    // The sending half: answers asks with batches until the peer's result arrives.
+    // The peer's result of a sending half, when it is to be stored with the result of the
+    // receiving half that follows (one commit less between the halves).
+    struct HeldResult {
+        std::optional<QString> text;
+    };
+    // Scripters beside a sending half's own, each on a connection of its own: the one
+    // that builds batches (the first, when it is open in time, and the ones ahead) and
+    // the partners that build parts of a large batch. Made for an exchange, they connect
+    // when it begins (connectNow) or when first needed.
+    struct BuildAids;
+
+    // The receiving half: asks, executes what comes, answers with the result; a held
+    // result of the peer is stored with its own (and then cleared).
+    bool GetChanges(TScripter& scripter, FrameSocket& connection, const QString& peerName, std::int32_t peerOffset,
+                    HeldResult* peerResult = nullptr);
+    // The sending half: answers asks with batches until the peer's result arrives. With
+    // peerResult, that result is held there instead of stored at once.
     bool SendChanges(TScripter& scripter, FrameSocket& connection, std::optional<QByteArray> firstMessage,
-                     QString& peerName, std::int32_t& peerOffset);
+                     QString& peerName, std::int32_t& peerOffset, BuildAids* aids = nullptr,
+                     HeldResult* peerResult = nullptr);
 
     // The work thread's scripter (remote exchanges, central clean-up).
     TScripter& Scripter() { return *FScripter; }

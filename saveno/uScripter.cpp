@@ -163,18 +163,61 @@ void TScripter::SetBuildPartners(std::vector<TScripter*> partners)
     m_partners = std::move(partners);
 }
 
-void TScripter::connectSoon()
+namespace {
+
+// What building a batch reads: the list of pending rows, then each detail table once over
+// the id range of a part of it (see buildPart).
+const char* const kListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION from RPL_TABLES T "
+                             "where not exists(select first 1 1 "
+                             "from RPL_TABLES_SENDED_LOG L where L.DB_OFFSET = :DB_OFFSET "
+                             "and L.TABLE_ID_TO >= T.ID and L.TABLE_ID <= T.ID) and T.ID > :AFTER_ID "
+                             "order by T.ID";
+const char* const kFieldsSql = "select F.LOG_TABLES_ID, F.FIELD_NAME, F.NEW_VALUE, F.NEW_VALUE_LONG from RPL_FIELDS F "
+                               "where F.LOG_TABLES_ID between :FIRST_ID and :LAST_ID";
+const char* const kKeysSql = "select K.LOG_TABLES_ID, K.KEY_FIELD, K.KEY_VALUE from RPL_KEYS K "
+                             "where K.LOG_TABLES_ID between :FIRST_ID and :LAST_ID";
+const char* const kTimesSql = "select T.LOG_TABLES_ID, T.FIELD_NAME, T.VALUE_TIME, T.VALUE_DATE, T.VALUE_TIMESTAMP "
+                              "from RPL_TIMES T where T.LOG_TABLES_ID between :FIRST_ID and :LAST_ID";
+const char* const kBlobsSql = "select B.LOG_TABLES_ID, B.FIELD_NAME, B.NEW_BLOB_VALUE from RPL_BLOB_FIELDS B "
+                              "where B.LOG_TABLES_ID between :FIRST_ID and :LAST_ID";
+const char* const kStoredSql = "select S.TABLE_ID, S.SCRIPT, S.DB_OFFSET_FROM from RPL_RECEIVED_SCRIPTS S "
+                               "where S.TABLE_ID between :FIRST_ID and :LAST_ID";
+const char* const kLastIdsSql = "select LAST_TABLE_ID_RECEIVED, LAST_TABLE_ID_TO from RPL_LAST_ID "
+                                "where DB_OFFSET = :DB_OFFSET or :ANY_PEER = 1";
+const char* const kMarkSentSql = "execute procedure RPL_MARK_SENT(:FIRST_ID, :LAST_ID, :DB_OFFSET)";
+const char* const kDropSentSql = "delete from RPL_TABLES where ID between :FIRST_ID and :LAST_ID";
+
+// Prepares the statements on the connection; they wait in its cache.
+void prepareCached(fbsql::Connection& db, std::initializer_list<const char*> texts)
 {
-    if (!m_connecting.valid() && !FDB->isOpen())
-        m_connecting = std::async(std::launch::async, [this] { ConnectToDB(); });
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
+    for (const char* text : texts)
+        fbsql::Statement st(db, tr, QString::fromLatin1(text), fbsql::Statement::Prepare::Cached);
+    tr.rollback();
 }
 
-void TScripter::awaitConnected()
+} // namespace
+
+void TScripter::ConnectAhead()
+{
+    if (!m_connecting.valid() && !FDB->isOpen())
+        m_connecting = std::async(std::launch::async, [this] {
+            ConnectToDB();
+            prepareCached(*FDB, {kListSql, kFieldsSql, kKeysSql, kTimesSql, kBlobsSql, kStoredSql});
+        });
+}
+
+void TScripter::AwaitConnected()
 {
     if (m_connecting.valid())
         m_connecting.get();
     if (!FDB->isOpen())
         ConnectToDB();
+}
+
+void TScripter::PrepareExchangeStatements()
+{
+    prepareCached(*FDB, {isCentral() ? kMarkSentSql : kDropSentSql, kLastIdsSql});
 }
 
 // Reads the detail rows of list[begin, end) over their id range in tr, and builds their
@@ -202,30 +245,20 @@ void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const
         }
         st.closeCursor();
     };
-    each("select F.LOG_TABLES_ID, F.FIELD_NAME, F.NEW_VALUE, F.NEW_VALUE_LONG from RPL_FIELDS F "
-         "where F.LOG_TABLES_ID between :FIRST_ID and :LAST_ID",
-         [](const fbsql::Statement& st, Details& d) {
-             d.fields.push_back({st.value(1).toString().trimmed(), fieldValue(st, 2)});
-         });
-    each("select K.LOG_TABLES_ID, K.KEY_FIELD, K.KEY_VALUE from RPL_KEYS K "
-         "where K.LOG_TABLES_ID between :FIRST_ID and :LAST_ID",
-         [](const fbsql::Statement& st, Details& d) {
-             d.keys.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
-         });
-    each("select T.LOG_TABLES_ID, T.FIELD_NAME, T.VALUE_TIME, T.VALUE_DATE, T.VALUE_TIMESTAMP "
-         "from RPL_TIMES T where T.LOG_TABLES_ID between :FIRST_ID and :LAST_ID",
-         [](const fbsql::Statement& st, Details& d) {
-             d.times.push_back({st.value(1).toString().trimmed(), cell(st, 2), cell(st, 3), cell(st, 4)});
-         });
-    each("select B.LOG_TABLES_ID, B.FIELD_NAME, B.NEW_BLOB_VALUE from RPL_BLOB_FIELDS B "
-         "where B.LOG_TABLES_ID between :FIRST_ID and :LAST_ID",
-         [](const fbsql::Statement& st, Details& d) { d.blobs.push_back(blobRow(st, 1, 2)); });
-    each("select S.TABLE_ID, S.SCRIPT, S.DB_OFFSET_FROM from RPL_RECEIVED_SCRIPTS S "
-         "where S.TABLE_ID between :FIRST_ID and :LAST_ID",
-         [](const fbsql::Statement& st, Details& d) {
-             d.stored = st.value(1).toString();
-             d.storedFrom = st.value(2).toInt();
-         });
+    each(kFieldsSql, [](const fbsql::Statement& st, Details& d) {
+        d.fields.push_back({st.value(1).toString().trimmed(), fieldValue(st, 2)});
+    });
+    each(kKeysSql, [](const fbsql::Statement& st, Details& d) {
+        d.keys.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
+    });
+    each(kTimesSql, [](const fbsql::Statement& st, Details& d) {
+        d.times.push_back({st.value(1).toString().trimmed(), cell(st, 2), cell(st, 3), cell(st, 4)});
+    });
+    each(kBlobsSql, [](const fbsql::Statement& st, Details& d) { d.blobs.push_back(blobRow(st, 1, 2)); });
+    each(kStoredSql, [](const fbsql::Statement& st, Details& d) {
+        d.stored = st.value(1).toString();
+        d.storedFrom = st.value(2).toInt();
+    });
     out.reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i) {
         const ListRow& r = list[i];
@@ -257,16 +290,9 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         // transaction of its own: the detail rows of a listed change were committed with
         // it, so every part finds them.
         fbsql::Transaction tr(*FDB, fbsql::TransactionSet::Read);
-        constexpr std::size_t kMinPart = 150;
         std::vector<ListRow> list;
         {
-            fbsql::Statement q(*FDB, tr,
-                               QStringLiteral("select first :CNT T.ID, T.TABLE_NAME, T.OPERATION from RPL_TABLES T "
-                                              "where not exists(select first 1 1 "
-                                              "from RPL_TABLES_SENDED_LOG L where L.DB_OFFSET = :DB_OFFSET "
-                                              "and L.TABLE_ID_TO >= T.ID and L.TABLE_ID <= T.ID) and T.ID > :AFTER_ID "
-                                              "order by T.ID"),
-                               fbsql::Statement::Prepare::Cached);
+            fbsql::Statement q(*FDB, tr, QString::fromLatin1(kListSql), fbsql::Statement::Prepare::Cached);
             q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, peerOffset, QVariant::fromValue<qlonglong>(afterId)});
             q.execute();
             while (q.fetch()) {
@@ -278,7 +304,7 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
                 if (list.size() % kMinPart == 0 && list.size() >= 2 * kMinPart) {
                     const std::size_t partner = list.size() / kMinPart - 2;
                     if (partner < m_partners.size())
-                        m_partners[partner]->connectSoon();
+                        m_partners[partner]->ConnectAhead();
                 }
             }
             q.closeCursor();
@@ -296,7 +322,7 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             TScripter* partner = m_partners[p - 1];
             const auto [b, e] = bounds(p);
             others.push_back(std::async(std::launch::async, [this, partner, &list, &built, p, b, e] {
-                partner->awaitConnected();
+                partner->AwaitConnected();
                 fbsql::Transaction ptr(partner->Database(), fbsql::TransactionSet::Read);
                 buildPart(partner->Database(), ptr, list, b, e, built[p]);
                 ptr.rollback();
@@ -697,21 +723,21 @@ TIDs TScripter::GetLastID(std::int32_t peerOffset)
     const QVariantList params = anyPeer ? QVariantList{-1, 1} : QVariantList{peerOffset, 0};
     if (m_recv) {
         // Inside the receiving half the open transaction sees what it has just committed.
-        fbsql::Statement& st =
-            m_recv->get(m_recv->lastIds, "select LAST_TABLE_ID_RECEIVED, LAST_TABLE_ID_TO from RPL_LAST_ID "
-                                         "where DB_OFFSET = :DB_OFFSET or :ANY_PEER = 1");
+        fbsql::Statement& st = m_recv->get(m_recv->lastIds, kLastIdsSql);
         st.bindAll(params);
         st.execute();
         while (st.fetch())
             take(st);
         st.closeCursor();
     } else {
-        auto q = sql::OpenQuery(*FDB,
-                                QStringLiteral("select LAST_TABLE_ID_RECEIVED, LAST_TABLE_ID_TO from RPL_LAST_ID "
-                                               "where DB_OFFSET = :DB_OFFSET or :ANY_PEER = 1"),
-                                params);
-        while (q->st->fetch())
-            take(*q->st);
+        fbsql::Transaction tr(*FDB, fbsql::TransactionSet::Read);
+        fbsql::Statement st(*FDB, tr, QString::fromLatin1(kLastIdsSql), fbsql::Statement::Prepare::Cached);
+        st.bindAll(params);
+        st.execute();
+        while (st.fetch())
+            take(st);
+        st.closeCursor();
+        tr.rollback();
     }
     std::sort(got.begin(), got.end());
     got.erase(std::unique(got.begin(), got.end()), got.end());
@@ -734,9 +760,7 @@ void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
         return;
     auto tr = sql::NewTransaction(*FDB);
     // The central marks a run as one row of delivery marks; a remote drops its rows.
-    fbsql::Statement st(*FDB, *tr,
-                        isCentral() ? QStringLiteral("execute procedure RPL_MARK_SENT(:FIRST_ID, :LAST_ID, :DB_OFFSET)")
-                                    : QStringLiteral("delete from RPL_TABLES where ID between :FIRST_ID and :LAST_ID"),
+    fbsql::Statement st(*FDB, *tr, QString::fromLatin1(isCentral() ? kMarkSentSql : kDropSentSql),
                         fbsql::Statement::Prepare::Cached);
     for (const auto& [first, last] : runs) {
         if (isCentral())
@@ -753,18 +777,25 @@ void TScripter::DeleteSendedScripts()
     sql::Execute(*FDB, QStringLiteral("execute procedure RPL_DEL_SENDED"));
 }
 
-void TScripter::SaveLocalResult(std::int32_t peerOffset, const QString& text, const TIDs& acknowledged)
+void TScripter::SaveLocalResult(std::int32_t peerOffset, const QString& text, const TIDs& acknowledged,
+                                const std::optional<QString>& remoteResult)
 {
     auto tr = sql::NewTransaction(*FDB);
     if (!IdRuns(acknowledged).empty()) {
         fbsql::Statement del(*FDB, *tr, QString::fromLatin1(kClearRecords), fbsql::Statement::Prepare::Cached);
         clearRecords(del, acknowledged, peerOffset);
     }
-    sql::ExecuteIn(
-        *tr,
-        QStringLiteral("update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL) values (:DB_OFFSET, "
-                       "current_timestamp, :ERROR_LOCAL) matching (DB_OFFSET)"),
-        {peerOffset, text});
+    if (remoteResult)
+        sql::ExecuteIn(*tr,
+                       QStringLiteral("update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL, "
+                                      "ERROR_REMOTE) values (:DB_OFFSET, current_timestamp, :ERROR_LOCAL, "
+                                      ":ERROR_REMOTE) matching (DB_OFFSET)"),
+                       {peerOffset, text, *remoteResult});
+    else
+        sql::ExecuteIn(*tr,
+                       QStringLiteral("update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL) "
+                                      "values (:DB_OFFSET, current_timestamp, :ERROR_LOCAL) matching (DB_OFFSET)"),
+                       {peerOffset, text});
     tr->commit();
 }
 

@@ -27,6 +27,9 @@ class TLogger;
 // time uses a scripter and its own connection.
 class TScripter {
 public:
+    // A batch of at least twice this many rows is built in parts of at least this many.
+    static constexpr std::size_t kMinPart = 150;
+
     TScripter(const TAllOptions& options, TLogger& logger);
     ~TScripter();
 
@@ -69,9 +72,11 @@ public:
     void DelLastReceivedIDs(std::int32_t peerOffset);
     void DeleteScripts(const TIDs& ids, std::int32_t peerOffset);
     void DeleteSendedScripts();
-    // Stores the result of a receiving half; the records of acknowledged ids go in the
-    // same transaction (see ExecBatch).
-    void SaveLocalResult(std::int32_t peerOffset, const QString& text, const TIDs& acknowledged = {});
+    // Stores the result of a receiving half, with the peer's result of the half before
+    // when given; the records of acknowledged ids go in the same transaction (see
+    // ExecBatch).
+    void SaveLocalResult(std::int32_t peerOffset, const QString& text, const TIDs& acknowledged = {},
+                         const std::optional<QString>& remoteResult = std::nullopt);
     void SaveRemoteResult(std::int32_t peerOffset, const QString& text);
 
     fbsql::Connection& Database() { return *FDB; }
@@ -83,6 +88,15 @@ public:
 
     // Scripts left out of the last batch because one alone is larger than a frame.
     const std::vector<std::int64_t>& OversizedScripts() const { return m_oversized; }
+
+    // Opens the connection in the background and prepares there the statements that
+    // building a batch reads with, so that a build finds them ready (see AwaitConnected).
+    void ConnectAhead();
+    // Waits for a connection opened ahead (raising its failure), or opens it now.
+    void AwaitConnected();
+    // Prepares the statements of an acknowledgement and of an ask list on this
+    // connection, so that neither waits for the server to prepare it on the way.
+    void PrepareExchangeStatements();
 
 private:
     struct Receiving;
@@ -110,11 +124,9 @@ private:
     std::unique_ptr<Receiving> m_recv;
     std::vector<std::int64_t> m_oversized;
     std::vector<TScripter*> m_partners;
-    // A connection being opened in the background for a build (connectSoon); last, so
-    // that it is waited for before the connection goes.
+    // A connection being opened in the background (ConnectAhead); last, so that it is
+    // waited for before the connection goes.
     std::future<void> m_connecting;
-    void connectSoon();
-    void awaitConnected();
 };
 
 // Runs of consecutive ids (first, last), ascending; ids below 1 are left out.

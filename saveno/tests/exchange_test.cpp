@@ -376,7 +376,11 @@ TEST(Exchange, BatchGoesOutBeforeItsAskIsCommittedOnlyToAReceiverThatKeepsItsRec
         ASSERT_EQ(resumed.kind, wire::kScripts);
         ASSERT_FALSE(resumed.scripts.empty());
         EXPECT_EQ(resumed.scripts.front().ScriptID, (keeps ? b3 : b2).back() + 1);
+        // The peer's result is stored even when the half after it breaks off.
+        c->sendFrame(wire::encodeResult(3, 1, QStringLiteral("stopped by hand")));
         c.reset();
+        EXPECT_TRUE(waitUntil(
+            [&] { return lastError(p.centralSite, 3, "ERROR_REMOTE") == QStringLiteral("stopped by hand"); }));
     }
 }
 
