@@ -51,7 +51,7 @@ if [ ! -f "$db" ] || [ ! -f "$work/tarvik.ini" ]; then
     echo "Creating the demo database $db ..."
     rm -f "$db"
     TARVIK_LOGIN_PASSWORD="$login_password" TARVIK_WORK_PASSWORD="$(secret)" TARVIK_REPL_PASSWORD="$(secret)" \
-        TARVIK_DEMO_PASSWORD="$demo_password" TARVIK_DEMO_HARD_ID="$(machine_identifier)" \
+        TARVIK_REPL_OPTIONS_PASSWORD="$(secret)" TARVIK_DEMO_PASSWORD="$demo_password" TARVIK_DEMO_HARD_ID="$(machine_identifier)" \
         "$root/db/create.sh" "$db"
     chmod 600 "$db"
     # The low-privilege account's password stands in this file: only its owner reads it.

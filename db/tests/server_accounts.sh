@@ -11,5 +11,6 @@ FIREBIRD=$dir ISC_USER=SYSDBA isql-fb -q -b "127.0.0.1/$port:security.db" <<SQL
 create or alter user TARVIK_LOGIN password $(lit "$TARVIK_LOGIN_PASSWORD") using plugin Srp;
 create or alter user TARVIK_USER password $(lit "$TARVIK_WORK_PASSWORD") using plugin Srp;
 create or alter user U_REPL password $(lit "$TARVIK_REPL_PASSWORD") using plugin Srp;
+create or alter user U_REPL_OPTIONS password $(lit "$TARVIK_REPL_OPTIONS_PASSWORD") using plugin Srp;
 commit;
 SQL

@@ -57,8 +57,9 @@ struct Site {
     {
         QFile f(QDir(dir.path()).filePath(name));
         f.open(QIODevice::WriteOnly);
-        f.write(QStringLiteral("[connection]\ndb=%1\nlogin=SYSDBA\npassword=%2\n")
-                    .arg(database, tarvik::test::TempDatabase::sysdbaPassword())
+        // The settings account db/create.sh makes, with the only role that reads them.
+        f.write(QStringLiteral("[connection]\ndb=%1\nlogin=U_REPL_OPTIONS\npassword=%2\nrole=R_REPL_OPTIONS\n")
+                    .arg(database, QStringLiteral(TARVIK_TEST_REPL_OPTIONS_PASSWORD))
                     .toUtf8());
     }
 
