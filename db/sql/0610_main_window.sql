@@ -51,6 +51,7 @@ commit;
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('CHECK_JOR_MESS_TIMEOUT', '10', 'seconds between polls of workstation messages');
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SHOW_CLIENT_BIRTHDAY', '0', '1 shows the birthdays of today when the back office opens');
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('HTML_EDITOR', null, 'program that opens a help page for editing');
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('UPLOYAL_LOG_THREAD', '0', '1 logs the loyalty cheque sender') matching (NAME);
 commit;
 
 /* The data exports of the main menu: a stored select written into one DBF file. */

@@ -7,6 +7,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/user_password.h"
 #include "tarvik/core/db_helper.h"
+#include "tarvik/core/outside_threads.h"
 #include "tarvik/core/session.h"
 
 #include <QApplication>
@@ -367,6 +368,8 @@ void CreateReplicaDatabase(QWidget* owner, std::int64_t groupId, const QString& 
     const bool sync = m->tSyncInfo->isActive();
     m->tMessages->stop();
     m->tSyncInfo->stop();
+    m->StopLoyalThread();
+    m->StopTravelLineThread();
     struct Resume {
         TfMain* m;
         bool messages, sync;
@@ -376,6 +379,11 @@ void CreateReplicaDatabase(QWidget* owner, std::int64_t groupId, const QString& 
                 m->tMessages->start();
             if (sync)
                 m->tSyncInfo->start();
+            try {
+                m->StartLoyalThread();
+                m->StartTravelLineThread();
+            } catch (const std::exception&) {
+            }
         }
     } resume{m, messages, sync};
     if (owner && owner->isWindow() && owner != m)

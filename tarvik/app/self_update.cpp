@@ -183,6 +183,66 @@ void TSelfUpdate::DownloadAndExtractOtherFiles()
             QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::ExeOwner);
         }
     }
+    UpdateAndroidService();
+}
+
+void TSelfUpdate::UpdateAndroidService()
+{
+    const QDir current = QDir::current();
+    const QString webapps = current.filePath(QStringLiteral("AndroidService2/webapps"));
+    if (!QFileInfo(webapps).isDir())
+        return;
+    const auto fail = [this](const char* key, const QString& detail = {}) {
+        if (report)
+            report(QString::fromLatin1(key), detail);
+    };
+    const QString root = QDir(webapps).filePath(QStringLiteral("ROOT"));
+    const QString settings = QDir(root).filePath(QStringLiteral("WEB-INF/classes/application.yaml"));
+    const QString kept = current.filePath(QStringLiteral("Application.yaml"));
+    // The settings wait beside the back end while its ROOT is replaced.
+    if (QFileInfo::exists(settings)) {
+        if (QFileInfo::exists(kept) && !QFile::remove(kept))
+            fail("cantcopyandrserv", kept);
+        else if (!QFile::copy(settings, kept))
+            fail("cantcopyandrserv", settings);
+    }
+    if (stopService)
+        stopService(QStringLiteral("AndroidService2"));
+    // The new ROOT is verified before the old one goes: a store without it, or with a
+    // file that fails its signature, leaves the installed back end as it was.
+    const QString zip = current.filePath(QStringLiteral("root.zip"));
+    if (QFileInfo::exists(zip) && !QFile::remove(zip)) {
+        fail("cantupdand2serv", zip);
+        return;
+    }
+    if (!DownloadFile(QStringLiteral("AndroidApk"), zip)) {
+        fail("cantupdand2serv");
+        QFile::remove(kept);
+        return;
+    }
+    QDir rootDir(root);
+    if (rootDir.exists() && !rootDir.removeRecursively()) {
+        fail("cantupdand2serv", root);
+        QFile::remove(zip);
+        return;
+    }
+    QString refused;
+    const bool extracted = ExtractZip(zip, root, &refused);
+    QFile::remove(zip);
+    if (!extracted) {
+        fail(refused.isEmpty() ? "cantupdand2serv" : "updatebadarchive", refused);
+        return;
+    }
+    // The kept settings go back in place of those of the new ROOT.
+    if (QFileInfo::exists(kept)) {
+        QDir().mkpath(QFileInfo(settings).absolutePath());
+        if (QFileInfo::exists(settings) && !QFile::remove(settings))
+            fail("cantcopyandrserv", settings);
+        else if (!QFile::copy(kept, settings))
+            fail("cantcopyandrserv", settings);
+        else
+            QFile::remove(kept);
+    }
 }
 
 QString TSelfUpdate::scriptPath() const

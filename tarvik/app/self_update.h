@@ -40,6 +40,10 @@ public:
     // the key has no body or its signature fails.
     bool DownloadFile(const QString& uid, const QString& targetName);
     void DownloadAndExtractOtherFiles();
+    // The mobile back end under AndroidService2/webapps of the current folder (nothing
+    // when it is not there): its ROOT is replaced by the verified "AndroidApk" archive,
+    // its settings file application.yaml kept across the replacement.
+    void UpdateAndroidService();
     // Everything, then the replacement script that swaps the program file once the
     // running process has ended. True when the script was started.
     bool SelfUpdate();

@@ -1,6 +1,7 @@
 #include "tarvik/app/uMain.h"
 
 #include "tarvik/app/catalogue_pickers.h"
+#include "tarvik/core/outside_threads.h"
 #include "tarvik/core/window_services.h"
 #include "tarvik/devices/scales/scales_editor.h"
 #include "tarvik/devices/scales/scales_exim.h"
@@ -433,6 +434,10 @@ bool TfMain::FormCreate()
     if (DB.isOpen()) {
         LoadBackOfficeFont();
         openGlobalOptions();
+        InitLoyalty();
+        InitTravelLine();
+        // The online orders take their settings from the global options just opened.
+        TZididuThread::StartZididuThread(*qrGlobalOptions, CurrentWorkstationID());
     }
     tLogin->start();
     if (!KelvoMode)
@@ -445,12 +450,15 @@ bool TfMain::FormCreate()
 
 void TfMain::RemoveCrmMenuItems()
 {
-    static const char* const names[] = {
-        "acDIC_SLA", "miDIC_SLA", "acJOR_SLA", "miJOR_SLA", "acJOR_REQUESTS", "miJOR_REQUESTS",
-        "acJOR_JOB_SCHEDULER", "miJOR_JOB_SCHEDULER", "acJOR_JOB", "miJOR_JOB", "acJOR_ORG_CHRONICS_SCHEDULER",
-        "miJOR_ORG_CHRONICS_SCHEDULER", "tbJOR_ORG_CHRONICS_SCHEDULER", "acJOR_ORG_CHRONICS", "miJOR_ORG_CHRONICS",
-        "acJOR_CONTRACTS", "miJOR_CONTRACTS", "tbJOR_CONTRACTS", "acDIC_DOCUMENTS", "miDIC_DOCUMENTS",
-        "tbDIC_DOCUMENTS"};
+    removeMenuEntries({"acDIC_SLA", "miDIC_SLA", "acJOR_SLA", "miJOR_SLA", "acJOR_REQUESTS", "miJOR_REQUESTS",
+                       "acJOR_JOB_SCHEDULER", "miJOR_JOB_SCHEDULER", "acJOR_JOB", "miJOR_JOB", "acJOR_ORG_CHRONICS_SCHEDULER",
+                       "miJOR_ORG_CHRONICS_SCHEDULER", "tbJOR_ORG_CHRONICS_SCHEDULER", "acJOR_ORG_CHRONICS",
+                       "miJOR_ORG_CHRONICS", "acJOR_CONTRACTS", "miJOR_CONTRACTS", "tbJOR_CONTRACTS", "acDIC_DOCUMENTS",
+                       "miDIC_DOCUMENTS", "tbDIC_DOCUMENTS"});
+}
+
+void TfMain::removeMenuEntries(std::initializer_list<const char*> names)
+{
     for (const char* name : names) {
         const QString n = QString::fromLatin1(name);
         m_actions.remove(n);
@@ -458,6 +466,75 @@ void TfMain::RemoveCrmMenuItems()
         for (QObject* o : findChildren<QObject*>(n))
             delete o;
     }
+}
+
+QVariant TfMain::globalOption(const char* name)
+{
+    const QString field = QString::fromLatin1(name);
+    if (!qrGlobalOptions || !qrGlobalOptions->isActive() || qrGlobalOptions->isEmpty() || !qrGlobalOptions->hasField(field))
+        return {};
+    return qrGlobalOptions->value(field);
+}
+
+void TfMain::InitLoyalty()
+{
+    if (!qrGlobalOptions->isActive())
+        openGlobalOptions();
+    // The loyalty log belongs to workstations that use an outside loyalty service.
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+    const QVariantMap used = selectRow(DB, tr, QStringLiteral("select first 1 1 as USED from SEC_WS_OPTIONS where PARAM_NAME = "
+                                                               "'KK_USE' and PARAM_VALUE in ('2', '3')"));
+    tr.commit();
+    if (!used.value(QStringLiteral("USED")).isValid()) {
+        removeMenuEntries({"acUployalLog", "miUployalLog"});
+        return;
+    }
+    StartLoyalThread();
+}
+
+void TfMain::StartLoyalThread()
+{
+    const QVariant ws = globalOption("UPLOYAL_WS_ID");
+    if (ws.isNull() || !ws.isValid() || ws.toLongLong() != CurrentWorkstationID())
+        return;
+    StopLoyalThread();
+    auto sender = std::make_unique<TLoyalCheckCloser>();
+    const TopValue* log = WsOptions ? WsOptions->GetOption(QStringLiteral("UPLOYAL_LOG_THREAD")) : nullptr;
+    sender->FLog = log && !log->IsNull() && log->AsString().trimmed() == QLatin1String("1");
+    sender->start();
+    FLoyalCheckCloser = std::move(sender);
+}
+
+void TfMain::StopLoyalThread()
+{
+    if (FLoyalCheckCloser)
+        FLoyalCheckCloser->Stop();
+    FLoyalCheckCloser.reset();
+}
+
+void TfMain::InitTravelLine()
+{
+    if (!qrGlobalOptions->isActive())
+        openGlobalOptions();
+    StartTravelLineThread();
+}
+
+void TfMain::StartTravelLineThread()
+{
+    const QVariant use = globalOption("USE_TRAVEL_LINE");
+    const QVariant ws = globalOption("TRAVEL_LINE_WS_ID");
+    if (use.isNull() || !use.isValid() || use.toInt() == 0 || ws.isNull() || !ws.isValid() ||
+        ws.toLongLong() != CurrentWorkstationID())
+        return;
+    StopTravelLineThread();
+    FTravelLineThread = TTravelLineThread::StartTravelLineThread();
+}
+
+void TfMain::StopTravelLineThread()
+{
+    if (FTravelLineThread)
+        FTravelLineThread->Stop();
+    FTravelLineThread.reset();
 }
 
 bool TfMain::LoadKeyboardLayout(const QString& layout)
@@ -1035,6 +1112,9 @@ void TfMain::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    StopLoyalThread();
+    StopTravelLineThread();
+    TZididuThread::StopZididuThread();
     terminals::TPrivateTerminalExV2Thread::CloseTerminal({});
     fiscal::setFiscalOptions(nullptr);
     WsOptions = nullptr;

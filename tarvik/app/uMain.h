@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -33,6 +35,8 @@ namespace tarvik {
 
 class TMainServices;
 class TfDIC_DEMO;
+class TLoyalCheckCloser;
+class TTravelLineThread;
 class TfJOR_DEMO;
 class TOptionManager;
 class TUDBDialogs;
@@ -143,6 +147,12 @@ public:
     std::int64_t GetNode(const QString& dataType);
     QString GetLookupResult(const QString& tableName, const QString& resultField, std::int64_t id);
     QString GetNumber(const QString& journalName);
+    // Appends a record to ds and edits it in the editor until it is saved (true) or
+    // cancelled (false); a failed save shows the error and the editor again. Edit works
+    // on the current record (false at once without one; an error of the save passes
+    // on). Both free the editor; the editor takes ds over through EditDataSource().
+    bool Add(QDialog* editDlg, dataset::Query* ds);
+    bool Edit(QDialog* editDlg, dataset::Query* ds);
     void ButtonDown(const QString& buttonName, QWidget* openForm);
     void ButtonUp(const QString& buttonName);
     QString GetMainMenuAction(const QString& menuItemName);
@@ -192,6 +202,16 @@ public:
     // Background jobs (mail senders) running: the progress bar shows while above 0.
     int sbThteadCount() const { return m_threadCount; }
     void SetsbThteadCount(int delta);
+    // The background threads of outside services, from the end of FormCreate until
+    // FormDestroy: the loyalty cheque sender and the channel-manager exchange.
+    void InitLoyalty();
+    void StartLoyalThread();
+    void StopLoyalThread();
+    void InitTravelLine();
+    void StartTravelLineThread();
+    void StopTravelLineThread();
+    TLoyalCheckCloser* loyalThread() const { return FLoyalCheckCloser.get(); }
+    TTravelLineThread* travelLineThread() const { return FTravelLineThread.get(); }
 
     // The text of a status-bar panel (0 hints, 1 user, 2 workstation, 3 menu mode,
     // 4 connection).
@@ -309,6 +329,12 @@ private:
     dataset::UpdateSql m_globalOptionsUpd;
     dataset::UpdateSql m_userOptionsUpd;
     std::unique_ptr<TMainServices> m_services;
+    std::unique_ptr<TLoyalCheckCloser> FLoyalCheckCloser;
+    std::unique_ptr<TTravelLineThread> FTravelLineThread;
+    // A global option of the open global options; Null when missing.
+    QVariant globalOption(const char* name);
+    // Removes actions, menu items and toolbar buttons of these names.
+    void removeMenuEntries(std::initializer_list<const char*> names);
 };
 
 }  // namespace tarvik

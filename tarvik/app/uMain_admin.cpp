@@ -166,6 +166,9 @@ void TfMain::bindAdminActions()
     mainWindowActions().createReplicaDatabase = &CreateReplicaDatabase;
     // The help pages of every base form open in the shared help window.
     formServices().showHelp = [](const QString& file) { TfHELP::ShowPage(file); };
+    formServices().editRecord = [this](QDialog* editor, dataset::Query* ds, bool append) {
+        return append ? Add(editor, ds) : Edit(editor, ds);
+    };
 }
 
 void TfMain::updateAdminAvailability()
@@ -177,7 +180,8 @@ void TfMain::updateAdminAvailability()
         {"acReplicationService", bool(w.replicationService)}, {"acTourniquetService", bool(w.tourniquetService)},
         {"acAndroidService", bool(w.androidService)}, {"acAndroidService2", bool(w.androidService2)}};
     for (auto [name, ok] : built)
-        action(QString::fromLatin1(name))->setEnabled(ok);
+        if (QAction* a = action(QString::fromLatin1(name)))
+            a->setEnabled(ok);
     // Windows of subsystems that do not exist yet: their actions stay disabled.
     for (const char* name : {"acmPOSexim", "acOmnitecCardCreate", "acExportCustomize", "acPPD_Server_SendGreenList",
                              "acPPR_SERVER_GetGreenList", "acPPR_SERVER_SendGoods", "acPPR_SERVER_GetChecks",
@@ -185,7 +189,8 @@ void TfMain::updateAdminAvailability()
                              "acImportCostCardFrom1C", "acImportContragentsFrom1C", "acExportChecksTo1C",
                              "acExportSalesTo1C", "acExportSalesByFiscalGroupTo1C", "acExportHotelChecks",
                              "acExportBillInTo1C", "acImportEx", "acUployalLog"})
-        action(QString::fromLatin1(name))->setEnabled(false);
+        if (QAction* a = action(QString::fromLatin1(name)))
+            a->setEnabled(false);
 }
 
 void TfMain::acBackUpExecute()

@@ -17,11 +17,16 @@
 #include "tarvik/core/session.h"
 #include "tarvik/core/window_services.h"
 #include "tarvik/forms/UfDicEx.h"
+#include "tarvik/forms/uDicEditor.h"
 #include "tarvik/forms/uLookupEdit.h"
+#include "common/dataset/query.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDialog>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -450,6 +455,63 @@ QString TfMain::GetNumber(const QString& journalName)
                          QString::fromUtf8(e.what()));
         return {};
     }
+}
+
+namespace {
+void centreOnScreen(QWidget* w)
+{
+    const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (s)
+        w->move(s->geometry().center() - QPoint(w->width() / 2, w->height() / 2));
+}
+}  // namespace
+
+bool TfMain::Add(QDialog* editDlg, dataset::Query* ds)
+{
+    const std::unique_ptr<QDialog> editor(editDlg);
+    if (!editor || !ds)
+        return false;
+    // However it ends: no data source left for the next editor, no half-made record.
+    const auto done = qScopeGuard([ds] {
+        EditDataSource() = nullptr;
+        ds->cancel();
+    });
+    ds->append();
+    EditDataSource() = ds;
+    for (;;) {
+        centreOnScreen(editor.get());
+        if (editor->exec() != QDialog::Accepted)
+            return false;
+        try {
+            ds->post();
+            return true;
+        } catch (const std::exception& e) {
+            // The record keeps what the user typed; the editor shows it again.
+            dlg->Error(dlg->GetMessage(QStringLiteral("cantinsertdata")), QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+bool TfMain::Edit(QDialog* editDlg, dataset::Query* ds)
+{
+    const std::unique_ptr<QDialog> editor(editDlg);
+    if (!editor || !ds || !ds->isActive())
+        return false;
+    if (ds->isEmpty() && !ds->allFetched())
+        ds->fetchMore(1);
+    if (ds->isEmpty())
+        return false;
+    const auto done = qScopeGuard([ds] {
+        EditDataSource() = nullptr;
+        ds->cancel();
+    });
+    ds->edit();
+    EditDataSource() = ds;
+    centreOnScreen(editor.get());
+    if (editor->exec() != QDialog::Accepted)
+        return false;
+    ds->post();
+    return true;
 }
 
 void TfMain::ButtonDown(const QString& buttonName, QWidget* openForm)

@@ -7,7 +7,12 @@
 #include <cstdint>
 #include <functional>
 
+class QDialog;
 class QWidget;
+
+namespace dataset {
+class Query;
+}
 
 namespace tarvik {
 
@@ -42,6 +47,10 @@ struct FormServices {
     // Not built yet: the catalogue pickers, choosing rows (or groups) of the catalogue form
     // of this name; the chosen keys, none when nothing was chosen.
     std::function<QVariantList(QWidget* owner, const QString& catalogue, bool groups, bool multiSelect)> pickRecords;
+    // The main window's record editing (TfMain.Add when append, else TfMain.Edit): the
+    // editor shown modally over the record of ds until it is saved or cancelled; true when
+    // saved. The editor is freed in every case.
+    std::function<bool(QDialog* editor, dataset::Query* ds, bool append)> editRecord;
     // Not built yet: the help window, showing the page of this file.
     std::function<void(const QString& file)> showHelp;
     // Not built yet: the interface translator over the texts of these form names in the

@@ -10,12 +10,20 @@
 #include "common/fbsql/transaction.h"
 #include "tarvik/app/help_windows.h"
 #include "tarvik/app/replica.h"
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/core/form_services.h"
+#include "tarvik/core/outside_threads.h"
+#include "tarvik/forms/uDicEditor.h"
+#include "common/dataset/query.h"
+#include "common/dataset/update_sql.h"
+#include "common/sql/sql_helpers.h"
 #include "tarvik/app/self_update.h"
 #include "tarvik/core/script_runner.h"
 #include "tarvik/forms/UfDicEx.h"
 #include "tarvik/forms/UfrTree.h"
 #include "tarvik/reports/report_functions.h"
 
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QFileInfo>
@@ -26,6 +34,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 #include <QTextBrowser>
 #include <QPointer>
 
@@ -256,6 +267,203 @@ TEST_F(MainWindow, HelpShowsItsPagesTheErrorPageForAMissingOneAndEditsTheLastRea
     EXPECT_TRUE(newWindowAfterClose);
     EXPECT_EQ(restored, placed);
 }
+
+TEST_F(MainWindow, AddShowsTheEditorAgainWithTheUsersInputAfterAFailedSaveAndEditSavesTheCurrentRecord)
+{
+    QStringList messages;
+    QString parentShownAgain;
+    bool added = false, cancelledAdd = true, emptyEdit = true, edited = false, editorOnEmpty = false;
+    int editorsFreed = 0, rowsAfterCancel = -1, rowsBefore = -1;
+    bool sourceCleared = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        ASSERT_TRUE(bool(formServices().editRecord));
+        fbsql::Transaction tr(m->DB, fbsql::TransactionSet::Write);
+        dataset::UpdateSql upd;
+        upd.setInsertSql(QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME) select coalesce(max(ID), 0) + 1, "
+                                        ":PARENT_ID, :NAME from DIC_DEMO_GRP"));
+        upd.setModifySql(QStringLiteral("update DIC_DEMO_GRP set NAME = :NAME where ID = :OLD_ID"));
+        dataset::Query q(m->DB);
+        q.setTransaction(&tr);
+        q.setUpdateObject(&upd);
+        q.setSql(QStringLiteral("select ID, PARENT_ID, NAME from DIC_DEMO_GRP where ID between 1 and 3 order by ID"));
+        q.open();
+        q.fetchAll();
+        rowsBefore = q.recordCount();
+        const auto editor = [&] {
+            auto* f = new TfDicEditor;
+            for (const char* field : {"PARENT_ID", "NAME"}) {
+                auto* ed = new TUDBEdit(f->p);
+                ed->setObjectName(QStringLiteral("ed") + QString::fromLatin1(field));
+                ed->SetDataField(QString::fromLatin1(field));
+            }
+            QObject::connect(f, &QObject::destroyed, [&editorsFreed] { ++editorsFreed; });
+            return f;
+        };
+        const auto type = [](QWidget* w, const char* name, const QString& text) {
+            auto* ed = w->findChild<QLineEdit*>(QString::fromLatin1(name));
+            ed->selectAll();
+            QTest::keyClicks(ed, text);
+        };
+        const auto ok = [](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton); };
+        {
+            // A group under one that does not exist: refused, shown again as typed.
+            tarvik::test::ModalScript s;
+            s.then([&](QWidget* w) {
+                type(w, "edNAME", QStringLiteral("Sauces"));
+                type(w, "edPARENT_ID", QStringLiteral("999"));
+                ok(w);
+            });
+            s.then([&](QWidget* w) {
+                messages << w->findChild<QLabel*>(QStringLiteral("Message"))->text();
+                static_cast<QDialog*>(w)->accept();
+            });
+            s.then([&](QWidget* w) {
+                parentShownAgain = w->findChild<QLineEdit*>(QStringLiteral("edPARENT_ID"))->text();
+                type(w, "edPARENT_ID", QStringLiteral("1"));
+                ok(w);
+            });
+            added = formServices().editRecord(editor(), &q, true);
+            EXPECT_TRUE(s.done());
+        }
+        sourceCleared = EditDataSource() == nullptr;
+        {
+            tarvik::test::ModalScript s;
+            s.then([&](QWidget* w) {
+                type(w, "edNAME", QStringLiteral("Draft"));
+                QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton);
+            });
+            cancelledAdd = formServices().editRecord(editor(), &q, true);
+            rowsAfterCancel = q.recordCount();
+        }
+        {
+            tarvik::test::ModalScript s;
+            s.then([&](QWidget* w) {
+                editorOnEmpty = true;
+                static_cast<QDialog*>(w)->reject();
+            });
+            dataset::Query none(m->DB);
+            none.setTransaction(&tr);
+            none.setUpdateObject(&upd);
+            none.setSql(QStringLiteral("select ID, PARENT_ID, NAME from DIC_DEMO_GRP where 1 = 0"));
+            none.open();
+            emptyEdit = formServices().editRecord(editor(), &none, false);
+            QTest::qWait(50);
+        }
+        {
+            ASSERT_TRUE(q.locate(QStringLiteral("ID"), {2}));
+            tarvik::test::ModalScript s;
+            s.then([&](QWidget* w) {
+                type(w, "edNAME", QStringLiteral("Dishes of the day"));
+                ok(w);
+            });
+            edited = formServices().editRecord(editor(), &q, false);
+        }
+        tr.commit();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(added);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(parentShownAgain, QStringLiteral("999"));
+    EXPECT_TRUE(sourceCleared);
+    EXPECT_FALSE(cancelledAdd);
+    EXPECT_EQ(rowsAfterCancel, rowsBefore + 1);  // the saved one only
+    EXPECT_FALSE(emptyEdit);
+    EXPECT_FALSE(editorOnEmpty);
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(editorsFreed, 4);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_DEMO_GRP where NAME = 'Sauces' and PARENT_ID = 1")).value(0).toInt(), 1);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_DEMO_GRP where NAME = 'Draft'")).value(0).toInt(), 0);
+    EXPECT_EQ(sql(QStringLiteral("select NAME from DIC_DEMO_GRP where ID = 2")).value(0).toString(), QStringLiteral("Dishes of the day"));
+}
+
+namespace {
+
+struct ThreadCase {
+    const char* name;
+    const char* kkUse;   // the loyalty service of the demo workstation
+    int servicesWs;      // the workstation the services run on
+    bool travelOptions;  // the channel manager has options of its own
+    bool loyal, online, travel, loyaltyLogShown;
+};
+
+void PrintTo(const ThreadCase& c, std::ostream* os) { *os << c.name; }
+
+class OutsideThreads : public ProgramFixture, public ::testing::WithParamInterface<ThreadCase> {};
+
+}  // namespace
+
+TEST_P(OutsideThreads, RunOnTheirWorkstationFromTheStartUntilTheWindowGoes)
+{
+    const ThreadCase c = GetParam();
+    wsOption(QStringLiteral("KK_USE"), QString::fromLatin1(c.kkUse));
+    wsOption(QStringLiteral("UPLOYAL_LOG_THREAD"), QStringLiteral("1"));
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set UPLOYAL_WS_ID = :W, USE_TRAVEL_LINE = 1, TRAVEL_LINE_WS_ID = :W, "
+                       "ZIDIDU_IS_ACTIVE = 1, ZIDIDU_WS_ID = :W"),
+        {c.servicesWs, c.servicesWs, c.servicesWs});
+    std::atomic<int> loyalRuns{0}, onlineRuns{0}, travelRuns{0}, ended{0};
+    std::atomic<bool> loyalLog{false};
+    QVariant onlineWs;
+    const auto until = [&ended](TServiceThread& t) {
+        while (!t.stopRequested())
+            QThread::msleep(5);
+        ++ended;
+    };
+    outsideThreadWork().loyalChequeSender = [&](TServiceThread& t) {
+        ++loyalRuns;
+        loyalLog = t.FLog;
+        until(t);
+    };
+    outsideThreadWork().onlineOrders = [&](TServiceThread& t, const QVariantMap& settings) {
+        ++onlineRuns;
+        onlineWs = settings.value(QStringLiteral("ZIDIDU_WS_ID"));
+        until(t);
+    };
+    outsideThreadWork().travelLine = [&](TServiceThread& t) {
+        ++travelRuns;
+        until(t);
+    };
+    if (c.travelOptions)
+        outsideThreadWork().travelLineOptionsPresent = [] { return true; };
+    bool loyal = false, online = false, travel = false, logShown = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        QTest::qWait(30);
+        loyal = m->loyalThread() && m->loyalThread()->isRunning();
+        online = TZididuThread::Running() && TZididuThread::Running()->isRunning();
+        travel = m->travelLineThread() && m->travelLineThread()->isRunning();
+        logShown = m->action(QStringLiteral("acUployalLog")) != nullptr;
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    const auto started = [](bool b) { return b ? 1 : 0; };
+    outsideThreadWork() = OutsideThreadWork{};
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(loyal, c.loyal);
+    EXPECT_EQ(online, c.online);
+    EXPECT_EQ(travel, c.travel);
+    EXPECT_EQ(logShown, c.loyaltyLogShown);
+    EXPECT_EQ(loyalRuns.load(), started(c.loyal));
+    EXPECT_EQ(onlineRuns.load(), started(c.online));
+    EXPECT_EQ(travelRuns.load(), started(c.travel));
+    if (c.loyal) {
+        EXPECT_TRUE(loyalLog.load());
+    }
+    if (c.online) {
+        EXPECT_EQ(onlineWs.toLongLong(), 1);
+    }
+    // Whatever ran was asked to stop and ended with the window.
+    EXPECT_EQ(ended.load(), started(c.loyal) + started(c.online) + started(c.travel));
+    EXPECT_EQ(TZididuThread::Running(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workstations, OutsideThreads,
+    ::testing::Values(ThreadCase{"AllHere", "2", 1, true, true, true, true, true},
+                      ThreadCase{"ChannelManagerWithoutItsOptions", "3", 1, false, true, true, false, true},
+                      ThreadCase{"OnAnotherWorkstation", "3", 2, true, false, false, false, true},
+                      ThreadCase{"NoOutsideLoyalty", "0", 1, true, false, true, true, false}),
+    [](const ::testing::TestParamInfo<ThreadCase>& i) { return std::string(i.param.name); });
 
 TEST_F(MainWindow, AUserWithOneMenuModeGetsItAndSeesOnlyItsItems)
 {
@@ -833,6 +1041,246 @@ TEST_F(MainWindow, TheReplicaArchiveOfAGroupLoadsIntoAFreshDatabaseAsItsRemote)
     EXPECT_GE(one(QStringLiteral("select gen_id(GEN_DIC_DEMO_ID, 0) from RDB$DATABASE")).toLongLong(), 43) << text.right(400).toStdString();
     EXPECT_EQ(one(QStringLiteral("select count(*) from RPL_LAST_ID")).toInt(), 0);
     EXPECT_EQ(one(QStringLiteral("select count(*) from RPL_TABLES")).toInt(), 0);
+}
+
+// The replica of a database that is not central yet: it is made central with the
+// replication account first, and the program follows the renumbered ids.
+TEST_F(MainWindow, AReplicaOfADatabaseNotCentralMakesItCentralWithTheReplicationAccountFirst)
+{
+    writeIni(m_db.serverDatabase());
+    sql(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (5, 'Філія', 1, 7)"));
+    const auto press = [](const char* button) {
+        return [button](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton); };
+    };
+    const auto record = [](QStringList& into) {
+        return [&into](QWidget* w) {
+            into << w->findChild<QLabel*>(QStringLiteral("Message"))->text();
+            static_cast<QDialog*>(w)->accept();
+        };
+    };
+    QStringList refusedQuestion, wrongTwice, switched;
+    QString userShown;
+    bool userEditable = true;
+    QList<qint64> dialogIds;
+    int centralAfterRefusals = -1;
+    qint64 userAfter = 0, modeAfter = 0, wsAfter = 0;
+    bool timersBack = false, menuAfter = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        const bool messagesOn = m->tMessages->isActive();
+        const auto dialog = [&](QWidget* w) {
+            auto* d = qobject_cast<TfGenReplDB*>(w);
+            ASSERT_NE(d, nullptr);
+            dialogIds << d->WorkstationsGrpID;
+            d->reject();
+        };
+        {
+            // No: nothing changes and no dialog opens.
+            tarvik::test::ModalScript s;
+            s.then([&](QWidget* w) {
+                refusedQuestion << w->findChild<QLabel*>(QStringLiteral("Message"))->text();
+                press("No")(w);
+            });
+            CreateReplicaDatabase(m, 5, QStringLiteral("Філія"));
+            EXPECT_TRUE(s.done());
+        }
+        {
+            // Two wrong passwords end the action.
+            tarvik::test::ModalScript s;
+            s.then(press("Yes"));
+            s.then([&](QWidget* w) {
+                userShown = w->findChild<QLineEdit*>(QStringLiteral("edUser"))->text();
+                userEditable = !w->findChild<QLineEdit*>(QStringLiteral("edUser"))->isReadOnly() &&
+                               w->findChild<QLineEdit*>(QStringLiteral("edUser"))->isEnabled();
+                fillAccount(w, userShown, QStringLiteral("not the password"));
+            });
+            s.then(record(wrongTwice));
+            s.then([](QWidget* w) { fillAccount(w, QStringLiteral("U_REPL"), QStringLiteral("still wrong")); });
+            s.then(record(wrongTwice));
+            CreateReplicaDatabase(m, 5, QStringLiteral("Філія"));
+            EXPECT_TRUE(s.done());
+        }
+        centralAfterRefusals = DBExecValue(m->DB, QStringLiteral("select IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS")).toInt();
+        {
+            // A wrong one, then the right one: the database becomes central, the dialog
+            // gets the group's renumbered id.
+            tarvik::test::ModalScript s;
+            s.then(press("Yes"));
+            s.then([](QWidget* w) { fillAccount(w, QStringLiteral("U_REPL"), QStringLiteral("not the password")); });
+            s.then(record(wrongTwice));
+            s.then([](QWidget* w) { fillAccount(w, QStringLiteral("U_REPL"), QStringLiteral(TARVIK_TEST_REPL_PASSWORD)); });
+            s.then(record(switched));
+            s.then(dialog);
+            CreateReplicaDatabase(m, 5, QStringLiteral("Філія"));
+            EXPECT_TRUE(s.done());
+        }
+        userAfter = m->CurrentUserID();
+        modeAfter = m->CurrentMenuMode;
+        wsAfter = m->CurrentWorkstationID();
+        {
+            // Central now: straight to the dialog with the id as given.
+            tarvik::test::ModalScript s;
+            s.then(dialog);
+            CreateReplicaDatabase(m, 5000, QStringLiteral("Філія"));
+            EXPECT_TRUE(s.done());
+        }
+        timersBack = m->tMessages->isActive() == messagesOn;
+        m->SetMenuMode(m->CurrentMenuMode);
+        menuAfter = m->action(QStringLiteral("acDIC_DEMO"))->isVisible();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(refusedQuestion.size(), 1);
+    EXPECT_EQ(userShown, QStringLiteral("U_REPL"));
+    EXPECT_FALSE(userEditable);
+    EXPECT_EQ(wrongTwice.size(), 3);
+    EXPECT_EQ(centralAfterRefusals, 0);
+    EXPECT_EQ(switched.size(), 1);
+    EXPECT_EQ(dialogIds, (QList<qint64>{5000, 5000}));
+    // The database renumbered its ids; the program took its own along.
+    EXPECT_EQ(userAfter, 1000);
+    EXPECT_EQ(modeAfter, 1000);
+    EXPECT_EQ(wsAfter, 1000);
+    EXPECT_TRUE(timersBack);
+    EXPECT_TRUE(menuAfter);
+    EXPECT_EQ(sql(QStringLiteral("select IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS")).value(0).toInt(), 1);
+    EXPECT_EQ(sql(QStringLiteral("select NAME from SEC_WORKSTATIONS_GRP where ID = 5000")).value(0).toString(), QStringLiteral("Філія"));
+}
+
+namespace {
+
+// The date dialog of the service actions: its dates set (or only read) and a button pressed.
+void answerDates(QWidget* w, QDate* from, QDate* to, const char* button, QDate* proposed = nullptr, QString* prompt = nullptr)
+{
+    auto* dtFrom = w->findChild<QDateEdit*>(QStringLiteral("dtFrom"));
+    ASSERT_NE(dtFrom, nullptr);
+    if (proposed)
+        *proposed = dtFrom->date();
+    if (prompt)
+        if (auto* l = w->findChild<QLabel*>(QStringLiteral("lPrompt")))
+            *prompt = l->text();
+    if (from)
+        dtFrom->setDate(*from);
+    if (to)
+        w->findChild<QDateEdit*>(QStringLiteral("dtTo"))->setDate(*to);
+    QTest::mouseClick(w->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+}  // namespace
+
+TEST_F(MainWindow, ThePeriodClosesAtTheChosenDateAndPostingByPeriodStopsAtIt)
+{
+    const QDate today = QDate::currentDate();
+    for (const auto& [id, days] : {std::pair{901, 10}, std::pair{902, 5}, std::pair{903, 1}})
+        sql(QStringLiteral("insert into JOR_DEMO (ID, NUM, DATE_TIME, DOC_STATE) values (:ID, :NUM, :DT, 0)"),
+            {id, QString::number(id), QDateTime(today.addDays(-days), QTime(12, 0))});
+    const auto states = [&] {
+        QList<int> r;
+        for (int id : {901, 902, 903})
+            r << sql(QStringLiteral("select DOC_STATE from JOR_DEMO where ID = :ID"), {id}).value(0).toInt();
+        return r;
+    };
+    QDate proposedFirst, proposedSecond, closeAt = today.addDays(-7);
+    QString promptFirst, promptSecond, closedText, prompt2Head;
+    QStringList infos, errors;
+    QList<int> afterPosting, afterRefusedPosting, afterDeclinedUnposting;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        const auto record = [](QStringList& into) {
+            return [&into](QWidget* w) {
+                into << w->findChild<QLabel*>(QStringLiteral("Message"))->text();
+                static_cast<QDialog*>(w)->accept();
+            };
+        };
+        {
+            // Never closed: yesterday is proposed; closed on the chosen date.
+            tarvik::test::ModalScript s;
+            s.then([&](QWidget* w) { answerDates(w, &closeAt, nullptr, "OK", &proposedFirst, &promptFirst); });
+            s.then(record(infos));
+            m->action(QStringLiteral("acClosePeriod"))->trigger();
+            EXPECT_TRUE(s.done());
+        }
+        {
+            // Posting the days after it posts what lies in the range only.
+            QDate from = today.addDays(-6), to = today.addDays(-2);
+            tarvik::test::ModalScript s;
+            s.then([&](QWidget* w) { answerDates(w, &from, &to, "OK"); });
+            s.then([](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Yes")), Qt::LeftButton); });
+            s.then(record(infos));
+            m->action(QStringLiteral("acDocsUpAllByPeriod"))->trigger();
+            EXPECT_TRUE(s.done());
+            afterPosting = states();
+        }
+        {
+            // A range reaching into the closed period is refused by the database as a whole.
+            QDate from = today.addDays(-12), to = today;
+            tarvik::test::ModalScript s;
+            s.then([&](QWidget* w) { answerDates(w, &from, &to, "OK"); });
+            s.then([](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Yes")), Qt::LeftButton); });
+            // The database's refusal reaches the program's exception boundary.
+            try {
+                m->action(QStringLiteral("acDocsUpAllByPeriod"))->trigger();
+            } catch (const std::exception& e) {
+                errors << QString::fromUtf8(e.what());
+            }
+            EXPECT_TRUE(s.done());
+            afterRefusedPosting = states();
+        }
+        {
+            // Declined at the question: nothing is unposted.
+            QDate from = today.addDays(-6), to = today;
+            tarvik::test::ModalScript s;
+            s.then([&](QWidget* w) { answerDates(w, &from, &to, "OK"); });
+            s.then([](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("No")), Qt::LeftButton); });
+            m->action(QStringLiteral("acDocsDownAllByPeriod"))->trigger();
+            EXPECT_TRUE(s.done());
+            afterDeclinedUnposting = states();
+        }
+        {
+            // Closed before: the closed date is proposed and named; Cancel keeps it.
+            tarvik::test::ModalScript s;
+            s.then([&](QWidget* w) { answerDates(w, nullptr, nullptr, "Cancel", &proposedSecond, &promptSecond); });
+            m->action(QStringLiteral("acClosePeriod"))->trigger();
+            EXPECT_TRUE(s.done());
+        }
+        closedText = msg("periodclosedsuccess");
+        prompt2Head = msg("periodclosed");
+        promptFirst = promptFirst == msg("askcloseperiod") ? QStringLiteral("ask") : promptFirst;
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(proposedFirst, today.addDays(-1));
+    EXPECT_EQ(promptFirst, QStringLiteral("ask"));
+    ASSERT_EQ(infos.size(), 2);
+    EXPECT_TRUE(infos[0].startsWith(closedText + QLatin1Char(' '))) << infos[0].toStdString();
+    EXPECT_EQ(sql(QStringLiteral("select CLOSE_DATE from CFG_GLOBAL_OPTIONS")).value(0).toDate(), closeAt);
+    EXPECT_EQ(afterPosting, (QList<int>{0, 1, 0}));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(closeAt.toString(Qt::ISODate))) << errors[0].toStdString();
+    EXPECT_EQ(afterRefusedPosting, (QList<int>{0, 1, 0}));
+    EXPECT_EQ(afterDeclinedUnposting, (QList<int>{0, 1, 0}));
+    EXPECT_EQ(proposedSecond, closeAt);
+    EXPECT_TRUE(promptSecond.startsWith(prompt2Head + QLatin1Char(' '))) << promptSecond.toStdString();
+    EXPECT_EQ(states(), (QList<int>{0, 1, 0}));
+}
+
+TEST_F(MainWindow, OnlyAnAdministratorClosesThePeriod)
+{
+    wsOption(QStringLiteral("IS_RESTAURANT_FRONT"), QStringLiteral("0"));
+    QStringList warnings;
+    QString expected;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        expected = msg("usercloseperioderror");
+        tarvik::test::ModalScript s;
+        s.okMessage();
+        m->acClosePeriodExecute();
+        warnings = s.messages;
+    });
+    EXPECT_EQ(runAs(QStringLiteral("cashier")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(warnings, QStringList{expected});
+    EXPECT_TRUE(sql(QStringLiteral("select CLOSE_DATE from CFG_GLOBAL_OPTIONS")).value(0).isNull());
 }
 
 TEST(ScriptRunner, StatementsSplitOnTheirTerminatorOutsideQuotesAndComments)

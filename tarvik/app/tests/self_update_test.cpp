@@ -210,3 +210,58 @@ TEST_F(SelfUpdateTest, AProgramFileSignedByAnotherKeyWritesNoScript)
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(update.scriptPath()));
 }
+
+TEST_F(SelfUpdateTest, TheMobileBackEndsSettingsSurviveTheReplacementOfItsRootAndABadArchiveLeavesItAsItWas)
+{
+    const QString root = QDir(m_work).filePath(QStringLiteral("AndroidService2/webapps/ROOT"));
+    const QString settings = QDir(root).filePath(QStringLiteral("WEB-INF/classes/application.yaml"));
+    const auto install = [&] {
+        QDir(root).removeRecursively();
+        QDir().mkpath(QFileInfo(settings).absolutePath());
+        QFile s(settings);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write("server:\n  port: 8181\n");
+        QFile old(QDir(root).filePath(QStringLiteral("old.jsp")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old page");
+    };
+    const QByteArray apk = zipOf({{QStringLiteral("index.html"), "new page"},
+                                  {QStringLiteral("WEB-INF/classes/application.yaml"), "server:\n  port: 8080\n"}});
+    TestKey stranger;
+    struct Case {
+        const char* name;
+        QByteArray signature;
+        bool replaced;
+        QStringList reports;
+    };
+    const Case cases[] = {
+        {"signed by the releases", m_key.sign(apk), true, {}},
+        {"signed by another key", stranger.sign(apk), false,
+         {QStringLiteral("updatebadsignature:AndroidApk"), QStringLiteral("cantupdand2serv:")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        install();
+        store(QStringLiteral("AndroidApk"), apk, c.signature);
+        QStringList reports, stopped;
+        TSelfUpdate update(*m_conn, m_key.publicKey, m_program, m_folder);
+        update.report = [&](const QString& key, const QString& arg) { reports << key + QLatin1Char(':') + arg; };
+        update.stopService = [&](const QString& s) { stopped << s; };
+        update.UpdateAndroidService();
+        EXPECT_EQ(stopped, QStringList{QStringLiteral("AndroidService2")});
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(read(settings), QByteArray("server:\n  port: 8181\n"));
+        EXPECT_EQ(QFileInfo::exists(QDir(root).filePath(QStringLiteral("index.html"))), c.replaced);
+        EXPECT_EQ(QFileInfo::exists(QDir(root).filePath(QStringLiteral("old.jsp"))), !c.replaced);
+        EXPECT_FALSE(QFileInfo::exists(QDir(m_work).filePath(QStringLiteral("Application.yaml"))));
+        EXPECT_FALSE(QFileInfo::exists(QDir(m_work).filePath(QStringLiteral("root.zip"))));
+    }
+    // Without the back end's folder nothing is touched.
+    QDir(QDir(m_work).filePath(QStringLiteral("AndroidService2"))).removeRecursively();
+    QStringList stopped;
+    TSelfUpdate update(*m_conn, m_key.publicKey, m_program, m_folder);
+    update.stopService = [&](const QString& s) { stopped << s; };
+    update.UpdateAndroidService();
+    EXPECT_TRUE(stopped.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_work).filePath(QStringLiteral("AndroidService2"))));
+}
