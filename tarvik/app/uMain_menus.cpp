@@ -464,6 +464,15 @@ void centreOnScreen(QWidget* w)
     if (s)
         w->move(s->geometry().center() - QPoint(w->width() / 2, w->height() / 2));
 }
+
+// However the editing ends: no data source left for the next editor, no half-made record.
+auto editingEnds(dataset::Query* ds)
+{
+    return qScopeGuard([ds] {
+        EditDataSource() = nullptr;
+        ds->cancel();
+    });
+}
 }  // namespace
 
 bool TfMain::Add(QDialog* editDlg, dataset::Query* ds)
@@ -471,11 +480,7 @@ bool TfMain::Add(QDialog* editDlg, dataset::Query* ds)
     const std::unique_ptr<QDialog> editor(editDlg);
     if (!editor || !ds)
         return false;
-    // However it ends: no data source left for the next editor, no half-made record.
-    const auto done = qScopeGuard([ds] {
-        EditDataSource() = nullptr;
-        ds->cancel();
-    });
+    const auto done = editingEnds(ds);
     ds->append();
     EditDataSource() = ds;
     for (;;) {
@@ -501,10 +506,7 @@ bool TfMain::Edit(QDialog* editDlg, dataset::Query* ds)
         ds->fetchMore(1);
     if (ds->isEmpty())
         return false;
-    const auto done = qScopeGuard([ds] {
-        EditDataSource() = nullptr;
-        ds->cancel();
-    });
+    const auto done = editingEnds(ds);
     ds->edit();
     EditDataSource() = ds;
     centreOnScreen(editor.get());
