@@ -31,4 +31,15 @@ insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'certonlyforgood
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'certonlyforgood', 'The certificate pays only the goods');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'certalreadyforgoodpayed', 'Сертифікатами вже оплачено товар');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'certalreadyforgoodpayed', 'Certificates already pay the goods');
+/* The cheque actions of the payment window. */
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'wrongniplength', 'Податковий номер має містити 10 символів');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'wrongniplength', 'A tax number has 10 characters');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'createclient', 'Клієнта з таким податковим номером немає. Створити?');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'createclient', 'No client has this tax number. Create one?');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'clientphonenotfound', 'Клієнта з таким телефоном не знайдено');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'clientphonenotfound', 'No client has this phone');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'deniedreturn', 'Після друку пречека відмову заборонено');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'deniedreturn', 'Refusals are not allowed after the pre-cheque was printed');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cantsetclient', 'Не вдалося вказати клієнта чека');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantsetclient', 'The client could not be set on the cheque');
 commit;

@@ -73,6 +73,19 @@ bool TakeCheque(fbsql::Connection& db, std::int64_t chequeId)
     }
 }
 
+bool HoldsCheque(fbsql::Connection& db, std::int64_t chequeId)
+{
+    if (chequeId == 0)
+        return false;
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
+    fbsql::Statement st(db, tr, QStringLiteral("select IS_BUSY_HID from JOR_CHECKS where ID = :ID"));
+    st.bindAll({id(chequeId)});
+    st.execute();
+    const bool ours = st.fetch() && !st.row().value(0).isNull() && st.row().value(0).toLongLong() == db.connectionId();
+    tr.commit();
+    return ours;
+}
+
 void FreeCheque(fbsql::Connection& db, std::int64_t chequeId)
 {
     fbsql::Transaction tr(db, fbsql::TransactionSet::Write);

@@ -21,6 +21,9 @@ bool IsChequeBusy(fbsql::Connection& db, std::int64_t chequeId);
 // live connection holds it or takes it at the same moment (exactly one of two wins).
 bool TakeCheque(fbsql::Connection& db, std::int64_t chequeId);
 
+// True when this connection holds the cheque.
+bool HoldsCheque(fbsql::Connection& db, std::int64_t chequeId);
+
 // Frees the cheque, whoever held it.
 void FreeCheque(fbsql::Connection& db, std::int64_t chequeId);
 

@@ -14,6 +14,7 @@
 #include "tarvik/core/print_services.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/cheque_lock.h"
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
@@ -377,15 +378,23 @@ void TfFRONT_TEMPLATE::PrecheckMenuClick(std::int64_t settingId)
             SqlExecValue(count, {id(cheque)}, WorkTransaction);
         return;
     }
-    // The lock holds the cheque for this workstation for the print only.
+    // The lock holds the cheque for this workstation for the print only; a lock this
+    // workstation already held (the payment window's) stays when the print is done.
+    fbsql::Connection* db = mainConnection();
+    const bool heldBefore = db && HoldsCheque(*db, cheque);
     if (!setCheckBusy(true)) {
         ShowErrorMessage(QStringLiteral("checkiswsbusy"));
         return;
     }
     struct Free {
         TfFRONT_TEMPLATE* w;
-        ~Free() { w->setCheckBusy(false); }
-    } free{this};
+        bool keep;
+        ~Free()
+        {
+            if (!keep)
+                w->setCheckBusy(false);
+        }
+    } free{this, heldBefore};
     if (PrintPreCheck(nullptr, settingId)) {
         auto tr = CreateMainWriteTransaction();
         tr->start();

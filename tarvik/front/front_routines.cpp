@@ -257,6 +257,9 @@ QVariant FrontUniversalSelect(const QVariant& defaultValue, const QString& sql, 
         show = false;
     }
     if (!show) {
+        // The list's own transaction ends also when the list was not needed: left open it
+        // would hold an old view of the data for the rest of the program.
+        endOwnTransaction(w, tr, true);
         w.CloseStatement();
         return result;
     }
@@ -290,6 +293,7 @@ int FrontUniversalSelectEx(QVariant& result, const QString& sql, const TParams& 
         if (rows == 1) {
             result = w.ChosenKey(keyField);
             r = TfFRONT_UNIVERSAL_SELECT::mrOk;
+            endOwnTransaction(w, tr, true);
         } else {
             r = w.exec();
             if (r == TfFRONT_UNIVERSAL_SELECT::mrOk)
@@ -299,6 +303,8 @@ int FrontUniversalSelectEx(QVariant& result, const QString& sql, const TParams& 
             endOwnTransaction(w, tr, r == TfFRONT_UNIVERSAL_SELECT::mrOk);
         }
     }
+    if (rows == 0 && groupSql.isEmpty())
+        endOwnTransaction(w, tr, true);
     w.btSkip->hide();
     w.CloseStatement();
     return r;

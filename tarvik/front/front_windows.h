@@ -42,6 +42,9 @@ struct FrontWindows {
     // Not built yet: the outside loyalty services: the client of a code, created or linked
     // when needed, and his bonuses; false when the service failed.
     std::function<bool(const QString& code, Money& bonus, std::int64_t& clientId)> loyalClientInfoAndCreate;
+    // Not built yet: a new client with this tax number, his names asked in the tax-number
+    // client window (TfFRONT_INPUT_NIP.CreateClient); false when cancelled or not made.
+    std::function<bool(const QString& taxNumber, std::int64_t& clientId)> createClientByTaxNumber;
     // Not built yet: the touch memo; true when confirmed. Without it descriptions stay.
     std::function<bool(QString& text)> memoGetDescr;
     // Not built yet: the online-order change messages of an employee (admin: opened from

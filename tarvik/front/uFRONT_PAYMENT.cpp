@@ -123,8 +123,12 @@ TfFRONT_CHANGE::TfFRONT_CHANGE(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
     setObjectName(QStringLiteral("fFRONT_PAYMENT"));
-    resize(1024, 720);
-    auto* grid = new QGridLayout(this);
+    resize(1280, 800);
+    auto* root = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    root->addLayout(left, 3);
+    root->addLayout(right, 2);
 
     auto* head = new QGroupBox(this);
     auto* hl = new QGridLayout(head);
@@ -140,7 +144,12 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     hl->addWidget(lDBTable, 2, 1);
     hl->addWidget(label(head, nullptr, QStringLiteral("Employee")), 3, 0);
     hl->addWidget(lDBEmployee, 3, 1);
-    grid->addWidget(head, 0, 0);
+    hl->setColumnStretch(1, 1);
+    left->addWidget(head);
+    auto* linesHolder = new QWidget(this);
+    auto* actionsHolder = new QWidget(this);
+    left->addWidget(linesHolder, 1);
+    left->addWidget(actionsHolder);
 
     auto* totals = new QGroupBox(this);
     auto* tl = new QGridLayout(totals);
@@ -162,7 +171,7 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     lPrepayment = total("lDBPrepayment", QStringLiteral("Prepayment sum:"), &lDBPrepayment);
     total("lDBAvalibleCredit", QStringLiteral("Avalible Credit"), &lDBAvalibleCredit);
     total("lDBSaldo", QStringLiteral("Saldo"), &lDBSaldo);
-    grid->addWidget(totals, 1, 0);
+    right->addWidget(totals);
 
     auto* pays = new QGroupBox(this);
     auto* pl = new QGridLayout(pays);
@@ -184,7 +193,7 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     payRow(3, "bbtBonus", QStringLiteral("Bonus"), "lDBBonus", "btBonusClear", &bbtBonus, &lDBBonus, &btBonusClear);
     payRow(4, "bbtCertificate", QStringLiteral("Certificate"), "lDBCertificate", "btCertificateClear",
            &bbtCertificate, &lDBCertificate, &btCertificateClear);
-    grid->addWidget(pays, 0, 1, 2, 1);
+    right->addWidget(pays);
 
     auto* side = new QWidget(this);
     auto* sl = new QVBoxLayout(side);
@@ -192,15 +201,24 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     chbISFiscal->setObjectName(QStringLiteral("chbISFiscal"));
     cbRoundCheck = new QCheckBox(QStringLiteral("Round"), side);
     cbRoundCheck->setObjectName(QStringLiteral("cbRoundCheck"));
+    for (QCheckBox* box : {chbISFiscal, cbRoundCheck}) {
+        QFont f = box->font();
+        f.setPixelSize(18);
+        box->setFont(f);
+    }
     fpDevices = new QGroupBox(side);
     fpDevices->setObjectName(QStringLiteral("fpDevices"));
     gbCenterRespSums = new QGroupBox(side);
     gbCenterRespSums->setObjectName(QStringLiteral("gbCenterRespSums"));
-    sl->addWidget(chbISFiscal);
-    sl->addWidget(cbRoundCheck);
+    sl->setContentsMargins(0, 0, 0, 0);
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(chbISFiscal);
+    boxes->addWidget(cbRoundCheck);
+    boxes->addStretch(1);
+    sl->addLayout(boxes);
     sl->addWidget(fpDevices);
     sl->addWidget(gbCenterRespSums, 1);
-    grid->addWidget(side, 0, 2, 2, 1);
+    right->addWidget(side, 1);
 
     auto* bottom = new QHBoxLayout;
     bbtPrintCheck = touchButton(this, "bbtPrintCheck", QStringLiteral("Print"));
@@ -208,7 +226,8 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     bottom->addStretch(1);
     bottom->addWidget(bbtPrintCheck);
     bottom->addWidget(bbtExit);
-    grid->addLayout(bottom, 2, 0, 1, 3);
+    right->addLayout(bottom);
+    buildChequeActions(actionsHolder, linesHolder);
 
     acPrintCheque = new QAction(QStringLiteral("Print"), this);
     acPrintCheque->setObjectName(QStringLiteral("acPrintCheque"));
@@ -236,7 +255,11 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     connect(bbtPrintCheck, &QPushButton::clicked, this, [this] { bbtPrintCheckClick(); });
     connect(acPrintCheque, &QAction::triggered, this, [this] { bbtPrintCheckClick(); });
     connect(btChk, &QAction::triggered, this, [this] { btChkExecute(); });
-    connect(bbtExit, &QPushButton::clicked, this, [this] { acCloseExecute(); });
+    // Escape and Exit both leave through this window's close, which deletes the open pay
+    // documents; the base form's close alone would leave them behind.
+    disconnect(acClose, &QAction::triggered, this, nullptr);
+    connect(acClose, &QAction::triggered, this, [this] { acCloseExecute(); });
+    connect(bbtExit, &QPushButton::clicked, acClose, &QAction::trigger);
 }
 
 TfFRONT_PAYMENT::~TfFRONT_PAYMENT() = default;
@@ -563,6 +586,7 @@ void TfFRONT_PAYMENT::RepayAfterChange()
         ResetPay(true);
         ShowInfoMessage(QStringLiteral("createnewpayments"));
     }
+    RefreshLines();
     RefreshPaySums(ptAll);
     ShowPayLabels();
     ShowTotals();
@@ -570,6 +594,7 @@ void TfFRONT_PAYMENT::RepayAfterChange()
 
 void TfFRONT_PAYMENT::ReloadPayments()
 {
+    RefreshLines();
     CashSum = CardSum = BankSum = BonusSum = 0;
     CertSum = Money();
     ClearPay(ptAll, chequeId());
@@ -641,6 +666,7 @@ void TfFRONT_PAYMENT::FormShow()
         QMetaObject::invokeMethod(this, [this] { done(2); }, Qt::QueuedConnection);
     const TParams chk{id(cheque)};
     const TParams chkWs{id(cheque), id(CurrentSession().WSID())};
+    RefreshLines();
     FFewResp = SqlExecValue(QStringLiteral("select count(distinct CENTER_RESP_ID) from "
                                            "GET_CHECK_F_GOODS_BY_DEVICE_EX(:CHECK_ID, :WS_ID) where IS_PAYED = 0"),
                             chkWs)
@@ -678,16 +704,9 @@ void TfFRONT_PAYMENT::FormShow()
     ShowPayLabels();
     ShowTotals();
 
-    const TClientCredit credit = GetClientAvailableCredit(clientId());
-    lDBAvalibleCredit->setText(amountText(units(credit.Available)));
-    lDBSaldo->setText(amountText(units(credit.Saldo)));
+    showClientLabels();
     if (TFrontCheck* c = FrontCheck()) {
         lDBNumC->setText(c->GetNum());
-        QString client = c->ClientCodeName();
-        const QVariant sales = SqlExecValue(QStringLiteral("select STR_SALES from GET_STR_SALES_TO_CHEQUE(:ID)"), chk);
-        if (given(sales))
-            client += QStringLiteral("\n(") + sales.toString() + QLatin1Char(')');
-        lDBClient->setText(client);
         lDBTable->setText(c->TableName());
         lDBEmployee->setText(c->EmployeeCodeName());
     }
@@ -711,6 +730,7 @@ void TfFRONT_PAYMENT::FormShow()
         show(k.clear, on);
         show(k.sum, on);
     }
+    showChequeActions();
     if (optionInt("FRONT_DEFAULT_ROUND") == 1 && optionInt("DEF_PAY_TYPE") == ptCash)
         RoundCheque(true, nullptr, cheque, [this] { ReloadPayments(); });
     ShowChequeRoundState(cbRoundCheck, cheque);
@@ -721,7 +741,7 @@ void TfFRONT_PAYMENT::acCloseExecute()
 {
     if (fbusy)
         return;
-    done(2);
+    TfFRONT_TEMPLATE::acCloseExecute();
     ClearPay(ptAll, chequeId());
 }
 

@@ -9,11 +9,17 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
+
+namespace dataset {
+class Query;
+}
 
 namespace tarvik {
 
@@ -60,6 +66,18 @@ public:
     QPushButton *bbtPrintCheck = nullptr, *bbtExit = nullptr;
     QAction *acPrintCheque = nullptr, *btChk = nullptr;
 
+    // Cheque actions: their actions and the buttons that run them.
+    QAction *btClient = nullptr, *acFindClientByNIP = nullptr, *acFindClientByPhone = nullptr, *btTable = nullptr,
+            *btTransfer = nullptr, *btDescr = nullptr, *btPreCheck = nullptr, *acOrder = nullptr, *btRefuse = nullptr;
+    QPushButton *bbtClient = nullptr, *sbFindClientByNIP = nullptr, *sBitBtn1 = nullptr, *bbtTable = nullptr,
+                *bbtTransfer = nullptr, *bbtDescr = nullptr, *btChangePersCnt = nullptr, *bbtPreCheck = nullptr,
+                *bbtOrder = nullptr, *bbtRefuse = nullptr;
+    QMenu* pmPrecheck = nullptr;
+    // The cheque's lines and the buttons that step through them.
+    QWidget* frFRONT_CHECK_DT = nullptr;
+    TUDBGrid* dbgCheck = nullptr;
+    QPushButton *btHdBw = nullptr, *btHdFwd = nullptr, *btHdBwPg = nullptr, *btHdFwdPg = nullptr;
+
     void FormCreate() override;
     void FormShow() override;
 
@@ -91,6 +109,29 @@ public:
     void cbRoundCheckClick();
     void acCloseExecute();
 
+    // --- the cheque itself, without going back to the order screen ---
+    void bbtClientClick();
+    void acFindClientByNIPExecute();
+    void acFindClientByPhoneExecute();
+    // The chosen client goes on the cheque; the labels and the payment follow.
+    void ApplyClient(std::int64_t clientId);
+    void bbtTableClick();
+    void bbtTransferClick();
+    void bbtDescrClick();
+    void btChangePersCntClick();
+    void bbtPreCheckClick();
+    void acOrderExecute();
+    void bbtRefuseClick();
+    // A click on a cell of the lines grid: the refusal mark of an ordered line.
+    void dbgCheckCellClick(int row, const QString& fieldName);
+    void btHdBwClick();
+    void btHdFwdClick();
+    void btHdBwPgClick();
+    void btHdFwdPgClick();
+    // Re-reads the cheque's lines, keeping the current one.
+    void RefreshLines();
+    dataset::Query* lines() const { return m_lines.get(); }
+
     // The print press: checks, card, fiscal receipt, posting, closing, the rest after.
     void bbtPrintCheckClick();
     void SaveCashReceived(Money received);
@@ -111,7 +152,13 @@ private:
     QLabel* payLabel(int payType) const;
     std::int64_t chequeId() const;
     std::int64_t clientId() const;
+    void buildChequeActions(QWidget* parent, QWidget* linesParent);
+    void showChequeActions();
+    void showClientLabels();
+    void showPersonsCount(int count);
+    void stepLines(int pages, int rows);
     TfFRONT_CHANGE* m_change = nullptr;
+    std::unique_ptr<dataset::Query> m_lines;
 };
 
 // The front's one payment window (created by CreateFrontWindows).
