@@ -55,6 +55,9 @@ public:
     // Statements prepared through this object (kept ones that ran again not counted).
     std::uint64_t preparedCount() const { return m_prepared; }
     void notePrepared() { ++m_prepared; }
+    // Statements executed through this object (what a benchmark counts as sent).
+    std::uint64_t executedCount() const { return m_executed; }
+    void noteExecuted() { ++m_executed; }
 
 private:
     void attach(bool create, int pageSize, const QString& defaultCharset);
@@ -66,6 +69,7 @@ private:
     mutable std::int64_t m_connectionId = 0;
     std::uint64_t m_generation = 0;
     std::uint64_t m_prepared = 0;
+    std::uint64_t m_executed = 0;
     std::shared_ptr<StatementCache> m_cache;
 };
 

@@ -494,6 +494,7 @@ void Statement::buildInput()
 
 void Statement::execute()
 {
+    m_connection->noteExecuted();
     closeCursor();
     m_haveRow = false;
     m_singletonPending = false;

@@ -241,20 +241,22 @@ returns (ID_ bigint, HD_ID bigint, NN integer, GOODS_ID bigint, CODE bigint, GOO
     ROW_SUM numeric(18, 4), SUBDIVISION_ID bigint, PRINT_SUBDIVISION_ID bigint, PRICE_GROUP_ID bigint,
     ORDER_TIME timestamp, REFUSE_TIME timestamp, ONLY_INFO_ID bigint, IS_PREPARED smallint, IS_PACKAGE smallint,
     IS_PACKAGE_STARTED smallint, IS_DIVISIBLE smallint, GOOD_ROUND_TO numeric(18, 4), B_TB_ID bigint,
-    B_ROUND_TO integer, IS_FROM_RESERV smallint, ADD_EMP_ID bigint)
+    B_ROUND_TO integer, IS_FROM_RESERV smallint, ADD_EMP_ID bigint, NEED_PRINT_REFUSE smallint,
+    REFUSE_REASON_ID bigint)
 as
 begin
     NN = 0;
     for select D.ID, D.HD_ID, D.GOODS_ID, D.PRICE_LIST_ID, G.ARTICLE, G.NAME, D.CNT, D.ORIG_PRICE, D.PRICE, D.SUM_,
                D.SUBDIVISION_ID, D.PRINT_SUBDIVISION_ID, D.PRICE_GROUP_ID, D.ORDER_TIME, D.REFUSE_TIME,
                D.ONLY_INFO_ID, coalesce(G.IS_DIVISIBLE, 0), G.ROUND_TO, D.B_TB_ID, D.B_ROUND_TO,
-               coalesce(D.IS_FROM_RESERV, 0), D.ADD_EMP_ID
+               coalesce(D.IS_FROM_RESERV, 0), D.ADD_EMP_ID, coalesce(D.NEED_PRINT_REFUSE, 0), D.REFUSE_REASON_ID
           from JOR_CHECKS_DT D left join DIC_GOODS G on G.ID = D.GOODS_ID
          where D.HD_ID = :ID
          order by D.ID
           into :ID_, :HD_ID, :GOODS_ID, :CODE, :GOODS_ARTICLE, :GOODS_NAME, :CNT, :ORIGIN_PRICE, :PRICE, :ROW_SUM,
                :SUBDIVISION_ID, :PRINT_SUBDIVISION_ID, :PRICE_GROUP_ID, :ORDER_TIME, :REFUSE_TIME, :ONLY_INFO_ID,
-               :IS_DIVISIBLE, :GOOD_ROUND_TO, :B_TB_ID, :B_ROUND_TO, :IS_FROM_RESERV, :ADD_EMP_ID do
+               :IS_DIVISIBLE, :GOOD_ROUND_TO, :B_TB_ID, :B_ROUND_TO, :IS_FROM_RESERV, :ADD_EMP_ID,
+               :NEED_PRINT_REFUSE, :REFUSE_REASON_ID do
     begin
         NN = NN + 1;
         IS_PREPARED = 0;
