@@ -1142,11 +1142,13 @@ void TfrGrid::GridLoad()
     std::unique_ptr<QBuffer> blob;
     if (isFront())
         blob = DBSelectBlob(*DataBase(), QStringLiteral("select GRID from FRONT_GRID_GET(:WS_ID, :FNAME, :GNAME)"),
-                            {QVariant::fromValue<qlonglong>(WSID), storedFormName(), gridName()});
+                            {QVariant::fromValue<qlonglong>(WSID), storedFormName(), gridName()},
+                            openingReadTransaction());
     else
         blob = DBSelectBlob(*DataBase(), QStringLiteral("select GRID from GRID_GET(:WS_ID, :USER_ID, :FNAME, :GNAME)"),
                             {QVariant::fromValue<qlonglong>(WSID), QVariant::fromValue<qlonglong>(UserID),
-                             storedFormName(), gridName()});
+                             storedFormName(), gridName()},
+                            openingReadTransaction());
     if (!blob) {
         m_firstSave = true;
     } else if (blob->size() > 0) {
@@ -1225,17 +1227,32 @@ void TfrGrid::saveColumnTitles()
     }
 }
 
+fbsql::Transaction* TfrGrid::openingReadTransaction() const
+{
+    // The frame's read transaction is open for the query anyway; a private one per read
+    // would start and commit a transaction of its own each time a list opens.
+    fbsql::Transaction* tr = qr() ? qr()->transaction() : nullptr;
+    return tr && tr->isActive() && tr->set() == fbsql::TransactionSet::Read ? tr : nullptr;
+}
+
+TResults TfrGrid::columnTitleRows() const
+{
+    TResults rows;
+    DBSelectRows(*DataBase(),
+                 QStringLiteral("select COL_NAME, COL_TITLE from LNG_COLUMNS where LNG_ID = :LNG_ID and FORM_NAME = "
+                                ":FORM_NAME and GRID_NAME = :GRID_NAME"),
+                 {QVariant::fromValue<qlonglong>(LanguageID), storedFormName(), gridName()}, rows,
+                 openingReadTransaction());
+    return rows;
+}
+
 void TfrGrid::applyColumnTitlesToGrid()
 {
     if (!DataBase())
         return;
     dbg->disableColumnEvents();
     try {
-        TResults rows;
-        DBSelectRows(*DataBase(),
-                     QStringLiteral("select COL_NAME, COL_TITLE from LNG_COLUMNS where LNG_ID = :LNG_ID and FORM_NAME = "
-                                    ":FORM_NAME and GRID_NAME = :GRID_NAME"),
-                     {QVariant::fromValue<qlonglong>(LanguageID), storedFormName(), gridName()}, rows);
+        const TResults rows = columnTitleRows();
         for (const auto& row : rows)
             dbg->setColumnTitle(row.value(0).toString(), row.value(1).toString());
     } catch (...) {
@@ -1250,11 +1267,7 @@ void TfrGrid::applyColumnTitlesToFields()
     if (!DataBase() || !q)
         return;
     try {
-        TResults rows;
-        DBSelectRows(*DataBase(),
-                     QStringLiteral("select COL_NAME, COL_TITLE from LNG_COLUMNS where LNG_ID = :LNG_ID and FORM_NAME = "
-                                    ":FORM_NAME and GRID_NAME = :GRID_NAME"),
-                     {QVariant::fromValue<qlonglong>(LanguageID), storedFormName(), gridName()}, rows);
+        const TResults rows = columnTitleRows();
         for (const auto& row : rows) {
             const QString name = row.value(0).toString();
             if (!q->hasField(name))

@@ -1,5 +1,6 @@
 #pragma once
 #include "tarvik/controls/UDBGrid.h"
+#include "common/types/utypes.h"
 #include "tarvik/forms/UfrData.h"
 
 #include <QColor>
@@ -182,6 +183,9 @@ private:
     void afterOpen(dataset::Query& q);
     void afterInsert(dataset::Query& q);
     void applyColumnTitlesToGrid();
+    // The frame's own read transaction while it is open, else nullptr (a private one).
+    fbsql::Transaction* openingReadTransaction() const;
+    TResults columnTitleRows() const;
     void applyColumnTitlesToFields();
     void saveColumnTitles();
     void deleteStoredLayouts();

@@ -586,6 +586,31 @@ TEST_F(GridFrameTest, ColumnTitlesComeFromTheLanguageOfTheUser)
     EXPECT_EQ(g->model()->headerData(article, Qt::Horizontal).toString(), QStringLiteral("ARTICLE"));
 }
 
+// The stored layout and the titles of an opening list are read in the list's own read
+// transaction: opening starts no transaction besides it.
+TEST_F(GridFrameTest, AnOpeningListReadsItsLayoutAndTitlesInItsOwnTransaction)
+{
+    {
+        auto* fr = makeFrame();
+        fr->GridDB()->horizontalHeader()->resizeSection(fr->qr()->fieldIndex(QStringLiteral("NAME")), 137);
+        delete fr;
+    }
+    DBExecValue(*m_other, QStringLiteral("insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) "
+                                         "values (2, 'fT_GRID', 'frMaster', 'NAME', 'Назва')"));
+    MainGridFrameSources().UserLngID = 2;
+    auto nextTransaction = [&] {
+        return DBExecValue(*m_other, QStringLiteral("select MON$NEXT_TRANSACTION from MON$DATABASE")).toLongLong();
+    };
+    const qlonglong before = nextTransaction();
+    auto* fr = makeFrame();
+    // Less the one that reads the counter again.
+    EXPECT_EQ(nextTransaction() - before - 1, 1);
+    const int name = fr->qr()->fieldIndex(QStringLiteral("NAME"));
+    EXPECT_TRUE(fr->GridDB()->hasStoredColumns());
+    EXPECT_EQ(fr->GridDB()->columnWidth(name), 137);
+    EXPECT_EQ(fr->GridDB()->model()->headerData(name, Qt::Horizontal).toString(), QStringLiteral("Назва"));
+}
+
 TEST_F(GridFrameTest, AnAddThatCannotEvenStartIsShownAndReportedAsNotDone)
 {
     auto* fr = makeFrame();
