@@ -15,6 +15,17 @@ alter table DIC_PRICE_LIST_GRP add PRINT_SUBDIVISION_ID D_ID, add IS_SALES_CONTR
 create index IDX_DIC_PRICE_LIST_TOP_STOP on DIC_PRICE_LIST (IS_TOP_STOP);
 /* A line taken from the client's prepaid services. */
 alter table JOR_CHECKS_DT add IS_FROM_RESERV smallint default 0;
+commit;
+/* When the kitchen marked the line prepared (the kitchen screen may have added it already). */
+set term ^ ;
+execute block as
+begin
+    if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'JOR_CHECKS_DT'
+                      and RDB$FIELD_NAME = 'PREPARED_TIME')) then
+        execute statement 'alter table JOR_CHECKS_DT add PREPARED_TIME timestamp';
+end^
+set term ; ^
+commit;
 
 create table DIC_MODIFIER_GRP (
     ID D_ID not null constraint PK_DIC_MODIFIER_GRP primary key,
@@ -235,31 +246,34 @@ begin
 end^
 
 /* The lines of a cheque on the order screen, in the order they were added. */
-create procedure Z$JOR_CHECKS_DT_S_F (CURR_USER bigint, CURR_WS bigint, ID bigint, P1 integer, P2 integer)
-returns (ID_ bigint, HD_ID bigint, NN integer, GOODS_ID bigint, CODE bigint, GOODS_ARTICLE varchar(20),
+create procedure Z$JOR_CHECKS_DT_S_F (CURR_USER bigint, CURR_WS bigint, IN_HD_ID bigint, P1 integer = 1,
+    P2 integer = 1)
+returns (ID bigint, HD_ID bigint, NN integer, GOODS_ID bigint, CODE bigint, GOODS_ARTICLE varchar(20),
     GOODS_NAME varchar(250), CNT numeric(18, 4), ORIGIN_PRICE numeric(18, 4), PRICE numeric(18, 4),
     ROW_SUM numeric(18, 4), SUBDIVISION_ID bigint, PRINT_SUBDIVISION_ID bigint, PRICE_GROUP_ID bigint,
     ORDER_TIME timestamp, REFUSE_TIME timestamp, ONLY_INFO_ID bigint, IS_PREPARED smallint, IS_PACKAGE smallint,
     IS_PACKAGE_STARTED smallint, IS_DIVISIBLE smallint, GOOD_ROUND_TO numeric(18, 4), B_TB_ID bigint,
     B_ROUND_TO integer, IS_FROM_RESERV smallint, ADD_EMP_ID bigint, NEED_PRINT_REFUSE smallint,
-    REFUSE_REASON_ID bigint)
+    REFUSE_REASON_ID bigint, IS_ON_TIMER smallint)
 as
 begin
     NN = 0;
     for select D.ID, D.HD_ID, D.GOODS_ID, D.PRICE_LIST_ID, G.ARTICLE, G.NAME, D.CNT, D.ORIG_PRICE, D.PRICE, D.SUM_,
                D.SUBDIVISION_ID, D.PRINT_SUBDIVISION_ID, D.PRICE_GROUP_ID, D.ORDER_TIME, D.REFUSE_TIME,
-               D.ONLY_INFO_ID, coalesce(G.IS_DIVISIBLE, 0), G.ROUND_TO, D.B_TB_ID, D.B_ROUND_TO,
-               coalesce(D.IS_FROM_RESERV, 0), D.ADD_EMP_ID, coalesce(D.NEED_PRINT_REFUSE, 0), D.REFUSE_REASON_ID
-          from JOR_CHECKS_DT D left join DIC_GOODS G on G.ID = D.GOODS_ID
-         where D.HD_ID = :ID
+               D.ONLY_INFO_ID, iif(D.PREPARED_TIME is null, 0, 1), coalesce(G.IS_DIVISIBLE, 0), G.ROUND_TO, D.B_TB_ID,
+               D.B_ROUND_TO, coalesce(D.IS_FROM_RESERV, 0), D.ADD_EMP_ID, coalesce(D.NEED_PRINT_REFUSE, 0),
+               D.REFUSE_REASON_ID, coalesce(PLG.IS_ON_TIMER, 0)
+          from JOR_CHECKS_DT D
+          left join DIC_GOODS G on G.ID = D.GOODS_ID
+          left join DIC_PRICE_LIST_GRP PLG on PLG.ID = D.PRICE_GROUP_ID
+         where D.HD_ID = :IN_HD_ID
          order by D.ID
-          into :ID_, :HD_ID, :GOODS_ID, :CODE, :GOODS_ARTICLE, :GOODS_NAME, :CNT, :ORIGIN_PRICE, :PRICE, :ROW_SUM,
+          into :ID, :HD_ID, :GOODS_ID, :CODE, :GOODS_ARTICLE, :GOODS_NAME, :CNT, :ORIGIN_PRICE, :PRICE, :ROW_SUM,
                :SUBDIVISION_ID, :PRINT_SUBDIVISION_ID, :PRICE_GROUP_ID, :ORDER_TIME, :REFUSE_TIME, :ONLY_INFO_ID,
-               :IS_DIVISIBLE, :GOOD_ROUND_TO, :B_TB_ID, :B_ROUND_TO, :IS_FROM_RESERV, :ADD_EMP_ID,
-               :NEED_PRINT_REFUSE, :REFUSE_REASON_ID do
+               :IS_PREPARED, :IS_DIVISIBLE, :GOOD_ROUND_TO, :B_TB_ID, :B_ROUND_TO, :IS_FROM_RESERV, :ADD_EMP_ID,
+               :NEED_PRINT_REFUSE, :REFUSE_REASON_ID, :IS_ON_TIMER do
     begin
         NN = NN + 1;
-        IS_PREPARED = 0;
         IS_PACKAGE = 0;
         IS_PACKAGE_STARTED = 0;
         suspend;
@@ -359,6 +373,57 @@ begin
     end
 end^
 
+/* A price typed by hand for a line of a cheque that may still change: the sum follows the
+   count, the price before the rules stays as it was. */
+create procedure FRONT_SET_HAND_PRICE (DT_ID bigint, NEW_PRICE numeric(18, 4))
+as
+declare variable HD bigint;
+declare variable E varchar(100);
+begin
+    select HD_ID from JOR_CHECKS_DT where ID = :DT_ID into :HD;
+    if (HD is null) then
+        exception RAISE$ERROR 'checknotexists';
+    if (NEW_PRICE is null or NEW_PRICE < 0) then
+        exception RAISE$ERROR 'wrongprice';
+    select ERROR_STR from FRONT_CHECK_CAN_CHANGE_CHECK(:HD) into :E;
+    if (E <> '') then
+        exception RAISE$ERROR 'checkdeleted';
+    update JOR_CHECKS_DT set PRICE = :NEW_PRICE, SUM_ = round(CNT * :NEW_PRICE, 2),
+                             DISCOUNT_SUM = coalesce(ORIG_SUM, 0) - round(CNT * :NEW_PRICE, 2)
+     where ID = :DT_ID;
+end^
+
+/* Marks (STATE 1) or clears (0) a modifier of a line of a cheque that may still change. */
+create procedure SET_CHECKS_DT_MOD (DT_ID bigint, MODIFIER_ID bigint, STATE smallint)
+as
+declare variable HD bigint;
+declare variable E varchar(100);
+begin
+    select HD_ID from JOR_CHECKS_DT where ID = :DT_ID into :HD;
+    if (HD is null) then
+        exception RAISE$ERROR 'checknotexists';
+    select ERROR_STR from FRONT_CHECK_CAN_CHANGE_CHECK(:HD) into :E;
+    if (E <> '') then
+        exception RAISE$ERROR 'checkdeleted';
+    if (STATE = 1) then
+    begin
+        if (not exists(select 1 from JOR_CHECKS_DT_MOD where DT_ID = :DT_ID and MODIFIER_ID = :MODIFIER_ID)) then
+            insert into JOR_CHECKS_DT_MOD (ID, DT_ID, MODIFIER_ID)
+            values (gen_id(GEN_JOR_CHECKS_DT_MOD_ID, 1), :DT_ID, :MODIFIER_ID);
+    end
+    else
+        delete from JOR_CHECKS_DT_MOD where DT_ID = :DT_ID and MODIFIER_ID = :MODIFIER_ID;
+end^
+
+/* The modifier groups a waiter picks from. */
+create procedure Z$DIC_MODIFIER_GRP_S
+returns (ID bigint, NAME varchar(250))
+as
+begin
+    for select ID, NAME from DIC_MODIFIER_GRP order by NAME, ID into :ID, :NAME do
+        suspend;
+end^
+
 /* The modifiers of a group (0: all) with a mark of those the line has. */
 create procedure Z$DIC_MODIFIER_S_F (GRP_ID bigint, USER_ID bigint, WS_ID bigint, PRICE_GRP_ID bigint, DT_ID bigint)
 returns (ID bigint, CHECK_MOD smallint, NAME varchar(250))
@@ -397,6 +462,14 @@ insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'tablenotexists'
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'tablenotexists', 'No such table');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cantchangecnt', 'Не вдалося змінити кількість');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantchangecnt', 'The count could not be changed');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cantchangeprice', 'Не вдалося змінити ціну');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantchangeprice', 'The price could not be changed');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cantdelrecord', 'Немає права видаляти позиції чека');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantdelrecord', 'You may not delete cheque lines');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'frontaddsameposition', 'Позицію вже замовлено. Додати ще одну таку саму?');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'frontaddsameposition', 'The line is already ordered. Add the same goods once more?');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'wrongprice', 'Неправильна ціна');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'wrongprice', 'The price is not valid');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'topgroup', 'Топ продажів');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'topgroup', 'Top sellers');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'stopgroup', 'Стоп-лист');
@@ -437,4 +510,47 @@ update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values (
 update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SHOW_PRICE_PREPEARING_CNT', '0', '1: goods buttons show the count being prepared') matching (NAME);
 update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SHOW_AVAILABLE_CNT', '0', '1: goods buttons show the count available') matching (NAME);
 update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_SHOW_DESCR', '0', '1: goods buttons show the description') matching (NAME);
+commit;
+
+/* The order screen's captions and the titles of its lines. */
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btNew', 'Новий') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btNew', 'New') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btScan', 'Сканер') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btScan', 'Scan') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btPay', 'Оплата') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btPay', 'Pay') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btPreCheck', 'Пречек') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btPreCheck', 'Precheque') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btDel', 'Видалити') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btDel', 'Del') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btFind', 'Пошук') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btFind', 'Find') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btOrder', 'Замовити') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btOrder', 'Order') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btDiv', 'Розділити') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btDiv', 'Div') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btTable', 'Стіл') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btTable', 'Table') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btClient', 'Клієнт') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btClient', 'Client') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btService', 'Обслуговування') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btService', 'Service') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btDelCheck', 'Видалити чек') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btDelCheck', 'Delete') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btExit', 'Вихід') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btExit', 'Exit') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'bbtHome', 'Меню') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'bbtHome', 'Home') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT) values (1, 'fFRONT', 'btChangePersCnt', 'Гості', 'Гості') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT) values (2, 'fFRONT', 'btChangePersCnt', 'Guests', 'Guests') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fFRONT', 'dbgCheck', 'GOODS_ARTICLE', 'Арт.') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fFRONT', 'dbgCheck', 'GOODS_ARTICLE', 'Article') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fFRONT', 'dbgCheck', 'GOODS_NAME', 'Назва') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fFRONT', 'dbgCheck', 'GOODS_NAME', 'Name') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fFRONT', 'dbgCheck', 'CNT', 'К-сть') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fFRONT', 'dbgCheck', 'CNT', 'Count') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fFRONT', 'dbgCheck', 'PRICE', 'Ціна') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fFRONT', 'dbgCheck', 'PRICE', 'Price') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fFRONT', 'dbgCheck', 'ROW_SUM', 'Сума') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fFRONT', 'dbgCheck', 'ROW_SUM', 'Sum') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
 commit;

@@ -15,6 +15,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/front/front_values.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,20 +47,9 @@ QSettings lastChequeSettings()
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tar-vik"), QStringLiteral("tarvik"));
 }
 
-QVariant id(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
-
-bool given(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
-std::int64_t asId(const QVariant& v)
-{
-    return given(v) ? v.toLongLong() : 0;
-}
+using front_values::asId;
+using front_values::given;
+using front_values::id;
 
 QVariant userId()
 {
@@ -139,6 +129,7 @@ void TfFRONT::buildControls()
     pChecks = new QWidget(this);
     pChecks->setObjectName(QStringLiteral("pChecks"));
     pChecks->setMinimumHeight(90);
+    pChecks->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* checkFwd = new QPushButton(QStringLiteral(">"), this);
     checkFwd->setObjectName(QStringLiteral("btCheckFwd"));
     checkFwd->setFixedSize(40, 90);
@@ -162,9 +153,29 @@ void TfFRONT::buildControls()
     root->addLayout(labels);
 
     auto* middle = new QHBoxLayout;
+    struct Move {
+        const char* name;
+        const char* caption;
+        void (TfFRONT::*run)();
+    };
+    auto* linesColumn = new QVBoxLayout;
     dbgCheck = new TUDBGrid(this);
     dbgCheck->setObjectName(QStringLiteral("dbgCheck"));
-    middle->addWidget(dbgCheck, 4);
+    linesColumn->addWidget(dbgCheck, 1);
+    auto* lineMoves = new QHBoxLayout;
+    for (const Move& m : {Move{"btDetailBwPg", "<<", &TfFRONT::btDetailBwPgClick}, Move{"btDetailBw", "<", &TfFRONT::btDetailBwClick},
+                          Move{"btDetailFwd", ">", &TfFRONT::btDetailFwdClick},
+                          Move{"btDetailFwdPg", ">>", &TfFRONT::btDetailFwdPgClick}}) {
+        auto* b = new QPushButton(QString::fromLatin1(m.caption), this);
+        b->setObjectName(QString::fromLatin1(m.name));
+        b->setMinimumHeight(40);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, run = m.run] { (this->*run)(); });
+        lineMoves->addWidget(b);
+    }
+    linesColumn->addLayout(lineMoves);
+    middle->addLayout(linesColumn, 6);
+    setUpLinesGrid();
     auto* categColumn = new QVBoxLayout;
     bbtHome = new QPushButton(QStringLiteral("Home"), this);
     bbtHome->setObjectName(QStringLiteral("bbtHome"));
@@ -173,7 +184,7 @@ void TfFRONT::buildControls()
     categColumn->addWidget(bbtHome);
     pCategories = new QWidget(this);
     pCategories->setObjectName(QStringLiteral("pCategories"));
-    pCategories->setMinimumWidth(160);
+    pCategories->setMinimumWidth(140);
     pCategories->installEventFilter(this);
     categColumn->addWidget(pCategories, 1);
     auto* categMoves = new QHBoxLayout;
@@ -188,15 +199,10 @@ void TfFRONT::buildControls()
     auto* goodsColumn = new QVBoxLayout;
     pGoods = new QWidget(this);
     pGoods->setObjectName(QStringLiteral("pGoods"));
-    pGoods->setMinimumSize(400, 300);
+    pGoods->setMinimumSize(300, 300);
     pGoods->installEventFilter(this);
     goodsColumn->addWidget(pGoods, 1);
     auto* goodsMoves = new QHBoxLayout;
-    struct Move {
-        const char* name;
-        const char* caption;
-        void (TfFRONT::*run)();
-    };
     for (const Move& m : {Move{"btGoodsBwPg", "<<", &TfFRONT::btGoodsBwPgClick}, Move{"btGoodsBw", "<", &TfFRONT::btGoodsBwClick},
                           Move{"btGoodsFwd", ">", &TfFRONT::btGoodsFwdClick},
                           Move{"btGoodsFwdPg", ">>", &TfFRONT::btGoodsFwdPgClick}}) {
@@ -255,36 +261,10 @@ void TfFRONT::buildControls()
     commands->addWidget(exit);
     root->addLayout(commands);
 
-    connect(btNew, &QAction::triggered, this, [this] {
-        if (CheckFormBusy())
-            return;
-        std::int64_t newId = 0;
-        if (CreateCheque(newId))
-            PaintChecks(newId);
-    });
     connect(btScan, &QAction::triggered, this, [this] { dbgCheck->setFocus(); });
     connect(btDel, &QAction::triggered, this, [this] { btDelExecute(); });
     connect(acFindEnter, &QAction::triggered, this, [this] { acFindEnterExecute(); });
     connect(acSetCnt, &QAction::triggered, this, [this] { acSetCntExecute(); });
-    connect(btPreCheck, &QAction::triggered, this, [this] {
-        if (CheckFormBusy() || !FrontCheck() || FrontCheck()->ID() <= 0)
-            return;
-        SetFormBusy(true);
-        if (PrintPreCheck(workTransaction()))
-            commitWork();
-        SetFormBusy(false);
-        RefreshCheckButton(FrontCheck()->ID());
-    });
-    connect(btTable, &QAction::triggered, this, [this] {
-        if (CheckFormBusy() || !CanChangeCheck() || !FrontCheck() || FrontCheck()->ID() <= 0)
-            return;
-        const QVariant table = GetTable(id(FrontCheck()->TableID()), {});
-        if (asId(table) > 0) {
-            SetTable(asId(table));
-            RefreshCheckButton(FrontCheck()->ID());
-            SelectCheck(FrontCheck()->ID());
-        }
-    });
     connect(btClient, &QAction::triggered, this, [this] {
         if (CheckFormBusy() || !CanChangeCheck() || !FrontCheck() || FrontCheck()->ID() <= 0)
             return;
@@ -307,21 +287,33 @@ void TfFRONT::buildControls()
     connect(acDescrDetail, &QAction::triggered, this, [this] {
         if (CheckFormBusy() || !m_lines || m_lines->isEmpty() || m_lines->value(QStringLiteral("ONLY_INFO_ID")).toInt() == 1)
             return;
-        EditChequeLineDescr(asId(m_lines->value(QStringLiteral("ID_"))));
+        EditChequeLineDescr(asId(m_lines->value(QStringLiteral("ID"))));
     });
-    for (QAction* a : {btPay, btOrder, btDiv, btService, btDelCheck, btFind}) {
-        connect(a, &QAction::triggered, this, [this, a] {
-            if (!CheckFormBusy() && orderScreenServices().runCommand)
-                orderScreenServices().runCommand(a->objectName());
-        });
-    }
+    connectChequeCommands();
+    handOver(btFind);
+}
+
+void TfFRONT::handOver(QAction* action)
+{
+    m_handedOver << action;
+    connect(action, &QAction::triggered, this, [this, action] {
+        if (!CheckFormBusy() && orderScreenServices().runCommand)
+            orderScreenServices().runCommand(action->objectName());
+    });
+}
+
+bool TfFRONT::commandOffered(QAction* action) const
+{
+    return !m_handedOver.contains(action) || static_cast<bool>(orderScreenServices().runCommand);
 }
 
 bool TfFRONT::eventFilter(QObject* watched, QEvent* event)
 {
     // The menu's buttons follow their panels when the window is laid out again.
     if (event->type() == QEvent::Resize) {
-        if (watched == pCategories)
+        if (watched == dbgCheck->viewport())
+            fitLineColumns();
+        else if (watched == pCategories)
             for (TCategBtn* b : categoryButtons())
                 b->resize(std::max(10, pCategories->width() - 10), b->height());
         else if (watched == pGoods && category != 0 && !goodsButtons().isEmpty())
@@ -417,7 +409,8 @@ void TfFRONT::FormClose()
 void TfFRONT::applyCommandVisibility()
 {
     const bool front = CallType == TCallType::ctFront;
-    auto show = [](QAction* a, bool on) {
+    auto show = [this](QAction* a, bool on) {
+        on = on && commandOffered(a);
         a->setVisible(on);
         a->setEnabled(on);
     };
@@ -426,18 +419,17 @@ void TfFRONT::applyCommandVisibility()
     const int autoService = SqlExecValue(QStringLiteral("select S.FRONT_AUTO_SERVICE_ADD from DIC_SUBDIVISION S where ID = :ID"),
                                          {id(FrontSubdivisionID())})
                                 .toInt();
-    const bool commands = static_cast<bool>(orderScreenServices().runCommand);
-    show(btService, commands && ((front && given(service) && autoService == 0) ||
-                                 (CallType == TCallType::ctReservation && autoService == 0)));
+    show(btService, (front && given(service) && autoService == 0) ||
+                        (CallType == TCallType::ctReservation && autoService == 0));
     show(acDescr, HasFrontRight(QStringLiteral("CAN_DESCRIBE_CHEQUE")));
     show(acDescrDetail, HasFrontRight(QStringLiteral("CAN_DESCRIBE_CHEQUE")));
-    show(btFind, commands && HasFrontRight(QStringLiteral("CAN_BARCODE_SEARCH")));
+    show(btFind, HasFrontRight(QStringLiteral("CAN_BARCODE_SEARCH")));
     show(btNew, HasFrontRight(QStringLiteral("CAN_ADD_CHEQUE")) && front);
-    show(btDelCheck, commands && HasFrontRight(QStringLiteral("CAN_DEL_CHEQUE")) && front);
-    show(btPay, commands && HasFrontRight(QStringLiteral("IS_PAYMENT")) && front);
+    show(btDelCheck, HasFrontRight(QStringLiteral("CAN_DEL_CHEQUE")) && front);
+    show(btPay, HasFrontRight(QStringLiteral("IS_PAYMENT")) && front);
     show(btPreCheck, HasFrontRight(QStringLiteral("CAN_PRINT_PRECHEQUE")));
-    show(btOrder, commands && HasFrontRight(QStringLiteral("CAN_PRINT_ORDER")));
-    show(btDiv, commands && HasFrontRight(QStringLiteral("CAN_DIV_CHEQUE")) && front);
+    show(btOrder, HasFrontRight(QStringLiteral("CAN_PRINT_ORDER")));
+    show(btDiv, HasFrontRight(QStringLiteral("CAN_DIV_CHEQUE")) && front);
     show(btTable, HasFrontRight(QStringLiteral("CAN_CHANGE_TABLE")) && front);
     show(btClient, HasFrontRight(QStringLiteral("CAN_CHANGE_CLIENT")) && front);
     show(btChangePersCnt, HasFrontRight(QStringLiteral("CAN_CHANGE_PERSON_CNT")));
@@ -678,9 +670,10 @@ void TfFRONT::reloadLines(std::int64_t locateLineId)
                            {userId(), wsId(), id(current)}, workTransaction());
     m_lines->fetchAll();
     dbgCheck->setDataSet(m_lines.get());
+    fitLineColumns();
     if (locateLineId > 0) {
         for (m_lines->first(); !m_lines->eof(); m_lines->next())
-            if (asId(m_lines->value(QStringLiteral("ID_"))) == locateLineId)
+            if (asId(m_lines->value(QStringLiteral("ID"))) == locateLineId)
                 break;
         if (m_lines->eof())
             m_lines->last();
@@ -1033,8 +1026,7 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
         given(SqlExecValue(QStringLiteral("select first 1 1 from DIC_PRICE_LIST where ID = :ID and MODIFIER_MUST_BE_SPEC = 1"),
                            {code.toLongLong()}, tr));
     if (modifierRequired) {
-        if (orderScreenServices().chooseModifiers)
-            orderScreenServices().chooseModifiers(lineId, priceGroup.toLongLong(), tr);
+        ChooseModifiers(lineId, priceGroup.toLongLong());
         if (!given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT_MOD where DT_ID = :DT_ID"), {id(lineId)}, tr))) {
             ShowErrorMessage(QStringLiteral("needsetmodifier"));
             SqlExecValue(QStringLiteral("execute procedure z$DEL_SIMPLE('JOR_CHECKS_DT', :old_id)"), {id(lineId)}, tr);
@@ -1146,7 +1138,7 @@ void TfFRONT::btDelExecute()
             btDelCheck->trigger();
         return;
     }
-    const std::int64_t line = asId(m_lines->value(QStringLiteral("ID_")));
+    const std::int64_t line = asId(m_lines->value(QStringLiteral("ID")));
     const std::int64_t goods = asId(m_lines->value(QStringLiteral("GOODS_ID")));
     if (given(m_lines->value(QStringLiteral("ORDER_TIME"))))
         return;
@@ -1168,70 +1160,6 @@ void TfFRONT::btDelExecute()
             m_ownTr->rollback();
     }
     reloadLines(0);
-    RefreshCheckButton(FrontCheck()->ID());
-}
-
-void TfFRONT::acSetCntExecute()
-{
-    if (CheckFormBusy() || !m_lines || m_lines->isEmpty())
-        return;
-    if (CheckBusy()) {
-        ShowErrorMessage(QStringLiteral("checkiswsbusy"));
-        return;
-    }
-    double cnt = m_lines->value(QStringLiteral("CNT")).toDouble();
-    ModalNumPad = true;
-    const bool ok = HasFrontRight(QStringLiteral("CAN_CHANGE_COUNT")) && cnt >= 0 && ShowFrontNumPad(cnt, false, true, {}, 3);
-    ModalNumPad = false;
-    if (ok)
-        SetLineCount(cnt);
-}
-
-void TfFRONT::SetLineCount(double newCount)
-{
-    if (!m_lines || m_lines->isEmpty() || !CanModifyCheque(FrontCheck()->ID()))
-        return;
-    const std::int64_t line = asId(m_lines->value(QStringLiteral("ID_")));
-    const std::int64_t goods = asId(m_lines->value(QStringLiteral("GOODS_ID")));
-    const QVariant roundTo = m_lines->value(QStringLiteral("GOOD_ROUND_TO"));
-    if (given(roundTo) && roundTo.toDouble() > 0)
-        newCount = std::ceil(newCount / roundTo.toDouble() - 1e-9) * roundTo.toDouble();
-    if (std::floor(newCount) != newCount &&
-        SqlExecValue(QStringLiteral("select IS_DIVISIBLE from DIC_GOODS where ID = :ID"), {id(goods)}).toInt() != 1) {
-        ShowErrorMessage(QStringLiteral("goodsisnotdiv"));
-        return;
-    }
-    const double oldCount = m_lines->value(QStringLiteral("CNT")).toDouble();
-    fbsql::Transaction* tr = workTransaction();
-    try {
-        if (newCount == 0 && oldCount != 0) {
-            if (!HasFrontRight(QStringLiteral("CAN_DEL_RECORD")))
-                return;
-            SqlExecValue(QStringLiteral("execute procedure z$DEL_SIMPLE('JOR_CHECKS_DT', :old_id)"), {id(line)}, tr);
-        } else {
-            SqlExecValue(QStringLiteral("execute procedure z$jor_checks_dt_u_F(:user_id,  :workstation_id, :Old_id, "
-                                        ":hd_id, :goods_id, :cnt, :origin_price, :price, :subdivision_id, "
-                                        ":print_subdivision_id, :NEED_PRINT_REFUSE, :REFUSE_REASON_ID, :add_emp_id,  "
-                                        ":B_TB_ID)"),
-                         {userId(), wsId(), id(line), id(FrontCheck()->ID()), id(goods), newCount,
-                          m_lines->value(QStringLiteral("ORIGIN_PRICE")), m_lines->value(QStringLiteral("PRICE")),
-                          m_lines->value(QStringLiteral("SUBDIVISION_ID")),
-                          m_lines->value(QStringLiteral("PRINT_SUBDIVISION_ID")), QVariant(), QVariant(),
-                          m_lines->value(QStringLiteral("ADD_EMP_ID")), m_lines->value(QStringLiteral("B_TB_ID"))},
-                         tr);
-            ShowGoodsOnDisplay(m_lines->value(QStringLiteral("GOODS_NAME")).toString(), newCount,
-                               fiscal::moneyValue(m_lines->value(QStringLiteral("ORIGIN_PRICE"))),
-                               asId(m_lines->value(QStringLiteral("PRICE_GROUP_ID"))));
-        }
-        commitWork();
-    } catch (const std::exception& e) {
-        ShowErrorMessage(QStringLiteral("cantchangecnt"), QString::fromUtf8(e.what()));
-        if (!NoCommit && m_ownTr && m_ownTr->isActive())
-            m_ownTr->rollback();
-        PaintChecks(FrontCheck() ? FrontCheck()->ID() : 0);
-        return;
-    }
-    reloadLines(line);
     RefreshCheckButton(FrontCheck()->ID());
 }
 

@@ -11,10 +11,13 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 
 class QLabel;
+class QModelIndex;
+class QStyleOptionViewItem;
 class QWidget;
 
 namespace dataset {
@@ -120,6 +123,14 @@ public:
     QList<TCategBtn*> categoryButtons() const;
     int goodsStep() const { return g_step; }
 
+    // --- cheque commands (uFRONT_commands.cpp) ---
+    void btNewExecute();
+    void btTableExecute();
+    void bbtPreCheckClick();
+    // A command is offered (shown by rights) unless it is handed over to a window not built
+    // yet and no service runs it.
+    bool commandOffered(QAction* action) const;
+
     // --- lines ---
     // The one road of a line into the current cheque; the new line id, -1 when nothing
     // was added before an id was taken.
@@ -143,8 +154,22 @@ public:
     void acFindEnterExecute();
     void btDelExecute();
     void acSetCntExecute();
-    // A new count for the current line as a click on its count would ask for it.
+    // A new count for the current line as a touch on its count would store it: rounded to
+    // the goods' step by the caller, refused when fractional for a goods sold whole, 0
+    // deletes the line.
     void SetLineCount(double newCount);
+
+    // --- the lines grid (uFRONT_lines.cpp) ---
+    // A touch on a cell of the current line, by the cell's column (field name).
+    void dbgCheckCellClick(const QString& fieldName);
+    // Whether the delete tick shows in a row of the lines.
+    bool LineShowsTick(int row) const;
+    // The modifier choice of a line in the touch list.
+    void ChooseModifiers(std::int64_t lineId, std::int64_t priceGroupId);
+    void btDetailBwClick();
+    void btDetailFwdClick();
+    void btDetailBwPgClick();
+    void btDetailFwdPgClick();
     void ShowGoodsOnDisplay(const QString& name, double count, Money price, std::int64_t priceGroupId);
 
     QString KeyBuff;
@@ -184,6 +209,17 @@ protected:
 
 private:
     void buildControls();
+    void setUpLinesGrid();
+    void fitLineColumns();
+    void drawLineCell(QStyleOptionViewItem& opt, const QModelIndex& index);
+    // A line change the database refused: the message with its text, the changes dropped,
+    // the strip painted again.
+    void failLineChange(const QString& key, const std::exception& e);
+    void scrollLinesPage(int direction);
+    // Connects the cheque commands to their handlers (uFRONT_commands.cpp).
+    void connectChequeCommands();
+    // A command whose window is not built yet: it runs orderScreenServices().runCommand.
+    void handOver(QAction* action);
     void commitWork();
     void reloadLines(std::int64_t locateLineId);
     TChequeButton* addChequeButton(dataset::Query& row, int left, int width);
@@ -202,11 +238,13 @@ private:
     std::int64_t subdivision_id = 0;
     bool fbusy = false;
     bool force_get_price = false;
+    bool m_readingWeight = false;
     double client_accum_sum = 0;
     TScannerList BComList;
     TScannerBuffer sUID;
     std::unique_ptr<fbsql::Transaction> m_ownTr;
     std::unique_ptr<dataset::Query> m_lines;
+    QList<QAction*> m_handedOver;
 };
 
 // The program's one order screen, made at the first call.

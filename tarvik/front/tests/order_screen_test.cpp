@@ -4,6 +4,7 @@
 #include "common/fbexception/fbexception.h"
 #include "common/fbsql/statement.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/tests/front_fixture.h"
@@ -27,6 +28,15 @@ using namespace tarvik::test;
 namespace {
 
 constexpr std::int64_t kFolder = 3, kSubdivision = 5, kShift = 7, kWaiter = 77, kRoot = 10, kPizza = 11, kDrinks = 12;
+
+// The screen as its default layout is drawn (1024 x 768), saved for a look.
+void saveAtDesignSize(QWidget* w, const QString& name)
+{
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(1024, 768);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/") + name));
+}
 
 class OrderScreenTest : public FrontFixture {
 protected:
@@ -116,6 +126,40 @@ protected:
     {
         return value("select count(*) from JOR_CHECKS_DT where HD_ID = :H", {id(cheque)}).toInt();
     }
+    // Answers the next number pad with the keys typed ("1.5": one, comma, five) and OK.
+    static void typeOnPad(const QString& keys)
+    {
+        onNextModal([keys](QWidget* w) {
+            auto* pad = qobject_cast<TfNUM_PAD*>(w);
+            ASSERT_NE(pad, nullptr) << "the number pad";
+            for (const QChar c : keys) {
+                if (c == QLatin1Char('.'))
+                    pad->btComma->click();
+                else
+                    pad->btDigits[c.digitValue()]->click();
+            }
+            pad->btOk->click();
+        });
+    }
+    // A touch on the cell of the current line in the column of the field.
+    void touch(const char* field)
+    {
+        const QList<GridColumn> columns = screen->dbgCheck->columns();
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns[c].fieldName == QLatin1String(field)) {
+                const int logical = screen->lines()->fieldIndex(columns[c].fieldName);
+                const QModelIndex index = screen->dbgCheck->model()->index(screen->lines()->currentRow(), logical);
+                emit screen->dbgCheck->clicked(index);
+                return;
+            }
+        ADD_FAILURE() << "no column " << field;
+    }
+    QVariant lineValue(std::int64_t line, const char* field)
+    {
+        return value(QStringLiteral("select %1 from JOR_CHECKS_DT where ID = :ID").arg(QString::fromLatin1(field)).toUtf8().constData(),
+                     {id(line)});
+    }
+    std::int64_t currentLine() { return screen->lines()->value(QStringLiteral("ID")).toLongLong(); }
 };
 
 TEST_F(OrderScreenTest, TheStripPagesSevenChequesThreeAtATime)
@@ -259,6 +303,12 @@ TEST_F(OrderScreenTest, ARequiredModifierLeftUnchosenDeletesTheLine)
     showScreen();
     screen->ShowCategory(kPizza);
     ModalScript script;
+    script.then([](QWidget* w) {
+        auto* list = qobject_cast<TfFRONT_UNIVERSAL_SELECT*>(w);
+        ASSERT_NE(list, nullptr) << "the modifier choice";
+        EXPECT_EQ(list->GridName, QStringLiteral("MODIFIER"));
+        list->btCancel->click();
+    });
     script.okMessage();
     goods(QStringLiteral("Pizza 01"))->click();
     EXPECT_TRUE(script.done());
@@ -273,6 +323,134 @@ TEST_F(OrderScreenTest, ARequiredModifierLeftUnchosenDeletesTheLine)
     goods(QStringLiteral("Pizza 01"))->click();
     orderScreenServices().chooseModifiers = nullptr;
     EXPECT_EQ(lineCount(cheque), 1) << "a chosen modifier keeps the line";
+}
+
+TEST_F(OrderScreenTest, ATouchOnALineActsByTheColumnTouched)
+{
+    const std::int64_t cheque = addOpenCheque(701);
+    showScreen();
+    screen->ShowCategory(kPizza);
+    goods(QStringLiteral("Pizza 01"))->click();  // 11.00
+    const std::int64_t first = currentLine();
+    goods(QStringLiteral("Pizza 02"))->click();  // 12.00
+    const std::int64_t second = currentLine();
+    ASSERT_NE(first, second);
+
+    // The count: the pad's value is stored and the sum follows; 0 deletes the line.
+    typeOnPad(QStringLiteral("3"));
+    touch("CNT");
+    EXPECT_DOUBLE_EQ(lineValue(second, "CNT").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(lineValue(second, "SUM_").toDouble(), 36);
+    EXPECT_EQ(currentLine(), second) << "the changed line stays current";
+    typeOnPad(QStringLiteral("1.5"));
+    ModalScript script;
+    script.okMessage();
+    touch("CNT");
+    EXPECT_DOUBLE_EQ(lineValue(second, "CNT").toDouble(), 3) << "goodsisnotdiv keeps the count";
+    typeOnPad(QStringLiteral("0"));
+    touch("CNT");
+    EXPECT_EQ(lineCount(cheque), 1) << "a count of 0 deletes the line";
+    EXPECT_EQ(currentLine(), first);
+
+    // A line already at 0 keeps its row when 0 is typed again (F9 opens the same pad).
+    exec("update JOR_CHECKS_DT set CNT = 0 where ID = :ID", {id(first)});
+    screen->SelectCheck(cheque);
+    typeOnPad(QStringLiteral("0"));
+    screen->acSetCntExecute();
+    EXPECT_EQ(lineCount(cheque), 1);
+    EXPECT_DOUBLE_EQ(lineValue(first, "CNT").toDouble(), 0);
+    typeOnPad(QStringLiteral("2"));
+    screen->acSetCntExecute();
+    EXPECT_DOUBLE_EQ(lineValue(first, "CNT").toDouble(), 2);
+
+    // A hand price only where the price group allows it.
+    touch("PRICE");
+    EXPECT_DOUBLE_EQ(lineValue(first, "PRICE").toDouble(), 11) << "no pad for a group that keeps its prices";
+    exec("update DIC_PRICE_LIST_GRP set IS_FRONT_CAN_CHANGE = 1 where ID = :ID", {id(kPizza)});
+    typeOnPad(QStringLiteral("9.5"));
+    touch("PRICE");
+    EXPECT_DOUBLE_EQ(lineValue(first, "PRICE").toDouble(), 9.5);
+    EXPECT_DOUBLE_EQ(lineValue(first, "SUM_").toDouble(), 19);
+    EXPECT_TRUE(screen->chequeButtons().first()->text().contains(QStringLiteral("19.00"))) << "the strip shows the new sum";
+
+    // An ordered line: its count asks to add the same goods again; its tick deletes nothing.
+    exec("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp where ID = :ID", {id(first)});
+    screen->SelectCheck(cheque);
+    EXPECT_FALSE(screen->LineShowsTick(0)) << "an ordered line has no delete tick";
+    script.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Yes"))->click(); });
+    touch("CNT");
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(lineCount(cheque), 2);
+    const std::int64_t repeat = currentLine();
+    EXPECT_NE(repeat, first);
+    EXPECT_EQ(lineValue(repeat, "GOODS_ID").toLongLong(), 1001);
+    EXPECT_DOUBLE_EQ(lineValue(repeat, "CNT").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(lineValue(repeat, "PRICE").toDouble(), 11) << "the repeat takes the list price";
+    EXPECT_TRUE(screen->LineShowsTick(1));
+    screen->lines()->moveTo(0);
+    touch("ID");
+    EXPECT_EQ(lineCount(cheque), 2);
+    screen->lines()->moveTo(1);
+    touch("ID");
+    EXPECT_EQ(lineCount(cheque), 1) << "the tick deletes an unordered line";
+}
+
+TEST_F(OrderScreenTest, TheLinesGridShowsTheWaitersColumnsTicksAndMarks)
+{
+    const std::int64_t cheque = addOpenCheque(801);
+    exec("update DIC_GOODS set IS_DIVISIBLE = 1 where ID = 1003");
+    exec("update DIC_PRICE_LIST_GRP set IS_ON_TIMER = 1 where ID = :ID", {id(kDrinks)});
+    option("PREPARED_COLOR", 0x00FF00);  // green
+    showScreen();
+    screen->ShowCategory(kPizza);
+    goods(QStringLiteral("Pizza 01"))->click();
+    goods(QStringLiteral("Pizza 02"))->click();
+    goods(QStringLiteral("Pizza 03"))->click();
+    screen->ShowCategory(kDrinks);
+    goods(QStringLiteral("Water"))->click();
+    TResults ids;
+    SqlSelectRows(QStringLiteral("select ID from JOR_CHECKS_DT where HD_ID = :H order by ID"), {id(cheque)}, ids);
+    ASSERT_EQ(ids.size(), 4);
+    exec("update JOR_CHECKS_DT set PREPARED_TIME = current_timestamp where ID = :ID", {ids[0][0]});
+    exec("update JOR_CHECKS_DT set REFUSE_TIME = current_timestamp where ID = :ID", {ids[1][0]});
+    exec("update JOR_CHECKS_DT set CNT = 0.316 where ID = :ID", {ids[2][0]});
+    screen->SelectCheck(cheque);
+
+    QStringList shown;
+    for (const GridColumn& c : screen->dbgCheck->columns())
+        if (c.visible)
+            shown << c.fieldName;
+    EXPECT_EQ(shown, (QStringList{"GOODS_ARTICLE", "GOODS_NAME", "CNT", "PRICE", "ROW_SUM", "ID"}));
+
+    auto look = [this](int row, const char* field) {
+        QStyleOptionViewItem opt;
+        opt.font = screen->dbgCheck->font();
+        const QModelIndex index = screen->dbgCheck->model()->index(row, screen->lines()->fieldIndex(QString::fromLatin1(field)));
+        screen->dbgCheck->OnDrawColumnCell(opt, index);
+        return opt;
+    };
+    EXPECT_EQ(look(0, "GOODS_NAME").backgroundBrush.color(), QColor(0, 255, 0)) << "a prepared line";
+    EXPECT_FALSE(look(0, "GOODS_NAME").font.strikeOut());
+    EXPECT_TRUE(look(1, "GOODS_NAME").font.strikeOut()) << "a refused line is struck out";
+    EXPECT_EQ(look(2, "CNT").text, QStringLiteral("0.316"));
+    EXPECT_EQ(look(1, "CNT").text, QStringLiteral("1")) << "counts without trailing zeros";
+    const QStyleOptionViewItem tick = look(1, "ID");
+    EXPECT_TRUE(tick.text.isEmpty());
+    EXPECT_TRUE(tick.features & QStyleOptionViewItem::HasCheckIndicator);
+    EXPECT_EQ(tick.checkState, Qt::Checked);
+    EXPECT_FALSE(look(3, "ID").features & QStyleOptionViewItem::HasCheckIndicator) << "a line of a group on a timer";
+
+    // The buttons under the grid move through the lines.
+    screen->lines()->moveTo(3);
+    screen->findChild<QPushButton*>(QStringLiteral("btDetailBw"))->click();
+    EXPECT_EQ(screen->lines()->currentRow(), 2);
+    screen->findChild<QPushButton*>(QStringLiteral("btDetailFwd"))->click();
+    EXPECT_EQ(screen->lines()->currentRow(), 3);
+    screen->findChild<QPushButton*>(QStringLiteral("btDetailBwPg"))->click();
+    EXPECT_EQ(screen->lines()->currentRow(), 0);
+    screen->findChild<QPushButton*>(QStringLiteral("btDetailFwdPg"))->click();
+    EXPECT_EQ(screen->lines()->currentRow(), 3);
+    saveAtDesignSize(screen.get(), QStringLiteral("order_screen_lines.png"));
 }
 
 TEST_F(OrderScreenTest, WeightBarcodesAndTheSerialScannerAddLines)
@@ -381,6 +559,9 @@ protected:
         MainGridFrameSources().wsOptions = options.get();
         MainGridFrameSources().DB = &conn;
         setMainDialogs(&dlg);
+        // Texts in the demo's language, as the program shows them after its login.
+        dlg.LngID = 1;
+        setMessageTextProvider([this](const QString& key) { return dlg.GetMessage(key); });
         FrontSubdivisionID() = GetCashSubdivisionID();
     }
     void TearDown() override
@@ -389,6 +570,7 @@ protected:
         frontWindows().selectTableOnMap = nullptr;
         if (FrontCheck())
             FrontCheck()->SetCurrID(0);
+        setMessageTextProvider({});
         setMainDialogs(nullptr);
         MainGridFrameSources().wsOptions = nullptr;
         MainGridFrameSources().DB = nullptr;
@@ -419,7 +601,6 @@ TEST_F(DemoHall, ANewWaiterOpensACheckAtATableAndAddsADemoDish)
         if (b->Goods_Name == QStringLiteral("Борщ український"))
             borshch = b;
     ASSERT_NE(borshch, nullptr);
-    EXPECT_TRUE(screen->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/order_screen_demo.png")));
 
     // The press opens a cheque first; the waiter touches "Стіл 2" on the plan of the main hall.
     ModalScript script;
@@ -450,6 +631,8 @@ TEST_F(DemoHall, ANewWaiterOpensACheckAtATableAndAddsADemoDish)
     EXPECT_DOUBLE_EQ(rows[0][2].toDouble(), 85);
     EXPECT_EQ(rows[0][3].toLongLong(), 5101);
     EXPECT_TRUE(screen->chequeButtons().first()->text().contains(QStringLiteral("85.00")));
+    EXPECT_EQ(screen->lines()->value(QStringLiteral("GOODS_NAME")).toString(), QStringLiteral("Борщ український"));
+    saveAtDesignSize(screen.get(), QStringLiteral("order_screen_demo.png"));
 }
 
 }  // namespace

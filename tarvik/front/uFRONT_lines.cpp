@@ -1,0 +1,417 @@
+// The lines grid of the order screen: its columns and drawing, what a touch on a cell
+// does by its column, and the buttons that move through the lines.
+#include "tarvik/front/uFRONT.h"
+
+#include "common/dataset/query.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/message_helpers.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/devices/scales/scales.h"
+#include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/cheque_sums.h"
+#include "tarvik/front/front_routines.h"
+#include "tarvik/front/front_services.h"
+#include "tarvik/front/front_values.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPalette>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace tarvik {
+
+using front_values::asId;
+using front_values::given;
+using front_values::id;
+
+namespace {
+
+QVariant userId()
+{
+    return id(CurrentSession().UserID());
+}
+
+QVariant wsId()
+{
+    return id(CurrentSession().WSID());
+}
+
+// The columns a waiter reads, in their order; the others are there for the screen's rules.
+QList<GridColumn> kLineColumns()
+{
+    return {{QStringLiteral("GOODS_ARTICLE"), QStringLiteral("Article"), 50},
+            {QStringLiteral("GOODS_NAME"), QStringLiteral("Name"), 200},
+            {QStringLiteral("CNT"), QStringLiteral("Count"), 60},
+            {QStringLiteral("PRICE"), QStringLiteral("Price"), 70},
+            {QStringLiteral("ROW_SUM"), QStringLiteral("Sum"), 80},
+            {QStringLiteral("ID"), QString(), 32}};
+}
+
+void warn(const QString& key)
+{
+    if (TUDBDialogs* dlg = MainDialogs())
+        dlg->Warning(dlg->GetMessage(key));
+}
+
+}  // namespace
+
+void TfFRONT::setUpLinesGrid()
+{
+    uGeoGrid::ApplyFrontGridLook(dbgCheck, false);
+    dbgCheck->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgCheck->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgCheck->setColumns(kLineColumns());
+    dbgCheck->fieldDisplay(QStringLiteral("PRICE")).displayFormat = QStringLiteral("0.00");
+    dbgCheck->fieldDisplay(QStringLiteral("ROW_SUM")).displayFormat = QStringLiteral("0.00");
+    dbgCheck->fieldDisplay(QStringLiteral("ID")).emptyText = true;
+    dbgCheck->OnDrawColumnCell = [this](QStyleOptionViewItem& opt, const QModelIndex& index) { drawLineCell(opt, index); };
+    connect(dbgCheck, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (m_readingWeight)
+            return;
+        if (m_lines && index.row() >= 0)
+            m_lines->moveTo(index.row());
+        dbgCheckCellClick(dbgCheck->fieldNameOfColumn(index.column()));
+    });
+    connect(dbgCheck->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RestartAutoClose(); });
+    dbgCheck->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dbgCheck->viewport()->installEventFilter(this);
+}
+
+void TfFRONT::fitLineColumns()
+{
+    // Numbers take the width their values need, the article what the longest one needs,
+    // the tick a box; the name takes what the others leave.
+    const int width = dbgCheck->viewport()->width();
+    if (width <= 0)
+        return;
+    const QFontMetrics fm(dbgCheck->font());
+    const int pad = 12;
+    int article = fm.horizontalAdvance(QStringLiteral("0000")) + pad;
+    if (m_lines && m_lines->isActive())
+        for (int row = 0; row < m_lines->rowCount(); ++row)
+            article = std::max(article, fm.horizontalAdvance(dbgCheck->rowValue(row, QStringLiteral("GOODS_ARTICLE")).toString()) + pad);
+    // In the waiter's order whatever the header shows meanwhile; titles as loaded.
+    const QList<GridColumn> current = dbgCheck->columns();
+    QList<GridColumn> columns = kLineColumns();
+    for (GridColumn& c : columns)
+        for (const GridColumn& shown : current)
+            if (shown.fieldName.compare(c.fieldName, Qt::CaseInsensitive) == 0)
+                c.title = shown.title;
+    int used = 0;
+    GridColumn* name = nullptr;
+    for (GridColumn& c : columns) {
+        if (!c.visible)
+            continue;
+        if (c.fieldName == QLatin1String("GOODS_NAME")) {
+            name = &c;
+            continue;
+        }
+        if (c.fieldName == QLatin1String("ID"))
+            c.width = 32;
+        else if (c.fieldName == QLatin1String("CNT"))
+            c.width = fm.horizontalAdvance(QStringLiteral("00.000")) + pad;
+        else if (c.fieldName == QLatin1String("GOODS_ARTICLE"))
+            c.width = std::min(article, width / 5);
+        else
+            c.width = fm.horizontalAdvance(QStringLiteral("0000.00")) + pad;
+        used += c.width;
+    }
+    if (name)
+        name->width = std::max(60, width - used - 2);
+    dbgCheck->setColumns(columns);
+}
+
+bool TfFRONT::LineShowsTick(int row) const
+{
+    if (!m_lines || row < 0 || row >= m_lines->rowCount())
+        return false;
+    if (given(dbgCheck->rowValue(row, QStringLiteral("ORDER_TIME"))))
+        return false;
+    const std::int64_t goods = asId(dbgCheck->rowValue(row, QStringLiteral("GOODS_ID")));
+    if (goods == FrontServiceGoodsID() && goods != 0 && !btService->isVisible())
+        return false;
+    return dbgCheck->rowValue(row, QStringLiteral("IS_ON_TIMER")).toInt() != 1;
+}
+
+void TfFRONT::drawLineCell(QStyleOptionViewItem& opt, const QModelIndex& index)
+{
+    if (!m_lines || m_lines->isEmpty())
+        return;
+    const int row = index.row();
+    const QString field = dbgCheck->fieldNameOfColumn(index.column());
+    if (dbgCheck->rowValue(row, QStringLiteral("IS_PREPARED")).toInt() == 1 &&
+        given(WsOption(QStringLiteral("PREPARED_COLOR"))))
+        opt.backgroundBrush = ColorFromTColor(WsOptionInt(QStringLiteral("PREPARED_COLOR")));
+    const bool chosen = opt.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    if (!chosen && dbgCheck->rowValue(row, QStringLiteral("ONLY_INFO_ID")).toInt() == 1)
+        opt.backgroundBrush = dbgCheck->palette().color(QPalette::Mid);
+    if (given(dbgCheck->rowValue(row, QStringLiteral("REFUSE_TIME"))))
+        opt.font.setStrikeOut(true);
+    if (field == QLatin1String("CNT")) {
+        opt.text = CountText(dbgCheck->rowValue(row, QStringLiteral("CNT")).toDouble());
+    } else if (field == QLatin1String("ID")) {
+        opt.text.clear();
+        if (LineShowsTick(row)) {
+            opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+            opt.checkState = Qt::Checked;
+            opt.displayAlignment = Qt::AlignCenter;
+        }
+    }
+}
+
+void TfFRONT::failLineChange(const QString& key, const std::exception& e)
+{
+    ShowErrorMessage(key, QString::fromUtf8(e.what()));
+    if (!NoCommit && m_ownTr && m_ownTr->isActive())
+        m_ownTr->rollback();
+    PaintChecks(FrontCheck() ? FrontCheck()->ID() : 0);
+}
+
+void TfFRONT::dbgCheckCellClick(const QString& fieldName)
+{
+    if (CheckFormBusy())
+        return;
+    if (CheckBusy()) {
+        ShowErrorMessage(QStringLiteral("checkiswsbusy"));
+        return;
+    }
+    if (!m_lines || m_lines->isEmpty() || m_lines->currentRow() < 0 ||
+        m_lines->value(QStringLiteral("ONLY_INFO_ID")).toInt() == 1)
+        return;
+    const QString field = fieldName.toUpper();
+    const std::int64_t cheque = FrontCheck()->ID();
+    const std::int64_t line = asId(m_lines->value(QStringLiteral("ID")));
+    const std::int64_t goods = asId(m_lines->value(QStringLiteral("GOODS_ID")));
+    const bool service = goods != 0 && goods == FrontServiceGoodsID();
+    const bool ordered = given(m_lines->value(QStringLiteral("ORDER_TIME")));
+    const bool billiard = given(m_lines->value(QStringLiteral("B_TB_ID")));
+    const int package = m_lines->value(QStringLiteral("IS_PACKAGE")).toInt();
+
+    if (field == QLatin1String("GOODS_NAME")) {
+        if (service || ordered || billiard || package != 0)
+            return;
+        ChooseModifiers(line, asId(m_lines->value(QStringLiteral("PRICE_GROUP_ID"))));
+        commitWork();
+        reloadLines(line);
+        return;
+    }
+
+    if (field == QLatin1String("ID")) {
+        if ((!service || btService->isVisible()) && CanModifyCheque(cheque)) {
+            if (ordered)
+                return;
+            if (!HasFrontRight(QStringLiteral("CAN_DEL_RECORD"))) {
+                warn(QStringLiteral("cantdelrecord"));
+                return;
+            }
+            if (m_lines->value(QStringLiteral("IS_ON_TIMER")).toInt() > 0)
+                return;
+            if (!(service && !btService->isVisible()) &&
+                !(billiard && m_lines->value(QStringLiteral("CNT")).toDouble() != 0)) {
+                const int row = m_lines->currentRow();
+                dbgCheck->setUpdatesEnabled(false);
+                try {
+                    SqlExecValue(QStringLiteral("execute procedure z$DEL_SIMPLE('JOR_CHECKS_DT', :old_id)"), {id(line)},
+                                 workTransaction());
+                    commitWork();
+                } catch (const std::exception& e) {
+                    dbgCheck->setUpdatesEnabled(true);
+                    failLineChange(QStringLiteral("cantchangecnt"), e);
+                    return;
+                }
+                reloadLines(-1);
+                if (m_lines && !m_lines->isEmpty())
+                    m_lines->moveTo(std::min(row, m_lines->rowCount() - 1));
+                dbgCheck->setUpdatesEnabled(true);
+            }
+        }
+        RefreshCheckButton(cheque);
+        return;
+    }
+
+    if (field == QLatin1String("CNT")) {
+        if (service || !CanModifyCheque(cheque))
+            return;
+        if (ordered) {
+            if (!ShowConfirmMessage(QStringLiteral("frontaddsameposition")))
+                return;
+            AddCheckLine(m_lines->value(QStringLiteral("CODE")).toString(),
+                         m_lines->value(QStringLiteral("GOODS_NAME")).toString(),
+                         m_lines->value(QStringLiteral("GOOD_ROUND_TO")), m_lines->value(QStringLiteral("PRINT_SUBDIVISION_ID")),
+                         m_lines->value(QStringLiteral("SUBDIVISION_ID")), m_lines->value(QStringLiteral("B_ROUND_TO")),
+                         m_lines->value(QStringLiteral("B_TB_ID")), m_lines->value(QStringLiteral("IS_DIVISIBLE")).toInt(), 0,
+                         1.0, fiscal::moneyValue(m_lines->value(QStringLiteral("ORIGIN_PRICE"))),
+                         m_lines->value(QStringLiteral("PRICE_GROUP_ID")).toString(), goods);
+            return;
+        }
+        // Package and billiard lines change by their timers, which this screen does not run.
+        if (package > 0 || billiard)
+            return;
+        const bool canCount = HasFrontRight(QStringLiteral("CAN_CHANGE_COUNT"));
+        if (!canCount && !HasFrontRight(QStringLiteral("CAN_DEL_RECORD")))
+            return;
+        double count = m_lines->value(QStringLiteral("CNT")).toDouble();
+        const bool weighed =
+            SqlExecValue(QStringLiteral("select IS_WEIGHT from DIC_GOODS where ID = :ID"), {id(goods)}).toInt() == 1;
+        if (weighed) {
+            double weight = 0;
+            m_readingWeight = true;
+            for (int i = 0; i < 6 && weight <= 0; ++i)
+                weight = devices::scales::ReadFrontScaleWeight();
+            m_readingWeight = false;
+            if (weight > 0)
+                count = weight;
+            if (HasFrontRight(QStringLiteral("CAN_MODIFY_WEIGHT_CNT"))) {
+                if (!ShowFrontNumPad(count, false, ModalNumPad, {}, 3))
+                    return;
+            } else if (weight <= 0) {
+                return;
+            }
+        } else {
+            if (!canCount || count < 0 || !ShowFrontNumPad(count, false, ModalNumPad, {}, 3))
+                return;
+            const QVariant step = m_lines->value(QStringLiteral("GOOD_ROUND_TO"));
+            if (given(step) && step.toDouble() > 0)
+                count = RoundUpToStep(Money::fromDouble(count), Money::fromDouble(step.toDouble())).toDouble();
+        }
+        SetLineCount(count);
+        return;
+    }
+
+    if (field == QLatin1String("PRICE")) {
+        if (!HasFrontRight(QStringLiteral("CAN_CHANGE_PRICE_F")) || package != 0)
+            return;
+        if (SqlExecValue(QStringLiteral("select IS_FRONT_CAN_CHANGE from DIC_PRICE_LIST_GRP where ID = :ID"),
+                         {m_lines->value(QStringLiteral("PRICE_GROUP_ID"))})
+                .toInt() != 1)
+            return;
+        double price = m_lines->value(QStringLiteral("PRICE")).toDouble();
+        if (!ShowFrontNumPad(price, false, ModalNumPad, {}, 0))
+            return;
+        try {
+            SqlExecValue(QStringLiteral("execute procedure FRONT_SET_HAND_PRICE(:DT_ID, :NEW_PRICE)"),
+                         {id(line), fiscal::moneyParam(Money::fromDouble(price))}, workTransaction());
+            commitWork();
+        } catch (const std::exception& e) {
+            failLineChange(QStringLiteral("cantchangeprice"), e);
+            return;
+        }
+        reloadLines(line);
+        RefreshCheckButton(cheque);
+    }
+}
+
+void TfFRONT::acSetCntExecute()
+{
+    dbgCheck->setFocus();
+    ModalNumPad = true;
+    dbgCheckCellClick(QStringLiteral("CNT"));
+    ModalNumPad = false;
+}
+
+void TfFRONT::SetLineCount(double newCount)
+{
+    if (!m_lines || m_lines->isEmpty() || !FrontCheck() || !CanModifyCheque(FrontCheck()->ID()))
+        return;
+    const std::int64_t line = asId(m_lines->value(QStringLiteral("ID")));
+    const std::int64_t goods = asId(m_lines->value(QStringLiteral("GOODS_ID")));
+    if (std::floor(newCount) != newCount &&
+        SqlExecValue(QStringLiteral("select IS_DIVISIBLE from DIC_GOODS where ID = :ID"), {id(goods)}).toInt() != 1) {
+        ShowErrorMessage(QStringLiteral("goodsisnotdiv"));
+        return;
+    }
+    const double oldCount = m_lines->value(QStringLiteral("CNT")).toDouble();
+    const bool remove = newCount == 0 && oldCount != 0 && HasFrontRight(QStringLiteral("CAN_DEL_RECORD"));
+    if (!remove && (!HasFrontRight(QStringLiteral("CAN_CHANGE_COUNT")) || newCount < 0))
+        return;
+    fbsql::Transaction* tr = workTransaction();
+    dbgCheck->setUpdatesEnabled(false);
+    try {
+        if (remove) {
+            SqlExecValue(QStringLiteral("execute procedure z$DEL_SIMPLE('JOR_CHECKS_DT', :old_id)"), {id(line)}, tr);
+        } else {
+            SqlExecValue(QStringLiteral("execute procedure z$jor_checks_dt_u_F(:user_id,  :workstation_id, :Old_id, "
+                                        ":hd_id, :goods_id, :cnt, :origin_price, :price, :subdivision_id, "
+                                        ":print_subdivision_id, :NEED_PRINT_REFUSE, :REFUSE_REASON_ID, :add_emp_id,  "
+                                        ":B_TB_ID)"),
+                         {userId(), wsId(), id(line), id(FrontCheck()->ID()), id(goods), newCount,
+                          m_lines->value(QStringLiteral("ORIGIN_PRICE")), m_lines->value(QStringLiteral("PRICE")),
+                          m_lines->value(QStringLiteral("SUBDIVISION_ID")),
+                          m_lines->value(QStringLiteral("PRINT_SUBDIVISION_ID")), QVariant(), QVariant(),
+                          m_lines->value(QStringLiteral("ADD_EMP_ID")), m_lines->value(QStringLiteral("B_TB_ID"))},
+                         tr);
+            ShowGoodsOnDisplay(m_lines->value(QStringLiteral("GOODS_NAME")).toString(), newCount,
+                               fiscal::moneyValue(m_lines->value(QStringLiteral("ORIGIN_PRICE"))),
+                               asId(m_lines->value(QStringLiteral("PRICE_GROUP_ID"))));
+        }
+        commitWork();
+    } catch (const std::exception& e) {
+        dbgCheck->setUpdatesEnabled(true);
+        failLineChange(QStringLiteral("cantchangecnt"), e);
+        return;
+    }
+    reloadLines(line);
+    dbgCheck->setUpdatesEnabled(true);
+    RefreshCheckButton(FrontCheck()->ID());
+}
+
+void TfFRONT::ChooseModifiers(std::int64_t lineId, std::int64_t priceGroupId)
+{
+    if (orderScreenServices().chooseModifiers) {
+        orderScreenServices().chooseModifiers(lineId, priceGroupId, workTransaction());
+        return;
+    }
+    const bool callerTransaction = CallType == TCallType::ctCallCenter || CallType == TCallType::ctHotel;
+    FrontUniversalSelect(QVariant(),
+                         QStringLiteral("select ID, CHECK_MOD, NAME from Z$DIC_MODIFIER_S_F(:GRP_ID, :USER_ID, :WS_ID, ") +
+                             QString::number(priceGroupId) + QStringLiteral(", ") + QString::number(lineId) +
+                             QStringLiteral(") order by NAME"),
+                         {id(0), userId(), wsId()}, QStringLiteral("ID"), QStringLiteral("MODIFIER"), false,
+                         QString::fromLatin1(kModifierGroupStatement), callerTransaction ? workTransaction() : nullptr,
+                         false, lineId);
+}
+
+// --- moving through the lines ---
+
+void TfFRONT::btDetailBwClick()
+{
+    RestartAutoClose();
+    if (m_lines && !m_lines->isEmpty())
+        m_lines->prior();
+}
+
+void TfFRONT::btDetailFwdClick()
+{
+    RestartAutoClose();
+    if (m_lines && !m_lines->isEmpty())
+        m_lines->next();
+}
+
+void TfFRONT::scrollLinesPage(int direction)
+{
+    RestartAutoClose();
+    if (!m_lines || m_lines->isEmpty())
+        return;
+    const int rowHeight = std::max(1, dbgCheck->verticalHeader()->defaultSectionSize());
+    const int page = std::max(1, dbgCheck->viewport()->height() / rowHeight);
+    m_lines->moveTo(std::clamp(m_lines->currentRow() + direction * page, 0, m_lines->rowCount() - 1));
+}
+
+void TfFRONT::btDetailBwPgClick()
+{
+    scrollLinesPage(-1);
+}
+
+void TfFRONT::btDetailFwdPgClick()
+{
+    scrollLinesPage(1);
+}
+
+}  // namespace tarvik
