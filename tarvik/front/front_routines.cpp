@@ -221,6 +221,7 @@ TfFRONT_UNIVERSAL_SELECT& prepareList(const QString& sql, const TParams& params,
     w.GroupStatement = groupSql;
     w.btClear->setVisible(showClear);
     w.OpenStatement(sql, params, tr);
+    w.LoadGroups();
     return w;
 }
 

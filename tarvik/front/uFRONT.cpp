@@ -4,7 +4,10 @@
 
 #include "common/dataset/query.h"
 #include "common/fbexception/fbexception.h"
+#include "common/util/text.h"
+#include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
+#include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/record_helpers.h"
@@ -290,7 +293,7 @@ void TfFRONT::buildControls()
         EditChequeLineDescr(asId(m_lines->value(QStringLiteral("ID"))));
     });
     connectChequeCommands();
-    handOver(btFind);
+    connect(btFind, &QAction::triggered, this, [this] { btFindExecute(); });
 }
 
 void TfFRONT::handOver(QAction* action)
@@ -599,10 +602,10 @@ void TfFRONT::paintChequeFace(TChequeButton* b, dataset::Query& row, bool compac
 
 void TfFRONT::RefreshCheckButton(std::int64_t chequeId)
 {
-    const std::int64_t shift = GetLastOpenShiftID(0, FrontSubdivisionID());
+    // The last open shift is read inside the same statement.
     auto q = SqlOpenQuery(QStringLiteral("select * from Z$JOR_CHECKS_S_FF_ONE(:CURR_USER, :CURR_WS, null, null, null, "
-                                         ":SHIFTS_ID, :EMPLOYEE_ID, :IN_ID)"),
-                          {userId(), wsId(), id(shift), employeeId(), id(chequeId)}, workTransaction());
+                                         "(select ID from GET_LAST_OPEN_SHIFT_EX(:SUBDIVISION_ID, 0)), :EMPLOYEE_ID, :IN_ID)"),
+                          {userId(), wsId(), id(FrontSubdivisionID()), employeeId(), id(chequeId)}, workTransaction());
     if (q->isEmpty())
         return;
     q->first();
@@ -982,15 +985,16 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
     Money unit = salesControl == 1 ? Money() : price;
     int fromReserv = 0;
     fbsql::Transaction* tr = workTransaction();
-    const int preliminary =
-        SqlExecValue(QStringLiteral("select IS_PRELIMINARY from JOR_CHECKS where ID = :ID"), {id(cheque)}, tr).toInt();
-    const std::int64_t defClient = asId(SqlExecValue(QStringLiteral("select DEF_CLIENT from GLOBAL_OPTIONS_GET"), {}, tr));
+    // Prepaid services count only for a client of the cheque other than the anonymous one:
+    // without one (most presses) nothing is read.
     const std::int64_t client = FrontCheck()->ClientID();
-    if (preliminary == 0 && HasFrontRight(QStringLiteral("SALE_FROM_CLIENT_REST")) && client > 0 && client != defClient) {
-        const double rest = SqlExecValue(QStringLiteral("select sum(CNT) from JOR_CLIENT_AVALIB_SERV where CLIENT_ID = "
-                                                        ":CLIENT_ID and GOODS_ID = :GOODS_ID"),
-                                         {id(client), id(goodsId)}, tr)
-                                .toDouble();
+    if (client > 0 && HasFrontRight(QStringLiteral("SALE_FROM_CLIENT_REST"))) {
+        const double rest =
+            SqlExecValue(QStringLiteral("select (select sum(S.CNT) from JOR_CLIENT_AVALIB_SERV S where S.CLIENT_ID = :CLIENT_ID "
+                                        "and S.GOODS_ID = :GOODS_ID) from JOR_CHECKS C, GLOBAL_OPTIONS_GET O where C.ID = "
+                                        ":ID and coalesce(C.IS_PRELIMINARY, 0) = 0 and :CLIENT_ID2 is distinct from O.DEF_CLIENT"),
+                         {id(client), id(goodsId), id(cheque), id(client)}, tr)
+                .toDouble();
         if (rest > 0)
             fromReserv = 1;  // the sale-type question is a window of a later step
     }
@@ -1020,13 +1024,15 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
         return -1;
     }
     ShowGoodsOnDisplay(goodsName, count, price, priceGroup.toLongLong());
-    const bool modifierRequired =
-        given(SqlExecValue(QStringLiteral("select first 1 1 from DIC_PRICE_LIST_GRP where ID = :ID and MODIFIER_MUST_BE_SPEC = 1"),
-                           {priceGroup.toLongLong()}, tr)) ||
-        given(SqlExecValue(QStringLiteral("select first 1 1 from DIC_PRICE_LIST where ID = :ID and MODIFIER_MUST_BE_SPEC = 1"),
-                           {code.toLongLong()}, tr));
+    // The group's rule or the goods' own, in one look.
+    const bool modifierRequired = given(SqlExecValue(
+        QStringLiteral("select first 1 1 from RDB$DATABASE where exists(select 1 from DIC_PRICE_LIST_GRP where ID = :ID and "
+                       "MODIFIER_MUST_BE_SPEC = 1) or exists(select 1 from DIC_PRICE_LIST where ID = :CODE and "
+                       "MODIFIER_MUST_BE_SPEC = 1)"),
+        {priceGroup.toLongLong(), code.toLongLong()}, tr));
     if (modifierRequired) {
         ChooseModifiers(lineId, priceGroup.toLongLong());
+        tr = workTransaction();
         if (!given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT_MOD where DT_ID = :DT_ID"), {id(lineId)}, tr))) {
             ShowErrorMessage(QStringLiteral("needsetmodifier"));
             SqlExecValue(QStringLiteral("execute procedure z$DEL_SIMPLE('JOR_CHECKS_DT', :old_id)"), {id(lineId)}, tr);
@@ -1051,7 +1057,9 @@ bool TfFRONT::FindGoods(const QString& codeIn, int mode, TFoundGoods& found)
     auto q = SqlOpenQuery(sql, params);
     q->fetchAll();
     if (q->isEmpty()) {
-        ShowErrorMessage(mode == 0 ? QStringLiteral("goodsnotfound") : QStringLiteral("goodsnotfoundn"), code);
+        if (TUDBDialogs* dlg = MainDialogs())
+            dlg->Warning(dlg->GetMessage(mode == 0 ? QStringLiteral("goodsnotfound") : QStringLiteral("goodsnotfoundn"))
+                             .replace(QLatin1String("%s"), code));
         return false;
     }
     q->first();
@@ -1113,8 +1121,18 @@ void TfFRONT::acFindEnterExecute()
     }
     const QString code = KeyBuff;
     KeyBuff.clear();
-    if (!code.isEmpty())
-        FindAndAddGoods(code, 0);
+    if (code.isEmpty())
+        return;
+    // A control barcode names a line whose price is read again.
+    const QString mask = WsOption(QStringLiteral("CONTROL_BARCODE_MASK")).toString();
+    if (!mask.isEmpty()) {
+        const QString line = RegExFirstMatch(code, mask);
+        if (!line.isEmpty()) {
+            RepriceByControlBarcode(line);
+            return;
+        }
+    }
+    FindAndAddGoods(code, 0);
 }
 
 void TfFRONT::keyPressEvent(QKeyEvent* event)
@@ -1165,14 +1183,17 @@ void TfFRONT::btDelExecute()
 
 void TfFRONT::ShowGoodsOnDisplay(const QString& name, double count, Money price, std::int64_t priceGroupId)
 {
-    const QVariant device = SqlExecValue(
-        QStringLiteral("select M.FP_DEVICE_ID from DIC_PRICE_LIST_GRP PLG left join CFG_WS_CENTER_RESP_MERCHANTS M on "
-                       "M.CENTER_RESP_ID = PLG.CENTER_RESPONSIBLE_ID and M.WS_ID = :WS_ID where PLG.ID = :GRP_ID"),
-        {wsId(), id(priceGroupId)});
-    if (!given(device) ||
-        SqlExecValue(QStringLiteral("select FISCAL_GROUP from DIC_PRICE_LIST_GRP where ID = :ID"), {id(priceGroupId)}).toInt() == 0)
+    // The device of the group's centre on this workstation, its type and the group's tax
+    // group in one row.
+    TParams row;
+    SqlSelectRow(QStringLiteral("select M.FP_DEVICE_ID, PLG.FISCAL_GROUP, F.FISCAL_TYPE from DIC_PRICE_LIST_GRP PLG "
+                                "left join CFG_WS_CENTER_RESP_MERCHANTS M on M.CENTER_RESP_ID = PLG.CENTER_RESPONSIBLE_ID "
+                                "and M.WS_ID = :WS_ID left join CFG_FISCALS F on F.ID = M.FP_DEVICE_ID where PLG.ID = :GRP_ID"),
+                 {wsId(), id(priceGroupId)}, row);
+    const QVariant device = row.value(0);
+    if (!given(device) || row.value(1).toInt() == 0)
         return;
-    const int type = SqlExecValue(QStringLiteral("select FISCAL_TYPE from CFG_FISCALS where ID = :ID"), {device}).toInt();
+    const int type = row.value(2).toInt();
     const double total =
         SqlExecValue(QStringLiteral("select sum(SUM_) from JOR_CHECKS_DT where HD_ID = :HD_ID and REFUSE_TIME is null"),
                      {id(FrontCheck() ? FrontCheck()->ID() : 0)}, workTransaction())

@@ -72,9 +72,6 @@ public:
 
 // Windows of other front issues the order screen opens; each is set when it is built.
 struct OrderScreenServices {
-    // Not built yet: the modifier choice in the touch list's multi-select mode; it stores
-    // the chosen modifiers of the line in JOR_CHECKS_DT_MOD. Without it nothing is chosen.
-    std::function<void(std::int64_t lineId, std::int64_t priceGroupId, fbsql::Transaction* tr)> chooseModifiers;
     // Not built yet: the cheque commands (pay, order, split, service charge, delete) and
     // the search and service commands; each command without one stays hidden.
     std::function<void(const QString& command)> runCommand;
@@ -152,6 +149,11 @@ public:
     bool FindAndAddGoods(const QString& code, int mode);
     void OnScannerData(TBComPort& port, const QByteArray& bytes);
     void acFindEnterExecute();
+    // The find window: a code or a part of a name, the goods added when found.
+    void btFindExecute();
+    // The line named by a control barcode gets the current list price and the sale price
+    // of the rules again.
+    void RepriceByControlBarcode(const QString& lineIdText);
     void btDelExecute();
     void acSetCntExecute();
     // A new count for the current line as a touch on its count would store it: rounded to

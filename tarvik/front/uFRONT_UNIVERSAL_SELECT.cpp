@@ -4,6 +4,7 @@
 
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -36,7 +37,15 @@ TfFRONT_UNIVERSAL_SELECT::TfFRONT_UNIVERSAL_SELECT(QWidget* owner) : TfFRONT_TEM
     btCancel = button("btCancel", QStringLiteral("Cancel"), mrCancel);
     btClear->hide();
     btSkip->hide();
-    connect(dbgSelect, &QAbstractItemView::doubleClicked, this, [this] { finish(mrOk); });
+    connect(dbgSelect, &QAbstractItemView::doubleClicked, this, [this] {
+        if (GridName != QLatin1String("MODIFIER"))
+            finish(mrOk);
+    });
+    connect(dbgSelect, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { dbgCellClick(index); });
+    dbgSelect->OnDrawColumnCell = [this](QStyleOptionViewItem& opt, const QModelIndex& index) { drawCell(opt, index); };
+    p = new QWidget(this);
+    p->setObjectName(QStringLiteral("p"));
+    p->hide();
     placeButtons();
 }
 
@@ -70,7 +79,87 @@ void TfFRONT_UNIVERSAL_SELECT::placeButtons()
         b->setGeometry(right - w, height() - h - 8, w, h);
         right -= w + gap;
     }
-    dbgSelect->setGeometry(8, 8, width() - 16, height() - h - 24);
+    const int left = p->isHidden() ? 8 : 8 + 180;
+    p->setGeometry(8, 8, 170, height() - h - 24);
+    dbgSelect->setGeometry(left, 8, width() - left - 8, height() - h - 24);
+}
+
+void TfFRONT_UNIVERSAL_SELECT::LoadGroups()
+{
+    for (QPushButton* b : p->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        delete b;
+    p->setVisible(!GroupStatement.isEmpty());
+    placeButtons();
+    if (GroupStatement.isEmpty())
+        return;
+    TResults groups;
+    const bool takesParams = GroupStatement.contains(QLatin1Char(':'));
+    SqlSelectRows(GroupStatement,
+                  takesParams ? TParams{QVariant::fromValue<qlonglong>(CurrentSession().UserID()),
+                                        QVariant::fromValue<qlonglong>(CurrentSession().WSID())}
+                              : TParams{},
+                  groups, m_query ? m_query->transaction() : nullptr);
+    const int h = 2 * 30;
+    for (int i = 0; i < groups.size(); ++i) {
+        auto* b = new QPushButton(groups[i].value(1).toString(), p);
+        b->setObjectName(QStringLiteral("group%1").arg(i));
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setGeometry(10, i * (h + 10) + 10, std::max(40, p->width() - 20), h);
+        const std::int64_t groupId = groups[i].value(0).toLongLong();
+        connect(b, &QPushButton::clicked, this, [this, groupId] { ShowGroup(groupId); });
+        b->show();
+    }
+    if (groups.size() == 1) {
+        p->findChild<QPushButton*>(QStringLiteral("group0"))->setChecked(true);
+        ShowGroup(groups[0].value(0).toLongLong());
+    }
+}
+
+void TfFRONT_UNIVERSAL_SELECT::ShowGroup(std::int64_t groupId)
+{
+    if (!m_query)
+        return;
+    int position = -1;
+    const QStringList& names = m_query->paramNames();
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(QLatin1String("GRP_ID"), Qt::CaseInsensitive) == 0)
+            position = i;
+    if (position < 0)
+        return;
+    while (m_params.size() <= position)
+        m_params << QVariant();
+    m_params[position] = QVariant::fromValue<qlonglong>(groupId);
+    Filtered = false;
+    reopen(BaseStatement, m_params);
+}
+
+void TfFRONT_UNIVERSAL_SELECT::drawCell(QStyleOptionViewItem& opt, const QModelIndex& index)
+{
+    if (!m_query || m_query->isEmpty())
+        return;
+    const QString field = dbgSelect->fieldNameOfColumn(index.column()).toUpper();
+    if (field.startsWith(QLatin1String("CHECK_"))) {
+        opt.text.clear();
+        opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+        opt.checkState = dbgSelect->rowValue(index.row(), field).toLongLong() > 0 ? Qt::Checked : Qt::Unchecked;
+    }
+}
+
+void TfFRONT_UNIVERSAL_SELECT::dbgCellClick(const QModelIndex& index)
+{
+    if (GridName != QLatin1String("MODIFIER") || !m_query || m_query->isEmpty() || !index.isValid())
+        return;
+    if (dbgSelect->fieldNameOfColumn(index.column()).compare(QLatin1String("CHECK_MOD"), Qt::CaseInsensitive) != 0)
+        return;
+    const int row = index.row();
+    const int state = dbgSelect->rowValue(row, QStringLiteral("CHECK_MOD")).toInt() == 0 ? 1 : 0;
+    SqlExecProcedure(QStringLiteral("SET_CHECKS_DT_MOD"),
+                     {QVariant::fromValue<qlonglong>(LineID), dbgSelect->rowValue(row, QStringLiteral("ID")), state},
+                     m_query->transaction());
+    reopen(BaseStatement, m_params);
+    Filtered = false;
+    m_query->moveTo(std::min(row, m_query->rowCount() - 1));
 }
 
 fbsql::Transaction& TfFRONT_UNIVERSAL_SELECT::OwnTransaction()

@@ -8,7 +8,9 @@
 
 #include <memory>
 
+class QModelIndex;
 class QPushButton;
+class QStyleOptionViewItem;
 
 namespace tarvik {
 
@@ -26,7 +28,10 @@ public:
     QPushButton* btSkip = nullptr;
     QPushButton* btCancel = nullptr;
 
+    // The cheque line whose modifiers the "MODIFIER" list marks.
     std::int64_t LineID = -1;
+    // The group buttons on the left, shown when the caller gives a group statement.
+    QWidget* p = nullptr;
     QString GridName;
     QString GroupStatement;
     // The base of quick search: the statement as given.
@@ -37,6 +42,14 @@ public:
     dataset::Query& OpenStatement(const QString& sql, const TParams& params, fbsql::Transaction* tr);
     dataset::Query* query() const { return m_query.get(); }
     void CloseStatement();
+    // Fills the group buttons from the group statement (user and workstation as its
+    // parameters when it takes any); one group is opened at once.
+    void LoadGroups();
+    // Reopens the list on the rows of a group (its GRP_ID parameter).
+    void ShowGroup(std::int64_t groupId);
+    // A touch on a cell: in the modifier list the CHECK_MOD cell marks or clears the
+    // modifier of the line.
+    void dbgCellClick(const QModelIndex& index);
     // The window's own transaction, started anew when it has ended.
     fbsql::Transaction& OwnTransaction();
     // The key of the focused row (the first row when none is focused).
@@ -59,6 +72,7 @@ protected:
 
 private:
     void placeButtons();
+    void drawCell(QStyleOptionViewItem& opt, const QModelIndex& index);
     void reopen(const QString& sql, const TParams& params);
     std::unique_ptr<dataset::Query> m_query;
     TParams m_params;

@@ -16,8 +16,10 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_values.h"
+#include "tarvik/front/uFRONT_BARCODE_INPUT.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPalette>
@@ -364,11 +366,11 @@ void TfFRONT::SetLineCount(double newCount)
 
 void TfFRONT::ChooseModifiers(std::int64_t lineId, std::int64_t priceGroupId)
 {
-    if (orderScreenServices().chooseModifiers) {
-        orderScreenServices().chooseModifiers(lineId, priceGroupId, workTransaction());
-        return;
-    }
+    // The list marks modifiers in a transaction of its own unless the caller owns the
+    // cheque's: the line must be there for it.
     const bool callerTransaction = CallType == TCallType::ctCallCenter || CallType == TCallType::ctHotel;
+    if (!callerTransaction)
+        commitWork();
     FrontUniversalSelect(QVariant(),
                          QStringLiteral("select ID, CHECK_MOD, NAME from Z$DIC_MODIFIER_S_F(:GRP_ID, :USER_ID, :WS_ID, ") +
                              QString::number(priceGroupId) + QStringLiteral(", ") + QString::number(lineId) +
@@ -376,6 +378,94 @@ void TfFRONT::ChooseModifiers(std::int64_t lineId, std::int64_t priceGroupId)
                          {id(0), userId(), wsId()}, QStringLiteral("ID"), QStringLiteral("MODIFIER"), false,
                          QString::fromLatin1(kModifierGroupStatement), callerTransaction ? workTransaction() : nullptr,
                          false, lineId);
+}
+
+// --- finding goods ---
+
+void TfFRONT::btFindExecute()
+{
+    if (!CanChangeCheck())
+        return;
+    if (CheckBusy()) {
+        ShowErrorMessage(QStringLiteral("checkiswsbusy"));
+        return;
+    }
+    KeyBuff.clear();
+    // Enter belongs to the window while it is open.
+    const QList<QKeySequence> keys = acFindEnter->shortcuts();
+    acFindEnter->setShortcuts({});
+    QString code;
+    int findBy = 0;
+    const bool ok = TfFRONT_BARCODE_INPUT::GetBarcode(QString(), code, true, &findBy);
+    acFindEnter->setShortcuts(keys);
+    if (ok && !code.trimmed().isEmpty())
+        FindAndAddGoods(code.trimmed(), findBy);
+}
+
+void TfFRONT::RepriceByControlBarcode(const QString& lineIdText)
+{
+    bool number = false;
+    const std::int64_t line = lineIdText.toLongLong(&number);
+    TParams head;
+    int found = 0;
+    try {
+        if (number)
+            found = SqlSelectRow(QStringLiteral("select HD.ID, HD.NUM, HD.DATE_TIME, HD.DOC_STATE from JOR_CHECKS HD, "
+                                                "JOR_CHECKS_DT DT where DT.HD_ID = HD.ID and DT.ID = :DT"),
+                                 {id(line)}, head, workTransaction());
+    } catch (const std::exception&) {
+        found = 0;
+    }
+    if (found == 0 || head.isEmpty()) {
+        ShowErrorMessage(QStringLiteral("checknotexists"));
+        return;
+    }
+    if (head.value(3).toInt() == 1) {
+        ShowErrorMessage(QStringLiteral("checkisclosed"));
+        return;
+    }
+    const std::int64_t cheque = asId(head.value(0));
+    if (!FrontCheck() || FrontCheck()->ID() != cheque)
+        PaintChecks(cheque);
+    reloadLines(line);
+    if (!m_lines || asId(m_lines->value(QStringLiteral("ID"))) != line)
+        return;
+    fbsql::Transaction* tr = workTransaction();
+    try {
+        const bool locked =
+            SqlExecValue(QStringLiteral("select CAN_EDIT from JOR_CHECKS_DT where ID = :ID"), {id(line)}, tr).toInt() == 0;
+        if (locked)
+            SqlExecValue(QStringLiteral("update JOR_CHECKS_DT set CAN_EDIT = 1 where ID = :ID"), {id(line)}, tr);
+        const QVariant listPrice = SqlExecValue(
+            QStringLiteral("select first 1 PRICE from DIC_PRICE_LIST_DT PLDT where PLDT.HD_ID = :ID and "
+                           "PLDT.TYPE_PRICE_ID is not distinct from :TP_ID and PLDT.DATE_FROM <= current_timestamp order by "
+                           "PLDT.DATE_FROM desc"),
+            {m_lines->value(QStringLiteral("CODE")), WsOption(QStringLiteral("DEFAULT_TYPE_PRICE"))}, tr);
+        const Money origin = fiscal::moneyValue(listPrice);
+        const QDateTime docTime = head.value(2).toDateTime();
+        const QDateTime now = SqlExecValue(QStringLiteral("select current_timestamp from RDB$DATABASE"), {}, tr).toDateTime();
+        const Money sale =
+            SaleApply(asId(m_lines->value(QStringLiteral("SUBDIVISION_ID"))), FrontCheck()->ClientID(),
+                      asId(m_lines->value(QStringLiteral("PRICE_GROUP_ID"))), asId(m_lines->value(QStringLiteral("GOODS_ID"))),
+                      origin, Money::fromDouble(client_accum_sum), docTime, now);
+        SqlExecValue(QStringLiteral("execute procedure z$jor_checks_dt_u_F(:user_id,  :workstation_id, :Old_id, "
+                                    ":hd_id, :goods_id, :cnt, :origin_price, :price, :subdivision_id, "
+                                    ":print_subdivision_id, :NEED_PRINT_REFUSE, :REFUSE_REASON_ID, :add_emp_id,  :B_TB_ID)"),
+                     {userId(), wsId(), id(line), id(cheque), m_lines->value(QStringLiteral("GOODS_ID")),
+                      m_lines->value(QStringLiteral("CNT")), fiscal::moneyParam(origin), fiscal::moneyParam(sale),
+                      m_lines->value(QStringLiteral("SUBDIVISION_ID")), m_lines->value(QStringLiteral("PRINT_SUBDIVISION_ID")),
+                      QVariant(), QVariant(), m_lines->value(QStringLiteral("ADD_EMP_ID")),
+                      m_lines->value(QStringLiteral("B_TB_ID"))},
+                     tr);
+        if (locked)
+            SqlExecValue(QStringLiteral("update JOR_CHECKS_DT set CAN_EDIT = 0 where ID = :ID"), {id(line)}, tr);
+        commitWork();
+    } catch (const std::exception& e) {
+        failLineChange(QStringLiteral("cantchangeprice"), e);
+        return;
+    }
+    reloadLines(line);
+    RefreshCheckButton(cheque);
 }
 
 // --- moving through the lines ---

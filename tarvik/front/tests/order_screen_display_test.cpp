@@ -7,8 +7,10 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/uFRONT.h"
+#include "test/emulators/serial_device/serial_device.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <algorithm>
 #include <string>
@@ -123,3 +125,24 @@ TEST_F(OrderScreenDisplay, AGroupWithoutATaxGroupShowsNothing)
 }
 
 }  // namespace
+
+TEST_F(OrderScreenDisplay, ASerialScannerWaitsForTheWholeCodeAndAddsItsGoods)
+{
+    // A scanner of the workstation on COM5 (a pseudo-terminal) with codes of 12 characters.
+    SerialDevice scanner;
+    mapCom(5, scanner.devicePath());
+    exec("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, COM_PORT_NUM, COM_PORT_SPEED, "
+         "SCAN_CODE_LENGTH) values (1, :WS, 1, 0, 5, 5, 8, 12)",
+         {QVariant::fromValue<qlonglong>(kWs)});
+    openScreen();
+    exec("insert into DIC_GOODS_BARCODES (ID, GOODS_ID, BARCODE) values (1, 61, '482000000017')");
+    scanner.send("48200000");
+    QTest::qWait(300);
+    EXPECT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = 700").toInt(), 0) << "8 of 12: the screen waits";
+    scanner.send("0017");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return value("select count(*) from JOR_CHECKS_DT where HD_ID = 700").toInt() == 1; },
+                                5000))
+        << "the other 4 complete the code";
+    EXPECT_EQ(value("select GOODS_ID from JOR_CHECKS_DT where HD_ID = 700").toLongLong(), 61);
+}
+

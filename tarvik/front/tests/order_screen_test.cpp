@@ -12,6 +12,7 @@
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/uFRONT.h"
+#include "tarvik/front/uFRONT_BARCODE_INPUT.h"
 #include "tarvik/front/uFRONT_TABLE_SELECT.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
@@ -20,7 +21,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -316,13 +319,49 @@ TEST_F(OrderScreenTest, ARequiredModifierLeftUnchosenDeletesTheLine)
     EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("needsetmodifier")));
     EXPECT_EQ(lineCount(cheque), 0);
 
-    orderScreenServices().chooseModifiers = [](std::int64_t line, std::int64_t, fbsql::Transaction* tr) {
-        SqlExecValue(QStringLiteral("insert into JOR_CHECKS_DT_MOD (ID, DT_ID, MODIFIER_ID) values (gen_id(GEN_JOR_CHECKS_DT_MOD_ID, 1), :DT, 1)"),
-                     {QVariant::fromValue<qlonglong>(line)}, tr);
-    };
+    // The waiter marks a modifier in the list: one group opens at once.
+    exec("insert into DIC_MODIFIER_GRP (ID, NAME) values (1, 'salads')");
+    exec("insert into DIC_MODIFIER (ID, GRP_ID, NAME) values (2, 1, 'extra cheese')");
+    exec("update DIC_MODIFIER set GRP_ID = 1 where ID = 1");
+    script.then([](QWidget* w) {
+        auto* list = qobject_cast<TfFRONT_UNIVERSAL_SELECT*>(w);
+        ASSERT_NE(list, nullptr);
+        ASSERT_FALSE(list->p->isHidden()) << "the modifier groups";
+        auto* group = list->p->findChild<QPushButton*>(QStringLiteral("group0"));
+        ASSERT_NE(group, nullptr);
+        EXPECT_TRUE(group->isChecked()) << "the only group is opened at once";
+        dataset::Query* rows = list->query();
+        ASSERT_EQ(rows->recordCount(), 2);
+        const int row = rows->cellValue(0, rows->fieldIndex(QStringLiteral("NAME"))).toString() == QLatin1String("no onion") ? 0 : 1;
+        const QModelIndex cell = list->dbgSelect->model()->index(row, rows->fieldIndex(QStringLiteral("CHECK_MOD")));
+        emit list->dbgSelect->clicked(cell);
+        EXPECT_EQ(rows->cellValue(row, rows->fieldIndex(QStringLiteral("CHECK_MOD"))).toInt(), 1) << "the touch marks it";
+        emit list->dbgSelect->clicked(list->dbgSelect->model()->index(1 - row, rows->fieldIndex(QStringLiteral("CHECK_MOD"))));
+        emit list->dbgSelect->clicked(list->dbgSelect->model()->index(1 - row, rows->fieldIndex(QStringLiteral("CHECK_MOD"))));
+        EXPECT_EQ(rows->cellValue(1 - row, rows->fieldIndex(QStringLiteral("CHECK_MOD"))).toInt(), 0) << "a second touch clears";
+        list->btOK->click();
+    });
     goods(QStringLiteral("Pizza 01"))->click();
-    orderScreenServices().chooseModifiers = nullptr;
-    EXPECT_EQ(lineCount(cheque), 1) << "a chosen modifier keeps the line";
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(lineCount(cheque), 1) << "a chosen modifier keeps the line";
+    EXPECT_EQ(value("select list(M.MODIFIER_ID) from JOR_CHECKS_DT_MOD M join JOR_CHECKS_DT D on D.ID = M.DT_ID "
+                    "where D.HD_ID = :H", {id(cheque)}).toString(),
+              QStringLiteral("1"));
+
+    // A touch on the name of the line opens the same choice with its marks.
+    onNextModal([](QWidget* w) {
+        auto* list = qobject_cast<TfFRONT_UNIVERSAL_SELECT*>(w);
+        ASSERT_NE(list, nullptr);
+        dataset::Query* rows = list->query();
+        int marked = 0;
+        for (int r = 0; r < rows->recordCount(); ++r)
+            marked += rows->cellValue(r, rows->fieldIndex(QStringLiteral("CHECK_MOD"))).toInt();
+        EXPECT_EQ(marked, 1);
+        list->btCancel->click();
+    });
+    emit screen->dbgCheck->clicked(
+        screen->dbgCheck->model()->index(screen->lines()->currentRow(), screen->lines()->fieldIndex(QStringLiteral("GOODS_NAME"))));
+    EXPECT_EQ(lineCount(cheque), 1);
 }
 
 TEST_F(OrderScreenTest, ATouchOnALineActsByTheColumnTouched)
@@ -479,7 +518,57 @@ TEST_F(OrderScreenTest, WeightBarcodesAndTheSerialScannerAddLines)
     screen->KeyBuff = QStringLiteral("999");
     screen->acFindEnterExecute();
     ASSERT_EQ(script.messages.size(), 1);
-    EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("goodsnotfound")));
+    EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("goodsnotfound")).replace(QLatin1String("%s"), QLatin1String("999")))
+        << "the text names the code";
+}
+
+TEST_F(OrderScreenTest, TheFindWindowAndAControlBarcodeReachTheLines)
+{
+    const std::int64_t cheque = addOpenCheque(901);
+    showScreen();
+    // Find by a part of the name; Enter belongs to the window meanwhile.
+    onNextModal([this](QWidget* w) {
+        auto* find = qobject_cast<TfFRONT_BARCODE_INPUT*>(w);
+        ASSERT_NE(find, nullptr) << "the find window";
+        EXPECT_FALSE(find->rgFindBy->isHidden());
+        EXPECT_TRUE(screen->acFindEnter->shortcuts().isEmpty());
+        find->edBarcode->setText(QStringLiteral("col"));
+        find->rbName->setChecked(true);
+        find->btOk->click();
+    });
+    screen->btFind->trigger();
+    EXPECT_FALSE(screen->acFindEnter->shortcuts().isEmpty()) << "Enter is given back";
+    ASSERT_EQ(lineCount(cheque), 1);
+    const std::int64_t line = currentLine();
+    EXPECT_EQ(lineValue(line, "GOODS_ID").toLongLong(), 1101);
+    EXPECT_DOUBLE_EQ(lineValue(line, "PRICE").toDouble(), 2.5);
+
+    // The list price of Cola changes; the control barcode of the line reads it again.
+    exec("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (9101, 2101, "
+         "dateadd(-1 minute to current_timestamp), 3.2, 1)");
+    option("CONTROL_BARCODE_MASK", QStringLiteral("(?<=^L)[0-9]+"));
+    screen->KeyBuff = QStringLiteral("L%1").arg(line);
+    screen->acFindEnterExecute();
+    EXPECT_DOUBLE_EQ(lineValue(line, "PRICE").toDouble(), 3.2);
+    EXPECT_DOUBLE_EQ(lineValue(line, "ORIG_PRICE").toDouble(), 3.2);
+    EXPECT_EQ(lineValue(line, "CAN_EDIT").toInt(), 0) << "the edit mark is put back";
+    EXPECT_EQ(lineCount(cheque), 1) << "a control barcode adds nothing";
+
+    // An unknown line and a closed cheque.
+    ModalScript script;
+    script.okMessage();
+    screen->KeyBuff = QStringLiteral("L999999");
+    screen->acFindEnterExecute();
+    exec("update JOR_CHECKS set DOC_STATE = 1 where ID = :ID", {id(cheque)});
+    addOpenCheque(902);
+    screen->PaintChecks(902);
+    script.okMessage();
+    screen->KeyBuff = QStringLiteral("L%1").arg(line);
+    screen->acFindEnterExecute();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages.size(), 2) << script.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("checknotexists")));
+    EXPECT_EQ(script.messages[1], GetMessageText(QStringLiteral("checkisclosed")));
 }
 
 TEST_F(OrderScreenTest, GuardsKeepAChequeFromChangingElsewhere)
