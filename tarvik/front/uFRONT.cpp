@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -292,6 +293,11 @@ void TfFRONT::buildControls()
             return;
         EditChequeLineDescr(asId(m_lines->value(QStringLiteral("ID"))));
     });
+    tKeyBufferClear = new QTimer(this);
+    tKeyBufferClear->setObjectName(QStringLiteral("tKeyBufferClear"));
+    tKeyBufferClear->setInterval(2000);
+    tKeyBufferClear->setSingleShot(true);
+    connect(tKeyBufferClear, &QTimer::timeout, this, [this] { KeyBuff.clear(); });
     connectChequeCommands();
     connect(btFind, &QAction::triggered, this, [this] { btFindExecute(); });
 }
@@ -1115,6 +1121,7 @@ void TfFRONT::OnScannerData(TBComPort& port, const QByteArray& bytes)
 
 void TfFRONT::acFindEnterExecute()
 {
+    tKeyBufferClear->stop();
     if (!CanChangeCheck()) {
         KeyBuff.clear();
         return;
@@ -1139,7 +1146,9 @@ void TfFRONT::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
     if (!text.isEmpty() && text[0].isPrint()) {
+        tKeyBufferClear->stop();
         KeyBuff = KeyBuff.right(29) + text;
+        tKeyBufferClear->start();
         return;
     }
     TfFRONT_TEMPLATE::keyPressEvent(event);

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QLabel;
+class QTimer;
 class QModelIndex;
 class QStyleOptionViewItem;
 class QWidget;
@@ -175,6 +176,8 @@ public:
     void ShowGoodsOnDisplay(const QString& name, double count, Money price, std::int64_t priceGroupId);
 
     QString KeyBuff;
+    // Empties KeyBuff 2 s after the last key (a scanner types a code at once).
+    QTimer* tKeyBufferClear = nullptr;
     // The lines of the current cheque.
     dataset::Query* lines() const { return m_lines.get(); }
     fbsql::Transaction* workTransaction();
@@ -218,6 +221,9 @@ private:
     // the strip painted again.
     void failLineChange(const QString& key, const std::exception& e);
     void scrollLinesPage(int direction);
+    // Stores the current line with a new count and prices through the lines' update.
+    void postCurrentLine(const QVariant& count, const QVariant& originPrice, const QVariant& price,
+                         fbsql::Transaction* tr);
     // Connects the cheque commands to their handlers (uFRONT_commands.cpp).
     void connectChequeCommands();
     // A command whose window is not built yet: it runs orderScreenServices().runCommand.

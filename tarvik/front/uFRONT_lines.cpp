@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QPalette>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cmath>
 
@@ -310,6 +311,20 @@ void TfFRONT::dbgCheckCellClick(const QString& fieldName)
     }
 }
 
+void TfFRONT::postCurrentLine(const QVariant& count, const QVariant& originPrice, const QVariant& price,
+                              fbsql::Transaction* tr)
+{
+    SqlExecValue(QStringLiteral("execute procedure z$jor_checks_dt_u_F(:user_id,  :workstation_id, :Old_id, :hd_id, "
+                                ":goods_id, :cnt, :origin_price, :price, :subdivision_id, :print_subdivision_id, "
+                                ":NEED_PRINT_REFUSE, :REFUSE_REASON_ID, :add_emp_id,  :B_TB_ID)"),
+                 {userId(), wsId(), m_lines->value(QStringLiteral("ID")), m_lines->value(QStringLiteral("HD_ID")),
+                  m_lines->value(QStringLiteral("GOODS_ID")), count, originPrice, price,
+                  m_lines->value(QStringLiteral("SUBDIVISION_ID")), m_lines->value(QStringLiteral("PRINT_SUBDIVISION_ID")),
+                  QVariant(), QVariant(), m_lines->value(QStringLiteral("ADD_EMP_ID")),
+                  m_lines->value(QStringLiteral("B_TB_ID"))},
+                 tr);
+}
+
 void TfFRONT::acSetCntExecute()
 {
     dbgCheck->setFocus();
@@ -339,16 +354,8 @@ void TfFRONT::SetLineCount(double newCount)
         if (remove) {
             SqlExecValue(QStringLiteral("execute procedure z$DEL_SIMPLE('JOR_CHECKS_DT', :old_id)"), {id(line)}, tr);
         } else {
-            SqlExecValue(QStringLiteral("execute procedure z$jor_checks_dt_u_F(:user_id,  :workstation_id, :Old_id, "
-                                        ":hd_id, :goods_id, :cnt, :origin_price, :price, :subdivision_id, "
-                                        ":print_subdivision_id, :NEED_PRINT_REFUSE, :REFUSE_REASON_ID, :add_emp_id,  "
-                                        ":B_TB_ID)"),
-                         {userId(), wsId(), id(line), id(FrontCheck()->ID()), id(goods), newCount,
-                          m_lines->value(QStringLiteral("ORIGIN_PRICE")), m_lines->value(QStringLiteral("PRICE")),
-                          m_lines->value(QStringLiteral("SUBDIVISION_ID")),
-                          m_lines->value(QStringLiteral("PRINT_SUBDIVISION_ID")), QVariant(), QVariant(),
-                          m_lines->value(QStringLiteral("ADD_EMP_ID")), m_lines->value(QStringLiteral("B_TB_ID"))},
-                         tr);
+            postCurrentLine(newCount, m_lines->value(QStringLiteral("ORIGIN_PRICE")), m_lines->value(QStringLiteral("PRICE")),
+                            tr);
             ShowGoodsOnDisplay(m_lines->value(QStringLiteral("GOODS_NAME")).toString(), newCount,
                                fiscal::moneyValue(m_lines->value(QStringLiteral("ORIGIN_PRICE"))),
                                asId(m_lines->value(QStringLiteral("PRICE_GROUP_ID"))));
@@ -390,6 +397,7 @@ void TfFRONT::btFindExecute()
         ShowErrorMessage(QStringLiteral("checkiswsbusy"));
         return;
     }
+    tKeyBufferClear->stop();
     KeyBuff.clear();
     // Enter belongs to the window while it is open.
     const QList<QKeySequence> keys = acFindEnter->shortcuts();
@@ -448,15 +456,7 @@ void TfFRONT::RepriceByControlBarcode(const QString& lineIdText)
             SaleApply(asId(m_lines->value(QStringLiteral("SUBDIVISION_ID"))), FrontCheck()->ClientID(),
                       asId(m_lines->value(QStringLiteral("PRICE_GROUP_ID"))), asId(m_lines->value(QStringLiteral("GOODS_ID"))),
                       origin, Money::fromDouble(client_accum_sum), docTime, now);
-        SqlExecValue(QStringLiteral("execute procedure z$jor_checks_dt_u_F(:user_id,  :workstation_id, :Old_id, "
-                                    ":hd_id, :goods_id, :cnt, :origin_price, :price, :subdivision_id, "
-                                    ":print_subdivision_id, :NEED_PRINT_REFUSE, :REFUSE_REASON_ID, :add_emp_id,  :B_TB_ID)"),
-                     {userId(), wsId(), id(line), id(cheque), m_lines->value(QStringLiteral("GOODS_ID")),
-                      m_lines->value(QStringLiteral("CNT")), fiscal::moneyParam(origin), fiscal::moneyParam(sale),
-                      m_lines->value(QStringLiteral("SUBDIVISION_ID")), m_lines->value(QStringLiteral("PRINT_SUBDIVISION_ID")),
-                      QVariant(), QVariant(), m_lines->value(QStringLiteral("ADD_EMP_ID")),
-                      m_lines->value(QStringLiteral("B_TB_ID"))},
-                     tr);
+        postCurrentLine(m_lines->value(QStringLiteral("CNT")), fiscal::moneyParam(origin), fiscal::moneyParam(sale), tr);
         if (locked)
             SqlExecValue(QStringLiteral("update JOR_CHECKS_DT set CAN_EDIT = 0 where ID = :ID"), {id(line)}, tr);
         commitWork();

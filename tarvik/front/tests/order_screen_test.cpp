@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QRadioButton>
 
 using namespace tarvik;
@@ -512,6 +514,15 @@ TEST_F(OrderScreenTest, WeightBarcodesAndTheSerialScannerAddLines)
     EXPECT_EQ(lineCount(cheque), 1) << "8 of 12 bytes: the scanner waits";
     screen->OnScannerData(port, "0017");
     EXPECT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = :H and GOODS_ID = 1101", {id(cheque)}).toInt(), 1);
+
+    // A keyboard scanner's characters gather in the buffer (the last 30), which empties
+    // itself after a pause.
+    QTest::keyClicks(screen.get(), QStringLiteral("12345678901234567890123456789012345"));
+    EXPECT_EQ(screen->KeyBuff, QStringLiteral("678901234567890123456789012345"));
+    EXPECT_TRUE(screen->tKeyBufferClear->isActive());
+    EXPECT_EQ(screen->tKeyBufferClear->interval(), 2000);
+    screen->tKeyBufferClear->start(20);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return screen->KeyBuff.isEmpty(); }, 3000));
 
     ModalScript script;
     script.okMessage();
