@@ -1,5 +1,10 @@
 /* The tables catalogue with its halls as the tree, and what a table's deletion asks
-   about: the billiard relays that switch a table's light, and the reservations of tables. */
+   about: the billiard relays that switch a table's light, and the reservations of tables.
+   Halls form a tree like every catalogue's groups: PARENT_ID, under the root row ID 0
+   (all halls), which is no hall itself. */
+alter table DIC_TABLES_GRP add PARENT_ID D_ID;
+commit;
+
 create table CFG_BILLARD_DEVICES (
     ID D_ID not null constraint PK_CFG_BILLARD_DEVICES primary key,
     WS_ID D_ID not null constraint FK_CFG_BILLARD_DEVICES_WS references SEC_WORKSTATIONS (ID) on update cascade on delete cascade,
@@ -43,17 +48,17 @@ commit;
 
 /* The catalogue's stored statements: the halls, and the tables of the chosen hall. */
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TABLES', 'frTree', 1,
-'select ID, -1 as PARENT_ID, NAME, 0 as IS_FILTER from DIC_TABLES_GRP order by NAME');
+'select ID, PARENT_ID, NAME, 0 as IS_FILTER from DIC_TABLES_GRP order by iif(ID = 0, 0, 1), NAME');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TABLES', 'frTree', 2,
-'insert into DIC_TABLES_GRP (ID, NAME) values (:ID, :NAME)');
+'insert into DIC_TABLES_GRP (ID, PARENT_ID, NAME) values (:ID, :PARENT_ID, :NAME)');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TABLES', 'frTree', 3,
-'update DIC_TABLES_GRP set NAME = :NAME where ID = :OLD_ID');
+'update DIC_TABLES_GRP set PARENT_ID = :PARENT_ID, NAME = :NAME where ID = :OLD_ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TABLES', 'frTree', 4,
-'delete from DIC_TABLES_GRP where ID = :OLD_ID');
+'delete from DIC_TABLES_GRP where ID = :OLD_ID and ID <> 0');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TABLES', 'frTree', 5,
-'select ID, -1 as PARENT_ID, NAME, 0 as IS_FILTER from DIC_TABLES_GRP where ID = :ID');
+'select ID, PARENT_ID, NAME, 0 as IS_FILTER from DIC_TABLES_GRP where ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TABLES', 'frMaster', 1,
-'select ID, GRP_ID, NAME, SERVICE_PERCENT from DIC_TABLES where GRP_ID = :ID order by NAME, ID');
+'select ID, GRP_ID, NAME, SERVICE_PERCENT from DIC_TABLES where GRP_ID = :ID or cast(:ID as bigint) = 0 order by NAME, ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TABLES', 'frMaster', 2,
 'insert into DIC_TABLES (ID, GRP_ID, NAME, SERVICE_PERCENT) values (:ID, :GRP_ID, :NAME, :SERVICE_PERCENT)');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_TABLES', 'frMaster', 3,

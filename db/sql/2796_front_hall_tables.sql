@@ -9,6 +9,7 @@ returns (ID bigint, NAME varchar(250))
 as
 begin
     for select ID, NAME from DIC_TABLES_GRP
+         where ID <> 0
          order by NAME, ID
           into :ID, :NAME do
         suspend;

@@ -20,6 +20,7 @@
 #include "tarvik/forms/uDicEditor.h"
 #include "tarvik/forms/uLookupEdit.h"
 #include "common/dataset/query.h"
+#include "tarvik/front/uDIC_TABLES.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -57,6 +58,8 @@ void registerBuiltForms()
     RegisterTableForm(QStringLiteral("JOR_DEMO"), [](QWidget* owner) { return new TfJOR_DEMO(UserLngID, owner); });
     // The scales of the workstation.
     RegisterTableForm(QStringLiteral("DIC_SCALES"), [](QWidget* owner) { return new devices::scales::TfDIC_SCALES(owner); });
+    // The halls and tables of the restaurant.
+    RegisterTableForm(QStringLiteral("DIC_TABLES"), [](QWidget* owner) { return new TfDIC_TABLES(owner); });
 }
 
 // Actions of the menu-mode popup that the main window builds itself.

@@ -4,7 +4,11 @@
 #include "common/options/option_manager.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_windows.h"
 #include "tarvik/front/uENTER_CODE.h"
+#include "tarvik/front/uFRONT_BARCODE_INPUT.h"
+#include "tarvik/front/uFRONT_CLIENT_INFO.h"
+#include "tarvik/front/uFRONT_MEMO.h"
 #include "tarvik/front/uFRONT_TABLE_SELECT.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
@@ -18,6 +22,16 @@ void CreateFrontWindows()
     FrontPayment();
     InstallTableSelectOnMap();
     InstallCodeEntryWindow();
+    InstallFrontMemo();
+    // The fronts' code input: the code window without its search choice.
+    frontWindows().barcodeInput = [](const QString& caption) -> std::optional<QString> {
+        QString code;
+        if (!TfFRONT_BARCODE_INPUT::GetBarcode(caption, code, false))
+            return std::nullopt;
+        return code;
+    };
+    InstallFrontClientInfo();
+    InstallFrontInputNip();
 }
 
 bool HasFrontRight(const QString& key) { return FireData().GetFrontPrivileges(key); }

@@ -11,8 +11,9 @@ class QWidget;
 namespace tarvik {
 
 // Creates the restaurant-front windows once as global singletons: the numeric pad, the
-// universal touch list, the payment window, the table choice on the hall plan and the
-// card code entry window.
+// universal touch list, the payment window, the table choice on the hall plan, the card
+// code entry window, the memo, the code dialog, the client window and the client by tax
+// number.
 void CreateFrontWindows();
 
 // Not built yet: the restaurant front's split-cheque window, made once after the main

@@ -3,10 +3,13 @@
 #include "common/dataset/query.h"
 #include "tarvik/controls/UDBGrid.h"
 
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -53,6 +56,27 @@ void stepGridRow(TUDBGrid* grid, const dataset::Query* query, int delta)
     if (!query || query->isEmpty())
         return;
     grid->selectRow(std::clamp(grid->currentIndex().row() + delta, 0, query->rowCount() - 1));
+}
+
+QHBoxLayout* touchOkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    ok = touchButton(parent, "btOk", QStringLiteral("OK"));
+    cancel = touchButton(parent, "btCancel", QStringLiteral("Cancel"));
+    for (QPushButton* b : {ok, cancel}) {
+        b->setMinimumWidth(150);
+        row->addWidget(b);
+    }
+    return row;
+}
+
+void CentreOnScreen(QWidget* w)
+{
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect a = s->availableGeometry();
+        w->move(a.center() - QPoint(w->width() / 2, w->height() / 2));
+    }
 }
 
 }  // namespace tarvik

@@ -4,6 +4,7 @@
 // rows stepped by page buttons.
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +26,12 @@ void makeScanCodeField(QWidget* parent, const QString& caption, QLabel*& label, 
 
 // A grid of whole rows, one at a time selected, that leaves the focus to the code field.
 TUDBGrid* makeRowListGrid(QWidget* parent, const char* name);
+
+// The OK and Cancel buttons (btOk, btCancel) of a touch dialog, at the right of a row.
+QHBoxLayout* touchOkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel);
+
+// Puts a touch dialog in the middle of the screen.
+void CentreOnScreen(QWidget* w);
 
 // Moves the selected row of grid by delta, held within the rows of its query.
 void stepGridRow(TUDBGrid* grid, const dataset::Query* query, int delta);

@@ -31,12 +31,12 @@ struct FrontWindows {
     // The hall map (SelectTableOnMap, set by CreateFrontWindows); the chosen table, the
     // current one when cancelled. Without it the tables are chosen from the list.
     std::function<QVariant(QWidget* owner, const QVariant& currentTable)> selectTableOnMap;
-    // Not built yet: the client information window; nothing is shown without it.
+    // The client information window (set by CreateFrontWindows); nothing is shown without it.
     std::function<void(bool modal, Money bonus, std::int64_t clientId)> showClientInfo;
     // Not built yet: the new client's names (TfFRONT_CLIENT_GET_INFO), the surname
     // proposed; nothing when cancelled. Without it no client is made.
     std::function<std::optional<TNewClientNames>(const QString& proposedSurname)> newClientNames;
-    // Not built yet: the touch barcode dialog with a caption; the code, nothing when
+    // The touch code dialog (set by CreateFrontWindows) with a caption; the code, nothing when
     // cancelled. Without it the outside loyalty road falls back to the ordinary client choice.
     std::function<std::optional<QString>(const QString& caption)> barcodeInput;
     // Not built yet: the outside loyalty services: the client of a code, created or linked
@@ -45,7 +45,8 @@ struct FrontWindows {
     // Not built yet: a new client with this tax number, his names asked in the tax-number
     // client window (TfFRONT_INPUT_NIP.CreateClient); false when cancelled or not made.
     std::function<bool(const QString& taxNumber, std::int64_t& clientId)> createClientByTaxNumber;
-    // Not built yet: the touch memo; true when confirmed. Without it descriptions stay.
+    // The touch memo (set by CreateFrontWindows); true when confirmed. Without it
+    // descriptions stay.
     std::function<bool(QString& text)> memoGetDescr;
     // Not built yet: the online-order change messages of an employee (admin: opened from
     // the administrator panel).

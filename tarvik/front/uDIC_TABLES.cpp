@@ -328,6 +328,8 @@ TfDIC_TABLES_EDITOR::TfDIC_TABLES_EDITOR(QWidget* owner) : TfEditor(owner)
 TfDIC_TABLES::TfDIC_TABLES(QWidget* owner) : TfDicEx(owner)
 {
     setObjectName(QStringLiteral("fDIC_TABLES"));
+    // A catalogue window of the main window frees itself on close (its pickers switch it off).
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tables"));
     acMap = new QAction(QStringLiteral("Graphic map"), this);
     acMap->setObjectName(QStringLiteral("acMap"));

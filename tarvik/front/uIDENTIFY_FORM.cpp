@@ -12,6 +12,7 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/uENTER_CODE.h"
+#include "tarvik/front/uFRONT_CLIENT_INFO.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -158,8 +159,18 @@ bool TfIDENTIFY_FORM::selfServiceCheck(QString code)
             message(text);
         return true;
     }
-    if (const auto& show = frontWindows().showClientInfo)
-        show(false, Money(), client.toLongLong());
+    // The client sees himself on a window that stays while the screen waits for the next
+    // card; his address, balance and bonuses are not shown.
+    if (!ff) {
+        ff = std::make_unique<TfFRONT_CLIENT_INFO>();
+        ff->IsSelfService = true;
+        ff->HideOnDeactivate = false;
+        ff->ensureCreated();
+        ff->hidePrivateLines();
+    }
+    ff->setClientId(client.toLongLong());
+    ff->hide();
+    ff->show();
     Result.clear();
     activateWindow();
     setFocus();

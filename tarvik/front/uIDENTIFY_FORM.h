@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace tarvik {
 
+class TfFRONT_CLIENT_INFO;
+
 namespace devices {
 class TmyComPort;
 }
@@ -55,6 +57,8 @@ public:
     void tAutoReqestTimer();
     // How many serial readers the screen opened.
     int readerCount() const { return static_cast<int>(m_readers.size()); }
+    // The self-service client window, made at the first client card; null before.
+    TfFRONT_CLIENT_INFO* clientWindow() const { return ff.get(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,6 +74,7 @@ private:
 
     std::vector<std::unique_ptr<devices::TmyComPort>> m_readers;
     QPoint m_dragFrom;
+    std::unique_ptr<TfFRONT_CLIENT_INFO> ff;
 };
 
 // The hand entry of a card code or PIN on the code pad: the code, empty when cancelled.

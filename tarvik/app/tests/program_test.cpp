@@ -559,7 +559,8 @@ TEST_P(RegisteredForms, OpensWithItsTreeAndRowsAndItsEditorOpensAndCloses)
 
 INSTANTIATE_TEST_SUITE_P(DemoDatabase, RegisteredForms,
                          ::testing::Values(RegisteredForm{"acDIC_DEMO", "fDIC_DEMO"},
-                                           RegisteredForm{"acJOR_DEMO", "fJOR_DEMO"}),
+                                           RegisteredForm{"acJOR_DEMO", "fJOR_DEMO"},
+                                           RegisteredForm{"acDIC_TABLES", "fDIC_TABLES"}),
                          [](const ::testing::TestParamInfo<RegisteredForm>& info) {
                              return std::string(info.param.form);
                          });
@@ -576,7 +577,8 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
             if (qobject_cast<TfDicEx*>(w.get()))
                 catalogues << table;
         }
-        EXPECT_EQ(catalogues, (QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO")}));
+        EXPECT_EQ(catalogues,
+                  (QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO"), QStringLiteral("DIC_TABLES")}));
         EXPECT_TRUE(RegisteredCatalogueClass(QStringLiteral("fDIC_DEMO")));
         EXPECT_FALSE(RegisteredCatalogueClass(QStringLiteral("fNO_SUCH_TABLE")));
         ASSERT_TRUE(formServices().pickRecords);

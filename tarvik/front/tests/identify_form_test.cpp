@@ -3,6 +3,7 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/tests/front_fixture.h"
+#include "tarvik/front/uFRONT_CLIENT_INFO.h"
 #include "tarvik/front/uIDENTIFY_FORM.h"
 #include "test/emulators/serial_device/port_map.h"
 #include "test/emulators/serial_device/serial_device.h"
@@ -44,7 +45,6 @@ protected:
     void TearDown() override
     {
         setDeviceServices({});
-        frontWindows().showClientInfo = nullptr;
         SetWorkstationHardId(QString());
         FrontFixture::TearDown();
     }
@@ -154,20 +154,26 @@ TEST_F(IdentifyForm, APinIdentifiesByPinAndAnUnknownOneIsRefused)
 TEST_F(IdentifyForm, ASelfServiceClientCardOpensTheClientWindowAndTheScreenWaitsForTheNext)
 {
     scanner(1, QString(), QString());
-    exec("insert into DIC_CLIENT (ID, CODE_NAME, UID) values (77, 'guest', '990011')");
-    std::int64_t shownClient = 0;
-    frontWindows().showClientInfo = [&](bool, Money, std::int64_t clientId) { shownClient = clientId; };
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, UID) values (77, 'guest', 'Hrytsenko', '990011')");
     TfIDENTIFY_FORM f;
     watch(f);
     f.show();
     f.CheckCardCode(QStringLiteral("990011"));
-    EXPECT_EQ(shownClient, 0); // not a self-service workstation: an unknown code
+    EXPECT_EQ(f.clientWindow(), nullptr); // not a self-service workstation: an unknown code
     EXPECT_EQ(messages, QStringList{QStringLiteral("wronglogpass")});
 
     messages.clear();
     option("USE_SELF_SERVICE", 1);
     f.CheckCardCode(QStringLiteral("990011"));
-    EXPECT_EQ(shownClient, 77) << messages.join(QLatin1Char(',')).toStdString() << f.Result.toStdString();
+    TfFRONT_CLIENT_INFO* client = f.clientWindow();
+    ASSERT_NE(client, nullptr) << messages.join(QLatin1Char(',')).toStdString() << f.Result.toStdString();
+    EXPECT_TRUE(client->isVisible());
+    EXPECT_EQ(client->lDBSURNAME->text(), QStringLiteral("Hrytsenko"));
+    EXPECT_FALSE(client->lDBSaldo->isVisible());
+    EXPECT_FALSE(client->lDBADDRESS->isVisible());
+    // The client's window stays while the focus goes back to the screen.
+    client->FormDeactivate();
+    EXPECT_TRUE(client->isVisible());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(f.Result.isEmpty());
     EXPECT_TRUE(f.isVisible());
