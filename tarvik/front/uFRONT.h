@@ -125,6 +125,13 @@ public:
     void btNewExecute();
     void btTableExecute();
     void bbtPreCheckClick();
+    void btDelCheckClick();
+    void btOrderExecute();
+    void btPayExecute();
+    void btDivExecute();
+    void btServiceExecute();
+    // The waiter's cheques of the current shift that have no line.
+    int GetEmptyChecksCount();
     // A command is offered (shown by rights) unless it is handed over to a window not built
     // yet and no service runs it.
     bool commandOffered(QAction* action) const;
@@ -254,6 +261,10 @@ private:
     std::unique_ptr<dataset::Query> m_lines;
     QList<QAction*> m_handedOver;
 };
+
+// A timer of the cheque runs / a count-down of it is paused: the cheque cannot be paid.
+bool ChequeHasRunningTimers(std::int64_t chequeId);
+bool ChequeHasPausedTimers(std::int64_t chequeId);
 
 // The program's one order screen, made at the first call.
 TfFRONT* OrderScreen();
