@@ -1,21 +1,14 @@
-/* The client as the front shows him (the client information window): his tax number,
-   description, photo and phones, and his bonus balance; the organisation the customer
-   display names (OUR_ORG); each unless an earlier script made it. */
+/* The client as the front shows him (the client information window): his description,
+   photo and bonus balance (tax number and phones come with the payment window's cheque
+   actions, 2798); the organisation the customer display names (OUR_ORG); each unless an
+   earlier script made it. */
 set term ^ ;
 execute block as
 begin
-    if (not exists (select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'DIC_CLIENT' and RDB$FIELD_NAME = 'IDN')) then
-        execute statement 'alter table DIC_CLIENT add IDN varchar(20)';
     if (not exists (select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'DIC_CLIENT' and RDB$FIELD_NAME = 'DESCR')) then
         execute statement 'alter table DIC_CLIENT add DESCR varchar(1000)';
     if (not exists (select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'DIC_CLIENT' and RDB$FIELD_NAME = 'PHOTO')) then
         execute statement 'alter table DIC_CLIENT add PHOTO blob sub_type 0';
-    if (not exists (select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'DIC_PHONE')) then
-        execute statement 'create table DIC_PHONE (ID D_ID not null constraint PK_DIC_PHONE primary key, '
-                          || 'OBJ_TYPE_ID smallint default 0 not null, OBJ_ID D_ID, CLIENT_ID D_ID, '
-                          || 'COD_TEL varchar(20), NUM_TEL varchar(50), DESCR varchar(250))';
-    if (not exists (select 1 from RDB$GENERATORS where RDB$GENERATOR_NAME = 'GEN_DIC_PHONE_ID')) then
-        execute statement 'create generator GEN_DIC_PHONE_ID';
     if (not exists (select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'CFG_GLOBAL_OPTIONS'
                        and RDB$FIELD_NAME = 'OUR_ORG')) then
         execute statement 'alter table CFG_GLOBAL_OPTIONS add OUR_ORG bigint';

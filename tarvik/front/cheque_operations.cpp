@@ -37,16 +37,6 @@ FrontWindows& frontWindows()
 
 namespace {
 
-QVariant userId()
-{
-    return id(CurrentSession().UserID());
-}
-
-QVariant wsId()
-{
-    return id(CurrentSession().WSID());
-}
-
 // The default client of the global options: the one that stands for nobody in particular.
 std::int64_t defaultClient()
 {

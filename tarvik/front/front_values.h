@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "tarvik/core/session.h"
+
 namespace tarvik::front_values {
 
 inline QVariant id(std::int64_t v)
@@ -21,6 +23,17 @@ inline bool given(const QVariant& v)
 inline std::int64_t asId(const QVariant& v)
 {
     return given(v) ? v.toLongLong() : 0;
+}
+
+// The session's user and workstation, bound the same way.
+inline QVariant userId()
+{
+    return id(CurrentSession().UserID());
+}
+
+inline QVariant wsId()
+{
+    return id(CurrentSession().WSID());
 }
 
 }  // namespace tarvik::front_values

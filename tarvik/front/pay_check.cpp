@@ -28,11 +28,6 @@ using namespace front_values;
 
 namespace {
 
-QVariant wsId()
-{
-    return id(CurrentSession().WSID());
-}
-
 // The time of the last written trace line, program-wide; invalid before the first one,
 // which therefore shows the milliseconds since the epoch.
 qint64& lastLineTime()

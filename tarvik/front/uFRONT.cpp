@@ -54,16 +54,8 @@ QSettings lastChequeSettings()
 using front_values::asId;
 using front_values::given;
 using front_values::id;
-
-QVariant userId()
-{
-    return id(CurrentSession().UserID());
-}
-
-QVariant wsId()
-{
-    return id(CurrentSession().WSID());
-}
+using front_values::wsId;
+using front_values::userId;
 
 QVariant employeeId()
 {

@@ -33,18 +33,10 @@ namespace tarvik {
 using front_values::asId;
 using front_values::given;
 using front_values::id;
+using front_values::wsId;
+using front_values::userId;
 
 namespace {
-
-QVariant userId()
-{
-    return id(CurrentSession().UserID());
-}
-
-QVariant wsId()
-{
-    return id(CurrentSession().WSID());
-}
 
 // The columns a waiter reads, in their order; the others are there for the screen's rules.
 QList<GridColumn> kLineColumns()
