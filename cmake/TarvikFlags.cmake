@@ -13,3 +13,10 @@ endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
     add_link_options(LINKER:--compress-debug-sections=zlib)
 endif()
+# Relative relocations packed into one table: the sanitizers' data of a static test
+# program otherwise carries a 24-byte relocation per pointer, about a third of the file.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" TARVIK_HAS_PACKED_RELOCS)
+if(TARVIK_HAS_PACKED_RELOCS)
+    add_link_options(LINKER:-z,pack-relative-relocs)
+endif()
