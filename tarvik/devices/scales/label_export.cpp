@@ -4,6 +4,7 @@
 #include "common/report/text_export.h"
 #include "common/util/text.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/devices/scales/network_scale_servers.h"
 #include "tarvik/devices/scales/scale_frames.h"
 #include "tarvik/devices/scales/scale_protocols.h"
 #include "tarvik/devices/scales/scales.h"
@@ -24,7 +25,11 @@ namespace {
 
 ScaleMakerObjects& makers()
 {
-    static ScaleMakerObjects m;
+    static ScaleMakerObjects m = [] {
+        ScaleMakerObjects own;
+        own.lp15Ethernet = NewLp15NetworkLibrary;
+        return own;
+    }();
     return m;
 }
 TTigerTransfer& tigerTransfer()

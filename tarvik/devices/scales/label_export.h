@@ -154,7 +154,8 @@ private:
 };
 
 // Where the maker objects come from (a ProgID or class id each); a test installs its
-// simulators here. Nothing installed: the export reports the object missing.
+// simulators here. The LP-15 network library is our own (network_scale_servers.h) unless
+// another is installed. Nothing installed: the export reports the object missing.
 struct ScaleMakerObjects {
     std::function<std::unique_ptr<IForCas>()> forCas;
     std::function<std::unique_ptr<IDigiSM>()> digiSm;

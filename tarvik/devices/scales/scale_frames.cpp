@@ -1,4 +1,5 @@
 #include "tarvik/devices/scales/scale_frames.h"
+#include "tarvik/devices/scales/serial_scale_servers.h"
 
 #include "tarvik/devices/serial/relay_board.h"
 
@@ -302,6 +303,9 @@ int ParseEveryFrame(const QByteArray& bytes)
     count(MagellanWeight(bytes));
     MagellanStream stream;
     accepted += static_cast<int>(stream.feed(bytes).size());
+    // What our own weighing servers read from the CAS and DIGI scales.
+    accepted += ParseCasWeightFrame(bytes) ? 1 : 0;
+    accepted += ParseDigiWeightLine(bytes) ? 1 : 0;
     // The relay boards' replies: a status or one of their errors, never anything else.
     try {
         accepted += RelayReplyStatus(bytes) >= 0 ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "tarvik/devices/scales/scale_servers.h"
 
 #include "tarvik/devices/scales/scale_frames.h"
+#include "tarvik/devices/scales/serial_scale_servers.h"
 
 #include <QDebug>
 
@@ -13,7 +14,7 @@ namespace {
 
 ScaleServers& servers()
 {
-    static ScaleServers s;
+    static ScaleServers s = OwnScaleServers();
     return s;
 }
 

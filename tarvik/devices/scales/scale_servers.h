@@ -1,7 +1,8 @@
 #pragma once
 // Weighing scales that speak through a maker's server or library: our interface of each
-// holds the members the readers call. Where the servers come from is installed once
-// (setScaleServers); a reader with nothing installed reads no weight.
+// holds the members the readers call. The program's own servers (serial_scale_servers.h)
+// serve them unless others are installed (setScaleServers); a reader with nothing
+// installed reads no weight.
 #include <QString>
 
 #include <cstdint>

@@ -86,6 +86,36 @@ SerialDevice::Responder scaleResponder(ScaleProtocol protocol, std::shared_ptr<S
             auto lowestFirst = [](std::string d) { return std::string(d.rbegin(), d.rend()); };
             return lowestFirst(digits(w, 3, 6)) + lowestFirst("00042") + lowestFirst("000007");
         }
+        case ScaleProtocol::CasLibrary: {
+            // ENQ gets ACK; DC1 the weight frame SOH STX status sign "dd.ddd" "kg" BCC ETX EOT.
+            if (w < 0) {
+                pending.clear();
+                return {};
+            }
+            if (take(pending, "\x05"))
+                return "\x06";
+            if (!take(pending, "\x11"))
+                return {};
+            const std::string d = digits(w, 3, 5);
+            std::string body = std::string(status ? "U" : "S") + " " + d.substr(0, 2) + "." + d.substr(2) + "kg";
+            char bcc = 0;
+            for (const char c : body)
+                bcc = static_cast<char>(bcc ^ c);
+            return "\x01\x02" + body + bcc + "\x03\x04";
+        }
+        case ScaleProtocol::DigiLine: {
+            // ENQ gets "ST,NT,+001.250kg" CR LF; STX "P" price ETX gets ACK (NAK when refused).
+            const auto etx = pending.find('\x03');
+            if (!pending.empty() && pending[0] == '\x02') {
+                if (etx == std::string::npos)
+                    return {};
+                pending.erase(0, etx + 1);
+                return state->refusePrice ? "\x15" : "\x06";
+            }
+            if (!take(pending, "\x05") || w < 0)
+                return {};
+            return std::string(status ? "US" : "ST") + ",NT,+" + digits(w, 3, 6).insert(3, ".") + "kg\r\n";
+        }
         }
         return {};
     };

@@ -9,13 +9,17 @@
 
 namespace tarvik::test {
 
-enum class ScaleProtocol { Vta60, IcsNt, Ds788, MkTb21, Gercules, Bh60, Jadever };
+// CasLibrary and DigiLine are the scales our own weighing servers speak to
+// (tarvik/devices/scales/serial_scale_servers.h).
+enum class ScaleProtocol { Vta60, IcsNt, Ds788, MkTb21, Gercules, Bh60, Jadever, CasLibrary, DigiLine };
 
 // The weight shown; a negative weight makes the scale silent. `status` is the status byte
-// of the protocols that send one.
+// of the protocols that send one; for CasLibrary and DigiLine a non-zero status is an
+// unstable reading. `refusePrice` makes a DigiLine scale answer a price with NAK.
 struct ScaleState {
     std::atomic<double> weight{0};
     std::atomic<int> status{0};
+    std::atomic<bool> refusePrice{false};
 };
 
 SerialDevice::Responder scaleResponder(ScaleProtocol protocol, std::shared_ptr<ScaleState> state);

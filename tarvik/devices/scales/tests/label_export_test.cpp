@@ -2,6 +2,8 @@
 #include "tarvik/devices/scales/label_export.h"
 #include "tarvik/devices/scales/scale_protocols.h"
 #include "tarvik/devices/serial/device_services.h"
+#include "common/util/text.h"
+#include "test/emulators/label_scale/lp15_network_scale.h"
 #include "test/emulators/serial_device/port_map.h"
 #include "test/emulators/serial_device/serial_device.h"
 #include "test/support/temp_database.h"
@@ -338,4 +340,55 @@ TEST_F(LabelExport, Lp15EthernetThroughItsLibrary)
     EXPECT_EQ(log->calls.last(), QStringLiteral("3"));
     setScaleMakerObjects({});
     EXPECT_THROW(ExportGoodsToScale(rows, 8), std::runtime_error);
+}
+
+// With nothing installed the LP-15 network export goes through our own library to the
+// scale on the network.
+TEST_F(LabelExport, Lp15EthernetThroughOurLibraryToTheScaleOnTheNetwork)
+{
+    Lp15NetworkScale device;
+    scale(18, 18, QVariant(), QStringLiteral("127.0.0.1"), device.port());
+    const std::vector<TScaleGoods> rows = {goods(5, 123, QStringLiteral("Сир твердий"), 12.34),
+                                           goods(6, QString(), QStringLiteral("no article"), 1),
+                                           goods(7, 777, QStringLiteral("Масло"), 50)};
+    ExportGoodsToScale(rows, 18);
+    EXPECT_EQ(device.lines(), (QList<QByteArray>{"STATUS", "PLU " + ToCp1251(QStringLiteral("5;Сир твердий;;1234;;0;123;;;;;;")),
+                                                 "PLU " + ToCp1251(QStringLiteral("7;Масло;;5000;;0;777;;;;;;")), "END"}));
+    EXPECT_EQ(device.connections(), 1);
+
+    // A busy scale gets no goods; a refused item ends the export with the scale's reason,
+    // and the transfer is still ended.
+    for (const bool busy : {true, false}) {
+        Lp15NetworkScale next;
+        next.busy = busy;
+        next.refusePlu = 5;
+        SqlExecValue(QStringLiteral("update DIC_SCALES set PORT = :P where ID = 18"), {next.port()});
+        if (busy) {
+            ExportGoodsToScale(rows, 18);
+            EXPECT_EQ(next.lines(), (QList<QByteArray>{"STATUS", "END"}));
+        } else {
+            try {
+                ExportGoodsToScale(rows, 18);
+                ADD_FAILURE() << "a refused item went unnoticed";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("memory full")), -1) << e.what();
+            }
+            ASSERT_EQ(next.lines().size(), 3);
+            EXPECT_EQ(next.lines().last(), "END");
+        }
+    }
+
+    // No scale listening: the export fails with where it tried.
+    quint16 closed = 0;
+    {
+        Lp15NetworkScale gone;
+        closed = gone.port();
+    }
+    SqlExecValue(QStringLiteral("update DIC_SCALES set PORT = :P where ID = 18"), {closed});
+    try {
+        ExportGoodsToScale(rows, 18);
+        ADD_FAILURE() << "no scale, no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("127.0.0.1:%1").arg(closed)), -1) << e.what();
+    }
 }
