@@ -47,4 +47,10 @@ update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, H
     values (2, 'fBASE_STATE_FILTER_EDITOR', 'cbDOC_STATE', null, null,
             'All->null' || ascii_char(10) || 'Not posted->0' || ascii_char(10) || 'Posted->1')
     matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+/* The Cancel button of every OK/Cancel panel (editors, pickers and dialogs) takes this
+   text; without it the button stayed English. */
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT)
+    values (1, 'fEditor', 'btCancel', 'Скасувати', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT)
+    values (2, 'fEditor', 'btCancel', 'Cancel', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 commit;

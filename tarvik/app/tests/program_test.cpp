@@ -545,6 +545,9 @@ TEST_P(RegisteredForms, OpensWithItsTreeAndRowsAndItsEditorOpensAndCloses)
             if (auto* label = w->findChild<QLabel*>(QStringLiteral("lNAME"))) {
                 EXPECT_NE(label->text(), QStringLiteral("Name"));
             }
+            if (auto* cancel = w->findChild<QPushButton*>(QStringLiteral("btCancel"))) {
+                EXPECT_EQ(cancel->text(), QStringLiteral("Скасувати"));
+            }
             w->grab().save(dir + QStringLiteral("/") + QString::fromLatin1(p.form) + QStringLiteral("_editor.png"));
             static_cast<QDialog*>(w)->reject();
         });

@@ -36,32 +36,10 @@ using tarvik::test::TempDatabase;
 
 namespace {
 
-// The demo catalogue as the forms framework builds it.
-class DemoCatalogue : public TfDicEx {
-public:
-    DemoCatalogue()
-    {
-        setObjectName(QStringLiteral("fDIC_DEMO"));
-        ensureCreated();
-    }
-};
+using tarvik::test::DemoCatalogue;
 
 class Catalogue : public tarvik::test::DemoFormTest<DemoCatalogue> {
 protected:
-    // DDL whose body holds ":NAME" variables runs as it stands.
-    static void ddl(fbsql::Connection& c, const QString& sql)
-    {
-        fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
-        fbsql::Statement st(c, tr, sql, false);
-        st.execute();
-        tr.commit();
-    }
-    static void run(fbsql::Connection& c, const QString& sql, const TParams& params = {})
-    {
-        auto tr = CreateWriteTransaction(c);
-        DBExecValue(c, sql, params, tr.get());
-        tr->commit();
-    }
     qlonglong groupOf(qlonglong id)
     {
         return DBExecValue(*m_other, QStringLiteral("select GRP_ID from DIC_DEMO where ID = ?"), {id}).toLongLong();
@@ -481,7 +459,8 @@ TEST_F(Catalogue, ADoubleClickOnTheSplitterFoldsTheTreeAwayAndOpensItAgainAtItsW
     EXPECT_EQ(f->Splitter->sizes().value(0), width);
 }
 
-// The price-list catalogue over the demo rows: its stored SQL is the demo catalogue's.
+// The price-list catalogue over the demo rows: its frames are the demo catalogue's, so
+// their stored SQL is found under fDIC_DEMO.
 class PriceListCatalogue : public TfDicEx {
 public:
     PriceListCatalogue()
@@ -500,15 +479,31 @@ protected:
         s_db = new TempDatabase;
         fbsql::Connection c(s_db->embeddedParams());
         c.open();
-        auto tr = CreateWriteTransaction(c);
-        DBExecValue(c, QStringLiteral("delete from SYS_SQL where FORM_NAME = 'fDIC_PRICE_LIST'"), {}, tr.get());
-        DBExecValue(c,
-                    QStringLiteral("insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) select "
-                                   "'fDIC_PRICE_LIST', QUERY_NAME, SQL_TYPE, SQL_TEXT from SYS_SQL where FORM_NAME = 'fDIC_DEMO'"),
-                    {}, tr.get());
-        tr->commit();
+        // One list row per goods with its price row (T_PRICE, made per test) joined: a
+        // goods without one has no ID. Posting writes the goods' price row.
+        const auto setSql = [&](int type, const char* text) {
+            run(c,
+                QStringLiteral("update SYS_SQL set SQL_TEXT = ? where FORM_NAME = 'fDIC_DEMO' and QUERY_NAME = 'frMaster' "
+                               "and SQL_TYPE = ?"),
+                {QString::fromUtf8(text), type});
+        };
+        setSql(1, "select P.ID, G.GRP_ID, G.R_ID as GOODS_ID, G.NAME, P.PRICE from Z$DIC_DEMO_S(:ID, :FILTER_) G "
+                  "left join T_PRICE P on P.GOODS_ID = G.R_ID order by G.NAME");
+        setSql(3, "update or insert into T_PRICE (ID, GOODS_ID, PRICE) values (coalesce(:OLD_ID, next value for "
+                  "GEN_T_PRICE), :GOODS_ID, :PRICE) matching (GOODS_ID)");
+        setSql(5, "select P.ID, G.GRP_ID, G.ID as GOODS_ID, G.NAME, P.PRICE from DIC_DEMO G left join T_PRICE P on "
+                  "P.GOODS_ID = G.ID where G.ID = :GOODS_ID");
         c.close();
         FireData().Init(s_db->writeServerSettingsFile());
+    }
+    void SetUp() override
+    {
+        DemoFormTest::SetUp();
+        run(QStringLiteral("create table T_PRICE (ID bigint not null primary key, GOODS_ID bigint not null unique, "
+                           "PRICE numeric(15, 2))"));
+        run(QStringLiteral("create sequence GEN_T_PRICE"));
+        run(QStringLiteral("alter sequence GEN_T_PRICE restart with 100"));
+        run(QStringLiteral("insert into T_PRICE (ID, GOODS_ID, PRICE) values (7, 1, 45)"));
     }
 };
 
@@ -531,6 +526,35 @@ TEST_F(PriceList, TheGridTakesOnlyAWholeNumberAsItsFilter)
                   .toString(),
               QString());
     EXPECT_TRUE(script.done());
+}
+
+TEST_F(PriceList, APickedGoodsWithoutItsPriceRowGetsOneAtPriceZeroAndItsId)
+{
+    const TDicClass cls = [] { return new PriceListCatalogue; };
+    const auto pick = [&](qlonglong goods) {
+        ModalScript script;
+        script.then([goods](QWidget* w) {
+            auto* f = static_cast<TfDicEx*>(w);
+            ASSERT_TRUE(f->frTree->SelectNode(1));
+            f->frMaster->qr()->fetchAll();
+            ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("GOODS_ID"), {goods}));
+            f->accept();
+        });
+        const QVariant id = GetRecordEx(QVariant(), cls, nullptr, QString(), false, nullptr, nullptr, false);
+        EXPECT_TRUE(script.done());
+        return id;
+    };
+    // Tea has no price row: it gets one, committed, and its ID is the answer.
+    const QVariant tea = pick(2);
+    ASSERT_TRUE(tea.isValid() && !tea.isNull());
+    EXPECT_GT(tea.toLongLong(), 100);
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select PRICE from T_PRICE where GOODS_ID = 2 and ID = ?"), {tea})
+                  .toString(),
+              QStringLiteral("0"));
+    // Coffee has one: it is only picked.
+    EXPECT_EQ(pick(1).toLongLong(), 7);
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from T_PRICE")).toInt(), 2);
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select cast(PRICE as integer) from T_PRICE where ID = 7")).toInt(), 45);
 }
 
 TEST_F(Catalogue, ThePickerReturnsTheOnlyMatchingRowAtOnceAndTheStartValueOnCancel)

@@ -1,10 +1,14 @@
 #pragma once
 #include "common/fbsql/connection.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/UfDicEx.h"
+#include "tarvik/forms/UfJorEx.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "test/support/temp_database.h"
 
@@ -15,6 +19,24 @@
 #include <gtest/gtest.h>
 
 namespace tarvik::test {
+
+// A form class of the framework under the name of a demo window, made as the program
+// makes its windows: its stored SQL and texts are those of that name.
+template <class Base, const char* Name> class DemoForm : public Base {
+public:
+    DemoForm()
+    {
+        this->setObjectName(QLatin1String(Name));
+        this->ensureCreated();
+    }
+};
+
+inline constexpr char kDemoCatalogueName[] = "fDIC_DEMO";
+inline constexpr char kDemoJournalName[] = "fJOR_DEMO";
+// The demo catalogue and the demo journal (with states and lines; with lines only).
+using DemoCatalogue = DemoForm<TfDicEx, kDemoCatalogueName>;
+using DemoJournal = DemoForm<TfJorDSDetailEx, kDemoJournalName>;
+using DemoLinesJournal = DemoForm<TfJorDetailEx, kDemoJournalName>;
 
 // A demo form on a fresh server database: the caches come from one database per suite,
 // the form works on its own connection, and a second connection sees only what the form
@@ -50,6 +72,23 @@ protected:
         m_form.reset();
         setMainConnection(nullptr);
         MainGridFrameSources() = GridFrameSources{};
+    }
+
+    // A statement committed on its own; DDL whose body holds ":NAME" variables runs as it
+    // stands.
+    static void run(fbsql::Connection& c, const QString& sql, const TParams& params = {})
+    {
+        auto tr = CreateWriteTransaction(c);
+        DBExecValue(c, sql, params, tr.get());
+        tr->commit();
+    }
+    void run(const QString& sql, const TParams& params = {}) { run(*m_conn, sql, params); }
+    static void ddl(fbsql::Connection& c, const QString& sql)
+    {
+        fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
+        fbsql::Statement st(c, tr, sql, false);
+        st.execute();
+        tr.commit();
     }
 
     // The session of the form's connection belongs to this user.

@@ -30,24 +30,11 @@ using tarvik::test::TempDatabase;
 
 namespace {
 
-// The demo journal as the forms framework builds it.
-class DemoJournal : public TfJorDSDetailEx {
-public:
-    DemoJournal()
-    {
-        setObjectName(QStringLiteral("fJOR_DEMO"));
-        ensureCreated();
-    }
-};
+using tarvik::test::DemoJournal;
+using tarvik::test::DemoLinesJournal;
 
 class Journal : public tarvik::test::DemoFormTest<DemoJournal> {
 protected:
-    void run(const QString& sql, const TParams& params = {})
-    {
-        auto tr = CreateWriteTransaction(*m_conn);
-        DBExecValue(*m_conn, sql, params, tr.get());
-        tr->commit();
-    }
     QVariant other(const QString& sql, const TParams& params = {}) { return DBExecValue(*m_other, sql, params); }
     DemoJournal* open() { return openForm(820, 520); }
     QList<qlonglong> ids()
@@ -225,15 +212,6 @@ TEST_F(Journal, HoldingDownInTheDocumentsLoadsTheLinesOnceWhenTheKeyIsLetGo)
 }
 
 // The demo journal as a journal of documents without states.
-class DemoLinesJournal : public TfJorDetailEx {
-public:
-    DemoLinesJournal()
-    {
-        setObjectName(QStringLiteral("fJOR_DEMO"));
-        ensureCreated();
-    }
-};
-
 class LinesJournal : public tarvik::test::DemoFormTest<DemoLinesJournal> {};
 
 TEST_F(LinesJournal, TheLinesFollowTheCurrentDocumentAndNoStateActionsAreOffered)

@@ -8,6 +8,7 @@
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
@@ -19,37 +20,18 @@
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
-using tarvik::test::TempDatabase;
 
 namespace {
 
-class DemoCatalogue : public TfDicEx {
-public:
-    DemoCatalogue()
-    {
-        setObjectName(QStringLiteral("fDIC_DEMO"));
-        ensureCreated();
-    }
-};
+using tarvik::test::DemoCatalogue;
 
-class LookupEdit : public ::testing::Test {
+// A lookup edit on the demo catalogue; one more row holds a quote in its name.
+class LookupEdit : public tarvik::test::DemoFormTest<DemoCatalogue> {
 protected:
     void SetUp() override
     {
-        m_conn = std::make_unique<fbsql::Connection>(m_data.embeddedParams());
-        m_conn->open();
-        FireData().Init(m_data.writeServerSettingsFile());
-        m_dlg.setDataSource(m_conn.get());
-        MainGridFrameSources().dlg = &m_dlg;
-        MainGridFrameSources().DB = m_conn.get();
-        setMainConnection(m_conn.get());
-        CurrentSession().setUserID(1);
-        auto tr = CreateWriteTransaction(*m_conn);
-        DBExecValue(*m_conn, QStringLiteral("insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 1, 1)"),
-                    {}, tr.get());
-        DBExecValue(*m_conn, QStringLiteral("insert into DIC_DEMO (ID, GRP_ID, NAME, PRICE) values (10, 4, 'O''Neil тарт', 70)"),
-                    {}, tr.get());
-        tr->commit();
+        DemoFormTest::SetUp();
+        run(QStringLiteral("insert into DIC_DEMO (ID, GRP_ID, NAME, PRICE) values (10, 4, 'O''Neil тарт', 70)"));
         m_edit = std::make_unique<uLookup::TUButtonEdit>();
         m_edit->setfDIC([] { return new DemoCatalogue; });
         m_edit->LookupKeyField = QStringLiteral("ID");
@@ -61,8 +43,7 @@ protected:
     void TearDown() override
     {
         m_edit.reset();
-        setMainConnection(nullptr);
-        MainGridFrameSources() = GridFrameSources{};
+        DemoFormTest::TearDown();
     }
     void type(const QString& text)
     {
@@ -70,9 +51,6 @@ protected:
         Q_EMIT m_edit->Editor()->textEdited(text);
     }
 
-    TempDatabase m_data;
-    std::unique_ptr<fbsql::Connection> m_conn;
-    TUDBDialogs m_dlg;
     std::unique_ptr<uLookup::TUButtonEdit> m_edit;
 };
 
