@@ -25,16 +25,12 @@ namespace {
 
 ScaleMakerObjects& makers()
 {
-    static ScaleMakerObjects m = [] {
-        ScaleMakerObjects own;
-        own.lp15Ethernet = NewLp15NetworkLibrary;
-        return own;
-    }();
+    static ScaleMakerObjects m = OwnScaleMakerObjects();
     return m;
 }
 TTigerTransfer& tigerTransfer()
 {
-    static TTigerTransfer t;
+    static TTigerTransfer t = OwnTigerTransfer;
     return t;
 }
 

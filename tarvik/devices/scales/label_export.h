@@ -70,7 +70,8 @@ private:
 QString MaskedPassword(const QString& password);
 
 // Mettler Toledo TIGER: the maker's transfer routine takes the path of its settings file
-// and answers 800 on success. Until one is installed the export reports it missing.
+// and answers 800 on success; ours (OwnTigerTransfer) serves unless another is installed.
+// With none installed the export reports it missing.
 using TTigerTransfer = std::function<int(const QByteArray& settingsPath)>;
 void setTigerTransfer(TTigerTransfer transfer);
 QString TigerLine(const TScaleGoods& row);
@@ -154,8 +155,8 @@ private:
 };
 
 // Where the maker objects come from (a ProgID or class id each); a test installs its
-// simulators here. The LP-15 network library is our own (network_scale_servers.h) unless
-// another is installed. Nothing installed: the export reports the object missing.
+// simulators here. Our own libraries (network_scale_servers.h) serve unless others are
+// installed. Nothing installed: the export reports the object missing.
 struct ScaleMakerObjects {
     std::function<std::unique_ptr<IForCas>()> forCas;
     std::function<std::unique_ptr<IDigiSM>()> digiSm;

@@ -1,12 +1,21 @@
 #pragma once
-// Our own network library of the CAS LP-15 label scale (the ILp15Ethernet the export
-// drives): it talks to the scale over TCP in text lines, so the model exports without the
-// maker's software. The default of the export unless a test installs another.
+// Our own libraries of the label scales the export drives through a maker's library
+// (CAS CL5000J, DIGI SM-300, CAS LP-15 on the network, Mettler Toledo TIGER): each talks to
+// the scale over TCP in text lines, so these models export without the maker's software.
+// They are the export's defaults unless a test installs others.
 //
-// Every request is one line in code page 1251 ended by CR LF, answered by one line:
-//   STATUS        -> READY, or BUSY while the scale cannot take goods
-//   PLU <line>    -> OK, or ERR <reason>        (the item line of Lp15EthernetLine)
-//   END           -> OK                         (the end of the transfer; the link closes)
+// Every request is one line in the code page of the item (1251, TIGER and DIGI SM-300 866)
+// ended by CR LF, answered by one line, OK or ERR and the reason unless said otherwise:
+//   STATUS            -> READY, or BUSY while the scale cannot take goods (LP-15)
+//   HELLO <n> <model> -> OK when scale n of that model answers (CL5000J)
+//   PLU <item>        -> the item: the LP-15 line, the CL5000J record (kept until SEND),
+//                        the TIGER line, or for DIGI SM-300 PLU;price;weighed;EAN;sell-by;packed
+//   LINE <n> <text>   -> name line n of the next DIGI SM-300 item
+//   CLEAR             -> the scale forgets its goods (TIGER "D:A")
+//   SEND              -> the kept CL5000J records go into the scale
+//   END               -> OK; the transfer is over and the link closes
+// The DIGI SM-300 is reached on the scale row's IP, which may end in ":port" (otherwise
+// port DigiSmDefaultPort).
 #include "tarvik/devices/scales/label_export.h"
 
 #include <QByteArray>
@@ -38,6 +47,14 @@ private:
     QString m_where;
 };
 
-std::unique_ptr<ILp15Ethernet> NewLp15NetworkLibrary();
+constexpr int DigiSmDefaultPort = 2000;
+
+// Our TIGER transfer: the settings file names the file of lines and the scale number whose
+// address SCALEADDRESS.INI beside it holds; 800 when the scale took every line, 801 no
+// link, 802 a line refused, 803 the files are missing.
+int OwnTigerTransfer(const QByteArray& settingsPath);
+
+// The maker objects of our own, as setScaleMakerObjects takes them.
+ScaleMakerObjects OwnScaleMakerObjects();
 
 } // namespace tarvik::devices::scales

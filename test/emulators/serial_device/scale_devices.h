@@ -24,4 +24,16 @@ struct ScaleState {
 
 SerialDevice::Responder scaleResponder(ScaleProtocol protocol, std::shared_ptr<ScaleState> state);
 
+// A scale of the protocol on its own pseudo-terminal, showing `weight`.
+struct EmulatedScale {
+    EmulatedScale(ScaleProtocol p, double weight, int status = 0) : state(std::make_shared<ScaleState>())
+    {
+        state->weight = weight;
+        state->status = status;
+        dev.setResponder(scaleResponder(p, state));
+    }
+    std::shared_ptr<ScaleState> state;
+    SerialDevice dev;
+};
+
 } // namespace tarvik::test

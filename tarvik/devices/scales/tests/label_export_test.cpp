@@ -3,7 +3,9 @@
 #include "tarvik/devices/scales/scale_protocols.h"
 #include "tarvik/devices/serial/device_services.h"
 #include "common/util/text.h"
-#include "test/emulators/label_scale/lp15_network_scale.h"
+#include "common/report/text_export.h"
+#include "tarvik/devices/scales/network_scale_servers.h"
+#include "test/emulators/label_scale/network_label_scale.h"
 #include "test/emulators/serial_device/port_map.h"
 #include "test/emulators/serial_device/serial_device.h"
 #include "test/support/temp_database.h"
@@ -342,11 +344,11 @@ TEST_F(LabelExport, Lp15EthernetThroughItsLibrary)
     EXPECT_THROW(ExportGoodsToScale(rows, 8), std::runtime_error);
 }
 
-// With nothing installed the LP-15 network export goes through our own library to the
-// scale on the network.
+// The LP-15 network export through our own library to the scale on the network.
 TEST_F(LabelExport, Lp15EthernetThroughOurLibraryToTheScaleOnTheNetwork)
 {
-    Lp15NetworkScale device;
+    setScaleMakerObjects(OwnScaleMakerObjects());
+    NetworkLabelScale device;
     scale(18, 18, QVariant(), QStringLiteral("127.0.0.1"), device.port());
     const std::vector<TScaleGoods> rows = {goods(5, 123, QStringLiteral("Сир твердий"), 12.34),
                                            goods(6, QString(), QStringLiteral("no article"), 1),
@@ -359,9 +361,9 @@ TEST_F(LabelExport, Lp15EthernetThroughOurLibraryToTheScaleOnTheNetwork)
     // A busy scale gets no goods; a refused item ends the export with the scale's reason,
     // and the transfer is still ended.
     for (const bool busy : {true, false}) {
-        Lp15NetworkScale next;
+        NetworkLabelScale next;
         next.busy = busy;
-        next.refusePlu = 5;
+        next.refuseItemsWith("PLU 5;");
         SqlExecValue(QStringLiteral("update DIC_SCALES set PORT = :P where ID = 18"), {next.port()});
         if (busy) {
             ExportGoodsToScale(rows, 18);
@@ -381,7 +383,7 @@ TEST_F(LabelExport, Lp15EthernetThroughOurLibraryToTheScaleOnTheNetwork)
     // No scale listening: the export fails with where it tried.
     quint16 closed = 0;
     {
-        Lp15NetworkScale gone;
+        NetworkLabelScale gone;
         closed = gone.port();
     }
     SqlExecValue(QStringLiteral("update DIC_SCALES set PORT = :P where ID = 18"), {closed});
@@ -391,4 +393,77 @@ TEST_F(LabelExport, Lp15EthernetThroughOurLibraryToTheScaleOnTheNetwork)
     } catch (const std::runtime_error& e) {
         EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("127.0.0.1:%1").arg(closed)), -1) << e.what();
     }
+}
+
+// The CL5000J, DIGI SM-300 and TIGER exports through our own libraries to scales on the
+// network: what each scale gets, line by line, and how a refusal or a missing scale ends.
+TEST_F(LabelExport, Cl5000jDigiAndTigerThroughOurLibrariesToScalesOnTheNetwork)
+{
+    setScaleMakerObjects(OwnScaleMakerObjects());
+    setTigerTransfer(OwnTigerTransfer);
+    PortMap folder; // the TIGER files are written in the working folder
+    TScaleGoods cheese = goods(5, 123, QStringLiteral("Сир твердий"), 12.34);
+    cheese.SHELF_LIFE_DAYS = 5;
+    const std::vector<TScaleGoods> rows = {cheese, goods(6, QString(), QStringLiteral("no article"), 1),
+                                           goods(7, 777, QStringLiteral("Масло"), 50)};
+    {
+        NetworkLabelScale cl;
+        cl.refuseItemsWith(ToCp1251(QStringLiteral("Масло"))); // only logged: the rest still goes
+        scale(8, 8, QVariant(), QStringLiteral("127.0.0.1"), cl.port());
+        ExportGoodsToScale(rows, 8);
+        EXPECT_EQ(cl.lines(), (QList<QByteArray>{"HELLO 1 5010", "PLU " + ToCp1251(Cl5000jRecord(rows[0])),
+                                                 "PLU " + ToCp1251(Cl5000jRecord(rows[2])), "SEND", "END"}));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char(' ')).toStdString();
+    }
+    {
+        NetworkLabelScale sm;
+        scale(14, 14, QVariant(), QStringLiteral("127.0.0.1:%1").arg(sm.port()), QVariant());
+        SqlExecValue(QStringLiteral("update DIC_SCALES set ADDITIONAL_PARAM_1 = '22', LINE_LENGTH = 4, SEND_DAY_MAX = 1 where ID = 14"));
+        options[QStringLiteral("WEIGTH_BARCODE_MASK")] = QStringLiteral("XXCCCCCWWWWWK");
+        ExportGoodsToScale(rows, 14);
+        EXPECT_EQ(sm.lines(), (QList<QByteArray>{"LINE 1 " + report::toCp866(QStringLiteral("Сир ")),
+                                                 "LINE 2 " + report::toCp866(QStringLiteral("твер")),
+                                                 "LINE 3 " + report::toCp866(QStringLiteral("дий")),
+                                                 "PLU 5;1234;1;2212300000000;5;48",
+                                                 "LINE 1 " + report::toCp866(QStringLiteral("Масл")),
+                                                 "LINE 2 " + report::toCp866(QStringLiteral("о")),
+                                                 "PLU 7;5000;1;2277700000000;;48", "END"}));
+    }
+    {
+        NetworkLabelScale tiger;
+        scale(7, 7, QVariant(), QStringLiteral("127.0.0.1"), tiger.port());
+        SqlExecValue(QStringLiteral("update DIC_SCALES set CLEAR_GOODS_BEFORE = 1 where ID = 7"));
+        tiger.refuseItemsWith(report::toCp866(QStringLiteral("Масло")));
+        QList<int> asked; // the refused item is written again once, then the export stops
+        ExportGoodsToScale(rows, 7, {}, [&asked](const TScaleGoods& g) {
+            asked << g.PLU.toInt();
+            return asked.size() == 1 ? 4 : 3;
+        });
+        const QByteArray butter = "PLU " + report::toCp866(TigerLine(rows[2]));
+        EXPECT_EQ(tiger.lines(), (QList<QByteArray>{"CLEAR", "END", "PLU " + report::toCp866(TigerLine(rows[0])), "END",
+                                                    "PLU " + report::toCp866(TigerLine(rows[1])), "END", butter, "END", butter,
+                                                    "END"}));
+        EXPECT_EQ(asked, (QList<int>{7, 7}));
+        for (const char* f : {"SCALEADDRESS.INI", "Transscale.ini", "send.txt"})
+            EXPECT_FALSE(QFile::exists(QDir::current().filePath(QString::fromLatin1(f)))) << f;
+    }
+
+    // No scale listening: the CL5000J shows its connection error, the DIGI SM-300 fails with
+    // where it tried, the TIGER item goes to the error handler.
+    quint16 closed = 0;
+    {
+        NetworkLabelScale gone;
+        closed = gone.port();
+    }
+    SqlExecValue(QStringLiteral("update DIC_SCALES set PORT = :P where ID in (7, 8)"), {closed});
+    SqlExecValue(QStringLiteral("update DIC_SCALES set IP = :IP where ID = 14"), {QStringLiteral("127.0.0.1:%1").arg(closed)});
+    ExportGoodsToScale(rows, 8);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("errconncl5000j")});
+    EXPECT_THROW(ExportGoodsToScale(rows, 14), std::runtime_error);
+    int refused = 0;
+    ExportGoodsToScale(rows, 7, {}, [&refused](const TScaleGoods&) {
+        ++refused;
+        return 3;
+    });
+    EXPECT_EQ(refused, 1);
 }

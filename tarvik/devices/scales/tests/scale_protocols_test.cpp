@@ -12,20 +12,6 @@ using namespace tarvik::devices;
 using namespace tarvik::devices::scales;
 using namespace tarvik::test;
 
-namespace {
-
-struct Scale {
-    explicit Scale(ScaleProtocol p, double weight, int status = 0) : state(std::make_shared<ScaleState>())
-    {
-        state->weight = weight;
-        state->status = status;
-        dev.setResponder(scaleResponder(p, state));
-    }
-    std::shared_ptr<ScaleState> state;
-    SerialDevice dev;
-};
-
-} // namespace
 
 TEST(ScaleDevices, WeightsOverTheLineWithEachModelsSettings)
 {
@@ -48,7 +34,7 @@ TEST(ScaleDevices, WeightsOverTheLineWithEachModelsSettings)
         {ScaleProtocol::Bh60, ModelBh60, 123.45, 0x06, B4800, 0, 123.45},
     };
     for (const Case& c : cases) {
-        Scale scale(c.protocol, c.weight, c.status);
+        EmulatedScale scale(c.protocol, c.weight, c.status);
         PortMap map;
         map.map(6, scale.dev.devicePath());
         EXPECT_NEAR(ReadScaleWeight(c.model, 6, QString(), 0), c.expected, 1e-9) << c.model;
@@ -89,7 +75,7 @@ TEST(ScaleDevices, SilentScalesGiveTheirFailureResults)
                           {ScaleProtocol::MkTb21, ModelMkTb21, -100},
                           {ScaleProtocol::Bh60, ModelBh60, -100}};
     for (const Case& c : cases) {
-        Scale scale(c.protocol, -1);
+        EmulatedScale scale(c.protocol, -1);
         PortMap map;
         map.map(3, scale.dev.devicePath());
         EXPECT_EQ(ReadScaleWeight(c.model, 3, QString(), 0), c.expected) << c.model;
@@ -115,7 +101,7 @@ TEST(ScaleDevices, VtaPortMissingFiveTimesGivesZeroAndTheError)
 
 TEST(ScaleDevices, VtaPriceGoesSixTimesAsDigitValues)
 {
-    Scale scale(ScaleProtocol::Vta60, 0);
+    EmulatedScale scale(ScaleProtocol::Vta60, 0);
     PortMap map;
     map.map(4, scale.dev.devicePath());
     QStringList trace;
@@ -135,7 +121,7 @@ TEST(ScaleDevices, VtaPriceGoesSixTimesAsDigitValues)
 TEST(ScaleDevices, JadeverWeighsAndShowsPricesOnTheSharedPort)
 {
     FreeSharedSerialPort();
-    Scale scale(ScaleProtocol::Jadever, 1.25);
+    EmulatedScale scale(ScaleProtocol::Jadever, 1.25);
     SerialDevice other;
     PortMap map;
     map.map(5, scale.dev.devicePath());

@@ -10,24 +10,10 @@
 using namespace tarvik::devices::scales;
 using namespace tarvik::test;
 
-namespace {
 
-struct Scale {
-    Scale(ScaleProtocol p, double weight, int status = 0) : state(std::make_shared<ScaleState>())
-    {
-        state->weight = weight;
-        state->status = status;
-        dev.setResponder(scaleResponder(p, state));
-    }
-    std::shared_ptr<ScaleState> state;
-    SerialDevice dev;
-};
-
-} // namespace
-
-// The program's own servers are what the readers get when nothing else is installed.
 TEST(OwnScaleServers, WeighOverTheLineAtEachModelsSpeed)
 {
+    setScaleServers(OwnScaleServers());
     struct Case {
         ScaleProtocol protocol;
         int model;
@@ -49,7 +35,7 @@ TEST(OwnScaleServers, WeighOverTheLineAtEachModelsSpeed)
         {ScaleProtocol::DigiLine, ModelDigiDs782, -1, 0, B4800, NoWeight},
     };
     for (const Case& c : cases) {
-        Scale scale(c.protocol, c.weight, c.status);
+        EmulatedScale scale(c.protocol, c.weight, c.status);
         PortMap map;
         map.map(5, scale.dev.devicePath());
         EXPECT_NEAR(ReadScaleWeight(c.model, 5, QString(), 0), c.expected, 1e-9) << c.model << " " << c.weight;
@@ -73,7 +59,8 @@ TEST(OwnScaleServers, WeighOverTheLineAtEachModelsSpeed)
 
 TEST(OwnScaleServers, TheDs782TakesAPriceAsPaddedHundredths)
 {
-    Scale scale(ScaleProtocol::DigiLine, 1);
+    setScaleServers(OwnScaleServers());
+    EmulatedScale scale(ScaleProtocol::DigiLine, 1);
     PortMap map;
     map.map(3, scale.dev.devicePath());
     {

@@ -1,5 +1,5 @@
 #pragma once
-// A CAS LP-15 label scale on the network as our library speaks to it
+// A label scale on the network as our libraries speak to it
 // (tarvik/devices/scales/network_scale_servers.h): it listens on 127.0.0.1, answers each
 // request line and keeps every line it got, in order, with the connections it took.
 #include "test/emulators/loopback/line_socket.h"
@@ -13,18 +13,18 @@
 
 namespace tarvik::test {
 
-class Lp15NetworkScale {
+class NetworkLabelScale {
 public:
-    Lp15NetworkScale();
-    ~Lp15NetworkScale();
-    Lp15NetworkScale(const Lp15NetworkScale&) = delete;
-    Lp15NetworkScale& operator=(const Lp15NetworkScale&) = delete;
+    NetworkLabelScale();
+    ~NetworkLabelScale();
+    NetworkLabelScale(const NetworkLabelScale&) = delete;
+    NetworkLabelScale& operator=(const NetworkLabelScale&) = delete;
 
     std::uint16_t port() const { return m_listen.port(); }
     // BUSY instead of READY to a status request.
     std::atomic<bool> busy{false};
-    // The item line (its PLU field) the scale refuses with "ERR memory full"; 0 takes every one.
-    std::atomic<int> refusePlu{0};
+    // An item (PLU request) holding these bytes is refused with "ERR memory full".
+    void refuseItemsWith(const QByteArray& bytes);
     QList<QByteArray> lines() const;
     int connections() const;
 
@@ -34,6 +34,7 @@ private:
     emulators::ListenSocket m_listen;
     mutable std::mutex m_mutex;
     QList<QByteArray> m_lines;
+    QByteArray m_refuse;
     int m_connections = 0;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;

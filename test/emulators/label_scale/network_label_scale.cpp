@@ -1,43 +1,53 @@
-#include "test/emulators/label_scale/lp15_network_scale.h"
+#include "test/emulators/label_scale/network_label_scale.h"
 
 #include <sys/socket.h>
 
 namespace tarvik::test {
 
-Lp15NetworkScale::Lp15NetworkScale() : m_thread([this] { serve(); }) {}
+NetworkLabelScale::NetworkLabelScale() : m_thread([this] { serve(); }) {}
 
-Lp15NetworkScale::~Lp15NetworkScale()
+NetworkLabelScale::~NetworkLabelScale()
 {
     m_stop = true;
     m_thread.join();
 }
 
-QList<QByteArray> Lp15NetworkScale::lines() const
+void NetworkLabelScale::refuseItemsWith(const QByteArray& bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_refuse = bytes;
+}
+
+QList<QByteArray> NetworkLabelScale::lines() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_lines;
 }
 
-int Lp15NetworkScale::connections() const
+int NetworkLabelScale::connections() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_connections;
 }
 
-QByteArray Lp15NetworkScale::answer(const QByteArray& line)
+QByteArray NetworkLabelScale::answer(const QByteArray& line)
 {
     if (line == "STATUS")
         return busy ? "BUSY" : "READY";
-    if (line == "END")
-        return "OK";
     if (line.startsWith("PLU ")) {
-        const QByteArray plu = line.mid(4).split(';').value(0);
-        return refusePlu != 0 && plu.toInt() == refusePlu ? "ERR memory full" : "OK";
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return !m_refuse.isEmpty() && line.contains(m_refuse) ? "ERR memory full" : "OK";
     }
+    for (const char* request : {"END", "SEND", "CLEAR"})
+        if (line == request)
+            return "OK";
+    for (const char* request : {"HELLO ", "LINE "})
+        if (line.startsWith(request))
+            return "OK";
     return "ERR unknown request";
 }
 
-void Lp15NetworkScale::serve()
+void NetworkLabelScale::serve()
 {
     while (!m_stop) {
         const int fd = m_listen.accept(50);
@@ -52,8 +62,6 @@ void Lp15NetworkScale::serve()
         while (!m_stop) {
             const std::optional<QByteArray> line = c.readLine();
             if (!line) {
-                if (m_stop)
-                    break;
                 char probe;
                 if (::recv(fd, &probe, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
                     break; // the client closed
