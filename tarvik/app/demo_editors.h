@@ -6,19 +6,59 @@ class QLabel;
 namespace tarvik {
 
 class TUDBCalcEdit;
+class TUDBCheckBox;
+class TUDBChecklistBox;
+class TUDBColorBox;
+class TUDBComboBox;
+class TUDBComboBoxEx;
 class TUDBDateTimeEditor;
+class TUDBDateTimePicker;
 class TUDBEdit;
 class TUDBLookupCombo;
+class TUDBPhoto;
+class TUDBRadioGroup;
+class TUDBSpinEdit;
+class TUDBTimeEditor;
+class TULookupTree;
 
-// The record editor of the demo catalogue's goods: the name and the price.
+// The record editor of the demo catalogue's goods: the goods card (name, group, price and
+// how the till takes it, kind, tax group, button colour, shelf life, sale hours, offer end,
+// photo) and the item's marks, which are written at once as rows of their link table.
 class TfDIC_DEMO_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfDIC_DEMO_EDITOR(QWidget* owner = nullptr);
+    void FormShow() override;
+
     QLabel* lNAME = nullptr;
     TUDBEdit* edNAME = nullptr;
+    QLabel* lGRP_ID = nullptr;
+    TULookupTree* edGRP_ID = nullptr;
     QLabel* lPRICE = nullptr;
     TUDBCalcEdit* edPRICE = nullptr;
+    QLabel* lPRICE_KIND = nullptr;
+    TUDBComboBoxEx* cbPRICE_KIND = nullptr;
+    TUDBCheckBox* cbIS_ACTIVE = nullptr;
+    TUDBRadioGroup* rgKIND = nullptr;
+    QLabel* lTAX_GROUP = nullptr;
+    TUDBComboBox* cbTAX_GROUP = nullptr;
+    QLabel* lBTN_COLOR = nullptr;
+    TUDBColorBox* edBTN_COLOR = nullptr;
+    QLabel* lSHELF_DAYS = nullptr;
+    TUDBSpinEdit* edSHELF_DAYS = nullptr;
+    QLabel* lSALE_FROM = nullptr;
+    TUDBTimeEditor* edSALE_FROM = nullptr;
+    QLabel* lOFFER_TILL = nullptr;
+    TUDBDateTimePicker* edOFFER_TILL = nullptr;
+    QLabel* lPHOTO = nullptr;
+    TUDBPhoto* imPHOTO = nullptr;
+    QLabel* lMARKS = nullptr;
+    TUDBChecklistBox* clMARKS = nullptr;
+
+private:
+    // The group tree follows the record's group and writes the one the user picks.
+    void showGroup();
+    bool m_showingGroup = false;
 };
 
 // The head of a demo document: number, date and time, note.

@@ -22,6 +22,9 @@ TUDateTimePicker::TUDateTimePicker(QWidget* parent) : QDateTimeEdit(parent)
     setTimeSpec(Qt::UTC);
     setMinimumDateTime(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC));
     setCalendarPopup(true);
+    // Text the editor cannot take goes through fixup (the form's OnUserInput) instead of
+    // silently falling back to the previous value.
+    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     m_nullDate = ZeroDateTime();
     m_dropDownDate = QDate::currentDate();
     SetKind(TDateTimeKind::dtkDate);
@@ -100,6 +103,32 @@ void TUDateTimePicker::CheckNull()
     }
     // The null value shows exactly the null text in place of a date.
     lineEdit()->setText(textFromDateTime(dateTime()));
+}
+
+void TUDateTimePicker::fixup(QString& input) const
+{
+    const QString text = input.trimmed();
+    const QLocale locale;
+    QDateTime value;
+    // The picker's own format, also without leading zeros, then the user's short forms.
+    QString loose = displayFormat();
+    loose.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
+    for (const QString& format : {displayFormat(), loose, locale.dateTimeFormat(QLocale::ShortFormat),
+                                  locale.dateFormat(QLocale::ShortFormat), locale.timeFormat(QLocale::ShortFormat)}) {
+        value = QDateTime::fromString(text, format);
+        if (value.isValid())
+            break;
+        if (const QTime t = QTime::fromString(text, format); t.isValid()) {
+            value = QDateTime(dateTime().date(), t);
+            break;
+        }
+    }
+    value = value.isValid() ? QDateTime(value.date(), value.time(), Qt::UTC) : m_nullDate;
+    bool allow = true;
+    if (OnUserInput)
+        OnUserInput(input, value, allow);
+    // Refused: no valid date, so the picker keeps the value it had.
+    input = QDateTimeEdit::textFromDateTime(allow ? value : dateTime());
 }
 
 QString TUDateTimePicker::textFromDateTime(const QDateTime& dt) const

@@ -48,8 +48,13 @@ public:
     bool IsNullValue(const QDateTime& v) const;
 
     std::function<void()> OnChange;
+    // A typed text the editor cannot take as it stands, parsed as a whole (the null date when
+    // it does not parse): the form may change the value, or clear allow to refuse the text
+    // (the picker then keeps its previous value).
+    std::function<void(const QString& text, QDateTime& value, bool& allow)> OnUserInput;
 
 protected:
+    void fixup(QString& input) const override;
     // The calendar was dropped down (after it is laid out) and closed again.
     virtual void CalendarDropped();
     virtual void CalendarClosed() {}

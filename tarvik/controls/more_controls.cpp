@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 namespace tarvik {
 
@@ -277,42 +278,59 @@ TUDBSpinEdit::TUDBSpinEdit(QWidget* parent) : TUSpinEdit(parent)
     });
 }
 
-// --- TULookupTree -------------------------------------------------------------------
+// --- TULookupContainer / TULookupTree ----------------------------------------------
 
-TULookupTree::TULookupTree(QWidget* parent) : QComboBox(parent)
+TULookupTreeView::TULookupTreeView(QWidget* parent) : QComboBox(parent)
 {
     auto* view = new QTreeView(this);
     view->setHeaderHidden(true);
-    setView(view);
     setModel(new QStandardItemModel(this));
-    view->setModel(model());
+    setView(view);
 }
 
-void TULookupTree::SetTableName(const QString& t)
+QTreeView* TULookupTreeView::tree() const
+{
+    return static_cast<QTreeView*>(view());
+}
+
+TULookupContainer::TULookupContainer(TULookupTreeView* editor, QWidget* parent) : TUPanel(parent), m_editor(editor)
+{
+    setFrameShape(QFrame::NoFrame);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    m_editor->setParent(this);
+    box->addWidget(m_editor);
+    // The panel is as high as its editor.
+    setFixedHeight(m_editor->sizeHint().height());
+    setFocusProxy(m_editor);
+    connect(m_editor, &QComboBox::activated, this, &TULookupContainer::picked);
+}
+
+void TULookupContainer::SetTableName(const QString& t)
 {
     m_table = t;
     Reopen();
 }
 
-void TULookupTree::SetDB(fbsql::Connection* db)
+void TULookupContainer::SetDB(fbsql::Connection* db)
 {
     m_db = db;
     Reopen();
 }
 
-void TULookupTree::SetTransaction(fbsql::Transaction* tr)
+void TULookupContainer::SetTransaction(fbsql::Transaction* tr)
 {
     m_tr = tr;
     Reopen();
 }
 
-void TULookupTree::Reopen()
+void TULookupContainer::Reopen()
 {
     if (!m_db || !m_tr || m_table.isEmpty())
         return;
     TResults rows;
     DBSelectRows(*m_db, QStringLiteral("select id, parent_id, name from ") + m_table, {}, rows, m_tr);
-    auto* m = static_cast<QStandardItemModel*>(model());
+    auto* m = static_cast<QStandardItemModel*>(m_editor->model());
     m->clear();
     QHash<qint64, QStandardItem*> byId;
     QList<QPair<QStandardItem*, QVariant>> items;
@@ -328,30 +346,57 @@ void TULookupTree::Reopen()
         (parent && parent != it ? parent : m->invisibleRootItem())->appendRow(it);
     }
     m_open = true;
-    static_cast<QTreeView*>(view())->expandAll();
+    m_editor->tree()->expandAll();
+    // An opened set stands on its first row.
+    moveTo(m->index(0, 0));
 }
 
-QVariant TULookupTree::Value() const
+QVariant TULookupContainer::Value() const
 {
-    return m_open ? m_value : QVariant();
+    return m_open && m_current.isValid() ? m_current.data(Qt::UserRole) : QVariant();
 }
 
-void TULookupTree::SetValue(const QVariant& id)
+QString TULookupContainer::Text() const
 {
-    if (!m_open)
+    return m_current.isValid() ? m_current.data(Qt::DisplayRole).toString() : QString();
+}
+
+void TULookupContainer::SetValue(const QVariant& id)
+{
+    if (!m_open || !id.isValid() || id.isNull())
         return;
-    auto* m = static_cast<QStandardItemModel*>(model());
+    QAbstractItemModel* m = m_editor->model();
     const QModelIndexList found =
         m->match(m->index(0, 0), Qt::UserRole, id, 1, Qt::MatchExactly | Qt::MatchRecursive);
     if (found.isEmpty())
         return;
-    setRootModelIndex(found.first().parent());
-    setCurrentIndex(found.first().row());
-    setRootModelIndex(QModelIndex());
-    m_value = found.first().data(Qt::UserRole);
-    m_text = found.first().data(Qt::DisplayRole).toString();
+    moveTo(found.first());
     if (OnValueChanged)
         OnValueChanged();
 }
+
+void TULookupContainer::moveTo(const QModelIndex& index)
+{
+    m_current = index;
+    if (!index.isValid())
+        return;
+    // The combo's current item is a row under its root: show a nested row through its parent.
+    m_editor->setRootModelIndex(index.parent());
+    m_editor->setCurrentIndex(index.row());
+    m_editor->setRootModelIndex(QModelIndex());
+    m_editor->tree()->setCurrentIndex(index);
+}
+
+void TULookupContainer::picked()
+{
+    const QModelIndex index = m_editor->tree()->currentIndex();
+    if (!m_open || !index.isValid() || index == QModelIndex(m_current))
+        return;
+    moveTo(index);
+    if (OnValueChanged)
+        OnValueChanged();
+}
+
+TULookupTree::TULookupTree(QWidget* parent) : TULookupContainer(new TULookupTreeView, parent) {}
 
 }  // namespace tarvik

@@ -1,9 +1,11 @@
 #pragma once
 #include "common/dataset/data_link.h"
+#include "tarvik/controls/UPanel.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QSpinBox>
 #include <QString>
 #include <QTimeEdit>
@@ -11,6 +13,8 @@
 #include <QVariant>
 
 #include <functional>
+
+class QTreeView;
 
 namespace fbsql {
 class Connection;
@@ -159,29 +163,58 @@ private:
     bool m_showing = false;
 };
 
-// A drop-down tree over a table of (id, parent_id, name).
-class TULookupTree : public QComboBox {
+// The editor of a lookup container: a drop-down whose list is the tree of the rows.
+class TULookupTreeView : public QComboBox {
     Q_OBJECT
 public:
-    explicit TULookupTree(QWidget* parent = nullptr);
+    explicit TULookupTreeView(QWidget* parent = nullptr);
+    QTreeView* tree() const;
+};
+
+// A panel holding a drop-down tree lookup over a table of (id, parent_id, name): the list
+// field is NAME, the key ID, the parent PARENT_ID. The rows are read in the given
+// transaction once the connection, the transaction and the table are all set.
+class TULookupContainer : public TUPanel {
+    Q_OBJECT
+public:
     QString TableName() const { return m_table; }
     void SetTableName(const QString& t);
+    fbsql::Connection* db() const { return m_db; }
     void SetDB(fbsql::Connection* db);
+    fbsql::Transaction* Transaction() const { return m_tr; }
     void SetTransaction(fbsql::Transaction* tr);
-    // The id of the chosen row; empty while the rows are not read.
+    // The id of the current row; empty while the rows are not read.
     QVariant Value() const;
+    // Moves to the row of that id; OnValueChanged fires when there is one.
     void SetValue(const QVariant& id);
-    QString Text() const { return m_text; }
+    // The text the editor shows.
+    QString Text() const;
+    // Fires after Value moved: written by the form or picked by the user.
     std::function<void()> OnValueChanged;
     void Reopen();
+    TULookupTreeView* Editor() const { return m_editor; }
+
+protected:
+    // The editor is made by the descendant before the container is built around it.
+    TULookupContainer(TULookupTreeView* editor, QWidget* parent);
 
 private:
+    void moveTo(const QModelIndex& index);
+    void picked();
+
+    TULookupTreeView* m_editor;
     QString m_table;
     fbsql::Connection* m_db = nullptr;
     fbsql::Transaction* m_tr = nullptr;
     bool m_open = false;
-    QVariant m_value;
-    QString m_text;
+    QPersistentModelIndex m_current;
+};
+
+// The tree lookup the report dialogs pick a group with.
+class TULookupTree : public TULookupContainer {
+    Q_OBJECT
+public:
+    explicit TULookupTree(QWidget* parent = nullptr);
 };
 
 }  // namespace tarvik

@@ -223,6 +223,15 @@ void TUDBComboBoxEx::hidePopup()
         DataChange();
 }
 
+void TUDBComboBoxEx::focusInEvent(QFocusEvent* e)
+{
+    const QLocale::Language lang = locale().language();
+    const bool farEast = lang == QLocale::Chinese || lang == QLocale::Japanese || lang == QLocale::Korean;
+    if (farEast && !isEditable() && m_link.field() && m_link.canModify())
+        setEditable(true);
+    TUComboBoxEx::focusInEvent(e);
+}
+
 TUDBUnitComboBox::TUDBUnitComboBox(QWidget* parent) : TUDBComboBoxEx(parent) {}
 
 void TUDBUnitComboBox::SetGoodsID(const QVariant& goodsId)

@@ -76,6 +76,8 @@ public:
 
 protected:
     void Change() override;
+    // Input methods of far-east locales compose their characters in a writable edit part.
+    void focusInEvent(QFocusEvent* e) override;
     void DataChange();
 
 private:

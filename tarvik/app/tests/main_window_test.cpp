@@ -1,4 +1,9 @@
 #include "tarvik/app/demo_catalogue.h"
+#include "tarvik/app/demo_editors.h"
+#include "tarvik/controls/check_lists.h"
+#include "tarvik/controls/date_controls.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/value_combo.h"
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/controls/tray_message.h"
 #include "tarvik/core/form_registry.h"
@@ -32,6 +37,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRadioButton>
+#include <QTreeView>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -54,6 +61,80 @@ namespace {
 class MainWindow : public ProgramFixture {};
 
 }  // namespace
+
+// The goods card of the demo catalogue, opened as a user does (menu, then the list's edit):
+// every control shows the record's value, and what the user changes reaches the database
+// with the record when the card is confirmed.
+TEST_F(MainWindow, TheDemoGoodsCardShowsAndWritesEveryFieldOfTheRecord)
+{
+    QStringList shown;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1000, 700);
+        m->action(QStringLiteral("acDIC_DEMO"))->trigger();
+        auto* form = m->findChild<TfDIC_DEMO*>();
+        ASSERT_NE(form, nullptr);
+        QTest::qWait(50);
+        form->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/demo_catalogue.png"));
+        ASSERT_TRUE(form->frMaster->qr()->locate(QStringLiteral("ID"), {3}));
+        tarvik::test::onNextModal([&](QWidget* w) {
+            auto* card = qobject_cast<TfDIC_DEMO_EDITOR*>(w);
+            if (!card) {
+                static_cast<QDialog*>(w)->reject();
+                ADD_FAILURE() << w->metaObject()->className();
+                return;
+            }
+            QTest::qWait(20);
+            card->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/demo_goods_card.png"));
+            QStringList marks;
+            for (int i = 0; i < card->clMARKS->count(); ++i)
+                marks << card->clMARKS->item(i)->text() + (card->clMARKS->item(i)->checkState() == Qt::Checked ? QStringLiteral("+") : QStringLiteral("-"));
+            shown << card->edGRP_ID->Text() << QString::number(card->rgKIND->ItemIndex())
+                  << card->cbTAX_GROUP->currentText() << card->cbPRICE_KIND->currentText()
+                  << QString::number(card->cbIS_ACTIVE->checkState()) << QString::number(card->edSHELF_DAYS->value())
+                  << card->edSALE_FROM->time().toString(QStringLiteral("HH:mm")) << card->edOFFER_TILL->text()
+                  << QString::number(card->edBTN_COLOR->Selected()) << marks.join(QLatin1Char(','))
+                  << card->lMARKS->text() << card->findChild<QRadioButton*>(QStringLiteral("rbKIND2"))->text();
+
+            // The user's changes, control by control.
+            card->clMARKS->item(1)->setCheckState(Qt::Checked);  // spicy
+            const QModelIndexList drinks = card->edGRP_ID->Editor()->model()->match(
+                card->edGRP_ID->Editor()->model()->index(0, 0), Qt::UserRole, 1, 1, Qt::MatchExactly | Qt::MatchRecursive);
+            if (drinks.size() == 1) {
+                card->edGRP_ID->Editor()->tree()->setCurrentIndex(drinks.first());
+                emit card->edGRP_ID->Editor()->activated(0);
+            }
+            card->findChild<QRadioButton*>(QStringLiteral("rbKIND2"))->click();
+            card->cbTAX_GROUP->setCurrentIndex(2);
+            emit card->cbTAX_GROUP->activated(2);
+            card->cbPRICE_KIND->SetValue(QStringLiteral("1"));
+            card->cbIS_ACTIVE->click();
+            card->edSHELF_DAYS->setValue(5);
+            card->edOFFER_TILL->setDateTime(QDateTime(QDate(2026, 9, 1), QTime(0, 0), Qt::UTC));
+            static_cast<QDialog*>(w)->accept();
+        });
+        EXPECT_TRUE(form->frMaster->ExecuteGridAction(eacEdit));
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Гарячі страви"), QStringLiteral("1"), QStringLiteral("А — ПДВ 20%"),
+                                  QStringLiteral("Фіксована"), QString::number(Qt::Checked), QStringLiteral("2"),
+                                  QStringLiteral("11:00"), QStringLiteral("—"), QStringLiteral("3381759"),
+                                  QStringLiteral("Вегетаріанське-,Гостре-,Новинка+"), QStringLiteral("Позначки"),
+                                  QStringLiteral("Послуга")}));
+    const QVariantList row = sql(QStringLiteral("select GRP_ID, KIND, TAX_GROUP, PRICE_KIND, IS_ACTIVE, SHELF_DAYS, "
+                                                "OFFER_TILL, (select list(MARK_ID) from (select MARK_ID from "
+                                                "DIC_DEMO_MARK_LINKS where DEMO_ID = 3 order by MARK_ID)) "
+                                                "from DIC_DEMO where ID = 3"));
+    ASSERT_EQ(row.size(), 8);
+    EXPECT_EQ(row[0].toInt(), 1);
+    EXPECT_EQ(row[1].toInt(), 2);
+    EXPECT_EQ(row[2].toInt(), 2);
+    EXPECT_EQ(row[3].toInt(), 1);
+    EXPECT_EQ(row[4].toInt(), 0);
+    EXPECT_EQ(row[5].toInt(), 5);
+    EXPECT_EQ(row[6].toDate(), QDate(2026, 9, 1));
+    EXPECT_EQ(row[7].toString(), QStringLiteral("2,3"));
+}
 
 TEST_F(MainWindow, ATableOpenedTwiceShowsOneWindowRefreshedAndUnknownTablesAreRefused)
 {

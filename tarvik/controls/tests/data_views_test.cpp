@@ -72,6 +72,54 @@ TEST_F(ViewsDbTest, DatePickerShowsTheNullTextAndDeleteWritesNull)
     EXPECT_EQ(picker.NullDate().time(), QTime(0, 0));
 }
 
+TEST_F(ViewsDbTest, TypedTextTheEditorCannotTakeIsParsedWholeOrBecomesNull)
+{
+    enum class Handler { None, Changes, Refuses };
+    struct Case {
+        const char* text;
+        Handler handler;
+        QDate stored;  // null: the field is Null
+    };
+    const QDate before(2026, 3, 14);
+    for (const Case& c : {Case{"45.13.2026", Handler::None, QDate()}, Case{"45.13.2026", Handler::Changes, QDate(2026, 2, 28)},
+                          Case{"45.13.2026", Handler::Refuses, before}, Case{"7.4.2026", Handler::None, QDate(2026, 4, 7)},
+                          Case{"soon", Handler::None, QDate()}}) {
+        SCOPED_TRACE(c.text);
+        TUDBDateTimePicker picker;
+        picker.SetFormat(QStringLiteral("dd.MM.yyyy"));
+        picker.SetNullText(QStringLiteral("no date"));
+        picker.SetDataSource(m_q.get());
+        picker.SetDataField(QStringLiteral("D"));
+        QString seen;
+        if (c.handler != Handler::None)
+            picker.OnUserInput = [&](const QString& text, QDateTime& value, bool& allow) {
+                seen = text;
+                if (c.handler == Handler::Changes)
+                    value = QDateTime(QDate(2026, 2, 28), QTime(0, 0), Qt::UTC);
+                else
+                    allow = false;
+            };
+        m_q->edit();
+        picker.setDateTime(QDateTime(before, QTime(0, 0), Qt::UTC));
+        picker.show();
+        picker.setFocus();
+        auto* edit = picker.findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromLatin1(c.text));
+        QTest::keyClick(&picker, Qt::Key_Return);
+        if (c.handler != Handler::None) {
+            // The text as the editor holds it (it may pad a section).
+            EXPECT_TRUE(seen.contains(QString::fromLatin1(c.text))) << seen.toStdString();
+        }
+        const QVariant stored = storedAfterPost("D");
+        if (c.stored.isValid()) {
+            EXPECT_EQ(stored.toDate(), c.stored);
+        } else {
+            EXPECT_TRUE(stored.isNull()) << stored.toString().toStdString();
+        }
+    }
+}
+
 TEST_F(ViewsDbTest, TheDroppedCalendarOpensOnTheDropDownDateAndWidensForWeekNumbers)
 {
     // The width of the calendar as the editor lays it out, without week numbers.

@@ -472,6 +472,20 @@ TEST_F(ControlsDbTest, DataValueComboWritesTheFieldOnlyWhileEditing)
     EXPECT_EQ(m_q->state(), dataset::State::Browse);
     m_q->edit();
     box.SetValue(QStringLiteral("0"));
+
+    // Entering the box gives it a writable edit part only on far-east locales.
+    for (const auto& [language, writable] : {std::pair{QLocale::English, false}, std::pair{QLocale::Ukrainian, false},
+                                             std::pair{QLocale::Japanese, true}, std::pair{QLocale::Chinese, true}}) {
+        TUDBComboBoxEx entered;
+        entered.SetTextWithValues(QStringLiteral("Off->0\nOn->5"));
+        entered.setLocale(QLocale(language));
+        entered.SetDataSource(m_q.get());
+        entered.SetDataField(QStringLiteral("IS_ACTIVE"));
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&entered, &in);
+        EXPECT_EQ(entered.isEditable(), writable) << QLocale::languageToString(language).toStdString();
+        EXPECT_EQ(entered.currentIndex(), 0);
+    }
     EXPECT_EQ(storedAfterPost("IS_ACTIVE").toInt(), 0);
 }
 

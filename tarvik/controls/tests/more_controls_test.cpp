@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -143,4 +144,28 @@ TEST_F(MoreControlsTest, LookupTreeFindsRowsByIdOnceRead)
     tree.SetValue(999);  // no such row: nothing changes, no event
     EXPECT_EQ(tree.Value().toLongLong(), 962);
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(tree.Editor()->currentText(), QStringLiteral("Juice"));
+    EXPECT_EQ(tree.height(), tree.Editor()->sizeHint().height());
+
+    // The user picks the parent row in the dropped-down tree: the value follows.
+    tree.resize(240, tree.height());
+    tree.show();
+    tree.Editor()->showPopup();
+    QTreeView* view = tree.Editor()->tree();
+    const QModelIndexList drinks =
+        view->model()->match(view->model()->index(0, 0), Qt::UserRole, 961, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(drinks.size(), 1);
+    view->scrollTo(drinks.first());
+    const QPoint at = view->visualRect(drinks.first()).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(tree.Value().toLongLong(), 961);
+    EXPECT_EQ(tree.Text(), QStringLiteral("Drinks"));
+    EXPECT_EQ(tree.Editor()->currentText(), QStringLiteral("Drinks"));
+    EXPECT_EQ(changes, 2);
+
+    // Read again, the set stands on its first row.
+    tree.Reopen();
+    EXPECT_TRUE(tree.Value().isValid());
+    EXPECT_EQ(tree.Text(), tree.Editor()->model()->index(0, 0).data().toString());
 }
