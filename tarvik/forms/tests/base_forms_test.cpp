@@ -66,8 +66,8 @@ protected:
             };
             for (const auto& r : rows)
                 DBExecValue(c,
-                            QStringLiteral("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) "
-                                           "values (1, :F, :C, :T)"),
+                            QStringLiteral("update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, "
+                                           "CAPTION) values (1, :F, :C, :T) matching (LNG_ID, FORM_NAME, CONTROL_NAME)"),
                             {QString::fromUtf8(r[0]), QString::fromUtf8(r[1]), QString::fromUtf8(r[2])});
             for (int i = 1; i <= 3; ++i)
                 DBExecValue(c,
