@@ -111,7 +111,6 @@ int RunTarvik(const QStringList& arguments)
             TfErrorMessage::ShowError(QString::fromUtf8(e.what()), e.text());
     });
     cache.Init();
-    cache.setStatusSink({});
 
     int code = ExitNormal;
     {
@@ -126,6 +125,8 @@ int RunTarvik(const QStringList& arguments)
         } catch (const std::exception& e) {
             main->AppException(e);
         }
+        // The main window's start (the front windows) showed its steps there too.
+        cache.setStatusSink({});
         splash.reset();
         if (!started && main->updateStarted())
             code = ExitNormal;  // the updated program takes over

@@ -61,6 +61,8 @@ public:
     using ErrorSink = std::function<void(const fbsql::Error&)>;
     void setStatusSink(StatusSink s) { m_status = std::move(s); }
     void setErrorSink(ErrorSink s) { m_error = std::move(s); }
+    // A step of the start shown on the start-up window while a sink is set.
+    void setStatus(const QString& s) const;
 
     // Reads the settings file in the current directory, connects, loads every cache and
     // closes the connection again.
@@ -132,7 +134,6 @@ private:
     void loadUserEntries(fbsql::Transaction& tr, const QString& table, QHash<QString, QList<TUserEntry>>& into);
     bool privilege(const QString& area, const QString& name) const;
     void reload(Step step, const std::function<void()>& clear);
-    void setStatus(const QString& s) const;
 
     fbsql::Connection m_db;
     StatusSink m_status;

@@ -6,6 +6,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/uENTER_CODE.h"
+#include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_BARCODE_INPUT.h"
 #include "tarvik/front/uFRONT_CLIENT_INFO.h"
 #include "tarvik/front/uFRONT_MEMO.h"
@@ -17,9 +18,12 @@ namespace tarvik {
 
 void CreateFrontWindows()
 {
+    FireData().setStatus(QStringLiteral("Loading Front Windows..."));
+    // In the order the front's start makes them; those not built yet have nothing to make.
     FrontNumPad();
-    FrontUniversalSelectWindow();
+    OrderScreen();
     FrontPayment();
+    FrontUniversalSelectWindow();
     InstallTableSelectOnMap();
     InstallCodeEntryWindow();
     InstallFrontMemo();
@@ -32,6 +36,7 @@ void CreateFrontWindows()
     };
     InstallFrontClientInfo();
     InstallFrontInputNip();
+    FireData().setStatus(QString());
 }
 
 bool HasFrontRight(const QString& key) { return FireData().GetFrontPrivileges(key); }

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace tarvik {
 
-// Creates the restaurant-front windows once as global singletons: the numeric pad, the
-// universal touch list, the payment window, the table choice on the hall plan, the card
+// Creates the restaurant-front windows once as global singletons, with "Loading Front
+// Windows..." on the start-up window meanwhile: the numeric pad, the order screen, the
+// payment window, the universal touch list, the table choice on the hall plan, the card
 // code entry window, the memo, the code dialog, the client window and the client by tax
 // number.
 void CreateFrontWindows();

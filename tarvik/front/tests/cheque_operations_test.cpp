@@ -340,7 +340,7 @@ TEST_F(ChequeOps, ClientCardsAreBoundTakenBackAndMoveTheCheque)
 TEST_F(ChequeOps, TheSalePriceFallsBackToTheListPriceAndUnseenOrderChangesAreCounted)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    // Without discount rules the database gives no sale price: the list price stands.
+    // No discount rule matches the line: the list price stands.
     EXPECT_EQ(window->SaleApply(kSubdivision, kDefaultClient, 1, 10, units(12.5), units(0), now, now), units(12.5));
 
     EXPECT_EQ(window->GetZididuChangesCount(), QString()) << "none unseen: empty, not 0";

@@ -1,8 +1,13 @@
 // The front base form and the shared front routines, offscreen on a database built from
 // db/: the idle close, stored grid layouts, the shortcut file and the universal list.
 #include "tarvik/controls/UDBGrid.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/window_services.h"
+#include "tarvik/front/front_services.h"
+#include "tarvik/front/front_windows.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/tests/front_fixture.h"
+#include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "test/support/modal.h"
@@ -204,6 +209,39 @@ TEST_F(FrontBaseForm, TheShortcutFileRoundTrips)
     ShowActionShortCuts(&w);
     EXPECT_EQ(w.acPay->text(), QStringLiteral("Pay\n(") + QKeySequence(QStringLiteral("Ctrl+Shift+P")).toString(
                                                             QKeySequence::NativeText) + QStringLiteral(")"));
+}
+
+TEST_F(FrontBaseForm, TheStartMakesTheFrontWindowsUnderALoadingText)
+{
+    const auto topLevelOf = [](const char* className) {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->metaObject()->className() == QByteArray(className) ? 1 : 0;
+        return n;
+    };
+    FreeOrderScreen();
+    frontWindows() = FrontWindows{};
+    setCodeEntryWindow({});
+    QStringList statuses;
+    FireData().setStatusSink([&statuses](const QString& text) { statuses << text; });
+    CreateFrontWindows();
+    FireData().setStatusSink({});
+    EXPECT_EQ(statuses, QStringList({QStringLiteral("Loading Front Windows..."), QString()}));
+    for (const char* window : {"tarvik::TfNUM_PAD", "tarvik::TfFRONT", "tarvik::TfFRONT_PAYMENT",
+                               "tarvik::TfFRONT_UNIVERSAL_SELECT"})
+        EXPECT_EQ(topLevelOf(window), 1) << window;
+    EXPECT_TRUE(frontWindows().selectTableOnMap) << "the hall map";
+    EXPECT_TRUE(frontWindows().memoGetDescr) << "the memo";
+    EXPECT_TRUE(frontWindows().barcodeInput) << "the code dialog";
+    EXPECT_TRUE(frontWindows().showClientInfo) << "the client window";
+    EXPECT_TRUE(frontWindows().createClientByTaxNumber) << "the client by tax number";
+    EXPECT_TRUE(codeEntryWindow()) << "the card code entry";
+
+    CreateFrontWindows();
+    EXPECT_EQ(topLevelOf("tarvik::TfFRONT"), 1) << "made once";
+    FreeOrderScreen();
+    frontWindows() = FrontWindows{};
+    setCodeEntryWindow({});
 }
 
 class UniversalSelect : public FrontBaseForm {};

@@ -735,4 +735,34 @@ TEST_F(DemoHall, ANewWaiterOpensACheckAtATableAndAddsADemoDish)
     saveAtDesignSize(screen.get(), QStringLiteral("order_screen_demo.png"));
 }
 
+TEST_F(OrderScreenTest, AControlBarcodeRepricesWithTheClientsDiscount)
+{
+    // A tenth off the drinks for clients who have bought for 1000 or more.
+    exec("delete from DIC_SALES");
+    exec("insert into DIC_SALES (ID, NAME, DATE_START, DATE_STOP) values (1, 'regulars', null, null)");
+    exec("insert into DIC_SALES_DT (ID, HD_ID, NAME, DATE_FROM, DATE_TO, PRICE_GROUP_ID, SALE_PERCENT, ACCUM_SUM, "
+         "APPLY_SALE_ON_ID) values (1, 1, 'drinks', null, null, :G, 10, 1000, 1)",
+         {id(kDrinks)});
+    exec("insert into DIC_CLIENT (ID, CODE_NAME) values (71, 'Regular')");
+    exec("insert into JOR_CHECKS (ID, CLIENT_ID, DOC_STATE) values (950, 71, 1)");
+    exec("insert into JOR_CHECKS_DT (ID, HD_ID, CNT, PRICE, SUM_) values (9501, 950, 1, 1000, 1000)");
+    const std::int64_t cheque = addOpenCheque(903);
+    exec("update JOR_CHECKS set CLIENT_ID = 71 where ID = :ID", {id(cheque)});
+    showScreen();
+    screen->PaintChecks(cheque);
+    screen->ShowCategory(kDrinks);
+    goods(QStringLiteral("Cola"))->click();
+    const std::int64_t line = currentLine();
+    EXPECT_DOUBLE_EQ(lineValue(line, "PRICE").toDouble(), 2.5) << "a press adds at the list price";
+
+    exec("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (9101, 2101, "
+         "dateadd(-1 minute to current_timestamp), 3.2, 1)");
+    option("CONTROL_BARCODE_MASK", QStringLiteral("(?<=^L)[0-9]+"));
+    screen->KeyBuff = QStringLiteral("L%1").arg(line);
+    screen->acFindEnterExecute();
+    EXPECT_DOUBLE_EQ(lineValue(line, "ORIG_PRICE").toDouble(), 3.2);
+    EXPECT_DOUBLE_EQ(lineValue(line, "PRICE").toDouble(), 2.88) << "the purchases read with the cheque reach the rule";
+    EXPECT_DOUBLE_EQ(lineValue(line, "DISCOUNT_SUM").toDouble(), 0.32);
+}
+
 }  // namespace
