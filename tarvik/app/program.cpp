@@ -10,6 +10,7 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/front/front_services.h"
 
+#include <QLabel>
 #include <QSocketNotifier>
 
 #include <fcntl.h>
@@ -111,6 +112,12 @@ int RunTarvik(const QStringList& arguments)
             TfErrorMessage::ShowError(QString::fromUtf8(e.what()), e.text());
     });
     cache.Init();
+    // The main window's start (the front windows) shows its steps too, painted at once but
+    // without handling events: a stop signal waits until the start is over.
+    cache.setStatusSink([s = splash.get()](const QString& text) {
+        s->lStatus->setText(text);
+        s->lStatus->repaint();
+    });
 
     int code = ExitNormal;
     {
@@ -125,7 +132,6 @@ int RunTarvik(const QStringList& arguments)
         } catch (const std::exception& e) {
             main->AppException(e);
         }
-        // The main window's start (the front windows) showed its steps there too.
         cache.setStatusSink({});
         splash.reset();
         if (!started && main->updateStarted())
