@@ -1,5 +1,6 @@
 // Test main: a QApplication on the offscreen platform, so database, widget and
-// socket tests share one event loop.
+// socket tests share one event loop; no test may wait forever.
+#include "test/support/deadline.h"
 #include "test/support/test_config.h"
 
 #include <QApplication>
@@ -24,5 +25,6 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
+    tarvik::test::InstallTestDeadlines();
     return RUN_ALL_TESTS();
 }

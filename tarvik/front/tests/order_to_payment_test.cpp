@@ -3,8 +3,11 @@
 // payment window. On a database built from db/ with FP81 devices and the JSON bank
 // terminal on their emulators and a private CUPS server for the kitchen and the
 // pre-cheque; windows offscreen.
+#include "common/fbexception/fbexception.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/table_button.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/devices/terminals/tests/terminal_fixture.h"
 #include "tarvik/fiscal/cheque_pays.h"
 #include "tarvik/fiscal/fiscal_device.h"
@@ -13,14 +16,20 @@
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/front_routines.h"
+#include "tarvik/front/front_services.h"
+#include "tarvik/front/front_windows.h"
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
+#include "tarvik/front/uFRONT_TABLE_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
 #include "test/support/cups_sink.h"
+#include "test/support/deadline.h"
 #include "test/support/modal.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
@@ -163,6 +172,134 @@ protected:
     }
 };
 
+// The must-show sale: cash with change and a card the terminal approves on a one-centre
+// cheque, then a cheque of two centres paid in cash, with one fiscal receipt per centre.
+TEST_F(OrderToPayment, AWaitersOrderIsPaidAndClosedWithOneReceiptPerCentreAndTheChangeShown)
+{
+    TestDeadline deadline(std::chrono::seconds(120), "the whole sale");
+    CupsSink sink({QStringLiteral("kitchen"), QStringLiteral("precheque")});
+    ASSERT_TRUE(sink.running()) << sink.log().toStdString();
+    Fp81Emulator& pizzaDevice = emulatorOnCom(7);
+    Fp81Emulator& drinksDevice = emulatorOnCom(8);
+    // The shift's float: a device gives change only from the cash it holds.
+    pizzaDevice.setCashInDrawer(10000);
+    drinksDevice.setCashInDrawer(10000);
+    screen->pChecks->setFixedWidth(3 * 185);
+    screen->show();
+    QApplication::processEvents();
+
+    const struct Sale {
+        bool withCola;
+        double card;      // on the terminal; the rest is cash
+        double received;  // the cash handed over
+        int pizzaReceipts, drinksReceipts;
+    } sales[] = {{false, 15, 10, 1, 0}, {true, 0, 30, 1, 1}};
+    int kitchenJobs = 0, precheques = 0;
+    for (const Sale& s : sales) {
+        SCOPED_TRACE(s.withCola ? "two centres" : "cash and card");
+        const int pizzaBefore = int(pizzaDevice.closedReceipts().size());
+        const int drinksBefore = int(drinksDevice.closedReceipts().size());
+        const int purchasesBefore = purchases();
+
+        screen->btNewExecute();
+        const std::int64_t cheque = FrontCheck()->ID();
+        ASSERT_GT(cheque, 0);
+        press(kPizza, "Margherita");
+        if (s.withCola)
+            press(kDrinks, "Cola");
+        const double total = s.withCola ? 24 : 20;
+        ASSERT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = :C", {id(cheque)}).toInt(), s.withCola ? 2 : 1);
+
+        screen->btOrderExecute();
+        EXPECT_EQ(sink.waitForJobs(QStringLiteral("kitchen"), ++kitchenJobs).size(), kitchenJobs) << sink.log().toStdString();
+        EXPECT_EQ(value("select count(*) from JOR_CHECKS_DT_COOK_STATES K join JOR_CHECKS_DT D on D.ID = K.CHECK_DT_ID "
+                        "where D.HD_ID = :C and K.STATUS_ID = 3",
+                        {id(cheque)})
+                      .toInt(),
+                  s.withCola ? 2 : 1);
+        EXPECT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = :C and PRINT_SUBDIVISION_ID = :K and "
+                        "ORDER_TIME is null",
+                        {id(cheque), id(kKitchen)})
+                      .toInt(),
+                  0)
+            << "the kitchen's lines are ordered";
+
+        screen->bbtPreCheckClick();
+        EXPECT_EQ(sink.waitForJobs(QStringLiteral("precheque"), ++precheques).size(), precheques);
+        EXPECT_EQ(value("select PREPRINT_CNT from JOR_CHECKS where ID = :C", {id(cheque)}).toInt(), 1);
+
+        // The cashier: the card part, the fiscal print, the press; the cash handed over;
+        // the change. Each window has a timer of its own, and the press runs after the
+        // payment window's answer has returned, so the cash pad that comes up inside the
+        // press is answered too.
+        QString change;
+        bool busyDuringPayment = false;
+        bool paymentShown = false;
+        QPointer<QTimer> payment = onModalOf<TfFRONT_PAYMENT>([&](TfFRONT_PAYMENT* w) {
+            paymentShown = true;
+            busyDuringPayment =
+                value("select IS_BUSY_HID from JOR_CHECKS where ID = :C", {id(cheque)}).toLongLong() != 0;
+            EXPECT_DOUBLE_EQ(w->CashSum, total) << "the whole rest on the default cash";
+            if (s.card > 0) {
+                w->ClearPay(ptAll);
+                w->AddPay(ptCash, {}, total - s.card);
+                w->AddPay(ptCard, {}, s.card);
+            }
+            w->chbISFiscal->setChecked(true);
+            SetFiscalDeviceBoxesChecked(w->fpDevices, true);
+            QTimer::singleShot(0, w->bbtPrintCheck, &QAbstractButton::click);
+        });
+        bool padShown = false;
+        QPointer<QTimer> pad = onModalOf<TfNUM_PAD>([&](TfNUM_PAD* p) {
+            padShown = true;
+            for (const QChar digit : QString::number(s.received))
+                p->btDigits[digit.digitValue()]->click();
+            p->btOk->click();
+        });
+        bool changeWindowShown = false;
+        QPointer<QTimer> changeShown = onModalOf<TfFRONT_CHANGE>([&](TfFRONT_CHANGE* c) {
+            changeWindowShown = true;
+            change = c->lDBChange->text();
+            c->btOk->click();
+        });
+        screen->btPayExecute();
+        EXPECT_TRUE(paymentShown);
+        EXPECT_TRUE(padShown && changeWindowShown)
+            << "the cash pad and the change window came up; " << top.shown.join("; ").toStdString() << " / "
+            << op.shown.join("; ").toStdString();
+        delete payment.data();
+        delete pad.data();
+        delete changeShown.data();
+        EXPECT_TRUE(busyDuringPayment) << "the cheque is held for this workstation while it is paid";
+
+        const double cash = total - s.card;
+        TParams row;
+        SqlSelectRow(QStringLiteral("select DOC_STATE, PRINT_CNT, CASH_SUM, CHANGE_SUM, IS_BUSY_HID from JOR_CHECKS where ID "
+                                    "= :ID"),
+                     {id(cheque)}, row);
+        EXPECT_EQ(row.value(0).toInt(), 1);
+        EXPECT_EQ(row.value(1).toInt(), 1);
+        EXPECT_EQ(fiscal::moneyValue(row.value(2)), units(s.received));
+        EXPECT_EQ(fiscal::moneyValue(row.value(3)), units(s.received - cash));
+        EXPECT_EQ(row.value(4).toLongLong(), 0) << "the lock is free again";
+        EXPECT_EQ(change, QString::number(s.received - cash, 'f', 2));
+        EXPECT_EQ(purchases(), purchasesBefore + (s.card > 0 ? 1 : 0)) << "the card charged once";
+        EXPECT_EQ(int(pizzaDevice.closedReceipts().size()), pizzaBefore + s.pizzaReceipts);
+        EXPECT_EQ(int(drinksDevice.closedReceipts().size()), drinksBefore + s.drinksReceipts);
+        // Each centre's receipt holds only its own goods.
+        if (int(pizzaDevice.closedReceipts().size()) > pizzaBefore) {
+            EXPECT_EQ(pizzaDevice.closedReceipts().back().totalKopecks, 2000);
+        }
+        if (int(drinksDevice.closedReceipts().size()) > drinksBefore) {
+            EXPECT_EQ(drinksDevice.closedReceipts().back().totalKopecks, 400);
+        }
+        EXPECT_EQ(docs("JOR_CASH", cheque, 0) + docs("JOR_CARD", cheque, 0), 0) << "no open pay document stays";
+        EXPECT_EQ(docs("JOR_CASH", cheque, 1), s.withCola ? 2 : 1) << "cash posted per centre";
+        EXPECT_EQ(docs("JOR_CARD", cheque, 1), s.card > 0 ? 1 : 0);
+    }
+    screen->hide();
+}
+
 // The guards of the commands: a held cheque, a running timer, the empty-cheque limit.
 TEST_F(OrderToPayment, CommandsStopOnATimerAHeldChequeAndTheEmptyChequeLimit)
 {
@@ -241,6 +378,158 @@ TEST_F(OrderToPayment, CommandsStopOnATimerAHeldChequeAndTheEmptyChequeLimit)
     }
     EXPECT_EQ(value("select count(*) from JOR_CHECKS where ID = :C", {id(second)}).toInt(), 0);
     EXPECT_EQ(FrontCheck()->ID() == second, false);
+    screen->hide();
+}
+
+// The demo database as a new user meets it: the demo hall's waiter touches a table on the
+// plan, adds a dish, sends it to the kitchen, prints the pre-cheque and takes cash; the
+// cheque closes and its pre-cheque and receipt wait in the default print queue as PDF.
+// A private CUPS server stands in for the printers.
+class DemoHallSale : public ::testing::Test {
+protected:
+    static constexpr std::int64_t kDemoWs = 2400, kDemoWaiterUser = 2, kDemoWaiter = 1, kDishes = 2401;
+    TempDatabase db;
+    fbsql::Connection conn{db.embeddedParams()};
+    std::unique_ptr<TOptionManager> options;
+    TUDBDialogs dlg;
+    QTemporaryDir settings;
+    std::unique_ptr<TfFRONT> screen;
+
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+        conn.open();
+        setMainConnection(&conn);
+        CurrentSession().setWSID(kDemoWs);
+        CurrentSession().setUserID(kDemoWaiterUser);
+        CurrentSession().setIsAdmin(false);
+        CurrentSession().setEmployeeID(id(kDemoWaiter));
+        // The rights cache reads the database embedded, as the start-up does.
+        const QString ini = QDir(db.dir()).filePath(QStringLiteral("rights.ini"));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[connection]\ndb=" + db.path().toUtf8() + "\nlogin=SYSDBA\n");
+        f.close();
+        FireData().Init(ini);
+        options = std::make_unique<TOptionManager>(conn, kDemoWs, kDemoWaiterUser);
+        MainGridFrameSources().wsOptions = options.get();
+        MainGridFrameSources().DB = &conn;
+        setMainDialogs(&dlg);
+        dlg.LngID = 1;
+        setMessageTextProvider([this](const QString& key) { return dlg.GetMessage(key); });
+        FrontSubdivisionID() = GetCashSubdivisionID();
+        InstallTableSelectOnMap();
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        if (FrontPaymentExists())
+            delete &FrontPayment();
+        frontWindows().selectTableOnMap = nullptr;
+        if (FrontCheck())
+            FrontCheck()->SetCurrID(0);
+        setMessageTextProvider({});
+        setMainDialogs(nullptr);
+        MainGridFrameSources().wsOptions = nullptr;
+        MainGridFrameSources().DB = nullptr;
+        CurrentSession().setUserID(1);
+        setMainConnection(nullptr);
+    }
+    QVariant value(const char* sql, const TParams& params = {}) { return SqlExecValue(QString::fromUtf8(sql), params); }
+    void shot(QWidget* w, const char* name)
+    {
+        EXPECT_TRUE(w->grab().save(QDir(QStringLiteral(TARVIK_SHOT_DIR)).filePath(QString::fromLatin1(name))));
+    }
+};
+
+TEST_F(DemoHallSale, TheWaiterOpensATableAddsADishAndTakesCashAndBothPrintsWaitAsPdf)
+{
+    TestDeadline deadline(std::chrono::seconds(120), "the demo sale");
+    CupsSink sink({QStringLiteral("office"), QStringLiteral("kitchen"), QStringLiteral("bar")});
+    ASSERT_TRUE(sink.running()) << sink.log().toStdString();
+    screen = std::make_unique<TfFRONT>();
+    screen->pChecks->setFixedWidth(3 * 185);
+    screen->resize(1024, 768);
+    screen->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(screen->btPay->isVisible()) << "the demo waiter may take the payment";
+
+    // The first dish opens a cheque; the waiter touches "Стіл 2" on the plan of the hall.
+    screen->ShowCategory(kDishes);
+    ASSERT_FALSE(screen->goodsButtons().isEmpty());
+    {
+        ModalScript script;
+        script.then([](QWidget* m) {
+            auto* plan = qobject_cast<TfFRONT_TABLE_SELECT*>(m);
+            ASSERT_NE(plan, nullptr) << "the hall plan";
+            auto* table = plan->pParent->findChild<TTableButton*>(QStringLiteral("table902"));
+            ASSERT_NE(table, nullptr);
+            table->click();
+        });
+        screen->goodsButtons().first()->click();
+        EXPECT_TRUE(script.done());
+    }
+    const std::int64_t cheque = FrontCheck()->ID();
+    ASSERT_GT(cheque, 0);
+    EXPECT_EQ(value("select TABLE_ID from JOR_CHECKS where ID = :ID", {id(cheque)}).toLongLong(), 902);
+    const double total = value("select sum(SUM_) from JOR_CHECKS_DT where HD_ID = :ID", {id(cheque)}).toDouble();
+    ASSERT_GT(total, 0);
+
+    screen->btOrderExecute();
+    EXPECT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and ORDER_TIME is null", {id(cheque)}).toInt(),
+              0)
+        << "ordered";
+    EXPECT_EQ(sink.waitForJobs(QStringLiteral("kitchen"), 1).size(), 1) << sink.log().toStdString();
+    screen->bbtPreCheckClick();
+    EXPECT_EQ(sink.waitForJobs(QStringLiteral("office"), 1).size(), 1) << sink.log().toStdString();
+    EXPECT_EQ(value("select PREPRINT_CNT from JOR_CHECKS where ID = :ID", {id(cheque)}).toInt(), 1);
+    shot(screen.get(), "demo_order_screen.png");
+
+    // The cash handed over is 50 more than the cheque; the change window shows it.
+    const int received = static_cast<int>(total) + 50;
+    QString change;
+    bool paymentShown = false, padShown = false, changeShown = false;
+    QPointer<QTimer> payment = onModalOf<TfFRONT_PAYMENT>([&](TfFRONT_PAYMENT* w) {
+        paymentShown = true;
+        shot(w, "demo_payment.png");
+        EXPECT_DOUBLE_EQ(w->CashSum, total) << "the whole cheque on cash";
+        QTimer::singleShot(0, w->bbtPrintCheck, &QAbstractButton::click);
+    });
+    QPointer<QTimer> pad = onModalOf<TfNUM_PAD>([&](TfNUM_PAD* p) {
+        padShown = true;
+        for (const QChar digit : QString::number(received))
+            p->btDigits[digit.digitValue()]->click();
+        p->btOk->click();
+    });
+    QPointer<QTimer> changeWindow = onModalOf<TfFRONT_CHANGE>([&](TfFRONT_CHANGE* c) {
+        changeShown = true;
+        change = c->lDBChange->text();
+        shot(c, "demo_change.png");
+        c->btOk->click();
+    });
+    screen->btPayExecute();
+    delete payment.data();
+    delete pad.data();
+    delete changeWindow.data();
+    EXPECT_TRUE(paymentShown && padShown && changeShown) << paymentShown << padShown << changeShown;
+    TParams row;
+    SqlSelectRow(QStringLiteral("select DOC_STATE, PRINT_CNT, CASH_SUM, CHANGE_SUM from JOR_CHECKS where ID = :ID"),
+                 {id(cheque)}, row);
+    EXPECT_EQ(row.value(0).toInt(), 1) << "closed";
+    EXPECT_EQ(row.value(1).toInt(), 1);
+    EXPECT_DOUBLE_EQ(row.value(2).toDouble(), received);
+    EXPECT_DOUBLE_EQ(row.value(3).toDouble(), received - total);
+    EXPECT_EQ(change, QString::number(received - total, 'f', 2));
+    EXPECT_EQ(value("select count(*) from JOR_CASH H join JOR_CASH_DT D on D.HD_ID = H.ID where D.DOC_ID = :ID and "
+                    "D.DOC_TYPE = 0 and H.DOC_STATE = 1 and H.GRP_ID = 2400",
+                    {id(cheque)})
+                  .toInt(),
+              1)
+        << "the cash posted in the hall's folder";
+    const QList<QByteArray> prints = sink.waitForJobs(QStringLiteral("office"), 2);
+    ASSERT_EQ(prints.size(), 2) << "the pre-cheque and the receipt; " << sink.log().toStdString();
+    for (const QByteArray& job : prints)
+        EXPECT_TRUE(job.startsWith("%PDF")) << job.left(16).toStdString();
     screen->hide();
 }
 
