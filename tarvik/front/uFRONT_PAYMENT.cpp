@@ -136,13 +136,14 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     lDBClient = label(head, "lDBClient", {});
     lDBTable = label(head, "lDBTable", {});
     lDBEmployee = label(head, "lDBEmployee", {});
-    hl->addWidget(label(head, nullptr, QStringLiteral("#")), 0, 0);
+    // Captions carry names so that the front's languages reach them.
+    hl->addWidget(label(head, "lNumC", QStringLiteral("#")), 0, 0);
     hl->addWidget(lDBNumC, 0, 1);
-    hl->addWidget(label(head, nullptr, QStringLiteral("Client")), 1, 0);
+    hl->addWidget(label(head, "lClient", QStringLiteral("Client")), 1, 0);
     hl->addWidget(lDBClient, 1, 1);
-    hl->addWidget(label(head, nullptr, QStringLiteral("Table")), 2, 0);
+    hl->addWidget(label(head, "lTable", QStringLiteral("Table")), 2, 0);
     hl->addWidget(lDBTable, 2, 1);
-    hl->addWidget(label(head, nullptr, QStringLiteral("Employee")), 3, 0);
+    hl->addWidget(label(head, "lEmployee", QStringLiteral("Employee")), 3, 0);
     hl->addWidget(lDBEmployee, 3, 1);
     hl->setColumnStretch(1, 1);
     left->addWidget(head);
@@ -155,7 +156,13 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     auto* tl = new QGridLayout(totals);
     int row = 0;
     auto total = [&](const char* name, const QString& caption, QLabel** valueLabel) {
+        // The caption is named after its value: lDBSaldo's is lSaldo, lSumVal's lSum.
+        QString captionName = QString::fromLatin1(name);
+        captionName = QLatin1Char('l') + captionName.mid(captionName.startsWith(QLatin1String("lDB")) ? 3 : 1);
+        if (captionName.endsWith(QLatin1String("Val")))
+            captionName.chop(3);
         QLabel* c = label(totals, nullptr, caption);
+        c->setObjectName(captionName);
         *valueLabel = label(totals, name, QStringLiteral("0.00"));
         (*valueLabel)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tl->addWidget(c, row, 0);

@@ -63,6 +63,20 @@ QTimer* onModalOf(std::function<void(T*)> action)
     return timer;
 }
 
+// The start-up caches (texts, rights, stored SQL) read from the database embedded, as
+// the program's start does.
+bool LoadStartupCaches(const TempDatabase& db, const QString& dir)
+{
+    const QString ini = QDir(dir).filePath(QStringLiteral("startup.ini"));
+    QFile f(ini);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write("[connection]\ndb=" + db.path().toUtf8() + "\nlogin=SYSDBA\n");
+    f.close();
+    FireData().Init(ini);
+    return true;
+}
+
 constexpr std::int64_t kFolder = 3, kSubdivision = 5, kShift = 7, kWaiter = 77, kKitchen = 7101, kRoot = 10,
                        kPizza = 501, kDrinks = 502;
 
@@ -307,6 +321,9 @@ TEST_F(OrderToPayment, CommandsStopOnATimerAHeldChequeAndTheEmptyChequeLimit)
     screen->show();
     QApplication::processEvents();
     option(QStringLiteral("CONFIRM_ON_TWO_EMPTY_CHEQUES"), 1);
+    // The questions in English from the message table, filled with the counts.
+    ASSERT_TRUE(LoadStartupCaches(db, settingsDir.path()));
+    dlg.LngID = 2;
     screen->btNewExecute();
     const std::int64_t first = FrontCheck()->ID();
     ASSERT_GT(first, 0);
@@ -314,7 +331,8 @@ TEST_F(OrderToPayment, CommandsStopOnATimerAHeldChequeAndTheEmptyChequeLimit)
         ModalScript script;
         script.then([&](QWidget* m) {
             auto* label = m->findChild<QLabel*>(QStringLiteral("Message"));
-            EXPECT_TRUE(label && label->text().startsWith(QLatin1String("emptyconfirm"))) << "asked with one empty cheque";
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), "There are 1 empty cheques already. Create another one?");
             m->findChild<QPushButton*>(QStringLiteral("Yes"))->click();
         });
         screen->btNewExecute();
@@ -328,9 +346,10 @@ TEST_F(OrderToPayment, CommandsStopOnATimerAHeldChequeAndTheEmptyChequeLimit)
         screen->btNewExecute();
         EXPECT_TRUE(script.done());
         ASSERT_EQ(script.messages.size(), 1);
-        EXPECT_TRUE(script.messages[0].startsWith(QLatin1String("maxemptylimit"))) << script.messages[0].toStdString();
+        EXPECT_EQ(script.messages[0], "2 empty cheques: no more than 2 are allowed");
         EXPECT_EQ(FrontCheck()->ID(), second) << "no third empty cheque";
     }
+    dlg.LngID = 0;  // the keys again, below
 
     // A running table timer: no payment, no deletion.
     press(kPizza, "Margherita");
@@ -404,13 +423,7 @@ protected:
         CurrentSession().setUserID(kDemoWaiterUser);
         CurrentSession().setIsAdmin(false);
         CurrentSession().setEmployeeID(id(kDemoWaiter));
-        // The rights cache reads the database embedded, as the start-up does.
-        const QString ini = QDir(db.dir()).filePath(QStringLiteral("rights.ini"));
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[connection]\ndb=" + db.path().toUtf8() + "\nlogin=SYSDBA\n");
-        f.close();
-        FireData().Init(ini);
+        ASSERT_TRUE(LoadStartupCaches(db, db.dir()));
         options = std::make_unique<TOptionManager>(conn, kDemoWs, kDemoWaiterUser);
         MainGridFrameSources().wsOptions = options.get();
         MainGridFrameSources().DB = &conn;
@@ -493,6 +506,7 @@ TEST_F(DemoHallSale, TheWaiterOpensATableAddsADishAndTakesCashAndBothPrintsWaitA
         paymentShown = true;
         shot(w, "demo_payment.png");
         EXPECT_DOUBLE_EQ(w->CashSum, total) << "the whole cheque on cash";
+        EXPECT_EQ(w->bbtCash->text(), QStringLiteral("Готівка")) << "in the front's language, as the order screen";
         QTimer::singleShot(0, w->bbtPrintCheck, &QAbstractButton::click);
     });
     QPointer<QTimer> pad = onModalOf<TfNUM_PAD>([&](TfNUM_PAD* p) {
@@ -504,6 +518,7 @@ TEST_F(DemoHallSale, TheWaiterOpensATableAddsADishAndTakesCashAndBothPrintsWaitA
     QPointer<QTimer> changeWindow = onModalOf<TfFRONT_CHANGE>([&](TfFRONT_CHANGE* c) {
         changeShown = true;
         change = c->lDBChange->text();
+        EXPECT_EQ(c->lChange->text(), QStringLiteral("Решта"));
         shot(c, "demo_change.png");
         c->btOk->click();
     });
