@@ -96,6 +96,39 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int pixels
     return l;
 }
 
+// A card part the terminal approved is recorded (JOR_CHECKS_BANK_TERMINAL) before its card
+// documents are closed, so a program stopped between the two leaves them open although
+// the money was taken. Per centre, the open documents that the recorded approvals
+// (refunds deducted) not yet matched by closed documents cover are closed here.
+void closeApprovedCardDocuments(std::int64_t cheque)
+{
+    TResults open;
+    SqlSelectRows(QStringLiteral("select H.CENTER_RESPONSIBLE_ID, sum(D.SUM_ROW) from JOR_CARD_DT D join JOR_CARD H on "
+                                 "H.ID = D.HD_ID where D.DOC_TYPE = 0 and D.DOC_ID = :CHECK_ID and H.DOC_STATE = 0 "
+                                 "group by 1"),
+                  {id(cheque)}, open);
+    for (const QVariantList& r : open) {
+        const TParams key{id(cheque), r.value(0)};
+        const Money openSum = fiscal::moneyValue(r.value(1));
+        const Money approved = fiscal::moneyValue(SqlExecValue(
+            QStringLiteral("select coalesce(sum(iif(T.IS_RETURN = 1, -T.SUM_, T.SUM_)), 0) from "
+                           "JOR_CHECKS_BANK_TERMINAL T where T.CHECK_ID = :CHECK_ID and coalesce(T.CHECK_TYPE, 0) = 0 "
+                           "and T.CENTER_RESPONSIBLE_ID is not distinct from :CR"),
+            key));
+        const Money posted = fiscal::moneyValue(SqlExecValue(
+            QStringLiteral("select coalesce(sum(D.SUM_ROW), 0) from JOR_CARD_DT D join JOR_CARD H on H.ID = D.HD_ID "
+                           "where D.DOC_TYPE = 0 and D.DOC_ID = :CHECK_ID and H.DOC_STATE = 1 and "
+                           "H.CENTER_RESPONSIBLE_ID is not distinct from :CR"),
+            key));
+        if (openSum > Money() && !(approved - posted < openSum))
+            SqlExecValue(QStringLiteral("update JOR_CARD H set H.DOC_STATE = 1 where H.DOC_STATE = 0 and "
+                                        "H.CENTER_RESPONSIBLE_ID is not distinct from :CR and exists (select 1 from "
+                                        "JOR_CARD_DT D where D.HD_ID = H.ID and D.DOC_TYPE = 0 and D.DOC_ID = "
+                                        ":CHECK_ID)"),
+                         {r.value(0), id(cheque)});
+    }
+}
+
 QPointer<TfFRONT_PAYMENT>& instance()
 {
     static QPointer<TfFRONT_PAYMENT> w;
@@ -673,6 +706,10 @@ void TfFRONT_PAYMENT::FormShow()
         QMetaObject::invokeMethod(this, [this] { done(2); }, Qt::QueuedConnection);
     const TParams chk{id(cheque)};
     const TParams chkWs{id(cheque), id(CurrentSession().WSID())};
+    // An approval recorded just before the program stopped left its card documents open:
+    // they count as paid, so the reset below keeps them and the press charges nothing again.
+    if (cheque > 0)
+        closeApprovedCardDocuments(cheque);
     RefreshLines();
     FFewResp = SqlExecValue(QStringLiteral("select count(distinct CENTER_RESP_ID) from "
                                            "GET_CHECK_F_GOODS_BY_DEVICE_EX(:CHECK_ID, :WS_ID) where IS_PAYED = 0"),

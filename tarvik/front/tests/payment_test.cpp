@@ -230,6 +230,62 @@ TEST_F(Payment, AfterAnApprovedCardTheRetryPrintsOnceAndChargesOnce)
     }
 }
 
+// The program stops right after the terminal's approval is recorded, before its card
+// documents are closed (a power cut, a kill): nothing of the press after that point
+// runs. A new program on a connection of its own pays again: the card is not charged a
+// second time and the receipt is printed once.
+TEST_F(Payment, AProgramStoppedRightAfterTheApprovalChargesOnceAndPrintsOnceAfterTheRestart)
+{
+    struct ProgramStopped {};
+    struct StoppingOperator : RecordingTerminalOperator {
+        void information(const QString& key) override
+        {
+            RecordingTerminalOperator::information(key);
+            if (key == QLatin1String("payterminalcardsucces"))
+                throw ProgramStopped{};
+        }
+    } stopping;
+    terminal(4, emu.port());
+    centre(501, 1);
+    addDevice(61, fiscal::ftMiniFP81, 7);
+    exec("update CFG_WS_CENTER_RESP_MERCHANTS set FP_DEVICE_ID = 61 where CENTER_RESP_ID = 501");
+    exec("update DIC_PRICE_LIST_GRP set FISCAL_GROUP = 1 where ID = 501");
+    Fp81Emulator& fp = emulatorOnCom(7);
+    cheque(8311, {{501, 25}});
+    current(8311);
+    w->FormShow();
+    w->ClearPay(ptAll);
+    w->AddPay(ptCard, {}, 25);
+    w->chbISFiscal->setChecked(true);
+    SetFiscalDeviceBoxesChecked(w->fpDevices, true);
+    terminals::setTerminalOperator(&stopping);
+    EXPECT_THROW(w->bbtPrintCheckClick(), ProgramStopped);
+    terminals::setTerminalOperator(&top);
+    ASSERT_EQ(purchases(), 1);
+    EXPECT_EQ(fp.closedReceipts().size(), 0u);
+    w.reset();
+
+    // The new program: its own connection sees only what the first one committed.
+    fbsql::Connection restarted{db.embeddedParams()};
+    restarted.open();
+    setMainConnection(&restarted);
+    w = std::make_unique<TfFRONT_PAYMENT>();
+    w->FormCreate();
+    w->FormShow();
+    EXPECT_DOUBLE_EQ(w->CardSum, 25.0) << "the card part stays";
+    w->chbISFiscal->setChecked(true);
+    SetFiscalDeviceBoxesChecked(w->fpDevices, true);
+    w->bbtPrintCheckClick();
+    EXPECT_EQ(purchases(), 1) << "charged once; " << top.shown.join("; ").toStdString();
+    ASSERT_EQ(fp.closedReceipts().size(), 1u) << "printed once " << op.shown.join("; ").toStdString();
+    EXPECT_EQ(fp.closedReceipts().front().totalKopecks, 2500);
+    EXPECT_EQ(chequeRow(8311).value(0).toInt(), 1);
+    EXPECT_EQ(docs("JOR_CARD", 0), 0);
+    EXPECT_EQ(docs("JOR_CARD", 1), 1);
+    w.reset();
+    setMainConnection(&conn);
+}
+
 TEST_F(Payment, AHeldChequeRowClosesOnALaterAttemptWithLockConflictLines)
 {
     centre(501, 1);
