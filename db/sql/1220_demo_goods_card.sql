@@ -39,12 +39,12 @@ order by NAME'
  where FORM_NAME = 'fDIC_DEMO' and QUERY_NAME = 'frMaster' and SQL_TYPE = 1;
 update SYS_SQL set SQL_TEXT =
 'insert into DIC_DEMO (ID, GRP_ID, NAME, PRICE, IS_ACTIVE, KIND, TAX_GROUP, PRICE_KIND, BTN_COLOR, SHELF_DAYS,
-SALE_FROM, OFFER_TILL, PHOTO) values (:ID, :GRP_ID, :NAME, :PRICE, coalesce(:IS_ACTIVE, 1), coalesce(:KIND, 0),
+SALE_FROM, OFFER_TILL, PHOTO) values (:ID, :GRP_ID, :NAME, coalesce(cast(:PRICE as D_MONEY), 0), coalesce(:IS_ACTIVE, 1), coalesce(:KIND, 0),
 coalesce(:TAX_GROUP, 0), coalesce(:PRICE_KIND, 0), :BTN_COLOR, coalesce(:SHELF_DAYS, 0), :SALE_FROM, :OFFER_TILL,
 :PHOTO)'
  where FORM_NAME = 'fDIC_DEMO' and QUERY_NAME = 'frMaster' and SQL_TYPE = 2;
 update SYS_SQL set SQL_TEXT =
-'update DIC_DEMO set GRP_ID = :GRP_ID, NAME = :NAME, PRICE = :PRICE, IS_ACTIVE = coalesce(:IS_ACTIVE, 1),
+'update DIC_DEMO set GRP_ID = :GRP_ID, NAME = :NAME, PRICE = coalesce(cast(:PRICE as D_MONEY), 0), IS_ACTIVE = coalesce(:IS_ACTIVE, 1),
 KIND = coalesce(:KIND, 0), TAX_GROUP = coalesce(:TAX_GROUP, 0), PRICE_KIND = coalesce(:PRICE_KIND, 0),
 BTN_COLOR = :BTN_COLOR, SHELF_DAYS = coalesce(:SHELF_DAYS, 0), SALE_FROM = :SALE_FROM, OFFER_TILL = :OFFER_TILL,
 PHOTO = :PHOTO where ID = :OLD_ID'

@@ -1,6 +1,7 @@
 #include "tarvik/app/demo_catalogue.h"
 #include "tarvik/app/demo_editors.h"
 
+#include "tarvik/controls/check_lists.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
@@ -179,4 +180,69 @@ TEST_F(DemoLineEditor, TheDocumentEditorShowsTheDateAndTimeOfTheDocument)
     ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacEdit));
     EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select NOTE from JOR_DEMO where ID = 6")).toString(),
               QStringLiteral("Evening sale"));
+}
+
+// A new item's mark: the first check posts the item and stays unchecked, the second writes
+// the link; the marks are committed with a confirmed card and dropped with a cancelled one.
+TEST_F(DemoGoodsEditor, MarksOfANewItemAreWrittenOnceItExistsAndKeptOnlyWithTheCard)
+{
+    DemoCatalogue* f = openForm(760, 440);
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        const QString name = confirm ? QStringLiteral("Uzvar") : QStringLiteral("Kompot");
+        QList<Qt::CheckState> afterFirst, afterSecond;
+        // A message (a refused post, say) fails the test instead of waiting for an answer.
+        QTimer messages;
+        messages.setInterval(20);
+        QObject::connect(&messages, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || qobject_cast<TfDIC_DEMO_EDITOR*>(m))
+                return;
+            QStringList texts;
+            for (auto* l : m->findChildren<QLabel*>())
+                texts << l->text();
+            ADD_FAILURE() << m->metaObject()->className() << ": " << texts.join(QLatin1Char('|')).toStdString();
+            m->close();
+        });
+        messages.start();
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* card = qobject_cast<TfDIC_DEMO_EDITOR*>(w);
+            if (!card) {
+                static_cast<QDialog*>(w)->reject();
+                FAIL() << w->metaObject()->className();
+            }
+            card->edNAME->setFocus();
+            QTest::keyClicks(card->edNAME, name);
+            card->clMARKS->setFocus();
+            card->clMARKS->item(0)->setCheckState(Qt::Checked);
+            for (int i = 0; i < card->clMARKS->count(); ++i)
+                afterFirst << card->clMARKS->item(i)->checkState();
+            card->clMARKS->item(0)->setCheckState(Qt::Checked);
+            for (int i = 0; i < card->clMARKS->count(); ++i)
+                afterSecond << card->clMARKS->item(i)->checkState();
+            if (confirm)
+                card->accept();
+            else
+                card->reject();
+        });
+        EXPECT_EQ(f->frMaster->ExecuteGridAction(eacAdd), confirm);
+        EXPECT_EQ(afterFirst, (QList<Qt::CheckState>{Qt::Unchecked, Qt::Unchecked, Qt::Unchecked}));
+        EXPECT_EQ(afterSecond, (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Unchecked}));
+        TParams row;
+        const int rows = DBSelectRow(*m_other,
+                                     QStringLiteral("select D.ID, (select list(L.MARK_ID) from DIC_DEMO_MARK_LINKS L "
+                                                    "where L.DEMO_ID = D.ID) from DIC_DEMO D where D.NAME = :N"),
+                                     {name}, row);
+        if (confirm) {
+            ASSERT_EQ(rows, 1);
+            EXPECT_EQ(row.value(1).toString(), QStringLiteral("1"));
+        } else {
+            EXPECT_EQ(rows, 0);
+            EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from DIC_DEMO_MARK_LINKS L where not exists "
+                                                           "(select 1 from DIC_DEMO D where D.ID = L.DEMO_ID)"))
+                          .toInt(),
+                      0);
+        }
+    }
 }
