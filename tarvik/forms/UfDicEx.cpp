@@ -353,14 +353,15 @@ void TfDicEx::openGridForNode()
 
 void TfDicEx::done(int r)
 {
-    if (r == QDialog::Accepted || !ModalMode)
-        FormClose();
+    m_closedWithOk = r == QDialog::Accepted;
+    FormClose();
     TfTemplateEx::done(r);
 }
 
 void TfDicEx::FormClose()
 {
-    if (frTree->Selected()) {
+    // A cancelled pick keeps the node remembered before; the layout is stored anyway.
+    if (frTree->Selected() && (!ModalMode || m_closedWithOk)) {
         const QVariant id = treeCurrentId();
         if (isSet(id))
             setLastCurNode(id.toLongLong());
@@ -372,6 +373,7 @@ void TfDicEx::FormClose()
             // Closing never fails for the layout.
         }
     }
+    acPrint->setShortcut(QKeySequence());
 }
 
 // ---- grid parameters ---------------------------------------------------------------

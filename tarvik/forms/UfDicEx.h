@@ -166,6 +166,7 @@ private:
     void openUserList(UserMenu kind);
     int m_treeWidthBeforeFold = 0;
     bool m_isDataLoaded = false;
+    bool m_closedWithOk = false;
     QString m_modalFilter;
     bool m_gridShown = false;
     qint64 m_gridNode = -1;

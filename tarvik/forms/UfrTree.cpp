@@ -238,6 +238,8 @@ void TfrTree::setEnableDynamicAction(bool v)
     acAddDynSubNode->setVisible(v);
     tbAddDynNode->setVisible(v);
     tbAddDynSubNode->setVisible(v);
+    // Hidden buttons give their room back to the ones behind them.
+    SortToolButton();
 }
 
 void TfrTree::setTreeImageList(const TImageList* images)

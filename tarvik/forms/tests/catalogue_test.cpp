@@ -75,6 +75,11 @@ TEST_F(Catalogue, TheDemoCatalogueShowsItsGroupTreeAndTheRowsOfTheChosenGroup)
     EXPECT_EQ(f->frMaster->RecordCount(), 1);
     EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("NAME")).toString(), QStringLiteral("Борщ"));
     selectNode(1);
+    // The hidden buttons of dynamic nodes leave no gap in the tree's toolbar.
+    const auto* del = f->frTree->findChild<QWidget*>(QStringLiteral("tbDel"));
+    const auto* refresh = f->frTree->findChild<QWidget*>(QStringLiteral("tbRefresh"));
+    ASSERT_TRUE(del && refresh);
+    EXPECT_EQ(refresh->x(), del->x() + del->width());
     const QString shot = QDir::temp().filePath(QStringLiteral("tarvik-demo-catalogue.png"));
     EXPECT_TRUE(f->grab().save(shot));
 }
@@ -555,6 +560,39 @@ TEST_F(PriceList, APickedGoodsWithoutItsPriceRowGetsOneAtPriceZeroAndItsId)
     EXPECT_EQ(pick(1).toLongLong(), 7);
     EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from T_PRICE")).toInt(), 2);
     EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select cast(PRICE as integer) from T_PRICE where ID = 7")).toInt(), 45);
+}
+
+// A pick remembers its group only when it ends with OK, the layout either way; a pick
+// without filter and start value opens on the remembered group, one with a start value on
+// the value's group.
+TEST_F(Catalogue, APickRemembersItsGroupOnlyOnOkAndThePlainPickOpensThere)
+{
+    const TDicClass cls = [] { return new DemoCatalogue; };
+    const auto storedNode = [&] {
+        return DBExecValue(*m_other, QStringLiteral("select TAG from INT_CONTROLS where FORM_NAME = 'fDIC_DEMO' and "
+                                                    "CONTROL_NAME = 'frTree'"));
+    };
+    const auto pick = [&](const QVariant& start, qlonglong expectedNode, qlonglong choose, bool ok) {
+        ModalScript script;
+        script.then([=](QWidget* w) {
+            auto* f = static_cast<TfDicEx*>(w);
+            EXPECT_EQ(f->frTree->Tree()->idOf(f->frTree->Selected()), expectedNode);
+            ASSERT_TRUE(f->frTree->SelectNode(choose));
+            ok ? f->accept() : f->reject();
+        });
+        const QVariant r = GetRecordEx(start, cls, nullptr, QString(), false, nullptr, nullptr, false);
+        EXPECT_TRUE(script.done());
+        return r;
+    };
+    pick(QVariant(), 0, 3, false);
+    ASSERT_TRUE(storedNode().isValid());
+    EXPECT_EQ(storedNode().toLongLong(), 0);
+    EXPECT_EQ(pick(QVariant(), 0, 3, true).toLongLong(), 3);
+    EXPECT_EQ(storedNode().toLongLong(), 3);
+    pick(QVariant(), 3, 1, false);
+    EXPECT_EQ(storedNode().toLongLong(), 3);
+    EXPECT_EQ(pick(2, 1, 1, false).toLongLong(), 2);
+    pick(QVariant(), 3, 3, false);
 }
 
 TEST_F(Catalogue, ThePickerReturnsTheOnlyMatchingRowAtOnceAndTheStartValueOnCancel)
