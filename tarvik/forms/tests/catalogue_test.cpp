@@ -564,7 +564,7 @@ TEST_F(PriceList, APickedGoodsWithoutItsPriceRowGetsOneAtPriceZeroAndItsId)
 
 // A pick remembers its group only when it ends with OK, the layout either way; a pick
 // without filter and start value opens on the remembered group, one with a start value on
-// the value's group.
+// the value's group; the group picker goes there only with RESTORE_TREES.
 TEST_F(Catalogue, APickRemembersItsGroupOnlyOnOkAndThePlainPickOpensThere)
 {
     const TDicClass cls = [] { return new DemoCatalogue; };
@@ -593,6 +593,22 @@ TEST_F(Catalogue, APickRemembersItsGroupOnlyOnOkAndThePlainPickOpensThere)
     EXPECT_EQ(storedNode().toLongLong(), 3);
     EXPECT_EQ(pick(2, 1, 1, false).toLongLong(), 2);
     pick(QVariant(), 3, 3, false);
+    // The group picker opens on its start node unless RESTORE_TREES asks for the remembered one.
+    const auto pickNode = [&](qlonglong start, qlonglong shown) {
+        ModalScript script;
+        script.then([=](QWidget* w) {
+            auto* f = static_cast<TfDicEx*>(w);
+            EXPECT_EQ(f->frTree->Tree()->idOf(f->frTree->Selected()), shown);
+            f->reject();
+        });
+        EXPECT_EQ(GetNodeEx(start, cls).toLongLong(), start);
+        EXPECT_TRUE(script.done());
+    };
+    pickNode(1, 1);
+    MainGridFrameSources().userOptions = [] {
+        return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("RESTORE_TREES"), 1}});
+    };
+    pickNode(1, 3);
 }
 
 TEST_F(Catalogue, ThePickerReturnsTheOnlyMatchingRowAtOnceAndTheStartValueOnCancel)
