@@ -111,8 +111,9 @@ commit;
 
 set term ^ ;
 
-/* A price-list folder and every folder above it (a broken chain ends after 64 steps). */
-create procedure SALE_PRICE_GROUP_PATH (GROUP_ID bigint)
+/* A folder and every folder above it: KIND 0 of the price list, 1 of the clients (a
+   broken chain ends after 64 steps). */
+create procedure SALE_GROUP_PATH (KIND smallint, GROUP_ID bigint)
 returns (ID bigint)
 as
 declare variable N integer = 0;
@@ -123,24 +124,10 @@ begin
         suspend;
         N = N + 1;
         GROUP_ID = null;
-        select PARENT_ID from DIC_PRICE_LIST_GRP where ID = :ID into :GROUP_ID;
-        ID = GROUP_ID;
-    end
-end^
-
-/* A client folder and every folder above it. */
-create procedure SALE_CLIENT_GROUP_PATH (GROUP_ID bigint)
-returns (ID bigint)
-as
-declare variable N integer = 0;
-begin
-    ID = GROUP_ID;
-    while (ID is not null and N < 64) do
-    begin
-        suspend;
-        N = N + 1;
-        GROUP_ID = null;
-        select PARENT_ID from DIC_CLIENT_GRP where ID = :ID into :GROUP_ID;
+        if (KIND = 0) then
+            select PARENT_ID from DIC_PRICE_LIST_GRP where ID = :ID into :GROUP_ID;
+        else
+            select PARENT_ID from DIC_CLIENT_GRP where ID = :ID into :GROUP_ID;
         ID = GROUP_ID;
     end
 end^
@@ -231,7 +218,7 @@ begin
            and (coalesce(DT.SUBDIVISION_ID, 0) = 0 or DT.SUBDIVISION_ID = :SUBDIVISION_ID)
            and (coalesce(DT.GOODS_ID, 0) = 0 or DT.GOODS_ID = :GOODS_ID)
            and (coalesce(DT.PRICE_GROUP_ID, 0) = 0
-                or DT.PRICE_GROUP_ID in (select ID from SALE_PRICE_GROUP_PATH(:PRICE_GROUP)))
+                or DT.PRICE_GROUP_ID in (select ID from SALE_GROUP_PATH(0, :PRICE_GROUP)))
           into :SALE_ID, :SALE_TYPE, :SALE_START, :SALE_STOP, :APPLY_ON, :C_FROM, :C_TO, :C_TIME, :C_START, :C_STOP,
                :C_DAYS, :C_ELIMINATE, :C_TYPE, :C_AMOUNT, :C_BIRTHDAY, :C_BIRTHDAY_CNT, :C_ACCUM, :C_AFTER_ENTER,
                :C_SEX, :C_CLIENT_GRP do
@@ -267,7 +254,7 @@ begin
             OK = 0;
         if (OK = 1 and coalesce(C_CLIENT_GRP, 0) <> 0
             and (CLIENT is null
-                 or not exists (select 1 from SALE_CLIENT_GROUP_PATH(:CLIENT_GRP) P where P.ID = :C_CLIENT_GRP))) then
+                 or not exists (select 1 from SALE_GROUP_PATH(1, :CLIENT_GRP) P where P.ID = :C_CLIENT_GRP))) then
             OK = 0;
         if (OK = 1 and C_ACCUM > 0 and coalesce(ACCUM_SUM, 0) < C_ACCUM) then
             OK = 0;

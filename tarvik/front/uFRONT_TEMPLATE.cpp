@@ -154,20 +154,27 @@ void TfFRONT_TEMPLATE::LoadFonts(TUDBGrid* grid)
     SetFrontGridStyle(grid);
 }
 
-void TfFRONT_TEMPLATE::LoadGrid(TUDBGrid* grid)
+QString TfFRONT_TEMPLATE::gridStoreName(const TUDBGrid* grid) const
+{
+    return grid->objectName();
+}
+
+bool TfFRONT_TEMPLATE::LoadGrid(TUDBGrid* grid)
 {
     SetFrontGridStyle(grid);
     if (grid->dataSet() && !grid->dataSet()->isActive())
         grid->dataSet()->open();
+    bool applied = false;
     if (db()) {
-        const TParams key{id(CurrentSession().WSID()), frontFormName(), grid->objectName()};
+        const TParams key{id(CurrentSession().WSID()), frontFormName(), gridStoreName(grid)};
         auto tr = CreateWriteTransaction(*db());
         TParams row;
         const int found = DBSelectRow(*db(), QStringLiteral("select * from FRONT_GRID_GET(:WS_ID, :FORM_NAME, :GRID_NAME)"),
                                       key, row, tr.get());
         tr->commit();
         if (found) {
-            if (!grid->loadColumns(row.value(0).toByteArray())) {
+            applied = grid->loadColumns(row.value(0).toByteArray());
+            if (!applied) {
                 // A layout that does not read back is dropped; the designed columns stay.
                 auto del = CreateWriteTransaction(*db());
                 DBExecValue(*db(),
@@ -197,6 +204,7 @@ void TfFRONT_TEMPLATE::LoadGrid(TUDBGrid* grid)
         grid->setProperty("frontColumnMoveHooked", true);
         connect(grid->horizontalHeader(), &QHeaderView::sectionMoved, this, [this, grid] { SaveGrid(grid); });
     }
+    return applied;
 }
 
 void TfFRONT_TEMPLATE::SetGridDefColumnWidth(QWidget* frame, TUDBGrid* grid, const QList<double>& widths)
@@ -222,7 +230,7 @@ void TfFRONT_TEMPLATE::SaveGrid(TUDBGrid* grid)
         return;
     auto tr = CreateWriteTransaction(*db());
     DBExecValue(*db(), QStringLiteral("execute procedure FRONT_GRID_SET(:WS_ID, :FORM_NAME, :GRID_NAME, :GRID)"),
-                {id(CurrentSession().WSID()), frontFormName(), grid->objectName(), grid->saveColumns()}, tr.get());
+                {id(CurrentSession().WSID()), frontFormName(), gridStoreName(grid), grid->saveColumns()}, tr.get());
     tr->commit();
     SaveColumns(grid);
 }
@@ -237,7 +245,7 @@ void TfFRONT_TEMPLATE::LoadColumns(TUDBGrid* grid)
             *db(),
             QStringLiteral("select LC.COL_TITLE from LNG_COLUMNS LC where LC.LNG_ID = :LNG_ID and LC.FORM_NAME = "
                            ":IN_FORM_NAME and LC.GRID_NAME = :IN_GRID_NAME and LC.COL_NAME = :IN_COL_NAME"),
-            {id(FrontLngID), frontFormName(), grid->objectName(), it->fieldName});
+            {id(FrontLngID), frontFormName(), gridStoreName(grid), it->fieldName});
         if (!title.isEmpty())
             grid->setColumnTitle(it->fieldName, title);
     }
@@ -255,7 +263,7 @@ void TfFRONT_TEMPLATE::SaveColumns(TUDBGrid* grid)
         DBExecValue(*db(),
                     QStringLiteral("execute procedure Z$COLUMNS_SET(:USER_ID, :FORM_NAME, :GRID_NAME, :COL_NAME, "
                                    ":COL_TITLE, :IS_VISIBLE)"),
-                    {id(CurrentSession().UserID()), frontFormName(), grid->objectName(), it->fieldName, it->title,
+                    {id(CurrentSession().UserID()), frontFormName(), gridStoreName(grid), it->fieldName, it->title,
                      it->visible ? 1 : 0},
                     tr.get());
         tr->commit();

@@ -53,8 +53,12 @@ public:
     virtual void LoadGrids();
     virtual void LoadColumns(TUDBGrid* grid);
     virtual void SaveColumns(TUDBGrid* grid);
-    void LoadGrid(TUDBGrid* grid);
+    // True when the grid's stored layout was applied.
+    bool LoadGrid(TUDBGrid* grid);
     void SaveGrid(TUDBGrid* grid);
+    // The name a grid's stored layout and column titles are kept under: its own, unless
+    // the window shows several lists in one grid and names each.
+    virtual QString gridStoreName(const TUDBGrid* grid) const;
     // Default widths of a grid frame's columns as fractions of the frame's width, while the
     // user has no stored layout of that grid here and the run is not a debug run.
     void SetGridDefColumnWidth(QWidget* frame, TUDBGrid* grid, const QList<double>& widths);

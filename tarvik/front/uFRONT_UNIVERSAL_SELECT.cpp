@@ -4,6 +4,7 @@
 
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/core/session.h"
 
 #include <QHeaderView>
@@ -185,7 +186,27 @@ dataset::Query& TfFRONT_UNIVERSAL_SELECT::OpenStatement(const QString& sql, cons
     m_query->open();
     m_query->fetchAll();
     dbgSelect->clearColumns();
+    LoadGrids();
     return *m_query;
+}
+
+QString TfFRONT_UNIVERSAL_SELECT::gridStoreName(const TUDBGrid* grid) const
+{
+    return grid == dbgSelect && !GridName.isEmpty() ? GridName : TfFRONT_TEMPLATE::gridStoreName(grid);
+}
+
+void TfFRONT_UNIVERSAL_SELECT::LoadGrids()
+{
+    if (!m_query || !m_query->isActive())
+        return;
+    const bool stored = LoadGrid(dbgSelect);
+    uGeoGrid::HideGridServiceFields(dbgSelect);
+    if (m_query->fieldIndex(QStringLiteral("IS_BUSY_TABLE_HID")) >= 0) {
+        dbgSelect->fieldDisplay(QStringLiteral("IS_BUSY_TABLE_HID")).visible = false;
+        dbgSelect->applyColumns();
+    }
+    if (!stored)
+        dbgSelect->horizontalHeader()->resizeSections(QHeaderView::Stretch);
 }
 
 void TfFRONT_UNIVERSAL_SELECT::reopen(const QString& sql, const TParams& params)

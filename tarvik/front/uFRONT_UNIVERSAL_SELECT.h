@@ -65,8 +65,12 @@ public:
     int FastFindType() const override { return FFastFindType; }
     void ExecFastFilter(const QString& text, bool fromBegin) override;
     void RefreshList() override;
+    // Each list (GridName) keeps its own stored layout and titles; without a stored layout
+    // the columns share the width. Service fields and IS_BUSY_TABLE_HID are hidden.
+    void LoadGrids() override;
 
 protected:
+    QString gridStoreName(const TUDBGrid* grid) const override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 

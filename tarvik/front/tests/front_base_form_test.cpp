@@ -306,4 +306,62 @@ TEST_F(UniversalSelect, RowsDecideWhetherTheListIsShown)
     FrontUniversalSelectWindow().removeEventFilter(&counter);
 }
 
+TEST_F(UniversalSelect, EachListKeepsItsOwnStoredLayoutAndTitles)
+{
+    // Titles in English on this workstation's front.
+    option("FRONT_LNG_ID", 2);
+    TfFRONT_UNIVERSAL_SELECT& list = FrontUniversalSelectWindow();
+    list.FrontLngID = 2;
+    const QString sql =
+        QStringLiteral("select ID, NAME, SERVICE_PERCENT, cast(0 as smallint) as IS_BUSY_TABLE_HID from DIC_TABLES "
+                       "order by ID");
+    // The tables list was arranged once: the name 333 wide under a title of its own.
+    {
+        TUDBGrid arranged;
+        arranged.setColumns({GridColumn{QStringLiteral("ID"), QStringLiteral("ID"), 40, true},
+                             GridColumn{QStringLiteral("NAME"), QStringLiteral("Name"), 333, true},
+                             GridColumn{QStringLiteral("SERVICE_PERCENT"), QStringLiteral("%"), 90, true}});
+        exec("execute procedure FRONT_GRID_SET(:WS, 'fFRONT_UNIVERSAL_SELECT', 'TABLE_SELECT', :G)",
+             {id(kWs), arranged.saveColumns()});
+    }
+    exec("insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, "
+         "'fFRONT_UNIVERSAL_SELECT', 'TABLE_SELECT', 'NAME', 'Table')");
+    struct Seen {
+        int nameWidth = -1;
+        QString nameTitle;
+        bool idShown = true, busyShown = true;
+    };
+    const auto look = [&](const char* gridName) {
+        Seen seen;
+        onNextModal([&seen](QWidget* w) {
+            auto* l = qobject_cast<TfFRONT_UNIVERSAL_SELECT*>(w);
+            ASSERT_NE(l, nullptr);
+            const int name = l->query()->fieldIndex(QStringLiteral("NAME"));
+            seen.nameWidth = l->dbgSelect->horizontalHeader()->sectionSize(name);
+            seen.nameTitle = l->dbgSelect->model()->headerData(name, Qt::Horizontal).toString();
+            seen.idShown = !l->dbgSelect->horizontalHeader()->isSectionHidden(l->query()->fieldIndex(QStringLiteral("ID")));
+            seen.busyShown =
+                !l->dbgSelect->horizontalHeader()->isSectionHidden(l->query()->fieldIndex(QStringLiteral("IS_BUSY_TABLE_HID")));
+            l->btCancel->click();
+        });
+        FrontUniversalSelect(QVariant(), sql, {}, QStringLiteral("ID"), QString::fromLatin1(gridName));
+        return seen;
+    };
+    Seen tables = look("TABLE_SELECT");
+    EXPECT_EQ(tables.nameWidth, 333);
+    EXPECT_EQ(tables.nameTitle, QStringLiteral("Table"));
+    EXPECT_FALSE(tables.busyShown);
+
+    const Seen other = look("CLIENTS");
+    EXPECT_NE(other.nameWidth, 333) << "another list does not take the tables' layout";
+    EXPECT_NE(other.nameTitle, QStringLiteral("Table"));
+    EXPECT_FALSE(other.idShown) << "service fields are hidden";
+    EXPECT_FALSE(other.busyShown);
+
+    tables = look("TABLE_SELECT");
+    EXPECT_EQ(tables.nameWidth, 333) << "the tables list finds its layout again";
+    EXPECT_EQ(tables.nameTitle, QStringLiteral("Table"));
+    list.FrontLngID = 0;
+}
+
 }  // namespace
