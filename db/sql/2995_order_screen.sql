@@ -554,3 +554,124 @@ update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_T
 update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fFRONT', 'dbgCheck', 'ROW_SUM', 'Сума') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
 update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fFRONT', 'dbgCheck', 'ROW_SUM', 'Sum') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
 commit;
+
+/* Goods models: a model is a goods of its own (MODEL_ID) sold under the goods it belongs
+   to (GOOD_ID); the order screen offers the active ones when the goods is pressed. */
+create table DIC_GOODS_MODELS (
+    ID D_ID not null constraint PK_DIC_GOODS_MODELS primary key,
+    GOOD_ID D_ID not null constraint FK_DIC_GOODS_MODELS_GOOD references DIC_GOODS (ID) on update cascade on delete cascade,
+    MODEL_ID D_ID constraint FK_DIC_GOODS_MODELS_MODEL references DIC_GOODS (ID) on update cascade,
+    MODEL_NAME D_NAME,
+    IS_ACTIVE smallint default 1,
+    BARCODE varchar(100)
+);
+create index IDX_DIC_GOODS_MODELS_GOOD on DIC_GOODS_MODELS (GOOD_ID);
+create generator GEN_DIC_GOODS_MODELS_ID;
+
+/* Nominals a certificate is sold or made with. */
+create table DIC_CERTIFICATE_NOMINALS (
+    ID D_ID not null constraint PK_DIC_CERTIFICATE_NOMINALS primary key,
+    NOMINAL D_MONEY default 0 not null,
+    WRITE_OFF_TYPE_ID smallint default 0,
+    DEFAULT_VALIDITY_PERIOD integer default 0,
+    GOODS_ID D_ID,
+    IS_ACTIVE smallint default 1
+);
+create generator GEN_DIC_CERTIFICATE_NOMINALS_ID;
+
+/* Fitness packs: a pack's price variants (DT) are goods sold for PACK_DURATION periods,
+   each variant with the goods it covers. */
+create table DIC_FT_PACK (
+    ID D_ID not null constraint PK_DIC_FT_PACK primary key,
+    NAME D_NAME,
+    IS_ACTIVE smallint default 1,
+    DAYS_OF_WEEK integer default 0
+);
+create generator GEN_DIC_FT_PACK_ID;
+create table DIC_FT_PACK_DT (
+    ID D_ID not null constraint PK_DIC_FT_PACK_DT primary key,
+    HD_ID D_ID not null constraint FK_DIC_FT_PACK_DT_HD references DIC_FT_PACK (ID) on update cascade on delete cascade,
+    GOODS_ID D_ID,
+    PACK_DURATION integer default 1,
+    PRICE D_MONEY,
+    VISIT_CNT integer,
+    DAYS_CNT integer,
+    CLIENT_CNT integer,
+    MIN_STOP integer,
+    MAX_STOP integer
+);
+create index IDX_DIC_FT_PACK_DT_GOODS on DIC_FT_PACK_DT (GOODS_ID);
+create generator GEN_DIC_FT_PACK_DT_ID;
+create table DIC_FT_PACK_GOODS (
+    ID D_ID not null constraint PK_DIC_FT_PACK_GOODS primary key,
+    HD_ID D_ID not null constraint FK_DIC_FT_PACK_GOODS_HD references DIC_FT_PACK_DT (ID) on update cascade on delete cascade,
+    GOODS_ID D_ID
+);
+create generator GEN_DIC_FT_PACK_GOODS_ID;
+
+alter table SEC_FRONT_PRIVILEGES
+    add CAN_CREATE_CERTIFICATES integer default 0,
+    add CAN_SET_NEW_CERT_NOMINAL integer default 0;
+commit;
+
+set term ^ ;
+
+/* The active models of a goods. */
+create procedure FRONT_GET_GOOD_MODELS (ID bigint)
+returns (MODEL_ID bigint, MODEL_NAME varchar(250))
+as
+begin
+    for select M.MODEL_ID, M.MODEL_NAME from DIC_GOODS_MODELS M
+         where M.GOOD_ID = :ID and coalesce(M.IS_ACTIVE, 1) = 1 and M.MODEL_ID is not null
+         order by M.MODEL_NAME
+          into :MODEL_ID, :MODEL_NAME do
+        suspend;
+end^
+
+/* A new certificate. */
+create procedure Z$DIC_CERTIFICATES_I (ID bigint, GRP_ID bigint, CREATE_DATE timestamp, NOMINAL numeric(18, 4),
+    BARCODE varchar(100), WRITE_OFF_TYPE_ID smallint, VALIDITY_PERIOD integer, CREATE_EMPL_ID bigint,
+    GOODS_ID bigint = null)
+as
+begin
+    insert into DIC_CERTIFICATES (ID, GRP_ID, CREATE_DATE, NOMINAL, BARCODE, WRITE_OFF_TYPE_ID, VALIDITY_PERIOD,
+                                  CREATE_EMPL_ID, GOODS_ID)
+    values (:ID, :GRP_ID, coalesce(:CREATE_DATE, current_timestamp), coalesce(:NOMINAL, 0), :BARCODE,
+            coalesce(:WRITE_OFF_TYPE_ID, 0), :VALIDITY_PERIOD, :CREATE_EMPL_ID, :GOODS_ID);
+end^
+
+/* The tables a time-billed price-list row can run on at a workstation: the tables whose
+   light a billiard device of the workstation switches, for that row or any row. */
+create procedure FRONT_GET_BTABLES (PRICE_LIST_ID bigint, WS_ID bigint)
+returns (ID bigint, NAME varchar(250))
+as
+begin
+    for select distinct T.ID, T.NAME from CFG_BILLARD_ASSIGN A
+          join CFG_BILLARD_DEVICES D on D.ID = A.DEVICE_ID
+          join DIC_TABLES T on T.ID = A.TABLE_ID
+         where D.WS_ID = :WS_ID and (A.PRICE_LIST_ID is null or A.PRICE_LIST_ID = :PRICE_LIST_ID)
+         order by T.NAME
+          into :ID, :NAME do
+        suspend;
+end^
+
+set term ; ^
+commit;
+
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('ASK_EXCISE_ADDING_GOOD', '0', '1: the excise stamps of a new line are asked') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('DEF_GRP_CERTIFICATE', '0', 'Folder of certificates made at the front') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('IS_AUTO_WEIGHT', '0', '1: weight goods take the weight of the scales by themselves') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_CHECK_WIN_SEC_MON', '0', '1: the cheque is shown on a second monitor') matching (NAME);
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'certalreadysaled', 'Сертифікат уже продано');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'certalreadysaled', 'The certificate is sold already');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cantfindandcreatecertificate', 'Сертифікат не знайдено, а створювати сертифікати вам не дозволено');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantfindandcreatecertificate', 'The certificate is not found and you may not create certificates');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'defcertgrpisnull', 'Не задано папку сертифікатів (DEF_GRP_CERTIFICATE)');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'defcertgrpisnull', 'The certificate folder is not set (DEF_GRP_CERTIFICATE)');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'certtemplatelistisempty', 'Немає активних номіналів сертифікатів');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'certtemplatelistisempty', 'There is no active certificate nominal');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'scancertificatebarcode', 'Відскануйте штрих-код сертифіката');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'scancertificatebarcode', 'Scan the certificate barcode');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'askcertnominal', 'Номінал сертифіката');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'askcertnominal', 'Certificate nominal');
+commit;

@@ -119,4 +119,10 @@ QString CountText(double count)
     return s;
 }
 
+int ChequeSumLeft(int faceWidth, double sum)
+{
+    const auto whole = static_cast<qlonglong>(std::trunc(sum));
+    return faceWidth - 11 * static_cast<int>(QString::number(whole).size()) - 30;
+}
+
 }  // namespace tarvik

@@ -16,6 +16,9 @@ int ChequeButtonsPerPage(int stripWidth);
 int ClampChequeStep(int step, int perPage, int rowCount);
 // The goods scroll (in rows) pulled back so that it never goes further than needed to
 // show the last goods.
+// Where the sum starts on a cheque button's face: 11 pixels for each character of the sum's
+// whole part and 30 more left of the face's right edge.
+int ChequeSumLeft(int faceWidth, double sum);
 int ClampGoodsStep(int step, int cols, int rows, int goodsCount);
 
 // A barcode read through the weight mask: the goods code under "C", the weight digits

@@ -19,6 +19,12 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_values.h"
+#include "tarvik/front/uASK_FOR_SALE_TYPE.h"
+#include "tarvik/front/uFRONT_BARCODE_INPUT.h"
+#include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
+#include "tarvik/front/uFRONT_SECOND_MONITOR.h"
+#include "tarvik/devices/scales/magellan_scale.h"
+#include "tarvik/devices/scales/scales.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +35,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,6 +86,9 @@ QString topStopStyle(int topStop)
 
 TfFRONT* g_orderScreen = nullptr;
 
+// The lines of the current cheque, as the screen loads them before any title sorts them.
+constexpr const char* kLinesStatement = "select * from Z$JOR_CHECKS_DT_S_F(:curr_user, :curr_ws, :id, 1, 1)";
+
 // A goods name broken at its blanks into lines that fit the button.
 QString wrapToWidth(const QString& text, const QFontMetrics& fm, int width)
 {
@@ -107,6 +118,8 @@ TfFRONT::TfFRONT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 
 TfFRONT::~TfFRONT()
 {
+    removeMouseHook();
+    delete m_secondMonitor;
     dbgCheck->setDataSet(nullptr);
     m_lines.reset();
     FreeScanners(BComList);
@@ -285,6 +298,26 @@ void TfFRONT::buildControls()
             return;
         EditChequeLineDescr(asId(m_lines->value(QStringLiteral("ID"))));
     });
+    command(acSetCheckExcises, "acSetCheckExcises", "", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    command(acSetCheckDetailExcises, "acSetCheckDetailExcises", "", QKeySequence(Qt::CTRL | Qt::Key_F4));
+    connect(acSetCheckDetailExcises, &QAction::triggered, this, [this] { acSetCheckDetailExcisesExecute(); });
+    pmModels = new QMenu(this);
+    pmModels->setObjectName(QStringLiteral("pmModels"));
+    pmOpertions = new QMenu(this);
+    pmOpertions->setObjectName(QStringLiteral("pmOpertions"));
+    for (const auto& [name, caption] :
+         {std::pair{"miIncomFromOrg", "Income from an organisation"}, std::pair{"miOutcomToOrg", "Outcome to an organisation"},
+          std::pair{"miIncomFromEmployee", "Income from an employee"}, std::pair{"miOutcomToEmployee", "Outcome to an employee"},
+          std::pair{"miIncomFromClient", "Income from a client"}, std::pair{"miOutcomToClient", "Outcome to a client"},
+          std::pair{"miIncomFromSubdiv", "Income from a subdivision"},
+          std::pair{"miOutcomToSubdiv", "Outcome to a subdivision"}}) {
+        QAction* item = pmOpertions->addAction(QString::fromLatin1(caption));
+        item->setObjectName(QString::fromLatin1(name));
+    }
+    tAutoWeight = new QTimer(this);
+    tAutoWeight->setObjectName(QStringLiteral("tAutoWeight"));
+    tAutoWeight->setInterval(500);
+    connect(tAutoWeight, &QTimer::timeout, this, [this] { tAutoWeightTimer(); });
     tKeyBufferClear = new QTimer(this);
     tKeyBufferClear->setObjectName(QStringLiteral("tKeyBufferClear"));
     tKeyBufferClear->setInterval(2000);
@@ -308,8 +341,38 @@ bool TfFRONT::commandOffered(QAction* action) const
     return !m_handedOver.contains(action) || static_cast<bool>(orderScreenServices().runCommand);
 }
 
+void TfFRONT::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            installMouseHook();
+        else
+            removeMouseHook();
+    }
+    TfFRONT_TEMPLATE::changeEvent(event);
+}
+
+void TfFRONT::installMouseHook()
+{
+    if (m_mouseHook)
+        return;
+    qApp->installEventFilter(this);
+    m_mouseHook = true;
+}
+
+void TfFRONT::removeMouseHook()
+{
+    if (!m_mouseHook)
+        return;
+    qApp->removeEventFilter(this);
+    m_mouseHook = false;
+}
+
 bool TfFRONT::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_mouseHook && event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        RestartAutoClose();
     // The menu's buttons follow their panels when the window is laid out again.
     if (event->type() == QEvent::Resize) {
         if (watched == dbgCheck->viewport())
@@ -357,6 +420,20 @@ void TfFRONT::FormCreate()
     BComList = CreateScanners(CurrentSession().WSID(), QVariant(), true,
                               [this](TBComPort& port, const QByteArray& bytes) { OnScannerData(port, bytes); });
     FrontIdleCloseTargets().orderScreen = this;
+    for (const auto& [name, code] :
+         {std::pair{"miIncomFromOrg", "00"}, std::pair{"miOutcomToOrg", "01"}, std::pair{"miIncomFromEmployee", "10"},
+          std::pair{"miOutcomToEmployee", "11"}, std::pair{"miIncomFromClient", "20"}, std::pair{"miOutcomToClient", "21"},
+          std::pair{"miIncomFromSubdiv", "30"}, std::pair{"miOutcomToSubdiv", "31"}})
+        if (auto* item = pmOpertions->findChild<QAction*>(QString::fromLatin1(name)))
+            item->setToolTip(QString::fromLatin1(code));
+    devices::scales::LoadWorkstationScales(CurrentSession().WSID());
+    createAutoWeightScales();
+    FAutoWeight = WsOptionInt(QStringLiteral("IS_AUTO_WEIGHT")) == 1;
+}
+
+void TfFRONT::createAutoWeightScales()
+{
+    devices::scales::CreateAutoWeightScales([](const QString&) {}, [this](double weight) { OnAutoWeight(weight); });
 }
 
 void TfFRONT::FormShow()
@@ -399,12 +476,32 @@ void TfFRONT::FormShow()
     fbusy = false;
     sUID.clear();
     OpenScanners(BComList, [](TBComPort&) { ShowErrorMessage(QStringLiteral("wrongscaninghardware")); });
+    if (!m_secondMonitor) {
+        m_secondMonitor = OpenCustomerDisplay(this);
+        if (m_secondMonitor)
+            m_secondMonitor->RefreshCheck();
+    }
+    // The scanner-scales are freed at every close of the one instance: made again here.
+    if (FAutoWeight && !devices::scales::AutoWeightScales())
+        createAutoWeightScales();
+    if (FAutoWeight)
+        tAutoWeight->start();
 }
 
 void TfFRONT::FormClose()
 {
+    tAutoWeight->stop();
     CloseScanners(BComList);
     TfFRONT_TEMPLATE::FormClose();
+    acFindEnter->setShortcuts({});
+    devices::scales::FreeAutoWeightScales();
+    if (m_secondMonitor) {
+        EnsureFrontCheck().setOnAfterRefreshChek({});
+        m_secondMonitor->SaveWindowPosSize();
+        delete m_secondMonitor;
+        m_secondMonitor = nullptr;
+    }
+    removeMouseHook();
 }
 
 void TfFRONT::applyCommandVisibility()
@@ -492,6 +589,45 @@ bool TfFRONT::CanChangeCheck()
         return true;
     ShowErrorMessage(error);
     return false;
+}
+
+bool TfFRONT::commandAllowed()
+{
+    const std::int64_t current = FrontCheck() ? FrontCheck()->ID() : 0;
+    fbsql::Connection* c = mainConnection();
+    if (current > 0 && c) {
+        TParams row;
+        SqlSelectRow(QStringLiteral("select (select first 1 1 from JOR_CHECKS where ID = :ID and DOC_STATE = 0 and "
+                                    "((IS_BLOCK is null) or (IS_BLOCK = 0))), (select first 1 ERROR_STR from "
+                                    "FRONT_CHECK_CAN_CHANGE_CHECK(:ID2)), (select C.IS_BUSY_HID from JOR_CHECKS C where "
+                                    "C.ID = :ID3 and exists(select 1 from MON$ATTACHMENTS M where M.MON$ATTACHMENT_ID = "
+                                    "C.IS_BUSY_HID)) from RDB$DATABASE"),
+                     {id(current), id(current), id(current)}, row);
+        // A cheque gone meanwhile takes the guards one by one: they show it and paint the
+        // strip again, and the next cheque is asked about.
+        if (given(row.value(0))) {
+            if (fbusy)
+                return false;
+            const QString error = row.value(1).toString();
+            if (!error.isEmpty()) {
+                ShowErrorMessage(error);
+                return false;
+            }
+            const qlonglong holder = row.value(2).toLongLong();
+            if (holder != 0 && holder != c->connectionId()) {
+                ShowErrorMessage(QStringLiteral("checkiswsbusy"));
+                return false;
+            }
+            return true;
+        }
+    }
+    if (CheckFormBusy() || !CanChangeCheck())
+        return false;
+    if (CheckBusy()) {
+        ShowErrorMessage(QStringLiteral("checkiswsbusy"));
+        return false;
+    }
+    return true;
 }
 
 // --- cheque strip ---
@@ -584,18 +720,47 @@ void TfFRONT::paintChequeFace(TChequeButton* b, dataset::Query& row, bool compac
         first += QStringLiteral(" (") + msg("precheck") + QLatin1Char(')');
     const QString table = row.value(QStringLiteral("TABLE_NAME")).toString();
     const QString descr = row.value(QStringLiteral("DESCR")).toString();
-    const QString sum = QString::number(row.value(QStringLiteral("DOC_SUM")).toDouble(), 'f', 2);
-    const QString caption = first + QString::number(b->Tag) + table + descr + sum;
+    const double sum = row.value(QStringLiteral("DOC_SUM")).toDouble();
+    const QString caption = first + QString::number(b->Tag) + table + descr + QString::number(sum, 'f', 2);
     if (caption == b->CaptionText)
         return;
     b->CaptionText = caption;
-    QString color;
+    // The screen may be disabled while a line is added: the face takes the active colour.
+    QColor color = palette().color(QPalette::Active, QPalette::WindowText);
     if (row.value(QStringLiteral("IS_NOT_PREPARED")).toInt() == 0 && given(WsOption(QStringLiteral("ALL_PREPARED_COLOR"))))
-        color = QColor::fromRgb(static_cast<QRgb>(WsOptionInt(QStringLiteral("ALL_PREPARED_COLOR")))).name();
-    Q_UNUSED(compact);
-    b->setText(first + QLatin1Char('\n') + table + QLatin1Char('\n') + descr + QStringLiteral("\n") + sum);
-    b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px;") +
-                     (color.isEmpty() ? QString() : QStringLiteral("color: %1;").arg(color)));
+        color = ColorFromTColor(WsOptionInt(QStringLiteral("ALL_PREPARED_COLOR")));
+    const QPixmap face = chequeFacePixmap(b, first, table, descr, sum, color, compact);
+    b->setText(QString());
+    b->setIcon(QIcon(face));
+    b->setIconSize(face.size());
+    b->setToolTip(first + QLatin1Char('\n') + table);
+}
+
+QPixmap TfFRONT::chequeFacePixmap(TChequeButton* b, const QString& first, const QString& table, const QString& descr,
+                                  double sum, const QColor& color, bool compact) const
+{
+    const int width = std::max(1, b->width() - 10);
+    const int height = std::max(1, static_cast<int>(std::lround(b->height() - 12.5)));
+    QPixmap face(width, height);
+    face.fill(Qt::transparent);
+    QPainter p(&face);
+    p.setPen(color);
+    p.setFont(b->font());
+    const int rows[3] = {0, compact ? 18 : 22, compact ? 40 : 45};
+    const QString texts[3] = {first, table, descr};
+    for (int i = 0; i < 3; ++i)
+        p.drawText(QRect(0, rows[i], width, height - rows[i]), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texts[i]);
+    // The sum in large type, its left edge 11 pixels a digit of its whole part and 30 more
+    // from the right edge.
+    QFont big = b->font();
+    big.setPointSize(16);
+    p.setFont(big);
+    const QString sumText = QString::number(sum, 'f', 2);
+    // A font wider than the rule's 11 pixels a digit keeps the sum inside the face.
+    const int left = std::max(0, std::min(ChequeSumLeft(width, sum), width - QFontMetrics(big).horizontalAdvance(sumText) - 2));
+    p.drawText(QRect(left, 15, width, height - 15), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               sumText);
+    return face;
 }
 
 void TfFRONT::RefreshCheckButton(std::int64_t chequeId)
@@ -616,6 +781,8 @@ void TfFRONT::RefreshCheckButton(std::int64_t chequeId)
         const int left = buttons.isEmpty() ? 5 : buttons.last()->x() + 46 + 5;
         found = addChequeButton(*q, left, 46);
     }
+    if (m_secondMonitor)
+        m_secondMonitor->RefreshCheck();
     paintChequeFace(found, *q, true);
 }
 
@@ -667,8 +834,10 @@ void TfFRONT::reloadLines(std::int64_t locateLineId)
     const std::int64_t current = FrontCheck() ? FrontCheck()->ID() : 0;
     if (current <= 0)
         return;
-    m_lines = SqlOpenQuery(QStringLiteral("select * from Z$JOR_CHECKS_DT_S_F(:curr_user, :curr_ws, :id, 1, 1)"),
-                           {userId(), wsId(), id(current)}, workTransaction());
+    QString sql = QString::fromLatin1(kLinesStatement);
+    if (!m_linesOrder.isEmpty())
+        sql += QStringLiteral(" order by ") + m_linesOrder;
+    m_lines = SqlOpenQuery(sql, {userId(), wsId(), id(current)}, workTransaction());
     m_lines->fetchAll();
     dbgCheck->setDataSet(m_lines.get());
     fitLineColumns();
@@ -914,12 +1083,8 @@ void TfFRONT::bbtHomeClick()
 
 void TfFRONT::btGoodsClick(TGoodsBtn* b)
 {
-    if (CheckFormBusy() || !CanChangeCheck())
+    if (!commandAllowed())
         return;
-    if (CheckBusy()) {
-        ShowErrorMessage(QStringLiteral("checkiswsbusy"));
-        return;
-    }
     if (b->TopStop == 1 && !ShowConfirmMessage(QStringLiteral("addstopprice")))
         return;
     if (force_get_price) {
@@ -931,14 +1096,142 @@ void TfFRONT::btGoodsClick(TGoodsBtn* b)
     }
     commitWork();
     if (b->IsModelGood || b->IsCertificate) {
-        // Models and certificate nominals are chosen from menus of a later step.
-        if (orderScreenServices().runCommand)
-            orderScreenServices().runCommand(b->IsModelGood ? QStringLiteral("models") : QStringLiteral("certificates"));
+        FLastButtonClicked = b;
+        pmModels->clear();
+        if (b->IsModelGood) {
+            auto q = SqlOpenQuery(QStringLiteral("select * from FRONT_GET_GOOD_MODELS(:ID)"), {id(b->Goods_ID)});
+            for (q->first(); !q->eof(); q->next()) {
+                QAction* item = pmModels->addAction(q->value(QStringLiteral("MODEL_NAME")).toString());
+                item->setData(q->value(QStringLiteral("MODEL_ID")));
+                connect(item, &QAction::triggered, this, [this, item] { popupModelClick(item); });
+            }
+        } else {
+            auto q = SqlOpenQuery(QStringLiteral("select * from DIC_CERTIFICATE_NOMINALS where IS_ACTIVE = 1"), {});
+            if (q->isEmpty()) {
+                if (TUDBDialogs* dlg = MainDialogs())
+                    dlg->Warning(dlg->GetMessage(QStringLiteral("certtemplatelistisempty")));
+                return;
+            }
+            for (q->first(); !q->eof(); q->next()) {
+                QAction* item =
+                    pmModels->addAction(QString::number(q->value(QStringLiteral("NOMINAL")).toDouble(), 'f', 2));
+                item->setData(q->value(QStringLiteral("ID")));
+                connect(item, &QAction::triggered, this, [this, item] { popupCertificateClick(item); });
+            }
+        }
+        if (!pmModels->isEmpty())
+            pmModels->popup(QCursor::pos());
         return;
     }
     AddCheckLine(QString::number(b->ID), b->Goods_Name, b->GoodRoundTo, b->print_subdivision_id, b->subdivision_id,
                  b->BRoundTo, b->BTableID, b->IsDivisible, b->IsSalesControl, 1.0, b->origin_price,
                  QString::number(b->ParentID), b->Goods_ID);
+}
+
+std::int64_t TfFRONT::addLastButtonLine(Money price, std::int64_t goodsId)
+{
+    TGoodsBtn* b = FLastButtonClicked;
+    return AddCheckLine(QString::number(b->ID), b->Goods_Name, b->GoodRoundTo, b->print_subdivision_id,
+                        b->subdivision_id, b->BRoundTo, b->BTableID, b->IsDivisible, b->IsSalesControl, 1.0, price,
+                        QString::number(b->ParentID), goodsId);
+}
+
+void TfFRONT::popupModelClick(QAction* item)
+{
+    if (!item || !FLastButtonClicked || !goodsButtons().contains(FLastButtonClicked))
+        return;
+    if (!commandAllowed())
+        return;
+    TGoodsBtn* b = FLastButtonClicked;
+    if (force_get_price) {
+        const QVariant price = SqlExecValue(QStringLiteral("select CURR_PRICE from FRONT_GET_GOOD_CURR_PRICE(:CURR_WS_ID, "
+                                                           ":IN_PARENT_ID, :PL_ID, :GOOD_ID)"),
+                                            {wsId(), id(b->ParentID), id(b->ID), id(b->Goods_ID)});
+        if (given(price))
+            b->origin_price = fiscal::moneyValue(price);
+    }
+    commitWork();
+    addLastButtonLine(b->origin_price, asId(item->data()));
+}
+
+void TfFRONT::popupCertificateClick(QAction* item)
+{
+    if (!item || !FLastButtonClicked || !goodsButtons().contains(FLastButtonClicked))
+        return;
+    if (!commandAllowed())
+        return;
+    commitWork();
+    QString barcode;
+    if (!TfFRONT_BARCODE_INPUT::GetBarcode(msg("scancertificatebarcode"), barcode, false))
+        return;
+    barcode = barcode.trimmed();
+    if (barcode.isEmpty())
+        return;
+    TUDBDialogs* dlg = MainDialogs();
+    auto warn = [dlg](const char* key) {
+        if (dlg)
+            dlg->Warning(dlg->GetMessage(QString::fromLatin1(key)));
+    };
+    std::int64_t certificate = 0;
+    Money price;
+    TParams found;
+    SqlSelectRow(QStringLiteral("select ID, NOMINAL, SALE_CHECK_DT_ID from DIC_CERTIFICATES where BARCODE = :BARCODE"),
+                 {barcode}, found, workTransaction());
+    if (!found.isEmpty() && given(found.value(0))) {
+        if (given(found.value(2))) {
+            warn("certalreadysaled");
+            return;
+        }
+        certificate = asId(found.value(0));
+        price = fiscal::moneyValue(found.value(1));
+    } else {
+        if (!HasFrontRight(QStringLiteral("CAN_CREATE_CERTIFICATES"))) {
+            warn("cantfindandcreatecertificate");
+            return;
+        }
+        const std::int64_t folder = asId(WsOption(QStringLiteral("DEF_GRP_CERTIFICATE")));
+        if (folder == 0) {
+            ShowErrorMessage(QStringLiteral("defcertgrpisnull"));
+            return;
+        }
+        TParams nominal;
+        SqlSelectRow(QStringLiteral("select NOMINAL, WRITE_OFF_TYPE_ID, DEFAULT_VALIDITY_PERIOD from "
+                                    "DIC_CERTIFICATE_NOMINALS where ID = :ID"),
+                     {item->data()}, nominal, workTransaction());
+        double value = fiscal::moneyValue(nominal.value(0)).toDouble();
+        if (HasFrontRight(QStringLiteral("CAN_SET_NEW_CERT_NOMINAL")) &&
+            !ShowFrontNumPad(value, false, true, msg("askcertnominal"), 0))
+            return;
+        price = Money::fromDouble(value);
+        if (value <= 0)
+            return;
+        certificate = GenID(QStringLiteral("GEN_DIC_CERTIFICATES_ID"), 1);
+        try {
+            SqlExecValue(QStringLiteral("execute procedure Z$DIC_CERTIFICATES_I(:ID, :GRP_ID, current_timestamp, :NOMINAL, "
+                                        ":BARCODE, :WRITE_OFF_TYPE_ID, :VALIDITY_PERIOD, :CREATE_EMPL_ID)"),
+                         {id(certificate), id(folder), fiscal::moneyParam(price), barcode, nominal.value(1),
+                          nominal.value(2), employeeId()},
+                         workTransaction());
+            commitWork();
+        } catch (const std::exception& e) {
+            if (!NoCommit && m_ownTr && m_ownTr->isActive())
+                m_ownTr->rollback();
+            ShowErrorMessage(QStringLiteral("cantchangecnt"), QString::fromUtf8(e.what()));
+            return;
+        }
+    }
+    if (price.toDouble() <= 0)
+        return;
+    // Only a line that stays ties the certificate: a cancelled count, a missing modifier or
+    // a cheque that may not change leave it unsold.
+    const std::int64_t line = addLastButtonLine(price, FLastButtonClicked->Goods_ID);
+    if (line <= 0 || !given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT where ID = :ID"), {id(line)},
+                                         workTransaction())))
+        return;
+    SqlExecValue(QStringLiteral("update DIC_CERTIFICATES set SALE_CHECK_DT_ID = :CHECK_DT_ID where ID = :ID"),
+                 {id(line), id(certificate)}, workTransaction());
+    commitWork();
+    reloadLines(line);
 }
 
 // --- lines ---
@@ -949,22 +1242,65 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
                                    Money price, const QString& priceGroup, std::int64_t goodsId)
 {
     RestartAutoClose();
-    if (!FrontCheck() || FrontCheck()->ID() <= 0)
+    bool created = false;
+    if (!FrontCheck() || FrontCheck()->ID() <= 0) {
         btNew->trigger();
+        created = true;
+    }
     const std::int64_t cheque = FrontCheck() ? FrontCheck()->ID() : 0;
     if (cheque <= 0)
         return -1;
-    if (!CanModifyCheque(cheque))
+    fbsql::Transaction* tr = workTransaction();
+    // What adding the line needs to know, in one look: whether the cheque may change, the
+    // new line id, the print subdivision of the price-list row, the fitness pack the goods
+    // is sold in, whether it is weighed or needs a modifier, whether the cheque has a timed
+    // line already, and the display device of the price group.
+    TParams look;
+    SqlSelectRow(
+        QStringLiteral(
+            "select C.PREPRINT_TIME, C.PRINT_TIME, gen_id(GEN_JOR_CHECKS_DT_ID, 1), "
+            "(select coalesce(PL.PRINT_SUBDIVISION_ID, PLG.PRINT_SUBDIVISION_ID) from DIC_PRICE_LIST PL left join "
+            "DIC_PRICE_LIST_GRP PLG on PLG.ID = PL.GRP_ID where PL.ID = :CODE), "
+            "(select first 1 FPD.PACK_DURATION from DIC_FT_PACK FP, DIC_FT_PACK_DT FPD, DIC_FT_PACK_GOODS FPG where "
+            "FP.IS_ACTIVE = 1 and FP.ID = FPD.HD_ID and FPD.GOODS_ID = :NEW_GOOD_ID and FPD.ID = FPG.HD_ID), "
+            "(select first 1 1 from DIC_GOODS where ID = :GOODS_ID and IS_WEIGHT = 1), "
+            "iif(exists(select 1 from DIC_PRICE_LIST_GRP where ID = :GRP_ID and MODIFIER_MUST_BE_SPEC = 1) or "
+            "exists(select 1 from DIC_PRICE_LIST where ID = :CODE2 and MODIFIER_MUST_BE_SPEC = 1), 1, 0), "
+            "(select first 1 1 from JOR_CHECKS_DT where HD_ID = C.ID and B_TB_ID is not null), "
+            "M.FP_DEVICE_ID, G.FISCAL_GROUP, F.FISCAL_TYPE "
+            "from JOR_CHECKS C left join DIC_PRICE_LIST_GRP G on G.ID = :GRP_ID2 "
+            "left join CFG_WS_CENTER_RESP_MERCHANTS M on M.CENTER_RESP_ID = G.CENTER_RESPONSIBLE_ID and M.WS_ID = :WS_ID "
+            "left join CFG_FISCALS F on F.ID = M.FP_DEVICE_ID where C.ID = :ID"),
+        {code.toLongLong(), id(goodsId), id(goodsId), priceGroup.toLongLong(), code.toLongLong(), priceGroup.toLongLong(),
+         wsId(), id(cheque)},
+        look, tr);
+    if (look.isEmpty())
         return -1;
-    if (given(billiardFlag))
-        return -1;  // timed goods are sold through the billiard tables, not built here
+    if ((given(look.value(0)) && !HasFrontRight(QStringLiteral("CAN_MODIFY_AFTER_PREPRINT"))) ||
+        (given(look.value(1)) && !HasFrontRight(QStringLiteral("CAN_REFUSE_AFTER_PRINT"))))
+        return -1;
+    // Goods sold by table time: the table is chosen, one line per table and cheque.
+    QVariant table;
+    if (given(billiardFlag)) {
+        if (created && given(look.value(7)))
+            return -1;
+        table = FrontUniversalSelect(QVariant(), QStringLiteral("select * from FRONT_GET_BTABLES(:PRICE_LIST_ID, :WS_ID)"),
+                                     {code.toLongLong(), wsId()}, QStringLiteral("ID"), QStringLiteral("TABLE_SELECT"));
+        if (!given(table))
+            return -1;
+        if (!created && given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT where HD_ID = :HD_ID and "
+                                                          "B_TB_ID = :TB_ID"),
+                                           {id(cheque), table}, tr)))
+            return -1;
+    }
+    const std::int64_t lineId = asId(look.value(2));
     setEnabled(false);
     struct Enable {
         QWidget* w;
         ~Enable() { w->setEnabled(true); }
     } enable{this};
-    double cnt = count;
-    if (WsOptionInt(QStringLiteral("FRONT_ASK_CNT")) > 0) {
+    double cnt = given(table) ? 1.0 : count;
+    if (!given(table) && WsOptionInt(QStringLiteral("FRONT_ASK_CNT")) > 0) {
         if (!ShowFrontNumPad(cnt, false, true, {}, 3) || cnt <= 0)
             return -1;
         if (divisible != 1 && std::floor(cnt) != cnt) {
@@ -973,16 +1309,12 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
         }
     }
     if (!given(printSubdivision))
-        printSubdivision = SqlExecValue(QStringLiteral("select coalesce(PL.PRINT_SUBDIVISION_ID, PLG.PRINT_SUBDIVISION_ID) "
-                                                       "from DIC_PRICE_LIST PL left join DIC_PRICE_LIST_GRP PLG on PLG.ID = "
-                                                       "PL.GRP_ID where PL.ID = :ID"),
-                                        {code.toLongLong()});
+        printSubdivision = look.value(3);
     if (!given(subdivision))
         subdivision = printSubdivision;
     Money origin = salesControl == 1 ? Money() : price;
     Money unit = salesControl == 1 ? Money() : price;
     int fromReserv = 0;
-    fbsql::Transaction* tr = workTransaction();
     // Prepaid services count only for a client of the cheque other than the anonymous one:
     // without one (most presses) nothing is read.
     const std::int64_t client = FrontCheck()->ClientID();
@@ -994,15 +1326,22 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
                          {id(client), id(goodsId), id(cheque), id(client)}, tr)
                 .toDouble();
         if (rest > 0)
-            fromReserv = 1;  // the sale-type question is a window of a later step
+            fromReserv = !HasFrontRight(QStringLiteral("NEW_SALE_FOR_CLIENT")) || AskSaleType(rest) ? 1 : 0;
     }
     if (fromReserv == 1) {
         origin = Money();
         unit = Money();
     }
-    if (given(countStep) && countStep.toDouble() > 0)
+    if (given(table))
+        cnt = 0;
+    else if (given(countStep) && countStep.toDouble() > 0)
         cnt = countStep.toDouble();
-    const std::int64_t lineId = GenID(QStringLiteral("GEN_JOR_CHECKS_DT_ID"), 1);
+    // A fitness pack's goods is priced per period of the pack.
+    const int packDuration = look.value(4).toInt();
+    if (packDuration > 0) {
+        origin = Money::fromDouble(origin.toDouble() / packDuration);
+        unit = Money::fromDouble(unit.toDouble() / packDuration);
+    }
     try {
         SqlExecValue(QStringLiteral("execute procedure z$jor_checks_dt_i_F(:user_id,  :workstation_id, :id, :hd_id, "
                                     ":goods_id, :cnt, :origin_price, :price, :subdivision_id, :print_subdivision_id, "
@@ -1010,7 +1349,7 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
                                     ":B_ROUND_TO)"),
                      {userId(), wsId(), id(lineId), id(cheque), id(goodsId), cnt, fiscal::moneyParam(origin),
                       fiscal::moneyParam(unit), subdivision, printSubdivision, priceGroup.toLongLong(), code.toLongLong(),
-                      fromReserv, fiscal::moneyParam(Money::fromDouble(unit.toDouble() * cnt)), employeeId(), QVariant(),
+                      fromReserv, fiscal::moneyParam(Money::fromDouble(unit.toDouble() * cnt)), employeeId(), table,
                       billiardRounding},
                      tr);
     } catch (const std::exception& e) {
@@ -1021,14 +1360,10 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
         reloadLines(0);
         return -1;
     }
-    ShowGoodsOnDisplay(goodsName, count, price, priceGroup.toLongLong());
-    // The group's rule or the goods' own, in one look.
-    const bool modifierRequired = given(SqlExecValue(
-        QStringLiteral("select first 1 1 from RDB$DATABASE where exists(select 1 from DIC_PRICE_LIST_GRP where ID = :ID and "
-                       "MODIFIER_MUST_BE_SPEC = 1) or exists(select 1 from DIC_PRICE_LIST where ID = :CODE and "
-                       "MODIFIER_MUST_BE_SPEC = 1)"),
-        {priceGroup.toLongLong(), code.toLongLong()}, tr));
-    if (modifierRequired) {
+    showOnDisplay(look.value(8), look.value(9).toInt(), look.value(10).toInt(), goodsName, count, price);
+    if (given(look.value(5)))
+        devices::scales::ScaleSetPrice(origin.toDouble());
+    if (look.value(6).toInt() == 1) {
         ChooseModifiers(lineId, priceGroup.toLongLong());
         tr = workTransaction();
         if (!given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT_MOD where DT_ID = :DT_ID"), {id(lineId)}, tr))) {
@@ -1036,10 +1371,22 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
             SqlExecValue(QStringLiteral("execute procedure z$DEL_SIMPLE('JOR_CHECKS_DT', :old_id)"), {id(lineId)}, tr);
         }
     }
+    if (WsOptionInt(QStringLiteral("ASK_EXCISE_ADDING_GOOD")) != 0 &&
+        given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT where ID = :ID"), {id(lineId)}, tr)))
+        TfFRONT_EXCISES_EDITOR::EditExcises(tr, lineId);
     commitWork();
     RefreshCheckButton(cheque);
     reloadLines(lineId);
+    if (m_secondMonitor && m_secondMonitor->frCHECK_DT->qr()->isActive() && !m_secondMonitor->frCHECK_DT->qr()->isEmpty())
+        m_secondMonitor->frCHECK_DT->qr()->last();
     return lineId;
+}
+
+bool TfFRONT::AskSaleType(double available)
+{
+    TfASK_FOR_SALE_TYPE dlg(this);
+    dlg.cnt = available;
+    return dlg.exec() == TfASK_FOR_SALE_TYPE::mrFromRemainder;
 }
 
 bool TfFRONT::FindGoods(const QString& codeIn, int mode, TFoundGoods& found)
@@ -1191,10 +1538,14 @@ void TfFRONT::ShowGoodsOnDisplay(const QString& name, double count, Money price,
                                 "left join CFG_WS_CENTER_RESP_MERCHANTS M on M.CENTER_RESP_ID = PLG.CENTER_RESPONSIBLE_ID "
                                 "and M.WS_ID = :WS_ID left join CFG_FISCALS F on F.ID = M.FP_DEVICE_ID where PLG.ID = :GRP_ID"),
                  {wsId(), id(priceGroupId)}, row);
-    const QVariant device = row.value(0);
-    if (!given(device) || row.value(1).toInt() == 0)
+    showOnDisplay(row.value(0), row.value(1).toInt(), row.value(2).toInt(), name, count, price);
+}
+
+void TfFRONT::showOnDisplay(const QVariant& device, int fiscalGroup, int type, const QString& name, double count,
+                            Money price)
+{
+    if (!given(device) || fiscalGroup == 0)
         return;
-    const int type = row.value(2).toInt();
     const double total =
         SqlExecValue(QStringLiteral("select sum(SUM_) from JOR_CHECKS_DT where HD_ID = :HD_ID and REFUSE_TIME is null"),
                      {id(FrontCheck() ? FrontCheck()->ID() : 0)}, workTransaction())

@@ -7,6 +7,8 @@
 #include "tarvik/front/order_screen_logic.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 
+#include <QColor>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVariant>
 
@@ -16,6 +18,7 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QTimer;
 class QModelIndex;
 class QStyleOptionViewItem;
@@ -28,6 +31,7 @@ class Query;
 namespace tarvik {
 
 class TUDBGrid;
+class TfFRONT_SECOND_MONITOR;
 
 // A button of the cheque strip.
 class TChequeButton : public QPushButton {
@@ -117,6 +121,15 @@ public:
     void btGoodsBwPgClick();
     void bbtHomeClick();
     void btGoodsClick(TGoodsBtn* button);
+    // The model menu's and the certificate menu's choices for FLastButtonClicked's goods.
+    void popupModelClick(QAction* item);
+    void popupCertificateClick(QAction* item);
+    // Goods models, certificate nominals and pre-cheque printers.
+    QMenu* pmModels = nullptr;
+    // Cash operations; each item's hint is its operation code.
+    QMenu* pmOpertions = nullptr;
+    // The goods button whose model or certificate menu is open.
+    TGoodsBtn* FLastButtonClicked = nullptr;
     QList<TGoodsBtn*> goodsButtons() const;
     QList<TCategBtn*> categoryButtons() const;
     int goodsStep() const { return g_step; }
@@ -181,10 +194,25 @@ public:
     void btDetailBwPgClick();
     void btDetailFwdPgClick();
     void ShowGoodsOnDisplay(const QString& name, double count, Money price, std::int64_t priceGroupId);
+    // Whether the goods is taken from the client's prepaid services (their count given).
+    bool AskSaleType(double available);
+    // A weight from a scanner-scale: the current weight goods' line takes it.
+    void OnAutoWeight(double weight);
+    // Polls the workstation's scales for the current weight goods' line.
+    void tAutoWeightTimer();
+    // The excise-stamp editor of the current line.
+    void acSetCheckDetailExcisesExecute();
+    // A title touch sorts the lines by its column, a second one the other way.
+    void linesTitleClick(const QString& fieldName);
+    QString linesOrder() const { return m_linesOrder; }
 
     QString KeyBuff;
     // Empties KeyBuff 2 s after the last key (a scanner types a code at once).
     QTimer* tKeyBufferClear = nullptr;
+    QTimer* tAutoWeight = nullptr;
+    bool FAutoWeight = false;
+    // The customer display while the screen is open on a workstation that has one.
+    TfFRONT_SECOND_MONITOR* secondMonitor() const { return m_secondMonitor; }
     // The lines of the current cheque.
     dataset::Query* lines() const { return m_lines.get(); }
     fbsql::Transaction* workTransaction();
@@ -213,11 +241,14 @@ public:
     QAction* acDescr = nullptr;
     QAction* acDescrDetail = nullptr;
     QAction* btChangePersCnt = nullptr;
+    QAction* acSetCheckExcises = nullptr;
+    QAction* acSetCheckDetailExcises = nullptr;
     QPushButton* bbtHome = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -236,6 +267,27 @@ private:
     // A command whose window is not built yet: it runs orderScreenServices().runCommand.
     void handOver(QAction* action);
     void commitWork();
+    // CheckFormBusy, CanChangeCheck and the lock of another workstation ("checkiswsbusy")
+    // in one look at the current cheque; false when the command stops.
+    bool commandAllowed();
+    void createAutoWeightScales();
+    // While the window is active a left press anywhere in the program restarts the idle
+    // timer.
+    void installMouseHook();
+    void removeMouseHook();
+    // The display text for a device of the given type (nothing without a device or a tax
+    // group).
+    void showOnDisplay(const QVariant& device, int fiscalGroup, int type, const QString& name, double count,
+                       Money price);
+    // What a weight of a scale may change: the current line of a weight goods, not ordered,
+    // not the service goods, on a cheque that may be modified.
+    bool weightLineReady();
+    void storeWeight(double weight);
+    // A line for FLastButtonClicked's goods with a price (and the model's goods id).
+    std::int64_t addLastButtonLine(Money price, std::int64_t goodsId);
+    // Paints the cheque strip's face on a bitmap the size of the button.
+    QPixmap chequeFacePixmap(TChequeButton* button, const QString& first, const QString& table, const QString& descr,
+                             double sum, const QColor& color, bool compact) const;
     void reloadLines(std::int64_t locateLineId);
     TChequeButton* addChequeButton(dataset::Query& row, int left, int width);
     // The face of a cheque button; compact: the text lines of a refreshed button.
@@ -260,6 +312,12 @@ private:
     std::unique_ptr<fbsql::Transaction> m_ownTr;
     std::unique_ptr<dataset::Query> m_lines;
     QList<QAction*> m_handedOver;
+    TfFRONT_SECOND_MONITOR* m_secondMonitor = nullptr;
+    // The lines query's own order ("FIELD" or "FIELD desc"), empty: as the procedure gives.
+    QString m_linesOrder;
+    QString fiName;
+    bool ColMoved = false;
+    bool m_mouseHook = false;
 };
 
 // A timer of the cheque runs / a count-down of it is paused: the cheque cannot be paid.

@@ -17,12 +17,14 @@
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_values.h"
 #include "tarvik/front/uFRONT_BARCODE_INPUT.h"
+#include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
 
 #include <QAction>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -75,6 +77,11 @@ void TfFRONT::setUpLinesGrid()
         dbgCheckCellClick(dbgCheck->fieldNameOfColumn(index.column()));
     });
     connect(dbgCheck->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RestartAutoClose(); });
+    // A title sorts the lines by the screen's own rule, not the grid's sort marks.
+    disconnect(dbgCheck->horizontalHeader(), &QHeaderView::sectionClicked, dbgCheck, nullptr);
+    connect(dbgCheck->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int logical) { linesTitleClick(dbgCheck->fieldNameOfColumn(logical)); });
+    dbgCheck->OnColumnMoved = [this](int, int) { ColMoved = true; };
     dbgCheck->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dbgCheck->viewport()->installEventFilter(this);
 }
@@ -458,6 +465,87 @@ void TfFRONT::RepriceByControlBarcode(const QString& lineIdText)
     }
     reloadLines(line);
     RefreshCheckButton(cheque);
+}
+
+void TfFRONT::linesTitleClick(const QString& fieldName)
+{
+    fiName = fieldName;
+    if (ColMoved) {
+        ColMoved = false;
+        fiName.clear();
+        return;
+    }
+    // Only a field of the lines, as a plain name, goes into the statement.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    const bool known = m_lines && m_lines->fieldIndex(fiName) >= 0;
+    if (!fiName.isEmpty() && known && plainName.match(fiName).hasMatch()) {
+        const QString field = fiName.toUpper();
+        m_linesOrder = m_linesOrder == field ? field + QStringLiteral(" desc") : field;
+        const std::int64_t line = m_lines && !m_lines->isEmpty() ? asId(m_lines->value(QStringLiteral("ID"))) : -1;
+        reloadLines(line);
+    }
+    fiName.clear();
+}
+
+bool TfFRONT::weightLineReady()
+{
+    if (!m_lines || !m_lines->isActive() || m_lines->isEmpty() || !FrontCheck())
+        return false;
+    const std::int64_t line = asId(m_lines->value(QStringLiteral("ID")));
+    const std::int64_t goods = asId(m_lines->value(QStringLiteral("GOODS_ID")));
+    if (line == 0 || goods == 0 || goods == FrontServiceGoodsID() || given(m_lines->value(QStringLiteral("ORDER_TIME"))))
+        return false;
+    return CanModifyCheque(FrontCheck()->ID()) &&
+           given(SqlExecValue(QStringLiteral("select first 1 1 from DIC_GOODS where ID = :ID and IS_WEIGHT = 1"), {id(goods)}));
+}
+
+void TfFRONT::storeWeight(double weight)
+{
+    const std::int64_t line = asId(m_lines->value(QStringLiteral("ID")));
+    // The same weight again changes nothing: the line is not written every poll.
+    if (std::abs(m_lines->value(QStringLiteral("CNT")).toDouble() - weight) < 1e-9)
+        return;
+    try {
+        postCurrentLine(weight, m_lines->value(QStringLiteral("ORIGIN_PRICE")), m_lines->value(QStringLiteral("PRICE")),
+                        workTransaction());
+        commitWork();
+    } catch (const std::exception& e) {
+        failLineChange(QStringLiteral("cantchangecnt"), e);
+        return;
+    }
+    reloadLines(line);
+    RefreshCheckButton(FrontCheck()->ID());
+}
+
+void TfFRONT::OnAutoWeight(double weight)
+{
+    if (!m_lines || !m_lines->isActive() || m_lines->isEmpty() || CheckFormBusy())
+        return;
+    if (weight > 0 && weightLineReady())
+        storeWeight(weight);
+}
+
+void TfFRONT::tAutoWeightTimer()
+{
+    if (!isVisible() || !m_lines || !m_lines->isActive() || m_lines->isEmpty() || CheckFormBusy() || !weightLineReady())
+        return;
+    tAutoWeight->stop();
+    const double weight = std::max(0.0, devices::scales::ReadActiveScalesWeight());
+    if (weight > 0 && weightLineReady())
+        storeWeight(weight);
+    if (FAutoWeight && isVisible())
+        tAutoWeight->start();
+}
+
+void TfFRONT::acSetCheckDetailExcisesExecute()
+{
+    if (!FrontCheck() || FrontCheck()->ID() <= 0 || !m_lines || m_lines->isEmpty() ||
+        m_lines->value(QStringLiteral("ONLY_INFO_ID")).toInt() != 0)
+        return;
+    const std::int64_t line = asId(m_lines->value(QStringLiteral("ID")));
+    TfFRONT_EXCISES_EDITOR::EditExcises(workTransaction(), line);
+    commitWork();
+    reloadLines(line);
 }
 
 // --- moving through the lines ---

@@ -7,10 +7,14 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/uFRONT.h"
+#include "tarvik/devices/scales/scales.h"
+#include "tarvik/devices/serial/device_services.h"
+#include "test/emulators/serial_device/scale_devices.h"
 #include "test/emulators/serial_device/serial_device.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <string>
@@ -146,3 +150,48 @@ TEST_F(OrderScreenDisplay, ASerialScannerWaitsForTheWholeCodeAndAddsItsGoods)
     EXPECT_EQ(value("select GOODS_ID from JOR_CHECKS_DT where HD_ID = 700").toLongLong(), 61);
 }
 
+TEST_F(OrderScreenDisplay, AWeightGoodsSendsItsPriceAndTakesTheWeightOfTheScales)
+{
+    // A price-computing scale of the workstation on COM6 (a pseudo-terminal), also its front
+    // scale, and weight goods polled by themselves.
+    auto weight = std::make_shared<ScaleState>();
+    SerialDevice scale(scaleResponder(ScaleProtocol::Vta60, weight));
+    mapCom(6, scale.devicePath());
+    exec("insert into DIC_SCALES (ID, NAME, WS_ID, MODEL, COM_PORT) values (1, 'counter', :WS, :M, 6)",
+         {QVariant::fromValue<qlonglong>(kWs), static_cast<int>(devices::scales::ModelVta60)});
+    option(QStringLiteral("FRONT_SCALES_ID"), 1);
+    option(QStringLiteral("IS_AUTO_WEIGHT"), 1);
+    devices::DeviceServices services;
+    services.option = [](const QString& name) { return WsOption(name); };
+    devices::setDeviceServices(services);
+    struct Reset {
+        ~Reset() { devices::setDeviceServices({}); }
+    } reset;
+    devices::scales::ResetSentPrice();
+    openScreen();
+    exec("update DIC_GOODS set IS_WEIGHT = 1 where ID = 61");
+    ASSERT_TRUE(screen->FAutoWeight);
+    EXPECT_TRUE(screen->tAutoWeight->isActive()) << "the scales are polled while the screen shows";
+
+    weight->weight = 0;
+    screen->goodsButtons().first()->click();
+    // Price frames (third byte 2) come first, before any weight request (third byte 3).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scale.received().size() >= 9; }, 3000));
+    EXPECT_EQ(scale.received().substr(0, 3), std::string("\x00\x00\x02", 3)) << "the unit price went to the scale";
+    const auto cnt = [this] { return value("select CNT from JOR_CHECKS_DT where HD_ID = 700").toDouble(); };
+    EXPECT_DOUBLE_EQ(cnt(), 1) << "no weight on the scale: the count stays";
+
+    weight->weight = 0.755;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(cnt() - 0.755) < 1e-9; }, 5000)) << cnt();
+    EXPECT_NEAR(screen->lines()->value(QStringLiteral("CNT")).toDouble(), 0.755, 1e-9) << "the grid shows it";
+
+    // A scanner-scale's weight reaches the line the same way; other goods take none.
+    screen->tAutoWeight->stop();
+    screen->OnAutoWeight(1.2);
+    EXPECT_DOUBLE_EQ(cnt(), 1.2);
+    screen->OnAutoWeight(0);
+    EXPECT_DOUBLE_EQ(cnt(), 1.2) << "no weight";
+    exec("update DIC_GOODS set IS_WEIGHT = 0 where ID = 61");
+    screen->OnAutoWeight(2);
+    EXPECT_DOUBLE_EQ(cnt(), 1.2) << "not a weight goods";
+}

@@ -89,3 +89,16 @@ TEST(OrderScreenDisplay, TextsForTheDisplayTypes)
     EXPECT_EQ(CountText(3), QStringLiteral("3"));
     EXPECT_EQ(CountText(0.316), QStringLiteral("0.316"));
 }
+
+TEST(OrderScreenPages, AChequeSumStartsElevenPixelsADigitAndThirtyFromTheFacesEdge)
+{
+    struct Case {
+        double sum;
+        int left;
+    };
+    for (const Case& c : {Case{8052.5, 170 - 11 * 4 - 30}, Case{0.5, 170 - 11 - 30}, Case{99.99, 170 - 22 - 30},
+                          Case{-12.5, 170 - 33 - 30}}) {
+        SCOPED_TRACE(c.sum);
+        EXPECT_EQ(ChequeSumLeft(170, c.sum), c.left);
+    }
+}

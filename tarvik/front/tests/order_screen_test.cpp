@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -412,7 +413,7 @@ TEST_F(OrderScreenTest, ATouchOnALineActsByTheColumnTouched)
     touch("PRICE");
     EXPECT_DOUBLE_EQ(lineValue(first, "PRICE").toDouble(), 9.5);
     EXPECT_DOUBLE_EQ(lineValue(first, "SUM_").toDouble(), 19);
-    EXPECT_TRUE(screen->chequeButtons().first()->text().contains(QStringLiteral("19.00"))) << "the strip shows the new sum";
+    EXPECT_TRUE(screen->chequeButtons().first()->CaptionText.endsWith(QStringLiteral("19.00"))) << "the strip shows the new sum";
 
     // An ordered line: its count asks to add the same goods again; its tick deletes nothing.
     exec("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp where ID = :ID", {id(first)});
@@ -631,6 +632,188 @@ TEST_F(OrderScreenTest, GuardsKeepAChequeFromChangingElsewhere)
 // The demo hall as a new waiter finds it: logged in on the demo front workstation, a new
 // cheque at a table chosen from the list, the demo goods on the screen and a press that
 // adds a line.
+// Answers the barcode window with a code.
+void answerBarcode(ModalScript& script, const QString& code)
+{
+    script.then([code](QWidget* w) {
+        auto* input = qobject_cast<TfFRONT_BARCODE_INPUT*>(w);
+        ASSERT_NE(input, nullptr) << "the barcode window";
+        input->edBarcode->setText(code);
+        input->btOk->click();
+    });
+}
+
+TEST_F(OrderScreenTest, ModelsAndCertificatesAreChosenFromTheGoodsMenu)
+{
+    const std::int64_t cheque = addOpenCheque(801);
+    exec("update DIC_GOODS set IS_MODEL = 1 where ID = 1101");
+    exec("insert into DIC_GOODS (ID, NAME) values (2101, 'Cola cherry')");
+    exec("insert into DIC_GOODS (ID, NAME) values (2102, 'Cola zero')");
+    exec("insert into DIC_GOODS_MODELS (ID, GOOD_ID, MODEL_ID, MODEL_NAME) values (1, 1101, 2102, 'zero')");
+    exec("insert into DIC_GOODS_MODELS (ID, GOOD_ID, MODEL_ID, MODEL_NAME) values (2, 1101, 2101, 'cherry')");
+    exec("insert into DIC_GOODS_MODELS (ID, GOOD_ID, MODEL_ID, MODEL_NAME, IS_ACTIVE) values (3, 1101, 1103, 'old', 0)");
+    exec("update DIC_GOODS set IS_CERTIFICATE = 1 where ID = 1103");
+    showScreen();
+    screen->ShowCategory(kDrinks);
+    goods(QStringLiteral("Cola"))->click();
+    QStringList captions;
+    for (QAction* a : screen->pmModels->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("cherry"), QStringLiteral("zero")})) << "active models by name";
+    EXPECT_EQ(lineCount(cheque), 0) << "the press itself adds nothing";
+    screen->pmModels->actions()[1]->trigger();
+    screen->pmModels->hide();
+    ASSERT_EQ(lineCount(cheque), 1);
+    EXPECT_EQ(lineValue(currentLine(), "GOODS_ID").toLongLong(), 2102) << "the model's own goods";
+    EXPECT_DOUBLE_EQ(lineValue(currentLine(), "PRICE").toDouble(), 2.5) << "at the pressed goods' price";
+
+    // Certificates: without an active nominal the waiter is told so.
+    {
+        ModalScript script;
+        script.okMessage();
+        goods(QStringLiteral("Water"))->click();
+        EXPECT_TRUE(script.done());
+        ASSERT_EQ(script.messages.size(), 1);
+        EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("certtemplatelistisempty")));
+    }
+    exec("insert into DIC_CERTIFICATES_GRP (ID, NAME) values (1, 'gift')");
+    exec("insert into DIC_CERTIFICATE_NOMINALS (ID, NOMINAL, DEFAULT_VALIDITY_PERIOD) values (5, 100, 30)");
+    exec("insert into DIC_CERTIFICATE_NOMINALS (ID, NOMINAL, IS_ACTIVE) values (6, 500, 0)");
+    exec("insert into DIC_CERTIFICATES (ID, GRP_ID, NOMINAL, BARCODE, SALE_CHECK_DT_ID) values (70, 1, 50, 'SOLD', 1)");
+    exec("insert into DIC_CERTIFICATES (ID, GRP_ID, NOMINAL, BARCODE) values (71, 1, 50, 'C50')");
+    auto chooseNominal = [&] {
+        goods(QStringLiteral("Water"))->click();
+        EXPECT_EQ(screen->pmModels->actions().size(), 1) << "active nominals only";
+        EXPECT_EQ(screen->pmModels->actions().value(0)->text(), QStringLiteral("100.00"));
+        screen->pmModels->hide();
+        screen->pmModels->actions().value(0)->trigger();
+    };
+    {
+        ModalScript script;
+        answerBarcode(script, QStringLiteral("SOLD"));
+        script.okMessage();
+        chooseNominal();
+        EXPECT_TRUE(script.done());
+        ASSERT_EQ(script.messages.size(), 1);
+        EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("certalreadysaled")));
+        EXPECT_EQ(lineCount(cheque), 1) << "a sold certificate adds no line";
+    }
+    {
+        ModalScript script;
+        answerBarcode(script, QStringLiteral(" C50 "));
+        chooseNominal();
+        EXPECT_TRUE(script.done());
+        ASSERT_EQ(lineCount(cheque), 2);
+        EXPECT_DOUBLE_EQ(lineValue(currentLine(), "PRICE").toDouble(), 50) << "an unsold certificate at its nominal";
+        EXPECT_EQ(value("select SALE_CHECK_DT_ID from DIC_CERTIFICATES where ID = 71").toLongLong(), currentLine());
+    }
+    // An unknown code: refused without the right to create, made with it.
+    CurrentSession().setIsAdmin(false);
+    {
+        ModalScript script;
+        answerBarcode(script, QStringLiteral("NEW1"));
+        script.okMessage();
+        chooseNominal();
+        EXPECT_TRUE(script.done());
+        ASSERT_EQ(script.messages.size(), 1);
+        EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("cantfindandcreatecertificate")));
+    }
+    CurrentSession().setIsAdmin(true);
+    {
+        ModalScript script;
+        answerBarcode(script, QStringLiteral("NEW1"));
+        script.okMessage();
+        chooseNominal();
+        EXPECT_TRUE(script.done());
+        ASSERT_EQ(script.messages.size(), 1) << "no folder for new certificates";
+        EXPECT_EQ(script.messages[0], GetMessageText(QStringLiteral("defcertgrpisnull")));
+    }
+    option("DEF_GRP_CERTIFICATE", 1);
+    {
+        ModalScript script;
+        answerBarcode(script, QStringLiteral("NEW1"));
+        typeOnPad(QStringLiteral(""));  // the nominal's value kept
+        chooseNominal();
+        EXPECT_TRUE(script.done());
+    }
+    ASSERT_EQ(lineCount(cheque), 3);
+    TResults made;
+    SqlSelectRows(QStringLiteral("select GRP_ID, NOMINAL, VALIDITY_PERIOD, CREATE_EMPL_ID, SALE_CHECK_DT_ID from "
+                                 "DIC_CERTIFICATES where BARCODE = 'NEW1'"),
+                  {}, made);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0][0].toLongLong(), 1);
+    EXPECT_DOUBLE_EQ(made[0][1].toDouble(), 100);
+    EXPECT_EQ(made[0][2].toInt(), 30);
+    EXPECT_EQ(made[0][3].toLongLong(), kWaiter);
+    EXPECT_EQ(made[0][4].toLongLong(), currentLine());
+    EXPECT_DOUBLE_EQ(lineValue(currentLine(), "PRICE").toDouble(), 100);
+}
+
+TEST_F(OrderScreenTest, TimedGoodsTakeATableAndPacksArePricedPerPeriod)
+{
+    const std::int64_t cheque = addOpenCheque(811);
+    exec("insert into DIC_TABLES_GRP (ID, NAME) values (81, 'billiards')");
+    exec("insert into DIC_TABLES (ID, GRP_ID, NAME) values (82, 81, 'Table A')");
+    exec("insert into CFG_BILLARD_DEVICES (ID, WS_ID) values (83, :WS)", {id(CurrentSession().WSID())});
+    exec("insert into CFG_BILLARD_ASSIGN (ID, DEVICE_ID, TABLE_ID, CHANEL_NO) values (84, 83, 82, 1)");
+    showScreen();
+    auto addTimed = [&] {
+        return screen->AddCheckLine(QStringLiteral("2101"), QStringLiteral("Cola"), QVariant(), QVariant(), QVariant(),
+                                    QVariant(60), QVariant(1), 0, 0, 1.0, Money::fromDouble(2.5),
+                                    QString::number(kDrinks), 1101);
+    };
+    const std::int64_t first = addTimed();
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(lineValue(first, "B_TB_ID").toLongLong(), 82) << "the workstation's only table is taken";
+    EXPECT_DOUBLE_EQ(lineValue(first, "CNT").toDouble(), 0) << "the time counts, not the press";
+    EXPECT_EQ(addTimed(), -1) << "a second line on the same table adds nothing";
+    EXPECT_EQ(lineCount(cheque), 1);
+
+    // A goods sold in an active fitness pack of four periods: a quarter of the price each.
+    exec("insert into DIC_FT_PACK (ID, NAME) values (91, 'month')");
+    exec("insert into DIC_FT_PACK_DT (ID, HD_ID, GOODS_ID, PACK_DURATION) values (92, 91, 1101, 4)");
+    exec("insert into DIC_FT_PACK_GOODS (ID, HD_ID, GOODS_ID) values (93, 92, 1103)");
+    screen->ShowCategory(kDrinks);
+    goods(QStringLiteral("Cola"))->click();
+    EXPECT_DOUBLE_EQ(lineValue(currentLine(), "ORIG_PRICE").toDouble(), 0.625);
+    EXPECT_DOUBLE_EQ(lineValue(currentLine(), "PRICE").toDouble(), 0.625);
+    exec("update DIC_FT_PACK set IS_ACTIVE = 0 where ID = 91");
+    goods(QStringLiteral("Cola"))->click();
+    EXPECT_DOUBLE_EQ(lineValue(currentLine(), "PRICE").toDouble(), 2.5) << "an inactive pack divides nothing";
+}
+
+TEST_F(OrderScreenTest, ATitleTouchSortsTheLinesOneWayThenTheOther)
+{
+    addOpenCheque(821);
+    showScreen();
+    screen->ShowCategory(kPizza);
+    for (const char* name : {"Pizza 02", "Pizza 03", "Pizza 01"})
+        goods(QString::fromLatin1(name))->click();
+    auto names = [&] {
+        QStringList n;
+        for (int r = 0; r < screen->lines()->rowCount(); ++r)
+            n << screen->dbgCheck->rowValue(r, QStringLiteral("GOODS_NAME")).toString().mid(6);
+        return n.join(QLatin1Char(' '));
+    };
+    auto title = [&](const char* field) {
+        emit screen->dbgCheck->horizontalHeader()->sectionClicked(screen->lines()->fieldIndex(QString::fromLatin1(field)));
+    };
+    EXPECT_EQ(names(), QStringLiteral("02 03 01"));
+    title("GOODS_NAME");
+    EXPECT_EQ(names(), QStringLiteral("01 02 03"));
+    title("GOODS_NAME");
+    EXPECT_EQ(names(), QStringLiteral("03 02 01")) << "a second touch turns the order";
+    title("PRICE");
+    EXPECT_EQ(names(), QStringLiteral("01 02 03")) << "11.00, 12.00, 13.00";
+    // A moved column: the next title touch only ends the move.
+    screen->dbgCheck->OnColumnMoved(1, 2);
+    title("GOODS_NAME");
+    EXPECT_EQ(screen->linesOrder(), QStringLiteral("PRICE"));
+    goods(QStringLiteral("Pizza 12"))->click();
+    EXPECT_EQ(names(), QStringLiteral("01 02 03 12")) << "the order holds when the lines load again";
+}
+
 class DemoHall : public ::testing::Test {
 protected:
     static constexpr std::int64_t kDemoWs = 2400, kDemoWaiterUser = 2, kDemoWaiter = 1;
@@ -730,7 +913,10 @@ TEST_F(DemoHall, ANewWaiterOpensACheckAtATableAndAddsADemoDish)
     EXPECT_DOUBLE_EQ(rows[0][1].toDouble(), 1);
     EXPECT_DOUBLE_EQ(rows[0][2].toDouble(), 85);
     EXPECT_EQ(rows[0][3].toLongLong(), 5101);
-    EXPECT_TRUE(screen->chequeButtons().first()->text().contains(QStringLiteral("85.00")));
+    // The face is painted: its caption text holds the sum, its picture is the button's size.
+    TChequeButton* face = screen->chequeButtons().first();
+    EXPECT_TRUE(face->CaptionText.endsWith(QStringLiteral("85.00"))) << face->CaptionText.toStdString();
+    EXPECT_EQ(face->iconSize(), QSize(face->width() - 10, static_cast<int>(std::lround(face->height() - 12.5))));
     EXPECT_EQ(screen->lines()->value(QStringLiteral("GOODS_NAME")).toString(), QStringLiteral("Борщ український"));
     saveAtDesignSize(screen.get(), QStringLiteral("order_screen_demo.png"));
 }
