@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <optional>
+
 namespace tarvik {
 
 namespace {
@@ -110,8 +112,9 @@ QVariant TopValue::storedText() const
 TOptionManager::TOptionManager(fbsql::Connection& db, std::int64_t wsId, std::int64_t userId)
     : m_db(db), m_wsId(wsId), m_userId(userId)
 {
-    LoadFromDatabase(0);
+    // The options and the workstation's subdivision in one read transaction.
     fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
+    LoadFromDatabase(0, &tr);
     fbsql::Statement st(m_db, tr, QStringLiteral("select SUBDIVISION_ID from SEC_WORKSTATIONS where ID = :WID"));
     st.bind(0, static_cast<qlonglong>(m_wsId));
     st.execute();
@@ -177,9 +180,12 @@ void TOptionManager::ReloadOptions()
     LoadFromDatabase(0);
 }
 
-void TOptionManager::LoadFromDatabase(int mode)
+void TOptionManager::LoadFromDatabase(int mode, fbsql::Transaction* within)
 {
-    fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
+    std::optional<fbsql::Transaction> own;
+    if (!within)
+        within = &own.emplace(m_db, fbsql::TransactionSet::Read);
+    fbsql::Transaction& tr = *within;
     const QString sql =
         mode == 0 ? QStringLiteral("select trim(SWD.NAME), case when (SWO.PARAM_NAME = SWD.NAME) then SWO.PARAM_VALUE "
                                    "else SWD.DEF_VALUE end as PARAM_VALUE from SEC_WS_DEF_OPTIONS SWD left join "

@@ -13,6 +13,7 @@
 
 namespace fbsql {
 class Connection;
+class Transaction;
 }
 
 namespace tarvik {
@@ -91,7 +92,7 @@ public:
     void UpdateOptions();
 
 private:
-    void LoadFromDatabase(int mode);
+    void LoadFromDatabase(int mode, fbsql::Transaction* within = nullptr);
 
     fbsql::Connection& m_db;
     std::int64_t m_wsId;

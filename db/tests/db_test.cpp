@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -534,6 +535,51 @@ TEST_F(Db, EveryScannerRowOfTheWorkstationGivesItsPrefixAndPostfix)
     for (const auto& r : run(conn, QStringLiteral("select SCAN_PREFIX, SCAN_POSTFIX from SCANNING_HARDWARE_GET(1)")))
         got << r[0].toString() + r[1].toString();
     EXPECT_EQ(got, (QStringList{QStringLiteral("Aa"), QStringLiteral("Bb"), QStringLiteral("c")}));
+}
+
+// The main window asks once per menu mode; its answer must be the entry-by-entry one
+// for every user, mode and name, hidden rows and names in another case included.
+TEST_F(Db, AMenuModesItemsInOneAnswerAreTheEntryByEntryAnswers)
+{
+    run(conn, QStringLiteral("update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) "
+                             "values (2, 'acHiddenInMode', 0) matching (MENU_MODE_ID, ACTION_NAME)"));
+    run(conn, QStringLiteral("update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) "
+                             "values (2, 'acMixedCase', 1) matching (MENU_MODE_ID, ACTION_NAME)"));
+    QStringList names{QStringLiteral("ACMIXEDCASE"), QStringLiteral("acmixedcase"), QStringLiteral("acNoSuchEntry")};
+    for (const QVariantList& r : run(conn, QStringLiteral("select distinct ACTION_NAME from SEC_MENU_ITEMS")))
+        names << r.value(0).toString();
+    QVariantList users;
+    for (const QVariantList& r : run(conn, QStringLiteral("select ID from SEC_USERS where LOWER(LOGIN) in "
+                                                          "('admin', 'cashier', 'waiter')")))
+        users << r.value(0);
+    ASSERT_EQ(users.size(), 3);
+    const QVariantList modes{QVariant(), 0, 1, 2, 3, 99};
+    int shown = 0, hidden = 0;
+    for (const QVariant& user : users) {
+        for (const QVariant& mode : modes) {
+            QSet<QString> set;
+            bool every = false;
+            for (const QVariantList& r : run(conn, QStringLiteral("select ACTION_NAME from SP_GET_MENU_ITEMS(?, ?)"),
+                                             {user, mode})) {
+                if (r.value(0).isNull())
+                    every = true;
+                else
+                    set.insert(r.value(0).toString());
+            }
+            for (const QString& name : names) {
+                const Rows one =
+                    run(conn, QStringLiteral("select IS_VISIBLE from SP_GET_MENU_ITEM(?, ?, ?)"), {user, mode, name});
+                const bool single = !one.empty() && one.front().value(0).toInt() == 1;
+                const bool together = every || set.contains(name.toUpper());
+                EXPECT_EQ(together, single) << "user " << user.toLongLong() << " mode " << mode.toString().toStdString()
+                                            << " entry " << name.toStdString();
+                ++(single ? shown : hidden);
+            }
+        }
+    }
+    // The table holds both answers, so the comparison means something.
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(hidden, 0);
 }
 
 TEST(DbCreation, TwoFreshBuildsAreTheSame)

@@ -7,6 +7,7 @@
 #include "tarvik/devices/scales/scales_exim.h"
 #include "tarvik/devices/serial/device_services.h"
 #include "common/fbexception/fbexception.h"
+#include <QScopeGuard>
 #include <QMessageBox>
 
 #include "common/fbsql/error.h"
@@ -319,6 +320,8 @@ bool TfMain::FormCreate()
 {
     // No loyalty thread yet; the application's exception boundary is AppException.
     Reconnect = false;
+    m_starting = true;
+    const auto started = qScopeGuard([this] { m_starting = false; });
     ProgramFolder = QDir::currentPath();
     InstallReportLayer(ProgramFolder);
     // Report windows and print dialogs open as MDI children of the back office.
@@ -360,35 +363,32 @@ bool TfMain::FormCreate()
         return false;
     }
     {
+        // The report language, the version check and the workstation are read in one
+        // read-only transaction; the connection id is the one the attachment stored on
+        // opening (dbAfterConnect).
         fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
         ReportLngID = asId(selectRow(DB, tr, QStringLiteral("select first 1 REP_LANGUAGE from CFG_GLOBAL_OPTIONS"))
                                .value(QStringLiteral("REP_LANGUAGE")));
-    }
-    dlg->ReportLngID = ReportLngID;
-    dlg->LngID = ReportLngID;
-    // Another database version: the program of that version is taken from the database
-    // and started in place of this one.
-    if (!CheckDBVersion2()) {
-        try {
-            SelfUpdate();
-        } catch (const std::exception&) {
+        dlg->ReportLngID = ReportLngID;
+        dlg->LngID = ReportLngID;
+        // Another database version: the program of that version is taken from the
+        // database and started in place of this one.
+        if (!CheckDBVersion2(&tr)) {
+            tr.rollback();
+            try {
+                SelfUpdate();
+            } catch (const std::exception&) {
+            }
+            closeDB();
+            fail(ExitStartFailed);
+            return false;
         }
-        closeDB();
-        fail(ExitStartFailed);
-        return false;
-    }
-
-    {
-        fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
         const QVariantMap ws =
             selectRow(DB, tr, QStringLiteral("select ID, WS_TYPE from GET_WS_TYPE(:HARD_ID)"), {m_machineId});
-        const QVariantMap conn = selectRow(DB, tr, QStringLiteral("select current_connection from RDB$DATABASE"));
         CurrentWStype = static_cast<int>(asId(ws.value(QStringLiteral("WS_TYPE"))));
         setCurrentWorkstationID(-1);
         if (ws.value(QStringLiteral("ID")).isValid())
             setCurrentWorkstationID(asId(ws.value(QStringLiteral("ID"))));
-        if (conn.value(QStringLiteral("CURRENT_CONNECTION")).isValid())
-            CurrentSession().setID(asId(conn.value(QStringLiteral("CURRENT_CONNECTION"))));
     }
 
     // Prices whose start has come are current before anyone sells.
@@ -419,8 +419,9 @@ bool TfMain::FormCreate()
     }
     pass.fill(QLatin1Char(' '));
 
-    if (DB.isOpen() && CurrentUserID() > 0)
-        MakeHardwareSnapshot();
+    // Nobody waits for the printer snapshot: it is written once the window is up (or the
+    // login timer has chosen its screen).
+    m_snapshotPending = DB.isOpen() && CurrentUserID() > 0;
     if (CurrentWorkstationID() > -1) {
         CashSubdivisionID = GetCashSubdivisionID();
         FrontSubdivisionID() = CashSubdivisionID;
@@ -428,12 +429,15 @@ bool TfMain::FormCreate()
         if (const TopValue* v = WsOptions->GetOption(QStringLiteral("FRONT_LNG_ID")))
             LoadReportLanguage(v->AsTFBID());
     }
-    if ((CurrentWStype == 1 || CurrentWStype == 3) && CurrentWorkstationID() > -1 && DB.isOpen())
+    // The login has just opened the user's options (AfterSuccesfulAuthorise).
+    if ((CurrentWStype == 1 || CurrentWStype == 3) && CurrentWorkstationID() > -1 && DB.isOpen() &&
+        !(qrUserOptions->isActive() && m_userOptionsOf == CurrentUserID()))
         openUserOptions(CurrentUserID());
     parity_flag = true;
     if (DB.isOpen()) {
         LoadBackOfficeFont();
         openGlobalOptions();
+        m_optionsFresh = qrUserOptions->isActive() && m_userOptionsOf == CurrentUserID();
         InitLoyalty();
         InitTravelLine();
         // The online orders take their settings from the global options just opened.
@@ -868,8 +872,10 @@ bool TfMain::OpenWorkingConnection(const QString& charset, const QString& user, 
 void TfMain::openUserOptions(std::int64_t userId)
 {
     qrUserOptions->close();
+    m_userOptionsOf = -1;
     qrUserOptions->setParam(QStringLiteral("in_user_id"), static_cast<qlonglong>(userId));
     qrUserOptions->open();
+    m_userOptionsOf = userId;
 }
 
 void TfMain::openGlobalOptions()
@@ -1035,8 +1041,12 @@ void TfMain::hideEvent(QHideEvent* e)
 
 void TfMain::FormShow()
 {
-    openUserOptions(CurrentUserID());
-    openGlobalOptions();
+    // The first show of the start finds the options FormCreate opened moments ago.
+    if (!std::exchange(m_optionsFresh, false) || !qrGlobalOptions->isActive() || !qrUserOptions->isActive() ||
+        m_userOptionsOf != CurrentUserID()) {
+        openUserOptions(CurrentUserID());
+        openGlobalOptions();
+    }
     LoadReportLanguage(UserLngID);
     if (WsOptions) {
         const TopValue* timeout = WsOptions->GetOption(QStringLiteral("CHECK_JOR_MESS_TIMEOUT"));

@@ -180,7 +180,8 @@ public:
     bool RunUserOptions(std::int64_t userId);
     void RunWorkstationOptions(std::int64_t wsId);
     // The database's version against the program's; false (after telling) on a mismatch.
-    bool CheckDBVersion2();
+    // Read in tr when given (the start-up's read transaction).
+    bool CheckDBVersion2(fbsql::Transaction* tr = nullptr);
     // Updates the program from the database's file store; true when the replacement
     // script was started (the program then ends).
     bool SelfUpdate();
@@ -323,6 +324,14 @@ private:
     bool m_destroyed = false;
     bool m_closing = false;
     bool m_stopRequested = false;
+    // While FormCreate runs: the start-up cache read moments ago stands for the database.
+    bool m_starting = false;
+    // The user and global options FormCreate opened, not yet shown by a FormShow: the
+    // first show of the start does not read them again.
+    bool m_optionsFresh = false;
+    // The printer snapshot of this computer is still to be written (after the first show).
+    bool m_snapshotPending = false;
+    std::int64_t m_userOptionsOf = -1;  // whose options qrUserOptions holds
     // The one-time token of the login whose working connection opens next.
     QString m_sessionToken;
     std::unique_ptr<TOptionManager> m_wsOptions;

@@ -37,13 +37,20 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace tarvik {
 
 namespace {
 
-QVariantList firstRow(fbsql::Connection& db, const QString& sql, const QVariantList& params = {})
+// The first row of a select, in the given transaction or else a read-only one of its own.
+QVariantList firstRow(fbsql::Connection& db, const QString& sql, const QVariantList& params = {},
+                      fbsql::Transaction* within = nullptr)
 {
-    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
+    std::optional<fbsql::Transaction> own;
+    if (!within)
+        within = &own.emplace(db, fbsql::TransactionSet::Read);
+    fbsql::Transaction& tr = *within;
     fbsql::Statement st(db, tr, sql);
     st.bindAll(params);
     st.execute();
@@ -274,11 +281,11 @@ QString TfMain::GbakProgram()
     return QFileInfo::exists(local) ? local : QStringLiteral("gbak");
 }
 
-bool TfMain::CheckDBVersion2()
+bool TfMain::CheckDBVersion2(fbsql::Transaction* tr)
 {
     QString version;
     try {
-        version = firstRow(DB, QStringLiteral("select RESULT from SP_GET_VERSION")).value(0).toString();
+        version = firstRow(DB, QStringLiteral("select RESULT from SP_GET_VERSION"), {}, tr).value(0).toString();
     } catch (const std::exception& e) {
         dlg->Error(QStringLiteral("Could not receive database version."), QString::fromUtf8(e.what()));
         return false;

@@ -10,6 +10,7 @@
 #include "tarvik/app/main_menu_tree.h"
 #include "tarvik/devices/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/form_services.h"
@@ -28,6 +29,7 @@
 #include <QDialog>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -43,6 +45,7 @@
 #include <QProgressBar>
 #include <QLabel>
 
+#include <algorithm>
 #include <memory>
 
 namespace tarvik {
@@ -65,10 +68,10 @@ void registerBuiltForms()
 // Actions of the menu-mode popup that the main window builds itself.
 const char* const kPopupActions[] = {"acLogout", "acGoToRest", "acGoToFitness", "acGoToShop", "acExit"};
 
-QVariantList rows(fbsql::Connection& db, const QString& sql, const QVariantList& params, int columns)
+QVariantList rows(fbsql::Connection& db, fbsql::Transaction& tr, const QString& sql, const QVariantList& params,
+                  int columns)
 {
     QVariantList out;
-    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
     fbsql::Statement st(db, tr, sql);
     st.bindAll(params);
     st.execute();
@@ -79,6 +82,12 @@ QVariantList rows(fbsql::Connection& db, const QString& sql, const QVariantList&
         out << QVariant(row);
     }
     return out;
+}
+
+QVariantList rows(fbsql::Connection& db, const QString& sql, const QVariantList& params, int columns)
+{
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
+    return rows(db, tr, sql, params, columns);
 }
 
 }  // namespace
@@ -661,18 +670,25 @@ void TfMain::SetMenuMode(std::int64_t mmId)
             setPanel(3, caption);
         }
 
-    // What the mode shows: one answer of the database per entry.
+    // What the mode shows, its reports and the user exports: one read transaction, one
+    // answer for all the mode's entries.
+    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
     {
-        fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
-        fbsql::Statement st(DB, tr, QStringLiteral("select IS_VISIBLE from SP_GET_MENU_ITEM(:USER_ID, :MM_ID, :ACTION_NAME)"),
-                            fbsql::Statement::Prepare::Cached);
+        QSet<QString> shown;
+        bool every = false;
+        fbsql::Statement st(DB, tr, QStringLiteral("select ACTION_NAME from SP_GET_MENU_ITEMS(:USER_ID, :MM_ID)"));
+        st.bindAll({static_cast<qlonglong>(CurrentUserID()), static_cast<qlonglong>(mmId)});
+        st.execute();
+        while (st.fetch()) {
+            if (st.isNull(0))
+                every = true;
+            else
+                shown.insert(st.value(0).toString());
+        }
         forEachMenuEntry([&](QAction* a, QMenu*) {
             if (a->isSeparator() || a->objectName().isEmpty())
                 return;
-            st.bindAll({static_cast<qlonglong>(CurrentUserID()), static_cast<qlonglong>(mmId), a->objectName()});
-            st.execute();
-            const bool visible = st.fetch() && !st.isNull(0) && st.value(0).toInt() == 1;
-            st.closeCursor();
+            const bool visible = every || shown.contains(a->objectName().toUpper());
             if (a->isVisible() != visible)
                 a->setVisible(visible);
         });
@@ -680,7 +696,7 @@ void TfMain::SetMenuMode(std::int64_t mmId)
 
     // The mode's reports above the reports window, then its separator.
     QMenu* reports = menuGroup(QStringLiteral("mgReports"));
-    const QVariantList reps = rows(DB, QStringLiteral("select REP_ID, REP_NAME from MM_REP_SELECT_FOR_MENU(:USER_ID, :WS_ID, :MM_ID)"),
+    const QVariantList reps = rows(DB, tr, QStringLiteral("select REP_ID, REP_NAME from MM_REP_SELECT_FOR_MENU(:USER_ID, :WS_ID, :MM_ID)"),
                                    {static_cast<qlonglong>(CurrentUserID()), static_cast<qlonglong>(CurrentWorkstationID()),
                                     static_cast<qlonglong>(mmId)},
                                    2);
@@ -705,7 +721,8 @@ void TfMain::SetMenuMode(std::int64_t mmId)
         action(QString::fromLatin1(n))->setVisible(true);
 
     QMenu* exports = menuGroup(QStringLiteral("mgExportData"));
-    const QVariantList exps = rows(DB, QStringLiteral("select ID, CAPTION from USER_EXPORT"), {}, 2);
+    const QVariantList exps = rows(DB, tr, QStringLiteral("select ID, CAPTION from USER_EXPORT"), {}, 2);
+    tr.commit();
     i = 0;
     for (const QVariant& v : exps) {
         const QVariantList row = v.toList();
@@ -766,11 +783,27 @@ void TfMain::FillUserExchangeMenus(int kind)
             options->setEnabled(bool(k.kind == 1 ? f.openUserExportList : k.kind == 2 ? f.openUserImportList : f.openUserFunctionList));
             menu->addAction(options);
         }
-        // The user exchange procedures come with the reports subsystem: none, no items.
-        const QString procedure = QString::fromLatin1(k.sql).section(QLatin1Char(' '), 4, 4).section(QLatin1Char('('), 0, 0);
-        if (rows(DB, QStringLiteral("select 1 from RDB$PROCEDURES where RDB$PROCEDURE_NAME = :N"), {procedure}, 1).isEmpty())
-            continue;
-        const QVariantList items = rows(DB, QString::fromLatin1(k.sql), {QStringLiteral("fMain")}, 2);
+        QVariantList items;
+        if (m_starting && FireData().UserEntriesLoadedFrom(DB.params().database)) {
+            // During the start the lists the start-up cache has just read are the
+            // procedures' answer: the same rows of the same tables, by id.
+            const QString form = QStringLiteral("fMain");
+            QList<TUserEntry> entries = k.kind == 1   ? FireData().GetUserExports(form)
+                                        : k.kind == 2 ? FireData().GetUserImports(form)
+                                                      : FireData().GetUserFunctions(form);
+            std::stable_sort(entries.begin(), entries.end(),
+                             [](const TUserEntry& a, const TUserEntry& b) { return a.ID < b.ID; });
+            for (const TUserEntry& e : entries)
+                items << QVariant(QVariantList{QVariant::fromValue<qlonglong>(e.ID), e.Name});
+        } else {
+            // The user exchange procedures come with the reports subsystem: none, no items.
+            const QString procedure =
+                QString::fromLatin1(k.sql).section(QLatin1Char(' '), 4, 4).section(QLatin1Char('('), 0, 0);
+            if (rows(DB, QStringLiteral("select 1 from RDB$PROCEDURES where RDB$PROCEDURE_NAME = :N"), {procedure}, 1)
+                    .isEmpty())
+                continue;
+            items = rows(DB, QString::fromLatin1(k.sql), {QStringLiteral("fMain")}, 2);
+        }
         if (items.isEmpty())
             continue;
         menu->insertSeparator(menu->actions().value(0));

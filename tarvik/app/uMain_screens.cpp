@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <utility>
+
 namespace tarvik {
 
 namespace {
@@ -47,6 +49,17 @@ bool hasEmployee() { return employeeId() > 0; }
 void TfMain::tLoginTimer()
 {
     tLogin->stop();
+    if (std::exchange(m_snapshotPending, false)) {
+        // Written when the event loop next runs: after the back office is shown, or
+        // while the chosen screen is open. Any error is ignored.
+        QTimer::singleShot(0, this, [this] {
+            try {
+                if (DB.isOpen())
+                    MakeHardwareSnapshot();
+            } catch (const std::exception&) {
+            }
+        });
+    }
     if (CurrentUserID() == 0 && !Login(QString(), QString(), 1)) {
         close();
         return;
@@ -103,6 +116,8 @@ void TfMain::tLoginTimer()
 
 int TfMain::StartFront()
 {
+    // What the screen changes the back office reads again when it shows.
+    m_optionsFresh = false;
     if (isVisible())
         hide();
     int result = 0;
@@ -118,6 +133,7 @@ int TfMain::StartFront()
 
 bool TfMain::StartShop()
 {
+    m_optionsFresh = false;
     if (!hasEmployee())
         return false;
     hide();
@@ -127,6 +143,7 @@ bool TfMain::StartShop()
 
 bool TfMain::StartCook()
 {
+    m_optionsFresh = false;
     if (!hasEmployee())
         return false;
     hide();
@@ -136,6 +153,7 @@ bool TfMain::StartCook()
 
 bool TfMain::StartFitness()
 {
+    m_optionsFresh = false;
     hide();
     int modal = QDialog::Accepted;
     return runScreen(TScreen::Fitness, this, modal) && modal != QDialog::Accepted;

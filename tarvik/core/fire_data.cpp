@@ -43,6 +43,7 @@ void TFireData::Init(const QString& settingsPath)
     m_userFunctions.clear();
     m_userExports.clear();
     m_userImports.clear();
+    m_entriesFrom.clear();
     const ConnectionSettings s = readConnectionSettings(settingsPath);
     // One attachment: the character set is read on it (another only when the database's
     // differs from the one the connection was opened with).
@@ -71,6 +72,7 @@ void TFireData::Init(const QString& settingsPath)
         {"Loading User Exports...", &TFireData::loadUserExports},
         {"Loading User Imports...", &TFireData::loadUserImports},
     };
+    int entriesRead = 0;
     {
         // One read-only transaction for the whole start-up.
         fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
@@ -79,6 +81,9 @@ void TFireData::Init(const QString& settingsPath)
                 setStatus(QString::fromLatin1(e.status));
                 try {
                     (this->*e.step)(tr);
+                    if (e.step == &TFireData::loadUserFunctions || e.step == &TFireData::loadUserExports ||
+                        e.step == &TFireData::loadUserImports)
+                        ++entriesRead;
                 } catch (const fbsql::Error& err) {
                     if (m_error)
                         m_error(err);
@@ -90,6 +95,8 @@ void TFireData::Init(const QString& settingsPath)
         }
         setStatus(QString());
     }
+    if (entriesRead == 3)
+        m_entriesFrom = m_db.params().database;
     try {
         m_db.close();
     } catch (const std::exception&) {
@@ -273,7 +280,13 @@ void TFireData::reload(Step step, const std::function<void()>& clear)
     } closer{m_db};
     fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
     clear();
-    (this->*step)(tr);
+    try {
+        (this->*step)(tr);
+    } catch (...) {
+        // A list read only in part is no longer what the database holds.
+        m_entriesFrom.clear();
+        throw;
+    }
 }
 
 void TFireData::UpdateDataComponent(const QString&)

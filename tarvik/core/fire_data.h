@@ -84,6 +84,13 @@ public:
     QList<TUserExport> GetUserExports(const QString& formName) const { return m_userExports.value(formName); }
     QList<TUserImport> GetUserImports(const QString& formName) const { return m_userImports.value(formName); }
 
+    // True when the last Init read the user functions, exports and imports of this
+    // database (its path as the settings name it) without an error.
+    bool UserEntriesLoadedFrom(const QString& database) const
+    {
+        return !m_entriesFrom.isEmpty() && m_entriesFrom == database;
+    }
+
     // Reload one cache for every form (the argument names the form that changed).
     void UpdateDataComponent(const QString& formName);
     void UpdateUserFunctions(const QString& formName);
@@ -136,6 +143,7 @@ private:
     void reload(Step step, const std::function<void()>& clear);
 
     fbsql::Connection m_db;
+    QString m_entriesFrom;
     StatusSink m_status;
     ErrorSink m_error;
 

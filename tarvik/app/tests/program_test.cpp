@@ -1,5 +1,6 @@
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
+#include "common/report/page_output.h"
 #include "common/digest/digest.h"
 #include "tarvik/app/demo_catalogue.h"
 #include "tarvik/app/program.h"
@@ -215,6 +216,62 @@ TEST_F(ProgramRun, StartUpAttachesOnlyForTheCacheTheLoginAccountAndTheWorkingAcc
     EXPECT_EQ(made, 3);
     ASSERT_EQ(users.size(), 1);
     EXPECT_NE(users[0], QStringLiteral("TARVIK_LOGIN"));
+}
+
+// What the start leaves to the start-up cache or to after the show is still there: the
+// user menus hold the database's entries of the main window (each put on top of the one
+// before, by id), as a later rebuild through the procedures gives them, and the printer
+// snapshot of this computer is replaced.
+TEST_F(ProgramRun, TheStartsUserMenusAndPrinterSnapshotAreTheDatabasesOwn)
+{
+    sql(QStringLiteral("insert into FD_USER_EXPORT_EX (ID, FORM_NAME, NAME) values (7, 'fMain', 'Late export')"));
+    sql(QStringLiteral("insert into FD_USER_EXPORT_EX (ID, FORM_NAME, NAME) values (3, 'fMain', 'Early export')"));
+    sql(QStringLiteral("insert into FD_USER_EXPORT_EX (ID, FORM_NAME, NAME) values (5, 'fOther', 'Not here')"));
+    sql(QStringLiteral("insert into FD_USER_FUNCTIONS (ID, FORM_NAME, NAME) values (4, 'fMain', 'A function')"));
+    sql(QStringLiteral("insert into SYS_HARDWARE_SNAPSHOT (HARD_ID, PRINTER) values (:H, 'Gone printer')"),
+        {machineIdentifier(0)});
+    sql(QStringLiteral("insert into SYS_HARDWARE_SNAPSHOT (HARD_ID, PRINTER) values ('OTHER-PC', 'Its printer')"));
+    const auto entries = [](TfMain* m, const char* menu) {
+        QStringList out;
+        for (QAction* a : m->menuGroup(QString::fromLatin1(menu))->actions())
+            if (!a->isSeparator() && !a->objectName().endsWith(QLatin1String("Options")))
+                out << a->text();
+        return out;
+    };
+    QStringList atStart[3], rebuilt[3];
+    const char* const menus[] = {"miUserExport", "miUserImport", "miUserFunctions"};
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        for (int i = 0; i < 3; ++i)
+            atStart[i] = entries(m, menus[i]);
+        m->FillUserExchangeMenus(-1);
+        for (int i = 0; i < 3; ++i)
+            rebuilt[i] = entries(m, menus[i]);
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
+              ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(atStart[0], (QStringList{QStringLiteral("Late export"), QStringLiteral("Early export")}));
+    EXPECT_EQ(atStart[1], QStringList());
+    EXPECT_EQ(atStart[2], QStringList{QStringLiteral("A function")});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rebuilt[i], atStart[i]) << menus[i];
+    QStringList printers;
+    {
+        fbsql::Connection c(m_db.embeddedParams());
+        c.open();
+        fbsql::Transaction tr(c, fbsql::TransactionSet::Read);
+        fbsql::Statement st(c, tr, QStringLiteral("select PRINTER from SYS_HARDWARE_SNAPSHOT where HARD_ID = :H"));
+        st.bind(0, machineIdentifier(0));
+        st.execute();
+        while (st.fetch())
+            printers << st.value(0).toString();
+    }
+    printers.sort();
+    QStringList expected = report::printerNames();
+    expected.sort();
+    EXPECT_EQ(printers, expected);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_HARDWARE_SNAPSHOT where HARD_ID = 'OTHER-PC'")).value(0).toInt(), 1);
 }
 
 TEST_F(ProgramRun, WrongPasswordOpensTheDialogAndTheRightOneLogsIn)
