@@ -237,6 +237,51 @@ TEST_F(LinesJournal, TheLinesFollowTheCurrentDocumentAndNoStateActionsAreOffered
     EXPECT_EQ(f->spliter31231->sizes().value(1), before);
 }
 
+// The list's filter: the grid's one-shot filter replaces the period for one opening, then
+// the period is back; a picker's first opening takes exactly its pick filter, even an empty
+// one, and the next one the period.
+TEST_F(Journal, AOneShotFilterActsOnceAndAPickersFirstOpeningTakesOnlyItsFilter)
+{
+    DemoJournal* f = open();
+    const auto filter = [](TfJorEx* j) { return j->frMaster->qr()->param(QStringLiteral("FILTER_")).toString(); };
+    const auto rowCount = [](TfJorEx* j) {
+        j->frMaster->qr()->fetchAll();
+        return j->frMaster->RecordCount();
+    };
+    const QString period = filter(f);
+    EXPECT_TRUE(period.contains(QStringLiteral("DATE_TIME >=")));
+    const int today = rowCount(f);
+    const int all = other(QStringLiteral("select count(*) from JOR_DEMO")).toInt();
+    const int posted = other(QStringLiteral("select count(*) from JOR_DEMO where DOC_STATE = 1")).toInt();
+    ASSERT_LT(today, all);
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* editor = static_cast<TfBASE_STATE_FILTER_EDITOR*>(w);
+        EXPECT_TRUE(editor->edNAME->isHidden());
+        editor->cbDOC_STATE->setCurrentIndex(2);
+        editor->accept();
+    });
+    f->frMaster->acExcFilter->trigger();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(filter(f), QStringLiteral("DOC_STATE = 1"));
+    EXPECT_EQ(rowCount(f), posted);
+    f->frMaster->Refresh();
+    EXPECT_EQ(filter(f), period);
+    EXPECT_EQ(rowCount(f), today);
+
+    script.then([&](QWidget* w) {
+        auto* picker = static_cast<TfJorEx*>(w);
+        EXPECT_EQ(filter(picker), QString());
+        EXPECT_EQ(rowCount(picker), all);
+        picker->frMaster->Refresh();
+        EXPECT_EQ(filter(picker), period);
+        EXPECT_EQ(rowCount(picker), today);
+        picker->reject();
+    });
+    GetRecordEx(QVariant(), [] { return new DemoJournal; }, nullptr, QString(), false, nullptr, nullptr, false);
+    EXPECT_TRUE(script.done());
+}
+
 TEST_F(Journal, AFilterNodeStoresItsParametersAndListsTheirDocuments)
 {
     DemoJournal* f = open();
