@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace tarvik {
 
 TfFRONT_UNIVERSAL_SELECT::TfFRONT_UNIVERSAL_SELECT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
@@ -205,8 +207,20 @@ void TfFRONT_UNIVERSAL_SELECT::LoadGrids()
         dbgSelect->fieldDisplay(QStringLiteral("IS_BUSY_TABLE_HID")).visible = false;
         dbgSelect->applyColumns();
     }
-    if (!stored)
-        dbgSelect->horizontalHeader()->resizeSections(QHeaderView::Stretch);
+    if (stored)
+        return;
+    // The shown columns share the grid's width (the grid may not be laid out on screen yet,
+    // so its own width counts, not its viewport's).
+    QList<GridColumn> cols = dbgSelect->columns();
+    const auto shown = std::count_if(cols.cbegin(), cols.cend(), [](const GridColumn& c) { return c.visible; });
+    const int room = dbgSelect->width() - 2 * dbgSelect->frameWidth() -
+                     (dbgSelect->verticalHeader()->isHidden() ? 0 : dbgSelect->verticalHeader()->width());
+    if (shown == 0 || room <= 0)
+        return;
+    for (GridColumn& c : cols)
+        if (c.visible)
+            c.width = room / static_cast<int>(shown);
+    dbgSelect->setColumns(cols);
 }
 
 void TfFRONT_UNIVERSAL_SELECT::reopen(const QString& sql, const TParams& params)

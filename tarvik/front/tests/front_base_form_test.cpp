@@ -327,7 +327,7 @@ TEST_F(UniversalSelect, EachListKeepsItsOwnStoredLayoutAndTitles)
     exec("insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, "
          "'fFRONT_UNIVERSAL_SELECT', 'TABLE_SELECT', 'NAME', 'Table')");
     struct Seen {
-        int nameWidth = -1;
+        int nameWidth = -1, percentWidth = -1;
         QString nameTitle;
         bool idShown = true, busyShown = true;
     };
@@ -338,6 +338,8 @@ TEST_F(UniversalSelect, EachListKeepsItsOwnStoredLayoutAndTitles)
             ASSERT_NE(l, nullptr);
             const int name = l->query()->fieldIndex(QStringLiteral("NAME"));
             seen.nameWidth = l->dbgSelect->horizontalHeader()->sectionSize(name);
+            seen.percentWidth =
+                l->dbgSelect->horizontalHeader()->sectionSize(l->query()->fieldIndex(QStringLiteral("SERVICE_PERCENT")));
             seen.nameTitle = l->dbgSelect->model()->headerData(name, Qt::Horizontal).toString();
             seen.idShown = !l->dbgSelect->horizontalHeader()->isSectionHidden(l->query()->fieldIndex(QStringLiteral("ID")));
             seen.busyShown =
@@ -354,6 +356,8 @@ TEST_F(UniversalSelect, EachListKeepsItsOwnStoredLayoutAndTitles)
 
     const Seen other = look("CLIENTS");
     EXPECT_NE(other.nameWidth, 333) << "another list does not take the tables' layout";
+    EXPECT_NEAR(other.nameWidth, other.percentWidth, 1) << "without a stored layout the shown columns share the width";
+    EXPECT_GT(other.nameWidth, 250);
     EXPECT_NE(other.nameTitle, QStringLiteral("Table"));
     EXPECT_FALSE(other.idShown) << "service fields are hidden";
     EXPECT_FALSE(other.busyShown);
