@@ -106,3 +106,7 @@ insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantpaybtable',
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'cantupdcheckafterpre', 'Після пречека чек змінювати не можна');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'cantupdcheckafterpre', 'The cheque cannot be changed after its pre-cheque');
 commit;
+
+/* The billiard event log of the order screen (0: not written). */
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('BILLARD_LOG_BUTTONS', '0', 'Non-zero: the billiard event log is written') matching (NAME);
+commit;

@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QMenu;
@@ -145,6 +146,13 @@ public:
     void btServiceExecute();
     // The waiter's cheques of the current shift that have no line.
     int GetEmptyChecksCount();
+    // The billiard event log (workstation option BILLARD_LOG_BUTTONS): the text alone, or
+    // detailed with the session employee, the cheque, the current line, the table, price
+    // group and price-list row ("null" for each missing one). An empty text, an empty line.
+    // The line is the grid's current one unless the caller, having closed the lines, gives it.
+    void WriteBillardLog(const QVariant& table, const QVariant& priceGroup, bool detailed, const QString& text,
+                         const QVariant& priceListRow, const QVariant& cheque,
+                         const std::optional<QVariant>& lineId = std::nullopt);
     // A command is offered (shown by rights) unless it is handed over to a window not built
     // yet and no service runs it.
     bool commandOffered(QAction* action) const;

@@ -3,6 +3,7 @@
 // connectChequeCommands wires the actions. The split window is not built yet: its command
 // is handed over (handOver) and stays hidden unless a service runs it.
 #include "common/dataset/query.h"
+#include "common/logging/logs.h"
 #include "common/util/text.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -31,6 +32,15 @@ using front_values::id;
 bool right(const char* name)
 {
     return HasFrontRight(QString::fromLatin1(name));
+}
+
+// A field of the screen's current line; Null without a line or such a field.
+QVariant lineValue(dataset::Query* l, const char* name)
+{
+    const QString field = QString::fromLatin1(name);
+    if (!l || !l->isActive() || l->isEmpty() || !l->hasField(field))
+        return {};
+    return l->value(field);
 }
 
 std::int64_t currentCheque()
@@ -254,6 +264,9 @@ void TfFRONT::btPayExecute()
         ShowErrorMessage(QStringLiteral("cantpaybtable"));
         return;
     }
+    // The current line for the billiard log, before the commit below closes the lines.
+    const QVariant lineId = lineValue(lines(), "ID"), lineTable = lineValue(lines(), "B_TB_ID"),
+                   lineGroup = lineValue(lines(), "PRICE_GROUP_ID"), linePriceRow = lineValue(lines(), "CODE");
     // The lines the payment window reads must be in the database, and the strip shows the
     // cheque as it stands afterwards, also when the payment failed.
     commitWork();
@@ -278,6 +291,10 @@ void TfFRONT::btPayExecute()
     if (SqlExecValue(QStringLiteral("select DOC_STATE from JOR_CHECKS where ID = :ID"), {id(cheque)}).toInt() > 0)
         return;
     RestartAutoClose();
+    if (right("IS_PAYMENT")) {
+        WriteBillardLog(lineTable, lineGroup, true, QStringLiteral("pay check"), linePriceRow, id(cheque), lineId);
+        WriteBillardLog({}, {}, false, {}, {}, {});
+    }
     if (WsOptionInt(QStringLiteral("FRONT_AUTO_PAY")) != 0) {
         const bool fiscal =
             given(SqlExecValue(QStringLiteral("select first 1 1 from GET_CHECK_F_GOODS_BY_DEVICE_EX(:CHECK_ID, :WS_ID) "
@@ -298,6 +315,24 @@ void TfFRONT::btPayExecute()
         RestartAutoClose();
     else
         QMetaObject::invokeMethod(this, [this] { acClose->trigger(); }, Qt::QueuedConnection);
+}
+
+void TfFRONT::WriteBillardLog(const QVariant& table, const QVariant& priceGroup, bool detailed, const QString& text,
+                              const QVariant& priceListRow, const QVariant& cheque,
+                              const std::optional<QVariant>& givenLine)
+{
+    if (WsOptionInt(QStringLiteral("BILLARD_LOG_BUTTONS")) == 0)
+        return;
+    QString line = text;
+    if (detailed && !text.isEmpty()) {
+        const auto shown = [](const QVariant& v) { return given(v) ? v.toString() : QStringLiteral("null"); };
+        const QVariant lineId = givenLine ? *givenLine : lineValue(lines(), "ID");
+        line = QStringLiteral("EmployeeID=") + shown(CurrentSession().EmployeeID()) + QStringLiteral(",CheckID=") +
+               shown(cheque) + QStringLiteral(",dtid=") + shown(lineId) + QStringLiteral(",BillardID=") + shown(table) +
+               QStringLiteral(",PriceGroupID=") + shown(priceGroup) + QStringLiteral(",PriceListID=") +
+               shown(priceListRow) + QStringLiteral("==>") + text;
+    }
+    WriteLogLine(line, QStringLiteral("BillardEvents"));
 }
 
 void TfFRONT::btTableExecute()

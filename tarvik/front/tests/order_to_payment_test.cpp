@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
@@ -310,6 +311,52 @@ TEST_F(OrderToPayment, AWaitersOrderIsPaidAndClosedWithOneReceiptPerCentreAndThe
         EXPECT_EQ(docs("JOR_CASH", cheque, 0) + docs("JOR_CARD", cheque, 0), 0) << "no open pay document stays";
         EXPECT_EQ(docs("JOR_CASH", cheque, 1), s.withCola ? 2 : 1) << "cash posted per centre";
         EXPECT_EQ(docs("JOR_CARD", cheque, 1), s.card > 0 ? 1 : 0);
+    }
+    screen->hide();
+}
+
+// The pay command writes "pay check" and an empty line to the billiard event log, with
+// the cashier, the cheque and its current line, only while the workstation keeps that log.
+TEST_F(OrderToPayment, ThePayCommandWritesTheBilliardLogOnlyWhileItIsKept)
+{
+    screen->pChecks->setFixedWidth(3 * 185);
+    screen->show();
+    QApplication::processEvents();
+    const QString folder = QDir(logDir.path()).filePath(QStringLiteral("BillardEvents"));
+    for (const int kept : {0, 1}) {
+        SCOPED_TRACE(kept);
+        option(QStringLiteral("BILLARD_LOG_BUTTONS"), kept);
+        screen->btNewExecute();
+        const std::int64_t cheque = FrontCheck()->ID();
+        ASSERT_GT(cheque, 0);
+        press(kPizza, "Margherita");
+        QPointer<QTimer> leave = onModalOf<TfFRONT_PAYMENT>([](TfFRONT_PAYMENT* w) { w->acClose->trigger(); });
+        screen->btPayExecute();
+        delete leave.data();
+        QStringList lines;
+        for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.log")}, QDir::Files)) {
+            QFile file(f.filePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            for (QString l : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                l = l.trimmed();
+                lines << l.mid(l.indexOf(QLatin1Char('>')) + 1);  // after the time stamp
+            }
+        }
+        if (!kept) {
+            EXPECT_TRUE(lines.isEmpty()) << lines.join('|').toStdString();
+            continue;
+        }
+        TParams line;
+        SqlSelectRow(QStringLiteral("select ID, PRICE_GROUP_ID, PRICE_LIST_ID from JOR_CHECKS_DT where HD_ID = :C"),
+                     {id(cheque)}, line);
+        EXPECT_EQ(lines, QStringList({QStringLiteral("EmployeeID=%1,CheckID=%2,dtid=%3,BillardID=null,PriceGroupID=%4,"
+                                                     "PriceListID=%5==>pay check")
+                                          .arg(kWaiter)
+                                          .arg(cheque)
+                                          .arg(line.value(0).toLongLong())
+                                          .arg(line.value(1).toLongLong())
+                                          .arg(line.value(2).toLongLong()),
+                                      QString()}));
     }
     screen->hide();
 }
