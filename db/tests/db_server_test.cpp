@@ -256,6 +256,65 @@ TEST(DbServer, StaffCodesAreReadOnlyByTheIdentification)
                     .isEmpty());
 }
 
+// Before login the account of the settings file lists the logins bound to a workstation
+// and may add the missing texts of the login windows for no user, but change none.
+TEST(DbServer, TheLoginAccountListsBoundLoginsAndOnlyAddsMissingLoginWindowTexts)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    // The demo cashier is bound to the demo workstation; a blocked bound user, one whose
+    // employee was dismissed and one without an employee are not offered.
+    run(sys, QStringLiteral("insert into SEC_USERS (ID, LOGIN, IS_BLOCKED, ALL_WS) values (41, 'blocked', 1, 0)"));
+    run(sys, QStringLiteral("insert into SEC_USERS (ID, LOGIN, ALL_WS) values (42, 'gone', 0)"));
+    run(sys, QStringLiteral("insert into SEC_USERS (ID, LOGIN, ALL_WS) values (43, 'nobody', 0)"));
+    run(sys, QStringLiteral("insert into SEC_USERS (ID, LOGIN, ALL_WS) values (44, 'barman', 0)"));
+    run(sys, QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (41, 41, 'b')"));
+    run(sys, QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME, DATE_STOP) values (42, 42, 'g', '2020-01-01')"));
+    run(sys, QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (44, 44, 'm')"));
+    for (int u : {41, 42, 43, 44})
+        run(sys, QStringLiteral("insert into SEC_USERS_WS (USER_ID, WS_ID) values (?, 1)"), {u});
+    Connection login(account(db, "TARVIK_LOGIN", TARVIK_TEST_LOGIN_PASSWORD, "R_TARVIK_LOGIN"));
+    login.open();
+    QStringList offered;
+    for (const auto& row : run(login, QStringLiteral("select USER_NAME from GET_EMPLOYEE_FOR_WS('DEMO-WORKSTATION')")))
+        offered << row[0].toString();
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("barman"), QStringLiteral("cashier")}));
+    EXPECT_TRUE(run(login, QStringLiteral("select USER_NAME from GET_EMPLOYEE_FOR_WS('DEMO-KITCHEN')")).empty());
+    EXPECT_TRUE(run(login, QStringLiteral("select USER_NAME from GET_EMPLOYEE_FOR_WS('NO-SUCH-PC')")).empty());
+
+    const QString set = QStringLiteral("execute procedure CONTROL_LOCALIZE_SET(?, ?, ?, ?, null, null, 2)");
+    const QString get = QStringLiteral("select CAPTION from LNG_INTERFACE where LNG_ID = 2 and FORM_NAME = ? "
+                                       "and CONTROL_NAME = ?");
+    EXPECT_EQ(errorOf(login, set, {-1, QStringLiteral("PasswordDlg"), QStringLiteral("btPwd"), QStringLiteral("...")}),
+              QString());
+    EXPECT_EQ(run(sys, get, {QStringLiteral("PasswordDlg"), QStringLiteral("btPwd")})[0][0].toString(),
+              QStringLiteral("..."));
+    // A stored text stays: neither a row just added nor one of the installation changes.
+    for (const char* control : {"btPwd", "lLogin"})
+        EXPECT_EQ(errorOf(login, set, {-1, QStringLiteral("PasswordDlg"), QString::fromLatin1(control),
+                                       QStringLiteral("Type your card number")}),
+                  QString());
+    EXPECT_EQ(run(sys, get, {QStringLiteral("PasswordDlg"), QStringLiteral("btPwd")})[0][0].toString(),
+              QStringLiteral("..."));
+    EXPECT_EQ(run(sys, get, {QStringLiteral("PasswordDlg"), QStringLiteral("lLogin")})[0][0].toString(),
+              QStringLiteral("Enter login:"));
+    // Other windows and real users are not the login account's to write.
+    EXPECT_TRUE(errorOf(login, set, {-1, QStringLiteral("fDIC_DEMO"), QStringLiteral("fDIC_DEMO"), QStringLiteral("x")})
+                    .contains(QStringLiteral("cantinsertdata")));
+    EXPECT_TRUE(errorOf(login, set, {1, QStringLiteral("PasswordDlg"), QStringLiteral("edLogin"), QStringLiteral("x")})
+                    .contains(QStringLiteral("cantinsertdata")));
+    EXPECT_TRUE(run(sys, get, {QStringLiteral("PasswordDlg"), QStringLiteral("edLogin")}).empty());
+    // The working account still replaces texts, as the translation editor does.
+    Connection work(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
+    work.open();
+    registerSession(work, "admin", 1, 1);
+    EXPECT_EQ(errorOf(work, set, {-1, QStringLiteral("PasswordDlg"), QStringLiteral("lLogin"), QStringLiteral("Login:")}),
+              QString());
+    EXPECT_EQ(run(sys, get, {QStringLiteral("PasswordDlg"), QStringLiteral("lLogin")})[0][0].toString(),
+              QStringLiteral("Login:"));
+}
+
 TEST(DbServer, ConcurrentGuessesAreAllCountedAndNeverRaise)
 {
     TempDatabase db;

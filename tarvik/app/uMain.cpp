@@ -386,6 +386,7 @@ bool TfMain::FormCreate()
         const QVariantMap ws =
             selectRow(DB, tr, QStringLiteral("select ID, WS_TYPE from GET_WS_TYPE(:HARD_ID)"), {m_machineId});
         CurrentWStype = static_cast<int>(asId(ws.value(QStringLiteral("WS_TYPE"))));
+        SetWorkstationType(CurrentWStype);
         setCurrentWorkstationID(-1);
         if (ws.value(QStringLiteral("ID")).isValid())
             setCurrentWorkstationID(asId(ws.value(QStringLiteral("ID"))));
@@ -798,7 +799,7 @@ int TfMain::ReadLoginType()
 
 bool TfMain::AskPassword(QString& userName, QString& password)
 {
-    TPasswordDlg d(*dlg, this);
+    TPasswordDlg d(this);
     d.setUserName(userName);
     // The splash steps aside while the user types.
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -79,6 +79,26 @@ void SetWorkstationHardId(const QString& hardId)
     hardIdHolder() = hardId;
 }
 
+namespace {
+
+int& wsTypeHolder()
+{
+    static int type = 0;
+    return type;
+}
+
+}  // namespace
+
+int WorkstationType()
+{
+    return wsTypeHolder();
+}
+
+void SetWorkstationType(int type)
+{
+    wsTypeHolder() = type;
+}
+
 QString FrontProgramFolder()
 {
     const QString w = MainGridFrameSources().workFolder;
@@ -157,8 +177,7 @@ namespace {
 // The login dialog of the program, asked anew each time.
 bool askLoginAndPassword(QString& login, QString& password)
 {
-    TUDBDialogs builtIn;
-    TPasswordDlg dlg(MainDialogs() ? *MainDialogs() : builtIn, QApplication::activeWindow());
+    TPasswordDlg dlg(QApplication::activeWindow());
     if (dlg.exec() != QDialog::Accepted)
         return false;
     login = dlg.edLogin->text();

@@ -37,6 +37,10 @@ void ShowActionShortCuts(QWidget* window);
 // The hardware identifier with which the start-up identified this workstation.
 QString WorkstationHardId();
 void SetWorkstationHardId(const QString& hardId);
+// The workstation's type as the start-up read it (GET_WS_TYPE; 1, 4 and 5 have touch
+// screens); 0 until it is set.
+int WorkstationType();
+void SetWorkstationType(int type);
 
 // LOGIN_TYPE of the workstation (0 login and password, 1 identification screen); -1 when
 // it has none.

@@ -11,6 +11,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_windows.h"
+#include "tarvik/front/pre_login_texts.h"
 #include "tarvik/front/uENTER_CODE.h"
 #include "tarvik/front/uFRONT_CLIENT_INFO.h"
 
@@ -100,6 +101,7 @@ TfIDENTIFY_FORM::~TfIDENTIFY_FORM() = default;
 
 void TfIDENTIFY_FORM::FormCreate()
 {
+    TranslateBeforeLogin(this);
     LoadFormPlacement(this);
     setFixedSize(378, 378);
     Result.clear();

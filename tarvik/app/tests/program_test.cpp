@@ -32,6 +32,7 @@
 #include "test/support/temp_database.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -283,9 +284,14 @@ TEST_F(ProgramRun, WrongPasswordOpensTheDialogAndTheRightOneLogsIn)
         click(f, "OK");
     });
     script.onModal<TPasswordDlg>([](TPasswordDlg* d) {
-        d->edLogin->setText(QStringLiteral("admin"));
+        // The demo workstation offers the cashier bound to it; another login is typed.
+        EXPECT_FALSE(d->edLogin->isVisible());
+        ASSERT_EQ(d->edLogin2->count(), 1);
+        EXPECT_EQ(d->edLogin2->itemText(0), QStringLiteral("cashier"));
+        d->edLogin2->clearEditText();
+        QTest::keyClicks(d->edLogin2->lineEdit(), QStringLiteral("admin"));
         QTest::keyClicks(d->edPassword, demoPassword);
-        click(d, "OK");
+        click(d, "OKBtn");
     });
     atBackOffice(script, [](TfMain* m) { EXPECT_EQ(m->sbText(1), QStringLiteral("admin")); });
     EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=wrong")}), ExitNormal);
@@ -296,7 +302,7 @@ TEST_F(ProgramRun, CancelInThePasswordDialogEndsWithAFailure)
 {
     UiScript script;
     script.onModal<TMessageForm>([](TMessageForm* f) { click(f, "OK"); });
-    script.onModal<TPasswordDlg>([](TPasswordDlg* d) { click(d, "Cancel"); });
+    script.onModal<TPasswordDlg>([](TPasswordDlg* d) { click(d, "CancelBtn"); });
     const int code = run({QStringLiteral("-user=admin"), QStringLiteral("-pass=wrong")});
     EXPECT_EQ(code, ExitLoginRefused);
     EXPECT_NE(code, 0);
@@ -432,7 +438,7 @@ TEST_F(ProgramRun, TheLoginDialogIsCentredInFrontWithTheNameAndEnterGoesToThePas
     UiScript script;
     script.onModal<TPasswordDlg>([](TPasswordDlg* d) {
         // No error came before it: a name without a password is no failed attempt.
-        EXPECT_EQ(d->edLogin->text(), QStringLiteral("admin"));
+        EXPECT_EQ(d->edLogin2->currentText(), QStringLiteral("admin"));
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (qobject_cast<TSplash*>(w)) {
                 EXPECT_FALSE(w->isVisible());
@@ -445,8 +451,8 @@ TEST_F(ProgramRun, TheLoginDialogIsCentredInFrontWithTheNameAndEnterGoesToThePas
         QDir().mkpath(dir);
         d->grab().save(dir + QStringLiteral("/login.png"));
         // Enter in the name moves on to the password; the dialog stays.
-        d->edLogin->setFocus();
-        QTest::keyClick(d->edLogin, Qt::Key_Return);
+        d->edLogin2->setFocus();
+        QTest::keyClick(d->edLogin2->lineEdit(), Qt::Key_Return);
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->focusWidget(), d->edPassword);
         QTest::keyClicks(d->edPassword, demoPassword);
@@ -471,7 +477,7 @@ TEST_F(ProgramRun, ARefusedWorkstationIsToldAndDoesNotLogIn)
     });
     script.onModal<TPasswordDlg>([](TPasswordDlg* d) {
         EXPECT_EQ(fMain->CurrentUserID(), 0);
-        click(d, "Cancel");
+        click(d, "CancelBtn");
     });
     EXPECT_EQ(run({QStringLiteral("-user=cashier"), QStringLiteral("-pass=") + demoPassword}), ExitLoginRefused);
     EXPECT_TRUE(script.done());
@@ -486,7 +492,7 @@ TEST_F(ProgramRun, AUserWithoutTheBackOfficeIsToldWhyBeforeTheLoginComesBack)
         EXPECT_NE(messageOf(f), QStringLiteral("nobackallow"));
         click(f, "OK");
     });
-    script.onModal<TPasswordDlg>([](TPasswordDlg* d) { click(d, "Cancel"); });
+    script.onModal<TPasswordDlg>([](TPasswordDlg* d) { click(d, "CancelBtn"); });
     EXPECT_EQ(run({QStringLiteral("-user=waiter"), QStringLiteral("-pass=") + demoPassword}), ExitLoginRefused);
     EXPECT_TRUE(script.done());
 }
@@ -816,9 +822,10 @@ TEST_F(ProgramRun, LogoutActionAsksForTheNextUser)
     script.onModal<TPasswordDlg>([](TPasswordDlg* d) {
         EXPECT_EQ(fMain->CurrentUserID(), 0);
         EXPECT_FALSE(fMain->isVisible());
-        d->edLogin->setText(QStringLiteral("cashier"));
+        // The next user picks himself from the workstation's list.
+        d->edLogin2->setCurrentIndex(d->edLogin2->findText(QStringLiteral("cashier")));
         d->edPassword->setText(demoPassword);
-        click(d, "OK");
+        click(d, "OKBtn");
     });
     script.then([] {
         if (!fMain->isVisible() || fMain->CurrentUserID() != 3)

@@ -137,7 +137,7 @@ TEST_F(IdentifyForm, APinIdentifiesByPinAndAnUnknownOneIsRefused)
         };
         f.show();
         f.sbEnter->click();
-        EXPECT_EQ(caption, QStringLiteral("Enter"));
+        EXPECT_EQ(caption, f.sbEnter->text());
         EXPECT_EQ(f.result() == QDialog::Accepted, c.accepted) << c.typed;
         if (c.accepted) {
             EXPECT_EQ(f.loginType, 2);
