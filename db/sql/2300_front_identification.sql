@@ -31,18 +31,31 @@ begin
             matching (EMPLOYEE_ID);
 end^
 
+/* The reader model of a scanner row: 0 a plain serial card reader. */
+execute block as
+begin
+    if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'CFG_HARDWARE'
+                    and RDB$FIELD_NAME = 'HARDWARE_TYPE_ID')) then
+        execute statement 'alter table CFG_HARDWARE add HARDWARE_TYPE_ID integer default 0';
+end^
+set term ; ^
+commit;
+set term ^ ;
+
 /* Every scanner row of a workstation (serial and keyboard ones), in the order they were
    set up; INTERFACE 1 is a serial port COM_PORT_NUM whose codes are SCAN_CODE_LENGTH
-   characters long. The first two outputs stay where older callers read them. */
+   characters long, read by a reader of the model HARDWARE_TYPE_ID (0 a plain one). The
+   first two outputs stay where older callers read them. */
 create or alter procedure SCANNING_HARDWARE_GET (IN_WS_ID bigint)
 returns (SCAN_PREFIX varchar(20), SCAN_POSTFIX varchar(20), INTERFACE smallint, COM_PORT_NUM integer,
-    SCAN_CODE_LENGTH integer)
+    SCAN_CODE_LENGTH integer, HARDWARE_TYPE_ID integer)
 as
 begin
-    for select SCAN_PREFIX, SCAN_POSTFIX, INTERFACE, COM_PORT_NUM, SCAN_CODE_LENGTH from CFG_HARDWARE
+    for select SCAN_PREFIX, SCAN_POSTFIX, INTERFACE, COM_PORT_NUM, SCAN_CODE_LENGTH, coalesce(HARDWARE_TYPE_ID, 0)
+          from CFG_HARDWARE
          where WS_ID = :IN_WS_ID and HARDWARE_TYPE = 0
          order by ID
-          into :SCAN_PREFIX, :SCAN_POSTFIX, :INTERFACE, :COM_PORT_NUM, :SCAN_CODE_LENGTH do
+          into :SCAN_PREFIX, :SCAN_POSTFIX, :INTERFACE, :COM_PORT_NUM, :SCAN_CODE_LENGTH, :HARDWARE_TYPE_ID do
         suspend;
 end^
 

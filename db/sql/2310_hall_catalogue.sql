@@ -3,6 +3,8 @@
    Halls form a tree like every catalogue's groups: PARENT_ID, under the root row ID 0
    (all halls), which is no hall itself. */
 alter table DIC_TABLES_GRP add PARENT_ID D_ID;
+/* A table's service charge is edited with six decimals. */
+alter table DIC_TABLES alter SERVICE_PERCENT type numeric(18, 6);
 commit;
 
 create table CFG_BILLARD_DEVICES (

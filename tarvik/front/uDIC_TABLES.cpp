@@ -18,6 +18,7 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -103,6 +104,8 @@ TfDIC_TABLES_MAP::TfDIC_TABLES_MAP(QWidget* owner) : TfEditor(owner)
     setWindowTitle(QStringLiteral("Graphic map"));
     resize(900, 640);
     auto* outer = new QVBoxLayout(this);
+    // The editor's own OK and Cancel panel stands below the plan's buttons.
+    outer->setContentsMargins(8, 8, 8, 8 + 30);
     p = new QWidget(this);
     p->setObjectName(QStringLiteral("p"));
     p->setAutoFillBackground(true);
@@ -110,6 +113,8 @@ TfDIC_TABLES_MAP::TfDIC_TABLES_MAP(QWidget* owner) : TfEditor(owner)
     iMAP->setObjectName(QStringLiteral("iMAP"));
     iMAP->setScaledContents(true);
     iMAP->setGeometry(0, 0, 0, 0);
+    DesignSurface = new TUDesignSurface(p);
+    DesignSurface->setObjectName(QStringLiteral("DesignSurface"));
     outer->addWidget(p, 1);
     auto* bottom = new QHBoxLayout;
     btLoad = new QPushButton(QStringLiteral("Load..."), this);
@@ -118,22 +123,14 @@ TfDIC_TABLES_MAP::TfDIC_TABLES_MAP(QWidget* owner) : TfEditor(owner)
     btClr->setObjectName(QStringLiteral("btClr"));
     btResize = new QPushButton(QStringLiteral("Resize"), this);
     btResize->setObjectName(QStringLiteral("btResize"));
-    btOk = new QPushButton(QStringLiteral("OK"), this);
-    btOk->setObjectName(QStringLiteral("btOk"));
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btCancel->setObjectName(QStringLiteral("btCancel"));
     bottom->addWidget(btLoad);
     bottom->addWidget(btClr);
     bottom->addWidget(btResize);
     bottom->addStretch(1);
-    bottom->addWidget(btOk);
-    bottom->addWidget(btCancel);
     outer->addLayout(bottom);
     connect(btLoad, &QPushButton::clicked, this, &TfDIC_TABLES_MAP::btLoadClick);
     connect(btClr, &QPushButton::clicked, this, &TfDIC_TABLES_MAP::btClrClick);
     connect(btResize, &QPushButton::clicked, this, &TfDIC_TABLES_MAP::btResizeClick);
-    connect(btOk, &QPushButton::clicked, this, [this] { done(1); });
-    connect(btCancel, &QPushButton::clicked, this, [this] { done(2); });
     choosePictureFile = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(),
                                             QStringLiteral("Images (*.bmp *.jpg *.png);;Bitmaps (*.bmp);;Jpeg (*.jpg);;"
@@ -147,6 +144,7 @@ void TfDIC_TABLES_MAP::FormShow()
 {
     TfEditor::FormShow();
     LoadHall();
+    DesignSurface->SetActive(true);
 }
 
 QList<TTableButton*> TfDIC_TABLES_MAP::tableButtons() const
@@ -179,7 +177,6 @@ void TfDIC_TABLES_MAP::LoadHall()
         // Negative stored coordinates open (and are saved) as positive ones.
         b->setGeometry(std::abs(t.value(3).toInt()), std::abs(t.value(2).toInt()),
                        t.value(4).isNull() ? 100 : t.value(4).toInt(), t.value(5).isNull() ? 100 : t.value(5).toInt());
-        b->installEventFilter(this);
         b->show();
     }
 }
@@ -240,6 +237,10 @@ void TfDIC_TABLES_MAP::ScalePlan(double factor)
 
 void TfDIC_TABLES_MAP::btResizeClick()
 {
+    // Nothing is dragged while the plan is fitted.
+    const bool designing = DesignSurface->Active();
+    DesignSurface->SetActive(false);
+    const auto restore = qScopeGuard([this, designing] { DesignSurface->SetActive(designing); });
     if (confirmResize && !confirmResize())
         return;
     QList<QWidget*> items{iMAP};
@@ -270,33 +271,11 @@ void TfDIC_TABLES_MAP::wheelEvent(QWheelEvent* event)
         TfEditor::wheelEvent(event);
         return;
     }
+    const bool designing = DesignSurface->Active();
+    DesignSurface->SetActive(false);
     ScalePlan(event->angleDelta().y() < 0 ? 1.05 : 0.95);
+    DesignSurface->SetActive(designing);
     event->accept();
-}
-
-bool TfDIC_TABLES_MAP::eventFilter(QObject* watched, QEvent* event)
-{
-    // Tables are dragged over the plan with the left button; with Shift the drag sizes them.
-    if (auto* b = qobject_cast<TTableButton*>(watched)) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            m_dragFrom = static_cast<QMouseEvent*>(event)->position().toPoint();
-            return true;
-        }
-        if (event->type() == QEvent::MouseMove) {
-            auto* e = static_cast<QMouseEvent*>(event);
-            if (e->buttons() & Qt::LeftButton) {
-                const QPoint at = e->position().toPoint();
-                if (e->modifiers() & Qt::ShiftModifier)
-                    b->resize(std::max(20, at.x()), std::max(20, at.y()));
-                else
-                    b->move(b->pos() + at - m_dragFrom);
-            }
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease)
-            return true;
-    }
-    return TfEditor::eventFilter(watched, event);
 }
 
 // ---- catalogue ----------------------------------------------------------------------
@@ -320,7 +299,7 @@ TfDIC_TABLES_EDITOR::TfDIC_TABLES_EDITOR(QWidget* owner) : TfEditor(owner)
     edSERVICE->setObjectName(QStringLiteral("edSERVICE_PERCENT"));
     edSERVICE->SetDataField(QStringLiteral("SERVICE_PERCENT"));
     edSERVICE->setGeometry(8, 78, 160, 24);
-    edSERVICE->SetMaxValue(99999.9999);
+    edSERVICE->SetMaxValue(999999999999.999999);
     InstallAligner(this);
     setActiveControl(edNAME);
 }

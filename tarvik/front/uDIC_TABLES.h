@@ -2,6 +2,7 @@
 // The back office's tables catalogue (the halls as its tree) and the map editor in which
 // the tables are placed over the hall's picture.
 #include "common/fbsql/transaction.h"
+#include "tarvik/controls/design_surface.h"
 #include "tarvik/controls/table_button.h"
 #include "tarvik/forms/UfDicEx.h"
 #include "tarvik/forms/UfEditor.h"
@@ -34,11 +35,11 @@ public:
 
     QWidget* p = nullptr;
     QLabel* iMAP = nullptr;
+    // The tables and the picture are moved and sized on it while the editor is shown.
+    TUDesignSurface* DesignSurface = nullptr;
     QPushButton* btLoad = nullptr;
     QPushButton* btClr = nullptr;
     QPushButton* btResize = nullptr;
-    QPushButton* btOk = nullptr;
-    QPushButton* btCancel = nullptr;
     std::int64_t hall_id = 0;
     // The transaction the caller gives (tr would hide Qt's translation function).
     fbsql::Transaction* workTr = nullptr;
@@ -60,12 +61,10 @@ public:
     QList<TTableButton*> tableButtons() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     QImage m_picture;
-    QPoint m_dragFrom;
 };
 
 // The record editor of a table: its name and service charge.

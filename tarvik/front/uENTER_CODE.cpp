@@ -19,7 +19,8 @@
 namespace tarvik {
 
 std::vector<std::unique_ptr<devices::TmyComPort>>
-OpenWorkstationCardReaders(const std::function<void(const QString& code)>& onCode)
+OpenWorkstationCardReaders(const std::function<void(const QString& code)>& onCode,
+                           std::vector<std::unique_ptr<devices::TZ2Reader>>* otherKinds)
 {
     std::vector<std::unique_ptr<devices::TmyComPort>> readers;
     QVariant ws = QVariant::fromValue<qlonglong>(CurrentSession().WSID());
@@ -28,7 +29,8 @@ OpenWorkstationCardReaders(const std::function<void(const QString& code)>& onCod
     TResults rows;
     try {
         SqlSelectRows(
-            QStringLiteral("select INTERFACE, COM_PORT_NUM, SCAN_CODE_LENGTH from SCANNING_HARDWARE_GET(:IN_WS_ID)"),
+            QStringLiteral("select INTERFACE, COM_PORT_NUM, SCAN_CODE_LENGTH, HARDWARE_TYPE_ID from "
+                           "SCANNING_HARDWARE_GET(:IN_WS_ID)"),
             {ws}, rows);
     } catch (const std::exception&) {
         // Without scanner rows the keyboard and the hand entry still work.
@@ -37,6 +39,12 @@ OpenWorkstationCardReaders(const std::function<void(const QString& code)>& onCod
     for (const QVariantList& row : rows) {
         if (row.value(0).toInt() != 1)
             continue;
+        if (otherKinds && row.value(3).toInt() != 0) {
+            auto reader = std::make_unique<devices::TZ2Reader>(QStringLiteral("COM") + row.value(1).toString(), onCode);
+            reader->BeginScan();
+            otherKinds->push_back(std::move(reader));
+            continue;
+        }
         const int length = row.value(2).isNull() ? 12 : row.value(2).toInt();
         auto reader = std::make_unique<devices::TmyComPort>(row.value(1).toInt(), onCode, length);
         if (reader->isOpen())
@@ -77,16 +85,21 @@ TfENTER_CODE::TfENTER_CODE(QWidget* owner) : QDialog(owner)
     connect(&tAutoClose, &QTimer::timeout, this, [this] { reject(); });
     const QVariant timeout = WsOption(QStringLiteral("SCAN_CODE_TIMEOUT"));
     tAutoClose.setInterval(timeout.isValid() && !timeout.isNull() ? timeout.toInt() : 0);
-    m_readers = OpenWorkstationCardReaders([this](const QString& code) {
-        Result = code;
-        reject();
-    });
+    m_readers = OpenWorkstationCardReaders(
+        [this](const QString& code) {
+            Result = code;
+            reject();
+        },
+        &m_otherReaders);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
 }
 
 TfENTER_CODE::~TfENTER_CODE()
 {
+    for (const auto& reader : m_otherReaders)
+        reader->EndScan();
+    m_otherReaders.clear();
     m_readers.clear();
     SendToEventViewer(Result);
 }

@@ -17,12 +17,17 @@ namespace tarvik {
 
 namespace devices {
 class TmyComPort;
+class TZ2Reader;
 }
 
 // Serial card readers of this workstation's scanner rows (INTERFACE 1), each handing its
-// codes to the callback; a port that does not open reports itself and is left out.
+// codes to the callback; a port that does not open reports itself and is left out. With
+// otherKinds given, a row of another reader model (HARDWARE_TYPE_ID not 0) gets a reader
+// object of that kind there instead, its scan started; without it every row is read as a
+// plain serial reader.
 std::vector<std::unique_ptr<devices::TmyComPort>>
-OpenWorkstationCardReaders(const std::function<void(const QString& code)>& onCode);
+OpenWorkstationCardReaders(const std::function<void(const QString& code)>& onCode,
+                           std::vector<std::unique_ptr<devices::TZ2Reader>>* otherKinds = nullptr);
 
 class TfENTER_CODE : public QDialog {
     Q_OBJECT
@@ -41,6 +46,8 @@ public:
 
     void btHandEnterCodeClick();
     int readerCount() const { return static_cast<int>(m_readers.size()); }
+    // Readers of other models (they open no port).
+    int otherReaderCount() const { return static_cast<int>(m_otherReaders.size()); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,6 +55,7 @@ protected:
 
 private:
     std::vector<std::unique_ptr<devices::TmyComPort>> m_readers;
+    std::vector<std::unique_ptr<devices::TZ2Reader>> m_otherReaders;
 };
 
 // Registers the window as the program's code entry (TfMain.GetCode).

@@ -265,4 +265,10 @@ TfFRONT_SECOND_MONITOR* OpenCustomerDisplay(QWidget* orderScreen)
     return display;
 }
 
+TfFRONT_SECOND_MONITOR* CustomerDisplayOf(QWidget* orderScreen)
+{
+    return orderScreen ? orderScreen->findChild<TfFRONT_SECOND_MONITOR*>(QString(), Qt::FindDirectChildrenOnly)
+                       : nullptr;
+}
+
 }  // namespace tarvik

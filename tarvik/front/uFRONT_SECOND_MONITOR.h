@@ -49,5 +49,7 @@ public:
 // FRONT_CHECK_WIN_SEC_MON is 1 and a second screen exists (there, unless a placement was
 // stored); null otherwise. The caller owns it, stores its placement and deletes it.
 TfFRONT_SECOND_MONITOR* OpenCustomerDisplay(QWidget* orderScreen);
+// The display the order screen opened (a child window of it); null when none is open.
+TfFRONT_SECOND_MONITOR* CustomerDisplayOf(QWidget* orderScreen);
 
 }  // namespace tarvik

@@ -2,12 +2,17 @@
 
 #include <QRegularExpression>
 
+#include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
+#include "tarvik/controls/main_dialogs.h"
 #include "tarvik/core/main_sql.h"
-#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/fast_find_window.h"
+#include "tarvik/forms/touch_keyboard.h"
+#include "tarvik/forms/uGeoGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -40,6 +45,19 @@ TfFRONT_UNIVERSAL_SELECT::TfFRONT_UNIVERSAL_SELECT(QWidget* owner) : TfFRONT_TEM
     btCancel = button("btCancel", QStringLiteral("Cancel"), mrCancel);
     btClear->hide();
     btSkip->hide();
+    btKeyboard = new QPushButton(QStringLiteral("Keyboard"), this);
+    btKeyboard->setObjectName(QStringLiteral("btKeyboard"));
+    btKeyboard->setMinimumHeight(56);
+    btKeyboard->setFocusPolicy(Qt::NoFocus);
+    {
+        QFont f = btKeyboard->font();
+        f.setPixelSize(18);
+        btKeyboard->setFont(f);
+    }
+    connect(btKeyboard, &QPushButton::clicked, this, &TfFRONT_UNIVERSAL_SELECT::btKeyboardClick);
+    dbgSelect->installEventFilter(this);
+    if (const TUDBDialogs* d = MainDialogs())
+        FFilterCaptionText = d->GetMessage(QStringLiteral("findingby"));
     connect(dbgSelect, &QAbstractItemView::doubleClicked, this, [this] {
         if (GridName != QLatin1String("MODIFIER"))
             finish(mrOk);
@@ -67,7 +85,70 @@ void TfFRONT_UNIVERSAL_SELECT::resizeEvent(QResizeEvent* e)
 void TfFRONT_UNIVERSAL_SELECT::showEvent(QShowEvent* e)
 {
     TfFRONT_TEMPLATE::showEvent(e);
+    // The user's way of quick search, when his options are open.
+    if (const auto& source = MainGridFrameSources().userOptions) {
+        if (const auto u = source()) {
+            const QVariant any = u->value(QStringLiteral("SEARCH_ANY_ENTRY"));
+            const QVariant type = u->value(QStringLiteral("FAST_FIND_TYPE"));
+            FSearchAnyEntry = any.isValid() && !any.isNull() && any.toInt() == 1;
+            FFastFindType = type.isValid() && !type.isNull() ? type.toInt() : 0;
+        }
+    }
     placeButtons();
+}
+
+bool TfFRONT_UNIVERSAL_SELECT::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == dbgSelect && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const bool ctrl = k->modifiers() & Qt::ControlModifier;
+        const QString text = k->text();
+        if (!ctrl && text.size() == 1 && text.at(0).isPrint() && text.at(0) != QLatin1Char(' ')) {
+            dbgKeyPress(text.at(0));
+            return true;
+        }
+    }
+    if (watched == dbgSelect && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5) {
+        RefreshList();
+        return true;
+    }
+    return TfFRONT_TEMPLATE::eventFilter(watched, event);
+}
+
+bool TfFRONT_UNIVERSAL_SELECT::takeSearchColumn()
+{
+    if (!m_query)
+        return false;
+    QString field = dbgSelect->selectedFieldName();
+    QString caption = dbgSelect->selectedFieldCaption();
+    // Without a focused cell the first column that shows is searched.
+    for (int c = 0; field.isEmpty() && dbgSelect->model() && c < dbgSelect->model()->columnCount(); ++c) {
+        if (dbgSelect->isColumnHidden(c) || dbgSelect->columnWidth(c) <= 0)
+            continue;
+        field = dbgSelect->fieldNameOfColumn(c);
+        caption = dbgSelect->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    if (field.isEmpty())
+        return false;
+    FastFindField = field;
+    FastFindFieldCaption = caption;
+    return true;
+}
+
+void TfFRONT_UNIVERSAL_SELECT::dbgKeyPress(QChar key)
+{
+    if (!takeSearchColumn())
+        return;
+    TfFastFindWindow::ExecFastFindGrid(FFilterCaptionText + QStringLiteral(":   ") + FastFindFieldCaption, key, this,
+                                       dbgSelect, this);
+}
+
+void TfFRONT_UNIVERSAL_SELECT::btKeyboardClick()
+{
+    if (!takeSearchColumn())
+        return;
+    TfSearchKeyboard::ShowSearchKeyboard(FFilterCaptionText + QStringLiteral(":   ") + FastFindFieldCaption, this);
 }
 
 // The buttons stand in a row at the bottom right, each 6 pixels left of its neighbour;
@@ -82,6 +163,7 @@ void TfFRONT_UNIVERSAL_SELECT::placeButtons()
         b->setGeometry(right - w, height() - h - 8, w, h);
         right -= w + gap;
     }
+    btKeyboard->setGeometry(8, height() - h - 8, w, h);
     const int left = p->isHidden() ? 8 : 8 + 180;
     p->setGeometry(8, 8, 170, height() - h - 24);
     dbgSelect->setGeometry(left, 8, width() - left - 8, height() - h - 24);

@@ -27,6 +27,8 @@ public:
     QPushButton* btClear = nullptr;
     QPushButton* btSkip = nullptr;
     QPushButton* btCancel = nullptr;
+    // The search keyboard over the list.
+    QPushButton* btKeyboard = nullptr;
 
     // The cheque line whose modifiers the "MODIFIER" list marks.
     std::int64_t LineID = -1;
@@ -58,6 +60,9 @@ public:
     // Quick search: the field searched, 0 filters the list and 1 jumps to the next
     // matching row, and whether the text may stand anywhere in the field.
     QString FastFindField;
+    // The caption of the searched column and the find box's caption text ("findingby").
+    QString FastFindFieldCaption;
+    QString FFilterCaptionText;
     int FFastFindType = 0;
     bool FSearchAnyEntry = true;
     // The list carries a filter now.
@@ -68,14 +73,21 @@ public:
     // Each list (GridName) keeps its own stored layout and titles; without a stored layout
     // the columns share the width. Service fields and IS_BUSY_TABLE_HID are hidden.
     void LoadGrids() override;
+    // The grid's selected column becomes the searched field and the find box opens with
+    // the typed character; the keyboard button opens the search keyboard instead.
+    void dbgKeyPress(QChar key);
+    void btKeyboardClick();
 
 protected:
     QString gridStoreName(const TUDBGrid* grid) const override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeButtons();
+    // The grid's selected column as the searched field; false when there is none.
+    bool takeSearchColumn();
     void drawCell(QStyleOptionViewItem& opt, const QModelIndex& index);
     void reopen(const QString& sql, const TParams& params);
     std::unique_ptr<dataset::Query> m_query;

@@ -27,7 +27,9 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "common/dataset/query.h"
 #include "common/fbexception/fbexception.h"
+#include "tarvik/devices/readers/read_editor.h"
 #include "tarvik/front/password_dlg.h"
+#include "tarvik/front/uIDENTIFY_FORM.h"
 #include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
@@ -878,3 +880,49 @@ TEST_F(ProgramRun, TheScaleCatalogueOpensFromTheMenuWithTheWorkstationsScales)
     EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}), ExitNormal);
     EXPECT_TRUE(script.done());
 }
+
+// A workstation whose LOGIN_TYPE is 1 logs in through the identification screen: a
+// refused card is told and the screen waits; the cashier's card typed by a keyboard
+// wedge, or his PIN on the code pad, logs him in, and nobody is logged in before.
+TEST_F(ProgramRun, AnIdentificationWorkstationLogsInByCardOrPin)
+{
+    sql(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, 'LOGIN_TYPE', "
+                       "'1') matching (WS_ID, PARAM_NAME)"));
+    sql(QStringLiteral("execute procedure DIC_EMPLOYEE_CODES_SET(2, 'CARD-0042', '7310')"));
+    // A keyboard-wedge scanner without prefix or suffix.
+    sql(QStringLiteral("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE) values (90, 1, 0, 0)"));
+    for (const bool byPin : {false, true}) {
+        SCOPED_TRACE(byPin ? "PIN" : "card");
+        UiScript script;
+        if (!byPin) {
+            script.onModal<TfIDENTIFY_FORM>([](TfIDENTIFY_FORM* f) {
+                EXPECT_EQ(fMain->CurrentUserID(), 0);
+                QTest::keyClicks(f, QStringLiteral("CARD-9999"));
+            });
+            script.onModal<TMessageForm>([](TMessageForm* f) {
+                EXPECT_EQ(messageOf(f), fMain->dlg->GetMessage(QStringLiteral("wronglogpass")));
+                click(f, "OK");
+            });
+            script.onModal<TfIDENTIFY_FORM>([](TfIDENTIFY_FORM* f) {
+                EXPECT_TRUE(f->Result.isEmpty());
+                QTest::keyClicks(f, QStringLiteral("CARD-0042"));
+            });
+        } else {
+            script.onModal<TfIDENTIFY_FORM>([](TfIDENTIFY_FORM* f) {
+                QTimer::singleShot(0, f->sbEnter, [f] { f->sbEnter->click(); });
+            });
+            script.onModal<devices::TfEnterCardCode>([](devices::TfEnterCardCode* d) {
+                QTest::keyClicks(d, QStringLiteral("7310"));
+                QTest::keyClick(d, Qt::Key_Return);
+            });
+        }
+        atBackOffice(script, [](TfMain* m) {
+            EXPECT_EQ(m->CurrentUserID(), 3);
+            // The one identified is named by his employee.
+            EXPECT_EQ(m->sbText(1), QStringLiteral("Касир Петренко"));
+        });
+        EXPECT_EQ(run({QStringLiteral("-DEBUG")}), ExitNormal);
+        EXPECT_TRUE(script.done());
+    }
+}
+

@@ -26,12 +26,11 @@ bool waitFor(const std::function<bool()>& done, int ms)
 
 class EnterCode : public FrontFixture {
 protected:
-    void scanner(int com, int length)
+    void scanner(int com, int length, int model = 0, int rowId = 1)
     {
-        exec(
-            "insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, COM_PORT_NUM, SCAN_CODE_LENGTH) values (1, "
-            ":WS, 1, 0, :COM, :LEN)",
-            {id(kWs), com, length});
+        exec("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, COM_PORT_NUM, SCAN_CODE_LENGTH, "
+             "HARDWARE_TYPE_ID) values (:ID, :WS, 1, 0, :COM, :LEN, :MODEL)",
+             {rowId, id(kWs), com, length, model});
     }
 };
 
@@ -100,4 +99,26 @@ TEST_F(EnterCode, HandEntryCancelledKeepsTheWindowAndRestartsTheTimeOut)
     TfENTER_CODE g;
     g.open();
     EXPECT_FALSE(g.tAutoClose.isActive());
+}
+
+// A reader of another model opens no port: the code its port carries reaches nobody,
+// while a plain reader row on another port still reads.
+TEST_F(EnterCode, AReaderOfAnotherModelOpensNoPort)
+{
+    SerialDevice other, plain;
+    PortMap map;
+    map.map(7, other.devicePath());
+    map.map(8, plain.devicePath());
+    scanner(7, 6, 3, 1);
+    scanner(8, 6, 0, 2);
+    TfENTER_CODE f;
+    EXPECT_EQ(f.readerCount(), 1);
+    EXPECT_EQ(f.otherReaderCount(), 1);
+    f.open();
+    other.send("990011");
+    EXPECT_FALSE(waitFor([&f] { return !f.isVisible(); }, 800));
+    EXPECT_TRUE(f.Result.isEmpty());
+    plain.send("550011");
+    EXPECT_TRUE(waitFor([&f] { return !f.isVisible(); }, 3000));
+    EXPECT_EQ(f.Result, QStringLiteral("550011"));
 }

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTextCursor>
 
+#include <algorithm>
+
 using namespace tarvik;
 using namespace tarvik::test;
 
@@ -192,6 +194,42 @@ TEST_F(FrontDialogs, TheLinesFrameShowsTimeLinesAsTimes)
     EXPECT_EQ(frame.cntText(1), QStringLiteral("2"));
     frame.resize(500, 120);
     shot(frame, "front_check_dt.png");
+}
+
+// Its own statement reads the cheque's lines through the lines procedure, for the
+// session's user and workstation and the cheque set in HD_ID; a line billed by time
+// shows its count as a time; another cheque set in HD_ID is read at the refresh.
+TEST_F(FrontDialogs, TheLinesFrameReadsTheChequesLinesThroughTheLinesProcedure)
+{
+    addPriceGroup(1, 100, 1);
+    addGoods(1);
+    addGoods(2);
+    addCheque(41);
+    addCheque(42);
+    addLine(411, 41, 1, money(30), 1);
+    addLine(412, 41, 2, money(5), 1);
+    addLine(421, 42, 2, money(7), 1);
+    exec("update JOR_CHECKS_DT set CNT = 90, B_TB_ID = 3, B_ROUND_TO = 60 where ID = 411");
+    exec("update JOR_CHECKS_DT set CNT = 2 where ID = 412");
+    TfrFRONT_CHECK_DT frame;
+    frame.HD_ID = 41;
+    frame.Open();
+    frame.qr()->fetchAll();
+    ASSERT_EQ(frame.qr()->rowCount(), 2);
+    QList<qlonglong> ids;
+    for (frame.qr()->first(); !frame.qr()->eof(); frame.qr()->next())
+        ids << frame.qr()->value(QStringLiteral("ID")).toLongLong();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (QList<qlonglong>{411, 412}));
+    for (int row = 0; row < 2; ++row) {
+        const qlonglong line = frame.qr()->cellValue(row, frame.qr()->fieldIndex(QStringLiteral("ID"))).toLongLong();
+        EXPECT_EQ(frame.cntText(row), line == 411 ? QStringLiteral("01:30:00") : QStringLiteral("2")) << line;
+    }
+    frame.HD_ID = 42;
+    frame.Refresh();
+    frame.qr()->fetchAll();
+    ASSERT_EQ(frame.qr()->rowCount(), 1);
+    EXPECT_EQ(frame.qr()->value(QStringLiteral("ID")).toLongLong(), 421);
 }
 
 // The customer display needs a second screen: with one, nothing opens.

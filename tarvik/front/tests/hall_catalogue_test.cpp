@@ -1,8 +1,12 @@
+#include "common/dataset/update_sql.h"
+#include "tarvik/controls/db_controls.h"
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/front/uDIC_TABLES.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTemporaryDir>
 
 using namespace tarvik;
@@ -129,4 +133,83 @@ TEST_F(HallCatalogue, APlanPictureRoundTripsAsABitmapAndAnUnreadableFileChangesN
     // The editor's work stays uncommitted until its caller commits.
     EXPECT_TRUE(value("select MAP from DIC_TABLES_GRP where ID = 10").isNull());
     EXPECT_EQ(value("select T_TOP from DIC_TABLES where ID = 1").toInt(), -30);
+}
+
+// Shown, the editor puts its plan on the design surface: a table is dragged to a new
+// place and sized by its lower right corner, the picture moves too, and what was dragged
+// is saved. The service charge of a table takes six decimals.
+TEST_F(HallCatalogue, TablesAreDraggedAndSizedOnTheDesignSurfaceAndSaved)
+{
+    auto tr = CreateMainWriteTransaction();
+    TfDIC_TABLES_MAP editor;
+    editor.hall_id = 10;
+    editor.workTr = tr.get();
+    EXPECT_FALSE(editor.DesignSurface->Active());
+    editor.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(editor.DesignSurface->Active());
+    TTableButton* t1 = nullptr;
+    for (TTableButton* b : editor.tableButtons())
+        if (b->ID == 1)
+            t1 = b;
+    ASSERT_NE(t1, nullptr);
+    ASSERT_EQ(t1->geometry(), QRect(50, 30, 120, 80));
+    int clicks = 0;
+    QObject::connect(t1, &QPushButton::clicked, [&clicks] { ++clicks; });
+    auto drag = [](QWidget* w, QPoint from, QPoint by) {
+        QTest::mousePress(w, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + by), QPointF(w->mapToGlobal(from + by)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, from + by);
+    };
+    drag(t1, QPoint(20, 20), QPoint(40, 25));
+    EXPECT_EQ(t1->geometry(), QRect(90, 55, 120, 80));
+    drag(t1, QPoint(117, 77), QPoint(30, -500));  // from the corner: sized, never below the least
+    EXPECT_EQ(t1->geometry(), QRect(90, 55, 150, TUDesignSurface::MinimumSize));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(editor.DesignSurface->Modified);
+    editor.SaveTables();
+    EXPECT_EQ(SqlExecValue(QStringLiteral("select T_TOP || ',' || T_LEFT || ',' || T_WIDTH || ',' || T_HEIGHT from "
+                                          "DIC_TABLES where ID = 1"),
+                           {}, tr.get())
+                  .toString(),
+              QStringLiteral("55,90,150,10"));
+    // Off the surface the table is a button again.
+    editor.DesignSurface->SetActive(false);
+    drag(t1, QPoint(5, 5), QPoint(40, 40));
+    EXPECT_EQ(t1->pos(), QPoint(90, 55));
+    QTest::mouseClick(t1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks, 1);
+    editor.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/tables_map_editor.png"));
+    editor.btCancel->click();
+    tr->rollback();
+}
+
+TEST_F(HallCatalogue, TheServiceChargeOfATableKeepsSixDecimals)
+{
+    auto tr = CreateMainWriteTransaction();
+    dataset::Query q(conn);
+    q.setTransaction(tr.get());
+    dataset::UpdateSql update;
+    update.setModifySql(QStringLiteral("update DIC_TABLES set SERVICE_PERCENT = :SERVICE_PERCENT where ID = :OLD_ID"));
+    q.setUpdateObject(&update);
+    q.setSql(QStringLiteral("select ID, SERVICE_PERCENT from DIC_TABLES where ID = 1"));
+    q.open();
+    TfDIC_TABLES_EDITOR editor;
+    auto* ed = editor.findChild<TUDBCalcEdit*>(QStringLiteral("edSERVICE_PERCENT"));
+    ASSERT_NE(ed, nullptr);
+    ed->SetDataSource(&q);
+    editor.show();
+    ed->setFocus();
+    q.edit();
+    ed->selectAll();
+    QTest::keyClicks(ed, QStringLiteral("12.345678"));
+    ed->UpdateData();
+    q.post();
+    EXPECT_EQ(SqlExecValue(QStringLiteral("select cast(SERVICE_PERCENT * 1000000 as bigint) from DIC_TABLES where ID = 1"),
+                           {}, tr.get())
+                  .toLongLong(),
+              12345678);
+    tr->rollback();
 }

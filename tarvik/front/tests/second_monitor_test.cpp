@@ -1,11 +1,17 @@
 // The customer display on the second of two offscreen screens, on a database built from db/.
+#include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
+#include "tarvik/controls/main_dialogs.h"
 #include "tarvik/forms/UfrGrid.h"
 #include "tarvik/front/front_check.h"
+#include "tarvik/front/front_routines.h"
 #include "tarvik/front/tests/front_fixture.h"
+#include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_SECOND_MONITOR.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QLabel>
 #include <QScreen>
 
@@ -104,6 +110,71 @@ TEST_F(CustomerDisplay, ThePlacementIsStoredAndTakenByTheNextDisplay)
     d.reset();
     option("FRONT_CHECK_WIN_SEC_MON", 0);
     EXPECT_EQ(OpenCustomerDisplay(nullptr), nullptr);
+}
+
+// The order screen opens its display when it shows, on the guest's screen, mirroring the
+// cheque it selects; when it closes the display's placement is stored, the cheque no
+// longer calls it, and it is gone. The next showing opens one at the stored place.
+TEST_F(CustomerDisplay, TheOrderScreenOpensItsDisplayAndStoresItsPlacementWhenItCloses)
+{
+    TUDBDialogs dlg;
+    setMainDialogs(&dlg);
+    CurrentSession().setEmployeeID(id(77));
+    FrontSubdivisionID() = 5;
+    exec("insert into DIC_EMPLOYEE (ID, CODE_NAME) values (77, 'Olena')");
+    exec("insert into JOR_CHECKS_GRP (ID, NAME) values (3, 'cheques')");
+    exec("insert into DIC_SUBDIVISION (ID, NAME) values (5, 'hall')");
+    exec("insert into JOR_SHIFTS (ID, SUBDIVISION_ID) values (7, 5)");
+    exec("update JOR_CHECKS set GRP_ID = 3, EMPLOYEE_ID = 77, SUBDIVISION_ID = 5, SHIFTS_ID = 7 where ID = 51");
+    exec("insert into DIC_PRICE_LIST_GRP (ID, NAME) values (10, 'Menu')");
+    option("PRICE_LIST_ID", QStringLiteral("10"));
+    option("DEF_PATH_CHECKS", QStringLiteral("3"));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    {
+        TfFRONT screen;
+        screen.show();
+        QApplication::processEvents();
+        TfFRONT_SECOND_MONITOR* d = CustomerDisplayOf(&screen);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->isVisible());
+        // The guest's screen is the one the order screen does not stand on.
+        QScreen* guest = screens[0] == screen.screen() ? screens[1] : screens[0];
+        EXPECT_EQ(d->geometry(), guest->geometry());
+        screen.SelectCheck(51);
+        EXPECT_EQ(d->lCheckNumber_NTR->text(), QStringLiteral("17"));
+        EXPECT_EQ(d->lPaySumVal_NTR->text(), QStringLiteral("90.00"));
+        // Showing again opens no second display.
+        screen.FormShow();
+        EXPECT_EQ(screen.findChildren<TfFRONT_SECOND_MONITOR*>().size(), 1);
+        d->setGeometry(1400, 30, 1010, 700);
+        QPointer<TfFRONT_SECOND_MONITOR> watched(d);
+        screen.reject();
+        EXPECT_FALSE(watched);
+        EXPECT_FALSE(FrontCheck()->OnAfterRefreshChek());
+        EXPECT_EQ(value("select PARAM_VALUE from SEC_WS_OPTIONS where WS_ID = :WS and PARAM_NAME = 'SEC_MONITOR_LEFT'",
+                        {id(kWs)})
+                      .toInt(),
+                  1400);
+        screen.show();
+        QApplication::processEvents();
+        d = CustomerDisplayOf(&screen);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->geometry(), QRect(1400, 30, 1010, 700));
+        screen.reject();
+        EXPECT_EQ(CustomerDisplayOf(&screen), nullptr);
+    }
+    // One screen or the option off: the order screen opens none.
+    option("FRONT_CHECK_WIN_SEC_MON", 0);
+    {
+        TfFRONT screen;
+        screen.show();
+        QApplication::processEvents();
+        EXPECT_EQ(CustomerDisplayOf(&screen), nullptr);
+        screen.reject();
+    }
+    CurrentSession().setEmployeeID(QVariant());
+    setMainDialogs(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,12 @@
+#include "tarvik/controls/UDBGrid.h"
+#include "tarvik/forms/fast_find_window.h"
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -51,6 +58,69 @@ TEST_F(FrontFixture, TheListFilterMatchesAnyCaseAndTakesAnApostropheLiterally)
     EXPECT_EQ(w.query()->value(QStringLiteral("NAME")).toString(), QStringLiteral("Tea ONeil"));
     w.ExecFastFilter(QStringLiteral("tea"), false);
     EXPECT_EQ(w.query()->value(QStringLiteral("NAME")).toString(), QStringLiteral("Tea O'Neil"));
+    w.CloseStatement();
+    w.OwnTransaction().rollback();
+}
+
+// Typing into the list opens the find box over the focused column with the typed
+// character; Enter filters by the text, F5 reads the whole list again. The user's options
+// choose how the list searches.
+TEST_F(FrontFixture, TypingIntoTheListOpensTheFindBoxOverTheFocusedColumn)
+{
+    const char* goods[] = {"Coca-Cola", "COLA zero", "Pepsi", "Chocolate"};
+    int n = 9100;
+    for (const char* g : goods)
+        exec("insert into DIC_GOODS (ID, NAME) values (:ID, :N)", {id(n++), QString::fromLatin1(g)});
+    TfFRONT_UNIVERSAL_SELECT w;
+    w.OpenStatement(QStringLiteral("select ID, NAME from DIC_GOODS where ID >= :FIRST"), {id(9100)},
+                    nullptr);
+    w.show();
+    QApplication::processEvents();
+    const int nameColumn = [&] {
+        for (int c = 0; c < w.dbgSelect->model()->columnCount(); ++c)
+            if (w.dbgSelect->fieldNameOfColumn(c) == QLatin1String("NAME"))
+                return c;
+        return -1;
+    }();
+    ASSERT_GE(nameColumn, 0);
+    w.dbgSelect->setCurrentIndex(w.dbgSelect->model()->index(0, nameColumn));
+    w.dbgSelect->setFocus();
+    QTest::keyClick(w.dbgSelect, Qt::Key_C);
+    auto* box = w.findChild<TfFastFindWindow*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(w.FastFindField, QStringLiteral("NAME"));
+    EXPECT_EQ(box->edText->text(), QStringLiteral("c"));
+    EXPECT_TRUE(box->lCaption->text().startsWith(w.FFilterCaptionText + QStringLiteral(":   ")));
+    EXPECT_TRUE(box->lCaption->text().endsWith(w.dbgSelect->selectedFieldCaption()));
+    QTest::keyClicks(box->edText, QStringLiteral("ola"));
+    QTest::keyClick(box->edText, Qt::Key_Return);
+    EXPECT_TRUE(w.Filtered);
+    EXPECT_EQ(names(w), (QStringList{QStringLiteral("Coca-Cola"), QStringLiteral("COLA zero"), QStringLiteral("Chocolate")}));
+    box->close();
+    // A space is no search.
+    QTest::keyClick(w.dbgSelect, Qt::Key_Space);
+    QTest::keyClick(w.dbgSelect, Qt::Key_F5);
+    EXPECT_FALSE(w.Filtered);
+    EXPECT_EQ(names(w).size(), 4);
+
+    MainGridFrameSources().userOptions = [] {
+        return std::optional<QVariantMap>(
+            QVariantMap{{QStringLiteral("SEARCH_ANY_ENTRY"), 0}, {QStringLiteral("FAST_FIND_TYPE"), 1}});
+    };
+    w.hide();
+    w.show();
+    EXPECT_FALSE(w.FSearchAnyEntry);
+    EXPECT_EQ(w.FFastFindType, 1);
+    MainGridFrameSources().userOptions = [] {
+        return std::optional<QVariantMap>(
+            QVariantMap{{QStringLiteral("SEARCH_ANY_ENTRY"), QVariant()}, {QStringLiteral("FAST_FIND_TYPE"), QVariant()}});
+    };
+    w.hide();
+    w.show();
+    EXPECT_FALSE(w.FSearchAnyEntry);
+    EXPECT_EQ(w.FFastFindType, 0);
+    MainGridFrameSources().userOptions = {};
+    w.hide();
     w.CloseStatement();
     w.OwnTransaction().rollback();
 }
