@@ -38,6 +38,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
+#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -156,9 +157,18 @@ void TfFRONT::buildControls()
     lDBClient->setObjectName(QStringLiteral("lDBClient"));
     lDBTable = new QLabel(this);
     lDBTable->setObjectName(QStringLiteral("lDBTable"));
+    lTime = new QLabel(this);
+    lTime->setObjectName(QStringLiteral("lTime"));
+    lDateTimeCreateCheck = new QLabel(this);
+    lDateTimeCreateCheck->setObjectName(QStringLiteral("lDateTimeCreateCheck"));
+    lDateTimeExistenceTime = new QLabel(this);
+    lDateTimeExistenceTime->setObjectName(QStringLiteral("lDateTimeExistenceTime"));
     labels->addWidget(lDBEmployee, 1);
     labels->addWidget(lDBClient, 1);
     labels->addWidget(lDBTable, 1);
+    labels->addWidget(lDateTimeCreateCheck);
+    labels->addWidget(lDateTimeExistenceTime);
+    labels->addWidget(lTime);
     root->addLayout(labels);
 
     auto* middle = new QHBoxLayout;
@@ -243,6 +253,8 @@ void TfFRONT::buildControls()
         }
     };
     command(btNew, "btNew", "New", QKeySequence(Qt::Key_Insert));
+    if (auto* newButton = findChild<QPushButton*>(QStringLiteral("bbbtNew")))
+        newButton->installEventFilter(this);
     command(btScan, "btScan", "Scan", QKeySequence(Qt::Key_F8));
     command(btPay, "btPay", "Pay", QKeySequence(Qt::Key_F11));
     command(btPreCheck, "btPreCheck", "Precheque", {});
@@ -370,6 +382,11 @@ void TfFRONT::removeMouseHook()
 
 bool TfFRONT::eventFilter(QObject* watched, QEvent* event)
 {
+    // A key on the New button goes on to the lines.
+    if (event->type() == QEvent::KeyPress && watched->objectName() == QLatin1String("bbbtNew")) {
+        dbgCheck->setFocus();
+        return false;
+    }
     if (m_mouseHook && event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         RestartAutoClose();
@@ -414,6 +431,9 @@ void TfFRONT::FormCreate()
     EnsureFrontCheck().SetCurrID(0);
     lDBClient->clear();
     lDBTable->clear();
+    lTime->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    lDateTimeCreateCheck->setText(QStringLiteral("00.00.00 00:00:00"));
+    lDateTimeExistenceTime->setText(QStringLiteral("00:00:00"));
     FrontServiceGoodsID() = asId(SqlExecValue(
         QStringLiteral("select S.FRONT_SERVICE_ID from DIC_SUBDIVISION S where :SUB = S.ID"), {id(FrontSubdivisionID())}));
     FreeScanners(BComList);
@@ -426,6 +446,19 @@ void TfFRONT::FormCreate()
           std::pair{"miIncomFromSubdiv", "30"}, std::pair{"miOutcomToSubdiv", "31"}})
         if (auto* item = pmOpertions->findChild<QAction*>(QString::fromLatin1(name)))
             item->setToolTip(QString::fromLatin1(code));
+    // Card assignment reads the card while the scanners' ports are closed, then shows the
+    // cheque again.
+    for (const auto& [name, run] : {std::pair{"miAssign", &TfFRONT_TEMPLATE::miAssignClick},
+                                    std::pair{"miAssignAlways", &TfFRONT_TEMPLATE::miAssignAlwaysClick}})
+        if (QAction* item = pmUID_TEMPOperations ? pmUID_TEMPOperations->findChild<QAction*>(QString::fromLatin1(name)) : nullptr) {
+            disconnect(item, &QAction::triggered, this, nullptr);
+            connect(item, &QAction::triggered, this, [this, run = run] {
+                CloseScanners(BComList);
+                (this->*run)();
+                OpenScanners(BComList, [](TBComPort&) { ShowErrorMessage(QStringLiteral("wrongscaninghardware")); });
+                SelectCheck(FrontCheck() ? FrontCheck()->ID() : 0);
+            });
+        }
     devices::scales::LoadWorkstationScales(CurrentSession().WSID());
     createAutoWeightScales();
     FAutoWeight = WsOptionInt(QStringLiteral("IS_AUTO_WEIGHT")) == 1;
@@ -600,9 +633,9 @@ bool TfFRONT::commandAllowed()
         SqlSelectRow(QStringLiteral("select (select first 1 1 from JOR_CHECKS where ID = :ID and DOC_STATE = 0 and "
                                     "((IS_BLOCK is null) or (IS_BLOCK = 0))), (select first 1 ERROR_STR from "
                                     "FRONT_CHECK_CAN_CHANGE_CHECK(:ID2)), (select C.IS_BUSY_HID from JOR_CHECKS C where "
-                                    "C.ID = :ID3 and exists(select 1 from MON$ATTACHMENTS M where M.MON$ATTACHMENT_ID = "
-                                    "C.IS_BUSY_HID)) from RDB$DATABASE"),
-                     {id(current), id(current), id(current)}, row);
+                                    "C.ID = :ID3 and C.IS_BUSY_HID is not null and C.IS_BUSY_HID <> :ME and exists(select 1 "
+                                    "from MON$ATTACHMENTS M where M.MON$ATTACHMENT_ID = C.IS_BUSY_HID)) from RDB$DATABASE"),
+                     {id(current), id(current), id(current), QVariant::fromValue<qlonglong>(c->connectionId())}, row);
         // A cheque gone meanwhile takes the guards one by one: they show it and paint the
         // strip again, and the next cheque is asked about.
         if (given(row.value(0))) {
@@ -792,6 +825,7 @@ void TfFRONT::SelectCheck(std::int64_t chequeId)
     client_accum_sum = 0;
     RestartAutoClose();
     bool found = false;
+    QString persons;
     for (TChequeButton* b : chequeButtons()) {
         b->setChecked(b->Tag == chequeId);
         if (b->Tag != chequeId)
@@ -799,18 +833,25 @@ void TfFRONT::SelectCheck(std::int64_t chequeId)
         found = true;
         lastChequeSettings().setValue(QStringLiteral("LastOpenCheque/") + QString::number(asId(employeeId())),
                              static_cast<qint32>(chequeId));
+        // The client's purchases, the promotions of the cheque and its guests in one look.
         const std::int64_t client = FrontCheck()->ClientID();
+        TParams facts;
+        SqlSelectRow(QStringLiteral("select (select RESULT from GET_CLIENT_ACCUM_SUM(:CLIENT_ID)), (select STR_SALES from "
+                                    "GET_STR_SALES_TO_CHEQUE(:ID)), (select PERS_CNT from JOR_CHECKS where ID = :ID2) from "
+                                    "RDB$DATABASE"),
+                     {id(client), id(chequeId), id(chequeId)}, facts);
         if (client > 0)
-            client_accum_sum =
-                SqlExecValue(QStringLiteral("select RESULT from GET_CLIENT_ACCUM_SUM(:CLIENT_ID)"), {id(client)}).toDouble();
-        lDBClient->setText(FrontCheck()->ClientCodeName());
+            client_accum_sum = facts.value(0).toDouble();
+        QString clientText = FrontCheck()->ClientCodeName();
+        if (given(facts.value(1)))
+            clientText += QStringLiteral("\n(") + facts.value(1).toString() + QLatin1Char(')');
+        lDBClient->setText(clientText);
         lDBTable->setText(FrontCheck()->TableName());
+        persons = facts.value(2).toString();
     }
     reloadLines(-1);
     if (found && btChangePersCnt->isVisible())
-        btChangePersCnt->setText(
-            btChangePersCnt->toolTip() + QLatin1Char('\n') +
-            SqlExecValue(QStringLiteral("select PERS_CNT from JOR_CHECKS where ID = :ID"), {id(chequeId)}).toString());
+        btChangePersCnt->setText(btChangePersCnt->toolTip() + QLatin1Char('\n') + persons);
 }
 
 void TfFRONT::btCheckBwClick()
@@ -1087,13 +1128,7 @@ void TfFRONT::btGoodsClick(TGoodsBtn* b)
         return;
     if (b->TopStop == 1 && !ShowConfirmMessage(QStringLiteral("addstopprice")))
         return;
-    if (force_get_price) {
-        const QVariant price = SqlExecValue(QStringLiteral("select CURR_PRICE from FRONT_GET_GOOD_CURR_PRICE(:CURR_WS_ID, "
-                                                           ":IN_PARENT_ID, :PL_ID, :GOOD_ID)"),
-                                            {wsId(), id(b->ParentID), id(b->ID), id(b->Goods_ID)});
-        if (given(price))
-            b->origin_price = fiscal::moneyValue(price);
-    }
+    refreshButtonPrice(b);
     commitWork();
     if (b->IsModelGood || b->IsCertificate) {
         FLastButtonClicked = b;
@@ -1128,6 +1163,17 @@ void TfFRONT::btGoodsClick(TGoodsBtn* b)
                  QString::number(b->ParentID), b->Goods_ID);
 }
 
+void TfFRONT::refreshButtonPrice(TGoodsBtn* b)
+{
+    if (!force_get_price)
+        return;
+    const QVariant price = SqlExecValue(QStringLiteral("select CURR_PRICE from FRONT_GET_GOOD_CURR_PRICE(:CURR_WS_ID, "
+                                                       ":IN_PARENT_ID, :PL_ID, :GOOD_ID)"),
+                                        {wsId(), id(b->ParentID), id(b->ID), id(b->Goods_ID)});
+    if (given(price))
+        b->origin_price = fiscal::moneyValue(price);
+}
+
 std::int64_t TfFRONT::addLastButtonLine(Money price, std::int64_t goodsId)
 {
     TGoodsBtn* b = FLastButtonClicked;
@@ -1143,13 +1189,7 @@ void TfFRONT::popupModelClick(QAction* item)
     if (!commandAllowed())
         return;
     TGoodsBtn* b = FLastButtonClicked;
-    if (force_get_price) {
-        const QVariant price = SqlExecValue(QStringLiteral("select CURR_PRICE from FRONT_GET_GOOD_CURR_PRICE(:CURR_WS_ID, "
-                                                           ":IN_PARENT_ID, :PL_ID, :GOOD_ID)"),
-                                            {wsId(), id(b->ParentID), id(b->ID), id(b->Goods_ID)});
-        if (given(price))
-            b->origin_price = fiscal::moneyValue(price);
-    }
+    refreshButtonPrice(b);
     commitWork();
     addLastButtonLine(b->origin_price, asId(item->data()));
 }

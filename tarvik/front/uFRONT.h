@@ -232,6 +232,9 @@ public:
     QLabel* lDBEmployee = nullptr;
     QLabel* lDBClient = nullptr;
     QLabel* lDBTable = nullptr;
+    QLabel* lTime = nullptr;
+    QLabel* lDateTimeCreateCheck = nullptr;
+    QLabel* lDateTimeExistenceTime = nullptr;
     QAction* btNew = nullptr;
     QAction* btScan = nullptr;
     QAction* btPay = nullptr;
@@ -293,6 +296,8 @@ private:
     void storeWeight(double weight);
     // A line for FLastButtonClicked's goods with a price (and the model's goods id).
     std::int64_t addLastButtonLine(Money price, std::int64_t goodsId);
+    // With FORCE_PRICE_REFRESH a goods button reads its price again.
+    void refreshButtonPrice(TGoodsBtn* button);
     // Paints the cheque strip's face on a bitmap the size of the button.
     QPixmap chequeFacePixmap(TChequeButton* button, const QString& first, const QString& table, const QString& descr,
                              double sum, const QColor& color, bool compact) const;

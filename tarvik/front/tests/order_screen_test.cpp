@@ -12,7 +12,9 @@
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/uFRONT.h"
+#include "tarvik/front/uASK_FOR_SALE_TYPE.h"
 #include "tarvik/front/uFRONT_BARCODE_INPUT.h"
+#include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
 #include "tarvik/front/uFRONT_TABLE_SELECT.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -812,6 +815,91 @@ TEST_F(OrderScreenTest, ATitleTouchSortsTheLinesOneWayThenTheOther)
     EXPECT_EQ(screen->linesOrder(), QStringLiteral("PRICE"));
     goods(QStringLiteral("Pizza 12"))->click();
     EXPECT_EQ(names(), QStringLiteral("01 02 03 12")) << "the order holds when the lines load again";
+}
+
+TEST_F(OrderScreenTest, PrepaidServicesAndExciseStampsAreAskedForANewLine)
+{
+    // A client with three prepaid colas: the waiter takes one from them, then sells one anew.
+    exec("insert into DIC_CLIENT (ID, CODE_NAME) values (72, 'Member')");
+    exec("insert into JOR_CLIENT_AVALIB_SERV (ID, CLIENT_ID, GOODS_ID, CNT) values (1, 72, 1101, 3)");
+    const std::int64_t cheque = addOpenCheque(831);
+    exec("update JOR_CHECKS set CLIENT_ID = 72 where ID = :ID", {id(cheque)});
+    showScreen();
+    screen->PaintChecks(cheque);
+    screen->ShowCategory(kDrinks);
+    for (const bool fromRest : {true, false}) {
+        ModalScript script;
+        script.then([fromRest](QWidget* w) {
+            auto* ask = qobject_cast<TfASK_FOR_SALE_TYPE*>(w);
+            ASSERT_NE(ask, nullptr) << "the sale-type question";
+            EXPECT_DOUBLE_EQ(ask->cnt, 3);
+            (fromRest ? ask->Button1 : ask->Button2)->click();
+        });
+        goods(QStringLiteral("Cola"))->click();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(lineValue(currentLine(), "IS_FROM_RESERV").toInt(), fromRest ? 1 : 0);
+        EXPECT_DOUBLE_EQ(lineValue(currentLine(), "PRICE").toDouble(), fromRest ? 0 : 2.5);
+    }
+
+    // An excise goods: its stamps are asked when it is added and by Ctrl+F4 on its line.
+    exec("update DIC_GOODS set IS_EXCISE = 1 where ID = 1102");
+    option("ASK_EXCISE_ADDING_GOOD", 1);
+    auto expectEditor = [](ModalScript& script, std::int64_t* lineSeen) {
+        script.then([lineSeen](QWidget* w) {
+            auto* editor = qobject_cast<TfFRONT_EXCISES_EDITOR*>(w);
+            ASSERT_NE(editor, nullptr) << "the excise-stamp editor";
+            *lineSeen = editor->FCheckDetailID;
+            editor->btCancel->click();
+        });
+    };
+    std::int64_t seen = 0;
+    {
+        ModalScript script;
+        // Beer is on the stop list: "addstopprice" is answered Yes.
+        script.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Yes"))->click(); });
+        expectEditor(script, &seen);
+        goods(QStringLiteral("Beer"))->click();
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(seen, currentLine()) << "the new line's stamps";
+    EXPECT_EQ(lineValue(currentLine(), "GOODS_ID").toLongLong(), 1102) << "cancelled stamps keep the line";
+    seen = 0;
+    {
+        ModalScript script;
+        expectEditor(script, &seen);
+        EXPECT_EQ(screen->acSetCheckDetailExcises->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F4));
+        screen->acSetCheckDetailExcises->trigger();
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(seen, currentLine());
+}
+
+TEST_F(OrderScreenTest, ALeftPressAnywhereRestartsTheIdleTimerWhileTheScreenIsActive)
+{
+    option("IDLE_TIMEOUT", 60);
+    showScreen();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QWidget elsewhere;  // a window of the program other than the screen
+    elsewhere.resize(100, 100);
+    auto pressOn = [](QWidget* w) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    };
+    screen->autoCloseTimer()->stop();
+    pressOn(screen->lDBEmployee);
+    EXPECT_TRUE(screen->autoCloseTimer()->isActive()) << "a press on the screen";
+    screen->autoCloseTimer()->stop();
+    pressOn(&elsewhere);
+    EXPECT_TRUE(screen->autoCloseTimer()->isActive()) << "a press in another window of the program";
+
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    screen->autoCloseTimer()->stop();
+    pressOn(&elsewhere);
+    EXPECT_FALSE(screen->autoCloseTimer()->isActive()) << "the screen is not active: its hook is off";
 }
 
 class DemoHall : public ::testing::Test {
