@@ -15,6 +15,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <algorithm>
 
@@ -45,16 +48,20 @@ TfFRONT_UNIVERSAL_SELECT::TfFRONT_UNIVERSAL_SELECT(QWidget* owner) : TfFRONT_TEM
     btCancel = button("btCancel", QStringLiteral("Cancel"), mrCancel);
     btClear->hide();
     btSkip->hide();
-    btKeyboard = new QPushButton(QStringLiteral("Keyboard"), this);
-    btKeyboard->setObjectName(QStringLiteral("btKeyboard"));
-    btKeyboard->setMinimumHeight(56);
-    btKeyboard->setFocusPolicy(Qt::NoFocus);
-    {
-        QFont f = btKeyboard->font();
+    auto tool = [this](const char* name, const QString& text, void (TfFRONT_UNIVERSAL_SELECT::*handler)()) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMinimumHeight(56);
+        b->setFocusPolicy(Qt::NoFocus);
+        QFont f = b->font();
         f.setPixelSize(18);
-        btKeyboard->setFont(f);
-    }
-    connect(btKeyboard, &QPushButton::clicked, this, &TfFRONT_UNIVERSAL_SELECT::btKeyboardClick);
+        b->setFont(f);
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    btHdBwPg = tool("btHdBwPg", QStringLiteral("▲"), &TfFRONT_UNIVERSAL_SELECT::btHdBwPgClick);
+    btHdFwdPg = tool("btHdFwdPg", QStringLiteral("▼"), &TfFRONT_UNIVERSAL_SELECT::btHdFwdPgClick);
+    btKeyboard = tool("btKeyboard", QStringLiteral("Keyboard"), &TfFRONT_UNIVERSAL_SELECT::btKeyboardClick);
     dbgSelect->installEventFilter(this);
     if (const TUDBDialogs* d = MainDialogs())
         FFilterCaptionText = d->GetMessage(QStringLiteral("findingby"));
@@ -144,6 +151,29 @@ void TfFRONT_UNIVERSAL_SELECT::dbgKeyPress(QChar key)
                                        dbgSelect, this);
 }
 
+void TfFRONT_UNIVERSAL_SELECT::movePage(int direction)
+{
+    if (!m_query || m_query->rowCount() == 0 || !dbgSelect->model())
+        return;
+    const int rowHeight = std::max(1, dbgSelect->verticalHeader()->defaultSectionSize());
+    const int page = std::max(1, dbgSelect->viewport()->height() / rowHeight);
+    const int current = dbgSelect->currentIndex().isValid() ? dbgSelect->currentIndex().row() : 0;
+    const int row = std::clamp(current + direction * page, 0, m_query->rowCount() - 1);
+    const int column = dbgSelect->currentIndex().isValid() ? dbgSelect->currentIndex().column() : 0;
+    dbgSelect->setCurrentIndex(dbgSelect->model()->index(row, column));
+    dbgSelect->scrollTo(dbgSelect->currentIndex());
+}
+
+void TfFRONT_UNIVERSAL_SELECT::btHdBwPgClick()
+{
+    movePage(-1);
+}
+
+void TfFRONT_UNIVERSAL_SELECT::btHdFwdPgClick()
+{
+    movePage(1);
+}
+
 void TfFRONT_UNIVERSAL_SELECT::btKeyboardClick()
 {
     if (!takeSearchColumn())
@@ -163,7 +193,18 @@ void TfFRONT_UNIVERSAL_SELECT::placeButtons()
         b->setGeometry(right - w, height() - h - 8, w, h);
         right -= w + gap;
     }
-    btKeyboard->setGeometry(8, height() - h - 8, w, h);
+    // The page buttons and the keyboard stand at the bottom left; on a narrow screen they
+    // are narrower and closer together.
+    const QScreen* sc = screen();
+    const bool narrow = sc && sc->geometry().width() < 850;
+    const int pw = narrow ? 90 : w, pgap = narrow ? 10 : gap;
+    int x = 8;
+    for (QPushButton* b : {btHdBwPg, btHdFwdPg, btKeyboard}) {
+        if (b->isHidden())
+            continue;
+        b->setGeometry(x, height() - h - 8, pw, h);
+        x += pw + pgap;
+    }
     const int left = p->isHidden() ? 8 : 8 + 180;
     p->setGeometry(8, 8, 170, height() - h - 24);
     dbgSelect->setGeometry(left, 8, width() - left - 8, height() - h - 24);

@@ -27,8 +27,10 @@ public:
     QPushButton* btClear = nullptr;
     QPushButton* btSkip = nullptr;
     QPushButton* btCancel = nullptr;
-    // The search keyboard over the list.
+    // The search keyboard over the list, and a page back and forward.
     QPushButton* btKeyboard = nullptr;
+    QPushButton* btHdBwPg = nullptr;
+    QPushButton* btHdFwdPg = nullptr;
 
     // The cheque line whose modifiers the "MODIFIER" list marks.
     std::int64_t LineID = -1;
@@ -77,6 +79,11 @@ public:
     // the typed character; the keyboard button opens the search keyboard instead.
     void dbgKeyPress(QChar key);
     void btKeyboardClick();
+    // The focused row moves by as many rows as the grid shows.
+    void btHdBwPgClick();
+    void btHdFwdPgClick();
+    void SetFilterCaptionText(const QString& text) { FFilterCaptionText = text; }
+    void SetSearchAnyEntry(bool on) { FSearchAnyEntry = on; }
 
 protected:
     QString gridStoreName(const TUDBGrid* grid) const override;
@@ -88,6 +95,7 @@ private:
     void placeButtons();
     // The grid's selected column as the searched field; false when there is none.
     bool takeSearchColumn();
+    void movePage(int direction);
     void drawCell(QStyleOptionViewItem& opt, const QModelIndex& index);
     void reopen(const QString& sql, const TParams& params);
     std::unique_ptr<dataset::Query> m_query;

@@ -4,8 +4,10 @@
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace tarvik;
@@ -120,6 +122,47 @@ TEST_F(FrontFixture, TypingIntoTheListOpensTheFindBoxOverTheFocusedColumn)
     EXPECT_FALSE(w.FSearchAnyEntry);
     EXPECT_EQ(w.FFastFindType, 0);
     MainGridFrameSources().userOptions = {};
+    w.hide();
+    w.CloseStatement();
+    w.OwnTransaction().rollback();
+}
+
+// The page buttons move the focused row by as many rows as the grid shows, never past
+// the first or the last row; on a narrow screen the bottom buttons are 90 wide.
+TEST_F(FrontFixture, ThePageButtonsMoveTheFocusedRowByAPage)
+{
+    for (int i = 0; i < 40; ++i)
+        exec("insert into DIC_GOODS (ID, NAME) values (:ID, :N)", {id(9200 + i), QStringLiteral("goods %1").arg(i)});
+    TfFRONT_UNIVERSAL_SELECT w;
+    w.OpenStatement(QStringLiteral("select ID, NAME from DIC_GOODS where ID >= :FIRST"), {id(9200)}, nullptr);
+    w.resize(700, 400);
+    w.show();
+    QApplication::processEvents();
+    const int page = w.dbgSelect->viewport()->height() / w.dbgSelect->verticalHeader()->defaultSectionSize();
+    ASSERT_GT(page, 1);
+    ASSERT_LT(page, 20);
+    w.dbgSelect->setCurrentIndex(w.dbgSelect->model()->index(0, 1));
+    w.btHdFwdPg->click();
+    EXPECT_EQ(w.dbgSelect->currentIndex().row(), page);
+    EXPECT_EQ(w.dbgSelect->currentIndex().column(), 1);
+    w.btHdFwdPg->click();
+    EXPECT_EQ(w.dbgSelect->currentIndex().row(), 2 * page);
+    for (int i = 0; i < 10; ++i)
+        w.btHdFwdPg->click();
+    EXPECT_EQ(w.dbgSelect->currentIndex().row(), 39);
+    w.btHdBwPg->click();
+    EXPECT_EQ(w.dbgSelect->currentIndex().row(), 39 - page);
+    for (int i = 0; i < 10; ++i)
+        w.btHdBwPg->click();
+    EXPECT_EQ(w.dbgSelect->currentIndex().row(), 0);
+    EXPECT_EQ(w.ChosenKey(QStringLiteral("ID")).toLongLong(), 9200);
+    const bool narrow = w.screen()->geometry().width() < 850;
+    EXPECT_EQ(w.btHdBwPg->width(), narrow ? 90 : 130);
+    EXPECT_EQ(w.btHdFwdPg->x() - (w.btHdBwPg->geometry().right() + 1), narrow ? 10 : 6);
+    EXPECT_EQ(w.btKeyboard->x() - (w.btHdFwdPg->geometry().right() + 1), narrow ? 10 : 6);
+    // Nothing overlaps the right-hand buttons.
+    EXPECT_LT(w.btKeyboard->geometry().right(), w.btOK->x());
+    w.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/universal_select.png"));
     w.hide();
     w.CloseStatement();
     w.OwnTransaction().rollback();
