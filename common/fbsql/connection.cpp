@@ -131,6 +131,33 @@ void Connection::close()
     }
 }
 
+void Connection::reattach(ConnectParams next)
+{
+    Firebird::IAttachment* old = m_attachment;
+    if (old)
+        dropStatements();
+    m_attachment = nullptr;
+    m_connectionId = 0;
+    m_params = std::move(next);
+    const auto detachOld = [old] {
+        if (!old)
+            return;
+        try {
+            Status st;
+            old->detach(st.get());
+        } catch (...) {
+            old->release();
+        }
+    };
+    try {
+        attach(false, 0, {});
+    } catch (...) {
+        detachOld();
+        throw;
+    }
+    detachOld();
+}
+
 void Connection::drop()
 {
     if (!m_attachment)

@@ -34,6 +34,10 @@ public:
 
     void open();
     void close();
+    // Attaches with next, then detaches the attachment it replaces: the database stays
+    // open in between, so an embedded one is not closed and read in again. When the new
+    // attachment fails the old one is detached too, as close() then open() would leave it.
+    void reattach(ConnectParams next);
     bool isOpen() const { return m_attachment != nullptr; }
 
     // Creates the database described by the parameters and keeps it attached.

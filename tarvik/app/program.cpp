@@ -111,7 +111,11 @@ int RunTarvik(const QStringList& arguments)
         if (!e.handled())
             TfErrorMessage::ShowError(QString::fromUtf8(e.what()), e.text());
     });
+    // The cache's attachment stays until the main window has attached (FormCreate
+    // releases it), so the database is not closed and opened again in between.
+    cache.setKeepConnection(true);
     cache.Init();
+    cache.setKeepConnection(false);
     // The main window's start (the front windows) shows its steps too, painted at once but
     // without handling events: a stop signal waits until the start is over.
     cache.setStatusSink([s = splash.get()](const QString& text) {
@@ -132,6 +136,7 @@ int RunTarvik(const QStringList& arguments)
         } catch (const std::exception& e) {
             main->AppException(e);
         }
+        cache.ReleaseConnection();
         cache.setStatusSink({});
         splash.reset();
         if (!started && main->updateStarted())

@@ -358,7 +358,9 @@ bool TfMain::FormCreate()
     InitVariables();
 
     LoadConnectionSettings();
-    if (!Connect()) {
+    const bool connected = Connect();
+    FireData().ReleaseConnection();
+    if (!connected) {
         fail(ExitNoConnection);
         return false;
     }
@@ -605,6 +607,12 @@ void TfMain::closeDB()
 {
     if (!DB.isOpen())
         return;
+    leaveAttachment();
+    DB.close();
+}
+
+void TfMain::leaveAttachment()
+{
     // Nothing may stay open on the attachment that goes.
     for (dataset::Query* q : {qrGlobalOptions.get(), qrUserOptions.get()})
         q->close();
@@ -614,7 +622,6 @@ void TfMain::closeDB()
         dbBeforeDisconnect();
     } catch (const std::exception&) {
     }
-    DB.close();
 }
 
 void TfMain::dbAfterConnect()
@@ -632,11 +639,9 @@ void TfMain::dbAfterConnect()
     else
         execute(DB, tr, QStringLiteral("execute procedure SYS_SESSION_REGISTER(:TOKEN, :USER_ID, :WS_ID)"),
                 {token, static_cast<qlonglong>(CurrentUserID()), static_cast<qlonglong>(CurrentWorkstationID())});
-    const QVariant id =
-        selectRow(DB, tr, QStringLiteral("select current_connection from RDB$DATABASE")).value(QStringLiteral("CURRENT_CONNECTION"));
     tr.commit();
-    if (id.isValid())
-        CurrentSession().setID(id.toLongLong());
+    // current_connection, as the attachment itself tells it.
+    CurrentSession().setID(DB.connectionId());
 }
 
 void TfMain::dbBeforeDisconnect()
@@ -841,16 +846,18 @@ bool TfMain::OpenWorkingConnection(const QString& charset, const QString& user, 
                                    const QString& role)
 {
     const fbsql::ConnectParams lowPrivilege = DB.params();
-    closeDB();
+    if (DB.isOpen())
+        leaveAttachment();
     fbsql::ConnectParams p;
     p.database = lowPrivilege.database;
     p.charset = charset;
     p.user = user;
     p.password = password;
     p.role = role;
-    DB.setParams(p);
     try {
-        openDB();
+        // The working attachment comes before the low-privilege one goes.
+        DB.reattach(p);
+        dbAfterConnect();
     } catch (const std::exception& e) {
         setCurrentWorkstationID(0);
         errorBox(QStringLiteral("Не удалось установить постоянное подключение к базе данных\r\n\r\n") +

@@ -329,6 +329,9 @@ private:
     // The user and global options FormCreate opened, not yet shown by a FormShow: the
     // first show of the start does not read them again.
     bool m_optionsFresh = false;
+    // Closes what lives on the attachment and tells the database the session ends;
+    // the attachment itself stays.
+    void leaveAttachment();
     // The printer snapshot of this computer is still to be written (after the first show).
     bool m_snapshotPending = false;
     std::int64_t m_userOptionsOf = -1;  // whose options qrUserOptions holds

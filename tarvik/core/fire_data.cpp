@@ -97,6 +97,12 @@ void TFireData::Init(const QString& settingsPath)
     }
     if (entriesRead == 3)
         m_entriesFrom = m_db.params().database;
+    if (!m_keepConnection)
+        ReleaseConnection();
+}
+
+void TFireData::ReleaseConnection()
+{
     try {
         m_db.close();
     } catch (const std::exception&) {

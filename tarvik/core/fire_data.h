@@ -64,6 +64,11 @@ public:
     // A step of the start shown on the start-up window while a sink is set.
     void setStatus(const QString& s) const;
 
+    // With true, Init leaves its attachment open until ReleaseConnection: the program's
+    // start keeps the database open until the main window has attached.
+    void setKeepConnection(bool keep) { m_keepConnection = keep; }
+    void ReleaseConnection();
+
     // Reads the settings file in the current directory, connects, loads every cache and
     // closes the connection again.
     void Init();
@@ -144,6 +149,7 @@ private:
 
     fbsql::Connection m_db;
     QString m_entriesFrom;
+    bool m_keepConnection = false;
     StatusSink m_status;
     ErrorSink m_error;
 

@@ -160,6 +160,35 @@ TEST_F(FbsqlTest, ConnectionIdIsCurrentConnection)
     EXPECT_EQ(sel.value(0).toLongLong(), conn.connectionId());
 }
 
+// A reattach puts a new attachment in place of the old one, which is gone afterwards;
+// one that is refused takes the old one with it, as a close and an open would.
+TEST_F(FbsqlTest, ReattachReplacesTheAttachmentAndARefusalLeavesItClosed)
+{
+    const auto attached = [](Connection& c, std::int64_t id) {
+        Transaction tr(c, TransactionSet::Read);
+        Statement st(c, tr, QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID = ?"));
+        st.bind(0, QVariant::fromValue<qlonglong>(id));
+        st.execute();
+        return st.fetch() && st.value(0).toInt() == 1;
+    };
+    const std::int64_t first = conn.connectionId();
+    const std::uint64_t generation = conn.generation();
+    conn.reattach(db.embeddedParams());
+    EXPECT_NE(conn.connectionId(), first);
+    EXPECT_FALSE(attached(conn, first));
+    EXPECT_TRUE(attached(conn, conn.connectionId()));
+    EXPECT_EQ(conn.generation(), generation + 1);
+
+    const std::int64_t last = conn.connectionId();
+    ConnectParams wrong = db.embeddedParams();
+    wrong.database += QStringLiteral(".missing");
+    EXPECT_THROW(conn.reattach(wrong), Error);
+    EXPECT_FALSE(conn.isOpen());
+    Connection watcher(db.embeddedParams());
+    watcher.open();
+    EXPECT_FALSE(attached(watcher, last));
+}
+
 TEST_F(FbsqlTest, TwoProcessesOpenOneFileEmbedded)
 {
     {
