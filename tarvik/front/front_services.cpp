@@ -12,6 +12,7 @@
 #include "tarvik/front/uFRONT_MEMO.h"
 #include "tarvik/front/uFRONT_TABLE_SELECT.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
+#include "tarvik/front/uCalculator.h"
 #include "tarvik/front/uNUM_PAD.h"
 
 namespace tarvik {
@@ -21,6 +22,7 @@ void CreateFrontWindows()
     FireData().setStatus(QStringLiteral("Loading Front Windows..."));
     // In the order the front's start makes them; those not built yet have nothing to make.
     FrontNumPad();
+    InstallFrontCalculator();
     OrderScreen();
     FrontPayment();
     FrontUniversalSelectWindow();

@@ -1,8 +1,10 @@
 // The touch numeric pad and its launcher, offscreen on a database built from db/.
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/uCALC.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/tests/front_fixture.h"
+#include "tarvik/front/uCalculator.h"
 #include "tarvik/front/uNUM_PAD.h"
 #include "test/support/modal.h"
 
@@ -182,6 +184,67 @@ TEST_F(NumPad, TheLauncherReturnsTheEnteredNumberOrLeavesTheValue)
     EXPECT_TRUE(ShowFrontNumPad(code, true, true));
     EXPECT_DOUBLE_EQ(code, 42);
     FrontNumPad().grab().save(QStringLiteral(TARVIK_SHOT_DIR "/num_pad.png"));
+}
+
+// The floating calculator as the front's start installs it, typed on its display.
+TEST_F(NumPad, TheCalculatorAppliesThePendingOperatorAndKeepsADivisionByZeroPending)
+{
+    InstallFrontCalculator();
+    ShowCalculatorWindow(-10, -10);
+    TfCalculator* calc = TfCalculator::Instance();
+    ASSERT_NE(calc, nullptr);
+    const auto type = [&calc](const QString& keys) {
+        for (const QChar ch : keys) {
+            if (ch == QLatin1Char('='))
+                QTest::keyClick(calc->edCalc, Qt::Key_Return);
+            else
+                QTest::keyClicks(calc->edCalc, QString(ch));
+        }
+    };
+    type(QStringLiteral("2+3*"));
+    EXPECT_EQ(calc->edCalc->text(), QStringLiteral("5"));
+    EXPECT_EQ(calc->edHistory->text(), QStringLiteral("2+3*"));
+    type(QStringLiteral("4="));
+    EXPECT_EQ(calc->edCalc->text(), QStringLiteral("20"));
+    EXPECT_EQ(calc->edHistory->text(), QStringLiteral("2+3*4="));
+    // An operator right after an operator only replaces it.
+    type(QStringLiteral("-+1="));
+    EXPECT_EQ(calc->edCalc->text(), QStringLiteral("21"));
+    EXPECT_EQ(calc->edHistory->text(), QStringLiteral("2+3*4=20+1="));
+
+    // Ctrl+Delete clears the operands and the operator, not the history.
+    QTest::keyClick(calc->edCalc, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(calc->edCalc->text(), QStringLiteral("0"));
+    EXPECT_TRUE(calc->OpCalc.isEmpty());
+    EXPECT_EQ(calc->edHistory->text(), QStringLiteral("2+3*4=20+1="));
+
+    type(QStringLiteral("8/0="));
+    EXPECT_EQ(calc->edCalc->text(), QStringLiteral("0"));
+    EXPECT_EQ(calc->OpCalc, QStringLiteral("/"));
+    type(QStringLiteral("2="));  // the division waited for a divisor
+    EXPECT_EQ(calc->edCalc->text(), QStringLiteral("4"));
+
+    // The touch keys type as the keyboard does.
+    for (QPushButton* b : calc->tkCalc->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("7") || b->text() == QLatin1String("*"))
+            b->click();
+    EXPECT_EQ(calc->edCalc->text(), QStringLiteral("7"));
+    EXPECT_EQ(calc->OpCalc, QStringLiteral("*"));
+    calc->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/calculator.png"));
+
+    // Made anew above another window, it keeps its operand, operator and display.
+    RecreateCalculatorWindow();
+    ASSERT_NE(TfCalculator::Instance(), nullptr);
+    calc = TfCalculator::Instance();
+    EXPECT_EQ(calc->edCalc->text(), QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(calc->BufCalc, 7);
+    type(QStringLiteral("3="));
+    EXPECT_EQ(calc->edCalc->text(), QStringLiteral("21"));
+
+    // Escape closes it, and the program forgets it.
+    QTest::keyClick(calc->edCalc, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TfCalculator::Instance(), nullptr);
 }
 
 TEST(NumPadPlace, ThePadAlwaysOpensInsideTheScreen)
