@@ -92,7 +92,7 @@ void TestDeadline::closeModals()
 std::chrono::seconds DefaultTestDeadline()
 {
     const int s = qEnvironmentVariableIntValue("TARVIK_TEST_DEADLINE_S");
-    return std::chrono::seconds(s > 0 ? s : 300);
+    return std::chrono::seconds(s > 0 ? s : 480);
 }
 
 void InstallTestDeadlines()

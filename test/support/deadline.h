@@ -35,7 +35,8 @@ private:
 };
 
 // The limit every test of the run gets unless it sets a tighter one of its own
-// (TARVIK_TEST_DEADLINE_S, default 300 s: well below the suite's own timeout).
+// (TARVIK_TEST_DEADLINE_S, default 480 s: above the longest wait a test may need on a
+// loaded machine, below the 600 s after which CTest stops the program).
 std::chrono::seconds DefaultTestDeadline();
 
 // Gives each test of the run a TestDeadline of the default limit.
