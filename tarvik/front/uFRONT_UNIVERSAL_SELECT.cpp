@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -10,14 +11,15 @@
 #include "tarvik/forms/fast_find_window.h"
 #include "tarvik/forms/touch_keyboard.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_values.h"
 
 #include <QHeaderView>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-
-#include <algorithm>
 
 #include <algorithm>
 
@@ -63,6 +65,15 @@ TfFRONT_UNIVERSAL_SELECT::TfFRONT_UNIVERSAL_SELECT(QWidget* owner) : TfFRONT_TEM
     btHdFwdPg = tool("btHdFwdPg", QStringLiteral("▼"), &TfFRONT_UNIVERSAL_SELECT::btHdFwdPgClick);
     btKeyboard = tool("btKeyboard", QStringLiteral("Keyboard"), &TfFRONT_UNIVERSAL_SELECT::btKeyboardClick);
     dbgSelect->installEventFilter(this);
+    pm = new QMenu(this);
+    pm->setObjectName(QStringLiteral("pm"));
+    miColumnPreferences = pm->addAction(QStringLiteral("Column preferences"));
+    miColumnPreferences->setObjectName(QStringLiteral("miColumnPreferences"));
+    connect(miColumnPreferences, &QAction::triggered, this, &TfFRONT_UNIVERSAL_SELECT::miColumnPreferencesClick);
+    dbgSelect->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dbgSelect, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pm->popup(dbgSelect->viewport()->mapToGlobal(at)); });
+    columnSettings = [](TUDBGrid* grid) { return grid->ColumnSett(); };
     if (const TUDBDialogs* d = MainDialogs())
         FFilterCaptionText = d->GetMessage(QStringLiteral("findingby"));
     connect(dbgSelect, &QAbstractItemView::doubleClicked, this, [this] {
@@ -440,6 +451,21 @@ TfFRONT_UNIVERSAL_SELECT& FrontUniversalSelectWindow()
     if (!window)
         window = new TfFRONT_UNIVERSAL_SELECT();
     return *window;
+}
+
+void TfFRONT_UNIVERSAL_SELECT::miColumnPreferencesClick()
+{
+    fbsql::Connection* db = mainConnection();
+    if (!columnSettings || !columnSettings(dbgSelect) || !db)
+        return;
+    if (CurrentSession().IsAdmin()) {
+        auto tr = CreateWriteTransaction(*db);
+        DBExecValue(*db, QStringLiteral("execute procedure FRONT_GRID_SET(:WS_ID, :FORM_NAME, :GRID_NAME, :GRID)"),
+                    {front_values::id(CurrentSession().WSID()), frontFormName(), gridStoreName(dbgSelect), dbgSelect->saveColumns()},
+                    tr.get());
+        tr->commit();
+    }
+    SaveColumns(dbgSelect);
 }
 
 }  // namespace tarvik

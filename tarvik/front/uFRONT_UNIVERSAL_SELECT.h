@@ -6,11 +6,15 @@
 #include "tarvik/forms/fast_find_target.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 
+#include <functional>
 #include <memory>
 
 class QModelIndex;
 class QPushButton;
 class QStyleOptionViewItem;
+
+class QAction;
+class QMenu;
 
 namespace tarvik {
 
@@ -31,6 +35,11 @@ public:
     QPushButton* btKeyboard = nullptr;
     QPushButton* btHdBwPg = nullptr;
     QPushButton* btHdFwdPg = nullptr;
+    // The list's pop-up menu: the column settings of the grid.
+    QMenu* pm = nullptr;
+    QAction* miColumnPreferences = nullptr;
+    // The column settings dialog of the grid; true when the user changed something.
+    std::function<bool(TUDBGrid*)> columnSettings;
 
     // The cheque line whose modifiers the "MODIFIER" list marks.
     std::int64_t LineID = -1;
@@ -82,6 +91,9 @@ public:
     // The focused row moves by as many rows as the grid shows.
     void btHdBwPgClick();
     void btHdFwdPgClick();
+    // The column settings: administrators store the changed layout for the workstation;
+    // the titles are stored for everyone.
+    void miColumnPreferencesClick();
     void SetFilterCaptionText(const QString& text) { FFilterCaptionText = text; }
     void SetSearchAnyEntry(bool on) { FSearchAnyEntry = on; }
 

@@ -89,6 +89,18 @@ TfIDENTIFY_FORM::TfIDENTIFY_FORM(QWidget* owner) : TfTemplate(owner)
     sbExit->setGeometry(288, 8, 80, 48);
     connect(sbEnter, &QPushButton::clicked, this, &TfIDENTIFY_FORM::sbEnterClick);
     connect(sbExit, &QPushButton::clicked, this, [this] { reject(); });
+    const auto alternative = [this](const char* name, const QString& text, const QRect& place) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(place);
+        label->installEventFilter(this);
+        label->hide();
+        return label;
+    };
+    imEnter = alternative("imEnter", QString(), sbEnter->geometry());
+    lEnter = alternative("lEnter", sbEnter->text(), sbEnter->geometry());
+    imBtExit = alternative("imBtExit", QString(), sbExit->geometry());
     tAutoReqest.setSingleShot(false);
     tAutoReqest.setInterval(1000);
     connect(&tAutoReqest, &QTimer::timeout, this, &TfIDENTIFY_FORM::tAutoReqestTimer);
@@ -98,6 +110,22 @@ TfIDENTIFY_FORM::TfIDENTIFY_FORM(QWidget* owner) : TfTemplate(owner)
 }
 
 TfIDENTIFY_FORM::~TfIDENTIFY_FORM() = default;
+
+bool TfIDENTIFY_FORM::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == imEnter || watched == lEnter) {
+            sbEnterClick();
+            return true;
+        }
+        if (watched == imBtExit) {
+            reject();
+            return true;
+        }
+    }
+    return TfTemplate::eventFilter(watched, event);
+}
 
 void TfIDENTIFY_FORM::FormCreate()
 {

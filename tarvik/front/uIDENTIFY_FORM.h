@@ -40,6 +40,11 @@ public:
     QLabel* imKelvo = nullptr;
     QPushButton* sbEnter = nullptr;
     QPushButton* sbExit = nullptr;
+    // Hidden alternatives of the two buttons (a picture and a caption for Enter, a
+    // picture for the close), wired to the same actions for layouts that show them.
+    QLabel* imEnter = nullptr;
+    QLabel* lEnter = nullptr;
+    QLabel* imBtExit = nullptr;
     QTimer tAutoReqest;
 
     // How messages by key are shown (the main window's dialogs unless replaced).
@@ -64,6 +69,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // AUTHORISE with the code as name and password; "wsaccden" for a refused workstation.

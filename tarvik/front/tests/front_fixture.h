@@ -8,6 +8,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "test/support/temp_database.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,6 +31,9 @@ protected:
     TempDatabase db;
     fbsql::Connection conn{db.embeddedParams()};
     std::unique_ptr<TOptionManager> options;
+    // The front's program folder of this test alone: windows store their shortcut files
+    // there, and test programs running side by side must not read each other's.
+    QTemporaryDir programFolder;
 
     void SetUp() override
     {
@@ -41,11 +45,13 @@ protected:
         options = std::make_unique<TOptionManager>(conn, kWs, 1);
         MainGridFrameSources().wsOptions = options.get();
         MainGridFrameSources().DB = &conn;
+        MainGridFrameSources().workFolder = programFolder.path();
     }
     void TearDown() override
     {
         MainGridFrameSources().wsOptions = nullptr;
         MainGridFrameSources().DB = nullptr;
+        MainGridFrameSources().workFolder.clear();
         setMainConnection(nullptr);
     }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -149,6 +150,43 @@ TEST_F(IdentifyForm, APinIdentifiesByPinAndAnUnknownOneIsRefused)
             EXPECT_EQ(messages, *c.typed ? QStringList{QStringLiteral("wronglogpass")} : QStringList{}) << c.typed;
         }
     }
+}
+
+TEST_F(IdentifyForm, TheHiddenAlternativesOfTheButtonsDoWhatTheButtonsDo)
+{
+    employee(32, QString(), QStringLiteral("2580"));
+    for (const char* name : {"imEnter", "lEnter"}) {
+        TfIDENTIFY_FORM f;
+        watch(f);
+        auto* alternative = f.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(alternative, nullptr) << name;
+        f.show();
+        EXPECT_TRUE(alternative->isHidden()) << name;
+        alternative->show();  // a layout that uses the alternatives shows them
+        int asked = 0;
+        f.handCardCode = [&](const QString&) {
+            ++asked;
+            return QStringLiteral("2580");
+        };
+        QTest::mouseClick(alternative, Qt::LeftButton);
+        EXPECT_EQ(asked, 1) << name;
+        EXPECT_EQ(f.result(), QDialog::Accepted) << name;
+        EXPECT_EQ(f.ID.toLongLong(), 32) << name;
+    }
+    TfIDENTIFY_FORM f;
+    watch(f);
+    int asked = 0;
+    f.handCardCode = [&](const QString&) {
+        ++asked;
+        return QString();
+    };
+    f.show();
+    f.imBtExit->show();
+    QTest::mouseClick(f.imBtExit, Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(f.ID.isNull());
 }
 
 TEST_F(IdentifyForm, ASelfServiceClientCardOpensTheClientWindowAndTheScreenWaitsForTheNext)

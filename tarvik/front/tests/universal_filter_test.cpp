@@ -3,10 +3,12 @@
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -164,6 +166,50 @@ TEST_F(FrontFixture, ThePageButtonsMoveTheFocusedRowByAPage)
     EXPECT_LT(w.btKeyboard->geometry().right(), w.btOK->x());
     w.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/universal_select.png"));
     w.hide();
+    w.CloseStatement();
+    w.OwnTransaction().rollback();
+}
+
+// The list's column settings: a change by an administrator is stored for the workstation
+// under the list's own name; every user's change stores the titles; nothing is stored
+// when the dialog changed nothing.
+TEST_F(FrontFixture, ColumnPreferencesStoreTheLayoutForAnAdministratorAndTheTitlesForEveryone)
+{
+    exec("insert into DIC_GOODS (ID, NAME) values (:ID, 'Tea')", {id(9300)});
+    TfFRONT_UNIVERSAL_SELECT w;
+    w.GridName = QStringLiteral("PREFS_LIST");
+    w.OpenStatement(QStringLiteral("select ID, NAME from DIC_GOODS where ID >= :FIRST"), {id(9300)}, nullptr);
+    ASSERT_NE(w.pm, nullptr);
+    ASSERT_TRUE(w.pm->actions().contains(w.miColumnPreferences));
+    const auto layouts = [this] {
+        return value("select count(*) from INT_FRONT_GRIDS where WS_ID = :WS and GRID_NAME = 'PREFS_LIST'", {id(kWs)})
+            .toInt();
+    };
+    const auto titles = [this] {
+        return value("select count(*) from LNG_COLUMNS where GRID_NAME = 'PREFS_LIST' and COL_NAME = 'NAME' "
+                     "and COL_TITLE = 'Drink'")
+            .toInt();
+    };
+    bool changed = false;
+    w.columnSettings = [&changed](TUDBGrid* grid) {
+        if (changed)
+            grid->setColumnTitle(QStringLiteral("NAME"), QStringLiteral("Drink"));
+        return changed;
+    };
+    struct Case {
+        bool admin;
+        bool changed;
+        int layouts;
+        int titles;
+    };
+    for (const Case c : {Case{true, false, 0, 0}, Case{false, true, 0, 1}, Case{true, true, 1, 1}}) {
+        CurrentSession().setIsAdmin(c.admin);
+        changed = c.changed;
+        w.miColumnPreferences->trigger();
+        EXPECT_EQ(layouts(), c.layouts) << c.admin << c.changed;
+        EXPECT_EQ(titles(), c.titles) << c.admin << c.changed;
+    }
+    CurrentSession().setIsAdmin(false);
     w.CloseStatement();
     w.OwnTransaction().rollback();
 }
