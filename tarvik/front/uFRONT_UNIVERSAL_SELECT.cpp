@@ -13,13 +13,14 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_values.h"
 
-#include <QHeaderView>
 #include <QAction>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -275,11 +276,32 @@ void TfFRONT_UNIVERSAL_SELECT::drawCell(QStyleOptionViewItem& opt, const QModelI
 {
     if (!m_query || m_query->isEmpty())
         return;
+    const int row = index.row();
+    // A selected cell of a list without the focus stands on grey.
+    if (opt.state.testFlag(QStyle::State_Selected) && !dbgSelect->hasFocus()) {
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            opt.palette.setColor(g, QPalette::Highlight, QColor(128, 128, 128));
+    }
+    // Red text: a busy table, or goods whose stock is below their required minimum.
+    const auto has = [this](const char* f) { return m_query->fieldIndex(QString::fromLatin1(f)) >= 0; };
+    const auto number = [this, row](const char* f) { return dbgSelect->rowValue(row, QString::fromLatin1(f)); };
+    bool red = has("IS_BUSY_TABLE_HID") && number("IS_BUSY_TABLE_HID").toInt() == 1;
+    if (!red && has("GOOD_MIN_REQUIRE_ID") && has("ACC_GOODS_CNT") && has("ACC_FISCAL_GOODS_CNT")) {
+        const double minimum = number("GOOD_MIN_REQUIRE_ID").toDouble();
+        QVariant stock = number("ACC_GOODS_CNT");
+        if (stock.isNull())
+            stock = number("ACC_FISCAL_GOODS_CNT");
+        red = minimum > 0 && !stock.isNull() && stock.toDouble() < minimum;
+    }
+    if (red) {
+        opt.palette.setColor(QPalette::Text, Qt::red);
+        opt.palette.setColor(QPalette::HighlightedText, Qt::red);
+    }
     const QString field = dbgSelect->fieldNameOfColumn(index.column()).toUpper();
     if (field.startsWith(QLatin1String("CHECK_"))) {
         opt.text.clear();
         opt.features |= QStyleOptionViewItem::HasCheckIndicator;
-        opt.checkState = dbgSelect->rowValue(index.row(), field).toLongLong() > 0 ? Qt::Checked : Qt::Unchecked;
+        opt.checkState = dbgSelect->rowValue(row, field).toLongLong() > 0 ? Qt::Checked : Qt::Unchecked;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/front/front_routines.h"
+#include "tarvik/front/tests/demo_hall_fixture.h"
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/front/front_services.h"
@@ -902,23 +903,10 @@ TEST_F(OrderScreenTest, ALeftPressAnywhereRestartsTheIdleTimerWhileTheScreenIsAc
     EXPECT_FALSE(screen->autoCloseTimer()->isActive()) << "the screen is not active: its hook is off";
 }
 
-class DemoHall : public ::testing::Test {
+class DemoHall : public DemoHallFixture {
 protected:
-    static constexpr std::int64_t kDemoWs = 2400, kDemoWaiterUser = 2, kDemoWaiter = 1;
-    TempDatabase db;
-    fbsql::Connection conn{db.embeddedParams()};
-    std::unique_ptr<TOptionManager> options;
-    TUDBDialogs dlg;
-    std::unique_ptr<TfFRONT> screen;
-
-    void SetUp() override
+    void LoadStartUp() override
     {
-        conn.open();
-        setMainConnection(&conn);
-        CurrentSession().setWSID(kDemoWs);
-        CurrentSession().setUserID(kDemoWaiterUser);
-        CurrentSession().setIsAdmin(false);
-        CurrentSession().setEmployeeID(id(kDemoWaiter));
         // The rights cache reads the database embedded, as the start-up does.
         const QString ini = QDir(db.dir()).filePath(QStringLiteral("rights.ini"));
         QFile f(ini);
@@ -926,27 +914,6 @@ protected:
         f.write("[connection]\ndb=" + db.path().toUtf8() + "\nlogin=SYSDBA\n");
         f.close();
         FireData().Init(ini);
-        options = std::make_unique<TOptionManager>(conn, kDemoWs, kDemoWaiterUser);
-        MainGridFrameSources().wsOptions = options.get();
-        MainGridFrameSources().DB = &conn;
-        setMainDialogs(&dlg);
-        // Texts in the demo's language, as the program shows them after its login.
-        dlg.LngID = 1;
-        setMessageTextProvider([this](const QString& key) { return dlg.GetMessage(key); });
-        FrontSubdivisionID() = GetCashSubdivisionID();
-    }
-    void TearDown() override
-    {
-        screen.reset();
-        frontWindows().selectTableOnMap = nullptr;
-        if (FrontCheck())
-            FrontCheck()->SetCurrID(0);
-        setMessageTextProvider({});
-        setMainDialogs(nullptr);
-        MainGridFrameSources().wsOptions = nullptr;
-        MainGridFrameSources().DB = nullptr;
-        CurrentSession().setUserID(1);
-        setMainConnection(nullptr);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_windows.h"
+#include "tarvik/front/tests/demo_hall_fixture.h"
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
 #include "tarvik/front/uFRONT_TABLE_SELECT.h"
@@ -451,33 +452,18 @@ TEST_F(OrderToPayment, CommandsStopOnATimerAHeldChequeAndTheEmptyChequeLimit)
 // plan, adds a dish, sends it to the kitchen, prints the pre-cheque and takes cash; the
 // cheque closes and its pre-cheque and receipt wait in the default print queue as PDF.
 // A private CUPS server stands in for the printers.
-class DemoHallSale : public ::testing::Test {
+class DemoHallSale : public DemoHallFixture {
 protected:
-    static constexpr std::int64_t kDemoWs = 2400, kDemoWaiterUser = 2, kDemoWaiter = 1, kDishes = 2401;
-    TempDatabase db;
-    fbsql::Connection conn{db.embeddedParams()};
-    std::unique_ptr<TOptionManager> options;
-    TUDBDialogs dlg;
+    static constexpr std::int64_t kDishes = 2401;
     QTemporaryDir settings;
-    std::unique_ptr<TfFRONT> screen;
 
+    void LoadStartUp() override { ASSERT_TRUE(LoadStartupCaches(db, db.dir())); }
     void SetUp() override
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-        conn.open();
-        setMainConnection(&conn);
-        CurrentSession().setWSID(kDemoWs);
-        CurrentSession().setUserID(kDemoWaiterUser);
-        CurrentSession().setIsAdmin(false);
-        CurrentSession().setEmployeeID(id(kDemoWaiter));
-        ASSERT_TRUE(LoadStartupCaches(db, db.dir()));
-        options = std::make_unique<TOptionManager>(conn, kDemoWs, kDemoWaiterUser);
-        MainGridFrameSources().wsOptions = options.get();
-        MainGridFrameSources().DB = &conn;
-        setMainDialogs(&dlg);
-        dlg.LngID = 1;
-        setMessageTextProvider([this](const QString& key) { return dlg.GetMessage(key); });
-        FrontSubdivisionID() = GetCashSubdivisionID();
+        DemoHallFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         InstallTableSelectOnMap();
     }
     void TearDown() override
@@ -485,15 +471,7 @@ protected:
         screen.reset();
         if (FrontPaymentExists())
             delete &FrontPayment();
-        frontWindows().selectTableOnMap = nullptr;
-        if (FrontCheck())
-            FrontCheck()->SetCurrID(0);
-        setMessageTextProvider({});
-        setMainDialogs(nullptr);
-        MainGridFrameSources().wsOptions = nullptr;
-        MainGridFrameSources().DB = nullptr;
-        CurrentSession().setUserID(1);
-        setMainConnection(nullptr);
+        DemoHallFixture::TearDown();
     }
     QVariant value(const char* sql, const TParams& params = {}) { return SqlExecValue(QString::fromUtf8(sql), params); }
     void shot(QWidget* w, const char* name)

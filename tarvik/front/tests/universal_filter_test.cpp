@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 using namespace tarvik;
@@ -210,6 +211,31 @@ TEST_F(FrontFixture, ColumnPreferencesStoreTheLayoutForAnAdministratorAndTheTitl
         EXPECT_EQ(titles(), c.titles) << c.admin << c.changed;
     }
     CurrentSession().setIsAdmin(false);
+    w.CloseStatement();
+    w.OwnTransaction().rollback();
+}
+
+// Busy tables and goods below their required stock are drawn in red, others as usual.
+TEST_F(FrontFixture, BusyTablesAndGoodsBelowTheirMinimumAreRed)
+{
+    TfFRONT_UNIVERSAL_SELECT w;
+    w.OpenStatement(QStringLiteral(
+                        "select 1 as ID, 1 as IS_BUSY_TABLE_HID, 0 as GOOD_MIN_REQUIRE_ID, cast(null as integer) as ACC_GOODS_CNT, "
+                        "cast(null as integer) as ACC_FISCAL_GOODS_CNT from RDB$DATABASE union all "
+                        "select 2, 0, 5, 4, 9 from RDB$DATABASE union all "
+                        "select 3, 0, 5, null, 4 from RDB$DATABASE union all "
+                        "select 4, 0, 5, 5, 1 from RDB$DATABASE union all "
+                        "select 5, 0, 0, 1, 1 from RDB$DATABASE union all "
+                        "select 6, 0, 5, null, null from RDB$DATABASE"),
+                    {}, nullptr);
+    const bool red[] = {true, true, true, false, false, false};
+    ASSERT_TRUE(w.dbgSelect->OnDrawColumnCell);
+    for (int row = 0; row < 6; ++row) {
+        QStyleOptionViewItem opt;
+        opt.palette.setColor(QPalette::Text, Qt::black);
+        w.dbgSelect->OnDrawColumnCell(opt, w.dbgSelect->model()->index(row, 0));
+        EXPECT_EQ(opt.palette.color(QPalette::Text) == QColor(Qt::red), red[row]) << "row " << row + 1;
+    }
     w.CloseStatement();
     w.OwnTransaction().rollback();
 }
