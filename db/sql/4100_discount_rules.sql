@@ -63,7 +63,7 @@ create table DIC_SALES_DT (
     /* 0: SALE_PERCENT is a percent of the price; 1: a sum off the price of one unit. */
     TYPE_ID smallint default 0 not null,
     SALE_PERCENT numeric(18, 6) default 0,
-    /* 0 specification (a line's price), 1 cheque, 2 count, 3 count steps, 4 wholesale
+    /* 0 by the line (its own price), 1 cheque, 2 count, 3 count steps, 4 wholesale
        steps, 5 count over all goods. */
     APPLY_TO_ID smallint default 0 not null,
     APPLY_SALE_ONE_GOOD_ID smallint default 0,
@@ -146,7 +146,7 @@ begin
 end^
 
 /* The sale price of one unit of a cheque line: the list price ORIG_PRICE less the best
-   discount among the active conditions of kind "specification" (APPLY_TO_ID 0) of the
+   discount among the active conditions that price a line by itself (APPLY_TO_ID 0) of the
    active sets that match the line (subdivision, price-list folder, goods), the moment
    (DOC_TIME, the cheque's creation, or ROW_TIME, the line's adding: dates of the set and
    of the condition, hours, weekday) and the client (the set's client list, sex, folder,
