@@ -14,7 +14,9 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 using namespace saveno;
 using namespace saveno::test;
@@ -67,6 +69,18 @@ QString lastError(Site& s, int peer, const char* column)
         .toString();
 }
 
+// The central stores a remote's result after it has answered, so a test that has just
+// seen the remote's exchange end waits a little for the central's record.
+QString settledLastError(Site& s, int peer, const char* column, const QString& beginning)
+{
+    QString v = lastError(s, peer, column);
+    for (int i = 0; i < 200 && !v.startsWith(beginning); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        v = lastError(s, peer, column);
+    }
+    return v;
+}
+
 std::unique_ptr<FrameSocket> dial(std::uint16_t port)
 {
     return FrameSocket::connectTo(QStringLiteral("127.0.0.1"), port, 5s, {});
@@ -108,8 +122,8 @@ TEST(Exchange, RowsTravelBothWaysInOneExchange)
         // Both halves ended well, and each side recorded both results.
         EXPECT_EQ(lastError(p.remoteSite, centralOffset, "ERROR_LOCAL"), QStringLiteral("OK"));
         EXPECT_EQ(lastError(p.remoteSite, centralOffset, "ERROR_REMOTE"), QStringLiteral("OK"));
-        EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_LOCAL"), QStringLiteral("OK"));
-        EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_REMOTE"), QStringLiteral("OK"));
+        EXPECT_EQ(settledLastError(p.centralSite, 3, "ERROR_LOCAL", QStringLiteral("OK")), QStringLiteral("OK"));
+        EXPECT_EQ(settledLastError(p.centralSite, 3, "ERROR_REMOTE", QStringLiteral("OK")), QStringLiteral("OK"));
         // The central keeps its row, marked as delivered to offset 3; the remote deleted its own.
         EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES_SENDED_LOG where DB_OFFSET = 3 "
                                                      "and :T between TABLE_ID and TABLE_ID_TO"),
@@ -173,7 +187,8 @@ TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
     EXPECT_TRUE(local.startsWith(QStringLiteral("Script id=\"%1\r\n\",script=\"insert into T_RPL_DEMO").arg(ids[2])))
         << local.toStdString();
     EXPECT_TRUE(local.contains(QStringLiteral("\",error=\""))) << local.toStdString();
-    EXPECT_TRUE(lastError(p.centralSite, 3, "ERROR_REMOTE").startsWith(QStringLiteral("Script id=")));
+    EXPECT_TRUE(settledLastError(p.centralSite, 3, "ERROR_REMOTE", QStringLiteral("Script id="))
+                    .startsWith(QStringLiteral("Script id=")));
     EXPECT_TRUE(p.remoteSite.logText().contains(QStringLiteral("[ERROR")));
     EXPECT_TRUE(
         p.remoteSite.logText().contains(QStringLiteral("]TReplicatorServer.GetChanges(ExecScript): Script id=")));
@@ -184,7 +199,7 @@ TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
     EXPECT_EQ(p.remoteSite.rows(),
               (QStringList{"D101|central|", "D201|central|", "D301|central|", "D401|central|", "D501|central|"}));
     EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
-    EXPECT_EQ(lastError(p.centralSite, 3, "ERROR_REMOTE"), QStringLiteral("OK"));
+    EXPECT_EQ(settledLastError(p.centralSite, 3, "ERROR_REMOTE", QStringLiteral("OK")), QStringLiteral("OK"));
     // The second exchange acknowledged scripts 1 and 2 first and ran script 3 alone.
     const QString log = p.remoteSite.logText();
     EXPECT_TRUE(log.contains(QStringLiteral("Ask changes=\"-1,%1,%2\"").arg(ids[0]).arg(ids[1]))) << log.toStdString();
@@ -616,7 +631,7 @@ TEST(Exchange, ScriptLargerThanAFrameIsReportedAndTheRestGoesOn)
         p.remote->server->ReplData();
         EXPECT_EQ(p.remoteSite.rows(), (QStringList{"D1|small|", "D3|after|"}));
         EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
-        EXPECT_TRUE(lastError(p.centralSite, 3, "ERROR_REMOTE")
+        EXPECT_TRUE(settledLastError(p.centralSite, 3, "ERROR_REMOTE", QStringLiteral("Script id="))
                         .contains(QStringLiteral("Script id=\"%1\" not sent: larger than a frame").arg(large)));
     }
     EXPECT_TRUE(p.centralSite.logText().contains(QStringLiteral("]Script id = \"%1\" of ").arg(large)));
