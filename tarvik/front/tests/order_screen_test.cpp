@@ -34,6 +34,7 @@
 
 using namespace tarvik;
 using namespace tarvik::test;
+using tarvik::front_values::given;
 
 namespace {
 
@@ -785,6 +786,75 @@ TEST_F(OrderScreenTest, TimedGoodsTakeATableAndPacksArePricedPerPeriod)
     exec("update DIC_FT_PACK set IS_ACTIVE = 0 where ID = 91");
     goods(QStringLiteral("Cola"))->click();
     EXPECT_DOUBLE_EQ(lineValue(currentLine(), "PRICE").toDouble(), 2.5) << "an inactive pack divides nothing";
+}
+
+TEST_F(OrderScreenTest, ATableTariffOfTheMenuAsksForItsTableAndTakesTheGroupsTimeUnit)
+{
+    // Pool is the time tariff of two tables on this workstation's relay board and of one on
+    // another workstation's; darts is sold by count in the same timed group.
+    const std::int64_t cheque = addOpenCheque(815);
+    constexpr std::int64_t kTimed = 13;
+    exec("insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME, IS_ON_TIMER) values (:ID, :P, 'Billiards', 2)",
+         {id(kTimed), id(kRoot)});
+    addPriced(1201, kTimed, QStringLiteral("Pool"), 120, -1);
+    addPriced(1202, kTimed, QStringLiteral("Darts"), 30, -1);
+    exec("insert into SEC_WORKSTATIONS (ID, NAME) values (701, 'bar')");
+    exec("insert into DIC_TABLES_GRP (ID, NAME) values (81, 'billiards')");
+    for (int t = 0; t < 3; ++t)
+        exec("insert into DIC_TABLES (ID, GRP_ID, NAME) values (:ID, 81, :N)",
+             {id(82 + t), QStringLiteral("Table %1").arg(QChar(u'A' + t))});
+    exec("insert into CFG_BILLARD_DEVICES (ID, WS_ID) values (86, :WS)", {id(CurrentSession().WSID())});
+    exec("insert into CFG_BILLARD_DEVICES (ID, WS_ID) values (87, 701)");
+    exec("insert into CFG_BILLARD_ASSIGN (ID, DEVICE_ID, TABLE_ID, CHANEL_NO, PRICE_LIST_ID) values "
+         "(88, 86, 82, 1, 2201)");
+    exec("insert into CFG_BILLARD_ASSIGN (ID, DEVICE_ID, TABLE_ID, CHANEL_NO, PRICE_LIST_ID) values "
+         "(89, 86, 83, 2, 2201)");
+    exec("insert into CFG_BILLARD_ASSIGN (ID, DEVICE_ID, TABLE_ID, CHANEL_NO, PRICE_LIST_ID) values "
+         "(90, 87, 84, 1, 2201)");
+    showScreen();
+    screen->PaintChecks(cheque);
+    screen->ShowCategory(kTimed);
+    ASSERT_NE(goods(QStringLiteral("Pool")), nullptr);
+    EXPECT_TRUE(given(goods(QStringLiteral("Pool"))->BTableID)) << "a table's tariff is sold by table time";
+    EXPECT_EQ(goods(QStringLiteral("Pool"))->BRoundTo.toInt(), 60) << "minutes: sixty counts an hour";
+    EXPECT_FALSE(given(goods(QStringLiteral("Darts"))->BTableID)) << "no table has darts as its tariff";
+
+    QStringList offered;
+    onNextModal([&offered](QWidget* w) {
+        auto* list = qobject_cast<TfFRONT_UNIVERSAL_SELECT*>(w);
+        ASSERT_NE(list, nullptr) << "the table choice";
+        EXPECT_EQ(list->GridName, QStringLiteral("TABLE_SELECT"));
+        dataset::Query* rows = list->query();
+        const int name = rows->fieldIndex(QStringLiteral("NAME"));
+        for (int r = 0; r < rows->recordCount(); ++r)
+            offered << rows->cellValue(r, name).toString();
+        rows->moveTo(static_cast<int>(offered.indexOf(QStringLiteral("Table B"))));
+        list->btOK->click();
+    });
+    goods(QStringLiteral("Pool"))->click();
+    EXPECT_EQ(offered, QStringList({QStringLiteral("Table A"), QStringLiteral("Table B")}))
+        << "only this workstation's tables";
+    const std::int64_t pool = currentLine();
+    EXPECT_EQ(lineValue(pool, "B_TB_ID").toLongLong(), 83);
+    EXPECT_EQ(lineValue(pool, "B_ROUND_TO").toInt(), 60);
+    EXPECT_DOUBLE_EQ(lineValue(pool, "CNT").toDouble(), 0);
+    goods(QStringLiteral("Darts"))->click();
+    EXPECT_FALSE(given(lineValue(currentLine(), "B_TB_ID")));
+    EXPECT_DOUBLE_EQ(lineValue(currentLine(), "CNT").toDouble(), 1);
+    EXPECT_EQ(lineCount(cheque), 2);
+
+    // The other units of the group's timer, and none without one.
+    for (const auto& [unit, perHour] : {std::pair{1, QVariant(3600)}, {3, QVariant(1)}, {0, QVariant()}}) {
+        exec("update DIC_PRICE_LIST_GRP set IS_ON_TIMER = :U where ID = :ID", {unit, id(kTimed)});
+        const QVariant round = value("select B_ROUND_TO from Z$DIC_PRICE_LIST_F_S(1, :WS, :G) where ID = 2201",
+                                     {id(CurrentSession().WSID()), id(kTimed)});
+        EXPECT_EQ(given(round), given(perHour)) << unit;
+        if (given(perHour)) {
+            EXPECT_EQ(round.toInt(), perHour.toInt()) << unit;
+        }
+    }
+    EXPECT_FALSE(given(value("select B_TABLE_ID from Z$DIC_PRICE_LIST_F_S(1, 701, :G) where ID = 2202",
+                             {id(kTimed)})));
 }
 
 TEST_F(OrderScreenTest, ATitleTouchSortsTheLinesOneWayThenTheOther)
