@@ -501,6 +501,10 @@ struct TScripter::Receiving {
         undo;
     std::unordered_map<QString, std::unique_ptr<fbsql::Statement>> shapes;
     std::unordered_set<QString> unpreparable;
+    // Blocks of several same-shape inserts (see execGroup), and shapes the server would
+    // not take into one.
+    std::unordered_map<QString, std::unique_ptr<fbsql::Statement>> blocks;
+    std::unordered_set<QString> noBlock;
 };
 
 TScripter::Receiving& TScripter::receiving()
@@ -524,7 +528,7 @@ void TScripter::recordRuns(Receiving& r, const std::vector<std::int64_t>& ids, s
     }
 }
 
-void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOffset)
+void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOffset, const ParameterizedScript* parsed)
 {
     QString step = QStringLiteral("1");
     // A script of one statement is undone by the server alone when it fails; a queued
@@ -554,7 +558,8 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
         if (ownOffset() != script.DBOffset) {
             step = QStringLiteral("5");
             const bool block = isExecuteBlock(script.Script);
-            const ParameterizedScript p = block ? ParameterizedScript{} : ParameterizeScript(script.Script);
+            const ParameterizedScript p =
+                block ? ParameterizedScript{} : (parsed ? *parsed : ParameterizeScript(script.Script));
             fbsql::Statement* st = nullptr;
             std::unique_ptr<fbsql::Statement> single;
             if (p.changed && !r.unpreparable.count(p.shape)) {
@@ -615,6 +620,159 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
 }
 
 namespace {
+
+// Same-shape inserts of a batch run as one execute block of up to this many rows: one
+// call into the server instead of one per row.
+constexpr std::size_t kGroupRows = 32;
+// A block's input message and text stay well inside the server's 64 KB limits.
+constexpr std::size_t kGroupMessageBytes = 48000;
+constexpr std::size_t kGroupTextChars = 30000;
+// Declared lengths (characters) of a block's parameters: the longest value of a position
+// in the group, rounded up to one of these so that groups share prepared blocks.
+constexpr int kLengthSteps[] = {16, 64, 256, 1024, 8191};
+
+int lengthStep(qsizetype chars)
+{
+    for (int step : kLengthSteps)
+        if (chars <= step)
+            return step;
+    return 0;
+}
+
+// An insert whose values are all literals and whose text a block reads as it stands:
+// no blob parameter, no quoted name, comment, statement end or returning clause.
+bool groupable(const ParameterizedScript& p)
+{
+    static const QRegularExpression insert(QStringLiteral("^insert\\s+into\\s"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (!p.changed || p.params.empty() || !insert.match(p.shape).hasMatch())
+        return false;
+    for (const ParameterizedScript::Slot& slot : p.params)
+        if (slot.blob)
+            return false;
+    for (const char* refused : {"\"", ";", ":", "--", "/*"})
+        if (p.shape.contains(QLatin1String(refused)))
+            return false;
+    return !p.shape.contains(QLatin1String("returning"), Qt::CaseInsensitive) &&
+           static_cast<std::size_t>(p.shape.count(QLatin1Char('?'))) == p.params.size();
+}
+
+// The declared length of each parameter position over the rows [0, n).
+std::vector<int> lengthSteps(const std::vector<ParameterizedScript>& rows, std::size_t n)
+{
+    std::vector<int> steps(rows.front().params.size(), 0);
+    for (std::size_t row = 0; row < n; ++row)
+        for (std::size_t j = 0; j < steps.size(); ++j)
+            steps[j] = std::max(steps[j], lengthStep(rows[row].params[j].value.size()));
+    return steps;
+}
+
+} // namespace
+
+std::size_t TScripter::groupAt(Receiving& r, const TScriptsList& scripts, std::size_t first, std::size_t most,
+                               const std::unordered_set<std::int64_t>& recorded,
+                               std::vector<ParameterizedScript>& parsed)
+{
+    parsed.clear();
+    const std::size_t limit = std::min({most, kGroupRows, scripts.size() - first});
+    // Only plain statements of another database: a queued script has its own savepoint
+    // and bookkeeping, one of this database is not executed at all.
+    auto plain = [&](const TScript& s) {
+        return s.ScriptType != 1 && s.DBOffset != ownOffset() && s.BlobsList.empty() && !recorded.count(s.ScriptID);
+    };
+    for (std::size_t k = first; k < first + limit && plain(scripts[k]); ++k) {
+        ParameterizedScript p = ParameterizeScript(scripts[k].Script);
+        if (parsed.empty()) {
+            const bool fits = groupable(p) && !r.noBlock.count(p.shape);
+            parsed.push_back(std::move(p));
+            if (!fits)
+                return 0;
+            continue;
+        }
+        if (p.shape != parsed.front().shape)
+            break;
+        bool tooLong = false;
+        for (const ParameterizedScript::Slot& slot : p.params)
+            tooLong = tooLong || lengthStep(slot.value.size()) == 0;
+        if (tooLong)
+            break;
+        parsed.push_back(std::move(p));
+        // UTF-8 takes up to four bytes a character, plus the length and the null flag.
+        std::size_t rowBytes = 0;
+        for (int step : lengthSteps(parsed, parsed.size()))
+            rowBytes += 4 * static_cast<std::size_t>(step) + 4;
+        const std::size_t m = parsed.front().params.size();
+        const std::size_t text = parsed.size() * (static_cast<std::size_t>(parsed.front().shape.size()) + 60 * m);
+        if (rowBytes * parsed.size() > kGroupMessageBytes || text > kGroupTextChars) {
+            parsed.pop_back();
+            break;
+        }
+    }
+    if (parsed.size() < 2)
+        return 0;
+    // Groups of 2, 4, ... rows, so that a few prepared blocks serve a whole batch.
+    std::size_t n = 1;
+    while (n * 2 <= parsed.size())
+        n *= 2;
+    return n;
+}
+
+bool TScripter::execGroup(Receiving& r, const std::vector<ParameterizedScript>& parsed, std::size_t n)
+{
+    const ParameterizedScript& head = parsed.front();
+    const std::size_t m = head.params.size();
+    const std::vector<int> steps = lengthSteps(parsed, n);
+    QString key = head.shape + QLatin1Char('\n') + QString::number(n);
+    for (int step : steps)
+        key += QLatin1Char(',') + QString::number(step);
+    auto it = r.blocks.find(key);
+    if (it == r.blocks.end()) {
+        // The values stay text, as they were in the statement: the server converts them
+        // to the columns' types as it would convert the literals.
+        QString text = QStringLiteral("execute block (");
+        for (std::size_t row = 0; row < n; ++row)
+            for (std::size_t j = 0; j < m; ++j)
+                text += QStringLiteral("%1P%2 varchar(%3) character set UTF8 = ?")
+                            .arg(row || j ? QStringLiteral(", ") : QString())
+                            .arg(row * m + j)
+                            .arg(steps[j]);
+        text += QStringLiteral(") as begin\n");
+        for (std::size_t row = 0; row < n; ++row) {
+            std::size_t j = 0;
+            for (QChar c : head.shape) {
+                if (c == QLatin1Char('?'))
+                    text += QStringLiteral(":P%1").arg(row * m + j++);
+                else
+                    text += c;
+            }
+            text += QStringLiteral(";\n");
+        }
+        text += QStringLiteral("end");
+        try {
+            if (r.blocks.size() >= Receiving::kMaxShapes)
+                r.blocks.clear();
+            it = r.blocks.emplace(key, r.prepare(text, false)).first;
+        } catch (const std::exception&) {
+            // Its scripts run one by one from now on.
+            r.noBlock.insert(head.shape);
+            return false;
+        }
+    }
+    fbsql::Statement& st = *it->second;
+    st.clearParams();
+    for (std::size_t row = 0; row < n; ++row)
+        for (std::size_t j = 0; j < m; ++j)
+            st.bind(static_cast<int>(row * m + j), parsed[row].params[j].value);
+    try {
+        // A failing block is one failing statement: the server undoes all of it.
+        st.execute();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+namespace {
 constexpr const char* kClearRecords = "delete from RPL_LAST_ID where DB_OFFSET = :DB_OFFSET "
                                       "and LAST_TABLE_ID_RECEIVED between :FIRST_ID and :LAST_ID";
 }
@@ -659,9 +817,32 @@ TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::in
             done.clear();
             written = false;
         };
+        // Scripts up to here ran in a block that the server refused: they run one by
+        // one, so that the failing one stops the batch exactly there.
+        std::size_t oneByOneUntil = 0;
+        std::vector<ParameterizedScript> parsed;
         for (std::size_t i = 0; i < scripts.size(); ++i) {
             if (stopped && stopped())
                 break;
+            const ParameterizedScript* known = nullptr;
+            if (i >= oneByOneUntil) {
+                if (const std::size_t n = groupAt(r, scripts, i, kChunk - done.size(), recorded, parsed)) {
+                    if (execGroup(r, parsed, n)) {
+                        for (std::size_t k = i; k < i + n; ++k) {
+                            if (before)
+                                before(k);
+                            done.push_back(scripts[k].ScriptID);
+                        }
+                        i += n - 1;
+                        if (done.size() >= kChunk)
+                            flush();
+                        continue;
+                    }
+                    oneByOneUntil = i + n;
+                } else if (!parsed.empty()) {
+                    known = &parsed.front();
+                }
+            }
             if (before)
                 before(i);
             if (recorded.count(scripts[i].ScriptID)) {
@@ -669,7 +850,7 @@ TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::in
                 continue;
             }
             try {
-                execOne(r, scripts[i], peerOffset);
+                execOne(r, scripts[i], peerOffset, known);
             } catch (const ChunkLost&) {
                 throw;
             } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "saveno/script_params.h"
 #include "saveno/script_text.h"
 
 #include "common/fbsql/connection.h"
@@ -14,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -110,7 +112,15 @@ private:
     void buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const std::vector<ListRow>& list, std::size_t begin,
                    std::size_t end, std::vector<std::pair<TScript, std::size_t>>& out) const;
     Receiving& receiving();
-    void execOne(Receiving& r, const TScript& script, std::int32_t peerOffset);
+    // parsed: the script's ParameterizeScript when the caller has it already.
+    void execOne(Receiving& r, const TScript& script, std::int32_t peerOffset,
+                 const ParameterizedScript* parsed = nullptr);
+    // How many scripts from first on (at least two) run together as one block, or 0.
+    std::size_t groupAt(Receiving& r, const TScriptsList& scripts, std::size_t first, std::size_t most,
+                        const std::unordered_set<std::int64_t>& recorded, std::vector<ParameterizedScript>& parsed);
+    // Runs the group parsed[0, n) as one block; false when the server refused it, which
+    // leaves nothing of it behind.
+    bool execGroup(Receiving& r, const std::vector<ParameterizedScript>& parsed, std::size_t n);
     void recordRuns(Receiving& r, const std::vector<std::int64_t>& ids, std::int32_t peerOffset);
     // Deletes the records whose run starts at one of the ids; true when there was one.
     static bool clearRecords(fbsql::Statement& del, const TIDs& ids, std::int32_t peerOffset);

@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace saveno;
 namespace sql = saveno::SavenoSqlHelpers;
 using tarvik::test::TempDatabase;
@@ -220,6 +222,115 @@ TEST(Scripter, BatchCommitsTheScriptsBeforeAFailingOneAndNothingOfIt)
     central.scripter->ExecScript(both, 3);
     EXPECT_EQ(central.value(QStringLiteral("select LABEL from T_RPL_DEMO_SUM where ID = 1")).toString(),
               QStringLiteral("ab"));
+}
+
+// A run of same-shape inserts runs as blocks of several rows. Each row must end as it
+// ends when its script runs alone, and a failing script still stops the batch exactly
+// there, with everything before it committed and recorded and nothing of it or after it.
+TEST(Scripter, SameShapeInsertsRunTogetherYetAFailingOneStopsTheBatchExactlyThere)
+{
+    auto insert = [](std::int64_t id, const QString& name, const QString& qty) {
+        TScript s;
+        s.ScriptID = id;
+        s.DBOffset = 1;
+        QString quoted = name;
+        quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+        s.Script = QStringLiteral("insert into T_RPL_DEMO(ID,NAME,QTY,CREATED,DAY_) values ('%1','%2','%3',"
+                                  "'2026-01-02 10:11:%4.125','2026-02-%5')")
+                       .arg(id)
+                       .arg(quoted, qty)
+                       .arg(id % 1000 % 60, 2, 10, QLatin1Char('0'))
+                       .arg(id % 1000 % 28 + 1, 2, 10, QLatin1Char('0'));
+        return s;
+    };
+    // Values of every length step of a block, quotes, text beyond Latin, an empty one.
+    const QString names[] = {QStringLiteral("O'Neil"),
+                             QString(),
+                             QStringLiteral("\u017dlu\u0165ou\u010dk\u00fd \u043a\u043e\u0442 \U0001F600"),
+                             QString(20, QLatin1Char('n')),
+                             QString(100, QLatin1Char('w')),
+                             QStringLiteral("''")};
+    const QString qtys[] = {QStringLiteral("2.5000"), QStringLiteral("-0.0001"), QStringLiteral("12345678901.1234"),
+                            QStringLiteral("0")};
+    auto batch = [&](std::int64_t firstId) {
+        TScriptsList b;
+        for (int i = 0; i < 70; ++i)
+            b.push_back(insert(firstId + i, names[i % 6] + (i % 6 == 4 ? QString() : QString::number(i)), qtys[i % 4]));
+        return b;
+    };
+    const auto rows = [](Site& site, qlonglong from, qlonglong to) {
+        return site
+            .value(
+                QStringLiteral(
+                    "select list((ID - cast(:F as bigint)) || '|' || coalesce(NAME, '<null>') || '|' || QTY || '|' || "
+                    "CREATED || '|' || DAY_, ';') from (select * from T_RPL_DEMO where ID between cast(:F as bigint) "
+                    "and cast(:T as bigint) order by ID)"),
+                {from, from, to})
+            .toString();
+    };
+
+    {
+        // Together and alone give the same rows.
+        Site remote(false, 3);
+        const TScriptsList together = batch(1001), alone = batch(2001);
+        std::vector<std::size_t> seen;
+        const auto r = remote.scripter->ExecBatch(together, 1, [&](std::size_t i) { seen.push_back(i); }, {});
+        EXPECT_EQ(r.executed, 70u);
+        EXPECT_FALSE(r.error.has_value()) << r.error.value_or(QString()).toStdString();
+        ASSERT_EQ(seen.size(), 70u);
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            EXPECT_EQ(seen[i], i);
+        for (const TScript& s : alone)
+            remote.scripter->ExecScript(s, 1);
+        const QString got = rows(remote, 1001, 1070);
+        EXPECT_EQ(got.count(QLatin1Char(';')), 69);
+        EXPECT_EQ(got.toStdString(), rows(remote, 2001, 2070).toStdString());
+        EXPECT_EQ(n(remote.value(QStringLiteral("select count(*) from RPL_TABLES"))), 0);
+    }
+
+    struct Case {
+        std::size_t at;
+        const char* what;
+        std::function<void(TScript&)> spoil;
+    };
+    const Case cases[] = {
+        {0, "the first script",
+         [](TScript& s) { s.Script.replace(QStringLiteral("'2.5000'"), QStringLiteral("'x'")); }},
+        {1, "the second of a block",
+         [&](TScript& s) { s = insert(1001, QStringLiteral("again"), QStringLiteral("1")); }},
+        {31, "the last of the first block",
+         [&](TScript& s) { s = insert(1031, QString(101, QLatin1Char('l')), QStringLiteral("1")); }},
+        {32, "the first of the second block",
+         [&](TScript& s) { s = insert(1002, QStringLiteral("again"), QStringLiteral("1")); }},
+        {45, "one inside a block",
+         [](TScript& s) { s.Script.replace(QStringLiteral("'2026-02-"), QStringLiteral("'2026-13-")); }},
+        {69, "the last script", [&](TScript& s) { s = insert(1070, QStringLiteral("n"), QStringLiteral("1e400")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Site remote(false, 3);
+        TScriptsList b = batch(1001);
+        c.spoil(b[c.at]);
+        std::vector<std::size_t> seen;
+        const auto r = remote.scripter->ExecBatch(b, 1, [&](std::size_t i) { seen.push_back(i); }, {});
+        EXPECT_EQ(r.executed, c.at);
+        ASSERT_TRUE(r.error.has_value());
+        EXPECT_TRUE(r.error->startsWith(QStringLiteral("TScripter.ExecScript(5): "))) << r.error->toStdString();
+        EXPECT_EQ(seen.size(), c.at + 1);
+        EXPECT_EQ(n(remote.value(QStringLiteral("select count(*) from T_RPL_DEMO"))), static_cast<qlonglong>(c.at));
+        EXPECT_EQ(n(remote.value(QStringLiteral("select coalesce(max(ID), 1000) from T_RPL_DEMO"))),
+                  1000 + static_cast<qlonglong>(c.at));
+        TIDs expected{-1};
+        for (std::size_t i = 0; i < c.at; ++i)
+            expected.push_back(b[i].ScriptID);
+        EXPECT_EQ(remote.scripter->GetLastID(1), expected);
+        // The next batch resumes at the failed script: once mended, all of the rest runs.
+        remote.scripter->EndReceiving();
+        const TScriptsList whole = batch(1001);
+        const TScriptsList rest(whole.begin() + static_cast<std::ptrdiff_t>(c.at), whole.end());
+        EXPECT_EQ(remote.scripter->ExecBatch(rest, 1, {}, {}).executed, rest.size());
+        EXPECT_EQ(n(remote.value(QStringLiteral("select count(*) from T_RPL_DEMO"))), 70);
+    }
 }
 
 // The receiver's records of executed ids make a batch that comes again harmless: what
