@@ -7,7 +7,8 @@
 #                                       machine, whichever root a program reads
 #   fbenv.sh server-start DIR PORT [UDR_DIR] start a private server on 127.0.0.1:PORT from DIR
 #                                       (SYSDBA password from $ISC_PASSWORD, default masterkey)
-#   fbenv.sh server-stop DIR            stop that server
+#   fbenv.sh server-stop DIR [--check]  stop that server (--check: fail, showing its
+#                                       output, if it had already ended)
 #
 # The Debian package's own configuration is never changed: DIR gets links to the
 # engine's plug-ins, intl and messages and a firebird.conf of its own. Only a private
@@ -98,11 +99,22 @@ server_start() {
     return 1
 }
 
+# A process that has ended but is not yet reaped still answers kill -0.
+running() {
+    [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+}
+
 server_stop() {
-    local dir=$1
+    local dir=$1 check=${2:-}
     if [ -f "$dir/server.pid" ]; then
         local pid
         pid=$(cat "$dir/server.pid")
+        if [ "$check" = --check ] && ! running "$pid"; then
+            rm -f "$dir/server.pid"
+            echo "the private firebird server (pid $pid) had ended before the tests were done; its output:" >&2
+            cat "$dir/log/server.out" >&2 || true
+            return 1
+        fi
         kill "$pid" 2>/dev/null || true
         for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
         kill -9 "$pid" 2>/dev/null || true
@@ -115,5 +127,5 @@ case "$cmd" in
     prepare) prepare "$@" ;;
     server-start) server_start "$@" ;;
     server-stop) server_stop "$@" ;;
-    *) echo "usage: $0 prepare DIR [UDR_DIR] | server-start DIR PORT [UDR_DIR] | server-stop DIR" >&2; exit 2 ;;
+    *) echo "usage: $0 prepare DIR [UDR_DIR] | server-start DIR PORT [UDR_DIR] | server-stop DIR [--check]" >&2; exit 2 ;;
 esac

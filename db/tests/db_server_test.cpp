@@ -116,7 +116,11 @@ void registerSession(Connection& work, const char* user, qint64 userId, qint64 w
     run(work, QStringLiteral("execute procedure SYS_SESSION_REGISTER(?, ?, ?)"), {token, userId, wsId});
 }
 
-TEST(DbServer, ClearSessionsDropsRowsOfKilledAttachments)
+// A program that is killed or loses its network ends its attachment without the
+// disconnect procedure: its session row stays behind, as here. (Killing the attachment
+// through the monitoring tables instead corrupts the memory of a SuperClassic server
+// under parallel load and takes every other test's connection down with it.)
+TEST(DbServer, ClearSessionsDropsRowsOfAttachmentsThatEndedWithoutDisconnecting)
 {
     TempDatabase db;
     const auto params = account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK");
@@ -126,9 +130,9 @@ TEST(DbServer, ClearSessionsDropsRowsOfKilledAttachments)
     b.open();
     registerSession(a, "cashier", 3, 1);
     run(b, QStringLiteral("execute procedure SYS_SESSION_OPEN"));
-    Connection sys(db.serverParams());
-    sys.open();
-    run(sys, QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = ?"), {QVariant::fromValue<qlonglong>(b.connectionId())});
+    const qlonglong gone = b.connectionId();
+    b.close();
+    ASSERT_EQ(run(a, QStringLiteral("select count(*) from SYS_SESSIONS where ID = ?"), {gone})[0][0].toInt(), 1);
 
     run(a, QStringLiteral("execute procedure SYS_CLR_SESSIONS(1)"));
     Rows r = run(a, QStringLiteral("select ID from SYS_SESSIONS"));
