@@ -109,11 +109,13 @@ QVariant TopValue::storedText() const
     }
 }
 
-TOptionManager::TOptionManager(fbsql::Connection& db, std::int64_t wsId, std::int64_t userId)
+TOptionManager::TOptionManager(fbsql::Connection& db, std::int64_t wsId, std::int64_t userId,
+                               fbsql::Transaction* within)
     : m_db(db), m_wsId(wsId), m_userId(userId)
 {
-    // The options and the workstation's subdivision in one read transaction.
-    fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
+    // The options and the workstation's subdivision in one transaction.
+    std::optional<fbsql::Transaction> own;
+    fbsql::Transaction& tr = within ? *within : own.emplace(m_db, fbsql::TransactionSet::Read);
     LoadFromDatabase(0, &tr);
     fbsql::Statement st(m_db, tr, QStringLiteral("select SUBDIVISION_ID from SEC_WORKSTATIONS where ID = :WID"));
     st.bind(0, static_cast<qlonglong>(m_wsId));

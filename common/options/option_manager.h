@@ -64,8 +64,9 @@ class TOptionManager : public QObject {
     Q_OBJECT
 public:
     // Loads the options of the workstation over this connection; userId is the user
-    // logged in when the set was made (informational).
-    TOptionManager(fbsql::Connection& db, std::int64_t wsId, std::int64_t userId = 0);
+    // logged in when the set was made (informational). Read in within when given.
+    TOptionManager(fbsql::Connection& db, std::int64_t wsId, std::int64_t userId = 0,
+                   fbsql::Transaction* within = nullptr);
     ~TOptionManager() override;
 
     std::int64_t WS_ID() const { return m_wsId; }

@@ -6,9 +6,9 @@
 
 namespace tarvik {
 
-void ApplyNewPricesAtStart()
+void ApplyNewPricesAtStart(fbsql::Transaction* tr)
 {
-    TSysTasks::ApplyNewprices();
+    TSysTasks::ApplyNewprices(tr);
 }
 
 }  // namespace tarvik

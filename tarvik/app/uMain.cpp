@@ -101,6 +101,9 @@ TfMain* fMain = nullptr;
 
 namespace {
 
+const char* const kLoyaltyUsedSql =
+    "select first 1 1 as USED from SEC_WS_OPTIONS where PARAM_NAME = 'KK_USE' and PARAM_VALUE in ('2', '3')";
+
 // The first row of a select (or the outputs of a procedure), by upper-case column
 // name; empty when there is no row.
 QVariantMap selectRow(fbsql::Connection& db, fbsql::Transaction& tr, const QString& sql, const QVariantList& params = {})
@@ -358,17 +361,18 @@ bool TfMain::FormCreate()
     InitVariables();
 
     LoadConnectionSettings();
-    const bool connected = Connect();
+    // The low-privilege attachment's first transaction writes its session row and reads
+    // the report language, the version, the workstation with its options and whether any
+    // workstation uses an outside loyalty service; the new prices are applied in it too.
+    std::optional<fbsql::Transaction> start;
+    const bool connected = Connect(&start);
     FireData().ReleaseConnection();
     if (!connected) {
         fail(ExitNoConnection);
         return false;
     }
     {
-        // The report language, the version check and the workstation are read in one
-        // read-only transaction; the connection id is the one the attachment stored on
-        // opening (dbAfterConnect).
-        fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+        fbsql::Transaction& tr = *start;
         ReportLngID = asId(selectRow(DB, tr, QStringLiteral("select first 1 REP_LANGUAGE from CFG_GLOBAL_OPTIONS"))
                                .value(QStringLiteral("REP_LANGUAGE")));
         dlg->ReportLngID = ReportLngID;
@@ -376,7 +380,8 @@ bool TfMain::FormCreate()
         // Another database version: the program of that version is taken from the
         // database and started in place of this one.
         if (!CheckDBVersion2(&tr)) {
-            tr.rollback();
+            tr.commit();
+            start.reset();
             try {
                 SelfUpdate();
             } catch (const std::exception&) {
@@ -392,12 +397,14 @@ bool TfMain::FormCreate()
         setCurrentWorkstationID(-1);
         if (ws.value(QStringLiteral("ID")).isValid())
             setCurrentWorkstationID(asId(ws.value(QStringLiteral("ID"))));
+        // Prices whose start has come are current before anyone sells.
+        ApplyNewPricesAtStart(&tr);
+        m_wsOptions = std::make_unique<TOptionManager>(DB, CurrentWorkstationID(), CurrentUserID(), &tr);
+        m_loyaltyUsed = selectRow(DB, tr, QString::fromLatin1(kLoyaltyUsedSql)).value(QStringLiteral("USED")).isValid();
+        tr.commit();
+        start.reset();
     }
 
-    // Prices whose start has come are current before anyone sells.
-    ApplyNewPricesAtStart();
-
-    m_wsOptions = std::make_unique<TOptionManager>(DB, CurrentWorkstationID(), CurrentUserID());
     WsOptions = m_wsOptions.get();
     fiscal::setFiscalOptions(WsOptions);
     fiscal::installFiscalDialogs();
@@ -487,12 +494,18 @@ void TfMain::InitLoyalty()
 {
     if (!qrGlobalOptions->isActive())
         openGlobalOptions();
-    // The loyalty log belongs to workstations that use an outside loyalty service.
-    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
-    const QVariantMap used = selectRow(DB, tr, QStringLiteral("select first 1 1 as USED from SEC_WS_OPTIONS where PARAM_NAME = "
-                                                               "'KK_USE' and PARAM_VALUE in ('2', '3')"));
-    tr.commit();
-    if (!used.value(QStringLiteral("USED")).isValid()) {
+    // The loyalty log belongs to workstations that use an outside loyalty service; the
+    // start has just asked.
+    bool used = false;
+    if (m_loyaltyUsed) {
+        used = *m_loyaltyUsed;
+        m_loyaltyUsed.reset();
+    } else {
+        fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+        used = selectRow(DB, tr, QString::fromLatin1(kLoyaltyUsedSql)).value(QStringLiteral("USED")).isValid();
+        tr.commit();
+    }
+    if (!used) {
         removeMenuEntries({"acUployalLog", "miUployalLog"});
         return;
     }
@@ -578,13 +591,18 @@ void TfMain::LoadConnectionSettings()
     DB.setParams(loginParams(s));
 }
 
-bool TfMain::Connect()
+bool TfMain::Connect(std::optional<fbsql::Transaction>* start)
 {
     try {
         DBCharset = DBOpenWithCharset(DB);
-        dbAfterConnect();
+        if (start)
+            dbAfterConnect(&start->emplace(DB, fbsql::TransactionSet::Write));
+        else
+            dbAfterConnect();
         return true;
     } catch (const std::exception& e) {
+        if (start)
+            start->reset();
         if (DB.isOpen())
             DB.close();
         QString driver = QString::fromUtf8(e.what());
@@ -624,14 +642,15 @@ void TfMain::leaveAttachment()
     }
 }
 
-void TfMain::dbAfterConnect()
+void TfMain::dbAfterConnect(fbsql::Transaction* within)
 {
     Reconnect = true;
     // The session row is written by the database only: with the token of the login that
     // opened this working connection, or without user and workstation. The token is
-    // spent either way.
+    // spent either way. Within a caller's transaction the caller commits.
     const QString token = std::exchange(m_sessionToken, QString());
-    fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
+    std::optional<fbsql::Transaction> own;
+    fbsql::Transaction& tr = within ? *within : own.emplace(DB, fbsql::TransactionSet::Write);
     execute(DB, tr, QStringLiteral("execute procedure SYS_CLR_SESSIONS(:WS_ID)"),
             {static_cast<qlonglong>(CurrentWorkstationID())});
     if (token.isEmpty())
@@ -639,7 +658,8 @@ void TfMain::dbAfterConnect()
     else
         execute(DB, tr, QStringLiteral("execute procedure SYS_SESSION_REGISTER(:TOKEN, :USER_ID, :WS_ID)"),
                 {token, static_cast<qlonglong>(CurrentUserID()), static_cast<qlonglong>(CurrentWorkstationID())});
-    tr.commit();
+    if (own)
+        own->commit();
     // current_connection, as the attachment itself tells it.
     CurrentSession().setID(DB.connectionId());
 }
@@ -894,6 +914,8 @@ void TfMain::openGlobalOptions()
 
 void TfMain::AfterSuccesfulAuthorise()
 {
+    // A login reads the workstation's fonts afresh.
+    m_wsFonts.reset();
     if (CurrentUserID() > 0 && Tag != 1) {
         Tag = 0;
         if (parity_flag)
@@ -1014,6 +1036,7 @@ void TfMain::Logout()
     CurrentSession().setEmployeeID(0);
     dlg->LngID = ReportLngID;
     DestroyMenuModesMenu();
+    m_wsFonts.reset();
 }
 
 void TfMain::acLogoutExecute()
@@ -1072,12 +1095,24 @@ void TfMain::FormShow()
     ShowOrganizationBirthday();
 }
 
+const TfMain::WsFonts& TfMain::wsFonts()
+{
+    const std::int64_t ws = CurrentWorkstationID();
+    if (!m_wsFonts || m_wsFonts->wsId != ws) {
+        fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+        const QVariantMap row = selectRow(
+            DB, tr, QStringLiteral("select FONT_BACK_INTERFACE, FONT_BACK_TOOLBAR from SEC_WS_FONTS where WS_ID = :ID"),
+            {static_cast<qlonglong>(ws)});
+        tr.commit();
+        m_wsFonts = WsFonts{ws, row.value(QStringLiteral("FONT_BACK_INTERFACE")),
+                            row.value(QStringLiteral("FONT_BACK_TOOLBAR"))};
+    }
+    return *m_wsFonts;
+}
+
 void TfMain::LoadBackOfficeFont()
 {
-    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
-    const QVariant blob = selectRow(DB, tr, QStringLiteral("select FONT_BACK_INTERFACE, FONT_BACK_TOOLBAR from SEC_WS_FONTS where WS_ID = :ID"),
-                                    {static_cast<qlonglong>(CurrentWorkstationID())})
-                              .value(QStringLiteral("FONT_BACK_INTERFACE"));
+    const QVariant blob = wsFonts().interfaceFont;
     if (!blob.isValid() || blob.isNull())
         return;
     QFont font = dlg->NewFont();

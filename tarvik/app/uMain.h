@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -92,7 +93,9 @@ public:
 
     void InitVariables();
     void LoadConnectionSettings();
-    bool Connect();
+    // Opens the low-privilege attachment and writes its session row, in start when given
+    // (made here, left active for the caller to go on with and commit).
+    bool Connect(std::optional<fbsql::Transaction>* start = nullptr);
     bool Login(QString log, QString pas, int typ);
     void Logout();
     void AfterSuccesfulAuthorise();
@@ -272,7 +275,7 @@ private:
     void FormDestroy();
     void FormShow();
     void tLoginTimer();
-    void dbAfterConnect();
+    void dbAfterConnect(fbsql::Transaction* within = nullptr);
     void dbBeforeDisconnect();
     void openDB();
     void closeDB();
@@ -308,6 +311,17 @@ private:
     void tMessagesTimer();
     void tSyncInfoTimer();
     void StartSyncInfo();
+    // The workstation's back-office fonts (SEC_WS_FONTS), read once per login and
+    // workstation: the toolbar is laid out several times during a start.
+    struct WsFonts {
+        std::int64_t wsId = 0;
+        QVariant interfaceFont;
+        QVariant toolbarFont;
+    };
+    const WsFonts& wsFonts();
+    std::optional<WsFonts> m_wsFonts;
+    // Whether any workstation uses an outside loyalty service, as the start read it.
+    std::optional<bool> m_loyaltyUsed;
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_groups;
     std::vector<QToolButton*> m_toolButtons;

@@ -410,6 +410,8 @@ void TfMain::RunWorkstationOptions(std::int64_t wsId)
 {
     if (mainMenuWindows().workstationOptions)
         mainMenuWindows().workstationOptions(nullptr, wsId);
+    // The window may have changed the workstation's fonts.
+    m_wsFonts.reset();
     openUserOptions(CurrentUserID());
     openGlobalOptions();
 }

@@ -839,11 +839,10 @@ void TfMain::MakeToolBarCool()
             width += b->width();
     ToolBar->resize(std::max(width, psMain->viewport()->width()), ToolBar->height());
     if (DB.isOpen() && CurrentWorkstationID() > 0) {
-        const QVariantList font = rows(DB, QStringLiteral("select FONT_BACK_TOOLBAR from SEC_WS_FONTS where WS_ID = :ID"),
-                                       {static_cast<qlonglong>(CurrentWorkstationID())}, 1);
-        if (!font.isEmpty() && !font.first().toList().value(0).isNull()) {
+        const QVariant font = wsFonts().toolbarFont;
+        if (font.isValid() && !font.isNull()) {
             QFont f = ToolBar->font();
-            LoadFontFromBlob(f, font.first().toList().value(0).toByteArray());
+            LoadFontFromBlob(f, font.toByteArray());
             ToolBar->setFont(f);
         }
     }

@@ -207,6 +207,14 @@ void TfMain::tMessagesTimer()
 
 void TfMain::StartSyncInfo()
 {
+    // The global options row (the table's only one) is open at every show: no second
+    // read of it.
+    const QVariant central = globalOption("IS_CENTRAL_DB");
+    if (central.isValid()) {
+        if (!central.isNull() && central.toInt() > 0)
+            tSyncInfoTimer();
+        return;
+    }
     fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
     fbsql::Statement st(DB, tr, QStringLiteral("select first 1 1 from CFG_GLOBAL_OPTIONS where IS_CENTRAL_DB > 0"));
     st.execute();

@@ -138,9 +138,9 @@ std::optional<TTerminalTransaction> GetBankTerminalTransaction(bool fitnessChequ
     return t;
 }
 
-void TSysTasks::ApplyNewprices()
+void TSysTasks::ApplyNewprices(fbsql::Transaction* tr)
 {
-    SqlExecValue(QStringLiteral("execute procedure APPLY_NEW_PRICE_LIST_PRICES"));
+    SqlExecValue(QStringLiteral("execute procedure APPLY_NEW_PRICE_LIST_PRICES"), {}, tr);
 }
 
 QString GetRepParamHistory(const QString& key)

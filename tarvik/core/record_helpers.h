@@ -51,7 +51,7 @@ std::optional<TTerminalTransaction> GetBankTerminalTransaction(bool fitnessChequ
 class TSysTasks {
 public:
     // Makes the price lists whose start date has come the current prices.
-    static void ApplyNewprices();
+    static void ApplyNewprices(fbsql::Transaction* tr = nullptr);
 };
 
 // The same for the session's user.

@@ -1,6 +1,7 @@
 // Translation of forms, frames and single components from the interface texts.
 #include "tarvik/forms/uGeoGrid.h"
 
+#include "common/fbsql/transaction.h"
 #include "common/options/option_manager.h"
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -220,6 +221,9 @@ void LocalizeFrontForm(QWidget* form)
     const std::int64_t lng = FrontLanguage();
     const QHash<QString, StoredTexts> texts = formTexts(lng, key);
     const QList<QObject*> all = OwnedComponents(form);
+    // The controls without a stored text are registered in one transaction (a window's
+    // first opening registers nearly all of them); it starts only when one is needed.
+    fbsql::Transaction tr(*MainGridFrameSources().DB, fbsql::TransactionSet::Write);
     for (auto it = all.crbegin(); it != all.crend(); ++it) {
         QObject* c = *it;
         if (HasAction(c) || c->objectName().isEmpty())
@@ -233,8 +237,11 @@ void LocalizeFrontForm(QWidget* form)
                     QStringLiteral("execute procedure CONTROL_LOCALIZE_SET(null, :FORM_NAME, :CONTROL_NAME, :CAPTION, "
                                    ":HINT, :ITEMS, :LNG_ID)"),
                     {key, c->objectName(), HasCaption(c) ? CaptionOf(c) : QString(), HasHint(c) ? HintOf(c) : QString(),
-                     HasItems(c) ? ItemsOf(c) : QString(), QVariant::fromValue<qlonglong>(lng)});
+                     HasItems(c) ? ItemsOf(c) : QString(), QVariant::fromValue<qlonglong>(lng)},
+                    &tr);
     }
+    if (tr.isActive())
+        tr.commit();
 }
 
 void LoadFrontControlsLayout(QWidget* form)
@@ -251,6 +258,8 @@ void LoadFrontControlsLayout(QWidget* form)
     QHash<QString, QVariantList> byName;
     for (const auto& r : rows)
         byName.insert(r.value(0).toString().toUpper(), r);
+    // Controls without a stored place are recorded in one transaction, started on need.
+    fbsql::Transaction tr(*MainGridFrameSources().DB, fbsql::TransactionSet::Write);
     for (QObject* o : form->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow() || w->objectName().isEmpty() || w->objectName() == key)
@@ -265,9 +274,12 @@ void LoadFrontControlsLayout(QWidget* form)
         } else {
             DBExecProcedure(*MainGridFrameSources().DB, QStringLiteral("FRONT_INTERFACE_SET"),
                             {QVariant::fromValue<qlonglong>(ws), key, w->objectName(), 1, 1, w->y(), w->x(),
-                             w->height(), w->width(), 1, 1});
+                             w->height(), w->width(), 1, 1},
+                            &tr);
         }
     }
+    if (tr.isActive())
+        tr.commit();
 }
 
 } // namespace uGeoGrid

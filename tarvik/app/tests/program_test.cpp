@@ -22,6 +22,7 @@
 #include "tarvik/core/picture_helpers.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/scope_options.h"
+#include "tarvik/core/screen_windows.h"
 #include "tarvik/core/session.h"
 #include "tarvik/core/sounds.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -339,6 +340,49 @@ TEST_F(ProgramRun, LastUserValueAndThePasswordFromTheEnvironment)
     });
     EXPECT_EQ(run({QStringLiteral("-debug"), QStringLiteral("-user=nobody"), QStringLiteral("-user=admin")}), ExitNormal);
     EXPECT_TRUE(script.done());
+}
+
+// The toolbar takes the workstation's toolbar font at the start; a font the workstation's
+// options window stores is the toolbar's at its next layout.
+TEST_F(ProgramRun, TheToolbarFontIsTheWorkstationsAndFollowsItsOptionsWindow)
+{
+    const auto blob = [](const char* family, int pt) {
+        TFontWrapper w;
+        w.WFont = QFont(QString::fromLatin1(family));
+        w.WFont.setPointSize(pt);
+        return w.toBlob();
+    };
+    sql(QStringLiteral("insert into SEC_WS_FONTS (WS_ID, FONT_BACK_INTERFACE, FONT_BACK_TOOLBAR) values (1, :I, :T)"),
+        {blob("Interface Test Face", 15), blob("Toolbar Test Face", 13)});
+    const auto before = mainMenuWindows().workstationOptions;
+    QString atStart, afterWindow;
+    int startPoints = 0, windowPoints = 0;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        atStart = m->ToolBar->font().family();
+        startPoints = m->ToolBar->font().pointSize();
+        EXPECT_EQ(m->dlg->NewFont().family(), QStringLiteral("Interface Test Face"));
+        mainMenuWindows().workstationOptions = [&](QWidget*, std::int64_t ws) {
+            fbsql::Transaction tr(m->DB, fbsql::TransactionSet::Write);
+            fbsql::Statement st(m->DB, tr, QStringLiteral("update SEC_WS_FONTS set FONT_BACK_TOOLBAR = :T where WS_ID = :W"));
+            st.bindAll({blob("Other Toolbar Face", 17), static_cast<qlonglong>(ws)});
+            st.execute();
+            tr.commit();
+            return true;
+        };
+        m->RunWorkstationOptions(m->CurrentWorkstationID());
+        m->MakeToolBarCool();
+        afterWindow = m->ToolBar->font().family();
+        windowPoints = m->ToolBar->font().pointSize();
+    });
+    const int code = run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword});
+    mainMenuWindows().workstationOptions = before;
+    EXPECT_EQ(code, ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(atStart, QStringLiteral("Toolbar Test Face"));
+    EXPECT_EQ(startPoints, 13);
+    EXPECT_EQ(afterWindow, QStringLiteral("Other Toolbar Face"));
+    EXPECT_EQ(windowPoints, 17);
 }
 
 TEST_F(ProgramRun, CodeAppendixOutOfRangeIsReportedAndZeroUsed)

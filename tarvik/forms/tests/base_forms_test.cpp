@@ -727,8 +727,12 @@ public:
         lTable = new QLabel(QStringLiteral("Table"), this);
         lTable->setObjectName(QStringLiteral("lTable"));
         lTable->setGeometry(10, 20, 80, 30);
+        lSeat = new QLabel(QStringLiteral("Seat"), this);
+        lSeat->setObjectName(QStringLiteral("lSeat"));
+        lSeat->setGeometry(100, 20, 60, 30);
     }
     QLabel* lTable;
+    QLabel* lSeat;
 };
 
 TEST_F(BaseFormsTest, FrontWindowsRegisterTextsInTheFrontLanguageAndKeepControlBoundsPerWorkstation)
@@ -744,12 +748,23 @@ TEST_F(BaseFormsTest, FrontWindowsRegisterTextsInTheFrontLanguageAndKeepControlB
                                    "and CONTROL_NAME = 'lTable'"))
                   .toString(),
               QStringLiteral("Table"));
+    // Every control of the window is registered, not only the first.
+    EXPECT_EQ(value(QStringLiteral("select CAPTION from LNG_INTERFACE where LNG_ID = 2 and FORM_NAME = 'fFRONT_TEST' "
+                                   "and CONTROL_NAME = 'lSeat'"))
+                  .toString(),
+              QStringLiteral("Seat"));
     EXPECT_EQ(
         value(QStringLiteral("select \"LEFT\" || ',' || TOP || ',' || WIDTH || ',' || HEIGHT from "
                              "INT_FRONT_CONTROLS where WS_ID = 1 and FORM_NAME = 'fFRONT_TEST' and CONTROL_NAME = "
                              "'lTable'"))
             .toString(),
         QStringLiteral("10,20,80,30"));
+    EXPECT_EQ(
+        value(QStringLiteral("select \"LEFT\" || ',' || TOP || ',' || WIDTH || ',' || HEIGHT from "
+                             "INT_FRONT_CONTROLS where WS_ID = 1 and FORM_NAME = 'fFRONT_TEST' and CONTROL_NAME = "
+                             "'lSeat'"))
+            .toString(),
+        QStringLiteral("100,20,60,30"));
     value(QStringLiteral("update LNG_INTERFACE set CAPTION = 'Стіл' where FORM_NAME = 'fFRONT_TEST'"));
     value(QStringLiteral("update INT_FRONT_CONTROLS set TOP = 50, TAG = 7 where FORM_NAME = 'fFRONT_TEST'"));
     FrontForm f;
