@@ -99,6 +99,67 @@ struct TReplicatorServer::BuildAids {
     bool early = false, broken = false;
 };
 
+// An exchange's own scripter and its build aids, connected. Attaching and preparing
+// takes tens of milliseconds on each of them, so the central keeps the set of the last
+// exchange for the next one, for a while.
+struct TReplicatorServer::Warm {
+    static constexpr std::chrono::seconds kKeptFor{60};
+
+    Warm(const TAllOptions& options, TLogger& log)
+        : aids(std::make_unique<BuildAids>(options, log, true)), scripter(std::make_unique<TScripter>(options, log))
+    {
+        scripter->ConnectAhead();
+    }
+
+    bool usable()
+    {
+        if (aids->broken || !scripter->Usable() || !aids->helper->Usable())
+            return false;
+        return std::all_of(aids->partners.begin(), aids->partners.end(), [](auto& p) { return p->Usable(); });
+    }
+
+    std::unique_ptr<BuildAids> aids;
+    std::unique_ptr<TScripter> scripter;
+    std::chrono::steady_clock::time_point parked = std::chrono::steady_clock::now();
+};
+
+std::unique_ptr<TReplicatorServer::Warm> TReplicatorServer::takeWarm()
+{
+    std::unique_ptr<Warm> w;
+    {
+        std::lock_guard lock(m_warmMutex);
+        w = std::move(m_warm);
+    }
+    // A kept connection the server has closed meanwhile would fail the exchange.
+    if (w && std::chrono::steady_clock::now() - w->parked < Warm::kKeptFor && w->usable())
+        return w;
+    w.reset();
+    return std::make_unique<Warm>(FAllOptions, m_log);
+}
+
+void TReplicatorServer::parkWarm(std::unique_ptr<Warm> warm)
+{
+    warm->parked = std::chrono::steady_clock::now();
+    std::unique_ptr<Warm> closing;
+    {
+        std::lock_guard lock(m_warmMutex);
+        if (m_listenStop || m_warm)
+            closing = std::move(warm);
+        else
+            m_warm = std::move(warm);
+    }
+}
+
+void TReplicatorServer::dropStaleWarm()
+{
+    std::unique_ptr<Warm> closing;
+    {
+        std::lock_guard lock(m_warmMutex);
+        if (m_warm && std::chrono::steady_clock::now() - m_warm->parked >= Warm::kKeptFor)
+            closing = std::move(m_warm);
+    }
+}
+
 TReplicatorServer::TReplicatorServer(const TAllOptions& options, TLogger& logger, StopTest isStopped)
     : FAllOptions(options), m_log(logger), m_isStopped(std::move(isStopped)),
       FScripter(std::make_unique<TScripter>(options, logger))
@@ -538,6 +599,8 @@ void TReplicatorServer::StartListnening()
     TCPServer = std::make_unique<ListenSocket>(FAllOptions.FServiceOptions.ServicePort);
     m_budget = std::make_unique<FrameBudget>(FAllOptions.FServiceOptions.FrameMemoryBytes);
     m_listenStop = false;
+    // The first exchange finds its connections open.
+    parkWarm(std::make_unique<Warm>(FAllOptions, m_log));
     m_listenThread = std::thread([this] { listenLoop(); });
 }
 
@@ -566,6 +629,12 @@ void TReplicatorServer::StopListnening()
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     reapAccepted(true);
+    std::unique_ptr<Warm> closing;
+    {
+        std::lock_guard lock(m_warmMutex);
+        closing = std::move(m_warm);
+    }
+    closing.reset();
     TCPServer.reset();
 }
 
@@ -641,6 +710,7 @@ void TReplicatorServer::listenLoop()
     while (!m_listenStop) {
         try {
             reapAccepted(false);
+            dropStaleWarm();
             std::vector<pollfd> fds;
             fds.reserve(pending.size() + 1);
             fds.push_back({TCPServer->descriptor(), POLLIN, 0});
@@ -771,16 +841,18 @@ void TReplicatorServer::ExecuteEnterPackage(FrameSocket& connection, const QByte
     QString peerName;
     std::int32_t peerOffset = -1;
     try {
-        // The scripters that build for this exchange connect and prepare meanwhile.
-        auto aids = std::make_unique<BuildAids>(FAllOptions, m_log, true);
-        TScripter scripter(FAllOptions, m_log);
+        // The scripters of this exchange: kept open from the last one, or connecting and
+        // preparing meanwhile.
+        std::unique_ptr<Warm> warm = takeWarm();
+        TScripter& scripter = *warm->scripter;
         step = 2;
-        if (!scripter.ConnectToDB() || IsServiceStopped())
+        scripter.AwaitConnected();
+        if (IsServiceStopped())
             return;
         step = 3;
         HeldResult remoteResult;
         const bool ok =
-            SendChanges(scripter, connection, firstMessage, peerName, peerOffset, aids.get(), &remoteResult);
+            SendChanges(scripter, connection, firstMessage, peerName, peerOffset, warm->aids.get(), &remoteResult);
         step = 4;
         if (ok && !IsServiceStopped()) {
             step = 5;
@@ -788,10 +860,11 @@ void TReplicatorServer::ExecuteEnterPackage(FrameSocket& connection, const QByte
         }
         if (remoteResult.text)
             scripter.SaveRemoteResult(peerOffset, *remoteResult.text);
-        // The remote has its answer: closing the builders' connections keeps it waiting no more.
-        aids.reset();
         step = 6;
-        scripter.DisconnectFromDB();
+        // The remote has its answer. The set is kept only when every connection of it
+        // still runs a statement: a failed exchange may have been the database's.
+        if (!IsServiceStopped() && warm->usable())
+            parkWarm(std::move(warm));
         step = 7;
     } catch (const std::exception& e) {
         m_log.AddToLog(QStringLiteral("ExecuteEnterPackage: ") + what(e), lError, true, LogPostfixFor(peerName), step);

@@ -100,6 +100,14 @@ private:
     void startExchange(std::unique_ptr<FrameSocket> socket, const QString& address);
     // Limits of every connection of this central.
     void prepareSocket(FrameSocket& socket);
+    // The connections of an exchange at the central: those kept from the last exchange
+    // when there are, else new ones that connect meanwhile.
+    struct Warm;
+    std::unique_ptr<Warm> takeWarm();
+    // Keeps an exchange's connections for the next one (one set at most).
+    void parkWarm(std::unique_ptr<Warm> warm);
+    // Closes a kept set that no exchange has taken for a while.
+    void dropStaleWarm();
 
     const TAllOptions& FAllOptions;
     TLogger& m_log;
@@ -113,6 +121,8 @@ private:
     std::list<std::unique_ptr<Accepted>> m_accepted;
     std::atomic<int> m_active{0};
     std::unique_ptr<FrameBudget> m_budget;
+    std::mutex m_warmMutex;
+    std::unique_ptr<Warm> m_warm;
 };
 
 } // namespace saveno

@@ -209,10 +209,34 @@ void TScripter::ConnectAhead()
 
 void TScripter::AwaitConnected()
 {
-    if (m_connecting.valid())
-        m_connecting.get();
+    if (m_connecting.valid()) {
+        try {
+            m_connecting.get();
+        } catch (const std::exception&) {
+            // Opened ahead some time ago, maybe before the database could be reached:
+            // one more try now, whose failure is the one that counts.
+            ConnectToDB();
+        }
+    }
     if (!FDB->isOpen())
         ConnectToDB();
+}
+
+bool TScripter::Usable()
+{
+    try {
+        if (m_connecting.valid()) {
+            // Still connecting: AwaitConnected answers for it.
+            if (m_connecting.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                return true;
+            m_connecting.get();
+        }
+        if (FDB->isOpen())
+            sql::Execute(*FDB, QStringLiteral("select 1 from RDB$DATABASE"));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void TScripter::PrepareExchangeStatements()

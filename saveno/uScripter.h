@@ -94,8 +94,11 @@ public:
     // Opens the connection in the background and prepares there the statements that
     // building a batch reads with, so that a build finds them ready (see AwaitConnected).
     void ConnectAhead();
-    // Waits for a connection opened ahead (raising its failure), or opens it now.
+    // Waits for a connection opened ahead, or opens it now (also when opening it ahead
+    // failed; a failure of that raises).
     void AwaitConnected();
+    // False when the connection, open or being opened, cannot run a statement now.
+    bool Usable();
     // Prepares the statements of an acknowledgement and of an ask list on this
     // connection, so that neither waits for the server to prepare it on the way.
     void PrepareExchangeStatements();

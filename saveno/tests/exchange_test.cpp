@@ -158,6 +158,46 @@ TEST(Exchange, RowsTravelBothWaysInOneExchange)
     }
 }
 
+// The central keeps the connections of an exchange for the next one, and connects anew
+// when the server has closed a kept one meanwhile.
+TEST(Exchange, NextExchangeUsesTheKeptConnectionsOrNewOnesWhenTheServerClosedThem)
+{
+    Pair p(100);
+    // The central's own attachments: the exchange runs as the replication account.
+    auto kept = [&] {
+        QStringList ids;
+        auto q = SavenoSqlHelpers::OpenQuery(p.centralSite.conn,
+                                             QStringLiteral("select MON$ATTACHMENT_ID from MON$ATTACHMENTS where "
+                                                            "MON$USER = 'U_REPL' order by 1"));
+        while (q->st->fetch())
+            ids << q->st->value(0).toString();
+        return ids;
+    };
+    auto exchange = [&](int id) {
+        p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (:ID, 'c')"), {id});
+        p.remote->server->ReplData();
+        EXPECT_EQ(p.remoteSite.count(QStringLiteral("select count(*) from T_RPL_DEMO where ID = :ID"), {id}), 1);
+        EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
+        EXPECT_EQ(settledLastError(p.centralSite, 3, "ERROR_LOCAL", QStringLiteral("OK")), QStringLiteral("OK"));
+    };
+    exchange(1);
+    // The exchange's own connection and its builder's.
+    ASSERT_TRUE(waitUntil([&] { return kept().size() == 2; })) << kept().join(QLatin1Char(',')).toStdString();
+    const QStringList first = kept();
+    exchange(2);
+    ASSERT_TRUE(waitUntil([&] { return kept().size() == 2; }));
+    EXPECT_EQ(kept(), first);
+
+    p.centralSite.exec(QStringLiteral("delete from MON$ATTACHMENTS where MON$USER = 'U_REPL'"));
+    ASSERT_TRUE(waitUntil([&] { return kept().isEmpty(); }));
+    exchange(3);
+    ASSERT_TRUE(waitUntil([&] { return kept().size() == 2; }));
+    EXPECT_NE(kept(), first);
+    EXPECT_EQ(p.centralSite.rows(), p.remoteSite.rows());
+    EXPECT_FALSE(p.centralSite.logText().contains(QStringLiteral("shutdown"), Qt::CaseInsensitive))
+        << p.centralSite.logText().toStdString();
+}
+
 TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
 {
     Pair p;
