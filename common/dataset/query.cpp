@@ -400,6 +400,21 @@ bool Query::refreshRecord()
     return true;
 }
 
+void Query::appendRead(const fbsql::Statement& st)
+{
+    requireActive();
+    checkBrowseMode();
+    fetchAll();
+    const int at = rowCount();
+    m_rows.insertEmpty(at, m_nextRowId++);
+    m_cur = at;
+    readRecordFrom(st);
+    m_bof = m_eof = false;
+    notify([at](DataSetObserver& o) { o.rowInserted(at); });
+    notify([at](DataSetObserver& o) { o.currentRowChanged(at); });
+    fire(events.afterScroll, *this);
+}
+
 void Query::readRecordFrom(const fbsql::Statement& st)
 {
     for (int c = 0; c < st.columnCount(); ++c) {

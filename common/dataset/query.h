@@ -125,6 +125,10 @@ public:
     // Re-reads the current record through the update object's refresh statement (after
     // posting a pending change); false when it finds no row (the buffer stays as it was).
     bool refreshRecord();
+    // Adds the row a statement stands on (a record written by other means, read back by
+    // the caller) after the last record and makes it current; its columns go to the fields
+    // of the same names. Nothing is written: it is as if the query had fetched it.
+    void appendRead(const fbsql::Statement& st);
 
     // Fields of the open query.
     int fieldCount() const { return static_cast<int>(m_fields.size()); }

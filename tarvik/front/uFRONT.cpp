@@ -4,6 +4,7 @@
 
 #include "common/dataset/query.h"
 #include "common/fbexception/fbexception.h"
+#include "common/fbsql/statement.h"
 #include "common/util/text.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
@@ -585,8 +586,8 @@ void TfFRONT::commitWork()
     if (NoCommit)
         return;
     if (m_ownTr && m_ownTr->isActive()) {
-        const bool linesOpen = m_lines && m_lines->isActive();
-        if (linesOpen)
+        // Lines read to their end stay shown: their buffer needs no transaction.
+        if (m_lines && m_lines->isActive() && !m_lines->allFetched())
             m_lines->close();
         m_ownTr->commit();
     }
@@ -758,7 +759,7 @@ void TfFRONT::paintChequeFace(TChequeButton* b, dataset::Query& row, bool compac
     if (caption == b->CaptionText)
         return;
     b->CaptionText = caption;
-    // The screen may be disabled while a line is added: the face takes the active colour.
+    // The face takes the active colour whatever the state of the window.
     QColor color = palette().color(QPalette::Active, QPalette::WindowText);
     if (row.value(QStringLiteral("IS_NOT_PREPARED")).toInt() == 0 && given(WsOption(QStringLiteral("ALL_PREPARED_COLOR"))))
         color = ColorFromTColor(WsOptionInt(QStringLiteral("ALL_PREPARED_COLOR")));
@@ -796,7 +797,7 @@ QPixmap TfFRONT::chequeFacePixmap(TChequeButton* b, const QString& first, const 
     return face;
 }
 
-void TfFRONT::RefreshCheckButton(std::int64_t chequeId)
+void TfFRONT::RefreshCheckButton(std::int64_t chequeId, bool refreshDisplay)
 {
     // The last open shift is read inside the same statement.
     auto q = SqlOpenQuery(QStringLiteral("select * from Z$JOR_CHECKS_S_FF_ONE(:CURR_USER, :CURR_WS, null, null, null, "
@@ -814,7 +815,7 @@ void TfFRONT::RefreshCheckButton(std::int64_t chequeId)
         const int left = buttons.isEmpty() ? 5 : buttons.last()->x() + 46 + 5;
         found = addChequeButton(*q, left, 46);
     }
-    if (m_secondMonitor)
+    if (m_secondMonitor && refreshDisplay)
         m_secondMonitor->RefreshCheck();
     paintChequeFace(found, *q, true);
 }
@@ -873,6 +874,7 @@ void TfFRONT::reloadLines(std::int64_t locateLineId)
     dbgCheck->setDataSet(nullptr);
     m_lines.reset();
     const std::int64_t current = FrontCheck() ? FrontCheck()->ID() : 0;
+    m_linesCheque = current;
     if (current <= 0)
         return;
     QString sql = QString::fromLatin1(kLinesStatement);
@@ -891,6 +893,26 @@ void TfFRONT::reloadLines(std::int64_t locateLineId)
     } else if (locateLineId == 0) {
         m_lines->last();
     }
+}
+
+bool TfFRONT::appendLine(std::int64_t lineId, fbsql::Transaction* tr)
+{
+    const std::int64_t current = FrontCheck() ? FrontCheck()->ID() : 0;
+    if (!m_lines || !m_lines->isActive() || current <= 0 || m_linesCheque != current || !m_linesOrder.isEmpty())
+        return false;
+    // The procedure numbers the lines of the whole cheque: the new one is picked from them.
+    fbsql::Statement st(m_lines->connection(), *tr, QString::fromLatin1(kLinesStatement) + QStringLiteral(" where ID = :LINE"),
+                        fbsql::Statement::Prepare::Cached);
+    st.bindAll({userId(), wsId(), id(current), id(lineId)});
+    st.execute();
+    if (!st.fetch())
+        return false;
+    const int article = linesArticleWidth();
+    m_lines->appendRead(st);
+    st.closeCursor();
+    if (articleWidthOf(m_lines->currentRow()) > article)
+        fitLineColumns();
+    return true;
 }
 
 // --- goods menu ---
@@ -1334,11 +1356,6 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
             return -1;
     }
     const std::int64_t lineId = asId(look.value(2));
-    setEnabled(false);
-    struct Enable {
-        QWidget* w;
-        ~Enable() { w->setEnabled(true); }
-    } enable{this};
     double cnt = given(table) ? 1.0 : count;
     if (!given(table) && WsOptionInt(QStringLiteral("FRONT_ASK_CNT")) > 0) {
         if (!ShowFrontNumPad(cnt, false, true, {}, 3) || cnt <= 0)
@@ -1403,7 +1420,9 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
     showOnDisplay(look.value(8), look.value(9).toInt(), look.value(10).toInt(), goodsName, count, price);
     if (given(look.value(5)))
         devices::scales::ScaleSetPrice(origin.toDouble());
+    bool handedOn = false;
     if (look.value(6).toInt() == 1) {
+        handedOn = true;
         ChooseModifiers(lineId, priceGroup.toLongLong());
         tr = workTransaction();
         if (!given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT_MOD where DT_ID = :DT_ID"), {id(lineId)}, tr))) {
@@ -1412,13 +1431,32 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
         }
     }
     if (WsOptionInt(QStringLiteral("ASK_EXCISE_ADDING_GOOD")) != 0 &&
-        given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT where ID = :ID"), {id(lineId)}, tr)))
+        given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT where ID = :ID"), {id(lineId)}, tr))) {
+        handedOn = true;
         TfFRONT_EXCISES_EDITOR::EditExcises(tr, lineId);
-    commitWork();
-    RefreshCheckButton(cheque);
-    reloadLines(lineId);
-    if (m_secondMonitor && m_secondMonitor->frCHECK_DT->qr()->isActive() && !m_secondMonitor->frCHECK_DT->qr()->isEmpty())
-        m_secondMonitor->frCHECK_DT->qr()->last();
+    }
+    // The face and the new line are read in the transaction that wrote the line, so none
+    // is left open for the next press to end; the other lines stay as they were unless
+    // the modifier choice or the excise editor had the line in hand.
+    RefreshCheckButton(cheque, false);
+    const bool appended = !handedOn && appendLine(lineId, tr);
+    try {
+        commitWork();
+    } catch (...) {
+        // Shown lines that were not stored would mislead: show what the database holds.
+        if (!NoCommit && m_ownTr && m_ownTr->isActive())
+            m_ownTr->rollback();
+        reloadLines(0);
+        throw;
+    }
+    if (!appended)
+        reloadLines(lineId);
+    // The customer display reads in a transaction of its own: it sees the line once stored.
+    if (m_secondMonitor) {
+        m_secondMonitor->RefreshCheck();
+        if (m_secondMonitor->frCHECK_DT->qr()->isActive() && !m_secondMonitor->frCHECK_DT->qr()->isEmpty())
+            m_secondMonitor->frCHECK_DT->qr()->last();
+    }
     return lineId;
 }
 

@@ -105,7 +105,8 @@ public:
 
     // --- the cheque strip ---
     void PaintChecks(std::int64_t activeId);
-    void RefreshCheckButton(std::int64_t chequeId);
+    // refreshDisplay false: the customer display is refreshed by the caller (after a commit).
+    void RefreshCheckButton(std::int64_t chequeId, bool refreshDisplay = true);
     void SelectCheck(std::int64_t chequeId);
     void btCheckBwClick();
     void btCheckFwdClick();
@@ -265,6 +266,9 @@ private:
     void buildControls();
     void setUpLinesGrid();
     void fitLineColumns();
+    // The width the article column wants for the lines, and for one of them.
+    int linesArticleWidth() const;
+    int articleWidthOf(int row) const;
     void drawLineCell(QStyleOptionViewItem& opt, const QModelIndex& index);
     // A line change the database refused: the message with its text, the changes dropped,
     // the strip painted again.
@@ -302,6 +306,9 @@ private:
     QPixmap chequeFacePixmap(TChequeButton* button, const QString& first, const QString& table, const QString& descr,
                              double sum, const QColor& color, bool compact) const;
     void reloadLines(std::int64_t locateLineId);
+    // Adds a line just written in tr to the shown lines of its cheque, read back in tr;
+    // false when the shown lines cannot take it so (another cheque, an order of their own).
+    bool appendLine(std::int64_t lineId, fbsql::Transaction* tr);
     TChequeButton* addChequeButton(dataset::Query& row, int left, int width);
     // The face of a cheque button; compact: the text lines of a refreshed button.
     void paintChequeFace(TChequeButton* button, dataset::Query& row, bool compact);
@@ -324,6 +331,7 @@ private:
     TScannerBuffer sUID;
     std::unique_ptr<fbsql::Transaction> m_ownTr;
     std::unique_ptr<dataset::Query> m_lines;
+    std::int64_t m_linesCheque = 0;  // whose lines m_lines holds
     QList<QAction*> m_handedOver;
     TfFRONT_SECOND_MONITOR* m_secondMonitor = nullptr;
     // The lines query's own order ("FIELD" or "FIELD desc"), empty: as the procedure gives.

@@ -51,6 +51,9 @@ QList<GridColumn> kLineColumns()
             {QStringLiteral("ID"), QString(), 32}};
 }
 
+// Room a cell of the lines grid leaves around its text.
+constexpr int kLineCellPad = 12;
+
 void warn(const QString& key)
 {
     if (TUDBDialogs* dlg = MainDialogs())
@@ -94,11 +97,8 @@ void TfFRONT::fitLineColumns()
     if (width <= 0)
         return;
     const QFontMetrics fm(dbgCheck->font());
-    const int pad = 12;
-    int article = fm.horizontalAdvance(QStringLiteral("0000")) + pad;
-    if (m_lines && m_lines->isActive())
-        for (int row = 0; row < m_lines->rowCount(); ++row)
-            article = std::max(article, fm.horizontalAdvance(dbgCheck->rowValue(row, QStringLiteral("GOODS_ARTICLE")).toString()) + pad);
+    const int pad = kLineCellPad;
+    const int article = linesArticleWidth();
     // In the waiter's order whatever the header shows meanwhile; titles as loaded.
     const QList<GridColumn> current = dbgCheck->columns();
     QList<GridColumn> columns = kLineColumns();
@@ -128,6 +128,21 @@ void TfFRONT::fitLineColumns()
     if (name)
         name->width = std::max(60, width - used - 2);
     dbgCheck->setColumns(columns);
+}
+
+int TfFRONT::articleWidthOf(int row) const
+{
+    return QFontMetrics(dbgCheck->font()).horizontalAdvance(dbgCheck->rowValue(row, QStringLiteral("GOODS_ARTICLE")).toString()) +
+           kLineCellPad;
+}
+
+int TfFRONT::linesArticleWidth() const
+{
+    int article = QFontMetrics(dbgCheck->font()).horizontalAdvance(QStringLiteral("0000")) + kLineCellPad;
+    if (m_lines && m_lines->isActive())
+        for (int row = 0; row < m_lines->rowCount(); ++row)
+            article = std::max(article, articleWidthOf(row));
+    return article;
 }
 
 bool TfFRONT::LineShowsTick(int row) const

@@ -207,3 +207,47 @@ TEST_F(DataSetTest, OpenQueryHelpersOwnAndCommitTheirPrivateTransaction)
     EXPECT_THROW(DBOpenQuery(conn, QStringLiteral("select ID from T_FIXTURE where ID = :A or ID = :B"), {1}),
                  fbsql::Error);
 }
+
+TEST_F(DataSetTest, ARowReadBackIsAppendedAsIfFetchedAndTheViewShowsIt)
+{
+    addRows(250);
+    Query q(conn);
+    openFixture(q);
+    DataSetModel model(&q);
+    model.setFetchBatch(100);
+    model.fetchMore({});
+    QTableView view;
+    view.setModel(&model);
+    model.attachSelectionModel(view.selectionModel());
+    const Bookmark second = (q.setRecNo(2), q.bookmark());
+
+    // Written and read back in a transaction of its own (which the query's cursor does not
+    // see), columns in another order.
+    fbsql::Statement(conn, tru, QStringLiteral("insert into T_FIXTURE (ID, NAME, AMOUNT) values (900, 'added', 7.25)"))
+        .execute();
+    fbsql::Statement back(conn, tru, QStringLiteral("select AMOUNT, 'ignored' as OTHER, NAME, ID from T_FIXTURE where ID = 900"));
+    back.execute();
+    ASSERT_TRUE(back.fetch());
+    q.appendRead(back);
+    EXPECT_EQ(q.recordCount(), 251) << "the rows not fetched yet come before it";
+    EXPECT_EQ(q.recNo(), 251);
+    EXPECT_EQ(q.state(), State::Browse);
+    EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), QStringLiteral("added"));
+    EXPECT_EQ(q.field(QStringLiteral("AMOUNT")).asDecimal()->raw, 72500);
+    EXPECT_EQ(model.rowCount(), 251);
+    EXPECT_EQ(view.currentIndex().row(), 250);
+    EXPECT_EQ(model.data(model.index(250, 1)).toString(), QStringLiteral("added"));
+    EXPECT_TRUE(q.gotoBookmark(second));
+    EXPECT_EQ(q.recNo(), 2);
+    EXPECT_FALSE(q.isModified());
+    // It stays a record like the others: it refreshes and deletes through the update object.
+    tru.commit();
+    q.last();
+    EXPECT_TRUE(q.refreshRecord());
+    q.deleteRecord();
+    EXPECT_EQ(q.recordCount(), 250);
+    fbsql::Statement gone(conn, tr, QStringLiteral("select count(*) from T_FIXTURE where ID = 900"));
+    gone.execute();
+    ASSERT_TRUE(gone.fetch());
+    EXPECT_EQ(gone.value(0).toInt(), 0);
+}
