@@ -17,70 +17,70 @@ const QLatin1String kAmountTail("+(select coalesce(sum(");
 ParameterizedScript ParameterizeScript(const QString& script)
 {
     ParameterizedScript out;
-    const QString& s = script;
-    const qsizetype n = s.size();
-    const bool accumulate = s.startsWith(QLatin1String("update or insert into "), Qt::CaseInsensitive);
-    out.shape.reserve(n);
+    const QChar* s = script.constData();
+    const qsizetype n = script.size();
+    const bool accumulate = script.startsWith(QLatin1String("update or insert into "), Qt::CaseInsensitive);
+    // The text is copied into the shape in runs: s[copied, i) is still to be copied.
+    qsizetype copied = 0;
     qsizetype i = 0;
+    auto lastShapeChar = [&] { return i > copied ? s[i - 1] : (out.shape.isEmpty() ? QChar() : out.shape.back()); };
+    auto replace = [&](qsizetype end, QString value) {
+        if (out.shape.isEmpty())
+            out.shape.reserve(n);
+        out.shape += QStringView(s + copied, i - copied);
+        out.shape += QLatin1Char('?');
+        out.params.push_back({false, std::move(value)});
+        out.changed = true;
+        copied = end;
+    };
     QChar lastSignificant;
     while (i < n) {
         const QChar c = s[i];
         if (c == QLatin1Char('\'')) {
             QString value;
-            qsizetype j = i + 1;
-            bool closed = false;
-            while (j < n) {
-                if (s[j] == QLatin1Char('\'')) {
-                    if (j + 1 < n && s[j + 1] == QLatin1Char('\'')) {
-                        value += QLatin1Char('\'');
-                        j += 2;
-                        continue;
-                    }
-                    closed = true;
-                    break;
-                }
-                value += s[j];
-                ++j;
+            qsizetype from = i + 1;
+            qsizetype j = script.indexOf(QLatin1Char('\''), from);
+            // A doubled quote stands for one.
+            while (j >= 0 && j + 1 < n && s[j + 1] == QLatin1Char('\'')) {
+                value += QStringView(s + from, j + 1 - from);
+                from = j + 2;
+                j = script.indexOf(QLatin1Char('\''), from);
             }
-            if (!closed)
+            if (j < 0)
                 return ParameterizedScript{script, {}, false};
             // A character-set introducer (_UTF8'x') belongs to its literal.
-            if (!out.shape.isEmpty() && isNameChar(out.shape.back()))
+            if (isNameChar(lastShapeChar()))
                 return ParameterizedScript{script, {}, false};
-            out.shape += QLatin1Char('?');
-            out.params.push_back({false, value});
-            out.changed = true;
+            if (value.isEmpty())
+                value = QString(s + from, j - from);
+            else
+                value += QStringView(s + from, j - from);
+            replace(j + 1, std::move(value));
             lastSignificant = QLatin1Char('?');
             i = j + 1;
         } else if (c == QLatin1Char('"')) {
-            qsizetype j = s.indexOf(QLatin1Char('"'), i + 1);
+            qsizetype j = script.indexOf(QLatin1Char('"'), i + 1);
             while (j >= 0 && j + 1 < n && s[j + 1] == QLatin1Char('"'))
-                j = s.indexOf(QLatin1Char('"'), j + 2);
+                j = script.indexOf(QLatin1Char('"'), j + 2);
             if (j < 0)
                 return ParameterizedScript{script, {}, false};
-            out.shape += QStringView(s).mid(i, j + 1 - i);
             lastSignificant = QLatin1Char('"');
             i = j + 1;
         } else if (c == QLatin1Char('-') && i + 1 < n && s[i + 1] == QLatin1Char('-')) {
-            const qsizetype j = s.indexOf(QLatin1Char('\n'), i);
-            const qsizetype end = j < 0 ? n : j;
-            out.shape += QStringView(s).mid(i, end - i);
-            i = end;
+            const qsizetype j = script.indexOf(QLatin1Char('\n'), i);
+            i = j < 0 ? n : j;
         } else if (c == QLatin1Char('/') && i + 1 < n && s[i + 1] == QLatin1Char('*')) {
-            const qsizetype j = s.indexOf(QLatin1String("*/"), i + 2);
-            const qsizetype end = j < 0 ? n : j + 2;
-            out.shape += QStringView(s).mid(i, end - i);
-            i = end;
+            const qsizetype j = script.indexOf(QLatin1String("*/"), i + 2);
+            i = j < 0 ? n : j + 2;
         } else if (c == QLatin1Char(':') && i + 1 < n && (s[i + 1].isLetter() || s[i + 1] == QLatin1Char('_'))) {
             qsizetype j = i + 1;
             while (j < n && isNameChar(s[j]))
                 ++j;
-            out.shape += QStringView(s).mid(i, j - i);
             out.params.push_back({true, {}});
             lastSignificant = QLatin1Char(':');
             i = j;
         } else if (accumulate && (c.isDigit() || (c == QLatin1Char('-') && i + 1 < n && s[i + 1].isDigit())) &&
-                   (out.shape.isEmpty() || !isNameChar(out.shape.back())) &&
+                   !isNameChar(lastShapeChar()) &&
                    (c != QLatin1Char('-') || lastSignificant == QLatin1Char('(') ||
                     lastSignificant == QLatin1Char(','))) {
             qsizetype j = i + 1;
@@ -96,23 +96,24 @@ ParameterizedScript ParameterizeScript(const QString& script)
                     j = k;
                 }
             }
-            if (QStringView(s).mid(j).startsWith(kAmountTail, Qt::CaseInsensitive) && (j >= n || !isNameChar(s[j]))) {
-                out.shape += QLatin1Char('?');
-                out.params.push_back({false, s.mid(i, j - i)});
-                out.changed = true;
+            if (QStringView(s + j, n - j).startsWith(kAmountTail, Qt::CaseInsensitive) &&
+                (j >= n || !isNameChar(s[j]))) {
+                replace(j, QString(s + i, j - i));
                 lastSignificant = QLatin1Char('?');
             } else {
-                out.shape += QStringView(s).mid(i, j - i);
                 lastSignificant = s[j - 1];
             }
             i = j;
         } else {
-            out.shape += c;
             if (!c.isSpace())
                 lastSignificant = c;
             ++i;
         }
     }
+    if (!out.changed)
+        out.shape = script;
+    else
+        out.shape += QStringView(s + copied, n - copied);
     return out;
 }
 

@@ -269,20 +269,31 @@ void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const
         }
         st.closeCursor();
     };
-    each(kFieldsSql, [](const fbsql::Statement& st, Details& d) {
-        d.fields.push_back({st.value(1).toString().trimmed(), fieldValue(st, 2)});
-    });
-    each(kKeysSql, [](const fbsql::Statement& st, Details& d) {
-        d.keys.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
-    });
-    each(kTimesSql, [](const fbsql::Statement& st, Details& d) {
-        d.times.push_back({st.value(1).toString().trimmed(), cell(st, 2), cell(st, 3), cell(st, 4)});
-    });
-    each(kBlobsSql, [](const fbsql::Statement& st, Details& d) { d.blobs.push_back(blobRow(st, 1, 2)); });
-    each(kStoredSql, [](const fbsql::Statement& st, Details& d) {
-        d.stored = st.value(1).toString();
-        d.storedFrom = st.value(2).toInt();
-    });
+    // A detail table is read only when a row of the part uses it (inserts use no keys).
+    bool fields = false, keys = false, stored = false;
+    for (std::size_t i = begin; i < end; ++i) {
+        fields = fields || readsFields(list[i].op);
+        keys = keys || readsKeys(list[i].op);
+        stored = stored || readsStored(list[i].op);
+    }
+    if (fields) {
+        each(kFieldsSql, [](const fbsql::Statement& st, Details& d) {
+            d.fields.push_back({st.value(1).toString().trimmed(), fieldValue(st, 2)});
+        });
+        each(kTimesSql, [](const fbsql::Statement& st, Details& d) {
+            d.times.push_back({st.value(1).toString().trimmed(), cell(st, 2), cell(st, 3), cell(st, 4)});
+        });
+        each(kBlobsSql, [](const fbsql::Statement& st, Details& d) { d.blobs.push_back(blobRow(st, 1, 2)); });
+    }
+    if (keys)
+        each(kKeysSql, [](const fbsql::Statement& st, Details& d) {
+            d.keys.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
+        });
+    if (stored)
+        each(kStoredSql, [](const fbsql::Statement& st, Details& d) {
+            d.stored = st.value(1).toString();
+            d.storedFrom = st.value(2).toInt();
+        });
     out.reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i) {
         const ListRow& r = list[i];

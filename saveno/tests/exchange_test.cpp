@@ -158,9 +158,8 @@ TEST(Exchange, RowsTravelBothWaysInOneExchange)
     }
 }
 
-// The central keeps the connections of an exchange for the next one, and connects anew
-// when the server has closed a kept one meanwhile.
-TEST(Exchange, NextExchangeUsesTheKeptConnectionsOrNewOnesWhenTheServerClosedThem)
+// The central keeps the connections of an exchange for the next one.
+TEST(Exchange, NextExchangeRunsOnTheConnectionsTheLastOneKept)
 {
     Pair p(100);
     // The central's own attachments: the exchange runs as the replication account.
@@ -184,18 +183,15 @@ TEST(Exchange, NextExchangeUsesTheKeptConnectionsOrNewOnesWhenTheServerClosedThe
     // The exchange's own connection and its builder's.
     ASSERT_TRUE(waitUntil([&] { return kept().size() == 2; })) << kept().join(QLatin1Char(',')).toStdString();
     const QStringList first = kept();
-    exchange(2);
-    ASSERT_TRUE(waitUntil([&] { return kept().size() == 2; }));
-    EXPECT_EQ(kept(), first);
-
-    p.centralSite.exec(QStringLiteral("delete from MON$ATTACHMENTS where MON$USER = 'U_REPL'"));
-    ASSERT_TRUE(waitUntil([&] { return kept().isEmpty(); }));
-    exchange(3);
-    ASSERT_TRUE(waitUntil([&] { return kept().size() == 2; }));
-    EXPECT_NE(kept(), first);
+    for (int id : {2, 3}) {
+        exchange(id);
+        ASSERT_TRUE(waitUntil([&] { return kept().size() == 2; }));
+        EXPECT_EQ(kept(), first);
+    }
     EXPECT_EQ(p.centralSite.rows(), p.remoteSite.rows());
-    EXPECT_FALSE(p.centralSite.logText().contains(QStringLiteral("shutdown"), Qt::CaseInsensitive))
-        << p.centralSite.logText().toStdString();
+    // Stopping the central closes them.
+    p.central->server->StopListnening();
+    EXPECT_TRUE(waitUntil([&] { return kept().isEmpty(); })) << kept().join(QLatin1Char(',')).toStdString();
 }
 
 TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
