@@ -41,7 +41,12 @@ QByteArray ok(const QString& method, const QString& params = QStringLiteral("{}"
 
 } // namespace
 
-JsonTerminalEmulator::JsonTerminalEmulator() : m_thread([this] { serve(); }) {}
+// The thread starts once every member it reads exists: started from the initialiser list
+// it could find the stop flag not yet cleared and end before the first connection.
+JsonTerminalEmulator::JsonTerminalEmulator()
+{
+    m_thread = std::thread([this] { serve(); });
+}
 
 JsonTerminalEmulator::~JsonTerminalEmulator()
 {
