@@ -103,8 +103,6 @@ struct TReplicatorServer::BuildAids {
 // takes tens of milliseconds on each of them, so the central keeps the set of the last
 // exchange for the next one, for a while.
 struct TReplicatorServer::Warm {
-    static constexpr std::chrono::seconds kKeptFor{60};
-
     Warm(const TAllOptions& options, TLogger& log)
         : aids(std::make_unique<BuildAids>(options, log, true)), scripter(std::make_unique<TScripter>(options, log))
     {
@@ -131,7 +129,7 @@ std::unique_ptr<TReplicatorServer::Warm> TReplicatorServer::takeWarm()
         w = std::move(m_warm);
     }
     // A kept connection the server has closed meanwhile would fail the exchange.
-    if (w && std::chrono::steady_clock::now() - w->parked < Warm::kKeptFor && w->usable())
+    if (w && std::chrono::steady_clock::now() - w->parked < kKeptFor && w->usable())
         return w;
     w.reset();
     return std::make_unique<Warm>(FAllOptions, m_log);
@@ -155,7 +153,7 @@ void TReplicatorServer::dropStaleWarm()
     std::unique_ptr<Warm> closing;
     {
         std::lock_guard lock(m_warmMutex);
-        if (m_warm && std::chrono::steady_clock::now() - m_warm->parked >= Warm::kKeptFor)
+        if (m_warm && std::chrono::steady_clock::now() - m_warm->parked >= kKeptFor)
             closing = std::move(m_warm);
     }
 }
@@ -164,6 +162,9 @@ TReplicatorServer::TReplicatorServer(const TAllOptions& options, TLogger& logger
     : FAllOptions(options), m_log(logger), m_isStopped(std::move(isStopped)),
       FScripter(std::make_unique<TScripter>(options, logger))
 {
+    // A remote's first exchange finds its connection open.
+    if (!options.FServiceOptions.IsCentral)
+        FScripter->ConnectAhead();
 }
 
 TReplicatorServer::~TReplicatorServer()
@@ -558,7 +559,10 @@ void TReplicatorServer::ReplData()
         return;
     }
     try {
-        FScripter->ConnectToDB();
+        // The connection kept from the last exchange, when it still answers.
+        if (std::chrono::steady_clock::now() - m_keptSince >= kKeptFor || !FScripter->Usable())
+            FScripter->DisconnectFromDB();
+        FScripter->AwaitConnected();
         if (!IsServiceStopped()) {
             step = 2;
             const bool ok = GetChanges(*FScripter, *TCPClient, QString(), 0);
@@ -584,7 +588,10 @@ void TReplicatorServer::ReplData()
     }
     step = 6;
     try {
-        FScripter->DisconnectFromDB();
+        // Kept for the next exchange when that comes soon.
+        m_keptSince = std::chrono::steady_clock::now();
+        if (std::chrono::seconds(o.ReadTimeout) >= kKeptFor || IsServiceStopped())
+            FScripter->DisconnectFromDB();
     } catch (const std::exception& e) {
         m_log.AddToLog(QStringLiteral("ReplData: ") + what(e), lError, true, {}, step);
     }

@@ -43,6 +43,9 @@ public:
     static constexpr std::chrono::milliseconds kReadTimeout{120000};
     // How long stopping the central waits for open exchanges before it cuts them off.
     static constexpr std::chrono::milliseconds kStopWait{10000};
+    // How long connections are kept open for the next exchange (attaching and preparing
+    // take tens of milliseconds).
+    static constexpr std::chrono::seconds kKeptFor{60};
 
     TReplicatorServer(const TAllOptions& options, TLogger& logger, StopTest isStopped);
     ~TReplicatorServer();
@@ -121,6 +124,8 @@ private:
     std::list<std::unique_ptr<Accepted>> m_accepted;
     std::atomic<int> m_active{0};
     std::unique_ptr<FrameBudget> m_budget;
+    // When the remote's connection was last kept for the next exchange.
+    std::chrono::steady_clock::time_point m_keptSince = std::chrono::steady_clock::now();
     std::mutex m_warmMutex;
     std::unique_ptr<Warm> m_warm;
 };

@@ -84,6 +84,14 @@ bool TScripter::ConnectToDB()
 
 bool TScripter::DisconnectFromDB()
 {
+    // A connection being opened ahead is waited for, so that it is the one closed.
+    if (m_connecting.valid()) {
+        try {
+            m_connecting.get();
+        } catch (const std::exception&) {
+            // Nothing open to close.
+        }
+    }
     EndReceiving();
     if (FDB->isOpen())
         FDB->close();

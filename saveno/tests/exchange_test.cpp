@@ -158,16 +158,16 @@ TEST(Exchange, RowsTravelBothWaysInOneExchange)
     }
 }
 
-// The central keeps the connections of an exchange for the next one.
+// Both sides keep the connections of an exchange for the next one.
 TEST(Exchange, NextExchangeRunsOnTheConnectionsTheLastOneKept)
 {
     Pair p(100);
-    // The central's own attachments: the exchange runs as the replication account.
-    auto kept = [&] {
+    // A site's attachments of saveno: the exchange runs as the replication account.
+    auto kept = [&](Site& site) {
         QStringList ids;
-        auto q = SavenoSqlHelpers::OpenQuery(p.centralSite.conn,
-                                             QStringLiteral("select MON$ATTACHMENT_ID from MON$ATTACHMENTS where "
-                                                            "MON$USER = 'U_REPL' order by 1"));
+        auto q =
+            SavenoSqlHelpers::OpenQuery(site.conn, QStringLiteral("select MON$ATTACHMENT_ID from MON$ATTACHMENTS where "
+                                                                  "MON$USER = 'U_REPL' order by 1"));
         while (q->st->fetch())
             ids << q->st->value(0).toString();
         return ids;
@@ -180,18 +180,25 @@ TEST(Exchange, NextExchangeRunsOnTheConnectionsTheLastOneKept)
         EXPECT_EQ(settledLastError(p.centralSite, 3, "ERROR_LOCAL", QStringLiteral("OK")), QStringLiteral("OK"));
     };
     exchange(1);
-    // The exchange's own connection and its builder's.
-    ASSERT_TRUE(waitUntil([&] { return kept().size() == 2; })) << kept().join(QLatin1Char(',')).toStdString();
-    const QStringList first = kept();
+    // At the central the exchange's own connection and its builder's; the remote's one.
+    ASSERT_TRUE(waitUntil([&] { return kept(p.centralSite).size() == 2; }))
+        << kept(p.centralSite).join(QLatin1Char(',')).toStdString();
+    const QStringList central = kept(p.centralSite), remote = kept(p.remoteSite);
+    EXPECT_EQ(remote.size(), 1);
     for (int id : {2, 3}) {
         exchange(id);
-        ASSERT_TRUE(waitUntil([&] { return kept().size() == 2; }));
-        EXPECT_EQ(kept(), first);
+        ASSERT_TRUE(waitUntil([&] { return kept(p.centralSite).size() == 2; }));
+        EXPECT_EQ(kept(p.centralSite), central);
+        EXPECT_EQ(kept(p.remoteSite), remote);
     }
     EXPECT_EQ(p.centralSite.rows(), p.remoteSite.rows());
-    // Stopping the central closes them.
+    // A remote whose cycle is long closes its own; stopping the central closes them.
+    p.remote->options.FServiceOptions.ReadTimeout = 600;
+    exchange(4);
+    EXPECT_TRUE(kept(p.remoteSite).isEmpty()) << kept(p.remoteSite).join(QLatin1Char(',')).toStdString();
     p.central->server->StopListnening();
-    EXPECT_TRUE(waitUntil([&] { return kept().isEmpty(); })) << kept().join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return kept(p.centralSite).isEmpty(); }))
+        << kept(p.centralSite).join(QLatin1Char(',')).toStdString();
 }
 
 TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
