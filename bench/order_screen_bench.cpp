@@ -1,7 +1,7 @@
 // The order screen over a price list of 50,000 goods in 100 groups of 500: opening a group
-// (the goods and category queries and one page of buttons) and a goods press up to the
-// new line shown in the grid, each against the bare selects and the insert it runs, in the
-// same loop (paired.h).
+// up to its page of buttons painted (the goods and category queries and the buttons) and a
+// goods press up to the new line painted in the grid, each against the bare selects and
+// the insert it runs, in the same loop (paired.h).
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/ratio_reporter.h"
@@ -135,7 +135,10 @@ void openGroup(benchmark::State& state)
         },
         [&] {
             const std::int64_t gid = 100 + g++ % kGroups;
-            return tarvik::bench::secondsOf([&] { h.screen->ShowCategory(gid); });
+            return tarvik::bench::secondsOf([&] {
+                h.screen->ShowCategory(gid);
+                QApplication::processEvents();
+            });
         });
 }
 

@@ -77,13 +77,20 @@ QString msg(const char* key)
     return GetMessageText(QString::fromLatin1(key));
 }
 
-QString topStopStyle(int topStop)
+// The marks of the top and stop lists through the palette and the font: a style sheet
+// a button would make every opening of a group and every paint of it much slower.
+void markTopStop(QPushButton* b, int topStop)
 {
-    if (topStop < 0)
-        return QStringLiteral("color: #000000;");
     // Colour values 255 and 32768: pure red and dark green.
-    return topStop == 1 ? QStringLiteral("color: #ff0000; font-weight: bold;")
-                        : QStringLiteral("color: #008000; font-weight: bold;");
+    const QColor color = topStop < 0 ? QColor(Qt::black) : topStop == 1 ? QColor(0xff, 0, 0) : QColor(0, 0x80, 0);
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::ButtonText, color);
+    b->setPalette(pal);
+    if (topStop >= 0) {
+        QFont bold = b->font();
+        bold.setBold(true);
+        b->setFont(bold);
+    }
 }
 
 TfFRONT* g_orderScreen = nullptr;
@@ -977,6 +984,7 @@ void TfFRONT::ShowCategory(std::int64_t groupId)
         b->IsModelGood = goods->value(QStringLiteral("IS_MODEL")).toInt() == 1;
         b->IsCertificate = goods->value(QStringLiteral("IS_CERTIFICATE")).toInt() == 1;
         b->TopStop = goods->value(QStringLiteral("IS_TOP_STOP")).toInt();
+        markTopStop(b, b->TopStop);  // before the caption is wrapped: a bold name is wider
         const QString unit = goods->value(QStringLiteral("UNIT_NAME")).toString();
         QString caption = wrapToWidth(b->Goods_Name, b->fontMetrics(), width - 10) + QLatin1Char('\n') + (unit.isEmpty() ? QString() : unit + QStringLiteral(", ")) +
                           QString::number(b->origin_price.toDouble(), 'f', 2);
@@ -992,7 +1000,6 @@ void TfFRONT::ShowCategory(std::int64_t groupId)
         if (!badges.isEmpty())
             caption = QLatin1Char('[') + badges.join(QStringLiteral("] [")) + QStringLiteral("]\n") + caption;
         b->setText(caption);
-        b->setStyleSheet(topStopStyle(b->TopStop));
         b->setGeometry((n % g_cols) * (width + 5) + 5, (height + 5) * (n / g_cols) + 5, width, height);
         connect(b, &QPushButton::clicked, this, [this, b] { btGoodsClick(b); });
         b->show();

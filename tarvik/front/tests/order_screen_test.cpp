@@ -233,10 +233,14 @@ TEST_F(OrderScreenTest, TheGoodsMenuPagesAGroupAndMarksTopAndStopGoods)
 
     screen->ShowCategory(kDrinks);
     ASSERT_NE(goods(QStringLiteral("Cola")), nullptr);
-    EXPECT_TRUE(goods(QStringLiteral("Cola"))->styleSheet().contains(QStringLiteral("#008000")));
-    EXPECT_TRUE(goods(QStringLiteral("Beer"))->styleSheet().contains(QStringLiteral("#ff0000")));
-    EXPECT_TRUE(goods(QStringLiteral("Beer"))->styleSheet().contains(QStringLiteral("bold")));
-    EXPECT_FALSE(goods(QStringLiteral("Water"))->styleSheet().contains(QStringLiteral("bold")));
+    auto textColor = [&](const char* name) { return goods(QString::fromLatin1(name))->palette().color(QPalette::ButtonText); };
+    EXPECT_EQ(textColor("Cola"), QColor(0, 0x80, 0));
+    EXPECT_EQ(textColor("Beer"), QColor(0xff, 0, 0));
+    EXPECT_EQ(textColor("Water"), QColor(Qt::black));
+    EXPECT_TRUE(goods(QStringLiteral("Beer"))->font().bold());
+    EXPECT_TRUE(goods(QStringLiteral("Cola"))->font().bold());
+    EXPECT_FALSE(goods(QStringLiteral("Water"))->font().bold());
+    EXPECT_TRUE(goods(QStringLiteral("Cola"))->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/order_screen_top_goods.png")));
     screen->ShowCategory(-2);
     EXPECT_TRUE(goodsNames().contains(QStringLiteral("Beer"))) << "the stop list";
     EXPECT_FALSE(goodsNames().contains(QStringLiteral("Cola")));
