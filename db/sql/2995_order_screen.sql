@@ -15,6 +15,9 @@ alter table DIC_PRICE_LIST_GRP add PRINT_SUBDIVISION_ID D_ID, add IS_SALES_CONTR
 create index IDX_DIC_PRICE_LIST_TOP_STOP on DIC_PRICE_LIST (IS_TOP_STOP);
 /* The goods menu looks up the tables whose time tariff a price-list row is. */
 create index IDX_CFG_BILLARD_ASSIGN_PRICE on CFG_BILLARD_ASSIGN (PRICE_LIST_ID);
+/* ...and the ordered, not yet prepared count of each button: by price-list row, not by a
+   scan of every cheque line ever written. */
+create index IDX_JOR_CHECKS_DT_PRICE_LIST on JOR_CHECKS_DT (PRICE_LIST_ID);
 /* A line taken from the client's prepaid services. */
 alter table JOR_CHECKS_DT add IS_FROM_RESERV smallint default 0;
 commit;
@@ -157,8 +160,10 @@ begin
         /* The time unit of the price group, as counts of the line per hour: seconds 3600,
            minutes 60, hours 1; a group not on a timer has none. */
         B_ROUND_TO = decode(TIMER_UNIT, 1, 3600, 2, 60, 3, 1, null);
-        select coalesce(sum(D.CNT), 0) from JOR_CHECKS_DT D join JOR_CHECKS H on H.ID = D.HD_ID
-         where D.PRICE_LIST_ID = :ID and H.DOC_STATE = 0 and D.ORDER_TIME is not null and D.REFUSE_TIME is null
+        /* Driven by the row's lines, each cheque found by its key: never a scan of the cheques. */
+        select coalesce(sum(D.CNT), 0) from JOR_CHECKS_DT D
+         where D.PRICE_LIST_ID = :ID and D.ORDER_TIME is not null and D.REFUSE_TIME is null
+           and exists(select 1 from JOR_CHECKS H where H.ID = D.HD_ID and H.DOC_STATE = 0)
           into :NOT_PREPARED_COUNT;
         AVAILABLE_CNT = null;
         suspend;

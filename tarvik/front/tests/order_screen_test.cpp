@@ -22,6 +22,7 @@
 #include "test/support/modal.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -859,6 +860,33 @@ TEST_F(OrderScreenTest, ATableTariffOfTheMenuAsksForItsTableAndTakesTheGroupsTim
     }
     EXPECT_FALSE(given(value("select B_TABLE_ID from Z$DIC_PRICE_LIST_F_S(1, 701, :G) where ID = 2202",
                              {id(kTimed)})));
+}
+
+TEST_F(OrderScreenTest, AGoodsButtonCountsWhatOpenChequesOrderedAndTheKitchenHasNotDone)
+{
+    option("SHOW_PRICE_PREPEARING_CNT", QStringLiteral("1"));
+    const std::int64_t open = addOpenCheque(816), closed = addOpenCheque(817);
+    exec("update JOR_CHECKS set DOC_STATE = 1 where ID = :ID", {id(closed)});
+    // Cola (row 2101): ordered 2 + 1.5 on the open cheque, one refused, one not ordered yet,
+    // and 5 on a closed cheque.
+    const struct {
+        std::int64_t cheque;
+        double cnt;
+        bool ordered, refused;
+    } lines[] = {{open, 2, true, false}, {open, 1.5, true, false}, {open, 4, true, true}, {open, 7, false, false},
+                 {closed, 5, true, false}};
+    const QVariant now = QDateTime::currentDateTime(), none;
+    int n = 0;
+    for (const auto& l : lines)
+        exec("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE_LIST_ID, ORDER_TIME, REFUSE_TIME) "
+             "values (:ID, :HD, 1101, :CNT, 2101, :ORDERED, :REFUSED)",
+             {id(8160 + n++), id(l.cheque), l.cnt, l.ordered ? now : none, l.refused ? now : none});
+    showScreen();
+    screen->ShowCategory(kDrinks);
+    ASSERT_NE(goods(QStringLiteral("Cola")), nullptr);
+    EXPECT_TRUE(goods(QStringLiteral("Cola"))->text().startsWith(QStringLiteral("[3.5]\n")))
+        << goods(QStringLiteral("Cola"))->text().toStdString();
+    EXPECT_FALSE(goods(QStringLiteral("Water"))->text().startsWith(QLatin1Char('['))) << "nothing ordered";
 }
 
 TEST_F(OrderScreenTest, ATitleTouchSortsTheLinesOneWayThenTheOther)
