@@ -131,6 +131,29 @@ void Connection::close()
     }
 }
 
+void Connection::adopt(Connection& other)
+{
+    if (&other == this || !other.m_attachment)
+        return;
+    Firebird::IAttachment* old = m_attachment;
+    if (old)
+        dropStatements();
+    other.dropStatements();
+    m_params = other.m_params;
+    m_attachment = std::exchange(other.m_attachment, nullptr);
+    m_connectionId = std::exchange(other.m_connectionId, 0);
+    ++m_generation;
+    m_cache->attached(m_generation);
+    if (old) {
+        try {
+            Status st;
+            old->detach(st.get());
+        } catch (...) {
+            old->release();
+        }
+    }
+}
+
 void Connection::reattach(ConnectParams next)
 {
     Firebird::IAttachment* old = m_attachment;

@@ -39,6 +39,10 @@ public:
     // attachment fails the old one is detached too, as close() then open() would leave it.
     void reattach(ConnectParams next);
     bool isOpen() const { return m_attachment != nullptr; }
+    // Takes over other's attachment and parameters (an attachment made on another
+    // thread, say); other is left closed, its kept statements freed. The attachment this
+    // one had is detached after, as reattach does.
+    void adopt(Connection& other);
 
     // Creates the database described by the parameters and keeps it attached.
     void create(int pageSize = 8192, const QString& defaultCharset = QStringLiteral("UTF8"));

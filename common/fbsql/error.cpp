@@ -11,6 +11,7 @@ namespace {
 std::mutex g_hookMutex;
 ErrorHook g_hook;
 thread_local std::vector<unsigned> t_expected;
+thread_local int t_held = 0;
 
 bool expected(const Error& e)
 {
@@ -32,6 +33,16 @@ ExpectedError::ExpectedError(unsigned engineCode)
 ExpectedError::~ExpectedError()
 {
     t_expected.pop_back();
+}
+
+HeldErrors::HeldErrors()
+{
+    ++t_held;
+}
+
+HeldErrors::~HeldErrors()
+{
+    --t_held;
 }
 
 Error::Error(Kind kind, int sqlCode, std::vector<std::intptr_t> status, QString text)
@@ -79,7 +90,7 @@ const ErrorHook& errorHook()
 
 void raise(Error error)
 {
-    if (expected(error))
+    if (t_held > 0 || expected(error))
         throw error;
     ErrorHook hook;
     {

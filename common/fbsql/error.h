@@ -62,6 +62,16 @@ public:
     ExpectedError& operator=(const ExpectedError&) = delete;
 };
 
+// While one lives, errors of this thread are thrown without the hook: a worker whose
+// error is raised again (through raise) on the thread that takes its result. Scopes nest.
+class HeldErrors {
+public:
+    HeldErrors();
+    ~HeldErrors();
+    HeldErrors(const HeldErrors&) = delete;
+    HeldErrors& operator=(const HeldErrors&) = delete;
+};
+
 // The engine's refusal of a write in a read-only transaction.
 inline constexpr unsigned kReadOnlyTransaction = 335544361;
 

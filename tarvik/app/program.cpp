@@ -1,15 +1,18 @@
 #include "tarvik/app/program.h"
 
 #include "common/fbsql/error.h"
+#include "tarvik/app/early_attachment.h"
 #include "tarvik/app/splash.h"
 #include "tarvik/app/uMain.h"
 #include "tarvik/app/version.h"
 #include "tarvik/core/ferror_message.h"
 #include "tarvik/core/ib_error_handler.h"
 #include "tarvik/core/command_line.h"
+#include "tarvik/core/connection_settings.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/front/front_services.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QSocketNotifier>
 
@@ -114,6 +117,9 @@ int RunTarvik(const QStringList& arguments)
     // The cache's attachment stays until the main window has attached (FormCreate
     // releases it), so the database is not closed and opened again in between.
     cache.setKeepConnection(true);
+    // The main window's low-privilege attachment is made meanwhile (the settings file of
+    // the program folder, which the main window reads too).
+    StartEarlyAttachment(loginParams(readConnectionSettings(QDir::current().filePath(QString::fromLatin1(SettingsFileName)))));
     cache.Init();
     cache.setKeepConnection(false);
     // The main window's start (the front windows) shows its steps too, painted at once but
@@ -136,6 +142,7 @@ int RunTarvik(const QStringList& arguments)
         } catch (const std::exception& e) {
             main->AppException(e);
         }
+        DropEarlyAttachment();
         cache.ReleaseConnection();
         cache.setStatusSink({});
         splash.reset();

@@ -34,6 +34,7 @@
 #include "tarvik/core/date_validation.h"
 #include "tarvik/controls/camera_source.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/app/early_attachment.h"
 #include "tarvik/app/startup_steps.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/machine_id.h"
@@ -594,6 +595,8 @@ void TfMain::LoadConnectionSettings()
 bool TfMain::Connect(std::optional<fbsql::Transaction>* start)
 {
     try {
+        // The attachment made while the start-up caches loaded, when it is this one.
+        TakeEarlyAttachment(DB, DB.params());
         DBCharset = DBOpenWithCharset(DB);
         if (start)
             dbAfterConnect(&start->emplace(DB, fbsql::TransactionSet::Write));
@@ -645,6 +648,7 @@ void TfMain::leaveAttachment()
 void TfMain::dbAfterConnect(fbsql::Transaction* within)
 {
     Reconnect = true;
+    m_sessionLeft = false;
     // The session row is written by the database only: with the token of the login that
     // opened this working connection, or without user and workstation. The token is
     // spent either way. Within a caller's transaction the caller commits.
@@ -666,7 +670,7 @@ void TfMain::dbAfterConnect(fbsql::Transaction* within)
 
 void TfMain::dbBeforeDisconnect()
 {
-    if (CurrentUserID() == 0)
+    if (std::exchange(m_sessionLeft, false) || CurrentUserID() == 0)
         return;
     fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
     execute(DB, tr, QStringLiteral("execute procedure SYS_DISCONNECT"));
@@ -706,6 +710,11 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
     }
 
     QVariantMap row;
+    bool earlyWorking = false;
+    auto dropEarly = qScopeGuard([&earlyWorking] {
+        if (earlyWorking)
+            DropEarlyAttachment();
+    });
     {
         fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
         const QString sql = QStringLiteral("select * from AUTHORISE(:USER_NAME, :USER_PASS, :TYPE_, :WORKSTATION_HARD_ID)");
@@ -725,6 +734,10 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
         }
         dbPassword = row.value(QStringLiteral("DB_PASSWORD")).toString();
         role = row.value(QStringLiteral("DB_ROLE")).toString();
+        // The working attachment is made on a thread of its own while the login finishes
+        // here (OpenWorkingConnection takes it); dropped if the login stops on an error.
+        StartEarlyAttachment(workingParams(DBCharset, dbUser, dbPassword, role));
+        earlyWorking = true;
         m_sessionToken = row.value(QStringLiteral("SESSION_TOKEN")).toString();
         CurrentSession().setEmployeeID(static_cast<qlonglong>(asId(row.value(QStringLiteral("EMPLOYEE_ID")))));
         setCurrentUserID(asId(row.value(QStringLiteral("USER_ID"))));
@@ -742,8 +755,15 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
                               {static_cast<qlonglong>(CurrentWorkstationID())})
                         .value(QStringLiteral("NAME"))
                         .toString());
+        // This attachment is left next (OpenWorkingConnection): its session row goes
+        // with this commit rather than in a transaction of its own.
+        if (CurrentUserID() != 0) {
+            execute(DB, tr, QStringLiteral("execute procedure SYS_DISCONNECT"));
+            m_sessionLeft = true;
+        }
         tr.commit();
     }
+    dropEarly.dismiss();
     const bool connected = OpenWorkingConnection(DBCharset, dbUser, dbPassword, role);
     if (connected)
         AfterSuccesfulAuthorise();
@@ -862,21 +882,30 @@ bool TfMain::AskIdentification(QString& userName, QString& password, int& type)
     return false;
 }
 
-bool TfMain::OpenWorkingConnection(const QString& charset, const QString& user, const QString& password,
-                                   const QString& role)
+fbsql::ConnectParams TfMain::workingParams(const QString& charset, const QString& user, const QString& password,
+                                          const QString& role) const
 {
-    const fbsql::ConnectParams lowPrivilege = DB.params();
-    if (DB.isOpen())
-        leaveAttachment();
     fbsql::ConnectParams p;
-    p.database = lowPrivilege.database;
+    p.database = DB.params().database;
     p.charset = charset;
     p.user = user;
     p.password = password;
     p.role = role;
+    return p;
+}
+
+bool TfMain::OpenWorkingConnection(const QString& charset, const QString& user, const QString& password,
+                                   const QString& role)
+{
+    const fbsql::ConnectParams lowPrivilege = DB.params();
+    const fbsql::ConnectParams p = workingParams(charset, user, password, role);
+    if (DB.isOpen())
+        leaveAttachment();
     try {
-        // The working attachment comes before the low-privilege one goes.
-        DB.reattach(p);
+        // The working attachment comes before the low-privilege one goes: the one the
+        // login started (Authorise) when it fits, else made now.
+        if (!TakeEarlyAttachment(DB, p))
+            DB.reattach(p);
         dbAfterConnect();
     } catch (const std::exception& e) {
         setCurrentWorkstationID(0);

@@ -286,6 +286,9 @@ private:
     bool AskPassword(QString& userName, QString& password);
     bool AskIdentification(QString& userName, QString& password, int& type);
     int ReadLoginType();
+    // The working account's attachment parameters (the database of the low-privilege one).
+    fbsql::ConnectParams workingParams(const QString& charset, const QString& user, const QString& password,
+                                       const QString& role) const;
     bool OpenWorkingConnection(const QString& charset, const QString& user, const QString& password,
                                const QString& role);
     void openUserOptions(std::int64_t userId);
@@ -322,6 +325,8 @@ private:
     std::optional<WsFonts> m_wsFonts;
     // Whether any workstation uses an outside loyalty service, as the start read it.
     std::optional<bool> m_loyaltyUsed;
+    // The session row of this attachment is gone already (the login removed it).
+    bool m_sessionLeft = false;
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_groups;
     std::vector<QToolButton*> m_toolButtons;

@@ -1,0 +1,95 @@
+#include "tarvik/app/early_attachment.h"
+
+#include "common/fbsql/error.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "test/support/temp_database.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace tarvik {
+namespace {
+
+using test::TempDatabase;
+
+// The ids of the user attachments to the database, as the monitoring tables show them.
+std::vector<qlonglong> attachments(fbsql::Connection& watcher)
+{
+    fbsql::Transaction tr(watcher, fbsql::TransactionSet::Read);
+    fbsql::Statement st(watcher, tr,
+                        QStringLiteral("select MON$ATTACHMENT_ID from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0 and "
+                                       "MON$ATTACHMENT_ID <> current_connection order by 1"));
+    st.execute();
+    std::vector<qlonglong> ids;
+    while (st.fetch())
+        ids.push_back(st.value(0).toLongLong());
+    return ids;
+}
+
+TEST(EarlyAttachment, IsTakenOnlyWithItsOwnParametersAndOtherwiseLeavesNothingAttached)
+{
+    TempDatabase db;
+    fbsql::Connection watcher(db.embeddedParams());
+    watcher.open();
+
+    // Taken: the taker holds the attachment made on the other thread and works on it.
+    StartEarlyAttachment(db.embeddedParams());
+    fbsql::Connection taker(db.embeddedParams());
+    ASSERT_TRUE(TakeEarlyAttachment(taker, taker.params()));
+    ASSERT_TRUE(taker.isOpen());
+    EXPECT_EQ(attachments(watcher), std::vector<qlonglong>{static_cast<qlonglong>(taker.connectionId())});
+    {
+        fbsql::Transaction tr(taker, fbsql::TransactionSet::Read);
+        fbsql::Statement st(taker, tr, QStringLiteral("select current_connection from RDB$DATABASE"));
+        st.execute();
+        ASSERT_TRUE(st.fetch());
+        EXPECT_EQ(st.value(0).toLongLong(), taker.connectionId());
+    }
+    // Once only.
+    fbsql::Connection second(db.embeddedParams());
+    EXPECT_FALSE(TakeEarlyAttachment(second, second.params()));
+    EXPECT_FALSE(second.isOpen());
+
+    // Other parameters (another character set, say) are not this attachment: it goes.
+    fbsql::ConnectParams other = db.embeddedParams();
+    other.charset = QStringLiteral("WIN1251");
+    StartEarlyAttachment(other);
+    EXPECT_FALSE(TakeEarlyAttachment(second, second.params()));
+    EXPECT_FALSE(second.isOpen());
+    // An attachment nobody takes goes too.
+    StartEarlyAttachment(db.embeddedParams());
+    DropEarlyAttachment();
+    EXPECT_EQ(attachments(watcher), std::vector<qlonglong>{static_cast<qlonglong>(taker.connectionId())});
+}
+
+// A refused attach is raised where it is taken, through the error hook on that thread,
+// as opening there would have raised it.
+TEST(EarlyAttachment, ARefusalIsRaisedOnTheTakersThreadThroughTheHook)
+{
+    TempDatabase db;
+    const fbsql::ErrorHook before = fbsql::errorHook();
+    std::vector<std::thread::id> hooked;
+    fbsql::setErrorHook([&hooked](const fbsql::Error&) { hooked.push_back(std::this_thread::get_id()); });
+    fbsql::ConnectParams missing = db.embeddedParams();
+    missing.database += QStringLiteral(".missing");
+    StartEarlyAttachment(missing);
+    fbsql::Connection taker(missing);
+    bool raised = false, handled = false;
+    try {
+        TakeEarlyAttachment(taker, taker.params());
+    } catch (const fbsql::Error& e) {
+        raised = true;
+        handled = e.handled();
+    }
+    fbsql::setErrorHook(before);
+    EXPECT_TRUE(raised);
+    EXPECT_TRUE(handled);
+    EXPECT_FALSE(taker.isOpen());
+    EXPECT_EQ(hooked, std::vector<std::thread::id>{std::this_thread::get_id()});
+}
+
+}  // namespace
+}  // namespace tarvik
