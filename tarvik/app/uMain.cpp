@@ -365,6 +365,7 @@ bool TfMain::FormCreate()
     // The low-privilege attachment's first transaction writes its session row and reads
     // the report language, the version, the workstation with its options and whether any
     // workstation uses an outside loyalty service; the new prices are applied in it too.
+    // The login from the command line goes on in it and commits it.
     std::optional<fbsql::Transaction> start;
     const bool connected = Connect(&start);
     FireData().ReleaseConnection();
@@ -402,8 +403,6 @@ bool TfMain::FormCreate()
         ApplyNewPricesAtStart(&tr);
         m_wsOptions = std::make_unique<TOptionManager>(DB, CurrentWorkstationID(), CurrentUserID(), &tr);
         m_loyaltyUsed = selectRow(DB, tr, QString::fromLatin1(kLoyaltyUsedSql)).value(QStringLiteral("USED")).isValid();
-        tr.commit();
-        start.reset();
     }
 
     WsOptions = m_wsOptions.get();
@@ -419,12 +418,15 @@ bool TfMain::FormCreate()
     // Read once: no child process (sound player, systemctl, pkexec) inherits it.
     qunsetenv("TARVIK_PASS");
     try {
-        if (!Login(GetParameter(QStringLiteral("user")), pass, 0)) {
+        const bool loggedIn = Login(GetParameter(QStringLiteral("user")), pass, 0, &*start);
+        start.reset();
+        if (!loggedIn) {
             fail(ExitLoginRefused);
             closeDB();
             return false;
         }
     } catch (const std::exception& e) {
+        start.reset();
         errorBox(QString::fromUtf8(e.what()));
         closeDB();
     }
@@ -677,13 +679,16 @@ void TfMain::dbBeforeDisconnect()
     tr.commit();
 }
 
-bool TfMain::Login(QString log, QString pas, int typ)
+bool TfMain::Login(QString log, QString pas, int typ, fbsql::Transaction* within)
 {
     QString role, dbPassword, dbUser;
     // A name without a password ("-user=admin") is no failed attempt: the dialog asks for
     // the password with the name filled in.
-    if (!pas.isEmpty() && Authorise(log, pas, typ, role, dbPassword, dbUser))
+    if (!pas.isEmpty() && Authorise(log, pas, typ, role, dbPassword, dbUser, within))
         return true;
+    // No dialog waits with the start's transaction open.
+    if (within && within->isActive())
+        within->commit();
     if (!AskCredentials(log, pas, typ)) {
         fail(ExitLoginRefused);
         CloseDelayed();
@@ -694,7 +699,7 @@ bool TfMain::Login(QString log, QString pas, int typ)
 }
 
 bool TfMain::Authorise(const QString& userName, const QString& password, int type, QString& role,
-                       QString& dbPassword, QString& dbUser)
+                       QString& dbPassword, QString& dbUser, fbsql::Transaction* within)
 {
     if (userName.isEmpty())
         return false;
@@ -716,7 +721,18 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
             DropEarlyAttachment();
     });
     {
-        fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
+        std::optional<fbsql::Transaction> own;
+        fbsql::Transaction& tr = within ? *within : own.emplace(DB, fbsql::TransactionSet::Write);
+        // What a refused login did in the caller's transaction is undone, as in a
+        // transaction of its own; the caller's work is kept.
+        if (within)
+            execute(DB, tr, QStringLiteral("savepoint BEFORE_AUTHORISE"));
+        const auto refused = [&] {
+            if (!within)
+                return;
+            execute(DB, tr, QStringLiteral("rollback to savepoint BEFORE_AUTHORISE"));
+            tr.commit();
+        };
         const QString sql = QStringLiteral("select * from AUTHORISE(:USER_NAME, :USER_PASS, :TYPE_, :WORKSTATION_HARD_ID)");
         row = selectRow(DB, tr, sql, {userName, form, type, m_machineId});
         if (row.value(QStringLiteral("DB_USER")).toString().isEmpty()) {
@@ -729,6 +745,7 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
         dbUser = row.value(QStringLiteral("DB_USER")).toString();
         setCurrentWorkstationID(asId(row.value(QStringLiteral("WORKSTATION_ID"))));
         if (CurrentWorkstationID() == 0) {
+            refused();
             errorBox(dlg->GetMessage(dbUser.isEmpty() ? QStringLiteral("wronglogpass") : QStringLiteral("wsaccden")));
             return false;
         }

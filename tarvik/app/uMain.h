@@ -96,7 +96,9 @@ public:
     // Opens the low-privilege attachment and writes its session row, in start when given
     // (made here, left active for the caller to go on with and commit).
     bool Connect(std::optional<fbsql::Transaction>* start = nullptr);
-    bool Login(QString log, QString pas, int typ);
+    // within: the start's transaction, which the login commits (with its own work when
+    // it logs in from the command line, before any dialog otherwise).
+    bool Login(QString log, QString pas, int typ, fbsql::Transaction* within = nullptr);
     void Logout();
     void AfterSuccesfulAuthorise();
     // Ends the program after the current message (from inside the window's own events).
@@ -279,8 +281,9 @@ private:
     void dbBeforeDisconnect();
     void openDB();
     void closeDB();
+    // In within when given: committed either way (a refusal leaves it as it found it).
     bool Authorise(const QString& userName, const QString& password, int type, QString& role, QString& dbPassword,
-                   QString& dbUser);
+                   QString& dbUser, fbsql::Transaction* within = nullptr);
     bool CheckCredentials(const QString& userName, const QString& password);
     bool AskCredentials(QString& userName, QString& password, int& type);
     bool AskPassword(QString& userName, QString& password);

@@ -530,6 +530,30 @@ TEST_F(ProgramRun, ARefusedWorkstationIsToldAndDoesNotLogIn)
     EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS where USER_ID = 3")).value(0).toInt(), 0);
 }
 
+// The command-line login runs in the start's transaction: a refusal undoes what the login
+// itself wrote (here the conversion of a legacy password) and keeps what the start did
+// before it (the price whose date has come).
+TEST_F(ProgramRun, ARefusedCommandLineLoginUndoesItsOwnWritesAndKeepsTheStarts)
+{
+    sql(QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = 'SOMEWHERE-ELSE' where ID = 1"));
+    sql(QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = :H where ID = 2"), {machineIdentifier(0)});
+    sql(QStringLiteral("execute procedure SEC_SET_LEGACY_PASSWORD(3, :P)"), {LegacyPasswordDigest(QStringLiteral("old pass"))});
+    sql(QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, TYPE_PRICE_ID, DATE_FROM, PRICE, IS_CURRENT) values "
+                       "(1, 1, 1, dateadd(-1 day to current_timestamp), 10, 0)"));
+    UiScript script;
+    script.onModal<TMessageForm>([](TMessageForm* f) {
+        EXPECT_EQ(messageOf(f), fMain->dlg->GetMessage(QStringLiteral("wsaccden")));
+        click(f, "OK");
+    });
+    script.onModal<TPasswordDlg>([](TPasswordDlg* d) { click(d, "CancelBtn"); });
+    EXPECT_EQ(run({QStringLiteral("-user=cashier"), QStringLiteral("-pass=old pass")}), ExitLoginRefused);
+    EXPECT_TRUE(script.done());
+    const QVariantList row = sql(QStringLiteral("select PASS_HASH, LEGACY_HASH from SEC_USER_CREDENTIALS where USER_ID = 3"));
+    EXPECT_FALSE(row.value(1).isNull()) << "the refused login converted the password";
+    EXPECT_EQ(sql(QStringLiteral("select IS_CURRENT from DIC_PRICE_LIST_DT where ID = 1")).value(0).toInt(), 1);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS where USER_ID = 3")).value(0).toInt(), 0);
+}
+
 TEST_F(ProgramRun, AUserWithoutTheBackOfficeIsToldWhyBeforeTheLoginComesBack)
 {
     UiScript script;
