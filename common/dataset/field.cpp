@@ -327,9 +327,10 @@ bool Field::isNull() const
 
 QVariant Field::asVariant() const
 {
-    if (def().type != FieldType::Numeric)
+    const FieldDef& d = def();
+    if (d.type != FieldType::Numeric)
         return stored();
-    return fromStorage(def(), stored());
+    return fromStorage(d, stored());
 }
 
 QString Field::asString() const
@@ -404,15 +405,16 @@ QByteArray Field::asBytes() const
 
 std::optional<fbsql::Decimal> Field::asDecimal() const
 {
+    const FieldDef& d = def();
     std::int64_t raw = 0;
-    if (def().isNumber() && def().type != FieldType::Float && m_query->currentWhole(m_index, raw))
-        return fbsql::Decimal{raw, def().type == FieldType::Numeric ? def().scale : 0};
+    if (d.isNumber() && d.type != FieldType::Float && m_query->currentWhole(m_index, raw))
+        return fbsql::Decimal{raw, d.type == FieldType::Numeric ? d.scale : 0};
     const QVariant s = stored();
     if (!s.isValid())
         return std::nullopt;
-    switch (def().type) {
+    switch (d.type) {
     case FieldType::Numeric:
-        return fbsql::Decimal{s.toLongLong(), def().scale};
+        return fbsql::Decimal{s.toLongLong(), d.scale};
     case FieldType::SmallInt:
     case FieldType::Integer:
     case FieldType::BigInt:

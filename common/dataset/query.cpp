@@ -483,12 +483,11 @@ QVariant Query::cell(int row, int field) const
 {
     if (row < 0 || row >= rowCount() || field < 0 || field >= fieldCount())
         return {};
-    bool unreadBlob = false;
-    QVariant v = m_rows.get(row, field, &unreadBlob);
-    if (unreadBlob) {
-        resolve(v, field);
-        m_rows.set(row, field, v);
-    }
+    if (!m_rows.isUnreadBlob(row, field))
+        return m_rows.get(row, field);
+    QVariant v = m_rows.get(row, field);
+    resolve(v, field);
+    m_rows.set(row, field, v);
     return v;
 }
 

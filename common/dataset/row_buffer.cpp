@@ -120,24 +120,34 @@ int RowBuffer::rowOf(std::uint64_t id) const
     return -1;
 }
 
-void RowBuffer::putBytes(Column& c, std::size_t row, const char* data, std::size_t len)
+std::uint64_t RowBuffer::storeBytes(Column& c, const char* data, std::size_t len, std::uint8_t& tag)
 {
-    if (len > kMaxInlineLength) {
-        putBoxed(c, row, c.kind == Kind::Text ? QVariant(QString::fromUtf8(data, static_cast<qsizetype>(len)))
-                                              : QVariant(QByteArray(data, static_cast<qsizetype>(len))));
-        return;
-    }
+    if (len > kMaxInlineLength)
+        return storeBoxed(c,
+                          c.kind == Kind::Text ? QVariant(QString::fromUtf8(data, static_cast<qsizetype>(len)))
+                                               : QVariant(QByteArray(data, static_cast<qsizetype>(len))),
+                          tag);
     const std::size_t offset = c.arena.size();
     c.arena.insert(c.arena.end(), data, data + len);
-    c.slot[row] = textSlot(offset, len);
-    c.tag[row] = TagValue;
+    tag = TagValue;
+    return textSlot(offset, len);
+}
+
+std::uint64_t RowBuffer::storeBoxed(Column& c, const QVariant& v, std::uint8_t& tag)
+{
+    c.boxed.push_back(v);
+    tag = TagBoxed;
+    return c.boxed.size() - 1;
+}
+
+void RowBuffer::putBytes(Column& c, std::size_t row, const char* data, std::size_t len)
+{
+    c.slot[row] = storeBytes(c, data, len, c.tag[row]);
 }
 
 void RowBuffer::putBoxed(Column& c, std::size_t row, const QVariant& v)
 {
-    c.slot[row] = c.boxed.size();
-    c.boxed.push_back(v);
-    c.tag[row] = TagBoxed;
+    c.slot[row] = storeBoxed(c, v, c.tag[row]);
 }
 
 void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
@@ -145,71 +155,74 @@ void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
     const unsigned char* message = st.rowMessage();
     if (!message)
         return;
-    const std::size_t row = m_ids.size();
     m_ids.push_back(id);
+    // Each cell is worked out first and appended once.
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         Column& c = m_columns[i];
-        c.slot.push_back(0);
-        c.tag.push_back(TagNull);
-        if (load<short>(message + c.nullOffset) != 0)
-            continue;
-        const unsigned char* p = message + c.offset;
-        std::uint64_t& s = c.slot[row];
-        c.tag[row] = TagValue;
-        switch (c.wire) {
-        case SQL_SHORT:
-            s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int16_t>(p)));
-            break;
-        case SQL_LONG:
-            s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int32_t>(p)));
-            break;
-        case SQL_INT64:
-            s = load<std::uint64_t>(p);
-            break;
-        case SQL_FLOAT:
-            s = doubleBits(static_cast<double>(load<float>(p)));
-            break;
-        case SQL_DOUBLE:
-        case SQL_D_FLOAT:
-            s = doubleBits(load<double>(p));
-            break;
-        case SQL_BOOLEAN:
-            s = *p != 0 ? 1 : 0;
-            break;
-        case SQL_TYPE_DATE:
-            s = static_cast<std::uint32_t>(load<ISC_DATE>(p));
-            break;
-        case SQL_TYPE_TIME:
-            s = load<ISC_TIME>(p);
-            break;
-        case SQL_TIMESTAMP: {
-            const auto x = load<ISC_TIMESTAMP>(p);
-            s = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x.timestamp_date)) << 32) | x.timestamp_time;
-            break;
-        }
-        case SQL_TEXT: {
-            const char* t = reinterpret_cast<const char*>(p);
-            std::size_t len = c.length;
-            if (!c.octets) {
-                while (len > 0 && t[len - 1] == ' ')
-                    --len;
+        std::uint64_t s = 0;
+        std::uint8_t tag = TagNull;
+        if (load<short>(message + c.nullOffset) == 0) {
+            const unsigned char* p = message + c.offset;
+            tag = TagValue;
+            switch (c.wire) {
+            case SQL_SHORT:
+                s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int16_t>(p)));
+                break;
+            case SQL_LONG:
+                s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int32_t>(p)));
+                break;
+            case SQL_INT64:
+                s = load<std::uint64_t>(p);
+                break;
+            case SQL_FLOAT:
+                s = doubleBits(static_cast<double>(load<float>(p)));
+                break;
+            case SQL_DOUBLE:
+            case SQL_D_FLOAT:
+                s = doubleBits(load<double>(p));
+                break;
+            case SQL_BOOLEAN:
+                s = *p != 0 ? 1 : 0;
+                break;
+            case SQL_TYPE_DATE:
+                s = static_cast<std::uint32_t>(load<ISC_DATE>(p));
+                break;
+            case SQL_TYPE_TIME:
+                s = load<ISC_TIME>(p);
+                break;
+            case SQL_TIMESTAMP: {
+                const auto x = load<ISC_TIMESTAMP>(p);
+                s = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x.timestamp_date)) << 32) |
+                    x.timestamp_time;
+                break;
             }
-            putBytes(c, row, t, len);
-            break;
+            case SQL_TEXT: {
+                const char* t = reinterpret_cast<const char*>(p);
+                std::size_t len = c.length;
+                if (!c.octets) {
+                    while (len > 0 && t[len - 1] == ' ')
+                        --len;
+                }
+                s = storeBytes(c, t, len, tag);
+                break;
+            }
+            case SQL_VARYING:
+                s = storeBytes(c, reinterpret_cast<const char*>(p + sizeof(std::uint16_t)), load<std::uint16_t>(p),
+                               tag);
+                break;
+            case SQL_BLOB:
+                s = load<std::uint64_t>(p);
+                tag = TagBlob;
+                break;
+            default:
+                s = storeBoxed(c, st.value(static_cast<int>(i)), tag);
+                break;
+            }
+            if (c.kind == Kind::Other && tag == TagValue)
+                s = storeBoxed(c, st.value(static_cast<int>(i)), tag);
         }
-        case SQL_VARYING:
-            putBytes(c, row, reinterpret_cast<const char*>(p + sizeof(std::uint16_t)), load<std::uint16_t>(p));
-            break;
-        case SQL_BLOB:
-            s = load<std::uint64_t>(p);
-            c.tag[row] = TagBlob;
-            break;
-        default:
-            putBoxed(c, row, st.value(static_cast<int>(i)));
-            break;
-        }
-        if (c.kind == Kind::Other && c.tag[row] == TagValue)
-            putBoxed(c, row, st.value(static_cast<int>(i)));
+        c.slot.push_back(s);
+        c.tag.push_back(tag);
     }
 }
 
@@ -241,23 +254,6 @@ void RowBuffer::shrink()
         c.tag.shrink_to_fit();
         c.arena.shrink_to_fit();
     }
-}
-
-bool RowBuffer::isNull(int row, int field) const
-{
-    return m_columns[static_cast<std::size_t>(field)].tag[static_cast<std::size_t>(row)] == TagNull;
-}
-
-bool RowBuffer::isUnreadBlob(int row, int field) const
-{
-    return m_columns[static_cast<std::size_t>(field)].tag[static_cast<std::size_t>(row)] == TagBlob;
-}
-
-QVariant RowBuffer::get(int row, int field, bool* unreadBlob) const
-{
-    const Column& c = m_columns[static_cast<std::size_t>(field)];
-    *unreadBlob = c.tag[static_cast<std::size_t>(row)] == TagBlob;
-    return get(row, field);
 }
 
 QVariant RowBuffer::get(int row, int field) const

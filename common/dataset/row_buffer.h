@@ -45,11 +45,9 @@ public:
     // Gives back the room that growing left over (once every row is read).
     void shrink();
 
-    bool isNull(int row, int field) const;
-    bool isUnreadBlob(int row, int field) const;
+    bool isNull(int row, int field) const { return tagAt(row, field) == TagNull; }
+    bool isUnreadBlob(int row, int field) const { return tagAt(row, field) == TagBlob; }
     QVariant get(int row, int field) const;
-    // As get; *unreadBlob tells whether the cell is a blob not read yet.
-    QVariant get(int row, int field, bool* unreadBlob) const;
     // A whole number or a scaled numeric's raw value; false for Null or another kind.
     bool wholeAt(int row, int field, std::int64_t& value) const
     {
@@ -80,6 +78,13 @@ private:
         std::vector<char> arena;        // Text, Bytes, and blobs once read
         std::vector<QVariant> boxed;
     };
+    std::uint8_t tagAt(int row, int field) const
+    {
+        return m_columns[static_cast<std::size_t>(field)].tag[static_cast<std::size_t>(row)];
+    }
+    // Keep a value in the column's own store; give the slot and the tag that find it.
+    static std::uint64_t storeBytes(Column& c, const char* data, std::size_t len, std::uint8_t& tag);
+    static std::uint64_t storeBoxed(Column& c, const QVariant& v, std::uint8_t& tag);
     void putBytes(Column& c, std::size_t row, const char* data, std::size_t len);
     void putBoxed(Column& c, std::size_t row, const QVariant& v);
 

@@ -529,10 +529,9 @@ bool Statement::fetch()
         m_haveRow = false;
         return false;
     }
-    const int rc = guarded([&] {
-        Status st;
-        return m_cursor->fetchNext(st.get(), m_prep->outBuf.data());
-    });
+    if (!m_fetchStatus)
+        m_fetchStatus.emplace();
+    const int rc = guarded([&] { return m_cursor->fetchNext(m_fetchStatus->get(), m_prep->outBuf.data()); });
     m_haveRow = rc == Firebird::IStatus::RESULT_OK;
     if (!m_haveRow)
         closeCursor();

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/fbsql/client.h"
 #include "common/fbsql/fb_api.h"
 
 #include <QByteArray>
@@ -138,6 +139,8 @@ private:
     bool m_cached = false;
     std::weak_ptr<StatementCache> m_cache;
     Firebird::IResultSet* m_cursor = nullptr;
+    // Taken at the first fetch and kept: a status per row costs as much as reading it.
+    std::optional<Status> m_fetchStatus;
     std::vector<QVariant> m_params;
     bool m_singletonPending = false;
     bool m_haveRow = false;
