@@ -175,7 +175,7 @@ void Query::setSql(const QString& sql)
     const QStringList oldNames = m_paramNames;
     const QVariantList oldValues = m_params;
     m_sql = sql;
-    m_paramNames = fbsql::parseParameters(sql).names;
+    m_paramNames = fbsql::parameterNames(sql);
     m_params = QVariantList(m_paramNames.size());
     // A rewritten text (a new sort order, a filter) keeps the values of its parameters.
     for (int i = 0; i < oldNames.size(); ++i)

@@ -1,5 +1,7 @@
 #include "common/fbsql/sql_params.h"
 
+#include <QHash>
+
 namespace fbsql {
 
 namespace {
@@ -60,6 +62,26 @@ ParsedSql parseParameters(const QString& sql)
         }
     }
     return out;
+}
+
+QStringList parameterNames(const QString& sql)
+{
+    // Data sets open the same few texts over and over, and parsing one costs far more
+    // than finding it. Long texts (scripts) are not kept, and the store starts over once
+    // it is full, so it stays small.
+    constexpr qsizetype kLongestKept = 4096;
+    constexpr qsizetype kMostKept = 256;
+    thread_local QHash<QString, QStringList> known;
+    const auto it = known.constFind(sql);
+    if (it != known.cend())
+        return it.value();
+    QStringList names = parseParameters(sql).names;
+    if (sql.size() <= kLongestKept) {
+        if (known.size() >= kMostKept)
+            known.clear();
+        known.insert(sql, names);
+    }
+    return names;
 }
 
 }  // namespace fbsql

@@ -14,4 +14,7 @@ struct ParsedSql {
 
 ParsedSql parseParameters(const QString& sql);
 
+// The names parseParameters finds; texts seen before on this thread are not parsed again.
+QStringList parameterNames(const QString& sql);
+
 }  // namespace fbsql

@@ -27,7 +27,24 @@ TEST(SqlParams, ParametersAreFoundInOrderOfAppearanceWithRepeats)
         const auto parsed = parseParameters(QString::fromUtf8(c.sql));
         EXPECT_EQ(parsed.sql, QString::fromUtf8(c.expectedSql)) << c.sql;
         EXPECT_EQ(parsed.names, c.names) << c.sql;
+        // Asked twice: once parsed, once remembered.
+        for (int round = 0; round < 2; ++round)
+            EXPECT_EQ(fbsql::parameterNames(QString::fromUtf8(c.sql)), c.names) << c.sql << " round " << round;
     }
+}
+
+TEST(SqlParams, RememberedNamesStayRightPastTheStoresSizeAndForLongTexts)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 600; ++i) {
+            const QString name = QStringLiteral("P%1").arg(i);
+            EXPECT_EQ(fbsql::parameterNames(QStringLiteral("select 1 from T where A = :") + name), QStringList{name});
+        }
+    }
+    const QString longText = QStringLiteral("select 1 from T where A = :A") + QString(5000, QLatin1Char(' ')) +
+                             QStringLiteral("and B = :B");
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(fbsql::parameterNames(longText), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
 
 TEST(SqlParams, UnterminatedQuoteOrCommentIsKeptAsItIs)
