@@ -108,11 +108,20 @@ int RunTarvik(const QStringList& arguments)
     QApplication::processEvents();
 
     TFireData& cache = FireData();
-    cache.setStatusSink([s = splash.get()](const QString& text) { s->SetStatus(text); });
+    // The caches load on a thread of their own while the main window is made and
+    // connects; what the load reports is shown here, on this thread, when it is first
+    // waited for (at the latest once the main window's start is over). The main window's
+    // start (the front windows) shows its steps too: both are painted at once but without
+    // handling events, so a stop signal waits until the start is over.
+    cache.setStatusSink([s = splash.get()](const QString& text) {
+        s->lStatus->setText(text);
+        s->lStatus->repaint();
+    });
     cache.setErrorSink([](const fbsql::Error& e) {
-        // The error hook has shown it already in the error window (no main window yet).
+        // Held on the loading thread: dealt with as the error hook deals with an error
+        // met before the main window exists (the error window).
         if (!e.handled())
-            TfErrorMessage::ShowError(QString::fromUtf8(e.what()), e.text());
+            HandleIBErrorBeforeMainWindow(e);
     });
     // The cache's attachment stays until the main window has attached (FormCreate
     // releases it), so the database is not closed and opened again in between.
@@ -120,14 +129,7 @@ int RunTarvik(const QStringList& arguments)
     // The main window's low-privilege attachment is made meanwhile (the settings file of
     // the program folder, which the main window reads too).
     StartEarlyAttachment(loginParams(readConnectionSettings(QDir::current().filePath(QString::fromLatin1(SettingsFileName)))));
-    cache.Init();
-    cache.setKeepConnection(false);
-    // The main window's start (the front windows) shows its steps too, painted at once but
-    // without handling events: a stop signal waits until the start is over.
-    cache.setStatusSink([s = splash.get()](const QString& text) {
-        s->lStatus->setText(text);
-        s->lStatus->repaint();
-    });
+    cache.Start();
 
     int code = ExitNormal;
     {
@@ -142,7 +144,10 @@ int RunTarvik(const QStringList& arguments)
         } catch (const std::exception& e) {
             main->AppException(e);
         }
+        // What the load reported is shown even when nothing of the start read a cache.
+        cache.Finish();
         DropEarlyAttachment();
+        cache.setKeepConnection(false);
         cache.ReleaseConnection();
         cache.setStatusSink({});
         splash.reset();

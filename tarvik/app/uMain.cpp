@@ -312,7 +312,12 @@ QString TfMain::sbText(int panel) const { return panel >= 0 && panel < 6 ? m_pan
 
 void TfMain::setPanel(int panel, const QString& text) { m_panels[panel]->setText(text); }
 
-void TfMain::errorBox(const QString& text) { dlg->Error(text); }
+void TfMain::errorBox(const QString& text)
+{
+    // The start-up load's own error windows come first, as when it loaded before.
+    FireData().Finish();
+    dlg->Error(text);
+}
 
 void TfMain::fail(int code)
 {
@@ -689,6 +694,7 @@ bool TfMain::Login(QString log, QString pas, int typ, fbsql::Transaction* within
     // No dialog waits with the start's transaction open.
     if (within && within->isActive())
         within->commit();
+    FireData().Finish();
     if (!AskCredentials(log, pas, typ)) {
         fail(ExitLoginRefused);
         CloseDelayed();

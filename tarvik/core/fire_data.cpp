@@ -8,6 +8,7 @@
 #include "tarvik/core/session.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace tarvik {
 
@@ -23,7 +24,12 @@ TFireData& FireData()
 }
 
 TFireData::TFireData() = default;
-TFireData::~TFireData() = default;
+
+TFireData::~TFireData()
+{
+    if (m_loader.joinable())
+        m_loader.join();
+}
 
 void TFireData::setStatus(const QString& s) const
 {
@@ -31,9 +37,126 @@ void TFireData::setStatus(const QString& s) const
         m_status(s);
 }
 
+void TFireData::setKeepConnection(bool keep)
+{
+    const std::lock_guard lock(m_mutex);
+    m_keepConnection = keep;
+}
+
 void TFireData::Init() { Init(QDir::current().filePath(QString::fromLatin1(SettingsFileName))); }
 
 void TFireData::Init(const QString& settingsPath)
+{
+    Finish();
+    load(settingsPath);
+}
+
+void TFireData::Start() { Start(QDir::current().filePath(QString::fromLatin1(SettingsFileName))); }
+
+void TFireData::Start(const QString& settingsPath)
+{
+    Finish();
+    m_reports.clear();
+    m_loaded = false;
+    m_onLoader = true;
+    m_starter = std::this_thread::get_id();
+    m_loading.store(true, std::memory_order_release);
+    m_loader = std::thread([this, settingsPath] {
+        {
+            // The error windows belong to the thread that started the load: its errors
+            // go there as reports, past the error hook.
+            const fbsql::HeldErrors held;
+            load(settingsPath);
+        }
+        {
+            // Together with the end, so that a release meanwhile is never missed.
+            const std::lock_guard lock(m_mutex);
+            if (!m_keepConnection)
+                closeConnection();
+            m_loaded = true;
+        }
+        m_changed.notify_all();
+    });
+}
+
+void TFireData::Finish()
+{
+    if (!m_loading.load(std::memory_order_acquire))
+        return;
+    if (std::this_thread::get_id() != m_starter || m_delivering) {
+        // Another thread (or a window shown by a report) reads what is loaded; the
+        // reports stay for the starter.
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_loaded; });
+        return;
+    }
+    m_delivering = true;
+    // Also when a sink throws: the load is waited for and what it still reports dropped.
+    const auto over = qScopeGuard([this] {
+        m_loader.join();
+        m_reports.clear();
+        m_onLoader = false;
+        m_delivering = false;
+        m_loading.store(false, std::memory_order_release);
+    });
+    for (;;) {
+        std::deque<Report> reports;
+        bool loaded = false;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_loaded || !m_reports.empty(); });
+            reports.swap(m_reports);
+            loaded = m_loaded;
+        }
+        deliver(reports);
+        if (loaded)
+            break;
+    }
+}
+
+void TFireData::deliver(const std::deque<Report>& reports)
+{
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const Report& r = reports[i];
+        if (r.error) {
+            if (m_error)
+                m_error(*r.error);
+        } else if (i + 1 == reports.size() || reports[i + 1].error) {
+            // A status the load has passed already (the next one follows at once) is
+            // not painted.
+            setStatus(r.status);
+        }
+    }
+}
+
+void TFireData::report(const QString& status)
+{
+    if (!m_onLoader) {
+        setStatus(status);
+        return;
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_reports.push_back(Report{status, std::nullopt});
+    }
+    m_changed.notify_all();
+}
+
+void TFireData::report(const fbsql::Error& error)
+{
+    if (!m_onLoader) {
+        if (m_error)
+            m_error(error);
+        return;
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_reports.push_back(Report{QString(), error});
+    }
+    m_changed.notify_all();
+}
+
+void TFireData::clearCaches()
 {
     m_messages.clear();
     m_repMessages.clear();
@@ -44,6 +167,11 @@ void TFireData::Init(const QString& settingsPath)
     m_userExports.clear();
     m_userImports.clear();
     m_entriesFrom.clear();
+}
+
+void TFireData::load(const QString& settingsPath)
+{
+    clearCaches();
     const ConnectionSettings s = readConnectionSettings(settingsPath);
     // One attachment: the character set is read on it (another only when the database's
     // differs from the one the connection was opened with).
@@ -51,8 +179,7 @@ void TFireData::Init(const QString& settingsPath)
     try {
         DBOpenWithCharset(m_db);
     } catch (const fbsql::Error& e) {
-        if (m_error)
-            m_error(e);
+        report(e);
         return;
     }
 
@@ -78,30 +205,43 @@ void TFireData::Init(const QString& settingsPath)
         fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
         try {
             for (const Entry& e : steps) {
-                setStatus(QString::fromLatin1(e.status));
+                report(QString::fromLatin1(e.status));
                 try {
                     (this->*e.step)(tr);
                     if (e.step == &TFireData::loadUserFunctions || e.step == &TFireData::loadUserExports ||
                         e.step == &TFireData::loadUserImports)
                         ++entriesRead;
                 } catch (const fbsql::Error& err) {
-                    if (m_error)
-                        m_error(err);
+                    report(err);
                 } catch (const std::exception&) {
                     throw StopLoading{};
                 }
             }
         } catch (const StopLoading&) {
         }
-        setStatus(QString());
+        report(QString());
     }
     if (entriesRead == 3)
         m_entriesFrom = m_db.params().database;
-    if (!m_keepConnection)
-        ReleaseConnection();
+    // A load on its own thread decides at its end (Start).
+    if (!m_onLoader && !m_keepConnection)
+        closeConnection();
 }
 
 void TFireData::ReleaseConnection()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_loading.load(std::memory_order_acquire) && !m_loaded) {
+            // The load closes it at its end.
+            m_keepConnection = false;
+            return;
+        }
+    }
+    closeConnection();
+}
+
+void TFireData::closeConnection()
 {
     try {
         m_db.close();
@@ -234,12 +374,14 @@ void TFireData::loadUserImports(fbsql::Transaction& tr)
 
 QVariant TFireData::GetDataMessage(std::int64_t lngId, const QString& msgId) const
 {
+    ready();
     const auto it = m_messages.constFind(LangKey{lngId, msgId});
     return it == m_messages.cend() ? QVariant(msgId) : *it;
 }
 
 QVariant TFireData::GetDataRepMessage(std::int64_t lngId, const QString& msgId) const
 {
+    ready();
     const auto it = m_repMessages.constFind(LangKey{lngId, msgId});
     return it == m_repMessages.cend() ? QVariant(msgId) : *it;
 }
@@ -247,18 +389,21 @@ QVariant TFireData::GetDataRepMessage(std::int64_t lngId, const QString& msgId) 
 const TDataComponent* TFireData::GetDataComponent(std::int64_t lngId, const QString& formName,
                                                   const QString& compName) const
 {
+    ready();
     const auto it = m_components.constFind(ComponentKey{lngId, formName, compName});
     return it == m_components.cend() ? nullptr : &*it;
 }
 
 const TSQLQuery* TFireData::GetSQLQuery(const QString& formName, const QString& newName) const
 {
+    ready();
     const auto it = m_queries.constFind(QueryKey{formName, newName});
     return it == m_queries.cend() ? nullptr : &*it;
 }
 
 bool TFireData::privilege(const QString& area, const QString& name) const
 {
+    ready();
     const TSession& s = CurrentSession();
     if (s.UserID() == 0)
         return false;
@@ -273,6 +418,7 @@ bool TFireData::GetShopPrivileges(const QString& optionValue) const { return pri
 
 void TFireData::reload(Step step, const std::function<void()>& clear)
 {
+    Finish();
     m_db.open();
     struct Closer {
         fbsql::Connection& db;

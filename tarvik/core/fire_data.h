@@ -1,18 +1,24 @@
 #pragma once
 #include "common/fbsql/connection.h"
+#include "common/fbsql/error.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace fbsql {
 class Transaction;
-class Error;
 }  // namespace fbsql
 
 namespace tarvik {
@@ -66,7 +72,8 @@ public:
 
     // With true, Init leaves its attachment open until ReleaseConnection: the program's
     // start keeps the database open until the main window has attached.
-    void setKeepConnection(bool keep) { m_keepConnection = keep; }
+    void setKeepConnection(bool keep);
+    // Closes the kept attachment; during a Start it goes when the load is over.
     void ReleaseConnection();
 
     // Reads the settings file in the current directory, connects, loads every cache and
@@ -74,6 +81,16 @@ public:
     void Init();
     // The same with the settings file at this path.
     void Init(const QString& settingsPath);
+    // Init on a thread of its own, while the calling thread goes on. Every read and
+    // reload waits until the load is over, so none sees a cache half filled. The load's
+    // errors and status texts reach the sinks on the calling thread, in their order, when
+    // it waits for the load (a status the load has passed meanwhile is not shown), or at
+    // Finish.
+    void Start();
+    void Start(const QString& settingsPath);
+    // Waits for the load begun by Start and hands on what it reported; at once when none
+    // runs. Called on another thread, it only waits.
+    void Finish();
 
     QVariant GetDataMessage(std::int64_t lngId, const QString& msgId) const;
     QVariant GetDataRepMessage(std::int64_t lngId, const QString& msgId) const;
@@ -85,14 +102,27 @@ public:
     bool GetHotelPrivileges(const QString& optionValue) const;
     bool GetShopPrivileges(const QString& optionValue) const;
 
-    QList<TUserFunction> GetUserFunctions(const QString& formName) const { return m_userFunctions.value(formName); }
-    QList<TUserExport> GetUserExports(const QString& formName) const { return m_userExports.value(formName); }
-    QList<TUserImport> GetUserImports(const QString& formName) const { return m_userImports.value(formName); }
+    QList<TUserFunction> GetUserFunctions(const QString& formName) const
+    {
+        ready();
+        return m_userFunctions.value(formName);
+    }
+    QList<TUserExport> GetUserExports(const QString& formName) const
+    {
+        ready();
+        return m_userExports.value(formName);
+    }
+    QList<TUserImport> GetUserImports(const QString& formName) const
+    {
+        ready();
+        return m_userImports.value(formName);
+    }
 
     // True when the last Init read the user functions, exports and imports of this
     // database (its path as the settings name it) without an error.
     bool UserEntriesLoadedFrom(const QString& database) const
     {
+        ready();
         return !m_entriesFrom.isEmpty() && m_entriesFrom == database;
     }
 
@@ -131,6 +161,23 @@ private:
     friend size_t qHash(const RightKey& k, size_t seed) { return qHashMulti(seed, k.user, k.area, k.right); }
 
     using Step = void (TFireData::*)(fbsql::Transaction&);
+    // What a load on its own thread reported, kept for the thread that started it.
+    struct Report {
+        QString status;
+        std::optional<fbsql::Error> error;
+    };
+    void clearCaches();
+    void load(const QString& settingsPath);
+    void report(const QString& status);
+    void report(const fbsql::Error& error);
+    // Cheap once no load runs; else waits for it.
+    void ready() const
+    {
+        if (m_loading.load(std::memory_order_acquire))
+            const_cast<TFireData*>(this)->Finish();
+    }
+    void deliver(const std::deque<Report>& reports);
+    void closeConnection();
     void loadMessages(fbsql::Transaction& tr);
     void loadRepMessages(fbsql::Transaction& tr);
     void loadComponents(fbsql::Transaction& tr);
@@ -152,6 +199,18 @@ private:
     bool m_keepConnection = false;
     StatusSink m_status;
     ErrorSink m_error;
+
+    // A load on its own thread: m_loading from Start until the starter has taken every
+    // report; the rest under m_mutex.
+    std::atomic<bool> m_loading{false};
+    std::thread m_loader;
+    std::thread::id m_starter;
+    bool m_onLoader = false;  // set before the loader starts, read by it only
+    bool m_delivering = false;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Report> m_reports;
+    bool m_loaded = false;
 
     QHash<LangKey, QVariant> m_messages;
     QHash<LangKey, QVariant> m_repMessages;

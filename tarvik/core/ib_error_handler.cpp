@@ -77,7 +77,9 @@ bool mainWindowPresent()
     return g_mainWindowPresent.load();
 }
 
-void HandleIBError(const fbsql::Error& e)
+namespace {
+
+void handleIBError(const fbsql::Error& e, bool mainWindow)
 {
     SendToEventViewer(e.text());
     TranslatedDbError t = TranslateDbError(e);
@@ -86,7 +88,7 @@ void HandleIBError(const fbsql::Error& e)
         lostConnection(e.text());
         return;
     }
-    if (mainWindowPresent())
+    if (mainWindow)
         throw t.error;
     // Before the main window, whoever opens the connection reports the failure itself,
     // in one window that names the settings file and the database.
@@ -98,6 +100,12 @@ void HandleIBError(const fbsql::Error& e)
     }
     inGui([&t] { TfErrorMessage::ShowError(t.error.message(), t.error.NativMessage); });
 }
+
+}  // namespace
+
+void HandleIBError(const fbsql::Error& e) { handleIBError(e, mainWindowPresent()); }
+
+void HandleIBErrorBeforeMainWindow(const fbsql::Error& e) { handleIBError(e, false); }
 
 void installErrorHook()
 {

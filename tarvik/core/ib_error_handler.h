@@ -14,6 +14,9 @@ bool mainWindowPresent();
 // connection shows the server's text in the error window (once, in the GUI thread) and
 // ends the process with kLostConnectionExitCode, without any shut-down step.
 void HandleIBError(const fbsql::Error& e);
+// What HandleIBError does with an error met before the main window existed: for an error
+// held on a worker of the start (the start-up caches) and handed over later.
+void HandleIBErrorBeforeMainWindow(const fbsql::Error& e);
 
 // Installs HandleIBError as the database layer's hook.
 void installErrorHook();

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using namespace tarvik;
 using tarvik::test::TempDatabase;
 
@@ -132,5 +135,80 @@ TEST_F(Caches, MissingSettingsFileReportsTheConnectionErrorAndLeavesCachesEmpty)
     cache.setErrorSink([&](const fbsql::Error&) { ++errors; });
     cache.Init(QDir(m_db.dir()).filePath(QStringLiteral("none.ini")));
     EXPECT_EQ(errors, 1);
+    EXPECT_EQ(cache.GetDataMessage(2, QStringLiteral("connectedto")).toString(), QStringLiteral("connectedto"));
+}
+
+// Loaded on a thread of its own: a read made at once (the load has not even attached yet)
+// waits for it and gets the loaded value, on the starting thread and on another one; what
+// the load reports reaches the sinks on the starting thread only.
+TEST_F(Caches, ReadsDuringALoadOnItsOwnThreadWaitForTheLoadedValues)
+{
+    sql({QStringLiteral("insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'early', 'loaded')"),
+         QStringLiteral("insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fT', 'frA', 1, 'select 1')")});
+    TFireData cache;
+    std::vector<std::thread::id> reportedOn;
+    QStringList statuses;
+    cache.setStatusSink([&](const QString& s) {
+        reportedOn.push_back(std::this_thread::get_id());
+        statuses << s;
+    });
+    cache.Start(ini());
+    QString elsewhere;
+    std::thread other([&] {
+        const TSQLQuery* q = cache.GetSQLQuery(QStringLiteral("fT"), QStringLiteral("frA"));
+        elsewhere = q ? q->Select : QStringLiteral("none");
+    });
+    EXPECT_EQ(cache.GetDataMessage(1, QStringLiteral("early")).toString(), QStringLiteral("loaded"));
+    other.join();
+    EXPECT_EQ(elsewhere, QStringLiteral("select 1"));
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_EQ(statuses.last(), QString());  // the status is cleared at the end, as by Init
+    EXPECT_EQ(reportedOn, std::vector<std::thread::id>(reportedOn.size(), std::this_thread::get_id()));
+    // Once over, a reload and another start work as before.
+    sql({QStringLiteral("update LNG_MESSAGES set MSG_VALUE = 'again' where LNG_ID = 1 and MSG_ID = 'early'")});
+    cache.Start(ini());
+    cache.Finish();
+    EXPECT_EQ(cache.GetDataMessage(1, QStringLiteral("early")).toString(), QStringLiteral("again"));
+}
+
+// A load whose account may read no cache table: every step's error reaches the error
+// sink on the starting thread, after that step's status, without passing the error hook
+// on the loading thread (whose windows would wait for a thread that waits for the load).
+TEST_F(Caches, ErrorsOfALoadOnItsOwnThreadReachTheStartingThreadInOrder)
+{
+    QFile f(ini());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[connection]\ndb=" + m_db.path().toUtf8() + "\nlogin=NOBODY_AT_ALL\n");
+    f.close();
+    const fbsql::ErrorHook before = fbsql::errorHook();
+    std::vector<std::thread::id> hooked;
+    fbsql::setErrorHook([&hooked](const fbsql::Error&) { hooked.push_back(std::this_thread::get_id()); });
+    TFireData cache;
+    QStringList seen;
+    std::vector<std::thread::id> reportedOn;
+    cache.setStatusSink([&](const QString& s) {
+        seen << s;
+        reportedOn.push_back(std::this_thread::get_id());
+    });
+    cache.setErrorSink([&](const fbsql::Error& e) {
+        seen << (e.handled() ? QStringLiteral("handled error") : QStringLiteral("error"));
+        reportedOn.push_back(std::this_thread::get_id());
+    });
+    cache.Start(ini());
+    cache.Finish();
+    fbsql::setErrorHook(before);
+    EXPECT_TRUE(hooked.empty());
+    const QStringList steps{QStringLiteral("Loading Messages..."),         QStringLiteral("Loading Report Messages..."),
+                            QStringLiteral("Loading Components..."),       QStringLiteral("Loading Scrips..."),
+                            QStringLiteral("Loading Front Privileges..."), QStringLiteral("Loading Hotel Privileges..."),
+                            QStringLiteral("Loading Shop Privileges..."),  QStringLiteral("Loading User Functions..."),
+                            QStringLiteral("Loading User Exports..."),     QStringLiteral("Loading User Imports...")};
+    QStringList expected;
+    for (const QString& step : steps)
+        expected << step << QStringLiteral("error");
+    expected << QString();
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(reportedOn, std::vector<std::thread::id>(reportedOn.size(), std::this_thread::get_id()));
+    EXPECT_FALSE(cache.UserEntriesLoadedFrom(m_db.path()));
     EXPECT_EQ(cache.GetDataMessage(2, QStringLiteral("connectedto")).toString(), QStringLiteral("connectedto"));
 }
