@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include <algorithm>
+
 namespace saveno {
 
 void TScript::RemoveLastComma()
@@ -66,6 +68,56 @@ void addKeys(TScript& s, const std::vector<TFieldValue>& keys)
 }
 
 }  // namespace
+
+namespace {
+
+// The rows of names in that order, a logged row where there is one and a null one where
+// not; the logged rows of other names after them. Logged rows come in the layout's
+// order, so each is found at the cursor.
+template <class Row>
+void completeRows(const std::vector<QString>& names, std::vector<Row>& logged)
+{
+    if (names.empty())
+        return;
+    std::vector<Row> rows;
+    rows.reserve(std::max(names.size(), logged.size()));
+    std::vector<bool> taken(logged.size(), false);
+    auto find = [&](const QString& name, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (!taken[i] && logged[i].name == name)
+                return i;
+        return logged.size();
+    };
+    std::size_t cursor = 0;
+    for (const QString& name : names) {
+        std::size_t at = find(name, cursor, logged.size());
+        if (at == logged.size())
+            at = find(name, 0, cursor);
+        if (at < logged.size()) {
+            taken[at] = true;
+            rows.push_back(std::move(logged[at]));
+            cursor = std::max(cursor, at + 1);
+        } else {
+            Row null{};
+            null.name = name;
+            rows.push_back(std::move(null));
+        }
+    }
+    for (std::size_t i = 0; i < logged.size(); ++i)
+        if (!taken[i])
+            rows.push_back(std::move(logged[i]));
+    logged = std::move(rows);
+}
+
+} // namespace
+
+void CompleteInsertRows(const TInsertLayout& layout, std::vector<TFieldValue>& fields, std::vector<TTimeValue>& times,
+                        std::vector<TBlobValue>& blobs)
+{
+    completeRows(layout.values, fields);
+    completeRows(layout.times, times);
+    completeRows(layout.blobs, blobs);
+}
 
 TScript GetInsertScript(const QString& table, const std::vector<TFieldValue>& fields,
                         const std::vector<TTimeValue>& times, const std::vector<TBlobValue>& blobs)

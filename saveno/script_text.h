@@ -54,6 +54,17 @@ QString GetValue(const QVariant& value, bool quote);
 // The quoted literal of the first non-null of timestamp, time and date; "null" when none.
 QString GetDateValue(const TTimeValue& row);
 
+// The columns a change-log trigger logs an insert with (RPL_INSERT_LAYOUTS): value,
+// date and blob columns, each in the table's order.
+struct TInsertLayout {
+    std::vector<QString> values, times, blobs;
+};
+// Puts the null columns that an insert logged under the layout left out back in their
+// places, so that the rows are those of an insert logged with every column. A logged
+// row whose column the layout does not name keeps its place after the named ones.
+void CompleteInsertRows(const TInsertLayout& layout, std::vector<TFieldValue>& fields,
+                        std::vector<TTimeValue>& times, std::vector<TBlobValue>& blobs);
+
 TScript GetInsertScript(const QString& table, const std::vector<TFieldValue>& fields,
                         const std::vector<TTimeValue>& times, const std::vector<TBlobValue>& blobs);
 TScript GetUpdateScript(const QString& table, const std::vector<TFieldValue>& fields,

@@ -77,6 +77,8 @@ bool TScripter::ConnectToDB()
     EndReceiving();
     if (FDB->isOpen())
         FDB->close();
+    // Another database may stand behind the same settings now.
+    m_layouts.clear();
     FDB->setParams(FAllOptions.WorkParams());
     FDB->open();
     return FDB->isOpen();
@@ -175,7 +177,7 @@ namespace {
 
 // What building a batch reads: the list of pending rows, then each detail table once over
 // the id range of a part of it (see buildPart).
-const char* const kListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION from RPL_TABLES T "
+const char* const kListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION, T.LAYOUT_ID from RPL_TABLES T "
                              "where not exists(select first 1 1 "
                              "from RPL_TABLES_SENDED_LOG L where L.DB_OFFSET = :DB_OFFSET "
                              "and L.TABLE_ID_TO >= T.ID and L.TABLE_ID <= T.ID) and T.ID > :AFTER_ID "
@@ -190,6 +192,9 @@ const char* const kBlobsSql = "select B.LOG_TABLES_ID, B.FIELD_NAME, B.NEW_BLOB_
                               "where B.LOG_TABLES_ID between :FIRST_ID and :LAST_ID";
 const char* const kStoredSql = "select S.TABLE_ID, S.SCRIPT, S.DB_OFFSET_FROM from RPL_RECEIVED_SCRIPTS S "
                                "where S.TABLE_ID between :FIRST_ID and :LAST_ID";
+const char* const kLayoutSql = "select L.VALUE_FIELDS, L.TIME_FIELDS, L.BLOB_FIELDS from RPL_INSERT_LAYOUTS L "
+                               "where L.ID = :ID";
+const char* const kLayoutOfSql = "select T.LAYOUT_ID from RPL_TABLES T where T.ID = :ID";
 const char* const kLastIdsSql = "select LAST_TABLE_ID_RECEIVED, LAST_TABLE_ID_TO from RPL_LAST_ID "
                                 "where DB_OFFSET = :DB_OFFSET or :ANY_PEER = 1";
 const char* const kMarkSentSql = "execute procedure RPL_MARK_SENT(:FIRST_ID, :LAST_ID, :DB_OFFSET)";
@@ -205,6 +210,41 @@ void prepareCached(fbsql::Connection& db, std::initializer_list<const char*> tex
 }
 
 } // namespace
+
+void TScripter::loadLayouts(fbsql::Transaction& tr, const std::vector<ListRow>& rows)
+{
+    std::unique_ptr<fbsql::Statement> st;
+    for (const ListRow& r : rows) {
+        if (r.layout == 0 || m_layouts.count(r.layout))
+            continue;
+        if (!st)
+            st = std::make_unique<fbsql::Statement>(*FDB, tr, QString::fromLatin1(kLayoutSql),
+                                                    fbsql::Statement::Prepare::Cached);
+        st->bindAll({r.layout});
+        st->execute();
+        TInsertLayout layout;
+        // A layout that is gone leaves the rows as they were logged.
+        if (st->fetch()) {
+            auto names = [&](int i) {
+                std::vector<QString> out;
+                for (const QString& n : st->value(i).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    out.push_back(n.trimmed());
+                return out;
+            };
+            layout = {names(0), names(1), names(2)};
+        }
+        st->closeCursor();
+        m_layouts.emplace(r.layout, std::move(layout));
+    }
+}
+
+void TScripter::completeInsert(const ListRow& row, Details& d) const
+{
+    if (row.op != QLatin1Char('I') || row.layout == 0)
+        return;
+    if (const auto it = m_layouts.find(row.layout); it != m_layouts.end())
+        CompleteInsertRows(it->second, d.fields, d.times, d.blobs);
+}
 
 void TScripter::ConnectAhead()
 {
@@ -313,6 +353,7 @@ void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const
         }
         if (!readsKeys(r.op))
             d.keys.clear();
+        completeInsert(r, d);
         TScript sc = buildScript(r.op, r.table, r.id, d);
         details.erase(r.id);
         const std::size_t size = wire::encodedSize(sc);
@@ -341,7 +382,7 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             while (q.fetch()) {
                 const QString op = q.value(2).toString().trimmed();
                 list.push_back({q.value(0).toLongLong(), q.value(1).toString().trimmed(),
-                                op.isEmpty() ? QChar() : op.at(0).toUpper()});
+                                op.isEmpty() ? QChar() : op.at(0).toUpper(), q.isNull(3) ? 0 : q.value(3).toInt()});
                 // The partner of part k opens its connection while the rest of the list
                 // is read, as soon as the list is long enough for that part.
                 if (list.size() % kMinPart == 0 && list.size() >= 2 * kMinPart) {
@@ -355,6 +396,8 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         step = QStringLiteral("2");
         if (list.empty())
             return std::nullopt;
+        // Before the parts start: they read the layouts without a lock.
+        loadLayouts(tr, list);
         step = QStringLiteral("3");
         // Parts of at least kMinPart rows, one per connection at most.
         const std::size_t parts = std::clamp<std::size_t>(list.size() / kMinPart, 1, m_partners.size() + 1);
@@ -492,6 +535,17 @@ TScript TScripter::GetScript(QChar operation, const QString& table, std::int64_t
             }
         }
         step = QStringLiteral("5.1");
+        ListRow row{id, table, op};
+        if (op == QLatin1Char('I')) {
+            fbsql::Statement st(*FDB, tr, QString::fromLatin1(kLayoutOfSql));
+            st.bindAll({QVariant::fromValue<qlonglong>(id)});
+            st.execute();
+            if (st.fetch() && !st.isNull(0))
+                row.layout = st.value(0).toInt();
+            st.closeCursor();
+            loadLayouts(tr, {row});
+        }
+        completeInsert(row, d);
         TScript s = buildScript(op, table, id, d);
         step = QStringLiteral("6");
         tr.rollback();

@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -110,7 +111,12 @@ private:
         std::int64_t id;
         QString table;
         QChar op;
+        int layout = 0;  // the insert's RPL_INSERT_LAYOUTS row, 0 when none
     };
+    // Reads the layouts of the rows that are not known yet (they never change).
+    void loadLayouts(fbsql::Transaction& tr, const std::vector<ListRow>& rows);
+    // The rows of an insert logged under a layout, completed (CompleteInsertRows).
+    void completeInsert(const ListRow& row, Details& d) const;
     TScript buildScript(QChar op, const QString& table, std::int64_t id, const Details& d) const;
     void buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const std::vector<ListRow>& list, std::size_t begin,
                    std::size_t end, std::vector<std::pair<TScript, std::size_t>>& out) const;
@@ -137,6 +143,8 @@ private:
     std::unique_ptr<Receiving> m_recv;
     std::vector<std::int64_t> m_oversized;
     std::vector<TScripter*> m_partners;
+    // Insert layouts read so far on this connection.
+    std::unordered_map<int, TInsertLayout> m_layouts;
     // A connection being opened in the background (ConnectAhead); last, so that it is
     // waited for before the connection goes.
     std::future<void> m_connecting;

@@ -1,12 +1,31 @@
 /* Replication: the change log that triggers fill, the bookkeeping of the exchange
    between a central database and its remote databases, and the service settings. */
 
-/* One row per replicated change; the ID is the script id the peers acknowledge. */
+/* The columns an inserted row is logged with, as the change-log trigger of TABLE_NAME
+   writes them (names joined by ","): its value, date and blob columns in that order.
+   An insert logs only the columns that are not null, naming the layout it was logged
+   under, and the sender puts the null ones back in their places, so the statement it
+   builds names every column as before; a log row records far fewer detail rows. Rows
+   are never changed: a regenerated trigger with other columns gets a new layout, and
+   rows logged before it keep theirs. */
+create table RPL_INSERT_LAYOUTS (
+    ID integer not null constraint PK_RPL_INSERT_LAYOUTS primary key,
+    TABLE_NAME varchar(63) not null,
+    VALUE_FIELDS varchar(8000) character set NONE default '' not null,
+    TIME_FIELDS varchar(8000) character set NONE default '' not null,
+    BLOB_FIELDS varchar(8000) character set NONE default '' not null
+);
+create generator GEN_RPL_INSERT_LAYOUTS_ID;
+
+/* One row per replicated change; the ID is the script id the peers acknowledge.
+   LAYOUT_ID: the insert was logged without its null columns (RPL_INSERT_LAYOUTS); null
+   for every other change, and for an insert logged with all its columns. */
 create table RPL_TABLES (
     ID bigint not null constraint PK_RPL_TABLES primary key,
     TABLE_NAME varchar(63) default '' not null,
     OPERATION char(1) not null,
     DATE_TIME timestamp default current_timestamp not null,
+    LAYOUT_ID integer,
     constraint CHK_RPL_TABLES_OPERATION check (OPERATION in ('I', 'U', 'D', 'A', 'Q', 'S'))
 );
 create generator GEN_RPL_TABLES_ID;
@@ -160,6 +179,7 @@ grant select, insert, update, delete on RPL_TABLES_SENDED_LOG to role R_REPL;
 grant select, insert, update, delete on RPL_LAST_ID to role R_REPL;
 grant select, insert, update, delete on RPL_LAST_ERROR to role R_REPL;
 grant select on RPL_REPLICATION_TABLES to role R_REPL;
+grant select on RPL_INSERT_LAYOUTS to role R_REPL;
 grant select on RPL_SERVICE_OPTIONS to role R_REPL_OPTIONS;
 grant select on CFG_GLOBAL_OPTIONS to role R_REPL_OPTIONS;
 grant select on SEC_WORKSTATIONS_GRP to role R_REPL_OPTIONS;

@@ -103,7 +103,9 @@ end^
 /* (Re)creates the change-log trigger of every listed table. Table and column names come
    from the catalogue only; a listed name that is not a plain user table is skipped.
    Changes made by the replication service itself (its transactions set the context
-   variable RPL_APPLYING) are not logged again, so nothing travels back and forth. */
+   variable RPL_APPLYING) are not logged again, so nothing travels back and forth.
+   A row-sending table's insert logs only its columns that are not null, under the
+   table's layout (RPL_INSERT_LAYOUTS, reused while the columns stay the same). */
 create or alter procedure RPL_MAKE_TRIGGERS
 as
 declare variable TABLE_NAME varchar(63);
@@ -119,6 +121,11 @@ declare variable CHG varchar(8000) character set NONE;
 declare variable KEYS varchar(8000) character set NONE;
 declare variable BODY varchar(16000) character set NONE;
 declare variable SRC varchar(32000) character set NONE;
+declare variable COND varchar(400) character set NONE;
+declare variable VALS varchar(8000) character set NONE;
+declare variable TIMS varchar(8000) character set NONE;
+declare variable BLBS varchar(8000) character set NONE;
+declare variable LAYOUT_ID integer;
 begin
     for select trim(R.TABLE_NAME), R.SEND_TYPE from RPL_REPLICATION_TABLES R
         where exists(select 1 from RDB$RELATIONS X
@@ -134,6 +141,9 @@ begin
             CHG = '';
             KEYS = '';
             BODY = '';
+            VALS = '';
+            TIMS = '';
+            BLBS = '';
             for select trim(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE,
                        iif(exists(select 1 from RDB$RELATION_CONSTRAINTS C
                                   join RDB$INDEX_SEGMENTS S on S.RDB$INDEX_NAME = C.RDB$INDEX_NAME
@@ -152,24 +162,34 @@ begin
                     NEWV = 'new."' || FLD || '"';
                     OLDV = 'old."' || FLD || '"';
                     CHG = CHG || ' or ' || NEWV || ' is distinct from ' || OLDV;
+                    /* When a change of a column is logged: an insert's null is left to the layout. */
+                    COND = iif(SEND_TYPE = 0,
+                               '(inserting and ' || NEWV || ' is not null) or (updating and ' || NEWV
+                                   || ' is distinct from ' || OLDV || ')',
+                               'not deleting and (inserting or ' || NEWV || ' is distinct from ' || OLDV || ')');
                     if (IS_KEY = 1) then
                         KEYS = KEYS || '  insert into RPL_KEYS (LOG_TABLES_ID, KEY_FIELD, KEY_VALUE) values (:RID, '
                             || LIT || ', cast(iif(deleting, ' || OLDV || ', ' || iif(SEND_TYPE = 1, NEWV, OLDV)
                             || ') as varchar(1000)));
 ';
                     if (FTYPE in (12, 13, 35)) then
-                        BODY = BODY || '  if (not deleting and (inserting or ' || NEWV || ' is distinct from ' || OLDV
-                            || ')) then insert into RPL_TIMES (LOG_TABLES_ID, FIELD_NAME, '
+                    begin
+                        BODY = BODY || '  if (' || COND || ') then insert into RPL_TIMES (LOG_TABLES_ID, FIELD_NAME, '
                             || decode(FTYPE, 12, 'VALUE_DATE', 13, 'VALUE_TIME', 'VALUE_TIMESTAMP')
                             || ') values (:RID, ' || LIT || ', ' || NEWV || ');
 ';
+                        TIMS = TIMS || iif(TIMS = '', '', ',') || FLD;
+                    end
                     else if (FTYPE = 261) then
                     begin
                         if (SEND_TYPE = 0) then
-                            BODY = BODY || '  if (not deleting and (inserting or ' || NEWV || ' is distinct from ' || OLDV
-                                || ')) then insert into RPL_BLOB_FIELDS (LOG_TABLES_ID, FIELD_NAME, NEW_BLOB_VALUE) values (:RID, '
+                        begin
+                            BODY = BODY || '  if (' || COND
+                                || ') then insert into RPL_BLOB_FIELDS (LOG_TABLES_ID, FIELD_NAME, NEW_BLOB_VALUE) values (:RID, '
                                 || LIT || ', ' || NEWV || ');
 ';
+                            BLBS = BLBS || iif(BLBS = '', '', ',') || FLD;
+                        end
                     end
                     else if (SEND_TYPE = 1 and IS_KEY = 0 and FTYPE in (7, 8, 10, 16, 27)) then
                         BODY = BODY || '  if (coalesce(' || NEWV || ', 0) <> coalesce(' || OLDV || ', 0)) then '
@@ -177,9 +197,26 @@ begin
                             || FLD || '+'', cast(coalesce(' || NEWV || ', 0) - coalesce(' || OLDV || ', 0) as varchar(100)));
 ';
                     else if (SEND_TYPE = 0 or IS_KEY = 0) then
-                        BODY = BODY || '  if (not deleting and (inserting or ' || NEWV || ' is distinct from ' || OLDV
-                            || ')) then execute procedure RPL_ADD_FIELD(:RID, ' || LIT || ', ' || NEWV || ');
+                    begin
+                        BODY = BODY || '  if (' || COND || ') then execute procedure RPL_ADD_FIELD(:RID, ' || LIT || ', '
+                            || NEWV || ');
 ';
+                        VALS = VALS || iif(VALS = '', '', ',') || FLD;
+                    end
+                end
+            end
+            LAYOUT_ID = null;
+            if (SEND_TYPE = 0) then
+            begin
+                select first 1 L.ID from RPL_INSERT_LAYOUTS L
+                 where L.TABLE_NAME = :TABLE_NAME and L.VALUE_FIELDS = :VALS and L.TIME_FIELDS = :TIMS
+                   and L.BLOB_FIELDS = :BLBS
+                  into :LAYOUT_ID;
+                if (LAYOUT_ID is null) then
+                begin
+                    LAYOUT_ID = gen_id(GEN_RPL_INSERT_LAYOUTS_ID, 1);
+                    insert into RPL_INSERT_LAYOUTS (ID, TABLE_NAME, VALUE_FIELDS, TIME_FIELDS, BLOB_FIELDS)
+                        values (:LAYOUT_ID, :TABLE_NAME, :VALS, :TIMS, :BLBS);
                 end
             end
             SRC = 'create or alter trigger "' || TRIGGER_NAME || '" for "' || TABLE_NAME
@@ -189,9 +226,10 @@ begin
   if (rdb$get_context(''USER_TRANSACTION'', ''RPL_APPLYING'') is not null) then exit;
   if (updating and not (1 = 0' || CHG || ')) then exit;
   RID = gen_id(GEN_RPL_TABLES_ID, 1);
-  insert into RPL_TABLES (ID, TABLE_NAME, OPERATION, DATE_TIME) values (:RID, ''' || TABLE_NAME || ''', '
-                || iif(SEND_TYPE = 1, '''A''', 'iif(inserting, ''I'', iif(updating, ''U'', ''D''))')
-                || ', current_timestamp);
+  insert into RPL_TABLES (ID, TABLE_NAME, OPERATION, DATE_TIME, LAYOUT_ID) values (:RID, ''' || TABLE_NAME
+                || ''', ' || iif(SEND_TYPE = 1, '''A''', 'iif(inserting, ''I'', iif(updating, ''U'', ''D''))')
+                || ', current_timestamp, ' || iif(SEND_TYPE = 1, 'null', 'iif(inserting, ' || LAYOUT_ID || ', null)')
+                || ');
 ' || iif(SEND_TYPE = 1, KEYS, '  if (not inserting) then begin
 ' || KEYS || '  end
 ') || BODY || 'end';

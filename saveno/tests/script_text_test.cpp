@@ -95,3 +95,51 @@ TEST(ScriptText, IdsJoinWithoutBlanks)
     EXPECT_EQ(IDsToStr({-1, 15, 16}), QStringLiteral("-1,15,16"));
     EXPECT_EQ(IDsToStr({-1}), QStringLiteral("-1"));
 }
+
+// The rows of an insert logged without its null columns are completed in the layout's
+// order, wherever the logged rows stood; a logged row the layout does not name follows.
+TEST(ScriptText, InsertRowsLoggedWithoutNullsAreCompletedInTheLayoutsOrder)
+{
+    const TInsertLayout layout{{"ID", "A", "B", "C"}, {"T1", "T2"}, {"P", "Q"}};
+    struct Case {
+        const char* name;
+        std::vector<TFieldValue> fields;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"only the key", {{"ID", v("1")}}, "insert into T(ID,A,B,C,T1,T2,P,Q) values ('1',null,null,null,null,null,null,null)"},
+        {"every value", {{"ID", v("1")}, {"A", v("a")}, {"B", v("b")}, {"C", v("c")}},
+         "insert into T(ID,A,B,C,T1,T2,P,Q) values ('1','a','b','c',null,null,null,null)"},
+        {"gaps", {{"ID", v("1")}, {"C", v("c")}},
+         "insert into T(ID,A,B,C,T1,T2,P,Q) values ('1',null,null,'c',null,null,null,null)"},
+        {"out of order", {{"C", v("c")}, {"ID", v("1")}, {"A", v("a")}},
+         "insert into T(ID,A,B,C,T1,T2,P,Q) values ('1','a',null,'c',null,null,null,null)"},
+        {"not in the layout", {{"X", v("x")}, {"ID", v("1")}},
+         "insert into T(ID,A,B,C,X,T1,T2,P,Q) values ('1',null,null,null,'x',null,null,null,null)"},
+        {"nothing logged", {}, "insert into T(ID,A,B,C,T1,T2,P,Q) values (null,null,null,null,null,null,null,null)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<TFieldValue> fields = c.fields;
+        std::vector<TTimeValue> times;
+        std::vector<TBlobValue> blobs;
+        CompleteInsertRows(layout, fields, times, blobs);
+        EXPECT_EQ(GetInsertScript(QStringLiteral("T"), fields, times, blobs).Script, QString::fromLatin1(c.script))
+            << c.name;
+    }
+
+    // Logged dates and blobs keep their values and places; a blob's value goes to the list.
+    std::vector<TFieldValue> fields{{"ID", v("2")}};
+    std::vector<TTimeValue> times{{"T2", {}, QDate(2026, 1, 3), {}}};
+    std::vector<TBlobValue> blobs{{"Q", QByteArray("q")}};
+    CompleteInsertRows(layout, fields, times, blobs);
+    const TScript s = GetInsertScript(QStringLiteral("T"), fields, times, blobs);
+    EXPECT_EQ(s.Script, QStringLiteral("insert into T(ID,A,B,C,T1,T2,P,Q) values ('2',null,null,null,null,'2026-01-03',"
+                                       "null,:Q)"));
+    EXPECT_EQ(s.BlobsList, std::vector<QByteArray>{QByteArray("q")});
+
+    // Without a layout the rows stay as logged.
+    std::vector<TFieldValue> alone{{"B", v("b")}, {"ID", v("3")}};
+    CompleteInsertRows({}, alone, times, blobs);
+    EXPECT_EQ(GetInsertScript(QStringLiteral("T"), alone, {}, {}).Script,
+              QStringLiteral("insert into T(B,ID) values ('b','3')"));
+}

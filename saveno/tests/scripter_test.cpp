@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <QTime>
 
+#include <algorithm>
 #include <functional>
 
 using namespace saveno;
@@ -455,6 +458,172 @@ TEST(Scripter, LongValuesAreLoggedApartAndArriveWhole)
             EXPECT_EQ(got.toString(), want.toString()) << r.id;
         }
     }
+}
+
+namespace {
+
+// A replicated table with a column of every kind, value, date and blob columns mixed.
+struct KindsTable {
+    struct Column {
+        const char* name;
+        const char* type;
+        char kind; // 'V' value, 'T' date or time, 'B' blob
+    };
+    static constexpr Column columns[] = {
+        {"ID", "bigint not null primary key", 'V'}, {"TM", "time", 'T'},          {"SM", "smallint", 'V'},
+        {"TX", "blob sub_type text", 'B'},          {"VC", "varchar(30)", 'V'},   {"DT", "date", 'T'},
+        {"NM", "numeric(18, 3)", 'V'},              {"BN", "blob sub_type binary", 'B'},
+        {"BO", "boolean", 'V'},                     {"TS", "timestamp", 'T'},     {"CH", "char(4)", 'V'},
+        {"IN_", "integer", 'V'},                    {"DB", "double precision", 'V'}};
+    static constexpr int count = sizeof(columns) / sizeof(columns[0]);
+
+    static void create(Site& site)
+    {
+        QString ddl = QStringLiteral("create table T_RPL_KINDS (");
+        for (int i = 0; i < count; ++i)
+            ddl += QStringLiteral("%1%2 %3").arg(i ? QStringLiteral(", ") : QString(), QLatin1String(columns[i].name),
+                                                 QLatin1String(columns[i].type));
+        site.value(ddl + QLatin1Char(')'));
+        site.value(QStringLiteral("insert into RPL_REPLICATION_TABLES (TABLE_NAME, SEND_TYPE) values ('T_RPL_KINDS', 0)"));
+        site.value(QStringLiteral("execute procedure RPL_MAKE_TRIGGERS"));
+    }
+    static void insert(Site& site, const QVariantList& values)
+    {
+        QString names, params;
+        for (int i = 0; i < count; ++i) {
+            names += QStringLiteral("%1%2").arg(i ? QStringLiteral(",") : QString(), QLatin1String(columns[i].name));
+            params += QStringLiteral("%1:P%2").arg(i ? QStringLiteral(",") : QString()).arg(i);
+        }
+        site.value(QStringLiteral("insert into T_RPL_KINDS (%1) values (%2)").arg(names, params), values);
+    }
+    // Logs the row of id as the change-log trigger logged an insert before null columns
+    // were left out: a detail row for every column, in the table's order.
+    static void logWithEveryColumn(Site& site, qlonglong id)
+    {
+        QString block = QStringLiteral("execute block as declare variable K bigint = %1; declare variable RID bigint; "
+                                       "declare variable V varchar(8000); begin "
+                                       "RID = gen_id(GEN_RPL_TABLES_ID, 1); "
+                                       "insert into RPL_TABLES (ID, TABLE_NAME, OPERATION) values (:RID, "
+                                       "'T_RPL_KINDS', 'I'); ");
+        for (char kind : {'V', 'T', 'B'})
+            for (const Column& c : columns) {
+                if (c.kind != kind)
+                    continue;
+                const QString name = QLatin1String(c.name);
+                const QString from = QStringLiteral(" from T_RPL_KINDS where ID = :K");
+                if (kind == 'V')
+                    block += QStringLiteral("V = null; select %1%2 into :V; execute procedure RPL_ADD_FIELD(:RID, '%1', :V); ")
+                                 .arg(name, from);
+                else if (kind == 'T')
+                    block += QStringLiteral("insert into RPL_TIMES (LOG_TABLES_ID, FIELD_NAME, %2) select :RID, '%1', "
+                                            "%1%3; ")
+                                 .arg(name,
+                                      name == QLatin1String("TM")   ? QStringLiteral("VALUE_TIME")
+                                      : name == QLatin1String("DT") ? QStringLiteral("VALUE_DATE")
+                                                                    : QStringLiteral("VALUE_TIMESTAMP"),
+                                      from);
+                else
+                    block += QStringLiteral("insert into RPL_BLOB_FIELDS (LOG_TABLES_ID, FIELD_NAME, NEW_BLOB_VALUE) "
+                                            "select :RID, '%1', %1%2; ")
+                                 .arg(name, from);
+            }
+        // The block's ":NAME"s are its own variables, not parameters.
+        fbsql::Transaction tr(site.conn, fbsql::TransactionSet::Write);
+        fbsql::Statement st(site.conn, tr, block.arg(id) + QStringLiteral("end"), false);
+        st.execute();
+        tr.commit();
+    }
+};
+
+qlonglong detailRows(Site& site, qlonglong logId)
+{
+    return site
+        .value(QStringLiteral("select (select count(*) from RPL_FIELDS where LOG_TABLES_ID = :A) + "
+                              "(select count(*) from RPL_TIMES where LOG_TABLES_ID = :B) + "
+                              "(select count(*) from RPL_BLOB_FIELDS where LOG_TABLES_ID = :C) from RDB$DATABASE"),
+               {logId, logId, logId})
+        .toLongLong();
+}
+
+} // namespace
+
+// An insert logs only its columns that are not null; the statement built from it names
+// every column, nulls in their places, exactly as the statement built from the same row
+// logged with every column (as the log of a database holds it from before).
+TEST(Scripter, InsertLoggedWithoutItsNullColumnsBuildsTheStatementOfEveryColumn)
+{
+    Site central(true, 1);
+    KindsTable::create(central);
+    const QVariant null;
+    const QVariant time = QTime(10, 11, 12, 345), date = QDate(2026, 1, 3),
+                   stamp = QDateTime(QDate(2026, 1, 2), QTime(23, 59, 58, 100));
+    const QVariant text = QStringLiteral("Grüße, O'Neil"), bytes = QByteArray("\x00\xff\x10", 3);
+    // ID TM SM TX VC DT NM BN BO TS CH IN_ DB
+    const QVariantList rows[] = {
+        {1, time, 7, text, QStringLiteral("it's"), date, QStringLiteral("-12.345"), bytes, true, stamp,
+         QStringLiteral("ab"), 2147483647, 1.5},
+        {2, null, null, null, null, null, null, null, null, null, null, null, null},
+        {3, time, null, null, QStringLiteral(""), null, 0, bytes, false, null, QStringLiteral("    "), null, 0.0},
+        {4, null, -5, text, null, date, null, null, null, stamp, null, 0, null},
+        {5, null, null, QStringLiteral(""), null, null, null, QByteArray(""), null, null, null, null, -2.25e-7},
+    };
+    std::vector<int> notNull;
+    for (const QVariantList& row : rows) {
+        KindsTable::insert(central, row);
+        KindsTable::logWithEveryColumn(central, row[0].toLongLong());
+        notNull.push_back(int(std::count_if(row.begin(), row.end(), [](const QVariant& v) { return v.isValid(); })));
+    }
+
+    const TScriptsList b = central.batch(3);
+    ASSERT_EQ(b.size(), 2 * std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const TScript &logged = b[2 * i], &everyColumn = b[2 * i + 1];
+        EXPECT_EQ(logged.Script, everyColumn.Script) << i;
+        EXPECT_EQ(logged.BlobsList, everyColumn.BlobsList) << i;
+        EXPECT_EQ(detailRows(central, logged.ScriptID), notNull[i]) << i;
+        EXPECT_EQ(detailRows(central, everyColumn.ScriptID), KindsTable::count) << i;
+        EXPECT_EQ(central.scripter->GetScript(QLatin1Char('I'), QStringLiteral("T_RPL_KINDS"), logged.ScriptID).Script,
+                  logged.Script)
+            << i;
+    }
+    EXPECT_EQ(b[2].Script, QStringLiteral("insert into T_RPL_KINDS(ID,SM,VC,NM,BO,CH,IN_,DB,TM,DT,TS,TX,BN) values "
+                                          "('2',null,null,null,null,null,null,null,null,null,null,null,null)"));
+    EXPECT_EQ(b[6].Script, QStringLiteral("insert into T_RPL_KINDS(ID,SM,VC,NM,BO,CH,IN_,DB,TM,DT,TS,TX,BN) values "
+                                          "('4','-5',null,null,null,null,'0',null,null,'2026-01-03',"
+                                          "'2026-01-02 23:59:58.100',:TX,null)"));
+    ASSERT_EQ(b[6].BlobsList.size(), 1u);
+    EXPECT_EQ(b[6].BlobsList[0], text.toString().toUtf8());
+}
+
+// The layout an insert was logged under is the one its statement is built from: adding a
+// column gives the regenerated trigger a new layout, rows logged before keep the old one,
+// and regenerating an unchanged trigger keeps its layout.
+TEST(Scripter, RowsLoggedBeforeATableGainedAColumnKeepTheirColumns)
+{
+    Site central(true, 1);
+    auto layouts = [&] { return central.value(QStringLiteral("select count(*) from RPL_INSERT_LAYOUTS")).toLongLong(); };
+    const qlonglong before = layouts();
+    central.value(QStringLiteral("execute procedure RPL_MAKE_TRIGGERS"));
+    EXPECT_EQ(layouts(), before);
+    central.value(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (1, 'before')"));
+    // The scripter has the old layout in hand when the new one comes.
+    ASSERT_EQ(central.batch(3).size(), 1u);
+    central.value(QStringLiteral("alter table T_RPL_DEMO add EXTRA varchar(5)"));
+    central.value(QStringLiteral("execute procedure RPL_MAKE_TRIGGERS"));
+    EXPECT_EQ(layouts(), before + 1);
+    central.value(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (2, 'after')"));
+    central.value(QStringLiteral("insert into T_RPL_DEMO (ID, EXTRA) values (3, 'x')"));
+    const TScriptsList b = central.batch(3);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[0].Script, QStringLiteral("insert into T_RPL_DEMO(ID,NAME,QTY,CREATED,DAY_,NOTE,PICTURE) values "
+                                          "('1','before',null,null,null,null,null)"));
+    EXPECT_EQ(b[1].Script, QStringLiteral("insert into T_RPL_DEMO(ID,NAME,QTY,EXTRA,CREATED,DAY_,NOTE,PICTURE) values "
+                                          "('2','after',null,null,null,null,null,null)"));
+    EXPECT_EQ(b[2].Script, QStringLiteral("insert into T_RPL_DEMO(ID,NAME,QTY,EXTRA,CREATED,DAY_,NOTE,PICTURE) values "
+                                          "('3',null,null,'x',null,null,null,null)"));
+    // A fresh connection reads the layouts anew.
+    central.scripter->ConnectToDB();
+    EXPECT_EQ(central.batch(3)[0].Script, b[0].Script);
 }
 
 // A large batch is built in parts on partner connections at once; it is the batch one
