@@ -245,6 +245,8 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
                 step = 4;
                 connection.sendFrame(ask);
                 step = 5;
+                // The peer builds the batch meanwhile.
+                scripter.PrepareReceiving();
                 SaveToLog(peerName, QStringLiteral("Read changes"));
             }
             step = 6;

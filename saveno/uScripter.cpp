@@ -6,6 +6,8 @@
 #include "saveno/script_params.h"
 #include "saveno/uLogger.h"
 
+#include "common/fbsql/client.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -279,8 +281,13 @@ bool TScripter::Usable()
                 return true;
             m_connecting.get();
         }
+        // The attachment's own round trip to its server, without a transaction: a
+        // transaction that may write waits at its end for the disk.
         if (FDB->isOpen())
-            sql::Execute(*FDB, QStringLiteral("select 1 from RDB$DATABASE"));
+            fbsql::guarded([&] {
+                fbsql::Status st;
+                FDB->handle()->ping(st.get());
+            });
         return true;
     } catch (const std::exception&) {
         return false;
@@ -616,9 +623,13 @@ void TScripter::EndReceiving()
     m_recv.reset();
 }
 
+namespace {
+const char* const kRecordRuns = "execute procedure RPL_SET_LAST_IDS(:FIRST_ID, :LAST_ID, :DB_OFFSET)";
+} // namespace
+
 void TScripter::recordRuns(Receiving& r, const std::vector<std::int64_t>& ids, std::int32_t peerOffset)
 {
-    fbsql::Statement& st = r.get(r.recordIds, "execute procedure RPL_SET_LAST_IDS(:FIRST_ID, :LAST_ID, :DB_OFFSET)");
+    fbsql::Statement& st = r.get(r.recordIds, kRecordRuns);
     for (const auto& [first, last] : IdRuns(ids)) {
         st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset});
         st.execute();
@@ -883,6 +894,17 @@ bool TScripter::clearRecords(fbsql::Statement& del, const TIDs& ids, std::int32_
         del.execute();
     }
     return !runs.empty();
+}
+
+void TScripter::PrepareReceiving()
+{
+    try {
+        Receiving& r = receiving();
+        r.get(r.clearIds, kClearRecords);
+        r.get(r.recordIds, kRecordRuns);
+    } catch (const std::exception&) {
+        EndReceiving();
+    }
 }
 
 TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::int32_t peerOffset,

@@ -68,6 +68,9 @@ public:
     // sender has certainly taken them in by now, so their records go with the first chunk.
     BatchResult ExecBatch(const TScriptsList& scripts, std::int32_t peerOffset, const BeforeScript& before,
                           const StopTest& stopped, const TIDs& onRecord = {}, const TIDs& acknowledged = {});
+    // Starts the receiving transaction and prepares its bookkeeping now, while the peer
+    // builds its first batch (a failure is left for ExecBatch to meet and report).
+    void PrepareReceiving();
     // Drops the receiving transaction and its prepared statements (end of an exchange half).
     void EndReceiving();
 
@@ -98,7 +101,7 @@ public:
     // Waits for a connection opened ahead, or opens it now (also when opening it ahead
     // failed; a failure of that raises).
     void AwaitConnected();
-    // False when the connection, open or being opened, cannot run a statement now.
+    // False when the connection, open or being opened, no longer reaches its server.
     bool Usable();
     // Prepares the statements of an acknowledgement and of an ask list on this
     // connection, so that neither waits for the server to prepare it on the way.
