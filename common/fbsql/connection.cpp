@@ -138,12 +138,19 @@ void Connection::adopt(Connection& other)
     Firebird::IAttachment* old = m_attachment;
     if (old)
         dropStatements();
+    // What other kept was prepared on the attachment that comes here: it stays usable
+    // (and is freed with it).
+    std::vector<std::unique_ptr<Prepared>> kept = other.m_cache->takeAll();
     other.dropStatements();
     m_params = other.m_params;
     m_attachment = std::exchange(other.m_attachment, nullptr);
     m_connectionId = std::exchange(other.m_connectionId, 0);
     ++m_generation;
     m_cache->attached(m_generation);
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        (*it)->generation = m_generation;
+        m_cache->put(std::move(*it));
+    }
     if (old) {
         try {
             Status st;

@@ -40,8 +40,8 @@ public:
     void reattach(ConnectParams next);
     bool isOpen() const { return m_attachment != nullptr; }
     // Takes over other's attachment and parameters (an attachment made on another
-    // thread, say); other is left closed, its kept statements freed. The attachment this
-    // one had is detached after, as reattach does.
+    // thread, say) with the statements other kept for it; other is left closed. The
+    // attachment this one had is detached after, as reattach does.
     void adopt(Connection& other);
 
     // Creates the database described by the parameters and keeps it attached.

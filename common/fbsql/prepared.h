@@ -77,6 +77,8 @@ public:
     void put(std::unique_ptr<Prepared> p);
     // Frees every statement kept (the attachment must still be there).
     void clear();
+    // Gives up every statement kept, the most recently used first.
+    std::vector<std::unique_ptr<Prepared>> takeAll();
     std::size_t size() const { return m_lru.size(); }
     // The attachment it serves: statements are taken back only from the attachment that
     // is open now.

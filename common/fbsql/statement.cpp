@@ -130,6 +130,17 @@ void StatementCache::clear()
     m_lru.clear();
 }
 
+std::vector<std::unique_ptr<Prepared>> StatementCache::takeAll()
+{
+    std::vector<std::unique_ptr<Prepared>> all;
+    all.reserve(m_lru.size());
+    for (auto& p : m_lru)
+        all.push_back(std::move(p));
+    m_index.clear();
+    m_lru.clear();
+    return all;
+}
+
 // Statement -----------------------------------------------------------------------------
 
 Statement::Statement(Connection& connection, Transaction& tr, const QString& sql, bool paramCheck)

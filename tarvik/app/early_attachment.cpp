@@ -18,6 +18,8 @@ struct Early {
 };
 
 std::optional<Early> g_early;
+// The attachment a taker had, detached on a thread of its own.
+std::future<void> g_leaving;
 
 bool sameParams(const fbsql::ConnectParams& a, const fbsql::ConnectParams& b)
 {
@@ -32,6 +34,12 @@ void settle(Early& e)
         e.attached.get();
     } catch (...) {
     }
+}
+
+void settleLeaving()
+{
+    if (g_leaving.valid())
+        g_leaving.get();
 }
 
 }  // namespace
@@ -66,12 +74,22 @@ bool TakeEarlyAttachment(fbsql::Connection& db, const fbsql::ConnectParams& para
     } catch (const fbsql::Error& error) {
         fbsql::raise(error);
     }
+    // Leaving an attachment frees its statements, caches and locks: the one db had goes
+    // on a thread of its own once db holds the new one, and the taker goes on meanwhile.
+    auto leaving = std::make_unique<fbsql::Connection>();
+    if (db.isOpen())
+        leaving->adopt(db);
     db.adopt(*e.connection);
+    if (leaving->isOpen()) {
+        settleLeaving();
+        g_leaving = std::async(std::launch::async, [l = std::move(leaving)]() mutable { l.reset(); });
+    }
     return true;
 }
 
 void DropEarlyAttachment()
 {
+    settleLeaving();
     if (!g_early)
         return;
     Early e = std::move(*g_early);

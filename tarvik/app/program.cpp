@@ -102,6 +102,10 @@ int RunTarvik(const QStringList& arguments)
     // The main window ends the program (with its exit code); the main window is hidden
     // while the login or a front screen runs, so the last window closing ends nothing.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The main window's low-privilege attachment is made on a thread of its own while the
+    // splash shows and the caches load (the settings file of the program folder, which
+    // the main window reads too).
+    StartEarlyAttachment(loginParams(readConnectionSettings(QDir::current().filePath(QString::fromLatin1(SettingsFileName)))));
 
     auto splash = std::make_unique<TSplash>();
     splash->show();
@@ -126,9 +130,6 @@ int RunTarvik(const QStringList& arguments)
     // The cache's attachment stays until the main window has attached (FormCreate
     // releases it), so the database is not closed and opened again in between.
     cache.setKeepConnection(true);
-    // The main window's low-privilege attachment is made meanwhile (the settings file of
-    // the program folder, which the main window reads too).
-    StartEarlyAttachment(loginParams(readConnectionSettings(QDir::current().filePath(QString::fromLatin1(SettingsFileName)))));
     cache.Start();
 
     int code = ExitNormal;
@@ -159,6 +160,8 @@ int RunTarvik(const QStringList& arguments)
             code = main->exitCode() != ExitNormal ? main->exitCode() : int(ExitStartFailed);
         else
             code = QApplication::exec();
+        // A low-privilege attachment left by a later login is detached by now.
+        DropEarlyAttachment();
     }
     fMain = nullptr;
     return code;

@@ -1,5 +1,6 @@
 #include "common/fbsql/connection.h"
 #include "common/fbsql/error.h"
+#include "common/fbsql/prepared.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "test/support/temp_database.h"
@@ -187,6 +188,46 @@ TEST_F(FbsqlTest, ReattachReplacesTheAttachmentAndARefusalLeavesItClosed)
     Connection watcher(db.embeddedParams());
     watcher.open();
     EXPECT_FALSE(attached(watcher, last));
+}
+
+// An adopted attachment comes with the statements kept for it: a text prepared before
+// runs again without a prepare, on the adopter's attachment; the adopter's own attachment
+// and statements go.
+TEST_F(FbsqlTest, AnAdoptedAttachmentKeepsItsPreparedStatements)
+{
+    const QString sql = QStringLiteral("select current_connection from RDB$DATABASE");
+    Connection made(db.embeddedParams());
+    made.open();
+    const std::int64_t madeId = made.connectionId();
+    {
+        Transaction tr(made, TransactionSet::Read);
+        Statement st(made, tr, sql, Statement::Prepare::Cached);
+    }
+    {
+        Transaction tr(conn, TransactionSet::Read);
+        Statement st(conn, tr, QStringLiteral("select 1 from RDB$DATABASE"), Statement::Prepare::Cached);
+    }
+    const std::int64_t ownId = conn.connectionId();
+    const std::uint64_t prepared = conn.preparedCount();
+    conn.adopt(made);
+    EXPECT_FALSE(made.isOpen());
+    EXPECT_EQ(made.statementCache().size(), 0u);
+    EXPECT_EQ(conn.statementCache().size(), 1u);
+    EXPECT_EQ(conn.connectionId(), madeId);
+    {
+        Transaction tr(conn, TransactionSet::Read);
+        Statement st(conn, tr, sql, Statement::Prepare::Cached);
+        st.execute();
+        ASSERT_TRUE(st.fetch());
+        EXPECT_EQ(st.value(0).toLongLong(), madeId);
+    }
+    EXPECT_EQ(conn.preparedCount(), prepared);
+    Transaction tr(conn, TransactionSet::Read);
+    Statement st(conn, tr, QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID = ?"));
+    st.bind(0, QVariant::fromValue<qlonglong>(ownId));
+    st.execute();
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(st.value(0).toInt(), 0);
 }
 
 TEST_F(FbsqlTest, TwoProcessesOpenOneFileEmbedded)

@@ -65,6 +65,31 @@ TEST(EarlyAttachment, IsTakenOnlyWithItsOwnParametersAndOtherwiseLeavesNothingAt
     EXPECT_EQ(attachments(watcher), std::vector<qlonglong>{static_cast<qlonglong>(taker.connectionId())});
 }
 
+// A taker that is attached already holds the new attachment at once; its own goes on a
+// thread of its own, and is gone once DropEarlyAttachment has waited for it.
+TEST(EarlyAttachment, AnAttachedTakersOwnAttachmentGoesAfterTheNewOneIsTaken)
+{
+    TempDatabase db;
+    fbsql::Connection watcher(db.embeddedParams());
+    watcher.open();
+    fbsql::Connection taker(db.embeddedParams());
+    taker.open();
+    const std::int64_t own = taker.connectionId();
+    StartEarlyAttachment(db.embeddedParams());
+    ASSERT_TRUE(TakeEarlyAttachment(taker, taker.params()));
+    ASSERT_TRUE(taker.isOpen());
+    EXPECT_NE(taker.connectionId(), own);
+    {
+        fbsql::Transaction tr(taker, fbsql::TransactionSet::Read);
+        fbsql::Statement st(taker, tr, QStringLiteral("select current_connection from RDB$DATABASE"));
+        st.execute();
+        ASSERT_TRUE(st.fetch());
+        EXPECT_EQ(st.value(0).toLongLong(), taker.connectionId());
+    }
+    DropEarlyAttachment();
+    EXPECT_EQ(attachments(watcher), std::vector<qlonglong>{static_cast<qlonglong>(taker.connectionId())});
+}
+
 // A refused attach is raised where it is taken, through the error hook on that thread,
 // as opening there would have raised it.
 TEST(EarlyAttachment, ARefusalIsRaisedOnTheTakersThreadThroughTheHook)
