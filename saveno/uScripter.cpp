@@ -902,6 +902,7 @@ void TScripter::PrepareReceiving()
         Receiving& r = receiving();
         r.get(r.clearIds, kClearRecords);
         r.get(r.recordIds, kRecordRuns);
+        r.get(r.lastIds, kLastIdsSql);
     } catch (const std::exception&) {
         EndReceiving();
     }
