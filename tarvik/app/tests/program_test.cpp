@@ -452,6 +452,39 @@ TEST_F(ProgramRun, NoDatabaseGivesOneWindowThatNamesTheSettingsFileAndTheDatabas
     EXPECT_TRUE(script.done());
 }
 
+// The caches load while the main window connects: an error of the load is still shown in
+// the error window, in the words of the database, before the back office, and the start
+// goes on with what was loaded.
+TEST_F(ProgramRun, AnErrorOfTheCacheLoadIsShownInTheErrorWindowBeforeTheBackOffice)
+{
+    sql(QStringLiteral("revoke select on LNG_REP_MSG from role R_TARVIK_LOGIN"));
+    QStringList shown;
+    bool beforeTheBackOffice = false;
+    UiScript script;
+    script.then([&] {
+        auto* e = qobject_cast<TfErrorMessage*>(QApplication::activeModalWidget());
+        if (!e || !e->isVisible())
+            return false;
+        beforeTheBackOffice = !(fMain && fMain->isVisible());
+        shown << e->findChild<QLabel*>(QStringLiteral("lErrorMsg"))->text();
+        e->accept();
+        return true;
+    });
+    QString connectedTo;
+    atBackOffice(script, [&](TfMain* m) { connectedTo = m->dlg->GetMessage(QStringLiteral("connectedto")); });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
+              ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(beforeTheBackOffice);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Немає прав на таблицю")) ||
+                shown[0].startsWith(QStringLiteral("No permission on the table")))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("LNG_REP_MSG")));
+    EXPECT_FALSE(connectedTo.isEmpty());
+    EXPECT_NE(connectedTo, QStringLiteral("connectedto"));
+}
+
 TEST_F(ProgramRun, AClosedServerPortEndsWithNoConnection)
 {
     // A port nothing listens on: bound, never listened to, closed again.
