@@ -14,6 +14,7 @@
 #include <functional>
 #include <future>
 #include <poll.h>
+#include <system_error>
 #include <unordered_set>
 #include <utility>
 
@@ -97,6 +98,9 @@ struct TReplicatorServer::BuildAids {
     std::vector<TScripter*> partnerList;
     std::unique_ptr<TScripter> helper;
     bool early = false, broken = false;
+    // The acknowledgement after the last batch, committed by the helper while the
+    // exchange goes on (last, so that it is waited for before the helper goes).
+    std::future<void> pendingAck;
 };
 
 // An exchange's own scripter and its build aids, connected. Attaching and preparing
@@ -211,7 +215,7 @@ wire::Message TReplicatorServer::ReadMessage(FrameSocket& connection)
 // ---- receiving half --------------------------------------------------------------------
 
 bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection, const QString& peerName,
-                                   std::int32_t peerOffset, HeldResult* peerResult)
+                                   std::int32_t peerOffset, HeldResult* peerResult, HeldLocal* holdLocal)
 {
     const bool central = FAllOptions.FServiceOptions.IsCentral;
     const std::int32_t ownOffset = FAllOptions.FServiceOptions.DBOffset;
@@ -315,10 +319,14 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
         // The peer goes on while the result is stored: it is a report, not part of what
         // makes the exchange resumable.
         connection.sendFrame(wire::encodeResult(ownOffset, errorFlag, resultText));
-        std::optional<QString> held;
-        if (peerResult)
-            held = std::exchange(peerResult->text, std::nullopt);
-        scripter.SaveLocalResult(peerOffset, resultText, answered ? askBefore : TIDs{}, held);
+        if (holdLocal) {
+            *holdLocal = {resultText, peerOffset, answered ? askBefore : TIDs{}};
+        } else {
+            std::optional<QString> held;
+            if (peerResult)
+                held = std::exchange(peerResult->text, std::nullopt);
+            scripter.SaveLocalResult(peerOffset, resultText, answered ? askBefore : TIDs{}, held);
+        }
         SaveToLog(peerName, QStringLiteral("Result sended"));
         return true;
     } catch (const TransportError& e) {
@@ -334,7 +342,7 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
 
 bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection,
                                     std::optional<QByteArray> firstMessage, QString& peerName, std::int32_t& peerOffset,
-                                    BuildAids* aids, HeldResult* peerResult)
+                                    BuildAids* aids, HeldResult* peerResult, HeldLocal* heldLocal)
 {
     const bool central = FAllOptions.FServiceOptions.IsCentral;
     const std::int32_t ownOffset = FAllOptions.FServiceOptions.DBOffset;
@@ -431,15 +439,18 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                     }
                 }
                 const bool ackAfterSending = prepared && keepsRecords;
-                auto acknowledge = [&] {
-                    step = 8;
-                    // Ids the last ask carried are in already.
+                // Ids the last ask carried are in already.
+                auto freshIds = [&] {
                     TIDs fresh;
                     for (std::int64_t id : m.ids)
                         if (!takenIn.count(id))
                             fresh.push_back(id);
-                    scripter.DeleteScripts(fresh, peerOffset);
                     takenIn = asked;
+                    return fresh;
+                };
+                auto acknowledge = [&] {
+                    step = 8;
+                    scripter.DeleteScripts(freshIds(), peerOffset);
                     SaveToLog(peerName, QStringLiteral("Delete sended scripts"));
                 };
                 if (!ackAfterSending)
@@ -501,8 +512,29 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                         statementsReady = true;
                     }
                 }
-                if (ackAfterSending)
-                    acknowledge();
+                if (ackAfterSending) {
+                    // After the last batch the peer ends its half at once, and this
+                    // exchange goes on to the other: the idle helper commits the
+                    // acknowledgement meanwhile (joined before the exchange ends). The
+                    // peer keeps the records of these ids, so they are asked again if
+                    // this commit is lost.
+                    if ((!batch || batch->empty()) && aids != ownAids.get() && !aids->pendingAck.valid() &&
+                        aids->helperReady(helperFailed)) {
+                        step = 8;
+                        const TIDs ids = freshIds();
+                        try {
+                            aids->pendingAck = std::async(std::launch::async, [helper, ids, peerOffset] {
+                                helper->DeleteScripts(ids, peerOffset);
+                            });
+                        } catch (const std::system_error&) {
+                            // Without a thread it is done here.
+                            scripter.DeleteScripts(ids, peerOffset);
+                        }
+                        SaveToLog(peerName, QStringLiteral("Delete sended scripts"));
+                    } else {
+                        acknowledge();
+                    }
+                }
                 step = 14;
                 continue;
             }
@@ -516,10 +548,15 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                     QString stored = m.text;
                     for (std::int64_t id : oversized)
                         stored += QStringLiteral("\r\nScript id=\"%1\" not sent: larger than a frame").arg(id);
-                    if (peerResult)
+                    if (peerResult) {
                         peerResult->text = m_log.Redact(stored);
-                    else
+                    } else if (heldLocal && heldLocal->text && heldLocal->peerOffset == peerOffset) {
+                        scripter.SaveLocalResult(peerOffset, *heldLocal->text, heldLocal->acknowledged,
+                                                 m_log.Redact(stored));
+                        heldLocal->text.reset();
+                    } else {
                         scripter.SaveRemoteResult(peerOffset, m_log.Redact(stored));
+                    }
                 }
                 return true;
             case wire::kKeepAlive:
@@ -549,6 +586,8 @@ void TReplicatorServer::ReplData()
     m_log.AddToLog(QStringLiteral("Try connect to back. Host=") + quoted(o.ServiceHost) + QStringLiteral(", port=") +
                    quoted(QString::number(o.ServicePort)));
     std::unique_ptr<FrameSocket> TCPClient;
+    // The first half's result, stored with the central's at the end of the second.
+    HeldLocal local;
     try {
         TCPClient = FrameSocket::connectTo(o.ServiceHost, o.ServicePort, kConnectTimeout,
                                            [this] { return IsServiceStopped(); });
@@ -567,17 +606,25 @@ void TReplicatorServer::ReplData()
         FScripter->AwaitConnected();
         if (!IsServiceStopped()) {
             step = 2;
-            const bool ok = GetChanges(*FScripter, *TCPClient, QString(), 0);
+            const bool ok = GetChanges(*FScripter, *TCPClient, QString(), 0, nullptr, &local);
             step = 3;
             if (ok && !IsServiceStopped()) {
                 step = 4;
                 QString peerName;
                 std::int32_t peerOffset = 0;
-                SendChanges(*FScripter, *TCPClient, std::nullopt, peerName, peerOffset);
+                SendChanges(*FScripter, *TCPClient, std::nullopt, peerName, peerOffset, nullptr, nullptr, &local);
             }
         }
     } catch (const std::exception& e) {
         m_log.AddToLog(QStringLiteral("ReplData: ") + what(e), lError, true, {}, step);
+    }
+    // The first half's result when the second did not end with the central's.
+    if (local.text) {
+        try {
+            FScripter->SaveLocalResult(local.peerOffset, *local.text, local.acknowledged);
+        } catch (const std::exception& e) {
+            m_log.AddToLog(QStringLiteral("ReplData: ") + what(e), lError, true, {}, 4);
+        }
     }
     step = 5;
     try {
@@ -866,6 +913,14 @@ void TReplicatorServer::ExecuteEnterPackage(FrameSocket& connection, const QByte
         if (ok && !IsServiceStopped()) {
             step = 5;
             GetChanges(scripter, connection, peerName, peerOffset, &remoteResult);
+        }
+        if (warm->aids->pendingAck.valid()) {
+            try {
+                warm->aids->pendingAck.get();
+            } catch (const std::exception& e) {
+                // The ids stay unmarked; the remote asks for them again next time.
+                m_log.AddToLog(QStringLiteral("SendChanges: ") + what(e), lError, true, LogPostfixFor(peerName), 8);
+            }
         }
         if (remoteResult.text)
             scripter.SaveRemoteResult(peerOffset, *remoteResult.text);

@@ -65,6 +65,15 @@ public:
     struct HeldResult {
         std::optional<QString> text;
     };
+    // The result of a receiving half, when it is to be stored with the peer's result of
+    // the sending half that follows: one commit, at the end, instead of one between the
+    // halves while the peer's first ask waits. The records of the acknowledged ids go
+    // with it (they stay asked for meanwhile, which the sender takes as done already).
+    struct HeldLocal {
+        std::optional<QString> text;
+        std::int32_t peerOffset = 0;
+        TIDs acknowledged;
+    };
     // Scripters beside a sending half's own, each on a connection of its own: the one
     // that builds batches (the first, when it is open in time, and the ones ahead) and
     // the partners that build parts of a large batch. Made for an exchange, they connect
@@ -72,14 +81,16 @@ public:
     struct BuildAids;
 
     // The receiving half: asks, executes what comes, answers with the result; a held
-    // result of the peer is stored with its own (and then cleared).
+    // result of the peer is stored with its own (and then cleared). With holdLocal its
+    // own result is held there instead of stored.
     bool GetChanges(TScripter& scripter, FrameSocket& connection, const QString& peerName, std::int32_t peerOffset,
-                    HeldResult* peerResult = nullptr);
+                    HeldResult* peerResult = nullptr, HeldLocal* holdLocal = nullptr);
     // The sending half: answers asks with batches until the peer's result arrives. With
-    // peerResult, that result is held there instead of stored at once.
+    // peerResult, that result is held there instead of stored at once; a held result of
+    // the half before (heldLocal) is stored with it (and then cleared).
     bool SendChanges(TScripter& scripter, FrameSocket& connection, std::optional<QByteArray> firstMessage,
                      QString& peerName, std::int32_t& peerOffset, BuildAids* aids = nullptr,
-                     HeldResult* peerResult = nullptr);
+                     HeldResult* peerResult = nullptr, HeldLocal* heldLocal = nullptr);
 
     // The work thread's scripter (remote exchanges, central clean-up).
     TScripter& Scripter() { return *FScripter; }

@@ -442,6 +442,113 @@ TEST(Exchange, BatchGoesOutBeforeItsAskIsCommittedOnlyToAReceiverThatKeepsItsRec
     }
 }
 
+// After the last batch the central marks it delivered while the exchange goes on. For a
+// receiver that keeps its records that mark may be lost without harm: the exchange still
+// ends well, and the next one takes the ids in from the receiver's ask and sends none
+// of them again.
+TEST(Exchange, LastBatchIsMarkedDeliveredWhileTheExchangeGoesOnAndAgainWhenThatMarkIsLost)
+{
+    Pair p(100);
+    {
+        auto tr = SavenoSqlHelpers::NewTransaction(p.centralSite.conn);
+        for (int i = 1; i <= 300; ++i)
+            SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (:ID, 'x')"),
+                                        {i});
+        tr->commit();
+    }
+    auto marked = [&] {
+        return p.centralSite.count(
+            QStringLiteral("select coalesce(sum(TABLE_ID_TO - TABLE_ID + 1), 0) from RPL_TABLES_SENDED_LOG "
+                           "where DB_OFFSET = 3"));
+    };
+    auto ids = [](const wire::Message& m) {
+        TIDs out;
+        for (const TScript& s : m.scripts)
+            out.push_back(s.ScriptID);
+        return out;
+    };
+    auto join = [](TIDs a, const TIDs& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    for (const bool lose : {false, true}) {
+        SCOPED_TRACE(lose ? "the last mark cannot commit" : "the last mark commits");
+        p.centralSite.exec(QStringLiteral("delete from RPL_TABLES_SENDED_LOG"));
+        std::unique_ptr<FrameSocket> c;
+        auto answer = [&] {
+            wire::Message m = receive(*c);
+            while (m.kind == wire::kKeepAlive)
+                m = receive(*c);
+            return m;
+        };
+        auto open = [&](const TIDs& ask) {
+            wire::Message m;
+            EXPECT_TRUE(waitUntil([&] {
+                c = dial(p.port());
+                c->sendFrame(wire::encodeAsk(3, ask));
+                try {
+                    m = answer();
+                    return true;
+                } catch (const TransportError&) {
+                    return false;
+                }
+            }));
+            return m;
+        };
+        auto next = [&](const TIDs& ask) {
+            c->sendFrame(wire::encodeAsk(3, ask));
+            return answer();
+        };
+        // A receiver that keeps its records a round longer, by hand.
+        const TIDs b1 = ids(open({-1}));
+        const TIDs b2 = ids(next(join({-1}, b1)));
+        const TIDs b3 = ids(next(join(join({-1}, b1), b2)));
+        ASSERT_EQ(b3.size(), 100u);
+        // The second batch is marked after the third has gone out.
+        EXPECT_TRUE(waitUntil([&] { return marked() == 200; }));
+        std::unique_ptr<fbsql::Connection> lockConn;
+        std::unique_ptr<fbsql::Transaction> lock;
+        if (lose) {
+            lockConn = std::make_unique<fbsql::Connection>(p.centralSite.db.serverParams());
+            lockConn->open();
+            lock = SavenoSqlHelpers::NewTransaction(*lockConn);
+            SavenoSqlHelpers::ExecuteIn(
+                *lock, QStringLiteral("update RPL_TABLES_SENDED_LOG set TABLE_ID_TO = TABLE_ID_TO where DB_OFFSET = 3"));
+        }
+        const wire::Message last = next(join(join({-1}, b2), b3));
+        ASSERT_EQ(last.kind, wire::kScripts);
+        EXPECT_TRUE(last.scripts.empty());
+        const QString ours = lose ? QStringLiteral("OK, the mark lost") : QStringLiteral("OK");
+        c->sendFrame(wire::encodeResult(3, 0, ours));
+        // The central takes the result in and its half follows at once; the exchange ends well.
+        ASSERT_EQ(answer().kind, wire::kAsk);
+        c->sendFrame(wire::encodeScripts(3, {}));
+        const wire::Message result = answer();
+        ASSERT_EQ(result.kind, wire::kResult);
+        EXPECT_EQ(result.errorFlag, 0);
+        c.reset();
+        EXPECT_EQ(settledLastError(p.centralSite, 3, "ERROR_REMOTE", ours), ours);
+        if (lose) {
+            EXPECT_TRUE(waitUntil([&] { return p.centralSite.logText().contains(QStringLiteral("]SendChanges: ")); }));
+            lock->rollback();
+            EXPECT_EQ(marked(), 200);
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return marked() == 300; }));
+        }
+        // The next exchange asks with the records still held: the last batch is taken in
+        // and nothing of it comes again.
+        const wire::Message resumed = open(join({-1}, b3));
+        ASSERT_EQ(resumed.kind, wire::kScripts);
+        EXPECT_TRUE(resumed.scripts.empty());
+        EXPECT_EQ(marked(), 300);
+        c->sendFrame(wire::encodeResult(3, 0, QStringLiteral("OK")));
+        ASSERT_EQ(answer().kind, wire::kAsk);
+        c->sendFrame(wire::encodeScripts(3, {}));
+        EXPECT_EQ(answer().kind, wire::kResult);
+        c.reset();
+    }
+}
+
 TEST(Exchange, CentralRefusesStrangersAndBrokenFrames)
 {
     Pair p;
