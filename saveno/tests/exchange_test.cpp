@@ -91,6 +91,50 @@ wire::Message receive(FrameSocket& s)
     return wire::decode(s.readFrame(10s, {}));
 }
 
+// The ids of a batch, in the order sent.
+TIDs scriptIds(const wire::Message& m)
+{
+    TIDs out;
+    for (const TScript& s : m.scripts)
+        out.push_back(s.ScriptID);
+    return out;
+}
+
+// A remote of offset 3 played by hand, one connection at a time; keep-alives are skipped.
+struct HandRemote {
+    std::uint16_t port;
+    std::unique_ptr<FrameSocket> c;
+
+    wire::Message answer()
+    {
+        wire::Message m = receive(*c);
+        while (m.kind == wire::kKeepAlive)
+            m = receive(*c);
+        return m;
+    }
+    // Dials until the last exchange of the offset has ended; the first answer to ask.
+    wire::Message open(const TIDs& ask)
+    {
+        wire::Message m;
+        EXPECT_TRUE(waitUntil([&] {
+            c = dial(port);
+            c->sendFrame(wire::encodeAsk(3, ask));
+            try {
+                m = answer();
+                return true;
+            } catch (const TransportError&) {
+                return false;
+            }
+        }));
+        return m;
+    }
+    wire::Message next(const TIDs& ask)
+    {
+        c->sendFrame(wire::encodeAsk(3, ask));
+        return answer();
+    }
+};
+
 // True when the central closed the connection without sending a byte.
 bool closedWithoutAnswer(FrameSocket& s)
 {
@@ -356,12 +400,6 @@ TEST(Exchange, BatchGoesOutBeforeItsAskIsCommittedOnlyToAReceiverThatKeepsItsRec
         tr->commit();
     }
     const qlonglong first = p.centralSite.count(QStringLiteral("select min(ID) from RPL_TABLES"));
-    auto ids = [](const wire::Message& m) {
-        std::vector<std::int64_t> out;
-        for (const TScript& s : m.scripts)
-            out.push_back(s.ScriptID);
-        return out;
-    };
     auto askOf = [](std::initializer_list<const std::vector<std::int64_t>*> batches) {
         TIDs ask{-1};
         for (const auto* b : batches)
@@ -371,36 +409,11 @@ TEST(Exchange, BatchGoesOutBeforeItsAskIsCommittedOnlyToAReceiverThatKeepsItsRec
     for (const bool keeps : {false, true}) {
         SCOPED_TRACE(keeps ? "receiver keeps its records a round longer" : "receiver clears them at every batch");
         p.centralSite.exec(QStringLiteral("delete from RPL_TABLES_SENDED_LOG"));
-        std::unique_ptr<FrameSocket> c;
-        auto answer = [&] {
-            wire::Message m = receive(*c);
-            while (m.kind == wire::kKeepAlive)
-                m = receive(*c);
-            return m;
-        };
-        // Dials until the last exchange of offset 3 has ended; the first answer to ask.
-        auto open = [&](const TIDs& ask) {
-            wire::Message m;
-            EXPECT_TRUE(waitUntil([&] {
-                c = dial(p.port());
-                c->sendFrame(wire::encodeAsk(3, ask));
-                try {
-                    m = answer();
-                    return true;
-                } catch (const TransportError&) {
-                    return false;
-                }
-            }));
-            return m;
-        };
-        auto next = [&](const TIDs& ask) {
-            c->sendFrame(wire::encodeAsk(3, ask));
-            return answer();
-        };
-        const auto b1 = ids(open({-1}));
+        HandRemote r{p.port(), {}};
+        const auto b1 = scriptIds(r.open({-1}));
         ASSERT_EQ(b1.size(), 100u);
         EXPECT_EQ(b1.front(), first);
-        const auto b2 = ids(next(askOf({&b1})));
+        const auto b2 = scriptIds(r.next(askOf({&b1})));
         ASSERT_EQ(b2.size(), 100u);
         EXPECT_EQ(b2.front(), b1.back() + 1);
 
@@ -410,33 +423,33 @@ TEST(Exchange, BatchGoesOutBeforeItsAskIsCommittedOnlyToAReceiverThatKeepsItsRec
         auto lock = SavenoSqlHelpers::NewTransaction(lockConn);
         SavenoSqlHelpers::ExecuteIn(
             *lock, QStringLiteral("update RPL_TABLES_SENDED_LOG set TABLE_ID_TO = TABLE_ID_TO where DB_OFFSET = 3"));
-        const wire::Message m3 = next(keeps ? askOf({&b1, &b2}) : askOf({&b2}));
+        const wire::Message m3 = r.next(keeps ? askOf({&b1, &b2}) : askOf({&b2}));
         std::vector<std::int64_t> b3;
         if (keeps) {
             ASSERT_EQ(m3.kind, wire::kScripts);
-            b3 = ids(m3);
+            b3 = scriptIds(m3);
             ASSERT_EQ(b3.size(), 100u);
             EXPECT_EQ(b3.front(), b2.back() + 1);
             // The failed commit ends the central's sending half: its own ask follows.
-            EXPECT_EQ(receive(*c).kind, wire::kAsk);
+            EXPECT_EQ(receive(*r.c).kind, wire::kAsk);
         } else {
             // The commit comes before the batch: it fails, and no batch goes out.
             EXPECT_EQ(m3.kind, wire::kAsk);
         }
         lock->rollback();
-        c->sendFrame(wire::encodeScripts(3, {}));
-        EXPECT_EQ(receive(*c).kind, wire::kResult);
-        c.reset();
+        r.c->sendFrame(wire::encodeScripts(3, {}));
+        EXPECT_EQ(receive(*r.c).kind, wire::kResult);
+        r.c.reset();
 
         // The next exchange carries what each receiver still holds on record.
         const TIDs resume = keeps ? askOf({&b2, &b3}) : askOf({&b2});
-        const wire::Message resumed = open(resume);
+        const wire::Message resumed = r.open(resume);
         ASSERT_EQ(resumed.kind, wire::kScripts);
         ASSERT_FALSE(resumed.scripts.empty());
         EXPECT_EQ(resumed.scripts.front().ScriptID, (keeps ? b3 : b2).back() + 1);
         // The peer's result is stored even when the half after it breaks off.
-        c->sendFrame(wire::encodeResult(3, 1, QStringLiteral("stopped by hand")));
-        c.reset();
+        r.c->sendFrame(wire::encodeResult(3, 1, QStringLiteral("stopped by hand")));
+        r.c.reset();
         EXPECT_TRUE(waitUntil(
             [&] { return lastError(p.centralSite, 3, "ERROR_REMOTE") == QStringLiteral("stopped by hand"); }));
     }
@@ -461,12 +474,6 @@ TEST(Exchange, LastBatchIsMarkedDeliveredWhileTheExchangeGoesOnAndAgainWhenThatM
             QStringLiteral("select coalesce(sum(TABLE_ID_TO - TABLE_ID + 1), 0) from RPL_TABLES_SENDED_LOG "
                            "where DB_OFFSET = 3"));
     };
-    auto ids = [](const wire::Message& m) {
-        TIDs out;
-        for (const TScript& s : m.scripts)
-            out.push_back(s.ScriptID);
-        return out;
-    };
     auto join = [](TIDs a, const TIDs& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
@@ -474,35 +481,11 @@ TEST(Exchange, LastBatchIsMarkedDeliveredWhileTheExchangeGoesOnAndAgainWhenThatM
     for (const bool lose : {false, true}) {
         SCOPED_TRACE(lose ? "the last mark cannot commit" : "the last mark commits");
         p.centralSite.exec(QStringLiteral("delete from RPL_TABLES_SENDED_LOG"));
-        std::unique_ptr<FrameSocket> c;
-        auto answer = [&] {
-            wire::Message m = receive(*c);
-            while (m.kind == wire::kKeepAlive)
-                m = receive(*c);
-            return m;
-        };
-        auto open = [&](const TIDs& ask) {
-            wire::Message m;
-            EXPECT_TRUE(waitUntil([&] {
-                c = dial(p.port());
-                c->sendFrame(wire::encodeAsk(3, ask));
-                try {
-                    m = answer();
-                    return true;
-                } catch (const TransportError&) {
-                    return false;
-                }
-            }));
-            return m;
-        };
-        auto next = [&](const TIDs& ask) {
-            c->sendFrame(wire::encodeAsk(3, ask));
-            return answer();
-        };
+        HandRemote r{p.port(), {}};
         // A receiver that keeps its records a round longer, by hand.
-        const TIDs b1 = ids(open({-1}));
-        const TIDs b2 = ids(next(join({-1}, b1)));
-        const TIDs b3 = ids(next(join(join({-1}, b1), b2)));
+        const TIDs b1 = scriptIds(r.open({-1}));
+        const TIDs b2 = scriptIds(r.next(join({-1}, b1)));
+        const TIDs b3 = scriptIds(r.next(join(join({-1}, b1), b2)));
         ASSERT_EQ(b3.size(), 100u);
         // The second batch is marked after the third has gone out.
         EXPECT_TRUE(waitUntil([&] { return marked() == 200; }));
@@ -515,18 +498,18 @@ TEST(Exchange, LastBatchIsMarkedDeliveredWhileTheExchangeGoesOnAndAgainWhenThatM
             SavenoSqlHelpers::ExecuteIn(
                 *lock, QStringLiteral("update RPL_TABLES_SENDED_LOG set TABLE_ID_TO = TABLE_ID_TO where DB_OFFSET = 3"));
         }
-        const wire::Message last = next(join(join({-1}, b2), b3));
+        const wire::Message last = r.next(join(join({-1}, b2), b3));
         ASSERT_EQ(last.kind, wire::kScripts);
         EXPECT_TRUE(last.scripts.empty());
         const QString ours = lose ? QStringLiteral("OK, the mark lost") : QStringLiteral("OK");
-        c->sendFrame(wire::encodeResult(3, 0, ours));
+        r.c->sendFrame(wire::encodeResult(3, 0, ours));
         // The central takes the result in and its half follows at once; the exchange ends well.
-        ASSERT_EQ(answer().kind, wire::kAsk);
-        c->sendFrame(wire::encodeScripts(3, {}));
-        const wire::Message result = answer();
+        ASSERT_EQ(r.answer().kind, wire::kAsk);
+        r.c->sendFrame(wire::encodeScripts(3, {}));
+        const wire::Message result = r.answer();
         ASSERT_EQ(result.kind, wire::kResult);
         EXPECT_EQ(result.errorFlag, 0);
-        c.reset();
+        r.c.reset();
         EXPECT_EQ(settledLastError(p.centralSite, 3, "ERROR_REMOTE", ours), ours);
         if (lose) {
             EXPECT_TRUE(waitUntil([&] { return p.centralSite.logText().contains(QStringLiteral("]SendChanges: ")); }));
@@ -537,15 +520,15 @@ TEST(Exchange, LastBatchIsMarkedDeliveredWhileTheExchangeGoesOnAndAgainWhenThatM
         }
         // The next exchange asks with the records still held: the last batch is taken in
         // and nothing of it comes again.
-        const wire::Message resumed = open(join({-1}, b3));
+        const wire::Message resumed = r.open(join({-1}, b3));
         ASSERT_EQ(resumed.kind, wire::kScripts);
         EXPECT_TRUE(resumed.scripts.empty());
         EXPECT_EQ(marked(), 300);
-        c->sendFrame(wire::encodeResult(3, 0, QStringLiteral("OK")));
-        ASSERT_EQ(answer().kind, wire::kAsk);
-        c->sendFrame(wire::encodeScripts(3, {}));
-        EXPECT_EQ(answer().kind, wire::kResult);
-        c.reset();
+        r.c->sendFrame(wire::encodeResult(3, 0, QStringLiteral("OK")));
+        ASSERT_EQ(r.answer().kind, wire::kAsk);
+        r.c->sendFrame(wire::encodeScripts(3, {}));
+        EXPECT_EQ(r.answer().kind, wire::kResult);
+        r.c.reset();
     }
 }
 
