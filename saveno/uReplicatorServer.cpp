@@ -366,9 +366,14 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
         SaveToLog(peerName, QStringLiteral("SendChanges: ") + what(e), 9, lError);
     };
     bool statementsReady = false;
+    // A batch built ahead, with its message encoded there too.
+    struct Built {
+        std::optional<TScriptsList> batch;
+        QByteArray message;
+    };
     // The batch being built ahead and the ids of the batch last sent. The future is
     // declared after the scripters so that it is waited for before they go.
-    std::future<std::optional<TScriptsList>> ahead;
+    std::future<Built> ahead;
     std::vector<std::int64_t> sentIds;
     // The ids of the batch sent before the last one, and of the last ask acknowledged.
     std::vector<std::int64_t> sentBefore;
@@ -417,6 +422,7 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                                                        [&](std::int64_t id) { return asked.count(id) > 0; });
                 step = 9;
                 std::optional<TScriptsList> batch;
+                QByteArray out;
                 bool prepared = false;
                 if (ahead.valid()) {
                     // The batch after the last one was built while the peer executed; it
@@ -424,13 +430,14 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                     while (ahead.wait_for(kAheadWait) != std::future_status::ready)
                         UpdateConnect(peerName, connection);
                     try {
-                        std::optional<TScriptsList> next = ahead.get();
+                        Built next = ahead.get();
                         for (std::int64_t id : helper->OversizedScripts())
                             if (std::find(oversized.begin(), oversized.end(), id) == oversized.end())
                                 oversized.push_back(id);
                         if (std::all_of(sentIds.begin(), sentIds.end(),
                                         [&](std::int64_t id) { return asked.count(id) > 0; })) {
-                            batch = std::move(next);
+                            batch = std::move(next.batch);
+                            out = std::move(next.message);
                             prepared = true;
                         }
                     } catch (const std::exception& e) {
@@ -473,7 +480,8 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                 SaveToLog(peerName, QStringLiteral("Scripts prepared"));
                 if (IsServiceStopped())
                     return false;
-                const QByteArray out = wire::encodeScripts(ownOffset, batch ? *batch : TScriptsList{});
+                if (!prepared)
+                    out = wire::encodeScripts(ownOffset, batch ? *batch : TScriptsList{});
                 step = 11;
                 SaveToLog(peerName, QStringLiteral("Send scripts"));
                 connection.sendFrame(out);
@@ -491,9 +499,12 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                             const std::int64_t after = batch->back().ScriptID;
                             const QString name = peerName;
                             const std::int32_t offset = peerOffset;
-                            ahead = std::async(std::launch::async, [this, helper, name, offset, after] {
-                                return helper->GetChanges(
+                            ahead = std::async(std::launch::async, [this, helper, name, offset, after, ownOffset] {
+                                Built b;
+                                b.batch = helper->GetChanges(
                                     offset, name, {}, [this] { return IsServiceStopped(); }, after);
+                                b.message = wire::encodeScripts(ownOffset, b.batch ? *b.batch : TScriptsList{});
+                                return b;
                             });
                         } catch (const std::exception& e) {
                             // Without a thread batches are built in turn.
@@ -502,13 +513,17 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                         }
                     }
                     // While the peer executes, the next acknowledgement and the ask list
-                    // of the half that follows are prepared on the exchange's connection.
+                    // of the half that follows are prepared on the exchange's connection;
+                    // when a receiving half follows on it (its result is held for that),
+                    // so is that half's transaction, so that its first ask goes at once.
                     if (!statementsReady) {
                         try {
                             scripter.PrepareExchangeStatements();
                         } catch (const std::exception&) {
                             // Prepared again when they run.
                         }
+                        if (peerResult)
+                            scripter.PrepareReceiving();
                         statementsReady = true;
                     }
                 }
@@ -914,6 +929,8 @@ void TReplicatorServer::ExecuteEnterPackage(FrameSocket& connection, const QByte
             step = 5;
             GetChanges(scripter, connection, peerName, peerOffset, &remoteResult);
         }
+        // A receiving transaction opened for a half that did not run.
+        scripter.EndReceiving();
         if (warm->aids->pendingAck.valid()) {
             try {
                 warm->aids->pendingAck.get();

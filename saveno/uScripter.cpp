@@ -253,7 +253,10 @@ void TScripter::ConnectAhead()
     if (!m_connecting.valid() && !FDB->isOpen())
         m_connecting = std::async(std::launch::async, [this] {
             ConnectToDB();
-            prepareCached(*FDB, {kListSql, kFieldsSql, kKeysSql, kTimesSql, kBlobsSql, kStoredSql});
+            // The first ask's list and the first build's layouts are read right after
+            // an exchange begins: preparing them then keeps the peer waiting.
+            prepareCached(*FDB, {kListSql, kFieldsSql, kKeysSql, kTimesSql, kBlobsSql, kStoredSql, kLayoutSql,
+                                 kLastIdsSql});
         });
 }
 
@@ -883,7 +886,22 @@ bool TScripter::execGroup(Receiving& r, const std::vector<ParameterizedScript>& 
 namespace {
 constexpr const char* kClearRecords = "delete from RPL_LAST_ID where DB_OFFSET = :DB_OFFSET "
                                       "and LAST_TABLE_ID_RECEIVED between :FIRST_ID and :LAST_ID";
+// The results of an exchange (SaveLocalResult, SaveRemoteResult).
+constexpr const char* kSaveBothResults = "update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL, "
+                                         "ERROR_REMOTE) values (:DB_OFFSET, current_timestamp, :ERROR_LOCAL, "
+                                         ":ERROR_REMOTE) matching (DB_OFFSET)";
+constexpr const char* kSaveLocalResult = "update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL) "
+                                         "values (:DB_OFFSET, current_timestamp, :ERROR_LOCAL) matching (DB_OFFSET)";
+constexpr const char* kSaveRemoteResult = "update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_REMOTE) "
+                                          "values (:DB_OFFSET, current_timestamp, :ERROR_REMOTE) matching (DB_OFFSET)";
+
+void executeCached(fbsql::Transaction& tr, const char* text, const QVariantList& params)
+{
+    fbsql::Statement st(tr.connection(), tr, QString::fromLatin1(text), fbsql::Statement::Prepare::Cached);
+    st.bindAll(params);
+    st.execute();
 }
+} // namespace
 
 bool TScripter::clearRecords(fbsql::Statement& del, const TIDs& ids, std::int32_t peerOffset)
 {
@@ -903,6 +921,9 @@ void TScripter::PrepareReceiving()
         r.get(r.clearIds, kClearRecords);
         r.get(r.recordIds, kRecordRuns);
         r.get(r.lastIds, kLastIdsSql);
+        // The results are stored when the exchange ends, and the peer waits for that.
+        for (const char* text : {kSaveBothResults, kSaveLocalResult, kSaveRemoteResult, kClearRecords})
+            fbsql::Statement(*FDB, r.tr, QString::fromLatin1(text), fbsql::Statement::Prepare::Cached);
     } catch (const std::exception&) {
         EndReceiving();
     }
@@ -1087,26 +1108,17 @@ void TScripter::SaveLocalResult(std::int32_t peerOffset, const QString& text, co
         clearRecords(del, acknowledged, peerOffset);
     }
     if (remoteResult)
-        sql::ExecuteIn(*tr,
-                       QStringLiteral("update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL, "
-                                      "ERROR_REMOTE) values (:DB_OFFSET, current_timestamp, :ERROR_LOCAL, "
-                                      ":ERROR_REMOTE) matching (DB_OFFSET)"),
-                       {peerOffset, text, *remoteResult});
+        executeCached(*tr, kSaveBothResults, {peerOffset, text, *remoteResult});
     else
-        sql::ExecuteIn(*tr,
-                       QStringLiteral("update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL) "
-                                      "values (:DB_OFFSET, current_timestamp, :ERROR_LOCAL) matching (DB_OFFSET)"),
-                       {peerOffset, text});
+        executeCached(*tr, kSaveLocalResult, {peerOffset, text});
     tr->commit();
 }
 
 void TScripter::SaveRemoteResult(std::int32_t peerOffset, const QString& text)
 {
-    sql::Execute(
-        *FDB,
-        QStringLiteral("update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_REMOTE) values (:DB_OFFSET, "
-                       "current_timestamp, :ERROR_REMOTE) matching (DB_OFFSET)"),
-        {peerOffset, text});
+    auto tr = sql::NewTransaction(*FDB);
+    executeCached(*tr, kSaveRemoteResult, {peerOffset, text});
+    tr->commit();
 }
 
 std::vector<std::pair<std::int64_t, std::int64_t>> IdRuns(std::vector<std::int64_t> ids)
