@@ -122,8 +122,9 @@ double bareSeconds()
     });
 }
 
-// Seconds until the remote holds every row the central logged: exchanges as the remote's
-// work cycle runs them.
+// Seconds of the exchanges, as the remote's work cycle runs them, until the remote holds
+// every row the central logged. Counting the rows between them is the bench's own check,
+// like the count the bare path leaves out, so it is not timed.
 int lastExchanges = 0;
 double replicatedSeconds()
 {
@@ -132,13 +133,14 @@ double replicatedSeconds()
     Instance remote(remoteDb, false, 3, central.server->ListeningPort());
     centralDb.insertRows(false);
     int exchanges = 0;
-    const double s = tarvik::bench::secondsOf([&] {
+    double s = 0;
+    {
         Collect c("replicated");
         while (remoteDb.rows() < kRows && exchanges < 100) {
-            remote.server->ReplData();
+            s += tarvik::bench::secondsOf([&] { remote.server->ReplData(); });
             ++exchanges;
         }
-    });
+    }
     if (remoteDb.rows() != kRows)
         throw std::runtime_error("the remote database did not receive every row");
     lastExchanges = exchanges;
