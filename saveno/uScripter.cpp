@@ -77,6 +77,7 @@ std::int32_t TScripter::ownOffset() const
 bool TScripter::ConnectToDB()
 {
     EndReceiving();
+    endReadTransaction();
     if (FDB->isOpen())
         FDB->close();
     // Another database may stand behind the same settings now.
@@ -97,6 +98,7 @@ bool TScripter::DisconnectFromDB()
         }
     }
     EndReceiving();
+    endReadTransaction();
     if (FDB->isOpen())
         FDB->close();
     return !FDB->isOpen();
@@ -203,15 +205,27 @@ const char* const kMarkSentSql = "execute procedure RPL_MARK_SENT(:FIRST_ID, :LA
 const char* const kDropSentSql = "delete from RPL_TABLES where ID between :FIRST_ID and :LAST_ID";
 
 // Prepares the statements on the connection; they wait in its cache.
-void prepareCached(fbsql::Connection& db, std::initializer_list<const char*> texts)
+void prepareCached(fbsql::Transaction& tr, std::initializer_list<const char*> texts)
 {
-    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
     for (const char* text : texts)
-        fbsql::Statement st(db, tr, QString::fromLatin1(text), fbsql::Statement::Prepare::Cached);
-    tr.rollback();
+        fbsql::Statement st(tr.connection(), tr, QString::fromLatin1(text), fbsql::Statement::Prepare::Cached);
 }
 
 } // namespace
+
+fbsql::Transaction& TScripter::readTransaction()
+{
+    if (!m_read)
+        m_read = std::make_unique<fbsql::Transaction>(*FDB, fbsql::TransactionSet::Read);
+    if (!m_read->isActive())
+        m_read->start();
+    return *m_read;
+}
+
+void TScripter::endReadTransaction()
+{
+    m_read.reset();
+}
 
 void TScripter::loadLayouts(fbsql::Transaction& tr, const std::vector<ListRow>& rows)
 {
@@ -255,8 +269,8 @@ void TScripter::ConnectAhead()
             ConnectToDB();
             // The first ask's list and the first build's layouts are read right after
             // an exchange begins: preparing them then keeps the peer waiting.
-            prepareCached(*FDB, {kListSql, kFieldsSql, kKeysSql, kTimesSql, kBlobsSql, kStoredSql, kLayoutSql,
-                                 kLastIdsSql});
+            prepareCached(readTransaction(), {kListSql, kFieldsSql, kKeysSql, kTimesSql, kBlobsSql, kStoredSql,
+                                              kLayoutSql, kLastIdsSql});
         });
 }
 
@@ -299,7 +313,7 @@ bool TScripter::Usable()
 
 void TScripter::PrepareExchangeStatements()
 {
-    prepareCached(*FDB, {isCentral() ? kMarkSentSql : kDropSentSql, kLastIdsSql});
+    prepareCached(readTransaction(), {isCentral() ? kMarkSentSql : kDropSentSql, kLastIdsSql});
 }
 
 // Reads the detail rows of list[begin, end) over their id range in tr, and builds their
@@ -382,8 +396,17 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         // over the id range of the list. A large batch is cut into parts whose details
         // the partner connections read and build at the same time, each in a read-only
         // transaction of its own: the detail rows of a listed change were committed with
-        // it, so every part finds them.
-        fbsql::Transaction tr(*FDB, fbsql::TransactionSet::Read);
+        // it, so every part finds them. They are the connections' kept transactions.
+        struct EndOnFailure {
+            TScripter& s;
+            bool failed = true;
+            ~EndOnFailure()
+            {
+                if (failed)
+                    s.endReadTransaction();
+            }
+        } endOnFailure{*this};
+        fbsql::Transaction& tr = readTransaction();
         std::vector<ListRow> list;
         {
             fbsql::Statement q(*FDB, tr, QString::fromLatin1(kListSql), fbsql::Statement::Prepare::Cached);
@@ -404,8 +427,10 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             q.closeCursor();
         }
         step = QStringLiteral("2");
-        if (list.empty())
+        if (list.empty()) {
+            endOnFailure.failed = false;
             return std::nullopt;
+        }
         // Before the parts start: they read the layouts without a lock.
         loadLayouts(tr, list);
         step = QStringLiteral("3");
@@ -419,9 +444,12 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             const auto [b, e] = bounds(p);
             others.push_back(std::async(std::launch::async, [this, partner, &list, &built, p, b, e] {
                 partner->AwaitConnected();
-                fbsql::Transaction ptr(partner->Database(), fbsql::TransactionSet::Read);
-                buildPart(partner->Database(), ptr, list, b, e, built[p]);
-                ptr.rollback();
+                try {
+                    buildPart(partner->Database(), partner->readTransaction(), list, b, e, built[p]);
+                } catch (...) {
+                    partner->endReadTransaction();
+                    throw;
+                }
             }));
         }
         {
@@ -488,7 +516,7 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             if (full)
                 break;
         }
-        tr.rollback();
+        endOnFailure.failed = false;
         if (batch.empty())
             return std::nullopt;
         return batch;
@@ -1052,14 +1080,18 @@ TIDs TScripter::GetLastID(std::int32_t peerOffset)
             take(st);
         st.closeCursor();
     } else {
-        fbsql::Transaction tr(*FDB, fbsql::TransactionSet::Read);
-        fbsql::Statement st(*FDB, tr, QString::fromLatin1(kLastIdsSql), fbsql::Statement::Prepare::Cached);
-        st.bindAll(params);
-        st.execute();
-        while (st.fetch())
-            take(st);
-        st.closeCursor();
-        tr.rollback();
+        try {
+            fbsql::Statement st(*FDB, readTransaction(), QString::fromLatin1(kLastIdsSql),
+                                fbsql::Statement::Prepare::Cached);
+            st.bindAll(params);
+            st.execute();
+            while (st.fetch())
+                take(st);
+            st.closeCursor();
+        } catch (...) {
+            endReadTransaction();
+            throw;
+        }
     }
     std::sort(got.begin(), got.end());
     got.erase(std::unique(got.begin(), got.end()), got.end());

@@ -124,6 +124,14 @@ private:
     void buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const std::vector<ListRow>& list, std::size_t begin,
                    std::size_t end, std::vector<std::pair<TScript, std::size_t>>& out) const;
     Receiving& receiving();
+    // The read-only transaction kept open on the connection for the reads of exchanges
+    // (ask lists, change lists and details), started when first needed. It reads
+    // committed data, so each statement sees what is committed when it runs, as in a new
+    // transaction; but starting one writes the database header, which forced writes make
+    // a wait for the disk. A read-only one of that kind holds back no garbage collection.
+    fbsql::Transaction& readTransaction();
+    // Ends it (a failed read, or the connection closing).
+    void endReadTransaction();
     // parsed: the script's ParameterizeScript when the caller has it already.
     void execOne(Receiving& r, const TScript& script, std::int32_t peerOffset,
                  const ParameterizedScript* parsed = nullptr);
@@ -143,6 +151,7 @@ private:
     const TAllOptions& FAllOptions;
     TLogger& m_log;
     std::unique_ptr<fbsql::Connection> FDB;
+    std::unique_ptr<fbsql::Transaction> m_read;
     std::unique_ptr<Receiving> m_recv;
     std::vector<std::int64_t> m_oversized;
     std::vector<TScripter*> m_partners;

@@ -245,6 +245,40 @@ TEST(Exchange, NextExchangeRunsOnTheConnectionsTheLastOneKept)
         << kept(p.centralSite).join(QLatin1Char(',')).toStdString();
 }
 
+// While the remote executes the first batch, the central opens the transaction of the
+// half in which it receives. A remote that breaks off before that half leaves no
+// transaction that may write open on the connections the central keeps, and the next
+// exchange runs on them.
+TEST(Exchange, RemoteBreakingOffBeforeTheCentralReceivesLeavesNoTransactionOnTheKeptConnections)
+{
+    Pair p(100);
+    {
+        auto tr = SavenoSqlHelpers::NewTransaction(p.centralSite.conn);
+        for (int i = 1; i <= 150; ++i)
+            SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (:ID, 'x')"),
+                                        {i});
+        tr->commit();
+    }
+    // Read-only ones stay open on kept connections for their reads.
+    auto openTransactions = [&] {
+        return p.centralSite.count(
+            QStringLiteral("select count(*) from MON$TRANSACTIONS T join MON$ATTACHMENTS A "
+                           "on A.MON$ATTACHMENT_ID = T.MON$ATTACHMENT_ID "
+                           "where A.MON$USER = 'U_REPL' and T.MON$READ_ONLY = 0"));
+    };
+    HandRemote r{p.port(), {}};
+    ASSERT_EQ(scriptIds(r.open({-1})).size(), 100u);
+    r.c.reset();
+    ASSERT_TRUE(waitUntil([&] { return p.centralSite.logText().contains(QStringLiteral("EIdException SendChanges: ")); }));
+    EXPECT_TRUE(waitUntil([&] { return openTransactions() == 0; })) << openTransactions();
+
+    // Nothing of the broken exchange was acknowledged: the next one brings every row.
+    p.remote->server->ReplData();
+    EXPECT_EQ(p.remoteSite.rows(), p.centralSite.rows());
+    EXPECT_EQ(p.remoteSite.count(QStringLiteral("select count(*) from T_RPL_DEMO")), 150);
+    EXPECT_EQ(settledLastError(p.centralSite, 3, "ERROR_LOCAL", QStringLiteral("OK")), QStringLiteral("OK"));
+}
+
 TEST(Exchange, FailingThirdScriptStopsTheBatchAndTheNextExchangeResumesThere)
 {
     Pair p;
