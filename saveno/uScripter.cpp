@@ -269,8 +269,8 @@ void TScripter::ConnectAhead()
             ConnectToDB();
             // The first ask's list and the first build's layouts are read right after
             // an exchange begins: preparing them then keeps the peer waiting.
-            prepareCached(readTransaction(), {kListSql, kFieldsSql, kKeysSql, kTimesSql, kBlobsSql, kStoredSql,
-                                              kLayoutSql, kLastIdsSql});
+            prepareCached(readTransaction(),
+                          {kListSql, kFieldsSql, kKeysSql, kTimesSql, kBlobsSql, kStoredSql, kLayoutSql, kLastIdsSql});
         });
 }
 

@@ -135,6 +135,15 @@ struct HandRemote {
     }
 };
 
+// Rows 1..n of T_RPL_DEMO at a site, in one transaction (one change-log row each).
+void insertRows(Site& site, int n)
+{
+    auto tr = SavenoSqlHelpers::NewTransaction(site.conn);
+    for (int i = 1; i <= n; ++i)
+        SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (:ID, 'x')"), {i});
+    tr->commit();
+}
+
 // True when the central closed the connection without sending a byte.
 bool closedWithoutAnswer(FrameSocket& s)
 {
@@ -252,24 +261,18 @@ TEST(Exchange, NextExchangeRunsOnTheConnectionsTheLastOneKept)
 TEST(Exchange, RemoteBreakingOffBeforeTheCentralReceivesLeavesNoTransactionOnTheKeptConnections)
 {
     Pair p(100);
-    {
-        auto tr = SavenoSqlHelpers::NewTransaction(p.centralSite.conn);
-        for (int i = 1; i <= 150; ++i)
-            SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (:ID, 'x')"),
-                                        {i});
-        tr->commit();
-    }
+    insertRows(p.centralSite, 150);
     // Read-only ones stay open on kept connections for their reads.
     auto openTransactions = [&] {
-        return p.centralSite.count(
-            QStringLiteral("select count(*) from MON$TRANSACTIONS T join MON$ATTACHMENTS A "
-                           "on A.MON$ATTACHMENT_ID = T.MON$ATTACHMENT_ID "
-                           "where A.MON$USER = 'U_REPL' and T.MON$READ_ONLY = 0"));
+        return p.centralSite.count(QStringLiteral("select count(*) from MON$TRANSACTIONS T join MON$ATTACHMENTS A "
+                                                  "on A.MON$ATTACHMENT_ID = T.MON$ATTACHMENT_ID "
+                                                  "where A.MON$USER = 'U_REPL' and T.MON$READ_ONLY = 0"));
     };
     HandRemote r{p.port(), {}};
     ASSERT_EQ(scriptIds(r.open({-1})).size(), 100u);
     r.c.reset();
-    ASSERT_TRUE(waitUntil([&] { return p.centralSite.logText().contains(QStringLiteral("EIdException SendChanges: ")); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return p.centralSite.logText().contains(QStringLiteral("EIdException SendChanges: ")); }));
     EXPECT_TRUE(waitUntil([&] { return openTransactions() == 0; })) << openTransactions();
 
     // Nothing of the broken exchange was acknowledged: the next one brings every row.
@@ -426,13 +429,7 @@ TEST(Exchange, SecondConnectionOfOneOffsetIsClosedWithoutAnswer)
 TEST(Exchange, BatchGoesOutBeforeItsAskIsCommittedOnlyToAReceiverThatKeepsItsRecords)
 {
     Pair p(100);
-    {
-        auto tr = SavenoSqlHelpers::NewTransaction(p.centralSite.conn);
-        for (int i = 1; i <= 400; ++i)
-            SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (:ID, 'x')"),
-                                        {i});
-        tr->commit();
-    }
+    insertRows(p.centralSite, 400);
     const qlonglong first = p.centralSite.count(QStringLiteral("select min(ID) from RPL_TABLES"));
     auto askOf = [](std::initializer_list<const std::vector<std::int64_t>*> batches) {
         TIDs ask{-1};
@@ -496,13 +493,7 @@ TEST(Exchange, BatchGoesOutBeforeItsAskIsCommittedOnlyToAReceiverThatKeepsItsRec
 TEST(Exchange, LastBatchIsMarkedDeliveredWhileTheExchangeGoesOnAndAgainWhenThatMarkIsLost)
 {
     Pair p(100);
-    {
-        auto tr = SavenoSqlHelpers::NewTransaction(p.centralSite.conn);
-        for (int i = 1; i <= 300; ++i)
-            SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (:ID, 'x')"),
-                                        {i});
-        tr->commit();
-    }
+    insertRows(p.centralSite, 300);
     auto marked = [&] {
         return p.centralSite.count(
             QStringLiteral("select coalesce(sum(TABLE_ID_TO - TABLE_ID + 1), 0) from RPL_TABLES_SENDED_LOG "
