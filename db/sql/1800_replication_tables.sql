@@ -102,12 +102,15 @@ end^
 set term ; ^
 
 /* Scripts received from a peer and not yet acknowledged to it: a row stands for the ids
-   from LAST_TABLE_ID_RECEIVED to LAST_TABLE_ID_TO (null: the id alone). */
+   from LAST_TABLE_ID_RECEIVED to LAST_TABLE_ID_TO (null: the id alone). A few rows per
+   peer, written with every received batch in the batch's own commit, and each run
+   starts at a new id: an index on them would add an index page to every such commit,
+   which forced writes make a wait for the disk. So the table has none; RPL_SET_LAST_IDS
+   writes a run once (update or insert matching its first id and the offset). */
 create table RPL_LAST_ID (
     LAST_TABLE_ID_RECEIVED bigint not null,
     DB_OFFSET integer not null,
-    LAST_TABLE_ID_TO bigint,
-    constraint PK_RPL_LAST_ID primary key (LAST_TABLE_ID_RECEIVED, DB_OFFSET)
+    LAST_TABLE_ID_TO bigint
 );
 
 /* The last result of an exchange per peer: here (local) and at the peer (remote). */
