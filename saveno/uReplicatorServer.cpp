@@ -249,8 +249,11 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
                 step = 4;
                 connection.sendFrame(ask);
                 step = 5;
-                // The peer builds the batch meanwhile.
+                // The peer builds the batch meanwhile; a held result is written at the
+                // end of the exchange, in a transaction started now.
                 scripter.PrepareReceiving();
+                if (holdLocal)
+                    scripter.StartWriteAhead();
                 SaveToLog(peerName, QStringLiteral("Read changes"));
             }
             step = 6;
@@ -526,6 +529,8 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                             scripter.PrepareReceiving();
                         statementsReady = true;
                     }
+                    // And the transaction of the acknowledgement that the next ask brings.
+                    scripter.StartWriteAhead();
                 }
                 if (ackAfterSending) {
                     // After the last batch the peer ends its half at once, and this
@@ -641,6 +646,7 @@ void TReplicatorServer::ReplData()
             m_log.AddToLog(QStringLiteral("ReplData: ") + what(e), lError, true, {}, 4);
         }
     }
+    FScripter->DropWriteAhead();
     step = 5;
     try {
         if (TCPClient->isOpen()) {
@@ -929,8 +935,10 @@ void TReplicatorServer::ExecuteEnterPackage(FrameSocket& connection, const QByte
             step = 5;
             GetChanges(scripter, connection, peerName, peerOffset, &remoteResult);
         }
-        // A receiving transaction opened for a half that did not run.
+        // A receiving transaction opened for a half that did not run, and one started
+        // for a write that did not come.
         scripter.EndReceiving();
+        scripter.DropWriteAhead();
         if (warm->aids->pendingAck.valid()) {
             try {
                 warm->aids->pendingAck.get();

@@ -77,6 +77,7 @@ std::int32_t TScripter::ownOffset() const
 bool TScripter::ConnectToDB()
 {
     EndReceiving();
+    DropWriteAhead();
     endReadTransaction();
     if (FDB->isOpen())
         FDB->close();
@@ -98,6 +99,7 @@ bool TScripter::DisconnectFromDB()
         }
     }
     EndReceiving();
+    DropWriteAhead();
     endReadTransaction();
     if (FDB->isOpen())
         FDB->close();
@@ -225,6 +227,32 @@ fbsql::Transaction& TScripter::readTransaction()
 void TScripter::endReadTransaction()
 {
     m_read.reset();
+}
+
+void TScripter::StartWriteAhead()
+{
+    if (m_writeAhead && m_writeAhead->isActive())
+        return;
+    try {
+        auto tr = sql::NewTransaction(*FDB);
+        tr->start();
+        m_writeAhead = std::move(tr);
+    } catch (const std::exception&) {
+        m_writeAhead.reset();
+    }
+}
+
+void TScripter::DropWriteAhead()
+{
+    m_writeAhead.reset();
+}
+
+std::unique_ptr<fbsql::Transaction> TScripter::takeWriteTransaction()
+{
+    std::unique_ptr<fbsql::Transaction> tr = std::move(m_writeAhead);
+    if (tr && tr->isActive())
+        return tr;
+    return sql::NewTransaction(*FDB);
 }
 
 void TScripter::loadLayouts(fbsql::Transaction& tr, const std::vector<ListRow>& rows)
@@ -1112,7 +1140,7 @@ void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
     const auto runs = IdRuns(ids);
     if (runs.empty())
         return;
-    auto tr = sql::NewTransaction(*FDB);
+    auto tr = takeWriteTransaction();
     // The central marks a run as one row of delivery marks; a remote drops its rows.
     fbsql::Statement st(*FDB, *tr, QString::fromLatin1(isCentral() ? kMarkSentSql : kDropSentSql),
                         fbsql::Statement::Prepare::Cached);
@@ -1134,7 +1162,7 @@ void TScripter::DeleteSendedScripts()
 void TScripter::SaveLocalResult(std::int32_t peerOffset, const QString& text, const TIDs& acknowledged,
                                 const std::optional<QString>& remoteResult)
 {
-    auto tr = sql::NewTransaction(*FDB);
+    auto tr = takeWriteTransaction();
     if (!IdRuns(acknowledged).empty()) {
         fbsql::Statement del(*FDB, *tr, QString::fromLatin1(kClearRecords), fbsql::Statement::Prepare::Cached);
         clearRecords(del, acknowledged, peerOffset);
@@ -1148,7 +1176,7 @@ void TScripter::SaveLocalResult(std::int32_t peerOffset, const QString& text, co
 
 void TScripter::SaveRemoteResult(std::int32_t peerOffset, const QString& text)
 {
-    auto tr = sql::NewTransaction(*FDB);
+    auto tr = takeWriteTransaction();
     executeCached(*tr, kSaveRemoteResult, {peerOffset, text});
     tr->commit();
 }

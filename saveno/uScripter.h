@@ -106,6 +106,14 @@ public:
     // Prepares the statements of an acknowledgement and of an ask list on this
     // connection, so that neither waits for the server to prepare it on the way.
     void PrepareExchangeStatements();
+    // Starts now, while the peer works, the transaction in which the next
+    // acknowledgement or result is written (DeleteScripts, SaveLocalResult,
+    // SaveRemoteResult): starting a transaction that may write writes the database
+    // header, which forced writes make a wait for the disk. A failure is left for the
+    // writer to meet.
+    void StartWriteAhead();
+    // Ends one started ahead that no writer took (end of an exchange).
+    void DropWriteAhead();
 
 private:
     struct Receiving;
@@ -132,6 +140,8 @@ private:
     fbsql::Transaction& readTransaction();
     // Ends it (a failed read, or the connection closing).
     void endReadTransaction();
+    // The transaction started ahead, or a new one.
+    std::unique_ptr<fbsql::Transaction> takeWriteTransaction();
     // parsed: the script's ParameterizeScript when the caller has it already.
     void execOne(Receiving& r, const TScript& script, std::int32_t peerOffset,
                  const ParameterizedScript* parsed = nullptr);
@@ -152,6 +162,7 @@ private:
     TLogger& m_log;
     std::unique_ptr<fbsql::Connection> FDB;
     std::unique_ptr<fbsql::Transaction> m_read;
+    std::unique_ptr<fbsql::Transaction> m_writeAhead;
     std::unique_ptr<Receiving> m_recv;
     std::vector<std::int64_t> m_oversized;
     std::vector<TScripter*> m_partners;
