@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace saveno {
 
@@ -114,6 +115,7 @@ FrameSocket::~FrameSocket()
 
 void FrameSocket::close()
 {
+    m_queued.clear();
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -176,6 +178,10 @@ bool FrameSocket::waitForInput(std::chrono::milliseconds wait)
 {
     if (m_fd < 0)
         return false;
+    if (m_inAt < m_in.size())
+        return true;
+    // The peer may be waiting for what is queued.
+    sendQueued();
     pollfd p{m_fd, POLLIN, 0};
     return ::poll(&p, 1, static_cast<int>(wait.count())) > 0;
 }
@@ -183,8 +189,21 @@ bool FrameSocket::waitForInput(std::chrono::milliseconds wait)
 void FrameSocket::readExact(char* out, std::size_t n, std::optional<std::chrono::milliseconds> timeout,
                             const StopTest& stop, bool inFrame, std::optional<Clock::time_point> until)
 {
+    // Reads of less than this take what has arrived, up to this much, and keep the rest.
+    constexpr std::size_t kReadAhead = 64 * 1024;
     std::size_t done = 0;
     while (done < n) {
+        if (m_inAt < m_in.size()) {
+            const std::size_t take = std::min(n - done, static_cast<std::size_t>(m_in.size() - m_inAt));
+            std::memcpy(out + done, m_in.constData() + m_inAt, take);
+            m_inAt += static_cast<qsizetype>(take);
+            done += take;
+            if (m_inAt == m_in.size()) {
+                m_in.clear();
+                m_inAt = 0;
+            }
+            continue;
+        }
         if (m_fd < 0)
             fail(QStringLiteral("Connection closed"));
         std::optional<std::chrono::milliseconds> wait = timeout;
@@ -197,7 +216,12 @@ void FrameSocket::readExact(char* out, std::size_t n, std::optional<std::chrono:
         }
         if (!pollFor(m_fd, POLLIN, wait, stop))
             fail(QStringLiteral("Read timed out"));
-        const ssize_t r = ::recv(m_fd, out + done, n - done, 0);
+        const bool ahead = n - done < kReadAhead;
+        if (ahead)
+            m_in.resize(static_cast<qsizetype>(kReadAhead));
+        const ssize_t r = ahead ? ::recv(m_fd, m_in.data(), kReadAhead, 0) : ::recv(m_fd, out + done, n - done, 0);
+        if (ahead)
+            m_in.resize(r > 0 ? static_cast<qsizetype>(r) : 0);
         if (r == 0)
             fail(inFrame || done > 0 ? QStringLiteral("Connection closed inside a frame: truncated frame refused")
                                      : QStringLiteral("Connection closed gracefully"));
@@ -206,12 +230,14 @@ void FrameSocket::readExact(char* out, std::size_t n, std::optional<std::chrono:
                 continue;
             fail(sysError("recv"));
         }
-        done += static_cast<std::size_t>(r);
+        if (!ahead)
+            done += static_cast<std::size_t>(r);
     }
 }
 
 QByteArray FrameSocket::readFrame(std::optional<std::chrono::milliseconds> timeout, const StopTest& stop)
 {
+    sendQueued();
     unsigned char head[4];
     readExact(reinterpret_cast<char*>(head), 4, timeout, stop, false);
     const std::uint32_t size = (std::uint32_t{head[0]} << 24) | (std::uint32_t{head[1]} << 16) |
@@ -257,7 +283,40 @@ void FrameSocket::sendFrame(const QByteArray& payload)
 {
     if (m_fd < 0)
         fail(QStringLiteral("Connection closed"));
-    const QByteArray bytes = wire::frame(payload);
+    QByteArray bytes = wire::frame(payload);
+    if (!m_queued.isEmpty()) {
+        bytes.prepend(m_queued);
+        m_queued.clear();
+    }
+    sendBytes(bytes);
+}
+
+void FrameSocket::sendSoon(const QByteArray& payload, std::chrono::milliseconds gather)
+{
+    if (m_fd < 0)
+        fail(QStringLiteral("Connection closed"));
+    const auto now = Clock::now();
+    if (m_queued.isEmpty() && (!m_lastSend || now - *m_lastSend >= gather)) {
+        sendBytes(wire::frame(payload));
+        return;
+    }
+    if (m_queued.isEmpty())
+        m_queuedSince = now;
+    m_queued += wire::frame(payload);
+    if (now - m_queuedSince >= gather)
+        sendQueued();
+}
+
+void FrameSocket::sendQueued()
+{
+    if (m_queued.isEmpty() || m_fd < 0)
+        return;
+    const QByteArray bytes = std::exchange(m_queued, QByteArray());
+    sendBytes(bytes);
+}
+
+void FrameSocket::sendBytes(const QByteArray& bytes)
+{
     std::size_t done = 0;
     // The time-out holds between two sends that move bytes; the whole frame has the allowance.
     auto lastProgress = Clock::now();
@@ -283,6 +342,7 @@ void FrameSocket::sendFrame(const QByteArray& payload)
         done += static_cast<std::size_t>(r);
         lastProgress = Clock::now();
     }
+    m_lastSend = Clock::now();
 }
 
 ListenSocket::ListenSocket(std::uint16_t port)

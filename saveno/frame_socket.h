@@ -55,13 +55,21 @@ public:
 
     // True when a byte (or the end of the stream) is waiting.
     bool waitForInput(std::chrono::milliseconds wait);
+    // True when bytes have arrived that no read has taken yet: a poll of the descriptor
+    // does not see them.
+    bool hasBufferedInput() const { return m_inAt < m_in.size(); }
     // One whole frame's payload. Without a time-out it waits until the stop test says so.
     // A frame over the cap, a stream that ends inside a frame, a time-out and a stop all
     // throw TransportError.
     QByteArray readFrame(std::optional<std::chrono::milliseconds> timeout, const StopTest& stop);
     // Sends within the send time-out; a stop request or a peer that takes nothing for
-    // that long throws TransportError.
+    // that long throws TransportError. Frames queued by sendSoon go first, in one write.
     void sendFrame(const QByteArray& payload);
+    // A small frame (a keep-alive) that may wait a little: sent at once when nothing was
+    // sent for `gather`, else queued, to go in one write with the next frame, before the
+    // next read, or with the queue once its oldest frame has waited `gather`. A burst of
+    // keep-alives so costs one write instead of one each; frames keep their order.
+    void sendSoon(const QByteArray& payload, std::chrono::milliseconds gather);
     void setSendTimeout(std::chrono::milliseconds t) { m_sendTimeout = t; }
     void setStopTest(StopTest stop) { m_stop = std::move(stop); }
     void setBudget(FrameBudget* budget) { m_budget = budget; }
@@ -79,8 +87,19 @@ private:
     void readExact(char* out, std::size_t n, std::optional<std::chrono::milliseconds> timeout, const StopTest& stop,
                    bool inFrame, std::optional<std::chrono::steady_clock::time_point> until = std::nullopt);
 
+    void sendBytes(const QByteArray& bytes);
+    void sendQueued();
+
     int m_fd;
     std::uint32_t m_maxFrame;
+    // Bytes received beyond what the reads so far took (the start of the next frames):
+    // small frames come many to a segment, and a read each would be a call each.
+    QByteArray m_in;
+    qsizetype m_inAt = 0;
+    // Frames of sendSoon not sent yet, since when, and when bytes were last sent.
+    QByteArray m_queued;
+    std::chrono::steady_clock::time_point m_queuedSince;
+    std::optional<std::chrono::steady_clock::time_point> m_lastSend;
     std::chrono::milliseconds m_sendTimeout{120000};
     StopTest m_stop;
     FrameBudget* m_budget = nullptr;

@@ -33,6 +33,10 @@ constexpr int kBuildPartners = 2;
 // How long the sender waits for a batch built ahead before it keeps the peer waiting.
 constexpr std::chrono::milliseconds kAheadWait{1000};
 
+// Keep-alives due within this much of the last send go out together (FrameSocket::sendSoon):
+// a batch brings one before every tenth script, a hundred in a few milliseconds.
+constexpr std::chrono::milliseconds kKeepAliveGather{100};
+
 QString quoted(const QString& s)
 {
     return QLatin1Char('"') + s + QLatin1Char('"');
@@ -193,7 +197,7 @@ void TReplicatorServer::SaveToLog(const QString& peerName, const QString& text, 
 
 void TReplicatorServer::UpdateConnect(const QString& peerName, FrameSocket& connection)
 {
-    connection.sendFrame(wire::encodeKeepAlive());
+    connection.sendSoon(wire::encodeKeepAlive(), kKeepAliveGather);
     SaveToLog(peerName, QStringLiteral("Update connect during preparation script"));
 }
 
@@ -241,7 +245,10 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
             if (lastKind != wire::kKeepAlive) {
                 step = 2;
                 TIDs ids = scripter.GetLastID(peerOffset);
-                SaveToLog(peerName, QStringLiteral("Ask changes=") + quoted(IDsToStr(ids)));
+                // An ask lists every id on record, thousands in a catch-up: its text is
+                // built only for a log that is written.
+                if (m_log.NeedLog())
+                    SaveToLog(peerName, QStringLiteral("Ask changes=") + quoted(IDsToStr(ids)));
                 step = 3;
                 const QByteArray ask = wire::encodeAsk(ownOffset, ids);
                 askBefore = std::move(lastAsk);
@@ -413,7 +420,8 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                 offsetKnown = true;
                 if (peerName.isEmpty())
                     peerName = FAllOptions.FRemoteDBList.GetDBNameByOffset(peerOffset);
-                SaveToLog(peerName, QStringLiteral("Remote ask=") + quoted(IDsToStr(m.ids)));
+                if (m_log.NeedLog())
+                    SaveToLog(peerName, QStringLiteral("Remote ask=") + quoted(IDsToStr(m.ids)));
                 const std::unordered_set<std::int64_t> asked(m.ids.begin(), m.ids.end());
                 // A receiver that still carries the batch before the last one keeps its
                 // records until a later answer: the batch built ahead may go out before

@@ -69,12 +69,14 @@ private:
     {
         while (!m_stop) {
             pollfd fds[2] = {{remote.descriptor(), POLLIN, 0}, {central.descriptor(), POLLIN, 0}};
-            if (::poll(fds, 2, 100) <= 0)
+            // Frames that arrived with an earlier one wait in the socket, not in the descriptor.
+            const bool buffered = remote.hasBufferedInput() || central.hasBufferedInput();
+            if (::poll(fds, 2, buffered ? 0 : 100) <= 0 && !buffered)
                 continue;
             for (int side = 0; side < 2; ++side) {
-                if (!fds[side].revents)
-                    continue;
                 FrameSocket& from = side == 0 ? remote : central;
+                if (!fds[side].revents && !from.hasBufferedInput())
+                    continue;
                 FrameSocket& to = side == 0 ? central : remote;
                 QByteArray payload;
                 try {

@@ -175,6 +175,51 @@ TEST(ReplicationWire, StopEndsAWaitingRead)
     t.join();
 }
 
+// Keep-alives come a hundred to a batch. One after a quiet spell goes at once; the ones
+// right behind a send wait and go in one write before the next frame, before a read
+// (the peer may be waiting for them) or once the oldest has waited its time. Frames that
+// arrive together are read from the socket's own buffer, which a poll does not see.
+TEST(ReplicationWire, KeepAlivesOfABurstGoTogetherInOrderAndNoneIsHeldPastItsTime)
+{
+    const QByteArray keepAlive = wire::encodeKeepAlive();
+    const QByteArray ask = wire::encodeAsk(3, {-1});
+    SocketPair p;
+    auto kind = [&] { return static_cast<int>(wire::decode(p.a->readFrame(1s, {})).kind); };
+
+    p.b->sendSoon(keepAlive, 10s);
+    ASSERT_TRUE(p.a->waitForInput(1s));
+    EXPECT_EQ(kind(), wire::kKeepAlive);
+
+    p.b->sendSoon(keepAlive, 10s);
+    p.b->sendSoon(keepAlive, 10s);
+    EXPECT_FALSE(p.a->waitForInput(50ms));
+    p.b->sendFrame(ask);
+    EXPECT_EQ(kind(), wire::kKeepAlive);
+    EXPECT_TRUE(p.a->hasBufferedInput());
+    EXPECT_TRUE(p.a->waitForInput(0ms));
+    EXPECT_EQ(kind(), wire::kKeepAlive);
+    EXPECT_EQ(kind(), wire::kAsk);
+    EXPECT_FALSE(p.a->hasBufferedInput());
+
+    // The peer answers only what it has received.
+    p.b->sendSoon(keepAlive, 10s);
+    std::thread peer([&] {
+        if (kind() == wire::kKeepAlive)
+            p.a->sendFrame(ask);
+    });
+    EXPECT_EQ(wire::decode(p.b->readFrame(2s, {})).kind, wire::kAsk);
+    peer.join();
+
+    p.b->sendSoon(keepAlive, 100ms);
+    EXPECT_FALSE(p.a->waitForInput(20ms));
+    std::this_thread::sleep_for(150ms);
+    p.b->sendSoon(keepAlive, 100ms);
+    ASSERT_TRUE(p.a->waitForInput(1s));
+    EXPECT_EQ(kind(), wire::kKeepAlive);
+    EXPECT_EQ(kind(), wire::kKeepAlive);
+    EXPECT_FALSE(p.a->waitForInput(50ms));
+}
+
 // A peer that brings a byte now and then never lets a single wait expire; the frame as a
 // whole still has to arrive within the time-out and its size allowance.
 TEST(ReplicationWire, TricklingPeerCannotHoldAFrameOpen)
