@@ -293,19 +293,22 @@ QString DBGetCharset(Connection& db)
     return result.isEmpty() ? QStringLiteral("UNICODE_FSS") : result;
 }
 
-QString DBOpenWithCharset(Connection& db)
+QString DBOpenWithCharset(Connection& db, fbsql::Transaction* within)
 {
     if (!db.isOpen())
         db.open();
     QString charset;
     try {
-        charset = DBExecValue(db, QStringLiteral("select trim(RDB$CHARACTER_SET_NAME) from RDB$DATABASE")).toString();
+        charset = DBExecValue(db, QStringLiteral("select trim(RDB$CHARACTER_SET_NAME) from RDB$DATABASE"), {}, within)
+                      .toString();
     } catch (const fbsql::Error&) {
         // The error hook has dealt with it; the fallback below applies.
     }
     if (charset.isEmpty())
         charset = QStringLiteral("UNICODE_FSS");
     if (charset.compare(db.params().charset, Qt::CaseInsensitive) != 0) {
+        if (within && within->isActive())
+            within->rollback();
         fbsql::ConnectParams p = db.params();
         p.charset = charset;
         db.close();

@@ -80,8 +80,10 @@ QString DBGetCharset(fbsql::Connection& db);
 // when it is not the one the connection was opened with, attaches again with it, so the
 // connection ends with the database's own set at the cost of one attachment only where
 // the guess was wrong. Returns the set ("UNICODE_FSS" when it cannot be read). A failure
-// to attach reaches the caller.
-QString DBOpenWithCharset(fbsql::Connection& db);
+// to attach reaches the caller. With within (a transaction of db in which nothing has been
+// done yet) the set is read in it, so the caller's first transaction is the only one; it
+// is rolled back when the connection attaches again, and starts anew on its next use.
+QString DBOpenWithCharset(fbsql::Connection& db, fbsql::Transaction* within = nullptr);
 
 // The name without a trailing "_" and digits: fDIC_GOODS_2 gives fDIC_GOODS.
 QString CutNameIndex(const QString& name);

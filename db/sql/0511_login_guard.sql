@@ -203,7 +203,9 @@ end^
 /* The working connection's session: spends TOKEN and binds the session row of this
    attachment to the token's user and workstation (one row per workstation). A token
    that is unknown, spent, expired or issued for another user or workstation is refused.
-   A row left for this attachment's id by anyone is replaced, so it cannot stop a start. */
+   A row left for this attachment's id by anyone is replaced, so it cannot stop a start.
+   The rows of this account's attachments that have gone are dropped first
+   (SYS_CLR_SESSIONS), as every opening of a connection does: one call for both. */
 create procedure SYS_SESSION_REGISTER (TOKEN varchar(32765) character set octets, USER_ID bigint, WS_ID bigint)
 as
 declare variable T varchar(1000);
@@ -230,6 +232,7 @@ begin
         exception RAISE$ERROR 'sessionrefused';
     end
     delete from SYS_SESSION_TOKENS where TOKEN_HASH = :H;
+    execute procedure SYS_CLR_SESSIONS(:TW);
     delete from SYS_SESSIONS where ID = current_connection or WS_ID = :TW;
     insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, :TU, :TW);
 end^

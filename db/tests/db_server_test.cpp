@@ -124,20 +124,31 @@ TEST(DbServer, ClearSessionsDropsRowsOfAttachmentsThatEndedWithoutDisconnecting)
 {
     TempDatabase db;
     const auto params = account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK");
-    Connection a(params);
-    Connection b(params);
-    a.open();
-    b.open();
-    registerSession(a, "cashier", 3, 1);
-    run(b, QStringLiteral("execute procedure SYS_SESSION_OPEN"));
-    const qlonglong gone = b.connectionId();
-    b.close();
-    ASSERT_EQ(run(a, QStringLiteral("select count(*) from SYS_SESSIONS where ID = ?"), {gone})[0][0].toInt(), 1);
+    // The clean-up itself, and a working connection's session registration, which runs it.
+    for (const bool byRegistration : {false, true}) {
+        SCOPED_TRACE(byRegistration ? "SYS_SESSION_REGISTER" : "SYS_CLR_SESSIONS");
+        Connection a(params);
+        Connection b(params);
+        a.open();
+        b.open();
+        // A row without workstation, which no registration replaces: only the clean-up
+        // can take it away.
+        run(b, QStringLiteral("execute procedure SYS_SESSION_OPEN"));
+        const qlonglong gone = b.connectionId();
+        b.close();
+        ASSERT_EQ(run(a, QStringLiteral("select count(*) from SYS_SESSIONS where ID = ?"), {gone})[0][0].toInt(), 1);
 
-    run(a, QStringLiteral("execute procedure SYS_CLR_SESSIONS(1)"));
-    Rows r = run(a, QStringLiteral("select ID from SYS_SESSIONS"));
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0][0].toLongLong(), a.connectionId());
+        if (byRegistration)
+            registerSession(a, "cashier", 3, 1);
+        else
+            run(a, QStringLiteral("execute procedure SYS_CLR_SESSIONS(1)"));
+        Rows r = run(a, QStringLiteral("select ID from SYS_SESSIONS"));
+        ASSERT_EQ(r.size(), byRegistration ? 1u : 0u);
+        if (byRegistration) {
+            EXPECT_EQ(r[0][0].toLongLong(), a.connectionId());
+        }
+        a.close();
+    }
 }
 
 TEST(DbServer, OnlyAFreshTokenOfTheSameUserRegistersASession)

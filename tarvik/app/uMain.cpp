@@ -445,7 +445,7 @@ bool TfMain::FormCreate()
         FrontSubdivisionID() = CashSubdivisionID;
         CreateFrontWindows();
         if (const TopValue* v = WsOptions->GetOption(QStringLiteral("FRONT_LNG_ID")))
-            LoadReportLanguage(v->AsTFBID());
+            LoadReportLanguage(v->AsTFBID(), &readTransaction());
     }
     // The login has just opened the user's options (AfterSuccesfulAuthorise).
     if ((CurrentWStype == 1 || CurrentWStype == 3) && CurrentWorkstationID() > -1 && DB.isOpen() &&
@@ -604,11 +604,15 @@ bool TfMain::Connect(std::optional<fbsql::Transaction>* start)
     try {
         // The attachment made while the start-up caches loaded, when it is this one.
         TakeEarlyAttachment(DB, DB.params());
-        DBCharset = DBOpenWithCharset(DB);
-        if (start)
-            dbAfterConnect(&start->emplace(DB, fbsql::TransactionSet::Write));
-        else
+        if (start) {
+            // The character set is read in the start's transaction too.
+            fbsql::Transaction& tr = start->emplace(DB, fbsql::TransactionSet::Write);
+            DBCharset = DBOpenWithCharset(DB, &tr);
+            dbAfterConnect(&tr);
+        } else {
+            DBCharset = DBOpenWithCharset(DB);
             dbAfterConnect();
+        }
         return true;
     } catch (const std::exception& e) {
         if (start)
@@ -639,8 +643,19 @@ void TfMain::closeDB()
     DB.close();
 }
 
+fbsql::Transaction& TfMain::readTransaction()
+{
+    if (!m_reads || m_readsOf != DB.generation()) {
+        m_reads = std::make_unique<fbsql::Transaction>(DB, fbsql::TransactionSet::Read);
+        m_readsOf = DB.generation();
+    }
+    return *m_reads;
+}
+
 void TfMain::leaveAttachment()
 {
+    m_sessionRowPending = false;
+    m_reads.reset();
     // Nothing may stay open on the attachment that goes.
     for (dataset::Query* q : {qrGlobalOptions.get(), qrUserOptions.get()})
         q->close();
@@ -656,23 +671,37 @@ void TfMain::dbAfterConnect(fbsql::Transaction* within)
 {
     Reconnect = true;
     m_sessionLeft = false;
+    m_sessionRowPending = false;
     // The session row is written by the database only: with the token of the login that
     // opened this working connection, or without user and workstation. The token is
     // spent either way. Within a caller's transaction the caller commits.
     const QString token = std::exchange(m_sessionToken, QString());
     std::optional<fbsql::Transaction> own;
     fbsql::Transaction& tr = within ? *within : own.emplace(DB, fbsql::TransactionSet::Write);
-    execute(DB, tr, QStringLiteral("execute procedure SYS_CLR_SESSIONS(:WS_ID)"),
-            {static_cast<qlonglong>(CurrentWorkstationID())});
-    if (token.isEmpty())
-        execute(DB, tr, QStringLiteral("execute procedure SYS_SESSION_OPEN"));
-    else
+    if (!token.isEmpty()) {
+        // It clears the rows of the attachments that have gone (SYS_CLR_SESSIONS) itself.
         execute(DB, tr, QStringLiteral("execute procedure SYS_SESSION_REGISTER(:TOKEN, :USER_ID, :WS_ID)"),
                 {token, static_cast<qlonglong>(CurrentUserID()), static_cast<qlonglong>(CurrentWorkstationID())});
+    } else {
+        execute(DB, tr, QStringLiteral("execute procedure SYS_CLR_SESSIONS(:WS_ID)"),
+                {static_cast<qlonglong>(CurrentWorkstationID())});
+        // The start's transaction writes the row only when the attachment outlives it (a
+        // refused or missing command-line login, see writePendingSessionRow): a login that
+        // passes leaves this attachment in that same commit, so nobody could ever see it.
+        m_sessionRowPending = within != nullptr;
+        if (!within)
+            execute(DB, tr, QStringLiteral("execute procedure SYS_SESSION_OPEN"));
+    }
     if (own)
         own->commit();
     // current_connection, as the attachment itself tells it.
     CurrentSession().setID(DB.connectionId());
+}
+
+void TfMain::writePendingSessionRow(fbsql::Transaction& tr)
+{
+    if (std::exchange(m_sessionRowPending, false))
+        execute(DB, tr, QStringLiteral("execute procedure SYS_SESSION_OPEN"));
 }
 
 void TfMain::dbBeforeDisconnect()
@@ -691,9 +720,12 @@ bool TfMain::Login(QString log, QString pas, int typ, fbsql::Transaction* within
     // the password with the name filled in.
     if (!pas.isEmpty() && Authorise(log, pas, typ, role, dbPassword, dbUser, within))
         return true;
-    // No dialog waits with the start's transaction open.
-    if (within && within->isActive())
+    // No dialog waits with the start's transaction open; this attachment stays, with its
+    // session row.
+    if (within) {
+        writePendingSessionRow(*within);
         within->commit();
+    }
     FireData().Finish();
     if (!AskCredentials(log, pas, typ)) {
         fail(ExitLoginRefused);
@@ -737,6 +769,7 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
             if (!within)
                 return;
             execute(DB, tr, QStringLiteral("rollback to savepoint BEFORE_AUTHORISE"));
+            writePendingSessionRow(tr);
             tr.commit();
         };
         const QString sql = QStringLiteral("select * from AUTHORISE(:USER_NAME, :USER_PASS, :TYPE_, :WORKSTATION_HARD_ID)");
@@ -764,7 +797,7 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
         m_sessionToken = row.value(QStringLiteral("SESSION_TOKEN")).toString();
         CurrentSession().setEmployeeID(static_cast<qlonglong>(asId(row.value(QStringLiteral("EMPLOYEE_ID")))));
         setCurrentUserID(asId(row.value(QStringLiteral("USER_ID"))));
-        setIsAdmin(UserIsAdmin(CurrentUserID()));
+        setIsAdmin(UserIsAdmin(CurrentUserID(), &tr));
         CurrentMenuMode = asId(row.value(QStringLiteral("LAST_MENU_MODE_ID")));
 
         QString userText = userName;
@@ -781,7 +814,8 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
         // This attachment is left next (OpenWorkingConnection): its session row goes
         // with this commit rather than in a transaction of its own.
         if (CurrentUserID() != 0) {
-            execute(DB, tr, QStringLiteral("execute procedure SYS_DISCONNECT"));
+            if (!std::exchange(m_sessionRowPending, false))
+                execute(DB, tr, QStringLiteral("execute procedure SYS_DISCONNECT"));
             m_sessionLeft = true;
         }
         tr.commit();
@@ -793,7 +827,7 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
     return connected;
 }
 
-bool TfMain::UserIsAdmin(std::int64_t userId) { return m_services->UserIsAdmin(userId); }
+bool TfMain::UserIsAdmin(std::int64_t userId, fbsql::Transaction* tr) { return m_services->UserIsAdmin(userId, tr); }
 
 QVariant TfMain::ChooseEmployee(const QList<QPair<QVariant, QString>>& employees)
 {
@@ -1130,7 +1164,7 @@ void TfMain::FormShow()
         openUserOptions(CurrentUserID());
         openGlobalOptions();
     }
-    LoadReportLanguage(UserLngID);
+    LoadReportLanguage(UserLngID, &readTransaction());
     if (WsOptions) {
         const TopValue* timeout = WsOptions->GetOption(QStringLiteral("CHECK_JOR_MESS_TIMEOUT"));
         const TopValue* check = WsOptions->GetOption(QStringLiteral("CHECK_JOR_MESSAGES"));
@@ -1151,11 +1185,10 @@ const TfMain::WsFonts& TfMain::wsFonts()
 {
     const std::int64_t ws = CurrentWorkstationID();
     if (!m_wsFonts || m_wsFonts->wsId != ws) {
-        fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
         const QVariantMap row = selectRow(
-            DB, tr, QStringLiteral("select FONT_BACK_INTERFACE, FONT_BACK_TOOLBAR from SEC_WS_FONTS where WS_ID = :ID"),
+            DB, readTransaction(),
+            QStringLiteral("select FONT_BACK_INTERFACE, FONT_BACK_TOOLBAR from SEC_WS_FONTS where WS_ID = :ID"),
             {static_cast<qlonglong>(ws)});
-        tr.commit();
         m_wsFonts = WsFonts{ws, row.value(QStringLiteral("FONT_BACK_INTERFACE")),
                             row.value(QStringLiteral("FONT_BACK_TOOLBAR"))};
     }

@@ -105,7 +105,7 @@ public:
     void CloseDelayed();
     // The boundary of every uncaught exception of the program.
     void AppException(const std::exception& e);
-    bool UserIsAdmin(std::int64_t userId);
+    bool UserIsAdmin(std::int64_t userId, fbsql::Transaction* tr = nullptr);
     // The employee the user acts as, among several current ones; Null when cancelled.
     QVariant ChooseEmployee(const QList<QPair<QVariant, QString>>& employees);
     // The services other windows reach through the main window (messages by key, codes,
@@ -330,6 +330,15 @@ private:
     std::optional<bool> m_loyaltyUsed;
     // The session row of this attachment is gone already (the login removed it).
     bool m_sessionLeft = false;
+    // The main window's own short reads (menu modes and items, fonts, report texts) share
+    // one read-only read-committed transaction per attachment: it sees every commit, holds
+    // nothing back and is not ended after each read (starting one writes to the database).
+    fbsql::Transaction& readTransaction();
+    std::unique_ptr<fbsql::Transaction> m_reads;
+    std::uint64_t m_readsOf = 0;
+    // The start's transaction has not written this attachment's session row yet.
+    bool m_sessionRowPending = false;
+    void writePendingSessionRow(fbsql::Transaction& tr);
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_groups;
     std::vector<QToolButton*> m_toolButtons;

@@ -570,7 +570,8 @@ void TfMain::ButtonUp(const QString& buttonName)
 
 void TfMain::CreateMenuModesMenu()
 {
-    const QVariantList modes = rows(DB, QStringLiteral("select ID, NAME, ICON from SP_GET_AVAILABLE_MENU_MODES(:USER_ID)"),
+    const QVariantList modes = rows(DB, readTransaction(),
+                                    QStringLiteral("select ID, NAME, ICON from SP_GET_AVAILABLE_MENU_MODES(:USER_ID)"),
                                     {static_cast<qlonglong>(CurrentUserID())}, 3);
     if (modes.size() == 1)
         CurrentMenuMode = modes.first().toList().value(0).toLongLong();
@@ -670,9 +671,9 @@ void TfMain::SetMenuMode(std::int64_t mmId)
             setPanel(3, caption);
         }
 
-    // What the mode shows, its reports and the user exports: one read transaction, one
-    // answer for all the mode's entries.
-    fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
+    // What the mode shows, its reports and the user exports: one answer for all the
+    // mode's entries.
+    fbsql::Transaction& tr = readTransaction();
     {
         QSet<QString> shown;
         bool every = false;
@@ -722,7 +723,6 @@ void TfMain::SetMenuMode(std::int64_t mmId)
 
     QMenu* exports = menuGroup(QStringLiteral("mgExportData"));
     const QVariantList exps = rows(DB, tr, QStringLiteral("select ID, CAPTION from USER_EXPORT"), {}, 2);
-    tr.commit();
     i = 0;
     for (const QVariant& v : exps) {
         const QVariantList row = v.toList();

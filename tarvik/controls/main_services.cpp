@@ -132,10 +132,10 @@ QString TMainServices::GetScanningHardware(const QVariant& ws_id, QStringList& p
     return {};
 }
 
-bool TMainServices::UserIsAdmin(std::int64_t UserID)
+bool TMainServices::UserIsAdmin(std::int64_t UserID, fbsql::Transaction* tr)
 {
     return SqlExecValue(QStringLiteral("select RESULT from IS_USER_ADMIN(:USER_ID)"),
-                        {QVariant::fromValue<qlonglong>(UserID)})
+                        {QVariant::fromValue<qlonglong>(UserID)}, tr)
                .toLongLong() > 0;
 }
 

@@ -36,7 +36,8 @@ public:
                          const QVariant& gId, QWidget* owner, fbsql::Transaction* tr);
     // Appends the scanner prefixes and postfixes of a workstation (0 or Null: this computer's).
     QString GetScanningHardware(const QVariant& ws_id, QStringList& prefix, QStringList& postfix);
-    bool UserIsAdmin(std::int64_t UserID);
+    // Read in tr when given.
+    bool UserIsAdmin(std::int64_t UserID, fbsql::Transaction* tr = nullptr);
     // A PLU that cannot be written to a scale: the user answers Abort, Retry or Ignore
     // (the modal result goes to Result).
     void ScalesError(int plu, const QString& goodsName, int& Result);

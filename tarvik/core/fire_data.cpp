@@ -176,8 +176,10 @@ void TFireData::load(const QString& settingsPath)
     // One attachment: the character set is read on it (another only when the database's
     // differs from the one the connection was opened with).
     m_db.setParams(loginParams(s));
+    // One read-only transaction for the whole start-up, the character set's read included.
+    std::optional<fbsql::Transaction> tr(std::in_place, m_db, fbsql::TransactionSet::Read);
     try {
-        DBOpenWithCharset(m_db);
+        DBOpenWithCharset(m_db, &*tr);
     } catch (const fbsql::Error& e) {
         report(e);
         return;
@@ -201,13 +203,11 @@ void TFireData::load(const QString& settingsPath)
     };
     int entriesRead = 0;
     {
-        // One read-only transaction for the whole start-up.
-        fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
         try {
             for (const Entry& e : steps) {
                 report(QString::fromLatin1(e.status));
                 try {
-                    (this->*e.step)(tr);
+                    (this->*e.step)(*tr);
                     if (e.step == &TFireData::loadUserFunctions || e.step == &TFireData::loadUserExports ||
                         e.step == &TFireData::loadUserImports)
                         ++entriesRead;
@@ -221,6 +221,8 @@ void TFireData::load(const QString& settingsPath)
         }
         report(QString());
     }
+    // Read only: nothing to keep, and the attachment may go next.
+    tr.reset();
     if (entriesRead == 3)
         m_entriesFrom = m_db.params().database;
     // A load on its own thread decides at its end (Start).

@@ -17,11 +17,11 @@ void setCurrentInterfaceLanguage(std::int64_t lngId)
     g_userLanguage = lngId;
 }
 
-bool LoadReportLanguage(std::int64_t lngId)
+bool LoadReportLanguage(std::int64_t lngId, fbsql::Transaction* tr)
 {
     const std::int64_t id = lngId == 0 ? g_userLanguage : lngId;
     auto stream = SqlSelectBlob(QStringLiteral("select LNG from LNG_FAST_REPORT where LNG_ID = :LNG_ID"),
-                                {QVariant::fromValue<qlonglong>(id)});
+                                {QVariant::fromValue<qlonglong>(id)}, tr);
     if (!stream)
         return false;
     if (g_sink)

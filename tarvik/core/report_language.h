@@ -13,6 +13,10 @@ void setReportLanguageSink(std::function<void(const QByteArray&)> sink);
 // The interface language of the logged-in user, that 0 stands for.
 void setCurrentInterfaceLanguage(std::int64_t lngId);
 
-// Loads the texts of a language (0: the current user's) into the report engine. False
-// when the database holds none for it.
-bool LoadReportLanguage(std::int64_t lngId);
+namespace fbsql {
+class Transaction;
+}
+
+// Loads the texts of a language (0: the current user's) into the report engine, read in
+// tr when given. False when the database holds none for it.
+bool LoadReportLanguage(std::int64_t lngId, fbsql::Transaction* tr = nullptr);

@@ -220,17 +220,28 @@ TEST_F(SqlHelpersTest, OpeningReadsTheCharacterSetOnTheSameAttachment)
     struct Case {
         const char* guess;
         std::uint64_t attachments;
+        bool within;
     };
-    // The database is UTF8: a right guess costs one attachment, a wrong one a second.
-    for (const Case c : {Case{"UTF8", 1}, Case{"utf8", 1}, Case{"UNICODE_FSS", 2}}) {
-        SCOPED_TRACE(c.guess);
+    // The database is UTF8: a right guess costs one attachment, a wrong one a second. Read
+    // in the caller's transaction, the set leaves it running on a right guess; a wrong one
+    // rolls it back, and it starts anew on the new attachment.
+    for (const Case c : {Case{"UTF8", 1, false}, Case{"utf8", 1, false}, Case{"UNICODE_FSS", 2, false},
+                         Case{"UTF8", 1, true}, Case{"UNICODE_FSS", 2, true}}) {
+        SCOPED_TRACE(std::string(c.guess) + (c.within ? " within" : ""));
         conn.close();
         fbsql::ConnectParams p = conn.params();
         p.charset = QString::fromLatin1(c.guess);
         conn.setParams(p);
         const auto before = conn.generation();
-        EXPECT_EQ(DBOpenWithCharset(conn), QStringLiteral("UTF8"));
+        fbsql::Transaction tr(conn, fbsql::TransactionSet::Write);
+        EXPECT_EQ(DBOpenWithCharset(conn, c.within ? &tr : nullptr), QStringLiteral("UTF8"));
         EXPECT_TRUE(conn.isOpen());
+        EXPECT_EQ(tr.isActive(), c.within && c.attachments == 1);
+        if (c.within) {
+            EXPECT_EQ(DBExecValue(conn, QStringLiteral("select current_connection from RDB$DATABASE"), {}, &tr).toLongLong(),
+                      conn.connectionId());
+            tr.commit();
+        }
         EXPECT_EQ(conn.generation() - before, c.attachments);
         EXPECT_EQ(conn.params().charset.toUpper(), QStringLiteral("UTF8"));
         EXPECT_EQ(DBExecValue(conn, QStringLiteral("select trim(c.RDB$CHARACTER_SET_NAME) from MON$ATTACHMENTS a join "

@@ -587,6 +587,85 @@ TEST_F(ProgramRun, ARefusedCommandLineLoginUndoesItsOwnWritesAndKeepsTheStarts)
     EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS where USER_ID = 3")).value(0).toInt(), 0);
 }
 
+// The low-privilege connection's session row is committed whenever that connection stays
+// past the start's transaction (the password dialog waits on it), and a command-line login
+// that passes leaves none behind.
+TEST_F(ProgramRun, TheLoginConnectionIsRegisteredWhileTheDialogWaitsAndLeavesNoRowAfterALogin)
+{
+    const auto loginRows = [this](std::int64_t id) {
+        return sql(QStringLiteral("select count(*) from SYS_SESSIONS where ID = :ID and DB_USER = 'TARVIK_LOGIN' and "
+                                  "USER_ID = 0 and WS_ID = 0"),
+                   {QVariant::fromValue<qlonglong>(id)})
+            .value(0)
+            .toInt();
+    };
+    struct Case {
+        const char* what;
+        QStringList args;
+        bool refusal;
+    };
+    const Case cases[] = {
+        {"no password", {QStringLiteral("-user=admin")}, false},
+        {"a wrong password", {QStringLiteral("-user=admin"), QStringLiteral("-pass=wrong")}, true},
+        {"an unknown user", {QStringLiteral("-user=nobody"), QStringLiteral("-pass=") + demoPassword}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int rows = -1;
+        UiScript script;
+        if (c.refusal)
+            script.onModal<TMessageForm>([](TMessageForm* f) { click(f, "OK"); });
+        script.onModal<TPasswordDlg>([&](TPasswordDlg* d) {
+            rows = loginRows(fMain->DB.connectionId());
+            click(d, "CancelBtn");
+        });
+        EXPECT_EQ(run(c.args), ExitLoginRefused);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(rows, 1);
+    }
+    int left = -1;
+    UiScript script;
+    atBackOffice(script, [&](TfMain*) {
+        left = sql(QStringLiteral("select count(*) from SYS_SESSIONS where DB_USER = 'TARVIK_LOGIN'")).value(0).toInt();
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
+              ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(left, 0);
+}
+
+// The main window's menus, fonts and report texts are read in one transaction it keeps:
+// a later read still sees what others committed meanwhile.
+TEST_F(ProgramRun, AMenuModeBuiltLaterShowsTheExportsCommittedMeanwhile)
+{
+    const auto exports = [](TfMain* m) {
+        QStringList out;
+        for (QAction* a : m->menuGroup(QStringLiteral("mgExportData"))->actions())
+            if (a->objectName().startsWith(QLatin1String("urexp")) && !a->isSeparator())
+                out << a->text();
+        return out;
+    };
+    QStringList before, after;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        std::int64_t mode = 0;
+        for (QAction* a : m->pmMenuModes->actions())
+            if (a->property("ID").isValid())
+                mode = a->property("ID").toLongLong();
+        ASSERT_NE(mode, 0);
+        m->SetMenuMode(mode);
+        before = exports(m);
+        sql(QStringLiteral("insert into USER_EXPORT (ID, CAPTION) values (77, 'Fresh export')"));
+        m->SetMenuMode(mode);
+        after = exports(m);
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
+              ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(before.contains(QStringLiteral("Fresh export")));
+    EXPECT_TRUE(after.contains(QStringLiteral("Fresh export"))) << after.join(QLatin1Char(',')).toStdString();
+}
+
 TEST_F(ProgramRun, AUserWithoutTheBackOfficeIsToldWhyBeforeTheLoginComesBack)
 {
     UiScript script;
