@@ -1,5 +1,6 @@
 #include "saveno/script_params.h"
 
+
 namespace saveno {
 
 namespace {
@@ -115,6 +116,89 @@ ParameterizedScript ParameterizeScript(const QString& script)
     else
         out.shape += QStringView(s + copied, n - copied);
     return out;
+}
+
+void LiteralTexts::append(QStringView value)
+{
+    const qsizetype at = bytes.size();
+    const char16_t* u = value.utf16();
+    const qsizetype n = value.size();
+    qsizetype ascii = 0;
+    while (ascii < n && u[ascii] < 0x80)
+        ++ascii;
+    if (ascii == n) {
+        // The usual value: its characters are its bytes.
+        bytes.resize(at + n);
+        char* out = bytes.data() + at;
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = static_cast<char>(u[i]);
+    } else {
+        // As the text of a bound value is made, so that a value is the same either way
+        // (a lone surrogate becomes "?").
+        bytes += value.toUtf8();
+    }
+    spans.emplace_back(at, bytes.size() - at);
+}
+
+bool MatchesShape(QStringView shape, QStringView script, LiteralTexts& texts)
+{
+    const qsizetype bytesBefore = texts.bytes.size();
+    const std::size_t spansBefore = texts.spans.size();
+    auto fail = [&] {
+        texts.bytes.truncate(bytesBefore);
+        texts.spans.resize(spansBefore);
+        return false;
+    };
+    const QChar quote = QLatin1Char('\'');
+    const qsizetype n = script.size();
+    qsizetype i = 0;  // in script
+    qsizetype k = 0;  // in shape
+    QString unquoted;
+    for (;;) {
+        // The text up to the next "?" is the same in both. The shapes of grouped statements
+        // hold no quote, comment or name parameter, so none of them stands in the script
+        // outside its literals either.
+        const qsizetype mark = shape.indexOf(QLatin1Char('?'), k);
+        const qsizetype run = (mark < 0 ? shape.size() : mark) - k;
+        if (n - i < run || script.sliced(i, run) != shape.sliced(k, run))
+            return fail();
+        i += run;
+        k += run;
+        if (mark < 0)
+            break;
+        // A literal where the shape has "?", not glued to a name (an introducer).
+        if (i >= n || script[i] != quote)
+            return fail();
+        if (k > 0) {
+            const QChar before = shape[k - 1];
+            if (before.isLetterOrNumber() || before == QLatin1Char('_') || before == QLatin1Char('$'))
+                return fail();
+        }
+        qsizetype from = i + 1;
+        qsizetype j = script.indexOf(quote, from);
+        bool doubled = false;
+        while (j >= 0 && j + 1 < n && script[j + 1] == quote) {
+            if (!doubled)
+                unquoted.clear();
+            doubled = true;
+            unquoted += script.sliced(from, j + 1 - from);
+            from = j + 2;
+            j = script.indexOf(quote, from);
+        }
+        if (j < 0)
+            return fail();
+        if (doubled) {
+            unquoted += script.sliced(from, j - from);
+            texts.append(unquoted);
+        } else {
+            texts.append(script.sliced(from, j - from));
+        }
+        i = j + 1;
+        ++k;
+    }
+    if (i != n)
+        return fail();
+    return true;
 }
 
 } // namespace saveno

@@ -1,6 +1,9 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 
+#include <utility>
 #include <vector>
 
 namespace saveno {
@@ -25,5 +28,26 @@ struct ParameterizedScript {
 // Comments and quoted identifiers are left as they are. Text the scanner cannot follow
 // (an unterminated quote) is returned unchanged.
 ParameterizedScript ParameterizeScript(const QString& script);
+
+// Literal values as UTF-8, one after another: (offset, length) of each in bytes.
+struct LiteralTexts {
+    QByteArray bytes;
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    void clear()
+    {
+        bytes.clear();
+        spans.clear();
+    }
+    // Appends one value.
+    void append(QStringView value);
+};
+
+// True when ParameterizeScript would give script this shape, with quoted literals for
+// every "?": the same text outside the literals, a literal wherever the shape has "?".
+// The shape is one without quotes, comments, name parameters or a "?" of its own (those
+// of the inserts a receiver groups). Appends the literals' values to texts then; on false
+// texts is left as it was. Made for the many statements of one shape in a batch: nothing
+// is built but the values.
+bool MatchesShape(QStringView shape, QStringView script, LiteralTexts& texts);
 
 } // namespace saveno

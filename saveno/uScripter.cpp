@@ -668,6 +668,8 @@ struct TScripter::Receiving {
     // not take into one.
     std::unordered_map<QString, std::unique_ptr<fbsql::Statement>> blocks;
     std::unordered_set<QString> noBlock;
+    // Per shape of grouped inserts, the declaration of each parameter in a block.
+    std::unordered_map<QString, std::vector<QString>> declarations;
 };
 
 TScripter::Receiving& TScripter::receiving()
@@ -794,14 +796,15 @@ constexpr std::size_t kGroupRows = 32;
 // A block's input message and text stay well inside the server's 64 KB limits.
 constexpr std::size_t kGroupMessageBytes = 48000;
 constexpr std::size_t kGroupTextChars = 30000;
-// Declared lengths (characters) of a block's parameters: the longest value of a position
-// in the group, rounded up to one of these so that groups share prepared blocks.
+// Declared lengths (characters) of a block's text parameters: the longest value of a
+// position in the group, counted in UTF-8 bytes (never fewer than its characters) and
+// rounded up to one of these so that groups share prepared blocks.
 constexpr int kLengthSteps[] = {16, 64, 256, 1024, 8191};
 
-int lengthStep(qsizetype chars)
+int lengthStep(qsizetype bytes)
 {
     for (int step : kLengthSteps)
-        if (chars <= step)
+        if (bytes <= step)
             return step;
     return 0;
 }
@@ -824,85 +827,180 @@ bool groupable(const ParameterizedScript& p)
            static_cast<std::size_t>(p.shape.count(QLatin1Char('?'))) == p.params.size();
 }
 
-// The declared length of each parameter position over the rows [0, n).
-std::vector<int> lengthSteps(const std::vector<ParameterizedScript>& rows, std::size_t n)
+// Whether id lies in one of the runs (ascending, as IdRuns gives them).
+bool inRuns(const std::vector<std::pair<std::int64_t, std::int64_t>>& runs, std::int64_t id)
 {
-    std::vector<int> steps(rows.front().params.size(), 0);
-    for (std::size_t row = 0; row < n; ++row)
-        for (std::size_t j = 0; j < steps.size(); ++j)
-            steps[j] = std::max(steps[j], lengthStep(rows[row].params[j].value.size()));
-    return steps;
+    auto it = std::upper_bound(runs.begin(), runs.end(), id,
+                               [](std::int64_t v, const std::pair<std::int64_t, std::int64_t>& r) { return v < r.first; });
+    return it != runs.begin() && std::prev(it)->second >= id;
+}
+
+// How a block declares a parameter that goes to a column of this type: as the column
+// is stored, so that the server converts the text once, as it converts a literal for
+// that column; empty for text (and anything else), which stays text of a length step.
+QString typedDeclaration(const fbsql::Column& c)
+{
+    const bool scaled = c.scale < 0;
+    switch (c.type & ~1u) {
+    case SQL_SHORT:
+        return scaled ? QStringLiteral("numeric(4,%1)").arg(-c.scale) : QStringLiteral("smallint");
+    case SQL_LONG:
+        return scaled ? QStringLiteral("numeric(9,%1)").arg(-c.scale) : QStringLiteral("integer");
+    case SQL_INT64:
+        return scaled ? QStringLiteral("numeric(18,%1)").arg(-c.scale) : QStringLiteral("bigint");
+    case SQL_FLOAT:
+        return QStringLiteral("float");
+    case SQL_DOUBLE:
+        return QStringLiteral("double precision");
+    case SQL_TYPE_DATE:
+        return QStringLiteral("date");
+    case SQL_TYPE_TIME:
+        return QStringLiteral("time");
+    case SQL_TIMESTAMP:
+        return QStringLiteral("timestamp");
+    case SQL_BOOLEAN:
+        return QStringLiteral("boolean");
+    default:
+        return {};
+    }
 }
 
 } // namespace
 
-std::size_t TScripter::groupAt(Receiving& r, const TScriptsList& scripts, std::size_t first, std::size_t most,
-                               const std::unordered_set<std::int64_t>& recorded,
-                               std::vector<ParameterizedScript>& parsed)
+// A run of same-shape inserts: the first one parsed, and the literal values of its rows
+// (UTF-8, row after row) with the length step of each parameter position.
+struct TScripter::Group {
+    ParameterizedScript head;
+    bool parsed = false;
+    LiteralTexts texts;
+    std::vector<int> steps;
+    std::size_t rows = 0;
+};
+
+const std::vector<QString>* TScripter::blockDeclarations(Receiving& r, const QString& shape)
 {
-    parsed.clear();
+    if (const auto it = r.declarations.find(shape); it != r.declarations.end())
+        return &it->second;
+    // The shape's own statement: the server types each "?" as the column it goes to. A
+    // replayed script runs on it too.
+    auto it = r.shapes.find(shape);
+    if (it == r.shapes.end()) {
+        if (r.unpreparable.count(shape))
+            return nullptr;
+        try {
+            if (r.shapes.size() >= Receiving::kMaxShapes)
+                r.shapes.clear();
+            it = r.shapes.emplace(shape, r.prepare(shape)).first;
+        } catch (const std::exception&) {
+            r.unpreparable.insert(shape);
+            return nullptr;
+        }
+    }
+    const fbsql::Statement& st = *it->second;
+    std::vector<QString> decl(static_cast<std::size_t>(st.paramCount()));
+    for (int i = 0; i < st.paramCount(); ++i)
+        decl[static_cast<std::size_t>(i)] = typedDeclaration(st.parameter(i));
+    if (r.declarations.size() >= Receiving::kMaxShapes)
+        r.declarations.clear();
+    return &r.declarations.emplace(shape, std::move(decl)).first->second;
+}
+
+std::size_t TScripter::groupAt(Receiving& r, const TScriptsList& scripts, std::size_t first, std::size_t most,
+                               const std::vector<std::pair<std::int64_t, std::int64_t>>& recorded, Group& g)
+{
+    g.parsed = false;
+    g.texts.clear();
+    g.rows = 0;
     const std::size_t limit = std::min({most, kGroupRows, scripts.size() - first});
     // Only plain statements of another database: a queued script has its own savepoint
     // and bookkeeping, one of this database is not executed at all.
     auto plain = [&](const TScript& s) {
-        return s.ScriptType != 1 && s.DBOffset != ownOffset() && s.BlobsList.empty() && !recorded.count(s.ScriptID);
+        return s.ScriptType != 1 && s.DBOffset != ownOffset() && s.BlobsList.empty() && !inRuns(recorded, s.ScriptID);
     };
-    for (std::size_t k = first; k < first + limit && plain(scripts[k]); ++k) {
-        ParameterizedScript p = ParameterizeScript(scripts[k].Script);
-        if (parsed.empty()) {
-            const bool fits = groupable(p) && !r.noBlock.count(p.shape);
-            parsed.push_back(std::move(p));
-            if (!fits)
-                return 0;
-            continue;
-        }
-        if (p.shape != parsed.front().shape)
-            break;
-        bool tooLong = false;
-        for (const ParameterizedScript::Slot& slot : p.params)
-            tooLong = tooLong || lengthStep(slot.value.size()) == 0;
-        if (tooLong)
-            break;
-        parsed.push_back(std::move(p));
+    if (limit == 0 || !plain(scripts[first]))
+        return 0;
+    g.head = ParameterizeScript(scripts[first].Script);
+    g.parsed = true;
+    if (limit < 2 || !groupable(g.head) || r.noBlock.count(g.head.shape))
+        return 0;
+    const std::size_t m = g.head.params.size();
+    const std::size_t shapeChars = static_cast<std::size_t>(g.head.shape.size());
+    for (const ParameterizedScript::Slot& slot : g.head.params)
+        g.texts.append(slot.value);
+    g.steps.assign(m, 0);
+    // Takes in the values of the row just appended, unless one is too long or the block
+    // would outgrow its limits with them.
+    auto takeRow = [&](std::size_t row) {
+        const auto* spans = g.texts.spans.data() + row * m;
         // UTF-8 takes up to four bytes a character, plus the length and the null flag.
         std::size_t rowBytes = 0;
-        for (int step : lengthSteps(parsed, parsed.size()))
-            rowBytes += 4 * static_cast<std::size_t>(step) + 4;
-        const std::size_t m = parsed.front().params.size();
-        const std::size_t text = parsed.size() * (static_cast<std::size_t>(parsed.front().shape.size()) + 60 * m);
-        if (rowBytes * parsed.size() > kGroupMessageBytes || text > kGroupTextChars) {
-            parsed.pop_back();
+        for (std::size_t j = 0; j < m; ++j) {
+            const int step = lengthStep(spans[j].second);
+            if (step == 0)
+                return false;
+            rowBytes += 4 * static_cast<std::size_t>(std::max(step, g.steps[j])) + 4;
+        }
+        const std::size_t rows = row + 1;
+        if (rowBytes * rows > kGroupMessageBytes || rows * (shapeChars + 60 * m) > kGroupTextChars)
+            return false;
+        for (std::size_t j = 0; j < m; ++j)
+            g.steps[j] = std::max(g.steps[j], lengthStep(spans[j].second));
+        return true;
+    };
+    if (!takeRow(0))
+        return 0;
+    g.rows = 1;
+    for (std::size_t k = first + 1; k < first + limit && plain(scripts[k]); ++k) {
+        const qsizetype bytes = g.texts.bytes.size();
+        if (!MatchesShape(g.head.shape, scripts[k].Script, g.texts))
+            break;
+        if (!takeRow(g.rows)) {
+            g.texts.bytes.truncate(bytes);
+            g.texts.spans.resize(g.rows * m);
             break;
         }
+        ++g.rows;
     }
-    if (parsed.size() < 2)
+    if (g.rows < 2 || !blockDeclarations(r, g.head.shape))
         return 0;
     // Groups of 2, 4, ... rows, so that a few prepared blocks serve a whole batch.
     std::size_t n = 1;
-    while (n * 2 <= parsed.size())
+    while (n * 2 <= g.rows)
         n *= 2;
     return n;
 }
 
-bool TScripter::execGroup(Receiving& r, const std::vector<ParameterizedScript>& parsed, std::size_t n)
+bool TScripter::execGroup(Receiving& r, const Group& g, std::size_t n)
 {
-    const ParameterizedScript& head = parsed.front();
+    const ParameterizedScript& head = g.head;
     const std::size_t m = head.params.size();
-    const std::vector<int> steps = lengthSteps(parsed, n);
+    const std::vector<QString>* declared = blockDeclarations(r, head.shape);
+    if (!declared)
+        return false;
+    const bool typed = declared->size() == m;
+    // Text positions are declared as long as the longest value of the n rows needs.
+    std::vector<int> steps(m, 0);
+    for (std::size_t row = 0; row < n; ++row)
+        for (std::size_t j = 0; j < m; ++j)
+            if (!typed || (*declared)[j].isEmpty())
+                steps[j] = std::max(steps[j], lengthStep(g.texts.spans[row * m + j].second));
     QString key = head.shape + QLatin1Char('\n') + QString::number(n);
     for (int step : steps)
         key += QLatin1Char(',') + QString::number(step);
     auto it = r.blocks.find(key);
     if (it == r.blocks.end()) {
-        // The values stay text, as they were in the statement: the server converts them
-        // to the columns' types as it would convert the literals.
+        // The values travel as text: the server converts each to its parameter's type as
+        // it would convert the literal.
         QString text = QStringLiteral("execute block (");
         for (std::size_t row = 0; row < n; ++row)
-            for (std::size_t j = 0; j < m; ++j)
-                text += QStringLiteral("%1P%2 varchar(%3) character set UTF8 = ?")
-                            .arg(row || j ? QStringLiteral(", ") : QString())
-                            .arg(row * m + j)
-                            .arg(steps[j]);
+            for (std::size_t j = 0; j < m; ++j) {
+                text += QStringLiteral("%1P%2 ").arg(row || j ? QStringLiteral(", ") : QString()).arg(row * m + j);
+                if (steps[j] > 0)
+                    text += QStringLiteral("varchar(%1) character set UTF8").arg(steps[j]);
+                else
+                    text += (*declared)[j];
+                text += QStringLiteral(" = ?");
+            }
         text += QStringLiteral(") as begin\n");
         for (std::size_t row = 0; row < n; ++row) {
             std::size_t j = 0;
@@ -925,14 +1023,9 @@ bool TScripter::execGroup(Receiving& r, const std::vector<ParameterizedScript>& 
             return false;
         }
     }
-    fbsql::Statement& st = *it->second;
-    st.clearParams();
-    for (std::size_t row = 0; row < n; ++row)
-        for (std::size_t j = 0; j < m; ++j)
-            st.bind(static_cast<int>(row * m + j), parsed[row].params[j].value);
     try {
         // A failing block is one failing statement: the server undoes all of it.
-        st.execute();
+        it->second->executeTexts(g.texts.bytes.constData(), g.texts.spans.data(), n * m);
     } catch (const std::exception&) {
         return false;
     }
@@ -996,10 +1089,7 @@ TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::in
     Receiving& r = receiving();
     std::vector<std::int64_t> done;
     done.reserve(std::min(scripts.size(), kChunk));
-    std::unordered_set<std::int64_t> recorded;
-    for (std::int64_t id : onRecord)
-        if (id > 0)
-            recorded.insert(id);
+    const auto recorded = IdRuns(onRecord);
     std::size_t skipped = 0;
     try {
         bool written = clearRecords(r.get(r.clearIds, kClearRecords), acknowledged, peerOffset);
@@ -1017,14 +1107,14 @@ TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::in
         // Scripts up to here ran in a block that the server refused: they run one by
         // one, so that the failing one stops the batch exactly there.
         std::size_t oneByOneUntil = 0;
-        std::vector<ParameterizedScript> parsed;
+        Group group;
         for (std::size_t i = 0; i < scripts.size(); ++i) {
             if (stopped && stopped())
                 break;
             const ParameterizedScript* known = nullptr;
             if (i >= oneByOneUntil) {
-                if (const std::size_t n = groupAt(r, scripts, i, kChunk - done.size(), recorded, parsed)) {
-                    if (execGroup(r, parsed, n)) {
+                if (const std::size_t n = groupAt(r, scripts, i, kChunk - done.size(), recorded, group)) {
+                    if (execGroup(r, group, n)) {
                         for (std::size_t k = i; k < i + n; ++k) {
                             if (before)
                                 before(k);
@@ -1036,13 +1126,13 @@ TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::in
                         continue;
                     }
                     oneByOneUntil = i + n;
-                } else if (!parsed.empty()) {
-                    known = &parsed.front();
+                } else if (group.parsed) {
+                    known = &group.head;
                 }
             }
             if (before)
                 before(i);
-            if (recorded.count(scripts[i].ScriptID)) {
+            if (inRuns(recorded, scripts[i].ScriptID)) {
                 ++skipped;
                 continue;
             }
@@ -1091,12 +1181,11 @@ TIDs TScripter::GetLastID(std::int32_t peerOffset)
     // ask after an interrupted exchange would get the executed scripts again.
     const bool anyPeer = peerOffset == 0 && !isCentral();
     // A row stands for the run of ids from LAST_TABLE_ID_RECEIVED to LAST_TABLE_ID_TO.
-    std::vector<std::int64_t> got;
+    std::vector<std::pair<std::int64_t, std::int64_t>> runs;
     auto take = [&](const fbsql::Statement& st) {
         const std::int64_t first = st.value(0).toLongLong();
         const std::int64_t last = st.isNull(1) ? first : std::max<std::int64_t>(first, st.value(1).toLongLong());
-        for (std::int64_t id = first; id <= last; ++id)
-            got.push_back(id);
+        runs.emplace_back(first, last);
     };
     const QVariantList params = anyPeer ? QVariantList{-1, 1} : QVariantList{peerOffset, 0};
     if (m_recv) {
@@ -1121,10 +1210,12 @@ TIDs TScripter::GetLastID(std::int32_t peerOffset)
             throw;
         }
     }
-    std::sort(got.begin(), got.end());
-    got.erase(std::unique(got.begin(), got.end()), got.end());
+    // The runs in order, each id once (runs may overlap).
+    std::sort(runs.begin(), runs.end());
     TIDs ids{-1};
-    ids.insert(ids.end(), got.begin(), got.end());
+    for (const auto& [first, last] : runs)
+        for (std::int64_t id = std::max(first, ids.size() > 1 ? ids.back() + 1 : first); id <= last; ++id)
+            ids.push_back(id);
     return ids;
 }
 

@@ -145,12 +145,16 @@ private:
     // parsed: the script's ParameterizeScript when the caller has it already.
     void execOne(Receiving& r, const TScript& script, std::int32_t peerOffset,
                  const ParameterizedScript* parsed = nullptr);
+    struct Group;
     // How many scripts from first on (at least two) run together as one block, or 0.
     std::size_t groupAt(Receiving& r, const TScriptsList& scripts, std::size_t first, std::size_t most,
-                        const std::unordered_set<std::int64_t>& recorded, std::vector<ParameterizedScript>& parsed);
-    // Runs the group parsed[0, n) as one block; false when the server refused it, which
-    // leaves nothing of it behind.
-    bool execGroup(Receiving& r, const std::vector<ParameterizedScript>& parsed, std::size_t n);
+                        const std::vector<std::pair<std::int64_t, std::int64_t>>& recorded, Group& g);
+    // Runs the first n rows of the group as one block; false when the server refused it,
+    // which leaves nothing of it behind.
+    bool execGroup(Receiving& r, const Group& g, std::size_t n);
+    // How a block declares each parameter of the shape (see groupAt); empty when the
+    // shape's statement cannot be prepared.
+    const std::vector<QString>* blockDeclarations(Receiving& r, const QString& shape);
     void recordRuns(Receiving& r, const std::vector<std::int64_t>& ids, std::int32_t peerOffset);
     // Deletes the records whose run starts at one of the ids; true when there was one.
     static bool clearRecords(fbsql::Statement& del, const TIDs& ids, std::int32_t peerOffset);

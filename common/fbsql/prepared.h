@@ -42,6 +42,8 @@ struct Prepared {
     std::vector<unsigned> declaredTypes;  // of the parameters, without the null bit
     std::vector<unsigned> declaredCharSets;
     std::vector<int> declaredSubTypes;
+    std::vector<int> declaredScales;
+    std::vector<unsigned> declaredLengths;
     std::vector<Column> columns;
     std::vector<unsigned> offsets;
     std::vector<unsigned> nullOffsets;

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -24,9 +25,10 @@ constexpr unsigned kCharsetUtf8 = 4;
 
 // The input length a text value is given: rounded up, so that texts of other lengths
 // reuse the message built for the first.
+constexpr unsigned kMaxVarying = 32765;
+
 unsigned textSlotLength(qsizetype bytes)
 {
-    constexpr unsigned kMaxVarying = 32765;
     unsigned n = 32;
     while (n < bytes && n < kMaxVarying)
         n *= 2;
@@ -48,6 +50,47 @@ bool cacheableType(unsigned type)
     default:
         return false;
     }
+}
+
+// Describes the input message anew for the slots wanted (a slot of type 0 keeps the
+// statement's own description) and sizes the message buffer to it.
+void describeInput(Prepared& p, const std::vector<InputSlot>& wanted)
+{
+    const auto n = static_cast<unsigned>(wanted.size());
+    Status st;
+    Firebird::IMetadataBuilder* b = p.inMeta->getBuilder(st.get());
+    Firebird::IMessageMetadata* meta = nullptr;
+    try {
+        for (unsigned i = 0; i < n; ++i) {
+            const InputSlot& s = wanted[i];
+            if (s.type == 0)
+                continue;
+            b->setScale(st.get(), i, 0);
+            b->setType(st.get(), i, s.type);
+            if (s.type == SQL_BLOB + 1)
+                b->setSubType(st.get(), i, s.subType);
+            if (s.type == SQL_VARYING + 1)
+                b->setCharSet(st.get(), i, s.charSet);
+            b->setLength(st.get(), i, s.length);
+        }
+        meta = b->getMetadata(st.get());
+    } catch (...) {
+        b->release();
+        throw;
+    }
+    b->release();
+    if (p.boundMeta)
+        p.boundMeta->release();
+    p.boundMeta = meta;
+    p.boundSlots = wanted;
+    p.boundOffsets.resize(n);
+    p.boundNullOffsets.resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+        p.boundOffsets[i] = meta->getOffset(st.get(), i);
+        p.boundNullOffsets[i] = meta->getNullOffset(st.get(), i);
+    }
+    p.boundLength = meta->getMessageLength(st.get());
+    p.inBuf.assign(p.boundLength, 0);
 }
 
 }  // namespace
@@ -201,6 +244,8 @@ void Statement::prepare(const QString& sql, bool paramCheck)
             p->declaredTypes.push_back(p->inMeta->getType(st.get(), i) & ~1u);
             p->declaredCharSets.push_back(p->inMeta->getCharSet(st.get(), i));
             p->declaredSubTypes.push_back(p->inMeta->getSubType(st.get(), i));
+            p->declaredScales.push_back(p->inMeta->getScale(st.get(), i));
+            p->declaredLengths.push_back(p->inMeta->getLength(st.get(), i));
         }
 
         const unsigned nOut = p->outMeta->getCount(st.get());
@@ -305,6 +350,21 @@ void Statement::clearParams()
         p = QVariant();
 }
 
+Column Statement::parameter(int i) const
+{
+    if (i < 0 || i >= paramCount())
+        raise(Error::client(QStringLiteral("Parameter index %1 out of range").arg(i)));
+    const Prepared& p = *m_prep;
+    const auto k = static_cast<std::size_t>(i);
+    Column c;
+    c.type = p.declaredTypes[k];
+    c.subType = p.declaredSubTypes[k];
+    c.scale = p.declaredScales[k];
+    c.length = p.declaredLengths[k];
+    c.charSet = p.declaredCharSets[k];
+    return c;
+}
+
 bool Statement::isSelect() const
 {
     return m_prep->type == isc_info_sql_stmt_select || m_prep->type == isc_info_sql_stmt_select_for_upd;
@@ -403,44 +463,8 @@ void Statement::buildInput()
         }
     }
 
-    Status st;
-    if (!p.boundMeta || wanted != p.boundSlots) {
-        Firebird::IMetadataBuilder* b = p.inMeta->getBuilder(st.get());
-        Firebird::IMessageMetadata* meta = nullptr;
-        try {
-            for (unsigned i = 0; i < n; ++i) {
-                const InputSlot& s = wanted[i];
-                if (s.type == 0)
-                    continue;
-                const QVariant& v = m_params[i];
-                if (v.isValid() && !v.isNull())
-                    b->setScale(st.get(), i, 0);
-                b->setType(st.get(), i, s.type);
-                if (s.type == SQL_BLOB + 1)
-                    b->setSubType(st.get(), i, s.subType);
-                if (s.type == SQL_VARYING + 1)
-                    b->setCharSet(st.get(), i, s.charSet);
-                b->setLength(st.get(), i, s.length);
-            }
-            meta = b->getMetadata(st.get());
-        } catch (...) {
-            b->release();
-            throw;
-        }
-        b->release();
-        if (p.boundMeta)
-            p.boundMeta->release();
-        p.boundMeta = meta;
-        p.boundSlots = wanted;
-        p.boundOffsets.resize(n);
-        p.boundNullOffsets.resize(n);
-        for (unsigned i = 0; i < n; ++i) {
-            p.boundOffsets[i] = meta->getOffset(st.get(), i);
-            p.boundNullOffsets[i] = meta->getNullOffset(st.get(), i);
-        }
-        p.boundLength = meta->getMessageLength(st.get());
-        p.inBuf.assign(p.boundLength, 0);
-    }
+    if (!p.boundMeta || wanted != p.boundSlots)
+        describeInput(p, wanted);
 
     unsigned char* buf = p.inBuf.data();
     for (unsigned i = 0; i < n; ++i) {
@@ -505,6 +529,58 @@ void Statement::buildInput()
 
 void Statement::execute()
 {
+    guarded([&] { buildInput(); });
+    run();
+}
+
+void Statement::executeTexts(const char* bytes, const std::pair<qsizetype, qsizetype>* spans, std::size_t count)
+{
+    Prepared& p = *m_prep;
+    const unsigned n = static_cast<unsigned>(m_params.size());
+    if (count != n)
+        raise(Error::client(QStringLiteral("%1 texts for %2 parameters").arg(count).arg(n)));
+    guarded([&] {
+        // Each text travels as a UTF-8 varying of a length that only grows, so that the
+        // message described for the first run serves the next ones.
+        bool rebuild = !p.boundMeta || p.boundSlots.size() != n;
+        std::vector<InputSlot>& wanted = p.wantedSlots;
+        wanted.resize(n);
+        for (unsigned i = 0; i < n; ++i) {
+            const qsizetype len = std::max<qsizetype>(spans[i].second, 0);
+            if (len > static_cast<qsizetype>(kMaxVarying))
+                raise(Error::client(QStringLiteral("A text of %1 bytes is longer than a parameter takes").arg(len)));
+            const InputSlot* had = rebuild ? nullptr : &p.boundSlots[i];
+            if (had && had->type == SQL_VARYING + 1 && had->charSet == kCharsetUtf8 &&
+                had->length >= static_cast<unsigned>(len)) {
+                wanted[i] = *had;
+                continue;
+            }
+            rebuild = true;
+            wanted[i] = {SQL_VARYING + 1, 0, kCharsetUtf8, std::max(textSlotLength(len), had ? had->length : 0u)};
+        }
+        if (rebuild)
+            describeInput(p, wanted);
+        unsigned char* buf = p.inBuf.data();
+        for (unsigned i = 0; i < n; ++i) {
+            auto* nullFlag = reinterpret_cast<short*>(buf + p.boundNullOffsets[i]);
+            if (spans[i].second < 0) {
+                *nullFlag = -1;
+                continue;
+            }
+            *nullFlag = 0;
+            const auto len = static_cast<unsigned short>(spans[i].second);
+            unsigned char* out = buf + p.boundOffsets[i];
+            std::memcpy(out, &len, sizeof len);
+            std::memcpy(out + sizeof len, bytes + spans[i].first, len);
+        }
+    });
+    // The values given here are not the bound ones: an execute() after this binds anew.
+    clearParams();
+    run();
+}
+
+void Statement::run()
+{
     m_connection->noteExecuted();
     closeCursor();
     m_haveRow = false;
@@ -515,7 +591,6 @@ void Statement::execute()
     Prepared& p = *m_prep;
     guarded([&] {
         Status st;
-        buildInput();
         Firebird::IMessageMetadata* inMeta = p.boundMeta;
         void* in = p.inBuf.empty() ? nullptr : p.inBuf.data();
         if (isSelect()) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace fbsql {
@@ -82,6 +83,13 @@ public:
     // Binds every position of that name (case-insensitive); false when there is none.
     bool bindByName(const QString& name, const QVariant& value);
     void clearParams();
+    // The type the server gave parameter i when it prepared the statement (no names).
+    Column parameter(int i) const;
+    // Runs the statement with every parameter given as UTF-8 text, which the server
+    // converts to the parameter's type as it converts a literal: one (offset, length) of
+    // bytes per parameter, a negative length for Null. For statements run many times with
+    // many values: no value per parameter is made, the message is filled from the bytes.
+    void executeTexts(const char* bytes, const std::pair<qsizetype, qsizetype>* spans, std::size_t count);
 
     // Kinds of statement, from the server's description.
     bool isSelect() const;
@@ -132,6 +140,7 @@ private:
     void init(const QString& sql, bool paramCheck, bool cached);
     void prepare(const QString& sql, bool paramCheck);
     void buildInput();
+    void run();
 
     Connection* m_connection;
     Transaction* m_tr;

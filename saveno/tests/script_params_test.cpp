@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
 #include <random>
 
 using namespace saveno;
@@ -79,6 +80,130 @@ TEST(ScriptParams, LiteralsBecomeParametersWhereTheBuilderPutThem)
     }
 }
 
+namespace {
+
+// text with 1 to most characters replaced, removed or inserted (from alphabet).
+QString mutated(QString m, int most, const QString& alphabet, std::mt19937& rng)
+{
+    for (int e = 0; e < 1 + static_cast<int>(rng() % static_cast<unsigned>(most)) && !m.isEmpty(); ++e) {
+        const auto pos = static_cast<qsizetype>(rng() % static_cast<unsigned>(m.size()));
+        const QChar c = alphabet.at(static_cast<qsizetype>(rng() % static_cast<unsigned>(alphabet.size())));
+        switch (rng() % 3) {
+        case 0:
+            m[pos] = c;
+            break;
+        case 1:
+            m.remove(pos, 1);
+            break;
+        default:
+            m.insert(pos, c);
+            break;
+        }
+    }
+    return m;
+}
+
+QByteArrayList textsOf(const LiteralTexts& t)
+{
+    QByteArrayList out;
+    for (const auto& [at, len] : t.spans)
+        out << t.bytes.mid(at, len);
+    return out;
+}
+
+// What the scanner makes of script, as the matcher must see it: the values as UTF-8 when
+// script has the shape with only literals taken out.
+std::optional<QByteArrayList> scannerValues(const QString& shape, const QString& script)
+{
+    const ParameterizedScript p = ParameterizeScript(script);
+    if (!p.changed || p.shape != shape)
+        return std::nullopt;
+    QByteArrayList values;
+    for (const ParameterizedScript::Slot& slot : p.params) {
+        if (slot.blob)
+            return std::nullopt;
+        values << slot.value.toUtf8();
+    }
+    return values;
+}
+
+} // namespace
+
+// The receiver groups inserts by matching each against the first one's shape instead of
+// scanning it: the matcher agrees with the scanner on every case, keeps earlier values,
+// and leaves nothing behind when a statement does not match.
+TEST(ScriptParams, ShapeMatcherAgreesWithTheScanner)
+{
+    const QString head = QStringLiteral("insert into T(ID,NAME,QTY,NOTE) values ('1','a','2.5',null)");
+    const QString shape = ParameterizeScript(head).shape;
+    ASSERT_EQ(shape, QStringLiteral("insert into T(ID,NAME,QTY,NOTE) values (?,?,?,null)"));
+    struct Case {
+        const char* name;
+        QString script;
+        bool matches;
+    };
+    const QString start = QStringLiteral("insert into T(ID,NAME,QTY,NOTE) values (");
+    const Case cases[] = {
+        {"plain", start + QStringLiteral("'7','b','3',null)"), true},
+        {"doubled quotes", start + QStringLiteral("'8','O''Neil''','''',null)"), true},
+        {"empty values", start + QStringLiteral("'','','',null)"), true},
+        {"beyond Latin, a pair of surrogates and one alone",
+         start + QStringLiteral("'9','Ґава \U0001F600','") + QChar(0xD800) + QStringLiteral("x',null)"), true},
+        {"statement text in a value", start + QStringLiteral("'1',')''); drop table T; --','2',null)"), true},
+        {"another column", QStringLiteral("insert into T(ID,NAME,QTY,NOTE2) values ('1','a','2',null)"), false},
+        {"null for a value", start + QStringLiteral("'1',null,'2',null)"), false},
+        {"value for the null", start + QStringLiteral("'1','a','2','n')"), false},
+        {"unquoted number", start + QStringLiteral("1,'a','2',null)"), false},
+        {"introducer", start + QStringLiteral("'1',_UTF8'a','2',null)"), false},
+        {"unterminated", start + QStringLiteral("'1','a','2,null)"), false},
+        {"text after the end", start + QStringLiteral("'1','a','2',null) "), false},
+        {"cut short", start + QStringLiteral("'1','a'"), false},
+        {"blob parameter", start + QStringLiteral("'1','a','2',:NOTE)"), false},
+        {"comment", start + QStringLiteral("'1','a','2',null/*'x'*/)"), false},
+        {"other case", QStringLiteral("INSERT into T(ID,NAME,QTY,NOTE) values ('1','a','2',null)"), false},
+    };
+    LiteralTexts texts;
+    texts.append(QStringLiteral("kept"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QByteArrayList> scanned = scannerValues(shape, c.script);
+        EXPECT_EQ(scanned.has_value(), c.matches);
+        LiteralTexts one;
+        EXPECT_EQ(MatchesShape(shape, c.script, one), c.matches);
+        if (scanned) {
+            EXPECT_EQ(textsOf(one), *scanned);
+        } else {
+            EXPECT_TRUE(one.spans.empty() && one.bytes.isEmpty());
+        }
+        // Appended after what was there, which stays.
+        const LiteralTexts before = texts;
+        EXPECT_EQ(MatchesShape(shape, c.script, texts), c.matches);
+        EXPECT_EQ(textsOf(texts).mid(0, static_cast<qsizetype>(before.spans.size())), textsOf(before));
+        EXPECT_EQ(texts.spans.size(), before.spans.size() + (c.matches ? 3 : 0));
+        if (!c.matches) {
+            EXPECT_EQ(texts.bytes, before.bytes);
+        }
+    }
+
+    // Mutations of a statement: whatever the scanner makes of one, the matcher agrees.
+    std::mt19937 rng(2213);
+    const QString alphabet = QStringLiteral("'\":-/*?(),. 0123456789nulaZ_\n") + QChar(0x0490) + QChar(0xD83D);
+    int matched = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const QString m = mutated(start + QStringLiteral("'12','it''s','2.5',null)"), 3, alphabet, rng);
+        const std::optional<QByteArrayList> scanned = scannerValues(shape, m);
+        LiteralTexts got;
+        ASSERT_EQ(MatchesShape(shape, m, got), scanned.has_value()) << m.toStdString();
+        if (scanned) {
+            ++matched;
+            ASSERT_EQ(textsOf(got), *scanned) << m.toStdString();
+        }
+    }
+    // Both ways are exercised: a good part of the mutations only changed a value.
+    EXPECT_GT(matched, 100);
+    EXPECT_LT(matched, 3600);
+}
+
 TEST(ScriptParams, AcknowledgedIdsGroupIntoRuns)
 {
     using Runs = std::vector<std::pair<std::int64_t, std::int64_t>>;
@@ -100,22 +225,7 @@ TEST(ScriptParams, CorpusAndMutationsKeepTheScannerWhole)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString seed = QString::fromUtf8(f.readAll());
         for (int i = 0; i < 400; ++i) {
-            QString m = seed;
-            for (int e = 0; e < 1 + static_cast<int>(rng() % 4) && !m.isEmpty(); ++e) {
-                const auto pos = static_cast<qsizetype>(rng() % static_cast<unsigned>(m.size()));
-                const QChar c = alphabet.at(static_cast<qsizetype>(rng() % static_cast<unsigned>(alphabet.size())));
-                switch (rng() % 3) {
-                case 0:
-                    m[pos] = c;
-                    break;
-                case 1:
-                    m.remove(pos, 1);
-                    break;
-                default:
-                    m.insert(pos, c);
-                    break;
-                }
-            }
+            const QString m = mutated(seed, 4, alphabet, rng);
             const ParameterizedScript p = ParameterizeScript(m);
             if (!p.changed) {
                 EXPECT_EQ(p.shape, m);

@@ -336,6 +336,123 @@ TEST(Scripter, SameShapeInsertsRunTogetherYetAFailingOneStopsTheBatchExactlyTher
     }
 }
 
+// Grouped inserts reach each column through a block parameter typed as the column is
+// stored, converted from the literal's text by the server: every kind of column ends as
+// when its script runs alone (rounding, exponents, blanks, padding, other character
+// sets), the rows really run as blocks, and a value that does not convert stops the
+// batch exactly at its script.
+TEST(Scripter, GroupedInsertsOfEveryColumnKindEndAsEachAloneDoes)
+{
+    struct Column {
+        const char* name;
+        const char* type;
+        std::vector<const char*> literals; // cycled over the rows
+    };
+    const Column columns[] = {
+        {"SM", "smallint", {"7", "-32768", " 12 ", "1.5", "2.4999"}},
+        {"IN_", "integer", {"2147483647", "-1", "3.5", "0"}},
+        {"N2", "numeric(4,2)", {"1.005", "-0.015", "327.67", "12"}},
+        {"D2", "decimal(4,2)", {"500.5", "12.345", "-99.99"}},
+        {"N9", "numeric(9,3)", {"123456.7895", "-0.0005", "1"}},
+        {"N18", "numeric(18,4)", {"12345678901234.56785", "-7", "0.00005"}},
+        {"FL", "float", {"0.1", "1e-3", "-3.25"}},
+        {"DB", "double precision", {"0.1", "-2.25e-7", "1.7976931348623157e308", "3"}},
+        {"BO", "boolean", {"true", "FALSE", " True "}},
+        {"DT", "date", {"2026-02-28", "28.02.2026", "2024-02-29"}},
+        {"TM", "time", {"10:11:12.3456", "23:59:59", "0:0:1"}},
+        {"TS", "timestamp", {"2026-01-02 10:11:05.125", "2026-01-02", "29.02.2024 23:59:59.9999"}},
+        {"CH", "char(5)", {"ab", "abcde", ""}},
+        {"VC", "varchar(20) character set UNICODE_FSS", {"Кава", "abc", "it's"}},
+        {"TX", "blob sub_type text", {"blob text Ґ", ""}},
+    };
+    auto script = [&](std::int64_t id, int row, const std::function<QString(int)>& spoil = {}) {
+        TScript s;
+        s.ScriptID = id;
+        s.DBOffset = 1;
+        QString names = QStringLiteral("ID"), values = QStringLiteral("'%1'").arg(id);
+        for (int c = 0; c < static_cast<int>(std::size(columns)); ++c) {
+            names += QLatin1Char(',') + QLatin1String(columns[c].name);
+            const auto& lits = columns[c].literals;
+            QString v = spoil ? spoil(c) : QString();
+            if (v.isNull()) {
+                v = QString::fromUtf8(lits[static_cast<std::size_t>(row) % lits.size()]);
+                v = QLatin1Char('\'') + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+            }
+            values += QLatin1Char(',') + v;
+        }
+        s.Script = QStringLiteral("insert into T_BLOCK_KINDS(%1) values (%2)").arg(names, values);
+        return s;
+    };
+    auto batch = [&](std::int64_t firstId, int count) {
+        TScriptsList b;
+        for (int row = 0; row < count; ++row)
+            // One row with a null where the others have a value: another shape in between.
+            b.push_back(script(firstId + row, row,
+                               row == 10 ? std::function<QString(int)>([](int c) {
+                                   return c == 13 ? QStringLiteral("null") : QString();
+                               })
+                                         : std::function<QString(int)>()));
+        return b;
+    };
+    auto create = [&](Site& site) {
+        QString ddl = QStringLiteral("create table T_BLOCK_KINDS (ID bigint not null primary key");
+        for (const Column& c : columns)
+            ddl += QStringLiteral(", %1 %2").arg(QLatin1String(c.name), QLatin1String(c.type));
+        site.value(ddl + QLatin1Char(')'));
+    };
+    auto rows = [&](Site& site, qlonglong from, qlonglong to) {
+        QString cells = QStringLiteral("(ID - cast(:F as bigint))");
+        for (const Column& c : columns)
+            cells += QStringLiteral(" || '|' || coalesce(cast(%1 as varchar(200)), '<null>')").arg(QLatin1String(c.name));
+        return site
+            .value(QStringLiteral("select list(%1, ';') from (select * from T_BLOCK_KINDS where ID between "
+                                  "cast(:F as bigint) and cast(:T as bigint) order by ID)")
+                       .arg(cells),
+                   {from, from, to})
+            .toString();
+    };
+    constexpr int kRows = 45;
+    {
+        Site remote(false, 3);
+        create(remote);
+        const std::uint64_t before = remote.scripter->Database().executedCount();
+        const auto r = remote.scripter->ExecBatch(batch(1, kRows), 1, {}, {});
+        EXPECT_FALSE(r.error.has_value()) << r.error.value_or(QString()).toStdString();
+        EXPECT_EQ(r.executed, static_cast<std::size_t>(kRows));
+        // Blocks of 8 and 2 before the null and of 32 and 2 after it, the row with the null
+        // alone, a few statements of bookkeeping; one by one it would be 45 and more.
+        EXPECT_LT(remote.scripter->Database().executedCount() - before, 14u);
+        for (const TScript& s : batch(1001, kRows))
+            remote.scripter->ExecScript(s, 1);
+        const QString together = rows(remote, 1, kRows);
+        EXPECT_EQ(together.count(QLatin1Char(';')), kRows - 1);
+        EXPECT_EQ(together.toStdString(), rows(remote, 1001, 1000 + kRows).toStdString());
+        EXPECT_TRUE(together.contains(QStringLiteral("|500.50|"))) << together.toStdString();
+    }
+
+    struct Failing {
+        int at;
+        int column;
+        const char* literal;
+    };
+    // Out of range in the first block, in the largest one; no date in the last one.
+    for (const Failing f : {Failing{5, 0, "'40000'"}, Failing{30, 3, "'1e400'"}, Failing{44, 9, "'2026-02-30'"}}) {
+        SCOPED_TRACE(f.at);
+        Site remote(false, 3);
+        create(remote);
+        TScriptsList b = batch(1, kRows);
+        b[static_cast<std::size_t>(f.at)] = script(1 + f.at, f.at, [&](int c) {
+            return c == f.column ? QString::fromLatin1(f.literal) : QString();
+        });
+        const auto r = remote.scripter->ExecBatch(b, 1, {}, {});
+        EXPECT_EQ(r.executed, static_cast<std::size_t>(f.at));
+        ASSERT_TRUE(r.error.has_value());
+        EXPECT_TRUE(r.error->startsWith(QStringLiteral("TScripter.ExecScript(5): "))) << r.error->toStdString();
+        EXPECT_EQ(n(remote.value(QStringLiteral("select count(*) from T_BLOCK_KINDS"))), f.at);
+        EXPECT_EQ(n(remote.value(QStringLiteral("select coalesce(max(ID), 0) from T_BLOCK_KINDS"))), f.at);
+    }
+}
+
 // The receiver's records of executed ids make a batch that comes again harmless: what
 // the last ask carried is skipped, and a record goes only once a later answer shows that
 // the sender has taken in the ask that carried it.

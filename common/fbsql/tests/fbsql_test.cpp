@@ -67,6 +67,59 @@ TEST_F(FbsqlTest, NullsAndTextConvertedByTheServer)
     EXPECT_TRUE(sel.isNull(3));
 }
 
+// Values given as UTF-8 bytes fill the message directly; the server converts them to
+// each parameter's type. A longer text than before rebuilds the message, a plain execute
+// afterwards binds anew, and the parameters are described as the columns they go to.
+TEST_F(FbsqlTest, TextsFillTheMessageAndTheServerConvertsThem)
+{
+    Transaction tr(conn, TransactionSet::Write);
+    Statement ins(conn, tr, QStringLiteral("insert into T_FIXTURE (ID, NAME, AMOUNT, CREATED) values (?, ?, ?, ?)"));
+    struct Expect {
+        unsigned type;
+        int scale;
+    };
+    const Expect described[] = {{SQL_INT64, 0}, {SQL_VARYING, 0}, {SQL_INT64, -4}, {SQL_TIMESTAMP, 0}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ins.parameter(i).type & ~1u, described[i].type) << i;
+        EXPECT_EQ(ins.parameter(i).scale, described[i].scale) << i;
+    }
+    EXPECT_EQ(ins.parameter(1).length, 400u); // 100 characters of up to four bytes
+    const QByteArray longName(90, 'x');
+    struct Row {
+        QByteArray id, name, amount, created; // a null QByteArray is Null
+    };
+    const Row rows[] = {
+        {"1", "Кава O'Neil", "12.34565", "2024-01-31 09:05:07.1234"},
+        {" 2 ", QByteArray(), "-0.5", QByteArray()},
+        {"3", longName, "1e2", "2024-02-29"},
+        {"4", "", "0", "2024-03-01 00:00:00"},
+    };
+    for (const Row& r : rows) {
+        QByteArray bytes;
+        std::vector<std::pair<qsizetype, qsizetype>> spans;
+        for (const QByteArray* v : {&r.id, &r.name, &r.amount, &r.created}) {
+            spans.emplace_back(bytes.size(), v->isNull() ? -1 : v->size());
+            bytes += *v;
+        }
+        ins.executeTexts(bytes.constData(), spans.data(), spans.size());
+    }
+    // The same statement takes values again afterwards.
+    ins.bindAll({5, QStringLiteral("five"), QStringLiteral("5.5"), QVariant()});
+    ins.execute();
+    std::pair<qsizetype, qsizetype> one{0, 1};
+    EXPECT_THROW(ins.executeTexts("6", &one, 1), Error);
+
+    Statement sel(conn, tr,
+                  QStringLiteral("select list(ID || '|' || coalesce(NAME, '<null>') || '|' || AMOUNT || '|' || "
+                                 "coalesce(CREATED, '<null>'), ';') from (select * from T_FIXTURE order by ID)"));
+    sel.execute();
+    ASSERT_TRUE(sel.fetch());
+    EXPECT_EQ(sel.value(0).toString(),
+              QStringLiteral("1|Кава O'Neil|12.3457|2024-01-31 09:05:07.1234;2|<null>|-0.5000|<null>;3|") + longName +
+                  QStringLiteral("|100.0000|2024-02-29 00:00:00.0000;4||0.0000|2024-03-01 00:00:00.0000;"
+                                 "5|five|5.5000|<null>"));
+}
+
 TEST_F(FbsqlTest, RepeatedNameIsASeparatePosition)
 {
     Transaction tr(conn, TransactionSet::Read);
