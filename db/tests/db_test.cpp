@@ -129,6 +129,39 @@ TEST_F(Db, PasswordsAreStoredSaltedAndSlowlyHashed)
         EXPECT_NE(row[1].toString(), kDemoDigest);
 }
 
+TEST_F(Db, PasswordHashIsPbkdf2OfSha256)
+{
+    struct Case {
+        QString text;
+        const char* salt;
+        int iterations;
+        const char* hash;
+    };
+    const Case cases[] = {
+        {QStringLiteral("password"), "salt", 1, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
+        {QStringLiteral("password"), "salt", 2, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
+        {QStringLiteral("password"), "salt", 4096, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+        {QStringLiteral("passwordPASSWORDpassword"), "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096,
+         "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1"},
+        // a text longer than the hash's block is hashed into the key first
+        {QString(100, QLatin1Char('k')), "session-token", 1,
+         "4276c3a8994e897cfe1d328ca47e04737dd91fa01081033b43b3cfa7959d0b54"},
+        // the login's count, over the text's UTF-8 bytes
+        {QStringLiteral("\u00e9t\u00e9"), "00000000000000000000000000000000", 20000,
+         "010c0b2cfe2119fdbc8a391b6ddfed4d8082666d84a1f377e984d92c8a9d75cf"},
+        {QString(QLatin1String("")), "x", 3, "46fd8f3c3a42953bc18b9624254a66805d193bb40505915b76801be72ad99051"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(value(QStringLiteral("select TARVIK_PBKDF2(?, ?, ?) from RDB$DATABASE"),
+                        {c.text, QString::fromLatin1(c.salt), c.iterations})
+                      .toString()
+                      .toStdString(),
+                  c.hash)
+            << c.salt << " " << c.iterations;
+    EXPECT_TRUE(value(QStringLiteral("select TARVIK_PBKDF2(null, 'salt', 1) from RDB$DATABASE")).isNull());
+    EXPECT_ANY_THROW(value(QStringLiteral("select TARVIK_PBKDF2('password', 'salt', 0) from RDB$DATABASE")));
+}
+
 TEST_F(Db, LegacyPasswordPassesOnlyUntilChangePasswordConvertsIt)
 {
     const QString legacy = QStringLiteral("8F0A3B1C2D4E5F60718293A4B5C6D7E");
