@@ -140,8 +140,19 @@ void LiteralTexts::append(QStringView value)
     spans.emplace_back(at, bytes.size() - at);
 }
 
-bool MatchesShape(QStringView shape, QStringView script, LiteralTexts& texts)
+ShapeMatcher::ShapeMatcher(QString shape) : m_shape(std::move(shape))
 {
+    for (qsizetype k = m_shape.indexOf(QLatin1Char('?')); k >= 0; k = m_shape.indexOf(QLatin1Char('?'), k + 1)) {
+        m_marks.push_back(k);
+        // A literal after a name is an introducer's: the scanner leaves such text alone.
+        m_never = m_never || (k > 0 && isNameChar(m_shape[k - 1]));
+    }
+}
+
+bool ShapeMatcher::matches(QStringView script, LiteralTexts& texts) const
+{
+    if (m_never)
+        return false;
     const qsizetype bytesBefore = texts.bytes.size();
     const std::size_t spansBefore = texts.spans.size();
     auto fail = [&] {
@@ -150,31 +161,19 @@ bool MatchesShape(QStringView shape, QStringView script, LiteralTexts& texts)
         return false;
     };
     const QChar quote = QLatin1Char('\'');
+    const QStringView shape(m_shape);
     const qsizetype n = script.size();
-    qsizetype i = 0;  // in script
-    qsizetype k = 0;  // in shape
+    qsizetype i = 0; // in script
+    qsizetype k = 0; // in shape
     QString unquoted;
-    for (;;) {
-        // The text up to the next "?" is the same in both. The shapes of grouped statements
-        // hold no quote, comment or name parameter, so none of them stands in the script
-        // outside its literals either.
-        const qsizetype mark = shape.indexOf(QLatin1Char('?'), k);
-        const qsizetype run = (mark < 0 ? shape.size() : mark) - k;
-        if (n - i < run || script.sliced(i, run) != shape.sliced(k, run))
+    for (const qsizetype mark : m_marks) {
+        // The text up to the next "?" is the same in both. The shape holds no quote,
+        // comment or name parameter, so none of them stands in the script outside its
+        // literals either.
+        const qsizetype run = mark - k;
+        if (n - i <= run || script.sliced(i, run) != shape.sliced(k, run) || script[i + run] != quote)
             return fail();
-        i += run;
-        k += run;
-        if (mark < 0)
-            break;
-        // A literal where the shape has "?", not glued to a name (an introducer).
-        if (i >= n || script[i] != quote)
-            return fail();
-        if (k > 0) {
-            const QChar before = shape[k - 1];
-            if (before.isLetterOrNumber() || before == QLatin1Char('_') || before == QLatin1Char('$'))
-                return fail();
-        }
-        qsizetype from = i + 1;
+        qsizetype from = i + run + 1;
         qsizetype j = script.indexOf(quote, from);
         bool doubled = false;
         while (j >= 0 && j + 1 < n && script[j + 1] == quote) {
@@ -194,9 +193,9 @@ bool MatchesShape(QStringView shape, QStringView script, LiteralTexts& texts)
             texts.append(script.sliced(from, j - from));
         }
         i = j + 1;
-        ++k;
+        k = mark + 1;
     }
-    if (i != n)
+    if (n - i != shape.size() - k || script.sliced(i) != shape.sliced(k))
         return fail();
     return true;
 }

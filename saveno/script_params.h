@@ -42,12 +42,25 @@ struct LiteralTexts {
     void append(QStringView value);
 };
 
-// True when ParameterizeScript would give script this shape, with quoted literals for
+// Tells the statements ParameterizeScript would give one shape, with quoted literals for
 // every "?": the same text outside the literals, a literal wherever the shape has "?".
 // The shape is one without quotes, comments, name parameters or a "?" of its own (those
-// of the inserts a receiver groups). Appends the literals' values to texts then; on false
-// texts is left as it was. Made for the many statements of one shape in a batch: nothing
-// is built but the values.
-bool MatchesShape(QStringView shape, QStringView script, LiteralTexts& texts);
+// of the inserts a receiver groups). Made for the many statements of one shape in a
+// batch: nothing is built but the values.
+class ShapeMatcher {
+public:
+    explicit ShapeMatcher(QString shape);
+    const QString& shape() const { return m_shape; }
+    // How many literals a statement of the shape has.
+    std::size_t params() const { return m_marks.size(); }
+    // Appends the literals' values of script to texts when it has the shape; on false
+    // texts is left as it was.
+    bool matches(QStringView script, LiteralTexts& texts) const;
+
+private:
+    QString m_shape;
+    std::vector<qsizetype> m_marks; // where the "?"s stand
+    bool m_never = false;           // a "?" glued to a name: no literal can stand there
+};
 
 } // namespace saveno

@@ -672,6 +672,15 @@ struct TScripter::Receiving {
     // not take into one.
     std::unordered_map<QString, std::unique_ptr<fbsql::Statement>> blocks;
     std::unordered_set<QString> noBlock;
+    // The shape of the last group (see groupAt), counted, and the block it ran in last.
+    std::optional<ShapeMatcher> lastShape;
+    std::uint64_t shapeCount = 0;
+    struct LastBlock {
+        std::uint64_t shape = 0;
+        std::size_t rows = 0;
+        std::vector<int> steps;
+        fbsql::Statement* statement = nullptr; // one of blocks
+    } lastBlock;
     // Per shape of grouped inserts, the declaration of each parameter in a block.
     std::unordered_map<QString, std::vector<QString>> declarations;
 };
@@ -795,8 +804,10 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
 namespace {
 
 // Same-shape inserts of a batch run as one execute block of up to this many rows: one
-// call into the server instead of one per row.
-constexpr std::size_t kGroupRows = 32;
+// call into the server instead of one per row. Beyond eight rows a call saves no more
+// (the rows' own work is the same), while each size a batch needs is prepared once
+// and preparing grows with the rows.
+constexpr std::size_t kGroupRows = 8;
 // A block's input message and text stay well inside the server's 64 KB limits.
 constexpr std::size_t kGroupMessageBytes = 48000;
 constexpr std::size_t kGroupTextChars = 30000;
@@ -874,8 +885,11 @@ QString typedDeclaration(const fbsql::Column& c)
 // A run of same-shape inserts: the first one parsed, and the literal values of its rows
 // (UTF-8, row after row) with the length step of each parameter position.
 struct TScripter::Group {
+    // The first one scanned when its shape is a new one (parsed); the shape's matcher.
     ParameterizedScript head;
     bool parsed = false;
+    const ShapeMatcher* matcher = nullptr;
+    const std::vector<QString>* declared = nullptr; // blockDeclarations of the shape
     LiteralTexts texts;
     std::vector<int> steps;
     std::size_t rows = 0;
@@ -913,6 +927,8 @@ std::size_t TScripter::groupAt(Receiving& r, const TScriptsList& scripts, std::s
                                const std::vector<std::pair<std::int64_t, std::int64_t>>& recorded, Group& g)
 {
     g.parsed = false;
+    g.matcher = nullptr;
+    g.declared = nullptr;
     g.texts.clear();
     g.rows = 0;
     const std::size_t limit = std::min({most, kGroupRows, scripts.size() - first});
@@ -923,14 +939,24 @@ std::size_t TScripter::groupAt(Receiving& r, const TScriptsList& scripts, std::s
     };
     if (limit == 0 || !plain(scripts[first]))
         return 0;
-    g.head = ParameterizeScript(scripts[first].Script);
-    g.parsed = true;
-    if (limit < 2 || !groupable(g.head) || r.noBlock.count(g.head.shape))
-        return 0;
-    const std::size_t m = g.head.params.size();
-    const std::size_t shapeChars = static_cast<std::size_t>(g.head.shape.size());
-    for (const ParameterizedScript::Slot& slot : g.head.params)
-        g.texts.append(slot.value);
+    // A run of one shape mostly goes on after a group: its first script is matched, not
+    // scanned.
+    if (r.lastShape && r.lastShape->matches(scripts[first].Script, g.texts)) {
+        if (limit < 2 || (!r.noBlock.empty() && r.noBlock.count(r.lastShape->shape())))
+            return 0;
+    } else {
+        g.head = ParameterizeScript(scripts[first].Script);
+        g.parsed = true;
+        if (limit < 2 || !groupable(g.head) || r.noBlock.count(g.head.shape))
+            return 0;
+        r.lastShape.emplace(g.head.shape);
+        ++r.shapeCount;
+        for (const ParameterizedScript::Slot& slot : g.head.params)
+            g.texts.append(slot.value);
+    }
+    g.matcher = &*r.lastShape;
+    const std::size_t m = g.matcher->params();
+    const std::size_t shapeChars = static_cast<std::size_t>(g.matcher->shape().size());
     g.steps.assign(m, 0);
     // Takes in the values of the row just appended, unless one is too long or the block
     // would outgrow its limits with them.
@@ -956,7 +982,7 @@ std::size_t TScripter::groupAt(Receiving& r, const TScriptsList& scripts, std::s
     g.rows = 1;
     for (std::size_t k = first + 1; k < first + limit && plain(scripts[k]); ++k) {
         const qsizetype bytes = g.texts.bytes.size();
-        if (!MatchesShape(g.head.shape, scripts[k].Script, g.texts))
+        if (!g.matcher->matches(scripts[k].Script, g.texts))
             break;
         if (!takeRow(g.rows)) {
             g.texts.bytes.truncate(bytes);
@@ -965,7 +991,7 @@ std::size_t TScripter::groupAt(Receiving& r, const TScriptsList& scripts, std::s
         }
         ++g.rows;
     }
-    if (g.rows < 2 || !blockDeclarations(r, g.head.shape))
+    if (g.rows < 2 || !(g.declared = blockDeclarations(r, g.matcher->shape())))
         return 0;
     // Groups of 2, 4, ... rows, so that a few prepared blocks serve a whole batch.
     std::size_t n = 1;
@@ -976,9 +1002,9 @@ std::size_t TScripter::groupAt(Receiving& r, const TScriptsList& scripts, std::s
 
 bool TScripter::execGroup(Receiving& r, const Group& g, std::size_t n)
 {
-    const ParameterizedScript& head = g.head;
-    const std::size_t m = head.params.size();
-    const std::vector<QString>* declared = blockDeclarations(r, head.shape);
+    const QString& shape = g.matcher->shape();
+    const std::size_t m = g.matcher->params();
+    const std::vector<QString>* declared = g.declared;
     if (!declared)
         return false;
     const bool typed = declared->size() == m;
@@ -988,9 +1014,34 @@ bool TScripter::execGroup(Receiving& r, const Group& g, std::size_t n)
         for (std::size_t j = 0; j < m; ++j)
             if (!typed || (*declared)[j].isEmpty())
                 steps[j] = std::max(steps[j], lengthStep(g.texts.spans[row * m + j].second));
-    QString key = head.shape + QLatin1Char('\n') + QString::number(n);
-    for (int step : steps)
-        key += QLatin1Char(',') + QString::number(step);
+    // Mostly the block of the group before.
+    Receiving::LastBlock& last = r.lastBlock;
+    if (!last.statement || last.shape != r.shapeCount || last.rows != n || last.steps != steps) {
+        QString key = shape + QLatin1Char('\n') + QString::number(n);
+        for (int step : steps)
+            key += QLatin1Char(',') + QString::number(step);
+        last.statement = prepareBlock(r, g, n, steps, key);
+        if (!last.statement)
+            return false;
+        last.shape = r.shapeCount;
+        last.rows = n;
+        last.steps = std::move(steps);
+    }
+    try {
+        // A failing block is one failing statement: the server undoes all of it.
+        last.statement->executeTexts(g.texts.bytes.constData(), g.texts.spans.data(), n * m);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+fbsql::Statement* TScripter::prepareBlock(Receiving& r, const Group& g, std::size_t n, const std::vector<int>& steps,
+                                          const QString& key)
+{
+    const QString& shape = g.matcher->shape();
+    const std::size_t m = g.matcher->params();
+    const std::vector<QString>* declared = g.declared;
     auto it = r.blocks.find(key);
     if (it == r.blocks.end()) {
         // The values travel as text: the server converts each to its parameter's type as
@@ -1008,7 +1059,7 @@ bool TScripter::execGroup(Receiving& r, const Group& g, std::size_t n)
         text += QStringLiteral(") as begin\n");
         for (std::size_t row = 0; row < n; ++row) {
             std::size_t j = 0;
-            for (QChar c : head.shape) {
+            for (QChar c : shape) {
                 if (c == QLatin1Char('?'))
                     text += QStringLiteral(":P%1").arg(row * m + j++);
                 else
@@ -1018,22 +1069,18 @@ bool TScripter::execGroup(Receiving& r, const Group& g, std::size_t n)
         }
         text += QStringLiteral("end");
         try {
-            if (r.blocks.size() >= Receiving::kMaxShapes)
+            if (r.blocks.size() >= Receiving::kMaxShapes) {
                 r.blocks.clear();
+                r.lastBlock.statement = nullptr;
+            }
             it = r.blocks.emplace(key, r.prepare(text, false)).first;
         } catch (const std::exception&) {
             // Its scripts run one by one from now on.
-            r.noBlock.insert(head.shape);
-            return false;
+            r.noBlock.insert(shape);
+            return nullptr;
         }
     }
-    try {
-        // A failing block is one failing statement: the server undoes all of it.
-        it->second->executeTexts(g.texts.bytes.constData(), g.texts.spans.data(), n * m);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
+    return it->second.get();
 }
 
 namespace {

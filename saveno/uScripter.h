@@ -152,6 +152,10 @@ private:
     // Runs the first n rows of the group as one block; false when the server refused it,
     // which leaves nothing of it behind.
     bool execGroup(Receiving& r, const Group& g, std::size_t n);
+    // The block of n rows of the group's shape with these declared text lengths, prepared
+    // when first needed (key names it); null when the server refused it.
+    fbsql::Statement* prepareBlock(Receiving& r, const Group& g, std::size_t n, const std::vector<int>& steps,
+                                   const QString& key);
     // How a block declares each parameter of the shape (see groupAt); empty when the
     // shape's statement cannot be prepared.
     const std::vector<QString>* blockDeclarations(Receiving& r, const QString& shape);

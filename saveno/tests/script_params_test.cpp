@@ -137,6 +137,8 @@ TEST(ScriptParams, ShapeMatcherAgreesWithTheScanner)
     const QString head = QStringLiteral("insert into T(ID,NAME,QTY,NOTE) values ('1','a','2.5',null)");
     const QString shape = ParameterizeScript(head).shape;
     ASSERT_EQ(shape, QStringLiteral("insert into T(ID,NAME,QTY,NOTE) values (?,?,?,null)"));
+    const ShapeMatcher matcher(shape);
+    EXPECT_EQ(matcher.params(), 3u);
     struct Case {
         const char* name;
         QString script;
@@ -169,7 +171,7 @@ TEST(ScriptParams, ShapeMatcherAgreesWithTheScanner)
         const std::optional<QByteArrayList> scanned = scannerValues(shape, c.script);
         EXPECT_EQ(scanned.has_value(), c.matches);
         LiteralTexts one;
-        EXPECT_EQ(MatchesShape(shape, c.script, one), c.matches);
+        EXPECT_EQ(matcher.matches(c.script, one), c.matches);
         if (scanned) {
             EXPECT_EQ(textsOf(one), *scanned);
         } else {
@@ -177,7 +179,7 @@ TEST(ScriptParams, ShapeMatcherAgreesWithTheScanner)
         }
         // Appended after what was there, which stays.
         const LiteralTexts before = texts;
-        EXPECT_EQ(MatchesShape(shape, c.script, texts), c.matches);
+        EXPECT_EQ(matcher.matches(c.script, texts), c.matches);
         EXPECT_EQ(textsOf(texts).mid(0, static_cast<qsizetype>(before.spans.size())), textsOf(before));
         EXPECT_EQ(texts.spans.size(), before.spans.size() + (c.matches ? 3 : 0));
         if (!c.matches) {
@@ -193,7 +195,7 @@ TEST(ScriptParams, ShapeMatcherAgreesWithTheScanner)
         const QString m = mutated(start + QStringLiteral("'12','it''s','2.5',null)"), 3, alphabet, rng);
         const std::optional<QByteArrayList> scanned = scannerValues(shape, m);
         LiteralTexts got;
-        ASSERT_EQ(MatchesShape(shape, m, got), scanned.has_value()) << m.toStdString();
+        ASSERT_EQ(matcher.matches(m, got), scanned.has_value()) << m.toStdString();
         if (scanned) {
             ++matched;
             ASSERT_EQ(textsOf(got), *scanned) << m.toStdString();

@@ -301,9 +301,9 @@ TEST(Scripter, SameShapeInsertsRunTogetherYetAFailingOneStopsTheBatchExactlyTher
          [](TScript& s) { s.Script.replace(QStringLiteral("'2.5000'"), QStringLiteral("'x'")); }},
         {1, "the second of a block",
          [&](TScript& s) { s = insert(1001, QStringLiteral("again"), QStringLiteral("1")); }},
-        {31, "the last of the first block",
+        {31, "the last of a block",
          [&](TScript& s) { s = insert(1031, QString(101, QLatin1Char('l')), QStringLiteral("1")); }},
-        {32, "the first of the second block",
+        {32, "the first of the next block",
          [&](TScript& s) { s = insert(1002, QStringLiteral("again"), QStringLiteral("1")); }},
         {45, "one inside a block",
          [](TScript& s) { s.Script.replace(QStringLiteral("'2026-02-"), QStringLiteral("'2026-13-")); }},
@@ -419,9 +419,9 @@ TEST(Scripter, GroupedInsertsOfEveryColumnKindEndAsEachAloneDoes)
         const auto r = remote.scripter->ExecBatch(batch(1, kRows), 1, {}, {});
         EXPECT_FALSE(r.error.has_value()) << r.error.value_or(QString()).toStdString();
         EXPECT_EQ(r.executed, static_cast<std::size_t>(kRows));
-        // Blocks of 8 and 2 before the null and of 32 and 2 after it, the row with the null
-        // alone, a few statements of bookkeeping; one by one it would be 45 and more.
-        EXPECT_LT(remote.scripter->Database().executedCount() - before, 14u);
+        // Blocks of 8 and 2 before the null and of 8, 8, 8, 8 and 2 after it, the row with
+        // the null alone, a few statements of bookkeeping; one by one it would be 45 and more.
+        EXPECT_LT(remote.scripter->Database().executedCount() - before, 16u);
         for (const TScript& s : batch(1001, kRows))
             remote.scripter->ExecScript(s, 1);
         const QString together = rows(remote, 1, kRows);
@@ -435,7 +435,7 @@ TEST(Scripter, GroupedInsertsOfEveryColumnKindEndAsEachAloneDoes)
         int column;
         const char* literal;
     };
-    // Out of range in the first block, in the largest one; no date in the last one.
+    // Out of range in the first block, in one of the middle; no date in the last one.
     for (const Failing f : {Failing{5, 0, "'40000'"}, Failing{30, 3, "'1e400'"}, Failing{44, 9, "'2026-02-30'"}}) {
         SCOPED_TRACE(f.at);
         Site remote(false, 3);
