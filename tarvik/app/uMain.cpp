@@ -378,6 +378,17 @@ bool TfMain::FormCreate()
         fail(ExitNoConnection);
         return false;
     }
+    const QString user = GetParameter(QStringLiteral("user"));
+    QString pass = GetParameter(QStringLiteral("pass"));
+    if (pass.isEmpty())
+        pass = qEnvironmentVariable("TARVIK_PASS");
+    // Read once: no child process (sound player, systemctl, pkexec) inherits it.
+    qunsetenv("TARVIK_PASS");
+    // A working attachment of a checked login that never goes on is dropped.
+    auto dropChecked = qScopeGuard([this] {
+        if (std::exchange(m_checkedLogin, std::nullopt).value_or(CheckedLogin{}).working)
+            DropEarlyAttachment();
+    });
     {
         fbsql::Transaction& tr = *start;
         ReportLngID = asId(selectRow(DB, tr, QStringLiteral("select first 1 REP_LANGUAGE from CFG_GLOBAL_OPTIONS"))
@@ -397,6 +408,8 @@ bool TfMain::FormCreate()
             fail(ExitStartFailed);
             return false;
         }
+        if (!user.isEmpty() && !pass.isEmpty())
+            checkCommandLineLogin(user, pass, tr);
         const QVariantMap ws =
             selectRow(DB, tr, QStringLiteral("select ID, WS_TYPE from GET_WS_TYPE(:HARD_ID)"), {m_machineId});
         CurrentWStype = static_cast<int>(asId(ws.value(QStringLiteral("WS_TYPE"))));
@@ -417,13 +430,8 @@ bool TfMain::FormCreate()
     terminals::installTerminalDialogs();
     CashSubdivisionID = WsOptions->SUBDIVISION_ID();
 
-    QString pass = GetParameter(QStringLiteral("pass"));
-    if (pass.isEmpty())
-        pass = qEnvironmentVariable("TARVIK_PASS");
-    // Read once: no child process (sound player, systemctl, pkexec) inherits it.
-    qunsetenv("TARVIK_PASS");
     try {
-        const bool loggedIn = Login(GetParameter(QStringLiteral("user")), pass, 0, &*start);
+        const bool loggedIn = Login(user, pass, 0, &*start);
         start.reset();
         if (!loggedIn) {
             fail(ExitLoginRefused);
@@ -741,45 +749,41 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
 {
     if (userName.isEmpty())
         return false;
-    QString form;
-    switch (type) {
-    case 0: form = MD5HexUTF8(password); break;
-    case 1: {
-        const int loginType = ReadLoginType();
-        form = loginType == 0 ? MD5HexUTF8(password) : loginType == 1 ? password : QString();
-        break;
-    }
-    default: form = password; break;
-    }
-
+    // The command-line login checked already during the start (checkCommandLineLogin).
+    std::optional<CheckedLogin> checked = std::exchange(m_checkedLogin, std::nullopt);
     QVariantMap row;
-    bool earlyWorking = false;
+    bool earlyWorking = checked && checked->working;
     auto dropEarly = qScopeGuard([&earlyWorking] {
         if (earlyWorking)
             DropEarlyAttachment();
     });
+    if (checked && (!within || checked->user != userName || type != 0)) {
+        if (std::exchange(earlyWorking, false))
+            DropEarlyAttachment();
+        checked.reset();
+    }
     {
         std::optional<fbsql::Transaction> own;
         fbsql::Transaction& tr = within ? *within : own.emplace(DB, fbsql::TransactionSet::Write);
         // What a refused login did in the caller's transaction is undone, as in a
-        // transaction of its own; the caller's work is kept.
-        if (within)
-            execute(DB, tr, QStringLiteral("savepoint BEFORE_AUTHORISE"));
+        // transaction of its own; the caller's work is kept. A login checked during the
+        // start has undone it there already.
         const auto refused = [&] {
             if (!within)
                 return;
-            execute(DB, tr, QStringLiteral("rollback to savepoint BEFORE_AUTHORISE"));
+            if (!checked)
+                execute(DB, tr, QStringLiteral("rollback to savepoint BEFORE_AUTHORISE"));
             writePendingSessionRow(tr);
             tr.commit();
         };
-        const QString sql = QStringLiteral("select * from AUTHORISE(:USER_NAME, :USER_PASS, :TYPE_, :WORKSTATION_HARD_ID)");
-        row = selectRow(DB, tr, sql, {userName, form, type, m_machineId});
-        if (row.value(QStringLiteral("DB_USER")).toString().isEmpty()) {
-            const QString legacy = LegacyPasswordDigest(password);
-            row = selectRow(DB, tr, sql, {userName, legacy, type, m_machineId});
-            if (!row.value(QStringLiteral("DB_USER")).toString().isEmpty())
-                execute(DB, tr, QStringLiteral("execute procedure CHANGE_PASSWORD(:USER_ID, 0, :OLD_PASS, :NEW_PASS)"),
-                        {row.value(QStringLiteral("USER_ID")), legacy, MD5HexUTF8(password)});
+        if (checked) {
+            if (checked->error)
+                std::rethrow_exception(checked->error);
+            row = std::move(checked->row);
+        } else {
+            if (within)
+                execute(DB, tr, QStringLiteral("savepoint BEFORE_AUTHORISE"));
+            row = CheckLogin(userName, password, type, tr);
         }
         dbUser = row.value(QStringLiteral("DB_USER")).toString();
         setCurrentWorkstationID(asId(row.value(QStringLiteral("WORKSTATION_ID"))));
@@ -792,8 +796,10 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
         role = row.value(QStringLiteral("DB_ROLE")).toString();
         // The working attachment is made on a thread of its own while the login finishes
         // here (OpenWorkingConnection takes it); dropped if the login stops on an error.
-        StartEarlyAttachment(workingParams(DBCharset, dbUser, dbPassword, role));
-        earlyWorking = true;
+        if (!earlyWorking) {
+            StartEarlyAttachment(workingParams(DBCharset, dbUser, dbPassword, role));
+            earlyWorking = true;
+        }
         m_sessionToken = row.value(QStringLiteral("SESSION_TOKEN")).toString();
         CurrentSession().setEmployeeID(static_cast<qlonglong>(asId(row.value(QStringLiteral("EMPLOYEE_ID")))));
         setCurrentUserID(asId(row.value(QStringLiteral("USER_ID"))));
@@ -825,6 +831,53 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
     if (connected)
         AfterSuccesfulAuthorise();
     return connected;
+}
+
+QVariantMap TfMain::CheckLogin(const QString& userName, const QString& password, int type, fbsql::Transaction& tr)
+{
+    QString form;
+    switch (type) {
+    case 0: form = MD5HexUTF8(password); break;
+    case 1: {
+        const int loginType = ReadLoginType();
+        form = loginType == 0 ? MD5HexUTF8(password) : loginType == 1 ? password : QString();
+        break;
+    }
+    default: form = password; break;
+    }
+    const QString sql = QStringLiteral("select * from AUTHORISE(:USER_NAME, :USER_PASS, :TYPE_, :WORKSTATION_HARD_ID)");
+    QVariantMap row = selectRow(DB, tr, sql, {userName, form, type, m_machineId});
+    if (row.value(QStringLiteral("DB_USER")).toString().isEmpty()) {
+        const QString legacy = LegacyPasswordDigest(password);
+        row = selectRow(DB, tr, sql, {userName, legacy, type, m_machineId});
+        if (!row.value(QStringLiteral("DB_USER")).toString().isEmpty())
+            execute(DB, tr, QStringLiteral("execute procedure CHANGE_PASSWORD(:USER_ID, 0, :OLD_PASS, :NEW_PASS)"),
+                    {row.value(QStringLiteral("USER_ID")), legacy, MD5HexUTF8(password)});
+    }
+    return row;
+}
+
+void TfMain::checkCommandLineLogin(const QString& userName, const QString& password, fbsql::Transaction& tr)
+{
+    CheckedLogin checked;
+    checked.user = userName;
+    try {
+        execute(DB, tr, QStringLiteral("savepoint BEFORE_AUTHORISE"));
+        checked.row = CheckLogin(userName, password, 0, tr);
+        if (asId(checked.row.value(QStringLiteral("WORKSTATION_ID"))) == 0) {
+            // Refused: what the check did is undone now, before the start reads go on.
+            execute(DB, tr, QStringLiteral("rollback to savepoint BEFORE_AUTHORISE"));
+        } else {
+            execute(DB, tr, QStringLiteral("release savepoint BEFORE_AUTHORISE only"));
+            StartEarlyAttachment(workingParams(DBCharset, checked.row.value(QStringLiteral("DB_USER")).toString(),
+                                               checked.row.value(QStringLiteral("DB_PASSWORD")).toString(),
+                                               checked.row.value(QStringLiteral("DB_ROLE")).toString()));
+            checked.working = true;
+        }
+    } catch (const std::exception&) {
+        checked.error = std::current_exception();
+    }
+    m_checkedLogin = std::move(checked);
 }
 
 bool TfMain::UserIsAdmin(std::int64_t userId, fbsql::Transaction* tr) { return m_services->UserIsAdmin(userId, tr); }
@@ -861,15 +914,7 @@ QVariant TfMain::ChooseEmployee(const QList<QPair<QVariant, QString>>& employees
 bool TfMain::CheckCredentials(const QString& userName, const QString& password)
 {
     fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
-    const QString sql = QStringLiteral("select * from AUTHORISE(:USER_NAME, :USER_PASS, :TYPE_, :WORKSTATION_HARD_ID)");
-    QVariantMap row = selectRow(DB, tr, sql, {userName, MD5HexUTF8(password), 0, m_machineId});
-    if (row.value(QStringLiteral("DB_USER")).toString().isEmpty()) {
-        const QString legacy = LegacyPasswordDigest(password);
-        row = selectRow(DB, tr, sql, {userName, legacy, 0, m_machineId});
-        if (!row.value(QStringLiteral("DB_USER")).toString().isEmpty())
-            execute(DB, tr, QStringLiteral("execute procedure CHANGE_PASSWORD(:USER_ID, 0, :OLD_PASS, :NEW_PASS)"),
-                    {row.value(QStringLiteral("USER_ID")), legacy, MD5HexUTF8(password)});
-    }
+    const QVariantMap row = CheckLogin(userName, password, 0, tr);
     tr.commit();
     setCurrentWorkstationID(asId(row.value(QStringLiteral("WORKSTATION_ID"))));
     if (CurrentWorkstationID() != 0)

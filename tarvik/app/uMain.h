@@ -284,6 +284,20 @@ private:
     // In within when given: committed either way (a refusal leaves it as it found it).
     bool Authorise(const QString& userName, const QString& password, int type, QString& role, QString& dbPassword,
                    QString& dbUser, fbsql::Transaction* within = nullptr);
+    // AUTHORISE's row for a name and password, with the one retry in the legacy digest
+    // form (a password in that form is converted in tr).
+    QVariantMap CheckLogin(const QString& userName, const QString& password, int type, fbsql::Transaction& tr);
+    // The command-line login is checked in the start's transaction before the start reads
+    // that do not need it, so that its working attachment is made while they run; the
+    // login itself goes on (Authorise) after them.
+    void checkCommandLineLogin(const QString& userName, const QString& password, fbsql::Transaction& tr);
+    struct CheckedLogin {
+        QString user;
+        QVariantMap row;
+        std::exception_ptr error;  // raised where the login goes on
+        bool working = false;      // its working attachment has been started
+    };
+    std::optional<CheckedLogin> m_checkedLogin;
     bool CheckCredentials(const QString& userName, const QString& password);
     bool AskCredentials(QString& userName, QString& password, int& type);
     bool AskPassword(QString& userName, QString& password);
