@@ -2,6 +2,8 @@
 
 #include "common/fbsql/client.h"
 #include "common/fbsql/error.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
 
 #include <future>
 #include <memory>
@@ -44,17 +46,25 @@ void settleLeaving()
 
 }  // namespace
 
-void StartEarlyAttachment(const fbsql::ConnectParams& params)
+void StartEarlyAttachment(const fbsql::ConnectParams& params, const QStringList& prepare)
 {
     DropEarlyAttachment();
     // The client library (and the engine's folder it finds) is set up on this thread.
     fbsql::Client::instance();
     auto connection = std::make_unique<fbsql::Connection>(params);
     fbsql::Connection* c = connection.get();
-    std::future<void> attached = std::async(std::launch::async, [c] {
+    std::future<void> attached = std::async(std::launch::async, [c, prepare] {
         // The error windows belong to the main thread: the error is raised there.
         const fbsql::HeldErrors held;
         c->open();
+        if (prepare.isEmpty())
+            return;
+        try {
+            fbsql::Transaction tr(*c, fbsql::TransactionSet::Read);
+            for (const QString& sql : prepare)
+                fbsql::Statement st(*c, tr, sql, fbsql::Statement::Prepare::Cached);
+        } catch (const fbsql::Error&) {
+        }
     });
     g_early.emplace(Early{params, std::move(connection), std::move(attached)});
 }

@@ -1,12 +1,16 @@
 #pragma once
 #include "common/fbsql/connection.h"
 
+#include <QStringList>
+
 namespace tarvik {
 
 // An attachment of the main window made on a thread of its own while the main thread
 // goes on: the low-privilege one while the start-up caches load, the working one while
 // the login finishes on the low-privilege one. Called from the program's main thread.
-void StartEarlyAttachment(const fbsql::ConnectParams& params);
+// The statements of `prepare` are prepared on that thread once it is attached, into the
+// attachment's statement cache (a failure is left to the taker, who prepares again).
+void StartEarlyAttachment(const fbsql::ConnectParams& params, const QStringList& prepare = {});
 // When the early attachment was started with exactly these parameters, db takes it
 // over (the attachment db had is detached after, on a thread of its own) and true is
 // returned; a failed attach raises its error here, on the taker's thread, as attaching

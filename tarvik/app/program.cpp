@@ -108,9 +108,6 @@ int RunTarvik(const QStringList& arguments)
     StartEarlyAttachment(loginParams(readConnectionSettings(QDir::current().filePath(QString::fromLatin1(SettingsFileName)))));
 
     auto splash = std::make_unique<TSplash>();
-    splash->show();
-    QApplication::processEvents();
-
     TFireData& cache = FireData();
     // The caches load on a thread of their own while the main window is made and
     // connects; what the load reports is shown here, on this thread, when it is first
@@ -131,6 +128,9 @@ int RunTarvik(const QStringList& arguments)
     // releases it), so the database is not closed and opened again in between.
     cache.setKeepConnection(true);
     cache.Start();
+    // Shown once the load has begun: it attaches while the splash paints.
+    splash->show();
+    QApplication::processEvents();
 
     int code = ExitNormal;
     {

@@ -102,6 +102,9 @@ TfMain* fMain = nullptr;
 
 namespace {
 
+// The working connection's first statement: prepared while it attaches (Authorise).
+const char* const kSessionRegisterSql = "execute procedure SYS_SESSION_REGISTER(:TOKEN, :USER_ID, :WS_ID)";
+
 const char* const kLoyaltyUsedSql =
     "select first 1 1 as USED from SEC_WS_OPTIONS where PARAM_NAME = 'KK_USE' and PARAM_VALUE in ('2', '3')";
 
@@ -109,7 +112,7 @@ const char* const kLoyaltyUsedSql =
 // name; empty when there is no row.
 QVariantMap selectRow(fbsql::Connection& db, fbsql::Transaction& tr, const QString& sql, const QVariantList& params = {})
 {
-    fbsql::Statement st(db, tr, sql);
+    fbsql::Statement st(db, tr, sql, fbsql::Statement::Prepare::Cached);
     st.bindAll(params);
     st.execute();
     QVariantMap row;
@@ -122,7 +125,7 @@ QVariantMap selectRow(fbsql::Connection& db, fbsql::Transaction& tr, const QStri
 
 void execute(fbsql::Connection& db, fbsql::Transaction& tr, const QString& sql, const QVariantList& params = {})
 {
-    fbsql::Statement st(db, tr, sql);
+    fbsql::Statement st(db, tr, sql, fbsql::Statement::Prepare::Cached);
     st.bindAll(params);
     st.execute();
 }
@@ -398,6 +401,7 @@ bool TfMain::FormCreate()
         // Another database version: the program of that version is taken from the
         // database and started in place of this one.
         if (!CheckDBVersion2(&tr)) {
+            clearGoneSessions(tr);
             tr.commit();
             start.reset();
             try {
@@ -410,6 +414,7 @@ bool TfMain::FormCreate()
         }
         if (!user.isEmpty() && !pass.isEmpty())
             checkCommandLineLogin(user, pass, tr);
+        clearGoneSessions(tr);
         const QVariantMap ws =
             selectRow(DB, tr, QStringLiteral("select ID, WS_TYPE from GET_WS_TYPE(:HARD_ID)"), {m_machineId});
         CurrentWStype = static_cast<int>(asId(ws.value(QStringLiteral("WS_TYPE"))));
@@ -663,6 +668,7 @@ fbsql::Transaction& TfMain::readTransaction()
 void TfMain::leaveAttachment()
 {
     m_sessionRowPending = false;
+    m_sessionsToClear.reset();
     m_reads.reset();
     // Nothing may stay open on the attachment that goes.
     for (dataset::Query* q : {qrGlobalOptions.get(), qrUserOptions.get()})
@@ -688,11 +694,14 @@ void TfMain::dbAfterConnect(fbsql::Transaction* within)
     fbsql::Transaction& tr = within ? *within : own.emplace(DB, fbsql::TransactionSet::Write);
     if (!token.isEmpty()) {
         // It clears the rows of the attachments that have gone (SYS_CLR_SESSIONS) itself.
-        execute(DB, tr, QStringLiteral("execute procedure SYS_SESSION_REGISTER(:TOKEN, :USER_ID, :WS_ID)"),
+        execute(DB, tr, QString::fromLatin1(kSessionRegisterSql),
                 {token, static_cast<qlonglong>(CurrentUserID()), static_cast<qlonglong>(CurrentWorkstationID())});
     } else {
-        execute(DB, tr, QStringLiteral("execute procedure SYS_CLR_SESSIONS(:WS_ID)"),
-                {static_cast<qlonglong>(CurrentWorkstationID())});
+        // Within the start's transaction the clean-up comes after the command-line login's
+        // check (clearGoneSessions), so that the working attachment is made meanwhile.
+        m_sessionsToClear = CurrentWorkstationID();
+        if (!within)
+            clearGoneSessions(tr);
         // The start's transaction writes the row only when the attachment outlives it (a
         // refused or missing command-line login, see writePendingSessionRow): a login that
         // passes leaves this attachment in that same commit, so nobody could ever see it.
@@ -704,6 +713,12 @@ void TfMain::dbAfterConnect(fbsql::Transaction* within)
         own->commit();
     // current_connection, as the attachment itself tells it.
     CurrentSession().setID(DB.connectionId());
+}
+
+void TfMain::clearGoneSessions(fbsql::Transaction& tr)
+{
+    if (const std::optional<std::int64_t> ws = std::exchange(m_sessionsToClear, std::nullopt))
+        execute(DB, tr, QStringLiteral("execute procedure SYS_CLR_SESSIONS(:WS_ID)"), {static_cast<qlonglong>(*ws)});
 }
 
 void TfMain::writePendingSessionRow(fbsql::Transaction& tr)
@@ -797,7 +812,8 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
         // The working attachment is made on a thread of its own while the login finishes
         // here (OpenWorkingConnection takes it); dropped if the login stops on an error.
         if (!earlyWorking) {
-            StartEarlyAttachment(workingParams(DBCharset, dbUser, dbPassword, role));
+            StartEarlyAttachment(workingParams(DBCharset, dbUser, dbPassword, role),
+                                 {QString::fromLatin1(kSessionRegisterSql)});
             earlyWorking = true;
         }
         m_sessionToken = row.value(QStringLiteral("SESSION_TOKEN")).toString();
@@ -871,7 +887,8 @@ void TfMain::checkCommandLineLogin(const QString& userName, const QString& passw
             execute(DB, tr, QStringLiteral("release savepoint BEFORE_AUTHORISE only"));
             StartEarlyAttachment(workingParams(DBCharset, checked.row.value(QStringLiteral("DB_USER")).toString(),
                                                checked.row.value(QStringLiteral("DB_PASSWORD")).toString(),
-                                               checked.row.value(QStringLiteral("DB_ROLE")).toString()));
+                                               checked.row.value(QStringLiteral("DB_ROLE")).toString()),
+                                 {QString::fromLatin1(kSessionRegisterSql)});
             checked.working = true;
         }
     } catch (const std::exception&) {

@@ -279,6 +279,10 @@ private:
     void tLoginTimer();
     void dbAfterConnect(fbsql::Transaction* within = nullptr);
     void dbBeforeDisconnect();
+    // Drops the session rows of this account's attachments that have gone
+    // (SYS_CLR_SESSIONS), once per opening of a connection without a token.
+    void clearGoneSessions(fbsql::Transaction& tr);
+    std::optional<std::int64_t> m_sessionsToClear;
     void openDB();
     void closeDB();
     // In within when given: committed either way (a refusal leaves it as it found it).

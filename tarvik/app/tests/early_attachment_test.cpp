@@ -1,6 +1,7 @@
 #include "tarvik/app/early_attachment.h"
 
 #include "common/fbsql/error.h"
+#include "common/fbsql/prepared.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "test/support/temp_database.h"
@@ -63,6 +64,40 @@ TEST(EarlyAttachment, IsTakenOnlyWithItsOwnParametersAndOtherwiseLeavesNothingAt
     StartEarlyAttachment(db.embeddedParams());
     DropEarlyAttachment();
     EXPECT_EQ(attachments(watcher), std::vector<qlonglong>{static_cast<qlonglong>(taker.connectionId())});
+}
+
+// The statements asked for are prepared on the attaching thread and wait in the taker's
+// statement cache; one that cannot be prepared leaves the attachment as good as any.
+TEST(EarlyAttachment, PreparesTheStatementsItIsGivenIntoTheTakersCache)
+{
+    TempDatabase db;
+    const QString good = QStringLiteral("select current_connection from RDB$DATABASE where 1 = :ONE");
+    const QString bad = QStringLiteral("select NO_SUCH_COLUMN from RDB$DATABASE");
+    StartEarlyAttachment(db.embeddedParams(), {bad, good});
+    fbsql::Connection taker(db.embeddedParams());
+    ASSERT_TRUE(TakeEarlyAttachment(taker, taker.params()));
+    EXPECT_EQ(taker.statementCache().take(bad), nullptr);
+    {
+        fbsql::Transaction tr(taker, fbsql::TransactionSet::Read);
+        fbsql::Statement st(taker, tr, QStringLiteral("select 1 from RDB$DATABASE"));
+        st.execute();
+        EXPECT_TRUE(st.fetch());
+    }
+    StartEarlyAttachment(db.embeddedParams(), {good, bad});
+    fbsql::Connection second(db.embeddedParams());
+    ASSERT_TRUE(TakeEarlyAttachment(second, second.params()));
+    std::unique_ptr<fbsql::Prepared> prepared = second.statementCache().take(good);
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_EQ(prepared->paramNames, QStringList{QStringLiteral("ONE")});
+    second.statementCache().put(std::move(prepared));
+    // It runs in the taker's own transaction.
+    fbsql::Transaction tr(second, fbsql::TransactionSet::Read);
+    fbsql::Statement st(second, tr, good, fbsql::Statement::Prepare::Cached);
+    st.bindAll({1});
+    st.execute();
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(st.value(0).toLongLong(), second.connectionId());
+    DropEarlyAttachment();
 }
 
 // A taker that is attached already holds the new attachment at once; its own goes on a

@@ -634,6 +634,51 @@ TEST_F(ProgramRun, TheLoginConnectionIsRegisteredWhileTheDialogWaitsAndLeavesNoR
     EXPECT_EQ(left, 0);
 }
 
+// Every start drops the login account's session rows of attachments that have gone, also
+// when the command-line login passes (the clean-up then follows its check).
+TEST_F(ProgramRun, TheStartClearsTheLoginAccountsRowsOfAttachmentsThatHaveGone)
+{
+    // A login connection that registered and ended without saying so.
+    const auto goneLoginRow = [this] {
+        fbsql::ConnectParams p = m_db.embeddedParams();
+        p.user = QStringLiteral("TARVIK_LOGIN");
+        p.password = QStringLiteral(TARVIK_TEST_LOGIN_PASSWORD);
+        p.role = QStringLiteral("R_TARVIK_LOGIN");
+        fbsql::Connection c(p);
+        c.open();
+        fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
+        fbsql::Statement(c, tr, QStringLiteral("execute procedure SYS_SESSION_OPEN")).execute();
+        tr.commit();
+        return QVariant::fromValue<qlonglong>(c.connectionId());
+    };
+    const QStringList logins[] = {
+        {QStringLiteral("-user=admin")},
+        {QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword},
+    };
+    for (const QStringList& args : logins) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const QVariant gone = goneLoginRow();
+        const auto rows = [&] {
+            return sql(QStringLiteral("select count(*) from SYS_SESSIONS where ID = :ID"), {gone}).value(0).toInt();
+        };
+        ASSERT_EQ(rows(), 1);
+        int left = -1;
+        UiScript script;
+        if (args.size() == 1) {
+            script.onModal<TPasswordDlg>([&](TPasswordDlg* d) {
+                left = rows();
+                click(d, "CancelBtn");
+            });
+            EXPECT_EQ(run(args), ExitLoginRefused);
+        } else {
+            atBackOffice(script, [&](TfMain*) { left = rows(); });
+            EXPECT_EQ(run(args), ExitNormal);
+        }
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(left, 0);
+    }
+}
+
 // The main window's menus, fonts and report texts are read in one transaction it keeps:
 // a later read still sees what others committed meanwhile.
 TEST_F(ProgramRun, AMenuModeBuiltLaterShowsTheExportsCommittedMeanwhile)
