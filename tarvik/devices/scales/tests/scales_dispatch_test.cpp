@@ -123,9 +123,14 @@ TEST_F(ScaleDispatch, PriceOnceAProgramRunWhenAsked)
         dev.clearReceived();
         ScaleSetPrice(12.34);
         ScaleSetPrice(5.0);
+        // The frames come as the scale answers: waited for up to a few seconds on a busy
+        // machine, then a moment more in which no further frame may come.
+        const std::size_t expected = oneTurn == 1 ? 6u : 12u;
+        for (int waited = 0; dev.received().size() / 9 < expected && waited < 3000; waited += 20)
+            PauseMs(20);
         PauseMs(100);
         const std::size_t frames = dev.received().size() / 9;
-        EXPECT_EQ(frames, oneTurn == 1 ? 6u : 12u) << oneTurn;
+        EXPECT_EQ(frames, expected) << oneTurn;
     }
 }
 
