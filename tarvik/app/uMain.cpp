@@ -447,6 +447,10 @@ bool TfMain::FormCreate()
         start.reset();
         errorBox(QString::fromUtf8(e.what()));
         closeDB();
+        // Nothing of the start can go on without the connection: the program ends as
+        // after a refused login, with the start's failure.
+        fail(ExitStartFailed);
+        return false;
     }
     pass.fill(QLatin1Char(' '));
 

@@ -679,6 +679,28 @@ TEST_F(ProgramRun, TheStartClearsTheLoginAccountsRowsOfAttachmentsThatHaveGone)
     }
 }
 
+// An error of the command-line login (here a database without its working account) is
+// shown once, and the start ends with its failure instead of going on without a
+// connection.
+TEST_F(ProgramRun, AnErrorOfTheCommandLineLoginIsShownAndEndsTheStart)
+{
+    sql(QStringLiteral("delete from SEC_DB_ACCOUNTS where KIND = 'WORK'"));
+    QStringList shown;
+    UiScript script;
+    script.onModal<TMessageForm>([&](TMessageForm* f) {
+        shown << messageOf(f);
+        click(f, "OK");
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
+              ExitStartFailed);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("noworkaccount")) ||
+                shown[0].contains(QStringLiteral("робочий обліковий запис")))
+        << shown[0].toStdString();
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS where USER_ID = 1")).value(0).toInt(), 0);
+}
+
 // The main window's menus, fonts and report texts are read in one transaction it keeps:
 // a later read still sees what others committed meanwhile.
 TEST_F(ProgramRun, AMenuModeBuiltLaterShowsTheExportsCommittedMeanwhile)
