@@ -389,8 +389,9 @@ bool TfMain::FormCreate()
     qunsetenv("TARVIK_PASS");
     // A working attachment of a checked login that never goes on is dropped.
     auto dropChecked = qScopeGuard([this] {
-        if (std::exchange(m_checkedLogin, std::nullopt).value_or(CheckedLogin{}).working)
+        if (m_checkedLogin && m_checkedLogin->working)
             DropEarlyAttachment();
+        m_checkedLogin.reset();
     });
     {
         fbsql::Transaction& tr = *start;
