@@ -5,9 +5,11 @@
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tarvik {
 
@@ -20,8 +22,10 @@ struct Early {
 };
 
 std::optional<Early> g_early;
-// The attachment a taker had, detached on a thread of its own.
-std::future<void> g_leaving;
+// The attachment the last taker had, until it is let go.
+std::unique_ptr<fbsql::Connection> g_left;
+// Attachments being detached on threads of their own.
+std::vector<std::future<void>> g_leaving;
 
 bool sameParams(const fbsql::ConnectParams& a, const fbsql::ConnectParams& b)
 {
@@ -40,8 +44,18 @@ void settle(Early& e)
 
 void settleLeaving()
 {
-    if (g_leaving.valid())
-        g_leaving.get();
+    for (std::future<void>& f : g_leaving)
+        f.get();
+    g_leaving.clear();
+}
+
+void leaveOnThread(std::unique_ptr<fbsql::Connection> c)
+{
+    // Leaving an attachment frees its statements, caches and locks: nobody waits for it.
+    std::erase_if(g_leaving, [](std::future<void>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    g_leaving.push_back(std::async(std::launch::async, [c = std::move(c)]() mutable { c.reset(); }));
 }
 
 }  // namespace
@@ -84,21 +98,37 @@ bool TakeEarlyAttachment(fbsql::Connection& db, const fbsql::ConnectParams& para
     } catch (const fbsql::Error& error) {
         fbsql::raise(error);
     }
-    // Leaving an attachment frees its statements, caches and locks: the one db had goes
-    // on a thread of its own once db holds the new one, and the taker goes on meanwhile.
+    // The one db had stays until it is let go: its detach would compete with the
+    // taker's first work on the new one.
     auto leaving = std::make_unique<fbsql::Connection>();
     if (db.isOpen())
         leaving->adopt(db);
     db.adopt(*e.connection);
     if (leaving->isOpen()) {
-        settleLeaving();
-        g_leaving = std::async(std::launch::async, [l = std::move(leaving)]() mutable { l.reset(); });
+        LetLeftAttachmentGo();
+        g_left = std::move(leaving);
     }
     return true;
 }
 
+void LetLeftAttachmentGo()
+{
+    if (g_left)
+        leaveOnThread(std::move(g_left));
+}
+
+void DetachOnThread(fbsql::Connection& c)
+{
+    if (!c.isOpen())
+        return;
+    auto leaving = std::make_unique<fbsql::Connection>();
+    leaving->adopt(c);
+    leaveOnThread(std::move(leaving));
+}
+
 void DropEarlyAttachment()
 {
+    LetLeftAttachmentGo();
     settleLeaving();
     if (!g_early)
         return;

@@ -12,13 +12,17 @@ namespace tarvik {
 // attachment's statement cache (a failure is left to the taker, who prepares again).
 void StartEarlyAttachment(const fbsql::ConnectParams& params, const QStringList& prepare = {});
 // When the early attachment was started with exactly these parameters, db takes it
-// over (the attachment db had is detached after, on a thread of its own) and true is
-// returned; a failed attach raises its error here, on the taker's thread, as attaching
-// here would. False when there is none or it does not fit: it is then detached, and the
-// caller attaches itself.
+// over and true is returned; a failed attach raises its error here, on the taker's
+// thread, as attaching here would. False when there is none or it does not fit: it is
+// then detached, and the caller attaches itself. The attachment db had is kept until
+// LetLeftAttachmentGo (the next take lets it go too).
 bool TakeEarlyAttachment(fbsql::Connection& db, const fbsql::ConnectParams& params);
+// The attachment the last taker had is detached, on a thread of its own.
+void LetLeftAttachmentGo();
+// Detaches what c holds on a thread of its own; c is left closed.
+void DetachOnThread(fbsql::Connection& c);
 // Waits for an early attachment nobody took and detaches it; waits too until the
-// attachment a taker had is detached.
+// attachments left to threads are detached.
 void DropEarlyAttachment();
 
 }  // namespace tarvik

@@ -124,8 +124,9 @@ int RunTarvik(const QStringList& arguments)
         if (!e.handled())
             HandleIBErrorBeforeMainWindow(e);
     });
-    // The cache's attachment stays until the main window has attached (FormCreate
-    // releases it), so the database is not closed and opened again in between.
+    // The cache's attachment stays until the main window has read what it shows
+    // (TfMain::releaseStartAttachments): the database is not closed and opened again in
+    // between, and its detach does not compete with the start.
     cache.setKeepConnection(true);
     cache.Start();
     // Shown once the load has begun: it attaches while the splash paints.
@@ -147,9 +148,14 @@ int RunTarvik(const QStringList& arguments)
         }
         // What the load reported is shown even when nothing of the start read a cache.
         cache.Finish();
-        DropEarlyAttachment();
-        cache.setKeepConnection(false);
-        cache.ReleaseConnection();
+        // A start that goes on lets its left attachments go after the login timer.
+        const auto releaseStart = [&cache] {
+            DropEarlyAttachment();
+            cache.setKeepConnection(false);
+            cache.ReleaseConnection();
+        };
+        if (!started)
+            releaseStart();
         cache.setStatusSink({});
         splash.reset();
         if (!started && main->updateStarted())
@@ -160,8 +166,8 @@ int RunTarvik(const QStringList& arguments)
             code = main->exitCode() != ExitNormal ? main->exitCode() : int(ExitStartFailed);
         else
             code = QApplication::exec();
-        // A low-privilege attachment left by a later login is detached by now.
-        DropEarlyAttachment();
+        // What the start or a later login left is detached by now.
+        releaseStart();
     }
     fMain = nullptr;
     return code;

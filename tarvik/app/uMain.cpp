@@ -376,7 +376,9 @@ bool TfMain::FormCreate()
     // The login from the command line goes on in it and commits it.
     std::optional<fbsql::Transaction> start;
     const bool connected = Connect(&start);
-    FireData().ReleaseConnection();
+    // The start-up cache's attachment stays until the login timer has run
+    // (releaseStartAttachments).
+    m_startAttachmentsLeft = true;
     if (!connected) {
         fail(ExitNoConnection);
         return false;
@@ -427,6 +429,12 @@ bool TfMain::FormCreate()
         ApplyNewPricesAtStart(&tr);
         m_wsOptions = std::make_unique<TOptionManager>(DB, CurrentWorkstationID(), CurrentUserID(), &tr);
         m_loyaltyUsed = selectRow(DB, tr, QString::fromLatin1(kLoyaltyUsedSql)).value(QStringLiteral("USED")).isValid();
+        // The printer snapshot goes with the start's writes, while the working attachment
+        // of a command-line login is made; any error is ignored.
+        try {
+            MakeHardwareSnapshot(&tr);
+        } catch (const std::exception&) {
+        }
     }
 
     WsOptions = m_wsOptions.get();
@@ -455,9 +463,6 @@ bool TfMain::FormCreate()
     }
     pass.fill(QLatin1Char(' '));
 
-    // Nobody waits for the printer snapshot: it is written once the window is up (or the
-    // login timer has chosen its screen).
-    m_snapshotPending = DB.isOpen() && CurrentUserID() > 0;
     if (CurrentWorkstationID() > -1) {
         CashSubdivisionID = GetCashSubdivisionID();
         FrontSubdivisionID() = CashSubdivisionID;
@@ -1028,8 +1033,13 @@ bool TfMain::OpenWorkingConnection(const QString& charset, const QString& user, 
     try {
         // The working attachment comes before the low-privilege one goes: the one the
         // login started (Authorise) when it fits, else made now.
-        if (!TakeEarlyAttachment(DB, p))
+        if (TakeEarlyAttachment(DB, p)) {
+            // The start lets the low-privilege attachment go once the window is up.
+            if (!m_starting)
+                LetLeftAttachmentGo();
+        } else {
             DB.reattach(p);
+        }
         dbAfterConnect();
     } catch (const std::exception& e) {
         setCurrentWorkstationID(0);

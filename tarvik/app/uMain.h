@@ -197,8 +197,13 @@ public:
     // Today's birthdays of clients and organisations as notices (SHOW_CLIENT_BIRTHDAY).
     void ShowClientBirthday();
     void ShowOrganizationBirthday();
-    // The printers of this computer, recorded for its machine identifier.
-    void MakeHardwareSnapshot();
+    // The printers of this computer, recorded for its machine identifier; within a
+    // caller's transaction the caller commits.
+    void MakeHardwareSnapshot(fbsql::Transaction* within = nullptr);
+    // Run by the event loop after the login timer (the back office shown, or a screen or
+    // the login dialog open instead): the attachments the start no longer needs go on
+    // threads of their own (the start-up cache's, the login account's).
+    void releaseStartAttachments();
     // The settings file the main window was started with.
     QString settingsPath() const { return m_settingsPath; }
     // The named action or group of the main window; none when it does not exist.
@@ -381,8 +386,8 @@ private:
     // Closes what lives on the attachment and tells the database the session ends;
     // the attachment itself stays.
     void leaveAttachment();
-    // The printer snapshot of this computer is still to be written (after the first show).
-    bool m_snapshotPending = false;
+    // The start has left attachments it no longer needs (releaseStartAttachments).
+    bool m_startAttachmentsLeft = false;
     std::int64_t m_userOptionsOf = -1;  // whose options qrUserOptions holds
     // The one-time token of the login whose working connection opens next.
     QString m_sessionToken;

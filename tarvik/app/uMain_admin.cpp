@@ -485,9 +485,10 @@ void TfMain::showBirthdays(const QString& sql, const QString& key, const QString
     ShowTrayMessage(this, dlg->GetMessage(QStringLiteral("clientbirthday")), text, -1, key, 0, 30000);
 }
 
-void TfMain::MakeHardwareSnapshot()
+void TfMain::MakeHardwareSnapshot(fbsql::Transaction* within)
 {
-    fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
+    std::optional<fbsql::Transaction> own;
+    fbsql::Transaction& tr = within ? *within : own.emplace(DB, fbsql::TransactionSet::Write);
     {
         fbsql::Statement st(DB, tr, QStringLiteral("execute procedure HARDWARE_SNAPSHOT_CLEAR(:HARD_ID)"));
         st.bind(0, m_machineId);
@@ -498,7 +499,8 @@ void TfMain::MakeHardwareSnapshot()
         st.bindAll({m_machineId, printer});
         st.execute();
     }
-    tr.commit();
+    if (own)
+        own->commit();
 }
 
 }  // namespace tarvik

@@ -2,11 +2,14 @@
 // workstation messages and the replication state.
 #include "tarvik/app/uMain.h"
 
+#include "tarvik/app/early_attachment.h"
+
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/tray_message.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/core/session.h"
 #include "tarvik/front/front_services.h"
@@ -49,17 +52,10 @@ bool hasEmployee() { return employeeId() > 0; }
 void TfMain::tLoginTimer()
 {
     tLogin->stop();
-    if (std::exchange(m_snapshotPending, false)) {
-        // Written when the event loop next runs: after the back office is shown, or
-        // while the chosen screen is open. Any error is ignored.
-        QTimer::singleShot(0, this, [this] {
-            try {
-                if (DB.isOpen())
-                    MakeHardwareSnapshot();
-            } catch (const std::exception&) {
-            }
-        });
-    }
+    // When the event loop next runs: after the back office has read what it shows, or
+    // while the chosen screen or the login dialog is open.
+    if (std::exchange(m_startAttachmentsLeft, false))
+        QTimer::singleShot(0, this, [this] { releaseStartAttachments(); });
     if (CurrentUserID() == 0 && !Login(QString(), QString(), 1)) {
         close();
         return;
@@ -112,6 +108,14 @@ void TfMain::tLoginTimer()
     showMaximized();
     if (SetMM && CurrentMenuMode != 0)
         SetMenuMode(CurrentMenuMode);
+}
+
+void TfMain::releaseStartAttachments()
+{
+    // Their detach would compete with the start's reads on the working attachment.
+    LetLeftAttachmentGo();
+    FireData().setKeepConnection(false);
+    FireData().ReleaseConnection([](fbsql::Connection& c) { DetachOnThread(c); });
 }
 
 int TfMain::StartFront()

@@ -230,7 +230,7 @@ void TFireData::load(const QString& settingsPath)
         closeConnection();
 }
 
-void TFireData::ReleaseConnection()
+void TFireData::ReleaseConnection(const ConnectionCloser& close)
 {
     {
         const std::lock_guard lock(m_mutex);
@@ -240,7 +240,10 @@ void TFireData::ReleaseConnection()
             return;
         }
     }
-    closeConnection();
+    if (close && m_db.isOpen())
+        close(m_db);
+    else
+        closeConnection();
 }
 
 void TFireData::closeConnection()

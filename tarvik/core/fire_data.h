@@ -73,8 +73,11 @@ public:
     // With true, Init leaves its attachment open until ReleaseConnection: the program's
     // start keeps the database open until the main window has attached.
     void setKeepConnection(bool keep);
-    // Closes the kept attachment; during a Start it goes when the load is over.
-    void ReleaseConnection();
+    // Closes the kept attachment; during a Start it goes when the load is over. With
+    // `close`, that is what closes a kept attachment that is there now (it may take it
+    // to a thread of its own, say).
+    using ConnectionCloser = std::function<void(fbsql::Connection&)>;
+    void ReleaseConnection(const ConnectionCloser& close = {});
 
     // Reads the settings file in the current directory, connects, loads every cache and
     // closes the connection again.

@@ -121,6 +121,10 @@ TEST(EarlyAttachment, AnAttachedTakersOwnAttachmentGoesAfterTheNewOneIsTaken)
         ASSERT_TRUE(st.fetch());
         EXPECT_EQ(st.value(0).toLongLong(), taker.connectionId());
     }
+    // Kept until it is let go, so that its detach does not compete with the taker.
+    const std::vector<qlonglong> both{static_cast<qlonglong>(own), static_cast<qlonglong>(taker.connectionId())};
+    EXPECT_EQ(attachments(watcher), both);
+    LetLeftAttachmentGo();
     DropEarlyAttachment();
     EXPECT_EQ(attachments(watcher), std::vector<qlonglong>{static_cast<qlonglong>(taker.connectionId())});
 }

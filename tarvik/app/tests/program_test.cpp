@@ -203,15 +203,23 @@ TEST_F(ProgramRun, StartUpAttachesOnlyForTheCacheTheLoginAccountAndTheWorkingAcc
         fbsql::Connection probe(m_db.embeddedParams());
         probe.open();
         made = probe.connectionId() - before - 1;
-        fbsql::Transaction tr(probe, fbsql::TransactionSet::Read);
-        fbsql::Statement st(probe, tr,
-                            QStringLiteral("select trim(MON$USER) from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> :A and "
-                                           "MON$ATTACHMENT_ID <> :B and MON$SYSTEM_FLAG = 0"));
-        st.bindAll({QVariant::fromValue<qlonglong>(before), QVariant::fromValue<qlonglong>(probe.connectionId())});
-        st.execute();
-        while (st.fetch())
-            users << st.value(0).toString();
         EXPECT_EQ(m->DB.connectionId(), probe.connectionId() - 1);  // the working one came last
+        // The cache's and the login account's go on threads of their own once the window
+        // is up; the monitoring tables are read afresh in each transaction.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                users.clear();
+                fbsql::Transaction tr(probe, fbsql::TransactionSet::Read);
+                fbsql::Statement st(probe, tr,
+                                    QStringLiteral("select trim(MON$USER) from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> :A "
+                                                   "and MON$ATTACHMENT_ID <> :B and MON$SYSTEM_FLAG = 0"));
+                st.bindAll({QVariant::fromValue<qlonglong>(before), QVariant::fromValue<qlonglong>(probe.connectionId())});
+                st.execute();
+                while (st.fetch())
+                    users << st.value(0).toString();
+                return users.size() == 1;
+            },
+            10000));
     });
     EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
               ExitNormal);
