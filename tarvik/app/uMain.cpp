@@ -822,8 +822,7 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
         // The working attachment is made on a thread of its own while the login finishes
         // here (OpenWorkingConnection takes it); dropped if the login stops on an error.
         if (!earlyWorking) {
-            StartEarlyAttachment(workingParams(DBCharset, dbUser, dbPassword, role),
-                                 {QString::fromLatin1(kSessionRegisterSql)});
+            startWorkingAttachment(row);
             earlyWorking = true;
         }
         m_sessionToken = row.value(QStringLiteral("SESSION_TOKEN")).toString();
@@ -895,16 +894,21 @@ void TfMain::checkCommandLineLogin(const QString& userName, const QString& passw
             execute(DB, tr, QStringLiteral("rollback to savepoint BEFORE_AUTHORISE"));
         } else {
             execute(DB, tr, QStringLiteral("release savepoint BEFORE_AUTHORISE only"));
-            StartEarlyAttachment(workingParams(DBCharset, checked.row.value(QStringLiteral("DB_USER")).toString(),
-                                               checked.row.value(QStringLiteral("DB_PASSWORD")).toString(),
-                                               checked.row.value(QStringLiteral("DB_ROLE")).toString()),
-                                 {QString::fromLatin1(kSessionRegisterSql)});
+            startWorkingAttachment(checked.row);
             checked.working = true;
         }
     } catch (const std::exception&) {
         checked.error = std::current_exception();
     }
     m_checkedLogin = std::move(checked);
+}
+
+void TfMain::startWorkingAttachment(const QVariantMap& row)
+{
+    StartEarlyAttachment(workingParams(DBCharset, row.value(QStringLiteral("DB_USER")).toString(),
+                                       row.value(QStringLiteral("DB_PASSWORD")).toString(),
+                                       row.value(QStringLiteral("DB_ROLE")).toString()),
+                         {QString::fromLatin1(kSessionRegisterSql)});
 }
 
 bool TfMain::UserIsAdmin(std::int64_t userId, fbsql::Transaction* tr) { return m_services->UserIsAdmin(userId, tr); }
@@ -1034,7 +1038,7 @@ bool TfMain::OpenWorkingConnection(const QString& charset, const QString& user, 
         // The working attachment comes before the low-privilege one goes: the one the
         // login started (Authorise) when it fits, else made now.
         if (TakeEarlyAttachment(DB, p)) {
-            // The start lets the low-privilege attachment go once the window is up.
+            // The start lets the low-privilege attachment go after the login timer.
             if (!m_starting)
                 LetLeftAttachmentGo();
         } else {

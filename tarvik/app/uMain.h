@@ -300,6 +300,9 @@ private:
     // that do not need it, so that its working attachment is made while they run; the
     // login itself goes on (Authorise) after them.
     void checkCommandLineLogin(const QString& userName, const QString& password, fbsql::Transaction& tr);
+    // The working attachment of AUTHORISE's row, made on a thread of its own
+    // (OpenWorkingConnection takes it) with its first statement prepared there.
+    void startWorkingAttachment(const QVariantMap& row);
     struct CheckedLogin {
         QString user;
         QVariantMap row;
