@@ -268,6 +268,17 @@ void Statement::prepare(const QString& sql, bool paramCheck)
         }
         p->outBuf.assign(p->outMeta->getMessageLength(st.get()), 0);
     });
+    if (paramCheck && !p->paramNames.isEmpty() && p->type == isc_info_sql_stmt_ddl) {
+        // DDL takes no parameters: a ":NAME" in it is a variable of a routine's body, so
+        // the text is prepared as it was written.
+        p.reset();
+        prepare(sql, false);
+        return;
+    }
+    if (static_cast<std::size_t>(p->paramNames.size()) > p->declaredTypes.size())
+        throw Error::client(QStringLiteral("The statement names %1 parameters, the server takes %2")
+                                .arg(p->paramNames.size())
+                                .arg(p->declaredTypes.size()));
     p->generation = m_connection->generation();
     m_connection->notePrepared();
     registerTimeTypes();

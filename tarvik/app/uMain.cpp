@@ -397,6 +397,11 @@ bool TfMain::FormCreate()
     });
     {
         fbsql::Transaction& tr = *start;
+        // The command-line login is checked first, so that its working attachment is made
+        // while the start reads; what the check wrote here stays behind its savepoint
+        // until the database is known to be of this program's version.
+        if (!user.isEmpty() && !pass.isEmpty())
+            checkCommandLineLogin(user, pass, tr);
         ReportLngID = asId(selectRow(DB, tr, QStringLiteral("select first 1 REP_LANGUAGE from CFG_GLOBAL_OPTIONS"))
                                .value(QStringLiteral("REP_LANGUAGE")));
         dlg->ReportLngID = ReportLngID;
@@ -404,6 +409,10 @@ bool TfMain::FormCreate()
         // Another database version: the program of that version is taken from the
         // database and started in place of this one.
         if (!CheckDBVersion2(&tr)) {
+            try {
+                endCommandLineCheck(tr, false);
+            } catch (const std::exception&) {
+            }
             clearGoneSessions(tr);
             tr.commit();
             start.reset();
@@ -415,8 +424,7 @@ bool TfMain::FormCreate()
             fail(ExitStartFailed);
             return false;
         }
-        if (!user.isEmpty() && !pass.isEmpty())
-            checkCommandLineLogin(user, pass, tr);
+        endCommandLineCheck(tr, true);
         clearGoneSessions(tr);
         const QVariantMap ws =
             selectRow(DB, tr, QStringLiteral("select ID, WS_TYPE from GET_WS_TYPE(:HARD_ID)"), {m_machineId});
@@ -893,7 +901,7 @@ void TfMain::checkCommandLineLogin(const QString& userName, const QString& passw
             // Refused: what the check did is undone now, before the start reads go on.
             execute(DB, tr, QStringLiteral("rollback to savepoint BEFORE_AUTHORISE"));
         } else {
-            execute(DB, tr, QStringLiteral("release savepoint BEFORE_AUTHORISE only"));
+            checked.savepoint = true;
             startWorkingAttachment(checked.row);
             checked.working = true;
         }
@@ -901,6 +909,14 @@ void TfMain::checkCommandLineLogin(const QString& userName, const QString& passw
         checked.error = std::current_exception();
     }
     m_checkedLogin = std::move(checked);
+}
+
+void TfMain::endCommandLineCheck(fbsql::Transaction& tr, bool keep)
+{
+    if (!m_checkedLogin || !std::exchange(m_checkedLogin->savepoint, false))
+        return;
+    execute(DB, tr, keep ? QStringLiteral("release savepoint BEFORE_AUTHORISE only")
+                         : QStringLiteral("rollback to savepoint BEFORE_AUTHORISE"));
 }
 
 void TfMain::startWorkingAttachment(const QVariantMap& row)

@@ -296,10 +296,12 @@ private:
     // AUTHORISE's row for a name and password, with the one retry in the legacy digest
     // form (a password in that form is converted in tr).
     QVariantMap CheckLogin(const QString& userName, const QString& password, int type, fbsql::Transaction& tr);
-    // The command-line login is checked in the start's transaction before the start reads
-    // that do not need it, so that its working attachment is made while they run; the
-    // login itself goes on (Authorise) after them.
+    // The command-line login is checked in the start's transaction before the start reads,
+    // so that its working attachment is made while they run; the login itself goes on
+    // (Authorise) after them. A passed check keeps its savepoint until endCommandLineCheck
+    // keeps (release) or undoes (a database of another version) what it wrote.
     void checkCommandLineLogin(const QString& userName, const QString& password, fbsql::Transaction& tr);
+    void endCommandLineCheck(fbsql::Transaction& tr, bool keep);
     // The working attachment of AUTHORISE's row, made on a thread of its own
     // (OpenWorkingConnection takes it) with its first statement prepared there.
     void startWorkingAttachment(const QVariantMap& row);
@@ -308,6 +310,7 @@ private:
         QVariantMap row;
         std::exception_ptr error;  // raised where the login goes on
         bool working = false;      // its working attachment has been started
+        bool savepoint = false;    // what the passed check wrote is behind its savepoint
     };
     std::optional<CheckedLogin> m_checkedLogin;
     bool CheckCredentials(const QString& userName, const QString& password);

@@ -165,6 +165,27 @@ TEST_F(FbsqlTest, ExecuteProcedureWithOutputsGivesOneRow)
     EXPECT_EQ(blk.value(0).toInt(), 42);
 }
 
+// A routine's body names its own variables with a colon: DDL is prepared as written,
+// and what it creates works.
+TEST_F(FbsqlTest, DdlKeepsTheColonNamesOfARoutinesBody)
+{
+    {
+        Transaction tr(conn, TransactionSet::Write);
+        Statement ddl(conn, tr,
+                      QStringLiteral("create procedure P_TWICE (X integer) returns (Y integer) as "
+                                     "begin Y = :X * 2; suspend; end"));
+        EXPECT_EQ(ddl.paramCount(), 0);
+        ddl.execute();
+        tr.commit();
+    }
+    Transaction tr(conn, TransactionSet::Read);
+    Statement sel(conn, tr, QStringLiteral("select Y from P_TWICE(:X)"));
+    sel.bind(0, 21);
+    sel.execute();
+    ASSERT_TRUE(sel.fetch());
+    EXPECT_EQ(sel.value(0).toInt(), 42);
+}
+
 TEST_F(FbsqlTest, ServerErrorCarriesSqlCodeEngineCodeAndText)
 {
     Transaction tr(conn, TransactionSet::Write);

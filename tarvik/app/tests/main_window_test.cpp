@@ -870,7 +870,8 @@ TEST_F(MainWindow, AFailingBackupShowsTheToolsOutputAndThePasswordNeverStandsInI
 }
 
 // The database's version decides: one that differs past its third dot is the same
-// program; another takes the update, which trusts only files signed for the releases.
+// program; another takes the update, which trusts only files signed for the releases,
+// and the login checked meanwhile leaves nothing behind.
 TEST_F(MainWindow, TheVersionCheckStartsOnlyOnASameVersionAndAnUnsignedUpdateWritesNothing)
 {
     sql(QStringLiteral("update SYS_DB_VERSION set VERSION = '3.0.463.9'"));
@@ -893,6 +894,9 @@ TEST_F(MainWindow, TheVersionCheckStartsOnlyOnASameVersionAndAnUnsignedUpdateWri
     EXPECT_EQ(texts[0], QStringLiteral("DB version is 3.0.464.0\r\nProgram version is 3.0.463.0"));
     EXPECT_TRUE(texts[1].contains(QStringLiteral("\"exe\""))) << texts[1].toStdString();
     EXPECT_EQ(code, ExitStartFailed);
+    // The command-line login was checked before the version was known: what it wrote in
+    // the start's transaction (the session token) is undone.
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSION_TOKENS")).value(0).toInt(), 0);
     const QString program = QCoreApplication::applicationFilePath();
     EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("1")));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(program).absoluteDir().filePath(QStringLiteral("$$tmp.sh"))));
