@@ -222,9 +222,14 @@ void printRowMemory()
     q->setTransaction(&tr);
     q->setSql(kFetchSql);
     q->open();  // the statement and the first row
-    const std::size_t before = mallinfo2().uordblks;
+    // The heap's blocks in use and those the allocator mapped on their own (large ones).
+    const auto inUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+    };
+    const std::size_t before = inUse();
     q->fetchAll();
-    const std::size_t after = mallinfo2().uordblks;
+    const std::size_t after = inUse();
     const double perRow = static_cast<double>(after - before) / (q->rowCount() - 1);
     const double rawRow = static_cast<double>(wire) / kRows;
     std::printf("%-52s %9.1f B  vs %9.1f B  raw    ratio %.2f\n", "memory per buffered row", perRow, rawRow,
