@@ -409,10 +409,7 @@ bool TfMain::FormCreate()
         // Another database version: the program of that version is taken from the
         // database and started in place of this one.
         if (!CheckDBVersion2(&tr)) {
-            try {
-                endCommandLineCheck(tr, false);
-            } catch (const std::exception&) {
-            }
+            endCommandLineCheck(tr, false);
             clearGoneSessions(tr);
             tr.commit();
             start.reset();
