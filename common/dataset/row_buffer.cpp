@@ -128,7 +128,7 @@ std::uint64_t RowBuffer::storeBytes(Column& c, const char* data, std::size_t len
                                                : QVariant(QByteArray(data, static_cast<qsizetype>(len))),
                           tag);
     const std::size_t offset = c.arena.size();
-    c.arena.insert(c.arena.end(), data, data + len);
+    c.arena.append(data, len);
     tag = TagValue;
     return textSlot(offset, len);
 }
@@ -228,21 +228,21 @@ void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
 
 void RowBuffer::insertEmpty(int at, std::uint64_t id)
 {
-    const auto k = static_cast<std::ptrdiff_t>(at);
-    m_ids.insert(m_ids.begin() + k, id);
+    const auto k = static_cast<std::size_t>(at);
+    m_ids.insert(k, id);
     for (Column& c : m_columns) {
-        c.slot.insert(c.slot.begin() + k, 0);
-        c.tag.insert(c.tag.begin() + k, TagNull);
+        c.slot.insert(k, 0);
+        c.tag.insert(k, TagNull);
     }
 }
 
 void RowBuffer::remove(int row)
 {
-    const auto k = static_cast<std::ptrdiff_t>(row);
-    m_ids.erase(m_ids.begin() + k);
+    const auto k = static_cast<std::size_t>(row);
+    m_ids.erase(k);
     for (Column& c : m_columns) {
-        c.slot.erase(c.slot.begin() + k);
-        c.tag.erase(c.tag.begin() + k);
+        c.slot.erase(k);
+        c.tag.erase(k);
     }
 }
 

@@ -6,6 +6,11 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace fbsql {
@@ -13,6 +18,115 @@ class Statement;
 }
 
 namespace dataset {
+
+// A growing array of plain values kept with realloc: growing and the final shrink resize
+// the block in place where the allocator can (large blocks are remapped), where a vector
+// copies every value into new room each time.
+template <class T>
+class PodArray {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    PodArray() = default;
+    PodArray(const PodArray& o) { assign(o); }
+    PodArray(PodArray&& o) noexcept
+        : m_data(std::exchange(o.m_data, nullptr)), m_size(std::exchange(o.m_size, 0)), m_cap(std::exchange(o.m_cap, 0))
+    {
+    }
+    PodArray& operator=(const PodArray& o)
+    {
+        if (this != &o)
+            assign(o);
+        return *this;
+    }
+    PodArray& operator=(PodArray&& o) noexcept
+    {
+        if (this != &o) {
+            std::free(m_data);
+            m_data = std::exchange(o.m_data, nullptr);
+            m_size = std::exchange(o.m_size, 0);
+            m_cap = std::exchange(o.m_cap, 0);
+        }
+        return *this;
+    }
+    ~PodArray() { std::free(m_data); }
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const T* data() const { return m_data; }
+    T& operator[](std::size_t i) { return m_data[i]; }
+    const T& operator[](std::size_t i) const { return m_data[i]; }
+
+    void push_back(T v)
+    {
+        if (m_size == m_cap)
+            grow(m_size + 1);
+        m_data[m_size++] = v;
+    }
+    void append(const T* p, std::size_t n)
+    {
+        if (n == 0)
+            return;
+        if (m_size + n > m_cap)
+            grow(m_size + n);
+        std::memcpy(m_data + m_size, p, n * sizeof(T));
+        m_size += n;
+    }
+    void insert(std::size_t at, T v)
+    {
+        if (m_size == m_cap)
+            grow(m_size + 1);
+        std::memmove(m_data + at + 1, m_data + at, (m_size - at) * sizeof(T));
+        m_data[at] = v;
+        ++m_size;
+    }
+    void erase(std::size_t at)
+    {
+        std::memmove(m_data + at, m_data + at + 1, (m_size - at - 1) * sizeof(T));
+        --m_size;
+    }
+    void clear() { m_size = 0; }
+    // Gives back the room beyond the values.
+    void shrink_to_fit()
+    {
+        if (m_size == m_cap)
+            return;
+        if (m_size == 0) {
+            std::free(std::exchange(m_data, nullptr));
+            m_cap = 0;
+            return;
+        }
+        if (void* p = std::realloc(m_data, m_size * sizeof(T))) {
+            m_data = static_cast<T*>(p);
+            m_cap = m_size;
+        }
+    }
+
+private:
+    void grow(std::size_t atLeast)
+    {
+        std::size_t cap = m_cap < 16 ? 16 : m_cap * 2;
+        if (cap < atLeast)
+            cap = atLeast;
+        void* p = std::realloc(m_data, cap * sizeof(T));
+        if (!p)
+            throw std::bad_alloc();
+        m_data = static_cast<T*>(p);
+        m_cap = cap;
+    }
+    void assign(const PodArray& o)
+    {
+        if (o.m_size > m_cap)
+            grow(o.m_size);
+        if (o.m_size)
+            std::memcpy(m_data, o.m_data, o.m_size * sizeof(T));
+        m_size = o.m_size;
+    }
+
+    T* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_cap = 0;
+};
 
 // A blob cell not read yet: the id the server gave it.
 struct BlobRef {
@@ -73,9 +187,9 @@ private:
         unsigned offset = 0;      // in the statement's row message
         unsigned nullOffset = 0;
         unsigned length = 0;      // of a CHAR column
-        std::vector<std::uint64_t> slot;
-        std::vector<std::uint8_t> tag;
-        std::vector<char> arena;        // Text, Bytes, and blobs once read
+        PodArray<std::uint64_t> slot;
+        PodArray<std::uint8_t> tag;
+        PodArray<char> arena;           // Text, Bytes, and blobs once read
         std::vector<QVariant> boxed;
     };
     std::uint8_t tagAt(int row, int field) const
@@ -89,7 +203,7 @@ private:
     void putBoxed(Column& c, std::size_t row, const QVariant& v);
 
     std::vector<Column> m_columns;
-    std::vector<std::uint64_t> m_ids;
+    PodArray<std::uint64_t> m_ids;
 };
 
 }  // namespace dataset
