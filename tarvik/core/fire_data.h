@@ -71,7 +71,7 @@ public:
     void setStatus(const QString& s) const;
 
     // With true, Init leaves its attachment open until ReleaseConnection: the program's
-    // start keeps the database open until the main window has attached.
+    // start keeps the database open until the main window has read what it shows.
     void setKeepConnection(bool keep);
     // Closes the kept attachment; during a Start it goes when the load is over. With
     // `close`, that is what closes a kept attachment that is there now (it may take it
