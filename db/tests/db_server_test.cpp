@@ -368,6 +368,42 @@ TEST(DbServer, ConcurrentGuessesAreAllCountedAndNeverRaise)
                     {kDemoDigest})[0][0].toString().isEmpty());
 }
 
+// The server loads the hash functions afresh in each attachment, on the attachment's own
+// thread; many at once must neither crash the server nor give a wrong digest.
+TEST(DbServer, TheHashFunctionsLoadInManyAttachmentsAtOnce)
+{
+    TempDatabase db;
+    constexpr int kThreads = 24;
+    constexpr int kRounds = 20;
+    std::atomic<int> errors{0};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            for (int r = 0; r < kRounds; ++r) {
+                const QString text = QStringLiteral("text %1 %2").arg(i).arg(r);
+                try {
+                    Connection c(db.serverParams());
+                    c.open();
+                    const Rows rows = run(c, QStringLiteral("select TARVIK_MD5_HEX(?), TARVIK_RANDOM_HEX(4) from RDB$DATABASE"),
+                                          {text});
+                    if (rows[0][0].toString() != md5Hex(text) || rows[0][1].toString().size() != 8)
+                        ++wrong;
+                } catch (const std::exception&) {
+                    ++errors;
+                }
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(errors.load(), 0);
+    EXPECT_EQ(wrong.load(), 0);
+    Connection after(db.serverParams());
+    after.open();
+    EXPECT_EQ(run(after, QStringLiteral("select TARVIK_MD5_HEX('a') from RDB$DATABASE"))[0][0].toString(),
+              md5Hex(QStringLiteral("a")));
+}
+
 TEST(DbServer, ADatabaseCreatedOnTheServerIsForItsOwnerOnly)
 {
     QTemporaryDir dir(QStringLiteral("/tmp/tarvik-create-XXXXXX"));

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,6 +132,9 @@ private:
 };
 
 // One function: its input fields, a text result of at most outLength bytes, its body.
+// One factory serves every attachment of the process: the engine sets the function up
+// each time an attachment loads it, on that attachment's thread, so the layout it keeps
+// for new items is only touched under its lock.
 class Factory final : public Firebird::IUdrFunctionFactoryImpl<Factory, ThrowStatusWrapper> {
 public:
     Factory(std::vector<Field> ins, unsigned outLength, Body body)
@@ -141,19 +145,24 @@ public:
     void setup(ThrowStatusWrapper* status, Firebird::IExternalContext*, Firebird::IRoutineMetadata*,
                Firebird::IMetadataBuilder* inBuilder, Firebird::IMetadataBuilder* outBuilder) override
     {
-        m_in = describe(status, inBuilder, m_ins);
-        m_out = describe(status, outBuilder, {{SQL_VARYING, m_outLength, kAscii}});
+        Layout in = describe(status, inBuilder, m_ins);
+        Layout out = describe(status, outBuilder, {{SQL_VARYING, m_outLength, kAscii}});
+        const std::lock_guard lock(m_mutex);
+        m_in = std::move(in);
+        m_out = std::move(out);
     }
     Firebird::IExternalFunction* newItem(ThrowStatusWrapper*, Firebird::IExternalContext*,
                                          Firebird::IRoutineMetadata*) override
     {
+        const std::lock_guard lock(m_mutex);
         return new Function(m_ins, m_in, m_out, m_outLength, m_body);
     }
 
 private:
-    std::vector<Field> m_ins;
-    unsigned m_outLength;
-    Body m_body;
+    const std::vector<Field> m_ins;
+    const unsigned m_outLength;
+    const Body m_body;
+    std::mutex m_mutex;
     Layout m_in;
     Layout m_out;
 };
