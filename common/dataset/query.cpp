@@ -265,13 +265,11 @@ void Query::masterChanged()
 
 // Life cycle --------------------------------------------------------------------------
 
-namespace {
-// The fields of a statement's columns, built once per prepared statement.
-struct FieldList {
-    std::vector<FieldDef> fields;
-    QHash<QString, int> index;  // upper-cased name
-};
-}  // namespace
+const std::shared_ptr<const Query::FieldList>& Query::noFields()
+{
+    static const std::shared_ptr<const FieldList> none = std::make_shared<const FieldList>();
+    return none;
+}
 
 void Query::readFields()
 {
@@ -286,9 +284,8 @@ void Query::readFields()
         m_stmt->setDerived(built);
         list = std::move(built);
     }
-    m_fields = list->fields;
-    m_fieldIndex = list->index;
-    m_rows.reset(m_fields, *m_stmt);
+    m_fieldList = std::move(list);
+    m_rows.reset(m_fieldList->fields, *m_stmt);
 }
 
 void Query::open()
@@ -341,8 +338,7 @@ void Query::close()
         m_stmt->closeCursor();
     m_cursorOpen = false;
     m_rows.clear();
-    m_fields.clear();
-    m_fieldIndex.clear();
+    m_fieldList = noFields();
     m_oldValues.clear();
     m_modified = false;
     m_cur = -1;
@@ -421,7 +417,7 @@ void Query::readRecordFrom(const fbsql::Statement& st)
         const int f = fieldIndex(st.column(c).alias);
         if (f < 0)
             continue;
-        const FieldDef& d = m_fields[static_cast<std::size_t>(f)];
+        const FieldDef& d = m_fieldList->fields[static_cast<std::size_t>(f)];
         const auto dec = d.type == FieldType::Numeric ? st.decimal(c) : std::nullopt;
         m_rows.set(m_cur, f, toStorage(d, dec ? QVariant(decimalToString(*dec)) : st.value(c)));
     }
@@ -453,7 +449,7 @@ void Query::setState(State s)
 
 int Query::fieldIndex(const QString& name) const
 {
-    return m_fieldIndex.value(name.toUpper(), -1);
+    return m_fieldList->index.value(name.toUpper(), -1);
 }
 
 Field Query::field(int index)
@@ -727,7 +723,7 @@ bool Query::locate(const QString& fields, const QVariantList& values, LocateOpti
         }
         bool all = true;
         for (std::size_t k = 0; k < idx.size() && all; ++k)
-            all = matches(m_fields[static_cast<std::size_t>(idx[k])], cell(row, idx[k]),
+            all = matches(m_fieldList->fields[static_cast<std::size_t>(idx[k])], cell(row, idx[k]),
                           values[static_cast<qsizetype>(k)], options);
         if (all)
             return moveTo(row);

@@ -131,9 +131,9 @@ public:
     void appendRead(const fbsql::Statement& st);
 
     // Fields of the open query.
-    int fieldCount() const { return static_cast<int>(m_fields.size()); }
-    const FieldDef& fieldDef(int index) const { return m_fields.at(static_cast<std::size_t>(index)); }
-    const std::vector<FieldDef>& fieldDefs() const { return m_fields; }
+    int fieldCount() const { return static_cast<int>(fieldDefs().size()); }
+    const FieldDef& fieldDef(int index) const { return fieldDefs().at(static_cast<std::size_t>(index)); }
+    const std::vector<FieldDef>& fieldDefs() const { return m_fieldList->fields; }
     int fieldIndex(const QString& name) const;  // -1 when there is none
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
     Field field(int index);
@@ -259,8 +259,14 @@ private:
     std::uint64_t m_stmtGeneration = 0;
     bool m_cursorOpen = false;
 
-    std::vector<FieldDef> m_fields;
-    QHash<QString, int> m_fieldIndex;  // upper-cased name
+    // The open statement's fields, shared with every query that opens the same prepared
+    // statement; an empty list while closed.
+    struct FieldList {
+        std::vector<FieldDef> fields;
+        QHash<QString, int> index;  // upper-cased name
+    };
+    static const std::shared_ptr<const FieldList>& noFields();
+    std::shared_ptr<const FieldList> m_fieldList = noFields();
     // Mutable: a blob cell is replaced by its contents when it is first read.
     mutable RowBuffer m_rows;
     std::uint64_t m_nextRowId = 1;

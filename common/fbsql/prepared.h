@@ -58,6 +58,8 @@ struct Prepared {
     // Scratch of each execute, kept to spare the allocations.
     std::vector<InputSlot> wantedSlots;
     std::vector<QByteArray> inBytes;
+    // The room of the values of its user's parameters, handed on from user to user.
+    std::vector<QVariant> paramValues;
 
     // Learnt on a run: a select that needs a read-write transaction.
     bool writes = false;
@@ -103,6 +105,9 @@ private:
     std::uint64_t m_generation = 0;
     bool m_open = false;
     List m_lru;  // most recently used first
+    // Nodes of statements taken out, kept empty for their return: a statement opened
+    // over and over moves between the two lists without an allocation.
+    List m_spare;
     QHash<QString, List::iterator> m_index;
 };
 

@@ -149,18 +149,33 @@ std::unique_ptr<Prepared> StatementCache::take(const QString& key)
     const auto it = m_index.find(key);
     if (it == m_index.end())
         return nullptr;
-    std::unique_ptr<Prepared> p = std::move(*it.value());
-    m_lru.erase(it.value());
+    const List::iterator node = it.value();
+    std::unique_ptr<Prepared> p = std::move(*node);
     m_index.erase(it);
+    m_spare.splice(m_spare.begin(), m_lru, node);
     return p;
 }
 
 void StatementCache::put(std::unique_ptr<Prepared> p)
 {
-    if (!p || m_capacity == 0 || m_index.contains(p->key))
+    if (!p || m_capacity == 0)
         return;
-    m_lru.push_front(std::move(p));
-    m_index.insert(m_lru.front()->key, m_lru.begin());
+    // One lookup: a text kept already (a second user's copy) is not kept twice.
+    const qsizetype before = m_index.size();
+    List::iterator& slot = m_index[p->key];
+    if (m_index.size() == before)
+        return;
+    if (m_spare.empty()) {
+        try {
+            m_spare.emplace_front();
+        } catch (const std::bad_alloc&) {
+            m_index.remove(p->key);
+            return;  // not kept: freed with p
+        }
+    }
+    m_spare.front() = std::move(p);
+    m_lru.splice(m_lru.begin(), m_spare, m_spare.begin());
+    slot = m_lru.begin();
     while (m_lru.size() > m_capacity) {
         m_index.remove(m_lru.back()->key);
         m_lru.pop_back();
@@ -171,6 +186,7 @@ void StatementCache::clear()
 {
     m_index.clear();
     m_lru.clear();
+    m_spare.clear();
 }
 
 std::vector<std::unique_ptr<Prepared>> StatementCache::takeAll()
@@ -209,6 +225,7 @@ void Statement::init(const QString& sql, bool paramCheck, bool cached)
     }
     if (!m_prep)
         prepare(sql, paramCheck);
+    m_params.swap(m_prep->paramValues);
     m_params.assign(m_prep->paramNames.size(), QVariant());
 }
 
@@ -300,8 +317,11 @@ Statement::~Statement()
     // The connection itself may be gone by now (a query kept longer than it): only its
     // cache is asked, through a handle that knows.
     if (m_cached && m_prep && cacheableType(m_prep->type)) {
-        if (const auto cache = m_cache.lock(); cache && cache->accepts(m_prep->generation))
+        if (const auto cache = m_cache.lock(); cache && cache->accepts(m_prep->generation)) {
+            m_params.clear();
+            m_prep->paramValues.swap(m_params);
             cache->put(std::move(m_prep));
+        }
     }
 }
 

@@ -21,7 +21,47 @@ protected:
     void SetUp() override { conn.open(); }
 };
 
+std::unique_ptr<Prepared> prepared(const char* key)
+{
+    auto p = std::make_unique<Prepared>();
+    p->key = QString::fromLatin1(key);
+    return p;
+}
+
 }  // namespace
+
+TEST(StatementCacheTest, AStatementInUseIsOutTextsAreKeptOnceAndTheLeastRecentlyUsedGoesFirst)
+{
+    StatementCache cache(2);
+    cache.put(prepared("A"));
+    cache.put(prepared("B"));
+    auto a = cache.take(QStringLiteral("A"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->key, QStringLiteral("A"));
+    EXPECT_FALSE(cache.take(QStringLiteral("A")));  // one user at a time
+    EXPECT_EQ(cache.size(), 1u);
+    cache.put(std::move(a));
+    cache.put(prepared("A"));  // a second user's copy of a text kept already
+    EXPECT_EQ(cache.size(), 2u);
+    cache.put(prepared("C"));  // full: B was used least recently
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_FALSE(cache.take(QStringLiteral("B")));
+    for (int round = 0; round < 3; ++round) {
+        auto c = cache.take(QStringLiteral("C"));
+        auto again = cache.take(QStringLiteral("A"));
+        ASSERT_TRUE(c && again);
+        EXPECT_EQ(c->key, QStringLiteral("C"));
+        EXPECT_EQ(again->key, QStringLiteral("A"));
+        EXPECT_EQ(cache.size(), 0u);
+        cache.put(std::move(again));
+        cache.put(std::move(c));
+        EXPECT_EQ(cache.size(), 2u);
+    }
+    const auto all = cache.takeAll();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->key, QStringLiteral("C"));  // the most recently used first
+    EXPECT_EQ(all[1]->key, QStringLiteral("A"));
+}
 
 TEST_F(FbsqlTest, ValuesRoundTripThroughParametersAndColumns)
 {
