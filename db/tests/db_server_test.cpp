@@ -41,6 +41,28 @@ bool refused(Connection& c, const QString& sql)
     return false;
 }
 
+// Runs body(thread, round) for every round on each of the threads at once; the number of
+// calls that raised.
+template <class Body>
+int raisedOnThreads(int threadCount, int rounds, Body body)
+{
+    std::atomic<int> raised{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < threadCount; ++i)
+        threads.emplace_back([&, i] {
+            for (int r = 0; r < rounds; ++r) {
+                try {
+                    body(i, r);
+                } catch (const std::exception&) {
+                    ++raised;
+                }
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    return raised.load();
+}
+
 TEST(DbServer, LoginAccountRunsOnlyWhatComesBeforeLogin)
 {
     TempDatabase db;
@@ -340,25 +362,16 @@ TEST(DbServer, ConcurrentGuessesAreAllCountedAndNeverRaise)
         conns.push_back(std::make_unique<Connection>(account(db, "TARVIK_LOGIN", TARVIK_TEST_LOGIN_PASSWORD, "R_TARVIK_LOGIN")));
         conns.back()->open();
     }
-    std::atomic<int> errors{0};
     std::atomic<int> accepted{0};
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kConnections; ++i)
-        threads.emplace_back([&, i] {
-            for (int g = 0; g < kGuesses; ++g) {
-                try {
-                    const Rows r = run(*conns[i], QStringLiteral("select DB_USER from AUTHORISE('admin', ?, 0, 'DEMO-WORKSTATION')"),
-                                       {md5Hex(QStringLiteral("guess %1 %2").arg(i).arg(g))});
-                    if (!r[0][0].toString().isEmpty())
-                        ++accepted;
-                } catch (const std::exception&) {
-                    ++errors;
-                }
-            }
-        });
-    for (auto& t : threads)
-        t.join();
-    EXPECT_EQ(errors.load(), 0);
+    EXPECT_EQ(raisedOnThreads(kConnections, kGuesses,
+                              [&](int i, int g) {
+                                  const Rows r = run(*conns[i],
+                                                     QStringLiteral("select DB_USER from AUTHORISE('admin', ?, 0, 'DEMO-WORKSTATION')"),
+                                                     {md5Hex(QStringLiteral("guess %1 %2").arg(i).arg(g))});
+                                  if (!r[0][0].toString().isEmpty())
+                                      ++accepted;
+                              }),
+              0);
     EXPECT_EQ(accepted.load(), 0);
     Connection sys(db.serverParams());
     sys.open();
@@ -375,28 +388,18 @@ TEST(DbServer, TheHashFunctionsLoadInManyAttachmentsAtOnce)
     TempDatabase db;
     constexpr int kThreads = 24;
     constexpr int kRounds = 20;
-    std::atomic<int> errors{0};
     std::atomic<int> wrong{0};
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kThreads; ++i)
-        threads.emplace_back([&, i] {
-            for (int r = 0; r < kRounds; ++r) {
-                const QString text = QStringLiteral("text %1 %2").arg(i).arg(r);
-                try {
-                    Connection c(db.serverParams());
-                    c.open();
-                    const Rows rows = run(c, QStringLiteral("select TARVIK_MD5_HEX(?), TARVIK_RANDOM_HEX(4) from RDB$DATABASE"),
-                                          {text});
-                    if (rows[0][0].toString() != md5Hex(text) || rows[0][1].toString().size() != 8)
-                        ++wrong;
-                } catch (const std::exception&) {
-                    ++errors;
-                }
-            }
-        });
-    for (auto& t : threads)
-        t.join();
-    EXPECT_EQ(errors.load(), 0);
+    EXPECT_EQ(raisedOnThreads(kThreads, kRounds,
+                              [&](int i, int r) {
+                                  const QString text = QStringLiteral("text %1 %2").arg(i).arg(r);
+                                  Connection c(db.serverParams());
+                                  c.open();
+                                  const Rows rows = run(
+                                      c, QStringLiteral("select TARVIK_MD5_HEX(?), TARVIK_RANDOM_HEX(4) from RDB$DATABASE"), {text});
+                                  if (rows[0][0].toString() != md5Hex(text) || rows[0][1].toString().size() != 8)
+                                      ++wrong;
+                              }),
+              0);
     EXPECT_EQ(wrong.load(), 0);
     Connection after(db.serverParams());
     after.open();
