@@ -191,8 +191,11 @@ begin
                             BLBS = BLBS || iif(BLBS = '', '', ',') || FLD;
                         end
                     end
+                    /* An amount travels as what it added. A new row's amount is logged even when
+                       it is 0 or null: the receiver then creates it with 0 instead of null, so a later
+                       addition on either side is not swallowed by a null. */
                     else if (SEND_TYPE = 1 and IS_KEY = 0 and FTYPE in (7, 8, 10, 16, 27)) then
-                        BODY = BODY || '  if (coalesce(' || NEWV || ', 0) <> coalesce(' || OLDV || ', 0)) then '
+                        BODY = BODY || '  if (inserting or coalesce(' || NEWV || ', 0) <> coalesce(' || OLDV || ', 0)) then '
                             || 'insert into RPL_FIELDS (LOG_TABLES_ID, FIELD_NAME, NEW_VALUE) values (:RID, '''
                             || FLD || '+'', cast(coalesce(' || NEWV || ', 0) - coalesce(' || OLDV || ', 0) as varchar(100)));
 ';

@@ -872,3 +872,56 @@ TEST(Scripter, ServiceOptionsAreReadableOnlyByTheSettingsRole)
     }
     EXPECT_EQ(as("SETUP", "R_REPL_OPTIONS"), QStringLiteral("secret"));
 }
+
+// An amount written on one side and added to on the other ends the same on both, also
+// when the first amount is 0 or null (a row the receiver must not create with null, or
+// the addition that follows is lost), negative or large.
+TEST(Scripter, AmountsAddedOnTheOtherSideEndTheSameOnBoth)
+{
+    struct Case {
+        const char* name;
+        QVariant first;
+        bool remoteInserts;
+        double expected;
+    };
+    const Case cases[] = {
+        {"zero from the remote", 0, true, 5},
+        {"zero from the central", 0, false, 5},
+        {"null from the remote", QVariant(), true, 5},
+        {"null from the central", QVariant(), false, 5},
+        {"negative from the remote", -12.5, true, -7.5},
+        {"negative from the central", -12.5, false, -7.5},
+        {"large from the remote", 99999999990.1234, true, 99999999995.1234},
+        {"large from the central", 99999999990.1234, false, 99999999995.1234},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Site central(true, 1), remote(false, 3);
+        // What one side logged, executed on the other (the central takes the remote's
+        // batch for offset 0, the remote the central's for its own offset 3).
+        auto toCentral = [&] {
+            for (const TScript& s : remote.batch(0))
+                central.scripter->ExecScript(s, 3);
+            remote.value(QStringLiteral("delete from RPL_TABLES"));
+        };
+        auto toRemote = [&] {
+            for (const TScript& s : central.batch(3))
+                remote.scripter->ExecScript(s, 1);
+            central.value(QStringLiteral("delete from RPL_TABLES"));
+        };
+        Site& writer = c.remoteInserts ? remote : central;
+        Site& adder = c.remoteInserts ? central : remote;
+        writer.value(QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY, LABEL) values (7, :Q, 'x')"), {c.first});
+        c.remoteInserts ? toCentral() : toRemote();
+        adder.value(QStringLiteral("update T_RPL_DEMO_SUM set QTY = QTY + 5 where ID = 7"));
+        c.remoteInserts ? toRemote() : toCentral();
+        const QString qty = QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = 7");
+        for (Site* site : {&remote, &central}) {
+            const QVariant v = site->value(qty);
+            ASSERT_FALSE(v.isNull()) << (site == &remote ? "remote" : "central");
+            EXPECT_DOUBLE_EQ(v.toDouble(), c.expected) << (site == &remote ? "remote" : "central");
+        }
+        EXPECT_EQ(remote.value(QStringLiteral("select LABEL from T_RPL_DEMO_SUM where ID = 7")).toString(),
+                  QStringLiteral("x"));
+    }
+}
