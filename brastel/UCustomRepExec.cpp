@@ -172,8 +172,9 @@ int TUCustomRepExec::PrintFrontRep(bool namedPrinter)
             options.leadSpaces = IsBitSet(s.bitMask, 3);
             options.borders = IsBitSet(s.bitMask, 4);
             options.pseudographic = IsBitSet(s.bitMask, 5);
-            options.scaleX = s.scaleX;
-            options.scaleY = s.scaleY;
+            // A scale of 0 (or below) is unscaled, as the main program takes it.
+            options.scaleX = s.scaleX > 0 ? s.scaleX : 1;
+            options.scaleY = s.scaleY > 0 ? s.scaleY : 1;
             if (!report::exportTextToFile(m_rep.preparedPages(), options, s.fileName))
                 code = ExportFailed;
         } else if (!printer.isEmpty() && allow) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace report {
 
@@ -87,18 +88,81 @@ int cells(double mm, double cell, double scale)
     return static_cast<int>(std::lround(mm * scale / cell));
 }
 
+// Lines broken at blanks so that none is wider than width cells; a word longer than a
+// line is split. Nothing of the text is dropped: a matrix printer's cells are wider than
+// the font the page was laid out with.
+QStringList fitted(const QStringList& lines, int width)
+{
+    QStringList out;
+    for (const QString& line : lines) {
+        QString rest = line;
+        bool broken = false;
+        while (rest.size() > width) {
+            qsizetype cut = rest.lastIndexOf(QLatin1Char(' '), width);
+            if (cut <= 0)
+                cut = width;
+            QString head = rest.left(cut);
+            while (head.endsWith(QLatin1Char(' ')))
+                head.chop(1);
+            out << head;
+            rest = rest.mid(cut);
+            while (rest.startsWith(QLatin1Char(' ')))
+                rest.remove(0, 1);
+            broken = true;
+        }
+        if (!broken || !rest.isEmpty())
+            out << rest;
+    }
+    return out;
+}
+
+struct Placed {
+    const PreparedObject* obj;
+    int row, col, wCols, hRows;
+    QStringList lines;
+};
+
 QStringList pageLines(const PreparedPage& page, const TextExportOptions& o)
 {
     Grid g;
     const BorderChars bc = borderChars(o.pseudographic);
+    const double sx = o.scaleX > 0 ? o.scaleX : 1;
+    const double sy = o.scaleY > 0 ? o.scaleY : 1;
+    std::vector<Placed> placed;
+    // Rows an object's text needs beyond its own push everything below it down, as a
+    // stretching memo does on the page; objects ending on the same row share the growth.
+    std::map<int, int> growthAt; // first row below an object -> rows added there
     for (const PreparedObject& obj : page.objects) {
-        const int col = cells(obj.x, CellWidthMm, o.scaleX);
-        const int row = cells(obj.y, CellHeightMm, o.scaleY);
-        const int wCols = std::max(1, cells(obj.width, CellWidthMm, o.scaleX));
-        const int hRows = std::max(1, cells(obj.height, CellHeightMm, o.scaleY));
+        if (obj.kind == ObjectKind::Picture || (obj.kind == ObjectKind::Line && !o.borders))
+            continue;
+        Placed p{&obj, cells(obj.y, CellHeightMm, sy), cells(obj.x, CellWidthMm, sx),
+                 std::max(1, cells(obj.width, CellWidthMm, sx)), std::max(1, cells(obj.height, CellHeightMm, sy)), {}};
+        if (obj.kind != ObjectKind::Line) {
+            p.lines = fitted(obj.lines, p.wCols);
+            const int extra = static_cast<int>(p.lines.size()) - p.hRows;
+            if (extra > 0) {
+                int& g = growthAt[p.row + p.hRows];
+                g = std::max(g, extra);
+                p.hRows += extra;
+            }
+        }
+        placed.push_back(std::move(p));
+    }
+    auto shift = [&](int row) {
+        int by = 0;
+        for (const auto& [at, rows] : growthAt) {
+            if (at > row)
+                break;
+            by += rows;
+        }
+        return by;
+    };
+    for (Placed& p : placed)
+        p.row += shift(p.row);
+    for (const Placed& p : placed) {
+        const PreparedObject& obj = *p.obj;
+        const int row = p.row, col = p.col, wCols = p.wCols, hRows = p.hRows;
         if (obj.kind == ObjectKind::Line) {
-            if (!o.borders)
-                continue;
             if (obj.height < obj.width)
                 for (int c = 0; c < wCols; ++c)
                     g.put(row, col + c, bc.h);
@@ -107,11 +171,8 @@ QStringList pageLines(const PreparedPage& page, const TextExportOptions& o)
                     g.put(row + r, col, bc.v);
             continue;
         }
-        if (obj.kind == ObjectKind::Picture)
-            continue;
-        const int shown = std::min<int>(static_cast<int>(obj.lines.size()), std::max(hRows, 1));
-        for (int i = 0; i < shown; ++i) {
-            QString line = obj.lines[i].left(wCols);
+        for (int i = 0; i < p.lines.size(); ++i) {
+            const QString& line = p.lines[i];
             int at = col;
             if (obj.align == Align::Right)
                 at = col + wCols - static_cast<int>(line.size());

@@ -10,7 +10,8 @@ namespace report {
 
 // The text export for matrix printers. Objects are placed on a grid of character cells
 // (10 characters per inch, 6 lines per inch, multiplied by the scales), so that a row of
-// text objects comes out as one line.
+// text objects comes out as one line. A line wider than its object's cells is broken at
+// blanks onto further lines, and what lies below moves down: no text is cut off.
 struct TextExportOptions {
     bool pageBreaks = false;    // a form feed between pages
     bool oemCodepage = false;   // cp866 instead of UTF-8
