@@ -3,6 +3,7 @@
 #include "mirellon/service_log.h"
 #include "mirellon/uServiceMain.h"
 
+#include "common/report/script.h"
 #include "common/sysproc/daemon.h"
 
 #include <QDir>
@@ -113,7 +114,9 @@ int RunService(const QStringList& args)
         } else {
             code = 1;
         }
-        // A task half way through a backup or a mail is given time to finish.
+        // A task half way through a backup or a mail is given time to finish; a report
+        // script is stopped at its next step, so a faulty one does not hold the stop.
+        report::stopAllScripts();
         service.Tasks()->WaitIdle(std::chrono::seconds(30));
     }
     WriteServiceLog(QStringLiteral("Служба Destroy"));

@@ -127,6 +127,9 @@ public:
 
     bool isObject(const QString& name) override { return m_r.dataSource(name) != nullptr; }
 
+    // One budget for the whole preparation; an expression evaluated outside it has its own.
+    ScriptBudget* budget() override { return m_r.m_preparing ? &m_r.m_budget : nullptr; }
+
     bool objectMember(const QString& object, const QString& member, const QVariantList& args, bool call,
                       QVariant& out) override
     {
@@ -425,14 +428,14 @@ public:
                         QStringLiteral("Band '%1' names the unknown data set '%2'").arg(b.name, b.dataset));
                 int line = 0;
                 for (ds->first(); !ds->eof(); ds->next()) {
-                    if (m_r.m_terminate)
+                    if (m_r.m_terminate || scriptsStopped())
                         return false;
                     m_r.m_lineNo = ++line;
                     printBand(b);
                 }
                 m_r.m_lineNo = 0;
             } else {
-                if (m_r.m_terminate)
+                if (m_r.m_terminate || scriptsStopped())
                     return false;
                 printBand(b);
             }
@@ -599,16 +602,19 @@ private:
 bool Report::prepare(const PrepareOptions& options)
 {
     m_terminate = false;
+    m_budget.reset();
     if (options.clearLast)
         m_pages.clear();
     if (m_body.isEmpty())
         return false;
+    m_preparing = true;
     struct Reset {
         Report& r;
         ~Reset()
         {
             r.m_pageNo = 0;
             r.m_lineNo = 0;
+            r.m_preparing = false;
         }
     } reset{*this};
     openDataSets();

@@ -123,8 +123,14 @@ public:
     // database errors are raised.
     bool prepare(const PrepareOptions& options = {});
     bool prepare(bool clearLast) { return prepare(PrepareOptions{clearLast, {}, {}}); }
-    // Stops a running preparation at the next band (from any thread).
-    void terminate() { m_terminate = true; }
+    // Stops a running preparation at the next band or script step (from any thread).
+    void terminate()
+    {
+        m_terminate = true;
+        m_budget.stop();
+    }
+    // The steps the scripts of one preparation may take (ScriptBudget).
+    void setScriptSteps(qint64 steps) { m_budget.setSteps(steps); }
     bool terminated() const { return m_terminate; }
     const std::vector<PreparedPage>& preparedPages() const { return m_pages; }
     // Pages of a prepared report read back from a file.
@@ -158,6 +164,8 @@ private:
     QHash<QString, std::shared_ptr<Expression>> m_expressions;
     std::vector<PreparedPage> m_pages;
     std::atomic<bool> m_terminate{false};
+    ScriptBudget m_budget;
+    bool m_preparing = false;
     int m_pageNo = 0;
     int m_lineNo = 0;
 };

@@ -28,15 +28,40 @@ bool ScriptContext::objectMember(const QString&, const QString&, const QVariantL
     return false;
 }
 
+ScriptBudget* ScriptContext::budget()
+{
+    return nullptr;
+}
+
+namespace {
+std::atomic<bool> g_stopAll{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+} // namespace
+
+void stopAllScripts()
+{
+    g_stopAll.store(true, std::memory_order_relaxed);
+}
+
+bool scriptsStopped()
+{
+    return g_stopAll.load(std::memory_order_relaxed);
+}
+
+void ScriptBudget::spend(int line, int column)
+{
+    if (m_stop.load(std::memory_order_relaxed) || g_stopAll.load(std::memory_order_relaxed))
+        throw ScriptError(QStringLiteral("The script was stopped"), line, column);
+    if (--m_left < 0)
+        throw ScriptError(QStringLiteral("The script runs too long"), line, column);
+}
+
 namespace {
 
 using namespace ast;
 
 // Leaves the current function (or the main block) at "exit".
 struct ExitSignal {};
-
-// Loops are bounded so that a faulty body cannot hang a worker thread for ever.
-constexpr qint64 MaxLoopSteps = 100'000'000;
 
 struct Frame {
     std::vector<std::pair<QString, QVariant>> vars; // upper-case name, value
@@ -51,7 +76,10 @@ struct Frame {
 
 class Interpreter {
 public:
-    Interpreter(Program* program, ScriptContext& ctx) : m_program(program), m_ctx(ctx) {}
+    Interpreter(Program* program, ScriptContext& ctx)
+        : m_program(program), m_ctx(ctx), m_budget(ctx.budget() ? *ctx.budget() : m_ownBudget)
+    {
+    }
 
     void initGlobals()
     {
@@ -92,6 +120,7 @@ public:
             throw ScriptError(QStringLiteral("Wrong number of arguments for '%1'").arg(f.name), pos.line, pos.column);
         if (m_depth > 200)
             throw ScriptError(QStringLiteral("Too deep recursion in '%1'").arg(f.name), pos.line, pos.column);
+        m_budget.spend(pos.line, pos.column);
         Frame frame;
         for (int i = 0; i < f.params.size(); ++i)
             frame.vars.emplace_back(f.params[i].toUpper(), args[i]);
@@ -153,17 +182,15 @@ public:
                 exec(*s.elsePart);
             return;
         case StmtKind::While: {
-            qint64 steps = 0;
             while (value::toBool(eval(*s.expr))) {
-                guard(steps, s.pos);
+                guard(s.pos);
                 exec(*s.thenPart);
             }
             return;
         }
         case StmtKind::Repeat: {
-            qint64 steps = 0;
             do {
-                guard(steps, s.pos);
+                guard(s.pos);
                 for (const auto& b : s.body)
                     exec(*b);
             } while (!value::toBool(eval(*s.expr)));
@@ -172,9 +199,8 @@ public:
         case StmtKind::For: {
             const qint64 from = value::toWhole(eval(*s.expr));
             const qint64 to = value::toWhole(eval(*s.expr2));
-            qint64 steps = 0;
             for (qint64 i = from; s.downTo ? i >= to : i <= to; s.downTo ? --i : ++i) {
-                guard(steps, s.pos);
+                guard(s.pos);
                 assignName(s.loopVar, QVariant::fromValue<qint64>(i), s.pos);
                 exec(*s.thenPart);
             }
@@ -186,11 +212,7 @@ public:
     }
 
 private:
-    void guard(qint64& steps, Pos pos)
-    {
-        if (++steps > MaxLoopSteps)
-            throw ScriptError(QStringLiteral("Loop runs too long"), pos.line, pos.column);
-    }
+    void guard(Pos pos) { m_budget.spend(pos.line, pos.column); }
 
     QVariant* findVariable(const QString& name)
     {
@@ -401,6 +423,8 @@ private:
 
     Program* m_program;
     ScriptContext& m_ctx;
+    ScriptBudget m_ownBudget;
+    ScriptBudget& m_budget;
     std::vector<Frame> m_frames;
     int m_depth = 0;
 };

@@ -6,9 +6,47 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <atomic>
 #include <memory>
 
 namespace report {
+
+// What the scripts of one run may spend, shared by every loop, call and expression of the
+// run: nested loops, recursion and loops inside called functions all draw on it, so a
+// faulty script ends with a ScriptError at the place where the budget ran out. A step is
+// one round of a loop or one call of a script function.
+class ScriptBudget {
+public:
+    static constexpr qint64 DefaultSteps = 100'000'000;
+    explicit ScriptBudget(qint64 steps = DefaultSteps) : m_steps(steps), m_left(steps) {}
+    qint64 steps() const { return m_steps; }
+    void setSteps(qint64 steps)
+    {
+        m_steps = steps;
+        m_left = steps;
+    }
+    // A new run: the whole budget again, and no stop.
+    void reset()
+    {
+        m_left = m_steps;
+        m_stop = false;
+    }
+    // Stops the run at its next step (from any thread).
+    void stop() { m_stop = true; }
+    // Takes one step; raises ScriptError at line:column when the budget is spent, the run
+    // was stopped or every run of the program was (stopAllScripts).
+    void spend(int line, int column);
+
+private:
+    qint64 m_steps;
+    qint64 m_left;
+    std::atomic<bool> m_stop{false};
+};
+
+// Stops every script of this program at its next step, for good: for a program that is
+// ending (a stop signal). Safe in a signal handler.
+void stopAllScripts();
+bool scriptsStopped();
 
 namespace ast {
 struct Program;
@@ -27,6 +65,9 @@ public:
     virtual bool isObject(const QString& name);
     virtual bool objectMember(const QString& object, const QString& member, const QVariantList& args, bool call,
                               QVariant& out);
+    // The budget of the run the script belongs to; none: each run of a script or an
+    // expression has a budget of its own.
+    virtual ScriptBudget* budget();
 };
 
 // The report language: a small Pascal-like script. A program is optional "const",

@@ -221,3 +221,98 @@ TEST(ReportPrepare, FieldErrorsNameTheObject)
         EXPECT_EQ(e.message(), QStringLiteral("Memo7: Field 'NOPE' not found in 'lines'"));
     }
 }
+
+// The scripts of one preparation share one budget of steps: nested loops, recursion and a
+// loop inside a called function all end with the script error where it ran out, and two
+// loops that each fit do not fit one after the other.
+TEST(ReportPrepare, ScriptsOfARunEndWhenTheRunsBudgetIsSpent)
+{
+    const struct {
+        const char* name;
+        const char* script;
+        int line;
+        int column; // 0: any column of the line
+    } cases[] = {
+        {"nested loops",
+         "var i, j, n: Integer;\n"
+         "begin\n"
+         "  for i := 1 to 100000 do\n"
+         "    for j := 1 to 100000 do\n"
+         "      n := n + 1;\n"
+         "end.",
+         4, 5},
+        {"recursion",
+         "function F(n: Integer): Integer;\n"
+         "begin\n"
+         "  if n < 2 then Result := n else Result := F(n - 1) + F(n - 2);\n"
+         "end;\n"
+         "begin\n"
+         "  data_cnt := F(60);\n"
+         "end.",
+         3, 0},
+        {"a loop in a called function",
+         "procedure Spin;\n"
+         "var k: Integer;\n"
+         "begin\n"
+         "  k := 0;\n"
+         "  while 1 = 1 do k := k + 1;\n"
+         "end;\n"
+         "begin\n"
+         "  Spin;\n"
+         "end.",
+         5, 3},
+        {"two loops that fit alone",
+         "var i, n: Integer;\n"
+         "begin\n"
+         "  for i := 1 to 150000 do n := n + 1;\n"
+         "  for i := 1 to 150000 do n := n + 1;\n"
+         "end.",
+         4, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report r;
+        r.setBody(bodyWithScript(QString::fromLatin1(c.script)));
+        r.setScriptSteps(200000);
+        try {
+            r.prepare(true);
+            ADD_FAILURE() << "the run did not end with an error";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("The script runs too long"));
+            EXPECT_EQ(e.line(), c.line);
+            if (c.column > 0) {
+                EXPECT_EQ(e.column(), c.column);
+            }
+        }
+    }
+    // Each preparation has the whole budget again.
+    Report r;
+    r.setBody(bodyWithScript(QStringLiteral("var i, n: Integer; begin for i := 1 to 150000 do n := n + 1; end.")));
+    r.setScriptSteps(200000);
+    EXPECT_NO_THROW(r.prepare(true));
+    EXPECT_NO_THROW(r.prepare(true));
+}
+
+// A run stopped from another thread ends its script at the next step with the error and
+// its position.
+TEST(ReportPrepare, AStoppedRunEndsItsEndlessScript)
+{
+    Report r;
+    r.setBody(bodyWithScript(QStringLiteral("begin\n  while 1 = 1 do data_cnt := data_cnt + 1;\nend.")));
+    std::atomic<bool> started{false};
+    QString error;
+    std::thread worker([&] {
+        try {
+            started = true;
+            r.prepare(true);
+        } catch (const ScriptError& e) {
+            error = e.text();
+        }
+    });
+    while (!started)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    r.terminate();
+    worker.join();
+    EXPECT_EQ(error, QStringLiteral("The script was stopped at 2:3"));
+}
