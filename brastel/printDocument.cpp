@@ -11,6 +11,7 @@
 #include "common/sql/sql_helpers.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -46,11 +47,17 @@ QString kindOf(const std::exception& e)
     return QStringLiteral("Exception");
 }
 
+// The text of an error on one line: the server's messages come one per line, and the
+// caller reads one line of output per run.
 QString textOf(const std::exception& e)
 {
-    if (const auto* fb = dynamic_cast<const UFBException*>(&e))
-        return fb->message();
-    return QString::fromUtf8(e.what());
+    const auto* fb = dynamic_cast<const UFBException*>(&e);
+    const QString text = fb ? fb->message() : QString::fromUtf8(e.what());
+    QStringList parts = text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+    for (QString& p : parts)
+        p = p.trimmed();
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
 }
 
 } // namespace

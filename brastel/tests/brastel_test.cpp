@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -224,4 +227,100 @@ TEST_F(BrastelRun, AFiscalJobWithoutPortIsRefused)
     run(QStringLiteral("update SEC_WS_OPTIONS set PARAM_VALUE = '0' where WS_ID = 1 and PARAM_NAME = 'F_MODEL'"));
     r = brastel({"wsid", "1", "userid", "91", "reptype", "dayreport", "printertype", "fiscal"});
     EXPECT_EQ(r.out, QStringLiteral("0\n"));
+}
+
+namespace {
+
+// A stored report for the cheque's settings row: its data set and its script.
+QByteArray chequeBody(const QString& sql, const QString& script)
+{
+    return QStringLiteral("<report><variable name=\"data_cnt\">0</variable><dataset name=\"lines\"><sql>%1</sql>"
+                          "<param name=\"ID\">id</param></dataset><script>%2</script>"
+                          "<page width=\"80\" height=\"0\" left=\"0\" top=\"0\" right=\"0\" bottom=\"0\">"
+                          "<band kind=\"data\" dataset=\"lines\" height=\"4.2\">"
+                          "<text x=\"0\" y=\"0\" width=\"40\" height=\"4.2\">[lines.NAME]</text>"
+                          "<text x=\"42\" y=\"0\" width=\"20\" height=\"4.2\" align=\"right\">[lines.SUM_]</text>"
+                          "</band></page></report>")
+        .arg(sql.toHtmlEscaped(), script.toHtmlEscaped())
+        .toUtf8();
+}
+
+const char* const ChequeLinesSql = "select G.NAME, L.SUM_ from JOR_CHECKS_DT L join DIC_GOODS G on G.ID = L.GOODS_ID "
+                                   "where L.HD_ID = :ID order by L.ID";
+
+} // namespace
+
+TEST_F(BrastelRun, ADatabaseErrorIsOneLineOnTheOutputAndInTheLog)
+{
+    writeIni(TempDatabase::sysdbaPassword());
+    run(QStringLiteral("insert into REP_REPORTS (ID, NAME, BODY) values (31, 'Broken', :B)"),
+        {chequeBody(QStringLiteral("select NAME from NO_SUCH_TABLE where ID = :ID"), QStringLiteral("data_cnt := 1"))});
+    run(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME) values (1, 1, 0, 31, "
+                       "'front')"));
+    const Result r = brastel({"wsid", "1", "userid", "91", "reptype", "check", "printertype", "standart", "dataid",
+                              "5101"});
+    EXPECT_EQ(r.out.count(QLatin1Char('\n')), 1) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QLatin1Char('\r')));
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("EDatabaseError: "))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("NO_SUCH_TABLE"))) << r.out.toStdString();
+    const QString log = file("log.txt");
+    EXPECT_EQ(log.count(QStringLiteral("\r\n")), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QLatin1Char('\n')), 1);
+    EXPECT_EQ(log.trimmed(), r.out.mid(r.out.indexOf(QStringLiteral(": ")) + 2).trimmed());
+}
+
+TEST_F(BrastelRun, AMatrixScaleOfZeroWritesTheFileOfScaleOne)
+{
+    writeIni(TempDatabase::sysdbaPassword());
+    run(QStringLiteral("insert into REP_REPORTS (ID, NAME, BODY) values (32, 'Matrix', :B)"),
+        {chequeBody(QString::fromLatin1(ChequeLinesSql), QStringLiteral("data_cnt := lines.RecordCount"))});
+    const QString zero = QDir(m_folder.path()).filePath(QStringLiteral("zero.txt"));
+    const QString one = QDir(m_folder.path()).filePath(QStringLiteral("one.txt"));
+    run(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, IS_MATRIX, MTR_SCALE_X, "
+                       "MTR_SCALE_Y, FILE_NAME) values (1, 1, 0, 32, 1, 0, 0, :F)"),
+        {zero});
+    run(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, IS_MATRIX, MTR_SCALE_X, "
+                       "MTR_SCALE_Y, FILE_NAME) values (2, 1, 0, 32, 1, 1, 1, :F)"),
+        {one});
+    const Result r = brastel({"wsid", "1", "userid", "91", "reptype", "check", "printertype", "standart", "dataid",
+                              "5101"});
+    EXPECT_EQ(r.out, QStringLiteral("0\n"));
+    QFile a(zero), b(one);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    const QByteArray scaledZero = a.readAll();
+    EXPECT_EQ(scaledZero, b.readAll());
+    // Names and sums stand side by side on their lines, not one character a line.
+    EXPECT_TRUE(scaledZero.contains(QStringLiteral("Борщ український").toUtf8())) << scaledZero.toStdString();
+    EXPECT_TRUE(scaledZero.contains("170")) << scaledZero.toStdString();
+}
+
+TEST_F(BrastelRun, AStopSignalEndsAnEndlessReportAndClosesTheRunInOrder)
+{
+    writeIni(TempDatabase::sysdbaPassword());
+    run(QStringLiteral("insert into REP_REPORTS (ID, NAME, BODY) values (33, 'Endless', :B)"),
+        {chequeBody(QString::fromLatin1(ChequeLinesSql),
+                    QStringLiteral("while 1 = 1 do\n  data_cnt := data_cnt + 1;"))});
+    run(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME) values (1, 1, 0, 33, "
+                       "'front')"));
+    QProcess p;
+    p.setWorkingDirectory(m_folder.path());
+    p.start(m_exe, {"wsid", "1", "userid", "91", "reptype", "check", "printertype", "standart", "dataid", "5101"});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const QString sessions = QStringLiteral("select count(*) from SYS_SESSIONS where WS_ID = 1");
+    // Connected, and a moment later inside the script.
+    for (int i = 0; i < 300 && DBExecValue(*m_conn, sessions).toInt() == 0; ++i)
+        QThread::msleep(50);
+    ASSERT_EQ(DBExecValue(*m_conn, sessions).toInt(), 1);
+    QThread::msleep(700);
+    ASSERT_EQ(p.state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(2000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 128 + SIGTERM);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(out, QStringLiteral("EReportError: The script was stopped at 1:1\n"));
+    EXPECT_TRUE(file("log.txt").contains(QStringLiteral("The script was stopped at 1:1\r\n")));
+    EXPECT_EQ(DBExecValue(*m_conn, sessions).toInt(), 0);
+    EXPECT_TRUE(m_sink.jobQueues().isEmpty());
 }
