@@ -74,6 +74,18 @@ QVariant timestampVariant(std::int32_t date, std::uint32_t ticks)
     return QDateTime::fromMSecsSinceEpoch(days * 86400000 + ticks / kTicksPerMs, Qt::UTC);
 }
 
+QDateTime wallClock(const QDateTime& dt)
+{
+    if (!dt.isValid() || dt.timeSpec() == Qt::UTC)
+        return dt;
+    return QDateTime(dt.date(), dt.time(), Qt::UTC);
+}
+
+QDateTime wallClockNow()
+{
+    return wallClock(QDateTime::currentDateTime());
+}
+
 bool timeTicksOf(const QVariant& v, std::uint32_t& ticks)
 {
     const int t = v.typeId();

@@ -44,6 +44,14 @@ QTime ticksToTime(std::uint32_t ticks);
 QVariant timeVariant(std::uint32_t ticks);
 QVariant timestampVariant(std::int32_t date, std::uint32_t ticks);
 
+// Date-times as the database keeps them are local wall-clock values without a zone; in Qt
+// they travel labelled as UTC so that no zone moves them. wallClock gives any date-time
+// that form (its own digits, whatever zone it is labelled with), so that values read from
+// the database and values made here compare and subtract by the clock; wallClockNow is
+// the local time now in that form.
+QDateTime wallClock(const QDateTime& dt);
+QDateTime wallClockNow();
+
 // The wire form of a value for a time or timestamp parameter or cell; false when the
 // value is none of the time types (or a date for the timestamp).
 bool timeTicksOf(const QVariant& v, std::uint32_t& ticks);

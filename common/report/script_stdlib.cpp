@@ -1,6 +1,8 @@
 // The functions every report script may call.
 #include "common/report/script.h"
 
+#include "common/fbsql/sql_time.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -92,24 +94,32 @@ QString formatDateTime(const QString& format, const QDateTime& dt)
     return QLocale::c().toString(dt, qt);
 }
 
+// Dates of the arguments as wall-clock values (value::toDateTime); texts are read without
+// the local zone, so that a time the zone skips is still read as written.
 QDateTime asDateTime(const QVariant& v)
 {
-    if (v.metaType().id() == QMetaType::QDate)
-        return QDateTime(v.toDate(), QTime(0, 0));
-    if (v.metaType().id() == QMetaType::QDateTime)
-        return v.toDateTime();
+    if (value::isDate(v))
+        return value::toDateTime(v);
     if (value::isText(v)) {
-        for (const char* f : {"dd.MM.yyyy hh:mm:ss", "dd.MM.yyyy", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd"}) {
-            const QDateTime d = QDateTime::fromString(value::toText(v).trimmed(), QLatin1String(f));
-            if (d.isValid())
-                return d;
+        const QString t = value::toText(v).trimmed();
+        for (const char* f : {"dd.MM.yyyy", "yyyy-MM-dd"}) {
+            const QString df = QLatin1String(f);
+            const QDate d = QDate::fromString(t.left(df.size()), df);
+            if (!d.isValid())
+                continue;
+            const QString rest = t.mid(df.size()).trimmed();
+            if (rest.isEmpty())
+                return QDateTime(d, QTime(0, 0), Qt::UTC);
+            const QTime tm = QTime::fromString(rest, QStringLiteral("hh:mm:ss"));
+            if (tm.isValid() && t.at(df.size()) == QLatin1Char(' '))
+                return QDateTime(d, tm, Qt::UTC);
         }
         throw ScriptError(QStringLiteral("'%1' is not a valid date").arg(value::toText(v)));
     }
     // Days since 30 December 1899, as numbers of dates are counted.
     const double d = value::toDouble(v);
     const qint64 days = static_cast<qint64>(std::floor(d));
-    return QDateTime(QDate(1899, 12, 30).addDays(days), QTime(0, 0))
+    return QDateTime(QDate(1899, 12, 30).addDays(days), QTime(0, 0), Qt::UTC)
         .addMSecs(static_cast<qint64>(std::llround((d - static_cast<double>(days)) * 86400000.0)));
 }
 
@@ -194,9 +204,9 @@ const QHash<QString, StdFunction>& table()
         add("Date", "function Date: TDateTime", 0, 0,
             [](const QVariantList&) { return QVariant(QDate::currentDate()); });
         add("Now", "function Now: TDateTime", 0, 0,
-            [](const QVariantList&) { return QVariant(QDateTime::currentDateTime()); });
+            [](const QVariantList&) { return QVariant(fbsql::wallClockNow()); });
         add("Time", "function Time: TDateTime", 0, 0,
-            [](const QVariantList&) { return QVariant(QDateTime(QDate(1899, 12, 30), QTime::currentTime())); });
+            [](const QVariantList&) { return QVariant(QDateTime(QDate(1899, 12, 30), QTime::currentTime(), Qt::UTC)); });
         add("DateToStr", "function DateToStr(e: Extended): String", 1, 1, [](const QVariantList& a) {
             return QVariant(asDateTime(a[0]).date().toString(QStringLiteral("dd.MM.yyyy")));
         });

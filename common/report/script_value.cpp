@@ -1,5 +1,6 @@
 #include "common/report/script_value.h"
 
+#include "common/fbsql/sql_time.h"
 #include "common/fbsql/statement.h"
 
 #include <QDate>
@@ -54,9 +55,7 @@ bool readNumber(const QString& text, double& out)
 
 QDateTime asDateTime(const QVariant& v)
 {
-    if (typeOf(v) == QMetaType::QDate)
-        return QDateTime(v.toDate(), QTime(0, 0));
-    return v.toDateTime();
+    return toDateTime(v);
 }
 
 QVariant shiftDate(const QVariant& d, double days)
@@ -96,7 +95,17 @@ bool isText(const QVariant& v)
 
 bool isDate(const QVariant& v)
 {
-    return typeOf(v) == QMetaType::QDate || typeOf(v) == QMetaType::QDateTime;
+    return typeOf(v) == QMetaType::QDate || typeOf(v) == QMetaType::QDateTime ||
+           typeOf(v) == qMetaTypeId<fbsql::SqlTimestamp>();
+}
+
+QDateTime toDateTime(const QVariant& v)
+{
+    if (typeOf(v) == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0), Qt::UTC);
+    if (typeOf(v) == qMetaTypeId<fbsql::SqlTimestamp>())
+        return v.value<fbsql::SqlTimestamp>().toDateTime();
+    return fbsql::wallClock(v.toDateTime());
 }
 
 QString toText(const QVariant& v)
@@ -116,7 +125,7 @@ QString toText(const QVariant& v)
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
+        const QDateTime dt = toDateTime(v);
         if (dt.time() == QTime(0, 0))
             return dt.date().toString(QStringLiteral("dd.MM.yyyy"));
         return dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
@@ -126,6 +135,8 @@ QString toText(const QVariant& v)
     case QMetaType::QByteArray:
         return QString::fromUtf8(v.toByteArray());
     default:
+        if (typeOf(v) == qMetaTypeId<fbsql::SqlTimestamp>())
+            return toText(QVariant(toDateTime(v)));
         return v.toString();
     }
 }

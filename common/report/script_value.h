@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -32,6 +33,10 @@ bool isWhole(const QVariant& v);
 bool isNumber(const QVariant& v);
 bool isText(const QVariant& v);
 bool isDate(const QVariant& v); // a date or a date-time
+// A date or date-time as a local wall-clock value (fbsql::wallClock): what the database
+// gives, what Date and Now give and what the arithmetic works on, so that a stored time
+// compares with today by the clock. A date is its midnight.
+QDateTime toDateTime(const QVariant& v);
 
 // Text as a report shows it: whole numbers plainly, floating numbers without trailing
 // zeros, dates as dd.MM.yyyy, date-times with hh:mm:ss, Null as empty text.
