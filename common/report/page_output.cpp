@@ -1,6 +1,8 @@
 #include "common/report/page_output.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -54,28 +56,45 @@ QString ean13Modules(QString& digits)
     return m;
 }
 
-QFont fontFor(const PreparedObject& o, double dotsPerMm)
+// Text is laid out on a fine grid of its own and scaled to the device, so that a line
+// takes the same width on the screen, in a PDF and on a printer, the width that
+// preparation measured (measureText).
+constexpr double RefDotsPerMm = 1200 / 25.4;
+
+QFont referenceFont(double fontSize, bool bold, bool italic)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
-    // Sizes in pixels of the target, so that the layout's millimetres hold on every device.
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(o.fontSize * 0.3528 * dotsPerMm))));
-    f.setBold(o.bold);
-    f.setItalic(o.italic);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize * 0.3528 * RefDotsPerMm))));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
+double measureText(const QString& text, double fontSize, bool bold, bool italic)
+{
+    if (!qGuiApp)
+        return charWidthMm(fontSize) * static_cast<double>(text.size());
+    return QFontMetricsF(referenceFont(fontSize, bold, italic)).horizontalAdvance(text) / RefDotsPerMm;
+}
+
+// Every program that draws pages prepares them with the font it draws with.
+[[maybe_unused]] const bool g_measureInstalled = (setTextMeasure(&measureText), true);
+
 void drawText(QPainter& p, const PreparedObject& o, double k)
 {
-    p.setFont(fontFor(o, k));
-    const double lh = lineHeightMm(o.fontSize) * k;
+    const double r = RefDotsPerMm;
+    p.save();
+    p.scale(k / r, k / r);
+    p.setFont(referenceFont(o.fontSize, o.bold, o.italic));
+    const double lh = lineHeightMm(o.fontSize) * r;
     const Qt::Alignment h = o.align == Align::Right    ? Qt::AlignRight
                             : o.align == Align::Center ? Qt::AlignHCenter
                                                        : Qt::AlignLeft;
-    p.save();
-    p.setClipRect(QRectF(o.x * k, o.y * k, o.width * k, std::max(o.height * k, lh)));
+    p.setClipRect(QRectF(o.x * r, o.y * r, o.width * r, std::max(o.height * r, lh)));
     for (int i = 0; i < o.lines.size(); ++i) {
-        const QRectF r(o.x * k, o.y * k + i * lh, o.width * k, lh);
-        p.drawText(r, static_cast<int>(h | Qt::AlignVCenter | Qt::TextSingleLine), o.lines[i]);
+        const QRectF box(o.x * r, o.y * r + i * lh, o.width * r, lh);
+        p.drawText(box, static_cast<int>(h | Qt::AlignVCenter | Qt::TextSingleLine), o.lines[i]);
     }
     p.restore();
 }

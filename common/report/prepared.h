@@ -34,10 +34,17 @@ struct PreparedPage {
 QByteArray writePrepared(const std::vector<PreparedPage>& pages);
 std::vector<PreparedPage> parsePrepared(const QByteArray& bytes);
 
-// The height of one text line of a font size, in millimetres, and the width the layout
-// reckons for one character. Preparation measures with these, without any font, so that
-// it runs where there is no display.
+// The height of one text line of a font size, in millimetres, and the width reckoned for
+// one character where no font can be measured.
 double lineHeightMm(double fontSize);
 double charWidthMm(double fontSize);
+
+// How wide a text is on the page, in millimetres, for a font size in points. The drawn
+// outputs install the measure of the font they draw with (page_output.h), so that
+// preparation breaks lines where the drawing has room for them; without one (a program
+// that draws nothing) the width is reckoned from the font size.
+using TextMeasure = double (*)(const QString& text, double fontSize, bool bold, bool italic);
+void setTextMeasure(TextMeasure measure);
+double textWidthMm(const QString& text, double fontSize, bool bold, bool italic);
 
 } // namespace report

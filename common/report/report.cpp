@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <cmath>
 
 namespace report {
@@ -14,6 +15,22 @@ double lineHeightMm(double fontSize)
 double charWidthMm(double fontSize)
 {
     return fontSize * 0.3528 * 0.6;
+}
+
+namespace {
+std::atomic<TextMeasure> g_measure{nullptr};
+} // namespace
+
+void setTextMeasure(TextMeasure measure)
+{
+    g_measure = measure;
+}
+
+double textWidthMm(const QString& text, double fontSize, bool bold, bool italic)
+{
+    if (const TextMeasure m = g_measure.load())
+        return m(text, fontSize, bold, italic);
+    return charWidthMm(fontSize) * static_cast<double>(text.size());
 }
 
 QString declaredName(const QString& declaration)
@@ -545,7 +562,7 @@ private:
                         if (l.endsWith(QLatin1Char('\r')))
                             l.chop(1);
                     if (src.kind == ObjectKind::Memo)
-                        o.lines = wrap(o.lines, src.width, src.fontSize);
+                        o.lines = wrap(o.lines, src);
                     if (src.stretch)
                         o.height =
                             std::max(src.height, lineHeightMm(src.fontSize) * static_cast<double>(o.lines.size()));
@@ -572,17 +589,26 @@ private:
         return out;
     }
 
-    // Breaks lines at blanks so that none is wider than the object.
-    static QStringList wrap(const QStringList& lines, double width, double fontSize)
+    // Breaks lines at blanks so that none is wider than the object, as the font draws
+    // them; a word wider than the object alone is broken between characters.
+    static QStringList wrap(const QStringList& lines, const ReportObject& o)
     {
-        const int perLine = std::max(1, static_cast<int>(std::floor(width / charWidthMm(fontSize) + 1e-9)));
+        const auto fits = [&](const QString& s) {
+            return textWidthMm(s, o.fontSize, o.bold, o.italic) <= o.width + 1e-9;
+        };
         QStringList out;
         for (const QString& line : lines) {
             QString rest = line;
-            while (rest.size() > perLine) {
-                qsizetype cut = rest.lastIndexOf(QLatin1Char(' '), perLine);
+            while (!fits(rest)) {
+                // The longest head that fits, ended at a blank where there is one.
+                qsizetype n = 1, over = rest.size();
+                while (over - n > 1) {
+                    const qsizetype mid = n + (over - n) / 2;
+                    (fits(rest.left(mid)) ? n : over) = mid;
+                }
+                qsizetype cut = rest.lastIndexOf(QLatin1Char(' '), n);
                 if (cut <= 0)
-                    cut = perLine;
+                    cut = n;
                 out << rest.left(cut).trimmed();
                 rest = rest.mid(cut).trimmed();
             }

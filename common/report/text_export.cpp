@@ -135,8 +135,12 @@ QStringList pageLines(const PreparedPage& page, const TextExportOptions& o)
     for (const PreparedObject& obj : page.objects) {
         if (obj.kind == ObjectKind::Picture || (obj.kind == ObjectKind::Line && !o.borders))
             continue;
-        Placed p{&obj, cells(obj.y, CellHeightMm, sy), cells(obj.x, CellWidthMm, sx),
-                 std::max(1, cells(obj.width, CellWidthMm, sx)), std::max(1, cells(obj.height, CellHeightMm, sy)), {}};
+        // Both edges are rounded to the grid the same way, so that objects that touch on
+        // the page touch on the grid too instead of overlapping by a cell.
+        const int row = cells(obj.y, CellHeightMm, sy);
+        const int col = cells(obj.x, CellWidthMm, sx);
+        Placed p{&obj, row, col, std::max(1, cells(obj.x + obj.width, CellWidthMm, sx) - col),
+                 std::max(1, cells(obj.y + obj.height, CellHeightMm, sy) - row), {}};
         if (obj.kind != ObjectKind::Line) {
             p.lines = fitted(obj.lines, p.wCols);
             const int extra = static_cast<int>(p.lines.size()) - p.hRows;
