@@ -255,10 +255,11 @@ TEST_F(BrastelRun, ADatabaseErrorIsOneLineOnTheOutputAndInTheLog)
     writeIni(TempDatabase::sysdbaPassword());
     run(QStringLiteral("insert into REP_REPORTS (ID, NAME, BODY) values (31, 'Broken', :B)"),
         {chequeBody(QStringLiteral("select NAME from NO_SUCH_TABLE where ID = :ID"), QStringLiteral("data_cnt := 1"))});
-    run(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME) values (1, 1, 0, 31, "
-                       "'front')"));
-    const Result r = brastel({"wsid", "1", "userid", "91", "reptype", "check", "printertype", "standart", "dataid",
-                              "5101"});
+    run(QStringLiteral(
+        "insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME) values (1, 1, 0, 31, "
+        "'front')"));
+    const Result r =
+        brastel({"wsid", "1", "userid", "91", "reptype", "check", "printertype", "standart", "dataid", "5101"});
     EXPECT_EQ(r.out.count(QLatin1Char('\n')), 1) << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QLatin1Char('\r')));
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("EDatabaseError: "))) << r.out.toStdString();
@@ -282,8 +283,8 @@ TEST_F(BrastelRun, AMatrixScaleOfZeroWritesTheFileOfScaleOne)
     run(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, IS_MATRIX, MTR_SCALE_X, "
                        "MTR_SCALE_Y, FILE_NAME) values (2, 1, 0, 32, 1, 1, 1, :F)"),
         {one});
-    const Result r = brastel({"wsid", "1", "userid", "91", "reptype", "check", "printertype", "standart", "dataid",
-                              "5101"});
+    const Result r =
+        brastel({"wsid", "1", "userid", "91", "reptype", "check", "printertype", "standart", "dataid", "5101"});
     EXPECT_EQ(r.out, QStringLiteral("0\n"));
     QFile a(zero), b(one);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
@@ -301,8 +302,9 @@ TEST_F(BrastelRun, AStopSignalEndsAnEndlessReportAndClosesTheRunInOrder)
     run(QStringLiteral("insert into REP_REPORTS (ID, NAME, BODY) values (33, 'Endless', :B)"),
         {chequeBody(QString::fromLatin1(ChequeLinesSql),
                     QStringLiteral("while 1 = 1 do\n  data_cnt := data_cnt + 1;"))});
-    run(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME) values (1, 1, 0, 33, "
-                       "'front')"));
+    run(QStringLiteral(
+        "insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, PRINTER_NAME) values (1, 1, 0, 33, "
+        "'front')"));
     QProcess p;
     p.setWorkingDirectory(m_folder.path());
     p.start(m_exe, {"wsid", "1", "userid", "91", "reptype", "check", "printertype", "standart", "dataid", "5101"});

@@ -205,8 +205,9 @@ const QHash<QString, StdFunction>& table()
             [](const QVariantList&) { return QVariant(QDate::currentDate()); });
         add("Now", "function Now: TDateTime", 0, 0,
             [](const QVariantList&) { return QVariant(fbsql::wallClockNow()); });
-        add("Time", "function Time: TDateTime", 0, 0,
-            [](const QVariantList&) { return QVariant(QDateTime(QDate(1899, 12, 30), QTime::currentTime(), Qt::UTC)); });
+        add("Time", "function Time: TDateTime", 0, 0, [](const QVariantList&) {
+            return QVariant(QDateTime(QDate(1899, 12, 30), QTime::currentTime(), Qt::UTC));
+        });
         add("DateToStr", "function DateToStr(e: Extended): String", 1, 1, [](const QVariantList& a) {
             return QVariant(asDateTime(a[0]).date().toString(QStringLiteral("dd.MM.yyyy")));
         });

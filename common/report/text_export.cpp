@@ -139,8 +139,12 @@ QStringList pageLines(const PreparedPage& page, const TextExportOptions& o)
         // the page touch on the grid too instead of overlapping by a cell.
         const int row = cells(obj.y, CellHeightMm, sy);
         const int col = cells(obj.x, CellWidthMm, sx);
-        Placed p{&obj, row, col, std::max(1, cells(obj.x + obj.width, CellWidthMm, sx) - col),
-                 std::max(1, cells(obj.y + obj.height, CellHeightMm, sy) - row), {}};
+        Placed p{&obj,
+                 row,
+                 col,
+                 std::max(1, cells(obj.x + obj.width, CellWidthMm, sx) - col),
+                 std::max(1, cells(obj.y + obj.height, CellHeightMm, sy) - row),
+                 {}};
         if (obj.kind != ObjectKind::Line) {
             p.lines = fitted(obj.lines, p.wCols);
             const int extra = static_cast<int>(p.lines.size()) - p.hRows;

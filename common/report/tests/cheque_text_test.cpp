@@ -29,10 +29,9 @@ void loadCheque(Report& r)
         {QStringLiteral("Узвар"), 1, 50.5, 50.5},
     };
     r.addDataSource(QStringLiteral("lines"),
-                    std::make_shared<RowsDataSource>(
-                        QStringList{QStringLiteral("NAME"), QStringLiteral("CNT"), QStringLiteral("PRICE"),
-                                    QStringLiteral("SUM_")},
-                        std::move(rows)));
+                    std::make_shared<RowsDataSource>(QStringList{QStringLiteral("NAME"), QStringLiteral("CNT"),
+                                                                 QStringLiteral("PRICE"), QStringLiteral("SUM_")},
+                                                     std::move(rows)));
     r.setValueHook([](const QString& name, QVariant& v) {
         if (name.compare(QLatin1String("cheque_no"), Qt::CaseInsensitive) == 0)
             v = 25;
