@@ -24,6 +24,10 @@
 # engine that runs this command: the server's for host:path, the one of $FIREBIRD for a
 # file path.
 set -euo pipefail
+# The engine's tools obey an exported FIREBIRD_LOCK: isql would then lock the file in a
+# folder of its own while the programs use the engine's, and both would write the file
+# at once, losing commits. Every tool started here uses the engine's own lock folder.
+unset FIREBIRD_LOCK
 here=$(cd "$(dirname "$0")" && pwd)
 demo=1 replace=0 tests=0 accounts=1 db=
 while [ $# -gt 0 ]; do

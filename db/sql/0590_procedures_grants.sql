@@ -6,8 +6,11 @@
    runs with the rights of the account unless a routine says "with caller privileges"
    (GEN_ID_EX and the renumbering only).
 
-   The working role R_TARVIK may read and write every table and run every routine except
-   the objects of the login path and of replication listed in SYS_PRIVATE_OBJECTS. */
+   The working role R_TARVIK may read and write every business table and run every
+   routine except the objects of the login path and of replication listed in
+   SYS_PRIVATE_OBJECTS; the security, rights, workstation, option, scheduler and
+   replication tables (SYS_IS_PROTECTED_TABLE, 0620) it may only read: it writes them
+   through the procedures that check the caller's right. */
 create table SYS_PRIVATE_OBJECTS (
     NAME varchar(63) not null constraint PK_SYS_PRIVATE_OBJECTS primary key
 );
@@ -63,7 +66,12 @@ begin
     for select trim(RDB$RELATION_NAME) from RDB$RELATIONS r
          where coalesce(RDB$SYSTEM_FLAG, 0) = 0
            and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$RELATION_NAME) into :T do
-        execute statement 'grant select, insert, update, delete on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+    begin
+        if (SYS_IS_PROTECTED_TABLE(T) = 1) then
+            execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+        else
+            execute statement 'grant select, insert, update, delete on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+    end
     for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
         execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
     for select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES r

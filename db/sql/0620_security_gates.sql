@@ -1,0 +1,332 @@
+/* The tables that say who may do what: users, groups, membership, every rights table, the
+   workstations, the option rows of the database, user and workstation, the stored SQL
+   of the forms, the scheduler and its tasks, replication's bookkeeping. The working
+   role reads them and writes them only through the procedures below, which check the
+   caller's right (SYS_GRANT_ROUTINES gives it select only). A table is protected when
+   its name begins with SEC_, SDL_ or RPL_, or when it is listed here; the tables of
+   SYS_PRIVATE_OBJECTS get no right at all. */
+create table SYS_PROTECTED_TABLES (
+    NAME varchar(63) not null constraint PK_SYS_PROTECTED_TABLES primary key
+);
+insert into SYS_PROTECTED_TABLES values ('SYS_PROTECTED_TABLES');
+insert into SYS_PROTECTED_TABLES values ('SYS_PRIVATE_OBJECTS');
+insert into SYS_PROTECTED_TABLES values ('SYS_SCOPE_OPTION_COLUMNS');
+insert into SYS_PROTECTED_TABLES values ('SYS_SQL');
+insert into SYS_PROTECTED_TABLES values ('SYS_FILES');
+insert into SYS_PROTECTED_TABLES values ('SYS_DB_VERSION');
+insert into SYS_PROTECTED_TABLES values ('CFG_GLOBAL_OPTIONS');
+insert into SYS_PROTECTED_TABLES values ('CFG_USER_OPTIONS');
+insert into SYS_PROTECTED_TABLES values ('JOR_SERVICE_SCHEDULER');
+
+/* Columns of the session's own user and workstation rows that any user may set through
+   SYS_SCOPE_OPTION_SET (his own preferences); every other column is for administrators. */
+create table SYS_SCOPE_OPTION_COLUMNS (
+    TABLE_NAME varchar(63) not null,
+    COLUMN_NAME varchar(63) not null,
+    constraint PK_SYS_SCOPE_OPTION_COLUMNS primary key (TABLE_NAME, COLUMN_NAME)
+);
+insert into SYS_SCOPE_OPTION_COLUMNS values ('SEC_WORKSTATIONS', 'FRONT_FIND_BY');
+insert into SYS_SCOPE_OPTION_COLUMNS values ('SEC_USERS', 'LAST_MENU_MODE_ID');
+commit;
+
+/* The "see" right of a data right, stored beside the other five. */
+alter table SEC_DATA_PRIVILEGES add CAN_SEE D_FLAG;
+commit;
+
+set term ^ ;
+
+/* 1 when the working role may only read the table. */
+create function SYS_IS_PROTECTED_TABLE (NAME varchar(63)) returns smallint
+as
+begin
+    return iif(NAME starting with 'SEC_' or NAME starting with 'SDL_' or NAME starting with 'RPL_'
+               or exists(select 1 from SYS_PROTECTED_TABLES p where p.NAME = :NAME), 1, 0);
+end^
+
+/* Refuses a caller who is neither an administrator's session nor the database owner. */
+create procedure SYS_DEMAND_ADMIN (WHAT varchar(63))
+as
+declare variable A smallint;
+begin
+    select RESULT from SYS_CALLER_IS_ADMIN into :A;
+    if (coalesce(A, 0) <> 1) then
+        exception RAISE$ERROR 'nograntsforprocedure[% ' || coalesce(WHAT, '') || '%]';
+end^
+
+/* A user row of the users window: a new one (ID null or 0) or changes of one. */
+create procedure SEC_USER_SET (ID bigint, LOGIN varchar(100), FULL_NAME varchar(250), IS_ADMIN smallint,
+    IS_BLOCKED smallint, ALL_WS smallint)
+returns (NEW_ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SEC_USER_SET');
+    NEW_ID = ID;
+    if (coalesce(NEW_ID, 0) = 0) then
+    begin
+        NEW_ID = gen_id(GEN_SEC_USERS_ID, 1);
+        insert into SEC_USERS (ID, LOGIN, FULL_NAME, IS_ADMIN, IS_BLOCKED, ALL_WS)
+            values (:NEW_ID, :LOGIN, :FULL_NAME, coalesce(:IS_ADMIN, 0), coalesce(:IS_BLOCKED, 0), coalesce(:ALL_WS, 1));
+    end
+    else
+        update SEC_USERS set LOGIN = :LOGIN, FULL_NAME = :FULL_NAME, IS_ADMIN = coalesce(:IS_ADMIN, 0),
+            IS_BLOCKED = coalesce(:IS_BLOCKED, 0), ALL_WS = coalesce(:ALL_WS, 1)
+         where ID = :NEW_ID;
+    suspend;
+end^
+
+create procedure SEC_USER_DELETE (ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SEC_USER_DELETE');
+    delete from SEC_USERS where ID = :ID;
+end^
+
+/* A group row; a new group gets its rows of the front, hotel, shop and general rights,
+   so that every later right is an update of an existing row. */
+create procedure SEC_GROUP_SET (ID bigint, NAME varchar(250), IS_ADMIN smallint)
+returns (NEW_ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SEC_GROUP_SET');
+    NEW_ID = ID;
+    if (coalesce(NEW_ID, 0) = 0) then
+    begin
+        NEW_ID = gen_id(GEN_SEC_GROUPS_ID, 1);
+        insert into SEC_GROUPS (ID, NAME, IS_ADMIN) values (:NEW_ID, :NAME, coalesce(:IS_ADMIN, 0));
+        insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID) values (gen_id(GEN_SEC_FRONT_PRIVILEGES_ID, 1), :NEW_ID);
+        insert into SEC_HOTEL_PRIVILEGES (GROUP_ID) values (:NEW_ID);
+        insert into SEC_SHOP_PRIVILEGES (GROUP_ID) values (:NEW_ID);
+    end
+    else
+        update SEC_GROUPS set NAME = :NAME, IS_ADMIN = coalesce(:IS_ADMIN, 0) where ID = :NEW_ID;
+    suspend;
+end^
+
+create procedure SEC_GROUP_DELETE (ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SEC_GROUP_DELETE');
+    delete from SEC_GROUPS where ID = :ID;
+end^
+
+/* Membership of a user in a group: IS_MEMBER 1 adds it, 0 removes it. */
+create procedure SEC_MEMBERSHIP_SET (USER_ID bigint, GROUP_ID bigint, IS_MEMBER smallint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SEC_MEMBERSHIP_SET');
+    if (IS_MEMBER = 1) then
+        update or insert into SEC_MEMBERSHIP (USER_ID, GROUP_ID) values (:USER_ID, :GROUP_ID) matching (USER_ID, GROUP_ID);
+    else
+        delete from SEC_MEMBERSHIP where USER_ID = :USER_ID and GROUP_ID = :GROUP_ID;
+end^
+
+/* The same by the group's name: ACT 'i' adds, 'd' removes. */
+create procedure SEC_MEMBERSHIP_U (ACT varchar(1), USER_ID bigint, GROUP_NAME varchar(250))
+as
+declare variable G bigint;
+begin
+    execute procedure SYS_DEMAND_ADMIN('SEC_MEMBERSHIP_U');
+    if (lower(ACT) not in ('i', 'd')) then
+        exception RAISE$ERROR 'unknownprivilege[% ' || coalesce(ACT, 'null') || '%]';
+    for select ID from SEC_GROUPS where NAME = :GROUP_NAME into :G do
+        execute procedure SEC_MEMBERSHIP_SET(:USER_ID, :G, iif(lower(:ACT) = 'i', 1, 0));
+end^
+
+/* A flag right of a group: FAMILY FRONT, HOTEL or SHOP (a column of that family's table,
+   checked against the catalogue) or GENERAL (a named row); VAL 0 or 1. */
+create procedure SEC_PRIVILEGE_SET (FAMILY varchar(10), GROUP_ID bigint, KEY_ varchar(63), VAL smallint)
+as
+declare variable T varchar(63);
+declare variable C varchar(63);
+begin
+    execute procedure SYS_DEMAND_ADMIN('SEC_PRIVILEGE_SET');
+    if (upper(FAMILY) = 'GENERAL') then
+    begin
+        update or insert into SEC_GENERAL_PRIVILEGES (GROUP_ID, NAME, OPTION_VALUE)
+            values (:GROUP_ID, upper(trim(:KEY_)), coalesce(:VAL, 0)) matching (GROUP_ID, NAME);
+        exit;
+    end
+    T = decode(upper(FAMILY), 'FRONT', 'SEC_FRONT_PRIVILEGES', 'HOTEL', 'SEC_HOTEL_PRIVILEGES',
+               'SHOP', 'SEC_SHOP_PRIVILEGES');
+    C = null;
+    select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS
+     where RDB$RELATION_NAME = :T and trim(RDB$FIELD_NAME) = upper(trim(:KEY_))
+       and trim(RDB$FIELD_NAME) not in ('ID', 'GROUP_ID')
+      into :C;
+    if (T is null or C is null) then
+        exception RAISE$ERROR 'unknownprivilege[% ' || coalesce(substring(KEY_ from 1 for 63), 'null') || '%]';
+    if (not exists(select 1 from SEC_GROUPS where ID = :GROUP_ID)) then
+        exit;
+    if (T = 'SEC_FRONT_PRIVILEGES') then
+    begin
+        if (not exists(select 1 from SEC_FRONT_PRIVILEGES where GROUP_ID = :GROUP_ID)) then
+            insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID) values (gen_id(GEN_SEC_FRONT_PRIVILEGES_ID, 1), :GROUP_ID);
+    end
+    else
+        execute statement ('update or insert into ' || T || ' (GROUP_ID) values (?) matching (GROUP_ID)') (:GROUP_ID);
+    execute statement ('update ' || T || ' set ' || SYS_QUOTE_NAME(C) || ' = ? where GROUP_ID = ?') (coalesce(:VAL, 0), :GROUP_ID);
+end^
+
+create procedure FRONT_PRIVILEGES_SET (GROUP_ID bigint, KEY_ varchar(63), VAL smallint)
+as
+begin
+    execute procedure SEC_PRIVILEGE_SET('FRONT', :GROUP_ID, :KEY_, :VAL);
+end^
+
+/* The six data rights of a group on a table's data group (0 or null: every data group). */
+create procedure DATA_PRIVILEGES_SET (GROUP_ID bigint, TABLE_NAME varchar(63), DATA_GRP_ID bigint, S smallint,
+    I smallint, U smallint, D smallint, UP smallint, DOWN smallint)
+as
+declare variable G bigint;
+declare variable ROW_ID bigint;
+begin
+    execute procedure SYS_DEMAND_ADMIN('DATA_PRIVILEGES_SET');
+    G = nullif(DATA_GRP_ID, 0);
+    ROW_ID = null;
+    select first 1 ID from SEC_DATA_PRIVILEGES
+     where GROUP_ID = :GROUP_ID and TABLE_NAME = upper(trim(:TABLE_NAME)) and DATA_GRP_ID is not distinct from :G
+      into :ROW_ID;
+    if (ROW_ID is null) then
+        insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, DATA_GRP_ID, CAN_SEE, CAN_INSERT, CAN_UPDATE,
+                                         CAN_DELETE, CAN_UP, CAN_DOWN)
+            values (gen_id(GEN_SEC_DATA_PRIVILEGES_ID, 1), :GROUP_ID, upper(trim(:TABLE_NAME)), :G, coalesce(:S, 0),
+                    coalesce(:I, 0), coalesce(:U, 0), coalesce(:D, 0), coalesce(:UP, 0), coalesce(:DOWN, 0));
+    else
+        update SEC_DATA_PRIVILEGES set CAN_SEE = coalesce(:S, 0), CAN_INSERT = coalesce(:I, 0),
+            CAN_UPDATE = coalesce(:U, 0), CAN_DELETE = coalesce(:D, 0), CAN_UP = coalesce(:UP, 0),
+            CAN_DOWN = coalesce(:DOWN, 0)
+         where ID = :ROW_ID;
+end^
+
+/* A workstation row: a new one (ID null or 0) or changes of one. */
+create procedure SEC_WORKSTATION_SET (ID bigint, GRP_ID bigint, NAME varchar(250), HARD_ID varchar(100),
+    WS_TYPE smallint, IS_ACTIVE smallint)
+returns (NEW_ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SEC_WORKSTATION_SET');
+    NEW_ID = ID;
+    if (coalesce(NEW_ID, 0) = 0) then
+    begin
+        NEW_ID = gen_id(GEN_SEC_WORKSTATIONS_ID, 1);
+        insert into SEC_WORKSTATIONS (ID, GRP_ID, NAME, HARD_ID, WS_TYPE, IS_ACTIVE)
+            values (:NEW_ID, :GRP_ID, :NAME, :HARD_ID, coalesce(:WS_TYPE, 0), coalesce(:IS_ACTIVE, 1));
+    end
+    else
+        update SEC_WORKSTATIONS set GRP_ID = :GRP_ID, NAME = :NAME, HARD_ID = :HARD_ID,
+            WS_TYPE = coalesce(:WS_TYPE, 0), IS_ACTIVE = coalesce(:IS_ACTIVE, 1)
+         where ID = :NEW_ID;
+    suspend;
+end^
+
+/* Whether a user restricted to some workstations may work on this one. */
+create procedure SEC_USERS_WS_SET (USER_ID bigint, WS_ID bigint, ALLOWED smallint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SEC_USERS_WS_SET');
+    if (ALLOWED = 1) then
+        update or insert into SEC_USERS_WS (USER_ID, WS_ID) values (:USER_ID, :WS_ID) matching (USER_ID, WS_ID);
+    else
+        delete from SEC_USERS_WS where USER_ID = :USER_ID and WS_ID = :WS_ID;
+end^
+
+/* One column of the global options row (SCOPE 0), of the session's user (1) or of the
+   session's workstation (2). The column must be one of the table's own; the key and the
+   replication switch (IS_CENTRAL_DB, DB_OFFSET, which go through their own procedures)
+   are never set here. A user sets the columns of SYS_SCOPE_OPTION_COLUMNS of his own
+   rows; everything else is for administrators. */
+create procedure SYS_SCOPE_OPTION_SET (SCOPE smallint, COLUMN_NAME varchar(63), VAL varchar(8191))
+as
+declare variable T varchar(63);
+declare variable C varchar(63);
+declare variable A smallint;
+declare variable U bigint;
+declare variable W bigint;
+declare variable K bigint;
+begin
+    T = decode(SCOPE, 0, 'CFG_GLOBAL_OPTIONS', 1, 'SEC_USERS', 2, 'SEC_WORKSTATIONS');
+    C = null;
+    select trim(f.RDB$FIELD_NAME) from RDB$RELATION_FIELDS f join RDB$FIELDS d on d.RDB$FIELD_NAME = f.RDB$FIELD_SOURCE
+     where f.RDB$RELATION_NAME = :T and trim(f.RDB$FIELD_NAME) = upper(trim(:COLUMN_NAME))
+       and d.RDB$COMPUTED_BLR is null
+      into :C;
+    if (T is null or C is null or C in ('ID', 'IS_CENTRAL_DB', 'DB_OFFSET')) then
+        exception RAISE$ERROR 'unknownoption[% ' || coalesce(substring(COLUMN_NAME from 1 for 63), 'null') || '%]';
+    select RESULT from SYS_CALLER_IS_ADMIN into :A;
+    if (coalesce(A, 0) = 0 and not exists(select 1 from SYS_SCOPE_OPTION_COLUMNS o
+                                           where o.TABLE_NAME = :T and o.COLUMN_NAME = :C)) then
+        exception RAISE$ERROR 'nograntsforprocedure[% SYS_SCOPE_OPTION_SET%]';
+    select USER_ID, WS_ID from SYS_SESSION_USER into :U, :W;
+    K = decode(SCOPE, 0, 1, 1, U, 2, W);
+    execute statement ('update ' || T || ' set ' || SYS_QUOTE_NAME(C) || ' = ? where ID = ?') (:VAL, :K);
+end^
+
+/* The day up to which documents are closed (the administrators' closing of a period). */
+create procedure GLOBAL_CLOSE_DATE_SET (CLOSE_DATE date)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('GLOBAL_CLOSE_DATE_SET');
+    update CFG_GLOBAL_OPTIONS set CLOSE_DATE = :CLOSE_DATE where ID = 1;
+end^
+
+/* A schedule row of the scheduled-task service: a new one (ID null or 0) or changes. */
+create procedure SDL_SCHEDULE_SET (ID bigint, GRP_ID bigint, NAME varchar(250), IS_ACTIVE smallint,
+    SDL_TYPE smallint, TASK_TYPE smallint, TASK_ID bigint, USE_STARTDATE smallint, START_DATE timestamp,
+    SDL_TIME time, DAYSOFWEEK varchar(20), MONTHSOFYEAR varchar(30), SDL_INTERVAL integer, RUN_NOW smallint)
+returns (NEW_ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_SCHEDULE_SET');
+    NEW_ID = ID;
+    if (coalesce(NEW_ID, 0) = 0) then
+        NEW_ID = gen_id(GEN_JOR_SERVICE_SCHEDULER_ID, 1);
+    update or insert into JOR_SERVICE_SCHEDULER (ID, GRP_ID, NAME, IS_ACTIVE, SDL_TYPE, TASK_TYPE, TASK_ID,
+        USE_STARTDATE, START_DATE, SDL_TIME, DAYSOFWEEK, MONTHSOFYEAR, SDL_INTERVAL, RUN_NOW)
+        values (:NEW_ID, :GRP_ID, :NAME, coalesce(:IS_ACTIVE, 1), coalesce(:SDL_TYPE, 0), coalesce(:TASK_TYPE, 0),
+                :TASK_ID, coalesce(:USE_STARTDATE, 0), :START_DATE, :SDL_TIME, coalesce(:DAYSOFWEEK, '1234567'),
+                coalesce(:MONTHSOFYEAR, '123456789000102'), coalesce(:SDL_INTERVAL, 1), coalesce(:RUN_NOW, 0))
+        matching (ID);
+    suspend;
+end^
+
+create procedure SDL_SCHEDULE_DELETE (ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_SCHEDULE_DELETE');
+    delete from JOR_SERVICE_SCHEDULER where ID = :ID;
+end^
+
+/* The SQL text of a task of kind 0. */
+create procedure SDL_SQL_REQUEST_SET (ID bigint, NAME varchar(250), SQL_TEXT blob sub_type text)
+returns (NEW_ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_SQL_REQUEST_SET');
+    NEW_ID = ID;
+    if (coalesce(NEW_ID, 0) = 0) then
+        NEW_ID = gen_id(GEN_SDL_SQL_REQUEST_ID, 1);
+    update or insert into SDL_SQL_REQUEST (ID, NAME, SQL_TEXT) values (:NEW_ID, :NAME, :SQL_TEXT) matching (ID);
+    suspend;
+end^
+
+create procedure SDL_SQL_REQUEST_DELETE (ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_SQL_REQUEST_DELETE');
+    delete from SDL_SQL_REQUEST where ID = :ID;
+end^
+
+/* The replication service's switch of this database to central: the only way any account
+   but the owner changes IS_CENTRAL_DB (the triggers renumber the ids). */
+create procedure RPL_SWITCH_TO_CENTRAL
+as
+begin
+    update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1 where ID = 1;
+end^
+
+set term ; ^
+commit;
+
+/* The switch is the replication service's, never the working role's. */
+insert into SYS_PRIVATE_OBJECTS values ('RPL_SWITCH_TO_CENTRAL');
+commit;
