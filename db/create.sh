@@ -87,11 +87,14 @@ run_sql() {
     fi
 }
 
-# Last steps over the objects of every script: message keys of the constraints, and the
-# rights of the stored code and of the working role.
+# Last steps over the objects of every script: message keys of the constraints, the
+# column setter of the rights and option tables, and the rights of the stored code and
+# of the working role.
 run_sql "granting rights" <<SQL
 execute procedure SYS_SEED_CONSTRAINT_MESSAGES;
 execute procedure SYS_SEED_NOT_NULL_MESSAGES;
+execute procedure SYS_MAKE_COLUMN_SETTER;
+commit;
 execute procedure SYS_GRANT_ROUTINES;
 commit;
 SQL

@@ -29,9 +29,39 @@ insert into SYS_PRIVATE_OBJECTS values ('SEC_LOGIN_ATTEMPTS');
 insert into SYS_PRIVATE_OBJECTS values ('SEC_LOGIN_POLICY');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_LOGIN_ATTEMPT_BEGIN');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_LOGIN_ATTEMPT_SUCCEEDED');
+insert into SYS_PRIVATE_OBJECTS values ('SYS_CREDENTIAL_CHECK');
+commit;
+
+/* The tables that say who may do what: users, groups, membership, every rights table, the
+   workstations, the option rows of the database, user and workstation, the stored SQL
+   of the forms, the scheduler and its tasks, replication's bookkeeping. The working
+   role reads them and writes them only through the procedures of 0620, which check the
+   caller's right (SYS_GRANT_ROUTINES gives it select only). A table is protected when
+   its name begins with SEC_, SDL_ or RPL_, or when it is listed here; the tables of
+   SYS_PRIVATE_OBJECTS get no right at all. */
+create table SYS_PROTECTED_TABLES (
+    NAME varchar(63) not null constraint PK_SYS_PROTECTED_TABLES primary key
+);
+insert into SYS_PROTECTED_TABLES values ('SYS_PROTECTED_TABLES');
+insert into SYS_PROTECTED_TABLES values ('SYS_PRIVATE_OBJECTS');
+insert into SYS_PROTECTED_TABLES values ('SYS_SQL');
+insert into SYS_PROTECTED_TABLES values ('SYS_FILES');
+insert into SYS_PROTECTED_TABLES values ('SYS_DB_VERSION');
+insert into SYS_PROTECTED_TABLES values ('CFG_GLOBAL_OPTIONS');
+insert into SYS_PROTECTED_TABLES values ('CFG_USER_OPTIONS');
+insert into SYS_PROTECTED_TABLES values ('JOR_SERVICE_SCHEDULER');
+
 commit;
 
 set term ^ ;
+/* 1 when the working role may only read the table. */
+create function SYS_IS_PROTECTED_TABLE (NAME varchar(63)) returns smallint
+as
+begin
+    return iif(NAME starting with 'SEC_' or NAME starting with 'SDL_' or NAME starting with 'RPL_'
+               or exists(select 1 from SYS_PROTECTED_TABLES p where p.NAME = :NAME), 1, 0);
+end^
+
 create procedure SYS_GRANT_ROUTINES
 as
 declare variable OBJ varchar(63);
@@ -74,8 +104,9 @@ begin
     end
     for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
         execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+    /* Replication's own procedures (its bookkeeping) are for its role alone. */
     for select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES r
-         where coalesce(RDB$SYSTEM_FLAG, 0) = 0
+         where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and not r.RDB$PROCEDURE_NAME starting with 'RPL_'
            and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$PROCEDURE_NAME) into :T do
         execute statement 'grant execute on procedure ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
     for select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS r

@@ -1,22 +1,6 @@
-/* The tables that say who may do what: users, groups, membership, every rights table, the
-   workstations, the option rows of the database, user and workstation, the stored SQL
-   of the forms, the scheduler and its tasks, replication's bookkeeping. The working
-   role reads them and writes them only through the procedures below, which check the
-   caller's right (SYS_GRANT_ROUTINES gives it select only). A table is protected when
-   its name begins with SEC_, SDL_ or RPL_, or when it is listed here; the tables of
-   SYS_PRIVATE_OBJECTS get no right at all. */
-create table SYS_PROTECTED_TABLES (
-    NAME varchar(63) not null constraint PK_SYS_PROTECTED_TABLES primary key
-);
-insert into SYS_PROTECTED_TABLES values ('SYS_PROTECTED_TABLES');
-insert into SYS_PROTECTED_TABLES values ('SYS_PRIVATE_OBJECTS');
+/* The procedures through which the working role writes the protected tables
+   (SYS_PROTECTED_TABLES, 0590): each checks the caller's right first. */
 insert into SYS_PROTECTED_TABLES values ('SYS_SCOPE_OPTION_COLUMNS');
-insert into SYS_PROTECTED_TABLES values ('SYS_SQL');
-insert into SYS_PROTECTED_TABLES values ('SYS_FILES');
-insert into SYS_PROTECTED_TABLES values ('SYS_DB_VERSION');
-insert into SYS_PROTECTED_TABLES values ('CFG_GLOBAL_OPTIONS');
-insert into SYS_PROTECTED_TABLES values ('CFG_USER_OPTIONS');
-insert into SYS_PROTECTED_TABLES values ('JOR_SERVICE_SCHEDULER');
 
 /* Columns of the session's own user and workstation rows that any user may set through
    SYS_SCOPE_OPTION_SET (his own preferences); every other column is for administrators. */
@@ -35,14 +19,6 @@ commit;
 
 set term ^ ;
 
-/* 1 when the working role may only read the table. */
-create function SYS_IS_PROTECTED_TABLE (NAME varchar(63)) returns smallint
-as
-begin
-    return iif(NAME starting with 'SEC_' or NAME starting with 'SDL_' or NAME starting with 'RPL_'
-               or exists(select 1 from SYS_PROTECTED_TABLES p where p.NAME = :NAME), 1, 0);
-end^
-
 /* Refuses a caller who is neither an administrator's session nor the database owner. */
 create procedure SYS_DEMAND_ADMIN (WHAT varchar(63))
 as
@@ -51,6 +27,50 @@ begin
     select RESULT from SYS_CALLER_IS_ADMIN into :A;
     if (coalesce(A, 0) <> 1) then
         exception RAISE$ERROR 'nograntsforprocedure[% ' || coalesce(WHAT, '') || '%]';
+end^
+
+/* Sets column C of the row K of table T (GROUP_ID for the rights tables, ID for the
+   others) to VAL. Dynamic SQL would run with the caller's rights, which hold no write on
+   these tables, so the body is static: SYS_MAKE_COLUMN_SETTER writes one branch for each
+   column of the tables once every script has run. Callers check the column and the
+   caller's right first. */
+create procedure SYS_COLUMN_SET (T varchar(63), C varchar(63), K bigint, VAL varchar(8191))
+as
+begin
+    exception RAISE$ERROR 'unknownoption[% ' || coalesce(T, '') || '.' || coalesce(C, '') || '%]';
+end^
+
+/* Writes SYS_COLUMN_SET for the rights, option and workstation tables as they now are. */
+create procedure SYS_MAKE_COLUMN_SETTER
+as
+declare variable T varchar(63);
+declare variable C varchar(63);
+declare variable KEY_ varchar(63);
+declare variable BODY blob sub_type text;
+begin
+    BODY = 'create or alter procedure SYS_COLUMN_SET (T varchar(63), C varchar(63), K bigint, VAL varchar(8191))
+as
+begin
+';
+    for select trim(f.RDB$RELATION_NAME), trim(f.RDB$FIELD_NAME) from RDB$RELATION_FIELDS f
+          join RDB$FIELDS d on d.RDB$FIELD_NAME = f.RDB$FIELD_SOURCE
+         where f.RDB$RELATION_NAME in ('SEC_FRONT_PRIVILEGES', 'SEC_HOTEL_PRIVILEGES', 'SEC_SHOP_PRIVILEGES',
+                                       'CFG_GLOBAL_OPTIONS', 'SEC_USERS', 'SEC_WORKSTATIONS')
+           and d.RDB$COMPUTED_BLR is null and f.RDB$FIELD_NAME not in ('ID', 'GROUP_ID')
+         order by 1, 2
+          into :T, :C do
+    begin
+        KEY_ = iif(T starting with 'SEC_' and T like '%\_PRIVILEGES' escape '\', 'GROUP_ID', 'ID');
+        BODY = BODY || '    if (T = ''' || T || ''' and C = ''' || replace(C, '''', '''''') || ''') then
+    begin
+        update ' || T || ' set ' || SYS_QUOTE_NAME(C) || ' = :VAL where ' || KEY_ || ' = :K;
+        exit;
+    end
+';
+    end
+    BODY = BODY || '    exception RAISE$ERROR ''unknownoption[% '' || coalesce(T, '''') || ''.'' || coalesce(C, '''') || ''%]'';
+end';
+    execute statement BODY;
 end^
 
 /* A user row of the users window: a new one (ID null or 0) or changes of one. */
@@ -157,14 +177,13 @@ begin
         exception RAISE$ERROR 'unknownprivilege[% ' || coalesce(substring(KEY_ from 1 for 63), 'null') || '%]';
     if (not exists(select 1 from SEC_GROUPS where ID = :GROUP_ID)) then
         exit;
-    if (T = 'SEC_FRONT_PRIVILEGES') then
-    begin
-        if (not exists(select 1 from SEC_FRONT_PRIVILEGES where GROUP_ID = :GROUP_ID)) then
-            insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID) values (gen_id(GEN_SEC_FRONT_PRIVILEGES_ID, 1), :GROUP_ID);
-    end
-    else
-        execute statement ('update or insert into ' || T || ' (GROUP_ID) values (?) matching (GROUP_ID)') (:GROUP_ID);
-    execute statement ('update ' || T || ' set ' || SYS_QUOTE_NAME(C) || ' = ? where GROUP_ID = ?') (coalesce(:VAL, 0), :GROUP_ID);
+    if (T = 'SEC_FRONT_PRIVILEGES' and not exists(select 1 from SEC_FRONT_PRIVILEGES where GROUP_ID = :GROUP_ID)) then
+        insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID) values (gen_id(GEN_SEC_FRONT_PRIVILEGES_ID, 1), :GROUP_ID);
+    if (T = 'SEC_HOTEL_PRIVILEGES' and not exists(select 1 from SEC_HOTEL_PRIVILEGES where GROUP_ID = :GROUP_ID)) then
+        insert into SEC_HOTEL_PRIVILEGES (GROUP_ID) values (:GROUP_ID);
+    if (T = 'SEC_SHOP_PRIVILEGES' and not exists(select 1 from SEC_SHOP_PRIVILEGES where GROUP_ID = :GROUP_ID)) then
+        insert into SEC_SHOP_PRIVILEGES (GROUP_ID) values (:GROUP_ID);
+    execute procedure SYS_COLUMN_SET(:T, :C, :GROUP_ID, coalesce(:VAL, 0));
 end^
 
 create procedure FRONT_PRIVILEGES_SET (GROUP_ID bigint, KEY_ varchar(63), VAL smallint)
@@ -258,7 +277,9 @@ begin
         exception RAISE$ERROR 'nograntsforprocedure[% SYS_SCOPE_OPTION_SET%]';
     select USER_ID, WS_ID from SYS_SESSION_USER into :U, :W;
     K = decode(SCOPE, 0, 1, 1, U, 2, W);
-    execute statement ('update ' || T || ' set ' || SYS_QUOTE_NAME(C) || ' = ? where ID = ?') (:VAL, :K);
+    if (coalesce(K, 0) <= 0) then
+        exception RAISE$ERROR 'nosessionforoption';
+    execute procedure SYS_COLUMN_SET(:T, :C, :K, :VAL);
 end^
 
 /* The day up to which documents are closed (the administrators' closing of a period). */
@@ -267,53 +288,6 @@ as
 begin
     execute procedure SYS_DEMAND_ADMIN('GLOBAL_CLOSE_DATE_SET');
     update CFG_GLOBAL_OPTIONS set CLOSE_DATE = :CLOSE_DATE where ID = 1;
-end^
-
-/* A schedule row of the scheduled-task service: a new one (ID null or 0) or changes. */
-create procedure SDL_SCHEDULE_SET (ID bigint, GRP_ID bigint, NAME varchar(250), IS_ACTIVE smallint,
-    SDL_TYPE smallint, TASK_TYPE smallint, TASK_ID bigint, USE_STARTDATE smallint, START_DATE timestamp,
-    SDL_TIME time, DAYSOFWEEK varchar(20), MONTHSOFYEAR varchar(30), SDL_INTERVAL integer, RUN_NOW smallint)
-returns (NEW_ID bigint)
-as
-begin
-    execute procedure SYS_DEMAND_ADMIN('SDL_SCHEDULE_SET');
-    NEW_ID = ID;
-    if (coalesce(NEW_ID, 0) = 0) then
-        NEW_ID = gen_id(GEN_JOR_SERVICE_SCHEDULER_ID, 1);
-    update or insert into JOR_SERVICE_SCHEDULER (ID, GRP_ID, NAME, IS_ACTIVE, SDL_TYPE, TASK_TYPE, TASK_ID,
-        USE_STARTDATE, START_DATE, SDL_TIME, DAYSOFWEEK, MONTHSOFYEAR, SDL_INTERVAL, RUN_NOW)
-        values (:NEW_ID, :GRP_ID, :NAME, coalesce(:IS_ACTIVE, 1), coalesce(:SDL_TYPE, 0), coalesce(:TASK_TYPE, 0),
-                :TASK_ID, coalesce(:USE_STARTDATE, 0), :START_DATE, :SDL_TIME, coalesce(:DAYSOFWEEK, '1234567'),
-                coalesce(:MONTHSOFYEAR, '123456789000102'), coalesce(:SDL_INTERVAL, 1), coalesce(:RUN_NOW, 0))
-        matching (ID);
-    suspend;
-end^
-
-create procedure SDL_SCHEDULE_DELETE (ID bigint)
-as
-begin
-    execute procedure SYS_DEMAND_ADMIN('SDL_SCHEDULE_DELETE');
-    delete from JOR_SERVICE_SCHEDULER where ID = :ID;
-end^
-
-/* The SQL text of a task of kind 0. */
-create procedure SDL_SQL_REQUEST_SET (ID bigint, NAME varchar(250), SQL_TEXT blob sub_type text)
-returns (NEW_ID bigint)
-as
-begin
-    execute procedure SYS_DEMAND_ADMIN('SDL_SQL_REQUEST_SET');
-    NEW_ID = ID;
-    if (coalesce(NEW_ID, 0) = 0) then
-        NEW_ID = gen_id(GEN_SDL_SQL_REQUEST_ID, 1);
-    update or insert into SDL_SQL_REQUEST (ID, NAME, SQL_TEXT) values (:NEW_ID, :NAME, :SQL_TEXT) matching (ID);
-    suspend;
-end^
-
-create procedure SDL_SQL_REQUEST_DELETE (ID bigint)
-as
-begin
-    execute procedure SYS_DEMAND_ADMIN('SDL_SQL_REQUEST_DELETE');
-    delete from SDL_SQL_REQUEST where ID = :ID;
 end^
 
 /* The replication service's switch of this database to central: the only way any account
@@ -329,4 +303,9 @@ commit;
 
 /* The switch is the replication service's, never the working role's. */
 insert into SYS_PRIVATE_OBJECTS values ('RPL_SWITCH_TO_CENTRAL');
+commit;
+/* The column setter writes without any check of its own: only its callers, which check,
+   may run it. */
+insert into SYS_PRIVATE_OBJECTS values ('SYS_COLUMN_SET');
+insert into SYS_PRIVATE_OBJECTS values ('SYS_MAKE_COLUMN_SETTER');
 commit;
