@@ -83,6 +83,9 @@ bool TfSdlService::LoadConnectionSettings()
         p.user = ini.value(section, QStringLiteral("login"));
         p.password = ini.value(section, QStringLiteral("password"));
         p.role = ini.value(section, QStringLiteral("role"));
+        // Relative to the folder of the settings file.
+        const QString folder = ini.value(QStringLiteral("tasks"), QStringLiteral("attachment_folder")).trimmed();
+        m_attachmentFolder = folder.isEmpty() ? QString() : QFileInfo(path).dir().absoluteFilePath(folder);
         // The client layer reads and writes text as UTF-8; the server converts from the
         // database's own character set, so "charset" of the file is not needed.
         p.charset = QStringLiteral("UTF8");

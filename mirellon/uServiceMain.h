@@ -71,6 +71,8 @@ private:
     void testConnected();
 
     QString m_programDir;
+    // [tasks] attachment_folder of the settings file, absolute; empty when not set.
+    QString m_attachmentFolder;
     Clock m_clock;
     fbsql::Connection ServiceDB;
     std::shared_ptr<TaskTracker> m_tasks = std::make_shared<TaskTracker>();
