@@ -18,6 +18,8 @@
 #   TARVIK_REPL_PASSWORD        password of the replication user U_REPL (role R_REPL)
 #   TARVIK_REPL_OPTIONS_USER    account of saveno's settings file (default U_REPL_OPTIONS),
 #   TARVIK_REPL_OPTIONS_PASSWORD  role R_REPL_OPTIONS: reads the replication settings
+#   TARVIK_MIRELLON_USER        the scheduled-task service's account (default U_MIRELLON),
+#   TARVIK_MIRELLON_PASSWORD      role R_MIRELLON; made only when the password is set
 #   TARVIK_DEMO_PASSWORD        password of the demo users admin, waiter and cashier
 #   TARVIK_DEMO_HARD_ID         machine identifier of the demo workstation (optional)
 # The accounts are made (or their passwords changed) in the security database of the
@@ -116,6 +118,11 @@ grant R_TARVIK_LOGIN to $(ident "$login_user");
 grant R_TARVIK to $(ident "$work_user");
 grant R_REPL to U_REPL;
 grant R_REPL_OPTIONS to $(ident "$options_user");
+$(if [ -n "${TARVIK_MIRELLON_PASSWORD:-}" ]; then
+    mirellon_user=${TARVIK_MIRELLON_USER:-U_MIRELLON}
+    printf 'create or alter user %s password %s using plugin Srp;\ncommit;\ngrant R_MIRELLON to %s;\n' \
+        "$(ident "$mirellon_user")" "$(lit "$TARVIK_MIRELLON_PASSWORD")" "$(ident "$mirellon_user")"
+fi)
 update or insert into SEC_DB_ACCOUNTS (KIND, DB_USER, DB_PASSWORD, DB_ROLE)
     values ('WORK', $(lit "$(printf '%s' "$work_user" | tr '[:lower:]' '[:upper:]')"), $(lit "$TARVIK_WORK_PASSWORD"), 'R_TARVIK')
     matching (KIND);

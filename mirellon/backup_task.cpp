@@ -187,7 +187,7 @@ void TBackupDBThread::Execute()
     const QStringList args{QStringLiteral("-b"),
                            QStringLiteral("-g"),
                            QStringLiteral("-user"),
-                           QStringLiteral("sysdba"),
+                           BackupUser,
                            QStringLiteral("-v"),
                            QStringLiteral("-y"),
                            verbose,
@@ -200,7 +200,7 @@ void TBackupDBThread::Execute()
     QFile::remove(verbose);
     WriteServiceLog(id + QStringLiteral("Начало резервного копирования БД."));
     QString error;
-    const int code = runTool(ToolPath, args, DB.password, &error);
+    const int code = runTool(ToolPath, args, BackupPassword, &error);
     if (code < 0) {
         WriteServiceLog(id + error);
         return;
@@ -259,6 +259,8 @@ void TfSdlService::RunBackupTask(const TScheduleRow& row)
 {
     TBackupDBThread run;
     run.DB = CloneDatabase();
+    run.BackupUser = m_backupUser;
+    run.BackupPassword = m_backupPassword;
     run.SDLID = row.ID;
     run.ToolPath = BackupToolPath();
     run.ProgramDir = m_programDir;

@@ -9,8 +9,10 @@
    The working role R_TARVIK may read and write every business table and run every
    routine except the objects of the login path and of replication listed in
    SYS_PRIVATE_OBJECTS; the security, rights, workstation, option, scheduler and
-   replication tables (SYS_IS_PROTECTED_TABLE, 0620) it may only read: it writes them
-   through the procedures that check the caller's right. */
+   replication tables (SYS_IS_PROTECTED_TABLE) it may only read: it writes them
+   through the procedures that check the caller's right. The scheduled-task service's
+   role R_MIRELLON gets the same (its SQL and report tasks work on the business tables),
+   and stamps its schedule rows (0620); it never runs as the database owner. */
 create table SYS_PRIVATE_OBJECTS (
     NAME varchar(63) not null constraint PK_SYS_PRIVATE_OBJECTS primary key
 );
@@ -91,28 +93,46 @@ begin
             execute statement 'grant usage on exception ' || SYS_QUOTE_NAME(T) || ' to ' || KIND || ' ' || SYS_QUOTE_NAME(OBJ);
     end
     for select trim(RDB$EXCEPTION_NAME) from RDB$EXCEPTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
+    begin
         execute statement 'grant usage on exception ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+        execute statement 'grant usage on exception ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+    end
 
     for select trim(RDB$RELATION_NAME) from RDB$RELATIONS r
          where coalesce(RDB$SYSTEM_FLAG, 0) = 0
            and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$RELATION_NAME) into :T do
     begin
         if (SYS_IS_PROTECTED_TABLE(T) = 1) then
+        begin
             execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+            execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+        end
         else
+        begin
             execute statement 'grant select, insert, update, delete on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+            execute statement 'grant select, insert, update, delete on ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+        end
     end
     for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
+    begin
         execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+        execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+    end
     /* Replication's own procedures (its bookkeeping) are for its role alone. */
     for select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES r
          where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and not r.RDB$PROCEDURE_NAME starting with 'RPL_'
            and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$PROCEDURE_NAME) into :T do
+    begin
         execute statement 'grant execute on procedure ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+        execute statement 'grant execute on procedure ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+    end
     for select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS r
          where coalesce(RDB$SYSTEM_FLAG, 0) = 0
            and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$FUNCTION_NAME) into :T do
+    begin
         execute statement 'grant execute on function ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+        execute statement 'grant execute on function ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+    end
 end^
 set term ; ^
 commit;

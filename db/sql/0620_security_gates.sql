@@ -309,3 +309,8 @@ commit;
 insert into SYS_PRIVATE_OBJECTS values ('SYS_COLUMN_SET');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_MAKE_COLUMN_SETTER');
 commit;
+
+/* The scheduled-task service's own role: the rights of its task kinds (SYS_GRANT_ROUTINES
+   gives it what the working role has), and the stamps of its schedule rows. */
+create role R_MIRELLON;
+commit;

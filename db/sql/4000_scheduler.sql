@@ -147,3 +147,7 @@ end^
 
 set term ; ^
 commit;
+
+/* The service stamps the rows it ran (and ends a one-time row). */
+grant update (IS_ACTIVE, LASTEXECUTE, RUN_NOW) on JOR_SERVICE_SCHEDULER to role R_MIRELLON;
+commit;

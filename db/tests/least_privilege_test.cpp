@@ -82,21 +82,29 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
          run(sys, QStringLiteral("select trim(RDB$USER), trim(RDB$RELATION_NAME), trim(RDB$PRIVILEGE), "
                                  "trim(coalesce(RDB$FIELD_NAME, '')), RDB$OBJECT_TYPE from RDB$USER_PRIVILEGES "
                                  "where RDB$USER_TYPE = 13 "
-                                 "and RDB$USER in ('R_TARVIK', 'R_TARVIK_LOGIN', 'R_REPL', 'R_REPL_OPTIONS')"))) {
+                                 "and RDB$USER in ('R_TARVIK', 'R_TARVIK_LOGIN', 'R_REPL', 'R_REPL_OPTIONS', 'R_MIRELLON')"))) {
         const QString column = r[3].toString();
         grants[r[0].toString()][r[1].toString()] << r[2].toString() + (column.isEmpty() ? QString() : u'(' + column + u')');
         if (r[4].toInt() == 0)
             relations << r[1].toString();
     }
-    ASSERT_FALSE(grants[QStringLiteral("R_TARVIK")].empty());
 
-    for (const auto& [object, privileges] : grants[QStringLiteral("R_TARVIK")]) {
-        SCOPED_TRACE(object.toStdString());
-        EXPECT_FALSE(kSecret.contains(object));
-        // Replication's bookkeeping procedures are its own.
-        EXPECT_FALSE(!relations.contains(object) && object.startsWith(QStringLiteral("RPL_")));
-        if (relations.contains(object) && protectedTable(object)) {
-            EXPECT_EQ(privileges, QSet<QString>{QStringLiteral("S")});
+    // The working role and the scheduled-task service's: business tables as they need,
+    // protected ones read only (the service stamps its schedule rows), no secret.
+    const QSet<QString> stamps{QStringLiteral("S"), QStringLiteral("U(IS_ACTIVE)"), QStringLiteral("U(LASTEXECUTE)"),
+                               QStringLiteral("U(RUN_NOW)")};
+    for (const char* role : {"R_TARVIK", "R_MIRELLON"}) {
+        SCOPED_TRACE(role);
+        ASSERT_FALSE(grants[QString::fromLatin1(role)].empty());
+        for (const auto& [object, privileges] : grants[QString::fromLatin1(role)]) {
+            SCOPED_TRACE(object.toStdString());
+            EXPECT_FALSE(kSecret.contains(object));
+            // Replication's bookkeeping procedures are its own.
+            EXPECT_FALSE(!relations.contains(object) && object.startsWith(QStringLiteral("RPL_")));
+            if (relations.contains(object) && protectedTable(object)) {
+                const bool stamped = QByteArray(role) == "R_MIRELLON" && object == QStringLiteral("JOR_SERVICE_SCHEDULER");
+                EXPECT_EQ(privileges, stamped ? stamps : QSet<QString>{QStringLiteral("S")});
+            }
         }
     }
 
