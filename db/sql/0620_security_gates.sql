@@ -290,12 +290,19 @@ begin
     update CFG_GLOBAL_OPTIONS set CLOSE_DATE = :CLOSE_DATE where ID = 1;
 end^
 
-/* The replication service's switch of this database to central: the only way any account
-   but the owner changes IS_CENTRAL_DB (the triggers renumber the ids). */
+/* The switch of a single database to central, made with the replication account: the
+   only way any account but the owner changes IS_CENTRAL_DB (the triggers renumber the
+   ids). A central stays as it is; a remote is never made central this way, so a script a
+   peer sends cannot turn it. */
 create procedure RPL_SWITCH_TO_CENTRAL
 as
+declare variable C smallint;
 begin
-    update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1 where ID = 1;
+    select IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS where ID = 1 into :C;
+    if (C = 2) then
+        exception RAISE$ERROR 'cantswitchremotetocentral';
+    if (C = 0) then
+        update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1 where ID = 1;
 end^
 
 set term ; ^
