@@ -89,8 +89,9 @@ bool TfSdlService::LoadConnectionSettings()
         m_backupUser = ini.value(backup, QStringLiteral("login")).trimmed();
         if (m_backupUser.isEmpty())
             m_backupUser = QStringLiteral("sysdba");
-        m_backupPassword = ini.contains(backup, QStringLiteral("password")) ? ini.value(backup, QStringLiteral("password"))
-                                                                             : p.password;
+        m_backupPassword = ini.contains(backup, QStringLiteral("password"))
+                               ? ini.value(backup, QStringLiteral("password"))
+                               : p.password;
         // Relative to the folder of the settings file.
         const QString folder = ini.value(QStringLiteral("tasks"), QStringLiteral("attachment_folder")).trimmed();
         m_attachmentFolder = folder.isEmpty() ? QString() : QFileInfo(path).dir().absoluteFilePath(folder);

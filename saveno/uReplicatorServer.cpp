@@ -1,8 +1,7 @@
 #include "saveno/uReplicatorServer.h"
 
-#include "saveno/refusal_log.h"
-
 #include "saveno/all_options.h"
+#include "saveno/refusal_log.h"
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -684,7 +683,7 @@ void TReplicatorServer::StartListnening()
     if (TCPServer)
         return;
     TCPServer = std::make_unique<ListenSocket>(FAllOptions.FServiceOptions.ServicePort,
-                                             FAllOptions.FServiceOptions.ListenAddress);
+                                               FAllOptions.FServiceOptions.ListenAddress);
     m_budget = std::make_unique<FrameBudget>(FAllOptions.FServiceOptions.FrameMemoryBytes);
     m_listenStop = false;
     // The first exchange finds its connections open.

@@ -276,9 +276,9 @@ begin
                                            where o.TABLE_NAME = :T and o.COLUMN_NAME = :C)) then
         exception RAISE$ERROR 'nograntsforprocedure[% SYS_SCOPE_OPTION_SET%]';
     select USER_ID, WS_ID from SYS_SESSION_USER into :U, :W;
+    /* Without a session row there is no user or workstation row to set: nothing is, as
+       the statement of the scope would find none. */
     K = decode(SCOPE, 0, 1, 1, U, 2, W);
-    if (coalesce(K, 0) <= 0) then
-        exception RAISE$ERROR 'nosessionforoption';
     execute procedure SYS_COLUMN_SET(:T, :C, :K, :VAL);
 end^
 

@@ -30,7 +30,8 @@ ConnectParams account(const TempDatabase& db, const char* user, const char* pass
 
 // A working connection that has logged in as the user, as the program does.
 // (One session per workstation: two users need two.)
-std::unique_ptr<Connection> workingAs(const TempDatabase& db, const char* user, qint64 userId, const char* hardId, qint64 wsId)
+std::unique_ptr<Connection> workingAs(const TempDatabase& db, const char* user, qint64 userId, const char* hardId,
+                                      qint64 wsId)
 {
     Connection login(account(db, "TARVIK_LOGIN", TARVIK_TEST_LOGIN_PASSWORD, "R_TARVIK_LOGIN"));
     login.open();
@@ -45,26 +46,31 @@ std::unique_ptr<Connection> workingAs(const TempDatabase& db, const char* user, 
 // The tables the working role reads but never writes itself.
 bool protectedTable(const QString& t)
 {
-    static const QSet<QString> listed{
-        QStringLiteral("JOR_SERVICE_SCHEDULER"), QStringLiteral("CFG_GLOBAL_OPTIONS"), QStringLiteral("CFG_USER_OPTIONS"),
-        QStringLiteral("SYS_SQL"), QStringLiteral("SYS_FILES"), QStringLiteral("SYS_DB_VERSION"),
-        QStringLiteral("SYS_PRIVATE_OBJECTS"), QStringLiteral("SYS_PROTECTED_TABLES"),
-        QStringLiteral("SYS_SCOPE_OPTION_COLUMNS"), QStringLiteral("SYS_SESSIONS")};
+    static const QSet<QString> listed{QStringLiteral("JOR_SERVICE_SCHEDULER"),
+                                      QStringLiteral("CFG_GLOBAL_OPTIONS"),
+                                      QStringLiteral("CFG_USER_OPTIONS"),
+                                      QStringLiteral("SYS_SQL"),
+                                      QStringLiteral("SYS_FILES"),
+                                      QStringLiteral("SYS_DB_VERSION"),
+                                      QStringLiteral("SYS_PRIVATE_OBJECTS"),
+                                      QStringLiteral("SYS_PROTECTED_TABLES"),
+                                      QStringLiteral("SYS_SCOPE_OPTION_COLUMNS"),
+                                      QStringLiteral("SYS_SESSIONS")};
     return t.startsWith(QStringLiteral("SEC_")) || t.startsWith(QStringLiteral("SDL_")) ||
            t.startsWith(QStringLiteral("RPL_")) || listed.contains(t);
 }
 
 // Objects no account or role may touch: secrets, the login guard, the grant routine.
-const QSet<QString> kSecret{QStringLiteral("SEC_DB_ACCOUNTS"),      QStringLiteral("SEC_USER_CREDENTIALS"),
-                            QStringLiteral("SEC_LOGIN_ATTEMPTS"),   QStringLiteral("SEC_LOGIN_POLICY"),
-                            QStringLiteral("SYS_SESSION_TOKENS"),   QStringLiteral("RPL_SERVICE_OPTIONS"),
-                            QStringLiteral("SDL_SERVICE_OPTIONS"),  QStringLiteral("DIC_EMPLOYEE_CODES"),
-                            QStringLiteral("SYS_STORE_PASSWORD"),   QStringLiteral("SYS_CHECK_PASSWORD"),
-                            QStringLiteral("SYS_GRANT_ROUTINES"),   QStringLiteral("SYS_ISSUE_SESSION_TOKEN"),
+const QSet<QString> kSecret{QStringLiteral("SEC_DB_ACCOUNTS"),         QStringLiteral("SEC_USER_CREDENTIALS"),
+                            QStringLiteral("SEC_LOGIN_ATTEMPTS"),      QStringLiteral("SEC_LOGIN_POLICY"),
+                            QStringLiteral("SYS_SESSION_TOKENS"),      QStringLiteral("RPL_SERVICE_OPTIONS"),
+                            QStringLiteral("SDL_SERVICE_OPTIONS"),     QStringLiteral("DIC_EMPLOYEE_CODES"),
+                            QStringLiteral("SYS_STORE_PASSWORD"),      QStringLiteral("SYS_CHECK_PASSWORD"),
+                            QStringLiteral("SYS_GRANT_ROUTINES"),      QStringLiteral("SYS_ISSUE_SESSION_TOKEN"),
                             QStringLiteral("SYS_LOGIN_ATTEMPT_BEGIN"), QStringLiteral("SYS_CREDENTIAL_CHECK"),
-                            QStringLiteral("SYS_EMPLOYEE_OF_CODE"), QStringLiteral("RPL_SWITCH_TO_CENTRAL")};
+                            QStringLiteral("SYS_EMPLOYEE_OF_CODE"),    QStringLiteral("RPL_SWITCH_TO_CENTRAL")};
 
-}  // namespace
+} // namespace
 
 // Every grant of every role is one the role's work needs: the working role writes no
 // protected table and touches no secret; the login, replication and settings roles hold
@@ -79,12 +85,14 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
     std::map<QString, std::map<QString, QSet<QString>>> grants;
     QSet<QString> relations;
     for (const QVariantList& r :
-         run(sys, QStringLiteral("select trim(RDB$USER), trim(RDB$RELATION_NAME), trim(RDB$PRIVILEGE), "
-                                 "trim(coalesce(RDB$FIELD_NAME, '')), RDB$OBJECT_TYPE from RDB$USER_PRIVILEGES "
-                                 "where RDB$USER_TYPE = 13 "
-                                 "and RDB$USER in ('R_TARVIK', 'R_TARVIK_LOGIN', 'R_REPL', 'R_REPL_OPTIONS', 'R_MIRELLON')"))) {
+         run(sys, QStringLiteral(
+                      "select trim(RDB$USER), trim(RDB$RELATION_NAME), trim(RDB$PRIVILEGE), "
+                      "trim(coalesce(RDB$FIELD_NAME, '')), RDB$OBJECT_TYPE from RDB$USER_PRIVILEGES "
+                      "where RDB$USER_TYPE = 13 "
+                      "and RDB$USER in ('R_TARVIK', 'R_TARVIK_LOGIN', 'R_REPL', 'R_REPL_OPTIONS', 'R_MIRELLON')"))) {
         const QString column = r[3].toString();
-        grants[r[0].toString()][r[1].toString()] << r[2].toString() + (column.isEmpty() ? QString() : u'(' + column + u')');
+        grants[r[0].toString()][r[1].toString()]
+            << r[2].toString() + (column.isEmpty() ? QString() : u'(' + column + u')');
         if (r[4].toInt() == 0)
             relations << r[1].toString();
     }
@@ -102,7 +110,8 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
             // Replication's bookkeeping procedures are its own.
             EXPECT_FALSE(!relations.contains(object) && object.startsWith(QStringLiteral("RPL_")));
             if (relations.contains(object) && protectedTable(object)) {
-                const bool stamped = QByteArray(role) == "R_MIRELLON" && object == QStringLiteral("JOR_SERVICE_SCHEDULER");
+                const bool stamped =
+                    QByteArray(role) == "R_MIRELLON" && object == QStringLiteral("JOR_SERVICE_SCHEDULER");
                 EXPECT_EQ(privileges, stamped ? stamps : QSet<QString>{QStringLiteral("S")});
             }
         }
@@ -114,37 +123,64 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
     using Allowed = std::map<QString, QSet<QString>>;
     auto x = [] { return QSet<QString>{QStringLiteral("X")}; };
     auto s = [] { return QSet<QString>{QStringLiteral("S")}; };
-    auto all = [] { return QSet<QString>{QStringLiteral("S"), QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("D"), QStringLiteral("R")}; };
-    const Allowed login{
-        {QStringLiteral("LNG_MESSAGES"), s()}, {QStringLiteral("LNG_REP_MSG"), s()}, {QStringLiteral("LNG_INTERFACE"), s()},
-        {QStringLiteral("SYS_SQL"), s()}, {QStringLiteral("SEC_USERS"), s()}, {QStringLiteral("SEC_GROUPS"), s()},
-        {QStringLiteral("SEC_MEMBERSHIP"), s()}, {QStringLiteral("SEC_FRONT_PRIVILEGES"), s()},
-        {QStringLiteral("SEC_HOTEL_PRIVILEGES"), s()}, {QStringLiteral("SEC_SHOP_PRIVILEGES"), s()},
-        {QStringLiteral("FD_USER_FUNCTIONS"), s()}, {QStringLiteral("FD_USER_EXPORT_EX"), s()},
-        {QStringLiteral("FD_USER_IMPORT"), s()}, {QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},
-        {QStringLiteral("SEC_WORKSTATIONS"), s()}, {QStringLiteral("SEC_WS_DEF_OPTIONS"), s()},
-        {QStringLiteral("SEC_WS_OPTIONS"), s()}, {QStringLiteral("DIC_EMPLOYEE"), s()},
-        {QStringLiteral("SYS_CLR_SESSIONS"), x()}, {QStringLiteral("SYS_DISCONNECT"), x()},
-        {QStringLiteral("SYS_SESSION_OPEN"), x()}, {QStringLiteral("SP_GET_VERSION"), x()},
-        {QStringLiteral("GET_FILE"), x()}, {QStringLiteral("GET_WS_TYPE"), x()},
-        {QStringLiteral("GET_WS_BASIC_OPTIONS"), x()}, {QStringLiteral("HARDWARE_SNAPSHOT_CLEAR"), x()},
-        {QStringLiteral("HARDWARE_SNAPSHOT_SET"), x()}, {QStringLiteral("AUTHORISE"), x()},
-        {QStringLiteral("CHANGE_PASSWORD"), x()}, {QStringLiteral("IS_USER_ADMIN"), x()},
-        {QStringLiteral("DLG_MSG_GET"), x()}, {QStringLiteral("APPLY_NEW_PRICE_LIST_PRICES"), x()},
-        {QStringLiteral("SCANNING_HARDWARE_GET"), x()}, {QStringLiteral("GET_EMPLOYEE_FOR_WS"), x()},
-        {QStringLiteral("CONTROL_LOCALIZE_GET"), x()}, {QStringLiteral("CONTROL_LOCALIZE_SET"), x()}};
-    Allowed repl{{QStringLiteral("CFG_GLOBAL_OPTIONS"), s()}, {QStringLiteral("SEC_WORKSTATIONS_GRP"), s()},
-                 {QStringLiteral("RPL_REPLICATION_TABLES"), s()}, {QStringLiteral("RPL_INSERT_LAYOUTS"), s()},
-                 {QStringLiteral("RPL_SWITCH_TO_CENTRAL"), x()}, {QStringLiteral("RPL_DEL_SENDED"), x()},
-                 {QStringLiteral("RPL_SET_LAST_IDS"), x()}, {QStringLiteral("RPL_MARK_SENT"), x()},
+    auto all = [] {
+        return QSet<QString>{QStringLiteral("S"), QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("D"),
+                             QStringLiteral("R")};
+    };
+    const Allowed login{{QStringLiteral("LNG_MESSAGES"), s()},
+                        {QStringLiteral("LNG_REP_MSG"), s()},
+                        {QStringLiteral("LNG_INTERFACE"), s()},
+                        {QStringLiteral("SYS_SQL"), s()},
+                        {QStringLiteral("SEC_USERS"), s()},
+                        {QStringLiteral("SEC_GROUPS"), s()},
+                        {QStringLiteral("SEC_MEMBERSHIP"), s()},
+                        {QStringLiteral("SEC_FRONT_PRIVILEGES"), s()},
+                        {QStringLiteral("SEC_HOTEL_PRIVILEGES"), s()},
+                        {QStringLiteral("SEC_SHOP_PRIVILEGES"), s()},
+                        {QStringLiteral("FD_USER_FUNCTIONS"), s()},
+                        {QStringLiteral("FD_USER_EXPORT_EX"), s()},
+                        {QStringLiteral("FD_USER_IMPORT"), s()},
+                        {QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},
+                        {QStringLiteral("SEC_WORKSTATIONS"), s()},
+                        {QStringLiteral("SEC_WS_DEF_OPTIONS"), s()},
+                        {QStringLiteral("SEC_WS_OPTIONS"), s()},
+                        {QStringLiteral("DIC_EMPLOYEE"), s()},
+                        {QStringLiteral("SYS_CLR_SESSIONS"), x()},
+                        {QStringLiteral("SYS_DISCONNECT"), x()},
+                        {QStringLiteral("SYS_SESSION_OPEN"), x()},
+                        {QStringLiteral("SP_GET_VERSION"), x()},
+                        {QStringLiteral("GET_FILE"), x()},
+                        {QStringLiteral("GET_WS_TYPE"), x()},
+                        {QStringLiteral("GET_WS_BASIC_OPTIONS"), x()},
+                        {QStringLiteral("HARDWARE_SNAPSHOT_CLEAR"), x()},
+                        {QStringLiteral("HARDWARE_SNAPSHOT_SET"), x()},
+                        {QStringLiteral("AUTHORISE"), x()},
+                        {QStringLiteral("CHANGE_PASSWORD"), x()},
+                        {QStringLiteral("IS_USER_ADMIN"), x()},
+                        {QStringLiteral("DLG_MSG_GET"), x()},
+                        {QStringLiteral("APPLY_NEW_PRICE_LIST_PRICES"), x()},
+                        {QStringLiteral("SCANNING_HARDWARE_GET"), x()},
+                        {QStringLiteral("GET_EMPLOYEE_FOR_WS"), x()},
+                        {QStringLiteral("CONTROL_LOCALIZE_GET"), x()},
+                        {QStringLiteral("CONTROL_LOCALIZE_SET"), x()}};
+    Allowed repl{{QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},
+                 {QStringLiteral("SEC_WORKSTATIONS_GRP"), s()},
+                 {QStringLiteral("RPL_REPLICATION_TABLES"), s()},
+                 {QStringLiteral("RPL_INSERT_LAYOUTS"), s()},
+                 {QStringLiteral("RPL_SWITCH_TO_CENTRAL"), x()},
+                 {QStringLiteral("RPL_DEL_SENDED"), x()},
+                 {QStringLiteral("RPL_SET_LAST_IDS"), x()},
+                 {QStringLiteral("RPL_MARK_SENT"), x()},
                  {QStringLiteral("GEN_RPL_TABLES_ID"), {QStringLiteral("G")}}};
-    for (const char* t : {"RPL_TABLES", "RPL_FIELDS", "RPL_KEYS", "RPL_TIMES", "RPL_BLOB_FIELDS", "RPL_RECEIVED_SCRIPTS",
-                          "RPL_TABLES_SENDED_LOG", "RPL_LAST_ID", "RPL_LAST_ERROR"})
+    for (const char* t : {"RPL_TABLES", "RPL_FIELDS", "RPL_KEYS", "RPL_TIMES", "RPL_BLOB_FIELDS",
+                          "RPL_RECEIVED_SCRIPTS", "RPL_TABLES_SENDED_LOG", "RPL_LAST_ID", "RPL_LAST_ERROR"})
         repl[QString::fromLatin1(t)] = all();
     for (const QString& t : replicated)
         repl[t] = all();
-    const Allowed options{{QStringLiteral("RPL_SERVICE_OPTIONS"), s()}, {QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},
-                          {QStringLiteral("SEC_WORKSTATIONS_GRP"), s()}, {QStringLiteral("RPL_REMOTE_ADDRESSES"), s()}};
+    const Allowed options{{QStringLiteral("RPL_SERVICE_OPTIONS"), s()},
+                          {QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},
+                          {QStringLiteral("SEC_WORKSTATIONS_GRP"), s()},
+                          {QStringLiteral("RPL_REMOTE_ADDRESSES"), s()}};
     const std::pair<const char*, const Allowed*> lists[] = {
         {"R_TARVIK_LOGIN", &login}, {"R_REPL", &repl}, {"R_REPL_OPTIONS", &options}};
     for (const auto& [role, allowed] : lists) {
@@ -167,9 +203,9 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
     auto admin = workingAs(db, "admin", 1, "DEMO-KITCHEN", 2);
     struct Case {
         const char* what;
-        const char* direct;     // the table written as the role may
-        const char* procedure;  // the form's procedure
-        const char* effect;     // 1 once it has worked
+        const char* direct;    // the table written as the role may
+        const char* procedure; // the form's procedure
+        const char* effect;    // 1 once it has worked
     };
     const Case cases[] = {
         {"administrator flag", "update SEC_USERS set IS_ADMIN = 1 where ID = 3",
@@ -181,7 +217,8 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
         {"a right of his group", "update SEC_FRONT_PRIVILEGES set IS_FRONT_ADMIN = 1 where GROUP_ID = 3",
          "execute procedure FRONT_PRIVILEGES_SET(3, 'IS_FRONT_ADMIN', 1)",
          "select IS_FRONT_ADMIN from SEC_FRONT_PRIVILEGES where GROUP_ID = 3"},
-        {"a data right", "insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, CAN_DELETE) values (99, 3, 'DIC_GOODS', 1)",
+        {"a data right",
+         "insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, CAN_DELETE) values (99, 3, 'DIC_GOODS', 1)",
          "execute procedure DATA_PRIVILEGES_SET(3, 'DIC_GOODS', 0, 1, 1, 1, 1, 0, 0)",
          "select CAN_DELETE from SEC_DATA_PRIVILEGES where GROUP_ID = 3 and TABLE_NAME = 'DIC_GOODS'"},
         {"the administrator's password", "delete from SEC_USER_CREDENTIALS where USER_ID = 1",
@@ -201,7 +238,9 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
     Connection sys(db.serverParams());
     sys.open();
     auto effect = [&](const Case& c) {
-        return run(sys, QStringLiteral("select coalesce((%1), 0) from RDB$DATABASE").arg(QString::fromUtf8(c.effect)))[0][0].toInt();
+        return run(sys,
+                   QStringLiteral("select coalesce((%1), 0) from RDB$DATABASE").arg(QString::fromUtf8(c.effect)))[0][0]
+            .toInt();
     };
     // His own user row is no way round: only his preferences are his to set.
     EXPECT_TRUE(errorOf(*cashier, QStringLiteral("execute procedure SYS_SCOPE_OPTION_SET(1, 'IS_ADMIN', '1')"))
@@ -213,7 +252,8 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
         EXPECT_NE(effect(c), 1);
     }
     // The cashier's own preference on his workstation stays his to set.
-    EXPECT_EQ(errorOf(*cashier, QStringLiteral("execute procedure SYS_SCOPE_OPTION_SET(2, 'FRONT_FIND_BY', '3')")), QString());
+    EXPECT_EQ(errorOf(*cashier, QStringLiteral("execute procedure SYS_SCOPE_OPTION_SET(2, 'FRONT_FIND_BY', '3')")),
+              QString());
     EXPECT_EQ(run(sys, QStringLiteral("select FRONT_FIND_BY from SEC_WORKSTATIONS where ID = 1"))[0][0].toInt(), 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

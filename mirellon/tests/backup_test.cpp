@@ -179,7 +179,7 @@ TEST(BackupTask, TheBackupAndItsArchiveAreReadableByTheServicesAccountOnly)
     const auto folder = file | QFile::ExeOwner | QFile::ExeUser;
     struct Case {
         int archive;
-        const char* made;  // the file the run leaves
+        const char* made; // the file the run leaves
     };
     for (const Case c : {Case{0, "private/a/plain.fbk"}, Case{1, "private/b/plain.zip"}}) {
         SCOPED_TRACE(c.made);

@@ -98,10 +98,10 @@ TEST(BirthdayTask, OnlyAFileOfTheAttachmentFolderIsAttached)
     };
     const Case cases[] = {
         {site.path(QStringLiteral("cards/card.txt")), true},
-        {QStringLiteral("card.txt"), true},  // inside the folder
+        {QStringLiteral("card.txt"), true}, // inside the folder
         {site.path(QStringLiteral("bin/secret.ini")), false},
         {QStringLiteral("../bin/secret.ini"), false},
-        {QStringLiteral("link.txt"), false},  // a link that leads out
+        {QStringLiteral("link.txt"), false}, // a link that leads out
         {site.path(QStringLiteral("cards")), false},
     };
     site.settings(3);
@@ -114,7 +114,7 @@ TEST(BirthdayTask, OnlyAFileOfTheAttachmentFolderIsAttached)
         attach(c.fileAttachment);
         site.run(QDate(2026, 3, 7), site.path(QStringLiteral("cards")));
         const auto messages = site.smtp.messages();
-        ASSERT_EQ(messages.size(), ++sent);  // the greeting goes, with or without the file
+        ASSERT_EQ(messages.size(), ++sent); // the greeting goes, with or without the file
         EXPECT_EQ(messages.back().data.contains("filename="), c.attached);
         EXPECT_FALSE(messages.back().data.contains(QByteArray("secret-of-the-service").toBase64()));
     }

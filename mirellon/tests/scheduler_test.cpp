@@ -83,7 +83,7 @@ TEST(Scheduler, TasksRunAsTheServicesOwnAccountWhichReadsNoSecret)
     struct Case {
         qlonglong id;
         const char* sql;
-        const char* nameAfter;  // of the client with the task's id
+        const char* nameAfter; // of the client with the task's id
     };
     const Case cases[] = {
         {1, "update DIC_CLIENT set NAME = current_user || '/' || current_role where ID = 1", "U_MIRELLON/R_MIRELLON"},
@@ -92,7 +92,8 @@ TEST(Scheduler, TasksRunAsTheServicesOwnAccountWhichReadsNoSecret)
     };
     for (const Case& c : cases) {
         // Written as the administrator's forms write them.
-        site.exec(QStringLiteral("select NEW_ID from SDL_SQL_REQUEST_SET(:ID, 'task', :T)"), {c.id, QString::fromUtf8(c.sql)});
+        site.exec(QStringLiteral("select NEW_ID from SDL_SQL_REQUEST_SET(:ID, 'task', :T)"),
+                  {c.id, QString::fromUtf8(c.sql)});
         site.exec(QStringLiteral("select NEW_ID from SDL_SCHEDULE_SET(:ID, null, 'task', 1, 0, 0, :TASK_ID, 0, null, "
                                  "'00:00:00', null, null, 1, 0)"),
                   {c.id + 10, c.id});
@@ -105,14 +106,16 @@ TEST(Scheduler, TasksRunAsTheServicesOwnAccountWhichReadsNoSecret)
         SCOPED_TRACE(c.sql);
         EXPECT_EQ(site.exec(QStringLiteral("select NAME from DIC_CLIENT where ID = :ID"), {c.id}).toString(),
                   QString::fromUtf8(c.nameAfter));
-        EXPECT_FALSE(site.exec(QStringLiteral("select LASTEXECUTE from JOR_SERVICE_SCHEDULER where ID = :ID"), {c.id + 10})
-                         .isNull());
+        EXPECT_FALSE(
+            site.exec(QStringLiteral("select LASTEXECUTE from JOR_SERVICE_SCHEDULER where ID = :ID"), {c.id + 10})
+                .isNull());
     }
     EXPECT_TRUE(site.exec(QStringLiteral("select NAME from SDL_SQL_REQUEST where ID = 99")).isNull());
     const QStringList lines = site.allLines();
     EXPECT_TRUE(lines.contains(QStringLiteral("11: Задание зевершено.")));
     for (const Case& c : {cases[1], cases[2]})
-        EXPECT_TRUE(lines.contains(QStringLiteral("%1: Ошибка в запросе - %2").arg(c.id + 10).arg(QString::fromUtf8(c.sql))))
+        EXPECT_TRUE(
+            lines.contains(QStringLiteral("%1: Ошибка в запросе - %2").arg(c.id + 10).arg(QString::fromUtf8(c.sql))))
             << c.sql;
 }
 

@@ -45,7 +45,7 @@ bool connects(int family, const char* address, std::uint16_t port)
     return rc == 0;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RefusalLog, AFloodWritesABoundedNumberOfLinesAndCountsTheRest)
 {
@@ -81,7 +81,7 @@ TEST(RefusalLog, TheSummaryNamesTheCountAndTheLastAddress)
     for (int i = 0; i < 5; ++i)
         log.note(QStringLiteral("Refused connect %1").arg(i), QStringLiteral("203.0.113.%1").arg(i), t + i * 1s);
     log.flush(t + 9s);
-    EXPECT_EQ(lines.size(), 2);  // the window has not ended
+    EXPECT_EQ(lines.size(), 2); // the window has not ended
     log.flush(t + 10s);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[2], QStringLiteral("3 more connections refused or closed in 10 s, the last from 203.0.113.4"));

@@ -26,7 +26,7 @@ void wipe(char* p, std::size_t n)
         v[i] = 0;
 }
 
-}  // namespace
+} // namespace
 
 void TakeStartSecrets(int& argc, char** argv)
 {
@@ -85,6 +85,9 @@ void TakeStartSecrets(int& argc, char** argv)
         takenPassword() = fromEnv;
 }
 
-QString StartPassword() { return QString::fromLocal8Bit(takenPassword()); }
+QString StartPassword()
+{
+    return QString::fromLocal8Bit(takenPassword());
+}
 
-}  // namespace tarvik
+} // namespace tarvik

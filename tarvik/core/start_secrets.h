@@ -12,4 +12,4 @@ void TakeStartSecrets(int& argc, char** argv);
 // The password so taken: the last "-pass=" argument, else TARVIK_PASS; empty when none.
 QString StartPassword();
 
-}  // namespace tarvik
+} // namespace tarvik
