@@ -18,12 +18,18 @@
 #   TARVIK_REPL_PASSWORD        password of the replication user U_REPL (role R_REPL)
 #   TARVIK_REPL_OPTIONS_USER    account of saveno's settings file (default U_REPL_OPTIONS),
 #   TARVIK_REPL_OPTIONS_PASSWORD  role R_REPL_OPTIONS: reads the replication settings
+#   TARVIK_MIRELLON_USER        the scheduled-task service's account (default U_MIRELLON),
+#   TARVIK_MIRELLON_PASSWORD      role R_MIRELLON; made only when the password is set
 #   TARVIK_DEMO_PASSWORD        password of the demo users admin, waiter and cashier
 #   TARVIK_DEMO_HARD_ID         machine identifier of the demo workstation (optional)
 # The accounts are made (or their passwords changed) in the security database of the
 # engine that runs this command: the server's for host:path, the one of $FIREBIRD for a
 # file path.
 set -euo pipefail
+# The engine's tools obey an exported FIREBIRD_LOCK: isql would then lock the file in a
+# folder of its own while the programs use the engine's, and both would write the file
+# at once, losing commits. Every tool started here uses the engine's own lock folder.
+unset FIREBIRD_LOCK
 here=$(cd "$(dirname "$0")" && pwd)
 demo=1 replace=0 tests=0 accounts=1 db=
 while [ $# -gt 0 ]; do
@@ -83,11 +89,14 @@ run_sql() {
     fi
 }
 
-# Last steps over the objects of every script: message keys of the constraints, and the
-# rights of the stored code and of the working role.
+# Last steps over the objects of every script: message keys of the constraints, the
+# column setter of the rights and option tables, and the rights of the stored code and
+# of the working role.
 run_sql "granting rights" <<SQL
 execute procedure SYS_SEED_CONSTRAINT_MESSAGES;
 execute procedure SYS_SEED_NOT_NULL_MESSAGES;
+execute procedure SYS_MAKE_COLUMN_SETTER;
+commit;
 execute procedure SYS_GRANT_ROUTINES;
 commit;
 SQL
@@ -109,6 +118,11 @@ grant R_TARVIK_LOGIN to $(ident "$login_user");
 grant R_TARVIK to $(ident "$work_user");
 grant R_REPL to U_REPL;
 grant R_REPL_OPTIONS to $(ident "$options_user");
+$(if [ -n "${TARVIK_MIRELLON_PASSWORD:-}" ]; then
+    mirellon_user=${TARVIK_MIRELLON_USER:-U_MIRELLON}
+    printf 'create or alter user %s password %s using plugin Srp;\ncommit;\ngrant R_MIRELLON to %s;\n' \
+        "$(ident "$mirellon_user")" "$(lit "$TARVIK_MIRELLON_PASSWORD")" "$(ident "$mirellon_user")"
+fi)
 update or insert into SEC_DB_ACCOUNTS (KIND, DB_USER, DB_PASSWORD, DB_ROLE)
     values ('WORK', $(lit "$(printf '%s' "$work_user" | tr '[:lower:]' '[:upper:]')"), $(lit "$TARVIK_WORK_PASSWORD"), 'R_TARVIK')
     matching (KIND);

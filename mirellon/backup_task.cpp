@@ -187,7 +187,7 @@ void TBackupDBThread::Execute()
     const QStringList args{QStringLiteral("-b"),
                            QStringLiteral("-g"),
                            QStringLiteral("-user"),
-                           QStringLiteral("sysdba"),
+                           BackupUser,
                            QStringLiteral("-v"),
                            QStringLiteral("-y"),
                            verbose,
@@ -200,7 +200,7 @@ void TBackupDBThread::Execute()
     QFile::remove(verbose);
     WriteServiceLog(id + QStringLiteral("Начало резервного копирования БД."));
     QString error;
-    const int code = runTool(ToolPath, args, DB.password, &error);
+    const int code = runTool(ToolPath, args, BackupPassword, &error);
     if (code < 0) {
         WriteServiceLog(id + error);
         return;
@@ -214,6 +214,9 @@ void TBackupDBThread::Execute()
         WriteServiceLog(id + QStringLiteral("Не удалось открыть файл ") + quoted(backupFile));
         return;
     }
+    // A backup holds every row and password hash of the database: its owner's alone, as
+    // the database file is.
+    QFile::setPermissions(backupFile, QFile::ReadOwner | QFile::WriteOwner);
     // What is uploaded and deleted is the file this run made.
     QString result = backupFile;
     if (buArchive) {
@@ -226,6 +229,7 @@ void TBackupDBThread::Execute()
                             QStringLiteral(")."));
             return;
         }
+        QFile::setPermissions(archive, QFile::ReadOwner | QFile::WriteOwner);
         result = archive;
     }
     buFileName = result;
@@ -255,6 +259,8 @@ void TfSdlService::RunBackupTask(const TScheduleRow& row)
 {
     TBackupDBThread run;
     run.DB = CloneDatabase();
+    run.BackupUser = m_backupUser;
+    run.BackupPassword = m_backupPassword;
     run.SDLID = row.ID;
     run.ToolPath = BackupToolPath();
     run.ProgramDir = m_programDir;
@@ -270,10 +276,17 @@ void TfSdlService::RunBackupTask(const TScheduleRow& row)
     if (fileName.trimmed().isEmpty())
         throw std::runtime_error("the backup task has no file name");
     const QFileInfo target(fileName);
+    // The folders this run makes are for the service's account alone; a folder that is
+    // there already keeps the mode its owner gave it.
+    QStringList made;
+    for (QDir d(target.absolutePath()); !d.exists() && !d.isRoot(); d.setPath(QFileInfo(d.absolutePath()).path()))
+        made.prepend(d.absolutePath());
     if (!QDir().mkpath(target.absolutePath())) {
         WriteServiceLog(QString::number(row.ID) + QStringLiteral(": Указан не верный путь!"));
         return;
     }
+    for (const QString& folder : made)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     try {
         run.buFileName = QDir(target.absolutePath()).filePath(ExpandBackupFileName(target.fileName(), now()));
         run.buArchive = flag("IS_ARCHIVE");

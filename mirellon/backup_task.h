@@ -22,6 +22,10 @@ std::optional<FtpAddress> ParseFtpUrl(const QString& url);
 // FTP upload and the deletion of the uploaded file.
 struct TBackupDBThread {
     fbsql::ConnectParams DB;
+    // The account the backup tool runs as ([backup] of the settings file): it must read
+    // every table, which the service's own account may not.
+    QString BackupUser = QStringLiteral("sysdba");
+    QString BackupPassword;
     std::int64_t SDLID = 0;
     QString buFileName;
     bool buArchive = false;

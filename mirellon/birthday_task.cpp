@@ -8,6 +8,7 @@
 #include "common/mail/uUniversalMail.h"
 #include "common/sql/sql_helpers.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -108,6 +109,12 @@ void TSendClientBirthdayGreetingOnMailThread::Execute()
 
         const QString templ = setting("GREETING_TEMPLATE").toString();
         const QString attachment = setting("FILE_ATTACHMENT").toString();
+        // A task's row names the file; the service's settings, not the row, say where
+        // files may come from, so no row can mail the service's own secrets.
+        const QString attached = AttachmentInFolder(attachment, AttachmentFolder);
+        if (!attachment.trimmed().isEmpty() && attached.isEmpty())
+            WriteServiceLog(QString::number(SDLID) + QStringLiteral(": the attachment ") + attachment +
+                            QStringLiteral(" is not a file of the attachment folder; the greetings go without it"));
         for (const Client& c : clients) {
             const QString text = FillGreetingTemplate(templ, c.columns, c.values);
             auto email = std::make_unique<tarvik::TuEMail>();
@@ -122,8 +129,8 @@ void TSendClientBirthdayGreetingOnMailThread::Execute()
             o.MailFrom = setting("MAIL_FROM").toString();
             o.MailSubject = setting("MAIL_THEME").toString();
             o.CaFile = CaFile;
-            if (!attachment.trimmed().isEmpty() && QFileInfo(attachment).isFile())
-                email->MailMessage().Attachments << attachment;
+            if (!attached.isEmpty())
+                email->MailMessage().Attachments << attached;
             tarvik::TuSendEMail job;
             job.fEmail = std::move(email);
             job.fAddress = c.email;
@@ -138,12 +145,28 @@ void TSendClientBirthdayGreetingOnMailThread::Execute()
     }
 }
 
+QString AttachmentInFolder(const QString& fileAttachment, const QString& folder)
+{
+    const QString name = fileAttachment.trimmed();
+    if (name.isEmpty() || folder.trimmed().isEmpty())
+        return {};
+    const QString root = QFileInfo(folder.trimmed()).canonicalFilePath();
+    if (root.isEmpty() || !QFileInfo(root).isDir())
+        return {};
+    const QFileInfo given(QDir(root), name);
+    const QString real = given.canonicalFilePath();
+    if (real.isEmpty() || !QFileInfo(real).isFile() || !real.startsWith(root + QLatin1Char('/')))
+        return {};
+    return real;
+}
+
 void TfSdlService::RunBirthdayTask(const TScheduleRow& row)
 {
     try {
         TSendClientBirthdayGreetingOnMailThread run;
         run.DB = CloneDatabase();
         run.SDLID = row.ID;
+        run.AttachmentFolder = m_attachmentFolder;
         TaskTracker::Start(m_tasks, [run]() mutable { run.Execute(); });
     } catch (const std::exception&) {
         WriteServiceLog(QStringLiteral("Ошибка создания потока для запроса"));

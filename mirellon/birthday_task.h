@@ -18,9 +18,16 @@ struct TSendClientBirthdayGreetingOnMailThread {
     std::optional<QDate> Today;
     // Certificates to trust for the mail server (tests give their server's own).
     QString CaFile;
+    // The one folder FILE_ATTACHMENT may name a file of ([tasks] attachment_folder of the
+    // settings file); without it no file is attached.
+    QString AttachmentFolder;
 
     void Execute();
 };
+
+// The file FILE_ATTACHMENT names, when it is a file inside folder (a relative name is
+// taken inside it; links are followed before the check); empty otherwise.
+QString AttachmentInFolder(const QString& fileAttachment, const QString& folder);
 
 // The template with every "[COLUMN]" (any case) replaced by that column's value as text.
 QString FillGreetingTemplate(const QString& templ, const QStringList& columns, const QVariantList& values);

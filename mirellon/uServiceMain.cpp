@@ -83,6 +83,18 @@ bool TfSdlService::LoadConnectionSettings()
         p.user = ini.value(section, QStringLiteral("login"));
         p.password = ini.value(section, QStringLiteral("password"));
         p.role = ini.value(section, QStringLiteral("role"));
+        // The backup tool's account; without the section, the connection's password with
+        // the owner's name, as before the service had an account of its own.
+        const QString backup = QStringLiteral("backup");
+        m_backupUser = ini.value(backup, QStringLiteral("login")).trimmed();
+        if (m_backupUser.isEmpty())
+            m_backupUser = QStringLiteral("sysdba");
+        m_backupPassword = ini.contains(backup, QStringLiteral("password"))
+                               ? ini.value(backup, QStringLiteral("password"))
+                               : p.password;
+        // Relative to the folder of the settings file.
+        const QString folder = ini.value(QStringLiteral("tasks"), QStringLiteral("attachment_folder")).trimmed();
+        m_attachmentFolder = folder.isEmpty() ? QString() : QFileInfo(path).dir().absoluteFilePath(folder);
         // The client layer reads and writes text as UTF-8; the server converts from the
         // database's own character set, so "charset" of the file is not needed.
         p.charset = QStringLiteral("UTF8");

@@ -71,6 +71,11 @@ private:
     void testConnected();
 
     QString m_programDir;
+    // [tasks] attachment_folder of the settings file, absolute; empty when not set.
+    QString m_attachmentFolder;
+    // The backup tool's account ([backup] login and password).
+    QString m_backupUser;
+    QString m_backupPassword;
     Clock m_clock;
     fbsql::Connection ServiceDB;
     std::shared_ptr<TaskTracker> m_tasks = std::make_shared<TaskTracker>();

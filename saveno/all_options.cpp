@@ -188,9 +188,10 @@ bool TAllOptions::LoadServiceOptions()
     }
     try {
         auto q = sql::OpenQuery(
-            *FDB,
-            QStringLiteral("select first 1 PEER_TIMEOUT, MAX_CONNECTIONS, FRAME_MEMORY_MB from RPL_SERVICE_OPTIONS"));
+            *FDB, QStringLiteral("select first 1 PEER_TIMEOUT, MAX_CONNECTIONS, FRAME_MEMORY_MB, trim(LISTEN_ADDRESS) "
+                                 "from RPL_SERVICE_OPTIONS"));
         if (q->st->fetch()) {
+            FServiceOptions.ListenAddress = q->st->isNull(3) ? QString() : q->st->value(3).toString();
             auto positive = [&](int i) { return q->st->isNull(i) ? 0 : q->st->value(i).toLongLong(); };
             if (positive(0) > 0)
                 FServiceOptions.PeerTimeout = std::chrono::seconds(positive(0));

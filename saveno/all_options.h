@@ -21,6 +21,8 @@ struct TDBOptions {
 struct TServiceOptions {
     QString ServiceHost;
     std::uint16_t ServicePort = 0;
+    // The address the central listens on (LISTEN_ADDRESS); empty: every local address.
+    QString ListenAddress;
     std::int32_t DBOffset = 0;
     bool LogLevel = false;
     std::int32_t ReadTimeout = 0;   // seconds between work cycles

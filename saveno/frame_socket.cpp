@@ -345,11 +345,27 @@ void FrameSocket::sendBytes(const QByteArray& bytes)
     m_lastSend = Clock::now();
 }
 
-ListenSocket::ListenSocket(std::uint16_t port)
+ListenSocket::ListenSocket(std::uint16_t port, const QString& address)
 {
-    m_fd = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    bool v6 = m_fd >= 0;
-    if (!v6)
+    const QByteArray text = address.trimmed().toLatin1();
+    in_addr v4addr{};
+    in6_addr v6addr = in6addr_any;
+    // -1 any address, 4 or 6 the family of the one given
+    int only = -1;
+    if (!text.isEmpty()) {
+        if (::inet_pton(AF_INET, text.constData(), &v4addr) == 1)
+            only = 4;
+        else if (::inet_pton(AF_INET6, text.constData(), &v6addr) == 1)
+            only = 6;
+        else
+            fail(QStringLiteral("listen address \"%1\" is not a numeric IPv4 or IPv6 address").arg(address));
+    }
+    bool v6 = false;
+    if (only != 4) {
+        m_fd = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        v6 = m_fd >= 0;
+    }
+    if (!v6 && only != 6)
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_fd < 0)
         fail(sysError("socket"));
@@ -357,16 +373,17 @@ ListenSocket::ListenSocket(std::uint16_t port)
     ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     int rc;
     if (v6) {
-        ::setsockopt(m_fd, IPPROTO_IPV6, IPV6_V6ONLY, &zero, sizeof zero);
+        // Every address takes IPv4 as well; one IPv6 address takes only itself.
+        ::setsockopt(m_fd, IPPROTO_IPV6, IPV6_V6ONLY, only == 6 ? &one : &zero, sizeof zero);
         sockaddr_in6 a{};
         a.sin6_family = AF_INET6;
-        a.sin6_addr = in6addr_any;
+        a.sin6_addr = v6addr;
         a.sin6_port = htons(port);
         rc = ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
     } else {
         sockaddr_in a{};
         a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_ANY);
+        a.sin_addr = only == 4 ? v4addr : in_addr{htonl(INADDR_ANY)};
         a.sin_port = htons(port);
         rc = ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
     }

@@ -105,11 +105,13 @@ private:
     FrameBudget* m_budget = nullptr;
 };
 
-// A listening TCP socket on all local addresses.
+// A listening TCP socket on one local address, or on all of them.
 class ListenSocket {
 public:
-    // Port 0 picks a free port; throws TransportError.
-    explicit ListenSocket(std::uint16_t port);
+    // Port 0 picks a free port. address: a numeric IPv4 or IPv6 address to listen on,
+    // empty for every local address. Throws TransportError, also for an address that
+    // is not one.
+    explicit ListenSocket(std::uint16_t port, const QString& address = {});
     ~ListenSocket();
     ListenSocket(const ListenSocket&) = delete;
     ListenSocket& operator=(const ListenSocket&) = delete;

@@ -1,6 +1,7 @@
 #include "saveno/uReplicatorServer.h"
 
 #include "saveno/all_options.h"
+#include "saveno/refusal_log.h"
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -681,7 +682,8 @@ void TReplicatorServer::StartListnening()
 {
     if (TCPServer)
         return;
-    TCPServer = std::make_unique<ListenSocket>(FAllOptions.FServiceOptions.ServicePort);
+    TCPServer = std::make_unique<ListenSocket>(FAllOptions.FServiceOptions.ServicePort,
+                                               FAllOptions.FServiceOptions.ListenAddress);
     m_budget = std::make_unique<FrameBudget>(FAllOptions.FServiceOptions.FrameMemoryBytes);
     m_listenStop = false;
     // The first exchange finds its connections open.
@@ -792,8 +794,11 @@ void TReplicatorServer::listenLoop()
     const std::size_t maxPending = static_cast<std::size_t>(std::clamp(4 * o.MaxConnections, 64, 1024));
     std::deque<Pending> pending;
     auto lastAcceptError = std::chrono::steady_clock::time_point{};
+    // A flood of refused or closed connections writes a bounded number of lines.
+    RefusalLog refusals([this](const QString& line) { m_log.AddToLog(line, lError); });
     while (!m_listenStop) {
         try {
+            refusals.flush(std::chrono::steady_clock::now());
             reapAccepted(false);
             dropStaleWarm();
             std::vector<pollfd> fds;
@@ -811,18 +816,18 @@ void TReplicatorServer::listenLoop()
                 Pending& p = pending[i];
                 if (fds[i + 1].revents != 0) {
                     if (m_active.load() >= o.MaxConnections) {
-                        m_log.AddToLog(QStringLiteral("Refused connect from %1: %2 exchanges are open")
-                                           .arg(p.address)
-                                           .arg(o.MaxConnections),
-                                       lError);
+                        refusals.note(QStringLiteral("Refused connect from %1: %2 exchanges are open")
+                                          .arg(p.address)
+                                          .arg(o.MaxConnections),
+                                      p.address, now);
                         continue;
                     }
                     startExchange(std::move(p.socket), p.address);
                 } else if (now - p.since >= o.PeerTimeout) {
-                    m_log.AddToLog(QStringLiteral("Closed connect from %1: no message within %2 s")
-                                       .arg(p.address)
-                                       .arg(o.PeerTimeout.count()),
-                                   lError);
+                    refusals.note(QStringLiteral("Closed connect from %1: no message within %2 s")
+                                      .arg(p.address)
+                                      .arg(o.PeerTimeout.count()),
+                                  p.address, now);
                 } else {
                     waiting.push_back(std::move(p));
                 }
@@ -850,17 +855,17 @@ void TReplicatorServer::listenLoop()
                     break;
                 const QString address = s->peerAddress();
                 if (!FAllOptions.FRemoteDBList.AnyGroupAllows(address)) {
-                    m_log.AddToLog(
+                    refusals.note(
                         QStringLiteral("Refused connect from %1: no remote group admits the address").arg(address),
-                        lError);
+                        address, now);
                     continue;
                 }
                 prepareSocket(*s);
                 if (pending.size() >= maxPending) {
-                    m_log.AddToLog(QStringLiteral("Closed connect from %1: %2 connections wait for their first message")
-                                       .arg(pending.front().address)
-                                       .arg(maxPending),
-                                   lError);
+                    refusals.note(QStringLiteral("Closed connect from %1: %2 connections wait for their first message")
+                                      .arg(pending.front().address)
+                                      .arg(maxPending),
+                                  pending.front().address, now);
                     pending.pop_front();
                 }
                 pending.push_back({std::move(s), now, address});

@@ -14,6 +14,10 @@
 # engine's plug-ins, intl and messages and a firebird.conf of its own. Only a private
 # server has a lock folder of its own (DIR/lock): it opens only its own databases.
 set -euo pipefail
+# An exported FIREBIRD_LOCK would give the tools run here a lock folder of their own for
+# files that the programs open with the engine's (see db/create.sh); only the private
+# server below is given its own, explicitly.
+unset FIREBIRD_LOCK
 
 FB_HOME=${FB_HOME:-/usr/lib/x86_64-linux-gnu/firebird/3.0}
 FB_SECURITY=${FB_SECURITY:-/var/lib/firebird/3.0/system/security3.fdb}

@@ -2,9 +2,11 @@
 
    A session row in SYS_SESSIONS is written only through stored code: AUTHORISE, when
    every check passed, issues a one-time token; the working connection spends it in
-   SYS_SESSION_REGISTER, which binds the row to its own attachment. Failed logins are
-   counted per login name; after too many the name is refused for a while. No account
-   or role reads or writes these tables; only the procedures here do. */
+   SYS_SESSION_REGISTER, which binds the row to its own attachment. Every credential
+   check (a name and password, a card code or PIN, the second check of a change) passes
+   SYS_CREDENTIAL_CHECK, which counts failures per user and workstation; after too many
+   that pair is refused for a while. No account or role reads or writes these tables;
+   only the procedures here do. */
 
 /* The limits of the login guard (one row). The delay after MAX_FAILURES failures is
    BASE_DELAY_SECONDS, doubling with each further failure up to MAX_DELAY_SECONDS; the
@@ -22,11 +24,18 @@ create table SEC_LOGIN_POLICY (
 );
 insert into SEC_LOGIN_POLICY (ID) values (1);
 
-/* Failed logins per login name (upper case), known or not. LAST_ATTACHMENT and
-   RETRY_OPEN let the one retry with the legacy digest form that the programs make after
-   a refusal count as the same attempt. */
+/* Failed credential checks. LOGIN_KEY is "U<user>@<workstation>" for a known user (a
+   code counts against the user it belongs to), "C@<workstation>" for unknown codes and
+   "N@<workstation>" for unknown names; the workstation is the registered one the check
+   comes from, 0 for any other computer. The keys are thus bounded by the users and
+   workstations, whatever names are tried, and guesses made on one workstation never
+   hold a user back on another. LAST_ATTACHMENT and RETRY_OPEN let the one retry with
+   the legacy digest form that the programs make after a refusal count as the same
+   attempt. */
 create table SEC_LOGIN_ATTEMPTS (
     LOGIN_KEY varchar(100) not null constraint PK_SEC_LOGIN_ATTEMPTS primary key,
+    USER_ID bigint,
+    WS_ID bigint,
     FAILURES integer default 0 not null,
     LAST_FAILURE timestamp,
     LOCKED_UNTIL timestamp,
@@ -79,7 +88,25 @@ begin
         suspend;
 end^
 
-/* Starts a login attempt for a name. OUTCOME 1: counted as a failure until
+/* The counter a check counts on (see SEC_LOGIN_ATTEMPTS): KIND 'U' a user's, 'C' the
+   unknown codes', 'N' the unknown names' of a workstation. */
+create function SYS_LOGIN_KEY (USER_ID bigint, WS_ID bigint, KIND char(1)) returns varchar(100)
+as
+begin
+    if (KIND = 'U') then
+        return 'U' || USER_ID || '@' || coalesce(WS_ID, 0);
+    return KIND || '@' || coalesce(WS_ID, 0);
+end^
+
+/* 1 while the counter is held back. */
+create function SYS_LOGIN_HELD (LOGIN_KEY varchar(100)) returns smallint
+as
+begin
+    return iif(exists(select 1 from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = :LOGIN_KEY
+                       and LOCKED_UNTIL > cast('NOW' as timestamp)), 1, 0);
+end^
+
+/* Starts a credential check on a counter. OUTCOME 1: counted as a failure until
    SYS_LOGIN_ATTEMPT_SUCCEEDED says otherwise, go on and check; 2: the legacy-form retry
    of the attempt just counted, from the same attachment: check the legacy form only.
    RETRY_MODE 0: no such retry (CHANGE_PASSWORD); 1: a password in the current digest
@@ -88,7 +115,7 @@ end^
    0: the name is held back, refuse without checking; -1: the count could not be written
    (a read-only transaction, say): refuse. The count is kept in an autonomous
    transaction, so a caller that rolls back cannot undo it. */
-create procedure SYS_LOGIN_ATTEMPT_BEGIN (LOGIN_KEY varchar(100), RETRY_MODE smallint)
+create procedure SYS_LOGIN_ATTEMPT_BEGIN (LOGIN_KEY varchar(100), RETRY_MODE smallint, USER_ID bigint, WS_ID bigint)
 returns (OUTCOME smallint)
 as
 declare variable MAX_F integer;
@@ -120,7 +147,8 @@ begin
                 begin
                     delete from SEC_LOGIN_ATTEMPTS
                      where LAST_FAILURE < dateadd(-1 day to :NOW_) and (LOCKED_UNTIL is null or LOCKED_UNTIL < :NOW_);
-                    insert into SEC_LOGIN_ATTEMPTS (LOGIN_KEY, FAILURES, RETRY_OPEN) values (:LOGIN_KEY, 0, 0);
+                    insert into SEC_LOGIN_ATTEMPTS (LOGIN_KEY, USER_ID, WS_ID, FAILURES, RETRY_OPEN)
+                        values (:LOGIN_KEY, :USER_ID, :WS_ID, 0, 0);
                 end
                 select FAILURES, LAST_FAILURE, LOCKED_UNTIL, LAST_ATTACHMENT, RETRY_OPEN from SEC_LOGIN_ATTEMPTS
                  where LOGIN_KEY = :LOGIN_KEY into :F, :LF, :LU, :LA, :RO;
@@ -155,7 +183,7 @@ begin
     suspend;
 end^
 
-/* A right password: the name's count is cleared. */
+/* A right password: the counter is cleared. */
 create procedure SYS_LOGIN_ATTEMPT_SUCCEEDED (LOGIN_KEY varchar(100))
 as
 declare variable TRIES integer = 0;
@@ -173,7 +201,8 @@ begin
     end
 end^
 
-/* Clears the failed logins of a name (all names when LOGIN is null): administrators only. */
+/* Clears the failed checks of a user on every workstation (every counter when LOGIN is
+   null): administrators only. */
 create procedure SEC_CLEAR_LOGIN_ATTEMPTS (LOGIN varchar(100))
 as
 declare variable A smallint;
@@ -181,7 +210,76 @@ begin
     select RESULT from SYS_CALLER_IS_ADMIN into :A;
     if (A = 0) then
         exception RAISE$ERROR 'nograntsforprocedure[% SEC_CLEAR_LOGIN_ATTEMPTS%]';
-    delete from SEC_LOGIN_ATTEMPTS where :LOGIN is null or LOGIN_KEY = upper(trim(:LOGIN));
+    delete from SEC_LOGIN_ATTEMPTS a
+     where :LOGIN is null
+        or a.USER_ID in (select u.ID from SEC_USERS u where upper(u.LOGIN) = upper(trim(:LOGIN)));
+end^
+
+/* The one credential check of every login and confirmation. NAME is a login name, or a
+   card code (TYPE_ 1) or PIN (TYPE_ 2), whose code is its own password; WS_ID the
+   registered workstation asked from (0 for any other computer). RETRY_MODE as in
+   SYS_LOGIN_ATTEMPT_BEGIN. OK 1 with the user (and the code's employee) when it passed;
+   OK 0 otherwise, for a wrong, unknown, blocked or held-back name alike, at the same
+   cost. While a workstation's unknown codes are held back, no code is tried there, so
+   that a run of guesses cannot go on until one of them hits. The count is kept in
+   autonomous transactions: a caller that rolls back cannot undo it. */
+create procedure SYS_CREDENTIAL_CHECK (NAME varchar(1000), PASS varchar(1000), TYPE_ integer, WS_ID bigint,
+    RETRY_MODE smallint)
+returns (OK smallint, USER_ID bigint, CODE_EMPLOYEE_ID bigint)
+as
+declare variable WS bigint;
+declare variable U bigint;
+declare variable KEY_ varchar(100);
+declare variable ATTEMPT smallint;
+begin
+    OK = 0;
+    USER_ID = null;
+    CODE_EMPLOYEE_ID = null;
+    WS = coalesce(WS_ID, 0);
+    U = null;
+    ATTEMPT = -1;
+    if (coalesce(trim(NAME), '') <> '' and PASS is not null
+        and (TYPE_ not in (1, 2) or SYS_LOGIN_HELD(SYS_LOGIN_KEY(null, :WS, 'C')) = 0)) then
+    begin
+        if (TYPE_ in (1, 2)) then
+            select EMPLOYEE_ID, USER_ID from SYS_EMPLOYEE_OF_CODE(:NAME, :TYPE_) into :CODE_EMPLOYEE_ID, :U;
+        if (U is null) then
+            select ID from SEC_USERS where upper(LOGIN) = upper(trim(:NAME)) and IS_BLOCKED = 0 into :U;
+        if (U is not null) then
+            KEY_ = SYS_LOGIN_KEY(:U, :WS, 'U');
+        else
+            KEY_ = SYS_LOGIN_KEY(null, :WS, iif(:TYPE_ in (1, 2), 'C', 'N'));
+        select OUTCOME from SYS_LOGIN_ATTEMPT_BEGIN(:KEY_, :RETRY_MODE, :U, :WS) into :ATTEMPT;
+    end
+    if (ATTEMPT <= 0) then
+    begin
+        U = null;
+        CODE_EMPLOYEE_ID = null;
+    end
+    if (CODE_EMPLOYEE_ID is not null) then
+    begin
+        /* A code costs what a password costs, so the time does not tell a known code. */
+        select RESULT from SYS_CHECK_PASSWORD(null, '', '') into :OK;
+        if (ATTEMPT = 1 and SYS_PASSWORD_FORM(:PASS, :TYPE_) is not distinct from TARVIK_MD5_HEX(:NAME)) then
+            OK = 1;
+    end
+    else if (U is null) then
+        /* The same work as a check, on no user. */
+        select RESULT from SYS_CHECK_PASSWORD(null, coalesce(:PASS, ''), :PASS) into :OK;
+    else if (ATTEMPT = 2) then
+        select RESULT from SYS_CHECK_PASSWORD(:U, '', :PASS) into :OK;
+    else
+        select RESULT from SYS_CHECK_PASSWORD(:U, SYS_PASSWORD_FORM(coalesce(:PASS, ''), :TYPE_), :PASS) into :OK;
+    if (U is null) then
+        OK = 0;
+    if (OK = 1) then
+    begin
+        execute procedure SYS_LOGIN_ATTEMPT_SUCCEEDED(:KEY_);
+        USER_ID = U;
+    end
+    else
+        CODE_EMPLOYEE_ID = null;
+    suspend;
 end^
 
 /* A fresh one-time token for a session of USER_ID on WS_ID. */
@@ -264,8 +362,6 @@ as
 declare variable NAME varchar(1000);
 declare variable PASS varchar(1000);
 declare variable HARD varchar(1000);
-declare variable KEY_ varchar(100);
-declare variable ATTEMPT smallint;
 declare variable U bigint;
 declare variable ALL_WS smallint;
 declare variable MM bigint;
@@ -287,45 +383,26 @@ begin
     LAST_MENU_MODE_ID = null;
     SESSION_TOKEN = null;
     U = null;
-    ATTEMPT = -1;
+    OK = 0;
     NAME = SYS_SAFE_TEXT(:USER_NAME, 100);
     PASS = SYS_SAFE_TEXT(coalesce(:USER_PASS, ''), 1000);
     HARD = SYS_SAFE_TEXT(coalesce(:WORKSTATION_HARD_ID, ''), 100);
-    KEY_ = upper(trim(NAME));
-    if (KEY_ <> '' and PASS is not null and HARD is not null) then
-        select OUTCOME from SYS_LOGIN_ATTEMPT_BEGIN(:KEY_, iif(:PASS similar to '[0-9a-f]{32}', 1, 2)) into :ATTEMPT;
+    WS = null;
+    select ID from SEC_WORKSTATIONS where HARD_ID = :HARD and IS_ACTIVE = 1 into :WS;
     /* A card code (TYPE_ 1) or a PIN (TYPE_ 2) names its employee, whose user logs in;
-       the code is its own password, sent as typed or as its digest. */
-    CODE_EMP = null;
-    if (ATTEMPT = 1 and TYPE_ in (1, 2)) then
-    begin
-        select EMPLOYEE_ID, USER_ID from SYS_EMPLOYEE_OF_CODE(:NAME, :TYPE_) into :CODE_EMP, :U;
-        if (SYS_PASSWORD_FORM(:PASS, :TYPE_) is distinct from TARVIK_MD5_HEX(:NAME)) then
-        begin
-            CODE_EMP = null;
-            U = null;
-        end
-        if (CODE_EMP is not null) then
-            select ALL_WS, LAST_MENU_MODE_ID from SEC_USERS where ID = :U into :ALL_WS, :MM;
-    end
-    if (ATTEMPT > 0 and CODE_EMP is null) then
-        select ID, ALL_WS, LAST_MENU_MODE_ID from SEC_USERS
-         where upper(LOGIN) = :KEY_ and IS_BLOCKED = 0
-          into :U, :ALL_WS, :MM;
-    /* Unknown, blocked, held back or malformed: the check runs on no user and costs the
-       same as a real one. */
-    if (CODE_EMP is not null) then
-        OK = 1;
-    else if (ATTEMPT = 2) then
-        select RESULT from SYS_CHECK_PASSWORD(:U, '', :PASS) into :OK;
-    else
-        select RESULT from SYS_CHECK_PASSWORD(:U, SYS_PASSWORD_FORM(coalesce(:PASS, ''), :TYPE_), :PASS) into :OK;
+       the code is its own password, sent as typed or as its digest. Unknown, blocked,
+       held back or malformed: refused alike. */
+    if (HARD is null) then
+        NAME = null;
+    select OK, USER_ID, CODE_EMPLOYEE_ID
+      from SYS_CREDENTIAL_CHECK(:NAME, :PASS, :TYPE_, coalesce(:WS, 0), iif(:PASS similar to '[0-9a-f]{32}', 1, 2))
+      into :OK, :U, :CODE_EMP;
     if (U is null or OK = 0) then
     begin
         suspend;
         exit;
     end
-    execute procedure SYS_LOGIN_ATTEMPT_SUCCEEDED(:KEY_);
+    select ALL_WS, LAST_MENU_MODE_ID from SEC_USERS where ID = :U into :ALL_WS, :MM;
 
     select DB_USER, DB_PASSWORD, DB_ROLE from SEC_DB_ACCOUNTS where KIND = 'WORK'
       into :WORK_USER, :WORK_PASS, :WORK_ROLE;
@@ -336,8 +413,6 @@ begin
     LAST_MENU_MODE_ID = MM;
 
     select RESULT from IS_USER_ADMIN(:U) into :ADM;
-    WS = null;
-    select ID from SEC_WORKSTATIONS where HARD_ID = :HARD and IS_ACTIVE = 1 into :WS;
     if (WS is null) then
         WORKSTATION_ID = iif(ADM = 1, -1, 0);
     else if (ALL_WS = 1 or ADM = 1 or exists(select 1 from SEC_USERS_WS where USER_ID = :U and WS_ID = :WS)) then
@@ -379,13 +454,12 @@ declare variable U bigint;
 begin
     RESULT = 0;
     U = null;
-    KEY_ = null;
     ATTEMPT = -1;
     OLD_ = SYS_SAFE_TEXT(:OLD_PWD, 1000);
     NEW_ = SYS_SAFE_TEXT(:NEW_PWD, 100);
-    select upper(LOGIN) from SEC_USERS where ID = :USER_ID into :KEY_;
-    if (KEY_ is not null and OLD_ is not null and NEW_ is not null) then
-        select OUTCOME from SYS_LOGIN_ATTEMPT_BEGIN(:KEY_, 0) into :ATTEMPT;
+    KEY_ = SYS_LOGIN_KEY(:USER_ID, coalesce(:WS_ID, 0), 'U');
+    if (exists(select 1 from SEC_USERS where ID = :USER_ID) and OLD_ is not null and NEW_ is not null) then
+        select OUTCOME from SYS_LOGIN_ATTEMPT_BEGIN(:KEY_, 0, :USER_ID, coalesce(:WS_ID, 0)) into :ATTEMPT;
     if (ATTEMPT = 1) then
         U = USER_ID;
     select RESULT from SYS_CHECK_PASSWORD(:U, coalesce(:OLD_, ''), :OLD_) into :RESULT;

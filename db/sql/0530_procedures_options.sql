@@ -18,14 +18,18 @@ begin
         suspend;
 end^
 
-/* Writes the options the program edits. The replication columns (IS_CENTRAL_DB,
+/* Writes the options the program edits: administrators only. The replication columns (IS_CENTRAL_DB,
    DB_OFFSET) are not among them: only the replication account switches a database. */
 create procedure GLOBAL_OPTIONS_SET (REP_LANGUAGE integer, CLOSE_DATE date, HIDE_IN_WS smallint, CURR_ID bigint,
     DEF_CLIENT bigint, HIDE_ZERO_AFTER_COMMA smallint, CNT_ROUND_TO integer, PRC_ROUND_TO integer,
     UPLOYAL_WS_ID bigint, USE_TRAVEL_LINE smallint, TRAVEL_LINE_WS_ID bigint, ZIDIDU_IS_ACTIVE smallint,
     ZIDIDU_WS_ID bigint)
 as
+declare variable A smallint;
 begin
+    select RESULT from SYS_CALLER_IS_ADMIN into :A;
+    if (coalesce(A, 0) <> 1) then
+        exception RAISE$ERROR 'nograntsforprocedure[% GLOBAL_OPTIONS_SET%]';
     update CFG_GLOBAL_OPTIONS set REP_LANGUAGE = :REP_LANGUAGE, CLOSE_DATE = :CLOSE_DATE, HIDE_IN_WS = :HIDE_IN_WS,
         CURR_ID = :CURR_ID, DEF_CLIENT = :DEF_CLIENT, HIDE_ZERO_AFTER_COMMA = :HIDE_ZERO_AFTER_COMMA,
         CNT_ROUND_TO = :CNT_ROUND_TO, PRC_ROUND_TO = :PRC_ROUND_TO, UPLOYAL_WS_ID = :UPLOYAL_WS_ID,
@@ -63,7 +67,14 @@ create procedure USER_OPTIONS_SET (USER_ID bigint, LNG_ID integer, SKIN_NAME var
     SKIN_HUE integer, SKIN_ACTIVE smallint, SEARCH_ANY_ENTRY smallint, FAST_FIND_TYPE smallint,
     SAVE_GRID_SORTING smallint, RESTORE_TREES smallint)
 as
+declare variable A smallint;
+declare variable U bigint;
 begin
+    /* A user's own options, or anyone's for an administrator. */
+    select USER_ID from SYS_SESSION_USER into :U;
+    select RESULT from SYS_CALLER_IS_ADMIN into :A;
+    if (coalesce(A, 0) <> 1 and USER_ID is distinct from U) then
+        exception RAISE$ERROR 'nograntsforprocedure[% USER_OPTIONS_SET%]';
     update or insert into CFG_USER_OPTIONS (USER_ID, LNG_ID, SKIN_NAME, SKIN_SATURATION, SKIN_HUE, SKIN_ACTIVE,
         SEARCH_ANY_ENTRY, FAST_FIND_TYPE, SAVE_GRID_SORTING, RESTORE_TREES)
         values (:USER_ID, :LNG_ID, :SKIN_NAME, :SKIN_SATURATION, :SKIN_HUE, :SKIN_ACTIVE, :SEARCH_ANY_ENTRY,

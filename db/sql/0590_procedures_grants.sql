@@ -6,8 +6,13 @@
    runs with the rights of the account unless a routine says "with caller privileges"
    (GEN_ID_EX and the renumbering only).
 
-   The working role R_TARVIK may read and write every table and run every routine except
-   the objects of the login path and of replication listed in SYS_PRIVATE_OBJECTS. */
+   The working role R_TARVIK may read and write every business table and run every
+   routine except the objects of the login path and of replication listed in
+   SYS_PRIVATE_OBJECTS; the security, rights, workstation, option, scheduler and
+   replication tables (SYS_IS_PROTECTED_TABLE) it may only read: it writes them
+   through the procedures that check the caller's right. The scheduled-task service's
+   role R_MIRELLON gets the same (its SQL and report tasks work on the business tables),
+   and stamps its schedule rows (0620); it never runs as the database owner. */
 create table SYS_PRIVATE_OBJECTS (
     NAME varchar(63) not null constraint PK_SYS_PRIVATE_OBJECTS primary key
 );
@@ -26,9 +31,39 @@ insert into SYS_PRIVATE_OBJECTS values ('SEC_LOGIN_ATTEMPTS');
 insert into SYS_PRIVATE_OBJECTS values ('SEC_LOGIN_POLICY');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_LOGIN_ATTEMPT_BEGIN');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_LOGIN_ATTEMPT_SUCCEEDED');
+insert into SYS_PRIVATE_OBJECTS values ('SYS_CREDENTIAL_CHECK');
+commit;
+
+/* The tables that say who may do what: users, groups, membership, every rights table, the
+   workstations, the option rows of the database, user and workstation, the stored SQL
+   of the forms, the scheduler and its tasks, replication's bookkeeping. The working
+   role reads them and writes them only through the procedures of 0620, which check the
+   caller's right (SYS_GRANT_ROUTINES gives it select only). A table is protected when
+   its name begins with SEC_, SDL_ or RPL_, or when it is listed here; the tables of
+   SYS_PRIVATE_OBJECTS get no right at all. */
+create table SYS_PROTECTED_TABLES (
+    NAME varchar(63) not null constraint PK_SYS_PROTECTED_TABLES primary key
+);
+insert into SYS_PROTECTED_TABLES values ('SYS_PROTECTED_TABLES');
+insert into SYS_PROTECTED_TABLES values ('SYS_PRIVATE_OBJECTS');
+insert into SYS_PROTECTED_TABLES values ('SYS_SQL');
+insert into SYS_PROTECTED_TABLES values ('SYS_FILES');
+insert into SYS_PROTECTED_TABLES values ('SYS_DB_VERSION');
+insert into SYS_PROTECTED_TABLES values ('CFG_GLOBAL_OPTIONS');
+insert into SYS_PROTECTED_TABLES values ('CFG_USER_OPTIONS');
+insert into SYS_PROTECTED_TABLES values ('JOR_SERVICE_SCHEDULER');
+
 commit;
 
 set term ^ ;
+/* 1 when the working role may only read the table. */
+create function SYS_IS_PROTECTED_TABLE (NAME varchar(63)) returns smallint
+as
+begin
+    return iif(NAME starting with 'SEC_' or NAME starting with 'SDL_' or NAME starting with 'RPL_'
+               or exists(select 1 from SYS_PROTECTED_TABLES p where p.NAME = :NAME), 1, 0);
+end^
+
 create procedure SYS_GRANT_ROUTINES
 as
 declare variable OBJ varchar(63);
@@ -58,22 +93,46 @@ begin
             execute statement 'grant usage on exception ' || SYS_QUOTE_NAME(T) || ' to ' || KIND || ' ' || SYS_QUOTE_NAME(OBJ);
     end
     for select trim(RDB$EXCEPTION_NAME) from RDB$EXCEPTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
+    begin
         execute statement 'grant usage on exception ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+        execute statement 'grant usage on exception ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+    end
 
     for select trim(RDB$RELATION_NAME) from RDB$RELATIONS r
          where coalesce(RDB$SYSTEM_FLAG, 0) = 0
            and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$RELATION_NAME) into :T do
-        execute statement 'grant select, insert, update, delete on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+    begin
+        if (SYS_IS_PROTECTED_TABLE(T) = 1) then
+        begin
+            execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+            execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+        end
+        else
+        begin
+            execute statement 'grant select, insert, update, delete on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+            execute statement 'grant select, insert, update, delete on ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+        end
+    end
     for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
+    begin
         execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+        execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+    end
+    /* Replication's own procedures (its bookkeeping) are for its role alone. */
     for select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES r
-         where coalesce(RDB$SYSTEM_FLAG, 0) = 0
+         where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and not r.RDB$PROCEDURE_NAME starting with 'RPL_'
            and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$PROCEDURE_NAME) into :T do
+    begin
         execute statement 'grant execute on procedure ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+        execute statement 'grant execute on procedure ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+    end
     for select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS r
          where coalesce(RDB$SYSTEM_FLAG, 0) = 0
            and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$FUNCTION_NAME) into :T do
+    begin
         execute statement 'grant execute on function ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+        execute statement 'grant execute on function ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+    end
 end^
 set term ; ^
 commit;

@@ -48,8 +48,8 @@ grant execute on procedure IS_USER_ADMIN to role R_TARVIK_LOGIN;
 grant execute on procedure DLG_MSG_GET to role R_TARVIK_LOGIN;
 grant select on DIC_EMPLOYEE to role R_TARVIK_LOGIN;
 
-/* Replication: the switch to central */
+/* Replication: the switch to central, through its procedure only */
 grant select on CFG_GLOBAL_OPTIONS to role R_REPL;
-grant update (IS_CENTRAL_DB, DB_OFFSET) on CFG_GLOBAL_OPTIONS to role R_REPL;
+grant execute on procedure RPL_SWITCH_TO_CENTRAL to role R_REPL;
 grant select on SEC_WORKSTATIONS_GRP to role R_REPL;
 commit;

@@ -139,7 +139,8 @@ create table RPL_REPLICATION_TABLES (
    PEER_TIMEOUT: seconds the central waits for a peer's next byte, and for a frame to
    complete (null or 0: 300). MAX_CONNECTIONS: exchanges the central runs at once (null
    or 0: 64). FRAME_MEMORY_MB: memory for frames being received, across all connections
-   (null or 0: 256). */
+   (null or 0: 256). LISTEN_ADDRESS: the one local address the central listens on (a
+   numeric IPv4 or IPv6 address, such as the tunnel's); null or empty: every address. */
 create table RPL_SERVICE_OPTIONS (
     ID integer default 1 not null constraint PK_RPL_SERVICE_OPTIONS primary key,
     REPL_USER varchar(63),
@@ -155,7 +156,8 @@ create table RPL_SERVICE_OPTIONS (
     LOG_PATH varchar(1000),
     PEER_TIMEOUT integer,
     MAX_CONNECTIONS integer,
-    FRAME_MEMORY_MB integer
+    FRAME_MEMORY_MB integer,
+    LISTEN_ADDRESS varchar(64)
 );
 
 /* The addresses a remote group's database may connect from; the central serves the

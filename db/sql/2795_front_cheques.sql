@@ -142,30 +142,29 @@ end^
 /* Another user confirms an action on this workstation. TYPE_ as in AUTHORISE: 0 the
    password digest, 1 a card code, 2 a PIN. One row per current employee of the user
    (EMPLOYEE_ID Null when he has none); no row when the name or password is wrong. A
-   card code or PIN gives the one row of its employee. */
+   card code or PIN gives the one row of its employee. The check is counted as a login
+   on the session's workstation is, so guesses here are held back as there. */
 create procedure AUTHORISE_FOR_CHANGE (UNAME varchar(100), UPASS varchar(1000), TYPE_ integer)
 returns (USER_ID bigint, EMPLOYEE_ID bigint)
 as
 declare variable U bigint;
+declare variable WS bigint;
 declare variable OK smallint;
+declare variable CODE_EMP bigint;
 declare variable FOUND smallint;
 begin
-    U = null;
-    if (TYPE_ in (1, 2) and SYS_PASSWORD_FORM(:UPASS, :TYPE_) = TARVIK_MD5_HEX(:UNAME)) then
-    begin
-        select EMPLOYEE_ID, USER_ID from SYS_EMPLOYEE_OF_CODE(:UNAME, :TYPE_) into :EMPLOYEE_ID, :U;
-        if (U is not null) then
-        begin
-            USER_ID = U;
-            suspend;
-            exit;
-        end
-    end
-    select ID from SEC_USERS where upper(LOGIN) = upper(trim(:UNAME)) and IS_BLOCKED = 0 into :U;
-    select RESULT from SYS_CHECK_PASSWORD(:U, SYS_PASSWORD_FORM(:UPASS, :TYPE_), :UPASS) into :OK;
+    select WS_ID from SYS_SESSION_USER into :WS;
+    select OK, USER_ID, CODE_EMPLOYEE_ID from SYS_CREDENTIAL_CHECK(:UNAME, :UPASS, :TYPE_, :WS, 0)
+      into :OK, :U, :CODE_EMP;
     if (U is null or OK = 0) then
         exit;
     USER_ID = U;
+    if (CODE_EMP is not null) then
+    begin
+        EMPLOYEE_ID = CODE_EMP;
+        suspend;
+        exit;
+    end
     FOUND = 0;
     for select E.ID from DIC_EMPLOYEE E
          where E.USER_ID = :U and (E.DATE_STOP is null or E.DATE_STOP > current_timestamp)

@@ -94,3 +94,60 @@ begin
 end^
 set term ; ^
 commit;
+
+/* The working role only reads the schedule and the tasks (0590): administrators write
+   them through these procedures. */
+set term ^ ;
+/* A schedule row of the scheduled-task service: a new one (ID null or 0) or changes. */
+create procedure SDL_SCHEDULE_SET (ID bigint, GRP_ID bigint, NAME varchar(250), IS_ACTIVE smallint,
+    SDL_TYPE smallint, TASK_TYPE smallint, TASK_ID bigint, USE_STARTDATE smallint, START_DATE timestamp,
+    SDL_TIME time, DAYSOFWEEK varchar(20), MONTHSOFYEAR varchar(30), SDL_INTERVAL integer, RUN_NOW smallint)
+returns (NEW_ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_SCHEDULE_SET');
+    NEW_ID = ID;
+    if (coalesce(NEW_ID, 0) = 0) then
+        NEW_ID = gen_id(GEN_JOR_SERVICE_SCHEDULER_ID, 1);
+    update or insert into JOR_SERVICE_SCHEDULER (ID, GRP_ID, NAME, IS_ACTIVE, SDL_TYPE, TASK_TYPE, TASK_ID,
+        USE_STARTDATE, START_DATE, SDL_TIME, DAYSOFWEEK, MONTHSOFYEAR, SDL_INTERVAL, RUN_NOW)
+        values (:NEW_ID, :GRP_ID, :NAME, coalesce(:IS_ACTIVE, 1), coalesce(:SDL_TYPE, 0), coalesce(:TASK_TYPE, 0),
+                :TASK_ID, coalesce(:USE_STARTDATE, 0), :START_DATE, :SDL_TIME, coalesce(:DAYSOFWEEK, '1234567'),
+                coalesce(:MONTHSOFYEAR, '123456789000102'), coalesce(:SDL_INTERVAL, 1), coalesce(:RUN_NOW, 0))
+        matching (ID);
+    suspend;
+end^
+
+create procedure SDL_SCHEDULE_DELETE (ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_SCHEDULE_DELETE');
+    delete from JOR_SERVICE_SCHEDULER where ID = :ID;
+end^
+
+/* The SQL text of a task of kind 0. */
+create procedure SDL_SQL_REQUEST_SET (ID bigint, NAME varchar(250), SQL_TEXT blob sub_type text)
+returns (NEW_ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_SQL_REQUEST_SET');
+    NEW_ID = ID;
+    if (coalesce(NEW_ID, 0) = 0) then
+        NEW_ID = gen_id(GEN_SDL_SQL_REQUEST_ID, 1);
+    update or insert into SDL_SQL_REQUEST (ID, NAME, SQL_TEXT) values (:NEW_ID, :NAME, :SQL_TEXT) matching (ID);
+    suspend;
+end^
+
+create procedure SDL_SQL_REQUEST_DELETE (ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_SQL_REQUEST_DELETE');
+    delete from SDL_SQL_REQUEST where ID = :ID;
+end^
+
+set term ; ^
+commit;
+
+/* The service stamps the rows it ran (and ends a one-time row). */
+grant update (IS_ACTIVE, LASTEXECUTE, RUN_NOW) on JOR_SERVICE_SCHEDULER to role R_MIRELLON;
+commit;

@@ -126,8 +126,8 @@ TEST(DbServer, AuthoriseHandsOutAWorkingAccountThatCannotReadTheSecrets)
     EXPECT_TRUE(refused(work, QStringLiteral("select * from SEC_DB_ACCOUNTS")));
     EXPECT_TRUE(refused(work, QStringLiteral("select * from SEC_USER_CREDENTIALS")));
     EXPECT_TRUE(refused(work, QStringLiteral("execute procedure SYS_STORE_PASSWORD(1, '00000000000000000000000000000000')")));
-    EXPECT_TRUE(errorOf(work, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1"))
-                    .contains("nograntsforcentralswitch"));
+    EXPECT_TRUE(refused(work, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1")));
+    EXPECT_TRUE(refused(work, QStringLiteral("execute procedure RPL_SWITCH_TO_CENTRAL")));
 }
 
 // A session of the working account for a user, through the login's token.
@@ -375,7 +375,7 @@ TEST(DbServer, ConcurrentGuessesAreAllCountedAndNeverRaise)
     EXPECT_EQ(accepted.load(), 0);
     Connection sys(db.serverParams());
     sys.open();
-    EXPECT_EQ(run(sys, QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'ADMIN'"))[0][0].toInt(), 5);
+    EXPECT_EQ(run(sys, QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'U1@1'"))[0][0].toInt(), 5);
     // Held back: the right password is refused too.
     EXPECT_TRUE(run(*conns[0], QStringLiteral("select DB_USER from AUTHORISE('admin', ?, 0, 'DEMO-WORKSTATION')"),
                     {kDemoDigest})[0][0].toString().isEmpty());
@@ -430,11 +430,21 @@ TEST(DbServer, ReplicationRoleSwitchesTheDatabaseToCentral)
     TempDatabase db;
     Connection repl(account(db, "U_REPL", TARVIK_TEST_REPL_PASSWORD, "R_REPL"));
     repl.open();
-    run(repl, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1"));
+    // Only through its procedure: the columns themselves are no peer's to write.
+    EXPECT_TRUE(refused(repl, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1")));
+    EXPECT_TRUE(refused(repl, QStringLiteral("update CFG_GLOBAL_OPTIONS set DB_OFFSET = 7")));
+    run(repl, QStringLiteral("execute procedure RPL_SWITCH_TO_CENTRAL"));
     Connection sys(db.serverParams());
     sys.open();
     EXPECT_EQ(run(sys, QStringLiteral("select max(ID) from SEC_USERS"))[0][0].toLongLong(), 3000);
-    EXPECT_TRUE(errorOf(repl, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 0")).contains("cantresetcentraldb"));
+    EXPECT_EQ(run(sys, QStringLiteral("select IS_CENTRAL_DB, DB_OFFSET from CFG_GLOBAL_OPTIONS"))[0],
+              (QVariantList{1, 0}));
+    run(repl, QStringLiteral("execute procedure RPL_SWITCH_TO_CENTRAL"));  // a central stays one
+    EXPECT_EQ(run(sys, QStringLiteral("select max(ID) from SEC_USERS"))[0][0].toLongLong(), 3000);
+    // A remote is never made central by the replication account.
+    run(sys, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 2, DB_OFFSET = 5"));
+    EXPECT_TRUE(errorOf(repl, QStringLiteral("execute procedure RPL_SWITCH_TO_CENTRAL")).contains("cantswitchremotetocentral"));
+    EXPECT_EQ(run(sys, QStringLiteral("select IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS"))[0][0].toInt(), 2);
 }
 
 }  // namespace

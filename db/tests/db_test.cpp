@@ -213,10 +213,10 @@ TEST_F(Db, WrongPasswordsHoldTheLoginBackForADoublingDelay)
         EXPECT_TRUE(tryPassword(conn, QStringLiteral("cashier"), QStringLiteral("guess %1").arg(i)).isEmpty());
         EXPECT_TRUE(tryPassword(conn, QStringLiteral("ghost"), QStringLiteral("guess %1").arg(i)).isEmpty());
     }
-    // An unknown name is counted like a known one.
+    // An unknown name is counted like a known one, on the workstation's count of them.
     const QString counts = QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = ?");
-    EXPECT_EQ(value(counts, {QStringLiteral("CASHIER")}).toInt(), 5);  // the sixth came while held back
-    EXPECT_EQ(value(counts, {QStringLiteral("GHOST")}).toInt(), 5);
+    EXPECT_EQ(value(counts, {QStringLiteral("U3@1")}).toInt(), 5);  // the sixth came while held back
+    EXPECT_EQ(value(counts, {QStringLiteral("N@1")}).toInt(), 5);
     EXPECT_TRUE(tryPassword(conn, QStringLiteral("cashier"), right).isEmpty());
     // Another connection gets the same answer.
     Connection other(db.embeddedParams());
@@ -225,14 +225,14 @@ TEST_F(Db, WrongPasswordsHoldTheLoginBackForADoublingDelay)
 
     QTest::qWait(3300);
     EXPECT_EQ(tryPassword(conn, QStringLiteral("cashier"), right), QStringLiteral("TARVIK_USER"));
-    EXPECT_TRUE(value(counts, {QStringLiteral("CASHIER")}).isNull());  // the count starts again
+    EXPECT_TRUE(value(counts, {QStringLiteral("U3@1")}).isNull());  // the count starts again
     EXPECT_TRUE(tryPassword(conn, QStringLiteral("cashier"), QStringLiteral("typo")).isEmpty());
     EXPECT_EQ(tryPassword(conn, QStringLiteral("cashier"), right), QStringLiteral("TARVIK_USER"));
 
     // Past the limit each failure doubles the delay, up to the cap.
     run(conn, QStringLiteral("update SEC_LOGIN_POLICY set BASE_DELAY_SECONDS = 60, MAX_DELAY_SECONDS = 200"));
     const QString delay = QStringLiteral("select datediff(second from LAST_FAILURE to LOCKED_UNTIL) from SEC_LOGIN_ATTEMPTS "
-                                         "where LOGIN_KEY = 'WAITER'");
+                                         "where LOGIN_KEY = 'U2@1'");
     const int expected[] = {60, 120, 200, 200};
     for (int i = 0; i < 8; ++i) {
         tryPassword(conn, QStringLiteral("waiter"), QStringLiteral("x"));
@@ -241,7 +241,7 @@ TEST_F(Db, WrongPasswordsHoldTheLoginBackForADoublingDelay)
             // Let the hold end, as if the time had passed.
             run(conn, QStringLiteral("update SEC_LOGIN_ATTEMPTS set LOCKED_UNTIL = dateadd(-1 second to "
                                      "cast('NOW' as timestamp)), LAST_FAILURE = dateadd(-1 second to LAST_FAILURE) "
-                                     "where LOGIN_KEY = 'WAITER'"));
+                                     "where LOGIN_KEY = 'U2@1'"));
         }
     }
     // The administrator clears a held-back login at once.
@@ -252,6 +252,80 @@ TEST_F(Db, WrongPasswordsHoldTheLoginBackForADoublingDelay)
     EXPECT_EQ(tryPassword(conn, QStringLiteral("waiter"), right), QStringLiteral("TARVIK_USER"));
 }
 
+// Guessing codes: every wrong code on a workstation counts there, the right one is
+// refused as well once it is held back, and the code's owner still logs in elsewhere.
+TEST_F(Db, GuessedCodesAreHeldBackOnTheirWorkstationWhateverTheCheck)
+{
+    run(conn, QStringLiteral("execute procedure DIC_EMPLOYEE_CODES_SET(1, 'CARD-0042', '7310')"));
+    auto pin = [&](const char* hardId, const QString& code) {
+        return !run(conn, QStringLiteral("select DB_USER from AUTHORISE(?, ?, 2, ?)"), {code, code, QString::fromLatin1(hardId)})[0][0]
+                    .toString()
+                    .isEmpty();
+    };
+    auto confirm = [&](const QString& name, const QString& pass, int type) {
+        return !run(conn, QStringLiteral("select USER_ID from AUTHORISE_FOR_CHANGE(?, ?, ?)"), {name, pass, type}).empty();
+    };
+    const QString counts = QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = ?");
+    struct Case {
+        const char* how;
+        bool login;       // else the second check of a change
+        const char* key;  // the counter the guesses land on
+    };
+    const Case cases[] = {{"login on the kitchen", true, "C@2"}, {"confirmation on the cashier's desk", false, "C@1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (!c.login) {
+            EXPECT_TRUE(pin("DEMO-WORKSTATION", QStringLiteral("7310")));
+            loginAs(3, 1);
+        }
+        for (int i = 0; i < 40; ++i) {
+            const QString guess = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+            EXPECT_FALSE(c.login ? pin("DEMO-KITCHEN", guess) : confirm(guess, guess, 2));
+        }
+        EXPECT_EQ(value(counts, {QString::fromLatin1(c.key)}).toInt(), 5);
+        // The run of guesses cannot go on until one hits: the right code is held back too.
+        const QString right = QStringLiteral("7310");
+        EXPECT_FALSE(c.login ? pin("DEMO-KITCHEN", right) : confirm(right, right, 2));
+        if (c.login) {
+            EXPECT_TRUE(pin("DEMO-WORKSTATION", right));  // the waiter's own desk
+        }
+    }
+    // Passwords of the second check are counted against their user as a login's are.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(confirm(QStringLiteral("admin"), md5Hex(QStringLiteral("guess %1").arg(i)), 0));
+    EXPECT_FALSE(confirm(QStringLiteral("admin"), kDemoDigest, 0));
+    EXPECT_EQ(value(counts, {QStringLiteral("U1@1")}).toInt(), 5);
+    // Distinct names add no counters of their own: C@1, C@2, U1@1 and N@2.
+    for (int i = 0; i < 20; ++i)
+        run(conn, QStringLiteral("select DB_USER from AUTHORISE(?, ?, 0, 'DEMO-KITCHEN')"),
+            {QStringLiteral("nobody %1").arg(i), md5Hex(QStringLiteral("x"))});
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SEC_LOGIN_ATTEMPTS")).toInt(), 4);
+}
+
+// One wrong guess at each end of the hold, from another workstation, for as long as the
+// attack goes on: the user logs in from his own every time, and the other workstation's
+// hold stops doubling at the cap.
+TEST_F(Db, GuessesFromAnotherWorkstationNeverHoldTheUserBackOnHisOwn)
+{
+    run(conn, QStringLiteral("update SEC_LOGIN_POLICY set BASE_DELAY_SECONDS = 30, MAX_DELAY_SECONDS = 120"));
+    auto login = [&](const char* hardId, const QString& digest) {
+        return run(conn, QStringLiteral("select DB_USER from AUTHORISE('admin', ?, 0, ?)"), {digest, QString::fromLatin1(hardId)})[0][0]
+            .toString();
+    };
+    const QString delay = QStringLiteral("select datediff(second from LAST_FAILURE to LOCKED_UNTIL) from "
+                                         "SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'U1@2'");
+    // Four minutes of one guess per hold at 30 seconds doubling to two minutes.
+    const int expected[] = {0, 0, 0, 0, 30, 60, 120, 120, 120, 120};
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(login("DEMO-KITCHEN", md5Hex(QStringLiteral("guess %1").arg(round))).isEmpty());
+        EXPECT_EQ(value(delay).toInt(), expected[round]);
+        EXPECT_EQ(login("DEMO-WORKSTATION", kDemoDigest), QStringLiteral("TARVIK_USER"));
+        run(conn, QStringLiteral("update SEC_LOGIN_ATTEMPTS set LOCKED_UNTIL = dateadd(-1 second to cast('NOW' as "
+                                 "timestamp)), LAST_FAILURE = dateadd(-1 second to LAST_FAILURE) where LOGIN_KEY = 'U1@2'"));
+    }
+}
+
 TEST_F(Db, ChangePasswordIsHeldBackLikeTheLogin)
 {
     run(conn, QStringLiteral("update SEC_LOGIN_POLICY set BASE_DELAY_SECONDS = 600"));
@@ -259,7 +333,9 @@ TEST_F(Db, ChangePasswordIsHeldBackLikeTheLogin)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(value(change, {md5Hex(QStringLiteral("guess %1").arg(i)), kDemoDigest}).toInt(), 0);
     EXPECT_EQ(value(change, {kDemoDigest, md5Hex(QStringLiteral("new"))}).toInt(), 0);
-    EXPECT_TRUE(tryPassword(conn, QStringLiteral("cashier"), QStringLiteral(TARVIK_TEST_DEMO_PASSWORD)).isEmpty());
+    EXPECT_EQ(value(QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'U3@0'")).toInt(), 5);
+    // The old password stands: the held-back change stored nothing.
+    EXPECT_EQ(tryPassword(conn, QStringLiteral("cashier"), QStringLiteral(TARVIK_TEST_DEMO_PASSWORD)), QStringLiteral("TARVIK_USER"));
 }
 
 TEST_F(Db, ListProceduresTakeOnlyFiltersOfTheirOwnColumnsAndLiterals)

@@ -172,6 +172,29 @@ TEST(BackupTask, UnarchivedBackupWithoutFbkNameUploadsTheFileItMade)
     EXPECT_EQ(site.ftp.stored(), QStringList{QStringLiteral("/backups/db/plain.fbk")});
 }
 
+// A backup and its archive are for the service's account alone, in folders it made so.
+TEST(BackupTask, TheBackupAndItsArchiveAreReadableByTheServicesAccountOnly)
+{
+    const auto file = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const auto folder = file | QFile::ExeOwner | QFile::ExeUser;
+    struct Case {
+        int archive;
+        const char* made; // the file the run leaves
+    };
+    for (const Case c : {Case{0, "private/a/plain.fbk"}, Case{1, "private/b/plain.zip"}}) {
+        SCOPED_TRACE(c.made);
+        BackupSite site;
+        const QString name = QString::fromLatin1(c.made).section(u'/', 0, 1) + QStringLiteral("/plain.fbk");
+        site.addBackup(53, site.path(name), c.archive, 0, QString(), 0);
+        site.run();
+        const QString made = site.path(QString::fromLatin1(c.made));
+        ASSERT_TRUE(QFile::exists(made));
+        EXPECT_EQ(QFile::permissions(made), file);
+        EXPECT_EQ(QFile::permissions(site.path(QStringLiteral("private"))), folder);
+        EXPECT_EQ(QFile::permissions(QFileInfo(made).path()), folder);
+    }
+}
+
 TEST(BackupTask, ToolFailuresEndTheRunWithTheirLine)
 {
     ServiceSite site;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 using namespace mirellon;
 using namespace mirellon::test;
 using tarvik::emulators::SmtpEmulator;
@@ -31,12 +34,13 @@ struct BirthdaySite : ServiceSite {
         exec(QStringLiteral("insert into DIC_CLIENT (ID, NAME, EMAIL, BIRTHDAY) values (:ID, :N, :E, :B)"),
              {id, name, email, birthday});
     }
-    void run(const QDate& today)
+    void run(const QDate& today, const QString& attachmentFolder = {})
     {
         TSendClientBirthdayGreetingOnMailThread r;
         r.DB = db.serverParams();
         r.SDLID = 70;
         r.Today = today;
+        r.AttachmentFolder = attachmentFolder.isEmpty() ? path(QString()) : attachmentFolder;
         r.Execute();
     }
     QList<QByteArray> recipients() const
@@ -77,6 +81,52 @@ TEST(BirthdayTask, ThreeDaysBeforeGreetsWithTheTemplateFilledIn)
     EXPECT_EQ(site.smtp.messages().back().recipients, QList<QByteArray>{"other@x.test"});
     site.run(QDate(2026, 3, 7)); // a second run the same day mails again
     EXPECT_EQ(site.smtp.messages().size(), 3u);
+}
+
+// A task's row names the file to attach; only a file of the settings' folder goes out.
+TEST(BirthdayTask, OnlyAFileOfTheAttachmentFolderIsAttached)
+{
+    BirthdaySite site;
+    ASSERT_TRUE(QDir().mkpath(site.path(QStringLiteral("cards"))) && QDir().mkpath(site.path(QStringLiteral("bin"))));
+    ASSERT_TRUE(site.writeFile(QStringLiteral("cards/card.txt"), "a card"));
+    ASSERT_TRUE(site.writeFile(QStringLiteral("bin/secret.ini"), "[connection]\npassword=secret-of-the-service\n"));
+    ASSERT_TRUE(QFile::link(site.path(QStringLiteral("bin/secret.ini")), site.path(QStringLiteral("cards/link.txt"))));
+    site.client(1, QStringLiteral("Олена"), QStringLiteral("olena@x.test"), QDate(1990, 3, 10));
+    struct Case {
+        QString fileAttachment;
+        bool attached;
+    };
+    const Case cases[] = {
+        {site.path(QStringLiteral("cards/card.txt")), true},
+        {QStringLiteral("card.txt"), true}, // inside the folder
+        {site.path(QStringLiteral("bin/secret.ini")), false},
+        {QStringLiteral("../bin/secret.ini"), false},
+        {QStringLiteral("link.txt"), false}, // a link that leads out
+        {site.path(QStringLiteral("cards")), false},
+    };
+    site.settings(3);
+    auto attach = [&](const QString& file) {
+        site.exec(QStringLiteral("update SDL_CLIENT_BIRTHDAY set FILE_ATTACHMENT = :F where ID = 70"), {file});
+    };
+    std::size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileAttachment.toStdString());
+        attach(c.fileAttachment);
+        site.run(QDate(2026, 3, 7), site.path(QStringLiteral("cards")));
+        const auto messages = site.smtp.messages();
+        ASSERT_EQ(messages.size(), ++sent); // the greeting goes, with or without the file
+        EXPECT_EQ(messages.back().data.contains("filename="), c.attached);
+        EXPECT_FALSE(messages.back().data.contains(QByteArray("secret-of-the-service").toBase64()));
+    }
+    // Without a folder in the settings nothing is attached.
+    attach(site.path(QStringLiteral("cards/card.txt")));
+    TSendClientBirthdayGreetingOnMailThread r;
+    r.DB = site.db.serverParams();
+    r.SDLID = 70;
+    r.Today = QDate(2026, 3, 7);
+    r.Execute();
+    ASSERT_EQ(site.smtp.messages().size(), sent + 1);
+    EXPECT_FALSE(site.smtp.messages().back().data.contains("filename="));
 }
 
 TEST(BirthdayTask, BirthdaysAroundTheEndOfFebruary)

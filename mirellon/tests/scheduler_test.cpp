@@ -65,6 +65,60 @@ TEST(Scheduler, SqlTimeRowRunsItsStatementStampsAndLogsInItsThreadsFile)
     EXPECT_EQ(site.allLines().count(QStringLiteral("10: Начало выполнения задания")), 1);
 }
 
+// Tasks the administrator wrote run as the service's own account: what its role may do
+// works, what only the owner could do (read the credentials, write the schedule) is
+// refused and logged, and the service still stamps its rows.
+TEST(Scheduler, TasksRunAsTheServicesOwnAccountWhichReadsNoSecret)
+{
+    ServiceSite site;
+    QFile ini(site.path(QStringLiteral("bin/Service.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(QStringLiteral("[connection]\r\ndb=%1\r\nlogin=U_MIRELLON\r\npassword=%2\r\nrole=R_MIRELLON\r\n")
+                  .arg(site.db.serverDatabase(), QStringLiteral(TARVIK_TEST_MIRELLON_PASSWORD))
+                  .toUtf8());
+    ini.close();
+    site.exec(QStringLiteral("insert into DIC_CLIENT (ID, NAME) values (1, 'one')"));
+    site.exec(QStringLiteral("insert into DIC_CLIENT (ID, NAME) values (2, 'two')"));
+    site.exec(QStringLiteral("insert into DIC_CLIENT (ID, NAME) values (3, 'three')"));
+    struct Case {
+        qlonglong id;
+        const char* sql;
+        const char* nameAfter; // of the client with the task's id
+    };
+    const Case cases[] = {
+        {1, "update DIC_CLIENT set NAME = current_user || '/' || current_role where ID = 1", "U_MIRELLON/R_MIRELLON"},
+        {2, "update DIC_CLIENT set NAME = (select first 1 PASS_HASH from SEC_USER_CREDENTIALS) where ID = 2", "two"},
+        {3, "insert into SDL_SQL_REQUEST (ID, NAME) values (99, 'its own')", "three"},
+    };
+    for (const Case& c : cases) {
+        // Written as the administrator's forms write them.
+        site.exec(QStringLiteral("select NEW_ID from SDL_SQL_REQUEST_SET(:ID, 'task', :T)"),
+                  {c.id, QString::fromUtf8(c.sql)});
+        site.exec(QStringLiteral("select NEW_ID from SDL_SCHEDULE_SET(:ID, null, 'task', 1, 0, 0, :TASK_ID, 0, null, "
+                                 "'00:00:00', null, null, 1, 0)"),
+                  {c.id + 10, c.id});
+    }
+    TfSdlService svc(site.dir.path());
+    ASSERT_TRUE(svc.ServiceExecute());
+    tickOnItsThread(svc);
+    ASSERT_TRUE(svc.Tasks()->WaitIdle(30s));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(site.exec(QStringLiteral("select NAME from DIC_CLIENT where ID = :ID"), {c.id}).toString(),
+                  QString::fromUtf8(c.nameAfter));
+        EXPECT_FALSE(
+            site.exec(QStringLiteral("select LASTEXECUTE from JOR_SERVICE_SCHEDULER where ID = :ID"), {c.id + 10})
+                .isNull());
+    }
+    EXPECT_TRUE(site.exec(QStringLiteral("select NAME from SDL_SQL_REQUEST where ID = 99")).isNull());
+    const QStringList lines = site.allLines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("11: Задание зевершено.")));
+    for (const Case& c : {cases[1], cases[2]})
+        EXPECT_TRUE(
+            lines.contains(QStringLiteral("%1: Ошибка в запросе - %2").arg(c.id + 10).arg(QString::fromUtf8(c.sql))))
+            << c.sql;
+}
+
 TEST(Scheduler, StartingTasksOfEveryKindAndTheirRefusals)
 {
     ServiceSite site;

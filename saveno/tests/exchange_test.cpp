@@ -733,6 +733,9 @@ TEST(Exchange, PeerSqlCannotReachTheReplicationPassword)
                         "REPL_PASS from RPL_SERVICE_OPTIONS) where ID = 7' on external '%1' role 'R_REPL_OPTIONS'; end")
              .arg(p.centralSite.db.serverDatabase()),
          QStringLiteral("Execute statement error at attach")},
+        // The central switch and the offset are no peer's to write.
+        {QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 2, DB_OFFSET = 5"),
+         QStringLiteral("no permission for UPDATE access to TABLE CFG_GLOBAL_OPTIONS")},
     };
     std::int64_t scriptId = 900;
     for (const Attempt& a : attempts) {

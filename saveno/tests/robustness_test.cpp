@@ -345,3 +345,28 @@ TEST(SavenoLimits, IdleConnectionsAndOversizedFramesLeaveTheCentralInItsBudgetsA
     EXPECT_TRUE(remote.stop());
     EXPECT_TRUE(central.stop());
 }
+
+// A flood of connections from an address no group admits, for ten seconds: a bounded
+// number of lines, the rest counted in summaries.
+TEST(SavenoLimits, AFloodOfRefusedConnectionsWritesABoundedLog)
+{
+    Sites s;
+    Daemon central(s.central);
+    central.start();
+    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening")); }));
+    int made = 0;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (made < 50000 && std::chrono::steady_clock::now() < end) {
+        const int fd = connectLoopback(s.port, "127.0.0.2");
+        if (fd >= 0) {
+            ++made;
+            ::close(fd);
+        }
+    }
+    ASSERT_GT(made, 1000);
+    EXPECT_TRUE(waitUntil(
+        [&] { return s.central.logText().contains(QStringLiteral("more connections refused or closed")); }, 30s));
+    const QString log = s.central.logText();
+    EXPECT_LE(log.count(QStringLiteral("Refused connect from 127.0.0.2")), 60) << made << " connections";
+    EXPECT_LT(log.count(QLatin1Char('\n')), 300);
+}

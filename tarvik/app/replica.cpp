@@ -413,7 +413,7 @@ void CreateReplicaDatabase(QWidget* owner, std::int64_t groupId, const QString& 
             }
             {
                 fbsql::Transaction tr(*repl, fbsql::TransactionSet::Write);
-                fbsql::Statement st(*repl, tr, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1"));
+                fbsql::Statement st(*repl, tr, QStringLiteral("execute procedure RPL_SWITCH_TO_CENTRAL"));
                 st.execute();
                 tr.commit();
             }

@@ -28,6 +28,7 @@
 #include "tarvik/controls/main_services.h"
 #include "tarvik/controls/progress_steps.h"
 #include "tarvik/core/command_line.h"
+#include "tarvik/core/start_secrets.h"
 #include "tarvik/core/connection_settings.h"
 #include "tarvik/core/ferror_message.h"
 #include "tarvik/core/ib_error_handler.h"
@@ -384,7 +385,11 @@ bool TfMain::FormCreate()
         return false;
     }
     const QString user = GetParameter(QStringLiteral("user"));
+    // The program's start took "-pass=" and TARVIK_PASS out of its arguments and
+    // environment (TakeStartSecrets); an argument list given by a caller may still name it.
     QString pass = GetParameter(QStringLiteral("pass"));
+    if (pass.isEmpty())
+        pass = StartPassword();
     if (pass.isEmpty())
         pass = qEnvironmentVariable("TARVIK_PASS");
     // Read once: no child process (sound player, systemctl, pkexec) inherits it.

@@ -335,7 +335,7 @@ void TfMain::acClosePeriodExecute()
     }
     if (!askDates(this, action(QStringLiteral("acClosePeriod"))->text(), prompt, date, nullptr, *dlg))
         return;
-    exec(DB, QStringLiteral("update CFG_GLOBAL_OPTIONS set CLOSE_DATE = :CLOSE_DATE"), {date});
+    exec(DB, QStringLiteral("execute procedure GLOBAL_CLOSE_DATE_SET(:CLOSE_DATE)"), {date});
     dlg->Information(dlg->GetMessage(QStringLiteral("periodclosedsuccess")) + QLatin1Char(' ') + shortDate(date));
 }
 

@@ -50,26 +50,13 @@ QVariant ReadScopeOption(int scope, const QString& columnName)
     }
 }
 
+// The working role only reads the option rows: the database sets the column, after
+// checking it names one and that the session may set it.
 void WriteScopeOption(int scope, const QString& columnName, const QVariant& value)
 {
-    const QString c = checkedColumn(scope, columnName);
-    switch (scope) {
-    case osGlobal:
-        SqlExecValue(QStringLiteral("update cfg_global_options set %1 = :val where id = :id").arg(c), {value, 1});
-        break;
-    case osUser:
-        SqlExecValue(QStringLiteral("update sec_users set %1 = :val where (select ss.user_id from sys_sessions ss "
-                                    "where ss.id = current_connection) = id")
-                         .arg(c),
-                     {value});
-        break;
-    default:
-        SqlExecValue(QStringLiteral("update sec_workstations set %1 = :val where (select ss.ws_id from sys_sessions ss "
-                                    "where ss.id = current_connection) = id")
-                         .arg(c),
-                     {value});
-        break;
-    }
+    scopeTable(scope);
+    SqlExecValue(QStringLiteral("execute procedure SYS_SCOPE_OPTION_SET(:SCOPE, :COLUMN_NAME, :VAL)"),
+                 {scope, columnName.trimmed(), value});
 }
 
 }  // namespace tarvik

@@ -157,8 +157,13 @@ bool CheckAuthoriseForChange(const QString& login, const QString& password, int 
                              std::int64_t& employeeId)
 {
     TResults rows;
-    SqlSelectRows(QStringLiteral("select * from AUTHORISE_FOR_CHANGE (:UNAME, :UPASS, :TYPE_)"),
-                  {login, type == 0 ? MD5HexUTF8(password) : password, type}, rows);
+    // The check counts its failures in the database: a transaction that may write.
+    {
+        const auto tr = CreateMainWriteTransaction();
+        SqlSelectRows(QStringLiteral("select * from AUTHORISE_FOR_CHANGE (:UNAME, :UPASS, :TYPE_)"),
+                      {login, type == 0 ? MD5HexUTF8(password) : password, type}, rows, tr.get());
+        tr->commit();
+    }
     if (rows.isEmpty())
         return false;
     userId = rows.size() == 1 || given(rows[0].value(0)) ? rows[0].value(0).toLongLong() : 0;

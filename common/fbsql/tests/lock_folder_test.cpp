@@ -79,6 +79,48 @@ TEST(LockFolder, TwoBuildsCommitToOneFileAndNothingIsLost)
     EXPECT_EQ(countRows(db), 800);
 }
 
+// The engine's tools as the README runs them, from a shell that exports a lock folder of
+// its own, while the program commits to the same file: nothing is lost, nothing damaged.
+TEST(LockFolder, TheToolsAsTheReadmeRunsThemShareTheProgramsLockFolder)
+{
+    tarvik::test::TempDatabase db;
+    QTemporaryDir work;
+    const QString stray = work.filePath(QStringLiteral("stray-lock"));
+    QFile script(work.filePath(QStringLiteral("rows.sql")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 400; ++i)
+        script.write(QStringLiteral("insert into T_FIXTURE (ID, NAME) values (%1, 'isql row');\ncommit;\n")
+                         .arg(200001 + i)
+                         .toLatin1());
+    script.close();
+    // "tool" as the README shows it, in a shell that has exported FIREBIRD_LOCK.
+    auto shell = [&](QProcess& p, const QString& tool) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FIREBIRD_LOCK"), stray);
+        env.insert(QStringLiteral("DB"), db.path());
+        env.insert(QStringLiteral("ROWS"), script.fileName());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("env -u FIREBIRD_LOCK ") + tool});
+    };
+    QProcess isql, program;
+    isql.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    shell(isql, QStringLiteral("isql-fb -user SYSDBA -q -i \"$ROWS\" \"$DB\""));
+    startWriter(program, QProcessEnvironment::systemEnvironment().value(QStringLiteral("FIREBIRD")), stray, db.path(), 1,
+                400);
+    ASSERT_TRUE(isql.waitForFinished(240000));
+    ASSERT_TRUE(program.waitForFinished(240000));
+    EXPECT_EQ(isql.exitCode(), 0);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(countRows(db), 800);
+    QProcess gfix;
+    gfix.setProcessChannelMode(QProcess::MergedChannels);
+    shell(gfix, QStringLiteral("gfix -v -full -user SYSDBA \"$DB\""));
+    ASSERT_TRUE(gfix.waitForFinished(120000));
+    EXPECT_EQ(gfix.exitCode(), 0);
+    EXPECT_EQ(gfix.readAll().trimmed(), QByteArray()) << "gfix found errors";
+}
+
 TEST(LockFolder, AnEngineOfAnotherModeIsRefusedWhileTheFileIsOpen)
 {
     tarvik::test::TempDatabase db;

@@ -1045,12 +1045,8 @@ TEST_F(MainWindow, TheReplicaArchiveOfAGroupLoadsIntoAFreshDatabaseAsItsRemote)
                                              std::tuple{5, QStringLiteral("Філія"), &messages}}) {
             // The first run meets a replicated table the database does not have; the
             // second finds the list mended.
-            if (id == 5) {
-                fbsql::Transaction tr(m->DB, fbsql::TransactionSet::Write);
-                fbsql::Statement st(m->DB, tr, QStringLiteral("delete from RPL_REPLICATION_TABLES where TABLE_NAME = 'NO_SUCH_TABLE'"));
-                st.execute();
-                tr.commit();
-            }
+            if (id == 5)
+                sql(QStringLiteral("delete from RPL_REPLICATION_TABLES where TABLE_NAME = 'NO_SUCH_TABLE'"));
             // The dialog, the administrator's password, then the outcome, each once it is up.
             QStringList* out = sink;
             whenModal("tarvik::TfGenReplDB", [&, out](QWidget* w) {

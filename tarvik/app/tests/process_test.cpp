@@ -40,15 +40,20 @@ protected:
 
     QVariantList sql(const QString& text, const QVariantList& params = {}) { return m_db.firstRow(text, params); }
 
-    void start(const QString& password)
+    // inEnvironment: the password comes in TARVIK_PASS instead of "-pass=".
+    void start(const QString& password, bool inEnvironment = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QStringList args{QStringLiteral("-user=admin")};
+        if (inEnvironment)
+            env.insert(QStringLiteral("TARVIK_PASS"), password);
+        else
+            args << QStringLiteral("-pass=") + password << QStringLiteral("-after");
         m_proc.setProcessEnvironment(env);
         m_proc.setWorkingDirectory(m_db.dir());
         m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_proc.start(QStringLiteral(TARVIK_BINARY),
-                     {QStringLiteral("-user=admin"), QStringLiteral("-pass=") + password});
+        m_proc.start(QStringLiteral(TARVIK_BINARY), args);
         ASSERT_TRUE(m_proc.waitForStarted(10000));
     }
 
@@ -124,7 +129,7 @@ TEST_F(ProgramProcess, AStopSignalEndsTheProgramAsItsCloseDoes)
             ASSERT_TRUE(waitFor(QStringLiteral("select max(ID) from SYS_SESSIONS where USER_ID = 1")).isValid());
         } else {
             // The wrong password has been counted: the dialog is up (or about to be).
-            ASSERT_TRUE(waitFor(QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'ADMIN'")).isValid());
+            ASSERT_TRUE(waitFor(QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where USER_ID = 1")).isValid());
             QThread::msleep(500);
         }
         ::kill(static_cast<pid_t>(m_proc.processId()), c.signal);
@@ -136,6 +141,35 @@ TEST_F(ProgramProcess, AStopSignalEndsTheProgramAsItsCloseDoes)
         EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS")).value(0).toInt(), 0);
         const QVariant mode = sql(QStringLiteral("select LAST_MENU_MODE_ID from SEC_USERS where ID = 1")).value(0);
         EXPECT_EQ(mode.isNull(), !c.loggedIn);
+        sql(QStringLiteral("delete from SEC_LOGIN_ATTEMPTS"));
+    }
+}
+
+// What every local account reads of the process: its argument and environment blocks.
+TEST_F(ProgramProcess, TheStartPasswordLeavesTheProcessTableOnceRead)
+{
+    const QByteArray password = TARVIK_TEST_DEMO_PASSWORD;
+    for (const bool inEnvironment : {false, true}) {
+        SCOPED_TRACE(inEnvironment ? "TARVIK_PASS" : "-pass=");
+        start(QString::fromLatin1(password), inEnvironment);
+        // Logged in with it: the password was read before it left.
+        ASSERT_TRUE(waitFor(QStringLiteral("select max(ID) from SYS_SESSIONS where USER_ID = 1")).isValid());
+        const QString proc = QStringLiteral("/proc/%1/").arg(m_proc.processId());
+        QFile cmdline(proc + QStringLiteral("cmdline"));
+        QFile environ(proc + QStringLiteral("environ"));
+        ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(environ.open(QIODevice::ReadOnly));
+        const QByteArray args = cmdline.readAll();
+        const QByteArray env = environ.readAll();
+        EXPECT_FALSE(args.contains(password));
+        EXPECT_FALSE(env.contains(password));
+        EXPECT_FALSE(args.contains("-pass="));
+        // The other arguments stay as they were, one after another.
+        const QByteArray nul(1, '\0');
+        const QByteArray rest = nul + "-user=admin" + (inEnvironment ? QByteArray() : nul + "-after");
+        EXPECT_TRUE(args.contains(rest + nul)) << args.toStdString();
+        ::kill(static_cast<pid_t>(m_proc.processId()), SIGTERM);
+        ASSERT_TRUE(m_proc.waitForFinished(15000));
         sql(QStringLiteral("delete from SEC_LOGIN_ATTEMPTS"));
     }
 }

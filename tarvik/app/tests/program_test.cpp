@@ -370,12 +370,10 @@ TEST_F(ProgramRun, TheToolbarFontIsTheWorkstationsAndFollowsItsOptionsWindow)
         atStart = m->ToolBar->font().family();
         startPoints = m->ToolBar->font().pointSize();
         EXPECT_EQ(m->dlg->NewFont().family(), QStringLiteral("Interface Test Face"));
+        // The options window stands in as the owner: the working role only reads the fonts.
         mainMenuWindows().workstationOptions = [&](QWidget*, std::int64_t ws) {
-            fbsql::Transaction tr(m->DB, fbsql::TransactionSet::Write);
-            fbsql::Statement st(m->DB, tr, QStringLiteral("update SEC_WS_FONTS set FONT_BACK_TOOLBAR = :T where WS_ID = :W"));
-            st.bindAll({blob("Other Toolbar Face", 17), static_cast<qlonglong>(ws)});
-            st.execute();
-            tr.commit();
+            sql(QStringLiteral("update SEC_WS_FONTS set FONT_BACK_TOOLBAR = :T where WS_ID = :W"),
+                {blob("Other Toolbar Face", 17), static_cast<qlonglong>(ws)});
             return true;
         };
         m->RunWorkstationOptions(m->CurrentWorkstationID());

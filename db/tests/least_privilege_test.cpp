@@ -1,0 +1,267 @@
+// What each database role may do, on a server where grants are checked: the grants
+// themselves against the allowed list, and the working role's writes of the security,
+// rights and scheduler tables, refused directly and allowed to administrators only
+// through the procedures of the forms.
+#include "db/tests/db_helpers.h"
+#include "test/support/temp_database.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace fbsql;
+using namespace tarvik::test;
+
+namespace {
+
+const QString kDemoDigest = md5Hex(QStringLiteral(TARVIK_TEST_DEMO_PASSWORD));
+
+ConnectParams account(const TempDatabase& db, const char* user, const char* password, const char* role)
+{
+    ConnectParams p;
+    p.database = db.serverDatabase();
+    p.user = QString::fromLatin1(user);
+    p.password = QString::fromLatin1(password);
+    p.role = QString::fromLatin1(role);
+    return p;
+}
+
+// A working connection that has logged in as the user, as the program does.
+// (One session per workstation: two users need two.)
+std::unique_ptr<Connection> workingAs(const TempDatabase& db, const char* user, qint64 userId, const char* hardId,
+                                      qint64 wsId)
+{
+    Connection login(account(db, "TARVIK_LOGIN", TARVIK_TEST_LOGIN_PASSWORD, "R_TARVIK_LOGIN"));
+    login.open();
+    const QVariant token = run(login, QStringLiteral("select SESSION_TOKEN from AUTHORISE(?, ?, 0, ?)"),
+                               {QString::fromLatin1(user), kDemoDigest, QString::fromLatin1(hardId)})[0][0];
+    auto work = std::make_unique<Connection>(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
+    work->open();
+    run(*work, QStringLiteral("execute procedure SYS_SESSION_REGISTER(?, ?, ?)"), {token, userId, wsId});
+    return work;
+}
+
+// The tables the working role reads but never writes itself.
+bool protectedTable(const QString& t)
+{
+    static const QSet<QString> listed{QStringLiteral("JOR_SERVICE_SCHEDULER"),
+                                      QStringLiteral("CFG_GLOBAL_OPTIONS"),
+                                      QStringLiteral("CFG_USER_OPTIONS"),
+                                      QStringLiteral("SYS_SQL"),
+                                      QStringLiteral("SYS_FILES"),
+                                      QStringLiteral("SYS_DB_VERSION"),
+                                      QStringLiteral("SYS_PRIVATE_OBJECTS"),
+                                      QStringLiteral("SYS_PROTECTED_TABLES"),
+                                      QStringLiteral("SYS_SCOPE_OPTION_COLUMNS"),
+                                      QStringLiteral("SYS_SESSIONS")};
+    return t.startsWith(QStringLiteral("SEC_")) || t.startsWith(QStringLiteral("SDL_")) ||
+           t.startsWith(QStringLiteral("RPL_")) || listed.contains(t);
+}
+
+// Objects no account or role may touch: secrets, the login guard, the grant routine.
+const QSet<QString> kSecret{QStringLiteral("SEC_DB_ACCOUNTS"),         QStringLiteral("SEC_USER_CREDENTIALS"),
+                            QStringLiteral("SEC_LOGIN_ATTEMPTS"),      QStringLiteral("SEC_LOGIN_POLICY"),
+                            QStringLiteral("SYS_SESSION_TOKENS"),      QStringLiteral("RPL_SERVICE_OPTIONS"),
+                            QStringLiteral("SDL_SERVICE_OPTIONS"),     QStringLiteral("DIC_EMPLOYEE_CODES"),
+                            QStringLiteral("SYS_STORE_PASSWORD"),      QStringLiteral("SYS_CHECK_PASSWORD"),
+                            QStringLiteral("SYS_GRANT_ROUTINES"),      QStringLiteral("SYS_ISSUE_SESSION_TOKEN"),
+                            QStringLiteral("SYS_LOGIN_ATTEMPT_BEGIN"), QStringLiteral("SYS_CREDENTIAL_CHECK"),
+                            QStringLiteral("SYS_EMPLOYEE_OF_CODE"),    QStringLiteral("RPL_SWITCH_TO_CENTRAL")};
+
+} // namespace
+
+// Every grant of every role is one the role's work needs: the working role writes no
+// protected table and touches no secret; the login, replication and settings roles hold
+// exactly their lists. A business table added later falls under the working role's rule
+// and changes nothing here.
+TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    // object -> privileges, per role
+    std::map<QString, std::map<QString, QSet<QString>>> grants;
+    QSet<QString> relations;
+    for (const QVariantList& r :
+         run(sys, QStringLiteral(
+                      "select trim(RDB$USER), trim(RDB$RELATION_NAME), trim(RDB$PRIVILEGE), "
+                      "trim(coalesce(RDB$FIELD_NAME, '')), RDB$OBJECT_TYPE from RDB$USER_PRIVILEGES "
+                      "where RDB$USER_TYPE = 13 "
+                      "and RDB$USER in ('R_TARVIK', 'R_TARVIK_LOGIN', 'R_REPL', 'R_REPL_OPTIONS', 'R_MIRELLON')"))) {
+        const QString column = r[3].toString();
+        grants[r[0].toString()][r[1].toString()]
+            << r[2].toString() + (column.isEmpty() ? QString() : u'(' + column + u')');
+        if (r[4].toInt() == 0)
+            relations << r[1].toString();
+    }
+
+    // The working role and the scheduled-task service's: business tables as they need,
+    // protected ones read only (the service stamps its schedule rows), no secret.
+    const QSet<QString> stamps{QStringLiteral("S"), QStringLiteral("U(IS_ACTIVE)"), QStringLiteral("U(LASTEXECUTE)"),
+                               QStringLiteral("U(RUN_NOW)")};
+    for (const char* role : {"R_TARVIK", "R_MIRELLON"}) {
+        SCOPED_TRACE(role);
+        ASSERT_FALSE(grants[QString::fromLatin1(role)].empty());
+        for (const auto& [object, privileges] : grants[QString::fromLatin1(role)]) {
+            SCOPED_TRACE(object.toStdString());
+            EXPECT_FALSE(kSecret.contains(object));
+            // Replication's bookkeeping procedures are its own.
+            EXPECT_FALSE(!relations.contains(object) && object.startsWith(QStringLiteral("RPL_")));
+            if (relations.contains(object) && protectedTable(object)) {
+                const bool stamped =
+                    QByteArray(role) == "R_MIRELLON" && object == QStringLiteral("JOR_SERVICE_SCHEDULER");
+                EXPECT_EQ(privileges, stamped ? stamps : QSet<QString>{QStringLiteral("S")});
+            }
+        }
+    }
+
+    QSet<QString> replicated;
+    for (const QVariantList& r : run(sys, QStringLiteral("select trim(TABLE_NAME) from RPL_REPLICATION_TABLES")))
+        replicated << r[0].toString();
+    using Allowed = std::map<QString, QSet<QString>>;
+    auto x = [] { return QSet<QString>{QStringLiteral("X")}; };
+    auto s = [] { return QSet<QString>{QStringLiteral("S")}; };
+    auto all = [] {
+        return QSet<QString>{QStringLiteral("S"), QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("D"),
+                             QStringLiteral("R")};
+    };
+    const Allowed login{{QStringLiteral("LNG_MESSAGES"), s()},
+                        {QStringLiteral("LNG_REP_MSG"), s()},
+                        {QStringLiteral("LNG_INTERFACE"), s()},
+                        {QStringLiteral("SYS_SQL"), s()},
+                        {QStringLiteral("SEC_USERS"), s()},
+                        {QStringLiteral("SEC_GROUPS"), s()},
+                        {QStringLiteral("SEC_MEMBERSHIP"), s()},
+                        {QStringLiteral("SEC_FRONT_PRIVILEGES"), s()},
+                        {QStringLiteral("SEC_HOTEL_PRIVILEGES"), s()},
+                        {QStringLiteral("SEC_SHOP_PRIVILEGES"), s()},
+                        {QStringLiteral("FD_USER_FUNCTIONS"), s()},
+                        {QStringLiteral("FD_USER_EXPORT_EX"), s()},
+                        {QStringLiteral("FD_USER_IMPORT"), s()},
+                        {QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},
+                        {QStringLiteral("SEC_WORKSTATIONS"), s()},
+                        {QStringLiteral("SEC_WS_DEF_OPTIONS"), s()},
+                        {QStringLiteral("SEC_WS_OPTIONS"), s()},
+                        {QStringLiteral("DIC_EMPLOYEE"), s()},
+                        {QStringLiteral("SYS_CLR_SESSIONS"), x()},
+                        {QStringLiteral("SYS_DISCONNECT"), x()},
+                        {QStringLiteral("SYS_SESSION_OPEN"), x()},
+                        {QStringLiteral("SP_GET_VERSION"), x()},
+                        {QStringLiteral("GET_FILE"), x()},
+                        {QStringLiteral("GET_WS_TYPE"), x()},
+                        {QStringLiteral("GET_WS_BASIC_OPTIONS"), x()},
+                        {QStringLiteral("HARDWARE_SNAPSHOT_CLEAR"), x()},
+                        {QStringLiteral("HARDWARE_SNAPSHOT_SET"), x()},
+                        {QStringLiteral("AUTHORISE"), x()},
+                        {QStringLiteral("CHANGE_PASSWORD"), x()},
+                        {QStringLiteral("IS_USER_ADMIN"), x()},
+                        {QStringLiteral("DLG_MSG_GET"), x()},
+                        {QStringLiteral("APPLY_NEW_PRICE_LIST_PRICES"), x()},
+                        {QStringLiteral("SCANNING_HARDWARE_GET"), x()},
+                        {QStringLiteral("GET_EMPLOYEE_FOR_WS"), x()},
+                        {QStringLiteral("CONTROL_LOCALIZE_GET"), x()},
+                        {QStringLiteral("CONTROL_LOCALIZE_SET"), x()}};
+    Allowed repl{{QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},
+                 {QStringLiteral("SEC_WORKSTATIONS_GRP"), s()},
+                 {QStringLiteral("RPL_REPLICATION_TABLES"), s()},
+                 {QStringLiteral("RPL_INSERT_LAYOUTS"), s()},
+                 {QStringLiteral("RPL_SWITCH_TO_CENTRAL"), x()},
+                 {QStringLiteral("RPL_DEL_SENDED"), x()},
+                 {QStringLiteral("RPL_SET_LAST_IDS"), x()},
+                 {QStringLiteral("RPL_MARK_SENT"), x()},
+                 {QStringLiteral("GEN_RPL_TABLES_ID"), {QStringLiteral("G")}}};
+    for (const char* t : {"RPL_TABLES", "RPL_FIELDS", "RPL_KEYS", "RPL_TIMES", "RPL_BLOB_FIELDS",
+                          "RPL_RECEIVED_SCRIPTS", "RPL_TABLES_SENDED_LOG", "RPL_LAST_ID", "RPL_LAST_ERROR"})
+        repl[QString::fromLatin1(t)] = all();
+    for (const QString& t : replicated)
+        repl[t] = all();
+    const Allowed options{{QStringLiteral("RPL_SERVICE_OPTIONS"), s()},
+                          {QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},
+                          {QStringLiteral("SEC_WORKSTATIONS_GRP"), s()},
+                          {QStringLiteral("RPL_REMOTE_ADDRESSES"), s()}};
+    const std::pair<const char*, const Allowed*> lists[] = {
+        {"R_TARVIK_LOGIN", &login}, {"R_REPL", &repl}, {"R_REPL_OPTIONS", &options}};
+    for (const auto& [role, allowed] : lists) {
+        SCOPED_TRACE(role);
+        for (const auto& [object, privileges] : grants[QString::fromLatin1(role)]) {
+            SCOPED_TRACE(object.toStdString());
+            const auto it = allowed->find(object);
+            ASSERT_NE(it, allowed->end()) << "a grant on an object not in the list";
+            EXPECT_TRUE(it->second.contains(privileges)) << QStringList(privileges.values()).join(u',').toStdString();
+        }
+    }
+}
+
+// The attack of a logged-in cashier on his own rights, and the same changes made by the
+// administrator through the procedures the forms call.
+TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheProcedures)
+{
+    TempDatabase db;
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    auto admin = workingAs(db, "admin", 1, "DEMO-KITCHEN", 2);
+    struct Case {
+        const char* what;
+        const char* direct;    // the table written as the role may
+        const char* procedure; // the form's procedure
+        const char* effect;    // 1 once it has worked
+    };
+    const Case cases[] = {
+        {"administrator flag", "update SEC_USERS set IS_ADMIN = 1 where ID = 3",
+         "select NEW_ID from SEC_USER_SET(3, 'cashier', 'Касир', 1, 0, 0)",
+         "select IS_ADMIN from SEC_USERS where ID = 3"},
+        {"administrators' group", "insert into SEC_MEMBERSHIP (USER_ID, GROUP_ID) values (3, 1)",
+         "execute procedure SEC_MEMBERSHIP_SET(3, 1, 1)",
+         "select count(*) from SEC_MEMBERSHIP where USER_ID = 3 and GROUP_ID = 1"},
+        {"a right of his group", "update SEC_FRONT_PRIVILEGES set IS_FRONT_ADMIN = 1 where GROUP_ID = 3",
+         "execute procedure FRONT_PRIVILEGES_SET(3, 'IS_FRONT_ADMIN', 1)",
+         "select IS_FRONT_ADMIN from SEC_FRONT_PRIVILEGES where GROUP_ID = 3"},
+        {"a data right",
+         "insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, CAN_DELETE) values (99, 3, 'DIC_GOODS', 1)",
+         "execute procedure DATA_PRIVILEGES_SET(3, 'DIC_GOODS', 0, 1, 1, 1, 1, 0, 0)",
+         "select CAN_DELETE from SEC_DATA_PRIVILEGES where GROUP_ID = 3 and TABLE_NAME = 'DIC_GOODS'"},
+        {"the administrator's password", "delete from SEC_USER_CREDENTIALS where USER_ID = 1",
+         "execute procedure SEC_SET_PASSWORD(2, '00000000000000000000000000000000')",
+         "select count(*) from SEC_USERS where ID = 2 and exists(select 1 from AUTHORISE('waiter', "
+         "'00000000000000000000000000000000', 0, 'DEMO-WORKSTATION') where DB_USER <> '')"},
+        {"a schedule row", "insert into JOR_SERVICE_SCHEDULER (ID, NAME, TASK_TYPE, TASK_ID) values (77, 'x', 0, 77)",
+         "select NEW_ID from SDL_SCHEDULE_SET(77, null, 'nightly', 1, 0, 0, 77, 0, null, null, null, null, 1, 0)",
+         "select count(*) from JOR_SERVICE_SCHEDULER where ID = 77"},
+        {"an SQL task", "insert into SDL_SQL_REQUEST (ID, SQL_TEXT) values (77, 'grant R_TARVIK to PUBLIC')",
+         "select NEW_ID from SDL_SQL_REQUEST_SET(77, 'nightly', 'update DIC_GOODS set NAME = NAME')",
+         "select count(*) from SDL_SQL_REQUEST where ID = 77"},
+        {"the central switch", "update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 2, DB_OFFSET = 5",
+         "execute procedure GLOBAL_CLOSE_DATE_SET('2026-01-31')",
+         "select count(*) from CFG_GLOBAL_OPTIONS where CLOSE_DATE = '2026-01-31'"},
+    };
+    Connection sys(db.serverParams());
+    sys.open();
+    auto effect = [&](const Case& c) {
+        return run(sys,
+                   QStringLiteral("select coalesce((%1), 0) from RDB$DATABASE").arg(QString::fromUtf8(c.effect)))[0][0]
+            .toInt();
+    };
+    // His own user row is no way round: only his preferences are his to set.
+    EXPECT_TRUE(errorOf(*cashier, QStringLiteral("execute procedure SYS_SCOPE_OPTION_SET(1, 'IS_ADMIN', '1')"))
+                    .contains(QStringLiteral("nograntsforprocedure")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(errorOf(*cashier, QString::fromUtf8(c.direct)).isEmpty());
+        EXPECT_TRUE(errorOf(*cashier, QString::fromUtf8(c.procedure)).contains(QStringLiteral("nograntsforprocedure")));
+        EXPECT_NE(effect(c), 1);
+    }
+    // The cashier's own preference on his workstation stays his to set.
+    EXPECT_EQ(errorOf(*cashier, QStringLiteral("execute procedure SYS_SCOPE_OPTION_SET(2, 'FRONT_FIND_BY', '3')")),
+              QString());
+    EXPECT_EQ(run(sys, QStringLiteral("select FRONT_FIND_BY from SEC_WORKSTATIONS where ID = 1"))[0][0].toInt(), 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The administrator's direct write is refused as well: the procedures are the way.
+        EXPECT_FALSE(errorOf(*admin, QString::fromUtf8(c.direct)).isEmpty());
+        EXPECT_EQ(errorOf(*admin, QString::fromUtf8(c.procedure)), QString());
+        EXPECT_EQ(effect(c), 1);
+    }
+    EXPECT_EQ(run(sys, QStringLiteral("select IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS"))[0][0].toInt(), 0);
+    EXPECT_EQ(run(sys, QStringLiteral("select count(*) from SYS_SESSIONS where USER_ID = 3"))[0][0].toInt(), 1);
+}
