@@ -15,7 +15,11 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include <curl/curl.h>
@@ -43,9 +47,30 @@ QString withExtension(const QString& path, const QString& ext)
     return (dot > slash ? path.left(dot) : path) + ext;
 }
 
+// The exit code runTool gives when the service's stop ended the tool.
+constexpr int kToolInterrupted = -2;
+// How long the tool is given to end on SIGTERM before it is killed.
+constexpr auto kToolGrace = std::chrono::seconds(5);
+
+bool ended(pid_t pid, int& status, std::chrono::milliseconds within)
+{
+    const auto until = std::chrono::steady_clock::now() + within;
+    for (;;) {
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR))
+            return true;
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 // Runs the tool with the password in its environment only (never in its arguments, which
-// every user of the machine can read). Returns the exit code, or -1 with errno's text.
-int runTool(const QString& tool, const QStringList& args, const QString& password, QString* error)
+// every user of the machine can read). Returns the exit code, -1 with errno's text, or
+// kToolInterrupted when stop() became true while it ran: the tool (its process group) is
+// then ended.
+int runTool(const QString& tool, const QStringList& args, const QString& password, const std::function<bool()>& stop,
+            QString* error)
 {
     std::vector<QByteArray> argBytes{tool.toLocal8Bit()};
     for (const QString& a : args)
@@ -68,16 +93,43 @@ int runTool(const QString& tool, const QStringList& args, const QString& passwor
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    // The tool gets the signals the service blocks or ignores back, and a process group
+    // of its own, so that the stop of this service can end it (and whatever it starts).
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGUSR1, SIGUSR2})
+        sigaddset(&defaults, sig);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int rc = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         *error = QString::fromLocal8Bit(std::strerror(rc));
         return -1;
     }
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (!ended(pid, status, std::chrono::milliseconds(200))) {
+        if (!stop || !stop())
+            continue;
+        ::kill(-pid, SIGTERM);
+        if (!ended(pid, status, kToolGrace)) {
+            ::kill(-pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+        return kToolInterrupted;
     }
+    // Under systemd the stop's signal may reach the tool before this thread sees it.
+    if (WIFSIGNALED(status) && stop && stop())
+        return kToolInterrupted;
     if (WIFEXITED(status))
         return WEXITSTATUS(status);
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 255;
@@ -200,7 +252,17 @@ void TBackupDBThread::Execute()
     QFile::remove(verbose);
     WriteServiceLog(id + QStringLiteral("Начало резервного копирования БД."));
     QString error;
-    const int code = runTool(ToolPath, args, DB.password, &error);
+    const auto stop = [tracker = Tracker] { return tracker && tracker->StopRequested(); };
+    const int code = runTool(ToolPath, args, DB.password, stop, &error);
+    if (code == kToolInterrupted) {
+        // What the tool wrote is no backup: nothing of it is kept, archived or uploaded.
+        QFile::remove(backupFile);
+        WriteServiceLog(id + QStringLiteral("Резервное копирование БД прервано остановкой службы, задание не "
+                                            "завершено."));
+        if (Tracker)
+            Tracker->ReportUnfinished(Rerun);
+        return;
+    }
     if (code < 0) {
         WriteServiceLog(id + error);
         return;
@@ -284,6 +346,8 @@ void TfSdlService::RunBackupTask(const TScheduleRow& row)
         run.buDelete = flag("IS_DELETE");
         st.closeCursor();
         tr.commit();
+        run.Tracker = m_tasks;
+        run.Rerun = {row.ID, m_performStamp, row.LASTEXECUTE, row.SDL_TYPE == sdlOnce};
         TaskTracker::Start(m_tasks, [run]() mutable { run.Execute(); });
     } catch (const std::exception&) {
         WriteServiceLog(QStringLiteral("Ошибка создания потока для резервного копирования БД"));

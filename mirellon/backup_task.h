@@ -1,9 +1,12 @@
 #pragma once
+#include "mirellon/task_tracker.h"
+
 #include "common/fbsql/connection.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace mirellon {
@@ -19,7 +22,8 @@ struct FtpAddress {
 std::optional<FtpAddress> ParseFtpUrl(const QString& url);
 
 // One run of a backup task: the engine's backup tool, then optionally a ZIP archive, an
-// FTP upload and the deletion of the uploaded file.
+// FTP upload and the deletion of the uploaded file. A stop of the service ends the tool:
+// its partial file is removed and the run is reported unfinished.
 struct TBackupDBThread {
     fbsql::ConnectParams DB;
     std::int64_t SDLID = 0;
@@ -33,6 +37,9 @@ struct TBackupDBThread {
     // The backup tool and the folder of its output file "verbose.txt".
     QString ToolPath;
     QString ProgramDir;
+    // Asked whether the service stops; a run that the stop cuts short reports Rerun to it.
+    std::shared_ptr<TaskTracker> Tracker;
+    UnfinishedRun Rerun;
 
     void Execute();
     // Stores the file under its own name in the folder of the address; false (with the

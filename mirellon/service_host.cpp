@@ -3,6 +3,7 @@
 #include "mirellon/service_log.h"
 #include "mirellon/uServiceMain.h"
 
+#include "common/fbsql/client.h"
 #include "common/sysproc/daemon.h"
 
 #include <QDir>
@@ -65,6 +66,10 @@ tarvik::SystemdUnit ServiceUnit()
     unit.description = QLatin1String(kServiceDisplayName);
     unit.after = QStringLiteral("network-online.target firebird3.0.service");
     unit.stopTimeoutSec = 45; // a task is given 30 seconds to finish
+    unit.user = QLatin1String(kServiceAccount);
+    // The engine's folder this program found (its configuration and lock folder).
+    if (const QString root = fbsql::Client::firebirdRoot(); !root.isEmpty())
+        unit.environment << QStringLiteral("FIREBIRD=") + root;
     return unit;
 }
 
@@ -113,8 +118,11 @@ int RunService(const QStringList& args)
         } else {
             code = 1;
         }
-        // A task half way through a backup or a mail is given time to finish.
+        // A backup ends its tool at once; a task half way through a mail or a request is
+        // given time to finish.
+        service.Tasks()->RequestStop();
         service.Tasks()->WaitIdle(std::chrono::seconds(30));
+        service.RestoreUnfinishedRuns();
     }
     WriteServiceLog(QStringLiteral("Служба Destroy"));
     return code;
