@@ -265,6 +265,8 @@ TEST(QuorilLink, TurnstileCardsDisplaysAndPasses)
     EXPECT_EQ(b.sent, (QStringList{QStringLiteral("< 0101 DISPLAY1 10     Welcome    "),
                                    QStringLiteral("< 0102 DISPLAY1 10       Exit      ")}));
     EXPECT_EQ(b.locations.GetLasCard(QStringLiteral("0101")), QString());
+    // Without a gateway nothing reached a device, and the log says so.
+    EXPECT_TRUE(b.logs.contains(QStringLiteral("Not sent, no gateway link: < 0101 TOKEN 10")));
 
     // Refused with code 0 shows price and balance; the exit side refuses with -1.
     b.sent.clear();
