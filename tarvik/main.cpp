@@ -1,7 +1,18 @@
 #include "tarvik/app/program.h"
+#include "tarvik/app/stop_signals.h"
+
+namespace {
+// A stop that comes while the program's own objects are made (before main) is noted and
+// ends the start: the handlers are put in place before them.
+[[gnu::constructor(101)]] void takeStopSignalsFirst()
+{
+    tarvik::StopSignals::installHandlers();
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
+    tarvik::StopSignals::installHandlers();
     tarvik::TApplication app(argc, argv);
     return tarvik::RunTarvik(QCoreApplication::arguments());
 }

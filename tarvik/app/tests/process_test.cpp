@@ -7,6 +7,7 @@
 #include "test/support/temp_database.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -40,15 +41,15 @@ protected:
 
     QVariantList sql(const QString& text, const QVariantList& params = {}) { return m_db.firstRow(text, params); }
 
-    void start(const QString& password)
+    void start(const QString& password) { startWith({QStringLiteral("-user=admin"), QStringLiteral("-pass=") + password}); }
+    void startWith(const QStringList& args)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_proc.setProcessEnvironment(env);
         m_proc.setWorkingDirectory(m_db.dir());
         m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_proc.start(QStringLiteral(TARVIK_BINARY),
-                     {QStringLiteral("-user=admin"), QStringLiteral("-pass=") + password});
+        m_proc.start(QStringLiteral(TARVIK_BINARY), args);
         ASSERT_TRUE(m_proc.waitForStarted(10000));
     }
 
@@ -63,6 +64,22 @@ protected:
             QThread::msleep(100);
         }
         return {};
+    }
+
+    // Waits until the process has a handler of its own for SIGTERM (its "SigCgt" mask).
+    static bool takesStopSignals(pid_t pid)
+    {
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+            if (!status.open(QIODevice::ReadOnly))
+                return false;
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("SigCgt:") && (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1)
+                    return true;
+            QThread::usleep(500);
+        }
+        return false;
     }
 
     TempDatabase m_db;
@@ -137,5 +154,43 @@ TEST_F(ProgramProcess, AStopSignalEndsTheProgramAsItsCloseDoes)
         const QVariant mode = sql(QStringLiteral("select LAST_MENU_MODE_ID from SEC_USERS where ID = 1")).value(0);
         EXPECT_EQ(mode.isNull(), !c.loggedIn);
         sql(QStringLiteral("delete from SEC_LOGIN_ATTEMPTS"));
+    }
+}
+
+TEST_F(ProgramProcess, AStopSignalAtAnyMomentOfTheStartEndsItAtOnce)
+{
+    struct Case {
+        const char* what;
+        int afterMs; // after the start; -1: once the password dialog is up
+    };
+    const Case cases[] = {
+        {"at 0.01 s", 10}, {"at 0.05 s", 50}, {"at 0.1 s", 100}, {"at 0.2 s", 200}, {"at 0.5 s", 500},
+        {"at the login dialog", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // No name given: the start goes on to the password dialog.
+        startWith({});
+        if (c.afterMs >= 0) {
+            // Counted from the program's first own step: before it, the process is still
+            // being loaded (and in this build set up by the sanitizers).
+            ASSERT_TRUE(takesStopSignals(static_cast<pid_t>(m_proc.processId())));
+            QThread::msleep(static_cast<unsigned long>(c.afterMs));
+        } else {
+            // The login account's session row is there once the dialog is about to open.
+            ASSERT_TRUE(waitFor(QStringLiteral("select max(ID) from SYS_SESSIONS")).isValid());
+            QThread::msleep(800);
+        }
+        ASSERT_EQ(m_proc.state(), QProcess::Running);
+        ::kill(static_cast<pid_t>(m_proc.processId()), SIGTERM);
+        QElapsedTimer t;
+        t.start();
+        const bool ended = m_proc.waitForFinished(10000);
+        ASSERT_TRUE(ended) << "still running 10 s after the signal";
+        EXPECT_LT(t.elapsed(), 2000) << t.elapsed() << " ms";
+        EXPECT_EQ(m_proc.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_proc.exitCode(), 0);
+        EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS")).value(0).toInt(), 0);
+        sql(QStringLiteral("delete from SYS_SESSIONS"));
     }
 }
