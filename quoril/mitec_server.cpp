@@ -615,7 +615,7 @@ void TDrakonMitecServer::BillAcceptorsTimerExecute()
                     .arg(a.FullCashSum)
                     .arg(a.Address));
             const int sum = a.FullCashSum;
-            a.Saldo += sum;
+            a.Saldo = SaturatedSum(a.Saldo, sum);
             a.CashSum = 0;
             a.FullCashSum = 0;
             TAddressBillAcceptor copy = a;
