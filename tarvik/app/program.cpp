@@ -91,6 +91,7 @@ int RunTarvik(const QStringList& arguments)
     if (StopSignals::signalled()) {
         // Stopped before the main window: what the start began is let go, nothing shown.
         CancelDialogsFromNowOn();
+        cache.Abandon();
         cache.Finish();
         cache.setStatusSink({});
         splash.reset();
@@ -116,7 +117,10 @@ int RunTarvik(const QStringList& arguments)
         } catch (const std::exception& e) {
             main->AppException(e);
         }
-        // What the load reported is shown even when nothing of the start read a cache.
+        // What the load reported is shown even when nothing of the start read a cache; a
+        // stopped start waits for none of it.
+        if (main->stopRequested())
+            cache.Abandon();
         cache.Finish();
         // A start that goes on lets its left attachments go after the login timer.
         const auto releaseStart = [&cache] {

@@ -1415,8 +1415,11 @@ void TfMain::StopOnSignal()
         else
             modal->close();
     }
-    // During the start the start itself ends (FormCreate), and the program after it.
-    if (!m_starting)
+    // During the start the start itself ends (FormCreate), and the program after it;
+    // the caches it loads are not waited for.
+    if (m_starting)
+        FireData().Abandon();
+    else
         QTimer::singleShot(0, this, [this] { close(); });
 }
 
