@@ -140,6 +140,12 @@ size_t readFile(char* buffer, size_t size, size_t count, void* file)
     return std::fread(buffer, size, count, static_cast<FILE*>(file));
 }
 
+int askStop(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto& f = *static_cast<const std::function<bool()>*>(stop);
+    return f && f() ? 1 : 0;
+}
+
 } // namespace
 
 std::optional<FtpAddress> ParseFtpUrl(const QString& url)
@@ -166,7 +172,7 @@ std::optional<FtpAddress> ParseFtpUrl(const QString& url)
 }
 
 bool TBackupDBThread::UploadToFTP(const QString& localFile, const QString& url, const QString& login,
-                                  const QString& password, QString* error)
+                                  const QString& password, QString* error, const std::function<bool()>& stop)
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -214,6 +220,12 @@ bool TBackupDBThread::UploadToFTP(const QString& localFile, const QString& url, 
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    if (stop) {
+        // Asked while connecting and waiting for the server too.
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, askStop);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::function<bool()>*>(&stop));
+    }
     const CURLcode rc = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     std::fclose(file);
@@ -294,9 +306,16 @@ void TBackupDBThread::Execute()
     if (buISFTP) {
         WriteServiceLog(id + QStringLiteral("Начало копирования БД на ФТП."));
         QString why;
-        if (UploadToFTP(buFileName, buFTPUrl, buFTPLogin, buFTPPassword, &why)) {
+        if (UploadToFTP(buFileName, buFTPUrl, buFTPLogin, buFTPPassword, &why, stop)) {
             if (buDelete)
                 QFile::remove(buFileName);
+        } else if (stop()) {
+            // The backup stays; the next run makes and uploads a new one.
+            WriteServiceLog(id + QStringLiteral("Копирование БД на ФТП прервано остановкой службы, задание не "
+                                                "завершено."));
+            if (Tracker)
+                Tracker->ReportUnfinished(Rerun);
+            return;
         } else {
             WriteServiceLog(id + QStringLiteral("Не удалось загрузить файл на ФТП. ") + why);
         }

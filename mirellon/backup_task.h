@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,8 +23,8 @@ struct FtpAddress {
 std::optional<FtpAddress> ParseFtpUrl(const QString& url);
 
 // One run of a backup task: the engine's backup tool, then optionally a ZIP archive, an
-// FTP upload and the deletion of the uploaded file. A stop of the service ends the tool:
-// its partial file is removed and the run is reported unfinished.
+// FTP upload and the deletion of the uploaded file. A stop of the service ends the tool
+// (its partial file is removed) or the upload, and the run is reported unfinished.
 struct TBackupDBThread {
     fbsql::ConnectParams DB;
     std::int64_t SDLID = 0;
@@ -44,8 +45,9 @@ struct TBackupDBThread {
     void Execute();
     // Stores the file under its own name in the folder of the address; false (with the
     // reason in error) when it was not stored.
+    // stop, when given, is asked about once a second; true ends the upload (not stored).
     static bool UploadToFTP(const QString& localFile, const QString& url, const QString& login, const QString& password,
-                            QString* error = nullptr);
+                            QString* error = nullptr, const std::function<bool()>& stop = {});
 };
 
 } // namespace mirellon
