@@ -3,8 +3,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,8 +16,8 @@ namespace mirellon {
 // before the run was stamped, so that the row comes due again by its own rule.
 struct UnfinishedRun {
     std::int64_t id = 0;
-    QDateTime stamp;    // LASTEXECUTE as the start wrote it
-    QDateTime previous; // LASTEXECUTE before that (invalid: never run)
+    QDateTime stamp;         // LASTEXECUTE as the start wrote it
+    QDateTime previous;      // LASTEXECUTE before that (invalid: never run)
     bool reactivate = false; // a once-only row was switched off by the start
 };
 

@@ -166,7 +166,8 @@ void TDrakonMitecServer::makeSocket()
             log(QStringLiteral("Gateway link restored, %1:%2").arg(m_host).arg(m_port));
         m_lost = false;
     });
-    connect(IdTelnet.get(), &QTcpSocket::disconnected, this, [this] { linkLost(QStringLiteral("closed by the gateway")); });
+    connect(IdTelnet.get(), &QTcpSocket::disconnected, this,
+            [this] { linkLost(QStringLiteral("closed by the gateway")); });
     connect(IdTelnet.get(), &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         if (IdTelnet && IdTelnet->state() != QAbstractSocket::ConnectedState)
             linkLost(IdTelnet->errorString());

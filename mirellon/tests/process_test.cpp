@@ -134,7 +134,8 @@ TEST(MirellonProcess, AStopDuringABackupEndsTheToolAndTheTaskRunsAgainAtItsNextD
         Daemon d(site);
         d.proc.start(d.program, {});
         ASSERT_TRUE(d.proc.waitForStarted(10000));
-        ASSERT_TRUE(waitFor([&] { return QFile::exists(site.path(QStringLiteral("bin/tool.pid"))) && QFile::exists(fbk); }));
+        ASSERT_TRUE(
+            waitFor([&] { return QFile::exists(site.path(QStringLiteral("bin/tool.pid"))) && QFile::exists(fbk); }));
         QThread::msleep(300);
         EXPECT_FALSE(site.exec(QStringLiteral("select LASTEXECUTE from JOR_SERVICE_SCHEDULER where ID = 60")).isNull());
         QFile pidFile(site.path(QStringLiteral("bin/tool.pid")));
@@ -151,7 +152,8 @@ TEST(MirellonProcess, AStopDuringABackupEndsTheToolAndTheTaskRunsAgainAtItsNextD
         EXPECT_FALSE(site.filesWithLine(QStringLiteral("60: Резервное копирование БД прервано остановкой службы, "
                                                        "задание не завершено."))
                          .isEmpty());
-        EXPECT_TRUE(site.allLines().contains(QStringLiteral("60: Задание не завершено, оно будет выполнено снова в свой срок.")));
+        EXPECT_TRUE(site.allLines().contains(
+            QStringLiteral("60: Задание не завершено, оно будет выполнено снова в свой срок.")));
         EXPECT_FALSE(site.allLines().contains(QStringLiteral("60: Задание завершено.")));
         // The row counts as not run today.
         EXPECT_TRUE(site.exec(QStringLiteral("select LASTEXECUTE from JOR_SERVICE_SCHEDULER where ID = 60")).isNull());
@@ -186,7 +188,8 @@ TEST(MirellonProcess, InstallWritesAndUninstallRemovesTheSystemdUnit)
     EXPECT_TRUE(text.contains(QStringLiteral("KillSignal=SIGTERM")));
     // Root is refused; another account is taken as given.
     EXPECT_NE(QProcess::execute(d.program, {QStringLiteral("-install"), "-unitdir=" + units.path(), "-user=root"}), 0);
-    EXPECT_EQ(QProcess::execute(d.program, {QStringLiteral("-install"), "-unitdir=" + units.path(), "-user=backup"}), 0);
+    EXPECT_EQ(QProcess::execute(d.program, {QStringLiteral("-install"), "-unitdir=" + units.path(), "-user=backup"}),
+              0);
     ASSERT_TRUE(unit.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(unit.readAll()).contains(QStringLiteral("\nUser=backup\n")));
     unit.close();

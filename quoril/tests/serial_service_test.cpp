@@ -167,14 +167,17 @@ TEST(QuorilSerialService, AHungUpLineIsReopenedAndServesTheNextCard)
 
     pty.reset(); // the controller's end closes: the line hangs up
     const QString lostLine = QStringLiteral("Port %1 lost (").arg(port);
-    EXPECT_TRUE(waitForLog(site, [&](const QStringList& log) { return !log.filter(lostLine).isEmpty(); }, 3000))
+    EXPECT_TRUE(waitForLog(
+        site, [&](const QStringList& log) { return !log.filter(lostLine).isEmpty(); }, 3000))
         << site.log().join(QLatin1Char('\n')).toStdString();
     QThread::msleep(1500); // a while without a device: the service keeps trying
     QCoreApplication::processEvents();
     pty = std::make_unique<ControllerPty>();
     QFile::remove(port);
     ASSERT_TRUE(QFile::link(pty->slavePath, port));
-    EXPECT_TRUE(waitForLog(site, [&](const QStringList& log) { return log.contains(QStringLiteral("Port %1 reopened").arg(port)); }, 5000));
+    EXPECT_TRUE(waitForLog(
+        site, [&](const QStringList& log) { return log.contains(QStringLiteral("Port %1 reopened").arg(port)); },
+        5000));
     pty->send("12;0123456789?");
     EXPECT_EQ(pty->collect(3000, 24).toHex(), thrice(QByteArray::fromHex("FFFFFFFF31313C3F")).toHex());
 }
@@ -194,7 +197,8 @@ TEST(QuorilSerialService, NoiseBeforeACardDoesNotSwallowIt)
     } cases[] = {
         {"a few bytes", QByteArray("\x00\x13\xFE", 3), "11;0123456789?", QByteArray::fromHex("FFFFFFFF31313E3F")},
         {"64 bytes", QByteArray(64, '\x55'), "12;0123456789?", QByteArray::fromHex("FFFFFFFF31313C3F")},
-        {"65 bytes with a semicolon", QByteArray(64, ';') + 'x', "11;0123456789?", QByteArray::fromHex("FFFFFFFF31313E3F")},
+        {"65 bytes with a semicolon", QByteArray(64, ';') + 'x', "11;0123456789?",
+         QByteArray::fromHex("FFFFFFFF31313E3F")},
         {"500 bytes in two reads", QByteArray(500, '\x07'), "12;0123456789?", QByteArray::fromHex("FFFFFFFF31313C3F")},
     };
     for (const Case& c : cases) {
@@ -202,7 +206,8 @@ TEST(QuorilSerialService, NoiseBeforeACardDoesNotSwallowIt)
         pty.collect(100, 1);
         pty.send(c.command);
         EXPECT_EQ(pty.collect(3000, 3 * c.answer.size()).toHex(), thrice(c.answer).toHex())
-            << c.what << "\n" << site.log().join(QLatin1Char('\n')).toStdString();
+            << c.what << "\n"
+            << site.log().join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_TRUE(site.logged(QStringLiteral("case command = \"12;0123456789?\"")));
 }

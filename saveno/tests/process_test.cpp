@@ -6,7 +6,6 @@
 
 #include "test/support/systemd_unit.h"
 
-
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>

@@ -7,11 +7,11 @@
 #include "tarvik/app/stop_signals.h"
 #include "tarvik/app/uMain.h"
 #include "tarvik/app/version.h"
-#include "tarvik/core/ferror_message.h"
-#include "tarvik/core/ib_error_handler.h"
 #include "tarvik/core/command_line.h"
 #include "tarvik/core/connection_settings.h"
+#include "tarvik/core/ferror_message.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/core/ib_error_handler.h"
 #include "tarvik/front/front_services.h"
 
 #include <QDir>
@@ -22,7 +22,6 @@
 #include <memory>
 
 namespace tarvik {
-
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -22,7 +22,7 @@ namespace {
 int g_stopPipe[2] = {-1, -1};
 std::atomic<bool> g_signalled{false};
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
-struct sigaction g_old[3] {};
+struct sigaction g_old[3]{};
 
 void onStopSignal(int)
 {

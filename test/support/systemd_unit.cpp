@@ -115,8 +115,9 @@ QString ExerciseUnitUnderSystemd(const QString& program, const QString& unitName
         for (const QString& path : {QFileInfo(program).absolutePath(), program})
             QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOther | QFile::ExeOther);
     }
-    Run r = run(program, {QStringLiteral("-install"), QStringLiteral("-unitdir=") + dir,
-                          QStringLiteral("-user=") + (account == QLatin1String("root") ? QStringLiteral("nobody") : account)});
+    Run r = run(program,
+                {QStringLiteral("-install"), QStringLiteral("-unitdir=") + dir,
+                 QStringLiteral("-user=") + (account == QLatin1String("root") ? QStringLiteral("nobody") : account)});
     if (r.code != 0)
         return QStringLiteral("-install: ") + r.output;
     QString fault;

@@ -7,8 +7,8 @@
 #include "test/support/temp_database.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -41,7 +41,10 @@ protected:
 
     QVariantList sql(const QString& text, const QVariantList& params = {}) { return m_db.firstRow(text, params); }
 
-    void start(const QString& password) { startWith({QStringLiteral("-user=admin"), QStringLiteral("-pass=") + password}); }
+    void start(const QString& password)
+    {
+        startWith({QStringLiteral("-user=admin"), QStringLiteral("-pass=") + password});
+    }
     void startWith(const QStringList& args)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -164,8 +167,8 @@ TEST_F(ProgramProcess, AStopSignalAtAnyMomentOfTheStartEndsItAtOnce)
         int afterMs; // after the start; -1: once the password dialog is up
     };
     const Case cases[] = {
-        {"at 0.01 s", 10}, {"at 0.05 s", 50}, {"at 0.1 s", 100}, {"at 0.2 s", 200}, {"at 0.5 s", 500},
-        {"at the login dialog", -1},
+        {"at 0.01 s", 10}, {"at 0.05 s", 50}, {"at 0.1 s", 100},
+        {"at 0.2 s", 200}, {"at 0.5 s", 500}, {"at the login dialog", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
