@@ -372,3 +372,20 @@ TEST(QuorilFuzzCorpus, ParsersSurviveTheCorpus)
     b.link->Receive("\r\n> 0101 CARD 31 52\r\n");
     EXPECT_EQ(b.events, QStringList{QStringLiteral("CanEnter 3152")});
 }
+
+// A bill value is four bytes of outside input: two of the largest stacked hold the sums at
+// the top of their range instead of wrapping round to a debt.
+TEST(QuorilLink, BillValuesAtTheTopOfTheRangeDoNotWrapTheSums)
+{
+    LinkBench b;
+    const QString card = QStringLiteral("31323334");
+    const QString transfer = QStringLiteral("> 0A01 TRANSFER 0 0 ");
+    b.link->ExecLine(transfer + MitecGateway::cardFrame(card));
+    for (int i = 0; i < 2; ++i) {
+        b.link->ExecLine(transfer + MitecGateway::billFrame(card, 0x7FFFFFFF));
+        b.link->ExecLine(transfer + MitecGateway::statusFrame(QStringLiteral("00")));
+    }
+    b.link->ExecLine(transfer + MitecGateway::billFrame(card, 1));
+    // The balance with the pending bills, then the bill.
+    EXPECT_TRUE(b.sent.last().contains(QStringLiteral("7FFFFFFF00000001"))) << b.sent.last().toStdString();
+}
