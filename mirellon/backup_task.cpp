@@ -294,7 +294,14 @@ void TBackupDBThread::Execute()
         WriteServiceLog(id + QStringLiteral("Начало архивирования БД."));
         const QString archive = withExtension(backupFile, QStringLiteral(".zip"));
         QFile::remove(archive);
-        const int zipCode = tarvik::ZipFilesAndFolders({backupFile}, archive, true);
+        const int zipCode = tarvik::ZipFilesAndFolders({backupFile}, archive, true, stop);
+        if (zipCode != 0 && stop()) {
+            // No archive was written; the backup stays, and the next run makes both anew.
+            WriteServiceLog(id + QStringLiteral("Архивирование БД прервано остановкой службы, задание не завершено."));
+            if (Tracker)
+                Tracker->ReportUnfinished(Rerun);
+            return;
+        }
         if (zipCode != 0) {
             WriteServiceLog(id + QStringLiteral("Ошибка архивирования БД (") + QString::number(zipCode) +
                             QStringLiteral(")."));
