@@ -1,5 +1,16 @@
 # tarvik_add_fuzz(NAME SOURCES ... LIBS ...)
-# A libFuzzer target, built only with TARVIK_FUZZ (clang).
+# A libFuzzer target, built only with TARVIK_FUZZ (clang). The code it links is built for
+# the fuzzer's coverage too, so that the fuzzer finds its way into the parsers. Every
+# target with the corpus beside its source is listed in fuzz_targets.txt of the build
+# folder (name, program, corpus), which scripts/fuzz.sh runs; "fuzz_targets" builds all.
+if(TARVIK_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "TARVIK_FUZZ needs clang (libFuzzer): CXX=clang++ CC=clang")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_custom_target(fuzz_targets)
+endif()
+
 function(tarvik_add_fuzz name)
     if(NOT TARVIK_FUZZ)
         return()
@@ -9,4 +20,17 @@ function(tarvik_add_fuzz name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${F_LIBS})
+    add_dependencies(fuzz_targets ${name})
+    list(GET F_SOURCES 0 first)
+    get_filename_component(corpus ${CMAKE_CURRENT_SOURCE_DIR}/${first} DIRECTORY)
+    set_property(GLOBAL APPEND PROPERTY TARVIK_FUZZ_LIST "${name}\t$<TARGET_FILE:${name}>\t${corpus}/corpus")
 endfunction()
+
+function(_tarvik_write_fuzz_list)
+    get_property(lines GLOBAL PROPERTY TARVIK_FUZZ_LIST)
+    list(JOIN lines "\n" text)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz_targets.txt CONTENT "${text}\n")
+endfunction()
+if(TARVIK_FUZZ)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _tarvik_write_fuzz_list)
+endif()

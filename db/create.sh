@@ -20,6 +20,8 @@
 #   TARVIK_REPL_OPTIONS_PASSWORD  role R_REPL_OPTIONS: reads the replication settings
 #   TARVIK_MIRELLON_USER        the scheduled-task service's account (default U_MIRELLON),
 #   TARVIK_MIRELLON_PASSWORD      role R_MIRELLON; made only when the password is set
+#   TARVIK_QUORIL_USER          account of quoril's settings file (default U_QUORIL), role
+#   TARVIK_QUORIL_PASSWORD        R_QUORIL; the account is made only when its password is given
 #   TARVIK_DEMO_PASSWORD        password of the demo users admin, waiter and cashier
 #   TARVIK_DEMO_HARD_ID         machine identifier of the demo workstation (optional)
 # The accounts are made (or their passwords changed) in the security database of the
@@ -107,12 +109,19 @@ if [ "$accounts" = 1 ]; then
     login_user=${TARVIK_LOGIN_USER:-TARVIK_LOGIN}
     work_user=${TARVIK_WORK_USER:-TARVIK_USER}
     options_user=${TARVIK_REPL_OPTIONS_USER:-U_REPL_OPTIONS}
+    quoril_user=${TARVIK_QUORIL_USER:-U_QUORIL}
+    # The access-control service's account is made when its password is given.
+    quoril_account=""
+    if [ -n "${TARVIK_QUORIL_PASSWORD:-}" ]; then
+        quoril_account="create or alter user $(ident "$quoril_user") password $(lit "$TARVIK_QUORIL_PASSWORD") using plugin Srp;"
+    fi
     # Passwords reach isql on its standard input only, never a file or a command line.
     run_sql "making the accounts" <<SQL
 create or alter user $(ident "$login_user") password $(lit "$TARVIK_LOGIN_PASSWORD") using plugin Srp;
 create or alter user $(ident "$work_user") password $(lit "$TARVIK_WORK_PASSWORD") using plugin Srp;
 create or alter user U_REPL password $(lit "$TARVIK_REPL_PASSWORD") using plugin Srp;
 create or alter user $(ident "$options_user") password $(lit "$TARVIK_REPL_OPTIONS_PASSWORD") using plugin Srp;
+$quoril_account
 commit;
 grant R_TARVIK_LOGIN to $(ident "$login_user");
 grant R_TARVIK to $(ident "$work_user");
@@ -123,6 +132,7 @@ $(if [ -n "${TARVIK_MIRELLON_PASSWORD:-}" ]; then
     printf 'create or alter user %s password %s using plugin Srp;\ncommit;\ngrant R_MIRELLON to %s;\n' \
         "$(ident "$mirellon_user")" "$(lit "$TARVIK_MIRELLON_PASSWORD")" "$(ident "$mirellon_user")"
 fi)
+grant R_QUORIL to $(ident "$quoril_user");
 update or insert into SEC_DB_ACCOUNTS (KIND, DB_USER, DB_PASSWORD, DB_ROLE)
     values ('WORK', $(lit "$(printf '%s' "$work_user" | tr '[:lower:]' '[:upper:]')"), $(lit "$TARVIK_WORK_PASSWORD"), 'R_TARVIK')
     matching (KIND);

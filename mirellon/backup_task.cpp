@@ -15,7 +15,11 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include <curl/curl.h>
@@ -43,9 +47,30 @@ QString withExtension(const QString& path, const QString& ext)
     return (dot > slash ? path.left(dot) : path) + ext;
 }
 
+// The exit code runTool gives when the service's stop ended the tool.
+constexpr int kToolInterrupted = -2;
+// How long the tool is given to end on SIGTERM before it is killed.
+constexpr auto kToolGrace = std::chrono::seconds(5);
+
+bool ended(pid_t pid, int& status, std::chrono::milliseconds within)
+{
+    const auto until = std::chrono::steady_clock::now() + within;
+    for (;;) {
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR))
+            return true;
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 // Runs the tool with the password in its environment only (never in its arguments, which
-// every user of the machine can read). Returns the exit code, or -1 with errno's text.
-int runTool(const QString& tool, const QStringList& args, const QString& password, QString* error)
+// every user of the machine can read). Returns the exit code, -1 with errno's text, or
+// kToolInterrupted when stop() became true while it ran: the tool (its process group) is
+// then ended.
+int runTool(const QString& tool, const QStringList& args, const QString& password, const std::function<bool()>& stop,
+            QString* error)
 {
     std::vector<QByteArray> argBytes{tool.toLocal8Bit()};
     for (const QString& a : args)
@@ -68,16 +93,43 @@ int runTool(const QString& tool, const QStringList& args, const QString& passwor
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    // The tool gets the signals the service blocks or ignores back, and a process group
+    // of its own, so that the stop of this service can end it (and whatever it starts).
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGUSR1, SIGUSR2})
+        sigaddset(&defaults, sig);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int rc = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         *error = QString::fromLocal8Bit(std::strerror(rc));
         return -1;
     }
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (!ended(pid, status, std::chrono::milliseconds(200))) {
+        if (!stop || !stop())
+            continue;
+        ::kill(-pid, SIGTERM);
+        if (!ended(pid, status, kToolGrace)) {
+            ::kill(-pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+        return kToolInterrupted;
     }
+    // Under systemd the stop's signal may reach the tool before this thread sees it.
+    if (WIFSIGNALED(status) && stop && stop())
+        return kToolInterrupted;
     if (WIFEXITED(status))
         return WEXITSTATUS(status);
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 255;
@@ -86,6 +138,12 @@ int runTool(const QString& tool, const QStringList& args, const QString& passwor
 size_t readFile(char* buffer, size_t size, size_t count, void* file)
 {
     return std::fread(buffer, size, count, static_cast<FILE*>(file));
+}
+
+int askStop(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto& f = *static_cast<const std::function<bool()>*>(stop);
+    return f && f() ? 1 : 0;
 }
 
 } // namespace
@@ -114,7 +172,7 @@ std::optional<FtpAddress> ParseFtpUrl(const QString& url)
 }
 
 bool TBackupDBThread::UploadToFTP(const QString& localFile, const QString& url, const QString& login,
-                                  const QString& password, QString* error)
+                                  const QString& password, QString* error, const std::function<bool()>& stop)
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -162,6 +220,12 @@ bool TBackupDBThread::UploadToFTP(const QString& localFile, const QString& url, 
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    if (stop) {
+        // Asked while connecting and waiting for the server too.
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, askStop);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::function<bool()>*>(&stop));
+    }
     const CURLcode rc = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     std::fclose(file);
@@ -200,7 +264,17 @@ void TBackupDBThread::Execute()
     QFile::remove(verbose);
     WriteServiceLog(id + QStringLiteral("Начало резервного копирования БД."));
     QString error;
-    const int code = runTool(ToolPath, args, BackupPassword, &error);
+    const auto stop = [tracker = Tracker] { return tracker && tracker->StopRequested(); };
+    const int code = runTool(ToolPath, args, BackupPassword, stop, &error);
+    if (code == kToolInterrupted) {
+        // What the tool wrote is no backup: nothing of it is kept, archived or uploaded.
+        QFile::remove(backupFile);
+        WriteServiceLog(id + QStringLiteral("Резервное копирование БД прервано остановкой службы, задание не "
+                                            "завершено."));
+        if (Tracker)
+            Tracker->ReportUnfinished(Rerun);
+        return;
+    }
     if (code < 0) {
         WriteServiceLog(id + error);
         return;
@@ -223,7 +297,14 @@ void TBackupDBThread::Execute()
         WriteServiceLog(id + QStringLiteral("Начало архивирования БД."));
         const QString archive = withExtension(backupFile, QStringLiteral(".zip"));
         QFile::remove(archive);
-        const int zipCode = tarvik::ZipFilesAndFolders({backupFile}, archive, true);
+        const int zipCode = tarvik::ZipFilesAndFolders({backupFile}, archive, true, stop);
+        if (zipCode != 0 && stop()) {
+            // No archive was written; the backup stays, and the next run makes both anew.
+            WriteServiceLog(id + QStringLiteral("Архивирование БД прервано остановкой службы, задание не завершено."));
+            if (Tracker)
+                Tracker->ReportUnfinished(Rerun);
+            return;
+        }
         if (zipCode != 0) {
             WriteServiceLog(id + QStringLiteral("Ошибка архивирования БД (") + QString::number(zipCode) +
                             QStringLiteral(")."));
@@ -236,9 +317,16 @@ void TBackupDBThread::Execute()
     if (buISFTP) {
         WriteServiceLog(id + QStringLiteral("Начало копирования БД на ФТП."));
         QString why;
-        if (UploadToFTP(buFileName, buFTPUrl, buFTPLogin, buFTPPassword, &why)) {
+        if (UploadToFTP(buFileName, buFTPUrl, buFTPLogin, buFTPPassword, &why, stop)) {
             if (buDelete)
                 QFile::remove(buFileName);
+        } else if (stop()) {
+            // The backup stays; the next run makes and uploads a new one.
+            WriteServiceLog(id + QStringLiteral("Копирование БД на ФТП прервано остановкой службы, задание не "
+                                                "завершено."));
+            if (Tracker)
+                Tracker->ReportUnfinished(Rerun);
+            return;
         } else {
             WriteServiceLog(id + QStringLiteral("Не удалось загрузить файл на ФТП. ") + why);
         }
@@ -297,6 +385,8 @@ void TfSdlService::RunBackupTask(const TScheduleRow& row)
         run.buDelete = flag("IS_DELETE");
         st.closeCursor();
         tr.commit();
+        run.Tracker = m_tasks;
+        run.Rerun = {row.ID, m_performStamp, row.LASTEXECUTE, row.SDL_TYPE == sdlOnce};
         TaskTracker::Start(m_tasks, [run]() mutable { run.Execute(); });
     } catch (const std::exception&) {
         WriteServiceLog(QStringLiteral("Ошибка создания потока для резервного копирования БД"));

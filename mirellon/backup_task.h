@@ -1,9 +1,13 @@
 #pragma once
+#include "mirellon/task_tracker.h"
+
 #include "common/fbsql/connection.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace mirellon {
@@ -19,7 +23,8 @@ struct FtpAddress {
 std::optional<FtpAddress> ParseFtpUrl(const QString& url);
 
 // One run of a backup task: the engine's backup tool, then optionally a ZIP archive, an
-// FTP upload and the deletion of the uploaded file.
+// FTP upload and the deletion of the uploaded file. A stop of the service ends the tool
+// (its partial file is removed) or the upload, and the run is reported unfinished.
 struct TBackupDBThread {
     fbsql::ConnectParams DB;
     // The account the backup tool runs as ([backup] of the settings file): it must read
@@ -37,12 +42,16 @@ struct TBackupDBThread {
     // The backup tool and the folder of its output file "verbose.txt".
     QString ToolPath;
     QString ProgramDir;
+    // Asked whether the service stops; a run that the stop cuts short reports Rerun to it.
+    std::shared_ptr<TaskTracker> Tracker;
+    UnfinishedRun Rerun;
 
     void Execute();
     // Stores the file under its own name in the folder of the address; false (with the
     // reason in error) when it was not stored.
+    // stop, when given, is asked about once a second; true ends the upload (not stored).
     static bool UploadToFTP(const QString& localFile, const QString& url, const QString& login, const QString& password,
-                            QString* error = nullptr);
+                            QString* error = nullptr, const std::function<bool()>& stop = {});
 };
 
 } // namespace mirellon

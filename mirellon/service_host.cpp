@@ -3,6 +3,7 @@
 #include "mirellon/service_log.h"
 #include "mirellon/uServiceMain.h"
 
+#include "common/fbsql/client.h"
 #include "common/report/script.h"
 #include "common/sysproc/daemon.h"
 
@@ -66,6 +67,10 @@ tarvik::SystemdUnit ServiceUnit()
     unit.description = QLatin1String(kServiceDisplayName);
     unit.after = QStringLiteral("network-online.target firebird3.0.service");
     unit.stopTimeoutSec = 45; // a task is given 30 seconds to finish
+    unit.user = QLatin1String(kServiceAccount);
+    // The engine's folder this program found (its configuration and lock folder).
+    if (const QString root = fbsql::Client::firebirdRoot(); !root.isEmpty())
+        unit.environment << QStringLiteral("FIREBIRD=") + root;
     return unit;
 }
 
@@ -114,10 +119,13 @@ int RunService(const QStringList& args)
         } else {
             code = 1;
         }
-        // A task half way through a backup or a mail is given time to finish; a report
-        // script is stopped at its next step, so a faulty one does not hold the stop.
+        // A backup ends its tool at once and a report script stops at its next step, so a
+        // faulty one does not hold the stop; a task half way through a mail or a request
+        // is given time to finish.
+        service.Tasks()->RequestStop();
         report::stopAllScripts();
         service.Tasks()->WaitIdle(std::chrono::seconds(30));
+        service.RestoreUnfinishedRuns();
     }
     WriteServiceLog(QStringLiteral("Служба Destroy"));
     return code;

@@ -9,6 +9,8 @@ namespace mirellon {
 // The name systemd knows the service by, and its description.
 inline constexpr const char* kServiceName = "fSdlService";
 inline constexpr const char* kServiceDisplayName = "Mirellon Service";
+// The account the unit runs the service as (see the README).
+inline constexpr const char* kServiceAccount = "mirellon";
 
 // The systemd unit "-install" writes.
 tarvik::SystemdUnit ServiceUnit();

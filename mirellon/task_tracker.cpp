@@ -1,6 +1,7 @@
 #include "mirellon/task_tracker.h"
 
 #include <thread>
+#include <utility>
 
 namespace mirellon {
 
@@ -38,6 +39,18 @@ bool TaskTracker::WaitIdle(std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(m_mutex);
     return m_idle.wait_for(lock, timeout, [this] { return m_running == 0; });
+}
+
+void TaskTracker::ReportUnfinished(const UnfinishedRun& run)
+{
+    std::lock_guard lock(m_mutex);
+    m_unfinished.push_back(run);
+}
+
+std::vector<UnfinishedRun> TaskTracker::TakeUnfinished()
+{
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_unfinished, {});
 }
 
 } // namespace mirellon

@@ -206,9 +206,10 @@ void TfSdlService::PerformTask(const TScheduleRow& row)
         return;
     }
     try {
+        m_performStamp = now();
         DBExecValue(ServiceDB,
                     QStringLiteral("update JOR_SERVICE_SCHEDULER set LASTEXECUTE = :LASTEXECUTE where ID = :ID"),
-                    {now(), QVariant::fromValue<qlonglong>(row.ID)});
+                    {m_performStamp, QVariant::fromValue<qlonglong>(row.ID)});
         switch (row.TASK_TYPE) {
         case taskSQL:
             RunSQLRequestTask(row);
@@ -228,6 +229,32 @@ void TfSdlService::PerformTask(const TScheduleRow& row)
     } catch (const std::exception& e) {
         WriteServiceLog(QStringLiteral("Error PerformTask, ") + QString::number(row.ID) + QStringLiteral(": ") +
                         shortDateTime(now()) + ErrorText(e));
+    }
+}
+
+void TfSdlService::RestoreUnfinishedRuns()
+{
+    const std::vector<UnfinishedRun> runs = m_tasks->TakeUnfinished();
+    if (runs.empty())
+        return;
+    try {
+        testConnected();
+    } catch (const std::exception&) {
+    }
+    for (const UnfinishedRun& r : runs) {
+        const QString id = QString::number(r.id) + QStringLiteral(": ");
+        try {
+            // Only the stamp of that run is taken back: a later start keeps its own.
+            DBExecValue(ServiceDB,
+                        QStringLiteral("update JOR_SERVICE_SCHEDULER set LASTEXECUTE = :PREVIOUS, "
+                                       "IS_ACTIVE = iif(:REACTIVATE = 1, 1, IS_ACTIVE) "
+                                       "where ID = :ID and LASTEXECUTE = :STAMP"),
+                        {r.previous.isValid() ? QVariant(r.previous) : QVariant(), r.reactivate ? 1 : 0,
+                         QVariant::fromValue<qlonglong>(r.id), r.stamp});
+            WriteServiceLog(id + QStringLiteral("Задание не завершено, оно будет выполнено снова в свой срок."));
+        } catch (const std::exception& e) {
+            WriteServiceLog(id + QStringLiteral("Error RestoreUnfinishedRuns, ") + ErrorText(e));
+        }
     }
 }
 

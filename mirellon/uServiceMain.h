@@ -40,6 +40,9 @@ public:
 
     void ServicePause();
     void ServiceContinue();
+    // At the stop, after the tasks ended: the rows of runs the stop cut short get back the
+    // state they had before their start, so each runs again at its next due time.
+    void RestoreUnfinishedRuns();
 
     // Due rules; now is local time.
     static bool IsDueAtTime(const TScheduleRow& row, const QDateTime& now);
@@ -80,6 +83,8 @@ private:
     fbsql::Connection ServiceDB;
     std::shared_ptr<TaskTracker> m_tasks = std::make_shared<TaskTracker>();
     bool m_timerEnabled = false;
+    // LASTEXECUTE as PerformTask stamped the row whose task is being started.
+    QDateTime m_performStamp;
     QString FPreviosTimerError;
     QDateTime FLastTimeError;
     QDateTime FPreviosRunTime;

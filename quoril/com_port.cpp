@@ -5,7 +5,9 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,6 +15,15 @@
 namespace quoril {
 
 namespace {
+// How long a lost port waits before it is opened again.
+constexpr int kReopenMs = 1000;
+
+bool hungUp(int fd)
+{
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 speed_t speedOf(int baud)
 {
     switch (baud) {
@@ -28,41 +39,13 @@ speed_t speedOf(int baud)
 }
 } // namespace
 
-TComPort::TComPort(const QString& portName, int baudRate, QObject* parent) : QObject(parent), m_name(portName)
+TComPort::TComPort(const QString& portName, int baudRate, QObject* parent)
+    : QObject(parent), m_name(portName), m_baud(baudRate)
 {
-    const QByteArray path = portName.toLocal8Bit();
-    m_fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (m_fd < 0)
-        throw SerialPortError(QStringLiteral("Не удалось подключится к %1.\rВозможно порт неисправен или уже "
-                                             "используется другим приложением.")
-                                  .arg(portName)
-                                  .toStdString());
-    const auto fail = [&](const QString& text) {
-        ::close(m_fd);
-        m_fd = -1;
-        throw SerialPortError(text.toStdString());
-    };
-    if (::ioctl(m_fd, TIOCEXCL) != 0)
-        fail(QStringLiteral("Не удалось подключится к %1.\rВозможно порт неисправен или уже используется другим "
-                            "приложением.")
-                 .arg(portName));
-    termios t{};
-    if (::tcgetattr(m_fd, &t) != 0)
-        fail(QStringLiteral("Error setting port %1 state").arg(portName));
-    ::cfmakeraw(&t);
-    t.c_cflag &= ~(PARENB | CSTOPB | CSIZE | CRTSCTS);
-    t.c_cflag |= CS8 | CLOCAL | CREAD;
-    t.c_iflag &= ~(IXON | IXOFF | IXANY);
-    t.c_cc[VMIN] = 0;
-    t.c_cc[VTIME] = 0;
-    ::cfsetispeed(&t, speedOf(baudRate));
-    ::cfsetospeed(&t, speedOf(baudRate));
-    if (::tcsetattr(m_fd, TCSANOW, &t) != 0)
-        fail(QStringLiteral("Error setting port %1 state").arg(portName));
-    if (::tcflush(m_fd, TCIOFLUSH) != 0)
-        fail(QStringLiteral("Error purging port %1").arg(portName));
-    m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { readAvailable(); });
+    openPort();
+    m_reopenTimer.setInterval(kReopenMs);
+    m_reopenTimer.setSingleShot(true);
+    connect(&m_reopenTimer, &QTimer::timeout, this, [this] { reopen(); });
 }
 
 TComPort::~TComPort()
@@ -72,10 +55,78 @@ TComPort::~TComPort()
         ::close(m_fd);
 }
 
+void TComPort::openPort()
+{
+    const QByteArray path = m_name.toLocal8Bit();
+    const QString busy = QStringLiteral("Не удалось подключится к %1.\rВозможно порт неисправен или уже "
+                                        "используется другим приложением.")
+                             .arg(m_name);
+    const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw SerialPortError(busy.toStdString());
+    const auto fail = [fd](const QString& text) {
+        ::close(fd);
+        throw SerialPortError(text.toStdString());
+    };
+    if (::ioctl(fd, TIOCEXCL) != 0)
+        fail(busy);
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0)
+        fail(QStringLiteral("Error setting port %1 state").arg(m_name));
+    ::cfmakeraw(&t);
+    t.c_cflag &= ~(PARENB | CSTOPB | CSIZE | CRTSCTS);
+    // A hang-up shows as the end of reading, which reopens the port.
+    t.c_cflag |= CS8 | CLOCAL | CREAD;
+    t.c_iflag &= ~(IXON | IXOFF | IXANY);
+    // With VMIN 1 a read of a non-blocking port without data is EAGAIN, so that 0 means
+    // the end of the line.
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    ::cfsetispeed(&t, speedOf(m_baud));
+    ::cfsetospeed(&t, speedOf(m_baud));
+    if (::tcsetattr(fd, TCSANOW, &t) != 0)
+        fail(QStringLiteral("Error setting port %1 state").arg(m_name));
+    if (::tcflush(fd, TCIOFLUSH) != 0)
+        fail(QStringLiteral("Error purging port %1").arg(m_name));
+    m_fd = fd;
+    m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { readAvailable(); });
+}
+
+void TComPort::closePort()
+{
+    if (m_notifier) {
+        m_notifier->setEnabled(false);
+        // Deleted from the event loop: this may run inside the notifier's own signal.
+        m_notifier.release()->deleteLater();
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+void TComPort::lost(const QString& why)
+{
+    Log(QStringLiteral("Port %1 lost (%2), reopening").arg(m_name, why));
+    closePort();
+    m_reopenTimer.start();
+}
+
+void TComPort::reopen()
+{
+    try {
+        openPort();
+        Log(QStringLiteral("Port %1 reopened").arg(m_name));
+    } catch (const SerialPortError&) {
+        m_reopenTimer.start(); // the device is not back yet
+    }
+}
+
 void TComPort::readAvailable()
 {
     QByteArray batch;
     char buf[512];
+    QString failure;
     for (;;) {
         const ssize_t n = ::read(m_fd, buf, sizeof buf);
         if (n > 0) {
@@ -85,20 +136,23 @@ void TComPort::readAvailable()
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-            // The reader ends; the service goes on without this port.
             Log(QStringLiteral("Не удалось прочитать данные с ") + m_name);
-            m_notifier->setEnabled(false);
+            failure = QString::fromLocal8Bit(std::strerror(errno));
+        } else if (n == 0 && hungUp(m_fd)) {
+            failure = QStringLiteral("hang-up"); // the line's other end went away
         }
-        if (n == 0 && batch.isEmpty())
-            m_notifier->setEnabled(false); // the line hung up
         break;
     }
     if (!batch.isEmpty() && OnRead)
         OnRead(batch);
+    if (!failure.isEmpty())
+        lost(failure);
 }
 
 void TComPort::Write(const QByteArray& bytes)
 {
+    if (m_fd < 0)
+        throw SerialPortError(QStringLiteral("Не удалось произвести запись в порт %1").arg(m_name).toStdString());
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(m_fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,9 @@ struct SerialPortError : std::runtime_error {
 };
 
 // A serial port at a baud rate, 8 data bits, no parity, one stop bit, opened exclusively.
-// Received bytes reach OnRead on the thread that made the port, one batch per wake-up.
+// Received bytes reach OnRead on the thread that made the port, one batch per wake-up. A
+// line that hangs up or fails to read is closed and opened again every second until the
+// device is back, with a log line for the loss and the return.
 class TComPort : public QObject {
     Q_OBJECT
 public:
@@ -28,10 +31,17 @@ public:
     std::function<void(const QByteArray&)> OnRead;
 
 private:
+    // Opens and sets up the line; throws SerialPortError.
+    void openPort();
+    void closePort();
+    void lost(const QString& why);
+    void reopen();
     void readAvailable();
     QString m_name;
+    int m_baud;
     int m_fd = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;
+    QTimer m_reopenTimer;
 };
 
 } // namespace quoril

@@ -25,7 +25,7 @@ QString errorText(const std::exception& e)
 
 TKELVOSKD::TKELVOSKD(const QString& programDir, QObject* parent) : QObject(parent)
 {
-    const QString iniPath = QDir(programDir).filePath(QLatin1String(kSettingsFileName));
+    const QString iniPath = SettingsFilePath(programDir);
     Log(iniPath);
     m_settings = KelvoSettings::Read(iniPath);
 

@@ -1,5 +1,7 @@
 #include "quoril/device_lists.h"
 
+#include <limits>
+
 namespace quoril {
 
 void TAddressTourniquetLocations::Add(const QString& address, int num, TControlerLocation location)
@@ -85,6 +87,14 @@ void TAddressBillAcceptors::SetLastCard(const QString& ip, const QString& card, 
     }
 }
 
+int SaturatedSum(int a, int b)
+{
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
 void TAddressBillAcceptors::SetCashSum(const QString& ip, int cashSum)
 {
     if (auto* a = GetByIp(ip)) {
@@ -96,7 +106,7 @@ void TAddressBillAcceptors::SetCashSum(const QString& ip, int cashSum)
 void TAddressBillAcceptors::ApplyCashSum(const QString& ip)
 {
     if (auto* a = GetByIp(ip)) {
-        a->FullCashSum += a->CashSum;
+        a->FullCashSum = SaturatedSum(a->FullCashSum, a->CashSum);
         a->CashSum = 0;
         a->LastOperationTime = QDateTime::currentDateTime();
     }
@@ -111,7 +121,7 @@ void TAddressBillAcceptors::UpdateLastDateTime(const QString& ip)
 int TAddressBillAcceptors::GetSaldo(const QString& ip)
 {
     auto* a = GetByIp(ip);
-    return a ? a->Saldo + a->FullCashSum : 0;
+    return a ? SaturatedSum(a->Saldo, a->FullCashSum) : 0;
 }
 
 } // namespace quoril

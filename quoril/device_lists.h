@@ -7,6 +7,10 @@
 
 namespace quoril {
 
+// a + b, held at the ends of int's range: a device's four-byte bill value is outside
+// input, and sums of such values must not wrap round.
+int SaturatedSum(int a, int b);
+
 // The per-device state of the network controllers, by the address the gateway writes.
 
 enum TControlerLocation { clEnter = 0, clExit = 1 };

@@ -16,6 +16,8 @@ namespace {
 
 // A line longer than this is no gateway line: it is logged and dropped.
 constexpr qsizetype kMaxLine = 2048;
+// How long a lost gateway link waits before it is tried again.
+constexpr int kReconnectMs = 2000;
 
 constexpr unsigned char IAC = 255, DONT = 254, DO = 253, WONT = 252, WILL = 251, SB = 250, SE = 240;
 constexpr unsigned char TTYPE = 24;
@@ -91,8 +93,12 @@ TDrakonMitecServer::~TDrakonMitecServer()
         BillAcceptorsTimer->stop();
     if (MapsTimer)
         MapsTimer->stop();
-    if (IdTelnet)
+    if (m_reconnectTimer)
+        m_reconnectTimer->stop();
+    if (IdTelnet) {
+        IdTelnet->disconnect(this);
         IdTelnet->abort();
+    }
 }
 
 void TDrakonMitecServer::SetCardRules(const QString& cardPrefix, const QString& cardPostfix,
@@ -119,20 +125,83 @@ void TDrakonMitecServer::StartListnening(const QString& host, int port, const QS
     }
     BillAcceptorsTimer->stop();
     MapsTimer->stop();
+    m_host = host;
+    m_port = port;
+    if (!m_reconnectTimer) {
+        // A lost gateway is asked again every few seconds until it answers.
+        m_reconnectTimer = std::make_unique<QTimer>();
+        m_reconnectTimer->setInterval(kReconnectMs);
+        m_reconnectTimer->setSingleShot(true);
+        connect(m_reconnectTimer.get(), &QTimer::timeout, this, [this] { reconnect(); });
+    }
+    QString connectError;
     if (!Connected()) {
-        IdTelnet = std::make_unique<QTcpSocket>();
+        makeSocket();
         IdTelnet->connectToHost(host, static_cast<quint16>(port));
         if (!IdTelnet->waitForConnected(5000)) {
-            const QString why = IdTelnet->errorString();
-            IdTelnet.reset();
-            throw std::runtime_error(why.toStdString());
+            connectError = IdTelnet->errorString();
+            dropSocket();
+            m_lost = true;
+            m_reconnectTimer->start();
         }
-        connect(IdTelnet.get(), &QTcpSocket::readyRead, this, [this] { Receive(IdTelnet->readAll()); });
     }
     if (!FAddressBillAcceptors.IsEmpty()) {
         BillAcceptorsTimerExecute();
         MapsTimerExecute();
     }
+    if (!connectError.isEmpty())
+        throw std::runtime_error(connectError.toStdString());
+}
+
+void TDrakonMitecServer::makeSocket()
+{
+    IdTelnet = std::make_unique<QTcpSocket>();
+    m_iacState = 0;
+    m_sub.clear();
+    FBuffer.clear();
+    m_dropping = false;
+    connect(IdTelnet.get(), &QTcpSocket::readyRead, this, [this] { Receive(IdTelnet->readAll()); });
+    connect(IdTelnet.get(), &QTcpSocket::connected, this, [this] {
+        if (m_lost)
+            log(QStringLiteral("Gateway link restored, %1:%2").arg(m_host).arg(m_port));
+        m_lost = false;
+    });
+    connect(IdTelnet.get(), &QTcpSocket::disconnected, this,
+            [this] { linkLost(QStringLiteral("closed by the gateway")); });
+    connect(IdTelnet.get(), &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+        if (IdTelnet && IdTelnet->state() != QAbstractSocket::ConnectedState)
+            linkLost(IdTelnet->errorString());
+    });
+}
+
+void TDrakonMitecServer::dropSocket()
+{
+    if (!IdTelnet)
+        return;
+    IdTelnet->disconnect(this);
+    IdTelnet->abort();
+    // Deleted from the event loop: this may run inside one of the socket's own signals.
+    IdTelnet.release()->deleteLater();
+}
+
+void TDrakonMitecServer::linkLost(const QString& why)
+{
+    if (!m_lost)
+        log(QStringLiteral("Gateway link lost, %1:%2: %3").arg(m_host).arg(m_port).arg(why));
+    m_lost = true;
+    dropSocket();
+    if (m_reconnectTimer && !m_reconnectTimer->isActive())
+        m_reconnectTimer->start();
+}
+
+void TDrakonMitecServer::reconnect()
+{
+    if (Connected())
+        return;
+    dropSocket();
+    makeSocket();
+    // Without waiting: the answer (connected or an error) comes through the event loop.
+    IdTelnet->connectToHost(m_host, static_cast<quint16>(m_port));
 }
 
 bool TDrakonMitecServer::Connected() const
@@ -152,6 +221,8 @@ void TDrakonMitecServer::send(const QString& line)
         m_ev.SendBuffer(line);
     if (Connected())
         IdTelnet->write(line.toLatin1() + "\r\n");
+    else
+        log(QStringLiteral("Not sent, no gateway link: ") + line); // the line reached no device
 }
 
 void TDrakonMitecServer::SendTextCommand(const QString& command)
@@ -545,7 +616,7 @@ void TDrakonMitecServer::BillAcceptorsTimerExecute()
                     .arg(a.FullCashSum)
                     .arg(a.Address));
             const int sum = a.FullCashSum;
-            a.Saldo += sum;
+            a.Saldo = SaturatedSum(a.Saldo, sum);
             a.CashSum = 0;
             a.FullCashSum = 0;
             TAddressBillAcceptor copy = a;

@@ -42,8 +42,9 @@ public:
     TDrakonMitecServer(TAddressTourniquetLocations& locations, TAddressBillAcceptors& acceptors, MitecEvents events);
     ~TDrakonMitecServer() override;
 
-    // Connects (an error is thrown to the caller) and starts the timers when there are bill
-    // acceptors.
+    // Connects and starts the timers when there are bill acceptors. A failed connect is
+    // thrown to the caller; like a link lost later, it is tried again every few seconds,
+    // with a log line for the loss and the return.
     void StartListnening(const QString& host, int port, const QString& cardPrefix, const QString& cardPostfix,
                          const QString& incasatorCard);
     // Without a connection: the card expressions and the collector's card only.
@@ -82,6 +83,10 @@ private:
     void ExecCommand_INCASSATOR_CASH(const QString& address, const QString& status);
     void createPayment(TAddressBillAcceptor& a, int sum);
     void telnetByte(unsigned char c);
+    void makeSocket();
+    void dropSocket();
+    void linkLost(const QString& why);
+    void reconnect();
 
     TAddressTourniquetLocations& FAddressTourniquetLocations;
     TAddressBillAcceptors& FAddressBillAcceptors;
@@ -89,7 +94,11 @@ private:
     QString FCardPrefix, FCardPostfix, FIncasatorCard;
     QString FBuffer;
     std::unique_ptr<QTcpSocket> IdTelnet;
-    std::unique_ptr<QTimer> BillAcceptorsTimer, MapsTimer;
+    std::unique_ptr<QTimer> BillAcceptorsTimer, MapsTimer, m_reconnectTimer;
+    QString m_host;
+    int m_port = 0;
+    // The link was lost (or never made) and has not come back yet.
+    bool m_lost = false;
     // Telnet negotiation state of the incoming bytes.
     int m_iacState = 0;
     unsigned char m_iacVerb = 0;

@@ -5,9 +5,24 @@
 namespace quoril {
 
 namespace {
-// Bytes of longer than this without a "?" are no command: they are dropped so that a
-// controller sending noise cannot grow the buffer without end.
+// Bytes of longer than this without a "?" are no command: the oldest are dropped (the
+// last kKeepAfterNoise kept, which may begin a command) so that a controller sending
+// noise cannot grow the buffer without end.
 constexpr qsizetype kMaxCommand = 64;
+constexpr qsizetype kKeepAfterNoise = 32;
+
+// Where the command at the end of what was received begins: noise before it (bytes of a
+// broken line, never ended by "?") is no part of it. A command opens with its id, "1" or
+// "2" and ";"; the last such opening is taken, since a card holds no ";".
+qsizetype commandStart(const QByteArray& received)
+{
+    for (qsizetype i = received.size() - 3; i >= 0; --i)
+        if (received.at(i + 2) == ';' && (received.at(i + 1) == '1' || received.at(i + 1) == '2'))
+            return i;
+    if (received.endsWith("#?"))
+        return received.size() - 2;
+    return 0;
+}
 
 QString hexList(const QByteArray& bytes)
 {
@@ -41,12 +56,16 @@ void TKSKD3::Receive(const QByteArray& bytes)
     for (const char c : bytes) {
         CommandStr.append(c);
         if (c == '?') {
-            const QByteArray command = CommandStr;
+            const qsizetype start = commandStart(CommandStr);
+            if (start > 0)
+                Log(QStringLiteral("case command dropped, bytes = [%1]").arg(hexList(CommandStr.left(start))));
+            const QByteArray command = CommandStr.mid(start);
             CommandStr.clear();
             handleCommand(command);
         } else if (CommandStr.size() > kMaxCommand) {
-            Log(QStringLiteral("case command dropped, bytes = [%1]").arg(hexList(CommandStr)));
-            CommandStr.clear();
+            const qsizetype drop = CommandStr.size() - kKeepAfterNoise;
+            Log(QStringLiteral("case command dropped, bytes = [%1]").arg(hexList(CommandStr.left(drop))));
+            CommandStr.remove(0, drop);
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "quoril/core.h"
 #include "quoril/quoril_log.h"
 
+#include "common/fbsql/client.h"
+
 #include <QGuiApplication>
 #include <QMetaObject>
 
@@ -18,6 +20,10 @@ tarvik::SystemdUnit ServiceUnit()
     unit.name = QLatin1String(kServiceName);
     unit.description = QLatin1String(kServiceDisplayName);
     unit.after = QStringLiteral("network-online.target firebird3.0.service");
+    unit.user = QLatin1String(kServiceAccount);
+    // The engine's folder this program found (its configuration and lock folder).
+    if (const QString root = fbsql::Client::firebirdRoot(); !root.isEmpty())
+        unit.environment << QStringLiteral("FIREBIRD=") + root;
     return unit;
 }
 

@@ -8,6 +8,8 @@ namespace quoril {
 // One name on both sides: the main program starts and stops the unit by it.
 inline constexpr const char* kServiceName = "TourniquetService";
 inline constexpr const char* kServiceDisplayName = "Kelvo Security Service";
+// The account the unit runs the service as (see the README).
+inline constexpr const char* kServiceAccount = "quoril";
 
 tarvik::SystemdUnit ServiceUnit();
 

@@ -1,9 +1,17 @@
 #include "quoril/settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
 namespace quoril {
+
+QString SettingsFilePath(const QString& programDir)
+{
+    const QDir dir(programDir);
+    const QString own = dir.filePath(QLatin1String(kOwnSettingsFileName));
+    return QFile::exists(own) ? own : dir.filePath(QLatin1String(kSettingsFileName));
+}
 
 KelvoSettings KelvoSettings::Read(const QString& iniPath)
 {

@@ -8,7 +8,7 @@ namespace quoril {
 #define QUORIL_DEFAULT_DB_PASSWORD "plumtree"
 #endif
 
-// "kelvo.ini" of the program folder; a missing file or key takes its default.
+// The settings file of the program folder; a missing file or key takes its default.
 struct KelvoSettings {
     QString comPortName;
     QString host = QStringLiteral("127.0.0.1");
@@ -24,6 +24,13 @@ struct KelvoSettings {
     static KelvoSettings Read(const QString& iniPath);
 };
 
+// The service's own settings file, and the one it reads when that is missing. Beside
+// the replication service, which reads "kelvo.ini" too (with an account of its own), the
+// access-control service keeps its settings in its own file.
+inline constexpr const char* kOwnSettingsFileName = "quoril.ini";
 inline constexpr const char* kSettingsFileName = "kelvo.ini";
+
+// The settings file of the program folder: "quoril.ini" when it is there, else "kelvo.ini".
+QString SettingsFilePath(const QString& programDir);
 
 } // namespace quoril

@@ -4,6 +4,7 @@
 #include "saveno/uLogger.h"
 #include "saveno/uReplicatorServer.h"
 
+#include "common/fbsql/client.h"
 #include "common/sysproc/daemon.h"
 
 #include <QDir>
@@ -186,6 +187,10 @@ tarvik::SystemdUnit ServiceUnit()
     tarvik::SystemdUnit unit;
     unit.name = QLatin1String(kServiceName);
     unit.description = QLatin1String(kServiceDisplayName);
+    unit.user = QLatin1String(kServiceAccount);
+    // The engine's folder this program found (its configuration and lock folder).
+    if (const QString root = fbsql::Client::firebirdRoot(); !root.isEmpty())
+        unit.environment << QStringLiteral("FIREBIRD=") + root;
     return unit;
 }
 

@@ -56,6 +56,8 @@ private:
 // The service name systemd knows the program by.
 inline constexpr const char* kServiceName = "ReplicatorService";
 inline constexpr const char* kServiceDisplayName = "UReplicatorService";
+// The account the unit runs the service as (see the README).
+inline constexpr const char* kServiceAccount = "saveno";
 
 // The systemd unit "-install" writes.
 tarvik::SystemdUnit ServiceUnit();

@@ -473,7 +473,9 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         std::vector<std::future<void>> others;
         for (std::size_t p = 1; p < parts; ++p) {
             TScripter* partner = m_partners[p - 1];
-            const auto [b, e] = bounds(p);
+            // Named, not bound: a lambda may not capture a structured binding in clang 14.
+            const auto range = bounds(p);
+            const std::size_t b = range.first, e = range.second;
             others.push_back(std::async(std::launch::async, [this, partner, &list, &built, p, b, e] {
                 partner->AwaitConnected();
                 try {

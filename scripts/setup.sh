@@ -3,7 +3,7 @@
 # Only what is missing is installed; run as root (or through sudo).
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build ccache pkg-config git
+    build-essential cmake ninja-build ccache pkg-config git clang
     firebird3.0-server firebird3.0-utils libfbclient2 firebird-dev
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-websockets-dev qt6-multimedia-dev libgl-dev
     libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev libpcre2-dev libjpeg-dev nlohmann-json3-dev

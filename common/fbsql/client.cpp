@@ -66,6 +66,17 @@ Client::Client()
     m_util = m_master->getUtilInterface();
 }
 
+void Client::startEngine()
+{
+    Firebird::IStatus* status = m_master->getStatus();
+    Firebird::CheckStatusWrapper check(status);
+    Firebird::IAttachment* none =
+        m_provider->attachDatabase(&check, "/nonexistent/tarvik-engine-start.fdb", 0, nullptr);
+    if (none && !(check.getState() & Firebird::IStatus::STATE_ERRORS))
+        none->detach(&check);
+    status->dispose();
+}
+
 namespace {
 // Status objects of this thread, kept for reuse: every call into the client library
 // needs one, and making one is an allocation.

@@ -21,6 +21,11 @@ public:
     // The Firebird root chosen for this process ("" when the library's default is used).
     static QString firebirdRoot();
 
+    // Sets the engine up now, by an attachment to no database that fails: what the engine
+    // does at its first attachment (it puts its own handlers of the stop signals in place,
+    // which end every attachment) is then over before the program makes any.
+    void startEngine();
+
 private:
     Client();
     Firebird::IMaster* m_master = nullptr;

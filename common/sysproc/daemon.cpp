@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <iostream>
 
@@ -17,7 +18,8 @@ QString unitFile(const QString& unitDir, const QString& name)
     return QDir(unitDir).filePath(name + QStringLiteral(".service"));
 }
 
-// A path as systemd reads it: in double quotes, with backslash escapes and "%" doubled.
+// A value of ExecStart= or Environment= as systemd reads it: in double quotes, with
+// backslash escapes and "%" doubled (specifiers are expanded in both).
 QString systemdQuoted(QString s)
 {
     s.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
@@ -25,10 +27,48 @@ QString systemdQuoted(QString s)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
+// A path of WorkingDirectory=: systemd takes it as it stands (quotes would make it
+// relative) and expands only specifiers.
+QString systemdPath(QString s)
+{
+    return s.replace(QLatin1Char('%'), QStringLiteral("%%"));
+}
+
+bool plainLine(const QString& s)
+{
+    return !s.contains(QLatin1Char('\n')) && !s.contains(QLatin1Char('\r'));
+}
+
+// Why systemd would refuse the unit or run it as root; empty when it is sound.
+QString unitFault(const SystemdUnit& unit)
+{
+    static const QRegularExpression account(QStringLiteral("^[a-z_][a-z0-9_-]{0,30}$"));
+    if (!account.match(unit.user).hasMatch())
+        return QStringLiteral("the service needs an account of its own (-user=NAME), not \"%1\"").arg(unit.user);
+    if (unit.user == QLatin1String("root"))
+        return QStringLiteral("the service must not run as root");
+    if (!QDir::isAbsolutePath(unit.executable) || !plainLine(unit.executable))
+        return QStringLiteral("the program's path is not absolute: ") + unit.executable;
+    for (const QString& e : unit.environment)
+        if (!e.contains(QLatin1Char('=')) || !plainLine(e))
+            return QStringLiteral("not an environment line: ") + e;
+    if (!plainLine(unit.description) || !plainLine(unit.after))
+        return QStringLiteral("a line break in the description");
+    return {};
+}
+
 } // namespace
 
 bool InstallSystemdUnit(const QString& unitDir, const SystemdUnit& unit, QString* error)
 {
+    if (const QString fault = unitFault(unit); !fault.isEmpty()) {
+        if (error)
+            *error = fault;
+        return false;
+    }
+    QString environment;
+    for (const QString& e : unit.environment)
+        environment += QStringLiteral("Environment=") + systemdQuoted(e) + QLatin1Char('\n');
     QFile f(unitFile(unitDir, unit.name));
     const QByteArray text = QStringLiteral("[Unit]\n"
                                            "Description=%1\n"
@@ -39,14 +79,20 @@ bool InstallSystemdUnit(const QString& unitDir, const SystemdUnit& unit, QString
                                            "Type=simple\n"
                                            "ExecStart=%3\n"
                                            "WorkingDirectory=%4\n"
+                                           "User=%5\n"
+                                           "%6"
                                            "KillSignal=SIGTERM\n"
-                                           "TimeoutStopSec=%5\n"
+                                           // The stop reaches the service alone, which
+                                           // ends the tools it started itself.
+                                           "KillMode=mixed\n"
+                                           "TimeoutStopSec=%7\n"
                                            "Restart=on-failure\n"
                                            "\n"
                                            "[Install]\n"
                                            "WantedBy=multi-user.target\n")
-                                .arg(unit.description, unit.after, systemdQuoted(unit.executable),
-                                     systemdQuoted(QFileInfo(unit.executable).absolutePath()))
+                                .arg(QString(unit.description).replace(QLatin1Char('%'), QStringLiteral("%%")),
+                                     unit.after, systemdQuoted(unit.executable),
+                                     systemdPath(QFileInfo(unit.executable).absolutePath()), unit.user, environment)
                                 .arg(unit.stopTimeoutSec)
                                 .toUtf8();
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size()) {
@@ -75,9 +121,12 @@ std::optional<int> RunUnitCommand(const QStringList& args, SystemdUnit unit)
     if (!install && first != QStringLiteral("-uninstall"))
         return std::nullopt;
     QString unitDir = QStringLiteral("/etc/systemd/system");
-    for (const QString& a : args.mid(2))
+    for (const QString& a : args.mid(2)) {
         if (a.startsWith(QStringLiteral("-unitdir=")))
             unitDir = a.mid(9);
+        else if (a.startsWith(QStringLiteral("-user=")))
+            unit.user = a.mid(6);
+    }
     unit.executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     QString error;
     const bool ok =

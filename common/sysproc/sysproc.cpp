@@ -127,12 +127,17 @@ bool addFolder(zip_t* archive, const QString& folder, const QString& entryName)
 
 } // namespace
 
-int ZipFilesAndFolders(const QStringList& paths, const QString& archive, bool deleteSources)
+int ZipFilesAndFolders(const QStringList& paths, const QString& archive, bool deleteSources,
+                       const std::function<bool()>& cancel)
 {
     int error = 0;
     zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!z)
         return error != 0 ? error : ZIP_ER_OPEN;
+    if (cancel)
+        zip_register_cancel_callback_with_state(
+            z, [](zip_t*, void* f) { return (*static_cast<const std::function<bool()>*>(f))() ? 1 : 0; }, nullptr,
+            const_cast<std::function<bool()>*>(&cancel));
     QStringList files;
     QStringList folders;
     bool added = true;

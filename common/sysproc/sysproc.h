@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tarvik {
 
 // 0 no such service (or the service manager cannot be asked), 1 installed but not
@@ -27,7 +29,10 @@ QString GetTempDir();
 // names) into a new ZIP archive; paths that are neither are skipped. 0 when the archive
 // was written completely, otherwise an error code of the archive library. Only after a
 // complete archive, and when asked, the sources are deleted: files, and in each folder
-// the files directly inside it and then the folder when it is left empty.
-int ZipFilesAndFolders(const QStringList& paths, const QString& archive, bool deleteSources);
+// the files directly inside it and then the folder when it is left empty. cancel, when
+// given, is asked while the archive is written; true ends it (no archive, the sources
+// kept, ZIP_ER_CANCELLED).
+int ZipFilesAndFolders(const QStringList& paths, const QString& archive, bool deleteSources,
+                       const std::function<bool()>& cancel = {});
 
 } // namespace tarvik

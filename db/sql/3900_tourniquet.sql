@@ -57,8 +57,9 @@ create table TOURNIQUET_MITEC_OPTIONS (
     DEVICE_LOCATION computed by (DEVICE_LOCATION_ID),
     TOURNIQUET_NUM integer default 1,
     SUBDIV_ID D_ID,
-    /* milliseconds without a bill after which the pending bills are booked */
-    IDLE_PAYMENT integer default 3,
+    /* milliseconds without a bill after which the pending bills are booked: long enough
+       for a client to feed the next bill, so that one visit is one payment and one check */
+    IDLE_PAYMENT integer default 15000,
     PRINTER_NAME varchar(250)
 );
 create generator GEN_TOURNIQUET_MITEC_OPTIONS_ID;

@@ -13,5 +13,6 @@ create or alter user TARVIK_USER password $(lit "$TARVIK_WORK_PASSWORD") using p
 create or alter user U_REPL password $(lit "$TARVIK_REPL_PASSWORD") using plugin Srp;
 create or alter user U_REPL_OPTIONS password $(lit "$TARVIK_REPL_OPTIONS_PASSWORD") using plugin Srp;
 create or alter user U_MIRELLON password $(lit "$TARVIK_MIRELLON_PASSWORD") using plugin Srp;
+create or alter user U_QUORIL password $(lit "$TARVIK_QUORIL_PASSWORD") using plugin Srp;
 commit;
 SQL

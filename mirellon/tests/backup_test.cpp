@@ -12,6 +12,11 @@
 
 #include <zip.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace mirellon;
 using namespace mirellon::test;
 using tarvik::emulators::FtpEmulator;
@@ -248,4 +253,38 @@ TEST(BackupTask, BadFileNamesAreRefusedBeforeTheRun)
     // Both rows count as run until their next due time.
     EXPECT_EQ(site.exec(QStringLiteral("select count(*) from JOR_SERVICE_SCHEDULER where LASTEXECUTE is null")).toInt(),
               0);
+}
+
+TEST(BackupTask, AStopDuringTheUploadEndsItAndTheRunIsUnfinished)
+{
+    BackupSite site;
+    // An FTP server that takes the connection and never says a word.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(silent, 4), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    site.addBackup(56, site.path(QStringLiteral("out/db.fbk")), 0, 1, QStringLiteral("ftp-pass"), 1);
+    site.exec(QStringLiteral("update SDL_BACKUP_DB set FTP_URL = :U where ID = 56"),
+              {QStringLiteral("ftp://127.0.0.1:%1/").arg(ntohs(addr.sin_port))});
+
+    TfSdlService svc(site.dir.path());
+    ASSERT_TRUE(svc.ServiceExecute());
+    std::thread([&] { svc.ServiceTimerTimer(); }).join();
+    ASSERT_TRUE(waitFor([&] { return site.allLines().contains(QStringLiteral("56: Начало копирования БД на ФТП.")); }));
+    std::this_thread::sleep_for(500ms);
+    svc.Tasks()->RequestStop();
+    EXPECT_TRUE(svc.Tasks()->WaitIdle(5s));
+    ::close(silent);
+    EXPECT_TRUE(site.allLines().contains(
+        QStringLiteral("56: Копирование БД на ФТП прервано остановкой службы, задание не завершено.")));
+    EXPECT_FALSE(site.allLines().contains(QStringLiteral("56: Задание завершено.")));
+    EXPECT_TRUE(QFile::exists(site.path(QStringLiteral("out/db.fbk")))); // the backup made is kept
+    // The row gets its state before the start back.
+    svc.RestoreUnfinishedRuns();
+    EXPECT_TRUE(site.exec(QStringLiteral("select LASTEXECUTE from JOR_SERVICE_SCHEDULER where ID = 56")).isNull());
 }

@@ -265,6 +265,8 @@ TEST(QuorilLink, TurnstileCardsDisplaysAndPasses)
     EXPECT_EQ(b.sent, (QStringList{QStringLiteral("< 0101 DISPLAY1 10     Welcome    "),
                                    QStringLiteral("< 0102 DISPLAY1 10       Exit      ")}));
     EXPECT_EQ(b.locations.GetLasCard(QStringLiteral("0101")), QString());
+    // Without a gateway nothing reached a device, and the log says so.
+    EXPECT_TRUE(b.logs.contains(QStringLiteral("Not sent, no gateway link: < 0101 TOKEN 10")));
 
     // Refused with code 0 shows price and balance; the exit side refuses with -1.
     b.sent.clear();
@@ -369,4 +371,21 @@ TEST(QuorilFuzzCorpus, ParsersSurviveTheCorpus)
     b.events.clear();
     b.link->Receive("\r\n> 0101 CARD 31 52\r\n");
     EXPECT_EQ(b.events, QStringList{QStringLiteral("CanEnter 3152")});
+}
+
+// A bill value is four bytes of outside input: two of the largest stacked hold the sums at
+// the top of their range instead of wrapping round to a debt.
+TEST(QuorilLink, BillValuesAtTheTopOfTheRangeDoNotWrapTheSums)
+{
+    LinkBench b;
+    const QString card = QStringLiteral("31323334");
+    const QString transfer = QStringLiteral("> 0A01 TRANSFER 0 0 ");
+    b.link->ExecLine(transfer + MitecGateway::cardFrame(card));
+    for (int i = 0; i < 2; ++i) {
+        b.link->ExecLine(transfer + MitecGateway::billFrame(card, 0x7FFFFFFF));
+        b.link->ExecLine(transfer + MitecGateway::statusFrame(QStringLiteral("00")));
+    }
+    b.link->ExecLine(transfer + MitecGateway::billFrame(card, 1));
+    // The balance with the pending bills, then the bill.
+    EXPECT_TRUE(b.sent.last().contains(QStringLiteral("7FFFFFFF00000001"))) << b.sent.last().toStdString();
 }

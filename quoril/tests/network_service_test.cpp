@@ -190,3 +190,54 @@ TEST(QuorilNetworkService, CollectionCheckIsQueuedBeforeTheCollectionIsBooked)
     ASSERT_EQ(empty.size(), 8) << empty.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(empty[6].endsWith(QStringLiteral(" 0")) && empty[7].endsWith(QStringLiteral(" 0")));
 }
+
+TEST(QuorilNetworkService, AGatewayStoppedAndStartedAgainIsReconnected)
+{
+    NetworkSite site;
+    site.addClient(1, QStringLiteral("3152"), QString(), 1, 200);
+    TKELVOSKD core(site.dir.path());
+    ASSERT_TRUE(site.gateway.waitFor([&] { return site.gateway.connected(); }));
+    const QString where = QStringLiteral("127.0.0.1:%1").arg(site.gateway.port());
+
+    site.gateway.stop();
+    EXPECT_TRUE(site.gateway.waitFor(
+        [&] { return !site.log().filter(QStringLiteral("Log \"Gateway link lost, ") + where).isEmpty(); }, 3000));
+    // A while switched off: the attempts in between are refused.
+    site.gateway.waitFor([] { return false; }, 2500);
+    ASSERT_TRUE(site.gateway.start());
+    ASSERT_TRUE(site.gateway.waitFor([&] { return site.gateway.connected(); }, 6000));
+    EXPECT_TRUE(site.gateway.waitFor(
+        [&] { return site.logged(QStringLiteral("Log \"Gateway link restored, ") + where + QLatin1Char('"')); }));
+    EXPECT_EQ(site.log().filter(QStringLiteral("Gateway link lost")).size(), 1);
+
+    site.gateway.sendLine(QStringLiteral("> 0101 CARD 31 52"));
+    EXPECT_TRUE(site.sawLine(QStringLiteral("< 0101 TOKEN 10")));
+}
+
+TEST(QuorilNetworkService, BillsFedOneAfterAnotherByDefaultMakeOnePayment)
+{
+    NetworkSite site;
+    // A bill acceptor as a new device row is made: its pay timeout is the column's default.
+    site.row(QStringLiteral("insert into TOURNIQUET_MITEC_OPTIONS (ID, DEVICE_ADDRESS, DEVICE_LOCATION_ID, SUBDIV_ID) "
+                            "values (3, '0A01', 2, 5)"));
+    site.addClient(7, QString(), QStringLiteral("1234"), 0, 20);
+    TKELVOSKD core(site.dir.path());
+    ASSERT_TRUE(site.gateway.waitFor([&] { return site.gateway.connected(); }));
+    const QString card = QStringLiteral("31323334");
+    const auto payments = [&] {
+        return site.row(QStringLiteral("select count(*), sum(DOC_SUM) from JOR_CASH where CLIENT_ID = 7 and "
+                                       "DESCR = 'Bill acceptor'"));
+    };
+    site.gateway.sendLine(kTransfer + MitecGateway::cardFrame(card));
+    for (int bill : {50, 100}) {
+        site.gateway.sendLine(kTransfer + MitecGateway::billFrame(card, bill));
+        site.gateway.sendLine(kTransfer + MitecGateway::statusFrame(QStringLiteral("00")));
+        // A client takes a second or two for the next bill.
+        site.gateway.waitFor([] { return false; }, 1500);
+        EXPECT_EQ(payments().value(0).toInt(), 0) << bill;
+    }
+    // The next card at the acceptor closes the visit: one payment for both bills.
+    site.gateway.sendLine(kTransfer + MitecGateway::cardFrame(card));
+    ASSERT_TRUE(site.gateway.waitFor([&] { return payments().value(0).toInt() > 0; }));
+    EXPECT_EQ(payments(), (QVariantList{1, 150.0}));
+}

@@ -1,3 +1,4 @@
+#include "test/support/systemd_unit.h"
 #include "test/support/temp_database.h"
 
 #include <QDir>
@@ -38,15 +39,23 @@ TEST(QuorilProcess, InstallWritesTheUnitAndUninstallRemovesIt)
     ProgramFolder p;
     QTemporaryDir units;
     const QString unit = QDir(units.path()).filePath(QStringLiteral("TourniquetService.service"));
-    EXPECT_EQ(QProcess::execute(p.program, {QStringLiteral("-install"), QStringLiteral("-unitdir=") + units.path()}), 0);
+    EXPECT_EQ(tarvik::test::InstalledUnitFaults(p.program, units.path(), QStringLiteral("TourniquetService"),
+                                                QStringLiteral("quoril")),
+              QString());
     QFile f(unit);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Kelvo Security Service")));
     f.close();
-    EXPECT_TRUE(text.contains(QStringLiteral("ExecStart=\"%1\"").arg(p.program))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Kelvo Security Service")));
     EXPECT_EQ(QProcess::execute(p.program, {QStringLiteral("-uninstall"), QStringLiteral("-unitdir=") + units.path()}), 0);
     EXPECT_FALSE(QFile::exists(unit));
+}
+
+TEST(QuorilProcess, UnitStartsRestartsAndStopsUnderSystemd)
+{
+    if (const QString why = tarvik::test::SystemdUnavailableReason(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ProgramFolder p;
+    EXPECT_EQ(tarvik::test::ExerciseUnitUnderSystemd(p.program, QStringLiteral("TourniquetService")), QString());
 }
 
 TEST(QuorilProcess, StaysUpWithoutADatabaseAndStopsOnSigterm)

@@ -14,8 +14,9 @@
 
 namespace quoril::test {
 
-// A program folder with "kelvo.ini" for a database of its own on the test server, the
-// service's log kept in memory, and checks printed to PDF files of the folder.
+// A program folder with "kelvo.ini" for a database of its own on the test server, on the
+// service's own account and role, the service's log kept in memory, and checks printed
+// to PDF files of the folder.
 struct QuorilSite {
     tarvik::test::TempDatabase db;
     QTemporaryDir dir{QStringLiteral("/tmp/quoril-site-XXXXXX")};
@@ -47,8 +48,9 @@ struct QuorilSite {
     {
         QFile f(QDir(dir.path()).filePath(QStringLiteral("kelvo.ini")));
         f.open(QIODevice::WriteOnly);
-        f.write(QStringLiteral("[connection]\r\ndb=%1\r\nlogin=SYSDBA\r\npassword=%2\r\n[hardware]\r\ncode_appendix=07\r\n%3")
-                    .arg(db.serverDatabase(), tarvik::test::TempDatabase::sysdbaPassword(), extra)
+        f.write(QStringLiteral("[connection]\r\ndb=%1\r\nlogin=U_QUORIL\r\npassword=%2\r\nrole=R_QUORIL\r\n"
+                               "[hardware]\r\ncode_appendix=07\r\n%3")
+                    .arg(db.serverDatabase(), QStringLiteral(TARVIK_TEST_QUORIL_PASSWORD), extra)
                     .toUtf8());
     }
     QVariantList row(const QString& sql, const QVariantList& params = {}) const { return db.firstRow(sql, params); }

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -53,6 +55,20 @@ struct ControllerPty {
 QByteArray thrice(const QByteArray& b)
 {
     return b + b + b;
+}
+
+// Waits, with the service's events running, until the log is as asked.
+template <class F> bool waitForLog(const QuorilSite& site, F holds, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (holds(site.log()))
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return false;
 }
 
 } // namespace
@@ -132,4 +148,89 @@ TEST(QuorilSerialService, MissingPortOrDatabaseEndsTheCoreWithAMessage)
     const QStringList log = site.log();
     EXPECT_TRUE(log.contains(QDir(site.dir.path()).filePath(QStringLiteral("kelvo.ini"))));
     EXPECT_GE(log.size(), 3); // the settings path twice and the open error
+}
+
+TEST(QuorilSerialService, AHungUpLineIsReopenedAndServesTheNextCard)
+{
+    QuorilSite site;
+    // The port by a name of the settings that the device's end is put behind, as a
+    // device node that comes back after the line was unplugged.
+    const QString port = QDir(site.dir.path()).filePath(QStringLiteral("ttyTurnstile"));
+    auto pty = std::make_unique<ControllerPty>();
+    ASSERT_TRUE(QFile::link(pty->slavePath, port));
+    site.writeIni(QStringLiteral("[tourniquet1]\r\ncomportname=%1\r\n").arg(port));
+    site.addClient(1, QStringLiteral("0123456789"), QString(), 0, 0);
+    TKELVOSKD core(site.dir.path());
+    const QByteArray allowed = QByteArray::fromHex("FFFFFFFF31313E3F");
+    pty->send("11;0123456789?");
+    ASSERT_EQ(pty->collect(3000, 24).toHex(), thrice(allowed).toHex());
+
+    pty.reset(); // the controller's end closes: the line hangs up
+    const QString lostLine = QStringLiteral("Port %1 lost (").arg(port);
+    EXPECT_TRUE(waitForLog(
+        site, [&](const QStringList& log) { return !log.filter(lostLine).isEmpty(); }, 3000))
+        << site.log().join(QLatin1Char('\n')).toStdString();
+    QThread::msleep(1500); // a while without a device: the service keeps trying
+    QCoreApplication::processEvents();
+    pty = std::make_unique<ControllerPty>();
+    QFile::remove(port);
+    ASSERT_TRUE(QFile::link(pty->slavePath, port));
+    EXPECT_TRUE(waitForLog(
+        site, [&](const QStringList& log) { return log.contains(QStringLiteral("Port %1 reopened").arg(port)); },
+        5000));
+    pty->send("12;0123456789?");
+    EXPECT_EQ(pty->collect(3000, 24).toHex(), thrice(QByteArray::fromHex("FFFFFFFF31313C3F")).toHex());
+}
+
+TEST(QuorilSerialService, NoiseBeforeACardDoesNotSwallowIt)
+{
+    QuorilSite site;
+    ControllerPty pty;
+    site.writeIni(QStringLiteral("[tourniquet1]\r\ncomportname=%1\r\n").arg(pty.slavePath));
+    site.addClient(1, QStringLiteral("0123456789"), QString(), 0, 0);
+    TKELVOSKD core(site.dir.path());
+    struct Case {
+        const char* what;
+        QByteArray noise;
+        const char* command;
+        QByteArray answer;
+    } cases[] = {
+        {"a few bytes", QByteArray("\x00\x13\xFE", 3), "11;0123456789?", QByteArray::fromHex("FFFFFFFF31313E3F")},
+        {"64 bytes", QByteArray(64, '\x55'), "12;0123456789?", QByteArray::fromHex("FFFFFFFF31313C3F")},
+        {"65 bytes with a semicolon", QByteArray(64, ';') + 'x', "11;0123456789?",
+         QByteArray::fromHex("FFFFFFFF31313E3F")},
+        {"500 bytes in two reads", QByteArray(500, '\x07'), "12;0123456789?", QByteArray::fromHex("FFFFFFFF31313C3F")},
+    };
+    for (const Case& c : cases) {
+        pty.send(c.noise);
+        pty.collect(100, 1);
+        pty.send(c.command);
+        EXPECT_EQ(pty.collect(3000, 3 * c.answer.size()).toHex(), thrice(c.answer).toHex())
+            << c.what << "\n"
+            << site.log().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_TRUE(site.logged(QStringLiteral("case command = \"12;0123456789?\"")));
+}
+
+TEST(QuorilSerialService, ItsOwnSettingsFileComesBeforeTheSharedOne)
+{
+    QuorilSite site;
+    ControllerPty pty;
+    site.addClient(1, QStringLiteral("0123456789"), QString(), 0, 0);
+    // The site's settings under the service's own name ...
+    site.writeIni(QStringLiteral("[tourniquet1]\r\ncomportname=%1\r\n").arg(pty.slavePath));
+    const QString shared = QDir(site.dir.path()).filePath(QStringLiteral("kelvo.ini"));
+    const QString own = QDir(site.dir.path()).filePath(QStringLiteral("quoril.ini"));
+    ASSERT_TRUE(QFile::rename(shared, own));
+    // ... and the replication service's file beside them, with its own account.
+    QFile f(shared);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[connection]\r\nlogin=U_REPL_OPTIONS\r\npassword=other\r\nrole=R_REPL_OPTIONS\r\n"
+            "[tourniquet1]\r\ncomportname=/dev/quoril-no-such-port\r\n");
+    f.close();
+    TKELVOSKD core(site.dir.path());
+    EXPECT_EQ(core.Settings().comPortName, pty.slavePath);
+    EXPECT_TRUE(site.logged(own));
+    pty.send("11;0123456789?");
+    EXPECT_EQ(pty.collect(3000, 24).toHex(), thrice(QByteArray::fromHex("FFFFFFFF31313E3F")).toHex());
 }

@@ -4,6 +4,8 @@
 
 #include "saveno/tests/daemon_fixture.h"
 
+#include "test/support/systemd_unit.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -179,17 +181,27 @@ TEST(SavenoProcess, InstallWritesAndUninstallRemovesTheSystemdUnit)
     Daemon d(site);
     QTemporaryDir units;
     const QString unit = QDir(units.path()).filePath(QStringLiteral("ReplicatorService.service"));
-    EXPECT_EQ(QProcess::execute(d.program, {QStringLiteral("-install"), "-unitdir=" + units.path()}), 0);
+    EXPECT_EQ(tarvik::test::InstalledUnitFaults(d.program, units.path(), QStringLiteral("ReplicatorService"),
+                                                QStringLiteral("saveno")),
+              QString());
     QFile f(unit);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("ExecStart=\"") + d.program + QLatin1Char('"'))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Description=UReplicatorService")));
     EXPECT_TRUE(text.contains(QStringLiteral("[Install]")));
     // No work thread ran: nothing was logged.
     EXPECT_FALSE(QDir(QDir(site.dir.path()).filePath(QStringLiteral("Log"))).exists());
     EXPECT_EQ(QProcess::execute(d.program, {QStringLiteral("-uninstall"), "-unitdir=" + units.path()}), 0);
     EXPECT_FALSE(QFile::exists(unit));
+}
+
+TEST(SavenoProcess, UnitStartsRestartsAndStopsUnderSystemd)
+{
+    if (const QString why = tarvik::test::SystemdUnavailableReason(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    Site site(false, 3);
+    Daemon d(site);
+    EXPECT_EQ(tarvik::test::ExerciseUnitUnderSystemd(d.program, QStringLiteral("ReplicatorService")), QString());
 }
 
 TEST(SavenoSettings, FirstIniFileOfTheListIsUsed)

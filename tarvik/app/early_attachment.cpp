@@ -1,9 +1,13 @@
 #include "tarvik/app/early_attachment.h"
 
+#include "tarvik/app/stop_signals.h"
+
 #include "common/fbsql/client.h"
 #include "common/fbsql/error.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
+
+#include <QScopeGuard>
 
 #include <chrono>
 #include <future>
@@ -70,6 +74,8 @@ void StartEarlyAttachment(const fbsql::ConnectParams& params, const QStringList&
     std::future<void> attached = std::async(std::launch::async, [c, prepare] {
         // The error windows belong to the main thread: the error is raised there.
         const fbsql::HeldErrors held;
+        // The engine's first attachment put its signal handlers in place.
+        const auto takeBack = qScopeGuard([] { StopSignals::takeBack(); });
         c->open();
         if (prepare.isEmpty())
             return;

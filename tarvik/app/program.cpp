@@ -1,82 +1,27 @@
 #include "tarvik/app/program.h"
 
+#include "common/fbsql/client.h"
 #include "common/fbsql/error.h"
 #include "tarvik/app/early_attachment.h"
 #include "tarvik/app/splash.h"
+#include "tarvik/app/stop_signals.h"
 #include "tarvik/app/uMain.h"
 #include "tarvik/app/version.h"
-#include "tarvik/core/ferror_message.h"
-#include "tarvik/core/ib_error_handler.h"
 #include "tarvik/core/command_line.h"
 #include "tarvik/core/connection_settings.h"
+#include "tarvik/core/ferror_message.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/core/ib_error_handler.h"
 #include "tarvik/front/front_services.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QSocketNotifier>
+#include <QScopeGuard>
+#include <QTimer>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <memory>
 
 namespace tarvik {
-
-namespace {
-
-// SIGTERM, SIGINT and SIGHUP reach the GUI thread through a pipe: the handler only
-// writes a byte, the event loop (the main one or a dialog's) reads it.
-int g_stopPipe[2] = {-1, -1};
-
-void onStopSignal(int)
-{
-    const int saved = errno;
-    const char c = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_stopPipe[1], &c, 1);
-    errno = saved;
-}
-
-class StopSignals {
-public:
-    explicit StopSignals(TfMain& main)
-    {
-        if (g_stopPipe[0] < 0 && ::pipe2(g_stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-            return;
-        m_notifier = std::make_unique<QSocketNotifier>(g_stopPipe[0], QSocketNotifier::Read);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, &main, [&main] {
-            char buf[16];
-            while (::read(g_stopPipe[0], buf, sizeof buf) > 0) {
-            }
-            main.StopOnSignal();
-        });
-        struct sigaction sa {};
-        sa.sa_handler = onStopSignal;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        for (int s : {SIGTERM, SIGINT, SIGHUP})
-            ::sigaction(s, &sa, &m_old[index(s)]);
-    }
-    ~StopSignals()
-    {
-        if (!m_notifier)
-            return;
-        for (int s : {SIGTERM, SIGINT, SIGHUP})
-            ::sigaction(s, &m_old[index(s)], nullptr);
-        m_notifier.reset();
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-
-private:
-    static int index(int s) { return s == SIGTERM ? 0 : s == SIGINT ? 1 : 2; }
-    std::unique_ptr<QSocketNotifier> m_notifier;
-    struct sigaction m_old[3] {};
-};
-
-}  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -93,6 +38,14 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 int RunTarvik(const QStringList& arguments)
 {
+    // Taken from the first moment: a stop during the start ends the start. The engine
+    // puts handlers of its own in place at its first attachment, which end every
+    // attachment: that is done here, before any, and the handlers are then taken back.
+    StopSignals stopSignals;
+    fbsql::Client::instance().startEngine();
+    StopSignals::takeBack();
+    if (StopSignals::signalled())
+        return ExitNormal;
     setProgramArguments(arguments);
     installErrorHook();
     // Kiosk mode ("-shell") hides the system's task bar elsewhere; a Linux session has
@@ -120,8 +73,9 @@ int RunTarvik(const QStringList& arguments)
     });
     cache.setErrorSink([](const fbsql::Error& e) {
         // Held on the loading thread: dealt with as the error hook deals with an error
-        // met before the main window exists (the error window).
-        if (!e.handled())
+        // met before the main window exists (the error window). A stopping program
+        // shows none: the stop itself may have cut the load short.
+        if (!e.handled() && !StopSignals::signalled())
             HandleIBErrorBeforeMainWindow(e);
     });
     // The cache's attachment stays until the main window has read what it shows
@@ -133,11 +87,27 @@ int RunTarvik(const QStringList& arguments)
     splash->show();
     QApplication::processEvents();
 
+    if (StopSignals::signalled()) {
+        // Stopped before the main window: what the start began is let go, nothing shown.
+        CancelDialogsFromNowOn();
+        cache.Abandon();
+        cache.Finish();
+        cache.setStatusSink({});
+        splash.reset();
+        DropEarlyAttachment();
+        cache.setKeepConnection(false);
+        cache.ReleaseConnection();
+        return ExitNormal;
+    }
+
     int code = ExitNormal;
     {
         auto main = std::make_unique<TfMain>();
         fMain = main.get();
-        const StopSignals stopSignals(*main);
+        TfMain* m = main.get();
+        stopSignals.forwardTo([m] { m->StopOnSignal(); });
+        StopSignals::takeBack();
+        const auto unbind = qScopeGuard([&stopSignals] { stopSignals.forwardTo({}); });
         bool started = false;
         try {
             started = main->FormCreate();
@@ -146,7 +116,10 @@ int RunTarvik(const QStringList& arguments)
         } catch (const std::exception& e) {
             main->AppException(e);
         }
-        // What the load reported is shown even when nothing of the start read a cache.
+        // What the load reported is shown even when nothing of the start read a cache; a
+        // stopped start waits for none of it.
+        if (main->stopRequested())
+            cache.Abandon();
         cache.Finish();
         // A start that goes on lets its left attachments go after the login timer.
         const auto releaseStart = [&cache] {
@@ -164,8 +137,13 @@ int RunTarvik(const QStringList& arguments)
             code = ExitNormal;  // stopped by a signal during the start (a dialog was open)
         else if (!started)
             code = main->exitCode() != ExitNormal ? main->exitCode() : int(ExitStartFailed);
-        else
+        else {
+            // A stop that came while the start was busy closes the window now.
+            StopSignals::takeBack();
+            if (main->stopRequested())
+                QTimer::singleShot(0, m, [m] { m->close(); });
             code = QApplication::exec();
+        }
         // What the start or a later login left is detached by now.
         releaseStart();
     }

@@ -169,7 +169,7 @@ void TSelfUpdate::DownloadAndExtractOtherFiles()
     downloadAndExtract(QStringLiteral("dll"), QStringLiteral("dlls.zip"));
     // The services' programs, each after its service has stopped.
     const std::pair<const char*, const char*> services[] = {
-        {"saveno", "ReplicatorService"}, {"quoril", "TourniquetService"}, {"scheduler", "Mirellon Service"}};
+        {"saveno", "ReplicatorService"}, {"quoril", "TourniquetService"}, {"scheduler", "fSdlService"}};
     const char* const files[] = {"saveno", "quoril", "mirellon"};
     for (int i = 0; i < 3; ++i) {
         if (stopService)

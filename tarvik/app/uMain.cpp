@@ -1,5 +1,7 @@
 #include "tarvik/app/uMain.h"
 
+#include "tarvik/app/stop_signals.h"
+
 #include "tarvik/app/catalogue_pickers.h"
 #include "tarvik/core/outside_threads.h"
 #include "tarvik/core/window_services.h"
@@ -335,6 +337,9 @@ bool TfMain::FormCreate()
     Reconnect = false;
     m_starting = true;
     const auto started = qScopeGuard([this] { m_starting = false; });
+    // A stop signal during the start ends it at the next of these checks.
+    if (m_stopRequested)
+        return false;
     ProgramFolder = QDir::currentPath();
     InstallReportLayer(ProgramFolder);
     // Report windows and print dialogs open as MDI children of the back office.
@@ -383,6 +388,10 @@ bool TfMain::FormCreate()
     if (!connected) {
         fail(ExitNoConnection);
         return false;
+    }
+    if (m_stopRequested) {
+        start.reset();
+        return endStoppedStart();
     }
     const QString user = GetParameter(QStringLiteral("user"));
     // The program's start took "-pass=" and TARVIK_PASS out of its arguments and
@@ -453,18 +462,27 @@ bool TfMain::FormCreate()
     InstallDeviceServices();
     terminals::installTerminalDialogs();
     CashSubdivisionID = WsOptions->SUBDIVISION_ID();
+    if (m_stopRequested) {
+        start.reset();
+        return endStoppedStart();
+    }
 
     try {
         const bool loggedIn = Login(user, pass, 0, &*start);
         start.reset();
+        if (m_stopRequested)
+            return endStoppedStart();
         if (!loggedIn) {
             fail(ExitLoginRefused);
+            // The login account's row goes with the program that ends here.
+            dropLoginSessionRow();
             closeDB();
             return false;
         }
     } catch (const std::exception& e) {
         start.reset();
         errorBox(QString::fromUtf8(e.what()));
+        dropLoginSessionRow();
         closeDB();
         // Nothing of the start can go on without the connection: the program ends as
         // after a refused login, with the start's failure.
@@ -1358,18 +1376,31 @@ void TfMain::FormDestroy()
     MainGridFrameSources().wsOptions = nullptr;
     m_wsOptions.reset();
     // The program ends: its session row goes with it, logged in or not.
-    if (DB.isOpen() && CurrentUserID() == 0) {
-        try {
-            fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
-            execute(DB, tr, QStringLiteral("execute procedure SYS_DISCONNECT"));
-            tr.commit();
-        } catch (const std::exception&) {
-        }
-    }
+    dropLoginSessionRow();
     try {
         closeDB();
     } catch (const std::exception&) {
     }
+}
+
+void TfMain::dropLoginSessionRow()
+{
+    // A row the start has not written yet needs no removal.
+    if (!DB.isOpen() || CurrentUserID() != 0 || std::exchange(m_sessionRowPending, false))
+        return;
+    try {
+        fbsql::Transaction tr(DB, fbsql::TransactionSet::Write);
+        execute(DB, tr, QStringLiteral("execute procedure SYS_DISCONNECT"));
+        tr.commit();
+    } catch (const std::exception&) {
+    }
+}
+
+bool TfMain::endStoppedStart()
+{
+    dropLoginSessionRow();
+    closeDB();
+    return false;
 }
 
 void TfMain::StopOnSignal()
@@ -1377,7 +1408,9 @@ void TfMain::StopOnSignal()
     if (m_stopRequested)
         return;
     m_stopRequested = true;
-    // Every open dialog ends as if cancelled; their loops unwind before the close.
+    // Every open dialog ends as if cancelled, and so does any that opens from now on;
+    // their loops unwind before the close.
+    CancelDialogsFromNowOn();
     for (int guard = 0; guard < 32; ++guard) {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
@@ -1387,7 +1420,12 @@ void TfMain::StopOnSignal()
         else
             modal->close();
     }
-    QTimer::singleShot(0, this, [this] { close(); });
+    // During the start the start itself ends (FormCreate), and the program after it;
+    // the caches it loads are not waited for.
+    if (m_starting)
+        FireData().Abandon();
+    else
+        QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void TfMain::AppException(const std::exception& e)

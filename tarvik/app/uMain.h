@@ -280,6 +280,10 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void FormDestroy();
+    // Removes the login attachment's session row (none is logged in on it).
+    void dropLoginSessionRow();
+    // The start ends after a stop signal: the row goes, the attachment closes; false.
+    bool endStoppedStart();
     void FormShow();
     void tLoginTimer();
     void dbAfterConnect(fbsql::Transaction* within = nullptr);

@@ -205,6 +205,8 @@ void TFireData::load(const QString& settingsPath)
     {
         try {
             for (const Entry& e : steps) {
+                if (m_abandoned.load(std::memory_order_acquire))
+                    throw StopLoading{};
                 report(QString::fromLatin1(e.status));
                 try {
                     (this->*e.step)(*tr);

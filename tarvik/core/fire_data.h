@@ -94,6 +94,9 @@ public:
     // Waits for the load begun by Start and hands on what it reported; at once when none
     // runs. Called on another thread, it only waits.
     void Finish();
+    // The program stops: the load leaves its remaining steps out (Finish still waits for
+    // the step it is in).
+    void Abandon() { m_abandoned.store(true, std::memory_order_release); }
 
     QVariant GetDataMessage(std::int64_t lngId, const QString& msgId) const;
     QVariant GetDataRepMessage(std::int64_t lngId, const QString& msgId) const;
@@ -206,6 +209,7 @@ private:
     // A load on its own thread: m_loading from Start until the starter has taken every
     // report; the rest under m_mutex.
     std::atomic<bool> m_loading{false};
+    std::atomic<bool> m_abandoned{false};
     std::thread m_loader;
     std::thread::id m_starter;
     bool m_onLoader = false;  // set before the loader starts, read by it only

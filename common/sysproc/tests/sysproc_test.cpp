@@ -120,3 +120,19 @@ TEST(ZipHelpers, ArchiveHoldsFilesAndFoldersAndSourcesGoOnlyAfterIt)
     // Only the files directly inside a folder go; a folder with subfolders stays.
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/old/b.log")));
 }
+
+TEST(ZipHelpers, ACancelledArchiveIsNotWrittenAndKeepsItsSources)
+{
+    QTemporaryDir tmp;
+    const QString file = tmp.filePath(QStringLiteral("backup.fbk"));
+    writeFile(file, QByteArray(4 << 20, 'x'));
+    const QString archive = tmp.filePath(QStringLiteral("backup.zip"));
+    int asked = 0;
+    EXPECT_EQ(ZipFilesAndFolders({file}, archive, true, [&asked] { return ++asked > 0; }), ZIP_ER_CANCELLED);
+    EXPECT_GT(asked, 0);
+    EXPECT_FALSE(QFile::exists(archive));
+    EXPECT_TRUE(QFile::exists(file));
+    // Not cancelled: written as usual.
+    EXPECT_EQ(ZipFilesAndFolders({file}, archive, true, [] { return false; }), 0);
+    EXPECT_EQ(archiveEntries(archive), (std::set<std::string>{"backup.fbk"}));
+}

@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -43,13 +44,17 @@ protected:
     // inEnvironment: the password comes in TARVIK_PASS instead of "-pass=".
     void start(const QString& password, bool inEnvironment = false)
     {
+        QStringList args{QStringLiteral("-user=admin")};
+        if (!inEnvironment)
+            args << QStringLiteral("-pass=") + password << QStringLiteral("-after");
+        startWith(args, inEnvironment ? password : QString());
+    }
+    void startWith(const QStringList& args, const QString& envPassword = QString())
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QStringList args{QStringLiteral("-user=admin")};
-        if (inEnvironment)
-            env.insert(QStringLiteral("TARVIK_PASS"), password);
-        else
-            args << QStringLiteral("-pass=") + password << QStringLiteral("-after");
+        if (!envPassword.isEmpty())
+            env.insert(QStringLiteral("TARVIK_PASS"), envPassword);
         m_proc.setProcessEnvironment(env);
         m_proc.setWorkingDirectory(m_db.dir());
         m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -68,6 +73,22 @@ protected:
             QThread::msleep(100);
         }
         return {};
+    }
+
+    // Waits until the process has a handler of its own for SIGTERM (its "SigCgt" mask).
+    static bool takesStopSignals(pid_t pid)
+    {
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+            if (!status.open(QIODevice::ReadOnly))
+                return false;
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("SigCgt:") && (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1)
+                    return true;
+            QThread::usleep(500);
+        }
+        return false;
     }
 
     TempDatabase m_db;
@@ -171,5 +192,43 @@ TEST_F(ProgramProcess, TheStartPasswordLeavesTheProcessTableOnceRead)
         ::kill(static_cast<pid_t>(m_proc.processId()), SIGTERM);
         ASSERT_TRUE(m_proc.waitForFinished(15000));
         sql(QStringLiteral("delete from SEC_LOGIN_ATTEMPTS"));
+    }
+}
+
+TEST_F(ProgramProcess, AStopSignalAtAnyMomentOfTheStartEndsItAtOnce)
+{
+    struct Case {
+        const char* what;
+        int afterMs; // after the start; -1: once the password dialog is up
+    };
+    const Case cases[] = {
+        {"at 0.01 s", 10}, {"at 0.05 s", 50}, {"at 0.1 s", 100},
+        {"at 0.2 s", 200}, {"at 0.5 s", 500}, {"at the login dialog", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // No name given: the start goes on to the password dialog.
+        startWith({});
+        if (c.afterMs >= 0) {
+            // Counted from the program's first own step: before it, the process is still
+            // being loaded (and in this build set up by the sanitizers).
+            ASSERT_TRUE(takesStopSignals(static_cast<pid_t>(m_proc.processId())));
+            QThread::msleep(static_cast<unsigned long>(c.afterMs));
+        } else {
+            // The login account's session row is there once the dialog is about to open.
+            ASSERT_TRUE(waitFor(QStringLiteral("select max(ID) from SYS_SESSIONS")).isValid());
+            QThread::msleep(800);
+        }
+        ASSERT_EQ(m_proc.state(), QProcess::Running);
+        ::kill(static_cast<pid_t>(m_proc.processId()), SIGTERM);
+        QElapsedTimer t;
+        t.start();
+        const bool ended = m_proc.waitForFinished(10000);
+        ASSERT_TRUE(ended) << "still running 10 s after the signal";
+        EXPECT_LT(t.elapsed(), 2000) << t.elapsed() << " ms";
+        EXPECT_EQ(m_proc.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_proc.exitCode(), 0);
+        EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_SESSIONS")).value(0).toInt(), 0);
+        sql(QStringLiteral("delete from SYS_SESSIONS"));
     }
 }

@@ -169,7 +169,7 @@ TEST_F(SelfUpdateTest, OnlySignedFilesAreWrittenAndTheScriptSwapsTheProgramOnceI
     EXPECT_EQ(reports, (QStringList{QStringLiteral("updatebadsignature:skin"), QStringLiteral("updatebadarchive:../escaped.txt"),
                                     QStringLiteral("updatebadsignature:saveno")}));
     EXPECT_EQ(stopped, (QStringList{QStringLiteral("ReplicatorService"), QStringLiteral("TourniquetService"),
-                                    QStringLiteral("Mirellon Service")}));
+                                    QStringLiteral("fSdlService")}));
     // The script holds no path: they come as its arguments.
     EXPECT_EQ(read(update.scriptPath()), TSelfUpdate::ScriptText());
     EXPECT_FALSE(TSelfUpdate::ScriptText().contains(m_folder.toUtf8()));

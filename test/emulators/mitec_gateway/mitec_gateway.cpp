@@ -44,9 +44,27 @@ MitecGateway::MitecGateway() : m_server(new QTcpServer(this))
 
 MitecGateway::~MitecGateway() = default;
 
+void MitecGateway::stop()
+{
+    m_port = m_server->serverPort();
+    m_server->close();
+    if (m_client) {
+        m_client->disconnect(this);
+        m_client->abort();
+        m_client->deleteLater();
+        m_client = nullptr;
+    }
+    m_buffer.clear();
+}
+
+bool MitecGateway::start()
+{
+    return m_server->isListening() || m_server->listen(QHostAddress::LocalHost, m_port);
+}
+
 quint16 MitecGateway::port() const
 {
-    return m_server->serverPort();
+    return m_server->isListening() ? m_server->serverPort() : m_port;
 }
 
 void MitecGateway::sendLine(const QString& line)

@@ -21,6 +21,10 @@ public:
     MitecGateway();
     ~MitecGateway() override;
     quint16 port() const;
+    // A gateway switched off: the client's link is cut and nobody is listening; start
+    // listens again on the same port.
+    void stop();
+    bool start();
     bool connected() const { return m_client != nullptr; }
     // One device line, CR LF added.
     void sendLine(const QString& line);
@@ -43,6 +47,7 @@ private:
     void readClient();
     QTcpServer* m_server;
     QTcpSocket* m_client = nullptr;
+    quint16 m_port = 0;
     QByteArray m_buffer;
     QByteArray m_negotiation;
     QStringList m_lines;
