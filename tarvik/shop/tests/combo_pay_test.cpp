@@ -145,6 +145,7 @@ TEST_F(ComboPay, EnteringAnEditorFillsTheUncoveredRestOnly)
         cardAfterClear = f->edCardSum->text();
         type(f->edCashSum, QStringLiteral("150"));
         restShown = f->lRestSum_NTR->text();
+        EXPECT_TRUE(f->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/shop_combo_pay.png")));
         QTest::keyClick(f, Qt::Key_Escape);
     });
     EXPECT_FALSE(TfShopComboPay::GetPay(cash, card, bank, bonus, change, {}, {}, m(100), {}, true));

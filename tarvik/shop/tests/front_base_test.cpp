@@ -233,6 +233,9 @@ TEST_F(FrontBase, TheMessageBoxShowsItsTextAndClosesByEscOrAPressOnItsButton)
             shown = box->pMessage_NTR->text();
             onTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
             if (c.byKey) {
+                EXPECT_TRUE(box->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/shop_message_box.png")));
+            }
+            if (c.byKey) {
                 QTest::keyClick(box, Qt::Key_Escape);
             } else {
                 // The press alone closes: the finger may leave the button before the release.

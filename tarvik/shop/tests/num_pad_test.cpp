@@ -57,6 +57,9 @@ TEST_F(ShopPad, CashPaymentCapsTheBonusGivesTheChangeAndRefusesNothing)
                 type(p->edBonus, QString::fromLatin1(c.bonus));
             restShown = p->lRest_NTR->text();
             bonusShown = p->edBonus->text();
+            if (&c == &cases[0]) {
+                EXPECT_TRUE(p->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/shop_pad_cash.png")));
+            }
             QTest::keyClick(p->edNum, Qt::Key_Return);
         });
         ASSERT_TRUE(TfSHOP_TYPICAL_NUM_PAD::GetPay(cash, rest, bonus, c.balance, c.maximum)) << c.name;
@@ -230,6 +233,7 @@ TEST_F(ShopPad, TheChangeWindowIsReusedAndShownOnlyForAChange)
     EXPECT_EQ(rest->lRest_NTR->text(), ShopSumText(1234.5));
     EXPECT_FALSE(rest->edNum->isVisible());
     EXPECT_EQ(rest->lRest_NTR->y(), 10);
+    EXPECT_TRUE(rest->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/shop_pad_change.png")));
     QTest::mouseClick(rest->lRest_NTR, Qt::LeftButton);
     EXPECT_FALSE(rest->isVisible()) << "a touch on the change closes it";
     TfSHOP_TYPICAL_NUM_PAD::ShowRest(rest, -3);

@@ -104,6 +104,7 @@ TEST_F(ShopRights, OneInformationWindowShowsTheLastTextAndATouchClosesIt)
     EXPECT_TRUE(info->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(TfShopNotModalInfo::ShowMessage(QStringLiteral("Second"), info), info);
     EXPECT_EQ(info->lMessage->text(), QStringLiteral("Second"));
+    EXPECT_TRUE(info->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/shop_info.png")));
     QTest::mouseClick(info->lMessage, Qt::LeftButton);
     EXPECT_FALSE(info->isVisible());
     EXPECT_EQ(info->result(), QDialog::Accepted);
