@@ -11,4 +11,4 @@ public:
     explicit TUEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
 };
 
-}  // namespace tarvik
+} // namespace tarvik

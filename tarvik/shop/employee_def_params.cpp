@@ -23,4 +23,4 @@ void SetEmployeeDefParam(const QString& ParamName, const QVariant& ParamValue, s
                  {QVariant::fromValue<qlonglong>(EmployeeID), ParamName.toUpper(), ParamValue});
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -14,4 +14,4 @@ void GetEmployeeDefParam(const QString& ParamName, QVariant& Result, std::int64_
 // For an employee above 0, stores the value (one row per employee and name), committed.
 void SetEmployeeDefParam(const QString& ParamName, const QVariant& ParamValue, std::int64_t EmployeeID);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -26,7 +26,7 @@ HandleTable& table()
     return t;
 }
 
-}  // namespace
+} // namespace
 
 QEvent::Type TFrontMessageEvent::eventType()
 {
@@ -66,7 +66,9 @@ void PostFrontMessage(TFrontHandle handle, int messageId, std::intptr_t wParam, 
         QCoreApplication::postEvent(w, new TFrontMessageEvent(messageId, wParam, lParam));
 }
 
-TIndicateThread::TIndicateThread(QObject* parent) : QThread(parent), SendToViewer(&::SendToEventViewer) {}
+TIndicateThread::TIndicateThread(QObject* parent) : QThread(parent), SendToViewer(&::SendToEventViewer)
+{
+}
 
 void TIndicateThread::setFreeOnTerminate(bool on)
 {
@@ -124,4 +126,4 @@ bool TIndicationFlag::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace tarvik
+} // namespace tarvik

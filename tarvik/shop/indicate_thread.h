@@ -87,4 +87,4 @@ private:
 // The message number the restaurant front uses for its indication runs.
 inline constexpr int kIndicateMessageID = 1026;
 
-}  // namespace tarvik
+} // namespace tarvik

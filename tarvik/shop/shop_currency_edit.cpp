@@ -36,10 +36,10 @@ void TShopCurrencyEdit::setDecimals(int decimals)
     const QChar sep = DecimalSeparator();
     const QString own = sep == QLatin1Char('.') || sep == QLatin1Char(',') ? QString() : QString(sep);
     delete validator();
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]*([.,") + own + QStringLiteral("][0-9]{0,") + QString::number(decimals) +
-                           QStringLiteral("})?")),
-        this));
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([.,") + own +
+                                                                    QStringLiteral("][0-9]{0,") +
+                                                                    QString::number(decimals) + QStringLiteral("})?")),
+                                                 this));
 }
 
 double TShopCurrencyEdit::Value() const
@@ -103,4 +103,4 @@ QString ShopSumText(Money value)
     return ShopSumText(value.toDouble());
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -47,4 +47,4 @@ private:
 QString ShopSumText(double value);
 QString ShopSumText(Money value);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -20,7 +20,7 @@ QFont bigFont()
     return f;
 }
 
-}  // namespace
+} // namespace
 
 TFrontMessageEsc::TFrontMessageEsc(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
@@ -86,4 +86,4 @@ bool TFrontMessageEsc::event(QEvent* e)
     return r;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -29,4 +29,4 @@ protected:
     bool event(QEvent* e) override;
 };
 
-}  // namespace tarvik
+} // namespace tarvik

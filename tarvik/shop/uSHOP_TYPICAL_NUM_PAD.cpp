@@ -63,7 +63,7 @@ int bottom(const QWidget* w)
     return w->y() + w->height();
 }
 
-}  // namespace
+} // namespace
 
 double ShopMaxPaySum()
 {
@@ -72,6 +72,13 @@ double ShopMaxPaySum()
         return 0;
     const QVariant v = global().value(QStringLiteral("MAX_PAY_SUM"));
     return variantNumber(v);
+}
+
+void FreeTouchCalcOf(QWidget* form)
+{
+    TfTouchCalc* calc = TfTouchCalc::Instance();
+    if (calc && (!calc->CalcControl || calc->CalcControl->window() == form))
+        delete calc;
 }
 
 bool ResetAboveMaxPaySum(TShopCurrencyEdit* editor)
@@ -205,8 +212,8 @@ void TfSHOP_TYPICAL_NUM_PAD::FormShow()
         edNum->setDecimals(3);
         edNum->setDisplayFormat(QString());
         edNum->setValue(v);
-        for (QWidget* w : {static_cast<QWidget*>(lSumm), static_cast<QWidget*>(lSumm_NTR),
-                           static_cast<QWidget*>(lRest), static_cast<QWidget*>(lRest_NTR)})
+        for (QWidget* w : {static_cast<QWidget*>(lSumm), static_cast<QWidget*>(lSumm_NTR), static_cast<QWidget*>(lRest),
+                           static_cast<QWidget*>(lRest_NTR)})
             w->hide();
         showBonus(false);
         resize(width(), bottom(edNum) + 10);
@@ -331,7 +338,15 @@ void TfSHOP_TYPICAL_NUM_PAD::accept_()
 
 void TfSHOP_TYPICAL_NUM_PAD::freeTouchCalc()
 {
-    delete TfTouchCalc::Instance();
+    FreeTouchCalcOf(this);
+}
+
+void TfSHOP_TYPICAL_NUM_PAD::done(int r)
+{
+    TfTemplFrontEx::done(r);
+    // However the pad closed, its touch pad goes with it.
+    if (!isVisible())
+        freeTouchCalc();
 }
 
 void TfSHOP_TYPICAL_NUM_PAD::cancelByTouchCalc()
@@ -380,8 +395,8 @@ bool TfSHOP_TYPICAL_NUM_PAD::eventFilter(QObject* watched, QEvent* event)
     return TfTemplFrontEx::eventFilter(watched, event);
 }
 
-bool TfSHOP_TYPICAL_NUM_PAD::GetPay(Money& inout_value, Money& Rest_sum, Money& bonus_sum,
-                                    const QVariant& client_bonus, const QVariant& bonus_max)
+bool TfSHOP_TYPICAL_NUM_PAD::GetPay(Money& inout_value, Money& Rest_sum, Money& bonus_sum, const QVariant& client_bonus,
+                                    const QVariant& bonus_max)
 {
     TfSHOP_TYPICAL_NUM_PAD pad(nullptr);
     pad.ensureCreated();
@@ -405,7 +420,8 @@ bool TfSHOP_TYPICAL_NUM_PAD::GetPay(Money& inout_value, Money& Rest_sum, Money& 
 
 namespace {
 
-bool bonusPart(TfSHOP_TYPICAL_NUM_PAD::TCallType type, Money sum, Money& bonus_sum, const QVariant& client_bonus, const QVariant& bonus_max)
+bool bonusPart(TfSHOP_TYPICAL_NUM_PAD::TCallType type, Money sum, Money& bonus_sum, const QVariant& client_bonus,
+               const QVariant& bonus_max)
 {
     TfSHOP_TYPICAL_NUM_PAD pad(nullptr);
     pad.ensureCreated();
@@ -415,7 +431,8 @@ bool bonusPart(TfSHOP_TYPICAL_NUM_PAD::TCallType type, Money sum, Money& bonus_s
     pad.lBonus_NTR->setText(ShopSumText(variantNumber(client_bonus)));
     pad.BonMaxValue = variantNumber(bonus_max);
     pad.edBonus->setMoneyValue(bonus_sum);
-    pad.lPayed->setText(message(type == TfSHOP_TYPICAL_NUM_PAD::TCallType::cCardPay ? QStringLiteral("fpaybycard") : QStringLiteral("fpaybycred")));
+    pad.lPayed->setText(message(type == TfSHOP_TYPICAL_NUM_PAD::TCallType::cCardPay ? QStringLiteral("fpaybycard")
+                                                                                    : QStringLiteral("fpaybycred")));
     if (type == TfSHOP_TYPICAL_NUM_PAD::TCallType::cCardPay)
         pad.edNum->setMoneyValue(sum - bonus_sum);
     const bool ok = pad.exec() == QDialog::Accepted;
@@ -424,7 +441,7 @@ bool bonusPart(TfSHOP_TYPICAL_NUM_PAD::TCallType type, Money sum, Money& bonus_s
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 bool TfSHOP_TYPICAL_NUM_PAD::GetCardPay(Money sum, Money& bonus_sum, const QVariant& client_bonus,
                                         const QVariant& bonus_max)
@@ -446,8 +463,9 @@ bool TfSHOP_TYPICAL_NUM_PAD::GetCount(double& inout_value, bool showError, const
     pad.edNum->setDecimals(3);
     pad.edNum->setDisplayFormat(QString());
     pad.edNum->setValue(std::round(inout_value * 1000) / 1000);
-    pad.lPayed->setText(LabelCaption.isEmpty() ? pad.dynamicCaption(QStringLiteral("lCount"), QStringLiteral("Количество"))
-                                               : message(LabelCaption));
+    pad.lPayed->setText(LabelCaption.isEmpty()
+                            ? pad.dynamicCaption(QStringLiteral("lCount"), QStringLiteral("Количество"))
+                            : message(LabelCaption));
     const bool ok = pad.exec() == QDialog::Accepted && (pad.edNum->Value() > 0 || !showError);
     if (ok)
         inout_value = pad.edNum->Value();
@@ -478,4 +496,4 @@ TfSHOP_TYPICAL_NUM_PAD* TfSHOP_TYPICAL_NUM_PAD::ShowRest(TfSHOP_TYPICAL_NUM_PAD*
     return pad;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -76,6 +76,7 @@ public:
     void MoveWindowLeft();
 
 protected:
+    void done(int r) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -89,6 +90,9 @@ private:
     bool m_handlerAttached = false;
 };
 
+// Frees the touch number pad when it types into a control of the form (or into none).
+void FreeTouchCalcOf(QWidget* form);
+
 // The largest sum one payment part may take (the global option MAX_PAY_SUM, money in
 // currency units); 0 when the option is empty or 0, which sets no limit.
 double ShopMaxPaySum();
@@ -96,4 +100,4 @@ double ShopMaxPaySum();
 // when it did.
 bool ResetAboveMaxPaySum(TShopCurrencyEdit* editor);
 
-}  // namespace tarvik
+} // namespace tarvik

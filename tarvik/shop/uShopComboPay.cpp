@@ -44,7 +44,7 @@ void moveTop(QWidget* w, int top)
     w->move(w->x(), top);
 }
 
-}  // namespace
+} // namespace
 
 TfShopComboPay::TfShopComboPay(QWidget* owner) : TfTemplFrontEx(owner)
 {
@@ -55,8 +55,8 @@ TfShopComboPay::TfShopComboPay(QWidget* owner) : TfTemplFrontEx(owner)
     setFont(f);
     QFont big(QStringLiteral("Tahoma"));
     big.setPixelSize(24);
-    auto row = [&](const char* label, const char* edit, const char* clear, const QString& text, int top,
-                   QLabel*& l, TShopCurrencyEdit*& e, QPushButton*& b) {
+    auto row = [&](const char* label, const char* edit, const char* clear, const QString& text, int top, QLabel*& l,
+                   TShopCurrencyEdit*& e, QPushButton*& b) {
         l = makeLabel(this, label, QRect(10, top, 150, kEditHeight), text);
         e = new TShopCurrencyEdit(this);
         e->setObjectName(QString::fromLatin1(edit));
@@ -97,10 +97,10 @@ void TfShopComboPay::FormCreate()
 {
     TfTemplFrontEx::FormCreate();
     FIsTouchScreen = WsOptionInt(QStringLiteral("SHOP_SCREEN_TYPE")) == 1;
-    if (FIsTouchScreen) {
-        const QRect s = screenRect();
-        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
-    }
+    // At the centre of the main window (in touch mode of the screen, placed again at the show).
+    const QWidget* main = QApplication::activeWindow();
+    const QRect around = FIsTouchScreen || !main ? screenRect() : main->frameGeometry();
+    move(around.center() - rect().center());
 }
 
 void TfShopComboPay::FormShow()
@@ -121,9 +121,9 @@ void TfShopComboPay::ComboPayHideBonus()
 {
     if (FBonusSaldo != Money{})
         return;
-    for (QWidget* w : {static_cast<QWidget*>(lBonusSaldo), static_cast<QWidget*>(lBonusSaldo_NTR),
-                       static_cast<QWidget*>(edBonusSum), static_cast<QWidget*>(lBonusSum),
-                       static_cast<QWidget*>(btClearBonuses_NTR)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lBonusSaldo), static_cast<QWidget*>(lBonusSaldo_NTR), static_cast<QWidget*>(edBonusSum),
+          static_cast<QWidget*>(lBonusSum), static_cast<QWidget*>(btClearBonuses_NTR)})
         w->hide();
     const int top = lBonusSaldo->y();
     moveTop(lCheckSum, top);
@@ -198,13 +198,15 @@ void TfShopComboPay::ComboPayClearEditor(TShopCurrencyEdit* editor)
     editor->setFocus();
     editor->selectAll();
     m_fillOnEnter = true;
-    delete TfTouchCalc::Instance();
+    FreeTouchCalcOf(this);
 }
 
 void TfShopComboPay::done(int r)
 {
     m_closingResult = r;
     TfTemplFrontEx::done(r);
+    if (!isVisible())
+        FreeTouchCalcOf(this);
 }
 
 void TfShopComboPay::FormCloseQuery(bool& canClose)
@@ -212,7 +214,7 @@ void TfShopComboPay::FormCloseQuery(bool& canClose)
     TfTemplFrontEx::FormCloseQuery(canClose);
     if (!canClose || m_closingResult != QDialog::Accepted)
         return;
-    delete TfTouchCalc::Instance();
+    FreeTouchCalcOf(this);
     if (!SplitIsValid()) {
         canClose = false;
         ShowErrorMessage(QStringLiteral("wrongsumpay"));
@@ -226,7 +228,7 @@ void TfShopComboPay::cancel()
 
 void TfShopComboPay::acCloseExecute()
 {
-    delete TfTouchCalc::Instance();
+    FreeTouchCalcOf(this);
     TfTemplFrontEx::acCloseExecute();
 }
 
@@ -249,8 +251,7 @@ bool TfShopComboPay::eventFilter(QObject* watched, QEvent* event)
             const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
             if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
                 ComboPayFillOnEnter(editor);
-        }
-        else if (event->type() == QEvent::MouseButtonRelease)
+        } else if (event->type() == QEvent::MouseButtonRelease)
             edEditorClick(editor);
         else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -264,7 +265,8 @@ bool TfShopComboPay::eventFilter(QObject* watched, QEvent* event)
 }
 
 bool TfShopComboPay::GetPay(Money& CashSum, Money& CardSum, Money& BankSum, Money& BonusSum, Money& ChangeSum,
-                            Money BonusSaldo, Money MaxBonusSum, Money CheckSum, Money InMaxCrediSum, bool CanChangeSums)
+                            Money BonusSaldo, Money MaxBonusSum, Money CheckSum, Money InMaxCrediSum,
+                            bool CanChangeSums)
 {
     TfShopComboPay form(nullptr);
     form.ensureCreated();
@@ -289,4 +291,4 @@ bool TfShopComboPay::GetPay(Money& CashSum, Money& CardSum, Money& BankSum, Mone
     return result == QDialog::Accepted;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -82,4 +82,4 @@ private:
     int m_closingResult = 0;
 };
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -74,4 +74,4 @@ bool TfShopNotModalInfo::eventFilter(QObject* watched, QEvent* event)
     return TfTemplFrontEx::eventFilter(watched, event);
 }
 
-}  // namespace tarvik
+} // namespace tarvik

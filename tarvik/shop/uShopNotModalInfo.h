@@ -30,4 +30,4 @@ protected:
 // false without a logged-in user, true for an administrator.
 bool HasShopRight(const QString& key);
 
-}  // namespace tarvik
+} // namespace tarvik

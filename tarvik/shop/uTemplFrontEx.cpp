@@ -82,7 +82,7 @@ void applyFieldFont(QObject* component, const QVariant& field)
     component->setProperty("font", f);
 }
 
-}  // namespace
+} // namespace
 
 TfTemplFrontEx* ActivityHookWindow()
 {
@@ -199,9 +199,9 @@ void TfTemplFrontEx::LoadFonts()
     const QVariant grid = row.value(0), barcode = row.value(1), iface = row.value(2);
     for (QObject* c : OwnedComponents(this)) {
         InitDataFrame(c);
-        const QVariant& field = qobject_cast<TUEdit*>(c)                  ? barcode
+        const QVariant& field = qobject_cast<TUEdit*>(c)                        ? barcode
                                 : qobject_cast<UfrGrid::TfrGrid*>(c) != nullptr ? grid
-                                                                              : iface;
+                                                                                : iface;
         applyFieldFont(c, field);
     }
 }
@@ -270,4 +270,4 @@ void TfTemplFrontEx::CloseAllForms()
     close();
 }
 
-}  // namespace tarvik
+} // namespace tarvik

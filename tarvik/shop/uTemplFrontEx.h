@@ -73,4 +73,4 @@ private:
 TfTemplFrontEx* ActivityHookWindow();
 void SetActivityHookWindow(TfTemplFrontEx* window);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -51,8 +51,14 @@ TEST_F(ComboPay, TheFourRulesDecideExactlyToATenThousandth)
         {"credit covers the rest", m(100), m(30), {}, {}, {{'c', "70"}}, true, {}},
         {"a cent short of the credit", m(100), m(30), {}, {}, {{'c', "69.99"}}, false, {}},
         {"a ten-thousandth short", Money::fromRaw(1000001), m(30), {}, {}, {{'c', "70"}}, false, {}},
-        {"a ten-thousandth of credit more", Money::fromRaw(1000001), Money::fromRaw(300001), {}, {}, {{'c', "70"}},
-         true, {}},
+        {"a ten-thousandth of credit more",
+         Money::fromRaw(1000001),
+         Money::fromRaw(300001),
+         {},
+         {},
+         {{'c', "70"}},
+         true,
+         {}},
         {"card above the sum", m(100), {}, {}, {}, {{'x', nullptr}, {'k', "120"}}, false, {}},
         {"bank and card up to the sum", m(100), {}, {}, {}, {{'x', nullptr}, {'k', "60"}, {'b', "40"}}, true, {}},
         {"cash gives the change", m(100), {}, {}, {}, {{'c', "150"}}, true, m(50)},
@@ -70,14 +76,24 @@ TEST_F(ComboPay, TheFourRulesDecideExactlyToATenThousandth)
             TfShopComboPay* f = form(w);
             ASSERT_NE(f, nullptr);
             for (const Step& s : c.steps) {
-                const QString text = QString::fromLatin1(s.text ? s.text : "").replace(
-                    QLatin1Char('.'), TShopCurrencyEdit::DecimalSeparator());
+                const QString text = QString::fromLatin1(s.text ? s.text : "")
+                                         .replace(QLatin1Char('.'), TShopCurrencyEdit::DecimalSeparator());
                 switch (s.editor) {
-                case 'x': f->btClearCash_NTR->click(); break;
-                case 'c': type(f->edCashSum, text); break;
-                case 'k': type(f->edCardSum, text); break;
-                case 'b': type(f->edBankSum, text); break;
-                case 'o': type(f->edBonusSum, text); break;
+                case 'x':
+                    f->btClearCash_NTR->click();
+                    break;
+                case 'c':
+                    type(f->edCashSum, text);
+                    break;
+                case 'k':
+                    type(f->edCardSum, text);
+                    break;
+                case 'b':
+                    type(f->edBankSum, text);
+                    break;
+                case 'o':
+                    type(f->edBonusSum, text);
+                    break;
                 }
             }
             // The refusal's message comes up inside the key press; an accepted split leaves nothing to answer.
@@ -91,8 +107,8 @@ TEST_F(ComboPay, TheFourRulesDecideExactlyToATenThousandth)
             if (stayedOpen)
                 QTest::keyClick(f, Qt::Key_Escape);
         });
-        const bool ok = TfShopComboPay::GetPay(cash, card, bank, bonus, change, c.saldo, c.maxBonus, c.check, c.credit,
-                                               true);
+        const bool ok =
+            TfShopComboPay::GetPay(cash, card, bank, bonus, change, c.saldo, c.maxBonus, c.check, c.credit, true);
         EXPECT_EQ(ok, c.accepted) << c.name;
         EXPECT_EQ(stayedOpen, !c.accepted) << c.name;
         EXPECT_EQ(messages, c.accepted ? QStringList{} : QStringList{QStringLiteral("wrongsumpay")}) << c.name;
@@ -182,4 +198,4 @@ TEST_F(ComboPay, ThePartsAboveTheLargestPaySumAreResetEachOnItsOwn)
     EXPECT_EQ(bank, Money{});
 }
 
-}  // namespace
+} // namespace

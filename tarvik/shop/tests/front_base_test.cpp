@@ -72,8 +72,8 @@ TEST_F(FrontBase, TheTimerTicksAThirdOfTheIdleTimeAndZeroNeverCloses)
         int interval;
         bool active;
     };
-    for (const Case& c : {Case{1, 1000, 333, true}, Case{3, 3000, 1000, true}, Case{0, 0, 0, false},
-                          Case{QVariant(), 0, 0, false}}) {
+    for (const Case& c :
+         {Case{1, 1000, 333, true}, Case{3, 3000, 1000, true}, Case{0, 0, 0, false}, Case{QVariant(), 0, 0, false}}) {
         option("IDLE_TIMEOUT", c.timeout);
         TestShopWindow w;
         w.ensureCreated();
@@ -143,10 +143,10 @@ TEST_F(FrontBase, APointerJitterOfFivePixelsKeepsTheIdleStageAndSixResetIt)
         int dx, dy;
         bool resets;
     };
-    for (const Case& c : {Case{5, 0, false}, Case{0, 5, false}, Case{-5, 5, false}, Case{6, 0, true},
-                          Case{0, -6, true}, Case{-6, 2, true}}) {
+    for (const Case& c : {Case{5, 0, false}, Case{0, 5, false}, Case{-5, 5, false}, Case{6, 0, true}, Case{0, -6, true},
+                          Case{-6, 2, true}}) {
         w.IdleFlag = 0;
-        w.tAutoCloseTimer();  // records the pointer and takes one quiet step
+        w.tAutoCloseTimer(); // records the pointer and takes one quiet step
         ASSERT_EQ(w.IdleFlag, 1);
         moveMouse(&w, TfTemplFrontEx::RecordedPointerPos() + QPoint(c.dx, c.dy));
         EXPECT_EQ(w.IdleFlag, c.resets ? 0 : 1) << c.dx << "," << c.dy;
@@ -174,7 +174,9 @@ TEST_F(FrontBase, TheBarcodeFontGoesToTheBarcodeEditOnlyAndANullColumnKeepsTheDe
     QFont barcodeFont, ifaceFont;
     LoadFontFromBlob(barcodeFont, barcodeBlob);
     LoadFontFromBlob(ifaceFont, ifaceBlob);
-    auto same = [](const QFont& a, const QFont& b) { return a.family() == b.family() && a.pointSizeF() == b.pointSizeF(); };
+    auto same = [](const QFont& a, const QFont& b) {
+        return a.family() == b.family() && a.pointSizeF() == b.pointSizeF();
+    };
     struct Case {
         bool barcode;
         bool iface;
@@ -251,4 +253,4 @@ TEST_F(FrontBase, TheMessageBoxShowsItsTextAndClosesByEscOrAPressOnItsButton)
     }
 }
 
-}  // namespace
+} // namespace

@@ -28,8 +28,9 @@ struct Front {
     Messages received;
     Front()
     {
-        QObject::connect(&flag, &TIndicationFlag::messageReceived,
-                         [this](std::intptr_t w, std::intptr_t l) { received.append({w, l}); });
+        QObject::connect(&flag, &TIndicationFlag::messageReceived, [this](std::intptr_t w, std::intptr_t l) {
+            received.append({w, l});
+        });
     }
     bool waitForEnd(int ms = 5000)
     {
@@ -116,4 +117,4 @@ TEST(IndicateThread, AClosedWindowLetsTheRunEndWithinAHundredMilliseconds)
     EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull(); }, 5000));
 }
 
-}  // namespace
+} // namespace

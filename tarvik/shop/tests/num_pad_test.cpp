@@ -1,11 +1,14 @@
 // The shop number pad through its static functions, driven as a cashier drives it.
+#include "tarvik/forms/touch_calc.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/tests/shop_fixture.h"
 #include "tarvik/shop/uFrontMessageEsc.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
 #include "test/support/modal.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 using namespace tarvik;
@@ -22,7 +25,10 @@ protected:
         e->selectAll();
         QTest::keyClicks(e, text);
     }
-    static QString num(double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), TShopCurrencyEdit::DecimalSeparator()); }
+    static QString num(double v)
+    {
+        return QString::number(v, 'f', 2).replace(QLatin1Char('.'), TShopCurrencyEdit::DecimalSeparator());
+    }
 };
 
 TEST_F(ShopPad, CashPaymentCapsTheBonusGivesTheChangeAndRefusesNothing)
@@ -30,8 +36,8 @@ TEST_F(ShopPad, CashPaymentCapsTheBonusGivesTheChangeAndRefusesNothing)
     struct Case {
         const char* name;
         double sum, balance, maximum;
-        const char* cash;   // typed first, when given
-        const char* bonus;  // typed next, when given
+        const char* cash;  // typed first, when given
+        const char* bonus; // typed next, when given
         double cashOut, restOut, bonusOut;
         const char* restShown;
     };
@@ -138,6 +144,28 @@ TEST_F(ShopPad, WithoutBonusTheRowsCloseUpUnderTheEditor)
     EXPECT_FALSE(TfSHOP_TYPICAL_NUM_PAD::GetPay(cash, rest, bonus, 50, 0));
 }
 
+TEST_F(ShopPad, OnANarrowTouchScreenThePadMakesRoomForTheTouchNumberPad)
+{
+    option("SHOP_SCREEN_TYPE", 1);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_LT(screen.width(), 850) << "the offscreen screen is a narrow one";
+    Money cash = Money::fromDouble(10), rest, bonus;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        TfSHOP_TYPICAL_NUM_PAD* p = pad(w);
+        EXPECT_EQ(p->width(), 420 - 50);
+        EXPECT_EQ(p->edNum->x(), 200 - 50);
+        EXPECT_EQ(p->x(), screen.x() + (screen.width() - (p->width() + 268)) / 2);
+        TfTouchCalc* calc = TfTouchCalc::Instance();
+        ASSERT_NE(calc, nullptr);
+        EXPECT_EQ(calc->CalcControl.data(), p->edNum);
+        EXPECT_EQ(calc->x(), p->x() + p->width() + 5);
+        QTest::keyClick(p, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(TfSHOP_TYPICAL_NUM_PAD::GetPay(cash, rest, bonus, 0, 0));
+    EXPECT_EQ(TfTouchCalc::Instance(), nullptr) << "the touch pad goes with the pad";
+}
+
 TEST_F(ShopPad, TheCardPadTakesOnlyTheBonusPart)
 {
     struct Case {
@@ -187,8 +215,8 @@ TEST_F(ShopPad, ACountOfZeroIsRefusedOnlyWhenAskedTo)
         bool result;
         double after;
     };
-    for (const Case& c : {Case{1, "0", false, true, 0}, Case{1, "0", true, false, 1}, Case{1.23456, "2.5", true, true, 2.5},
-                          Case{4, nullptr, false, false, 4}}) {
+    for (const Case& c : {Case{1, "0", false, true, 0}, Case{1, "0", true, false, 1},
+                          Case{1.23456, "2.5", true, true, 2.5}, Case{4, nullptr, false, false, 4}}) {
         double v = c.start;
         QString shownAtStart;
         ModalScript script;
@@ -206,7 +234,8 @@ TEST_F(ShopPad, ACountOfZeroIsRefusedOnlyWhenAskedTo)
         EXPECT_EQ(TfSHOP_TYPICAL_NUM_PAD::GetCount(v, c.showError), c.result) << c.typed;
         EXPECT_DOUBLE_EQ(v, c.after);
         if (c.start == 1.23456) {
-            EXPECT_EQ(shownAtStart, QStringLiteral("1") + TShopCurrencyEdit::DecimalSeparator() + QStringLiteral("235"));
+            EXPECT_EQ(shownAtStart,
+                      QStringLiteral("1") + TShopCurrencyEdit::DecimalSeparator() + QStringLiteral("235"));
         }
     }
     // The caption comes from the front language's texts, or the key's message.
@@ -241,4 +270,4 @@ TEST_F(ShopPad, TheChangeWindowIsReusedAndShownOnlyForAChange)
     delete rest;
 }
 
-}  // namespace
+} // namespace

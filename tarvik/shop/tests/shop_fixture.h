@@ -30,7 +30,8 @@ protected:
     {
         conn.open();
         setMainConnection(&conn);
-        exec("insert into SEC_WORKSTATIONS (ID, NAME) values (:ID, 'shop desk')", {QVariant::fromValue<qlonglong>(kWs)});
+        exec("insert into SEC_WORKSTATIONS (ID, NAME) values (:ID, 'shop desk')",
+             {QVariant::fromValue<qlonglong>(kWs)});
         CurrentSession().setWSID(kWs);
         CurrentSession().setUserID(1);
         options = std::make_unique<TOptionManager>(conn, kWs, 1);
@@ -65,4 +66,4 @@ protected:
     void option(const char* name, const QVariant& v) { options->AddOption(QString::fromLatin1(name), v); }
 };
 
-}  // namespace tarvik::test
+} // namespace tarvik::test

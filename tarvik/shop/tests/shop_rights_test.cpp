@@ -58,14 +58,11 @@ TEST_F(ShopRights, TheCashierHoldsHisGroupsRightsInAnyCaseAndTheAdministratorAll
         bool granted;
     };
     const Case cases[] = {
-        {0, false, "CAN_RETURN_CHECK", false},  // nobody logged in
-        {3, false, "CAN_RETURN_CHECK", true},
-        {3, false, "can_return_check", true},
-        {3, false, "Can_Hold_Check", false},
-        {3, false, "NO_SUCH_RIGHT", false},
-        {2, false, "CAN_RETURN_CHECK", false},  // another group
-        {1, true, "NO_SUCH_RIGHT", true},
-        {1, true, "asc_if_no_priveleges", true},
+        {0, false, "CAN_RETURN_CHECK", false}, // nobody logged in
+        {3, false, "CAN_RETURN_CHECK", true},  {3, false, "can_return_check", true},
+        {3, false, "Can_Hold_Check", false},   {3, false, "NO_SUCH_RIGHT", false},
+        {2, false, "CAN_RETURN_CHECK", false}, // another group
+        {1, true, "NO_SUCH_RIGHT", true},      {1, true, "asc_if_no_priveleges", true},
     };
     for (const Case& c : cases) {
         CurrentSession().setUserID(c.user);
@@ -115,4 +112,4 @@ TEST_F(ShopRights, OneInformationWindowShowsTheLastTextAndATouchClosesIt)
     delete info;
 }
 
-}  // namespace
+} // namespace
