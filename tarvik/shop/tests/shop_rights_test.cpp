@@ -3,6 +3,8 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/shop/employee_def_params.h"
 #include "tarvik/shop/tests/shop_fixture.h"
+#include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
+#include "tarvik/shop/uShopComboPay.h"
 #include "tarvik/shop/uShopNotModalInfo.h"
 
 #include <QDir>
@@ -90,6 +92,33 @@ TEST_F(ShopRights, EmployeeParametersAreOneRowPerNameWhateverItsCase)
     // Written in a transaction of its own: another attachment sees it.
     EXPECT_EQ(db.firstRow(QStringLiteral("select PARAM_NAME, PARAM_VALUE from DIC_EMPLOYEE_DEF_PARAMS")),
               (QVariantList{QStringLiteral("DEF_FIND_TYPE"), QStringLiteral("2")}));
+}
+
+TEST_F(ShopRights, TheShopWindowsSpeakTheFrontLanguage)
+{
+    CurrentSession().setUserID(3);
+    loadCaches();
+    struct Case {
+        int lng;
+        const char* pad;
+        const char* combo;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{1, "До сплати", "Готівка", "Оплата карткою"}, Case{2, "To pay", "Cash", "Paid by card"}}) {
+        option("FRONT_LNG_ID", c.lng);
+        dlg.LngID = c.lng;
+        TfSHOP_TYPICAL_NUM_PAD pad;
+        pad.ensureCreated();
+        TfShopComboPay combo;
+        combo.ensureCreated();
+        EXPECT_EQ(pad.lSumm->text(), QString::fromUtf8(c.pad));
+        EXPECT_EQ(combo.lCashSum->text(), QString::fromUtf8(c.combo));
+        EXPECT_EQ(dlg.GetMessage(QStringLiteral("fpaybycard")), QString::fromUtf8(c.message));
+        EXPECT_NE(dlg.GetMessage(QStringLiteral("wrongsumpay")), QStringLiteral("wrongsumpay"));
+        EXPECT_NE(dlg.GetMessage(QStringLiteral("cntnotcanbyzero")), QStringLiteral("cntnotcanbyzero"));
+    }
+    dlg.LngID = 0;
 }
 
 TEST_F(ShopRights, OneInformationWindowShowsTheLastTextAndATouchClosesIt)
