@@ -52,6 +52,8 @@ void TfShopNotModalInfo::CloseWindow()
 {
     if (isVisible())
         done(QDialog::Accepted);
+    else
+        setResult(QDialog::Accepted);
 }
 
 void TfShopNotModalInfo::FormHide()

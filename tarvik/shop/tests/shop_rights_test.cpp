@@ -136,8 +136,10 @@ TEST_F(ShopRights, OneInformationWindowShowsTheLastTextAndATouchClosesIt)
     EXPECT_EQ(info->result(), QDialog::Accepted);
     TfShopNotModalInfo::ShowMessage(QStringLiteral("Third"), info);
     EXPECT_TRUE(info->isVisible());
+    info->setResult(QDialog::Rejected);
     info->hide();
     EXPECT_EQ(ActivityHookWindow(), nullptr) << "hiding removes the hook";
+    EXPECT_EQ(info->result(), QDialog::Accepted) << "hiding closes it as OK";
     delete info;
 }
 
