@@ -155,6 +155,30 @@ TEST_F(PPDImport, AFailingStatementCommitsNothingAndTheSameDocumentsComeAgain)
     EXPECT_EQ(added()[0], 3);
 }
 
+TEST_F(PPDImport, GoodsTheDatabaseDoesNotKnowAreMadeInTheDevicesGroupAndCodesFindTheirGoods)
+{
+    answer(QStringLiteral(
+        "<gw_srv_rsp><select><c><EJ ID=\"PB57100001\"><r><C T=\"0\">"
+        "<P N=\"1\" C=\"91\" CD=\"4820000000035\" SM=\"250\" Q=\"1000\" PRC=\"250\" NM=\"Печиво 'Марія'\"/>"
+        "<P N=\"2\" C=\"22\" SM=\"1400\" Q=\"2000\" PRC=\"700\" NM=\"Чай\"/>"
+        "<M T=\"5\" SM=\"1650\"/><E NO=\"7\"/></C><TS>20240116090000</TS></r></EJ></c></select></gw_srv_rsp>"));
+    ASSERT_EQ(PPDResultText(), QStringLiteral("OK"));
+    EXPECT_EQ(m_db->firstRow(QStringLiteral("select G.GRP_ID, G.NAME, B.BARCODE from DIC_GOODS G join DIC_GOODS_BARCODES B"
+                                            " on B.GOODS_ID = G.ID where B.BARCODE = '4820000000035'")),
+              (QVariantList{48, QStringLiteral("Печиво 'Марія'"), QStringLiteral("4820000000035")}));
+    TResults lines;
+    SqlSelectRows(QStringLiteral("select D.GOODS_ID, D.CNT, D.PRICE, D.SUM_, D.PRICE_GROUP_ID, D.SUBDIVISION_ID, D.IS_UPOS"
+                                 " from JOR_CHECKS_DT D join JOR_CHECKS H on H.ID = D.HD_ID where H.DESCR = '7' order by D.ID"),
+                  {}, lines);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].mid(1), (QVariantList{1.0, 2.5, 2.5, QVariant(), QVariant(), 2}));  // in no price list
+    EXPECT_EQ(lines[1], (QVariantList{61, 2.0, 7.0, 14.0, 50, 10, 2}));
+    // The payment code 5 books to the bank journal.
+    EXPECT_EQ(value(QStringLiteral("select H.DOC_SUM from JOR_BANK H join JOR_BANK_DT D on D.HD_ID = H.ID"
+                                   " join JOR_CHECKS C on C.ID = D.DOC_ID where C.DESCR = '7' and H.GRP_ID = 43")),
+              QVariant(16.5));
+}
+
 TEST(PPDScriptErrors, TheLibrarysTextsAreClassifiedAsTheDatabaseWouldRaiseThem)
 {
     struct Case {
