@@ -42,3 +42,8 @@ insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) select 2, MSG_ID, EN from T
 commit;
 drop table TMP_PPD_TEXTS;
 commit;
+
+/* Whether cheques the import books are written off online, as the payment writes them. */
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION)
+    values ('ONL_CHK_WROFF', '0', '1 writes off the goods of a paid cheque online, also of imported cheques') matching (NAME);
+commit;

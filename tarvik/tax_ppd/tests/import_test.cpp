@@ -157,6 +157,9 @@ TEST_F(PPDImport, AFailingStatementCommitsNothingAndTheSameDocumentsComeAgain)
 
 TEST_F(PPDImport, GoodsTheDatabaseDoesNotKnowAreMadeInTheDevicesGroupAndCodesFindTheirGoods)
 {
+    // This workstation writes the goods of its cheques off online.
+    m_db->firstRow(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1,"
+                                  " 'ONL_CHK_WROFF', '1') matching (WS_ID, PARAM_NAME)"));
     answer(QStringLiteral(
         "<gw_srv_rsp><select><c><EJ ID=\"PB57100001\"><r><C T=\"0\">"
         "<P N=\"1\" C=\"91\" CD=\"4820000000035\" SM=\"250\" Q=\"1000\" PRC=\"250\" NM=\"Печиво 'Марія'\"/>"
@@ -173,6 +176,7 @@ TEST_F(PPDImport, GoodsTheDatabaseDoesNotKnowAreMadeInTheDevicesGroupAndCodesFin
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].mid(1), (QVariantList{1.0, 2.5, 2.5, QVariant(), QVariant(), 2}));  // in no price list
     EXPECT_EQ(lines[1], (QVariantList{61, 2.0, 7.0, 14.0, 50, 10, 2}));
+    EXPECT_EQ(value(QStringLiteral("select IS_WROFF_ONLINE from JOR_CHECKS where DESCR = '7'")).toInt(), 1);
     // The payment code 5 books to the bank journal.
     EXPECT_EQ(value(QStringLiteral("select H.DOC_SUM from JOR_BANK H join JOR_BANK_DT D on D.HD_ID = H.ID"
                                    " join JOR_CHECKS C on C.ID = D.DOC_ID where C.DESCR = '7' and H.GRP_ID = 43")),
