@@ -12,6 +12,13 @@ create domain NUM as varchar(50);
 create domain SUM_2 as numeric(18, 4);
 commit;
 
+/* The key the PPD server and the workstations encipher their messages with: 16
+   characters, each with a code below 256. */
+alter table CFG_GLOBAL_OPTIONS add PPD_KEY_TEXT varchar(16) default 'Qe4rLw9sKz2uVn7h';
+commit;
+update CFG_GLOBAL_OPTIONS set PPD_KEY_TEXT = 'Qe4rLw9sKz2uVn7h' where PPD_KEY_TEXT is null;
+commit;
+
 create table JOR_BILL_IN_GRP (
     ID D_ID not null constraint PK_JOR_BILL_IN_GRP primary key,
     PARENT_ID D_ID constraint FK_JOR_BILL_IN_GRP_PARENT references JOR_BILL_IN_GRP (ID) on update cascade,

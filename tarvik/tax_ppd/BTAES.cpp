@@ -34,8 +34,8 @@ Ctx BlockContext(const QString& hexKey, bool encipher)
 {
     Ctx ctx(EVP_CIPHER_CTX_new());
     const auto key = KeyBytes(hexKey);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr, encipher ? 1 : 0) != 1
-        || EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr, encipher ? 1 : 0) != 1 ||
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)
         throw std::runtime_error("AES-128: the cipher cannot be set up");
     return ctx;
 }
@@ -47,7 +47,7 @@ void Block(EVP_CIPHER_CTX* ctx, const unsigned char* in, unsigned char* out)
         throw std::runtime_error("AES-128: a block cannot be transformed");
 }
 
-}  // namespace
+} // namespace
 
 void TBTAES128::encrypt(const QString& hexKey, QByteArray& data, QByteArray& out)
 {
@@ -117,8 +117,7 @@ void TBTAES128::selfTest()
     const auto print = [](const QByteArray& bytes) {
         std::fputs("\n", stdout);
         for (char c : bytes)
-            std::fputs((ByteToHexPair(static_cast<std::uint8_t>(c)) + QLatin1Char(' ')).toLatin1().constData(),
-                       stdout);
+            std::fputs((ByteToHexPair(static_cast<std::uint8_t>(c)) + QLatin1Char(' ')).toLatin1().constData(), stdout);
     };
     print(cipher);
     decrypt(key, cipher, plain);
@@ -176,8 +175,8 @@ QByteArray DecodePPDBase64(const QString& text, bool* ok)
         const char16_t u = c.unicode();
         if (u == u' ' || u == u'\r' || u == u'\n' || u == u'\t')
             continue;
-        const bool alphabet = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
-                              || u == u'+' || u == u'/';
+        const bool alphabet =
+            (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'+' || u == u'/';
         if (!alphabet) {
             good = u == u'=';
             break;
@@ -212,4 +211,4 @@ QString DecryptPPDText(const QString& keyText, const QString& body)
     return QString::fromLatin1(plain);
 }
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

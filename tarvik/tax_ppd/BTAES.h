@@ -55,4 +55,4 @@ QString DecryptPPDText(const QString& keyText, const QString& body);
 QString EncodePPDBase64(const QByteArray& bytes);
 QByteArray DecodePPDBase64(const QString& text, bool* ok = nullptr);
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

@@ -3,11 +3,14 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/tax_ppd/BTAES.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+
+#include <stdexcept>
 
 namespace tarvik::ppd {
 
@@ -16,7 +19,7 @@ TConnData g_connection;
 QString g_result;
 QString g_scriptError;
 QString g_folder;
-}  // namespace
+} // namespace
 
 TConnData& PPDConnection()
 {
@@ -41,6 +44,20 @@ void CapturePPDConnection()
         g_connection = {p.database, p.user, p.password, p.charset, p.role};
     }
     g_result.clear();
+}
+
+QString PPDKeyText()
+{
+    const QString key =
+        SqlExecValue(QStringLiteral("select PPD_KEY_TEXT from CFG_GLOBAL_OPTIONS where ID = 1")).toString();
+    if (key.isEmpty())
+        return QString::fromLatin1(kDefaultPPDKeyText);
+    bool singleByte = true;
+    for (QChar c : key)
+        singleByte = singleByte && c.unicode() < 256;
+    if (key.size() != 16 || !singleByte)
+        throw std::runtime_error("The PPD key setting must be 16 characters, each with a code below 256");
+    return key;
 }
 
 QString PPDWorkFolder()
@@ -78,8 +95,8 @@ void LogPPDError(const std::exception* e, const QString& text)
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
-    f.write((locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-             + locale.toString(now.time(), QLocale::LongFormat) + QLatin1String(" ======> ") + t + QLatin1String("\r\n"))
+    f.write((locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+             locale.toString(now.time(), QLocale::LongFormat) + QLatin1String(" ======> ") + t + QLatin1String("\r\n"))
                 .toUtf8());
 }
 
@@ -89,4 +106,4 @@ QString PPDMessage(const QString& key)
         return dlg->GetMessage(key);
     return key;
 }
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

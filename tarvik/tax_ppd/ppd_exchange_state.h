@@ -2,7 +2,6 @@
 #include <QString>
 
 #include <exception>
-#include <functional>
 
 namespace tarvik::ppd {
 
@@ -25,6 +24,11 @@ QString& PPDScriptError();
 // Fills PPDConnection from the main connection and clears the result text.
 void CapturePPDConnection();
 
+// The key text of the exchange: the global setting PPD_KEY_TEXT, its default when it is
+// empty. A setting that is not 16 characters with codes below 256 raises: the server
+// would read nothing the workstation sends.
+QString PPDKeyText();
+
 // The folder the exchange leaves its traffic copies and "errors.log" in: the working
 // folder unless a caller chose another.
 QString PPDWorkFolder();
@@ -43,4 +47,4 @@ inline void LogPPDError(const QString& text)
 // The text of a message key in the user's language (the key itself when it has none).
 QString PPDMessage(const QString& key);
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

@@ -11,7 +11,7 @@ QVariant Nullable(const QVariant& v)
     return v.isNull() ? QVariant() : v;
 }
 
-}  // namespace
+} // namespace
 
 QString PPDQuoted(const QString& text)
 {
@@ -73,4 +73,4 @@ void TPPDOptions::GetCashGrpID(const QString& payCode, std::int64_t& groupId, QS
         groupId = groups[journal]->toLongLong();
 }
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

@@ -53,4 +53,4 @@ public:
 // A value as a quoted SQL text, each apostrophe doubled.
 QString PPDQuoted(const QString& text);
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

@@ -23,7 +23,7 @@ void Repaint()
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
 }
-}  // namespace
+} // namespace
 
 void setPPDProgress(TfProgress* window)
 {
@@ -64,4 +64,4 @@ void PPDGaugeRef::addToMaximum(int n)
         b->setMaximum(b->maximum() + n);
 }
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

@@ -29,4 +29,4 @@ inline PPDGaugeRef PPDGauge(int which)
     return PPDGaugeRef(which);
 }
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

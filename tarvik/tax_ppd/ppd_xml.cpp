@@ -59,7 +59,7 @@ void WriteNode(QXmlStreamWriter& w, const PPDNode& n)
     w.writeEndElement();
 }
 
-}  // namespace
+} // namespace
 
 QByteArray WritePPDXml(const PPDNode& root)
 {
@@ -121,4 +121,4 @@ std::unique_ptr<PPDNode> ParsePPDXml(const QByteArray& bytes)
     return root;
 }
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

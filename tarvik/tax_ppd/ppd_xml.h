@@ -49,4 +49,4 @@ QByteArray WritePPDXml(const PPDNode& root);
 // none). Raises PPDFormatError.
 std::unique_ptr<PPDNode> ParsePPDXml(const QByteArray& bytes);
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

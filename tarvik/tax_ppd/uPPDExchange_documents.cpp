@@ -186,7 +186,7 @@ TCheckDT* FirstWithN(QList<TCheckDT>& lines, const QString& n)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 QString PPDNumber(double v)
 {
@@ -255,8 +255,11 @@ QString FormatPPDTimestamp(const QString& text)
 {
     QString t = text;
     // Positions 5, 8, 11, 14 and 17 counted from 1, after each insertion.
-    const QList<QPair<int, QChar>> marks{{4, QLatin1Char('.')}, {7, QLatin1Char('.')}, {10, QLatin1Char(' ')},
-                                         {13, QLatin1Char(':')}, {16, QLatin1Char(':')}};
+    const QList<QPair<int, QChar>> marks{{4, QLatin1Char('.')},
+                                         {7, QLatin1Char('.')},
+                                         {10, QLatin1Char(' ')},
+                                         {13, QLatin1Char(':')},
+                                         {16, QLatin1Char(':')}};
     for (const auto& m : marks)
         if (t.size() >= m.first)
             t.insert(m.first, m.second);
@@ -300,7 +303,7 @@ QStringList Voided(const PPDNode& c)
     return voided;
 }
 
-}  // namespace
+} // namespace
 
 void XML_Reader::ReadRecord(const PPDNode& record, const TPPDOptions& options, TLogDates& dates)
 {
@@ -308,7 +311,8 @@ void XML_Reader::ReadRecord(const PPDNode& record, const TPPDOptions& options, T
     bool ok = false;
     const int kind = c ? c->attribute(QStringLiteral("T")).toInt(&ok) : 0;
     if (!ok)
-        Fail(QStringLiteral("'%1' is not a valid integer value (document kind T)").arg(c ? c->attribute(QStringLiteral("T")) : QString()));
+        Fail(QStringLiteral("'%1' is not a valid integer value (document kind T)")
+                 .arg(c ? c->attribute(QStringLiteral("T")) : QString()));
     switch (kind) {
     case 0:
         ReadSaleCheck(record, options, dates);
@@ -326,7 +330,10 @@ void XML_Reader::ReadRecord(const PPDNode& record, const TPPDOptions& options, T
 
 void XML_Reader::ReadSaleCheck(const PPDNode& record, const TPPDOptions& options, TLogDates& dates)
 {
-    const PPDNode& c = *record.child(QStringLiteral("C"));
+    const PPDNode* cheque = record.child(QStringLiteral("C"));
+    if (!cheque)
+        return;
+    const PPDNode& c = *cheque;
     TCheckHD hd;
     if (!readHeader(RecordTime(record), options, dates, hd))
         return;
@@ -362,7 +369,10 @@ void XML_Reader::ReadSaleCheck(const PPDNode& record, const TPPDOptions& options
 
 void XML_Reader::ReadReturnCheck(const PPDNode& record, const TPPDOptions& options, TLogDates& dates)
 {
-    const PPDNode& c = *record.child(QStringLiteral("C"));
+    const PPDNode* cheque = record.child(QStringLiteral("C"));
+    if (!cheque)
+        return;
+    const PPDNode& c = *cheque;
     TCheckHD hd;
     if (!readHeader(RecordTime(record), options, dates, hd))
         return;
@@ -391,7 +401,10 @@ void XML_Reader::ReadReturnCheck(const PPDNode& record, const TPPDOptions& optio
 
 void XML_Reader::ReadCashDocument(const PPDNode& record, const TPPDOptions& options, TLogDates& dates)
 {
-    const PPDNode& c = *record.child(QStringLiteral("C"));
+    const PPDNode* cheque = record.child(QStringLiteral("C"));
+    if (!cheque)
+        return;
+    const PPDNode& c = *cheque;
     TCheckHD hd;
     if (!readHeader(RecordTime(record), options, dates, hd))
         return;
@@ -442,4 +455,4 @@ void XML_Reader::ReadSalesReport(const PPDNode& report, TLogDates& dates, const 
         Scripts << script;
 }
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

@@ -35,7 +35,7 @@ struct Library {
     }
 };
 
-}  // namespace
+} // namespace
 
 void setPPDScriptLibraryFolder(const QString& folder)
 {
@@ -134,4 +134,4 @@ void RaiseScriptError(const QString& text)
     fbsql::raise(fbsql::Error(fbsql::Error::Kind::Server, sqlCode, std::move(status), message));
 }
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

@@ -29,10 +29,11 @@ QVariant Id(std::int64_t v)
 void RequireKnownDevice(const TPPDOptions& options)
 {
     if (options.ID == 0)
-        throw std::runtime_error((PPDMessage(QStringLiteral("ppdunknowndevice")) + options.FSerialNumber).toStdString());
+        throw std::runtime_error(
+            (PPDMessage(QStringLiteral("ppdunknowndevice")) + options.FSerialNumber).toStdString());
 }
 
-}  // namespace
+} // namespace
 
 // ---- the date journal -------------------------------------------------------------
 
@@ -43,7 +44,9 @@ TLogDates::TLogDates(std::int32_t deviceId)
     SetPPD(deviceId);
 }
 
-TLogDates::TLogDates(NoDatabase) {}
+TLogDates::TLogDates(NoDatabase)
+{
+}
 
 TLogDates::~TLogDates()
 {
@@ -133,8 +136,7 @@ PPDImportContext PPDImportContext::FromSession()
     return c;
 }
 
-XML_Reader::XML_Reader(const QStringList& response, const TConnData& connection)
-    : ConnectionData(connection)
+XML_Reader::XML_Reader(const QStringList& response, const TConnData& connection) : ConnectionData(connection)
 {
     // The lines hold the document's bytes one character each.
     xml = ParsePPDXml(response.join(kNl).toLatin1());
@@ -156,10 +158,10 @@ QString XML_Reader::ConnectionStatement(bool withPassword) const
 {
     // The text stands inside a quoted literal of the script.
     const auto q = [](QString s) { return s.replace(QLatin1Char('\''), QLatin1String("''")); };
-    return QStringLiteral("FBSrc  = ibec_CreateConnection(__ctFirebird,'DBName=") + q(ConnectionData.DBName)
-           + QStringLiteral("; user=") + q(ConnectionData.UserName)
-           + (withPassword ? QStringLiteral("; password=") + q(ConnectionData.Password) : QString())
-           + QStringLiteral("; names=UTF8; role=") + q(ConnectionData.Role) + QStringLiteral("; sqldialect=3');");
+    return QStringLiteral("FBSrc  = ibec_CreateConnection(__ctFirebird,'DBName=") + q(ConnectionData.DBName) +
+           QStringLiteral("; user=") + q(ConnectionData.UserName) +
+           (withPassword ? QStringLiteral("; password=") + q(ConnectionData.Password) : QString()) +
+           QStringLiteral("; names=UTF8; role=") + q(ConnectionData.Role) + QStringLiteral("; sqldialect=3');");
 }
 
 void XML_Reader::Parse()
@@ -178,8 +180,8 @@ void XML_Reader::Parse()
         }
         return;
     }
-    if (root.name != QLatin1String("IMPORT") && root.name == QLatin1String("gw_srv_rsp") && root.children.size() == 1
-        && first->name == QLatin1String("greenlist") && first->text.trimmed() == QLatin1String("OK")) {
+    if (root.name != QLatin1String("IMPORT") && root.name == QLatin1String("gw_srv_rsp") && root.children.size() == 1 &&
+        first->name == QLatin1String("greenlist") && first->text.trimmed() == QLatin1String("OK")) {
         if (PPDResultText().isEmpty())
             PPDResultText() = QStringLiteral("OK");
         return;
@@ -335,8 +337,8 @@ void ReadPPDAnswer(const QString& keyText, const QString& body, const TConnData&
     if (cipher.isEmpty())
         throw PPDFormatError("the answer is empty");
     if (cipher.size() % 16 != 0)
-        throw PPDFormatError("the answer's cipher text of " + std::to_string(cipher.size())
-                             + " bytes is no whole number of 16-byte blocks");
+        throw PPDFormatError("the answer's cipher text of " + std::to_string(cipher.size()) +
+                             " bytes is no whole number of 16-byte blocks");
     QString text = DecryptPPDText(keyText, body);
     const qsizetype zero = text.indexOf(QChar(0));
     if (zero >= 0)
@@ -346,7 +348,7 @@ void ReadPPDAnswer(const QString& keyText, const QString& body, const TConnData&
     reader.Parse();
 }
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd
 
 namespace tarvik::ppd {
 
@@ -355,20 +357,21 @@ class OfflineDates : public TLogDates {
 public:
     OfflineDates() : TLogDates(NoDatabase{}) {}
 };
-}  // namespace
+} // namespace
 
 QStringList ReadPPDJournalsOffline(const QByteArray& answer)
 {
-    XML_Reader reader(ParsePPDXml(answer), {}, PPDImportContext{1, 1, 1, 1, false, QStringLiteral("in"), QStringLiteral("out")});
+    XML_Reader reader(ParsePPDXml(answer), {},
+                      PPDImportContext{1, 1, 1, 1, false, QStringLiteral("in"), QStringLiteral("out")});
     const PPDNode* select = reader.document().firstChild();
     if (!select || select->name != QLatin1String("select") || !select->firstChild())
         return {};
     TPPDOptions options;
     options.ID = 1;
     options.CassName = QStringLiteral("offline");
-    for (QVariant* v : {&options.CASS_SUBDIVISION_ID, &options.DEF_CHECK_GRP_ID, &options.DEF_CASH_GRP_ID,
-                        &options.DEF_BANK_GRP_ID, &options.DEF_CARD_GRP_ID, &options.DEF_BONUS_GRP_ID,
-                        &options.DEF_BILL_IN_GRP_ID, &options.PRICE_LIST_GRP_ID})
+    for (QVariant* v :
+         {&options.CASS_SUBDIVISION_ID, &options.DEF_CHECK_GRP_ID, &options.DEF_CASH_GRP_ID, &options.DEF_BANK_GRP_ID,
+          &options.DEF_CARD_GRP_ID, &options.DEF_BONUS_GRP_ID, &options.DEF_BILL_IN_GRP_ID, &options.PRICE_LIST_GRP_ID})
         *v = QVariant::fromValue<qlonglong>(1);
     OfflineDates dates;
     for (const auto& c : select->firstChild()->children) {
@@ -383,4 +386,4 @@ QStringList ReadPPDJournalsOffline(const QByteArray& answer)
     return reader.Scripts;
 }
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

@@ -124,11 +124,12 @@ public:
     // The script builders.
     void BuildCheckScript(const TCheckHD& hd, const QList<TCheckDT>& lines, QString& script, const TPPDOptions& options,
                           const QList<TPayment>& payments, const QList<TCheckDT>& refused);
-    void BuildReturnScript(const TCheckHD& hd, const QList<TCheckDT>& lines, QString& script, const TPPDOptions& options);
+    void BuildReturnScript(const TCheckHD& hd, const QList<TCheckDT>& lines, QString& script,
+                           const TPPDOptions& options);
     void BuildCashScript(const QString& kind, const TCheckHD& hd, QString& script, const TPPDOptions& options,
                          const TPayment& payment);
-    void BuildReportScript(const TCheckHD& hd, const QList<TCheckDT>& sales, QString& script, const TPPDOptions& options,
-                           const QList<TCheckDT>& returns);
+    void BuildReportScript(const TCheckHD& hd, const QList<TCheckDT>& sales, QString& script,
+                           const TPPDOptions& options, const QList<TCheckDT>& returns);
 
     // Runs the script list in the script library; true when the script was handed over
     // and ran without error. The list is empty afterwards.
@@ -181,4 +182,4 @@ void ReadPPDAnswer(const QString& keyText, const QString& body, const TConnData&
 // fuzz target and its corpus. Raises for an answer the import would refuse.
 QStringList ReadPPDJournalsOffline(const QByteArray& answer);
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

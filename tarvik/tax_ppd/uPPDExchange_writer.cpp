@@ -83,7 +83,7 @@ ModelLimits LimitsOf(int model, int firmware)
     }
 }
 
-}  // namespace
+} // namespace
 
 QString PPDDate12(const QDateTime& dt)
 {
@@ -173,7 +173,8 @@ void XML_Writer::CreateDeviceList(const TConnData& connection, const QList<TDevi
     try {
         db = OpenPPDConnection(connection);
         // The marks stay whatever happens next: the transaction commits when it ends.
-        tr = std::make_unique<fbsql::Transaction>(*db, fbsql::TransactionSet::Write, fbsql::Transaction::EndAction::Commit);
+        tr = std::make_unique<fbsql::Transaction>(*db, fbsql::TransactionSet::Write,
+                                                  fbsql::Transaction::EndAction::Commit);
         m_operation = m_xml->add(QStringLiteral("greenlist"));
         m_operation->setAttribute(QStringLiteral("dt"), PPDDate12(QDateTime::currentDateTime()));
         const std::int64_t id = GenID(QStringLiteral("GEN_GREENLIST_ID"));
@@ -184,7 +185,8 @@ void XML_Writer::CreateDeviceList(const TConnData& connection, const QList<TDevi
             for (qsizetype i = 0; i < devices.size(); ++i)
                 cond << QStringLiteral("ID = :ID%1").arg(i);
             fbsql::Statement st(*db, *tr,
-                                QStringLiteral("update CFG_PPD_DEVICES set GREEN_LIST = 1 where ") + cond.join(QLatin1String(" or ")));
+                                QStringLiteral("update CFG_PPD_DEVICES set GREEN_LIST = 1 where ") +
+                                    cond.join(QLatin1String(" or ")));
             for (qsizetype i = 0; i < devices.size(); ++i)
                 st.bind(static_cast<int>(i), QVariant::fromValue<qlonglong>(devices[i].ID));
             st.execute();
@@ -244,7 +246,9 @@ bool XML_Writer::CreateGoodsList(const TConnData& connection, const QList<TDevic
             if (goods.isEmpty())
                 continue;
             PPDNode* list = m_xml->add(QStringLiteral("LIST"));
-            list->add(QStringLiteral("DEVICES"))->add(QStringLiteral("DEVICE"))->setAttribute(QStringLiteral("id"), d.SN);
+            list->add(QStringLiteral("DEVICES"))
+                ->add(QStringLiteral("DEVICE"))
+                ->setAttribute(QStringLiteral("id"), d.SN);
             PPDNode* items = list->add(QStringLiteral("ITEMS"));
             items->setAttribute(QStringLiteral("clear"), QStringLiteral("1"));
             const TPPDOptions options(d.SN);
@@ -307,22 +311,24 @@ int XML_Writer::CheckGoodsList(const QList<PPDGoodsRow>& goods, const TPPDOption
             result = 0;
         }
         if (lim.zeroArticleFails && articleText == QLatin1String("0")) {
-            LogPPDError(m("ppdmaxbarcodeval1") + Quoted(cass) + stop + m("ppdmaxbarcodeval2") + stop + m("ppdgood") + name + stop);
+            LogPPDError(m("ppdmaxbarcodeval1") + Quoted(cass) + stop + m("ppdmaxbarcodeval2") + stop + m("ppdgood") +
+                        name + stop);
             result = 0;
         }
         if (lim.article >= 0 && a > lim.article) {
-            LogPPDError(m("ppdmaxarticle1") + Quoted(cass) + stop + m("ppdmaxarticle2") + QString::number(lim.article) + stop
-                        + m("ppdgood") + Quoted(name) + stop);
+            LogPPDError(m("ppdmaxarticle1") + Quoted(cass) + stop + m("ppdmaxarticle2") + QString::number(lim.article) +
+                        stop + m("ppdgood") + Quoted(name) + stop);
             result = 0;
         }
         if (lim.barcode >= 0 && len > lim.barcode) {
-            LogPPDError(m("ppdmaxbarcodelen1") + Quoted(cass) + stop + m("ppdmaxbarcodelen2") + QString::number(lim.barcode)
-                        + stop + m("ppdgood") + Quoted(name) + stop);
+            LogPPDError(m("ppdmaxbarcodelen1") + Quoted(cass) + stop + m("ppdmaxbarcodelen2") +
+                        QString::number(lim.barcode) + stop + m("ppdgood") + Quoted(name) + stop);
             result = 0;
         }
     }
     if (lim.rows >= 0 && goods.size() > lim.rows) {
-        LogPPDError(m("ppdmaxgoodscnt1") + Quoted(cass) + stop + m("ppdmaxgoodscnt2") + QString::number(lim.rows) + stop);
+        LogPPDError(m("ppdmaxgoodscnt1") + Quoted(cass) + stop + m("ppdmaxgoodscnt2") + QString::number(lim.rows) +
+                    stop);
         result = 0;
     }
     return result;
@@ -354,4 +360,4 @@ void XML_Writer::GetChecksFromDevices(const QVariant& dateFrom, const QVariant& 
     saveCopy();
 }
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

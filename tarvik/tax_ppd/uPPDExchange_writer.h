@@ -29,14 +29,22 @@ struct TDevice {
     std::int32_t ST = 0;
 };
 
-enum class TRequestType { rtSetGreenList, rtSetGoodsList, rtGetGreenList, rtGetChecks, rtGetChecksFromDevices, rtDiagnostic };
+enum class TRequestType {
+    rtSetGreenList,
+    rtSetGoodsList,
+    rtGetGreenList,
+    rtGetChecks,
+    rtGetChecksFromDevices,
+    rtDiagnostic
+};
 
 using TStringArray = QStringList;
 using TParamArray = QVariantList;
 
 // One row of a register's goods list (Z$PPD_SELECT_GOODS).
 struct PPDGoodsRow {
-    QVariant GOODS_ID, ARTICLE, GOODS_NAME, PRICE, FISCAL_GROUP, QUANTITY, BARCODE, DEPARTAMENT, IS_DIVISIBLE, IS_ACTIVE;
+    QVariant GOODS_ID, ARTICLE, GOODS_NAME, PRICE, FISCAL_GROUP, QUANTITY, BARCODE, DEPARTAMENT, IS_DIVISIBLE,
+        IS_ACTIVE;
 };
 
 // A connection of its own to the database the exchange captured.
@@ -85,4 +93,4 @@ private:
 QString PPDDate12(const QDateTime& dt);
 QString PPDDate14(const QDateTime& dt);
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)folder;
     try {
-        tarvik::ppd::ReadPPDJournalsOffline(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+        tarvik::ppd::ReadPPDJournalsOffline(
+            QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     } catch (const std::exception&) {
         // Refused answers are an outcome, not a fault.
     }

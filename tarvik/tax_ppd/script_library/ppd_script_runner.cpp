@@ -16,7 +16,7 @@ namespace tarvik::ppd {
 struct PPDScript::Statement {
     enum class Kind { Sql, If };
     Kind kind = Kind::Sql;
-    QString text;       // the statement, or the condition of an if
+    QString text; // the statement, or the condition of an if
     int line = 0;
     std::vector<Statement> then, otherwise;
 };
@@ -190,14 +190,14 @@ int Count(const std::vector<PPDScript::Statement>& b)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 struct PPDScript::Impl {
     struct Variable {
         QString domain;
         QVariant value;
     };
-    QHash<QString, Variable> vars;  // by upper-case name
+    QHash<QString, Variable> vars; // by upper-case name
     std::vector<Statement> body;
     std::unique_ptr<fbsql::Connection> db;
     std::unique_ptr<fbsql::Transaction> tr;
@@ -218,8 +218,9 @@ struct PPDScript::Impl {
                 r.skipQuoted();
                 continue;
             }
-            if (bareNames && IsWordChar(c) && !c.isDigit() && (r.i == 0 || (!IsWordChar(sql[r.i - 1]) && sql[r.i - 1] != QLatin1Char('.')
-                                                                         && sql[r.i - 1] != QLatin1Char(':')))) {
+            if (bareNames && IsWordChar(c) && !c.isDigit() &&
+                (r.i == 0 ||
+                 (!IsWordChar(sql[r.i - 1]) && sql[r.i - 1] != QLatin1Char('.') && sql[r.i - 1] != QLatin1Char(':')))) {
                 // A condition names its variables without the colon.
                 qsizetype j = r.i;
                 while (j < sql.size() && IsWordChar(sql[j]))
@@ -245,7 +246,8 @@ struct PPDScript::Impl {
                 }
                 const auto v = vars.constFind(name);
                 if (v == vars.constEnd())
-                    Fail(QStringLiteral("Dynamic SQL Error\r\nSQL error code = -206\r\nColumn unknown\r\n%1").arg(name));
+                    Fail(
+                        QStringLiteral("Dynamic SQL Error\r\nSQL error code = -206\r\nColumn unknown\r\n%1").arg(name));
                 out += sql.mid(last, r.i - last);
                 out += QStringLiteral("cast(:V%1 as %2)").arg(values.size()).arg(v->domain);
                 values << v->value;
@@ -309,7 +311,8 @@ struct PPDScript::Impl {
         static const QRegularExpression setNull(QStringLiteral("^([A-Za-z_][A-Za-z0-9_$]*)\\s*=\\s*null$"),
                                                 QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression create(QStringLiteral("^FBSrc\\s*=\\s*(ibec_CreateConnection.*)$"),
-                                               QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+                                               QRegularExpression::CaseInsensitiveOption |
+                                                   QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression use(QStringLiteral("^ibec_(Use|Close)Connection\\s*\\(\\s*FBSrc\\s*\\)$"),
                                             QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression firstWord(QStringLiteral("^(\\w+)"));
@@ -330,7 +333,8 @@ struct PPDScript::Impl {
         if (const auto m = setNull.match(t); m.hasMatch()) {
             const auto v = vars.find(m.captured(1).toUpper());
             if (v == vars.end())
-                Fail(QStringLiteral("Dynamic SQL Error\r\nSQL error code = -206\r\nColumn unknown\r\n%1").arg(m.captured(1)));
+                Fail(QStringLiteral("Dynamic SQL Error\r\nSQL error code = -206\r\nColumn unknown\r\n%1")
+                         .arg(m.captured(1)));
             v->value = QVariant();
             return;
         }
@@ -341,12 +345,11 @@ struct PPDScript::Impl {
             tr = std::make_unique<fbsql::Transaction>(*db, fbsql::TransactionSet::Write);
             return;
         }
-        const bool allowed = verb == QLatin1String("select") || verb == QLatin1String("insert")
-                             || verb == QLatin1String("update") || verb == QLatin1String("delete")
-                             || (verb == QLatin1String("execute")
-                                 && t.section(QRegularExpression(QStringLiteral("\\s+")), 1, 1).compare(
-                                        QLatin1String("procedure"), Qt::CaseInsensitive)
-                                        == 0);
+        const bool allowed = verb == QLatin1String("select") || verb == QLatin1String("insert") ||
+                             verb == QLatin1String("update") || verb == QLatin1String("delete") ||
+                             (verb == QLatin1String("execute") &&
+                              t.section(QRegularExpression(QStringLiteral("\\s+")), 1, 1)
+                                      .compare(QLatin1String("procedure"), Qt::CaseInsensitive) == 0);
         if (!allowed)
             Fail(QStringLiteral("Line %1: the statement is not allowed in an import script").arg(st.line));
         QString sql = t;
@@ -374,7 +377,8 @@ struct PPDScript::Impl {
         q.execute();
         if (!targets.isEmpty()) {
             if (q.columnCount() != targets.size())
-                Fail(QStringLiteral("Dynamic SQL Error\r\nSQL error code = -313\r\nCount of column list and variable list do not match"));
+                Fail(QStringLiteral("Dynamic SQL Error\r\nSQL error code = -313\r\nCount of column list and variable "
+                                    "list do not match"));
             if (q.fetch()) {
                 const QVariantList row = q.row();
                 if (q.fetch())
@@ -411,8 +415,7 @@ struct PPDScript::Impl {
                     runSql(st);
                 }
             } catch (const fbsql::Error& e) {
-                throw std::runtime_error(
-                    (QStringLiteral("Script line %1:\r\n").arg(st.line) + e.text()).toStdString());
+                throw std::runtime_error((QStringLiteral("Script line %1:\r\n").arg(st.line) + e.text()).toStdString());
             }
             if (progress && ++done % 100 == 0)
                 progress(done, total);
@@ -466,4 +469,4 @@ QString PPDScript::run(const std::function<void(int, int)>& progress)
     return {};
 }
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

@@ -31,4 +31,4 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-}  // namespace tarvik::ppd
+} // namespace tarvik::ppd

@@ -6,7 +6,7 @@
 #include <QString>
 
 extern "C" __attribute__((visibility("default"))) void ExecScriptText(const char* script, PPDScriptCallback onError,
-                                                                     PPDScriptCallback onProgress, PPDScriptCallback)
+                                                                      PPDScriptCallback onProgress, PPDScriptCallback)
 {
     QString error;
     try {

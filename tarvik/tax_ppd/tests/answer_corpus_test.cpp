@@ -63,14 +63,20 @@ TEST(PPDAnswerCorpus, HostileDocumentsAreRefusedWithAClearError)
     const Case cases[] = {
         {"not XML", "this is no document", "line 1"},
         {"cut short", "<gw_srv_rsp><select><col><EJ ID=\"1\"><r><C T=\"0\">", "Premature end of document"},
-        {"entity bomb", "<!DOCTYPE a [<!ENTITY x \"xxxxxxxxxx\"><!ENTITY y \"&x;&x;&x;&x;\">]><a>&y;</a>", "document type"},
+        {"entity bomb", "<!DOCTYPE a [<!ENTITY x \"xxxxxxxxxx\"><!ENTITY y \"&x;&x;&x;&x;\">]><a>&y;</a>",
+         "document type"},
         {"too deep", deep, "nests deeper"},
         {"non-numeric sum",
-         "<r><select><c><EJ ID=\"1\"><d><C T=\"0\"><P N=\"1\" SM=\"12a\" Q=\"1000\"/></C><TS>20240115102030</TS></d></EJ></c></select></r>",
+         "<r><select><c><EJ ID=\"1\"><d><C T=\"0\"><P N=\"1\" SM=\"12a\" "
+         "Q=\"1000\"/></C><TS>20240115102030</TS></d></EJ></c></select></r>",
          "not a valid integer"},
-        {"huge sum", "<r><select><c><EJ ID=\"1\"><d><C T=\"0\"><P N=\"1\" SM=\"99999999999999999999999\" Q=\"1000\"/></C><TS>20240115102030</TS></d></EJ></c></select></r>",
+        {"huge sum",
+         "<r><select><c><EJ ID=\"1\"><d><C T=\"0\"><P N=\"1\" SM=\"99999999999999999999999\" "
+         "Q=\"1000\"/></C><TS>20240115102030</TS></d></EJ></c></select></r>",
          "not a valid integer"},
-        {"zero quantity", "<r><select><c><EJ ID=\"1\"><d><C T=\"0\"><P N=\"1\" SM=\"100\" Q=\"0\"/></C><TS>20240115102030</TS></d></EJ></c></select></r>",
+        {"zero quantity",
+         "<r><select><c><EJ ID=\"1\"><d><C T=\"0\"><P N=\"1\" SM=\"100\" "
+         "Q=\"0\"/></C><TS>20240115102030</TS></d></EJ></c></select></r>",
          "Division by zero"},
         {"bad time", "<r><select><c><EJ ID=\"1\"><d><C T=\"0\"/><TS>2024-01-15</TS></d></EJ></c></select></r>",
          "not a valid date"},
@@ -87,5 +93,5 @@ TEST(PPDAnswerCorpus, HostileDocumentsAreRefusedWithAClearError)
     }
 }
 
-}  // namespace
-}  // namespace tarvik::ppd
+} // namespace
+} // namespace tarvik::ppd

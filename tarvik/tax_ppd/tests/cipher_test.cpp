@@ -43,9 +43,8 @@ TEST(PPDCipher, TheSelfTestPrintsTheStandardsCipherOutputAndItsInputAgain)
 {
     testing::internal::CaptureStdout();
     TBTAES128().selfTest();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "\n39 25 84 1d 02 dc 09 fb dc 11 85 97 19 6a 0b 32 "
-              "\n32 43 f6 a8 88 5a 30 8d 31 31 98 a2 e0 37 07 34 ");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n39 25 84 1d 02 dc 09 fb dc 11 85 97 19 6a 0b 32 "
+                                                      "\n32 43 f6 a8 88 5a 30 8d 31 31 98 a2 e0 37 07 34 ");
 }
 
 TEST(PPDCipher, TheBodyLengthFollowsThePaddedBlocksAndTheLineLayout)
@@ -53,16 +52,12 @@ TEST(PPDCipher, TheBodyLengthFollowsThePaddedBlocksAndTheLineLayout)
     struct Case {
         int plainBytes;
         int cipherBytes;
-        QList<int> lineLengths;  // characters of each line; all but a last short one end in CR LF
+        QList<int> lineLengths; // characters of each line; all but a last short one end in CR LF
         bool endsWithBreak;
     };
     const Case cases[] = {
-        {0, 0, {}, false},
-        {16, 16, {24}, false},
-        {17, 32, {44}, false},
-        {48, 48, {64}, false},
-        {64, 64, {76, 12}, false},
-        {912, 912, QList<int>(16, 76), true},
+        {0, 0, {}, false},     {16, 16, {24}, false},     {17, 32, {44}, false},
+        {48, 48, {64}, false}, {64, 64, {76, 12}, false}, {912, 912, QList<int>(16, 76), true},
     };
     const QString key = QString::fromLatin1(kDefaultPPDKeyText);
     for (const Case& c : cases) {
@@ -120,5 +115,5 @@ TEST(PPDCipher, TheKeyTextBecomesLowerCaseHexAndOnlyLowerCaseDigitsReadBack)
     EXPECT_NE(ca, cb);
 }
 
-}  // namespace
-}  // namespace tarvik::ppd
+} // namespace
+} // namespace tarvik::ppd

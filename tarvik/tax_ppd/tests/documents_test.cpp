@@ -36,7 +36,7 @@ TEST(PPDDocuments, DiscountsAndSurchargesSpreadOverTheirLinesWithTheRemainderOnT
         const char* name;
         QList<QPair<QString, double>> lines;
         TSale sale;
-        QStringList positions;  // empty: none given
+        QStringList positions; // empty: none given
         QList<double> sums;
     };
     const QList<Case> cases{
@@ -74,8 +74,8 @@ TEST(PPDDocuments, PaymentCodesMapToTheirJournals)
         std::int64_t group;
     };
     const Case cases[] = {
-        {"0", "JOR_CASH", 41}, {"2", "JOR_CARD", 42}, {"5", "JOR_BANK", 43}, {"7", "JOR_CASH", 41},
-        {"8", "JOR_CARD", 42},  // the later row wins
+        {"0", "JOR_CASH", 41}, {"2", "JOR_CARD", 42}, {"5", "JOR_BANK", 43},
+        {"7", "JOR_CASH", 41}, {"8", "JOR_CARD", 42}, // the later row wins
         {"9", "", -1},
     };
     for (const Case& c : cases) {
@@ -90,7 +90,7 @@ TEST(PPDDocuments, PaymentCodesMapToTheirJournals)
     QString t;
     o.GetCashGrpID(QStringLiteral("3"), g, t);
     EXPECT_EQ(t, QStringLiteral("JOR_BONUS"));
-    EXPECT_EQ(g, -1);  // no bonus group
+    EXPECT_EQ(g, -1); // no bonus group
 }
 
 TEST(PPDDocuments, AChequesPositionsBecomeTheStatementsOfItsLines)
@@ -98,8 +98,8 @@ TEST(PPDDocuments, AChequesPositionsBecomeTheStatementsOfItsLines)
     QTemporaryDir work;
     setPPDWorkFolder(work.path());
     const auto script = [](const char* cheque) {
-        const QByteArray doc = QByteArray("<r><select><c><EJ ID=\"X\"><d><C T=\"0\">") + cheque
-                               + "</C><TS>20240201123456</TS></d></EJ></c></select></r>";
+        const QByteArray doc = QByteArray("<r><select><c><EJ ID=\"X\"><d><C T=\"0\">") + cheque +
+                               "</C><TS>20240201123456</TS></d></EJ></c></select></r>";
         const QStringList s = ReadPPDJournalsOffline(doc);
         return s.isEmpty() ? QString() : s.first();
     };
@@ -114,32 +114,41 @@ TEST(PPDDocuments, AChequesPositionsBecomeTheStatementsOfItsLines)
         QStringList lacks;
     };
     const QList<Case> cases{
-        {"a position", "<P N=\"1\" CD=\"4\" SM=\"1500\" Q=\"2000\" PRC=\"750\" NM=\"O'Brien\"/>",
+        {"a position",
+         "<P N=\"1\" CD=\"4\" SM=\"1500\" Q=\"2000\" PRC=\"750\" NM=\"O'Brien\"/>",
          {line(QStringLiteral("2, 7.5, 7.5")) + QStringLiteral("15, null, 2, :SUBDIV_ID, ") + dt,
           QStringLiteral("select ID from Z$PPD_GET_GOOD_ID_BARCODE('4', 1, null, 'O''Brien') into :GOODS_ID;")},
          {}},
-        {"by goods code without a barcode", "<P N=\"1\" C=\"77\" SM=\"100\" Q=\"1000\"/>",
+        {"by goods code without a barcode",
+         "<P N=\"1\" C=\"77\" SM=\"100\" Q=\"1000\"/>",
          {QStringLiteral("select ID from Z$PPD_GET_GOOD_ID('77', 1, null, '') into :GOODS_ID;")},
          {}},
-        {"a voided position is a refused line", "<P N=\"1\" CD=\"4\" SM=\"100\" Q=\"1000\"/><P N=\"2\" CD=\"5\" SM=\"200\" Q=\"1000\"/><VD NI=\"2\"/>",
-         {QStringLiteral("REFUSE_REASON_ID, ADD_TIME, PRICE_GROUP_ID) values (:CHECK_ID, 1, 1, 2, :GOODS_ID, 2, ") + dt
-              + QStringLiteral(", 2, :SUBDIV_ID, null, ") + dt},
+        {"a voided position is a refused line",
+         "<P N=\"1\" CD=\"4\" SM=\"100\" Q=\"1000\"/><P N=\"2\" CD=\"5\" SM=\"200\" Q=\"1000\"/><VD NI=\"2\"/>",
+         {QStringLiteral("REFUSE_REASON_ID, ADD_TIME, PRICE_GROUP_ID) values (:CHECK_ID, 1, 1, 2, :GOODS_ID, 2, ") +
+          dt + QStringLiteral(", 2, :SUBDIV_ID, null, ") + dt},
          {}},
         {"a cancelled position takes its count off the sold one",
-         "<P N=\"1\" CD=\"123\" SM=\"300\" Q=\"3000\" PRC=\"100\"/><P N=\"2\" CD=\"123\" SM=\"200\" Q=\"2000\" PRC=\"100\"/>"
+         "<P N=\"1\" CD=\"123\" SM=\"300\" Q=\"3000\" PRC=\"100\"/><P N=\"2\" CD=\"123\" SM=\"200\" Q=\"2000\" "
+         "PRC=\"100\"/>"
          "<CP N=\"3\" CD=\"123\" SM=\"100\" Q=\"1000\" PRC=\"100\"/>",
-         {line(QStringLiteral("3, 1, 1")) + QStringLiteral("3, null"), line(QStringLiteral("1, 1, 1")) + QStringLiteral("2, null"),
+         {line(QStringLiteral("3, 1, 1")) + QStringLiteral("3, null"),
+          line(QStringLiteral("1, 1, 1")) + QStringLiteral("2, null"),
           line(QStringLiteral("1, 0, 1")) + QStringLiteral("1, ") + dt},
          {}},
         {"a cancelled cheque end drops what came before",
          "<P N=\"1\" CD=\"1\" SM=\"100\" Q=\"1000\"/><E NO=\"5\" VD=\"1\"/><P N=\"2\" CD=\"2\" SM=\"900\" Q=\"1000\"/>",
          {line(QStringLiteral("1, 1, 9")), QStringLiteral(", '5', 0, 0, :SHIFT_ID);")},
          {line(QStringLiteral("1, 1, 1"))}},
-        {"cash with change, and a card", "<P N=\"1\" CD=\"1\" SM=\"20100\" Q=\"1000\"/><M T=\"0\" SM=\"20000\" RM=\"500\"/><M T=\"2\" SM=\"600\"/>",
+        {"cash with change, and a card",
+         "<P N=\"1\" CD=\"1\" SM=\"20100\" Q=\"1000\"/><M T=\"0\" SM=\"20000\" RM=\"500\"/><M T=\"2\" SM=\"600\"/>",
          {QStringLiteral(", '', 200, 5, :SHIFT_ID);"),
-          QStringLiteral("insert into JOR_CASH_DT (HD_ID, DOC_TYPE, DOC_ID, SUM_ROW) values (:CASH_ID, 0, :CHECK_ID, 195);"),
-          QStringLiteral("insert into JOR_CARD (ID, GRP_ID, NUM, DATE_TIME, EMPLOYEE_ID, SUBDIVISION_ID, CLIENT_ID, DOC_SUM) values "
-                         "(:CASH_ID, 1, :TEMP_NUM,  ") + dt + QStringLiteral(", 1, 1, 1, 6);")},
+          QStringLiteral(
+              "insert into JOR_CASH_DT (HD_ID, DOC_TYPE, DOC_ID, SUM_ROW) values (:CASH_ID, 0, :CHECK_ID, 195);"),
+          QStringLiteral("insert into JOR_CARD (ID, GRP_ID, NUM, DATE_TIME, EMPLOYEE_ID, SUBDIVISION_ID, CLIENT_ID, "
+                         "DOC_SUM) values "
+                         "(:CASH_ID, 1, :TEMP_NUM,  ") +
+              dt + QStringLiteral(", 1, 1, 1, 6);")},
          {QStringLiteral("IS_WROFF_ONLINE")}},
         {"payments only", "<M T=\"0\" SM=\"100\"/>", {}, {QStringLiteral("JOR_CHECKS")}},
     };
@@ -152,7 +161,8 @@ TEST(PPDDocuments, AChequesPositionsBecomeTheStatementsOfItsLines)
     }
     // A return drops voided positions and ignores payments.
     const QStringList ret = ReadPPDJournalsOffline(
-        "<r><select><c><EJ ID=\"X\"><d><C T=\"1\"><P N=\"1\" CD=\"1\" SM=\"100\" Q=\"1000\"/><P N=\"2\" CD=\"2\" SM=\"50\" "
+        "<r><select><c><EJ ID=\"X\"><d><C T=\"1\"><P N=\"1\" CD=\"1\" SM=\"100\" Q=\"1000\"/><P N=\"2\" CD=\"2\" "
+        "SM=\"50\" "
         "Q=\"1000\"/><VD NI=\"2\"/><M T=\"0\" SM=\"100\"/></C><TS>20240201000000</TS></d></EJ></c></select></r>");
     ASSERT_EQ(ret.size(), 1);
     EXPECT_TRUE(ret[0].contains(QStringLiteral("values (:BILL_IN_ID, 1, :GOODS_ID, 1, 1, 1);")));
@@ -167,8 +177,12 @@ TEST(PPDDocuments, AChequesPositionsBecomeTheStatementsOfItsLines)
 
 TEST(PPDDocuments, NumbersAreWrittenInTheirShortestForm)
 {
-    const QList<QPair<double, const char*>> cases{{2.7, "2.7"}, {195, "195"}, {0.005, "0.005"}, {-1.5, "-1.5"},
-                                                  {0.1 + 0.2, "0.30000000000000004"}, {1234567.89, "1234567.89"}};
+    const QList<QPair<double, const char*>> cases{{2.7, "2.7"},
+                                                  {195, "195"},
+                                                  {0.005, "0.005"},
+                                                  {-1.5, "-1.5"},
+                                                  {0.1 + 0.2, "0.30000000000000004"},
+                                                  {1234567.89, "1234567.89"}};
     for (const auto& c : cases)
         EXPECT_EQ(PPDNumber(c.first), QString::fromLatin1(c.second)) << c.second;
     EXPECT_EQ(FormatPPDTimestamp(QStringLiteral("20240115102030")), QStringLiteral("2024.01.15 10:20:30"));
@@ -177,5 +191,5 @@ TEST(PPDDocuments, NumbersAreWrittenInTheirShortestForm)
     EXPECT_FALSE(ParsePPDTimestamp(FormatPPDTimestamp(QStringLiteral("20241315102030"))).isValid());
 }
 
-}  // namespace
-}  // namespace tarvik::ppd
+} // namespace
+} // namespace tarvik::ppd

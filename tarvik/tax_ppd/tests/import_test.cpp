@@ -13,10 +13,10 @@ protected:
     // The journals, documents and ranges an import can write.
     QList<int> counts()
     {
-        return {count(QStringLiteral("JOR_CHECKS")),  count(QStringLiteral("JOR_CHECKS_DT")),
-                count(QStringLiteral("JOR_CASH")),    count(QStringLiteral("JOR_CASH_DT")),
-                count(QStringLiteral("JOR_BILL_IN")), count(QStringLiteral("JOR_BILL_IN_DT")),
-                count(QStringLiteral("JOR_SHIFTS")),  count(QStringLiteral("PPD_LOG_CHECKS_DATES")),
+        return {count(QStringLiteral("JOR_CHECKS")),        count(QStringLiteral("JOR_CHECKS_DT")),
+                count(QStringLiteral("JOR_CASH")),          count(QStringLiteral("JOR_CASH_DT")),
+                count(QStringLiteral("JOR_BILL_IN")),       count(QStringLiteral("JOR_BILL_IN_DT")),
+                count(QStringLiteral("JOR_SHIFTS")),        count(QStringLiteral("PPD_LOG_CHECKS_DATES")),
                 count(QStringLiteral("PPD_LOG_LOAD_DATA")), count(QStringLiteral("DIC_GOODS"))};
     }
     // What the template database holds before any import.
@@ -49,9 +49,10 @@ TEST_F(PPDImport, TheJournalsOfAnAnswerBecomeChequesReturnsAndCashDocumentsOnce)
     EXPECT_EQ(value(lines.arg(QStringLiteral("101"))).toString(), QStringLiteral("2.7000|6.3000"));
     // Cash 200.00 with change 5.00: one cash document of 195 for the cheque; the voided
     // position is a refused line with the device's refuse reason.
-    EXPECT_EQ(m_db->firstRow(QStringLiteral("select CASH_SUM, CHANGE_SUM, DOC_STATE, NUM, GRP_ID, CLIENT_ID, EMPLOYEE_ID"
-                                            " from JOR_CHECKS where DESCR = '102'")),
-              (QVariantList{200.0, 5.0, 1, QStringLiteral("K1-2"), 40, 30, 20}));
+    EXPECT_EQ(
+        m_db->firstRow(QStringLiteral("select CASH_SUM, CHANGE_SUM, DOC_STATE, NUM, GRP_ID, CLIENT_ID, EMPLOYEE_ID"
+                                      " from JOR_CHECKS where DESCR = '102'")),
+        (QVariantList{200.0, 5.0, 1, QStringLiteral("K1-2"), 40, 30, 20}));
     EXPECT_EQ(value(QStringLiteral("select sum(H.DOC_SUM) from JOR_CASH H join JOR_CASH_DT D on D.HD_ID = H.ID"
                                    " join JOR_CHECKS C on C.ID = D.DOC_ID where C.DESCR = '102' and H.DOC_STATE = 1")),
               QVariant(195.0));
@@ -80,20 +81,27 @@ TEST_F(PPDImport, TheJournalsOfAnAnswerBecomeChequesReturnsAndCashDocumentsOnce)
     EXPECT_EQ(m_db->firstRow(QStringLiteral("select DEVICE_ID, ERROR_TYPE, TEXT from PPD_LOG_LOAD_DATA")),
               (QVariantList{1, 1, QStringLiteral("9999999999999")}));
     // One shift of the day for the subdivision, closed with its last document.
-    EXPECT_EQ(m_db->firstRow(QStringLiteral("select count(*), min(DT_STOP), min(DOC_STATE), min(GRP_ID), min(SUBDIVISION_ID)"
-                                            " from JOR_SHIFTS where GRP_ID = 46")),
-              (QVariantList{1, QDateTime(QDate(2024, 1, 15), QTime(23, 0)), 1, 46, 10}));
+    EXPECT_EQ(
+        m_db->firstRow(QStringLiteral("select count(*), min(DT_STOP), min(DOC_STATE), min(GRP_ID), min(SUBDIVISION_ID)"
+                                      " from JOR_SHIFTS where GRP_ID = 46")),
+        (QVariantList{1, QDateTime(QDate(2024, 1, 15), QTime(23, 0)), 1, 46, 10}));
     EXPECT_EQ(value(QStringLiteral("select count(distinct SHIFTS_ID) from JOR_CHECKS where SHIFTS_ID in"
-                                   " (select ID from JOR_SHIFTS where GRP_ID = 46)")).toInt(), 1);
+                                   " (select ID from JOR_SHIFTS where GRP_ID = 46)"))
+                  .toInt(),
+              1);
     EXPECT_EQ(value(QStringLiteral("select count(*) from JOR_CHECKS where SHIFTS_ID is distinct from"
                                    " (select ID from JOR_SHIFTS where GRP_ID = 46) and DATE_TIME >= '2024-01-15'"
-                                   " and DATE_TIME < '2024-01-16'")).toInt(), 0);
+                                   " and DATE_TIME < '2024-01-16'"))
+                  .toInt(),
+              0);
     // The ranges: the journal's and the report's.
     TResults ranges;
-    SqlSelectRows(QStringLiteral("select DEVICE_ID, DATE_FROM, DATE_TO from PPD_LOG_CHECKS_DATES order by DATE_FROM"), {},
-                  ranges);
-    EXPECT_EQ(ranges, (TResults{{1, QDateTime(QDate(2024, 1, 15), QTime(10, 20, 30)), QDateTime(QDate(2024, 1, 15), QTime(11, 0))},
-                                {1, QDateTime(QDate(2024, 1, 15), QTime(23, 0)), QDateTime(QDate(2024, 1, 15), QTime(23, 0))}}));
+    SqlSelectRows(QStringLiteral("select DEVICE_ID, DATE_FROM, DATE_TO from PPD_LOG_CHECKS_DATES order by DATE_FROM"),
+                  {}, ranges);
+    EXPECT_EQ(
+        ranges,
+        (TResults{{1, QDateTime(QDate(2024, 1, 15), QTime(10, 20, 30)), QDateTime(QDate(2024, 1, 15), QTime(11, 0))},
+                  {1, QDateTime(QDate(2024, 1, 15), QTime(23, 0)), QDateTime(QDate(2024, 1, 15), QTime(23, 0))}}));
     const QList<int> after = counts();
     EXPECT_EQ(added(), (QList<int>{3, 5, 5, 4, 1, 1, 1, 2, 1, 0}));
 
@@ -106,8 +114,9 @@ TEST_F(PPDImport, TheJournalsOfAnAnswerBecomeChequesReturnsAndCashDocumentsOnce)
     // The copy of the script keeps the statements and leaves the password out.
     const QString script = workFile(QStringLiteral("script.sql"));
     EXPECT_TRUE(script.startsWith(QStringLiteral("execute ibeblock\r\nas\r\n")));
-    EXPECT_TRUE(script.contains(QStringLiteral("FBSrc  = ibec_CreateConnection(__ctFirebird,'DBName=")
-                                + m_db->serverDatabase() + QStringLiteral("; user=SYSDBA; names=UTF8; role=; sqldialect=3');")));
+    EXPECT_TRUE(script.contains(QStringLiteral("FBSrc  = ibec_CreateConnection(__ctFirebird,'DBName=") +
+                                m_db->serverDatabase() +
+                                QStringLiteral("; user=SYSDBA; names=UTF8; role=; sqldialect=3');")));
     const QString password = m_db->serverParams().password;
     ASSERT_FALSE(password.isEmpty());
     // (The test folders' names may hold the same letters.)
@@ -122,7 +131,8 @@ TEST_F(PPDImport, AFailingStatementCommitsNothingAndTheSameDocumentsComeAgain)
     exec(QStringLiteral("update CFG_PPD_DEVICES set DEF_CASH_GRP_ID = null where ID = 1"));
     answer(journals());
     EXPECT_EQ(counts(), nothingImported());
-    EXPECT_TRUE(PPDResultText().startsWith(QStringLiteral("No document group is set for the journal Cash documents\r\n")))
+    EXPECT_TRUE(
+        PPDResultText().startsWith(QStringLiteral("No document group is set for the journal Cash documents\r\n")))
         << PPDResultText().toStdString();
     EXPECT_TRUE(PPDResultText().contains(QStringLiteral("violation of FOREIGN KEY constraint \"FK_JOR_CASH_GRP\"")))
         << PPDResultText().toStdString();
@@ -166,15 +176,17 @@ TEST_F(PPDImport, GoodsTheDatabaseDoesNotKnowAreMadeInTheDevicesGroupAndCodesFin
         "<P N=\"2\" C=\"22\" SM=\"1400\" Q=\"2000\" PRC=\"700\" NM=\"Чай\"/>"
         "<M T=\"5\" SM=\"1650\"/><E NO=\"7\"/></C><TS>20240116090000</TS></r></EJ></c></select></gw_srv_rsp>"));
     ASSERT_EQ(PPDResultText(), QStringLiteral("OK"));
-    EXPECT_EQ(m_db->firstRow(QStringLiteral("select G.GRP_ID, G.NAME, B.BARCODE from DIC_GOODS G join DIC_GOODS_BARCODES B"
-                                            " on B.GOODS_ID = G.ID where B.BARCODE = '4820000000035'")),
-              (QVariantList{48, QStringLiteral("Печиво 'Марія'"), QStringLiteral("4820000000035")}));
+    EXPECT_EQ(
+        m_db->firstRow(QStringLiteral("select G.GRP_ID, G.NAME, B.BARCODE from DIC_GOODS G join DIC_GOODS_BARCODES B"
+                                      " on B.GOODS_ID = G.ID where B.BARCODE = '4820000000035'")),
+        (QVariantList{48, QStringLiteral("Печиво 'Марія'"), QStringLiteral("4820000000035")}));
     TResults lines;
-    SqlSelectRows(QStringLiteral("select D.GOODS_ID, D.CNT, D.PRICE, D.SUM_, D.PRICE_GROUP_ID, D.SUBDIVISION_ID, D.IS_UPOS"
-                                 " from JOR_CHECKS_DT D join JOR_CHECKS H on H.ID = D.HD_ID where H.DESCR = '7' order by D.ID"),
-                  {}, lines);
+    SqlSelectRows(
+        QStringLiteral("select D.GOODS_ID, D.CNT, D.PRICE, D.SUM_, D.PRICE_GROUP_ID, D.SUBDIVISION_ID, D.IS_UPOS"
+                       " from JOR_CHECKS_DT D join JOR_CHECKS H on H.ID = D.HD_ID where H.DESCR = '7' order by D.ID"),
+        {}, lines);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0].mid(1), (QVariantList{1.0, 2.5, 2.5, QVariant(), QVariant(), 2}));  // in no price list
+    EXPECT_EQ(lines[0].mid(1), (QVariantList{1.0, 2.5, 2.5, QVariant(), QVariant(), 2})); // in no price list
     EXPECT_EQ(lines[1], (QVariantList{61, 2.0, 7.0, 14.0, 50, 10, 2}));
     EXPECT_EQ(value(QStringLiteral("select IS_WROFF_ONLINE from JOR_CHECKS where DESCR = '7'")).toInt(), 1);
     // The payment code 5 books to the bank journal.
@@ -194,18 +206,21 @@ TEST(PPDScriptErrors, TheLibrarysTextsAreClassifiedAsTheDatabaseWouldRaiseThem)
     const Case cases[] = {
         {"Line 3:\r\nviolation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\"\n", -803, 335544665,
          "violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\""},
-        {"violation of FOREIGN KEY constraint \"FK_A\"\n", -530, 335544466, "violation of FOREIGN KEY constraint \"FK_A\""},
+        {"violation of FOREIGN KEY constraint \"FK_A\"\n", -530, 335544466,
+         "violation of FOREIGN KEY constraint \"FK_A\""},
         {"Operation violates CHECK constraint C on view or table T\n", -297, 0,
          "Operation violates CHECK constraint C on view or table T"},
         {"x validation error for column \"T\".\"C\", value \"*** null ***\"\n", -625, 335544347,
          "validation error for column \"T\".\"C\", value \"*** null ***\""},
         {"exception 1\r\nRAISE$ERROR\r\nno.group.\n", -836, 0, "exception 1\r\nRAISE$ERROR\r\nnogroup"},
-        {"Dynamic SQL Error\r\nInput parameter mismatch\n", -902, 335544569, "Dynamic SQL Error\r\nInput parameter mismatch"},
+        {"Dynamic SQL Error\r\nInput parameter mismatch\n", -902, 335544569,
+         "Dynamic SQL Error\r\nInput parameter mismatch"},
         {"Dynamic SQL Error\r\nColumn unknown\r\nX\n", -206, 0, "Dynamic SQL Error\r\nColumn unknown\r\nX"},
         {"Dynamic SQL Error\r\nToken unknown\n", -104, 0, "Dynamic SQL Error\r\nToken unknown"},
         {"Dynamic SQL Error\r\nTable unknown\n", -204, 0, "Dynamic SQL Error\r\nTable unknown"},
         {"Dynamic SQL Error\r\nsomething\n", 0, 0, "Dynamic SQL Error\r\nsomething"},
-        {"no permission for INSERT access to TABLE JOR_CASH\n", -551, 0, "no permission for INSERT access to TABLE JOR_CASH"},
+        {"no permission for INSERT access to TABLE JOR_CASH\n", -551, 0,
+         "no permission for INSERT access to TABLE JOR_CASH"},
         {"I/O error for file \"x\" not found DB\n", -902, 335544344, "I/O error for file \"x\" not found DB"},
         {"I/O error for file access denied by server administrator\n", -902, 335544831,
          "I/O error for file access denied by server administrator"},
@@ -230,7 +245,7 @@ TEST_F(PPDImport, HostileAnswersGiveAClearErrorAndChangeNothing)
     struct Case {
         const char* name;
         QString body;
-        const char* error;  // in the raised error or the result text
+        const char* error; // in the raised error or the result text
     };
     const QString key = QString::fromLatin1(kDefaultPPDKeyText);
     const QList<Case> cases{
@@ -296,5 +311,5 @@ TEST_F(PPDImport, AGreenListAnswerIsComparedWithTheDevicesOnTheList)
     EXPECT_EQ(counts(), nothingImported());
 }
 
-}  // namespace
-}  // namespace tarvik::ppd::test
+} // namespace
+} // namespace tarvik::ppd::test

@@ -82,7 +82,10 @@ protected:
     {
         return EncryptPPDText(QString::fromLatin1(kDefaultPPDKeyText), QString::fromLatin1(xml.toUtf8()));
     }
-    void answer(const QString& xml) { ReadPPDAnswer(QString::fromLatin1(kDefaultPPDKeyText), bodyOf(xml), PPDConnection()); }
+    void answer(const QString& xml)
+    {
+        ReadPPDAnswer(QString::fromLatin1(kDefaultPPDKeyText), bodyOf(xml), PPDConnection());
+    }
 
     void seed()
     {
@@ -108,12 +111,16 @@ protected:
             "insert into DIC_GOODS_BARCODES (ID, GOODS_ID, BARCODE) values (63, 61, '4820000000028')",
             "insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (70, 50, 60)",
             "insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (71, 50, 61)",
-            "insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (80, 70, '2024-01-01', 3, 1)",
-            "insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (81, 71, '2024-01-01', 7, 1)",
-            "insert into CFG_PPD_DEVICES (ID, NAME, CASS_TYPE_ID, PO_NUM_ID, FISCAL_NUMBER, IS_ACTIVE, CONDITION, SHOW_SERIAL,"
+            "insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (80, 70, '2024-01-01', 3, "
+            "1)",
+            "insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (81, 71, '2024-01-01', 7, "
+            "1)",
+            "insert into CFG_PPD_DEVICES (ID, NAME, CASS_TYPE_ID, PO_NUM_ID, FISCAL_NUMBER, IS_ACTIVE, CONDITION, "
+            "SHOW_SERIAL,"
             " SERIAL_NUMBER, PREFIX, CASS_SUBDIVISION_ID, PRICE_LIST_GRP_ID, DEF_CHECK_GRP_ID, DEF_CASH_GRP_ID,"
             " DEF_BANK_GRP_ID, DEF_CARD_GRP_ID, DEF_BONUS_GRP_ID, DEF_BILL_IN_GRP_ID, DEF_REFUSE_REASON_ID,"
-            " DEF_UNDEF_GOODS_GRP_ID, DEF_SHIFTS_GRP_ID, GREEN_LIST) values (1, 'Каса 1', 3, 0, '3000000001', 1, 'FIELD',"
+            " DEF_UNDEF_GOODS_GRP_ID, DEF_SHIFTS_GRP_ID, GREEN_LIST) values (1, 'Каса 1', 3, 0, '3000000001', 1, "
+            "'FIELD',"
             " '!52-01!#57100001', 'PB57100001', 'K1-', 10, 50, 40, 41, 43, 42, 44, 45, 47, 48, 46, 0)",
             "insert into CFG_PPD_DEVICES (ID, NAME, CASS_TYPE_ID, PO_NUM_ID, FISCAL_NUMBER, IS_ACTIVE, SHOW_SERIAL,"
             " SERIAL_NUMBER, GREEN_LIST) values (2, 'Каса 2', 9, 0, '3000000002', 1, '51010002', 'PB51010002', 0)",
@@ -132,4 +139,4 @@ protected:
     QTemporaryDir m_work;
 };
 
-}  // namespace tarvik::ppd::test
+} // namespace tarvik::ppd::test

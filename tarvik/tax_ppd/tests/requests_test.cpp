@@ -11,9 +11,9 @@ class PPDRequests : public PPDFixture {
 protected:
     TDevice device(int id)
     {
-        const QVariantList r = m_db->firstRow(
-            QStringLiteral("select ID, NAME, SERIAL_NUMBER, FISCAL_NUMBER, CONDITION, IS_ACTIVE from CFG_PPD_DEVICES where ID = ?"),
-            {id});
+        const QVariantList r = m_db->firstRow(QStringLiteral("select ID, NAME, SERIAL_NUMBER, FISCAL_NUMBER, "
+                                                             "CONDITION, IS_ACTIVE from CFG_PPD_DEVICES where ID = ?"),
+                                              {id});
         return {r[0].toInt(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString(), r[5].toInt()};
     }
     QList<int> greenFlags()
@@ -44,8 +44,10 @@ TEST_F(PPDRequests, TheGreenListOfTwoDevicesIsTheDocumentAndMarksExactlyThem)
     EXPECT_EQ(workFile(QStringLiteral("send.xml")).trimmed(), golden.trimmed());
     EXPECT_EQ(PPDResultText(), QString());
     // Committed on the builder's own connection: another attachment sees the marks.
-    EXPECT_EQ(value(QStringLiteral("select list(GREEN_LIST, ',') from (select GREEN_LIST from CFG_PPD_DEVICES order by ID)")).toString(),
-              QStringLiteral("1,1,0"));
+    EXPECT_EQ(
+        value(QStringLiteral("select list(GREEN_LIST, ',') from (select GREEN_LIST from CFG_PPD_DEVICES order by ID)"))
+            .toString(),
+        QStringLiteral("1,1,0"));
 
     // No device: every mark cleared, a list without devices, the next id.
     XML_Writer empty;
@@ -70,7 +72,9 @@ TEST_F(PPDRequests, TheSelectDocumentsCarryTheirDatesAndDevices)
     const QList<Case> cases{
         {"green list", [](XML_Writer& w) { w.GetChecks({}, {}, true); }, "<select greenlist=\"1\"/>"},
         {"cheques of two devices",
-         [&](XML_Writer& w) { w.GetChecksFromDevices(from, to, {device(1), device(2)}); },
+         [&](XML_Writer& w) {
+             w.GetChecksFromDevices(from, to, {device(1), device(2)});
+         },
          "<select from=\"202401150000\" to=\"202401152359\" greenlist=\"0\">\n"
          "        <dev sn=\"PB57100001\">3000000001</dev>\n"
          "        <dev sn=\"PB51010002\">3000000002</dev>\n"
@@ -89,8 +93,8 @@ TEST_F(PPDRequests, TheSelectDocumentsCarryTheirDatesAndDevices)
         XML_Writer w;
         c.build(w);
         EXPECT_EQ(QString::fromUtf8(w.Request()).trimmed(),
-                  QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<srv_req>\n    ") + QString::fromUtf8(c.body)
-                      + QStringLiteral("\n</srv_req>"))
+                  QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<srv_req>\n    ") +
+                      QString::fromUtf8(c.body) + QStringLiteral("\n</srv_req>"))
             << c.name;
     }
 }
@@ -108,12 +112,12 @@ TEST_F(PPDRequests, TheGoodsOfAModelAreCheckedAgainstItsLimitsWithTheTextsTheUse
     };
     const QString b13(13, QLatin1Char('4'));
     const QString b14(14, QLatin1Char('4'));
-    const QString rowsText = QStringLiteral(
-        "Too many goods for the register \"Каса 1\".\r\nThe most goods it takes: 3999.\r\n\r\n");
-    const QString barcodeText = QStringLiteral(
-        "A barcode is too long for the register \"Каса 1\".\r\nThe longest barcode it takes: 13.\r\nGoods: \"Кава\".\r\n\r\n");
-    const QString articleText = QStringLiteral(
-        "A goods code is too large for the register \"Каса 1\".\r\nThe largest goods code it takes: 3999.\r\nGoods: \"Кава\".\r\n\r\n");
+    const QString rowsText =
+        QStringLiteral("Too many goods for the register \"Каса 1\".\r\nThe most goods it takes: 3999.\r\n\r\n");
+    const QString barcodeText = QStringLiteral("A barcode is too long for the register \"Каса 1\".\r\nThe longest "
+                                               "barcode it takes: 13.\r\nGoods: \"Кава\".\r\n\r\n");
+    const QString articleText = QStringLiteral("A goods code is too large for the register \"Каса 1\".\r\nThe largest "
+                                               "goods code it takes: 3999.\r\nGoods: \"Кава\".\r\n\r\n");
     struct Case {
         const char* name;
         QList<PPDGoodsRow> goods;
@@ -126,8 +130,7 @@ TEST_F(PPDRequests, TheGoodsOfAModelAreCheckedAgainstItsLimitsWithTheTextsTheUse
         {"a 14-character barcode", rows(1, b14), 0, barcodeText},
         {"code 3999", rows(1, b13, 3999), 1, {}},
         {"code 4000", rows(1, b13, 4000), 0, articleText},
-        {"a code that is no number counts as 999999", rows(1, b13, QStringLiteral("A1")), 0,
-         QString(articleText)},
+        {"a code that is no number counts as 999999", rows(1, b13, QStringLiteral("A1")), 0, QString(articleText)},
         {"no price", rows(1, b13, 11, QVariant()), 0,
          QStringLiteral("No price is set for the goods \"Кава\" of the register \"Каса 1\".\r\n\r\n")},
         {"price 0", rows(1, b13, 11, 0), 0,
@@ -150,8 +153,9 @@ TEST_F(PPDRequests, TheGoodsOfAModelAreCheckedAgainstItsLimitsWithTheTextsTheUse
     XML_Writer w;
     EXPECT_EQ(w.CheckGoodsList(rows(5000, QString(18, QLatin1Char('1')), 999999999), model2), 1);
     EXPECT_EQ(w.CheckGoodsList(rows(1, b13, QStringLiteral("0")), model2), 0);
-    EXPECT_EQ(PPDResultText(), QStringLiteral("A goods code the register does not take: \"Каса 1\".\r\nThe goods code may not "
-                                              "be 0.\r\nGoods: Кава.\r\n\r\n"));
+    EXPECT_EQ(PPDResultText(),
+              QStringLiteral("A goods code the register does not take: \"Каса 1\".\r\nThe goods code may not "
+                             "be 0.\r\nGoods: Кава.\r\n\r\n"));
 }
 
 TEST_F(PPDRequests, TheGoodsDocumentListsTheDevicesWithGoodsAndRefusesWhatMayNotGo)
@@ -162,7 +166,7 @@ TEST_F(PPDRequests, TheGoodsDocumentListsTheDevicesWithGoodsAndRefusesWhatMayNot
     const auto doc = ParsePPDXml(w.Request());
     EXPECT_EQ(doc->name, QStringLiteral("IMPORT"));
     EXPECT_EQ(doc->attribute(QStringLiteral("since")), QStringLiteral("20240115083005"));
-    ASSERT_EQ(doc->children.size(), 1u);  // the second device has no goods
+    ASSERT_EQ(doc->children.size(), 1u); // the second device has no goods
     const PPDNode& list = *doc->firstChild();
     EXPECT_EQ(list.child(QStringLiteral("DEVICES"))->child(QStringLiteral("DEVICE"))->attribute(QStringLiteral("id")),
               QStringLiteral("PB57100001"));
@@ -172,18 +176,17 @@ TEST_F(PPDRequests, TheGoodsDocumentListsTheDevicesWithGoodsAndRefusesWhatMayNot
     ASSERT_EQ(items->children.size(), 2u);
     const PPDNode& coffee = *items->children[0];
     EXPECT_EQ(coffee.text, QStringLiteral("Кава"));
-    EXPECT_EQ(coffee.attributes,
-              (QList<QPair<QString, QString>>{{"code", "11"},
-                                              {"price", "300"},
-                                              {"tax", "1"},
-                                              {"single_sale", "0"},
-                                              {"quantity", "0"},
-                                              {"barcode", "4820000000011"},
-                                              {"department", "0"},
-                                              {"divisibility", "0"},
-                                              {"ctrl_qnt", "0"},
-                                              {"sale_perm", "1"},
-                                              {"delete", "0"}}));
+    EXPECT_EQ(coffee.attributes, (QList<QPair<QString, QString>>{{"code", "11"},
+                                                                 {"price", "300"},
+                                                                 {"tax", "1"},
+                                                                 {"single_sale", "0"},
+                                                                 {"quantity", "0"},
+                                                                 {"barcode", "4820000000011"},
+                                                                 {"department", "0"},
+                                                                 {"divisibility", "0"},
+                                                                 {"ctrl_qnt", "0"},
+                                                                 {"sale_perm", "1"},
+                                                                 {"delete", "0"}}));
 
     // A goods in the price list twice: nothing may go.
     exec(QStringLiteral("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (72, 50, 60)"));
@@ -201,5 +204,23 @@ TEST_F(PPDRequests, TheGoodsDocumentListsTheDevicesWithGoodsAndRefusesWhatMayNot
     EXPECT_EQ(PPDResultText(), QStringLiteral("There are no goods to send\r\n"));
 }
 
-}  // namespace
-}  // namespace tarvik::ppd::test
+TEST_F(PPDRequests, TheKeyIsASettingWithTheSharedDefault)
+{
+    EXPECT_EQ(PPDKeyText(), QStringLiteral("Qe4rLw9sKz2uVn7h"));
+    struct Case {
+        const char* value;
+        const char* key; // nullptr: refused
+    };
+    const Case cases[] = {{"0123456789abcdef", "0123456789abcdef"}, {"", "Qe4rLw9sKz2uVn7h"}, {"short", nullptr}};
+    for (const Case& c : cases) {
+        exec(QStringLiteral("update CFG_GLOBAL_OPTIONS set PPD_KEY_TEXT = :K where ID = 1"),
+             {QString::fromLatin1(c.value)});
+        if (c.key)
+            EXPECT_EQ(PPDKeyText(), QString::fromLatin1(c.key)) << c.value;
+        else
+            EXPECT_THROW(PPDKeyText(), std::runtime_error) << c.value;
+    }
+}
+
+} // namespace
+} // namespace tarvik::ppd::test
