@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tarvik::ppd {
 namespace {
 
@@ -60,7 +62,7 @@ TEST(PPDAnswerCorpus, HostileDocumentsAreRefusedWithAClearError)
     QByteArray deep = "<a>";
     for (int i = 0; i < 40; ++i)
         deep += "<b>";
-    const Case cases[] = {
+    std::vector<Case> cases{
         {"not XML", "this is no document", "line 1"},
         {"cut short", "<gw_srv_rsp><select><col><EJ ID=\"1\"><r><C T=\"0\">", "Premature end of document"},
         {"entity bomb", "<!DOCTYPE a [<!ENTITY x \"xxxxxxxxxx\"><!ENTITY y \"&x;&x;&x;&x;\">]><a>&y;</a>",
@@ -83,6 +85,10 @@ TEST(PPDAnswerCorpus, HostileDocumentsAreRefusedWithAClearError)
         {"no kind", "<r><select><c><EJ ID=\"1\"><d><C/><TS>20240115102030</TS></d></EJ></c></select></r>",
          "document kind"},
     };
+    QByteArray huge = "<a>";
+    huge += QByteArray(kMaxPPDAnswerBytes, 'x');
+    huge += "</a>";
+    cases.push_back({"larger than an answer may be", huge, "larger than"});
     for (const Case& c : cases) {
         try {
             ReadPPDJournalsOffline(c.bytes);
