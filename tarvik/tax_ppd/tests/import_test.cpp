@@ -170,11 +170,15 @@ TEST_F(PPDImport, GoodsTheDatabaseDoesNotKnowAreMadeInTheDevicesGroupAndCodesFin
     // This workstation writes the goods of its cheques off online.
     m_db->firstRow(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1,"
                                   " 'ONL_CHK_WROFF', '1') matching (WS_ID, PARAM_NAME)"));
+    // A prefix with an apostrophe.
+    exec(QStringLiteral("update CFG_PPD_DEVICES set PREFIX = 'K''1-' where ID = 1"));
     answer(QStringLiteral(
         "<gw_srv_rsp><select><c><EJ ID=\"PB57100001\"><r><C T=\"0\">"
         "<P N=\"1\" C=\"91\" CD=\"4820000000035\" SM=\"250\" Q=\"1000\" PRC=\"250\" NM=\"Печиво 'Марія'\"/>"
         "<P N=\"2\" C=\"22\" SM=\"1400\" Q=\"2000\" PRC=\"700\" NM=\"Чай\"/>"
-        "<M T=\"5\" SM=\"1650\"/><E NO=\"7\"/></C><TS>20240116090000</TS></r></EJ></c></select></gw_srv_rsp>"));
+        "<M T=\"5\" SM=\"1650\"/><E NO=\"7\"/></C><TS>20240116090000</TS></r>"
+        "<r><C T=\"3\"><P N=\"1\" CD=\"1\" SM=\"100\" Q=\"1000\"/></C><TS>20240116090500</TS></r></EJ>"
+        "<slrep devid=\"PB57100001\" devdt=\"20240116235900\"/></c></select></gw_srv_rsp>"));
     ASSERT_EQ(PPDResultText(), QStringLiteral("OK"));
     EXPECT_EQ(
         m_db->firstRow(QStringLiteral("select G.GRP_ID, G.NAME, B.BARCODE from DIC_GOODS G join DIC_GOODS_BARCODES B"
@@ -189,6 +193,15 @@ TEST_F(PPDImport, GoodsTheDatabaseDoesNotKnowAreMadeInTheDevicesGroupAndCodesFin
     EXPECT_EQ(lines[0].mid(1), (QVariantList{1.0, 2.5, 2.5, QVariant(), QVariant(), 2})); // in no price list
     EXPECT_EQ(lines[1], (QVariantList{61, 2.0, 7.0, 14.0, 50, 10, 2}));
     EXPECT_EQ(value(QStringLiteral("select IS_WROFF_ONLINE from JOR_CHECKS where DESCR = '7'")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("select NUM from JOR_CHECKS where DESCR = '7'")).toString().left(4),
+              QStringLiteral("K'1-"));
+    // The kind 3 is no document; the report without items stores its range all the same.
+    EXPECT_EQ(added()[0], 1);
+    TResults ranges;
+    SqlSelectRows(QStringLiteral("select DATE_FROM, DATE_TO from PPD_LOG_CHECKS_DATES order by DATE_FROM"), {}, ranges);
+    EXPECT_EQ(ranges,
+              (TResults{{QDateTime(QDate(2024, 1, 16), QTime(9, 0)), QDateTime(QDate(2024, 1, 16), QTime(9, 0))},
+                        {QDateTime(QDate(2024, 1, 16), QTime(23, 59)), QDateTime(QDate(2024, 1, 16), QTime(23, 59))}}));
     // The payment code 5 books to the bank journal.
     EXPECT_EQ(value(QStringLiteral("select H.DOC_SUM from JOR_BANK H join JOR_BANK_DT D on D.HD_ID = H.ID"
                                    " join JOR_CHECKS C on C.ID = D.DOC_ID where C.DESCR = '7' and H.GRP_ID = 43")),
