@@ -273,6 +273,7 @@ TEST_F(PPDImport, HostileAnswersGiveAClearErrorAndChangeNothing)
         {"entity expansion",
          bodyOf(QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY b \"bbbbbbbbbbbbbbbb\">]><a>&b;&b;</a>")),
          "document type"},
+        {"root without children", bodyOf(QStringLiteral("<gw_srv_rsp>OK</gw_srv_rsp>")), "has no child element"},
         {"document without kind", bodyOf(journals().replace(QStringLiteral("<C T=\"2\">"), QStringLiteral("<C>"))),
          "document kind"},
         {"unknown register", bodyOf(journals().replace(QStringLiteral("PB57100001"), QStringLiteral("PB00000000"))),

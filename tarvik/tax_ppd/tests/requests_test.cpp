@@ -197,10 +197,28 @@ TEST_F(PPDRequests, TheGoodsDocumentListsTheDevicesWithGoodsAndRefusesWhatMayNot
               QStringLiteral("A goods occurs more than once in the goods list of the register Каса 1\r\nearlier\r\n"));
     EXPECT_TRUE(twice.Request().isEmpty());
 
+    // The second device fails its check: nothing may go, the first device's part neither.
+    exec(QStringLiteral("delete from DIC_PRICE_LIST where ID = 72"));
+    exec(QStringLiteral(
+        "insert into DIC_PRICE_LIST_GRP (ID, NAME, SUBDIVISION_ID, FISCAL_GROUP) values (51, 'Каса 2', 10, 1)"));
+    exec(QStringLiteral("insert into DIC_GOODS (ID, GRP_ID, NAME, ARTICLE) values (64, 49, 'Сік', '33')"));
+    exec(QStringLiteral("insert into DIC_GOODS_BARCODES (ID, GOODS_ID, BARCODE) values (65, 64, '48200000000420')"));
+    exec(QStringLiteral("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (73, 51, 64)"));
+    exec(QStringLiteral(
+        "insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (82, 73, '2024-01-01', 5, 1)"));
+    exec(QStringLiteral("update CFG_PPD_DEVICES set PRICE_LIST_GRP_ID = 51, CASS_TYPE_ID = 4 where ID = 2"));
+    PPDResultText().clear();
+    XML_Writer second;
+    EXPECT_FALSE(second.CreateGoodsList(PPDConnection(), {device(1), device(2)}, since));
+    EXPECT_TRUE(second.Request().isEmpty());
+    EXPECT_EQ(PPDResultText(),
+              QStringLiteral("A barcode is too long for the register \"Каса 2\".\r\nThe longest barcode it takes: "
+                             "13.\r\nGoods: \"Сік\".\r\n\r\n"));
+
     // Only a device without goods: the zero-goods text leads.
     PPDResultText().clear();
     XML_Writer none;
-    EXPECT_FALSE(none.CreateGoodsList(PPDConnection(), {device(2)}, since));
+    EXPECT_FALSE(none.CreateGoodsList(PPDConnection(), {device(3)}, since));
     EXPECT_EQ(PPDResultText(), QStringLiteral("There are no goods to send\r\n"));
 }
 
