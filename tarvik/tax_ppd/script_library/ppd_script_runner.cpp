@@ -267,12 +267,12 @@ struct PPDScript::Impl {
             Fail(QStringLiteral("Line %1: no connection is in use").arg(line));
     }
 
-    void connect(const QString& spec)
+    void connect(const QString& call)
     {
         static const QRegularExpression re(
             QStringLiteral("^ibec_CreateConnection\\s*\\(\\s*__ctFirebird\\s*,\\s*'((?:[^']|'')*)'\\s*\\)$"),
             QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-        const auto m = re.match(spec);
+        const auto m = re.match(call);
         if (!m.hasMatch())
             Fail(QStringLiteral("The connection statement cannot be read"));
         const QString params = m.captured(1).replace(QLatin1String("''"), QLatin1String("'"));
