@@ -3,6 +3,9 @@
 #include "tarvik/tax_ppd/tests/ppd_fixture.h"
 
 #include "common/fbsql/error.h"
+#include "tarvik/tax_ppd/script_library/ppd_script_library.h"
+
+#include <dlfcn.h>
 
 namespace tarvik::ppd::test {
 namespace {
@@ -206,6 +209,69 @@ TEST_F(PPDImport, GoodsTheDatabaseDoesNotKnowAreMadeInTheDevicesGroupAndCodesFin
     EXPECT_EQ(value(QStringLiteral("select H.DOC_SUM from JOR_BANK H join JOR_BANK_DT D on D.HD_ID = H.ID"
                                    " join JOR_CHECKS C on C.ID = D.DOC_ID where C.DESCR = '7' and H.GRP_ID = 43")),
               QVariant(16.5));
+}
+
+// The script library on its own, loaded as the import loads it.
+TEST_F(PPDImport, TheScriptLibraryRunsOnlyImportStatementsAndKeepsNothingOfAFailedRun)
+{
+    void* lib = ::dlopen(TARVIK_SQL_DLL_DIR "/sql.dll", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << ::dlerror();
+    const auto run = reinterpret_cast<PPDExecScriptTextFn>(::dlsym(lib, "ExecScriptText"));
+    ASSERT_NE(run, nullptr);
+    static QString error;
+    const PPDScriptCallback onError = [](std::intptr_t, std::intptr_t text) {
+        error = QString::fromUtf8(reinterpret_cast<const char*>(text));
+        return 0;
+    };
+    XML_Reader reader(std::make_unique<PPDNode>(QStringLiteral("r")), PPDConnection(), {});
+    const auto script = [&](const QString& body) {
+        return QStringLiteral(
+                   "execute ibeblock\r\nas\r\ndeclare variable N NUM;\r\ndeclare variable X ID;\r\nbegin\r\n") +
+               reader.ConnectionStatement(true) + QStringLiteral("\r\nibec_UseConnection(FbSrc);\r\n") + body +
+               QStringLiteral("\r\nibec_CloseConnection(FBSrc);\r\nend\r\n");
+    };
+    struct Case {
+        const char* name;
+        QString body;
+        const char* error; // empty: runs
+        int logRows;       // PPD_LOG_LOAD_DATA rows afterwards
+    };
+    const QList<Case> cases{
+        {"a branch by a variable",
+         "X = null;\r\nselect first 1 ID from DIC_GOODS where ID = 61 into :X;\r\n"
+         "if (X is null) then begin insert into PPD_LOG_LOAD_DATA (ERROR_TYPE, TEXT) values (9, 'none'); end "
+         "else begin insert into PPD_LOG_LOAD_DATA (ERROR_TYPE, TEXT) values (9, :X); end\r\ncommit;",
+         "", 1},
+        {"no other statement", "drop table PPD_LOG_LOAD_DATA;", "not allowed", 1},
+        {"no block of its own", "execute block as begin delete from PPD_LOG_LOAD_DATA; end;", "Token unknown", 1},
+        {"a text with a colon and a quote stays a text",
+         "N = null;\r\ninsert into PPD_LOG_LOAD_DATA (ERROR_TYPE, TEXT) values (9, 'a :X; b''); drop');\r\ncommit;", "",
+         2},
+        {"a failure after a commit keeps what came before it",
+         "insert into PPD_LOG_LOAD_DATA (ERROR_TYPE, TEXT) values (9, 'kept');\r\ncommit;\r\n"
+         "insert into PPD_LOG_LOAD_DATA (ERROR_TYPE, TEXT) values (9, 'lost');\r\n"
+         "insert into JOR_CHECKS_DT (HD_ID) values (-1);",
+         "violation of FOREIGN KEY constraint", 3},
+        {"an unknown variable", "insert into PPD_LOG_LOAD_DATA (ERROR_TYPE, TEXT) values (9, :Y);", "Column unknown",
+         3},
+        {"a block left open", "if (X is null) then begin", "Unexpected end of script", 3},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        const QByteArray text = script(c.body).toUtf8();
+        run(text.constData(), onError, nullptr, nullptr);
+        if (*c.error)
+            EXPECT_TRUE(error.contains(QString::fromLatin1(c.error))) << c.name << ": " << error.toStdString();
+        else
+            EXPECT_EQ(error, QString()) << c.name;
+        EXPECT_EQ(count(QStringLiteral("PPD_LOG_LOAD_DATA where ERROR_TYPE = 9")), c.logRows) << c.name;
+    }
+    EXPECT_EQ(
+        value(QStringLiteral("select list(TEXT, '|') from (select TEXT from PPD_LOG_LOAD_DATA where ERROR_TYPE = 9"
+                             " order by ID)"))
+            .toString(),
+        QStringLiteral("61|a :X; b'); drop|kept"));
+    ::dlclose(lib);
 }
 
 TEST(PPDScriptErrors, TheLibrarysTextsAreClassifiedAsTheDatabaseWouldRaiseThem)
