@@ -26,7 +26,7 @@ struct HttpRequest {
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
     std::chrono::milliseconds connectTimeout{10000};
-    // The longest the whole exchange may take once connected.
+    // The longest the whole exchange may take (the connection included).
     std::chrono::milliseconds readTimeout{10000};
     std::optional<HttpProxy> proxy;
     // Asked while the exchange runs; true gives it up at once (a stopping thread).
