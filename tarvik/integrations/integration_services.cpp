@@ -41,7 +41,7 @@ QString MessageText(const QString& key)
 void ShowServiceError(const QString& key, const QString& detail)
 {
     if (TUDBDialogs* d = MainDialogs())
-        d->Error(key, detail);
+        d->Error(d->GetMessage(key), detail);
 }
 
 fbsql::Connection& ConnectionOr(fbsql::Connection* db)

@@ -52,10 +52,14 @@ protected:
         dlg.LngID = 2;
         setMainDialogs(&dlg);
         setLogWorkingFolder(logDir.path());
+        // The day logs are what these tests read; a nearly full disk of the machine would
+        // drop them.
+        setFreeSpaceQuery([](const QString&) { return std::optional<VolumeSpace>(VolumeSpace{1 << 30, 1 << 30}); });
     }
     void TearDown() override
     {
         integrations::setHttpsTrustFile(QString());
+        setFreeSpaceQuery({});
         setLogWorkingFolder(QString());
         setMainDialogs(nullptr);
         MainGridFrameSources().wsOptions = nullptr;
