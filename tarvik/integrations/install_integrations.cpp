@@ -9,7 +9,9 @@ namespace tarvik::integrations {
 
 void InstallIntegrations()
 {
-    outsideThreadWork().loyalChequeSender = LoyalCheckCloserExecute;
+    // A work the host installed before (a test's, say) stays.
+    if (!outsideThreadWork().loyalChequeSender)
+        outsideThreadWork().loyalChequeSender = LoyalCheckCloserExecute;
     devices::CoolCardService cards;
     cards.GetCoolCardInfo = [](const QString& uid, devices::TCoolCard& found) {
         TCoolCard card;
