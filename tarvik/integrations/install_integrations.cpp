@@ -1,7 +1,9 @@
 #include "tarvik/integrations/install_integrations.h"
 
+#include "tarvik/controls/tray_message.h"
 #include "tarvik/core/outside_threads.h"
 #include "tarvik/devices/readers/card_codes.h"
+#include "tarvik/integrations/integration_services.h"
 #include "tarvik/integrations/uCoolCard.h"
 #include "tarvik/integrations/uLoyalSystems.h"
 
@@ -34,6 +36,7 @@ void InstallIntegrations()
         return CreateCoolCardClient(uid, descr, card);
     };
     devices::setCoolCardService(std::move(cards));
+    trayMessageActions().option = [](const QString& name) { return Option(name); };
 }
 
 } // namespace tarvik::integrations
