@@ -168,3 +168,24 @@ insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'smsBonusReceive
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'smsBonusSaldo', 'Бонусний баланс');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'smsBonusSaldo', 'Bonus balance');
 commit;
+
+/* The loyalty exchange window: the queued cheques of service A with the pass the user may
+   correct; a corrected row goes to the service again. */
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fUployalLog', 'frUployalLog', 1,
+'select Q.CHECK_ID as ID, C.NUM, C.PRINT_TIME, CL.CODE_NAME as CLIENT_NAME, Q.LAST_PASS as LAST_PASS_ID, Q.LAST_RESULT_STR from JOR_CHECKS_UPLOYAL Q join JOR_CHECKS C on C.ID = Q.CHECK_ID left join DIC_CLIENT CL on CL.ID = Q.CLIENT_ID order by Q.CHECK_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fUployalLog', 'frUployalLog', 3,
+'update JOR_CHECKS_UPLOYAL set LAST_PASS = :LAST_PASS_ID, LAST_RESULT_STR = null where CHECK_ID = :OLD_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fUployalLog', 'frUployalLog', 4,
+'delete from JOR_CHECKS_UPLOYAL where CHECK_ID = :OLD_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fUployalLog', 'frUployalLog', 5,
+'select Q.CHECK_ID as ID, C.NUM, C.PRINT_TIME, CL.CODE_NAME as CLIENT_NAME, Q.LAST_PASS as LAST_PASS_ID, Q.LAST_RESULT_STR from JOR_CHECKS_UPLOYAL Q join JOR_CHECKS C on C.ID = Q.CHECK_ID left join DIC_CLIENT CL on CL.ID = Q.CLIENT_ID where Q.CHECK_ID = :ID');
+commit;
+insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fUployalLog', 'frUployalLog', 'NUM', 'Чек');
+insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fUployalLog', 'frUployalLog', 'NUM', 'Cheque');
+insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fUployalLog', 'frUployalLog', 'PRINT_TIME', 'Друк');
+insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fUployalLog', 'frUployalLog', 'PRINT_TIME', 'Printed');
+insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fUployalLog', 'frUployalLog', 'CLIENT_NAME', 'Клієнт');
+insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fUployalLog', 'frUployalLog', 'CLIENT_NAME', 'Client');
+insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fUployalLog', 'frUployalLog', 'LAST_RESULT_STR', 'Відповідь сервісу');
+insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fUployalLog', 'frUployalLog', 'LAST_RESULT_STR', 'Service answer');
+commit;

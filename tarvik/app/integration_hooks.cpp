@@ -1,11 +1,13 @@
 #include "tarvik/app/integration_hooks.h"
 
+#include "tarvik/core/screen_windows.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/integrations/install_integrations.h"
 #include "tarvik/integrations/uCoolCard.h"
 #include "tarvik/integrations/uEmailEx.h"
 #include "tarvik/integrations/uLoyalSystems.h"
 #include "tarvik/integrations/uSMSService.h"
+#include "tarvik/integrations/uUployalLog.h"
 
 namespace tarvik {
 
@@ -14,6 +16,7 @@ void InstallIntegrationHooks(std::function<void(int delta)> counter)
     using namespace integrations;
     InstallIntegrations();
     setMailSendCounter(std::move(counter));
+    mainMenuWindows().uployalLog = [](QWidget* owner) { ShowUployalLog(owner); };
     FrontWindows& w = frontWindows();
     w.loyalClientInfoAndCreate = [](const QString& code, Money& bonus, std::int64_t& clientId) {
         int error = 0;
