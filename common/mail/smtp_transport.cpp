@@ -51,7 +51,8 @@ bool SmtpSend(const SmtpTransfer& t, QString& error)
         error = QStringLiteral("no valid mail server: \"%1\" port %2").arg(t.host).arg(t.port);
         return false;
     }
-    if (t.recipients.isEmpty() || !oneLine(t.mailFrom) || !std::all_of(t.recipients.begin(), t.recipients.end(), oneLine)) {
+    if (t.recipients.isEmpty() || !oneLine(t.mailFrom) ||
+        !std::all_of(t.recipients.begin(), t.recipients.end(), oneLine)) {
         error = QStringLiteral("no valid sender or recipient address");
         return false;
     }

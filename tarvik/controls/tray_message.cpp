@@ -31,16 +31,16 @@ QRect workArea()
 }
 
 constexpr int kSlideMs = 400;
-const QString kBirthdayFilter = QStringLiteral(
-    "extract(month from BIRTHDAY) = extract(month from current_date) and extract(day from BIRTHDAY) = "
-    "extract(day from current_date)");
+const QString kBirthdayFilter =
+    QStringLiteral("extract(month from BIRTHDAY) = extract(month from current_date) and extract(day from BIRTHDAY) = "
+                   "extract(day from current_date)");
 
 // The notice icons by index (0 birthdays ... 5 the backup).
 QIcon noticeIcon(int index)
 {
     static const QStyle::StandardPixmap icons[] = {QStyle::SP_FileDialogInfoView, QStyle::SP_MessageBoxInformation,
-                                                   QStyle::SP_DirHomeIcon,         QStyle::SP_DialogApplyButton,
-                                                   QStyle::SP_MessageBoxCritical,  QStyle::SP_DriveHDIcon};
+                                                   QStyle::SP_DirHomeIcon,        QStyle::SP_DialogApplyButton,
+                                                   QStyle::SP_MessageBoxCritical, QStyle::SP_DriveHDIcon};
     const int n = static_cast<int>(std::size(icons));
     return QApplication::style()->standardIcon(icons[index >= 0 && index < n ? index : 1]);
 }
@@ -80,7 +80,10 @@ TfTrayMessage::~TfTrayMessage()
     Restack();
 }
 
-QString TfTrayMessage::text() const { return sMessage->text(); }
+QString TfTrayMessage::text() const
+{
+    return sMessage->text();
+}
 
 QList<TfTrayMessage*> TfTrayMessage::Shown()
 {
@@ -136,7 +139,10 @@ void TfTrayMessage::closeEvent(QCloseEvent* e)
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void TfTrayMessage::mousePressEvent(QMouseEvent*) { OpenMessage(); }
+void TfTrayMessage::mousePressEvent(QMouseEvent*)
+{
+    OpenMessage();
+}
 
 bool TfTrayMessage::eventFilter(QObject* watched, QEvent* e)
 {
@@ -158,10 +164,10 @@ void TfTrayMessage::OpenMessage()
                                                                          : QStringLiteral("DIC_ORG"),
                                 kBirthdayFilter);
         } else if (mName == QLatin1String("Checkboard") || mName == QLatin1String("CanceledRooms")) {
-            const QVariant report = a.option ? a.option(mName == QLatin1String("Checkboard")
-                                                            ? QStringLiteral("REP_CLEAN_ROOMS")
-                                                            : QStringLiteral("REP_WOULD_CANCEL_ROOMS"))
-                                             : QVariant();
+            const QVariant report =
+                a.option ? a.option(mName == QLatin1String("Checkboard") ? QStringLiteral("REP_CLEAN_ROOMS")
+                                                                         : QStringLiteral("REP_WOULD_CANCEL_ROOMS"))
+                         : QVariant();
             if (!report.isNull() && report.toLongLong() > 0 && documentPrinting().previewReport)
                 documentPrinting().previewReport(nullptr, report.toLongLong(), QString());
         } else if (mName.contains(QLatin1String("CheckboardMessages"))) {

@@ -60,7 +60,9 @@ QString addressOf(const QString& from)
 
 } // namespace
 
-TuSMTP::TuSMTP(const QString& host, int port, TCodeType codeType) : Port(port), Host(host), FCodeType(codeType) {}
+TuSMTP::TuSMTP(const QString& host, int port, TCodeType codeType) : Port(port), Host(host), FCodeType(codeType)
+{
+}
 
 bool TuSMTP::AddText(const QString& aText)
 {
@@ -88,7 +90,10 @@ QByteArray TuSMTP::encode(const QString& subject, const QString& from) const
     out += "From: " + EncodeHeaderWord(from) + "\r\n";
     out += "To: " + Recipients.join(QStringLiteral(", ")).toUtf8() + "\r\n";
     out += "Subject: " + EncodeHeaderWord(subject) + "\r\n";
-    out += "Date: " + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss t")).toLatin1() + "\r\n";
+    out +=
+        "Date: " +
+        QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss t")).toLatin1() +
+        "\r\n";
     if (!Mailer.isEmpty())
         out += "X-Mailer: " + EncodeHeaderWord(Mailer) + "\r\n";
     out += "MIME-Version: 1.0\r\n";

@@ -77,7 +77,10 @@ double amount(const QString& field)
     return ok ? v : 0;
 }
 
-void clear(TCoolCard& card) { card = TCoolCard{}; }
+void clear(TCoolCard& card)
+{
+    card = TCoolCard{};
+}
 
 } // namespace
 
@@ -149,7 +152,8 @@ void CoolCardWrite(const QString& uid, const QString& text, const QString& url, 
 
 bool IsCoolCardClient(const QString& uid)
 {
-    return SqlExecValue(QStringLiteral("select IS_COOLCARD_CLIENT from DIC_CLIENT where UID = :UID"), {uid}).toInt() == 1;
+    return SqlExecValue(QStringLiteral("select IS_COOLCARD_CLIENT from DIC_CLIENT where UID = :UID"), {uid}).toInt() ==
+           1;
 }
 
 void GetCoolCardInfo(const QString& uid, TCoolCard& card)
@@ -176,8 +180,8 @@ std::int64_t CreateCoolCardClient(const QString& uid, const QString& descr, cons
                                 ":DESCR, 1)"),
                  {QVariant::fromValue<qlonglong>(newId),
                   group.isNull() ? QVariant() : QVariant::fromValue<qlonglong>(group.toLongLong()),
-                  card.CodeName + QStringLiteral(" (") + uid + QLatin1Char(')'), card.surname, card.name,
-                  card.sec_name, uid, descr});
+                  card.CodeName + QStringLiteral(" (") + uid + QLatin1Char(')'), card.surname, card.name, card.sec_name,
+                  uid, descr});
     return newId;
 }
 

@@ -41,8 +41,7 @@ std::int64_t CreateCoolCardClient(const QString& uid, const QString& descr, cons
 void CoolCardRead(const QString& uid, const QString& url, const QString& user, TCoolCard& card,
                   const CoolCardProxy& proxy, const QString& password);
 void CoolCardWrite(const QString& uid, const QString& text, const QString& url, TCoolCard& card,
-                   const CoolCardProxy& proxy, const QString& password, const QString& user, double bonus,
-                   double sum);
+                   const CoolCardProxy& proxy, const QString& password, const QString& user, double bonus, double sum);
 void ParseCoolCardAnswer(const QString& answer, TCoolCard& card);
 // Only digits, "," and ".".
 QString KeepAmountChars(const QString& text);

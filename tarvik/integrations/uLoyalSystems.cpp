@@ -81,7 +81,7 @@ public:
     {
         if (!m_thread.FLog)
             return;
-        const QString folder = m_kk == 2 ? QStringLiteral("LogUployal")
+        const QString folder = m_kk == 2   ? QStringLiteral("LogUployal")
                                : m_kk == 3 ? QStringLiteral("UdsGame")
                                            : QString();
         WriteLogLine(LogStr, folder);
@@ -124,9 +124,10 @@ private:
                 TParams row;
                 const int found = DBSelectRow(
                     *Fdb,
-                    QStringLiteral("select first 1 CHECK_ID, LAST_PASS, PRINT_TIME, NOT_BONUS_SUM, BONUS_SUM, CHECK_NUM, "
-                                   "EMPLOYEE_CODE_NAME from UPLOYAL_GET_CLOSED_CHECKS where LAST_RESULT_STR is null "
-                                   "order by CHECK_ID"),
+                    QStringLiteral(
+                        "select first 1 CHECK_ID, LAST_PASS, PRINT_TIME, NOT_BONUS_SUM, BONUS_SUM, CHECK_NUM, "
+                        "EMPLOYEE_CODE_NAME from UPLOYAL_GET_CLOSED_CHECKS where LAST_RESULT_STR is null "
+                        "order by CHECK_ID"),
                     {}, row);
                 Log(QStringLiteral("qr.FetchAll"));
                 if (found == 0) {
@@ -156,7 +157,8 @@ private:
                     Fdb.get(), m_thread.FLog, [this] { return terminated(); });
                 Log(QStringLiteral("send check ") + number + QStringLiteral(" result = ") +
                     (sent ? QStringLiteral("True") : QStringLiteral("False")));
-                Log(QStringLiteral("send check ") + number + QStringLiteral(" ErrorCode = ") + QString::number(errorCode));
+                Log(QStringLiteral("send check ") + number + QStringLiteral(" ErrorCode = ") +
+                    QString::number(errorCode));
                 Log(QStringLiteral("send check ") + number + QStringLiteral(" ResultStr = ") + resultStr);
                 bool handled = sent;
                 if (!sent && errorCode == 420) {

@@ -15,7 +15,10 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 QString between(const QString& text, const QString& open, const QString& close, bool& found)
 {

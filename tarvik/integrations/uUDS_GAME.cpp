@@ -96,14 +96,19 @@ bool TUDS_GAME::GetClientInfo(const QString& ClientUID, Money& ClientBonuses, QS
 
 QString TUDS_GAME::GetErrorTranslate(const QString& ErrorStr, int)
 {
-    static const std::pair<const char*, const char*> table[] = {
-        {"badRequest", "udsJSONerr"},          {"invalidChecksum", "udsqueryerror"},
-        {"withdrawNotPermitted", "udsqueryerror"}, {"insufficientFunds", "udsqueryerror"},
-        {"priceListOnly", "udsqueryerror"},    {"discountLimitExceed", "udsqueryerror"},
-        {"nonceIsInvalid", "udsqueryerror"},   {"companyIsInactive", "udsqueryerror"},
-        {"notFound", "uployaluiderr"},         {"cashierNotFound", "udsqueryerror"},
-        {"nonceNotFound", "uployaluiderr"},    {"receiptExists", "udsqueryerror"},
-        {"udsforbidden", "ubsforbidden"}};
+    static const std::pair<const char*, const char*> table[] = {{"badRequest", "udsJSONerr"},
+                                                                {"invalidChecksum", "udsqueryerror"},
+                                                                {"withdrawNotPermitted", "udsqueryerror"},
+                                                                {"insufficientFunds", "udsqueryerror"},
+                                                                {"priceListOnly", "udsqueryerror"},
+                                                                {"discountLimitExceed", "udsqueryerror"},
+                                                                {"nonceIsInvalid", "udsqueryerror"},
+                                                                {"companyIsInactive", "udsqueryerror"},
+                                                                {"notFound", "uployaluiderr"},
+                                                                {"cashierNotFound", "udsqueryerror"},
+                                                                {"nonceNotFound", "uployaluiderr"},
+                                                                {"receiptExists", "udsqueryerror"},
+                                                                {"udsforbidden", "ubsforbidden"}};
     for (const auto& [text, key] : table)
         if (ErrorStr.contains(QLatin1String(text), Qt::CaseSensitive))
             return MessageText(QLatin1String(key)) + QStringLiteral("\r\n") + ErrorStr;

@@ -16,7 +16,10 @@ const QString kConsumersPath = QStringLiteral("api/v1/rs/consumers/");
 const QString kOrdersPath = QStringLiteral("api/v1/rs/orders/");
 const QString kCrLf = QStringLiteral("\r\n");
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 // A completed exchange with a status other than 200 raises, so that it goes the way
 // of every other failure with the status kept.
@@ -169,10 +172,11 @@ bool TUpLoyal::SendClientInfo(std::int64_t CheckID, const QString& ClientUID, co
         if (!EmployeeName.isEmpty())
             members << member("sm_full_name", QuoteJSONString(EmployeeName));
         TResults lines;
-        DBSelectRows(ConnectionOr(DB),
-                     QStringLiteral("select JCD.GOODS_ID, JCD.CNT, JCD.PRICE, G.NAME from JOR_CHECKS_DT JCD, DIC_GOODS G "
-                                    "where JCD.HD_ID = :ID and JCD.REFUSE_TIME is null and G.ID = JCD.GOODS_ID"),
-                     {id(CheckID)}, lines);
+        DBSelectRows(
+            ConnectionOr(DB),
+            QStringLiteral("select JCD.GOODS_ID, JCD.CNT, JCD.PRICE, G.NAME from JOR_CHECKS_DT JCD, DIC_GOODS G "
+                           "where JCD.HD_ID = :ID and JCD.REFUSE_TIME is null and G.ID = JCD.GOODS_ID"),
+            {id(CheckID)}, lines);
         if (!lines.isEmpty()) {
             QStringList offers;
             for (const QVariantList& l : lines)

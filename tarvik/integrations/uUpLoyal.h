@@ -38,8 +38,8 @@ public:
 
 private:
     TUpLoyal();
-    void ParseConsumer(const QByteArray& body, Money& ClientBonuses, QString& SurName, QString& Name,
-                       QString& SecName, QString& ClientUpLoyalID) const;
+    void ParseConsumer(const QByteArray& body, Money& ClientBonuses, QString& SurName, QString& Name, QString& SecName,
+                       QString& ClientUpLoyalID) const;
 
     QString FToken;
     QString FHost;

@@ -104,7 +104,10 @@ protected:
         w->AddPay(ptCard, {}, card);
         w->AddPay(ptBonus, {}, bonus);
     }
-    int state(std::int64_t chequeId) { return value("select DOC_STATE from JOR_CHECKS where ID = :ID", {id(chequeId)}).toInt(); }
+    int state(std::int64_t chequeId)
+    {
+        return value("select DOC_STATE from JOR_CHECKS where ID = :ID", {id(chequeId)}).toInt();
+    }
     int queued(std::int64_t chequeId)
     {
         return value("select count(*) from JOR_CHECKS_UPLOYAL where CHECK_ID = :ID", {id(chequeId)}).toInt();
@@ -151,7 +154,8 @@ TEST_F(LoyalPayment, ASaleTheServiceRefusesIsQueuedAndAPressAfterwardsChargesNot
     EXPECT_EQ(state(8801), 1);
     EXPECT_EQ(orders(), 1);
     EXPECT_EQ(queued(8801), 1);
-    EXPECT_EQ(value("select LAST_PASS from JOR_CHECKS_UPLOYAL where CHECK_ID = 8801").toString(), QStringLiteral("PASS-1"));
+    EXPECT_EQ(value("select LAST_PASS from JOR_CHECKS_UPLOYAL where CHECK_ID = 8801").toString(),
+              QStringLiteral("PASS-1"));
     // The pass is spent; a second press on the closed cheque charges nothing and sends nothing.
     EXPECT_TRUE(value("select LAST_PASS from DIC_CLIENT_UP_LOYAL where CLIENT_ID = :ID", {id(kClient)}).isNull());
     w->bbtPrintCheckClick();

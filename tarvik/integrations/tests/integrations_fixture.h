@@ -23,7 +23,10 @@
 
 namespace tarvik::test {
 
-inline QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+inline QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 class IntegrationsFixture : public ::testing::Test {
 protected:
@@ -82,7 +85,8 @@ protected:
         return all;
     }
     // A goods row and a cheque with lines (goods id, name, count, price).
-    void cheque(std::int64_t chequeId, const QString& num, const QList<std::tuple<std::int64_t, QString, double, double>>& lines)
+    void cheque(std::int64_t chequeId, const QString& num,
+                const QList<std::tuple<std::int64_t, QString, double, double>>& lines)
     {
         exec("insert into JOR_CHECKS (ID, NUM, DOC_STATE, PRINT_TIME) values (:ID, :N, 1, '2026-12-27 18:05:00')",
              {id(chequeId), num});

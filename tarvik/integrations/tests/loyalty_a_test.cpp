@@ -37,15 +37,15 @@ TEST_F(LoyaltyA, AConsumerIsDecodedAndLinkedToANewClientUnderItsCodeName)
     std::int64_t client = 0;
     int code = -1;
     QString result;
-    ASSERT_TRUE(TLoyalSystems::GetClientInfoAndCreate(QStringLiteral("PASS-9981"), bonus, client, code, result, nullptr,
-                                                      false))
+    ASSERT_TRUE(
+        TLoyalSystems::GetClientInfoAndCreate(QStringLiteral("PASS-9981"), bonus, client, code, result, nullptr, false))
         << result.toStdString();
     EXPECT_EQ(bonus, Money::fromRaw(1505000));
     EXPECT_EQ(code, 0);
     ASSERT_GT(client, 0);
     // The first name is the surname here, and a blank inside a name is dropped.
-    const QVariantList row = db.firstRow(QStringLiteral("select CODE_NAME, SURNAME, NAME, SEC_NAME from DIC_CLIENT where ID = :ID"),
-                                         {id(client)});
+    const QVariantList row = db.firstRow(
+        QStringLiteral("select CODE_NAME, SURNAME, NAME, SEC_NAME from DIC_CLIENT where ID = :ID"), {id(client)});
     EXPECT_EQ(row.value(0).toString(), QStringLiteral("ІvanKo P.S."));
     EXPECT_EQ(row.value(1).toString(), QStringLiteral("ІvanKo"));
     EXPECT_EQ(row.value(2).toString(), QStringLiteral("Petro"));
@@ -59,8 +59,8 @@ TEST_F(LoyaltyA, AConsumerIsDecodedAndLinkedToANewClientUnderItsCodeName)
 
     // A second lookup of the same consumer links the same client.
     std::int64_t again = 0;
-    ASSERT_TRUE(TLoyalSystems::GetClientInfoAndCreate(QStringLiteral("PASS-0002"), bonus, again, code, result, nullptr,
-                                                      false));
+    ASSERT_TRUE(
+        TLoyalSystems::GetClientInfoAndCreate(QStringLiteral("PASS-0002"), bonus, again, code, result, nullptr, false));
     EXPECT_EQ(again, client);
     EXPECT_EQ(value("select count(*) from DIC_CLIENT_UP_LOYAL").toInt(), 1);
 }
@@ -72,15 +72,16 @@ TEST_F(LoyaltyA, FailedLookupsTranslateARefusalAndKeepOtherAnswers)
         QByteArray body;
         const char* key; // nullptr: the answer as it stands
     };
-    const Case cases[] = {{420, "2", "uployaluiderr"}, {420, "token 1", "uployaltokenerr"}, {500, "server down", nullptr}};
+    const Case cases[] = {
+        {420, "2", "uployaluiderr"}, {420, "token 1", "uployaltokenerr"}, {500, "server down", nullptr}};
     for (const Case& c : cases) {
         answer(c.status, c.body);
         Money bonus;
         std::int64_t client = 0;
         int code = 0;
         QString result;
-        EXPECT_FALSE(TLoyalSystems::GetClientInfoAndCreate(QStringLiteral("X"), bonus, client, code, result, nullptr,
-                                                           false));
+        EXPECT_FALSE(
+            TLoyalSystems::GetClientInfoAndCreate(QStringLiteral("X"), bonus, client, code, result, nullptr, false));
         EXPECT_EQ(code, c.status);
         EXPECT_EQ(result, c.key ? text(c.key) : QString::fromUtf8(c.body)) << c.body.constData();
     }
@@ -95,7 +96,8 @@ TEST_F(LoyaltyA, AServerWhoseCertificateNoTrustedAuthoritySignedIsRefused)
     std::int64_t client = 0;
     int code = 0;
     QString result;
-    EXPECT_FALSE(TLoyalSystems::GetClientInfoAndCreate(QStringLiteral("X"), bonus, client, code, result, nullptr, false));
+    EXPECT_FALSE(
+        TLoyalSystems::GetClientInfoAndCreate(QStringLiteral("X"), bonus, client, code, result, nullptr, false));
     EXPECT_TRUE(result.startsWith(text("uployalconnecterr1"))) << result.toStdString();
     EXPECT_TRUE(service.requests().empty());
 }
@@ -103,7 +105,8 @@ TEST_F(LoyaltyA, AServerWhoseCertificateNoTrustedAuthoritySignedIsRefused)
 TEST_F(LoyaltyA, TheClosedChequeGoesOutByteForByte)
 {
     answer(200, "{\"status\": \"ok\"}");
-    cheque(8001, QStringLiteral("A-17"), {{31, QStringLiteral("Tea \"green\""), 2, 15.5}, {32, QStringLiteral("Cake"), 1, 40}});
+    cheque(8001, QStringLiteral("A-17"),
+           {{31, QStringLiteral("Tea \"green\""), 2, 15.5}, {32, QStringLiteral("Cake"), 1, 40}});
     cheque(8002, QStringLiteral("A-18"), {});
     struct Case {
         std::int64_t cheque;
@@ -123,10 +126,9 @@ TEST_F(LoyaltyA, TheClosedChequeGoesOutByteForByte)
     for (const Case& c : cases) {
         int code = -1;
         QString result;
-        ASSERT_TRUE(TLoyalSystems::SendClientInfo(c.cheque, QStringLiteral("PASS-1"),
-                                                  QDateTime(QDate(2026, 12, 27), QTime(18, 5)), Money::fromRaw(610000),
-                                                  Money::fromRaw(100000), c.cheque == 8001 ? "A-17" : "A-18", code,
-                                                  result, c.employee, nullptr, false));
+        ASSERT_TRUE(TLoyalSystems::SendClientInfo(
+            c.cheque, QStringLiteral("PASS-1"), QDateTime(QDate(2026, 12, 27), QTime(18, 5)), Money::fromRaw(610000),
+            Money::fromRaw(100000), c.cheque == 8001 ? "A-17" : "A-18", code, result, c.employee, nullptr, false));
         const auto sent = service.requests();
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back().body, c.body);
@@ -143,9 +145,11 @@ TEST_F(LoyaltyA, ModesWithoutAServiceAnswerSuccessAndSendNothing)
         std::int64_t client = 5;
         int code = 0;
         QString result;
-        EXPECT_TRUE(TLoyalSystems::GetClientInfoAndCreate(QStringLiteral("X"), bonus, client, code, result, nullptr, true));
-        EXPECT_TRUE(TLoyalSystems::SendClientInfo(1, QStringLiteral("X"), QDateTime::currentDateTime(), Money(), Money(),
-                                                  QStringLiteral("1"), code, result, QString(), nullptr, true));
+        EXPECT_TRUE(
+            TLoyalSystems::GetClientInfoAndCreate(QStringLiteral("X"), bonus, client, code, result, nullptr, true));
+        EXPECT_TRUE(TLoyalSystems::SendClientInfo(1, QStringLiteral("X"), QDateTime::currentDateTime(), Money(),
+                                                  Money(), QStringLiteral("1"), code, result, QString(), nullptr,
+                                                  true));
         EXPECT_EQ(bonus, Money::fromRaw(7));
         EXPECT_EQ(client, 5);
         EXPECT_FALSE(TLoyalSystems::IsClientLoyal(5));

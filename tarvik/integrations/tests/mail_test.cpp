@@ -80,11 +80,13 @@ TEST_F(WorkstationMail, AReportGoesAsItsTitleInTheNextFreeFileWhichIsDeletedAfte
     }
     report::Report rep;
     rep.setPreparedPages(prepared());
-    SendReportByEMail(rep, QStringLiteral("client@tarvik.test"),
-                      TMailDataRow{{QStringLiteral("NAME"), QStringLiteral("Ann")}, {QStringLiteral("NUM"), QStringLiteral("17")}},
-                      QStringLiteral("Mail"), QStringLiteral("Sent"), QStringLiteral("Failed"), QStringLiteral("Cheque 17"));
+    SendReportByEMail(
+        rep, QStringLiteral("client@tarvik.test"),
+        TMailDataRow{{QStringLiteral("NAME"), QStringLiteral("Ann")}, {QStringLiteral("NUM"), QStringLiteral("17")}},
+        QStringLiteral("Mail"), QStringLiteral("Sent"), QStringLiteral("Failed"), QStringLiteral("Cheque 17"));
     EXPECT_TRUE(QFile::exists(QStringLiteral("report3.pdf")));
-    ASSERT_TRUE(waitUntil([&] { return !smtp.messages().empty() && !TfTrayMessage::Shown().isEmpty() && running == 0; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return !smtp.messages().empty() && !TfTrayMessage::Shown().isEmpty() && running == 0; }));
     const Smtp::Message m = smtp.messages().front();
     // The client first, the sender's copy second.
     EXPECT_EQ(m.recipients, (QList<QByteArray>{"client@tarvik.test", "desk@tarvik.test"}));

@@ -91,7 +91,8 @@ TEST_F(ResendThread, ARefusedChequeKeepsTheAnswerAndIsNeverSentAgain)
     });
     start();
     ASSERT_TRUE(waitUntil([&] { return queued() == 1; }, 10s));
-    EXPECT_EQ(value("select LAST_RESULT_STR from JOR_CHECKS_UPLOYAL where CHECK_ID = 9201").toString(), QStringLiteral("2"));
+    EXPECT_EQ(value("select LAST_RESULT_STR from JOR_CHECKS_UPLOYAL where CHECK_ID = 9201").toString(),
+              QStringLiteral("2"));
     QThread::msleep(300);
     const auto sent = service.requests();
     ASSERT_EQ(sent.size(), 2u);
@@ -122,7 +123,8 @@ TEST_F(ResendThread, AServerThatNeverAnswersIsGivenUpAndTheChequeStaysQueued)
 TEST_F(ResendThread, StoppingWhileTheQueueIsEmptyEndsTheThreadAtOnce)
 {
     start(true);
-    ASSERT_TRUE(waitUntil([&] { return logOf(QStringLiteral("LogUployal")).contains(QStringLiteral("Weight(10)")); }, 5s));
+    ASSERT_TRUE(
+        waitUntil([&] { return logOf(QStringLiteral("LogUployal")).contains(QStringLiteral("Weight(10)")); }, 5s));
     const auto before = std::chrono::steady_clock::now();
     sender->Stop();
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before);

@@ -145,9 +145,9 @@ TEST_F(Services, AnSmsGoesAsTheExactRequestAndOnlyOkIsSuccessWithThePasswordKept
     for (const Case& c : cases) {
         answer(http, 200, c.answer);
         QString error;
-        EXPECT_EQ(TSMSClubMobi::SendSMS(QStringLiteral("Привіт"), QStringLiteral("Tarvik"), QStringLiteral("380501112233"),
-                                        QStringLiteral("club"), QStringLiteral("sms-Secret-9"), {}, {},
-                                        [&](const QString& e) { error = e; }),
+        EXPECT_EQ(TSMSClubMobi::SendSMS(QStringLiteral("Привіт"), QStringLiteral("Tarvik"),
+                                        QStringLiteral("380501112233"), QStringLiteral("club"),
+                                        QStringLiteral("sms-Secret-9"), {}, {}, [&](const QString& e) { error = e; }),
                   c.ok);
         EXPECT_EQ(error, c.error);
     }
@@ -156,10 +156,11 @@ TEST_F(Services, AnSmsGoesAsTheExactRequestAndOnlyOkIsSuccessWithThePasswordKept
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0].target, "/xml/");
     EXPECT_EQ(sent[0].headers.value("content-type"), "text/xml");
-    EXPECT_EQ(QString::fromUtf8(sent[0].body),
-              QStringLiteral("<?xml version='1.0' encoding='utf-8'?><request_sendsms><username><![CDATA[club]]></username>"
-                             "<password><![CDATA[sms-Secret-9]]></password><from><![CDATA[Tarvik]]></from>"
-                             "<to><![CDATA[380501112233]]></to><text><![CDATA[Привіт]]></text></request_sendsms>"));
+    EXPECT_EQ(
+        QString::fromUtf8(sent[0].body),
+        QStringLiteral("<?xml version='1.0' encoding='utf-8'?><request_sendsms><username><![CDATA[club]]></username>"
+                       "<password><![CDATA[sms-Secret-9]]></password><from><![CDATA[Tarvik]]></from>"
+                       "<to><![CDATA[380501112233]]></to><text><![CDATA[Привіт]]></text></request_sendsms>"));
     const QString log = logOf(QStringLiteral("SendSMS"));
     EXPECT_TRUE(log.contains(QStringLiteral("<password><![CDATA[]]></password>"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("sms-Secret-9")));

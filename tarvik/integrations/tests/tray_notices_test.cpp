@@ -67,7 +67,8 @@ TEST_F(TrayNotices, ThreeNoticesStackUpwardsAndClosingTheMiddleOneRestacksTheRes
 
 TEST_F(TrayNotices, ANoticeWithTheSameKeyReplacesTheFirstAndALongTextWraps)
 {
-    ShowTrayMessage(nullptr, QStringLiteral("Birthdays"), QStringLiteral("Ann"), -1, QStringLiteral("clientbirthday"), 0, 0);
+    ShowTrayMessage(nullptr, QStringLiteral("Birthdays"), QStringLiteral("Ann"), -1, QStringLiteral("clientbirthday"),
+                    0, 0);
     ShowTrayMessage(nullptr, QStringLiteral("Birthdays"), QString(80, QLatin1Char('w')) + QStringLiteral(" end"), -1,
                     QStringLiteral("clientbirthday"), 0, 0);
     settle();
@@ -96,7 +97,8 @@ TEST_F(TrayNotices, AClickDoesWhatTheKeySaysAndAlwaysCloses)
     };
     const Case cases[] = {{"22jormessages", -1, 2}, {"Checkboard", -1, 2}, {"21jormessages", 21, 1}};
     for (const Case& c : cases) {
-        ShowTrayMessage(nullptr, QStringLiteral("Note"), QStringLiteral("text"), c.message, QString::fromLatin1(c.key), 3, 0);
+        ShowTrayMessage(nullptr, QStringLiteral("Note"), QStringLiteral("text"), c.message, QString::fromLatin1(c.key),
+                        3, 0);
         TfTrayMessage* m = notice(QString::fromLatin1(c.key));
         ASSERT_NE(m, nullptr);
         QTest::mouseClick(m->sMessage, Qt::LeftButton);

@@ -37,7 +37,8 @@ TEST_F(UployalLog, ACorrectedPassIsStoredAndTheRefusedChequeWaitsToBeSentAgain)
     exec("insert into DIC_CLIENT (ID, CODE_NAME) values (75, 'Koval I.')");
     cheque(9501, QStringLiteral("L-1"), {});
     cheque(9502, QStringLiteral("L-2"), {});
-    exec("insert into JOR_CHECKS_UPLOYAL (CHECK_ID, CLIENT_ID, LAST_PASS, LAST_RESULT_STR) values (9501, 75, 'OLD', '2')");
+    exec("insert into JOR_CHECKS_UPLOYAL (CHECK_ID, CLIENT_ID, LAST_PASS, LAST_RESULT_STR) values (9501, 75, 'OLD', "
+         "'2')");
     exec("insert into JOR_CHECKS_UPLOYAL (CHECK_ID, CLIENT_ID, LAST_PASS) values (9502, 75, 'KEEP')");
     int rows = -1;
     bool cancelShown = true;
@@ -65,10 +66,12 @@ TEST_F(UployalLog, ACorrectedPassIsStoredAndTheRefusedChequeWaitsToBeSentAgain)
     EXPECT_TRUE(script.done());
     EXPECT_EQ(rows, 2);
     EXPECT_FALSE(cancelShown);
-    const QVariantList row = db.firstRow(QStringLiteral("select LAST_PASS, LAST_RESULT_STR from JOR_CHECKS_UPLOYAL where CHECK_ID = 9501"));
+    const QVariantList row =
+        db.firstRow(QStringLiteral("select LAST_PASS, LAST_RESULT_STR from JOR_CHECKS_UPLOYAL where CHECK_ID = 9501"));
     EXPECT_EQ(row.value(0).toString(), QStringLiteral("NEW-PASS"));
     EXPECT_TRUE(row.value(1).isNull());
-    EXPECT_EQ(value("select LAST_PASS from JOR_CHECKS_UPLOYAL where CHECK_ID = 9502").toString(), QStringLiteral("KEEP"));
+    EXPECT_EQ(value("select LAST_PASS from JOR_CHECKS_UPLOYAL where CHECK_ID = 9502").toString(),
+              QStringLiteral("KEEP"));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "test/emulators/http_service/http_service_emulator.h"
 
-
 namespace tarvik::emulators {
 
 namespace {
@@ -41,7 +40,9 @@ HttpServiceEmulator::~HttpServiceEmulator()
 
 QString HttpServiceEmulator::baseUrl() const
 {
-    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(port());
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(port());
 }
 
 void HttpServiceEmulator::setHandler(Handler handler)

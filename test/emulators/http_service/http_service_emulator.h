@@ -23,7 +23,7 @@ class HttpServiceEmulator {
 public:
     struct Request {
         QByteArray method;
-        QByteArray target; // path and query as sent
+        QByteArray target;                    // path and query as sent
         QMap<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
         std::chrono::steady_clock::time_point at;
