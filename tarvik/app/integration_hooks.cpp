@@ -38,6 +38,16 @@ void InstallIntegrationHooks(std::function<void(int delta)> counter)
             return std::nullopt;
         return Money::fromDouble(card.Bonuses);
     };
+    w.coolCardPurchase = [](const QString& uid, const QString& cashier, Money bonus,
+                            Money sum) -> std::optional<Money> {
+        if (!IsCoolCardClient(uid))
+            return std::nullopt;
+        TCoolCard card;
+        SendCoolCardPurchase(uid, cashier, card, bonus.toDouble(), sum.toDouble());
+        if (card.CodeName.isEmpty() && card.BonusLevel.isEmpty() && card.Bonuses == 0)
+            return std::nullopt;
+        return Money::fromDouble(card.Bonuses);
+    };
     w.sendChequeSms = [](std::int64_t chequeId) { return TuSMSService::SendCheckToClient(chequeId); };
     w.sendReportByEMail = [](report::Report& prepared, const QString& address, std::int64_t, const QString& title) {
         SendReportByEMail(prepared, address, std::nullopt, QString(), QString(), QString(), title);

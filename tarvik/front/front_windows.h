@@ -64,6 +64,12 @@ struct FrontWindows {
     // The bonuses of a cool-card client from the card service (set by the integrations);
     // nothing when the service cannot tell.
     std::function<std::optional<Money>(const QString& uid)> coolCardBonuses;
+    // A paid sale of a cool-card client told to the card service (set by the
+    // integrations): the cashier's name, the part paid with bonuses and the cheque sum;
+    // the card's new balance, nothing when the service said nothing. Raises when the
+    // service cannot be reached while bonuses are spent.
+    std::function<std::optional<Money>(const QString& uid, const QString& cashier, Money bonus, Money sum)>
+        coolCardPurchase;
     // Mailing a prepared report as PDF to a client (set by the integrations' e-mail
     // sender); nothing is mailed without it.
     std::function<void(report::Report& prepared, const QString& address, std::int64_t clientId, const QString& title)>

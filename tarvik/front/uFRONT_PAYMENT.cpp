@@ -948,14 +948,23 @@ void TfFRONT_PAYMENT::bbtPrintCheckClick()
             return;
     }
     fiscal::RegisterChequePays(QVariant(), cheque);
-    if (optionInt("KK_USE") == 1 && frontWindows().coolCardBonuses) {
-        // The card service's sale upload is not built yet; the card's balance is kept.
+    if (optionInt("KK_USE") == 1 && (frontWindows().coolCardPurchase || frontWindows().coolCardBonuses)) {
+        // The card service is told of the sale and answers the card's new balance; when it
+        // cannot be reached while bonuses are spent, it raises and the cheque stays open.
         const QString uid =
             SqlExecValue(QStringLiteral("select UID from DIC_CLIENT where ID = :ID"), {id(client)}).toString();
-        if (!uid.isEmpty())
-            if (const std::optional<Money> b = frontWindows().coolCardBonuses(uid))
-                SqlExecValue(QStringLiteral("update JOR_CHECKS set DESCR = :DESCR where ID = :ID"),
-                             {QLocale(QLocale::C).toString(units(*b), 'f', 2), id(cheque)});
+        std::optional<Money> b;
+        if (!uid.isEmpty() && frontWindows().coolCardPurchase) {
+            const QString cashier = SqlExecValue(QStringLiteral("select CODE_NAME from DIC_EMPLOYEE where ID = :ID"),
+                                                 {CurrentSession().EmployeeID()})
+                                        .toString();
+            b = frontWindows().coolCardPurchase(uid, cashier, toMoney(BonusSum), GetChequeSum(true, nullptr, cheque));
+        } else if (!uid.isEmpty()) {
+            b = frontWindows().coolCardBonuses(uid);
+        }
+        if (b)
+            SqlExecValue(QStringLiteral("update JOR_CHECKS set DESCR = :DESCR where ID = :ID"),
+                         {QLocale(QLocale::C).toString(units(*b), 'f', 2), id(cheque)});
     }
     CloseCheque(cheque);
     SqlExecValue(QStringLiteral("update JOR_CHECKS set PRINT_CNT = PRINT_CNT + 1, PRINT_TIME = current_timestamp where "

@@ -15,6 +15,11 @@
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
 #include "test/support/modal.h"
 
+#include "common/fbexception/fbexception.h"
+#include "common/util/text.h"
+
+#include <QLocale>
+
 using namespace tarvik;
 using namespace tarvik::test;
 using Emu = emulators::HttpServiceEmulator;
@@ -178,6 +183,95 @@ TEST_F(LoyalPayment, ASaleTheServiceTakesIsNotQueued)
     const auto posted = service.requests().back();
     EXPECT_TRUE(posted.body.contains("\"price\": 20.00, \"price_in_bonus_money\": 10.00")) << posted.body.constData();
     EXPECT_EQ(queued(8901), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A client of the loyalty-card service pays partly with its bonuses; the service is a
+// plain HTTP emulator on 127.0.0.1.
+class CardServicePayment : public TerminalFixture {
+protected:
+    TUDBDialogs dlg;
+    Emu cards{false};
+    std::unique_ptr<TfFRONT_PAYMENT> w;
+    std::atomic<bool> up{true};
+
+    void SetUp() override
+    {
+        TerminalFixture::SetUp();
+        MainGridFrameSources().wsOptions = options.get();
+        setMainDialogs(&dlg);
+        CurrentSession().setIsAdmin(true);
+        exec("insert into DIC_EMPLOYEE (ID, CODE_NAME) values (77, 'Olena')");
+        CurrentSession().setEmployeeID(id(77));
+        option(QStringLiteral("DEF_PAY_TYPE"), 0);
+        for (const char* kind : {"CASH", "CARD", "BANK", "BONUS"}) {
+            SqlExecValue(QStringLiteral("update or insert into JOR_%1_GRP (ID, NAME) values (1, 'front')")
+                             .arg(QString::fromLatin1(kind)));
+            option(QStringLiteral("DEF_PATH_") + QString::fromLatin1(kind), 1);
+        }
+        option(QStringLiteral("KK_USE"), 1);
+        option(QStringLiteral("KK_URL"), cards.baseUrl() + QStringLiteral("/kk"));
+        cards.setHandler([this](const Emu::Request& rq) {
+            Emu::Reply r{200, "120,5;Gold;0;;500;Koval Ivan;", "text/plain"};
+            // Down for the sale only: the balance was read before the payment began.
+            r.drop = !up && rq.body.contains(ToCp1251(QStringLiteral("Запись")));
+            return r;
+        });
+        InstallIntegrationHooks({});
+        exec("insert into DIC_CLIENT (ID, CODE_NAME, UID, IS_COOLCARD_CLIENT) values (:ID, 'Koval', 'CARD-7', 1)",
+             {id(kClient)});
+        w = std::make_unique<TfFRONT_PAYMENT>();
+        w->FormCreate();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        frontWindows() = FrontWindows{};
+        outsideThreadWork() = OutsideThreadWork{};
+        QLocale::setDefault(QLocale::c());
+        if (FrontCheck())
+            FrontCheck()->SetCurrID(0);
+        CurrentSession().setIsAdmin(false);
+        CurrentSession().setEmployeeID(QVariant());
+        setMainDialogs(nullptr);
+        MainGridFrameSources().wsOptions = nullptr;
+        TerminalFixture::TearDown();
+    }
+};
+
+TEST_F(CardServicePayment, ASaleWithBonusesWaitsForTheServiceAndThenStoresTheNewBalance)
+{
+    QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    centre(501, 1);
+    cheque(8951, {{501, 30}});
+    exec("update JOR_CHECKS set CLIENT_ID = :C where ID = 8951", {id(kClient)});
+    EnsureFrontCheck().SetCurrID(8951);
+    w->FormShow();
+    w->ClearPay(ptAll);
+    w->AddPay(ptCash, {}, 20);
+    w->AddPay(ptBonus, {}, 10);
+    // The service cannot be reached for the sale: the connection error, then the sale stops open.
+    up = false;
+    {
+        ModalScript script;
+        script.okMessage();
+        EXPECT_THROW(w->bbtPrintCheckClick(), UFBException);
+        EXPECT_EQ(script.messages.value(0), dlg.GetMessage(QStringLiteral("ccconnerr")));
+    }
+    w->fbusy = false;
+    EXPECT_EQ(value("select DOC_STATE from JOR_CHECKS where ID = 8951").toInt(), 0);
+    EXPECT_EQ(value("select count(*) from KK_DATA").toInt(), 0);
+    up = true;
+    w->bbtPrintCheckClick();
+    EXPECT_EQ(value("select DOC_STATE from JOR_CHECKS where ID = 8951").toInt(), 1);
+    EXPECT_EQ(value("select DESCR from JOR_CHECKS where ID = 8951").toString(), QStringLiteral("120.50"));
+    EXPECT_EQ(value("select IS_SENT from KK_DATA where DATA_ = 'CARD-7'").toInt(), 1);
+    const auto sent = cards.requests();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().body, ToCp1251(QStringLiteral("user=&password=&command=Запись&data=CARD-7;10;30;Olena")));
 }
 
 } // namespace
