@@ -175,3 +175,32 @@ TEST_F(Services, AnSmsGoesAsTheExactRequestAndOnlyOkIsSuccessWithThePasswordKept
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Services, AChequeReceiptGoesToTheClientsPhoneLineByLine)
+{
+    option("SMS_SERVICE_TYPE", 1);
+    option("SMS_SERVICE_URL", http.baseUrl() + QStringLiteral("/xml/"));
+    option("SMS_SEND_CHECK_DETAIL", 1);
+    answer(http, 200, "<status>OK</status>");
+    exec("insert into DIC_UNIT (ID, NAME) values (1, 'pcs')");
+    cheque(9601, QStringLiteral("S-1"), {{51, QStringLiteral("Tea"), 2, 15.5}, {52, QStringLiteral("Cake"), 1, 40}});
+    exec("update DIC_GOODS set UNIT_ID = 1");
+    exec("insert into DIC_CLIENT (ID, CODE_NAME) values (81, 'Koval I.')");
+    exec("update JOR_CHECKS set CLIENT_ID = 81 where ID = 9601");
+    // Without a phone nothing is sent, and that counts as done.
+    EXPECT_TRUE(TuSMSService::SendCheckToClient(9601));
+    EXPECT_TRUE(http.requests().empty());
+    exec("insert into DIC_PHONE (ID, CLIENT_ID, COD_TEL, NUM_TEL) values (1, 81, '+38', '0501112233')");
+    EXPECT_TRUE(TuSMSService::SendCheckToClient(9601));
+    const auto sent = http.requests();
+    ASSERT_EQ(sent.size(), 1u);
+    const QString body = QString::fromUtf8(sent[0].body);
+    EXPECT_TRUE(body.contains(QStringLiteral("<to><![CDATA[+380501112233]]></to>"))) << body.toStdString();
+    const QString receipt = QStringLiteral("27.12.26 18:05\r\nKoval I.\r\nTea\r\n2 pcs * 15.5 = 31\r\nCake\r\n1 pcs * 40 = 40\r\n") +
+                            text("smsTotal") + QStringLiteral(": 71");
+    EXPECT_TRUE(body.contains(QStringLiteral("<text><![CDATA[") + receipt + QStringLiteral("]]></text>"))) << body.toStdString();
+}
+
+} // namespace
