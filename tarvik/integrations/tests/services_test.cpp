@@ -198,9 +198,11 @@ TEST_F(Services, AChequeReceiptGoesToTheClientsPhoneLineByLine)
     ASSERT_EQ(sent.size(), 1u);
     const QString body = QString::fromUtf8(sent[0].body);
     EXPECT_TRUE(body.contains(QStringLiteral("<to><![CDATA[+380501112233]]></to>"))) << body.toStdString();
-    const QString receipt = QStringLiteral("27.12.26 18:05\r\nKoval I.\r\nTea\r\n2 pcs * 15.5 = 31\r\nCake\r\n1 pcs * 40 = 40\r\n") +
-                            text("smsTotal") + QStringLiteral(": 71");
-    EXPECT_TRUE(body.contains(QStringLiteral("<text><![CDATA[") + receipt + QStringLiteral("]]></text>"))) << body.toStdString();
+    const QString receipt =
+        QStringLiteral("27.12.26 18:05\r\nKoval I.\r\nTea\r\n2 pcs * 15.5 = 31\r\nCake\r\n1 pcs * 40 = 40\r\n") +
+        text("smsTotal") + QStringLiteral(": 71");
+    EXPECT_TRUE(body.contains(QStringLiteral("<text><![CDATA[") + receipt + QStringLiteral("]]></text>")))
+        << body.toStdString();
 }
 
 } // namespace
