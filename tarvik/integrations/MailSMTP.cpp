@@ -18,13 +18,13 @@ QByteArray quotedPrintable(const QByteArray& data)
 {
     QByteArray out;
     int lineLength = 0;
-    const auto put = [&](const QByteArray& piece) {
-        if (lineLength + piece.size() > 75) {
+    const auto put = [&](const QByteArray& chunk) {
+        if (lineLength + chunk.size() > 75) {
             out += "=\r\n";
             lineLength = 0;
         }
-        out += piece;
-        lineLength += static_cast<int>(piece.size());
+        out += chunk;
+        lineLength += static_cast<int>(chunk.size());
     };
     for (qsizetype i = 0; i < data.size(); ++i) {
         const auto c = static_cast<unsigned char>(data[i]);
