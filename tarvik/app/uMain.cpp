@@ -23,6 +23,7 @@
 #include "common/fbexception/fbexception.h"
 #include "common/logging/event_viewer.h"
 #include "tarvik/app/demo_catalogue.h"
+#include "tarvik/app/integration_hooks.h"
 #include "tarvik/app/image_list.h"
 #include "tarvik/app/version.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -333,7 +334,7 @@ void TfMain::fail(int code)
 
 bool TfMain::FormCreate()
 {
-    // No loyalty thread yet; the application's exception boundary is AppException.
+    // The application's exception boundary is AppException.
     Reconnect = false;
     m_starting = true;
     const auto started = qScopeGuard([this] { m_starting = false; });
@@ -342,6 +343,7 @@ bool TfMain::FormCreate()
         return false;
     ProgramFolder = QDir::currentPath();
     InstallReportLayer(ProgramFolder);
+    InstallIntegrationHooks([this](int delta) { SetsbThteadCount(delta); });
     // Report windows and print dialogs open as MDI children of the back office.
     setReportWindowHost([this](QWidget* window) {
         if (!mdi || !isVisible())

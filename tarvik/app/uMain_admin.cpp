@@ -158,6 +158,10 @@ void TfMain::bindAdminActions()
         openUserOptions(CurrentUserID());
         openGlobalOptions();
     });
+    on("acUployalLog", [this] {
+        if (mainMenuWindows().uployalLog)
+            mainMenuWindows().uployalLog(this);
+    });
     on("acTourniquetService", [this] {
         if (mainMenuWindows().tourniquetService)
             mainMenuWindows().tourniquetService(this);
@@ -185,7 +189,8 @@ void TfMain::updateAdminAvailability()
         {"acGlobalOptions", bool(w.globalOptions)}, {"acUserOptions", bool(w.userOptions)},
         {"acComputerOptions", bool(w.workstationOptions)}, {"acCHANGE_PWD", bool(w.changePassword)},
         {"acReplicationService", bool(w.replicationService)}, {"acTourniquetService", bool(w.tourniquetService)},
-        {"acAndroidService", bool(w.androidService)}, {"acAndroidService2", bool(w.androidService2)}};
+        {"acAndroidService", bool(w.androidService)}, {"acAndroidService2", bool(w.androidService2)},
+        {"acUployalLog", bool(w.uployalLog)}};
     for (auto [name, ok] : built)
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(ok);
@@ -195,7 +200,7 @@ void TfMain::updateAdminAvailability()
                              "acSHOW_PPD_LOG_DATES", "acImportGoodsFrom1C", "acImportPriceListFrom1C",
                              "acImportCostCardFrom1C", "acImportContragentsFrom1C", "acExportChecksTo1C",
                              "acExportSalesTo1C", "acExportSalesByFiscalGroupTo1C", "acExportHotelChecks",
-                             "acExportBillInTo1C", "acImportEx", "acUployalLog"})
+                             "acExportBillInTo1C", "acImportEx"})
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(false);
 }

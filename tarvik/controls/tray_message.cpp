@@ -1,49 +1,76 @@
 #include "tarvik/controls/tray_message.h"
 
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/print_services.h"
+#include "tarvik/core/session.h"
+
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
-#include <QVBoxLayout>
+
+#include <iterator>
 
 namespace tarvik {
 
 namespace {
+
 QList<QPointer<TfTrayMessage>>& shown()
 {
     static QList<QPointer<TfTrayMessage>> s;
     return s;
 }
-}  // namespace
 
-TfTrayMessage::TfTrayMessage(QWidget* owner, const QString& caption, const QString& text, std::int64_t messageId,
-                             const QString& key, int iconIndex, int displayMs)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_key(key),
-      m_messageId(messageId),
-      m_iconIndex(iconIndex)
+QRect workArea()
 {
-    setObjectName(QStringLiteral("TrayMessage"));
+    const QScreen* screen = QApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+constexpr int kSlideMs = 400;
+const QString kBirthdayFilter =
+    QStringLiteral("extract(month from BIRTHDAY) = extract(month from current_date) and extract(day from BIRTHDAY) = "
+                   "extract(day from current_date)");
+
+// The notice icons by index (0 birthdays ... 5 the backup).
+QIcon noticeIcon(int index)
+{
+    static const QStyle::StandardPixmap icons[] = {QStyle::SP_FileDialogInfoView, QStyle::SP_MessageBoxInformation,
+                                                   QStyle::SP_DirHomeIcon,        QStyle::SP_DialogApplyButton,
+                                                   QStyle::SP_MessageBoxCritical, QStyle::SP_DriveHDIcon};
+    const int n = static_cast<int>(std::size(icons));
+    return QApplication::style()->standardIcon(icons[index >= 0 && index < n ? index : 1]);
+}
+
+} // namespace
+
+TrayMessageActions& trayMessageActions()
+{
+    static TrayMessageActions a;
+    return a;
+}
+
+TfTrayMessage::TfTrayMessage(QWidget* owner, std::int64_t messageId)
+    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      MessageID(messageId)
+{
+    setObjectName(QStringLiteral("fTrayMessage"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setStyleSheet(QStringLiteral("#TrayMessage { background: #fffbe6; border: 1px solid #b89b2c; }"));
-    m_caption = new QLabel(caption, this);
-    m_caption->setObjectName(QStringLiteral("lCaption"));
-    QFont bold = m_caption->font();
-    bold.setBold(true);
-    m_caption->setFont(bold);
-    m_caption->setWordWrap(true);
-    m_text = new QLabel(text, this);
-    m_text->setObjectName(QStringLiteral("lText"));
-    m_text->setWordWrap(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_caption);
-    layout->addWidget(m_text);
-    setFixedWidth(320);
-    adjustSize();
-    if (displayMs > 0)
-        QTimer::singleShot(displayMs, this, &QWidget::close);
-    shown().append(this);
+    setWindowOpacity(220.0 / 255.0);
+    resize(144, 120);
+    sMessage = new QLabel(this);
+    sMessage->setObjectName(QStringLiteral("sMessage"));
+    sMessage->move(8, 8);
+    sMessage->installEventFilter(this);
+    AnimateInterval = new QTimer(this);
+    AnimateInterval->setObjectName(QStringLiteral("AnimateInterval"));
+    AnimateInterval->setSingleShot(true);
+    connect(AnimateInterval, &QTimer::timeout, this, &QWidget::close);
 }
 
 TfTrayMessage::~TfTrayMessage()
@@ -53,44 +80,154 @@ TfTrayMessage::~TfTrayMessage()
     Restack();
 }
 
-QString TfTrayMessage::caption() const { return m_caption->text(); }
-QString TfTrayMessage::text() const { return m_text->text(); }
+QString TfTrayMessage::text() const
+{
+    return sMessage->text();
+}
 
 QList<TfTrayMessage*> TfTrayMessage::Shown()
 {
     QList<TfTrayMessage*> r;
     for (const auto& p : shown())
-        if (p)
+        if (p && !p->m_closing)
             r << p.data();
     return r;
 }
 
-void TfTrayMessage::mousePressEvent(QMouseEvent*) { close(); }
-
 void TfTrayMessage::Restack()
 {
-    const QScreen* screen = QApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    int bottom = area.bottom();
+    int edge = workArea().bottom() - 2;
     for (TfTrayMessage* m : Shown()) {
-        m->move(area.right() - m->width() - 8, bottom - m->height() - 8);
-        bottom -= m->height() + 8;
+        m->m_top = edge - m->height();
+        m->move(m->x(), m->m_top);
+        edge = m->m_top;
     }
+}
+
+void TfTrayMessage::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    const QRect area = workArea();
+    const int left = area.right() - width() - 2;
+    m_top = area.bottom() - height() - prHeight - 2;
+    auto* slide = new QPropertyAnimation(this, "pos", this);
+    slide->setDuration(kSlideMs);
+    slide->setStartValue(QPoint(left, area.bottom()));
+    slide->setEndValue(QPoint(left, m_top));
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    sMessage->repaint();
+}
+
+void TfTrayMessage::closeEvent(QCloseEvent* e)
+{
+    if (m_closing) {
+        e->accept();
+        return;
+    }
+    // Slides out downwards first; the notice goes when the slide ends.
+    e->ignore();
+    m_closing = true;
+    AnimateInterval->stop();
+    auto* slide = new QPropertyAnimation(this, "pos", this);
+    slide->setDuration(kSlideMs);
+    slide->setStartValue(pos());
+    slide->setEndValue(QPoint(x(), workArea().bottom() + 1));
+    connect(slide, &QPropertyAnimation::finished, this, [this] {
+        hide();
+        deleteLater();
+    });
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TfTrayMessage::mousePressEvent(QMouseEvent*)
+{
+    OpenMessage();
+}
+
+bool TfTrayMessage::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == sMessage && e->type() == QEvent::MouseButtonPress) {
+        OpenMessage();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TfTrayMessage::OpenMessage()
+{
+    const TrayMessageActions& a = trayMessageActions();
+    const QVariant id = QVariant::fromValue<qlonglong>(MessageID);
+    try {
+        if (mName == QLatin1String("clientbirthday") || mName == QLatin1String("orgbirthday")) {
+            if (a.openCatalogue)
+                a.openCatalogue(mName == QLatin1String("clientbirthday") ? QStringLiteral("DIC_CLIENT")
+                                                                         : QStringLiteral("DIC_ORG"),
+                                kBirthdayFilter);
+        } else if (mName == QLatin1String("Checkboard") || mName == QLatin1String("CanceledRooms")) {
+            const QVariant report =
+                a.option ? a.option(mName == QLatin1String("Checkboard") ? QStringLiteral("REP_CLEAN_ROOMS")
+                                                                         : QStringLiteral("REP_WOULD_CANCEL_ROOMS"))
+                         : QVariant();
+            if (!report.isNull() && report.toLongLong() > 0 && documentPrinting().previewReport)
+                documentPrinting().previewReport(nullptr, report.toLongLong(), QString());
+        } else if (mName.contains(QLatin1String("CheckboardMessages"))) {
+            if (MessageID > 0)
+                SqlExecValue(QStringLiteral("update JOR_CHECKBOARD_MESSAGES set ALREDY_SEEN = 1 where ID = :ID"), {id});
+        } else if (mName.contains(QLatin1String("jormessages"))) {
+            if (MessageID > 0)
+                SqlExecProcedure(QStringLiteral("DEL_JOR_MESSAGE"),
+                                 {id, QVariant::fromValue<qlonglong>(CurrentSession().WSID())});
+        }
+    } catch (const std::exception& e) {
+        // A notice never stops its click with an error: it closes in every case.
+        qWarning().noquote() << "notice action failed:" << e.what();
+    }
+    close();
 }
 
 void ShowTrayMessage(QWidget* owner, const QString& caption, const QString& text, std::int64_t messageId,
                      const QString& key, int iconIndex, int displayMs)
 {
-    for (TfTrayMessage* m : TfTrayMessage::Shown())
-        if (m->key() == key) {
-            shown().removeAll(m);
-            m->close();
-        }
-    auto* m = new TfTrayMessage(owner, caption, text, messageId, key, iconIndex, displayMs);
+    auto* m = new TfTrayMessage(owner, messageId);
+    int offset = 0;
+    const QList<TfTrayMessage*> open = TfTrayMessage::Shown();
+    if (!open.isEmpty()) {
+        if (!key.isEmpty())
+            for (TfTrayMessage* other : open)
+                if (other->key() == key) {
+                    other->close();
+                    break;
+                }
+        const QList<TfTrayMessage*> still = TfTrayMessage::Shown();
+        if (!still.isEmpty())
+            offset = workArea().bottom() - still.last()->targetTop();
+    }
+    shown().append(m);
+    m->setWindowTitle(caption);
+    m->sMessage->setText(text);
+    m->mName = key;
+    m->sMessage->adjustSize();
+    const int w = m->sMessage->x() + m->sMessage->width() + 10;
+    if (w > m->width() && w <= 300) {
+        m->resize(w + 10, m->height());
+    } else if (w > 300) {
+        m->resize(300, m->height());
+        m->sMessage->setWordWrap(true);
+        m->sMessage->resize(285, m->sMessage->heightForWidth(285));
+    }
+    const int c = m->fontMetrics().horizontalAdvance(caption) + 80;
+    if (c > m->width() && c <= 300)
+        m->resize(c + 10, m->height());
+    else if (c > 300)
+        m->resize(300, m->height());
+    m->resize(m->width(), m->sMessage->y() + m->sMessage->height() + 35);
+    m->AnimateInterval->setInterval(displayMs);
+    m->prHeight = offset;
+    m->IconType = iconIndex;
+    m->setWindowIcon(noticeIcon(iconIndex));
     m->show();
-    TfTrayMessage::Restack();
+    if (displayMs > 0)
+        m->AnimateInterval->start();
 }
 
 }  // namespace tarvik

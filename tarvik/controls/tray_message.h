@@ -1,47 +1,71 @@
 #pragma once
 #include <QList>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QLabel;
+class QTimer;
 
 namespace tarvik {
 
-// A notification at the bottom right of the work area, stacked above the ones shown
-// before; it closes itself after its display time or on a click. (The integrations'
-// own notification window replaces this one once built; the arguments stay.)
+// A notice at the bottom right of the work area: it slides up, stacks above the notices
+// shown before, closes itself after its display time and, when clicked, opens what it is
+// about (OpenMessage) and closes.
 class TfTrayMessage : public QWidget {
     Q_OBJECT
 public:
-    TfTrayMessage(QWidget* owner, const QString& caption, const QString& text, std::int64_t messageId, const QString& key,
-                  int iconIndex, int displayMs);
+    TfTrayMessage(QWidget* owner, std::int64_t messageId);
     ~TfTrayMessage() override;
 
-    QString key() const { return m_key; }
-    std::int64_t messageId() const { return m_messageId; }
-    int iconIndex() const { return m_iconIndex; }
-    QString caption() const;
+    QString key() const { return mName; }
+    std::int64_t messageId() const { return MessageID; }
+    int iconIndex() const { return IconType; }
+    QString caption() const { return windowTitle(); }
     QString text() const;
-    // The notifications open now, oldest first.
+    // Where the notice stands once it has slid in.
+    int targetTop() const { return m_top; }
+    // The notices open now, oldest first.
     static QList<TfTrayMessage*> Shown();
-    // Lays the open notifications out upwards from the bottom right corner.
+    // Lays the open notices out upwards from the bottom of the work area, edge to edge.
     static void Restack();
+    // The click action by the notice's key; the notice then closes.
+    void OpenMessage();
+
+    int prHeight = 0;
+    int IconType = 0;
+    QString mName;
+    std::int64_t MessageID = -1;
+    QLabel* sMessage;
+    QTimer* AnimateInterval;
 
 protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    QLabel* m_caption;
-    QLabel* m_text;
-    QString m_key;
-    std::int64_t m_messageId;
-    int m_iconIndex;
+    friend void ShowTrayMessage(QWidget*, const QString&, const QString&, std::int64_t, const QString&, int, int);
+    int m_top = 0;
+    bool m_closing = false;
 };
 
-// Shows a notification; one with the same key closes the previous one first.
+// Shows a notice; a key given closes the first open notice with the same key first.
 void ShowTrayMessage(QWidget* owner, const QString& caption, const QString& text, std::int64_t messageId,
                      const QString& key, int iconIndex, int displayMs);
+
+// What a click opens that lies beyond this layer, registered by the subsystems that own
+// it: the clients or organisations catalogue filtered by today's birthdays ("DIC_CLIENT",
+// "DIC_ORG"), and a workstation option (the reports of the hotel notices). Unset: the
+// click only closes the notice.
+struct TrayMessageActions {
+    std::function<void(const QString& table, const QString& filter)> openCatalogue;
+    std::function<QVariant(const QString& option)> option;
+};
+TrayMessageActions& trayMessageActions();
 
 }  // namespace tarvik

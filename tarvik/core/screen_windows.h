@@ -45,6 +45,8 @@ struct MainMenuWindows {
     // of a USER_EXPORT row into its DBF file.
     std::function<void(std::int64_t reportId, const QString& reportName)> previewReport;
     std::function<void(std::int64_t exportId)> userExportToDbf;
+    // The loyalty service A exchange window (TfUployalLog), modal.
+    std::function<void(QWidget* owner)> uployalLog;
 };
 MainMenuWindows& mainMenuWindows();
 

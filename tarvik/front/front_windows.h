@@ -5,6 +5,7 @@
 #include "common/fbsql/transaction.h"
 #include "common/money/money.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -39,9 +40,18 @@ struct FrontWindows {
     // The touch code dialog (set by CreateFrontWindows) with a caption; the code, nothing when
     // cancelled. Without it the outside loyalty road falls back to the ordinary client choice.
     std::function<std::optional<QString>(const QString& caption)> barcodeInput;
-    // Not built yet: the outside loyalty services: the client of a code, created or linked
-    // when needed, and his bonuses; false when the service failed.
+    // The outside loyalty services (set by the integrations): the client of a code, created
+    // or linked when needed, and his bonuses; false when the service failed.
     std::function<bool(const QString& code, Money& bonus, std::int64_t& clientId)> loyalClientInfoAndCreate;
+    // The closed cheque told to the outside loyalty service (set by the integrations): the
+    // client's pass, the print time, the part not paid with bonuses and the bonus part, the
+    // number and the cashier; false when the service did not take it.
+    std::function<bool(std::int64_t chequeId, const QString& pass, const QDateTime& printed, Money notBonus,
+                       Money bonus, const QString& number, const QString& cashier)>
+        loyalSendClientInfo;
+    // The SMS receipt of a paid cheque to its client (set by the integrations); nothing is
+    // sent without it.
+    std::function<bool(std::int64_t chequeId)> sendChequeSms;
     // Not built yet: a new client with this tax number, his names asked in the tax-number
     // client window (TfFRONT_INPUT_NIP.CreateClient); false when cancelled or not made.
     std::function<bool(const QString& taxNumber, std::int64_t& clientId)> createClientByTaxNumber;
@@ -51,11 +61,17 @@ struct FrontWindows {
     // Not built yet: the online-order change messages of an employee (admin: opened from
     // the administrator panel).
     std::function<void(const QVariant& employeeId, bool fromAdminPanel)> showZididuChanges;
-    // Not built yet: the bonuses of a cool-card client from the card service; nothing
-    // when the service cannot tell.
+    // The bonuses of a cool-card client from the card service (set by the integrations);
+    // nothing when the service cannot tell.
     std::function<std::optional<Money>(const QString& uid)> coolCardBonuses;
-    // Not built yet: mailing a prepared report as PDF to a client (the integrations'
-    // e-mail sender); nothing is mailed without it.
+    // A paid sale of a cool-card client told to the card service (set by the
+    // integrations): the cashier's name, the part paid with bonuses and the cheque sum;
+    // the card's new balance, nothing when the service said nothing. Raises when the
+    // service cannot be reached while bonuses are spent.
+    std::function<std::optional<Money>(const QString& uid, const QString& cashier, Money bonus, Money sum)>
+        coolCardPurchase;
+    // Mailing a prepared report as PDF to a client (set by the integrations' e-mail
+    // sender); nothing is mailed without it.
     std::function<void(report::Report& prepared, const QString& address, std::int64_t clientId, const QString& title)>
         sendReportByEMail;
 };

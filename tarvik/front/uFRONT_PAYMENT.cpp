@@ -858,8 +858,8 @@ bool TfFRONT_PAYMENT::CheckLoyaltyBonusBalance(std::int64_t client, Money bonus)
     return true;
 }
 
-bool TfFRONT_PAYMENT::SendChequeToLoyaltyService(const QString&, const QString&, std::int64_t chequeId, Money,
-                                                 Money, std::int64_t client)
+bool TfFRONT_PAYMENT::SendChequeToLoyaltyService(const QString& num, const QString& waiter, std::int64_t chequeId,
+                                                 Money sum, Money bonus, std::int64_t client)
 {
     const int kk = optionInt("KK_USE");
     if (kk != 2 && kk != 3)
@@ -868,15 +868,24 @@ bool TfFRONT_PAYMENT::SendChequeToLoyaltyService(const QString&, const QString&,
         QStringLiteral("select LAST_PASS from DIC_CLIENT_UP_LOYAL where CLIENT_ID = :CLIENT_ID"), {id(client)});
     if (!given(pass))
         return true;
-    // The loyalty services' sale upload is not built yet: with loyalty mode 2 the sale is
-    // queued for their sender, as after a failed upload.
-    if (kk == 2)
+    bool sent = false;
+    if (const auto& send = frontWindows().loyalSendClientInfo) {
+        const QDateTime printed =
+            SqlExecValue(QStringLiteral("select PRINT_TIME from JOR_CHECKS where ID = :ID"), {id(chequeId)}).toDateTime();
+        sent = send(chequeId, pass.toString(), printed, sum - bonus, bonus, num, waiter);
+        // Service B gets one more try with a code the cashier asks for anew.
+        if (!sent && kk == 3 && frontWindows().barcodeInput)
+            if (const std::optional<QString> code = frontWindows().barcodeInput(QString()))
+                sent = send(chequeId, *code, printed, sum - bonus, bonus, num, waiter);
+    }
+    // Service A's sender thread delivers what the payment could not.
+    if (!sent && kk == 2)
         SqlExecValue(QStringLiteral("insert into JOR_CHECKS_UPLOYAL (CHECK_ID, CLIENT_ID, LAST_PASS) values "
                                     "(:CHECK_ID, :CLIENT_ID, :LAST_PASS)"),
                      {id(chequeId), id(client), pass});
     SqlExecValue(QStringLiteral("update DIC_CLIENT_UP_LOYAL set LAST_PASS = null where CLIENT_ID = :CLIENT_ID"),
                  {id(client)});
-    return kk != 2;
+    return sent;
 }
 
 void TfFRONT_PAYMENT::bbtPrintCheckClick()
@@ -939,14 +948,23 @@ void TfFRONT_PAYMENT::bbtPrintCheckClick()
             return;
     }
     fiscal::RegisterChequePays(QVariant(), cheque);
-    if (optionInt("KK_USE") == 1 && frontWindows().coolCardBonuses) {
-        // The card service's sale upload is not built yet; the card's balance is kept.
+    if (optionInt("KK_USE") == 1 && (frontWindows().coolCardPurchase || frontWindows().coolCardBonuses)) {
+        // The card service is told of the sale and answers the card's new balance; when it
+        // cannot be reached while bonuses are spent, it raises and the cheque stays open.
         const QString uid =
             SqlExecValue(QStringLiteral("select UID from DIC_CLIENT where ID = :ID"), {id(client)}).toString();
-        if (!uid.isEmpty())
-            if (const std::optional<Money> b = frontWindows().coolCardBonuses(uid))
-                SqlExecValue(QStringLiteral("update JOR_CHECKS set DESCR = :DESCR where ID = :ID"),
-                             {QLocale(QLocale::C).toString(units(*b), 'f', 2), id(cheque)});
+        std::optional<Money> b;
+        if (!uid.isEmpty() && frontWindows().coolCardPurchase) {
+            const QString cashier = SqlExecValue(QStringLiteral("select CODE_NAME from DIC_EMPLOYEE where ID = :ID"),
+                                                 {CurrentSession().EmployeeID()})
+                                        .toString();
+            b = frontWindows().coolCardPurchase(uid, cashier, toMoney(BonusSum), GetChequeSum(true, nullptr, cheque));
+        } else if (!uid.isEmpty()) {
+            b = frontWindows().coolCardBonuses(uid);
+        }
+        if (b)
+            SqlExecValue(QStringLiteral("update JOR_CHECKS set DESCR = :DESCR where ID = :ID"),
+                         {QLocale(QLocale::C).toString(units(*b), 'f', 2), id(cheque)});
     }
     CloseCheque(cheque);
     SqlExecValue(QStringLiteral("update JOR_CHECKS set PRINT_CNT = PRINT_CNT + 1, PRINT_TIME = current_timestamp where "
@@ -961,7 +979,8 @@ void TfFRONT_PAYMENT::bbtPrintCheckClick()
             PrintCheck(cheque, 0, false, nullptr, -1);
     }
     ShowChange(received);
-    // The SMS receipt service is not built yet: nothing is sent.
+    if (frontWindows().sendChequeSms)
+        frontWindows().sendChequeSms(cheque);
     if (loyal) {
         const QVariant waiter = SqlExecValue(QStringLiteral("select CODE_NAME from DIC_EMPLOYEE where ID = :ID"),
                                              {id(FrontCheck() ? FrontCheck()->EmployeeID() : 0)});

@@ -1,5 +1,7 @@
 #include "test/emulators/loopback/line_socket.h"
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -119,6 +121,20 @@ QByteArray LineConnection::readAll()
             return out;
         out.append(buf, n);
     }
+}
+
+QByteArray LineConnection::read(qsizetype n)
+{
+    char buf[65536];
+    while (m_buffer.size() < n) {
+        const int got = readSome(buf, static_cast<int>(std::min<qsizetype>(sizeof buf, n - m_buffer.size())));
+        if (got <= 0)
+            break;
+        m_buffer.append(buf, got);
+    }
+    QByteArray out = m_buffer.left(n);
+    m_buffer.remove(0, out.size());
+    return out;
 }
 
 bool LineConnection::write(const QByteArray& bytes)

@@ -37,8 +37,10 @@ public:
 
     // The next line without its line end; nothing when the peer closed or went silent.
     std::optional<QByteArray> readLine();
-    // Exactly n bytes (or fewer when the peer closed).
+    // Everything until the peer closes or goes silent.
     QByteArray readAll();
+    // Exactly n bytes (or fewer when the peer closed or went silent).
+    QByteArray read(qsizetype n);
     bool write(const QByteArray& bytes);
     bool writeLine(const QByteArray& line) { return write(line + "\r\n"); }
     // The server side of a TLS handshake with the context's identity.

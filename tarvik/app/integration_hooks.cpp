@@ -1,0 +1,57 @@
+#include "tarvik/app/integration_hooks.h"
+
+#include "tarvik/core/screen_windows.h"
+#include "tarvik/front/front_windows.h"
+#include "tarvik/integrations/install_integrations.h"
+#include "tarvik/integrations/uCoolCard.h"
+#include "tarvik/integrations/uEmailEx.h"
+#include "tarvik/integrations/uLoyalSystems.h"
+#include "tarvik/integrations/uSMSService.h"
+#include "tarvik/integrations/uUployalLog.h"
+
+namespace tarvik {
+
+void InstallIntegrationHooks(std::function<void(int delta)> counter)
+{
+    using namespace integrations;
+    InstallIntegrations();
+    setMailSendCounter(std::move(counter));
+    mainMenuWindows().uployalLog = [](QWidget* owner) { ShowUployalLog(owner); };
+    FrontWindows& w = frontWindows();
+    w.loyalClientInfoAndCreate = [](const QString& code, Money& bonus, std::int64_t& clientId) {
+        int error = 0;
+        QString result;
+        return TLoyalSystems::GetClientInfoAndCreate(code, bonus, clientId, error, result, nullptr, true);
+    };
+    w.loyalSendClientInfo = [](std::int64_t chequeId, const QString& pass, const QDateTime& printed, Money notBonus,
+                               Money bonus, const QString& number, const QString& cashier) {
+        int error = 0;
+        QString result;
+        return TLoyalSystems::SendClientInfo(chequeId, pass, printed, notBonus, bonus, number, error, result, cashier,
+                                             nullptr, true);
+    };
+    w.coolCardBonuses = [](const QString& uid) -> std::optional<Money> {
+        TCoolCard card;
+        GetCoolCardInfo(uid, card);
+        // A card the service said nothing about stays as it was.
+        if (card.CodeName.isEmpty() && card.BonusLevel.isEmpty() && card.Bonuses == 0)
+            return std::nullopt;
+        return Money::fromDouble(card.Bonuses);
+    };
+    w.coolCardPurchase = [](const QString& uid, const QString& cashier, Money bonus,
+                            Money sum) -> std::optional<Money> {
+        if (!IsCoolCardClient(uid))
+            return std::nullopt;
+        TCoolCard card;
+        SendCoolCardPurchase(uid, cashier, card, bonus.toDouble(), sum.toDouble());
+        if (card.CodeName.isEmpty() && card.BonusLevel.isEmpty() && card.Bonuses == 0)
+            return std::nullopt;
+        return Money::fromDouble(card.Bonuses);
+    };
+    w.sendChequeSms = [](std::int64_t chequeId) { return TuSMSService::SendCheckToClient(chequeId); };
+    w.sendReportByEMail = [](report::Report& prepared, const QString& address, std::int64_t, const QString& title) {
+        SendReportByEMail(prepared, address, std::nullopt, QString(), QString(), QString(), title);
+    };
+}
+
+} // namespace tarvik
