@@ -228,9 +228,11 @@ bool MiniFP81PrintCheck(std::uint8_t FiscalType, dataset::Query& ds, const QStri
                         throw ReceiptError(saleFailedText(ds, moneyUnits(price), fp->ErrorMsg()));
                 }
             }
+            // DISCOUNT_SUMM is what the line was reduced by: the device takes a reduction
+            // as a negative value, as the return does.
             const Money discount = fieldMoney(ds, QStringLiteral("DISCOUNT_SUMM"));
             if (discount != Money())
-                fp->DiscountMarkUp(moneyUnits(discount), QString(), true);
+                fp->DiscountMarkUp(-moneyUnits(discount), QString(), true);
             if (!r)
                 throw ReceiptError(saleFailedText(ds, moneyUnits(price), fp->ErrorMsg()));
         }
