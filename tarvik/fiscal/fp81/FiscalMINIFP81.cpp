@@ -277,7 +277,13 @@ bool TMiniFP81::Pay(std::uint8_t PayType, std::uint8_t Kind, double Sum, const T
     }
     if (SendStr(cmd))
         return true;
-    return SendStrIgnore(QStringLiteral("pay;%1;0;").arg(PayType));
+    // The rest paid by the same type without its data: when the device takes it, the
+    // receipt is paid and counts as done; the refusal stays in the error list, so that
+    // the operator is told what the device said.
+    const bool rest = SendStrIgnore(QStringLiteral("pay;%1;0;").arg(PayType));
+    if (rest)
+        m_lastResult = true;
+    return rest;
 }
 
 bool TMiniFP81::PrintExcise(const QString& Code)

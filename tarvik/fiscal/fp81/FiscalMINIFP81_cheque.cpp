@@ -288,6 +288,10 @@ bool MiniFP81PrintCheck(std::uint8_t FiscalType, dataset::Query& ds, const QStri
             }
         }
         result = fp->lastResult();
+        // A payment the device refused and then took as the rest without its data: the
+        // receipt is closed, and the operator reads the device's reason.
+        if (result && !fp->errors().isEmpty())
+            fiscalOperator().errorText(fp->ErrorMsg(), QString());
     } catch (...) {
         row.reset();
         if (!fp->lastResult() && !payFail)

@@ -276,3 +276,21 @@ TEST_F(FiscalPrint, PaySumsAndPostingFollowTheJournalsAndTheCentre)
     EXPECT_EQ(value("select count(*) from JOR_CERTIFICATES where DOC_STATE = 0").toInt(), 0);
     EXPECT_DOUBLE_EQ(GetFrontPaySum(1, true, nullptr, kCheque), 22);
 }
+
+TEST_F(FiscalPrint, ARefusedPayTakenAsTheRestClosesTheChequeOnceAndTellsTheOperator)
+{
+    exec("delete from JOR_CHECKS_DT where ID = 402");
+    addPay(QStringLiteral("CASH"), 101, kCheque, units(50));
+    a->failNext("pay", "34");
+    Money change = units(50);
+    const bool first = print(change, {11});
+    EXPECT_TRUE(op.shown.join('\n').contains(QStringLiteral("34 -  не хватает денег на сдачу")))
+        << op.shown.join('\n').toStdString();
+    // The operator presses again whenever the first press did not close the cheque.
+    if (!first)
+        print(change, {11});
+    EXPECT_EQ(a->closedReceipts().size(), 1u);
+    EXPECT_FALSE(a->receiptOpen());
+    EXPECT_EQ(printedLines(), 1);
+    EXPECT_EQ(postedCash(101), 1);
+}
