@@ -278,3 +278,36 @@ TEST_F(Fp81Cheque, DiscountsReduceTheReceiptToWhatIsPaidOnSaleAndReturn)
         EXPECT_EQ(dev->closedReceipts().back().totalKopecks, std::llround(c.paid * 100)) << c.name;
     }
 }
+
+TEST_F(Fp81Cheque, ALostAnswerNeverLeavesAReceiptThatDiffersFromTheCheque)
+{
+    setEcrAnswerTimeout(std::chrono::milliseconds(300));
+    addGoods(303, QStringLiteral("Cake"));
+    addLine(401, kCheque, 301, 2, units(30), 201, units(6));
+    addLine(402, kCheque, 303, 1, units(20), 201);
+    const std::int64_t paid = 7400;
+    for (const char* word : {"sale_plu", "discount_surcharge", "pay", "close_port"}) {
+        const std::size_t before = dev->closedReceipts().size();
+        dev->loseAnswerOn(word);
+        bool ok = false;
+        try {
+            auto q = fiscalLines();
+            Money change;
+            ok = MiniFP81PrintCheck(ftMiniFP81, *q, QString(), 0, 74, 0, 0, 0, kCheque, 0, 21, nullptr, change, false);
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        const auto closed = dev->closedReceipts();
+        EXPECT_FALSE(dev->receiptOpen()) << word;
+        EXPECT_EQ(closed.size(), before + (ok ? 1 : 0)) << word;
+        for (std::size_t i = before; i < closed.size(); ++i) {
+            const auto& r = closed[i];
+            ASSERT_EQ(r.lines.size(), 2u) << word;
+            EXPECT_EQ(r.lines[0].qtyThousandths, 2000) << word;
+            EXPECT_EQ(r.lines[0].priceKopecks, 3000) << word;
+            EXPECT_EQ(r.lines[1].priceKopecks, 2000) << word;
+            EXPECT_EQ(r.totalKopecks, paid) << word;
+        }
+        EXPECT_TRUE(ok) << word << ": the device's subtotal tells what it took";
+    }
+}

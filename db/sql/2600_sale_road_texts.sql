@@ -1,0 +1,3 @@
+/* Message texts of the sale road's device checks, Ukrainian (1) and English (2). */
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'fpsubtotaldiffers', 'Сума чека на фіскальному реєстраторі відрізняється від суми до оплати: чек скасовано');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'fpsubtotaldiffers', 'The receipt sum on the fiscal device differs from the sum to pay: the receipt is cancelled');
