@@ -138,6 +138,10 @@ public:
     // a printed kitchen order count as ordered afterwards.
     void PrintCheck(std::int64_t docId, int docType, bool withPreview, fbsql::Transaction* workTr,
                     std::int64_t printId = -1);
+    // The kitchen order of the cheque: the new lines get the default cook state, the
+    // order prints, and the lines whose order printed nowhere lose that state again, so
+    // that the kitchen knows only of what it got.
+    void OrderToKitchen(std::int64_t chequeId, fbsql::Transaction* tr);
     // The pre-cheque of the current cheque with the rights to print it; the caller counts it.
     bool PrintPreCheck(fbsql::Transaction* tr, std::int64_t printId = -1);
     // With SELECT_PRECHECK_PRINT and several pre-cheque printers: the choice in the menu

@@ -11,6 +11,7 @@
 #include "test/support/modal.h"
 #include "common/fbexception/fbexception.h"
 #include "tarvik/front/front_check.h"
+#include "tarvik/front/cheque_sums.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,3 +209,34 @@ TEST_F(FrontPrinting, AChosenPreChequePrinterPrintsOnceCountsItAndFreesTheCheque
 }
 
 }  // namespace
+
+TEST_F(FrontPrinting, OnlyTheKitchenLinesWhoseOrderPrintedCountAsOrdered)
+{
+    CupsSink sink({QStringLiteral("kitchen")});
+    ASSERT_TRUE(sink.running()) << sink.log().toStdString();
+    setting(1, 2, 2, QStringLiteral("kitchen"), kKitchen);
+    setting(2, 2, 2, QStringLiteral("bar"), kBar);  // no such queue
+    // A matrix order whose file cannot be written.
+    setting(3, 2, 2, QStringLiteral("kitchen"), kCold, 1, QDir(folder.path()).filePath(QStringLiteral("no/order.txt")));
+    kitchenLine(1, 10, kKitchen);
+    kitchenLine(2, 11, kBar);
+    kitchenLine(3, 10, kCold);
+    ModalScript script;
+    script.okMessage();
+    script.okMessage();
+    window->OrderToKitchen(kCheque, nullptr);
+    EXPECT_TRUE(script.done()) << "both failures are shown";
+    EXPECT_EQ(sink.waitForJobs(QStringLiteral("kitchen"), 1).size(), 1);
+    const auto cooked = [&](std::int64_t line) {
+        return value("select count(*) from JOR_CHECKS_DT_COOK_STATES where CHECK_DT_ID = :ID", {id(line)}).toInt();
+    };
+    const struct {
+        std::int64_t line, subdivision;
+        bool ordered;
+    } expected[] = {{1, kKitchen, true}, {2, kBar, false}, {3, kCold, false}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(unordered(e.subdivision), e.ordered ? 0 : 1) << e.line;
+        EXPECT_EQ(cooked(e.line), e.ordered ? 1 : 0) << e.line;
+    }
+    EXPECT_TRUE(ChequeHasNotOrdered(kCheque)) << "the cheque cannot be paid as ordered";
+}
