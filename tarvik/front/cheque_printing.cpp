@@ -421,11 +421,15 @@ void TfFRONT_TEMPLATE::PrecheckMenuClick(std::int64_t settingId)
                 w->setCheckBusy(false);
         }
     } free{this, heldBefore};
-    if (PrintPreCheck(nullptr, settingId)) {
-        auto tr = CreateMainWriteTransaction();
-        tr->start();
-        SqlExecValue(count, {id(cheque)}, tr.get());
-        tr->commit();
+    try {
+        if (PrintPreCheck(nullptr, settingId)) {
+            auto tr = CreateMainWriteTransaction();
+            tr->start();
+            SqlExecValue(count, {id(cheque)}, tr.get());
+            tr->commit();
+        }
+    } catch (const std::exception& e) {
+        ShowCaughtError(e);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <exception>
 
 class QAction;
 class QMenu;
@@ -25,6 +26,10 @@ class Report;
 namespace tarvik {
 
 class TUDBGrid;
+
+// Shows a caught error (a database conflict, say) in the error window without letting
+// anything escape: for clean-ups in destructors and the actions' own boundaries.
+void ShowCaughtError(const std::exception& e) noexcept;
 
 class TfFRONT_TEMPLATE : public TBaseForm {
     Q_OBJECT
@@ -42,7 +47,8 @@ public:
     // True when another live workstation holds the current cheque; asks the database.
     bool CheckBusy() const;
     // True takes the current cheque for this workstation and answers false when another
-    // one holds it (the caller then shows "checkiswsbusy"); false frees it, whoever held it.
+    // one holds it (the caller then shows "checkiswsbusy"); false frees it, whoever held it,
+    // and never throws: a failed release is shown and answers false.
     bool setCheckBusy(bool busy);
 
     void FormCreate() override;

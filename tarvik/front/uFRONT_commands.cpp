@@ -271,8 +271,12 @@ void TfFRONT::btPayExecute()
         {
             s.setCheckBusy(false);
             s.SetFormBusy(false);
-            s.commitWork();
-            s.PaintChecks(cheque);
+            try {
+                s.commitWork();
+                s.PaintChecks(cheque);
+            } catch (const std::exception& e) {
+                ShowCaughtError(e);
+            }
         }
     };
     SetFormBusy(true);

@@ -240,3 +240,33 @@ TEST_F(FrontPrinting, OnlyTheKitchenLinesWhoseOrderPrintedCountAsOrdered)
     }
     EXPECT_TRUE(ChequeHasNotOrdered(kCheque)) << "the cheque cannot be paid as ordered";
 }
+
+TEST_F(FrontPrinting, AChequeRowHeldElsewhereWhileThePreChequePrintsIsShownAndTheProgramGoesOn)
+{
+    const QVariant preCheque =
+        value("select first 1 ID from REP_REPORTS where ID <> 2 and upper(NAME) containing 'PRE' order by ID");
+    setting(1, 1, preCheque.toLongLong(), QStringLiteral("nowhere"), 0);
+    addLine(1, kCheque, 10, money(25), 1);
+    exec("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp");
+    EnsureFrontCheck().SetCurrID(kCheque);
+    // While the print's message is up, another workstation's transaction writes the row.
+    fbsql::Connection other{db.embeddedParams()};
+    other.open();
+    fbsql::Transaction holder(other, fbsql::TransactionSet::Write);
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        holder.start();
+        fbsql::Statement hold(other, holder, QStringLiteral("update JOR_CHECKS set DESCR = 'held' where ID = 41"));
+        hold.execute();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    script.okMessage();  // the count of the print
+    script.okMessage();  // the release of the cheque
+    window->PrecheckMenuClick(1);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages.size(), 2);
+    for (const QString& m : script.messages)
+        EXPECT_TRUE(m.contains(QStringLiteral("conflict"), Qt::CaseInsensitive)) << m.toStdString();
+    holder.rollback();
+    EXPECT_TRUE(window->setCheckBusy(false)) << "the row is free again once the other transaction ends";
+}
