@@ -307,6 +307,15 @@ QString TMiniFP81::FormatAmount(int decimals, double value)
     return s;
 }
 
+QString TMiniFP81::CashSumText(double Sum)
+{
+    // The shortest form, but never with a group separator or an exponent, which the
+    // device would read as another number.
+    QString s = QString::number(Sum, 'f', QLocale::FloatingPointShortest);
+    s.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return s;
+}
+
 QString TMiniFP81::EscapeArg(const QString& text)
 {
     QString s = text;
@@ -516,8 +525,7 @@ bool TMiniFP81::Avans(double Sum)
     ClearErrors();
     if (!begin(true))
         return false;
-    bool r = SendStr(
-        QStringLiteral("in_out;0;0;0;0;%1;;;").arg(QLocale().toString(Sum, 'g', QLocale::FloatingPointShortest)));
+    bool r = SendStr(QStringLiteral("in_out;0;0;0;0;%1;;;").arg(CashSumText(Sum)));
     if (r)
         r = CutPaper();
     closeIfDevice();
@@ -529,8 +537,7 @@ bool TMiniFP81::Incass(double Sum)
     ClearErrors();
     if (!begin(true))
         return false;
-    bool r = SendStr(
-        QStringLiteral("in_out;0;0;0;1;%1;;;").arg(QLocale().toString(Sum, 'g', QLocale::FloatingPointShortest)));
+    bool r = SendStr(QStringLiteral("in_out;0;0;0;1;%1;;;").arg(CashSumText(Sum)));
     if (r)
         r = CutPaper();
     closeIfDevice();

@@ -86,6 +86,9 @@ public:
     // "###############0." and the decimals: prices and sums 2, quantities 3, with the
     // workstation's decimal separator.
     static QString FormatAmount(int decimals, double value);
+    // The sum of a cash in or out: the shortest decimal form with the workstation's
+    // decimal separator, no group separator.
+    static QString CashSumText(double Sum);
     // A text from data as one argument: every ";" written as "\;".
     static QString EscapeArg(const QString& text);
     // The error text of one recorded entry, and of a list of them.

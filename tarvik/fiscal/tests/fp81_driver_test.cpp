@@ -288,3 +288,33 @@ TEST_F(Fp81Driver, TheDisplayThreadSendsWhileTheQuestionAndTheLogBelongToTheGuiT
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("indicate;Total 12.50;;")));
 }
+
+TEST_F(Fp81Driver, CashInAndOutSumsArePlainNumbersInEveryLocale)
+{
+    const QLocale before;
+    struct Case {
+        const char* locale;
+        double sum;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"C", 1000, "1000"},         {"C", 12345.6, "12345.6"},     {"en_US", 1000, "1000"},
+        {"en_US", 12345.6, "12345.6"}, {"uk_UA", 1000, "1000"},     {"uk_UA", 12345.6, "12345,6"},
+        {"en_US", 1000000, "1000000"},
+    };
+    dev->setCashInDrawer(100000000);
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        dev->clearTranscript();
+        auto d = fp();
+        EXPECT_TRUE(d->Avans(c.sum)) << c.locale << " " << c.text;
+        EXPECT_TRUE(d->Incass(c.sum)) << c.locale << " " << c.text;
+        const auto t = dev->transcript();
+        EXPECT_NE(std::find(t.begin(), t.end(), std::string("in_out;0;0;0;0;") + c.text + ";;;"), t.end())
+            << c.locale << " " << c.text;
+        EXPECT_NE(std::find(t.begin(), t.end(), std::string("in_out;0;0;0;1;") + c.text + ";;;"), t.end())
+            << c.locale << " " << c.text;
+    }
+    QLocale::setDefault(before);
+    EXPECT_EQ(dev->cashInDrawer(), 100000000) << "every sum went in and out as itself";
+}
