@@ -12,7 +12,13 @@
 #include <QFile>
 #include <QThread>
 
+#include <QElapsedTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <random>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace tarvik;
 using namespace tarvik::fiscal;
@@ -317,4 +323,37 @@ TEST_F(Fp81Driver, CashInAndOutSumsArePlainNumbersInEveryLocale)
     }
     QLocale::setDefault(before);
     EXPECT_EQ(dev->cashInDrawer(), 100000000) << "every sum went in and out as itself";
+}
+
+TEST_F(Fp81Driver, ADeviceThatAcceptsNoConnectionFailsWithinTheAnswerTimeOut)
+{
+    // A listener whose queue is full: the network takes no further connection, as with
+    // a device that is switched off behind a switch.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 3; ++i) {
+        const int f = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(f, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        fillers.push_back(f);
+    }
+    QThread::msleep(200);
+    addDevice(5, ftMiniFP81, 0, 1, QStringLiteral("127.0.0.1"), ntohs(a.sin_port), QStringLiteral("pw"));
+    op.answer = false;
+    auto d = fp(ftMiniFP81, 5);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(d->DayReport());
+    EXPECT_LT(t.elapsed(), 10000) << "the connect gives up within the answer time-out";
+    EXPECT_EQ(d->ErrorMsg(), QStringLiteral("308 -  касса не доступна \r\n"));
+    EXPECT_EQ(op.shown, QStringList{QStringLiteral("confirm:isfp54connected")});
+    for (int f : fillers)
+        ::close(f);
+    ::close(listener);
 }
