@@ -17,11 +17,17 @@
 #include "tarvik/controls/UDBGrid.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <string>
 
 using namespace tarvik;
@@ -250,4 +256,39 @@ TEST_F(OrderScreenDisplay, AFailedScaleReadIsShownAndTheNextPressOnTheLinesWorks
     EXPECT_TRUE(shown[0].contains(QStringLiteral("Не удалось получить сигнал с весов!"))) << shown[0].toStdString();
     EXPECT_EQ(shown[1], QStringLiteral("pad"));
     EXPECT_DOUBLE_EQ(value("select CNT from JOR_CHECKS_DT where HD_ID = 700").toDouble(), 1);
+}
+
+TEST_F(OrderScreenDisplay, ADisplayThatAcceptsNoConnectionDoesNotHoldUpEveryGoodsPress)
+{
+    // The device's address takes no connection: its listener's queue is full.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 3; ++i) {
+        const int f = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(f, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        fillers.push_back(f);
+    }
+    QThread::msleep(200);
+    addDevice(81, 8, 0, 1, QStringLiteral("127.0.0.1"), ntohs(a.sin_port), QStringLiteral("pw"));
+    linkCentre(100, 81);
+    op.answer = false;
+    openScreen();
+    QElapsedTimer t;
+    t.start();
+    for (int press = 0; press < 4; ++press)
+        screen->goodsButtons().first()->click();
+    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_EQ(value("select sum(CNT) from JOR_CHECKS_DT where HD_ID = 700").toInt(), 4);
+    EXPECT_EQ(op.shown.count(QStringLiteral("confirm:isfp54connected")), 1)
+        << "one attempt at the display, not one a press: " << op.shown.join('|').toStdString();
+    for (int f : fillers)
+        ::close(f);
+    ::close(listener);
 }
