@@ -243,8 +243,8 @@ bool EcrLink::command(const QString& text)
     if (word == QLatin1String("open_port") || word == QLatin1String("connect_tcp")) {
         closeLink();
         const bool serial = word == QLatin1String("open_port");
-        const bool opened = serial ? openSerial(f.value(1).toInt(), f.value(2).toInt())
-                                   : openTcp(f.value(1), f.value(2).toInt());
+        const bool opened =
+            serial ? openSerial(f.value(1).toInt(), f.value(2).toInt()) : openTcp(f.value(1), f.value(2).toInt());
         // A device the network does not reach is "not available", not a port error.
         if (!opened)
             return fail(serial ? QStringLiteral("301") : QStringLiteral("308"));

@@ -232,7 +232,10 @@ TEST_F(Fp81Cheque, DiscountsReduceTheReceiptToWhatIsPaidOnSaleAndReturn)
         std::vector<std::string> discounts;
     };
     const std::vector<Case> cases = {
-        {"a line discount", {{units(30), units(6)}, {units(20), Money()}}, 44, lines({"discount_surcharge;0;0;1;6.00;"})},
+        {"a line discount",
+         {{units(30), units(6)}, {units(20), Money()}},
+         44,
+         lines({"discount_surcharge;0;0;1;6.00;"})},
         {"a cheque discount spread over its lines",
          {{units(30), units(3)}, {units(20), units(2)}},
          45,

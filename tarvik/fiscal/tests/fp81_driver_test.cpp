@@ -304,8 +304,8 @@ TEST_F(Fp81Driver, CashInAndOutSumsArePlainNumbersInEveryLocale)
         const char* text;
     };
     const Case cases[] = {
-        {"C", 1000, "1000"},         {"C", 12345.6, "12345.6"},     {"en_US", 1000, "1000"},
-        {"en_US", 12345.6, "12345.6"}, {"uk_UA", 1000, "1000"},     {"uk_UA", 12345.6, "12345,6"},
+        {"C", 1000, "1000"},           {"C", 12345.6, "12345.6"}, {"en_US", 1000, "1000"},
+        {"en_US", 12345.6, "12345.6"}, {"uk_UA", 1000, "1000"},   {"uk_UA", 12345.6, "12345,6"},
         {"en_US", 1000000, "1000000"},
     };
     dev->setCashInDrawer(100000000);

@@ -1,17 +1,17 @@
 // Front documents through the workstation's print settings, on a database built from db/
 // with a private CUPS server whose queues write every job into a file.
+#include "common/fbexception/fbexception.h"
 #include "common/report/page_output.h"
 #include "common/report/report.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/front/cheque_sums.h"
+#include "tarvik/front/front_check.h"
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 #include "tarvik/reports/report_hosts.h"
 #include "test/support/cups_sink.h"
 #include "test/support/modal.h"
-#include "common/fbexception/fbexception.h"
-#include "tarvik/front/front_check.h"
-#include "tarvik/front/cheque_sums.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,7 +215,7 @@ TEST_F(FrontPrinting, OnlyTheKitchenLinesWhoseOrderPrintedCountAsOrdered)
     CupsSink sink({QStringLiteral("kitchen")});
     ASSERT_TRUE(sink.running()) << sink.log().toStdString();
     setting(1, 2, 2, QStringLiteral("kitchen"), kKitchen);
-    setting(2, 2, 2, QStringLiteral("bar"), kBar);  // no such queue
+    setting(2, 2, 2, QStringLiteral("bar"), kBar); // no such queue
     // A matrix order whose file cannot be written.
     setting(3, 2, 2, QStringLiteral("kitchen"), kCold, 1, QDir(folder.path()).filePath(QStringLiteral("no/order.txt")));
     kitchenLine(1, 10, kKitchen);
@@ -260,8 +260,8 @@ TEST_F(FrontPrinting, AChequeRowHeldElsewhereWhileThePreChequePrintsIsShownAndTh
         hold.execute();
         QTest::keyClick(w, Qt::Key_Return);
     });
-    script.okMessage();  // the count of the print
-    script.okMessage();  // the release of the cheque
+    script.okMessage(); // the count of the print
+    script.okMessage(); // the release of the cheque
     window->PrecheckMenuClick(1);
     EXPECT_TRUE(script.done());
     ASSERT_EQ(script.messages.size(), 2);

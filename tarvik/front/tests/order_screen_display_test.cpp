@@ -2,33 +2,33 @@
 // goods' price group: FP81 family devices on pseudo-terminals, windows offscreen.
 #include "common/fbexception/fbexception.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/devices/scales/scales.h"
+#include "tarvik/devices/serial/device_services.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/uFRONT.h"
-#include "tarvik/devices/scales/scales.h"
-#include "tarvik/devices/serial/device_services.h"
+#include "tarvik/front/uNUM_PAD.h"
 #include "test/emulators/serial_device/scale_devices.h"
 #include "test/emulators/serial_device/serial_device.h"
-#include "test/support/modal.h"
-#include "tarvik/front/uNUM_PAD.h"
 #include "test/support/deadline.h"
-#include "tarvik/controls/UDBGrid.h"
+#include "test/support/modal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <string>
 
 using namespace tarvik;
 using namespace tarvik::test;
