@@ -74,6 +74,7 @@ bool FiscalPrintCopy(std::int64_t DeviceID);
 bool FiscalVoidCheck(std::int64_t DeviceID);
 bool FiscalZeroCheck(std::int64_t DeviceID);
 bool FiscalOpenShift(bool& applied, std::int64_t DeviceID);
+// The customer display's text; a display that failed is left alone for half a minute.
 bool FiscalIndicate(const QString& text, QThread* workThread, std::int64_t DeviceID);
 bool FiscalBlockingTime(std::int64_t DeviceID);
 bool FiscalControlStrip(std::int64_t DeviceID);

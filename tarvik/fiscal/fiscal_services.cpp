@@ -4,7 +4,10 @@
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_dispatch.h"
 
+#include <QDateTime>
+
 #include <functional>
+#include <map>
 
 namespace tarvik::fiscal {
 
@@ -165,9 +168,29 @@ bool FiscalOpenShift(bool& applied, std::int64_t DeviceID)
     return driver->openShift();
 }
 
+namespace {
+
+// Customer displays that just failed, with the time until which they are left alone:
+// every goods press shows its text, and a display that is not there must not make each
+// press wait for its connection.
+std::map<std::int64_t, QDateTime>& displayPauses()
+{
+    static std::map<std::int64_t, QDateTime> pauses;
+    return pauses;
+}
+constexpr int kDisplayPauseSeconds = 30;
+
+} // namespace
+
 bool FiscalIndicate(const QString& text, QThread* workThread, std::int64_t DeviceID)
 {
     installFiscalDialogs();
+    auto& pauses = displayPauses();
+    if (const auto it = pauses.find(DeviceID); it != pauses.end()) {
+        if (QDateTime::currentDateTime() < it->second)
+            return false;
+        pauses.erase(it);
+    }
     TFiscalParams device = GetFiscalParams(DeviceID);
     const int type = device.fiscalType;
     // Customer display: a device without one shows nothing, which is no failure.
@@ -177,6 +200,8 @@ bool FiscalIndicate(const QString& text, QThread* workThread, std::int64_t Devic
     if (!driver)
         return true;
     const bool r = driver->indicate(text, workThread);
+    if (!r)
+        pauses[DeviceID] = QDateTime::currentDateTime().addSecs(kDisplayPauseSeconds);
     return type == ftMiniFP6 || isMiniFP81Family(type) ? r : true;
 }
 

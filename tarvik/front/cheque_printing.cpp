@@ -215,30 +215,39 @@ void TfFRONT_TEMPLATE::PrintCheck(std::int64_t docId, int docType, bool withPrev
             continue;
         }
         const bool print = docType != 0 || MakeChequeDebt(docId);
+        // Only lines whose order reached paper or the matrix file count as ordered.
+        bool printed = false;
         if (matrix) {
             const QString file = row.value(8).toString();
             QString error;
             const auto options = report::TextExportOptions::fromBitMask(row.value(5).toInt(), row.value(6).toDouble(),
                                                                         row.value(7).toDouble());
-            if (!report::exportTextToFile(rep.preparedPages(), options, file, &error))
+            if (!report::exportTextToFile(rep.preparedPages(), options, file, &error)) {
                 ShowErrorMessage(QStringLiteral("cantexportcheck"), error);
-            else if (row.value(9).toInt() == 1) {
+            } else if (row.value(9).toInt() == 1) {
                 const QString raw = row.value(3).toString();
                 try {
                     report::PrintFileRaw(raw, file);
                     report::PrintFileRaw(raw, QDir(FrontProgramFolder()).filePath(QStringLiteral("cut.usep")));
+                    printed = true;
                 } catch (const std::exception& e) {
                     ShowErrorMessage(QStringLiteral("cantexportcheck"), QString::fromUtf8(e.what()));
                 }
+            } else {
+                printed = true;
             }
             logPrint("matrix", 6);
         } else if (!printer.isEmpty() && print) {
             QString error;
             if (!report::printPages(rep.preparedPages(), printer, name, &error))
                 showText(PrinterNotFoundText(printer), error);
+            else
+                printed = true;
             logPrint("printed", 7);
+        } else if (printer.isEmpty() && docType == 2) {
+            showText(PrinterNotFoundText(printer));
         }
-        if (docType == 2)
+        if (docType == 2 && printed)
             stampOrdered(g_printedSubdivision, docId, t0, tr);
         if (docType == 0)
             SendChequeByEMail(rep, name, -1);
@@ -249,6 +258,23 @@ void TfFRONT_TEMPLATE::PrintCheck(std::int64_t docId, int docType, bool withPrev
     RestartAutoClose();
     logPrint("finish", 32);
     (void)withPreview;
+}
+
+void TfFRONT_TEMPLATE::OrderToKitchen(std::int64_t chequeId, fbsql::Transaction* tr)
+{
+    const QVariant status = WsOption(QStringLiteral("DEFAULT_COOK_STATUS"));
+    const QDateTime at = GetServerDateTime();
+    SqlExecValue(QStringLiteral("execute procedure FRONT_SET_DEFAULT_COOK_STATE(:CHECK_ID, :STATUS_ID, :EMPLOYEE_ID, "
+                                ":DATE_TIME)"),
+                 {id(chequeId), asId(status) > 0 ? id(asId(status)) : QVariant(), CurrentSession().EmployeeID(), at},
+                 tr);
+    PrintCheck(chequeId, 2, false, tr, -1);
+    SqlExecValue(QStringLiteral("delete from JOR_CHECKS_DT_COOK_STATES K where K.DATE_TIME = :DATE_TIME and "
+                                "K.IS_REFUSE = 0 and exists(select 1 from JOR_CHECKS_DT D where D.ID = K.CHECK_DT_ID "
+                                "and D.HD_ID = :CHECK_ID and D.ORDER_TIME is null)"),
+                 {at, id(chequeId)}, tr);
+    if (!tr)
+        CommitMainTransaction();
 }
 
 bool TfFRONT_TEMPLATE::MakeChequeDebt(std::int64_t chequeId)
@@ -395,11 +421,15 @@ void TfFRONT_TEMPLATE::PrecheckMenuClick(std::int64_t settingId)
                 w->setCheckBusy(false);
         }
     } free{this, heldBefore};
-    if (PrintPreCheck(nullptr, settingId)) {
-        auto tr = CreateMainWriteTransaction();
-        tr->start();
-        SqlExecValue(count, {id(cheque)}, tr.get());
-        tr->commit();
+    try {
+        if (PrintPreCheck(nullptr, settingId)) {
+            auto tr = CreateMainWriteTransaction();
+            tr->start();
+            SqlExecValue(count, {id(cheque)}, tr.get());
+            tr->commit();
+        }
+    } catch (const std::exception& e) {
+        ShowCaughtError(e);
     }
 }
 

@@ -499,12 +499,7 @@ void TfFRONT_PAYMENT::acOrderExecute()
         return;
     BusyScope busy(fbusy);
     const std::int64_t cheque = chequeId();
-    const QVariant status = WsOption(QStringLiteral("DEFAULT_COOK_STATUS"));
-    SqlExecValue(QStringLiteral("execute procedure FRONT_SET_DEFAULT_COOK_STATE(:CHECK_ID, :STATUS_ID, :EMPLOYEE_ID, "
-                                ":DATE_TIME)"),
-                 {id(cheque), asId(status) > 0 ? id(asId(status)) : QVariant(), CurrentSession().EmployeeID(),
-                  GetServerDateTime()});
-    PrintCheck(cheque, 2, false, nullptr, -1);
+    OrderToKitchen(cheque, nullptr);
     RefreshLines();
 }
 

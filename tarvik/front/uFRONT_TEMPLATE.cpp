@@ -2,8 +2,11 @@
 
 #include "common/sql/sql_helpers.h"
 #include "common/util/text.h"
+#include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/align.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
@@ -105,8 +108,26 @@ bool TfFRONT_TEMPLATE::setCheckBusy(bool busy)
         return !busy;
     if (busy)
         return TakeCheque(*c, FrontCheck()->ID());
-    FreeCheque(*c, FrontCheck()->ID());
+    // The release runs from the scopes that leave payment and printing, so it never
+    // throws: a row another connection holds is the database's conflict, shown here.
+    try {
+        FreeCheque(*c, FrontCheck()->ID());
+    } catch (const std::exception& e) {
+        ShowCaughtError(e);
+        return false;
+    }
     return true;
+}
+
+void ShowCaughtError(const std::exception& e) noexcept
+{
+    try {
+        const QString text = QString::fromUtf8(e.what());
+        if (!ShowRaisedDBError(text, {}, &e))
+            if (TUDBDialogs* dlg = MainDialogs())
+                dlg->Error(text, QString());
+    } catch (...) {
+    }
 }
 
 void TfFRONT_TEMPLATE::FormCreate()

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <exception>
 
 class QAction;
 class QMenu;
@@ -25,6 +26,10 @@ class Report;
 namespace tarvik {
 
 class TUDBGrid;
+
+// Shows a caught error (a database conflict, say) in the error window without letting
+// anything escape: for clean-ups in destructors and the actions' own boundaries.
+void ShowCaughtError(const std::exception& e) noexcept;
 
 class TfFRONT_TEMPLATE : public TBaseForm {
     Q_OBJECT
@@ -42,7 +47,8 @@ public:
     // True when another live workstation holds the current cheque; asks the database.
     bool CheckBusy() const;
     // True takes the current cheque for this workstation and answers false when another
-    // one holds it (the caller then shows "checkiswsbusy"); false frees it, whoever held it.
+    // one holds it (the caller then shows "checkiswsbusy"); false frees it, whoever held it,
+    // and never throws: a failed release is shown and answers false.
     bool setCheckBusy(bool busy);
 
     void FormCreate() override;
@@ -138,6 +144,10 @@ public:
     // a printed kitchen order count as ordered afterwards.
     void PrintCheck(std::int64_t docId, int docType, bool withPreview, fbsql::Transaction* workTr,
                     std::int64_t printId = -1);
+    // The kitchen order of the cheque: the new lines get the default cook state, the
+    // order prints, and the lines whose order printed nowhere lose that state again, so
+    // that the kitchen knows only of what it got.
+    void OrderToKitchen(std::int64_t chequeId, fbsql::Transaction* tr);
     // The pre-cheque of the current cheque with the rights to print it; the caller counts it.
     bool PrintPreCheck(fbsql::Transaction* tr, std::int64_t printId = -1);
     // With SELECT_PRECHECK_PRINT and several pre-cheque printers: the choice in the menu

@@ -200,13 +200,7 @@ void TfFRONT::btOrderExecute()
     fbsql::Transaction* tr = CallType == TCallType::ctCallCenter ? workTransaction() : nullptr;
     if (!tr)
         commitWork();
-    const QVariant status = WsOption(QStringLiteral("DEFAULT_COOK_STATUS"));
-    SqlExecValue(QStringLiteral("execute procedure FRONT_SET_DEFAULT_COOK_STATE(:CHECK_ID, :STATUS_ID, :EMPLOYEE_ID, "
-                                ":DATE_TIME)"),
-                 {id(cheque), asId(status) > 0 ? id(asId(status)) : QVariant(), CurrentSession().EmployeeID(),
-                  GetServerDateTime()},
-                 tr);
-    PrintCheck(cheque, 2, false, tr, -1);
+    OrderToKitchen(cheque, tr);
     reloadLines(m_lines && !m_lines->isEmpty() ? asId(m_lines->value(QStringLiteral("ID"))) : -1);
 }
 
@@ -277,8 +271,12 @@ void TfFRONT::btPayExecute()
         {
             s.setCheckBusy(false);
             s.SetFormBusy(false);
-            s.commitWork();
-            s.PaintChecks(cheque);
+            try {
+                s.commitWork();
+                s.PaintChecks(cheque);
+            } catch (const std::exception& e) {
+                ShowCaughtError(e);
+            }
         }
     };
     SetFormBusy(true);

@@ -279,10 +279,23 @@ void TfFRONT::dbgCheckCellClick(const QString& fieldName)
             SqlExecValue(QStringLiteral("select IS_WEIGHT from DIC_GOODS where ID = :ID"), {id(goods)}).toInt() == 1;
         if (weighed) {
             double weight = 0;
-            m_readingWeight = true;
-            for (int i = 0; i < 6 && weight <= 0; ++i)
-                weight = devices::scales::ReadFrontScaleWeight();
-            m_readingWeight = false;
+            {
+                // A read that raises (a scale that does not answer) must not leave the
+                // grid ignoring every later press.
+                struct Reading {
+                    bool& flag;
+                    explicit Reading(bool& f) : flag(f) { flag = true; }
+                    ~Reading() { flag = false; }
+                } reading(m_readingWeight);
+                try {
+                    for (int i = 0; i < 6 && weight <= 0; ++i)
+                        weight = devices::scales::ReadFrontScaleWeight();
+                } catch (const std::exception& e) {
+                    // The scale's own message; the line goes on as one without a weight.
+                    weight = 0;
+                    ShowCaughtError(e);
+                }
+            }
             if (weight > 0)
                 count = weight;
             if (HasFrontRight(QStringLiteral("CAN_MODIFY_WEIGHT_CNT"))) {

@@ -13,6 +13,13 @@ int sharedCount = 0;
 constexpr int MaxPending = 4096;
 } // namespace
 
+bool IsCardCodeText(const QString& code)
+{
+    // Readers frame codes with control characters of their own (kept for the prefix and
+    // postfix rows), but no card carries a NUL: such bytes are a line's noise.
+    return !code.isEmpty() && !code.contains(QChar(0));
+}
+
 QString WithoutCrLf(const QString& text)
 {
     QString s = text;
@@ -90,10 +97,15 @@ void TmyComPort::BComRxChar(const QByteArray& bytes)
         sharedReceived += QChar(static_cast<uchar>(c)); // byte value = character code
     sharedCount += static_cast<int>(bytes.size());
     if (sharedCount >= FTag) {
-        sharedCode = WithoutCrLf(sharedReceived);
-        const QString code = sharedCode;
+        const QString code = WithoutCrLf(sharedReceived);
         sharedReceived.clear();
         sharedCount = 0;
+        if (!IsCardCodeText(code)) {
+            SendToEventViewer(QStringLiteral("TmyComPort: code refused, bytes ") +
+                              QString::fromLatin1(code.toLatin1().toHex(' ')));
+            return;
+        }
+        sharedCode = code;
         if (onread)
             onread(code);
         return;

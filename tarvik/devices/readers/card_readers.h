@@ -55,5 +55,7 @@ private:
 
 // The received characters of a reader as a code: every CR LF pair taken out.
 QString WithoutCrLf(const QString& text);
+// Whether a completed reader code can be a card's: not empty and without NUL bytes.
+bool IsCardCodeText(const QString& code);
 
 } // namespace tarvik::devices

@@ -7,6 +7,8 @@
 #include "tarvik/devices/scales/scale_protocols.h"
 #include "tarvik/devices/serial/device_services.h"
 
+#include <QDebug>
+
 #include <termios.h>
 #include <unistd.h>
 
@@ -33,6 +35,10 @@ TMagellan9300iEx::TMagellan9300iEx(int ComPort, int BR, TMagellanOnReadBarcode O
     FComPort->setStopBits(QSerialPort::OneStop);
     FComPort->OnRxChar = [this](TBComPort&, const QByteArray& bytes) {
         for (const MagellanStream::Event& e : FStream->feed(bytes)) {
+            if (!e.refused.isEmpty())
+                qWarning().noquote() << "Magellan 9300i frame refused:" << e.refused.toHex(' ');
+            if (!e.isWeight && !e.refused.isEmpty())
+                continue;
             if (e.isWeight && FOnReadWeight)
                 FOnReadWeight(e.weight);
             else if (!e.isWeight && FOnReadBarcode)

@@ -36,8 +36,13 @@ Answer answerOf(const QByteArray& bytes)
 
 double VtaWeight(const Answer& a)
 {
-    if (N(a) < 6)
+    // Six digit values make a reading; two frames' worth or more is line noise or a
+    // stale answer, and a byte above 9 is no digit value.
+    if (N(a) < 6 || N(a) >= 2 * 6)
         return NoWeight;
+    for (int i = 1; i <= 5; ++i)
+        if (a[i] > 9)
+            return NoWeight;
     return round3(a[5] * 10.0 + a[4] + a[3] / 10.0 + a[2] / 100.0 + a[1] / 1000.0);
 }
 
@@ -58,8 +63,18 @@ double IcsNtWeight(const Answer& a)
 
 std::optional<double> Ds788Weight(const Answer& a)
 {
-    if (N(a) < 10)
+    if (N(a) < 10 || N(a) > Ds788MaxReply)
         return std::nullopt;
+    // The weight stands where the frame puts it: units and thousandths around its
+    // decimal point; anything else there (noise before the frame, letters) is no reading.
+    if (a[7] != '.' && a[7] != ',')
+        return std::nullopt;
+    for (int i : {4, 5, 6})
+        if (!isDigit(a[i]) && a[i] != ' ')
+            return std::nullopt;
+    for (int i : {8, 9, 10})
+        if (!isDigit(a[i]))
+            return std::nullopt;
     return digit(a[4]) * 100.0 + digit(a[5]) * 10.0 + digit(a[6]) + digit(a[8]) / 10.0 + digit(a[9]) / 100.0 +
            digit(a[10]) / 1000.0;
 }
@@ -182,11 +197,24 @@ double JadeverWeight(const QByteArray& bytes)
 
 double MagellanWeight(const QByteArray& reply)
 {
-    if (reply.size() < 10)
+    // "S14", a status, five digits and the carriage return that ends the frame.
+    if (reply.size() < 10 || reply[9] != '\r')
         return -1;
-    bool ok = false;
-    const int v = reply.mid(4, 5).toInt(&ok);
-    return ok ? v / 1000.0 : -1;
+    for (int i = 4; i < 9; ++i)
+        if (!isDigit(static_cast<std::uint8_t>(reply[i])))
+            return -1;
+    return reply.mid(4, 5).toInt() / 1000.0;
+}
+
+bool MagellanBarcodeFrame(const QByteArray& frame)
+{
+    // "S08", the symbology, twelve digits and the carriage return.
+    if (frame.size() != 17 || frame[16] != '\r')
+        return false;
+    for (int i = 4; i < 16; ++i)
+        if (!isDigit(static_cast<std::uint8_t>(frame[i])))
+            return false;
+    return true;
 }
 
 QByteArray WithEan13Check(const QByteArray& twelve)
@@ -210,13 +238,18 @@ std::vector<MagellanStream::Event> MagellanStream::feed(const QByteArray& bytes)
                     Event e;
                     e.isWeight = true;
                     e.weight = MagellanWeight(m_weight);
+                    if (e.weight < 0)
+                        e.refused = m_weight;
                     events.push_back(e);
                 }
             } else if (!m_barcode.isEmpty()) {
                 m_barcode.append(c);
                 if (m_barcode.size() > 16) {
                     Event e;
-                    e.barcode = WithEan13Check(m_barcode.mid(4, 12));
+                    if (MagellanBarcodeFrame(m_barcode))
+                        e.barcode = WithEan13Check(m_barcode.mid(4, 12));
+                    else
+                        e.refused = m_barcode;
                     events.push_back(e);
                 }
             }

@@ -17,9 +17,11 @@ constexpr double NoWeight = -100;
 
 Answer answerOf(const QByteArray& bytes);
 
-double VtaWeight(const Answer& a);     // -100 unless N >= 6
+double VtaWeight(const Answer& a);     // -100 unless 6 <= N < 12 and bytes 1-5 are 0-9
 double IcsNtWeight(const Answer& a);   // -100 unless N >= 6
-// Nothing when fewer than 10 bytes arrived (the caller raises).
+// Nothing when fewer than 10 or more than Ds788MaxReply bytes arrived, or the weight's
+// places hold no digits around a decimal point (the caller raises).
+constexpr int Ds788MaxReply = 32;
 std::optional<double> Ds788Weight(const Answer& a);
 double MkTb21Weight(const Answer& a);  // -100 unless N >= 5 and bit 7 of byte 1
 // The CAS ER second answer; `start` is 0 or -1 after a silent enquiry.
@@ -39,8 +41,11 @@ double Bh60Weight(const QByteArray& frame);
 double JadeverNumber(const QByteArray& bytes, int first, int last);
 // The JADEVER answer: weight in kilograms from 17 bytes; 0 otherwise.
 double JadeverWeight(const QByteArray& bytes);
-// The Magellan 9300i weight reply (from the first "S"): -1 unless 10 bytes.
+// The Magellan 9300i weight reply (from the first "S"): -1 unless its bytes 5 to 9 are
+// digits and byte 10 ends the frame.
 double MagellanWeight(const QByteArray& reply);
+// Whether a scanner frame is "S08", a symbology, twelve digits and a carriage return.
+bool MagellanBarcodeFrame(const QByteArray& frame);
 
 // The scanner-scale's stream state: weights and barcodes as they complete.
 class MagellanStream {
@@ -49,6 +54,8 @@ public:
         bool isWeight = false;
         double weight = 0;
         QByteArray barcode;
+        // The frame as it came when it is no reading (garbage, cut or over-long).
+        QByteArray refused;
     };
     std::vector<Event> feed(const QByteArray& bytes);
 

@@ -229,7 +229,10 @@ double ReadMagellanWeight(int comPort, int baud)
             }
             reply += got;
         }
-        return MagellanWeight(reply);
+        const double w = MagellanWeight(reply);
+        if (w < 0)
+            qWarning().noquote() << "Magellan 9300i answer refused:" << reply.toHex(' ');
+        return w;
     } catch (const std::exception&) {
         return -1;
     }

@@ -256,6 +256,8 @@ bool TBankTerminal::PayByMerchant(const QString& merchant, TTerminalTransaction&
             fiscal::fiscalOptionInt(QStringLiteral("PAY_TERMINAL_PORT")), amount, Money{}, merchant,
             fiscal::fiscalOptionInt(QStringLiteral("PRIVATE_READ_TIMEOUT")), logProc());
         const bool ok = TakeJsonResult(r, true, &record, errorText, errorType);
+        if (!ok && r.ErrorCode == kOutcomeUnknown)
+            errorText = msg("terminalchargeunknown");
         terminalOperator().waitEnd();
         return ok;
     }

@@ -189,6 +189,10 @@ private:
         if (!s.Write(m_client, request))
             return;
         const QString marker = method.toUpper();
+        // Once a payment's request went out, a link that breaks before its answer leaves
+        // the charge unknown: the operator must check the terminal before paying again.
+        const bool moves = method == QLatin1String("Purchase") || method == QLatin1String("Refund");
+        bool lost = false;
         do {
             try {
                 if (!m_client)
@@ -203,6 +207,7 @@ private:
                     return;
                 }
             } catch (const LinkError& e) {
+                lost = lost || moves;
                 s.Log(readErrorText + QLatin1Char('"') + QString::fromUtf8(e.what()) + QLatin1Char('"'));
                 do {
                     Pause(terminalTimings().reconnectPause);
@@ -216,6 +221,10 @@ private:
                 } while (inTime());
             }
         } while (inTime());
+        if (lost) {
+            s.result.ErrorCode = kOutcomeUnknown;
+            s.Log(method + QStringLiteral(": the answer was lost, the outcome is unknown"));
+        }
     }
 
     void ExecuteGetmerchantList()

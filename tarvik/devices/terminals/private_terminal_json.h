@@ -8,6 +8,10 @@
 
 namespace tarvik::terminals {
 
+// The error code of a payment whose answer was lost after its request went out: the
+// terminal may have charged the card.
+constexpr std::uint8_t kOutcomeUnknown = 4;
+
 class TPrivateTerminalJSON {
 public:
     enum TTerminalOperation { toPay, toReturn, toMerchantList, toXReport, toZReport };

@@ -105,6 +105,82 @@ QString TMiniFP81::masked(const QString& command) const
     return f.join(QLatin1Char(';'));
 }
 
+namespace {
+
+// An amount field of our own commands ("12.50", "12,50") in hundredths or thousandths.
+std::int64_t amountField(const QStringList& f, int i, int scale)
+{
+    QString t = f.value(i).trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return std::llround(t.toDouble() * scale);
+}
+
+} // namespace
+
+std::optional<std::int64_t> TMiniFP81::restAfter(const QString& command) const
+{
+    const QStringList f = command.split(QLatin1Char(';'));
+    const QString word = f.value(0);
+    if (word == QLatin1String("open_receipt"))
+        return 0;
+    if (!m_receiptRest)
+        return std::nullopt;
+    const std::int64_t rest = *m_receiptRest;
+    if (word == QLatin1String("sale_plu")) {
+        const double line = static_cast<double>(amountField(f, 4, 1000)) * static_cast<double>(amountField(f, 6, 100));
+        return rest + std::llround(line / 1000.0);
+    }
+    if (word == QLatin1String("discount_surcharge")) {
+        const std::int64_t v = amountField(f, 4, 100);
+        return f.value(3) == QLatin1String("1") ? rest - v : rest + v;
+    }
+    if (word == QLatin1String("pay")) {
+        const std::int64_t sum = amountField(f, 2, 100);
+        return sum == 0 || sum >= rest ? 0 : rest - sum;
+    }
+    return std::nullopt;
+}
+
+void TMiniFP81::followReceipt(const QString& command)
+{
+    const QString word = command.section(QLatin1Char(';'), 0, 0);
+    if (word == QLatin1String("cancel_receipt")) {
+        m_receiptRest.reset();
+        return;
+    }
+    if (const auto after = restAfter(command)) {
+        m_receiptRest = after;
+        // Paid in full: the device closed the receipt.
+        if (word == QLatin1String("pay") && *after == 0)
+            m_receiptRest.reset();
+    }
+}
+
+TMiniFP81::Lost TMiniFP81::judgeLost(const QString& command, QThread* WorkThread)
+{
+    const QString word = command.section(QLatin1Char(';'), 0, 0);
+    if (word != QLatin1String("sale_plu") && word != QLatin1String("discount_surcharge") &&
+        word != QLatin1String("pay"))
+        return Lost::NotJudged;
+    const auto after = restAfter(command);
+    if (!m_receiptRest || !after || *after == *m_receiptRest)
+        return Lost::Unknown;
+    if (!SendStrIgnore(QStringLiteral("show_subtotal;"), WorkThread))
+        return Lost::Unknown;
+    const QString r = FFP->Get_last_result();
+    SaveLogStr(QStringLiteral("show_subtotal result = ") + r, WorkThread);
+    double subtotal = 0;
+    if (!ParseStatusNumber(r, subtotal))
+        return Lost::Unknown;
+    const std::int64_t now = std::llround(subtotal * 100);
+    if (now == *m_receiptRest)
+        return Lost::NotTaken;
+    // The device may round a line by a kopeck otherwise than we do.
+    if (std::llabs(now - *after) <= 1)
+        return Lost::Taken;
+    return Lost::Unknown;
+}
+
 bool TMiniFP81::SendStr(const QString& command, QThread* WorkThread)
 {
     SaveLogStr(QStringLiteral("Send str = ") + quoted(masked(command)), WorkThread);
@@ -115,21 +191,35 @@ bool TMiniFP81::SendStr(const QString& command, QThread* WorkThread)
         bool isNumber = false;
         const int n = e.trimmed().toInt(&isNumber);
         SaveLogStr(QStringLiteral(" <<Result = ") + quoted(QString::number(isNumber ? n : 0)), WorkThread);
-        // A port error on an open connection: close, reopen and send again, once.
+        // A port error on an open connection: close and reopen. A receipt command is
+        // sent again only when the device's subtotal shows it did not take it; when
+        // the subtotal cannot tell, the command counts as failed rather than doubled.
         if ((n == 301 || n == 309) && FPortOpened && m_reconnects == 0) {
             ++m_reconnects;
             SendStrIgnore(QStringLiteral("close_port;"), WorkThread);
             FPortOpened = false;
-            bool resent = false;
             if (OpenPort()) {
-                resent = SendStr(command, WorkThread);
+                const Lost lost = judgeLost(command, WorkThread);
+                bool done = false;
+                if (lost == Lost::Taken) {
+                    SaveLogStr(QStringLiteral("The device took \"%1\" before its answer was lost").arg(masked(command)),
+                               WorkThread);
+                    followReceipt(command);
+                    done = true;
+                } else if (lost == Lost::NotTaken || lost == Lost::NotJudged) {
+                    done = SendStr(command, WorkThread);
+                }
                 --m_reconnects;
-                m_lastResult = resent;
-                return resent;
+                if (lost == Lost::Unknown)
+                    FErrors << e;
+                m_lastResult = done;
+                return done;
             }
             --m_reconnects;
         }
         FErrors << e;
+    } else {
+        followReceipt(command);
     }
     SaveLogStr(QStringLiteral(" <<Result = ") + quoted(result ? QString() : e), WorkThread);
     FLastCommandTime = QDateTime::currentDateTime();
@@ -217,6 +307,15 @@ QString TMiniFP81::FormatAmount(int decimals, double value)
     return s;
 }
 
+QString TMiniFP81::CashSumText(double Sum)
+{
+    // The shortest form, but never with a group separator or an exponent, which the
+    // device would read as another number.
+    QString s = QString::number(Sum, 'f', QLocale::FloatingPointShortest);
+    s.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return s;
+}
+
 QString TMiniFP81::EscapeArg(const QString& text)
 {
     QString s = text;
@@ -277,7 +376,16 @@ bool TMiniFP81::Pay(std::uint8_t PayType, std::uint8_t Kind, double Sum, const T
     }
     if (SendStr(cmd))
         return true;
-    return SendStrIgnore(QStringLiteral("pay;%1;0;").arg(PayType));
+    // The rest paid by the same type without its data: when the device takes it, the
+    // receipt is paid and counts as done; the refusal stays in the error list, so that
+    // the operator is told what the device said.
+    const QString restCommand = QStringLiteral("pay;%1;0;").arg(PayType);
+    const bool rest = SendStrIgnore(restCommand);
+    if (rest) {
+        followReceipt(restCommand);
+        m_lastResult = true;
+    }
+    return rest;
 }
 
 bool TMiniFP81::PrintExcise(const QString& Code)
@@ -417,8 +525,7 @@ bool TMiniFP81::Avans(double Sum)
     ClearErrors();
     if (!begin(true))
         return false;
-    bool r = SendStr(
-        QStringLiteral("in_out;0;0;0;0;%1;;;").arg(QLocale().toString(Sum, 'g', QLocale::FloatingPointShortest)));
+    bool r = SendStr(QStringLiteral("in_out;0;0;0;0;%1;;;").arg(CashSumText(Sum)));
     if (r)
         r = CutPaper();
     closeIfDevice();
@@ -430,8 +537,7 @@ bool TMiniFP81::Incass(double Sum)
     ClearErrors();
     if (!begin(true))
         return false;
-    bool r = SendStr(
-        QStringLiteral("in_out;0;0;0;1;%1;;;").arg(QLocale().toString(Sum, 'g', QLocale::FloatingPointShortest)));
+    bool r = SendStr(QStringLiteral("in_out;0;0;0;1;%1;;;").arg(CashSumText(Sum)));
     if (r)
         r = CutPaper();
     closeIfDevice();

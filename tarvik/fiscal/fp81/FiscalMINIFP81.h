@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QThread;
 
@@ -85,6 +86,9 @@ public:
     // "###############0." and the decimals: prices and sums 2, quantities 3, with the
     // workstation's decimal separator.
     static QString FormatAmount(int decimals, double value);
+    // The sum of a cash in or out: the shortest decimal form with the workstation's
+    // decimal separator, no group separator.
+    static QString CashSumText(double Sum);
     // A text from data as one argument: every ";" written as "\;".
     static QString EscapeArg(const QString& text);
     // The error text of one recorded entry, and of a list of them.
@@ -95,6 +99,13 @@ public:
     static bool ParseStatusNumber(const QString& result, double& value);
 
 private:
+    // What a command whose answer was lost did on the device, judged by its subtotal.
+    enum class Lost { NotJudged, Taken, NotTaken, Unknown };
+    Lost judgeLost(const QString& command, QThread* WorkThread);
+    // The unpaid rest of the open receipt in kopecks after the command, as the device
+    // counts it; nothing when the command does not change it or no receipt is followed.
+    std::optional<std::int64_t> restAfter(const QString& command) const;
+    void followReceipt(const QString& command);
     bool SendStr(const QString& command, QThread* WorkThread = nullptr);
     bool SendStrIgnore(const QString& command, QThread* WorkThread = nullptr);
     bool readStatus(const QString& command, const QString& logName, double& value);
@@ -125,6 +136,10 @@ private:
     QString FPeriodicPass = QStringLiteral("90427");
     bool m_lastResult = true;
     int m_reconnects = 0;
+    // The unpaid rest of the open receipt in kopecks, followed from the commands the
+    // device took, so that a command whose answer was lost is sent again only when the
+    // device did not take it.
+    std::optional<std::int64_t> m_receiptRest;
 
     friend bool MiniFP81PrintCheck(std::uint8_t, dataset::Query&, const QString&, double, double, double, double,
                                    double, std::int64_t, double, std::int64_t, const TTerminalTransaction*, Money&,

@@ -228,9 +228,11 @@ bool MiniFP81PrintCheck(std::uint8_t FiscalType, dataset::Query& ds, const QStri
                         throw ReceiptError(saleFailedText(ds, moneyUnits(price), fp->ErrorMsg()));
                 }
             }
+            // DISCOUNT_SUMM is what the line was reduced by: the device takes a reduction
+            // as a negative value, as the return does.
             const Money discount = fieldMoney(ds, QStringLiteral("DISCOUNT_SUMM"));
             if (discount != Money())
-                fp->DiscountMarkUp(moneyUnits(discount), QString(), true);
+                fp->DiscountMarkUp(-moneyUnits(discount), QString(), true);
             if (!r)
                 throw ReceiptError(saleFailedText(ds, moneyUnits(price), fp->ErrorMsg()));
         }
@@ -261,6 +263,19 @@ bool MiniFP81PrintCheck(std::uint8_t FiscalType, dataset::Query& ds, const QStri
                     double inCass = 0;
                     if (!fp->GetCurrentCheckSum(checkSum) || !fp->GetCurrentCashInCass(inCass))
                         RaiseFBError(fp->ErrorMsg());
+                    // A receipt that differs from the cheque is never paid: a line the
+                    // device took twice or missed shows here.
+                    const std::int64_t deviceSum = std::llround(checkSum * 100);
+                    const std::int64_t chequeSum = std::llround((Cash + Card + Bank + Credit) * 100);
+                    if (deviceSum != chequeSum) {
+                        fp->m_lastResult = false;
+                        const QString msg = fiscalMessage(QStringLiteral("fpsubtotaldiffers")) +
+                                            QStringLiteral("\r\n%1 - %2")
+                                                .arg(TMiniFP81::FormatAmount(2, checkSum),
+                                                     TMiniFP81::FormatAmount(2, Cash + Card + Bank + Credit));
+                        fp->SaveLogStr(QStringLiteral("Error=") + msg);
+                        throw ReceiptError(msg);
+                    }
                     if (ChangeSum > Money::fromDouble(inCass)) {
                         fp->m_lastResult = false;
                         throw ReceiptError(fiscalMessage(QStringLiteral("nomoneyforchange")) + QStringLiteral("\r\n") +
@@ -286,6 +301,10 @@ bool MiniFP81PrintCheck(std::uint8_t FiscalType, dataset::Query& ds, const QStri
             }
         }
         result = fp->lastResult();
+        // A payment the device refused and then took as the rest without its data: the
+        // receipt is closed, and the operator reads the device's reason.
+        if (result && !fp->errors().isEmpty())
+            fiscalOperator().errorText(fp->ErrorMsg(), QString());
     } catch (...) {
         row.reset();
         if (!fp->lastResult() && !payFail)

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
@@ -150,12 +152,26 @@ bool EcrLink::openTcp(const QString& host, int port)
     addrinfo* res = nullptr;
     if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &res) != 0)
         return false;
+    // A device that never accepts must not hold the workstation for the system's own
+    // connect time-out (minutes): the connection gets the answer time-out, 10 s at most.
+    const int limit = static_cast<int>(std::min<std::chrono::milliseconds::rep>(g_timeout.count(), 10000));
     int fd = -1;
     for (addrinfo* a = res; a && fd < 0; a = a->ai_next) {
-        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
         if (fd < 0)
             continue;
-        if (::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+        bool connected = ::connect(fd, a->ai_addr, a->ai_addrlen) == 0;
+        if (!connected && errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            int r;
+            do
+                r = ::poll(&p, 1, limit);
+            while (r < 0 && errno == EINTR);
+            int err = 0;
+            socklen_t len = sizeof err;
+            connected = r > 0 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
+        }
+        if (!connected) {
             ::close(fd);
             fd = -1;
         }
@@ -165,7 +181,6 @@ bool EcrLink::openTcp(const QString& host, int port)
         return false;
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     m_fd = fd;
     return true;
 }
@@ -227,10 +242,12 @@ bool EcrLink::command(const QString& text)
     const QString word = f.value(0);
     if (word == QLatin1String("open_port") || word == QLatin1String("connect_tcp")) {
         closeLink();
-        const bool opened = word == QLatin1String("open_port") ? openSerial(f.value(1).toInt(), f.value(2).toInt())
-                                                               : openTcp(f.value(1), f.value(2).toInt());
+        const bool serial = word == QLatin1String("open_port");
+        const bool opened =
+            serial ? openSerial(f.value(1).toInt(), f.value(2).toInt()) : openTcp(f.value(1), f.value(2).toInt());
+        // A device the network does not reach is "not available", not a port error.
         if (!opened)
-            return fail(QStringLiteral("301"));
+            return fail(serial ? QStringLiteral("301") : QStringLiteral("308"));
         if (!exchange(text)) {
             closeLink();
             return false;

@@ -5,7 +5,8 @@
 // as one line of UTF-8 text ending in LF, and the device answers one line: its result
 // code (0 for success), ";" and the result text. "close_port;" and "disconnect_tcp;"
 // close the link after the device's answer. A link that breaks or stays silent gives
-// code 301 (port error); a command without a link gives 305 (port closed).
+// code 301 (port error), a TCP device that does not accept within the answer time-out
+// (10 s at most) 308 (not available); a command without a link gives 305 (port closed).
 #include "tarvik/fiscal/fp81/ecr_automation.h"
 
 #include <QByteArray>

@@ -276,3 +276,52 @@ TEST_F(FiscalPrint, PaySumsAndPostingFollowTheJournalsAndTheCentre)
     EXPECT_EQ(value("select count(*) from JOR_CERTIFICATES where DOC_STATE = 0").toInt(), 0);
     EXPECT_DOUBLE_EQ(GetFrontPaySum(1, true, nullptr, kCheque), 22);
 }
+
+TEST_F(FiscalPrint, ARefusedPayTakenAsTheRestClosesTheChequeOnceAndTellsTheOperator)
+{
+    exec("delete from JOR_CHECKS_DT where ID = 402");
+    addPay(QStringLiteral("CASH"), 101, kCheque, units(50));
+    a->failNext("pay", "34");
+    Money change = units(50);
+    const bool first = print(change, {11});
+    EXPECT_TRUE(op.shown.join('\n').contains(QStringLiteral("34 -  не хватает денег на сдачу")))
+        << op.shown.join('\n').toStdString();
+    // The operator presses again whenever the first press did not close the cheque.
+    if (!first)
+        print(change, {11});
+    EXPECT_EQ(a->closedReceipts().size(), 1u);
+    EXPECT_FALSE(a->receiptOpen());
+    EXPECT_EQ(printedLines(), 1);
+    EXPECT_EQ(postedCash(101), 1);
+}
+
+TEST_F(FiscalPrint, AReceiptThatOneOfTwoDevicesCannotPrintKeepsTheChequeOpen)
+{
+    addPay(QStringLiteral("CASH"), 101, kCheque, units(50));
+    addPay(QStringLiteral("CASH"), 102, kCheque, units(40));
+    // The second centre's device is of a type this workstation has no driver for.
+    exec("update CFG_FISCALS set FISCAL_TYPE_ID = 7 where ID = 12");
+    Money change;
+    EXPECT_FALSE(print(change));
+    EXPECT_EQ(a->closedReceipts().size(), 1u);
+    EXPECT_TRUE(b->transcript().empty());
+    EXPECT_EQ(printedLines(), 1);
+    EXPECT_EQ(postedCash(102), 0);
+    ASSERT_FALSE(op.shown.isEmpty());
+    EXPECT_TRUE(op.shown.last().startsWith(QStringLiteral("error:fiscaltypenotsupported|")))
+        << op.shown.join('\n').toStdString();
+}
+
+TEST_F(FiscalPrint, ACurrencyRateChequePaidInTwoWaysIsRefused)
+{
+    exec("delete from JOR_CHECKS_DT where ID = 402");
+    exec("update CFG_GLOBAL_OPTIONS set USE_CURRENCY_RATE = 1");
+    exec("update JOR_CHECKS_DT set PRICE_IN_RATE = ORIG_PRICE");
+    addPay(QStringLiteral("CASH"), 101, kCheque, units(30));
+    addPay(QStringLiteral("CARD"), 101, kCheque, units(20));
+    Money change;
+    EXPECT_FALSE(print(change, {11}));
+    EXPECT_EQ(op.shown, QStringList{QStringLiteral("error:cantprintfewpaymentforcurrencyrate|")});
+    EXPECT_TRUE(a->transcript().empty());
+    EXPECT_EQ(printedLines(), 0);
+}

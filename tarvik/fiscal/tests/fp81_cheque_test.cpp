@@ -221,3 +221,96 @@ TEST_F(Fp81Cheque, DeviceRowsTaxGroupsAndCreditNumbers)
     EXPECT_FALSE(GetCreditPayNumber(9, n));
     EXPECT_EQ(op.shown.value(0), QStringLiteral("error:setcreditnvalue|"));
 }
+
+TEST_F(Fp81Cheque, DiscountsReduceTheReceiptToWhatIsPaidOnSaleAndReturn)
+{
+    addGoods(303, QStringLiteral("Cake"));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Money, Money>> lines; // price, discount
+        double paid;
+        std::vector<std::string> discounts;
+    };
+    const std::vector<Case> cases = {
+        {"a line discount",
+         {{units(30), units(6)}, {units(20), Money()}},
+         44,
+         lines({"discount_surcharge;0;0;1;6.00;"})},
+        {"a cheque discount spread over its lines",
+         {{units(30), units(3)}, {units(20), units(2)}},
+         45,
+         lines({"discount_surcharge;0;0;1;3.00;", "discount_surcharge;0;0;1;2.00;"})},
+    };
+    for (const Case& c : cases) {
+        exec("delete from JOR_CHECKS_DT");
+        std::int64_t line = 401;
+        for (const auto& [price, discount] : c.lines) {
+            addLine(line, kCheque, line == 401 ? 301 : 303, 1, price, 201, discount);
+            ++line;
+        }
+        const auto discountsSent = [&] {
+            std::vector<std::string> sent;
+            for (const std::string& l : dev->transcript())
+                if (l.rfind("discount_surcharge;", 0) == 0)
+                    sent.push_back(l);
+            return sent;
+        };
+        dev->clearTranscript();
+        {
+            auto q = fiscalLines();
+            Money change;
+            EXPECT_TRUE(MiniFP81PrintCheck(ftMiniFP81, *q, QString(), 0, c.paid, 0, 0, 0, kCheque, 0, 21, nullptr,
+                                           change, false))
+                << c.name;
+        }
+        EXPECT_EQ(discountsSent(), c.discounts) << c.name;
+        EXPECT_FALSE(dev->receiptOpen()) << c.name;
+        ASSERT_FALSE(dev->closedReceipts().empty()) << c.name;
+        EXPECT_EQ(dev->closedReceipts().back().kind, 0) << c.name;
+        EXPECT_EQ(dev->closedReceipts().back().totalKopecks, std::llround(c.paid * 100)) << c.name;
+
+        dev->clearTranscript();
+        {
+            auto q = fiscalLines();
+            auto fp = TMiniFP81::GetFP(0, 0, 21);
+            EXPECT_TRUE(fp->Return(*q, Money(), 0, 21, false, false, kCheque, nullptr, nullptr)) << c.name;
+        }
+        EXPECT_EQ(discountsSent(), c.discounts) << c.name << " (return)";
+        EXPECT_FALSE(dev->receiptOpen()) << c.name;
+        EXPECT_EQ(dev->closedReceipts().back().kind, 1) << c.name;
+        EXPECT_EQ(dev->closedReceipts().back().totalKopecks, std::llround(c.paid * 100)) << c.name;
+    }
+}
+
+TEST_F(Fp81Cheque, ALostAnswerNeverLeavesAReceiptThatDiffersFromTheCheque)
+{
+    setEcrAnswerTimeout(std::chrono::milliseconds(300));
+    addGoods(303, QStringLiteral("Cake"));
+    addLine(401, kCheque, 301, 2, units(30), 201, units(6));
+    addLine(402, kCheque, 303, 1, units(20), 201);
+    const std::int64_t paid = 7400;
+    for (const char* word : {"sale_plu", "discount_surcharge", "pay", "close_port"}) {
+        const std::size_t before = dev->closedReceipts().size();
+        dev->loseAnswerOn(word);
+        bool ok = false;
+        try {
+            auto q = fiscalLines();
+            Money change;
+            ok = MiniFP81PrintCheck(ftMiniFP81, *q, QString(), 0, 74, 0, 0, 0, kCheque, 0, 21, nullptr, change, false);
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        const auto closed = dev->closedReceipts();
+        EXPECT_FALSE(dev->receiptOpen()) << word;
+        EXPECT_EQ(closed.size(), before + (ok ? 1 : 0)) << word;
+        for (std::size_t i = before; i < closed.size(); ++i) {
+            const auto& r = closed[i];
+            ASSERT_EQ(r.lines.size(), 2u) << word;
+            EXPECT_EQ(r.lines[0].qtyThousandths, 2000) << word;
+            EXPECT_EQ(r.lines[0].priceKopecks, 3000) << word;
+            EXPECT_EQ(r.lines[1].priceKopecks, 2000) << word;
+            EXPECT_EQ(r.totalKopecks, paid) << word;
+        }
+        EXPECT_TRUE(ok) << word << ": the device's subtotal tells what it took";
+    }
+}

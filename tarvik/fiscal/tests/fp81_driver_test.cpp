@@ -12,7 +12,13 @@
 #include <QFile>
 #include <QThread>
 
+#include <QElapsedTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <random>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace tarvik;
 using namespace tarvik::fiscal;
@@ -287,4 +293,67 @@ TEST_F(Fp81Driver, TheDisplayThreadSendsWhileTheQuestionAndTheLogBelongToTheGuiT
     QFile log(logs[0].filePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("indicate;Total 12.50;;")));
+}
+
+TEST_F(Fp81Driver, CashInAndOutSumsArePlainNumbersInEveryLocale)
+{
+    const QLocale before;
+    struct Case {
+        const char* locale;
+        double sum;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"C", 1000, "1000"},           {"C", 12345.6, "12345.6"}, {"en_US", 1000, "1000"},
+        {"en_US", 12345.6, "12345.6"}, {"uk_UA", 1000, "1000"},   {"uk_UA", 12345.6, "12345,6"},
+        {"en_US", 1000000, "1000000"},
+    };
+    dev->setCashInDrawer(100000000);
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        dev->clearTranscript();
+        auto d = fp();
+        EXPECT_TRUE(d->Avans(c.sum)) << c.locale << " " << c.text;
+        EXPECT_TRUE(d->Incass(c.sum)) << c.locale << " " << c.text;
+        const auto t = dev->transcript();
+        EXPECT_NE(std::find(t.begin(), t.end(), std::string("in_out;0;0;0;0;") + c.text + ";;;"), t.end())
+            << c.locale << " " << c.text;
+        EXPECT_NE(std::find(t.begin(), t.end(), std::string("in_out;0;0;0;1;") + c.text + ";;;"), t.end())
+            << c.locale << " " << c.text;
+    }
+    QLocale::setDefault(before);
+    EXPECT_EQ(dev->cashInDrawer(), 100000000) << "every sum went in and out as itself";
+}
+
+TEST_F(Fp81Driver, ADeviceThatAcceptsNoConnectionFailsWithinTheAnswerTimeOut)
+{
+    // A listener whose queue is full: the network takes no further connection, as with
+    // a device that is switched off behind a switch.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 3; ++i) {
+        const int f = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(f, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        fillers.push_back(f);
+    }
+    QThread::msleep(200);
+    addDevice(5, ftMiniFP81, 0, 1, QStringLiteral("127.0.0.1"), ntohs(a.sin_port), QStringLiteral("pw"));
+    op.answer = false;
+    auto d = fp(ftMiniFP81, 5);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(d->DayReport());
+    EXPECT_LT(t.elapsed(), 10000) << "the connect gives up within the answer time-out";
+    EXPECT_EQ(d->ErrorMsg(), QStringLiteral("308 -  касса не доступна \r\n"));
+    EXPECT_EQ(op.shown, QStringList{QStringLiteral("confirm:isfp54connected")});
+    for (int f : fillers)
+        ::close(f);
+    ::close(listener);
 }

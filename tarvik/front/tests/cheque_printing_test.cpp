@@ -1,16 +1,17 @@
 // Front documents through the workstation's print settings, on a database built from db/
 // with a private CUPS server whose queues write every job into a file.
+#include "common/fbexception/fbexception.h"
 #include "common/report/page_output.h"
 #include "common/report/report.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/front/cheque_sums.h"
+#include "tarvik/front/front_check.h"
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 #include "tarvik/reports/report_hosts.h"
 #include "test/support/cups_sink.h"
 #include "test/support/modal.h"
-#include "common/fbexception/fbexception.h"
-#include "tarvik/front/front_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,3 +209,64 @@ TEST_F(FrontPrinting, AChosenPreChequePrinterPrintsOnceCountsItAndFreesTheCheque
 }
 
 }  // namespace
+
+TEST_F(FrontPrinting, OnlyTheKitchenLinesWhoseOrderPrintedCountAsOrdered)
+{
+    CupsSink sink({QStringLiteral("kitchen")});
+    ASSERT_TRUE(sink.running()) << sink.log().toStdString();
+    setting(1, 2, 2, QStringLiteral("kitchen"), kKitchen);
+    setting(2, 2, 2, QStringLiteral("bar"), kBar); // no such queue
+    // A matrix order whose file cannot be written.
+    setting(3, 2, 2, QStringLiteral("kitchen"), kCold, 1, QDir(folder.path()).filePath(QStringLiteral("no/order.txt")));
+    kitchenLine(1, 10, kKitchen);
+    kitchenLine(2, 11, kBar);
+    kitchenLine(3, 10, kCold);
+    ModalScript script;
+    script.okMessage();
+    script.okMessage();
+    window->OrderToKitchen(kCheque, nullptr);
+    EXPECT_TRUE(script.done()) << "both failures are shown";
+    EXPECT_EQ(sink.waitForJobs(QStringLiteral("kitchen"), 1).size(), 1);
+    const auto cooked = [&](std::int64_t line) {
+        return value("select count(*) from JOR_CHECKS_DT_COOK_STATES where CHECK_DT_ID = :ID", {id(line)}).toInt();
+    };
+    const struct {
+        std::int64_t line, subdivision;
+        bool ordered;
+    } expected[] = {{1, kKitchen, true}, {2, kBar, false}, {3, kCold, false}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(unordered(e.subdivision), e.ordered ? 0 : 1) << e.line;
+        EXPECT_EQ(cooked(e.line), e.ordered ? 1 : 0) << e.line;
+    }
+    EXPECT_TRUE(ChequeHasNotOrdered(kCheque)) << "the cheque cannot be paid as ordered";
+}
+
+TEST_F(FrontPrinting, AChequeRowHeldElsewhereWhileThePreChequePrintsIsShownAndTheProgramGoesOn)
+{
+    const QVariant preCheque =
+        value("select first 1 ID from REP_REPORTS where ID <> 2 and upper(NAME) containing 'PRE' order by ID");
+    setting(1, 1, preCheque.toLongLong(), QStringLiteral("nowhere"), 0);
+    addLine(1, kCheque, 10, money(25), 1);
+    exec("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp");
+    EnsureFrontCheck().SetCurrID(kCheque);
+    // While the print's message is up, another workstation's transaction writes the row.
+    fbsql::Connection other{db.embeddedParams()};
+    other.open();
+    fbsql::Transaction holder(other, fbsql::TransactionSet::Write);
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        holder.start();
+        fbsql::Statement hold(other, holder, QStringLiteral("update JOR_CHECKS set DESCR = 'held' where ID = 41"));
+        hold.execute();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    script.okMessage(); // the count of the print
+    script.okMessage(); // the release of the cheque
+    window->PrecheckMenuClick(1);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(script.messages.size(), 2);
+    for (const QString& m : script.messages)
+        EXPECT_TRUE(m.contains(QStringLiteral("conflict"), Qt::CaseInsensitive)) << m.toStdString();
+    holder.rollback();
+    EXPECT_TRUE(window->setCheckBusy(false)) << "the row is free again once the other transaction ends";
+}

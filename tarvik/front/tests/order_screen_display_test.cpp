@@ -2,22 +2,33 @@
 // goods' price group: FP81 family devices on pseudo-terminals, windows offscreen.
 #include "common/fbexception/fbexception.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/devices/scales/scales.h"
+#include "tarvik/devices/serial/device_services.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/uFRONT.h"
-#include "tarvik/devices/scales/scales.h"
-#include "tarvik/devices/serial/device_services.h"
+#include "tarvik/front/uNUM_PAD.h"
 #include "test/emulators/serial_device/scale_devices.h"
 #include "test/emulators/serial_device/serial_device.h"
+#include "test/support/deadline.h"
+#include "test/support/modal.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -194,4 +205,90 @@ TEST_F(OrderScreenDisplay, AWeightGoodsSendsItsPriceAndTakesTheWeightOfTheScales
     exec("update DIC_GOODS set IS_WEIGHT = 0 where ID = 61");
     screen->OnAutoWeight(2);
     EXPECT_DOUBLE_EQ(cnt(), 1.2) << "not a weight goods";
+}
+
+TEST_F(OrderScreenDisplay, AFailedScaleReadIsShownAndTheNextPressOnTheLinesWorks)
+{
+    TestDeadline deadline(std::chrono::seconds(60), "the two presses");
+    // A DIGI DS-788 front scale on COM6 that never answers.
+    SerialDevice scale;
+    mapCom(6, scale.devicePath());
+    exec("insert into DIC_SCALES (ID, NAME, WS_ID, MODEL, COM_PORT) values (1, 'counter', :WS, :M, 6)",
+         {QVariant::fromValue<qlonglong>(kWs), static_cast<int>(devices::scales::ModelDigiDs788)});
+    option(QStringLiteral("FRONT_SCALES_ID"), 1);
+    devices::DeviceServices services;
+    services.option = [](const QString& name) { return WsOption(name); };
+    devices::setDeviceServices(services);
+    struct Reset {
+        ~Reset() { devices::setDeviceServices({}); }
+    } reset;
+    openScreen();
+    screen->goodsButtons().first()->click();
+    exec("update DIC_GOODS set IS_WEIGHT = 1 where ID = 61");
+    TUDBGrid* grid = screen->dbgCheck;
+    int column = -1;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (grid->fieldNameOfColumn(c).compare(QLatin1String("CNT"), Qt::CaseInsensitive) == 0)
+            column = c;
+    ASSERT_GE(column, 0);
+    const auto pressCount = [&] {
+        const QModelIndex cell = grid->model()->index(0, column);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    };
+    // Each press: the scale's error, then the count pad, which is cancelled.
+    QStringList shown;
+    ModalScript script;
+    for (int step = 0; step < 4; ++step)
+        script.then([&shown](QWidget* w) {
+            if (auto* pad = qobject_cast<TfNUM_PAD*>(w)) {
+                shown << QStringLiteral("pad");
+                pad->btCancel->click();
+                return;
+            }
+            auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+            shown << (label ? label->text() : QStringLiteral("?"));
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+    pressCount();
+    pressCount();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.done(); }, 5000)) << shown.join('|').toStdString();
+    ASSERT_EQ(shown.size(), 4) << "the second press reads the scale again";
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Не удалось получить сигнал с весов!"))) << shown[0].toStdString();
+    EXPECT_EQ(shown[1], QStringLiteral("pad"));
+    EXPECT_DOUBLE_EQ(value("select CNT from JOR_CHECKS_DT where HD_ID = 700").toDouble(), 1);
+}
+
+TEST_F(OrderScreenDisplay, ADisplayThatAcceptsNoConnectionDoesNotHoldUpEveryGoodsPress)
+{
+    // The device's address takes no connection: its listener's queue is full.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 3; ++i) {
+        const int f = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(f, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        fillers.push_back(f);
+    }
+    QThread::msleep(200);
+    addDevice(81, 8, 0, 1, QStringLiteral("127.0.0.1"), ntohs(a.sin_port), QStringLiteral("pw"));
+    linkCentre(100, 81);
+    op.answer = false;
+    openScreen();
+    QElapsedTimer t;
+    t.start();
+    for (int press = 0; press < 4; ++press)
+        screen->goodsButtons().first()->click();
+    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_EQ(value("select sum(CNT) from JOR_CHECKS_DT where HD_ID = 700").toInt(), 4);
+    EXPECT_EQ(op.shown.count(QStringLiteral("confirm:isfp54connected")), 1)
+        << "one attempt at the display, not one a press: " << op.shown.join('|').toStdString();
+    for (int f : fillers)
+        ::close(f);
+    ::close(listener);
 }

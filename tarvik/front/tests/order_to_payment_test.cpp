@@ -232,7 +232,8 @@ TEST_F(OrderToPayment, AWaitersOrderIsPaidAndClosedWithOneReceiptPerCentreAndThe
                         "where D.HD_ID = :C and K.STATUS_ID = 3",
                         {id(cheque)})
                       .toInt(),
-                  s.withCola ? 2 : 1);
+                  1)
+            << "the cola goes to no kitchen setting: only the pizza is being cooked";
         EXPECT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = :C and PRINT_SUBDIVISION_ID = :K and "
                         "ORDER_TIME is null",
                         {id(cheque), id(kKitchen)})

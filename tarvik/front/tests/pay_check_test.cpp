@@ -146,7 +146,7 @@ TEST_F(PayChecks, TheRestAgainstThePartsTheCashReceivedAndTheClientsCredit)
 
     // The cash received is asked on the pad: below the cash part is "cashless".
     option("FRONT_SHOW_CHANGE", QStringLiteral("1"));
-    for (const double handed : {50.0, 120.0}) {
+    for (const double handed : {50.0, 100.0, 120.0}) {
         ModalScript script;
         script.then([handed](QWidget* w) {
             auto* pad = qobject_cast<TfNUM_PAD*>(w);

@@ -173,6 +173,7 @@ void Fp81Emulator::serveFd(int fd)
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             bool die = false;
+            bool lose = false;
             std::string reply;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
@@ -183,7 +184,18 @@ void Fp81Emulator::serveFd(int fd)
                     die = true;
                 } else {
                     reply = answer(line) + "\n";
+                    if (auto it = m_lose.find(word); it != m_lose.end() && it->second > 0) {
+                        --it->second;
+                        lose = true;
+                    }
                 }
+            }
+            if (lose) {
+                if (m_link == Link::Tcp) {
+                    ::shutdown(fd, SHUT_RDWR);
+                    return;
+                }
+                continue;
             }
             if (die) {
                 // Switched off: the line goes away without an answer.
@@ -282,7 +294,7 @@ std::string Fp81Emulator::answer(const std::string& line)
     if (w == "print_attrib_excise_stamp")
         return m_open ? "0;" : "1;";
     if (w == "show_subtotal")
-        return "0;0;" + kopecksText(m_receipt.totalKopecks - m_paid) + ";";
+        return "0;0;" + kopecksText(m_open ? m_receipt.totalKopecks - m_paid : 0) + ";";
     if (w == "get_cashbox_sum")
         return "0;0;" + kopecksText(m_cash) + ";";
     if (w == "pay") {
@@ -367,6 +379,12 @@ void Fp81Emulator::dieOn(const std::string& word)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_dieOn = word;
+}
+
+void Fp81Emulator::loseAnswerOn(const std::string& word, int times)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lose[word] += times;
 }
 
 bool Fp81Emulator::dead() const

@@ -33,6 +33,9 @@ public:
     // link goes away, as when the device is switched off.
     void dieOn(const std::string& word);
     bool dead() const;
+    // The next `times` commands with this word are done, but their answer is lost: over
+    // TCP the connection drops, over the pseudo-terminal nothing comes back.
+    void loseAnswerOn(const std::string& word, int times = 1);
 
     void setCashInDrawer(std::int64_t kopecks);
     std::int64_t cashInDrawer() const;
@@ -82,6 +85,7 @@ private:
     std::vector<std::string> m_transcript;
     std::map<std::string, std::vector<std::string>> m_failures;
     std::string m_dieOn;
+    std::map<std::string, int> m_lose;
     bool m_dead = false;
     bool m_stop = false;
 

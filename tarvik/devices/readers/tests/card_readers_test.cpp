@@ -202,3 +202,23 @@ TEST_F(CardReaders, NumericEntryTakesDigitsOnly)
     QApplication::sendEvent(&w, &enter);
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
+
+TEST_F(CardReaders, NulBytesOnTheLineAreNoCode)
+{
+    SerialDevice dev;
+    PortMap map;
+    map.map(3, dev.devicePath());
+    QStringList codes;
+    TmyComPort reader(
+        3, [&codes](const QString& c) { codes << c; }, 12);
+    ASSERT_TRUE(reader.isOpen());
+    for (const std::string& noise : {std::string(12, '\0'), std::string("0123\0\0\0\0004567", 12)}) {
+        dev.send(noise);
+        settle(300);
+        EXPECT_TRUE(codes.isEmpty()) << "a line's noise is no card";
+        EXPECT_TRUE(reader.getData().isEmpty());
+    }
+    dev.send("\0020123456789\003");
+    ASSERT_TRUE(waitFor([&] { return !codes.isEmpty(); }));
+    EXPECT_EQ(codes, QStringList{QStringLiteral("\0020123456789\003")}) << "the reader's own framing stays";
+}

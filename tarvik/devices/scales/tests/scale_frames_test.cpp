@@ -58,6 +58,62 @@ TEST(ScaleFrames, Ds788NeedsTenBytes)
     EXPECT_NEAR(*Ds788Weight(ans("ST,012.345")), 12.345, 1e-9);
 }
 
+TEST(ScaleFrames, GarbageNoiseLettersCutAndOverLongRepliesAreNoWeight)
+{
+    const auto vta = [](const QByteArray& b) { return VtaWeight(answerOf(b)) != NoWeight; };
+    const auto ds788 = [](const QByteArray& b) { return Ds788Weight(answerOf(b)).has_value(); };
+    const auto magellan = [](const QByteArray& b) { return MagellanWeight(b) >= 0; };
+    struct Case {
+        const char* name;
+        bool (*accepted)(const QByteArray&);
+        QByteArray reply;
+    };
+    const Case cases[] = {
+        {"VTA-60 garbage", vta, hex("3f2a0506ff08")},
+        {"VTA-60 characters instead of digit values", vta, "345678"},
+        {"VTA-60 cut", vta, hex("0304")},
+        {"VTA-60 over-long", vta, hex("030405060708030405060708")},
+        {"DS-788 noise before the frame", ds788, QByteArray("\x00\x13ST,012.345", 12)},
+        {"DS-788 letters", ds788, "ST,0A2.3B5"},
+        {"DS-788 no decimal point", ds788, "ST,0123456"},
+        {"DS-788 cut", ds788, "ST,012."},
+        {"DS-788 over-long", ds788, "ST,012.345" + QByteArray(40, 'x')},
+        {"Magellan letters", magellan, "S144JUNK5\r"},
+        {"Magellan signed", magellan, "S144-1250\r"},
+        {"Magellan cut", magellan, "S14401"},
+        {"Magellan over-long", magellan, "S144012500\r"},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(c.accepted(c.reply)) << c.name;
+    // The frames themselves still read.
+    EXPECT_TRUE(vta(hex("030405060708")));
+    EXPECT_TRUE(ds788("ST, 12.345kg\r\n"));
+    EXPECT_TRUE(magellan("S14401250\r"));
+
+    // The scanner-scale's stream gives no barcode of garbage, cut or over-long frames.
+    for (const QByteArray& frame :
+         {QByteArray("S08AJUNKJUNKJUNK\r"), QByteArray("S08A48261097530\r"), QByteArray("S08A4826109753021\r")}) {
+        MagellanStream stream;
+        for (const MagellanStream::Event& e : stream.feed(frame))
+            EXPECT_TRUE(e.barcode.isEmpty() && !e.refused.isEmpty()) << frame.toStdString();
+    }
+}
+
+TEST(ScaleFrames, LabelBarcodesGetTheirEan13CheckDigit)
+{
+    const struct {
+        const char* twelve;
+        const char* full;
+    } cases[] = {
+        {"400638133393", "4006381333931"},
+        {"590123412345", "5901234123457"},
+        {"200000100502", "2000001005026"},
+        {"482610975302", "4826109753021"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithEan13Check(c.twelve), QByteArray(c.full)) << c.twelve;
+}
+
 TEST(ScaleFrames, PriceFrames)
 {
     EXPECT_EQ(VtaPriceFrame(12.34), hex("000002040302010000"));

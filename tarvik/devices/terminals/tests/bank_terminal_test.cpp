@@ -186,6 +186,9 @@ TEST_F(BankTerminal, BusyErrorAndSilentTerminalsFailWithoutARecord)
     // Short enough for the silent cases, long enough for a loaded machine's normal answers.
     terminal(4, emu.port(), 3);
     centre(501, 1);
+    // Once the purchase went out, a lost or unreadable answer leaves the charge unknown,
+    // and the operator is told to check the terminal before paying again.
+    const QString unknown = fiscal::fiscalMessage(QStringLiteral("terminalchargeunknown"));
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -197,10 +200,11 @@ TEST_F(BankTerminal, BusyErrorAndSilentTerminalsFailWithoutARecord)
              emu.setAnswer("PURCHASE", R"({"method":"Purchase","step":0,"error":true,"errorDescription":"Card declined"})");
          },
          QStringLiteral("Card declined")},
-        {"time-out", [&] { emu.setAnswer("PURCHASE", {}); }, QString()},
-        {"oversized answer", [&] { emu.setAnswer("PURCHASE", QByteArray(70 * 1024, 'x')); }, QString()},
-        {"truncated answer", [&] { emu.setAnswer("PURCHASE", "<drop>"); }, QString()},
-        {"not UTF-8", [&] { emu.setAnswer("PURCHASE", "{\"method\":\"Purchase\",\"rrn\":\"1\xff\"}"); }, QString()},
+        {"time-out", [&] { emu.setAnswer("PURCHASE", {}); }, unknown},
+        {"oversized answer", [&] { emu.setAnswer("PURCHASE", QByteArray(70 * 1024, 'x')); }, unknown},
+        {"truncated answer", [&] { emu.setAnswer("PURCHASE", "<drop>"); }, unknown},
+        {"not UTF-8", [&] { emu.setAnswer("PURCHASE", "{\"method\":\"Purchase\",\"rrn\":\"1\xff\"}"); }, unknown},
+        {"charged, then the link drops", [&] { emu.setDrop(JsonTerminalEmulator::Drop::AfterApproval); }, unknown},
         {"final answer without rrn",
          [&] { emu.setAnswer("PURCHASE", R"({"method":"Purchase","step":0,"params":{"rrn":""},"error":false})"); },
          QString()},
@@ -218,6 +222,7 @@ TEST_F(BankTerminal, BusyErrorAndSilentTerminalsFailWithoutARecord)
         EXPECT_EQ(top.shown.last(), "error:cantpayterminalcard|" + c.detail);
         EXPECT_TRUE(recorded(chequeId).isEmpty());
         emu.clearAnswer("PURCHASE");
+        emu.setDrop(JsonTerminalEmulator::Drop::Never);
     }
 }
 
