@@ -8,6 +8,11 @@ alter sequence GEN_DIC_GOODS_GRP_ID restart with 5111;
 update DIC_GOODS set GRP_ID = 5110 where ID in (5101, 5102, 2404, 2405);
 update DIC_GOODS set GRP_ID = 5111 where ID in (5103, 2406, 2407);
 update DIC_GOODS set IS_DIVISIBLE = 0 where ID in (5101, 5102, 5103, 2404, 2405, 2406, 2407);
+/* Bread is served with every order: it stands in the menu's own group, which the hall's
+   whole price list is bound to, and is given no price of its own. */
+insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID, IS_MODEL, IS_DIVISIBLE) values (5104, 5101, 'Хліб', 5101, 0, 0);
+alter sequence GEN_DIC_GOODS_ID restart with 5104;
+update DIC_PRICE_LIST_GRP set GOODS_GRP_ID = 5101 where ID = 2400;
 update DIC_PRICE_LIST_GRP set GOODS_GRP_ID = 5110 where ID = 2401;
 update DIC_PRICE_LIST_GRP set GOODS_GRP_ID = 5111 where ID = 2402;
 insert into DIC_GOODS_BARCODES (ID, GOODS_ID, BARCODE) values (5101, 2407, '4820000000017');
