@@ -53,7 +53,7 @@ execute procedure TMP_GOODS_TEXT('fDIC_GOODS_EDITOR', 'lARTICLE', 'Артику�
 execute procedure TMP_GOODS_TEXT('fDIC_GOODS_EDITOR', 'lNAME', 'Назва', 'Name');
 execute procedure TMP_GOODS_TEXT('fDIC_GOODS_EDITOR', 'lUNIT_ID', 'Одиниця', 'Unit');
 execute procedure TMP_GOODS_TEXT('fDIC_GOODS_EDITOR', 'lMIN_REQUIRE', 'Мінімальний залишок', 'Minimum stock');
-execute procedure TMP_GOODS_TEXT('fDIC_GOODS_EDITOR', 'lSHELF_LIFE_DAYS', 'Термін придатності, днів', 'Shelf life, days');
+execute procedure TMP_GOODS_TEXT('fDIC_GOODS_EDITOR', 'lSHELF_LIFE_DAYS', 'Придатність, днів', 'Shelf life, days');
 execute procedure TMP_GOODS_TEXT('fDIC_GOODS_EDITOR', 'lEXCISE', 'Акциз', 'Excise');
 execute procedure TMP_GOODS_TEXT('fDIC_GOODS_EDITOR', 'lROUND_TO', 'Крок кількості', 'Count step');
 execute procedure TMP_GOODS_TEXT('fDIC_GOODS_EDITOR', 'lDESCR', 'Опис', 'Description');

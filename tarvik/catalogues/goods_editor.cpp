@@ -8,6 +8,7 @@
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/UfDicEx.h"
 #include "tarvik/forms/filter_text.h"
@@ -146,8 +147,8 @@ TfDIC_GOODS_EDITOR::TfDIC_GOODS_EDITOR(QWidget* owner) : TfEditor(owner)
     label(g, "lARTICLE", QStringLiteral("Article"), 8, 8, 140);
     edARTICLE = control<TUDBEdit>(g, "edARTICLE", "ARTICLE", QRect(8, 26, 140, 24));
     label(g, "lNAME", QStringLiteral("Name"), 160, 8, 300);
-    edName = control<TUDBEdit>(g, "edName", "NAME", QRect(160, 26, 456, 24));
-    lNameCnt_NTR = label(g, "lNameCnt_NTR", QString(), 466, 8, 150);
+    edName = control<TUDBEdit>(g, "edName", "NAME", QRect(160, 26, 440, 24));
+    lNameCnt_NTR = label(g, "lNameCnt_NTR", QString(), 450, 8, 150);
     lNameCnt_NTR->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label(g, "lUNIT_ID", QStringLiteral("Unit"), 8, 56, 200);
     edUNIT_ID = unitLookup(g, "edUNIT_ID", QRect(8, 74, 200, 24));
@@ -156,7 +157,7 @@ TfDIC_GOODS_EDITOR::TfDIC_GOODS_EDITOR(QWidget* owner) : TfEditor(owner)
     label(g, "lSHELF_LIFE_DAYS", QStringLiteral("Shelf life, days"), 352, 56, 130);
     edSHELF_LIFE_DAYS = control<TUDBEdit>(g, "edSHELF_LIFE_DAYS", "SHELF_LIFE_DAYS", QRect(352, 74, 120, 24));
     label(g, "lROUND_TO", QStringLiteral("Count step"), 484, 56, 130);
-    edROUND_TO = control<TUDBCalcEdit>(g, "edROUND_TO", "ROUND_TO", QRect(484, 74, 132, 24));
+    edROUND_TO = control<TUDBCalcEdit>(g, "edROUND_TO", "ROUND_TO", QRect(484, 74, 116, 24));
     chIS_SERVICE = check(g, "chIS_SERVICE", "IS_SERVICE", QStringLiteral("Service"), 8, 106);
     chIS_DIVISIBLE = check(g, "chIS_DIVISIBLE", "IS_DIVISIBLE", QStringLiteral("Divisible"), 160, 106);
     chIS_EXCISE = check(g, "chIS_EXCISE", "IS_EXCISE", QStringLiteral("Excise goods"), 312, 106);
@@ -164,15 +165,11 @@ TfDIC_GOODS_EDITOR::TfDIC_GOODS_EDITOR(QWidget* owner) : TfEditor(owner)
     label(g, "lEXCISE", QStringLiteral("Excise"), 8, 134, 140);
     edEXCISE = control<TUDBCalcEdit>(g, "edEXCISE", "EXCISE", QRect(8, 152, 140, 24));
     label(g, "lDESCR", QStringLiteral("Description"), 160, 134, 300);
-    edDESCR = control<TUDBEdit>(g, "edDESCR", "DESCR", QRect(160, 152, 456, 24));
+    edDESCR = control<TUDBEdit>(g, "edDESCR", "DESCR", QRect(160, 152, 440, 24));
     label(g, "lBarcodes", QStringLiteral("Barcodes"), 8, 184, 200);
     dbgBarcodes = new uGeoGrid::TfrGrid(g);
     dbgBarcodes->setObjectName(QStringLiteral("dbgBarcodes"));
-    dbgBarcodes->setGeometry(8, 202, 608, 220);
-    SetAnchors(dbgBarcodes, akLeft | akTop | akRight | akBottom);
-    SetAnchors(edName, akLeft | akTop | akRight);
-    SetAnchors(edDESCR, akLeft | akTop | akRight);
-    InstallAligner(g);
+    dbgBarcodes->setGeometry(8, 202, 592, 220);
 
     dbgUnits = new uGeoGrid::TfrGrid(tsUnits);
     dbgUnits->setObjectName(QStringLiteral("dbgUnits"));
@@ -225,6 +222,12 @@ void TfDIC_GOODS_EDITOR::setUpFrame(uGeoGrid::TfrGrid* frame, const QString& tab
 void TfDIC_GOODS_EDITOR::FormCreate()
 {
     TfEditor::FormCreate();
+    // The pages' captions in the user's language.
+    for (int i = 0; i < pcGoods->count(); ++i) {
+        const TDataComponent* c = FireData().GetDataComponent(CurrLng(), objectName(), pcGoods->widget(i)->objectName());
+        if (c && c->Caption.isValid() && !c->Caption.isNull() && !c->Caption.toString().isEmpty())
+            pcGoods->setTabText(i, c->Caption.toString());
+    }
     edNameChange();
     setUpFrame(dbgBarcodes, QStringLiteral("DIC_GOODS_BARCODES"), QStringLiteral("GEN_DIC_GOODS_BARCODES_ID"),
                QStringLiteral("IN_GOODS_ID"));
