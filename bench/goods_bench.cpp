@@ -11,11 +11,13 @@
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uGeoGrid.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFile>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -167,6 +169,15 @@ int main(int argc, char** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // The start-up caches (stored SQL and texts of the forms) from the same database.
+    {
+        QFile ini(database().dir.filePath(QStringLiteral("tarvik.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            return 1;
+        ini.write("[connection]\ndb=" + database().dir.filePath(QStringLiteral("goods.fdb")).toUtf8() +
+                  "\nlogin=SYSDBA\npassword=embedded\n");
+    }
+    tarvik::FireData().Init(database().dir.filePath(QStringLiteral("tarvik.ini")));
     tarvik::TUDBDialogs dlg;
     dlg.setDataSource(database().conn.get());
     tarvik::MainGridFrameSources().dlg = &dlg;
