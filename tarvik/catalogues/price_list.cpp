@@ -449,10 +449,10 @@ void TfDIC_PRICE_LIST::FinishPriceEdit()
         grid->showError(QStringLiteral("cantinsertdata"), std::current_exception());
         return;
     }
-    if (grid == frMaster)
-        ShowTypeChange();
-    else
-        frMaster->RefreshRecord(false), ShowTypeChange();
+    // A dated price changes what the master row shows.
+    if (grid != frMaster)
+        frMaster->RefreshRecord(false);
+    ShowTypeChange();
 }
 
 bool TfDIC_PRICE_LIST::eventFilter(QObject* watched, QEvent* event)
