@@ -19,10 +19,9 @@ int BarcodeCheckDigit(const QString& digits)
 QString MakeBarcode(const QString& prefix, const QString& code, int length, bool autoCheckSum)
 {
     const qsizetype width = std::max<qsizetype>(0, length - prefix.size());
-    qsizetype start = code.size() - length - prefix.size() - 1;
-    if (start < 1)
-        start = 1;
-    QString body = code.mid(start - 1, width);
+    // A code longer than its room keeps its last characters, so that numbers made in
+    // sequence keep distinct barcodes as long as the room allows.
+    QString body = code.right(width);
     if (body.size() < width)
         body = QString(width - body.size(), QLatin1Char('0')) + body;
     QString result = prefix + body;

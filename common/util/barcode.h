@@ -3,10 +3,9 @@
 
 namespace tarvik {
 
-// A barcode of `length` characters: the prefix, then the code's characters taken from
-// position (code length - length - prefix length - 1) (from the first when that is below
-// 1), at most length - prefix length of them, left-padded with "0"; with the flag a check
-// digit follows (digits weigh 1 and 3 from the left, the digit completes a multiple of 10).
+// A barcode of `length` characters: the prefix, then the code's last (length - prefix
+// length) characters, left-padded with "0"; with the flag a check digit follows (digits
+// weigh 1 and 3 from the left, the digit completes a multiple of 10).
 QString MakeBarcode(const QString& prefix, const QString& code, int length, bool autoCheckSum);
 
 // The check digit of a digit string as MakeBarcode appends it; -1 for a non-digit.

@@ -8,6 +8,7 @@
 #include "common/options/option_manager.h"
 #include "tarvik/app/demo_catalogue.h"
 #include "tarvik/app/main_menu_tree.h"
+#include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/devices/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
@@ -63,6 +64,8 @@ void registerBuiltForms()
     RegisterTableForm(QStringLiteral("DIC_SCALES"), [](QWidget* owner) { return new devices::scales::TfDIC_SCALES(owner); });
     // The halls and tables of the restaurant.
     RegisterTableForm(QStringLiteral("DIC_TABLES"), [](QWidget* owner) { return new TfDIC_TABLES(owner); });
+    // Goods, price lists, units and price types.
+    RegisterCatalogueForms();
 }
 
 // Actions of the menu-mode popup that the main window builds itself.

@@ -613,10 +613,12 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
                 continue;
             shown << (b->property("divider").toBool() ? QStringLiteral("|") : b->objectName());
         }
-        EXPECT_EQ(shown, (QStringList{QStringLiteral("tbDIC_TABLES"), QStringLiteral("tbDIC_DEMO"),
-                                      QStringLiteral("tbJOR_DEMO"), QStringLiteral("|"), QStringLiteral("tbSEC_USERS")}));
-        for (const QString& n :
-             {QStringLiteral("tbDIC_TABLES"), QStringLiteral("tbDIC_DEMO"), QStringLiteral("tbJOR_DEMO")}) {
+        const QStringList run{QStringLiteral("tbDIC_GOODS"),      QStringLiteral("tbDIC_UNIT"),
+                              QStringLiteral("tbDIC_PRICE_LIST"), QStringLiteral("tbDIC_TABLES"),
+                              QStringLiteral("tbDIC_TYPE_PRICE"), QStringLiteral("tbDIC_DEMO"),
+                              QStringLiteral("tbJOR_DEMO")};
+        EXPECT_EQ(shown, (run + QStringList{QStringLiteral("|"), QStringLiteral("tbSEC_USERS")}));
+        for (const QString& n : run) {
             EXPECT_EQ(m->toolButton(n)->x(), x);
             x += 80;
         }
@@ -969,8 +971,8 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(emptyForms.isEmpty()) << emptyForms.join(QLatin1Char(' ')).toStdString();
     // The mode's catalogue, journal and service dialogs were all reached.
-    for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acScalesExport", "acClosePeriod",
-                             "acDocsUpAllByPeriod", "acBackUp", "acAbout"})
+    for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST", "acScalesExport",
+                             "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fGET_DATE")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_RANGE")));

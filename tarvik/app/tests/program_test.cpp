@@ -881,7 +881,9 @@ TEST_P(RegisteredForms, OpensWithItsTreeAndRowsAndItsEditorOpensAndCloses)
 INSTANTIATE_TEST_SUITE_P(DemoDatabase, RegisteredForms,
                          ::testing::Values(RegisteredForm{"acDIC_DEMO", "fDIC_DEMO"},
                                            RegisteredForm{"acJOR_DEMO", "fJOR_DEMO"},
-                                           RegisteredForm{"acDIC_TABLES", "fDIC_TABLES"}),
+                                           RegisteredForm{"acDIC_TABLES", "fDIC_TABLES"},
+                                           RegisteredForm{"acDIC_GOODS", "fDIC_GOODS"},
+                                           RegisteredForm{"acDIC_PRICE_LIST", "fDIC_PRICE_LIST"}),
                          [](const ::testing::TestParamInfo<RegisteredForm>& info) {
                              return std::string(info.param.form);
                          });
@@ -899,7 +901,9 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                 catalogues << table;
         }
         EXPECT_EQ(catalogues,
-                  (QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO"), QStringLiteral("DIC_TABLES")}));
+                  (QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO"), QStringLiteral("DIC_TABLES"),
+                               QStringLiteral("DIC_GOODS"), QStringLiteral("DIC_PRICE_LIST"), QStringLiteral("DIC_UNIT"),
+                               QStringLiteral("DIC_TYPE_PRICE")}));
         EXPECT_TRUE(RegisteredCatalogueClass(QStringLiteral("fDIC_DEMO")));
         EXPECT_FALSE(RegisteredCatalogueClass(QStringLiteral("fNO_SUCH_TABLE")));
         ASSERT_TRUE(formServices().pickRecords);

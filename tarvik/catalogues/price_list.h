@@ -1,0 +1,107 @@
+#pragma once
+// The price list ("fDIC_PRICE_LIST"): price groups bound to goods groups, one row per goods
+// of the chosen group with its price of the header's price type, typed straight into the
+// grid, and the dated prices behind the row as current, history or future prices. The
+// database decides which price holds; the window says what is written with each price.
+#include "tarvik/forms/UfDicEx.h"
+#include "tarvik/forms/UfEditor.h"
+
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSplitter;
+
+namespace tarvik {
+
+class TUComboBoxEx;
+class TUDBCalcEdit;
+class TUDBCheckBox;
+class TUDBComboBoxEx;
+class TUDBDateTimeEditor;
+class TUDBEdit;
+class TUDBLookupCombo;
+
+class TfDIC_PRICE_LIST : public TfDicEx {
+    Q_OBJECT
+public:
+    explicit TfDIC_PRICE_LIST(QWidget* owner = nullptr);
+
+    TUPanel* pHd = nullptr;
+    QComboBox* cbHdTypePrice_NTR = nullptr;
+    QCheckBox* cbSetPriceForAll = nullptr;
+    TUComboBoxEx* cbShowType = nullptr;
+    QSplitter* spData = nullptr;
+    uGeoGrid::TfrGrid* frDetail = nullptr;
+    // The in-place editor of a price cell.
+    QLineEdit* edPriceCell = nullptr;
+
+    bool EditCNT = false;
+    QVariant old_price;
+    QVariant ParentNode;
+    bool isSubNode = false;
+    bool AskUpdChildNodes = false;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose() override;
+    bool NodeHasRecords() override;
+    void UpdateMasterRights(QObject* sender) override;
+    void UpdateActions(QObject* sender) override;
+    void frMasterqrBeforeOpen(dataset::Query& q) override;
+    void frMasterAfterScroll(dataset::Query& q) override;
+
+    // The header's price type (Null without one).
+    QVariant HeaderTypePrice() const;
+    // Reopens the detail grid in the view of cbShowType and sets its actions.
+    void ShowTypeChange();
+    // Starts typing a price into the focused master or detail cell.
+    void StartPriceEdit(uGeoGrid::TfrGrid* grid, const QString& typed);
+    // Writes the typed price into the row being typed in and stores it.
+    void FinishPriceEdit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void detailRights();
+    void afterGroupEdited();
+    QPointer<uGeoGrid::TfrGrid> m_priceGrid;
+    bool m_groupEditPosted = false;
+};
+
+// A price group: its goods group, subdivision, tax group and calculation settings.
+class TfDIC_PRICE_LIST_GRP_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_PRICE_LIST_GRP_EDITOR(QWidget* owner = nullptr);
+    TUDBEdit* edNAME = nullptr;
+    TUDBLookupCombo* edGOODS_GRP_ID = nullptr;
+    TUDBComboBoxEx* cbFISCAL_GROUP = nullptr;
+    TUDBCalcEdit* edINC_PERCENT = nullptr;
+    TUDBCalcEdit* edFRONT_SERVICE_PERCENT = nullptr;
+};
+
+// A price row: its price, whether it is sold and its own percent.
+class TfDIC_PRICE_LIST_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_PRICE_LIST_EDITOR(QWidget* owner = nullptr);
+    TUDBCalcEdit* edPRICE = nullptr;
+    TUDBCheckBox* cbIS_ACTIVE = nullptr;
+    TUDBCalcEdit* edINDIVIDUAL_PERCENT = nullptr;
+};
+
+// A dated price: from when, how much, of which price type.
+class TfDIC_PRICE_LIST_DET_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_PRICE_LIST_DET_EDITOR(QWidget* owner = nullptr);
+    TUDBDateTimeEditor* edDATE_FROM = nullptr;
+    TUDBCalcEdit* edPRICE = nullptr;
+    TUDBLookupCombo* edTYPE_PRICE_ID = nullptr;
+    void FormShow() override;
+};
+
+} // namespace tarvik
