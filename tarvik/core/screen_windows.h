@@ -45,6 +45,8 @@ struct MainMenuWindows {
     // of a USER_EXPORT row into its DBF file.
     std::function<void(std::int64_t reportId, const QString& reportName)> previewReport;
     std::function<void(std::int64_t exportId)> userExportToDbf;
+    // The customise window of the data exports (Data export → Customise exports).
+    std::function<void(QWidget* owner)> exportCustomize;
 };
 MainMenuWindows& mainMenuWindows();
 
