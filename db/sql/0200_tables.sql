@@ -430,23 +430,6 @@ create table CFG_DEFAULT_NODES (
     constraint PK_CFG_DEFAULT_NODES primary key (USER_ID, DIC_ID)
 );
 
-/* User-defined functions, exports and imports offered on a form. */
-create table FD_USER_FUNCTIONS (
-    ID D_ID not null constraint PK_FD_USER_FUNCTIONS primary key,
-    FORM_NAME D_KEY not null,
-    NAME D_NAME not null
-);
-create table FD_USER_EXPORT_EX (
-    ID D_ID not null constraint PK_FD_USER_EXPORT_EX primary key,
-    FORM_NAME D_KEY not null,
-    NAME D_NAME not null
-);
-create table FD_USER_IMPORT (
-    ID D_ID not null constraint PK_FD_USER_IMPORT primary key,
-    FORM_NAME D_KEY not null,
-    NAME D_NAME not null
-);
-
 /* Files handed out by the database (program update, help, services). */
 create table SYS_FILES (
     UID varchar(50) not null constraint PK_SYS_FILES primary key,

@@ -10,7 +10,4 @@ create sequence GEN_CFG_HARDWARE_ID;
 create sequence GEN_DIC_EMPLOYEE_ID;
 create sequence GEN_JOR_MESSAGES_ID;
 create sequence GEN_REP_REPORTS_ID;
-create sequence GEN_FD_USER_FUNCTIONS_ID;
-create sequence GEN_FD_USER_EXPORT_EX_ID;
-create sequence GEN_FD_USER_IMPORT_ID;
 commit;

@@ -21,6 +21,7 @@
 #include "tarvik/core/db_helper.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/screen_windows.h"
+#include "tarvik/reports/user_exchange/user_exchange.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -170,6 +171,12 @@ void TfMain::bindAdminActions()
         if (mainMenuWindows().androidService)
             mainMenuWindows().androidService(this);
     });
+    on("acExportCustomize", [this] {
+        if (mainMenuWindows().exportCustomize)
+            mainMenuWindows().exportCustomize(this);
+        // The data-export menu lists the exports as they are now.
+        SetMenuMode(CurrentMenuMode);
+    });
     on("acAndroidService2", [this] {
         if (mainMenuWindows().androidService2)
             mainMenuWindows().androidService2(this);
@@ -177,6 +184,7 @@ void TfMain::bindAdminActions()
     mainWindowActions().createReplicaDatabase = &CreateReplicaDatabase;
     // The help pages of every base form open in the shared help window.
     formServices().showHelp = [](const QString& file) { TfHELP::ShowPage(file); };
+    reports::RegisterUserExchange();
     formServices().editRecord = [this](QDialog* editor, dataset::Query* ds, bool append) {
         return append ? Add(editor, ds) : Edit(editor, ds);
     };
@@ -190,12 +198,12 @@ void TfMain::updateAdminAvailability()
         {"acComputerOptions", bool(w.workstationOptions)}, {"acCHANGE_PWD", bool(w.changePassword)},
         {"acReplicationService", bool(w.replicationService)}, {"acTourniquetService", bool(w.tourniquetService)},
         {"acAndroidService", bool(w.androidService)}, {"acAndroidService2", bool(w.androidService2)},
-        {"acUployalLog", bool(w.uployalLog)}};
+        {"acUployalLog", bool(w.uployalLog)}, {"acExportCustomize", bool(w.exportCustomize)}};
     for (auto [name, ok] : built)
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(ok);
     // Windows of subsystems that do not exist yet: their actions stay disabled.
-    for (const char* name : {"acmPOSexim", "acOmnitecCardCreate", "acExportCustomize", "acPPD_Server_SendGreenList",
+    for (const char* name : {"acmPOSexim", "acOmnitecCardCreate", "acPPD_Server_SendGreenList",
                              "acPPR_SERVER_GetGreenList", "acPPR_SERVER_SendGoods", "acPPR_SERVER_GetChecks",
                              "acSHOW_PPD_LOG_DATES", "acImportGoodsFrom1C", "acImportPriceListFrom1C",
                              "acImportCostCardFrom1C", "acImportContragentsFrom1C", "acExportChecksTo1C",

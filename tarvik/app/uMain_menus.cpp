@@ -815,11 +815,17 @@ void TfMain::FillUserExchangeMenus(int kind)
             auto* a = new QAction(row.value(1).toString(), menu);
             a->setProperty("ID", row.value(0));
             const int which = k.kind;
-            connect(a, &QAction::triggered, this, [a, which] {
+            connect(a, &QAction::triggered, this, [this, a, which] {
                 auto& f = formServices();
                 const auto& run = which == 1 ? f.executeUserExport : which == 2 ? f.executeUserImport : f.executeUserFunction;
-                if (run)
-                    run(nullptr, a->property("ID").toLongLong());
+                // A run that fails (a statement the database refuses, a file that cannot
+                // be written) is shown in the error window; the menu stays usable.
+                try {
+                    if (run)
+                        run(nullptr, a->property("ID").toLongLong());
+                } catch (const std::exception& e) {
+                    AppException(e);
+                }
             });
             menu->insertAction(menu->actions().value(0), a);
         }

@@ -47,6 +47,8 @@ struct MainMenuWindows {
     std::function<void(std::int64_t exportId)> userExportToDbf;
     // The loyalty service A exchange window (TfUployalLog), modal.
     std::function<void(QWidget* owner)> uployalLog;
+    // The customise window of the data exports (Data export → Customise exports).
+    std::function<void(QWidget* owner)> exportCustomize;
 };
 MainMenuWindows& mainMenuWindows();
 

@@ -236,6 +236,9 @@ TEST_F(ProgramRun, StartUpAttachesOnlyForTheCacheTheLoginAccountAndTheWorkingAcc
 // snapshot of this computer is replaced.
 TEST_F(ProgramRun, TheStartsUserMenusAndPrinterSnapshotAreTheDatabasesOwn)
 {
+    // Only this test's entries: the demo's own go first.
+    for (const char* t : {"USER_EXPORT_EX", "USER_IMPORT", "USER_FUNCTIONS"})
+        sql(QStringLiteral("delete from %1").arg(QString::fromLatin1(t)));
     sql(QStringLiteral("insert into FD_USER_EXPORT_EX (ID, FORM_NAME, NAME) values (7, 'fMain', 'Late export')"));
     sql(QStringLiteral("insert into FD_USER_EXPORT_EX (ID, FORM_NAME, NAME) values (3, 'fMain', 'Early export')"));
     sql(QStringLiteral("insert into FD_USER_EXPORT_EX (ID, FORM_NAME, NAME) values (5, 'fOther', 'Not here')"));

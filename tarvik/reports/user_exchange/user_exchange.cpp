@@ -1,0 +1,24 @@
+#include "tarvik/reports/user_exchange/user_exchange.h"
+
+#include "tarvik/core/form_services.h"
+#include "tarvik/core/screen_windows.h"
+#include "tarvik/reports/user_exchange/export_to_dbf.h"
+#include "tarvik/reports/user_exchange/user_exports.h"
+#include "tarvik/reports/user_exchange/user_functions.h"
+
+namespace tarvik::reports {
+
+void RegisterUserExchange()
+{
+    FormServices& f = formServices();
+    f.openUserExportList = &OpenUserExportList;
+    f.executeUserExport = &ExecuteUserExport;
+    f.openUserFunctionList = &OpenUserFunctionList;
+    f.executeUserFunction = &ExecuteUserFunction;
+    f.openUserImportList = &OpenUserImportList;
+    MainMenuWindows& m = mainMenuWindows();
+    m.userExportToDbf = [](std::int64_t id) { ExecuteUserExportToDbf(id); };
+    m.exportCustomize = [](QWidget* owner) { ExecuteExportCustomize(owner); };
+}
+
+}  // namespace tarvik::reports
