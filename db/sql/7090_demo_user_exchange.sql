@@ -30,4 +30,8 @@ insert into USER_EXPORT_PARAMS (ID, EXPORT_ID, NAME, ORDER_IDX, DISPLAY_NAME, PA
 values (1, 1, 'FROM_ID', 0, 'Від коду', 1, 1, '0');
 alter sequence GEN_USER_EXPORT_ID restart with 10;
 alter sequence GEN_USER_EXPORT_PARAMS_ID restart with 10;
+
+/* The administrator's mode offers the customise window of the data exports. */
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acExportCustomize', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
 commit;

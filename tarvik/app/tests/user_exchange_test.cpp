@@ -91,6 +91,9 @@ TEST_F(UserExchangeRun, TheDemoExportAsksItsParameterAndWritesTheCsvByteForByte)
             for (auto* p : panels)
                 labels << p->Label_->text();
             ASSERT_EQ(panels.size(), 1);
+            const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+            QDir().mkpath(dir);
+            w->grab().save(dir + QStringLiteral("/user_export_run.png"));
             typeInto(panels[0], QStringLiteral("зебра"));
             pressOk(w);
         });
@@ -301,6 +304,7 @@ TEST_F(UserExchangeRun, TheDataExportWritesTypedFieldsAndNothingForNoRows)
                 auto* panel = dlg->pClient->findChild<reports::TParamPanel*>(QStringLiteral("FROM_ID"));
                 ASSERT_NE(panel, nullptr);
                 EXPECT_EQ(panel->ParamValue.toDouble(), 0.0);
+                dlg->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/data_export_run.png"));
                 if (*from) {
                     auto* e = panel->findChild<QLineEdit*>();
                     e->selectAll();
@@ -351,12 +355,16 @@ TEST_F(UserExchangeRun, TheListsCommitOnOkOnlyAndTheImportColumnsRunToIv)
                 auto* list = qobject_cast<reports::TfUserDefinitionList*>(w);
                 ASSERT_NE(list, nullptr);
                 EXPECT_TRUE(list->frDetail->acAdd->isEnabled());
+                const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+                QDir().mkpath(dir);
+                list->grab().save(dir + QStringLiteral("/user_export_list.png"));
                 onNextModal([ok](QWidget* ed) {
                     auto* e = qobject_cast<reports::TfUSER_EXPORT_EX_EDITOR*>(ed);
                     ASSERT_NE(e, nullptr);
                     e->edNAME->setFocus();
                     typeText(e->edNAME, ok ? QStringLiteral("Kept") : QStringLiteral("Dropped"));
                     e->mSQL->setPlainText(QStringLiteral("select 1 from RDB$DATABASE"));
+                    ed->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/user_export_editor.png"));
                     QTest::mouseClick(e->btOk, Qt::LeftButton);
                 });
                 list->frMaster->acAdd->trigger();
@@ -397,6 +405,58 @@ TEST_F(UserExchangeRun, TheListsCommitOnOkOnlyAndTheImportColumnsRunToIv)
     EXPECT_EQ(columnItems, 257);
     EXPECT_EQ(lastColumn, QStringLiteral("IV"));
     EXPECT_EQ(lastValue.toInt(), 256);
+}
+
+// The customise window lists the data exports; "Make Params" turns the statement's
+// parameters into rows (new ones appended with their position, vanished ones removed, a
+// repeated name kept once); Cancel keeps none of it.
+TEST_F(UserExchangeRun, MakeParamsFollowsTheStatementAndCancelKeepsNothing)
+{
+    UiScript script;
+    QStringList before, after;
+    atBackOffice(script, [&](TfMain* m) {
+        QAction* customise = m->action(QStringLiteral("acExportCustomize"));
+        ASSERT_NE(customise, nullptr);
+        EXPECT_TRUE(customise->isVisible() && customise->isEnabled());
+        ModalScript ms;
+        ms.then([&](QWidget* w) {
+            auto* form = qobject_cast<reports::TfEXPORT_CUSTOMIZE*>(w);
+            ASSERT_NE(form, nullptr);
+            dataset::Query* params = form->frParams->qr();
+            ASSERT_TRUE(params && params->isActive());
+            const auto names = [params] {
+                QStringList out;
+                params->fetchAll();
+                for (int r = 0; r < params->recordCount(); ++r) {
+                    params->moveTo(r);
+                    out << params->value(QStringLiteral("NAME")).toString() + QLatin1Char('@') +
+                               params->value(QStringLiteral("ORDER_IDX")).toString();
+                }
+                return out;
+            };
+            before = names();
+            dataset::Query* exports = form->frExports->qr();
+            exports->edit();
+            form->mSELECT_SQL->setPlainText(
+                QStringLiteral("select ID from DIC_GOODS where NAME = :NAME and ID > :LOW and ID <> :LOW"));
+            QTest::mouseClick(form->btMakeParams, Qt::LeftButton);
+            after = names();
+            const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+            QDir().mkpath(dir);
+            form->grab().save(dir + QStringLiteral("/export_customize.png"));
+            QTest::mouseClick(form->btCancel, Qt::LeftButton);
+        });
+        customise->trigger();
+        EXPECT_TRUE(ms.done());
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(before, QStringList{QStringLiteral("FROM_ID@0")});
+    EXPECT_EQ(after, (QStringList{QStringLiteral("NAME@0"), QStringLiteral("LOW@1")}));
+    EXPECT_EQ(sql(QStringLiteral("select list(NAME) from USER_EXPORT_PARAMS where EXPORT_ID = 1")).value(0).toString(),
+              QStringLiteral("FROM_ID"));
+    EXPECT_EQ(sql(QStringLiteral("select SELECT_SQL from USER_EXPORT where ID = 1")).value(0).toString(),
+              QStringLiteral("select ID, NAME from DIC_GOODS where ID >= :FROM_ID order by ID"));
 }
 
 }  // namespace
