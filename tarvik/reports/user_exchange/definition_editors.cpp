@@ -8,6 +8,7 @@
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/reports/user_exchange/editor_controls.h"
 #include "tarvik/reports/user_exchange/office_calc.h"
 
 #include <QLabel>
@@ -17,15 +18,6 @@ namespace tarvik::reports {
 namespace {
 
 const char kKinds[] = "Microsoft Excel ->0\nCSV->1\nDBF->2\nOpen Calc->3";
-
-TUDBEdit* edit(QWidget* parent, const char* name, const char* field, int x, int y, int w)
-{
-    auto* e = new TUDBEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->SetDataField(QString::fromLatin1(field));
-    e->setGeometry(x, y, w, 24);
-    return e;
-}
 
 TUDBSpinEdit* spin(QWidget* parent, const char* name, const char* field, int x, int y, int max)
 {
@@ -75,7 +67,7 @@ TfDefinitionEditorBase::TfDefinitionEditorBase(QWidget* owner, const QString& na
     setWindowTitle(caption);
     resize(520, 420);
     label("lNAME", QStringLiteral("Name"), 8, 8);
-    edNAME = edit(this, "edNAME", "NAME", 8, 26, 504);
+    edNAME = PlaceEdit(this, "edNAME", "NAME", 8, 26, 504);
     label("lSQL", QStringLiteral("SQL"), 8, 56);
     mSQL = new TUDBMemo(this);
     mSQL->setObjectName(QStringLiteral("mSQL"));
@@ -86,20 +78,14 @@ TfDefinitionEditorBase::TfDefinitionEditorBase(QWidget* owner, const QString& na
 
 QLabel* TfDefinitionEditorBase::label(const char* name, const QString& text, int x, int y, int w)
 {
-    auto* l = new QLabel(text, this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(x, y, w, 16);
-    return l;
+    return PlaceLabel(this, name, text, x, y, w);
 }
 
 TUDBComboBoxEx* TfDefinitionEditorBase::combo(const char* name, const char* field, const QString& items, int x, int y,
                                              int w)
 {
-    auto* c = new TUDBComboBoxEx(this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->SetDataField(QString::fromLatin1(field));
+    TUDBComboBoxEx* c = PlaceCombo(this, name, field, x, y, w);
     c->SetTextWithValues(items);
-    c->setGeometry(x, y, w, 24);
     return c;
 }
 
@@ -116,7 +102,7 @@ TfUSER_EXPORT_EX_EDITOR::TfUSER_EXPORT_EX_EDITOR(QWidget* owner)
     label("lTYPE_ID", QStringLiteral("Output"), 8, 282);
     cbTYPE_ID = combo("cbTYPE_ID", "TYPE_ID", QString::fromLatin1(kKinds), 8, 300, 200);
     lSEPARATOR = label("lSEPARATOR", QStringLiteral("Separator"), 220, 282);
-    edSEPARATOR = edit(this, "edSEPARATOR", "SEPARATOR", 220, 300, 80);
+    edSEPARATOR = PlaceEdit(this, "edSEPARATOR", "SEPARATOR", 220, 300, 80);
     lCODE_PAGE = label("lCODE_PAGE", QStringLiteral("Code page"), 220, 282);
     cbCODE_PAGE_ID = combo("cbCODE_PAGE_ID", "CODE_PAGE_ID", QStringLiteral("OEM->1\nANSI->0"), 220, 300, 120);
     cbTYPE_ID->OnChange = [this] { cbTYPE_IDChange(); };
@@ -160,9 +146,9 @@ TfUSER_IMPORT_EDITOR::TfUSER_IMPORT_EDITOR(QWidget* owner)
     label("lFINISH_ROW", QStringLiteral("Finish row"), 140, 330);
     edFINISH_ROW = spin(this, "edFINISH_ROW", "FINISH_ROW", 140, 348, 10000000);
     lSEPARATOR = label("lSEPARATOR", QStringLiteral("Separator"), 220, 282, 90);
-    edSEPARATOR = edit(this, "edSEPARATOR", "SEPARATOR", 220, 300, 80);
+    edSEPARATOR = PlaceEdit(this, "edSEPARATOR", "SEPARATOR", 220, 300, 80);
     label("lQUOTECHAR", QStringLiteral("Quote"), 272, 330);
-    edQUOTECHAR = edit(this, "edQUOTECHAR", "QUOTECHAR", 272, 348, 60);
+    edQUOTECHAR = PlaceEdit(this, "edQUOTECHAR", "QUOTECHAR", 272, 348, 60);
     lCODE_PAGE = label("lCODE_PAGE", QStringLiteral("Code page"), 312, 282);
     cbCODE_PAGE_ID = combo("cbCODE_PAGE_ID", "CODE_PAGE_ID", QStringLiteral("OEM->1\nANSI->0\nUTF-8->2"), 312, 300, 120);
     cbIMPORT_TYPE->OnChange = [this] { cbIMPORT_TYPEChange(); };
@@ -199,26 +185,19 @@ TfUSER_IMPORT_PARAMS_EDITOR::TfUSER_IMPORT_PARAMS_EDITOR(QWidget* owner) : TfEdi
     setObjectName(QStringLiteral("fUSER_IMPORT_PARAMS_EDITOR"));
     setWindowTitle(QStringLiteral("Import parameter"));
     resize(420, 250);
-    auto lab = [this](const char* name, const QString& text, int y) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(8, y, 200, 16);
-    };
+    auto lab = [this](const char* name, const QString& text, int y) { PlaceLabel(this, name, text, 8, y, 200); };
     lab("lNAME", QStringLiteral("Name"), 8);
-    edNAME = edit(this, "edNAME", "NAME", 8, 26, 404);
+    edNAME = PlaceEdit(this, "edNAME", "NAME", 8, 26, 404);
     lab("lDISPLAY_NAME", QStringLiteral("Caption"), 56);
-    edDISPLAY_NAME = edit(this, "edDISPLAY_NAME", "DISPLAY_NAME", 8, 74, 404);
+    edDISPLAY_NAME = PlaceEdit(this, "edDISPLAY_NAME", "DISPLAY_NAME", 8, 74, 404);
     lab("lCOLUMN_NUM", QStringLiteral("Column"), 104);
-    cbCOLUMN = new TUDBComboBoxEx(this);
-    cbCOLUMN->setObjectName(QStringLiteral("cbCOLUMN"));
-    cbCOLUMN->SetDataField(QStringLiteral("COLUMN_NUM"));
-    cbCOLUMN->setGeometry(8, 122, 120, 24);
+    cbCOLUMN = PlaceCombo(this, "cbCOLUMN", "COLUMN_NUM", 8, 122, 120);
     cbCOLUMN->AddValue(QString(), QVariant());
     for (int i = 1; i <= 256; ++i)
         cbCOLUMN->AddValue(SpreadsheetColumnName(i), i);
     edCOLUMN = spin(this, "edCOLUMN", "COLUMN_NUM", 8, 122, 1000);
     lab("lDEFAULT_SOURCE", QStringLiteral("Default"), 152);
-    edDEFAULT_SOURCE = edit(this, "edDEFAULT_SOURCE", "DEFAULT_SOURCE", 8, 170, 404);
+    edDEFAULT_SOURCE = PlaceEdit(this, "edDEFAULT_SOURCE", "DEFAULT_SOURCE", 8, 170, 404);
     setActiveControl(edNAME);
 }
 

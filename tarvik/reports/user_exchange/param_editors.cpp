@@ -9,6 +9,7 @@
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/reports/user_exchange/editor_controls.h"
 #include "tarvik/reports/user_exchange/user_parameters.h"
 
 #include <QEvent>
@@ -17,32 +18,6 @@
 namespace tarvik::reports {
 
 namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 180)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(x, y, w, 16);
-    return l;
-}
-
-TUDBEdit* edit(QWidget* parent, const char* name, const char* field, int x, int y, int w)
-{
-    auto* e = new TUDBEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->SetDataField(QString::fromLatin1(field));
-    e->setGeometry(x, y, w, 24);
-    return e;
-}
-
-TUDBComboBoxEx* combo(QWidget* parent, const char* name, const char* field, int x, int y, int w)
-{
-    auto* c = new TUDBComboBoxEx(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->SetDataField(QString::fromLatin1(field));
-    c->setGeometry(x, y, w, 24);
-    return c;
-}
 
 constexpr int kDefaultTop = 152;
 
@@ -54,12 +29,12 @@ TfParamEditorBase::TfParamEditorBase(QWidget* owner, TParamEditorKind kind, cons
     setObjectName(name);
     setWindowTitle(QStringLiteral("Parameter"));
     resize(440, 420);
-    label(this, "lNAME", QStringLiteral("Name"), 8, 8);
-    edNAME = edit(this, "edNAME", "NAME", 8, 26, 200);
-    label(this, "lDISPLAY_NAME", QStringLiteral("Caption"), 220, 8);
-    edDISPLAY_NAME = edit(this, "edDISPLAY_NAME", "DISPLAY_NAME", 220, 26, 212);
-    label(this, "lPARAM_TYPE", QStringLiteral("Type"), 8, 56);
-    cbPARAM_TYPE_ID = combo(this, "cbPARAM_TYPE_ID", "PARAM_TYPE_ID", 8, 74, 200);
+    PlaceLabel(this, "lNAME", QStringLiteral("Name"), 8, 8);
+    edNAME = PlaceEdit(this, "edNAME", "NAME", 8, 26, 200);
+    PlaceLabel(this, "lDISPLAY_NAME", QStringLiteral("Caption"), 220, 8);
+    edDISPLAY_NAME = PlaceEdit(this, "edDISPLAY_NAME", "DISPLAY_NAME", 220, 26, 212);
+    PlaceLabel(this, "lPARAM_TYPE", QStringLiteral("Type"), 8, 56);
+    cbPARAM_TYPE_ID = PlaceCombo(this, "cbPARAM_TYPE_ID", "PARAM_TYPE_ID", 8, 74, 200);
     cbPARAM_TYPE_ID->SetTextWithValues(ParameterTypeItems().join(QLatin1Char('\n')));
     if (m_kind != TParamEditorKind::UserParam) {
         cbIS_ASK_USER = new TUDBCheckBox(this);
@@ -70,16 +45,16 @@ TfParamEditorBase::TfParamEditorBase(QWidget* owner, TParamEditorKind kind, cons
         cbIS_ASK_USER->SetValueUnchecked(QStringLiteral("0"));
         cbIS_ASK_USER->setGeometry(220, 74, 212, 24);
     }
-    lDIC_ID = label(this, "lDIC_ID", QStringLiteral("Catalogue"), 8, 104);
-    cbDIC_ID = combo(this, "cbDIC_ID", "DIC_ID", 8, 122, 200);
-    lTABLE_NAME = label(this, "lTABLE_NAME", QStringLiteral("Table"), 220, 104);
-    edTABLE_NAME_HID = edit(this, "edTABLE_NAME_HID", "TABLE_NAME_HID", 220, 122, 212);
-    lDEFAULT_SOURCE = label(this, "lDEFAULT_SOURCE", QStringLiteral("Default"), 8, kDefaultTop);
-    lKEY_FIELD = label(this, "lKEY_FIELD", QStringLiteral("Key field"), 8, 200);
-    cbKEY_FIELD_HID = combo(this, "cbKEY_FIELD_HID", "KEY_FIELD_HID", 8, 218, 200);
-    lDISPLAY_FIELD = label(this, "lDISPLAY_FIELD", QStringLiteral("Display field"), 220, 200);
-    cbDISPLAY_FIELD_HID = combo(this, "cbDISPLAY_FIELD_HID", "DISPLAY_FIELD_HID", 220, 218, 212);
-    lLIST = label(this, "lLIST", QStringLiteral("List (text->value)"), 8, 200);
+    lDIC_ID = PlaceLabel(this, "lDIC_ID", QStringLiteral("Catalogue"), 8, 104);
+    cbDIC_ID = PlaceCombo(this, "cbDIC_ID", "DIC_ID", 8, 122, 200);
+    lTABLE_NAME = PlaceLabel(this, "lTABLE_NAME", QStringLiteral("Table"), 220, 104);
+    edTABLE_NAME_HID = PlaceEdit(this, "edTABLE_NAME_HID", "TABLE_NAME_HID", 220, 122, 212);
+    lDEFAULT_SOURCE = PlaceLabel(this, "lDEFAULT_SOURCE", QStringLiteral("Default"), 8, kDefaultTop);
+    lKEY_FIELD = PlaceLabel(this, "lKEY_FIELD", QStringLiteral("Key field"), 8, 200);
+    cbKEY_FIELD_HID = PlaceCombo(this, "cbKEY_FIELD_HID", "KEY_FIELD_HID", 8, 218, 200);
+    lDISPLAY_FIELD = PlaceLabel(this, "lDISPLAY_FIELD", QStringLiteral("Display field"), 220, 200);
+    cbDISPLAY_FIELD_HID = PlaceCombo(this, "cbDISPLAY_FIELD_HID", "DISPLAY_FIELD_HID", 220, 218, 212);
+    lLIST = PlaceLabel(this, "lLIST", QStringLiteral("List (text->value)"), 8, 200);
     mLIST_HID = new TUDBMemo(this);
     mLIST_HID->setObjectName(QStringLiteral("mLIST_HID"));
     mLIST_HID->SetDataField(QStringLiteral("LIST_HID"));
