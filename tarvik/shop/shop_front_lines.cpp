@@ -31,9 +31,10 @@ QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
 // The count and the sums of one line follow a new count; prices stay.
 void setLineCount(std::int64_t lineId, double count, fbsql::Transaction* tr)
 {
-    SqlExecValue(QStringLiteral("update JOR_CHECKS_DT set CNT = :CNT, ORIG_SUM = round(:C1 * ORIG_PRICE, 2), "
-                                "SUM_ = round(:C2 * PRICE, 2), DISCOUNT_SUM = round(:C3 * ORIG_PRICE, 2) - round(:C4 * "
-                                "PRICE, 2) where ID = :ID"),
+    SqlExecValue(QStringLiteral("update JOR_CHECKS_DT set CNT = cast(:CNT as numeric(18, 4)), ORIG_SUM = "
+                                "round(cast(:C1 as numeric(18, 4)) * ORIG_PRICE, 2), SUM_ = round(cast(:C2 as "
+                                "numeric(18, 4)) * PRICE, 2), DISCOUNT_SUM = round(cast(:C3 as numeric(18, 4)) * "
+                                "ORIG_PRICE, 2) - round(cast(:C4 as numeric(18, 4)) * PRICE, 2) where ID = :ID"),
                  {count, count, count, count, count, id(lineId)}, tr);
 }
 

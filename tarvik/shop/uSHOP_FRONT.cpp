@@ -326,6 +326,14 @@ void TfSHOP_FRONT::FormCreate()
     frSHOP->setAutoCommit(false);
     frSHOP->setCaptionVisible(false);
     frSHOP->setToolBarVisible(false);
+    // The frame's own edit actions are the screen's: Del and F2 reach them through acDelPos and
+    // acEditPos, nothing adds or copies a line by hand.
+    for (QAction* a : {frSHOP->acAdd, frSHOP->acCopy, frSHOP->acEdit, frSHOP->acDel})
+        if (a) {
+            a->setShortcut(QKeySequence());
+            a->setVisible(false);
+            a->setEnabled(false);
+        }
     if (frSHOP->qr() && frSHOP->qr()->sql().isEmpty())
         frSHOP->qr()->setSql(SqlExecValue(QStringLiteral("select SQL_TEXT from SYS_SQL where FORM_NAME = 'fSHOP_FRONT' "
                                                          "and QUERY_NAME = 'frSHOP' and SQL_TYPE = 1"))
@@ -374,6 +382,7 @@ void TfSHOP_FRONT::FormCreate()
     for (const TParams& p : prefixes)
         if (!p.value(0).toString().isEmpty())
             ClientUIDPostfix << p.value(0).toString();
+    devices::scales::LoadWorkstationScales(CurrentSession().WSID());
     AutoWeight = WsOptionInt(QStringLiteral("IS_AUTO_WEIGHT")) == 1;
     weighingBack();
     ApplyScreenType();
