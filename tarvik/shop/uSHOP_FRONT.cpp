@@ -129,6 +129,7 @@ void TfSHOP_FRONT::buildWindow()
     };
     addInfo("lNumCheck", "Cheque", lNUM_CHECK_NTR, "lNUM_CHECK_NTR");
     addInfo("lDateCheck", "Date", lDATE_CHECK_NTR, "lDATE_CHECK_NTR");
+    lDATE_CHECK_NTR->setFont([&] { QFont f = lDATE_CHECK_NTR->font(); f.setPixelSize(15); return f; }());
     addInfo("lClient", "Client", lCLIENT_NTR, "lCLIENT_NTR");
     addInfo("lSum", "Sum", lSUM_NTR, "lSUM_NTR");
     lSUM_NTR->setFont([&] { QFont f = lSUM_NTR->font(); f.setPixelSize(32); return f; }());
@@ -137,7 +138,8 @@ void TfSHOP_FRONT::buildWindow()
     addInfo("lSumInCurrency", "In currency", lSummaInCurrency_NTR, "lSummaInCurrency_NTR");
     addInfo("lPayed", "Paid", lPayedSum_NTR, "lPayedSum_NTR");
     addInfo("lCheckPositionCount", "Lines", lCheckPositionCountValue_NTR, "lCheckPositionCountValue_NTR");
-    info->setMinimumWidth(330);
+    info->setMinimumWidth(360);
+    grid->setColumnStretch(1, 1);
     side->addWidget(info);
     lUserLabel1_NTR = label(this, "lUserLabel1_NTR", QString(), 14, false);
     lUserLabel2_NTR = label(this, "lUserLabel2_NTR", QString(), 14, false);
@@ -176,7 +178,7 @@ void TfSHOP_FRONT::buildWindow()
     new QVBoxLayout(fpDevices);
     gbCnterRespSums = new QWidget(this);
     gbCnterRespSums->setObjectName(QStringLiteral("gbCnterRespSums"));
-    new QVBoxLayout(gbCnterRespSums);
+    gbCnterRespSums->setMinimumSize(300, 60);
     side->addWidget(fpDevices);
     side->addWidget(gbCnterRespSums);
     side->addStretch(1);
