@@ -37,6 +37,16 @@ commit;
 drop procedure SYS_ADD_COLUMN_5600;
 commit;
 
+/* The goods code of a weight label is the goods' article. */
+set term ^ ;
+execute block as
+begin
+    if (not exists(select 1 from RDB$INDICES where RDB$INDEX_NAME = 'IDX_DIC_GOODS_ARTICLE')) then
+        execute statement 'create index IDX_DIC_GOODS_ARTICLE on DIC_GOODS (ARTICLE)';
+end^
+set term ; ^
+commit;
+
 /* Subdivisions whose goods may be sold below zero stock. */
 create table CFG_SUBDIV_MINUS_ALLOW (
     SUBDIVISION_ID D_ID not null constraint PK_CFG_SUBDIV_MINUS_ALLOW primary key
@@ -78,17 +88,43 @@ begin
     suspend;
 end^
 
-/* Goods of the workstation's price list by barcode (or the code of a weight barcode). */
+/* Goods of the workstation's price list by barcode, or by the goods code a weight label
+   carries (the goods' article). Both start from an index: a cashier's scan must not read
+   the whole price list. */
 create procedure SHOP_FIND_GOOD_BY_BARCODE (WS_ID bigint, FILTER_TEXT varchar(250), BC varchar(50), ROOT_PRICE bigint)
 returns (GOODS_ID bigint, PRICE_LIST_ID bigint, GOODS_NAME varchar(250), PRICE_LIST_GROUP_ID bigint,
     PRICE numeric(18, 4), ARTICLE varchar(20))
 as
+declare variable CODE varchar(50);
 begin
-    for select R.GOODS_ID, R.PRICE_LIST_ID, R.GOODS_NAME, R.PRICE_LIST_GROUP_ID, R.PRICE, G.ARTICLE
-          from GET_FROM_PRICE_BY_BARCODE(null, :WS_ID, :BC, :ROOT_PRICE) R
-          join DIC_GOODS G on G.ID = R.GOODS_ID
-          into :GOODS_ID, :PRICE_LIST_ID, :GOODS_NAME, :PRICE_LIST_GROUP_ID, :PRICE, :ARTICLE do
-        suspend;
+    CODE = trim(BC);
+    for select PL.GOODS_ID, PL.ID, PL.GRP_ID
+          from DIC_GOODS_BARCODES B
+          join DIC_PRICE_LIST PL on PL.GOODS_ID = B.GOODS_ID
+         where B.BARCODE = :CODE and coalesce(PL.IS_ACTIVE, 1) = 1
+          into :GOODS_ID, :PRICE_LIST_ID, :PRICE_LIST_GROUP_ID do
+    begin
+        if (exists(select 1 from FRONT_PRICE_SUBTREE(:ROOT_PRICE) T where T.ID = :PRICE_LIST_GROUP_ID)) then
+        begin
+            select NAME, ARTICLE from DIC_GOODS where ID = :GOODS_ID into :GOODS_NAME, :ARTICLE;
+            select PRICE from FRONT_PRICE_OF(:PRICE_LIST_ID) into :PRICE;
+            suspend;
+        end
+    end
+    for select PL.GOODS_ID, PL.ID, PL.GRP_ID
+          from DIC_GOODS A
+          join DIC_PRICE_LIST PL on PL.GOODS_ID = A.ID
+         where A.ARTICLE = :CODE and coalesce(PL.IS_ACTIVE, 1) = 1
+           and not exists(select 1 from DIC_GOODS_BARCODES B where B.GOODS_ID = A.ID and B.BARCODE = :CODE)
+          into :GOODS_ID, :PRICE_LIST_ID, :PRICE_LIST_GROUP_ID do
+    begin
+        if (exists(select 1 from FRONT_PRICE_SUBTREE(:ROOT_PRICE) T where T.ID = :PRICE_LIST_GROUP_ID)) then
+        begin
+            select NAME, ARTICLE from DIC_GOODS where ID = :GOODS_ID into :GOODS_NAME, :ARTICLE;
+            select PRICE from FRONT_PRICE_OF(:PRICE_LIST_ID) into :PRICE;
+            suspend;
+        end
+    end
 end^
 
 /* Goods of the workstation's price list whose name holds the typed text. */

@@ -31,8 +31,6 @@ insert into SEC_USERS_WS (USER_ID, WS_ID) values (3, 5600);
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (5600, 'IS_RESTAURANT_FRONT', '4');
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (5600, 'PRICE_LIST_ID', '5600');
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (5600, 'DEF_PATH_CHECKS', '5600');
-insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (5600, 'WEIGTH_BARCODE', '^22[0-9]{11}$');
-insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (5600, 'WEIGTH_BARCODE_MASK', 'CCCCCCCWWWWW');
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (5600, 'SHOP_FIND_TYPE', '0');
 
 /* The demo cashier sells, counts, deletes lines, holds and deletes cheques, changes the

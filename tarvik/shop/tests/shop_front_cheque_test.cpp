@@ -209,7 +209,6 @@ TEST_F(ShopCheque, AutomaticWeighingTakesTheScalesWeightButNeverWhileTheLineIsEd
     map.map(5, scale.dev.devicePath());
     exec("insert into DIC_SCALES (ID, NAME, WS_ID, MODEL, COM_PORT) values (5690, 'counter', 5600, 11, 5)");
     wsOption("IS_AUTO_WEIGHT", "1");
-    wsOption("WEIGTH_BARCODE", "");
     exec("insert into DIC_GOODS_BARCODES (ID, GOODS_ID, BARCODE) values (5691, 5603, '2900000000001')");
     TfSHOP_FRONT& s = open();
     typeCode(s, QStringLiteral("2900000000001"));

@@ -244,6 +244,8 @@ TEST_F(ShopEntry, TheStockAndDivisibilityRulesDecideTheCountOfATypedGoods)
 
 TEST_F(ShopEntry, AWeightLabelWithoutTheCountPadIsCutToTheStockWithoutAMessage)
 {
+    wsOption("WEIGTH_BARCODE", "^22[0-9]{11}$");
+    wsOption("WEIGTH_BARCODE_MASK", "CCCCCCCWWWWW");
     wsOption("FRONT_ASK_CNT", "0");
     exec("update REG_GOODS_BALANCE set GOOD_CNT = 3 where GOODS_ID = 5603 and SUBDIVISION_ID = 5600");
     TfSHOP_FRONT& s = open();
