@@ -96,35 +96,25 @@ returns (GOODS_ID bigint, PRICE_LIST_ID bigint, GOODS_NAME varchar(250), PRICE_L
     PRICE numeric(18, 4), ARTICLE varchar(20))
 as
 declare variable CODE varchar(50);
+declare variable G bigint;
 begin
     CODE = trim(BC);
-    for select PL.GOODS_ID, PL.ID, PL.GRP_ID
-          from DIC_GOODS_BARCODES B
-          join DIC_PRICE_LIST PL on PL.GOODS_ID = B.GOODS_ID
-         where B.BARCODE = :CODE and coalesce(PL.IS_ACTIVE, 1) = 1
-          into :GOODS_ID, :PRICE_LIST_ID, :PRICE_LIST_GROUP_ID do
-    begin
-        if (exists(select 1 from FRONT_PRICE_SUBTREE(:ROOT_PRICE) T where T.ID = :PRICE_LIST_GROUP_ID)) then
+    /* Goods first, then their price-list rows, each by its own index. */
+    for select distinct B.GOODS_ID from DIC_GOODS_BARCODES B where B.BARCODE = :CODE
+        union
+        select A.ID from DIC_GOODS A where A.ARTICLE = :CODE
+          into :G do
+        for select PL.GOODS_ID, PL.ID, PL.GRP_ID from DIC_PRICE_LIST PL
+             where PL.GOODS_ID = :G and coalesce(PL.IS_ACTIVE, 1) = 1
+              into :GOODS_ID, :PRICE_LIST_ID, :PRICE_LIST_GROUP_ID do
         begin
-            select NAME, ARTICLE from DIC_GOODS where ID = :GOODS_ID into :GOODS_NAME, :ARTICLE;
-            select PRICE from FRONT_PRICE_OF(:PRICE_LIST_ID) into :PRICE;
-            suspend;
+            if (exists(select 1 from FRONT_PRICE_SUBTREE(:ROOT_PRICE) T where T.ID = :PRICE_LIST_GROUP_ID)) then
+            begin
+                select NAME, ARTICLE from DIC_GOODS where ID = :GOODS_ID into :GOODS_NAME, :ARTICLE;
+                select PRICE from FRONT_PRICE_OF(:PRICE_LIST_ID) into :PRICE;
+                suspend;
+            end
         end
-    end
-    for select PL.GOODS_ID, PL.ID, PL.GRP_ID
-          from DIC_GOODS A
-          join DIC_PRICE_LIST PL on PL.GOODS_ID = A.ID
-         where A.ARTICLE = :CODE and coalesce(PL.IS_ACTIVE, 1) = 1
-           and not exists(select 1 from DIC_GOODS_BARCODES B where B.GOODS_ID = A.ID and B.BARCODE = :CODE)
-          into :GOODS_ID, :PRICE_LIST_ID, :PRICE_LIST_GROUP_ID do
-    begin
-        if (exists(select 1 from FRONT_PRICE_SUBTREE(:ROOT_PRICE) T where T.ID = :PRICE_LIST_GROUP_ID)) then
-        begin
-            select NAME, ARTICLE from DIC_GOODS where ID = :GOODS_ID into :GOODS_NAME, :ARTICLE;
-            select PRICE from FRONT_PRICE_OF(:PRICE_LIST_ID) into :PRICE;
-            suspend;
-        end
-    end
 end^
 
 /* Goods of the workstation's price list whose name holds the typed text. */
