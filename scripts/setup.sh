@@ -9,6 +9,9 @@ packages=(
     libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev libpcre2-dev libjpeg-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
     alsa-utils openssl poppler-utils libcups2-dev cups-daemon
+    # Outside readers the tests open exported reports with: XML and HTML, rich text,
+    # OpenDocument text.
+    libxml2-utils unrtf python3-odf
 )
 missing=()
 for p in "${packages[@]}"; do
