@@ -68,9 +68,6 @@ bool TfPREVIEW_REPORT::exportAvailable(ExportKind kind) const
         return report::hasTableFileWriter(report::TableFormat::LegacySpreadsheet);
     case ExportKind::DBF:
         return report::hasTableFileWriter(report::TableFormat::Dbf);
-    case ExportKind::Mail:
-        // Sending by mail is not built yet.
-        return false;
     default:
         return true;
     }
@@ -87,6 +84,11 @@ bool TfPREVIEW_REPORT::exportTo(ExportKind kind, const QString& path, QString* e
     switch (kind) {
     case ExportKind::PDF:
         return report::exportPdf(pages, path, ReportName, PdfProtection, error);
+    case ExportKind::Mail:
+        // Mail goes to an address, not to a file (mailReport).
+        if (error)
+            *error = text("exportnotavailable");
+        return false;
     case ExportKind::HTML:
         return report::writeFile(path, report::exportHtml(pages, ReportName), error);
     case ExportKind::XML:
@@ -177,6 +179,10 @@ bool TfPREVIEW_REPORT::askPdfProtection()
 
 void TfPREVIEW_REPORT::exportFromMenu(ExportKind kind)
 {
+    if (kind == ExportKind::Mail) {
+        mailFromMenu();
+        return;
+    }
     if (kind == ExportKind::PDF && !askPdfProtection())
         return;
     const QString ext = exportName(kind).toLower();

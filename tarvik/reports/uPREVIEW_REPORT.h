@@ -65,6 +65,19 @@ public:
     // The permissions of the next PDF export; the PDF export of the menu asks them first.
     report::PdfProtection PdfProtection;
     bool askPdfProtection();
+    // The mail export: the report as a PDF attachment through the mail server given.
+    struct MailExport {
+        QString host;
+        int port = 25;
+        int timeout = 60; // seconds
+        QString from, user, password, address, subject, body;
+    };
+    bool mailReport(const MailExport& mail, QString* error = nullptr);
+    // Asks the mail's server, addresses and text (the kept ones offered again) and sends.
+    void mailFromMenu();
+    // Where the mail export keeps its settings (an ini file); empty: the user's settings folder.
+    QString MailSettingsFile;
+    QString mailSettingsFile() const;
 
     // Components, named as the translation and layout keys know them.
     TReportPreview* Preview = nullptr;
