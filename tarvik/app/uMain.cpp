@@ -49,6 +49,7 @@
 #include "tarvik/devices/terminals/terminal_support.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/tax_ppd/uPPD_EVENTS.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uTemplate.h"
 #include "tarvik/front/password_dlg.h"
@@ -355,6 +356,8 @@ bool TfMain::FormCreate()
     InstallRegistryCataloguePickers();
     // A front workstation's login leads to the waiter's order screen.
     InstallOrderScreen();
+    // The PPD exchange actions of the menu.
+    ppd::InstallPPDActions();
     // Report scripts pick a record or a group of a table through the main window.
     setRecordPickWindow([this](const QString& table, bool node) -> QVariant {
         return node ? QVariant::fromValue<qint64>(GetNode(table)) : GetRecord(table);

@@ -45,6 +45,8 @@ struct MainMenuWindows {
     // of a USER_EXPORT row into its DBF file.
     std::function<void(std::int64_t reportId, const QString& reportName)> previewReport;
     std::function<void(std::int64_t exportId)> userExportToDbf;
+    // The PPD exchange actions, by the menu action's name (acPPR_SERVER_GetChecks, ...).
+    std::function<void(QWidget* owner, const QString& action)> ppdAction;
 };
 MainMenuWindows& mainMenuWindows();
 
