@@ -274,6 +274,8 @@ TfMain::TfMain()
     acScalesExport = action(QStringLiteral("acScalesExport"));
     connect(acScalesExport, &QAction::triggered, this, [this] { devices::scales::TfScalesExim::Run(this); });
     buildToolbar();
+    // The PPD exchange actions of the menu, registered before the menu's availability.
+    ppd::InstallPPDActions();
     bindActions();
 
     tLogin = new QTimer(this);
@@ -356,8 +358,6 @@ bool TfMain::FormCreate()
     InstallRegistryCataloguePickers();
     // A front workstation's login leads to the waiter's order screen.
     InstallOrderScreen();
-    // The PPD exchange actions of the menu.
-    ppd::InstallPPDActions();
     // Report scripts pick a record or a group of a table through the main window.
     setRecordPickWindow([this](const QString& table, bool node) -> QVariant {
         return node ? QVariant::fromValue<qint64>(GetNode(table)) : GetRecord(table);
