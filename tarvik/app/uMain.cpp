@@ -53,6 +53,7 @@
 #include "tarvik/devices/terminals/terminal_support.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/tax_ppd/uPPD_EVENTS.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uTemplate.h"
 #include "tarvik/front/password_dlg.h"
@@ -278,6 +279,8 @@ TfMain::TfMain()
     acScalesExport = action(QStringLiteral("acScalesExport"));
     connect(acScalesExport, &QAction::triggered, this, [this] { devices::scales::TfScalesExim::Run(this); });
     buildToolbar();
+    // The PPD exchange actions of the menu, registered before the menu's availability.
+    ppd::InstallPPDActions();
     bindActions();
 
     tLogin = new QTimer(this);
