@@ -354,6 +354,31 @@ TEST_F(PaymentBooking, AnUnreadablePaymentOrAFailedBookingKeepsThePaymentAtTheSe
     EXPECT_TRUE(logOf(QStringLiteral("ZididuLog")).contains(QStringLiteral("get order payments error: ")));
 }
 
+TEST_F(OnlineOrders, TheOptionsFormsConnectionTestAndOrderCleanUp)
+{
+    std::atomic<int> listStatus{200};
+    service.setHandler([&](const Emu::Request& r) {
+        if (r.method == "GET")
+            return Emu::Reply{listStatus.load(), "[ {\"Id\": 71, \"num\": \"1\"}, {\"id\": 72} ]"};
+        // A refused delete does not stop the others.
+        return r.target == "/order/71" ? Emu::Reply{500, "busy"} : Emu::Reply{200, "{}"};
+    });
+    EXPECT_TRUE(TZididu::CheckConnection(service.baseUrl(), QStringLiteral("venue-7")));
+    EXPECT_TRUE(TZididu::DeleteAllChecks(service.baseUrl(), QStringLiteral("venue-7")));
+    auto sent = service.requests();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(line(sent[0]), "POST /schema/online");
+    EXPECT_EQ(line(sent[1]), "GET /order");
+    EXPECT_EQ(line(sent[2]), "DELETE /order/71");
+    EXPECT_EQ(line(sent[3]), "DELETE /order/72");
+    listStatus = 404;
+    EXPECT_FALSE(TZididu::DeleteAllChecks(service.baseUrl(), QStringLiteral("venue-7")));
+    // A service whose certificate no trusted authority signed is not reached.
+    setHttpsTrustFile(QString());
+    EXPECT_FALSE(TZididu::CheckConnection(service.baseUrl(), QStringLiteral("venue-7")));
+    EXPECT_EQ(service.requests().size(), 5u);
+}
+
 TEST_F(OnlineOrders, TheThreadRunsOnlyOnItsWorkstationAndASilentServiceHoldsNothingUp)
 {
     exec("update CFG_GLOBAL_OPTIONS set ZIDIDU_WS_ID = 611");
