@@ -60,6 +60,7 @@
 #include "tarvik/front/uIDENTIFY_FORM.h"
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
+#include "tarvik/settings/settings_windows.h"
 #include "tarvik/reports/report_hosts.h"
 
 #include <QAction>
@@ -368,6 +369,8 @@ bool TfMain::FormCreate()
     // A front workstation's login leads to the waiter's order screen.
     InstallOrderScreen();
     InstallShopScreen();
+    // The option windows of the Service menu.
+    InstallSettingsWindows();
     // Report scripts pick a record or a group of a table through the main window.
     setRecordPickWindow([this](const QString& table, bool node) -> QVariant {
         return node ? QVariant::fromValue<qint64>(GetNode(table)) : GetRecord(table);
