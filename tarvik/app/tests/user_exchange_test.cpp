@@ -373,7 +373,7 @@ TEST_F(UserExchangeRun, TheListsCommitOnOkOnlyAndTheImportColumnsRunToIv)
             m->action(QStringLiteral("acUserExportOptions"))->trigger();
             EXPECT_TRUE(ms.done());
         }
-        sql(QStringLiteral("update USER_IMPORT set IMPORT_TYPE = 3 where ID = 1"));
+        sql(QStringLiteral("update USER_IMPORT set IMPORT_TYPE = 3 where ID = 1001"));
         ModalScript ms;
         ms.then([&](QWidget* w) {
             auto* list = qobject_cast<reports::TfUserDefinitionList*>(w);
