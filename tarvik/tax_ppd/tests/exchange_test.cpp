@@ -20,6 +20,13 @@ namespace {
 using tarvik::emulators::PPDServerEmulator;
 using tarvik::test::ModalScript;
 
+// A picture of the window for a look at its layout, when a folder is named for them.
+void shot(QWidget* w, const char* file)
+{
+    if (const QByteArray dir = qgetenv("TARVIK_SCREENSHOT_DIR"); !dir.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(file));
+}
+
 class PPDExchange : public PPDFixture {
 protected:
     void SetUp() override
@@ -150,6 +157,7 @@ TEST_F(PPDExchange, UncheckingEveryRegisterEndsTheLoadSilentlyAfterTheDates)
     useServer(server);
     ModalScript script;
     script.then([](QWidget* w) {
+        shot(w, "ppd_load_dates.png");
         // Clicked from the event loop: the device window it opens runs a loop of its own.
         QTimer::singleShot(0, w->findChild<QPushButton*>(QStringLiteral("btSelectCass")), &QPushButton::click);
     });
@@ -157,6 +165,7 @@ TEST_F(PPDExchange, UncheckingEveryRegisterEndsTheLoadSilentlyAfterTheDates)
         auto* list = w->findChild<QListWidget*>(QStringLiteral("clbKasses"));
         ASSERT_TRUE(list);
         EXPECT_EQ(list->count(), 3);
+        shot(w, "ppd_devices.png");
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("Каса 1  (!52-01!#57100001)"));
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setCheckState(Qt::Unchecked);
