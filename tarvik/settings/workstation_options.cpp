@@ -97,6 +97,12 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
     edKKProxyPass = addPassword("tsCoolCard", "edKKProxyPass", "Proxy password");
     edSMTPPass = addPassword("tsSMTP", "edSMTPPass", "Password");
     buildFontButtons();
+    if (QFormLayout* fiscal = pageLayout(m_tabs, "tsFiscal")) {
+        auto* several = new QLabel(tr_("Several fiscal devices of this workstation: not yet built"), fiscal->parentWidget());
+        several->setObjectName(QStringLiteral("frFiscals"));
+        several->setFrameShape(QFrame::StyledPanel);
+        fiscal->addRow(several);
+    }
     InstallWorkstationPageRules(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

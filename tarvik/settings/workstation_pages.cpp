@@ -123,6 +123,30 @@ const std::vector<PageSpec> kPages = {
         {"WEIGTH_BARCODE_MASK", K::Edit, "Weight barcode mask"},
         {"CONTROL_BARCODE_MASK", K::Check, "Check the barcode mask"},
     }},
+    {"tsFiscal", "Fiscal", {
+        {"F_MODEL", K::Codes, "Fiscal printer",
+         "No FP->0|Viking p-10->12|Viking p-20->13|\u041c\u0410\u0420\u0406\u042f-301 \u043c\u0442\u043c->3|"
+         "UniversalDriver(ArtSoft)->11|CheckBox->16|Datecs FP-3141T->7|Excellio FPU-550->4|"
+         "ExellioFPU550 NewDriver->10|IKS-583LT->5|MINI-FP(.01)->2|MINI-FP6->1|MINI-FP54->9|MINI-FP81->8|"
+         "Mini500->6|EMAP-TEMPO-3->14|PosnetXL2Online->17|MG-T787TL->15|KelvoFiscalService->99|Use few fiscals->100"},
+        {"F_COM_NUM", K::Spin, "COM number", "", 0, 255},
+        {"F_USE_DEFAULT", K::Check, "Use the default fiscal printer"},
+        {"FISCAL_CARD_PAY", K::Check, "Card payments through the fiscal printer"},
+        {"FISCAL_PRINT_NOTE", K::Check, "Print notes"},
+        {"FP_DONT_PRINT_FISCAL_POSITION", K::Check, "Do not print fiscal positions"},
+        {"FP54_USE_TCP", K::Index, "MINI-FP54 connection", kSerialTcp},
+        {"FP54_IP", K::Edit, "MINI-FP54 address"},
+        {"FP54_PORT", K::Spin, "MINI-FP54 port", "", 0, 65535},
+        {"FP54_PASS", K::Masked, "MINI-FP54 password"},
+        {"FP81_USE_TCP", K::Index, "MINI-FP81 connection", kSerialTcp},
+        {"FP81_IP", K::Edit, "MINI-FP81 address"},
+        {"FP81_PORT", K::Spin, "MINI-FP81 port", "", 0, 65535},
+        {"FP81_PASS", K::Masked, "MINI-FP81 password"},
+        {"FP_MARIA_CONNECT_TYPE", K::Index, "Maria connection", "Serial port|Ethernet"},
+        {"FP_MARIA_IP", K::Edit, "Maria address"},
+        {"UNIVERSAL_FISCAL_TYPE", K::Index, "Protocol family",
+         "Datecs/EXELLIO/KBM|Datecs|Maria|IK\u0421/MG/\u0424\u0420|Mini-FP|Mini-T/Mini-FP|MG/IPOS.XM|LeoCAS"},
+    }},
     {"tsMPOS", "\u00b5POS Server", {
         {"MPOS_IP", K::Edit, "Address"},
         {"MPOS_PASS", K::Masked, "Password"},

@@ -1,12 +1,16 @@
 #include "tarvik/settings/workstation_rules.h"
 
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/value_combo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QSpinBox>
 #include <QWidget>
+
+#include <string_view>
 
 namespace tarvik {
 
@@ -36,6 +40,65 @@ void secondMonitorRule(QWidget* form)
     for (const char* name : {"sWOP_SEC_MONITOR_WIDTH", "sWOP_SEC_MONITOR_HEIGHT", "sWOP_SEC_MONITOR_TOP",
                              "sWOP_SEC_MONITOR_LEFT"})
         showRow(form, control<QWidget>(form, name), on->isChecked());
+}
+
+int modelOf(QWidget* form)
+{
+    auto* model = control<TUComboBoxEx>(form, "cbWOP_F_MODEL");
+    if (!model || model->currentIndex() < 0)
+        return 0;
+    return model->GetValueOfIndex(model->currentIndex()).toInt();
+}
+
+int indexOf(QWidget* form, const char* name)
+{
+    auto* c = control<QComboBox>(form, name);
+    return c ? c->currentIndex() : -1;
+}
+
+void fiscalRule(QWidget* form)
+{
+    auto* com = control<QSpinBox>(form, "sWOP_F_COM_NUM");
+    if (!com)
+        return;
+    const int m = modelOf(form);
+    auto* family = control<QComboBox>(form, "cbWOP_UNIVERSAL_FISCAL_TYPE");
+    // The CheckBox model speaks only the Maria family.
+    if (m == 16 && family)
+        family->setCurrentIndex(2);
+    showRow(form, family, m == 11);
+    for (const char* name : {"chWOP_F_USE_DEFAULT", "chWOP_FISCAL_CARD_PAY", "chWOP_FISCAL_PRINT_NOTE",
+                             "chWOP_FP_DONT_PRINT_FISCAL_POSITION"})
+        showRow(form, control<QWidget>(form, name), m > 0);
+    for (const char* name : {"cbWOP_FP54_USE_TCP", "edWOP_FP54_IP", "sWOP_FP54_PORT", "edWOP_FP54_PASS"})
+        showRow(form, control<QWidget>(form, name), m == 9 && (name == std::string_view("cbWOP_FP54_USE_TCP") ||
+                                                                 indexOf(form, "cbWOP_FP54_USE_TCP") == 1));
+    for (const char* name : {"cbWOP_FP81_USE_TCP", "edWOP_FP81_IP", "sWOP_FP81_PORT", "edWOP_FP81_PASS"})
+        showRow(form, control<QWidget>(form, name), m == 8 && (name == std::string_view("cbWOP_FP81_USE_TCP") ||
+                                                                 indexOf(form, "cbWOP_FP81_USE_TCP") == 1));
+    showRow(form, control<QWidget>(form, "cbWOP_FP_MARIA_CONNECT_TYPE"), m == 3);
+    showRow(form, control<QWidget>(form, "edWOP_FP_MARIA_IP"), m == 3 && indexOf(form, "cbWOP_FP_MARIA_CONNECT_TYPE") == 1);
+    if (auto* several = control<QWidget>(form, "frFiscals"))
+        several->setVisible(m == 100);
+    if (m == 100) {
+        // Several devices: the number is theirs, this one keeps its value.
+        showRow(form, com, false);
+        return;
+    }
+    bool shown = m > 0 && m != 15;
+    if (m == 11 || m == 16)
+        shown = shown && (family ? family->currentIndex() : 0) != 6;
+    if (m == 9)
+        shown = shown && indexOf(form, "cbWOP_FP54_USE_TCP") != 1;
+    if (m == 8)
+        shown = shown && indexOf(form, "cbWOP_FP81_USE_TCP") != 1;
+    if (m == 3)
+        shown = shown && indexOf(form, "cbWOP_FP_MARIA_CONNECT_TYPE") != 1;
+    showRow(form, com, shown);
+    com->setMinimum(shown ? 1 : 0);
+    // A model without a serial connection stores no port number.
+    if (!shown && com->value() > com->minimum())
+        com->setValue(0);
 }
 
 void bankTerminalRule(QWidget* form)
@@ -92,6 +155,10 @@ void InstallWorkstationPageRules(QWidget* form)
 {
     if (auto* on = control<QCheckBox>(form, "chWOP_FRONT_CHECK_WIN_SEC_MON"))
         QObject::connect(on, &QCheckBox::toggled, form, [form] { secondMonitorRule(form); });
+    for (const char* name : {"cbWOP_F_MODEL", "cbWOP_FP54_USE_TCP", "cbWOP_FP81_USE_TCP", "cbWOP_FP_MARIA_CONNECT_TYPE",
+                             "cbWOP_UNIVERSAL_FISCAL_TYPE"})
+        if (auto* c = control<QComboBox>(form, name))
+            QObject::connect(c, &QComboBox::currentIndexChanged, form, [form] { fiscalRule(form); });
     for (const char* name : {"cbWOP_PAY_TERMINAL_TYPE", "cbWOP_PAYTERMINAL_CON_TYPE"})
         if (auto* c = control<QComboBox>(form, name))
             QObject::connect(c, &QComboBox::currentIndexChanged, form, [form] { bankTerminalRule(form); });
@@ -106,6 +173,7 @@ void InstallWorkstationPageRules(QWidget* form)
 void ApplyWorkstationPageRules(QWidget* form)
 {
     secondMonitorRule(form);
+    fiscalRule(form);
     bankTerminalRule(form);
     shopFindRule(form);
     responsibilityRule(form);

@@ -317,3 +317,42 @@ TEST_F(WorkstationOptions, TheServiceMenuOpensTheWindowForTheGivenWorkstation)
     EXPECT_EQ(options->WS_ID(), kOwn);
     mainMenuWindows().workstationOptions = {};
 }
+
+TEST_F(WorkstationOptions, TheFiscalModelDecidesThePortTheFamilyAndTheDevicesList)
+{
+    const struct {
+        const char* model;
+        int tcp54;      // FP54_USE_TCP
+        int family;     // UNIVERSAL_FISCAL_TYPE chosen
+        const char* com;
+        const char* storedFamily;
+        bool severalShown;
+    } cases[] = {
+        {"9", 1, 0, "0", "0", false},   // over TCP: no serial port number
+        {"9", 0, 0, "5", "0", false},
+        {"16", 0, 4, "5", "2", false},  // always the Maria family
+        {"11", 0, 4, "5", "4", false},
+        {"100", 0, 0, "5", "0", true},  // several devices: the number keeps its value
+        {"0", 0, 0, "0", "0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        SqlExecValue(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) "
+                                    "values (700, 'F_COM_NUM', '5') matching (WS_ID, PARAM_NAME)"));
+        // Opened on a serial model, then switched to the case's one.
+        SqlExecValue(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) "
+                                    "values (700, 'F_MODEL', '7') matching (WS_ID, PARAM_NAME)"));
+        options->ReloadOptions();
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.set_ws_id(kOwn);
+        form.show();
+        find<QComboBox>(&form, "cbWOP_UNIVERSAL_FISCAL_TYPE")->setCurrentIndex(c.family);
+        find<QComboBox>(&form, "cbWOP_FP54_USE_TCP")->setCurrentIndex(c.tcp54);
+        find<TUComboBoxEx>(&form, "cbWOP_F_MODEL")->SetValue(QString::fromLatin1(c.model));
+        EXPECT_EQ(!find<QWidget>(&form, "frFiscals")->isHidden(), c.severalShown);
+        click(&form, QDialogButtonBox::Ok);
+        EXPECT_EQ(stored(kOwn, "F_MODEL").toString(), QString::fromLatin1(c.model));
+        EXPECT_EQ(stored(kOwn, "F_COM_NUM").toString(), QString::fromLatin1(c.com));
+        EXPECT_EQ(stored(kOwn, "UNIVERSAL_FISCAL_TYPE").toString(), QString::fromLatin1(c.storedFamily));
+    }
+}
