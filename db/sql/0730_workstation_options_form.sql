@@ -79,10 +79,10 @@ insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_HID
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_CASH_EASY_PRINT', '0', 'Print cash payments at once');
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FAST_FR_TIMESHEET', '0', 'Fast timesheet');
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('PRINT_PRECHECK_AFTER_CHOICE_CLIENT', '0', 'Pre-cheque after choosing a client');
-insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SEC_MONITOR_WIDTH', '0', 'Second monitor width');
-insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SEC_MONITOR_HEIGHT', '0', 'Second monitor height');
-insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SEC_MONITOR_TOP', '0', 'Second monitor top');
-insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SEC_MONITOR_LEFT', '0', 'Second monitor left');
+insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SEC_MONITOR_WIDTH', null, 'Second monitor width');
+insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SEC_MONITOR_HEIGHT', null, 'Second monitor height');
+insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SEC_MONITOR_TOP', null, 'Second monitor top');
+insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('SEC_MONITOR_LEFT', null, 'Second monitor left');
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_DEFAULT_ROUND', '0', 'Round by default');
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('CHECK_ROUND_TO', null, 'Round cheques to');
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('USE_TIMER_CHECK_NEW_CHECKS', '0', 'Check for new cheques');
