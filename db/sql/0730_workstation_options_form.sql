@@ -88,7 +88,7 @@ insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('CHECK_ROU
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('USE_TIMER_CHECK_NEW_CHECKS', '0', 'Check for new cheques');
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('TIMER_CHECK_NEW_CHECKS_INTERVAL', '0', 'New cheque check interval');
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_GRID_ROW_HEIGHT', '1', 'Grid row height');
-insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('CONTROL_BARCODE_MASK', '0', 'Check the barcode mask');
+insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('CONTROL_BARCODE_MASK', null, 'Mask (regular expression) of the control barcodes');
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('F_USE_DEFAULT', '0', 'Use the default fiscal printer');
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FISCAL_CARD_PAY', '0', 'Card payments through the fiscal printer');
 insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FISCAL_PRINT_NOTE', '0', 'Print notes');

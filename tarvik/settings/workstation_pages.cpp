@@ -121,7 +121,7 @@ const std::vector<PageSpec> kPages = {
     {"tsScan", "Scanning Hardware", {
         {"WEIGTH_BARCODE", K::Edit, "Weight barcode prefix"},
         {"WEIGTH_BARCODE_MASK", K::Edit, "Weight barcode mask"},
-        {"CONTROL_BARCODE_MASK", K::Check, "Check the barcode mask"},
+        {"CONTROL_BARCODE_MASK", K::Edit, "Control barcode mask"},
     }},
     {"tsFiscal", "Fiscal", {
         {"F_MODEL", K::Codes, "Fiscal printer",
