@@ -151,6 +151,9 @@ execute procedure SEC_SET_PASSWORD(1, '$digest');
 execute procedure SEC_SET_PASSWORD(2, '$digest');
 execute procedure SEC_SET_PASSWORD(3, '$digest');
 update SEC_WORKSTATIONS set HARD_ID = coalesce(nullif($(lit "$hard_id"), ''), HARD_ID) where ID = 1;
+-- The demo shop is the same computer with the code appendix 01.
+update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '01', HARD_ID)
+ where ID = 5600;
 commit;
 SQL
 fi

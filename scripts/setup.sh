@@ -8,7 +8,10 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-websockets-dev qt6-multimedia-dev libgl-dev
     libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev libpcre2-dev libjpeg-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
-    alsa-utils openssl poppler-utils libcups2-dev cups-daemon python3-odf
+    alsa-utils openssl poppler-utils libcups2-dev cups-daemon
+    # Outside readers the tests open exported reports with: XML and HTML, rich text,
+    # OpenDocument text.
+    libxml2-utils unrtf python3-odf
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "common/report/page_output.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -185,6 +186,30 @@ bool exportPdf(const std::vector<PreparedPage>& pages, const QString& path, cons
         renderPage(p, pages[i], k);
     }
     return p.end();
+}
+
+bool exportPdf(const std::vector<PreparedPage>& pages, const QString& path, const QString& title,
+               const PdfProtection& protection, QString* error)
+{
+    if (!exportPdf(pages, path, title, error))
+        return false;
+    if (protection.none())
+        return true;
+    QFile f(path);
+    try {
+        if (!f.open(QIODevice::ReadWrite))
+            throw std::runtime_error(f.errorString().toStdString());
+        const QByteArray protectedPdf = protectPdf(f.readAll(), protection);
+        if (!f.resize(0) || f.write(protectedPdf) != protectedPdf.size() || !f.flush())
+            throw std::runtime_error(f.errorString().toStdString());
+    } catch (const std::exception& e) {
+        f.close();
+        f.remove();
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    return true;
 }
 
 QString jpegPageFile(const QString& path, int page)

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/report/pdf_protect.h"
 #include "common/report/prepared.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ void renderPage(QPainter& painter, const PreparedPage& page, double dotsPerMm);
 // A PDF file of all pages, each in its own size.
 bool exportPdf(const std::vector<PreparedPage>& pages, const QString& path, const QString& title,
                QString* error = nullptr);
+// The same with the reader's permissions and passwords (encrypted unless it allows all).
+bool exportPdf(const std::vector<PreparedPage>& pages, const QString& path, const QString& title,
+               const PdfProtection& protection, QString* error = nullptr);
 
 // One JPEG image per page: "report.jpg" gives report.1.jpg, report.2.jpg ... beside it.
 // Returns the files written, in page order; empty (with the reason) on failure.

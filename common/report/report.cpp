@@ -643,6 +643,18 @@ bool Report::prepare(const PrepareOptions& options)
             r.m_preparing = false;
         }
     } reset{*this};
+    // The dialog pages ask the parameters first: a cancelled page opens no data set and
+    // runs no script.
+    for (const DialogPage& d : m_body.dialogs) {
+        if (m_dialogHook) {
+            if (!m_dialogHook(*this, d))
+                return false;
+            continue;
+        }
+        for (const DialogControl& c : d.controls)
+            if (c.kind != ControlKind::Label && c.kind != ControlKind::Button)
+                setControlVariables(*this, c, c.value, c.value);
+    }
     openDataSets();
     if (!m_scriptCompiled) {
         m_script.compile(m_body.script);

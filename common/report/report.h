@@ -103,6 +103,9 @@ public:
 
     void setValueHook(ValueHook hook) { m_valueHook = std::move(hook); }
     void setFunctionHook(FunctionHook hook) { m_functionHook = std::move(hook); }
+    // Shows the body's dialog pages before preparation. Without one (a program without a
+    // display) each control's first value goes to its variables.
+    void setDialogHook(DialogHook hook) { m_dialogHook = hook; }
     // Declares a function the host answers through the function hook.
     void addFunction(const QString& declaration, const QString& category, const QString& description);
     const std::vector<FunctionInfo>& functions() const { return m_functions; }
@@ -156,6 +159,7 @@ private:
     std::vector<FunctionInfo> m_functions;
     ValueHook m_valueHook;
     FunctionHook m_functionHook;
+    DialogHook m_dialogHook = nullptr;
     DatabaseLink* m_link = nullptr;
     std::map<QString, std::shared_ptr<DataSource>> m_hostSources; // upper-case names
     std::map<QString, std::shared_ptr<SqlDataSource>> m_bodySources;

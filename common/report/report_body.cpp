@@ -49,6 +49,8 @@ public:
                 body.datasets.push_back(dataset());
             } else if (n == QLatin1String("script")) {
                 body.script = m_xml.readElementText();
+            } else if (n == QLatin1String("dialog")) {
+                body.dialogs.push_back(readDialogPage(m_xml));
             } else if (n == QLatin1String("page")) {
                 body.pages.push_back(page());
             } else {
@@ -240,6 +242,8 @@ QByteArray writeBody(const ReportBody& body)
     }
     if (!body.script.isEmpty())
         w.writeTextElement(QStringLiteral("script"), body.script);
+    for (const DialogPage& d : body.dialogs)
+        writeDialogPage(w, d);
     for (const PageTemplate& p : body.pages) {
         w.writeStartElement(QStringLiteral("page"));
         w.writeAttribute(QStringLiteral("width"), num(p.width));

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/report/dialog_page.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -76,6 +78,7 @@ struct ReportBody {
     std::vector<VariableDef> variables;
     std::vector<DatasetDef> datasets;
     QString script;
+    std::vector<DialogPage> dialogs; // shown in this order before preparation
     std::vector<PageTemplate> pages;
 
     bool isEmpty() const { return pages.empty() && script.trimmed().isEmpty() && datasets.empty(); }

@@ -53,11 +53,14 @@
 #include "tarvik/devices/terminals/terminal_support.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/tax_ppd/uPPD_EVENTS.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uTemplate.h"
 #include "tarvik/front/password_dlg.h"
 #include "tarvik/front/uIDENTIFY_FORM.h"
 #include "tarvik/front/uFRONT.h"
+#include "tarvik/shop/uSHOP_FRONT.h"
+#include "tarvik/settings/settings_windows.h"
 #include "tarvik/reports/report_hosts.h"
 
 #include <QAction>
@@ -277,6 +280,8 @@ TfMain::TfMain()
     acScalesExport = action(QStringLiteral("acScalesExport"));
     connect(acScalesExport, &QAction::triggered, this, [this] { devices::scales::TfScalesExim::Run(this); });
     buildToolbar();
+    // The PPD exchange actions of the menu, registered before the menu's availability.
+    ppd::InstallPPDActions();
     bindActions();
 
     tLogin = new QTimer(this);
@@ -363,6 +368,9 @@ bool TfMain::FormCreate()
     InstallRegistryCataloguePickers();
     // A front workstation's login leads to the waiter's order screen.
     InstallOrderScreen();
+    InstallShopScreen();
+    // The option windows of the Service menu.
+    InstallSettingsWindows();
     // Report scripts pick a record or a group of a table through the main window.
     setRecordPickWindow([this](const QString& table, bool node) -> QVariant {
         return node ? QVariant::fromValue<qint64>(GetNode(table)) : GetRecord(table);

@@ -111,6 +111,10 @@ bool askDates(QWidget* owner, const QString& caption, const QString& prompt, QDa
     return true;
 }
 
+// The PPD exchange actions, run by the exchange's own hook.
+constexpr const char* kPPDActions[] = {"acPPD_Server_SendGreenList", "acPPR_SERVER_GetGreenList", "acPPR_SERVER_SendGoods",
+                                       "acPPR_SERVER_GetChecks", "acSHOW_PPD_LOG_DATES"};
+
 QString shortDate(const QDate& d) { return QLocale().toString(d, QLocale::ShortFormat); }
 
 }  // namespace
@@ -181,6 +185,11 @@ void TfMain::bindAdminActions()
         if (mainMenuWindows().androidService2)
             mainMenuWindows().androidService2(this);
     });
+    for (const char* name : kPPDActions)
+        on(name, [this, name] {
+            if (mainMenuWindows().ppdAction)
+                mainMenuWindows().ppdAction(this, QString::fromLatin1(name));
+        });
     mainWindowActions().createReplicaDatabase = &CreateReplicaDatabase;
     // The help pages of every base form open in the shared help window.
     formServices().showHelp = [](const QString& file) { TfHELP::ShowPage(file); };
@@ -202,10 +211,11 @@ void TfMain::updateAdminAvailability()
     for (auto [name, ok] : built)
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(ok);
+    for (const char* name : kPPDActions)
+        if (QAction* a = action(QString::fromLatin1(name)))
+            a->setEnabled(bool(w.ppdAction));
     // Windows of subsystems that do not exist yet: their actions stay disabled.
-    for (const char* name : {"acmPOSexim", "acOmnitecCardCreate", "acPPD_Server_SendGreenList",
-                             "acPPR_SERVER_GetGreenList", "acPPR_SERVER_SendGoods", "acPPR_SERVER_GetChecks",
-                             "acSHOW_PPD_LOG_DATES", "acImportGoodsFrom1C", "acImportPriceListFrom1C",
+    for (const char* name : {"acmPOSexim", "acOmnitecCardCreate", "acImportGoodsFrom1C", "acImportPriceListFrom1C",
                              "acImportCostCardFrom1C", "acImportContragentsFrom1C", "acExportChecksTo1C",
                              "acExportSalesTo1C", "acExportSalesByFiscalGroupTo1C", "acExportHotelChecks",
                              "acExportBillInTo1C", "acImportEx"})

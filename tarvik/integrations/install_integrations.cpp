@@ -6,6 +6,7 @@
 #include "tarvik/integrations/integration_services.h"
 #include "tarvik/integrations/uCoolCard.h"
 #include "tarvik/integrations/uLoyalSystems.h"
+#include "tarvik/integrations/uZididu.h"
 
 namespace tarvik::integrations {
 
@@ -14,6 +15,8 @@ void InstallIntegrations()
     // A work the host installed before (a test's, say) stays.
     if (!outsideThreadWork().loyalChequeSender)
         outsideThreadWork().loyalChequeSender = LoyalCheckCloserExecute;
+    if (!outsideThreadWork().onlineOrders)
+        outsideThreadWork().onlineOrders = ZididuThreadExecute;
     devices::CoolCardService cards;
     cards.GetCoolCardInfo = [](const QString& uid, devices::TCoolCard& found) {
         TCoolCard card;

@@ -6,6 +6,7 @@
 #include "tarvik/core/print_services.h"
 #include "tarvik/core/report_language.h"
 #include "tarvik/reports/UCustomRepExec.h"
+#include "tarvik/reports/report_dialog_page.h"
 #include "tarvik/reports/report_functions.h"
 #include "tarvik/reports/uPREVIEW_REPORT.h"
 
@@ -74,6 +75,7 @@ void PrepareMainReport(report::Report& rep)
     RegisterReportFunctions(rep);
     rep.setFunctionHook(ReportFunctionHook());
     rep.setDatabase(&MainReportLink());
+    rep.setDialogHook(&ShowReportDialogPage);
 }
 
 void setReportPreviewWindow(ReportPreviewWindow window)

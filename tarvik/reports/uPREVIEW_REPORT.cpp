@@ -18,6 +18,7 @@
 #include "tarvik/reports/report_hosts.h"
 #include "tarvik/reports/report_owner.h"
 #include "tarvik/reports/report_preview_control.h"
+#include "tarvik/reports/window_place.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,61 +61,6 @@ QString message(const char* key)
     return dlg ? dlg->GetMessage(k) : k;
 }
 
-const char* const ExportNames[] = {"PDF", "HTML", "GIF", "Mail", "ODS", "XLS", "XML", "RTF",
-                                   "BMP", "JPG",  "TIF", "TXT",  "CSV", "ODT", "DBF"};
-
-const char* imageFormat(TfPREVIEW_REPORT::ExportKind kind)
-{
-    switch (kind) {
-    case TfPREVIEW_REPORT::ExportKind::BMP:
-        return "bmp";
-    case TfPREVIEW_REPORT::ExportKind::JPG:
-        return "jpg";
-    case TfPREVIEW_REPORT::ExportKind::TIF:
-        return "tiff";
-    case TfPREVIEW_REPORT::ExportKind::GIF:
-        return "gif";
-    default:
-        return nullptr;
-    }
-}
-
-// One page after another as positioned blocks of text, in millimetres.
-QByteArray htmlOf(const std::vector<report::PreparedPage>& pages, const QString& title)
-{
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
-                   title.toHtmlEscaped() + QStringLiteral("</title></head><body>\n");
-    for (const report::PreparedPage& page : pages) {
-        html += QStringLiteral("<div style=\"position:relative;width:%1mm;height:%2mm;border:1px solid #ccc;"
-                               "margin-bottom:5mm\">\n")
-                    .arg(page.width)
-                    .arg(page.height);
-        for (const report::PreparedObject& o : page.objects) {
-            if (o.lines.isEmpty())
-                continue;
-            const char* align = o.align == report::Align::Right    ? "right"
-                                : o.align == report::Align::Center ? "center"
-                                                                   : "left";
-            html += QStringLiteral("<div style=\"position:absolute;left:%1mm;top:%2mm;width:%3mm;font-size:%4pt;"
-                                   "text-align:%5;%6%7\">")
-                        .arg(o.x)
-                        .arg(o.y)
-                        .arg(o.width)
-                        .arg(o.fontSize)
-                        .arg(QLatin1String(align))
-                        .arg(o.bold ? QStringLiteral("font-weight:bold;") : QString())
-                        .arg(o.italic ? QStringLiteral("font-style:italic;") : QString());
-            QStringList lines;
-            for (const QString& l : o.lines)
-                lines << l.toHtmlEscaped();
-            html += lines.join(QStringLiteral("<br>")) + QStringLiteral("</div>\n");
-        }
-        html += QStringLiteral("</div>\n");
-    }
-    html += QStringLiteral("</body></html>\n");
-    return html.toUtf8();
-}
-
 } // namespace
 
 TfPREVIEW_REPORT::TfPREVIEW_REPORT(QWidget* owner) : TfTemplate(owner), m_owner(owner)
@@ -143,6 +89,7 @@ TfPREVIEW_REPORT* TfPREVIEW_REPORT::CreateWithName(QWidget* owner, const QVarian
         owner && (owner->inherits("tarvik::TfFRONT_TEMPLATE") || owner->inherits("tarvik::TfINVENTORY_EDITOR"));
     if (ownWindow || !reportWindowHost() || !reportWindowHost()(w))
         w->show();
+    PlaceOnMainWindow(w);
     return w;
 }
 
@@ -163,28 +110,28 @@ void TfPREVIEW_REPORT::buildControls()
 {
     const QString files = QStringLiteral("Files"), zoom = QStringLiteral("Zoom"), rep = QStringLiteral("Report"),
                   pages = QStringLiteral("Pages"), exp = QStringLiteral("Export");
-    acPrint = makeAction(QStringLiteral("acPrint"), tr("Print"), files, QKeySequence(Qt::CTRL | Qt::Key_P));
-    acLoadFromFile = makeAction(QStringLiteral("acLoadFromFile"), tr("Open"), files);
-    acSaveToFile = makeAction(QStringLiteral("acSaveToFile"), tr("Save"), files);
-    acFind = makeAction(QStringLiteral("acFind"), tr("Find"), files, QKeySequence(Qt::CTRL | Qt::Key_F));
+    acPrint = makeAction(QStringLiteral("acPrint"), message("rpprint"), files, QKeySequence(Qt::CTRL | Qt::Key_P));
+    acLoadFromFile = makeAction(QStringLiteral("acLoadFromFile"), message("rpopen"), files);
+    acSaveToFile = makeAction(QStringLiteral("acSaveToFile"), message("rpsave"), files);
+    acFind = makeAction(QStringLiteral("acFind"), message("rpfind"), files, QKeySequence(Qt::CTRL | Qt::Key_F));
     acZoomIn = makeAction(QStringLiteral("acZoomIn"), QStringLiteral("+"), zoom);
     acZoomOut = makeAction(QStringLiteral("acZoomOut"), QStringLiteral("-"), zoom);
-    acFullScreen = makeAction(QStringLiteral("acFullScreen"), tr("Whole page"), zoom);
-    acEdit = makeAction(QStringLiteral("acEdit"), tr("Edit"), rep);
+    acFullScreen = makeAction(QStringLiteral("acFullScreen"), message("rpwholepage"), zoom);
+    acEdit = makeAction(QStringLiteral("acEdit"), message("rpedit"), rep);
     acEdit->setVisible(false);
-    acReportOutline = makeAction(QStringLiteral("acReportOutline"), tr("Outline"), rep);
-    acThumbnails = makeAction(QStringLiteral("acThumbnails"), tr("Thumbnails"), rep);
-    acPageSetup = makeAction(QStringLiteral("acPageSetup"), tr("Page setup"), rep);
-    acExit = makeAction(QStringLiteral("acExit"), tr("Close"), rep, QKeySequence(Qt::Key_Escape));
-    acShowAgain = makeAction(QStringLiteral("acShowAgain"), tr("Again"), rep);
+    acReportOutline = makeAction(QStringLiteral("acReportOutline"), message("rpoutline"), rep);
+    acThumbnails = makeAction(QStringLiteral("acThumbnails"), message("rpthumbnails"), rep);
+    acPageSetup = makeAction(QStringLiteral("acPageSetup"), message("rppagesetup"), rep);
+    acExit = makeAction(QStringLiteral("acExit"), message("rpclose"), rep, QKeySequence(Qt::Key_Escape));
+    acShowAgain = makeAction(QStringLiteral("acShowAgain"), message("rpagain"), rep);
     acPreviosPage =
         makeAction(QStringLiteral("acPreviosPage"), QStringLiteral("<"), pages, QKeySequence(Qt::Key_PageUp));
     acNextPage = makeAction(QStringLiteral("acNextPage"), QStringLiteral(">"), pages, QKeySequence(Qt::Key_PageDown));
     acFirstPage = makeAction(QStringLiteral("acFirstPage"), QStringLiteral("|<"), pages, QKeySequence(Qt::Key_Home));
     acLastPage = makeAction(QStringLiteral("acLastPage"), QStringLiteral(">|"), pages, QKeySequence(Qt::Key_End));
-    acWheelDown = makeAction(QStringLiteral("acWheelDown"), tr("Down"), pages, QKeySequence(Qt::Key_Down));
-    acWheelUp = makeAction(QStringLiteral("acWheelUp"), tr("Up"), pages, QKeySequence(Qt::Key_Up));
-    acExport = makeAction(QStringLiteral("acExport"), tr("Export"), exp);
+    acWheelDown = makeAction(QStringLiteral("acWheelDown"), message("rpdown"), pages, QKeySequence(Qt::Key_Down));
+    acWheelUp = makeAction(QStringLiteral("acWheelUp"), message("rpup"), pages, QKeySequence(Qt::Key_Up));
+    acExport = makeAction(QStringLiteral("acExport"), message("rpexport"), exp);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -220,7 +167,8 @@ void TfPREVIEW_REPORT::buildControls()
     cbZoom = new TUComboBoxEx(ToolBar);
     cbZoom->setObjectName(QStringLiteral("cbZoom"));
     cbZoom->setEditable(true);
-    cbZoom->SetTextWithValues(QStringLiteral("25%->1\n50%->2\n100%->3\n200%->4\nPageWidth->5\nWholePage->6"));
+    cbZoom->SetTextWithValues(QStringLiteral("25%->1\n50%->2\n100%->3\n200%->4\n") + message("rppagewidth") +
+                              QStringLiteral("->5\n") + message("rpwholepage") + QStringLiteral("->6"));
     cbZoom->setMinimumWidth(110);
     cbZoom->lineEdit()->installEventFilter(this);
     auto* pTBZoom = new QWidget(ToolBar);
@@ -291,8 +239,7 @@ void TfPREVIEW_REPORT::buildControls()
     pmExport->setObjectName(QStringLiteral("pmExport"));
     for (int i = 0; i < 15; ++i) {
         const auto kind = static_cast<ExportKind>(i);
-        QAction* a = makeAction(QStringLiteral("ac") + QLatin1String(ExportNames[i]) + QStringLiteral("Export"),
-                                QLatin1String(ExportNames[i]), exp);
+        QAction* a = makeAction(QStringLiteral("ac") + exportName(kind) + QStringLiteral("Export"), exportName(kind), exp);
         a->setEnabled(exportAvailable(kind));
         connect(a, &QAction::triggered, this, [this, kind] { exportFromMenu(kind); });
         pmExport->addAction(a);
@@ -627,6 +574,7 @@ void TfPREVIEW_REPORT::acPrintExecute()
     if (Preview->pages().empty())
         return;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(ReportName);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -654,7 +602,7 @@ void TfPREVIEW_REPORT::acPageSetupExecute()
 
 void TfPREVIEW_REPORT::acLoadFromFileExecute()
 {
-    const QString file = QFileDialog::getOpenFileName(this, acLoadFromFile->text(), {}, tr("Prepared report (*.tpr)"));
+    const QString file = QFileDialog::getOpenFileName(this, acLoadFromFile->text(), {}, message("rpprepared"));
     if (file.isEmpty())
         return;
     QFile f(file);
@@ -671,95 +619,12 @@ void TfPREVIEW_REPORT::acLoadFromFileExecute()
 void TfPREVIEW_REPORT::acSaveToFileExecute()
 {
     QString file = QFileDialog::getSaveFileName(this, acSaveToFile->text(), ReportName + QStringLiteral(".tpr"),
-                                                tr("Prepared report (*.tpr)"));
+                                                message("rpprepared"));
     if (file.isEmpty())
         return;
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly) || f.write(report::writePrepared(Preview->pages())) < 0)
         QMessageBox::critical(this, windowTitle(), f.errorString());
-}
-
-bool TfPREVIEW_REPORT::exportAvailable(ExportKind kind) const
-{
-    switch (kind) {
-    case ExportKind::PDF:
-    case ExportKind::HTML:
-    case ExportKind::BMP:
-    case ExportKind::JPG:
-    case ExportKind::TXT:
-    case ExportKind::CSV:
-        return true;
-    case ExportKind::TIF:
-    case ExportKind::GIF:
-        return QImageWriter::supportedImageFormats().contains(imageFormat(kind));
-    default:
-        // Mail and the office and data formats have no writer here yet.
-        return false;
-    }
-}
-
-bool TfPREVIEW_REPORT::exportTo(ExportKind kind, const QString& path, QString* error)
-{
-    const std::vector<report::PreparedPage>& pages = Preview->pages();
-    if (!exportAvailable(kind)) {
-        if (error)
-            *error = tr("This export is not available");
-        return false;
-    }
-    auto writeBytes = [&](const QByteArray& bytes) {
-        QFile f(path);
-        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-        if (!ok && error)
-            *error = f.errorString();
-        return ok;
-    };
-    switch (kind) {
-    case ExportKind::PDF:
-        return report::exportPdf(pages, path, ReportName, error);
-    case ExportKind::HTML:
-        return writeBytes(htmlOf(pages, ReportName));
-    case ExportKind::TXT: {
-        // Simple text: no frames, no empty lines, no OEM code page.
-        report::TextExportOptions plain;
-        return report::exportTextToFile(pages, plain, path, error);
-    }
-    case ExportKind::CSV:
-        return report::exportCsvToFile(pages, path, QLatin1Char(';'), error);
-    default:
-        break;
-    }
-    // Images: one file per page as the JPEG export names them.
-    const char* format = imageFormat(kind);
-    if (kind == ExportKind::JPG)
-        return !report::exportJpeg(pages, path, 96, 90, error).isEmpty();
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        const double k = 96 / 25.4;
-        QImage img(static_cast<int>(std::ceil(pages[i].width * k)), static_cast<int>(std::ceil(pages[i].height * k)),
-                   QImage::Format_RGB32);
-        img.fill(Qt::white);
-        {
-            QPainter p(&img);
-            report::renderPage(p, pages[i], k);
-        }
-        const QString file = pages.size() == 1 ? path : report::jpegPageFile(path, static_cast<int>(i) + 1);
-        if (!img.save(file, format)) {
-            if (error)
-                *error = tr("Cannot write %1").arg(file);
-            return false;
-        }
-    }
-    return !pages.empty();
-}
-
-void TfPREVIEW_REPORT::exportFromMenu(ExportKind kind)
-{
-    const QString ext = QString::fromLatin1(ExportNames[static_cast<int>(kind)]).toLower();
-    const QString file = QFileDialog::getSaveFileName(this, acExport->text(), ReportName + QLatin1Char('.') + ext);
-    if (file.isEmpty())
-        return;
-    QString error;
-    if (!exportTo(kind, file, &error))
-        QMessageBox::warning(this, windowTitle(), error);
 }
 
 void TfPREVIEW_REPORT::closeEvent(QCloseEvent* e)

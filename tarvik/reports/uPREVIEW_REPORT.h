@@ -1,5 +1,6 @@
 #pragma once
 #include "common/fbsql/transaction.h"
+#include "common/report/pdf_protect.h"
 #include "common/report/report.h"
 #include "tarvik/forms/uTemplate.h"
 
@@ -58,8 +59,25 @@ public:
     // The exports of the export menu, in its order; the ones built write the file and
     // give true (false with the reason otherwise).
     enum class ExportKind { PDF, HTML, GIF, Mail, ODS, XLS, XML, RTF, BMP, JPG, TIF, TXT, CSV, ODT, DBF };
+    static QString exportName(ExportKind kind);
     bool exportAvailable(ExportKind kind) const;
     bool exportTo(ExportKind kind, const QString& path, QString* error = nullptr);
+    // The permissions of the next PDF export; the PDF export of the menu asks them first.
+    report::PdfProtection PdfProtection;
+    bool askPdfProtection();
+    // The mail export: the report as a PDF attachment through the mail server given.
+    struct MailExport {
+        QString host;
+        int port = 25;
+        int timeout = 60; // seconds
+        QString from, user, password, address, subject, body;
+    };
+    bool mailReport(const MailExport& mail, QString* error = nullptr);
+    // Asks the mail's server, addresses and text (the kept ones offered again) and sends.
+    void mailFromMenu();
+    // Where the mail export keeps its settings (an ini file); empty: the user's settings folder.
+    QString MailSettingsFile;
+    QString mailSettingsFile() const;
 
     // Components, named as the translation and layout keys know them.
     TReportPreview* Preview = nullptr;

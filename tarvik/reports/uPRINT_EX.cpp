@@ -5,6 +5,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/reports/uPREVIEW_REPORT.h"
 #include "tarvik/reports/uPRINT_NEW.h"
+#include "tarvik/reports/window_place.h"
 
 #include <QAction>
 #include <QFile>
@@ -21,11 +22,20 @@
 
 namespace tarvik {
 
+namespace {
+
+QString message(const char* key)
+{
+    return ReportWindowText(key);
+}
+
+} // namespace
+
 TfPRINT_EX::TfPRINT_EX(QWidget* owner) : TfTemplate(owner), m_owner(owner)
 {
     setObjectName(QStringLiteral("fPRINT_EX"));
     setWindowFlag(Qt::Window);
-    setWindowTitle(tr("Print"));
+    setWindowTitle(message("rpprint"));
     resize(520, 420);
     auto action = [this](const char* name, const QString& text) {
         auto* a = new QAction(text, this);
@@ -33,16 +43,16 @@ TfPRINT_EX::TfPRINT_EX(QWidget* owner) : TfTemplate(owner), m_owner(owner)
         addAction(a);
         return a;
     };
-    acPrintReport = action("acPrintReport", tr("Print"));
-    acPreviewReport = action("acPreviewReport", tr("Preview"));
-    acSelectReport = action("acSelectReport", tr("Select"));
-    acDesignReport = action("acDesignReport", tr("Design"));
-    acSaveToFileReport = action("acSaveToFileReport", tr("Save as..."));
+    acPrintReport = action("acPrintReport", message("rpprint"));
+    acPreviewReport = action("acPreviewReport", message("rppreview"));
+    acSelectReport = action("acSelectReport", message("rpselect"));
+    acDesignReport = action("acDesignReport", message("rpdesign"));
+    acSaveToFileReport = action("acSaveToFileReport", message("rpsaveas"));
 
     auto* root = new QVBoxLayout(this);
     dbgPrint = new QTableWidget(0, 1, this);
     dbgPrint->setObjectName(QStringLiteral("dbgPrint"));
-    dbgPrint->setHorizontalHeaderLabels({tr("Report")});
+    dbgPrint->setHorizontalHeaderLabels({message("rpreport")});
     dbgPrint->horizontalHeader()->setStretchLastSection(true);
     dbgPrint->verticalHeader()->hide();
     dbgPrint->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -59,7 +69,7 @@ TfPRINT_EX::TfPRINT_EX(QWidget* owner) : TfTemplate(owner), m_owner(owner)
     root->addWidget(dbgPrint, 1);
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, QAction* a) {
-        auto* b = new QPushButton(a ? a->text() : tr("&Cancel"), this);
+        auto* b = new QPushButton(a ? a->text() : message("rpcancel"), this);
         b->setObjectName(QString::fromLatin1(name));
         if (a)
             connect(b, &QPushButton::clicked, a, &QAction::trigger);
@@ -93,6 +103,7 @@ TfPRINT_EX* TfPRINT_EX::Open(QWidget* owner)
     const bool ownWindow = owner && owner->inherits("tarvik::TfINVENTORY_EDITOR");
     if (ownWindow || !reportWindowHost() || !reportWindowHost()(w))
         w->show();
+    PlaceOnMainWindow(w);
     return w;
 }
 
@@ -128,6 +139,9 @@ void TfPRINT_EX::updateActions()
     acPreviewReport->setEnabled(rows);
     acDesignReport->setEnabled(rows && CurrentSession().IsAdmin());
     acSaveToFileReport->setEnabled(rows);
+    // Select opens the per-form report selection window, which is not always there.
+    acSelectReport->setEnabled(static_cast<bool>(reportSelectionWindow()));
+    btSelect->setEnabled(acSelectReport->isEnabled());
     btPrint->setEnabled(acPrintReport->isEnabled());
     btPreview->setEnabled(acPreviewReport->isEnabled());
     btDesign->setEnabled(acDesignReport->isEnabled());
@@ -215,7 +229,7 @@ void TfPRINT_EX::acSaveToFileReportExecute(const QString& fileName)
     rep_name = r->name;
     QString file = fileName;
     if (file.isEmpty()) {
-        QFileDialog dialog(this, acSaveToFileReport->text(), QString(), QStringLiteral("Report (*.fr3)"));
+        QFileDialog dialog(this, acSaveToFileReport->text(), QString(), message("rpreportfile"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("fr3"));
         dialog.selectFile(proposedFileName());

@@ -75,6 +75,7 @@ void TdmPRINT_NEW::PrintReport()
     LoadValues();
     if (m_report.prepare(true)) {
         QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(f_name.toString());
         QPrintDialog dialog(&printer, m_owner);
         if (dialog.exec() == QDialog::Accepted) {
             QString error;

@@ -40,9 +40,37 @@ TEST(ReportBody, EmptyAndBrokenBodies)
         "<report><page><band kind='data'><text x='abc'/></band></page></report>",
         "<report><dataset><sql>select 1</sql></dataset></report>",
         "<report><variable name='a'>1</variable>",
+        "<report><dialog><control kind='slider'/></dialog></report>",
+        "<report><dialog><button/></dialog></report>",
+        "<report><dialog><control kind='edit' x='-3'/></dialog></report>",
     };
     for (const char* b : broken)
         EXPECT_THROW(r.loadFromBytes(b), BodyError) << b;
+}
+
+TEST(ReportBody, DialogPagesLoadBackAndWithoutADisplayGiveTheirFirstValues)
+{
+    const QByteArray body = R"(<report name="Asks">
+ <dialog name="dlg" caption="Period" width="300" height="120">
+  <control kind="date" name="edFrom" variable="date_from" param="FROM" x="10" y="35">2024-05-09</control>
+  <control kind="edit" name="edWho" text-variable="who" x="10" y="60">O'Brien</control>
+  <control kind="button" name="btOK" modal-result="1" caption="OK" x="10" y="90" width="80" height="25"/>
+ </dialog>
+ <page width="100" height="0"><band kind="title" height="5"><text width="90" height="5">[date_from] [who]</text></band></page>
+</report>)";
+    Report r;
+    ASSERT_TRUE(r.loadFromBytes(body));
+    Report again;
+    ASSERT_TRUE(again.loadFromBytes(r.saveToBytes()));
+    EXPECT_EQ(again.saveToBytes(), r.saveToBytes());
+    ASSERT_EQ(again.body().dialogs.size(), 1u);
+    const DialogPage& d = again.body().dialogs[0];
+    EXPECT_EQ(d.caption, QStringLiteral("Period"));
+    ASSERT_EQ(d.controls.size(), 3u);
+    EXPECT_EQ(d.controls[0].paramName, QStringLiteral("FROM"));
+    EXPECT_EQ(d.controls[2].modalResult, 1);
+    ASSERT_TRUE(again.prepare(true));
+    EXPECT_EQ(again.preparedPages().at(0).objects.at(0).lines.value(0), QStringLiteral("2024-05-09 O'Brien"));
 }
 
 TEST(ReportBody, PreparedReportsReadBackAsTheyWereLaidOut)

@@ -1045,6 +1045,8 @@ public:
 TEST_F(BaseFormsTest, LinkListAddsPickedRowsOnceAndDeletesTheCurrentLink)
 {
     value(QStringLiteral("insert into SEC_WORKSTATIONS (ID, NAME) values (902, 'Bar')"));
+    // The cashier starts with one workstation (the demo also lets him into its shop).
+    value(QStringLiteral("delete from SEC_USERS_WS where USER_ID = 3 and WS_ID = 5600"));
     UserWorkstationsForm f;
     f.show();
     auto* fr = f.frLinks;

@@ -8,12 +8,16 @@
 #include "tarvik/reports/tests/print_fixture.h"
 #include "tarvik/reports/uPRINT_EX.h"
 #include "tarvik/reports/uPRINT_NEW.h"
+#include "test/emulators/smtp/smtp_emulator.h"
 #include "test/support/modal.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace tarvik;
@@ -146,7 +150,8 @@ TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
     };
     for (const Case& c :
          {Case{K::PDF, "r.pdf", "%PDF"}, Case{K::HTML, "r.html", "Row 1"}, Case{K::TXT, "r.txt", "Marked"},
-          Case{K::CSV, "r.csv", "Row 1"}, Case{K::BMP, "r.bmp", "BM"}}) {
+          Case{K::CSV, "r.csv", "Row 1"}, Case{K::BMP, "r.bmp", "BM"}, Case{K::XML, "r.xml", "<cell"},
+          Case{K::RTF, "r.rtf", "{\\rtf1"}, Case{K::ODT, "r.odt", "application/vnd.oasis.opendocument.text"}}) {
         const QString path = dir.filePath(QString::fromLatin1(c.file));
         QString error;
         ASSERT_TRUE(w->exportTo(c.kind, path, &error)) << c.file << error.toStdString();
@@ -155,8 +160,24 @@ TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << first.toStdString();
         EXPECT_TRUE(f.readAll().contains(c.contains)) << c.file;
     }
+    // Spreadsheets and DBF wait for the program's file writers.
     EXPECT_FALSE(w->exportAvailable(K::DBF));
     EXPECT_FALSE(w->exportTo(K::XLS, dir.filePath(QStringLiteral("r.xls"))));
+
+    // The PDF export asks what the reader may do; a file that may not be printed says so.
+    ModalScript script;
+    script.then([](QWidget* d) {
+        saveShot(d, QStringLiteral("pdf_protection.png"));
+        d->findChild<QCheckBox*>(QStringLiteral("cbPrint"))->setChecked(false);
+        qobject_cast<QDialog*>(d)->accept();
+    });
+    ASSERT_TRUE(w->askPdfProtection());
+    const QString locked = dir.filePath(QStringLiteral("locked.pdf"));
+    ASSERT_TRUE(w->exportTo(K::PDF, locked));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {locked});
+    info.waitForFinished(30000);
+    EXPECT_TRUE(info.readAllStandardOutput().contains("print:no copy:yes change:yes addNotes:yes"));
     w->close();
 }
 
@@ -265,4 +286,58 @@ TEST_F(Preview, ADesignedBodyGoesToItsStreamOrThroughTheDatabase)
     CurrentSession().setUserID(1);
     EXPECT_TRUE(stored.SaveReport(rep));
     EXPECT_TRUE(other(QStringLiteral("select BODY from REP_REPORTS where ID = 54")).toByteArray().contains("Chosen"));
+}
+
+TEST_F(Preview, TheMailExportSendsThePdfAndKeepsItsSettingsButNotThePassword)
+{
+    storeReport(55, QStringLiteral("Mailed list"), ListBody);
+    tarvik::emulators::SmtpEmulator server(tarvik::emulators::SmtpEmulator::Security::Plain, "office", "pa55");
+    QTemporaryDir dir;
+    auto fill = [&](QWidget* d, const QString& password) {
+        auto set = [&](const char* name, const QString& v) { d->findChild<QLineEdit*>(QLatin1String(name))->setText(v); };
+        set("edHost", QStringLiteral("127.0.0.1"));
+        d->findChild<QSpinBox*>(QStringLiteral("edPort"))->setValue(server.port());
+        set("edFrom", QStringLiteral("shop@example.org"));
+        set("edUser", QStringLiteral("office"));
+        set("edPassword", password);
+        set("edAddress", QStringLiteral("owner@example.org"));
+        qobject_cast<QDialog*>(d)->accept();
+    };
+    DemoCatalogue owner;
+    TfPREVIEW_REPORT* w =
+        TfPREVIEW_REPORT::CreateWithName(&owner, QVariant::fromValue<qint64>(55), QStringLiteral("Mailed list"));
+    w->MailSettingsFile = dir.filePath(QStringLiteral("mail.ini"));
+    w->RepPreview();
+    ASSERT_TRUE(w->exportAvailable(TfPREVIEW_REPORT::ExportKind::Mail));
+    ModalScript script;
+    script.then([&](QWidget* d) {
+        saveShot(d, QStringLiteral("mail_export.png"));
+        fill(d, QStringLiteral("pa55"));
+    });
+    script.okMessage();
+    w->mailFromMenu();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(server.messages().size(), 1u);
+    const auto m = server.messages()[0];
+    EXPECT_EQ(m.recipients, QList<QByteArray>{"owner@example.org"});
+    EXPECT_TRUE(m.data.contains("Mailed list.pdf"));
+    EXPECT_TRUE(m.data.contains("application/pdf") || m.data.contains("Content-Disposition")) << m.data.left(2000).toStdString();
+    QFile kept(w->MailSettingsFile);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray ini = kept.readAll();
+    EXPECT_TRUE(ini.contains("owner@example.org"));
+    EXPECT_FALSE(ini.contains("pa55"));
+
+    // A refused login is told, and nothing is sent.
+    ModalScript refused;
+    refused.then([&](QWidget* d) {
+        // The kept settings are offered again.
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("edAddress"))->text(), QStringLiteral("owner@example.org"));
+        fill(d, QStringLiteral("wrong"));
+    });
+    refused.then([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    w->mailFromMenu();
+    EXPECT_TRUE(refused.done());
+    EXPECT_EQ(server.messages().size(), 1u);
+    w->close();
 }

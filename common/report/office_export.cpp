@@ -1,0 +1,335 @@
+#include "common/report/office_export.h"
+
+#include <QFile>
+#include <QXmlStreamWriter>
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace report {
+
+namespace {
+
+std::vector<std::vector<const PreparedObject*>> rowObjects(const PreparedPage& page)
+{
+    // Tops within a tenth of a millimetre are one row.
+    std::map<long, std::vector<const PreparedObject*>> rows;
+    for (const PreparedObject& o : page.objects)
+        if ((o.kind == ObjectKind::Text || o.kind == ObjectKind::Memo) && !o.lines.isEmpty())
+            rows[std::lround(o.y * 10)].push_back(&o);
+    std::vector<std::vector<const PreparedObject*>> out;
+    for (auto& [top, objects] : rows) {
+        std::stable_sort(objects.begin(), objects.end(),
+                         [](const PreparedObject* a, const PreparedObject* b) { return a->x < b->x; });
+        out.push_back(objects);
+    }
+    return out;
+}
+
+QString rtfText(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+            out += QLatin1Char('\\') + c;
+        else if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\line ");
+        else if (u < 0x80)
+            out += c;
+        else // signed 16-bit, as the format counts; the fallback as an escape, which readers skip whole
+            out += QStringLiteral("\\u%1\\'3f").arg(static_cast<short>(u));
+    }
+    return out;
+}
+
+int twips(double mm)
+{
+    return static_cast<int>(std::lround(mm * 1440 / 25.4));
+}
+
+QByteArray odtContent(const std::vector<PreparedPage>& pages, const QString& title)
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    const QString office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+    const QString style = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
+    const QString text = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+    const QString fo = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
+    w.writeStartDocument();
+    w.writeNamespace(office, QStringLiteral("office"));
+    w.writeNamespace(style, QStringLiteral("style"));
+    w.writeNamespace(text, QStringLiteral("text"));
+    w.writeNamespace(fo, QStringLiteral("fo"));
+    w.writeStartElement(office, QStringLiteral("document-content"));
+    w.writeAttribute(office, QStringLiteral("version"), QStringLiteral("1.2"));
+    w.writeStartElement(office, QStringLiteral("automatic-styles"));
+    for (const char* name : {"Break", "Bold"}) {
+        w.writeStartElement(style, QStringLiteral("style"));
+        w.writeAttribute(style, QStringLiteral("name"), QLatin1String(name));
+        w.writeAttribute(style, QStringLiteral("family"), name[1] == 'r' ? QStringLiteral("paragraph") : QStringLiteral("text"));
+        if (name[1] == 'r') {
+            w.writeEmptyElement(style, QStringLiteral("paragraph-properties"));
+            w.writeAttribute(fo, QStringLiteral("break-before"), QStringLiteral("page"));
+        } else {
+            w.writeEmptyElement(style, QStringLiteral("text-properties"));
+            w.writeAttribute(fo, QStringLiteral("font-weight"), QStringLiteral("bold"));
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeStartElement(office, QStringLiteral("body"));
+    w.writeStartElement(office, QStringLiteral("text"));
+    w.writeStartElement(text, QStringLiteral("h"));
+    w.writeAttribute(text, QStringLiteral("outline-level"), QStringLiteral("1"));
+    w.writeCharacters(title);
+    w.writeEndElement();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        bool first = true;
+        for (const auto& row : rowObjects(pages[p])) {
+            w.writeStartElement(text, QStringLiteral("p"));
+            if (first && p > 0)
+                w.writeAttribute(text, QStringLiteral("style-name"), QStringLiteral("Break"));
+            first = false;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (i > 0)
+                    w.writeEmptyElement(text, QStringLiteral("tab"));
+                if (row[i]->bold) {
+                    w.writeStartElement(text, QStringLiteral("span"));
+                    w.writeAttribute(text, QStringLiteral("style-name"), QStringLiteral("Bold"));
+                }
+                for (qsizetype l = 0; l < row[i]->lines.size(); ++l) {
+                    if (l > 0)
+                        w.writeEmptyElement(text, QStringLiteral("line-break"));
+                    w.writeCharacters(row[i]->lines[l]);
+                }
+                if (row[i]->bold)
+                    w.writeEndElement();
+            }
+            w.writeEndElement();
+        }
+    }
+    w.writeEndDocument();
+    return out;
+}
+
+const char* const OdtManifest = R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2">
+ <manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.text"/>
+ <manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>
+</manifest:manifest>
+)";
+
+struct Writers {
+    std::mutex mutex;
+    std::map<TableFormat, TableFileWriter> writers;
+};
+Writers& writers()
+{
+    static Writers w;
+    return w;
+}
+
+} // namespace
+
+std::vector<QStringList> textRows(const PreparedPage& page)
+{
+    std::vector<QStringList> rows;
+    for (const auto& objects : rowObjects(page)) {
+        QStringList values;
+        for (const PreparedObject* o : objects)
+            values << o->lines.join(QLatin1Char('\n'));
+        rows.push_back(values);
+    }
+    return rows;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+QByteArray exportHtml(const std::vector<PreparedPage>& pages, const QString& title)
+{
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
+                   title.toHtmlEscaped() + QStringLiteral("</title></head><body>\n");
+    for (const PreparedPage& page : pages) {
+        html += QStringLiteral("<div style=\"position:relative;width:%1mm;height:%2mm;border:1px solid #ccc;"
+                               "margin-bottom:5mm\">\n")
+                    .arg(page.width)
+                    .arg(page.height);
+        for (const PreparedObject& o : page.objects) {
+            if (o.lines.isEmpty())
+                continue;
+            const char* align = o.align == Align::Right ? "right" : o.align == Align::Center ? "center" : "left";
+            html += QStringLiteral("<div style=\"position:absolute;left:%1mm;top:%2mm;width:%3mm;font-size:%4pt;"
+                                   "text-align:%5;%6%7\">")
+                        .arg(o.x)
+                        .arg(o.y)
+                        .arg(o.width)
+                        .arg(o.fontSize)
+                        .arg(QLatin1String(align))
+                        .arg(o.bold ? QStringLiteral("font-weight:bold;") : QString())
+                        .arg(o.italic ? QStringLiteral("font-style:italic;") : QString());
+            QStringList lines;
+            for (const QString& l : o.lines)
+                lines << l.toHtmlEscaped();
+            html += lines.join(QStringLiteral("<br>")) + QStringLiteral("</div>\n");
+        }
+        html += QStringLiteral("</div>\n");
+    }
+    html += QStringLiteral("</body></html>\n");
+    return html.toUtf8();
+}
+
+QByteArray exportXml(const std::vector<PreparedPage>& pages, const QString& title)
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(1);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("report"));
+    w.writeAttribute(QStringLiteral("title"), title);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        w.writeStartElement(QStringLiteral("page"));
+        w.writeAttribute(QStringLiteral("number"), QString::number(p + 1));
+        for (const auto& row : rowObjects(pages[p])) {
+            w.writeStartElement(QStringLiteral("row"));
+            w.writeAttribute(QStringLiteral("top"), QString::number(row.front()->y, 'f', 1));
+            for (const PreparedObject* o : row) {
+                w.writeStartElement(QStringLiteral("cell"));
+                w.writeAttribute(QStringLiteral("left"), QString::number(o->x, 'f', 1));
+                w.writeAttribute(QStringLiteral("width"), QString::number(o->width, 'f', 1));
+                w.writeCharacters(o->lines.join(QLatin1Char('\n')));
+                w.writeEndElement();
+            }
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+    }
+    w.writeEndDocument();
+    return out;
+}
+
+QByteArray exportRtf(const std::vector<PreparedPage>& pages, const QString& title)
+{
+    QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\n"
+                                 "{\\info{\\title ") +
+                  rtfText(title) + QStringLiteral("}}\n");
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const PreparedPage& page = pages[p];
+        if (p > 0)
+            rtf += QStringLiteral("\\page\n");
+        rtf += QStringLiteral("\\paperw%1\\paperh%2\\margl0\\margr0\\margt0\\margb0\n")
+                   .arg(twips(page.width))
+                   .arg(twips(page.height));
+        for (const auto& row : rowObjects(page)) {
+            rtf += QStringLiteral("\\pard\\plain\\f0");
+            for (std::size_t i = 1; i < row.size(); ++i)
+                rtf += QStringLiteral("\\tx%1").arg(twips(row[i]->x));
+            rtf += QStringLiteral("\\fs%1 ").arg(static_cast<int>(std::lround(row.front()->fontSize * 2)));
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (i > 0)
+                    rtf += QStringLiteral("\\tab ");
+                const PreparedObject& o = *row[i];
+                rtf += QStringLiteral("{") + (o.bold ? QStringLiteral("\\b") : QString()) +
+                       (o.italic ? QStringLiteral("\\i") : QString()) + QStringLiteral(" ") +
+                       rtfText(o.lines.join(QLatin1Char('\n'))) + QStringLiteral("}");
+            }
+            rtf += QStringLiteral("\\par\n");
+        }
+    }
+    rtf += QStringLiteral("}\n");
+    return rtf.toLatin1();
+}
+
+bool exportOdt(const std::vector<PreparedPage>& pages, const QString& path, const QString& title, QString* error)
+{
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!z)
+        return fail(QStringLiteral("Cannot create %1").arg(path));
+    const QByteArray mimetype("application/vnd.oasis.opendocument.text");
+    const QByteArray content = odtContent(pages, title);
+    const QByteArray manifest(OdtManifest);
+    bool ok = true;
+    auto add = [&](const char* name, const QByteArray& bytes, bool stored) {
+        zip_source_t* src = zip_source_buffer(z, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
+        const zip_int64_t idx = src ? zip_file_add(z, name, src, ZIP_FL_ENC_UTF_8) : -1;
+        if (idx < 0) {
+            zip_source_free(src);
+            ok = false;
+            return;
+        }
+        // The type comes first and uncompressed, so that readers know the file by its start.
+        if (stored)
+            zip_set_file_compression(z, static_cast<zip_uint64_t>(idx), ZIP_CM_STORE, 0);
+    };
+    add("mimetype", mimetype, true);
+    add("content.xml", content, false);
+    add("META-INF/manifest.xml", manifest, false);
+    if (!ok) {
+        zip_discard(z);
+        return fail(QStringLiteral("Cannot write %1").arg(path));
+    }
+    if (zip_close(z) != 0) {
+        const QString why = QString::fromUtf8(zip_strerror(z));
+        zip_discard(z);
+        return fail(why);
+    }
+    return true;
+}
+
+void setTableFileWriter(TableFormat format, TableFileWriter writer)
+{
+    std::lock_guard lock(writers().mutex);
+    writers().writers[format] = std::move(writer);
+}
+
+bool hasTableFileWriter(TableFormat format)
+{
+    std::lock_guard lock(writers().mutex);
+    const auto it = writers().writers.find(format);
+    return it != writers().writers.end() && it->second;
+}
+
+bool exportTable(TableFormat format, const std::vector<PreparedPage>& pages, const QString& path,
+                 const QString& title, QString* error)
+{
+    TableFileWriter writer;
+    {
+        std::lock_guard lock(writers().mutex);
+        const auto it = writers().writers.find(format);
+        if (it != writers().writers.end())
+            writer = it->second;
+    }
+    if (!writer) {
+        if (error)
+            *error = QStringLiteral("No writer is installed for this file format");
+        return false;
+    }
+    TableSheet sheet{title, {}};
+    for (const PreparedPage& p : pages)
+        for (QStringList& row : textRows(p))
+            sheet.rows.push_back(std::move(row));
+    return writer(path, sheet, error);
+}
+
+} // namespace report

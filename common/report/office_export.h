@@ -1,0 +1,49 @@
+#pragma once
+#include "common/report/prepared.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace report {
+
+// The text objects of every page as rows: the objects that share a top edge form one
+// row, left to right; a memo's lines are one value.
+std::vector<QStringList> textRows(const PreparedPage& page);
+
+// One page after another as positioned blocks of text, in millimetres (fixed width;
+// empty lines kept as the layout has them).
+QByteArray exportHtml(const std::vector<PreparedPage>& pages, const QString& title);
+
+// The pages as a plain XML document: <report title> with one <page> per page, one <row>
+// per line of objects and one <cell> per object (its place in millimetres and its text).
+QByteArray exportXml(const std::vector<PreparedPage>& pages, const QString& title);
+
+// A rich-text document: each row a paragraph with tab stops where its objects begin,
+// bold and italic as on the page, a page break between pages.
+QByteArray exportRtf(const std::vector<PreparedPage>& pages, const QString& title);
+
+// An OpenDocument text file of the same paragraphs.
+bool exportOdt(const std::vector<PreparedPage>& pages, const QString& path, const QString& title,
+               QString* error = nullptr);
+
+// Writes bytes to a file, replacing it.
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Spreadsheets and DBF tables are written by the file writers of the program (the report
+// layer only hands them the rows); each format is available once its writer is installed.
+enum class TableFormat { Spreadsheet, LegacySpreadsheet, Dbf };
+struct TableSheet {
+    QString title;
+    std::vector<QStringList> rows; // every page's rows in order
+};
+using TableFileWriter = std::function<bool(const QString& path, const TableSheet& sheet, QString* error)>;
+void setTableFileWriter(TableFormat format, TableFileWriter writer);
+bool hasTableFileWriter(TableFormat format);
+bool exportTable(TableFormat format, const std::vector<PreparedPage>& pages, const QString& path,
+                 const QString& title, QString* error = nullptr);
+
+} // namespace report

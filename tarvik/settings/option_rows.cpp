@@ -1,0 +1,255 @@
+#include "tarvik/settings/option_rows.h"
+
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "tarvik/controls/UButtonEdit.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/core/form_services.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tarvik {
+
+namespace {
+
+QVariantList selectRows(fbsql::Connection& db, fbsql::Transaction& tr, const QString& sql,
+                        const QVariantList& params, QStringList* names = nullptr)
+{
+    fbsql::Statement st(db, tr, sql);
+    st.bindAll(params);
+    st.execute();
+    QVariantList rows;
+    while (st.fetch()) {
+        QVariantList row;
+        for (int i = 0; i < st.columnCount(); ++i) {
+            row << st.value(i);
+            if (names && rows.isEmpty())
+                *names << st.column(i).alias;
+        }
+        rows << QVariant(row);
+    }
+    return rows;
+}
+
+QCheckBox* check(QWidget* page, const char* field, const char* caption)
+{
+    auto* c = new QCheckBox(QString::fromUtf8(caption), page);
+    c->setObjectName(QString::fromLatin1(field));
+    static_cast<QFormLayout*>(page->layout())->addRow(c);
+    return c;
+}
+
+template <class W>
+W* addRow(QWidget* page, const char* field, const char* caption)
+{
+    auto* w = new W(page);
+    w->setObjectName(QString::fromLatin1(field));
+    static_cast<QFormLayout*>(page->layout())->addRow(QString::fromUtf8(caption), w);
+    return w;
+}
+
+TUButtonEdit* picker(QWidget* page, fbsql::Connection& db, const char* field, const char* caption,
+                     const char* table, const char* form)
+{
+    auto* p = addRow<TUButtonEdit>(page, field, caption);
+    p->db = &db;
+    p->setLookupTable(QString::fromLatin1(table));
+    p->setLookupField(QStringLiteral("NAME"));
+    p->LookupKeyField = QStringLiteral("ID");
+    const QString formName = QString::fromLatin1(form);
+    p->OnGetValue = [p, formName](QObject*) -> QVariant {
+        const auto& pick = formServices().pickRecords;
+        if (!pick)
+            return p->Value();
+        const QVariantList keys = pick(p->window(), formName, false, false);
+        return keys.isEmpty() ? p->Value() : keys.first();
+    };
+    return p;
+}
+
+// Every language as "name  (code)" with its id.
+TUComboBoxEx* languages(QWidget* page, fbsql::Connection& db, fbsql::Transaction& tr, const char* field,
+                        const char* caption)
+{
+    auto* c = addRow<TUComboBoxEx>(page, field, caption);
+    for (const QVariant& r : selectRows(db, tr, QStringLiteral("select ID, NAME || '  (' || CODE || ')' from LNG_LANGUAGES order by ID"), {}))
+        c->AddValue(r.toList()[1].toString(), r.toList()[0]);
+    return c;
+}
+
+// The row's value into the control and back, by the control's kind.
+void showValue(QWidget* w, const QVariant& v)
+{
+    if (auto* c = qobject_cast<QCheckBox*>(w))
+        c->setChecked(v.toInt() == 1);
+    else if (auto* s = qobject_cast<QSpinBox*>(w))
+        s->setValue(v.toInt());
+    else if (auto* p = qobject_cast<TUButtonEdit*>(w))
+        p->SetValue(v);
+    else if (auto* x = qobject_cast<TUComboBoxEx*>(w))
+        x->SetValue(v.isNull() ? v : QVariant(v.toLongLong()));
+    else if (auto* b = qobject_cast<QComboBox*>(w))
+        b->setCurrentIndex(v.isNull() ? 0 : v.toInt());
+}
+
+QVariant value(QWidget* w, const QVariant& old)
+{
+    if (auto* c = qobject_cast<QCheckBox*>(w))
+        return c->isChecked() ? 1 : 0;
+    if (auto* s = qobject_cast<QSpinBox*>(w))
+        return s->value();
+    if (auto* p = qobject_cast<TUButtonEdit*>(w))
+        return p->Value();
+    if (auto* x = qobject_cast<TUComboBoxEx*>(w))
+        return x->currentIndex() < 0 ? old : x->GetValueOfIndex(x->currentIndex());
+    if (auto* b = qobject_cast<QComboBox*>(w))
+        return b->currentIndex();
+    return old;
+}
+
+}  // namespace
+
+TRowOptionsForm::TRowOptionsForm(fbsql::Connection& db, const QString& name, const QString& caption, QWidget* parent)
+    : QDialog(parent), m_db(db)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    layout->addWidget(m_tabs);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("pnlOkCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(560, 420);
+}
+
+QWidget* TRowOptionsForm::addPage(const QString& caption)
+{
+    auto* page = new QWidget(m_tabs);
+    new QFormLayout(page);
+    m_tabs->addTab(page, caption);
+    return page;
+}
+
+void TRowOptionsForm::loadRow(const QString& select, const QVariantList& params)
+{
+    fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
+    QStringList names;
+    const QVariantList rows = selectRows(m_db, tr, select, params, &names);
+    m_row.clear();
+    if (!rows.isEmpty()) {
+        const QVariantList r = rows.first().toList();
+        for (int i = 0; i < names.size(); ++i)
+            m_row.insert(names[i].trimmed().toUpper(), r[i]);
+    }
+    for (auto it = m_row.cbegin(); it != m_row.cend(); ++it)
+        if (auto* w = findChild<QWidget*>(it.key()))
+            showValue(w, it.value());
+}
+
+void TRowOptionsForm::accept()
+{
+    QVariantList params;
+    for (const QString& f : storeFields()) {
+        QVariant v = m_row.value(f);
+        if (auto* w = findChild<QWidget*>(f))
+            v = value(w, v);
+        m_row[f] = v;
+        params << v;
+    }
+    fbsql::Transaction tr(m_db, fbsql::TransactionSet::Write);
+    fbsql::Statement st(m_db, tr, storeSql());
+    st.bindAll(params);
+    st.execute();
+    tr.commit();
+    QDialog::accept();
+}
+
+TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
+    : TRowOptionsForm(db, QStringLiteral("fGLOBAL_OPTIONS"), QStringLiteral("Global options"), parent)
+{
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
+    QWidget* general = addPage(QStringLiteral("General"));
+    languages(general, db, tr, "REP_LANGUAGE", "Report language");
+    picker(general, db, "DEF_CLIENT", "Default client", "DIC_CLIENT", "fDIC_CLIENT");
+    auto* cnt = addRow<QSpinBox>(general, "CNT_ROUND_TO", "Decimals of quantities");
+    cnt->setRange(0, 6);
+    auto* prc = addRow<QSpinBox>(general, "PRC_ROUND_TO", "Decimals of prices");
+    prc->setRange(0, 6);
+    check(general, "HIDE_IN_WS", "Hide in workstations");
+    check(general, "HIDE_ZERO_AFTER_COMMA", "Hide zeros after the decimal point");
+
+    QWidget* loyalty = addPage(QStringLiteral("Loyalty service A"));
+    auto* ws = addRow<TUComboBoxEx>(loyalty, "UPLOYAL_WS_ID", "Workstation");
+    ws->AddValue(QString(), 0LL);
+    for (const QVariant& r : selectRows(db, tr, QStringLiteral("select ID, NAME from SEC_WORKSTATIONS order by NAME"), {}))
+        ws->AddValue(r.toList()[1].toString(), r.toList()[0]);
+
+    QWidget* hotel = addPage(QStringLiteral("Hotel"));
+    check(hotel, "USE_TRAVEL_LINE", "Use the channel manager");
+    picker(hotel, db, "TRAVEL_LINE_WS_ID", "Channel manager workstation", "SEC_WORKSTATIONS", "fSEC_WORKSTATIONS");
+
+    QWidget* online = addPage(QStringLiteral("Online orders"));
+    check(online, "ZIDIDU_IS_ACTIVE", "Online orders in use");
+    picker(online, db, "ZIDIDU_WS_ID", "Workstation", "SEC_WORKSTATIONS", "fSEC_WORKSTATIONS");
+    tr.commit();
+
+    loadRow(QStringLiteral("select * from GLOBAL_OPTIONS_GET"), {});
+}
+
+QString TfGLOBAL_OPTIONS::storeSql() const
+{
+    return QStringLiteral("execute procedure GLOBAL_OPTIONS_SET(:REP_LANGUAGE, :CLOSE_DATE, :HIDE_IN_WS, :CURR_ID, "
+                          ":DEF_CLIENT, :HIDE_ZERO_AFTER_COMMA, :CNT_ROUND_TO, :PRC_ROUND_TO, :UPLOYAL_WS_ID, "
+                          ":USE_TRAVEL_LINE, :TRAVEL_LINE_WS_ID, :ZIDIDU_IS_ACTIVE, :ZIDIDU_WS_ID)");
+}
+
+QStringList TfGLOBAL_OPTIONS::storeFields() const
+{
+    return {QStringLiteral("REP_LANGUAGE"), QStringLiteral("CLOSE_DATE"), QStringLiteral("HIDE_IN_WS"),
+            QStringLiteral("CURR_ID"), QStringLiteral("DEF_CLIENT"), QStringLiteral("HIDE_ZERO_AFTER_COMMA"),
+            QStringLiteral("CNT_ROUND_TO"), QStringLiteral("PRC_ROUND_TO"), QStringLiteral("UPLOYAL_WS_ID"),
+            QStringLiteral("USE_TRAVEL_LINE"), QStringLiteral("TRAVEL_LINE_WS_ID"), QStringLiteral("ZIDIDU_IS_ACTIVE"),
+            QStringLiteral("ZIDIDU_WS_ID")};
+}
+
+TfUSER_OPTIONS::TfUSER_OPTIONS(fbsql::Connection& db, std::int64_t userId, QWidget* parent)
+    : TRowOptionsForm(db, QStringLiteral("fUSER_OPTIONS"), QStringLiteral("User options"), parent), m_userId(userId)
+{
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
+    QWidget* ui = addPage(QStringLiteral("Interface"));
+    languages(ui, db, tr, "LNG_ID", "Language")->setObjectName(QStringLiteral("LNG_ID"));
+    check(ui, "SKIN_ACTIVE", "Use skin");
+    check(ui, "RESTORE_TREES", "Restore Tree");
+    check(ui, "SEARCH_ANY_ENTRY", "Search any entry");
+    check(ui, "SAVE_GRID_SORTING", "Save grid sorting");
+    auto* fast = addRow<TUComboBox>(ui, "FAST_FIND_TYPE", "Fast find type");
+    fast->addItems({QStringLiteral("bolting"), QStringLiteral("positioning")});
+    tr.commit();
+    loadRow(QStringLiteral("select * from USER_OPTIONS_GET(:in_user_id)"), {QVariant::fromValue<qlonglong>(userId)});
+    m_row[QStringLiteral("USER_ID")] = QVariant::fromValue<qlonglong>(userId);
+}
+
+QString TfUSER_OPTIONS::storeSql() const
+{
+    return QStringLiteral("execute procedure USER_OPTIONS_SET(:USER_ID, :LNG_ID, :SKIN_NAME, :SKIN_SATURATION, "
+                          ":SKIN_HUE, :SKIN_ACTIVE, :SEARCH_ANY_ENTRY, :FAST_FIND_TYPE, :SAVE_GRID_SORTING, "
+                          ":RESTORE_TREES)");
+}
+
+QStringList TfUSER_OPTIONS::storeFields() const
+{
+    return {QStringLiteral("USER_ID"), QStringLiteral("LNG_ID"), QStringLiteral("SKIN_NAME"),
+            QStringLiteral("SKIN_SATURATION"), QStringLiteral("SKIN_HUE"), QStringLiteral("SKIN_ACTIVE"),
+            QStringLiteral("SEARCH_ANY_ENTRY"), QStringLiteral("FAST_FIND_TYPE"), QStringLiteral("SAVE_GRID_SORTING"),
+            QStringLiteral("RESTORE_TREES")};
+}
+
+}  // namespace tarvik

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarvik {
+
+// Gives the main menu the option windows of this library (a window registered before,
+// by a host of its own or a test, stays).
+void InstallSettingsWindows();
+
+}  // namespace tarvik

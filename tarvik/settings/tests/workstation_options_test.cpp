@@ -1,0 +1,358 @@
+#include "tarvik/settings/workstation_options.h"
+
+#include "common/options/option_manager.h"
+#include "common/options/stored_password.h"
+#include "tarvik/controls/UButtonEdit.h"
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/screen_windows.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/settings/settings_windows.h"
+#include "tarvik/settings/workstation_pages.h"
+#include "test/support/temp_database.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+using tarvik::test::TempDatabase;
+
+namespace {
+
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+class WorkstationOptions : public ::testing::Test {
+protected:
+    static constexpr std::int64_t kOwn = 700;
+    static constexpr std::int64_t kOther = 701;
+    TempDatabase db;
+    fbsql::Connection conn{db.embeddedParams()};
+    std::unique_ptr<TOptionManager> options;
+
+    void SetUp() override
+    {
+        conn.open();
+        setMainConnection(&conn);
+        for (auto [ws, name] : {std::pair{kOwn, "bar"}, std::pair{kOther, "kitchen"}})
+            SqlExecValue(QStringLiteral("insert into SEC_WORKSTATIONS (ID, NAME) values (:ID, :N)"),
+                         {id(ws), QString::fromLatin1(name)});
+        SqlExecValue(QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (701, 'IDLE_TIMEOUT', '300')"));
+        CurrentSession().setWSID(kOwn);
+        CurrentSession().setUserID(1);
+        options = std::make_unique<TOptionManager>(conn, kOwn, 1);
+        MainGridFrameSources().wsOptions = options.get();
+        MainGridFrameSources().DB = &conn;
+    }
+    void TearDown() override
+    {
+        MainGridFrameSources().wsOptions = nullptr;
+        MainGridFrameSources().DB = nullptr;
+        setMainConnection(nullptr);
+    }
+    QVariant stored(std::int64_t ws, const char* name)
+    {
+        return SqlExecValue(QStringLiteral("select PARAM_VALUE from SEC_WS_OPTIONS where WS_ID = :W and PARAM_NAME = :N"),
+                            {id(ws), QString::fromLatin1(name)});
+    }
+    static void click(QWidget* form, QDialogButtonBox::StandardButton which)
+    {
+        auto* box = form->findChild<QDialogButtonBox*>(QStringLiteral("pnlOkCancel"));
+        QTest::mouseClick(box->button(which), Qt::LeftButton);
+    }
+    template <class W>
+    static W* find(QWidget* form, const char* name)
+    {
+        W* w = form->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(WorkstationOptions, AnotherWorkstationIsEditedAndTheProgramsOwnOptionsComeBack)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.set_ws_id(kOther);
+        form.show();
+        EXPECT_TRUE(form.other_ws());
+        auto* idle = find<QSpinBox>(&form, "sWOP_IDLE_TIMEOUT");
+        EXPECT_EQ(idle->value(), 300);
+        idle->setValue(450);
+        click(&form, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        EXPECT_EQ(options->WS_ID(), kOwn);
+        EXPECT_EQ(options->GetOption(QStringLiteral("IDLE_TIMEOUT"))->AsInteger(), 0);
+        EXPECT_EQ(stored(kOther, "IDLE_TIMEOUT").toString(), ok ? QStringLiteral("450") : QStringLiteral("300"));
+        EXPECT_TRUE(stored(kOwn, "IDLE_TIMEOUT").isNull());
+    }
+}
+
+TEST_F(WorkstationOptions, ATypedIdleTimeOutAboveTheMaximumBecomesTheMaximum)
+{
+    TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+    form.set_ws_id(kOwn);
+    form.show();
+    EXPECT_FALSE(form.other_ws());
+    auto* idle = find<QSpinBox>(&form, "sWOP_IDLE_TIMEOUT");
+    idle->selectAll();
+    QTest::keyClicks(idle, QStringLiteral("20000"));
+    EXPECT_EQ(idle->value(), 10000);
+    click(&form, QDialogButtonBox::Ok);
+    EXPECT_EQ(stored(kOwn, "IDLE_TIMEOUT").toString(), QStringLiteral("10000"));
+    EXPECT_EQ(options->GetOption(QStringLiteral("IDLE_TIMEOUT"))->AsInteger(), 10000);
+}
+
+TEST_F(WorkstationOptions, ClearingAFontStoresNullInANewRowOnlyOnOk)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.set_ws_id(kOther);
+        form.show();
+        QTest::mouseClick(find<QPushButton>(&form, "btFONT_SHOP_GRID_FREE"), Qt::LeftButton);
+        click(&form, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        const QVariant rows = SqlExecValue(QStringLiteral("select count(*) from SEC_WS_FONTS where WS_ID = 701 "
+                                                          "and FONT_SH_FRONT_GRID is null"));
+        EXPECT_EQ(rows.toInt(), ok ? 1 : 0);
+    }
+}
+
+TEST_F(WorkstationOptions, TheBackGridFontIsNeverStoredBold)
+{
+    TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+    form.set_ws_id(kOwn);
+    QFont bold(QStringLiteral("DejaVu Sans"), 11);
+    bold.setBold(true);
+    form.SaveWorkstationFont(1, bold);  // BACK_GRID
+    form.SaveWorkstationFont(0, bold);  // BACK_INTERFACE keeps it
+    click(&form, QDialogButtonBox::Ok);
+    TfWORKSTATION_OPTIONS again(*options, conn, kOwn);
+    again.set_ws_id(kOwn);
+    EXPECT_FALSE(again.font(1).bold());
+    EXPECT_TRUE(again.font(0).bold());
+    EXPECT_EQ(again.font(1).family(), QStringLiteral("DejaVu Sans"));
+}
+
+TEST_F(WorkstationOptions, ATypedPasswordIsStoredScrambledAndNeverShown)
+{
+    SqlExecValue(QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (700, 'SMTP_PASSWORD', :P)"),
+                 {QString::fromLatin1(EncodeStoredPassword("old"))});
+    options->ReloadOptions();
+    // What is typed, whether it is then taken back with Backspace, what is stored.
+    const struct { const char* typed; bool back; const char* plain; } cases[] = {
+        {"s3cret", false, "s3cret"}, {"x", true, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.set_ws_id(kOwn);
+        form.show();
+        EXPECT_EQ(form.edSMTPPass->text(), QStringLiteral("**********"));
+        form.edSMTPPass->selectAll();
+        QTest::keyClick(form.edSMTPPass, Qt::Key_Delete);
+        QTest::keyClicks(form.edSMTPPass, QString::fromLatin1(c.typed));
+        if (c.back)
+            QTest::keyClick(form.edSMTPPass, Qt::Key_Backspace);
+        click(&form, QDialogButtonBox::Ok);
+        const QString s = stored(kOwn, "SMTP_PASSWORD").toString();
+        EXPECT_EQ(QString::fromLatin1(DecodeStoredPassword(s.toLatin1())), QString::fromLatin1(c.plain));
+        if (*c.plain)
+            EXPECT_FALSE(s.contains(QString::fromLatin1(c.plain)));
+        else
+            EXPECT_TRUE(s.isEmpty());
+    }
+}
+
+TEST_F(WorkstationOptions, TheBankTerminalTypeShowsItsConnectionControls)
+{
+    const struct {
+        int type, connection;
+        bool com, baud, ip, port;
+    } cases[] = {
+        {5, 0, true, true, false, false},
+        {5, 1, false, false, true, true},
+        {3, 0, true, false, false, false},
+        {4, 0, false, false, true, true},
+        {1, 0, false, false, false, true},
+    };
+    TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+    form.set_ws_id(kOwn);
+    form.show();
+    auto* type = find<QComboBox>(&form, "cbWOP_PAY_TERMINAL_TYPE");
+    auto* con = find<QComboBox>(&form, "cbWOP_PAYTERMINAL_CON_TYPE");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.connection);
+        type->setCurrentIndex(c.type);
+        con->setCurrentIndex(c.connection);
+        EXPECT_EQ(!find<QWidget>(&form, "sWOP_PAYTERMINAL_COM")->isHidden(), c.com);
+        EXPECT_EQ(!find<QWidget>(&form, "cbWOP_TERMINAL_BAUDRATE")->isHidden(), c.baud);
+        EXPECT_EQ(!find<QWidget>(&form, "edWOP_PAY_TERMINAL_IP")->isHidden(), c.ip);
+        EXPECT_EQ(!find<QWidget>(&form, "sWOP_PAY_TERMINAL_PORT")->isHidden(), c.port);
+        EXPECT_TRUE(find<QWidget>(&form, "edWOP_PAY_TERMINAL_FOP")->isHidden());
+    }
+}
+
+// Every option of every page: a value set through its control is stored and read back.
+TEST_F(WorkstationOptions, EveryOptionOfThePagesIsSetAndReadBackThroughTheWindow)
+{
+    std::map<QString, QString> expected;
+    {
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.set_ws_id(kOther);
+        form.show();
+        int n = 0;
+        for (const PageSpec& page : WorkstationPages()) {
+            for (const OptionSpec& s : page.options) {
+                ++n;
+                QWidget* w = find<QWidget>(&form, OptionControlName(s).toLatin1().constData());
+                ASSERT_NE(w, nullptr);
+                const QString name = QString::fromLatin1(s.option);
+                QString value;
+                switch (s.kind) {
+                case OptionKind::Check: {
+                    auto* c = static_cast<QCheckBox*>(w);
+                    c->setChecked(!c->isChecked());
+                    value = c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+                    break;
+                }
+                case OptionKind::Edit: case OptionKind::Masked:
+                    value = QStringLiteral("v%1").arg(n);
+                    static_cast<QLineEdit*>(w)->setText(value);
+                    break;
+                case OptionKind::Spin:
+                    static_cast<QSpinBox*>(w)->setValue(s.min + 1);
+                    value = QString::number(s.min + 1);
+                    break;
+                case OptionKind::Number:
+                    static_cast<QDoubleSpinBox*>(w)->setValue(1.5);
+                    value = QStringLiteral("1.5");
+                    break;
+                case OptionKind::Picker:
+                    static_cast<TUButtonEdit*>(w)->SetValue(n);
+                    value = QString::number(n);
+                    break;
+                case OptionKind::Codes: {
+                    auto* c = static_cast<TUComboBoxEx*>(w);
+                    c->setCurrentIndex(c->count() - 1);
+                    value = c->GetValueOfIndex(c->count() - 1).toString();
+                    break;
+                }
+                case OptionKind::Index: {
+                    auto* c = static_cast<QComboBox*>(w);
+                    c->setCurrentIndex(c->count() - 1);
+                    value = QString::number(c->count() - 1);
+                    break;
+                }
+                case OptionKind::Radio: {
+                    auto* r = static_cast<TUDBRadioGroup*>(w);
+                    r->SetItemIndex(r->itemCount() - 1);
+                    value = QString::number(r->itemCount() - 1);
+                    break;
+                }
+                case OptionKind::Color:
+                    static_cast<TUDBColorBox*>(w)->SetSelected(0x100 + n);
+                    value = QString::number(0x100 + n);
+                    break;
+                case OptionKind::Time:
+                    static_cast<TUTimeEditor*>(w)->setTime(QTime(7, n % 60));
+                    value = QTime(7, n % 60).toString(QStringLiteral("HH:mm:ss"));
+                    break;
+                case OptionKind::Memo:
+                    value = QStringLiteral("line %1\nnext").arg(n);
+                    static_cast<QPlainTextEdit*>(w)->setPlainText(value);
+                    break;
+                }
+                expected[name] = value;
+            }
+        }
+        click(&form, QDialogButtonBox::Ok);
+    }
+    TOptionManager other(conn, kOther);
+    for (const auto& [name, value] : expected) {
+        SCOPED_TRACE(name.toStdString());
+        const TopValue* v = other.GetOption(name);
+        ASSERT_NE(v, nullptr) << "not in the option catalogue";
+        EXPECT_EQ(v->AsString(), value);
+    }
+}
+
+TEST_F(WorkstationOptions, TheServiceMenuOpensTheWindowForTheGivenWorkstation)
+{
+    mainMenuWindows().workstationOptions = {};
+    InstallSettingsWindows();
+    ASSERT_TRUE(mainMenuWindows().workstationOptions);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* form = qobject_cast<TfWORKSTATION_OPTIONS*>(w);
+            if (!form || !form->isVisible())
+                continue;
+            seen = form->ws_id() == kOther && form->windowTitle() == QStringLiteral("Workstation options");
+            for (int i = 0; i < form->pages()->count(); ++i) {
+                form->pages()->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                form->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/workstation_options_%1.png").arg(i));
+            }
+            click(form, QDialogButtonBox::Cancel);
+        }
+    });
+    EXPECT_FALSE(mainMenuWindows().workstationOptions(nullptr, kOther));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(options->WS_ID(), kOwn);
+    mainMenuWindows().workstationOptions = {};
+}
+
+TEST_F(WorkstationOptions, TheFiscalModelDecidesThePortTheFamilyAndTheDevicesList)
+{
+    const struct {
+        const char* model;
+        int tcp54;      // FP54_USE_TCP
+        int family;     // UNIVERSAL_FISCAL_TYPE chosen
+        const char* com;
+        const char* storedFamily;
+        bool severalShown;
+    } cases[] = {
+        {"9", 1, 0, "0", "0", false},   // over TCP: no serial port number
+        {"9", 0, 0, "5", "0", false},
+        {"16", 0, 4, "5", "2", false},  // always the Maria family
+        {"11", 0, 4, "5", "4", false},
+        {"100", 0, 0, "5", "0", true},  // several devices: the number keeps its value
+        {"0", 0, 0, "0", "0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        SqlExecValue(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) "
+                                    "values (700, 'F_COM_NUM', '5') matching (WS_ID, PARAM_NAME)"));
+        // Opened on a serial model, then switched to the case's one.
+        SqlExecValue(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) "
+                                    "values (700, 'F_MODEL', '7') matching (WS_ID, PARAM_NAME)"));
+        options->ReloadOptions();
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.set_ws_id(kOwn);
+        form.show();
+        find<QComboBox>(&form, "cbWOP_UNIVERSAL_FISCAL_TYPE")->setCurrentIndex(c.family);
+        find<QComboBox>(&form, "cbWOP_FP54_USE_TCP")->setCurrentIndex(c.tcp54);
+        find<TUComboBoxEx>(&form, "cbWOP_F_MODEL")->SetValue(QString::fromLatin1(c.model));
+        EXPECT_EQ(!find<QWidget>(&form, "frFiscals")->isHidden(), c.severalShown);
+        click(&form, QDialogButtonBox::Ok);
+        EXPECT_EQ(stored(kOwn, "F_MODEL").toString(), QString::fromLatin1(c.model));
+        EXPECT_EQ(stored(kOwn, "F_COM_NUM").toString(), QString::fromLatin1(c.com));
+        EXPECT_EQ(stored(kOwn, "UNIVERSAL_FISCAL_TYPE").toString(), QString::fromLatin1(c.storedFamily));
+    }
+}

@@ -1,0 +1,271 @@
+#include "tarvik/settings/workstation_options.h"
+
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "common/options/option_manager.h"
+#include "common/options/stored_password.h"
+#include "tarvik/core/font_wrapper.h"
+#include "tarvik/settings/option_binding.h"
+#include "tarvik/settings/workstation_pages.h"
+#include "tarvik/settings/workstation_rules.h"
+
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tarvik {
+
+namespace {
+
+const std::array<const char*, TfWORKSTATION_OPTIONS::kFontCount> kFontKeys = {
+    "BACK_INTERFACE", "BACK_GRID", "BACK_TREE", "BACK_TOOLBAR",
+    "SH_FRONT_INTERFACE", "SH_FRONT_GRID", "SH_FRONT_BARCODE",
+};
+
+// The choose and clear buttons of each font key, the page and the caption of its row.
+struct FontButtons {
+    const char* choose;
+    const char* clear;
+    const char* page;
+    const char* caption;
+};
+const std::array<FontButtons, TfWORKSTATION_OPTIONS::kFontCount> kFontButtons = {{
+    {"btFONT_INTRF", "btFONT_INTRF_X", "tsInterface", "Interface font"},
+    {"btFONT_GRID", "btFONT_GRID_X", "tsInterface", "Grid font"},
+    {"btFONT_TREE", "btFONT_TREE_X", "tsInterface", "Tree font"},
+    {"btToolBarFont", "btToolBarFont_free", "tsInterface", "Toolbar font"},
+    {"btFONT_SHOP_INTF", "btFONT_SHOP_INTF_FREE", "tsShop", "Shop interface font"},
+    {"btFONT_SHOP_GRID", "btFONT_SHOP_GRID_FREE", "tsShop", "Shop grid font"},
+    {"btFONT_BARCODE", "btFONT_BARCODE_FREE", "tsShop", "Barcode font"},
+}};
+
+const QString kPasswordMask = QStringLiteral("**********");
+
+QFormLayout* pageLayout(QTabWidget* tabs, const char* page)
+{
+    auto* scroll = tabs->findChild<QScrollArea*>(QString::fromLatin1(page));
+    return scroll ? qobject_cast<QFormLayout*>(scroll->widget()->layout()) : nullptr;
+}
+
+QString fontText(const QFont& f)
+{
+    return QStringLiteral("%1, %2").arg(f.family()).arg(f.pointSize() > 0 ? f.pointSize() : f.pixelSize());
+}
+
+}  // namespace
+
+const std::array<const char*, TfWORKSTATION_OPTIONS::kFontCount>& TfWORKSTATION_OPTIONS::FontKeys()
+{
+    return kFontKeys;
+}
+
+TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Connection& db, std::int64_t ownWs,
+                                             QWidget* parent)
+    : QDialog(parent), m_options(options), m_db(db),
+      m_tr(std::make_unique<fbsql::Transaction>(db, fbsql::TransactionSet::Write)), m_ownWs(ownWs)
+{
+    setObjectName(QStringLiteral("fWORKSTATION_OPTIONS"));
+    setWindowTitle(tr_("Workstation options"));
+    auto* layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("pcOptions"));
+    m_tabs->setUsesScrollButtons(true);
+    BuildWorkstationPages(m_tabs);
+    layout->addWidget(m_tabs);
+
+    // The service passwords are not bound by name: they show the mask, never the value.
+    auto addPassword = [this](const char* page, const char* name, const char* caption) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setText(kPasswordMask);
+        if (QFormLayout* form = pageLayout(m_tabs, page)) {
+            edit->setParent(form->parentWidget());
+            form->addRow(tr_(caption), edit);
+        }
+        return edit;
+    };
+    edKK_PASS = addPassword("tsCoolCard", "edKK_PASS", "Password");
+    edKKProxyPass = addPassword("tsCoolCard", "edKKProxyPass", "Proxy password");
+    edSMTPPass = addPassword("tsSMTP", "edSMTPPass", "Password");
+    buildFontButtons();
+    if (QFormLayout* fiscal = pageLayout(m_tabs, "tsFiscal")) {
+        auto* several = new QLabel(tr_("Several fiscal devices of this workstation: not yet built"), fiscal->parentWidget());
+        several->setObjectName(QStringLiteral("frFiscals"));
+        several->setFrameShape(QFrame::StyledPanel);
+        fiscal->addRow(several);
+    }
+    InstallWorkstationPageRules(this);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("pnlOkCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(760, 620);
+}
+
+TfWORKSTATION_OPTIONS::~TfWORKSTATION_OPTIONS()
+{
+    if (m_options.OptionForm() == this)
+        m_options.setOptionForm(nullptr);
+}
+
+QString TfWORKSTATION_OPTIONS::tr_(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+void TfWORKSTATION_OPTIONS::buildFontButtons()
+{
+    for (int key = 0; key < kFontCount; ++key) {
+        const FontButtons& b = kFontButtons[key];
+        QFormLayout* form = pageLayout(m_tabs, b.page);
+        if (!form)
+            continue;
+        auto* row = new QWidget(form->parentWidget());
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* choose = new QPushButton(row);
+        choose->setObjectName(QString::fromLatin1(b.choose));
+        auto* clear = new QPushButton(QStringLiteral("X"), row);
+        clear->setObjectName(QString::fromLatin1(b.clear));
+        clear->setFixedWidth(32);
+        h->addWidget(choose, 1);
+        h->addWidget(clear);
+        form->addRow(tr_(b.caption), row);
+        connect(choose, &QPushButton::clicked, this, [this, key, choose] {
+            bool ok = false;
+            const QFont chosen = QFontDialog::getFont(&ok, m_fonts[key], this);
+            if (!ok)
+                return;
+            SaveWorkstationFont(key, chosen);
+            choose->setText(fontText(m_fonts[key]));
+        });
+        connect(clear, &QPushButton::clicked, this, [this, key, choose] {
+            ClearWorkstationFont(key);
+            choose->setText(tr_("(default)"));
+        });
+    }
+}
+
+void TfWORKSTATION_OPTIONS::set_ws_id(std::int64_t id)
+{
+    m_wsId = id;
+    m_otherWs = m_options.WS_ID() != id;
+    if (m_otherWs) {
+        m_options.setWS_ID(id);
+        m_options.ReloadOptions();
+    }
+    m_options.setOptionForm(this);
+    SetOptionsInForm(m_options);
+
+    // The fonts as stored, the program's font where the workstation keeps none.
+    fbsql::Statement st(m_db, *m_tr,
+                        QStringLiteral("select WS.FONT_BACK_INTERFACE, WS.FONT_BACK_GRID, WS.FONT_BACK_TREE, "
+                                       "WS.FONT_BACK_TOOLBAR, WS.FONT_SH_FRONT_INTERFACE, WS.FONT_SH_FRONT_GRID, "
+                                       "WS.FONT_SH_FRONT_BARCODE from SEC_WS_FONTS WS where WS.WS_ID = :ID"));
+    st.bind(0, QVariant::fromValue<qlonglong>(id));
+    st.execute();
+    const bool found = st.fetch();
+    for (int key = 0; key < kFontCount; ++key) {
+        m_fonts[key] = QFont();
+        if (found && !st.isNull(key))
+            LoadFontFromBlob(m_fonts[key], st.value(key).toByteArray());
+        if (auto* b = findChild<QPushButton*>(QString::fromLatin1(kFontButtons[key].choose)))
+            b->setText(found && !st.isNull(key) ? fontText(m_fonts[key]) : tr_("(default)"));
+    }
+}
+
+void TfWORKSTATION_OPTIONS::SaveWorkstationFont(int key, const QFont& font)
+{
+    TFontWrapper holder;
+    holder.WFont = font;
+    // Grids draw their own bold where they need it.
+    if (QLatin1String(kFontKeys[key]) == QLatin1String("BACK_GRID"))
+        holder.WFont.setBold(false);
+    fbsql::Statement st(m_db, *m_tr, QStringLiteral("execute procedure SEC_WS_FONT_SET(:ID, :KEY, :FONT)"));
+    st.bind(0, QVariant::fromValue<qlonglong>(m_wsId));
+    st.bind(1, QString::fromLatin1(kFontKeys[key]));
+    st.bind(2, holder.toBlob());
+    st.execute();
+    m_fonts[key] = holder.WFont;
+}
+
+void TfWORKSTATION_OPTIONS::ClearWorkstationFont(int key)
+{
+    fbsql::Statement st(m_db, *m_tr, QStringLiteral("execute procedure SEC_WS_FONT_SET(:ID, :KEY, null)"));
+    st.bind(0, QVariant::fromValue<qlonglong>(m_wsId));
+    st.bind(1, QString::fromLatin1(kFontKeys[key]));
+    st.execute();
+    m_fonts[key] = QFont();
+}
+
+void TfWORKSTATION_OPTIONS::attachPasswordEdit(QLineEdit* edit, const char* option)
+{
+    const QString name = QString::fromLatin1(option);
+    connect(edit, &QLineEdit::textChanged, this, [this, name](const QString& text) {
+        const QString stored = QString::fromLatin1(EncodeStoredPassword(text.toLocal8Bit()));
+        if (TopValue* v = m_options.GetOption(name))
+            v->setAsString(stored);
+        else
+            m_options.AddOption(name, stored);
+    });
+}
+
+void TfWORKSTATION_OPTIONS::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    m_tabs->setCurrentIndex(0);
+    ApplyWorkstationPageRules(this);
+    // Attached only now, so filling the window never writes the mask into an option.
+    attachPasswordEdit(edKK_PASS, "KK_PASSWORD");
+    attachPasswordEdit(edKKProxyPass, "KK_PROXY_PASS");
+    attachPasswordEdit(edSMTPPass, "SMTP_PASSWORD");
+}
+
+void TfWORKSTATION_OPTIONS::restoreOwnOptions()
+{
+    m_options.setOptionForm(nullptr);
+    if (!m_otherWs)
+        return;
+    m_options.setWS_ID(m_ownWs);
+    m_options.ReloadOptions();
+}
+
+void TfWORKSTATION_OPTIONS::accept()
+{
+    // Fonts first (they are rows of the window's transaction), then every option.
+    if (m_tr->isActive())
+        m_tr->commit();
+    UpdateOptionsFromForm(m_options);
+    try {
+        m_options.UpdateOptions();
+    } catch (...) {
+        restoreOwnOptions();
+        throw;
+    }
+    restoreOwnOptions();
+    QDialog::accept();
+}
+
+void TfWORKSTATION_OPTIONS::reject()
+{
+    if (m_tr->isActive())
+        m_tr->rollback();
+    restoreOwnOptions();
+    QDialog::reject();
+}
+
+}  // namespace tarvik

@@ -1,0 +1,73 @@
+#pragma once
+// The workstation options window: every named option of one workstation on its pages,
+// the workstation's back-office and shop fonts and its service passwords. It edits
+// through the program's option set, pointed at the edited workstation meanwhile.
+#include <QDialog>
+#include <QFont>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QLineEdit;
+class QTabWidget;
+class QPushButton;
+
+namespace fbsql {
+class Connection;
+class Transaction;
+}
+
+namespace tarvik {
+
+class TOptionManager;
+
+class TfWORKSTATION_OPTIONS : public QDialog {
+    Q_OBJECT
+public:
+    // options: the program's option set (of the workstation ownWs).
+    TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Connection& db, std::int64_t ownWs,
+                          QWidget* parent = nullptr);
+    ~TfWORKSTATION_OPTIONS() override;
+
+    std::int64_t ws_id() const { return m_wsId; }
+    void set_ws_id(std::int64_t id);
+    bool other_ws() const { return m_otherWs; }
+
+    // The font keys of SEC_WS_FONTS (column FONT_ + key).
+    static constexpr int kFontCount = 7;
+    static const std::array<const char*, kFontCount>& FontKeys();
+    const QFont& font(int key) const { return m_fonts[key]; }
+    // Stores the font of the key (inside the window's transaction: kept only on OK).
+    void SaveWorkstationFont(int key, const QFont& font);
+    void ClearWorkstationFont(int key);
+
+    QTabWidget* pages() const { return m_tabs; }
+    QLineEdit* edKK_PASS = nullptr;
+    QLineEdit* edKKProxyPass = nullptr;
+    QLineEdit* edSMTPPass = nullptr;
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildFontButtons();
+    void attachPasswordEdit(QLineEdit* edit, const char* option);
+    void restoreOwnOptions();
+    static QString tr_(const char* text);
+
+    TOptionManager& m_options;
+    fbsql::Connection& m_db;
+    std::unique_ptr<fbsql::Transaction> m_tr;  // the window's transaction: fonts, kept on OK
+    std::int64_t m_ownWs;
+    std::int64_t m_wsId = 0;
+    bool m_otherWs = false;
+    bool m_shown = false;
+    std::array<QFont, kFontCount> m_fonts;
+    QTabWidget* m_tabs = nullptr;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,183 @@
+#include "tarvik/settings/workstation_rules.h"
+
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/value_combo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QWidget>
+
+#include <string_view>
+
+namespace tarvik {
+
+namespace {
+
+template <class W>
+W* control(QWidget* form, const char* name)
+{
+    return form->findChild<W*>(QString::fromLatin1(name));
+}
+
+// Shows or hides a control with the label of its row.
+void showRow(QWidget* form, QWidget* w, bool visible)
+{
+    if (!w)
+        return;
+    w->setVisible(visible);
+    if (auto* label = form->findChild<QLabel*>(QStringLiteral("l") + w->objectName()))
+        label->setVisible(visible);
+}
+
+void secondMonitorRule(QWidget* form)
+{
+    auto* on = control<QCheckBox>(form, "chWOP_FRONT_CHECK_WIN_SEC_MON");
+    if (!on)
+        return;
+    for (const char* name : {"sWOP_SEC_MONITOR_WIDTH", "sWOP_SEC_MONITOR_HEIGHT", "sWOP_SEC_MONITOR_TOP",
+                             "sWOP_SEC_MONITOR_LEFT"})
+        showRow(form, control<QWidget>(form, name), on->isChecked());
+}
+
+int modelOf(QWidget* form)
+{
+    auto* model = control<TUComboBoxEx>(form, "cbWOP_F_MODEL");
+    if (!model || model->currentIndex() < 0)
+        return 0;
+    return model->GetValueOfIndex(model->currentIndex()).toInt();
+}
+
+int indexOf(QWidget* form, const char* name)
+{
+    auto* c = control<QComboBox>(form, name);
+    return c ? c->currentIndex() : -1;
+}
+
+void fiscalRule(QWidget* form)
+{
+    auto* com = control<QSpinBox>(form, "sWOP_F_COM_NUM");
+    if (!com)
+        return;
+    const int m = modelOf(form);
+    auto* family = control<QComboBox>(form, "cbWOP_UNIVERSAL_FISCAL_TYPE");
+    // The CheckBox model speaks only the Maria family.
+    if (m == 16 && family)
+        family->setCurrentIndex(2);
+    showRow(form, family, m == 11);
+    for (const char* name : {"chWOP_F_USE_DEFAULT", "chWOP_FISCAL_CARD_PAY", "chWOP_FISCAL_PRINT_NOTE",
+                             "chWOP_FP_DONT_PRINT_FISCAL_POSITION"})
+        showRow(form, control<QWidget>(form, name), m > 0);
+    for (const char* name : {"cbWOP_FP54_USE_TCP", "edWOP_FP54_IP", "sWOP_FP54_PORT", "edWOP_FP54_PASS"})
+        showRow(form, control<QWidget>(form, name), m == 9 && (name == std::string_view("cbWOP_FP54_USE_TCP") ||
+                                                                 indexOf(form, "cbWOP_FP54_USE_TCP") == 1));
+    for (const char* name : {"cbWOP_FP81_USE_TCP", "edWOP_FP81_IP", "sWOP_FP81_PORT", "edWOP_FP81_PASS"})
+        showRow(form, control<QWidget>(form, name), m == 8 && (name == std::string_view("cbWOP_FP81_USE_TCP") ||
+                                                                 indexOf(form, "cbWOP_FP81_USE_TCP") == 1));
+    showRow(form, control<QWidget>(form, "cbWOP_FP_MARIA_CONNECT_TYPE"), m == 3);
+    showRow(form, control<QWidget>(form, "edWOP_FP_MARIA_IP"), m == 3 && indexOf(form, "cbWOP_FP_MARIA_CONNECT_TYPE") == 1);
+    if (auto* several = control<QWidget>(form, "frFiscals"))
+        several->setVisible(m == 100);
+    if (m == 100) {
+        // Several devices: the number is theirs, this one keeps its value.
+        showRow(form, com, false);
+        return;
+    }
+    bool shown = m > 0 && m != 15;
+    if (m == 11 || m == 16)
+        shown = shown && (family ? family->currentIndex() : 0) != 6;
+    if (m == 9)
+        shown = shown && indexOf(form, "cbWOP_FP54_USE_TCP") != 1;
+    if (m == 8)
+        shown = shown && indexOf(form, "cbWOP_FP81_USE_TCP") != 1;
+    if (m == 3)
+        shown = shown && indexOf(form, "cbWOP_FP_MARIA_CONNECT_TYPE") != 1;
+    showRow(form, com, shown);
+    com->setMinimum(shown ? 1 : 0);
+    // A model without a serial connection stores no port number.
+    if (!shown && com->value() > com->minimum())
+        com->setValue(0);
+}
+
+void bankTerminalRule(QWidget* form)
+{
+    auto* type = control<QComboBox>(form, "cbWOP_PAY_TERMINAL_TYPE");
+    auto* con = control<QComboBox>(form, "cbWOP_PAYTERMINAL_CON_TYPE");
+    if (!type || !con)
+        return;
+    const int t = type->currentIndex();
+    const int c = con->currentIndex();
+    const bool serialKind = t == 3 || t == 5;
+    showRow(form, control<QWidget>(form, "edWOP_PAY_TERMINAL_FOP"), false);
+    showRow(form, con, serialKind);
+    showRow(form, control<QWidget>(form, "sWOP_PRIVATE_READ_TIMEOUT"), t == 4);
+    showRow(form, control<QWidget>(form, "sWOP_PAY_TERMINAL_PRIVATE_PORT"), t == 2);
+    showRow(form, control<QWidget>(form, "sWOP_PAYTERMINAL_COM"), serialKind && c == 0);
+    showRow(form, control<QWidget>(form, "cbWOP_TERMINAL_BAUDRATE"), t == 5 && c == 0);
+    showRow(form, control<QWidget>(form, "edWOP_PAY_TERMINAL_IP"), t == 4 || (serialKind && c == 1));
+    showRow(form, control<QWidget>(form, "sWOP_PAY_TERMINAL_PORT"), t == 1 || t == 4 || (t == 5 && c == 1));
+}
+
+void shopFindRule(QWidget* form)
+{
+    auto* screen = control<TUDBRadioGroup>(form, "rgWOP_SHOP_SCREEN_TYPE");
+    auto* find = control<TUDBRadioGroup>(form, "rgWOP_SHOP_FIND_TYPE");
+    if (!screen || !find)
+        return;
+    const bool keyboard = screen->ItemIndex() == 0;
+    find->setEnabled(keyboard);
+    if (!keyboard)
+        find->SetItemIndex(1);
+}
+
+void responsibilityRule(QWidget* form)
+{
+    auto* type = control<QComboBox>(form, "cbWOP_SERVICE_CENTER_RESP_TYPE");
+    if (type)
+        showRow(form, control<QWidget>(form, "edWOP_SERVICE_CENTER_RESP_ID"), type->currentIndex() == 2);
+}
+
+void loyaltyRule(QWidget* form)
+{
+    auto* proxy = control<QCheckBox>(form, "chWOP_KK_USE_PROXY");
+    if (!proxy)
+        return;
+    for (const char* name : {"edWOP_KK_PROXY", "sWOP_KK_PORT", "edWOP_KK_PROXY_USER", "edKKProxyPass"})
+        if (auto* w = control<QWidget>(form, name))
+            w->setEnabled(proxy->isChecked());
+}
+
+}  // namespace
+
+void InstallWorkstationPageRules(QWidget* form)
+{
+    if (auto* on = control<QCheckBox>(form, "chWOP_FRONT_CHECK_WIN_SEC_MON"))
+        QObject::connect(on, &QCheckBox::toggled, form, [form] { secondMonitorRule(form); });
+    for (const char* name : {"cbWOP_F_MODEL", "cbWOP_FP54_USE_TCP", "cbWOP_FP81_USE_TCP", "cbWOP_FP_MARIA_CONNECT_TYPE",
+                             "cbWOP_UNIVERSAL_FISCAL_TYPE"})
+        if (auto* c = control<QComboBox>(form, name))
+            QObject::connect(c, &QComboBox::currentIndexChanged, form, [form] { fiscalRule(form); });
+    for (const char* name : {"cbWOP_PAY_TERMINAL_TYPE", "cbWOP_PAYTERMINAL_CON_TYPE"})
+        if (auto* c = control<QComboBox>(form, name))
+            QObject::connect(c, &QComboBox::currentIndexChanged, form, [form] { bankTerminalRule(form); });
+    if (auto* screen = control<TUDBRadioGroup>(form, "rgWOP_SHOP_SCREEN_TYPE"))
+        screen->OnClick = [form] { shopFindRule(form); };
+    if (auto* c = control<QComboBox>(form, "cbWOP_SERVICE_CENTER_RESP_TYPE"))
+        QObject::connect(c, &QComboBox::currentIndexChanged, form, [form] { responsibilityRule(form); });
+    if (auto* proxy = control<QCheckBox>(form, "chWOP_KK_USE_PROXY"))
+        QObject::connect(proxy, &QCheckBox::toggled, form, [form] { loyaltyRule(form); });
+}
+
+void ApplyWorkstationPageRules(QWidget* form)
+{
+    secondMonitorRule(form);
+    fiscalRule(form);
+    bankTerminalRule(form);
+    shopFindRule(form);
+    responsibilityRule(form);
+    loyaltyRule(form);
+}
+
+}  // namespace tarvik
