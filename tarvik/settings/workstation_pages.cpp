@@ -313,7 +313,7 @@ const char* prefixOf(OptionKind kind)
     return "";
 }
 
-QWidget* makeControl(const OptionSpec& s, QWidget* parent)
+QWidget* makeControl(const OptionEntry& s, QWidget* parent)
 {
     const QStringList items = QString::fromUtf8(s.items).split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QWidget* w = nullptr;
@@ -415,9 +415,9 @@ const std::vector<PageSpec>& WorkstationPages()
     return kPages;
 }
 
-QString OptionControlName(const OptionSpec& spec)
+QString OptionControlName(const OptionEntry& entry)
 {
-    return QString::fromLatin1(prefixOf(spec.kind)) + QStringLiteral("WOP_") + QString::fromLatin1(spec.option);
+    return QString::fromLatin1(prefixOf(entry.kind)) + QStringLiteral("WOP_") + QString::fromLatin1(entry.option);
 }
 
 void BuildWorkstationPages(QTabWidget* tabs)
@@ -428,7 +428,7 @@ void BuildWorkstationPages(QTabWidget* tabs)
         scroll->setWidgetResizable(true);
         auto* body = new QWidget(scroll);
         auto* form = new QFormLayout(body);
-        for (const OptionSpec& s : page.options) {
+        for (const OptionEntry& s : page.options) {
             QWidget* control = makeControl(s, body);
             if (s.kind == K::Check || s.kind == K::Radio) {
                 form->addRow(control);

@@ -26,7 +26,7 @@ enum class OptionKind {
     Masked,      // text shown with "*" (access codes)
 };
 
-struct OptionSpec {
+struct OptionEntry {
     const char* option;
     OptionKind kind;
     const char* caption;
@@ -42,13 +42,13 @@ struct OptionSpec {
 struct PageSpec {
     const char* name;
     const char* caption;
-    std::vector<OptionSpec> options;
+    std::vector<OptionEntry> options;
 };
 
 const std::vector<PageSpec>& WorkstationPages();
 
 // The object name of an option's control ("chWOP_FRONT_ASK_CARD_CODE").
-QString OptionControlName(const OptionSpec& spec);
+QString OptionControlName(const OptionEntry& entry);
 
 // Builds every page into the tabs; the controls are children of the form (through
 // the tab pages) so the binding reaches them.

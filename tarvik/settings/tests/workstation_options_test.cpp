@@ -218,7 +218,7 @@ TEST_F(WorkstationOptions, EveryOptionOfThePagesIsSetAndReadBackThroughTheWindow
         form.show();
         int n = 0;
         for (const PageSpec& page : WorkstationPages()) {
-            for (const OptionSpec& s : page.options) {
+            for (const OptionEntry& s : page.options) {
                 ++n;
                 QWidget* w = find<QWidget>(&form, OptionControlName(s).toLatin1().constData());
                 ASSERT_NE(w, nullptr);
