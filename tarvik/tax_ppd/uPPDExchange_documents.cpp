@@ -36,10 +36,10 @@ double Divide(double a, double b, const PPDNode* where)
     return a / b;
 }
 
-void ReadPosition(const PPDNode& p, QList<TCheckDT>& lines, const QString& refuseTime)
+// The attributes a sold and a cancelled position share; the price "PRC" goes to the
+// member the caller names (the list price of a sale, the price of a cancellation).
+void ReadPositionAttributes(const PPDNode& p, TCheckDT& l, double TCheckDT::*price)
 {
-    TCheckDT l;
-    l.RefuseTime = refuseTime;
     for (const auto& a : p.attributes) {
         const QString& k = a.first;
         if (k == QLatin1String("N"))
@@ -53,10 +53,17 @@ void ReadPosition(const PPDNode& p, QList<TCheckDT>& lines, const QString& refus
         else if (k == QLatin1String("Q"))
             l.Cnt = Number(p, k) / 1000;
         else if (k == QLatin1String("PRC"))
-            l.PriceBase = Number(p, k) / 100;
+            l.*price = Number(p, k) / 100;
         else if (k == QLatin1String("NM"))
             l.GoodName = a.second;
     }
+}
+
+void ReadPosition(const PPDNode& p, QList<TCheckDT>& lines, const QString& refuseTime)
+{
+    TCheckDT l;
+    l.RefuseTime = refuseTime;
+    ReadPositionAttributes(p, l, &TCheckDT::PriceBase);
     l.Price = Divide(l.Sum, l.Cnt, &p);
     lines.append(l);
 }
@@ -72,23 +79,7 @@ void ReadCancelledPosition(const PPDNode& p, QList<TCheckDT>& lines, const QStri
     l.Price = 1;
     l.PriceBase = 0;
     l.RefuseTime = documentTime;
-    for (const auto& a : p.attributes) {
-        const QString& k = a.first;
-        if (k == QLatin1String("N"))
-            l.n = a.second;
-        else if (k == QLatin1String("C"))
-            l.GoodsArticle = a.second;
-        else if (k == QLatin1String("CD"))
-            l.GoodBarcode = a.second;
-        else if (k == QLatin1String("SM"))
-            l.Sum = Number(p, k) / 100;
-        else if (k == QLatin1String("Q"))
-            l.Cnt = Number(p, k) / 1000;
-        else if (k == QLatin1String("PRC"))
-            l.Price = Number(p, k) / 100;
-        else if (k == QLatin1String("NM"))
-            l.GoodName = a.second;
-    }
+    ReadPositionAttributes(p, l, &TCheckDT::Price);
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         TCheckDT& e = lines[i];
         if (e.RefuseTime != QLatin1String("null") || e.GoodBarcode != l.GoodBarcode)
