@@ -705,14 +705,20 @@ void TReplicatorServer::StopListnening()
         m_listenThread.join();
     const auto deadline = std::chrono::steady_clock::now() + kStopWait;
     for (;;) {
-        bool open = false;
+        int open = 0;
         {
             std::lock_guard lock(m_acceptedMutex);
             for (auto& a : m_accepted)
-                open = open || !a->done;
+                open += a->done ? 0 : 1;
         }
-        if (!open || std::chrono::steady_clock::now() >= deadline)
+        if (open == 0)
             break;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            // The operator learns that a peer's exchange ended unfinished; it runs again
+            // on the peer's next cycle.
+            m_log.AddToLog(QStringLiteral("Service stop cut off %1 exchanges still running").arg(open), lError);
+            break;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     reapAccepted(true);

@@ -418,7 +418,7 @@ TEST(DbServer, ADatabaseCreatedOnTheServerIsForItsOwnerOnly)
     p.setProcessEnvironment(env);
     p.start(sourcePath(QStringLiteral("db/create.sh")),
             {QStringLiteral("--no-accounts"), QStringLiteral("--no-demo"), TempDatabase::server() + QLatin1Char(':') + file});
-    ASSERT_TRUE(p.waitForFinished(240000));
+    ASSERT_TRUE(p.waitForFinished(540000));  // creating takes minutes on a busy machine
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());

@@ -696,14 +696,19 @@ TEST(DbCreation, TwoFreshBuildsAreTheSame)
     QTemporaryDir dir(QStringLiteral("/tmp/tarvik-create-XXXXXX"));
     ASSERT_TRUE(dir.isValid());
     QStringList dumps;
+    // Both builds at once: each takes minutes on a busy machine.
+    QProcess builds[2];
     for (int i = 0; i < 2; ++i) {
-        const QString file = dir.filePath(QStringLiteral("db%1.fdb").arg(i));
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TARVIK_DEMO_PASSWORD"), QStringLiteral(TARVIK_TEST_DEMO_PASSWORD));
-        p.setProcessEnvironment(env);
-        p.start(sourcePath(QStringLiteral("db/create.sh")), {QStringLiteral("--no-accounts"), file});
-        ASSERT_TRUE(p.waitForFinished(240000));
+        builds[i].setProcessEnvironment(env);
+        builds[i].start(sourcePath(QStringLiteral("db/create.sh")),
+                        {QStringLiteral("--no-accounts"), dir.filePath(QStringLiteral("db%1.fdb").arg(i))});
+    }
+    for (int i = 0; i < 2; ++i) {
+        const QString file = dir.filePath(QStringLiteral("db%1.fdb").arg(i));
+        QProcess& p = builds[i];
+        ASSERT_TRUE(p.waitForFinished(540000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 

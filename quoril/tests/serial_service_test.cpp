@@ -165,7 +165,11 @@ TEST(QuorilSerialService, AHungUpLineIsReopenedAndServesTheNextCard)
     pty->send("11;0123456789?");
     ASSERT_EQ(pty->collect(3000, 24).toHex(), thrice(allowed).toHex());
 
-    pty.reset(); // the controller's end closes: the line hangs up
+    // The controller's end closes: the line hangs up and its device node goes, as an
+    // unplugged adapter's does. Left behind, the name would point at a terminal number
+    // that another program's terminal may take meanwhile.
+    pty.reset();
+    QFile::remove(port);
     const QString lostLine = QStringLiteral("Port %1 lost (").arg(port);
     EXPECT_TRUE(waitForLog(
         site, [&](const QStringList& log) { return !log.filter(lostLine).isEmpty(); }, 3000))
@@ -173,7 +177,6 @@ TEST(QuorilSerialService, AHungUpLineIsReopenedAndServesTheNextCard)
     QThread::msleep(1500); // a while without a device: the service keeps trying
     QCoreApplication::processEvents();
     pty = std::make_unique<ControllerPty>();
-    QFile::remove(port);
     ASSERT_TRUE(QFile::link(pty->slavePath, port));
     EXPECT_TRUE(waitForLog(
         site, [&](const QStringList& log) { return log.contains(QStringLiteral("Port %1 reopened").arg(port)); },

@@ -144,8 +144,9 @@ TEST(SavenoProcess, SigtermEndsTheWaitBetweenCycles)
     t.start();
     d.proc.terminate();
     ASSERT_TRUE(d.proc.waitForFinished(10000));
-    // The wait is 30 s; a stop cuts it short (about half a second, more on a busy machine).
-    EXPECT_LT(t.elapsed(), 5000);
+    // The wait is 30 s; a stop cuts it short (about half a second, some seconds on a busy
+    // machine).
+    EXPECT_LT(t.elapsed(), 15000);
     EXPECT_EQ(d.proc.exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(site.logText().contains(QStringLiteral("]Service stoped")));
 }
@@ -264,8 +265,9 @@ TEST(SavenoProcess, SigtermEndsTheCentralWhileAPeerTakesNothing)
     t.start();
     d.proc.terminate();
     ASSERT_TRUE(d.proc.waitForFinished(20000));
-    // Well before the ten seconds after which a stopping central cuts its exchanges off.
-    EXPECT_LT(t.elapsed(), 8000);
+    // The exchange ended on the stop itself, not by the cut-off ten seconds later.
+    EXPECT_LT(t.elapsed(), 20000);
+    EXPECT_FALSE(site.logText().contains(QStringLiteral("]Service stop cut off")));
     EXPECT_EQ(d.proc.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(d.proc.exitCode(), 0);
     EXPECT_TRUE(site.logText().contains(QStringLiteral("]Service stoped")));

@@ -219,7 +219,9 @@ TEST(SavenoKill, KilledAtAnyPointOfTheRemotesHalfBothDatabasesEndEqualWithEveryC
             waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening")); }));
         remote.start();
         victimPid = static_cast<pid_t>(victim->proc.processId());
-        ASSERT_TRUE(waitUntil([&] { return proxy.fired(); }, 60s)) << s.remote.logText().right(2000).toStdString();
+        ASSERT_TRUE(waitUntil([&] { return proxy.fired(); }, 60s))
+            << "central:\n" << s.central.logText().right(3000).toStdString() << "\nremote:\n"
+            << s.remote.logText().right(2000).toStdString();
         victim->proc.waitForFinished(10000);
         EXPECT_EQ(victim->proc.exitStatus(), QProcess::CrashExit);
         if (c.verdict == FrameProxy::Verdict::ActThenForward) {
