@@ -2,6 +2,7 @@
 #include "saveno/frame_socket.h"
 
 #include "saveno/tests/replication_fixture.h"
+#include "test/support/free_port.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,10 @@
 
 namespace saveno::test {
 
-// A port that was free a moment ago.
+// A port that nothing listens on, for a central the test starts.
 inline std::uint16_t freePort()
 {
-    ListenSocket probe(0);
-    return probe.port();
+    return tarvik::test::UnusedListenPort();
 }
 
 // The saveno program copied into a site's folder, so that it finds that folder's ini file.

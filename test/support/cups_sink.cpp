@@ -1,4 +1,5 @@
 #include "test/support/cups_sink.h"
+#include "test/support/free_port.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,10 +34,7 @@ void writeFile(const QString& path, const QByteArray& text, QFile::Permissions p
 
 int freeLoopbackPort()
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
+    return tarvik::test::UnusedListenPort();
 }
 
 } // namespace
