@@ -272,20 +272,23 @@ void TfMain::acBackUpExecute()
                     QStringLiteral("bu"), 5, 5000);
 
     // The password reaches the tool through a file only the user can read, never its
-    // arguments (which every user of the computer can list).
+    // arguments (which every user of the computer can list). An embedded database takes
+    // the account without one, and the tool refuses an empty password file.
+    QStringList args{QStringLiteral("-b"), QStringLiteral("-g"), QStringLiteral("-user"), user};
     QTemporaryDir secret;
-    const QString passFile = secret.filePath(QStringLiteral("p"));
-    {
+    if (!password.isEmpty()) {
+        const QString passFile = secret.filePath(QStringLiteral("p"));
         QFile f(passFile);
         if (!f.open(QIODevice::WriteOnly))
             throw std::runtime_error("cannot write the password file of the backup");
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         f.write(password.toUtf8());
+        args << QStringLiteral("-fetch_password") << passFile;
     }
+    args << DB.params().database << file;
     QProcess gbak;
     gbak.setProcessChannelMode(QProcess::MergedChannels);
-    gbak.start(GbakProgram(), {QStringLiteral("-b"), QStringLiteral("-g"), QStringLiteral("-user"), user,
-                                QStringLiteral("-fetch_password"), passFile, DB.params().database, file});
+    gbak.start(GbakProgram(), args);
     const bool started = gbak.waitForStarted(10000);
     if (started)
         gbak.waitForFinished(-1);

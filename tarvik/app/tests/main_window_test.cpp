@@ -824,6 +824,48 @@ TEST_F(MainWindow, TheFirstBackupAsksAndStoresTheAccountThenTheFileAndTheBackupR
     EXPECT_EQ(st.value(0).toInt(), 3);
 }
 
+TEST_F(MainWindow, TheBackupOfTheEmbeddedDemoAsksForNoPasswordAndRestores)
+{
+    // The settings file of the fixture opens the database file itself, as the README's
+    // demo does: SYSDBA needs no password there.
+    const QString backup = QDir(m_db.dir()).filePath(QStringLiteral("embedded.fbk"));
+    tarvik::test::ModalScript dialogs;
+    dialogs.then([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr) << w->metaObject()->className();
+        d->selectFile(backup);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    dialogs.okMessage();
+    QString finished;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        finished = msg("bufinish");
+        m->action(QStringLiteral("acBackUp"))->trigger();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_EQ(dialogs.messages, QStringList{finished});
+
+    const QString restored = QDir(m_db.dir()).filePath(QStringLiteral("restored.fdb"));
+    QProcess gbak;
+    gbak.setProcessChannelMode(QProcess::MergedChannels);
+    gbak.start(QStringLiteral("gbak"), {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), backup,
+                                        restored});
+    ASSERT_TRUE(gbak.waitForFinished(300000));
+    ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAll().toStdString();
+    fbsql::ConnectParams p = m_db.embeddedParams();
+    p.database = restored;
+    fbsql::Connection db(p);
+    db.open();
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
+    fbsql::Statement st(db, tr, QStringLiteral("select count(*) from SEC_USERS"));
+    st.execute();
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(st.value(0).toInt(), 3);
+}
+
 TEST_F(MainWindow, AFailingBackupShowsTheToolsOutputAndThePasswordNeverStandsInItsArguments)
 {
     const QString password = QStringLiteral("s3cret pass");
