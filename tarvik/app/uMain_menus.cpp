@@ -15,6 +15,7 @@
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/form_services.h"
+#include "tarvik/core/print_services.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/core/session.h"
 #include "tarvik/core/window_services.h"
@@ -710,9 +711,9 @@ void TfMain::SetMenuMode(std::int64_t mmId)
         auto* a = new QAction(row.value(1).toString(), this);
         a->setObjectName(QStringLiteral("urpmi%1_NTR").arg(row.value(0).toLongLong()));
         a->setProperty("ID", row.value(0));
-        connect(a, &QAction::triggered, this, [a] {
-            if (mainMenuWindows().previewReport)
-                mainMenuWindows().previewReport(a->property("ID").toLongLong(), a->text());
+        connect(a, &QAction::triggered, this, [this, a] {
+            if (documentPrinting().previewReport)
+                documentPrinting().previewReport(this, a->property("ID").toLongLong(), a->text());
         });
         reports->insertAction(reports->actions().value(i++), a);
     }

@@ -41,9 +41,7 @@ struct MainMenuWindows {
     std::function<void(QWidget* owner)> tourniquetService;
     std::function<void(QWidget* owner)> androidService;
     std::function<void(QWidget* owner)> androidService2;
-    // The report preview of a menu mode's report (TfPREVIEW_REPORT), and the data export
-    // of a USER_EXPORT row into its DBF file.
-    std::function<void(std::int64_t reportId, const QString& reportName)> previewReport;
+    // The data export of a USER_EXPORT row into its DBF file.
     std::function<void(std::int64_t exportId)> userExportToDbf;
     // The loyalty service A exchange window (TfUployalLog), modal.
     std::function<void(QWidget* owner)> uployalLog;

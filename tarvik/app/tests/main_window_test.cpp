@@ -27,6 +27,7 @@
 #include "tarvik/forms/UfDicEx.h"
 #include "tarvik/forms/UfrTree.h"
 #include "tarvik/reports/report_functions.h"
+#include "tarvik/reports/report_preview_control.h"
 
 #include <QDateEdit>
 #include <QFileDialog>
@@ -570,6 +571,40 @@ TEST_F(MainWindow, AUserWithOneMenuModeGetsItAndSeesOnlyItsItems)
     });
     EXPECT_EQ(runAs(QStringLiteral("cashier")), ExitNormal);
     EXPECT_TRUE(script.done());
+}
+
+TEST_F(MainWindow, AReportItemOfTheModeOpensItsPreview)
+{
+    sql(QStringLiteral(
+        "insert into REP_REPORTS (ID, NAME, GRP_ID, IS_SYSTEM, BODY) values (50, 'Goods list', 1, 0, "
+        "'<?xml version=\"1.0\" encoding=\"UTF-8\"?><report name=\"Goods list\">"
+        "<dataset name=\"goods\"><sql>select NAME from DIC_GOODS where ID = 5101</sql></dataset>"
+        "<page width=\"80\" height=\"0\" left=\"4\" top=\"2\" right=\"4\" bottom=\"4\">"
+        "<band kind=\"data\" dataset=\"goods\" height=\"5\"><text x=\"0\" y=\"0\" width=\"72\" height=\"5\">"
+        "[goods.NAME]</text></band></page></report>')"));
+    sql(QStringLiteral("insert into SEC_MENU_MODES_REPORTS (REPORT_ID, MEMU_MODE_ID) values (50, 1)"));
+    const QString goods = sql(QStringLiteral("select NAME from DIC_GOODS where ID = 5101")).value(0).toString();
+    QString title;
+    QStringList texts;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        QAction* item = m->findChild<QAction*>(QStringLiteral("urpmi50_NTR"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        for (QWidget* w : m->findChildren<QWidget*>())
+            if (w->inherits("tarvik::TfPREVIEW_REPORT")) {
+                title = w->windowTitle();
+                if (auto* preview = w->findChild<TReportPreview*>(QStringLiteral("Preview")))
+                    for (const auto& page : preview->pages())
+                        for (const auto& o : page.objects)
+                            texts << o.lines;
+            }
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(title, QStringLiteral("Goods list"));
+    EXPECT_FALSE(goods.isEmpty());
+    EXPECT_TRUE(texts.contains(goods)) << texts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaptionsShowFromSixty)
