@@ -171,10 +171,16 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
                  {QStringLiteral("RPL_DEL_SENDED"), x()},
                  {QStringLiteral("RPL_SET_LAST_IDS"), x()},
                  {QStringLiteral("RPL_MARK_SENT"), x()},
-                 {QStringLiteral("GEN_RPL_TABLES_ID"), {QStringLiteral("G")}}};
+                 {QStringLiteral("RPL_SESSION_OPEN"), x()},
+                 {QStringLiteral("RPL_CLEAR_LAST_IDS"), x()},
+                 {QStringLiteral("RPL_QUEUE_SCRIPT"), x()},
+                 {QStringLiteral("RPL_DROP_SENT"), x()},
+                 {QStringLiteral("RPL_SAVE_RESULT"), x()}};
+    // The bookkeeping it only reads: it writes it through the procedures above, which
+    // take its attachment's key, so a peer's statement run in its transaction cannot.
     for (const char* t : {"RPL_TABLES", "RPL_FIELDS", "RPL_KEYS", "RPL_TIMES", "RPL_BLOB_FIELDS",
                           "RPL_RECEIVED_SCRIPTS", "RPL_TABLES_SENDED_LOG", "RPL_LAST_ID", "RPL_LAST_ERROR"})
-        repl[QString::fromLatin1(t)] = all();
+        repl[QString::fromLatin1(t)] = s();
     for (const QString& t : replicated)
         repl[t] = all();
     const Allowed options{{QStringLiteral("RPL_SERVICE_OPTIONS"), s()},
