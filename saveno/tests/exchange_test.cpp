@@ -863,6 +863,10 @@ TEST(Exchange, PeerSqlCannotRewriteTheCentralsBookkeeping)
         EXPECT_EQ(p.centralSite.exec(bookkeeping).toString(), before);
     }
     peer.reset();
+    // Each refusal stands in the central's log as the exchange's result.
+    for (const char* refusal : {"no permission for DELETE access to TABLE RPL_TABLES", "rplnosessionkey",
+                                "rplsessionkeygiven"})
+        EXPECT_TRUE(p.centralSite.logText().contains(QLatin1String(refusal))) << refusal;
     EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES T where exists(select 1 from RPL_FIELDS F "
                                                  "where F.LOG_TABLES_ID = T.ID and F.NEW_VALUE = 'x')")),
               1);
