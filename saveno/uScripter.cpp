@@ -1295,7 +1295,8 @@ void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
                         fbsql::Statement::Prepare::Cached);
     for (const auto& [first, last] : runs) {
         if (isCentral())
-            st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset, m_key});
+            st.bindAll(
+                {QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset, m_key});
         else
             st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), m_key});
         st.execute();
