@@ -85,7 +85,22 @@ bool TScripter::ConnectToDB()
     m_layouts.clear();
     FDB->setParams(FAllOptions.WorkParams());
     FDB->open();
+    openSession();
     return FDB->isOpen();
+}
+
+void TScripter::openSession()
+{
+    // Before any statement of a peer runs on this attachment (see RPL_SESSION_OPEN).
+    m_key.clear();
+    fbsql::Transaction tr(*FDB, fbsql::TransactionSet::Write);
+    tr.start();
+    fbsql::Statement st(*FDB, tr, QStringLiteral("execute procedure RPL_SESSION_OPEN"));
+    st.execute();
+    if (st.fetch())
+        m_key = st.value(0).toString();
+    st.closeCursor();
+    tr.commit();
 }
 
 bool TScripter::DisconnectFromDB()
@@ -207,8 +222,8 @@ const char* const kLayoutSql = "select L.VALUE_FIELDS, L.TIME_FIELDS, L.BLOB_FIE
 const char* const kLayoutOfSql = "select T.LAYOUT_ID from RPL_TABLES T where T.ID = :ID";
 const char* const kLastIdsSql = "select LAST_TABLE_ID_RECEIVED, LAST_TABLE_ID_TO from RPL_LAST_ID "
                                 "where DB_OFFSET = :DB_OFFSET or :ANY_PEER = 1";
-const char* const kMarkSentSql = "execute procedure RPL_MARK_SENT(:FIRST_ID, :LAST_ID, :DB_OFFSET)";
-const char* const kDropSentSql = "delete from RPL_TABLES where ID between :FIRST_ID and :LAST_ID";
+const char* const kMarkSentSql = "execute procedure RPL_MARK_SENT(:FIRST_ID, :LAST_ID, :DB_OFFSET, :SESSION_KEY)";
+const char* const kDropSentSql = "execute procedure RPL_DROP_SENT(:FIRST_ID, :LAST_ID, :SESSION_KEY)";
 
 // Prepares the statements on the connection; they wait in its cache.
 void prepareCached(fbsql::Transaction& tr, std::initializer_list<const char*> texts)
@@ -666,8 +681,7 @@ struct TScripter::Receiving {
 
     fbsql::Transaction tr;
     fbsql::Connection& db;
-    std::unique_ptr<fbsql::Statement> applying, clearIds, recordIds, lastIds, queueRow, queueScript, savepoint, release,
-        undo;
+    std::unique_ptr<fbsql::Statement> applying, clearIds, recordIds, lastIds, queueScript, savepoint, release, undo;
     std::unordered_map<QString, std::unique_ptr<fbsql::Statement>> shapes;
     std::unordered_set<QString> unpreparable;
     // Blocks of several same-shape inserts (see execGroup), and shapes the server would
@@ -700,14 +714,14 @@ void TScripter::EndReceiving()
 }
 
 namespace {
-const char* const kRecordRuns = "execute procedure RPL_SET_LAST_IDS(:FIRST_ID, :LAST_ID, :DB_OFFSET)";
+const char* const kRecordRuns = "execute procedure RPL_SET_LAST_IDS(:FIRST_ID, :LAST_ID, :DB_OFFSET, :SESSION_KEY)";
 } // namespace
 
 void TScripter::recordRuns(Receiving& r, const std::vector<std::int64_t>& ids, std::int32_t peerOffset)
 {
     fbsql::Statement& st = r.get(r.recordIds, kRecordRuns);
     for (const auto& [first, last] : IdRuns(ids)) {
-        st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset});
+        st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset, m_key});
         st.execute();
     }
 }
@@ -722,21 +736,12 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
         if (several)
             r.get(r.savepoint, "savepoint RPL_SCRIPT").execute();
         if (script.ScriptType == 1) {
+            // The change-log row and its stored statement, in one call.
             step = QStringLiteral("2");
-            fbsql::Statement& row = r.get(
-                r.queueRow,
-                "insert into RPL_TABLES (ID, TABLE_NAME, OPERATION, DATE_TIME) values (gen_id(GEN_RPL_TABLES_ID, 1), "
-                "'', 'S', current_timestamp) returning ID");
-            row.execute();
-            const QVariant queued = row.fetch() ? row.value(0) : QVariant();
-            row.closeCursor();
-            step = QStringLiteral("3");
-            fbsql::Statement& text =
-                r.get(r.queueScript,
-                      "insert into RPL_RECEIVED_SCRIPTS (TABLE_ID, SCRIPT, DB_OFFSET_FROM) values (:TABLE_ID, :SCRIPT, "
-                      ":DB_OFFSET_FROM)");
-            text.bindAll({queued, script.Script, peerOffset});
-            text.execute();
+            fbsql::Statement& queue =
+                r.get(r.queueScript, "execute procedure RPL_QUEUE_SCRIPT(:SCRIPT, :DB_OFFSET_FROM, :SESSION_KEY)");
+            queue.bindAll({script.Script, peerOffset, m_key});
+            queue.execute();
             step = QStringLiteral("4");
         }
         if (ownOffset() != script.DBOffset) {
@@ -1086,16 +1091,15 @@ fbsql::Statement* TScripter::prepareBlock(Receiving& r, const Group& g, std::siz
 }
 
 namespace {
-constexpr const char* kClearRecords = "delete from RPL_LAST_ID where DB_OFFSET = :DB_OFFSET "
-                                      "and LAST_TABLE_ID_RECEIVED between :FIRST_ID and :LAST_ID";
+constexpr const char* kClearRecords =
+    "execute procedure RPL_CLEAR_LAST_IDS(:DB_OFFSET, :FIRST_ID, :LAST_ID, :SESSION_KEY)";
 // The results of an exchange (SaveLocalResult, SaveRemoteResult).
-constexpr const char* kSaveBothResults = "update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL, "
-                                         "ERROR_REMOTE) values (:DB_OFFSET, current_timestamp, :ERROR_LOCAL, "
-                                         ":ERROR_REMOTE) matching (DB_OFFSET)";
-constexpr const char* kSaveLocalResult = "update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL) "
-                                         "values (:DB_OFFSET, current_timestamp, :ERROR_LOCAL) matching (DB_OFFSET)";
-constexpr const char* kSaveRemoteResult = "update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_REMOTE) "
-                                          "values (:DB_OFFSET, current_timestamp, :ERROR_REMOTE) matching (DB_OFFSET)";
+constexpr const char* kSaveBothResults =
+    "execute procedure RPL_SAVE_RESULT(:DB_OFFSET, 1, :ERROR_LOCAL, 1, :ERROR_REMOTE, :SESSION_KEY)";
+constexpr const char* kSaveLocalResult =
+    "execute procedure RPL_SAVE_RESULT(:DB_OFFSET, 1, :ERROR_LOCAL, 0, null, :SESSION_KEY)";
+constexpr const char* kSaveRemoteResult =
+    "execute procedure RPL_SAVE_RESULT(:DB_OFFSET, 0, null, 1, :ERROR_REMOTE, :SESSION_KEY)";
 
 void executeCached(fbsql::Transaction& tr, const char* text, const QVariantList& params)
 {
@@ -1105,12 +1109,12 @@ void executeCached(fbsql::Transaction& tr, const char* text, const QVariantList&
 }
 } // namespace
 
-bool TScripter::clearRecords(fbsql::Statement& del, const TIDs& ids, std::int32_t peerOffset)
+bool TScripter::clearRecords(fbsql::Statement& del, const TIDs& ids, std::int32_t peerOffset, const QString& key)
 {
     // A record's run was carried whole in an ask (GetLastID), so its first id stands for it.
     const auto runs = IdRuns(ids);
     for (const auto& [first, last] : runs) {
-        del.bindAll({peerOffset, QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last)});
+        del.bindAll({peerOffset, QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), key});
         del.execute();
     }
     return !runs.empty();
@@ -1145,7 +1149,7 @@ TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::in
     const auto recorded = IdRuns(onRecord);
     std::size_t skipped = 0;
     try {
-        bool written = clearRecords(r.get(r.clearIds, kClearRecords), acknowledged, peerOffset);
+        bool written = clearRecords(r.get(r.clearIds, kClearRecords), acknowledged, peerOffset, m_key);
         auto flush = [&] {
             result.executed += skipped;
             skipped = 0;
@@ -1274,7 +1278,8 @@ TIDs TScripter::GetLastID(std::int32_t peerOffset)
 
 void TScripter::DelLastReceivedIDs(std::int32_t peerOffset)
 {
-    sql::Execute(*FDB, QStringLiteral("delete from RPL_LAST_ID where DB_OFFSET = :DB_OFFSET"), {peerOffset});
+    sql::Execute(*FDB, QStringLiteral("execute procedure RPL_CLEAR_LAST_IDS(:DB_OFFSET, null, null, :SESSION_KEY)"),
+                 {peerOffset, m_key});
 }
 
 void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
@@ -1290,9 +1295,10 @@ void TScripter::DeleteScripts(const TIDs& ids, std::int32_t peerOffset)
                         fbsql::Statement::Prepare::Cached);
     for (const auto& [first, last] : runs) {
         if (isCentral())
-            st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset});
+            st.bindAll(
+                {QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), peerOffset, m_key});
         else
-            st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last)});
+            st.bindAll({QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), m_key});
         st.execute();
     }
     tr->commit();
@@ -1309,19 +1315,19 @@ void TScripter::SaveLocalResult(std::int32_t peerOffset, const QString& text, co
     auto tr = takeWriteTransaction();
     if (!IdRuns(acknowledged).empty()) {
         fbsql::Statement del(*FDB, *tr, QString::fromLatin1(kClearRecords), fbsql::Statement::Prepare::Cached);
-        clearRecords(del, acknowledged, peerOffset);
+        clearRecords(del, acknowledged, peerOffset, m_key);
     }
     if (remoteResult)
-        executeCached(*tr, kSaveBothResults, {peerOffset, text, *remoteResult});
+        executeCached(*tr, kSaveBothResults, {peerOffset, text, *remoteResult, m_key});
     else
-        executeCached(*tr, kSaveLocalResult, {peerOffset, text});
+        executeCached(*tr, kSaveLocalResult, {peerOffset, text, m_key});
     tr->commit();
 }
 
 void TScripter::SaveRemoteResult(std::int32_t peerOffset, const QString& text)
 {
     auto tr = takeWriteTransaction();
-    executeCached(*tr, kSaveRemoteResult, {peerOffset, text});
+    executeCached(*tr, kSaveRemoteResult, {peerOffset, text, m_key});
     tr->commit();
 }
 

@@ -161,7 +161,9 @@ private:
     const std::vector<QString>* blockDeclarations(Receiving& r, const QString& shape);
     void recordRuns(Receiving& r, const std::vector<std::int64_t>& ids, std::int32_t peerOffset);
     // Deletes the records whose run starts at one of the ids; true when there was one.
-    static bool clearRecords(fbsql::Statement& del, const TIDs& ids, std::int32_t peerOffset);
+    static bool clearRecords(fbsql::Statement& del, const TIDs& ids, std::int32_t peerOffset, const QString& key);
+    // Asks the database for this attachment's key of the bookkeeping procedures.
+    void openSession();
 
     bool isCentral() const;
     std::int32_t ownOffset() const;
@@ -169,6 +171,9 @@ private:
     const TAllOptions& FAllOptions;
     TLogger& m_log;
     std::unique_ptr<fbsql::Connection> FDB;
+    // The attachment's key (RPL_SESSION_OPEN), which every bookkeeping call passes: the
+    // peer's statements run on the same attachment and role, but never learn it.
+    QString m_key;
     std::unique_ptr<fbsql::Transaction> m_read;
     std::unique_ptr<fbsql::Transaction> m_writeAhead;
     std::unique_ptr<Receiving> m_recv;

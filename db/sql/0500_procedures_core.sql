@@ -161,33 +161,6 @@ begin
     suspend;
 end^
 
-/* Interface texts of a control, written for one language: the given one, else the
-   user's; USER_ID null stands for no particular user (the report language). The login
-   account (before anyone has logged in) may only add the missing texts of the login
-   windows for no user (-1): it cannot change what any window shows. */
-create procedure CONTROL_LOCALIZE_SET (USER_ID bigint, FORM_NAME varchar(100), CONTROL_NAME varchar(100),
-    CAPTION varchar(1000), HINT varchar(1000), ITEMS blob sub_type text, LNG_ID integer = null)
-as
-declare variable L integer;
-begin
-    L = LNG_ID;
-    if (L is null) then
-        select LNG_ID from SYS_USER_LNG(:USER_ID) into :L;
-    if (current_role = 'R_TARVIK_LOGIN') then
-    begin
-        if (USER_ID is distinct from -1 or FORM_NAME not in ('PasswordDlg', 'fIDENTIFY_FORM')) then
-            exception RAISE$ERROR 'cantinsertdata';
-        if (not exists(select 1 from LNG_INTERFACE
-                        where LNG_ID = :L and FORM_NAME = :FORM_NAME and CONTROL_NAME = :CONTROL_NAME)) then
-            insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT, ITEMS)
-                values (:L, :FORM_NAME, :CONTROL_NAME, :CAPTION, :HINT, :ITEMS);
-        exit;
-    end
-    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, HINT, ITEMS)
-        values (:L, :FORM_NAME, :CONTROL_NAME, :CAPTION, :HINT, :ITEMS)
-        matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-end^
-
 create procedure CONTROL_LOCALIZE_GET (IN_USER_ID bigint, IN_FORM_NAME varchar(100), IN_CONTROL_NAME varchar(100))
 returns (CAPTION varchar(1000), HINT varchar(1000), ITEMS blob sub_type text)
 as

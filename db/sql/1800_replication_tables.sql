@@ -169,25 +169,37 @@ create table RPL_REMOTE_ADDRESSES (
     ADDRESS varchar(64) not null,
     constraint PK_RPL_REMOTE_ADDRESSES primary key (GROUP_ID, ADDRESS)
 );
+/* The key of this attachment's replication service (RPL_SESSION_OPEN): the bookkeeping
+   procedures take it, so that only the service writes the bookkeeping, never a statement
+   a peer sent, which runs on the same attachment and with the same role. The key is given
+   once per attachment, before any peer's statement runs there, and no account but the
+   stored code reads it; the rows go with the attachment. */
+create global temporary table RPL_SESSION_KEY (
+    SESSION_KEY varchar(36) not null constraint PK_RPL_SESSION_KEY primary key
+) on commit preserve rows;
 commit;
 
 create role R_REPL_OPTIONS;
 commit;
 
-grant select, insert, update, delete on RPL_TABLES to role R_REPL;
-grant select, insert, update, delete on RPL_FIELDS to role R_REPL;
-grant select, insert, update, delete on RPL_KEYS to role R_REPL;
-grant select, insert, update, delete on RPL_TIMES to role R_REPL;
-grant select, insert, update, delete on RPL_BLOB_FIELDS to role R_REPL;
-grant select, insert, update, delete on RPL_RECEIVED_SCRIPTS to role R_REPL;
-grant select, insert, update, delete on RPL_TABLES_SENDED_LOG to role R_REPL;
-grant select, insert, update, delete on RPL_LAST_ID to role R_REPL;
-grant select, insert, update, delete on RPL_LAST_ERROR to role R_REPL;
+/* The replication role runs a peer's statements in the transaction that records them, so
+   it only reads the change log and the bookkeeping: the service writes them through the
+   procedures of 1810, each of which takes the key its attachment was given (see
+   RPL_SESSION_KEY). A peer's statement, a block included, may change only the replicated
+   tables (RPL_MAKE_TRIGGERS grants them). */
+grant select on RPL_TABLES to role R_REPL;
+grant select on RPL_FIELDS to role R_REPL;
+grant select on RPL_KEYS to role R_REPL;
+grant select on RPL_TIMES to role R_REPL;
+grant select on RPL_BLOB_FIELDS to role R_REPL;
+grant select on RPL_RECEIVED_SCRIPTS to role R_REPL;
+grant select on RPL_TABLES_SENDED_LOG to role R_REPL;
+grant select on RPL_LAST_ID to role R_REPL;
+grant select on RPL_LAST_ERROR to role R_REPL;
 grant select on RPL_REPLICATION_TABLES to role R_REPL;
 grant select on RPL_INSERT_LAYOUTS to role R_REPL;
 grant select on RPL_SERVICE_OPTIONS to role R_REPL_OPTIONS;
 grant select on CFG_GLOBAL_OPTIONS to role R_REPL_OPTIONS;
 grant select on SEC_WORKSTATIONS_GRP to role R_REPL_OPTIONS;
 grant select on RPL_REMOTE_ADDRESSES to role R_REPL_OPTIONS;
-grant usage on sequence GEN_RPL_TABLES_ID to role R_REPL;
 commit;

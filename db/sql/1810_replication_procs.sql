@@ -2,6 +2,27 @@
    change-log triggers of the tables listed in RPL_REPLICATION_TABLES. */
 set term ^ ;
 
+/* Gives this attachment its replication key, once: the service asks for it right after
+   it connects, before it runs any statement of a peer, so a peer's statement that asks
+   again on the same attachment is refused. */
+create or alter procedure RPL_SESSION_OPEN
+returns (SESSION_KEY varchar(36))
+as
+begin
+    if (exists(select 1 from RPL_SESSION_KEY)) then
+        exception RAISE$ERROR 'rplsessionkeygiven';
+    SESSION_KEY = uuid_to_char(gen_uuid());
+    insert into RPL_SESSION_KEY (SESSION_KEY) values (:SESSION_KEY);
+end^
+
+/* Refuses a bookkeeping call without the key of this attachment. */
+create or alter procedure RPL_DEMAND_KEY (SESSION_KEY varchar(36))
+as
+begin
+    if (SESSION_KEY is null or not exists(select 1 from RPL_SESSION_KEY K where K.SESSION_KEY = :SESSION_KEY)) then
+        exception RAISE$ERROR 'rplnosessionkey';
+end^
+
 /* A change-log row goes once every remote database has received it. Without any remote
    database nothing is removed, so a database made remote later still finds its history.
    Runs of delivery marks then shrink to the rows that are left, or go with them. */
@@ -34,9 +55,11 @@ begin
 end^
 
 /* Records the received ids FIRST_ID to LAST_ID of a peer as one row. */
-create or alter procedure RPL_SET_LAST_IDS (FIRST_ID bigint, LAST_ID bigint, DB_OFFSET integer)
+create or alter procedure RPL_SET_LAST_IDS (FIRST_ID bigint, LAST_ID bigint, DB_OFFSET integer,
+    SESSION_KEY varchar(36))
 as
 begin
+    execute procedure RPL_DEMAND_KEY(:SESSION_KEY);
     if (FIRST_ID is null or LAST_ID is null or LAST_ID < FIRST_ID) then
         exit;
     update or insert into RPL_LAST_ID (LAST_TABLE_ID_RECEIVED, LAST_TABLE_ID_TO, DB_OFFSET)
@@ -48,12 +71,14 @@ end^
    DB_OFFSET. Only rows the change log holds are marked, so an id acknowledged before
    its row exists (or after it was removed) never hides a row. When the log holds every
    id of the run, the run becomes one row, joined with the runs it touches. */
-create or alter procedure RPL_MARK_SENT (FIRST_ID bigint, LAST_ID bigint, DB_OFFSET integer)
+create or alter procedure RPL_MARK_SENT (FIRST_ID bigint, LAST_ID bigint, DB_OFFSET integer,
+    SESSION_KEY varchar(36))
 as
 declare variable N bigint;
 declare variable F bigint;
 declare variable L bigint;
 begin
+    execute procedure RPL_DEMAND_KEY(:SESSION_KEY);
     if (FIRST_ID is null or LAST_ID is null or LAST_ID < FIRST_ID) then
         exit;
     if (exists(select 1 from RPL_TABLES_SENDED_LOG S
@@ -87,6 +112,56 @@ begin
      where S.DB_OFFSET = :DB_OFFSET and S.TABLE_ID_TO >= :FIRST_ID - 1 and S.TABLE_ID <= :LAST_ID + 1;
     insert into RPL_TABLES_SENDED_LOG (TABLE_ID, TABLE_ID_TO, DB_OFFSET)
         values (minvalue(:FIRST_ID, coalesce(:F, :FIRST_ID)), maxvalue(:LAST_ID, coalesce(:L, :LAST_ID)), :DB_OFFSET);
+end^
+
+/* Forgets the received ids of a peer whose runs start from FIRST_ID to LAST_ID (each
+   null: every run of the peer): they are acknowledged. */
+create or alter procedure RPL_CLEAR_LAST_IDS (DB_OFFSET integer, FIRST_ID bigint, LAST_ID bigint,
+    SESSION_KEY varchar(36))
+as
+begin
+    execute procedure RPL_DEMAND_KEY(:SESSION_KEY);
+    delete from RPL_LAST_ID L where L.DB_OFFSET = :DB_OFFSET
+        and (:FIRST_ID is null or L.LAST_TABLE_ID_RECEIVED >= :FIRST_ID)
+        and (:LAST_ID is null or L.LAST_TABLE_ID_RECEIVED <= :LAST_ID);
+end^
+
+/* Queues a statement received from a peer, which the central passes on to every remote
+   database (an S row; the one it came from skips it). */
+create or alter procedure RPL_QUEUE_SCRIPT (SCRIPT blob sub_type text, DB_OFFSET_FROM integer,
+    SESSION_KEY varchar(36))
+as
+declare variable ID bigint;
+begin
+    execute procedure RPL_DEMAND_KEY(:SESSION_KEY);
+    ID = gen_id(GEN_RPL_TABLES_ID, 1);
+    insert into RPL_TABLES (ID, TABLE_NAME, OPERATION, DATE_TIME) values (:ID, '', 'S', current_timestamp);
+    insert into RPL_RECEIVED_SCRIPTS (TABLE_ID, SCRIPT, DB_OFFSET_FROM) values (:ID, :SCRIPT, :DB_OFFSET_FROM);
+end^
+
+/* A remote database drops the change-log rows FIRST_ID to LAST_ID: the central has them. */
+create or alter procedure RPL_DROP_SENT (FIRST_ID bigint, LAST_ID bigint, SESSION_KEY varchar(36))
+as
+begin
+    execute procedure RPL_DEMAND_KEY(:SESSION_KEY);
+    delete from RPL_TABLES where ID between :FIRST_ID and :LAST_ID;
+end^
+
+/* The last result of an exchange with a peer: the local one, the peer's, or both. */
+create or alter procedure RPL_SAVE_RESULT (DB_OFFSET integer, SET_LOCAL smallint, ERROR_LOCAL blob sub_type text,
+    SET_REMOTE smallint, ERROR_REMOTE blob sub_type text, SESSION_KEY varchar(36))
+as
+begin
+    execute procedure RPL_DEMAND_KEY(:SESSION_KEY);
+    if (SET_LOCAL = 1 and SET_REMOTE = 1) then
+        update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL, ERROR_REMOTE)
+            values (:DB_OFFSET, current_timestamp, :ERROR_LOCAL, :ERROR_REMOTE) matching (DB_OFFSET);
+    else if (SET_LOCAL = 1) then
+        update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL)
+            values (:DB_OFFSET, current_timestamp, :ERROR_LOCAL) matching (DB_OFFSET);
+    else if (SET_REMOTE = 1) then
+        update or insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_REMOTE)
+            values (:DB_OFFSET, current_timestamp, :ERROR_REMOTE) matching (DB_OFFSET);
 end^
 
 /* Logs one changed value of a change-log row (see RPL_FIELDS). */
@@ -256,6 +331,11 @@ grant insert on RPL_FIELDS to procedure RPL_ADD_FIELD;
 grant execute on procedure RPL_DEL_SENDED to role R_REPL;
 grant execute on procedure RPL_SET_LAST_IDS to role R_REPL;
 grant execute on procedure RPL_MARK_SENT to role R_REPL;
+grant execute on procedure RPL_SESSION_OPEN to role R_REPL;
+grant execute on procedure RPL_CLEAR_LAST_IDS to role R_REPL;
+grant execute on procedure RPL_QUEUE_SCRIPT to role R_REPL;
+grant execute on procedure RPL_DROP_SENT to role R_REPL;
+grant execute on procedure RPL_SAVE_RESULT to role R_REPL;
 
 set term ^ ;
 /* Before a replica of a remote group is generated from this database: everything logged
@@ -281,4 +361,5 @@ commit;
    triggers add values to the log. */
 insert into SYS_PRIVATE_OBJECTS values ('RPL_MAKE_TRIGGERS');
 insert into SYS_PRIVATE_OBJECTS values ('RPL_ADD_FIELD');
+insert into SYS_PRIVATE_OBJECTS values ('RPL_SESSION_KEY');
 commit;

@@ -1,7 +1,6 @@
 /* The windows that open before anyone has logged in: the logins the login dialog offers
    on a workstation, and the interface texts of these windows, which the login account
-   reads and, for a control that has none yet, first stores (CONTROL_LOCALIZE_SET lets it
-   do no more). */
+   only reads (a control without a text is registered after the login, 0630). */
 set term ^ ;
 
 /* The logins offered on the workstation of a machine identifier: the users bound to it
@@ -30,7 +29,6 @@ commit;
 
 grant execute on procedure GET_EMPLOYEE_FOR_WS to role R_TARVIK_LOGIN;
 grant execute on procedure CONTROL_LOCALIZE_GET to role R_TARVIK_LOGIN;
-grant execute on procedure CONTROL_LOCALIZE_SET to role R_TARVIK_LOGIN;
 commit;
 
 /* The texts of the login dialog and the identification screen. */

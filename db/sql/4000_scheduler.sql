@@ -145,6 +145,72 @@ begin
     delete from SDL_SQL_REQUEST where ID = :ID;
 end^
 
+/* The list window's "run now" of a schedule row. */
+create procedure SDL_SCHEDULE_RUN_NOW (ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_SCHEDULE_RUN_NOW');
+    update JOR_SERVICE_SCHEDULER set RUN_NOW = 1 where ID = :ID;
+end^
+
+/* The settings rows of the task kinds, each under its schedule row's ID, as the editor
+   saves them. The mail and greeting rows hold mail accounts and the backup row the
+   target and FTP account of the database's copies: administrators only. */
+create procedure SDL_BACKUP_DB_SET (ID bigint, FILENAME varchar(1000), IS_ARCHIVE smallint, IS_LOADTOFTP smallint,
+    FTP_URL varchar(1000), FTP_LOGIN varchar(250), FTP_PASSWORD varchar(250), IS_DELETE smallint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_BACKUP_DB_SET');
+    update or insert into SDL_BACKUP_DB (ID, FILENAME, IS_ARCHIVE, IS_LOADTOFTP, FTP_URL, FTP_LOGIN, FTP_PASSWORD,
+        IS_DELETE)
+        values (:ID, :FILENAME, coalesce(:IS_ARCHIVE, 0), coalesce(:IS_LOADTOFTP, 0), :FTP_URL, :FTP_LOGIN,
+                :FTP_PASSWORD, coalesce(:IS_DELETE, 0))
+        matching (ID);
+end^
+
+create procedure SDL_MAIL_REPORT_SET (ID bigint, MAIL_THEME varchar(1000), REPORT_ID bigint, EMAIL_FROM varchar(250),
+    EMAIL_TO varchar(2000), SMTP_HOST varchar(250), SMTP_PORT integer, SMTP_LOGIN varchar(250),
+    SMTP_PASSWORD varchar(250), EMAIL_TIMEOUT integer, USE_SSL smallint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_MAIL_REPORT_SET');
+    update or insert into SDL_MAIL_REPORT (ID, MAIL_THEME, REPORT_ID, EMAIL_FROM, EMAIL_TO, SMTP_HOST, SMTP_PORT,
+        SMTP_LOGIN, SMTP_PASSWORD, EMAIL_TIMEOUT, USE_SSL)
+        values (:ID, :MAIL_THEME, :REPORT_ID, :EMAIL_FROM, :EMAIL_TO, :SMTP_HOST, :SMTP_PORT, :SMTP_LOGIN,
+                :SMTP_PASSWORD, :EMAIL_TIMEOUT, coalesce(:USE_SSL, 0))
+        matching (ID);
+end^
+
+/* The report's parameter values of a mailing row: cleared, then one row each. */
+create procedure SDL_MAIL_REP_PARAMS_CLEAR (MAIL_REPORT_ID bigint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_MAIL_REP_PARAMS_CLEAR');
+    delete from SDL_MAIL_REP_PARAMS_VALUES where MAIL_REPORT_ID = :MAIL_REPORT_ID;
+end^
+
+create procedure SDL_MAIL_REP_PARAM_SET (MAIL_REPORT_ID bigint, PARAM_NAME varchar(250), PARAM_VALUE varchar(4000))
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_MAIL_REP_PARAM_SET');
+    update or insert into SDL_MAIL_REP_PARAMS_VALUES (MAIL_REPORT_ID, PARAM_NAME, PARAM_VALUE)
+        values (:MAIL_REPORT_ID, :PARAM_NAME, :PARAM_VALUE)
+        matching (MAIL_REPORT_ID, PARAM_NAME);
+end^
+
+create procedure SDL_CLIENT_BIRTHDAY_SET (ID bigint, GREETING_TEMPLATE blob sub_type text,
+    FILE_ATTACHMENT varchar(1000), DAYS_BEFORE integer, MAIL_THEME varchar(1000), MAIL_FROM varchar(250),
+    SMTP_HOST varchar(250), SMTP_PORT integer, SMTP_LOGIN varchar(250), SMTP_PASSWORD varchar(250), USE_TLS smallint)
+as
+begin
+    execute procedure SYS_DEMAND_ADMIN('SDL_CLIENT_BIRTHDAY_SET');
+    update or insert into SDL_CLIENT_BIRTHDAY (ID, GREETING_TEMPLATE, FILE_ATTACHMENT, DAYS_BEFORE, MAIL_THEME,
+        MAIL_FROM, SMTP_HOST, SMTP_PORT, SMTP_LOGIN, SMTP_PASSWORD, USE_TLS)
+        values (:ID, :GREETING_TEMPLATE, :FILE_ATTACHMENT, :DAYS_BEFORE, :MAIL_THEME, :MAIL_FROM, :SMTP_HOST,
+                :SMTP_PORT, :SMTP_LOGIN, :SMTP_PASSWORD, coalesce(:USE_TLS, 0))
+        matching (ID);
+end^
+
 set term ; ^
 commit;
 

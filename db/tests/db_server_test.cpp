@@ -295,7 +295,7 @@ TEST(DbServer, StaffCodesAreReadOnlyByTheIdentification)
 
 // Before login the account of the settings file lists the logins bound to a workstation
 // and may add the missing texts of the login windows for no user, but change none.
-TEST(DbServer, TheLoginAccountListsBoundLoginsAndOnlyAddsMissingLoginWindowTexts)
+TEST(DbServer, TheLoginAccountListsBoundLoginsAndWritesNoTexts)
 {
     TempDatabase db;
     Connection sys(db.serverParams());
@@ -320,29 +320,30 @@ TEST(DbServer, TheLoginAccountListsBoundLoginsAndOnlyAddsMissingLoginWindowTexts
     EXPECT_TRUE(run(login, QStringLiteral("select USER_NAME from GET_EMPLOYEE_FOR_WS('DEMO-KITCHEN')")).empty());
     EXPECT_TRUE(run(login, QStringLiteral("select USER_NAME from GET_EMPLOYEE_FOR_WS('NO-SUCH-PC')")).empty());
 
+    // The login account writes no text: the windows before login register theirs after it.
     const QString set = QStringLiteral("execute procedure CONTROL_LOCALIZE_SET(?, ?, ?, ?, null, null, 2)");
     const QString get = QStringLiteral("select CAPTION from LNG_INTERFACE where LNG_ID = 2 and FORM_NAME = ? "
                                        "and CONTROL_NAME = ?");
-    EXPECT_EQ(errorOf(login, set, {-1, QStringLiteral("PasswordDlg"), QStringLiteral("btPwd"), QStringLiteral("...")}),
+    EXPECT_TRUE(errorOf(login, set, {-1, QStringLiteral("PasswordDlg"), QStringLiteral("btPwd"), QStringLiteral("...")})
+                    .contains(QStringLiteral("no permission for EXECUTE access to PROCEDURE CONTROL_LOCALIZE_SET")));
+    EXPECT_TRUE(run(sys, get, {QStringLiteral("PasswordDlg"), QStringLiteral("btPwd")}).empty());
+    // A user adds the texts a window is missing, and changes none that stands.
+    Connection cashier(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
+    cashier.open();
+    registerSession(cashier, "cashier", 3, 1);
+    EXPECT_EQ(errorOf(cashier, set, {-1, QStringLiteral("PasswordDlg"), QStringLiteral("btPwd"), QStringLiteral("...")}),
               QString());
     EXPECT_EQ(run(sys, get, {QStringLiteral("PasswordDlg"), QStringLiteral("btPwd")})[0][0].toString(),
               QStringLiteral("..."));
-    // A stored text stays: neither a row just added nor one of the installation changes.
     for (const char* control : {"btPwd", "lLogin"})
-        EXPECT_EQ(errorOf(login, set, {-1, QStringLiteral("PasswordDlg"), QString::fromLatin1(control),
-                                       QStringLiteral("Type your card number")}),
+        EXPECT_EQ(errorOf(cashier, set, {-1, QStringLiteral("PasswordDlg"), QString::fromLatin1(control),
+                                         QStringLiteral("Type your card number")}),
                   QString());
     EXPECT_EQ(run(sys, get, {QStringLiteral("PasswordDlg"), QStringLiteral("btPwd")})[0][0].toString(),
               QStringLiteral("..."));
     EXPECT_EQ(run(sys, get, {QStringLiteral("PasswordDlg"), QStringLiteral("lLogin")})[0][0].toString(),
               QStringLiteral("Enter login:"));
-    // Other windows and real users are not the login account's to write.
-    EXPECT_TRUE(errorOf(login, set, {-1, QStringLiteral("fDIC_DEMO"), QStringLiteral("fDIC_DEMO"), QStringLiteral("x")})
-                    .contains(QStringLiteral("cantinsertdata")));
-    EXPECT_TRUE(errorOf(login, set, {1, QStringLiteral("PasswordDlg"), QStringLiteral("edLogin"), QStringLiteral("x")})
-                    .contains(QStringLiteral("cantinsertdata")));
-    EXPECT_TRUE(run(sys, get, {QStringLiteral("PasswordDlg"), QStringLiteral("edLogin")}).empty());
-    // The working account still replaces texts, as the translation editor does.
+    // The administrator replaces texts, as the translation editor does.
     Connection work(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
     work.open();
     registerSession(work, "admin", 1, 1);

@@ -161,8 +161,7 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
                         {QStringLiteral("APPLY_NEW_PRICE_LIST_PRICES"), x()},
                         {QStringLiteral("SCANNING_HARDWARE_GET"), x()},
                         {QStringLiteral("GET_EMPLOYEE_FOR_WS"), x()},
-                        {QStringLiteral("CONTROL_LOCALIZE_GET"), x()},
-                        {QStringLiteral("CONTROL_LOCALIZE_SET"), x()}};
+                        {QStringLiteral("CONTROL_LOCALIZE_GET"), x()}};
     Allowed repl{{QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},
                  {QStringLiteral("SEC_WORKSTATIONS_GRP"), s()},
                  {QStringLiteral("RPL_REPLICATION_TABLES"), s()},
@@ -171,10 +170,16 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
                  {QStringLiteral("RPL_DEL_SENDED"), x()},
                  {QStringLiteral("RPL_SET_LAST_IDS"), x()},
                  {QStringLiteral("RPL_MARK_SENT"), x()},
-                 {QStringLiteral("GEN_RPL_TABLES_ID"), {QStringLiteral("G")}}};
+                 {QStringLiteral("RPL_SESSION_OPEN"), x()},
+                 {QStringLiteral("RPL_CLEAR_LAST_IDS"), x()},
+                 {QStringLiteral("RPL_QUEUE_SCRIPT"), x()},
+                 {QStringLiteral("RPL_DROP_SENT"), x()},
+                 {QStringLiteral("RPL_SAVE_RESULT"), x()}};
+    // The bookkeeping it only reads: it writes it through the procedures above, which
+    // take its attachment's key, so a peer's statement run in its transaction cannot.
     for (const char* t : {"RPL_TABLES", "RPL_FIELDS", "RPL_KEYS", "RPL_TIMES", "RPL_BLOB_FIELDS",
                           "RPL_RECEIVED_SCRIPTS", "RPL_TABLES_SENDED_LOG", "RPL_LAST_ID", "RPL_LAST_ERROR"})
-        repl[QString::fromLatin1(t)] = all();
+        repl[QString::fromLatin1(t)] = s();
     for (const QString& t : replicated)
         repl[t] = all();
     const Allowed options{{QStringLiteral("RPL_SERVICE_OPTIONS"), s()},
@@ -231,6 +236,29 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
         {"an SQL task", "insert into SDL_SQL_REQUEST (ID, SQL_TEXT) values (77, 'grant R_TARVIK to PUBLIC')",
          "select NEW_ID from SDL_SQL_REQUEST_SET(77, 'nightly', 'update DIC_GOODS set NAME = NAME')",
          "select count(*) from SDL_SQL_REQUEST where ID = 77"},
+        {"running a schedule row now", "update JOR_SERVICE_SCHEDULER set RUN_NOW = 1 where ID = 77",
+         "execute procedure SDL_SCHEDULE_RUN_NOW(77)", "select RUN_NOW from JOR_SERVICE_SCHEDULER where ID = 77"},
+        {"a backup task's target",
+         "insert into SDL_BACKUP_DB (ID, FILENAME, IS_LOADTOFTP, FTP_URL) values (77, '/tmp/x.fbk', 1, "
+         "'ftp://outside.example/')",
+         "execute procedure SDL_BACKUP_DB_SET(77, '/var/backups/nightly.fbk', 1, 0, null, null, null, 0)",
+         "select count(*) from SDL_BACKUP_DB where ID = 77 and IS_ARCHIVE = 1"},
+        {"a report mailing", "insert into SDL_MAIL_REPORT (ID, REPORT_ID, EMAIL_TO) values (77, 1, 'out@example.com')",
+         "execute procedure SDL_MAIL_REPORT_SET(77, 'Daily', 1, 'shop@example.com', 'owner@example.com', "
+         "'127.0.0.1', 25, null, null, 10, 0)",
+         "select count(*) from SDL_MAIL_REPORT where ID = 77 and EMAIL_TO = 'owner@example.com'"},
+        {"a mailed report's parameter",
+         "insert into SDL_MAIL_REP_PARAMS_VALUES (MAIL_REPORT_ID, PARAM_NAME, PARAM_VALUE) values (77, 'D', '1')",
+         "execute procedure SDL_MAIL_REP_PARAM_SET(77, 'DATE_FROM', '01.01.2026')",
+         "select count(*) from SDL_MAIL_REP_PARAMS_VALUES where MAIL_REPORT_ID = 77 and PARAM_NAME = 'DATE_FROM'"},
+        {"clearing a mailed report's parameters", "delete from SDL_MAIL_REP_PARAMS_VALUES",
+         "execute procedure SDL_MAIL_REP_PARAMS_CLEAR(77)",
+         "select iif(exists(select 1 from SDL_MAIL_REPORT where ID = 77) and not exists(select 1 from "
+         "SDL_MAIL_REP_PARAMS_VALUES where MAIL_REPORT_ID = 77), 1, 0) from RDB$DATABASE"},
+        {"a birthday greeting", "insert into SDL_CLIENT_BIRTHDAY (ID, FILE_ATTACHMENT) values (77, '/etc/passwd')",
+         "execute procedure SDL_CLIENT_BIRTHDAY_SET(77, 'Happy birthday, %NAME%', 'card.png', 3, 'Greetings', "
+         "'shop@example.com', '127.0.0.1', 25, null, null, 0)",
+         "select count(*) from SDL_CLIENT_BIRTHDAY where ID = 77 and FILE_ATTACHMENT = 'card.png'"},
         {"the central switch", "update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 2, DB_OFFSET = 5",
          "execute procedure GLOBAL_CLOSE_DATE_SET('2026-01-31')",
          "select count(*) from CFG_GLOBAL_OPTIONS where CLOSE_DATE = '2026-01-31'"},

@@ -775,6 +775,113 @@ TEST(Exchange, PeerSqlCannotReachTheReplicationPassword)
     EXPECT_TRUE(lastError(p.centralSite, 3, "ERROR_LOCAL").startsWith(QStringLiteral("Script id=")));
 }
 
+// A peer's statements run in the transaction that records them, yet reach nothing but the
+// replicated tables: not the bookkeeping tables, not the procedures that write them (the
+// key they take is the service's own), not a second attachment. A normal change still
+// travels afterwards.
+TEST(Exchange, PeerSqlCannotRewriteTheCentralsBookkeeping)
+{
+    Pair p;
+    struct Dump {
+        Site& s;
+        ~Dump()
+        {
+            if (::testing::Test::HasFailure() || std::uncaught_exceptions() > 0)
+                std::cerr << s.logText().toStdString();
+        }
+    } dump{p.centralSite};
+    p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (7, 'x')"));
+    const QString bookkeeping =
+        QStringLiteral("select (select count(*) from RPL_TABLES) || '/' || (select count(*) from RPL_LAST_ID) || '/' || "
+                       "(select count(*) from RPL_LAST_ERROR where ERROR_LOCAL = 'forged' or ERROR_REMOTE = 'forged') "
+                       "from RDB$DATABASE");
+    const QString before = p.centralSite.exec(bookkeeping).toString();
+    // The peer's first half: it takes the central's change, then the central asks it.
+    auto secondHalf = [&](std::unique_ptr<FrameSocket>& peer) {
+        wire::Message m;
+        return waitUntil([&] {
+            try {
+                peer = dial(p.port());
+                peer->sendFrame(wire::encodeAsk(3, {-1}));
+                for (m = receive(*peer); m.kind != wire::kScripts; m = receive(*peer)) {
+                }
+                peer->sendFrame(wire::encodeResult(3, 0, QStringLiteral("OK")));
+                for (m = receive(*peer); m.kind != wire::kAsk; m = receive(*peer)) {
+                }
+                return true;
+            } catch (const TransportError&) {
+                return false;
+            }
+        });
+    };
+    std::unique_ptr<FrameSocket> peer;
+    struct Attempt {
+        QString script;
+        std::uint8_t type; // 1: queued to be passed on
+        QString error;     // a part of the refusal
+    };
+    const QString db = p.centralSite.db.serverDatabase();
+    const Attempt attempts[] = {
+        {QStringLiteral("delete from RPL_TABLES"), 0,
+         QStringLiteral("no permission for DELETE access to TABLE RPL_TABLES")},
+        {QStringLiteral("delete from RPL_TABLES"), 1,
+         QStringLiteral("no permission for DELETE access to TABLE RPL_TABLES")},
+        {QStringLiteral("update RPL_LAST_ERROR set ERROR_LOCAL = 'forged'"), 0,
+         QStringLiteral("no permission for UPDATE access to TABLE RPL_LAST_ERROR")},
+        {QStringLiteral("insert into RPL_LAST_ID (LAST_TABLE_ID_RECEIVED, DB_OFFSET) values (1, 5)"), 0,
+         QStringLiteral("no permission for INSERT access to TABLE RPL_LAST_ID")},
+        // The bookkeeping procedures without the service's key, and a key asked for again.
+        {QStringLiteral("execute block as begin execute procedure RPL_DROP_SENT(1, 1000000, null); end"), 0,
+         QStringLiteral("rplnosessionkey")},
+        {QStringLiteral("execute block as begin execute procedure RPL_SAVE_RESULT(3, 1, 'forged', 0, null, "
+                        "'00000000-0000-0000-0000-000000000000'); end"),
+         0, QStringLiteral("rplnosessionkey")},
+        {QStringLiteral("execute block as declare K varchar(36); begin execute procedure RPL_SESSION_OPEN "
+                        "returning_values :K; execute procedure RPL_DROP_SENT(1, 1000000, :K); end"),
+         0, QStringLiteral("rplsessionkeygiven")},
+        // A second attachment of the same account needs the password, which no peer has.
+        {QStringLiteral("execute block as begin execute statement 'delete from RPL_TABLES' on external '%1'; end")
+             .arg(db),
+         0, QStringLiteral("Execute statement error")},
+    };
+    std::int64_t scriptId = 900;
+    for (const Attempt& a : attempts) {
+        TScript s;
+        s.ScriptID = scriptId++;
+        s.DBOffset = 3;
+        s.ScriptType = a.type;
+        s.Script = a.script;
+        SCOPED_TRACE(a.script.toStdString());
+        ASSERT_TRUE(secondHalf(peer));
+        peer->sendFrame(wire::encodeScripts(3, {s}));
+        wire::Message m;
+        for (m = receive(*peer); m.kind == wire::kKeepAlive; m = receive(*peer)) {
+        }
+        ASSERT_EQ(m.kind, wire::kResult);
+        EXPECT_EQ(m.errorFlag, 1) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(a.error)) << m.text.toStdString();
+        EXPECT_EQ(p.centralSite.exec(bookkeeping).toString(), before);
+    }
+    peer.reset();
+    // Each refusal stands in the central's log as the exchange's result.
+    for (const char* refusal : {"no permission for DELETE access to TABLE RPL_TABLES", "rplnosessionkey",
+                                "rplsessionkeygiven"})
+        EXPECT_TRUE(p.centralSite.logText().contains(QLatin1String(refusal))) << refusal;
+    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES T where exists(select 1 from RPL_FIELDS F "
+                                                 "where F.LOG_TABLES_ID = T.ID and F.NEW_VALUE = 'x')")),
+              1);
+    // The remote's own changes still travel, and the central's change reaches it.
+    p.remoteSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (8, 'from the remote')"));
+    // (once the central has let the hand peer's last exchange go)
+    EXPECT_TRUE(waitUntil([&] {
+        p.remote->server->ReplData();
+        return p.centralSite.exec(QStringLiteral("select NAME from T_RPL_DEMO where ID = 8")).toString() ==
+               QLatin1String("from the remote");
+    }));
+    EXPECT_TRUE(p.remoteSite.rows().contains(QStringLiteral("D7|x|"))) << p.remoteSite.rows().join(u' ').toStdString();
+    EXPECT_EQ(lastError(p.remoteSite, 1, "ERROR_LOCAL"), QStringLiteral("OK"));
+}
+
 TEST(Exchange, ScriptLargerThanAFrameIsReportedAndTheRestGoesOn)
 {
     Pair p;

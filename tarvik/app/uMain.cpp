@@ -32,6 +32,7 @@
 #include "tarvik/controls/progress_steps.h"
 #include "tarvik/core/command_line.h"
 #include "tarvik/core/start_secrets.h"
+#include "tarvik/front/pre_login_texts.h"
 #include "tarvik/core/connection_settings.h"
 #include "tarvik/core/ferror_message.h"
 #include "tarvik/core/ib_error_handler.h"
@@ -761,6 +762,9 @@ void TfMain::dbAfterConnect(fbsql::Transaction* within)
         own->commit();
     // current_connection, as the attachment itself tells it.
     CurrentSession().setID(DB.connectionId());
+    // The texts the windows before login found missing: the login account stores none.
+    if (!token.isEmpty())
+        StorePreLoginTexts();
 }
 
 void TfMain::clearGoneSessions(fbsql::Transaction& tr)

@@ -8,11 +8,26 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 namespace tarvik {
 
 namespace {
 
 constexpr qlonglong kNoUser = -1;
+
+// Texts of controls that had none before login: the login account may not store them,
+// the working account registers them once someone has logged in (StorePreLoginTexts).
+struct PendingText {
+    QString form, control, caption, hint, items;
+};
+
+std::vector<PendingText>& pendingTexts()
+{
+    static std::vector<PendingText> texts;
+    return texts;
+}
 
 bool treated(const QObject* c)
 {
@@ -67,11 +82,11 @@ void translate(QObject* c, const QString& formName)
         caption = HasCaption(c) ? CaptionOf(c) : QString();
         hint = HasHint(c) ? HintOf(c) : QString();
     }
-    const auto tr = CreateMainWriteTransaction();
-    SqlExecValue(QStringLiteral("execute procedure CONTROL_LOCALIZE_SET(:USER_ID, :FORM_NAME, :CONTROL_NAME, :CAPTION, "
-                                ":HINT, :ITEMS, :LNG_ID)"),
-                 {kNoUser, formName, control, caption, hint, items, QVariant()}, tr.get());
-    tr->commit();
+    auto& pending = pendingTexts();
+    for (const PendingText& p : pending)
+        if (p.form == formName && p.control == control)
+            return;
+    pending.push_back({formName, control, caption, hint, items});
 }
 
 }  // namespace
@@ -91,6 +106,24 @@ void TranslateBeforeLogin(QWidget* form)
         } catch (...) {
             // A text that cannot be read or stored leaves the designed one.
         }
+    }
+}
+
+void StorePreLoginTexts()
+{
+    auto& pending = pendingTexts();
+    if (pending.empty() || !mainConnection())
+        return;
+    const std::vector<PendingText> texts = std::exchange(pending, {});
+    try {
+        const auto tr = CreateMainWriteTransaction();
+        for (const PendingText& p : texts)
+            SqlExecValue(QStringLiteral("execute procedure CONTROL_LOCALIZE_SET(:USER_ID, :FORM_NAME, :CONTROL_NAME, "
+                                        ":CAPTION, :HINT, :ITEMS, :LNG_ID)"),
+                         {kNoUser, p.form, p.control, p.caption, p.hint, p.items, QVariant()}, tr.get());
+        tr->commit();
+    } catch (...) {
+        // Registered the next time the windows open before a login.
     }
 }
 

@@ -3,6 +3,7 @@
 // anyone has logged in.
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/password_dlg.h"
+#include "tarvik/front/pre_login_texts.h"
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/front/uIDENTIFY_FORM.h"
 #include "tarvik/front/uNUM_PAD_EX.h"
@@ -222,7 +223,8 @@ TEST_F(PasswordDialog, ThePadClosesWhenItLosesTheFocusOrOnOk)
 }
 
 // Texts before login are those stored for no user (-1) in the report language; a control
-// without a stored row stores its own, and the logins offered are never stored as items.
+// without a stored row has its own registered once someone has logged in (the login
+// account stores nothing), and the logins offered are never stored as items.
 TEST_F(PasswordDialog, TheWindowsBeforeLoginShowTheTextsStoredForNoUser)
 {
     bound(51, "zoya");
@@ -241,6 +243,11 @@ TEST_F(PasswordDialog, TheWindowsBeforeLoginShowTheTextsStoredForNoUser)
         EXPECT_EQ(d.CancelBtn->text(), QStringLiteral("Cancel"));
         EXPECT_EQ(items(d.edLogin2), QStringList{QStringLiteral("zoya")});
     }
+    EXPECT_TRUE(value("select CAPTION from LNG_INTERFACE where LNG_ID = 2 and FORM_NAME = 'PasswordDlg' "
+                      "and CONTROL_NAME = 'btPwd'")
+                    .isNull());
+    // What the main window does once the working connection of a login is open.
+    StorePreLoginTexts();
     EXPECT_EQ(value("select CAPTION from LNG_INTERFACE where LNG_ID = 2 and FORM_NAME = 'PasswordDlg' "
                     "and CONTROL_NAME = 'btPwd'")
                   .toString(),
