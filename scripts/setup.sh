@@ -6,6 +6,8 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config git clang
     firebird3.0-server firebird3.0-utils libfbclient2 firebird-dev
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-websockets-dev qt6-multimedia-dev libgl-dev
+    # Charts of the report layer (its OpenGL part is what the charts' CMake package asks for).
+    qt6-charts-dev libqt6opengl6-dev
     libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev libpcre2-dev libjpeg-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
     alsa-utils openssl poppler-utils libcups2-dev cups-daemon
