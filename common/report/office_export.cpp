@@ -3,6 +3,7 @@
 #include "common/dbf/dbf_writer.h"
 #include "common/ods/ods_writer.h"
 #include "common/util/text.h"
+#include "common/xls/xls_writer.h"
 
 #include <QFile>
 #include <QXmlStreamWriter>
@@ -149,6 +150,25 @@ bool writeSpreadsheet(const QString& path, const TableSheet& sheet, QString* err
     return doc.save(path, error);
 }
 
+// The same in the spreadsheet program's binary format, the sheet named by the report;
+// its sheets end at 65536 rows and 256 columns.
+bool writeXls(const QString& path, const TableSheet& sheet, QString* error)
+{
+    xls::Workbook book(sheet.title);
+    for (std::size_t r = 0; r < sheet.rows.size(); ++r)
+        for (qsizetype c = 0; c < sheet.rows[r].size(); ++c) {
+            if (sheet.rows[r][c].isEmpty())
+                continue;
+            if (r >= xls::Workbook::MaxRows || c >= xls::Workbook::MaxColumns) {
+                if (error)
+                    *error = QStringLiteral("The report has more rows or columns than a sheet of this format holds");
+                return false;
+            }
+            book.setText(static_cast<int>(c), static_cast<int>(r), sheet.rows[r][c]);
+        }
+    return book.save(path, error);
+}
+
 // A dBASE III table of text fields COL1, COL2 ... as wide as their longest value (at
 // most 254), one record per row, in the Windows code page; a value's line breaks
 // become blanks, as a field holds one line.
@@ -181,6 +201,7 @@ bool writeDbf(const QString& path, const TableSheet& sheet, QString* error)
 struct Writers {
     std::mutex mutex;
     std::map<TableFormat, TableFileWriter> writers{{TableFormat::Spreadsheet, &writeSpreadsheet},
+                                                   {TableFormat::LegacySpreadsheet, &writeXls},
                                                    {TableFormat::Dbf, &writeDbf}};
 };
 Writers& writers()

@@ -264,9 +264,16 @@ TEST_F(CrossTabExport, TheSpreadsheetAndTheDbfTableHoldThePreviewsRows)
             EXPECT_EQ(dbf.records[static_cast<qsizetype>(i)][c], tarvik::ToCp1251(rows[i].value(c)))
                 << i << "/" << c;
 
-    // No writer of the other spreadsheet format is installed: nothing is written.
-    EXPECT_FALSE(exportTable(TableFormat::LegacySpreadsheet, pages, dir.filePath(QStringLiteral("r.xls")), {}, &error));
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("r.xls"))));
+    // The spreadsheet program's own format: a sheet named by the report with the same rows.
+    const QString xlsPath = dir.filePath(QStringLiteral("r.xls"));
+    ASSERT_TRUE(exportTable(TableFormat::LegacySpreadsheet, pages, xlsPath, QStringLiteral("Sales: Q1"), &error))
+        << error.toStdString();
+    QStringList book = report::test::readWorkbook(xlsPath);
+    ASSERT_FALSE(book.isEmpty());
+    EXPECT_EQ(book.takeFirst(), QStringLiteral("Sales_ Q1"));
+    ASSERT_EQ(book.size(), static_cast<qsizetype>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(book[static_cast<qsizetype>(i)], rows[i].join(QLatin1Char('\t'))) << i;
     EXPECT_FALSE(exportTable(TableFormat::Dbf, pages, dir.filePath(QStringLiteral("no/such/r.dbf")), {}, &error));
 }
 

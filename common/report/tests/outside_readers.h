@@ -67,4 +67,25 @@ inline QStringList readSpreadsheet(const QString& path)
     return lines;
 }
 
+// The sheet name and rows of a workbook of the spreadsheet program's binary format as
+// xlrd reads them, rows as readSpreadsheet gives them; empty when it cannot.
+inline QStringList readWorkbook(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys, xlrd\n"
+                            "sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                            "print(sheet.name)\n"
+                            "for r in range(sheet.nrows):\n"
+                            "    print('\\t'.join(str(v) for v in sheet.row_values(r)).rstrip('\\t'))\n"),
+             path});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 } // namespace report::test

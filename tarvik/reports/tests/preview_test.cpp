@@ -182,7 +182,8 @@ TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
          {Case{K::PDF, "r.pdf", "%PDF"}, Case{K::HTML, "r.html", "Row 1"}, Case{K::TXT, "r.txt", "Marked"},
           Case{K::CSV, "r.csv", "Row 1"}, Case{K::BMP, "r.bmp", "BM"}, Case{K::XML, "r.xml", "<cell"},
           Case{K::RTF, "r.rtf", "{\\rtf1"}, Case{K::ODT, "r.odt", "application/vnd.oasis.opendocument.text"},
-          Case{K::ODS, "r.ods", "application/vnd.oasis.opendocument.spreadsheet"}, Case{K::DBF, "r.dbf", "COL1"}}) {
+          Case{K::ODS, "r.ods", "application/vnd.oasis.opendocument.spreadsheet"}, Case{K::DBF, "r.dbf", "COL1"},
+          Case{K::XLS, "r.xls", "\xD0\xCF\x11\xE0"}}) {
         const QString path = dir.filePath(QString::fromLatin1(c.file));
         QString error;
         ASSERT_TRUE(w->exportTo(c.kind, path, &error)) << c.file << error.toStdString();
@@ -191,9 +192,6 @@ TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << first.toStdString();
         EXPECT_TRUE(f.readAll().contains(c.contains)) << c.file;
     }
-    // No writer of the spreadsheet program's own format: its item stays disabled.
-    EXPECT_FALSE(w->exportAvailable(K::XLS));
-    EXPECT_FALSE(w->exportTo(K::XLS, dir.filePath(QStringLiteral("r.xls"))));
 
     // The PDF export asks what the reader may do; a file that may not be printed says so.
     ModalScript script;
@@ -246,7 +244,7 @@ TEST_F(Preview, ACrossTabAndChartsShowPrintAndExportAsThePreviewShowsThem)
         EXPECT_EQ(rows[i + 1], expected) << i;
     }
 
-    // The spreadsheet and the DBF table of the export menu hold the same rows.
+    // The spreadsheets and the DBF table of the export menu hold the same rows.
     QTemporaryDir dir;
     using K = TfPREVIEW_REPORT::ExportKind;
     const QString ods = dir.filePath(QStringLiteral("sales.ods"));
@@ -254,6 +252,12 @@ TEST_F(Preview, ACrossTabAndChartsShowPrintAndExportAsThePreviewShowsThem)
     QStringList sheet = report::test::readSpreadsheet(ods);
     ASSERT_EQ(sheet.value(0), QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"));
     sheet.removeFirst();
+    const QString xlsPath = dir.filePath(QStringLiteral("sales.xls"));
+    ASSERT_TRUE(w->exportTo(K::XLS, xlsPath));
+    QStringList book = report::test::readWorkbook(xlsPath);
+    ASSERT_EQ(book.value(0), QStringLiteral("Продажі"));
+    book.removeFirst();
+    EXPECT_EQ(book.size(), static_cast<qsizetype>(rows.size()));
     const QString dbfPath = dir.filePath(QStringLiteral("sales.dbf"));
     ASSERT_TRUE(w->exportTo(K::DBF, dbfPath));
     QFile f(dbfPath);
@@ -262,6 +266,7 @@ TEST_F(Preview, ACrossTabAndChartsShowPrintAndExportAsThePreviewShowsThem)
     ASSERT_EQ(dbf.records.size(), static_cast<qsizetype>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(sheet.value(static_cast<qsizetype>(i)), rows[i].join(QLatin1Char('\t'))) << i;
+        EXPECT_EQ(book.value(static_cast<qsizetype>(i)), rows[i].join(QLatin1Char('\t'))) << i;
         for (qsizetype c = 0; c < dbf.fields.size(); ++c)
             EXPECT_EQ(dbf.records[static_cast<qsizetype>(i)][c], tarvik::ToCp1251(rows[i].value(c))) << i << "/" << c;
     }
