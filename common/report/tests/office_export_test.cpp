@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -334,4 +335,27 @@ TEST_F(CrossTabExport, EveryFileShowsTheCrossTabAndTheCharts)
     const QString workerText = outside(QStringLiteral("pdftotext"), {fromWorker, QStringLiteral("-")}).out;
     EXPECT_TRUE(workerText.contains(QStringLiteral("Кухня 210.50"))) << workerText.toStdString();
     EXPECT_TRUE(workerText.contains(QStringLiteral("Продажі за квартал")));
+}
+
+TEST(ChartOutput, EachKindOfChartIsDrawnInItsBox)
+{
+    for (const char* type : {"bar", "line", "pie"}) {
+        Report r;
+        ASSERT_TRUE(r.loadFromBytes(QStringLiteral(R"(<report><page width="100" height="80" left="0" top="0" right="0" bottom="0">
+            <band kind="title" height="70"><chart x="10" y="5" width="80" height="60" dataset="sales" type="%1"
+            rows="sales.DEPT" values="sales.SUM_" decimals="1">Kinds</chart></band></page></report>)")
+                                        .arg(QLatin1String(type))
+                                        .toUtf8()));
+        r.addDataSource(QStringLiteral("sales"), report::test::salesRows());
+        ASSERT_TRUE(r.prepare(true));
+        const double k = 4;
+        QImage img(400, 320, QImage::Format_RGB32);
+        {
+            QPainter p(&img);
+            renderPage(p, r.preparedPages()[0], k);
+        }
+        img.save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/report_chart_%1.png").arg(QLatin1String(type)));
+        EXPECT_GT(colouredPixels(img, 10, 5, 80, 60, k), 300) << type;
+        EXPECT_EQ(colouredPixels(img, 0, 0, 100, 5, k) + colouredPixels(img, 0, 65, 100, 15, k), 0) << type;
+    }
 }
