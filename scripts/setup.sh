@@ -12,8 +12,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
     alsa-utils openssl poppler-utils libcups2-dev cups-daemon
     # Outside readers the tests open exported reports with: XML and HTML, rich text,
-    # OpenDocument text.
-    libxml2-utils unrtf python3-odf
+    # OpenDocument text and spreadsheets, the spreadsheet program's binary workbooks.
+    libxml2-utils unrtf python3-odf python3-xlrd
 )
 missing=()
 for p in "${packages[@]}"; do
