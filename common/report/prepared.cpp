@@ -173,8 +173,7 @@ std::vector<PreparedPage> parsePrepared(const QByteArray& bytes)
                     pt.text = xml.attributes().value(QLatin1String("text")).toString();
                     o.points.push_back(std::move(pt));
                     xml.skipCurrentElement();
-                }
-                else if (xml.isStartElement())
+                } else if (xml.isStartElement())
                     fail(xml, QStringLiteral("unknown element <%1>").arg(xml.name().toString()));
                 else if (xml.isEndElement())
                     break;

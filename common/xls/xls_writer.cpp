@@ -79,8 +79,8 @@ QByteArray font()
 QByteArray xf(bool style)
 {
     QByteArray d;
-    put16(d, 0); // font
-    put16(d, 0); // general number format
+    put16(d, 0);                       // font
+    put16(d, 0);                       // general number format
     put16(d, style ? 0xFFF5 : 0x0001); // a style, or a cell of the Normal style (locked)
     put16(d, 0x0020);                  // bottom aligned
     put16(d, 0);
@@ -96,8 +96,7 @@ QByteArray xf(bool style)
 // so that it lives in ordinary sectors and not in the small-stream area.
 QByteArray compoundDocument(QByteArray stream)
 {
-    constexpr std::uint32_t FreeSect = 0xFFFFFFFF, EndOfChain = 0xFFFFFFFE, FatSect = 0xFFFFFFFD,
-                            NoStream = 0xFFFFFFFF;
+    constexpr std::uint32_t FreeSect = 0xFFFFFFFF, EndOfChain = 0xFFFFFFFE, FatSect = 0xFFFFFFFD, NoStream = 0xFFFFFFFF;
     if (stream.size() < 4096)
         stream.append(QByteArray(4096 - stream.size(), '\0'));
     const auto streamSize = static_cast<std::uint32_t>(stream.size());

@@ -223,8 +223,10 @@ protected:
 int colouredPixels(const QImage& img, double x, double y, double w, double h, double dotsPerMm)
 {
     int n = 0;
-    for (int py = static_cast<int>(y * dotsPerMm); py < static_cast<int>((y + h) * dotsPerMm) && py < img.height(); ++py)
-        for (int px = static_cast<int>(x * dotsPerMm); px < static_cast<int>((x + w) * dotsPerMm) && px < img.width(); ++px) {
+    for (int py = static_cast<int>(y * dotsPerMm); py < static_cast<int>((y + h) * dotsPerMm) && py < img.height();
+         ++py)
+        for (int px = static_cast<int>(x * dotsPerMm); px < static_cast<int>((x + w) * dotsPerMm) && px < img.width();
+             ++px) {
             const QColor c = img.pixelColor(px, py);
             if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60)
                 ++n;
@@ -239,7 +241,8 @@ TEST_F(CrossTabExport, TheSpreadsheetAndTheDbfTableHoldThePreviewsRows)
     const auto& pages = r.preparedPages();
     QString error;
     const QString ods = dir.filePath(QStringLiteral("r.ods"));
-    ASSERT_TRUE(exportTable(TableFormat::Spreadsheet, pages, ods, QStringLiteral("Sales"), &error)) << error.toStdString();
+    ASSERT_TRUE(exportTable(TableFormat::Spreadsheet, pages, ods, QStringLiteral("Sales"), &error))
+        << error.toStdString();
     QStringList lines = report::test::readSpreadsheet(ods);
     ASSERT_FALSE(lines.isEmpty());
     ASSERT_EQ(lines.takeFirst(), QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"));
@@ -262,8 +265,7 @@ TEST_F(CrossTabExport, TheSpreadsheetAndTheDbfTableHoldThePreviewsRows)
     ASSERT_EQ(dbf.records.size(), static_cast<qsizetype>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (qsizetype c = 0; c < dbf.fields.size(); ++c)
-            EXPECT_EQ(dbf.records[static_cast<qsizetype>(i)][c], tarvik::ToCp1251(rows[i].value(c)))
-                << i << "/" << c;
+            EXPECT_EQ(dbf.records[static_cast<qsizetype>(i)][c], tarvik::ToCp1251(rows[i].value(c))) << i << "/" << c;
 
     // The spreadsheet program's own format: a sheet named by the report with the same rows.
     const QString xlsPath = dir.filePath(QStringLiteral("r.xls"));
@@ -308,11 +310,12 @@ TEST_F(CrossTabExport, EveryFileShowsTheCrossTabAndTheCharts)
 
     const QString xml = dir.filePath(QStringLiteral("r.xml"));
     ASSERT_TRUE(writeFile(xml, exportXml(pages, title), &error));
-    expectShown(outside(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QStringLiteral("string(/)"), xml}).out, "xml");
+    expectShown(outside(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QStringLiteral("string(/)"), xml}).out,
+                "xml");
     const QString html = dir.filePath(QStringLiteral("r.html"));
     ASSERT_TRUE(writeFile(html, exportHtml(pages, title), &error));
-    expectShown(outside(QStringLiteral("xmllint"),
-                        {QStringLiteral("--html"), QStringLiteral("--xpath"), QStringLiteral("string(/html/body)"), html})
+    expectShown(outside(QStringLiteral("xmllint"), {QStringLiteral("--html"), QStringLiteral("--xpath"),
+                                                    QStringLiteral("string(/html/body)"), html})
                     .out,
                 "html");
     const QString odt = dir.filePath(QStringLiteral("r.odt"));
@@ -341,11 +344,12 @@ TEST(ChartOutput, EachKindOfChartIsDrawnInItsBox)
 {
     for (const char* type : {"bar", "line", "pie"}) {
         Report r;
-        ASSERT_TRUE(r.loadFromBytes(QStringLiteral(R"(<report><page width="100" height="80" left="0" top="0" right="0" bottom="0">
+        ASSERT_TRUE(r.loadFromBytes(
+            QStringLiteral(R"(<report><page width="100" height="80" left="0" top="0" right="0" bottom="0">
             <band kind="title" height="70"><chart x="10" y="5" width="80" height="60" dataset="sales" type="%1"
             rows="sales.DEPT" values="sales.SUM_" decimals="1">Kinds</chart></band></page></report>)")
-                                        .arg(QLatin1String(type))
-                                        .toUtf8()));
+                .arg(QLatin1String(type))
+                .toUtf8()));
         r.addDataSource(QStringLiteral("sales"), report::test::salesRows());
         ASSERT_TRUE(r.prepare(true));
         const double k = 4;
@@ -354,7 +358,8 @@ TEST(ChartOutput, EachKindOfChartIsDrawnInItsBox)
             QPainter p(&img);
             renderPage(p, r.preparedPages()[0], k);
         }
-        img.save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/report_chart_%1.png").arg(QLatin1String(type)));
+        img.save(qEnvironmentVariable("TARVIK_BINARY_DIR") +
+                 QStringLiteral("/screenshots/report_chart_%1.png").arg(QLatin1String(type)));
         EXPECT_GT(colouredPixels(img, 10, 5, 80, 60, k), 300) << type;
         EXPECT_EQ(colouredPixels(img, 0, 0, 100, 5, k) + colouredPixels(img, 0, 65, 100, 15, k), 0) << type;
     }

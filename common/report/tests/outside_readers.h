@@ -21,7 +21,9 @@ inline DbfTable readDbf(const QByteArray& b)
     DbfTable t;
     if (b.size() < 33)
         return t;
-    auto u16 = [&](int at) { return static_cast<int>(static_cast<quint8>(b[at]) | static_cast<quint8>(b[at + 1]) << 8); };
+    auto u16 = [&](int at) {
+        return static_cast<int>(static_cast<quint8>(b[at]) | static_cast<quint8>(b[at + 1]) << 8);
+    };
     t.version = static_cast<quint8>(b[0]);
     const int count = u16(4) | u16(6) << 16, headerLength = u16(8), recordLength = u16(10);
     QList<int> widths;

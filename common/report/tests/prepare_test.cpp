@@ -1,5 +1,5 @@
-#include "common/report/report.h"
 #include "common/report/office_export.h"
+#include "common/report/report.h"
 #include "common/report/tests/report_fixtures.h"
 
 #include <gtest/gtest.h>

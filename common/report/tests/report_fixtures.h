@@ -57,7 +57,7 @@ inline std::vector<QStringList> salesCrossTab()
 // The two charts' points: label and value text.
 inline std::vector<std::pair<QString, QString>> salesChartPoints()
 {
-    return {{"Кухня", "210.50"}, {"Бар", "105.25"}, {"Склад", "0.00"},
+    return {{"Кухня", "210.50"},  {"Бар", "105.25"},  {"Склад", "0.00"},
             {"Січень", "175.75"}, {"Лютий", "80.00"}, {"Березень", "60.00"}};
 }
 
