@@ -6,12 +6,14 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config git clang
     firebird3.0-server firebird3.0-utils libfbclient2 firebird-dev
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-websockets-dev qt6-multimedia-dev libgl-dev
+    # Charts of the report layer (its OpenGL part is what the charts' CMake package asks for).
+    qt6-charts-dev libqt6opengl6-dev
     libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev libpcre2-dev libjpeg-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
     alsa-utils openssl poppler-utils libcups2-dev cups-daemon
     # Outside readers the tests open exported reports with: XML and HTML, rich text,
-    # OpenDocument text.
-    libxml2-utils unrtf python3-odf
+    # OpenDocument text and spreadsheets, the spreadsheet program's binary workbooks.
+    libxml2-utils unrtf python3-odf python3-xlrd
 )
 missing=()
 for p in "${packages[@]}"; do

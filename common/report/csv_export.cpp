@@ -27,9 +27,10 @@ QByteArray exportCsv(const std::vector<PreparedPage>& pages, QChar separator)
     QString out;
     for (const PreparedPage& p : pages) {
         // Tops within a tenth of a millimetre are one row.
+        const PreparedPage view = textView(p);
         std::map<long, std::vector<const PreparedObject*>> rows;
-        for (const PreparedObject& o : p.objects)
-            if (o.kind == ObjectKind::Text || o.kind == ObjectKind::Memo)
+        for (const PreparedObject& o : view.objects)
+            if ((o.kind == ObjectKind::Text || o.kind == ObjectKind::Memo) && !o.lines.isEmpty())
                 rows[std::lround(o.y * 10)].push_back(&o);
         for (auto& [top, objects] : rows) {
             std::stable_sort(objects.begin(), objects.end(),

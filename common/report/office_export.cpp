@@ -1,5 +1,10 @@
 #include "common/report/office_export.h"
 
+#include "common/dbf/dbf_writer.h"
+#include "common/ods/ods_writer.h"
+#include "common/util/text.h"
+#include "common/xls/xls_writer.h"
+
 #include <QFile>
 #include <QXmlStreamWriter>
 
@@ -15,18 +20,27 @@ namespace report {
 
 namespace {
 
-std::vector<std::vector<const PreparedObject*>> rowObjects(const PreparedPage& page)
+// The rows of a page's text view, which they point into and keep (a moved vector keeps
+// its elements where they are).
+struct Rows {
+    PreparedPage view;
+    std::vector<std::vector<const PreparedObject*>> rows;
+    auto begin() const { return rows.begin(); }
+    auto end() const { return rows.end(); }
+};
+
+Rows rowObjects(const PreparedPage& page)
 {
+    Rows out{textView(page), {}};
     // Tops within a tenth of a millimetre are one row.
     std::map<long, std::vector<const PreparedObject*>> rows;
-    for (const PreparedObject& o : page.objects)
+    for (const PreparedObject& o : out.view.objects)
         if ((o.kind == ObjectKind::Text || o.kind == ObjectKind::Memo) && !o.lines.isEmpty())
             rows[std::lround(o.y * 10)].push_back(&o);
-    std::vector<std::vector<const PreparedObject*>> out;
     for (auto& [top, objects] : rows) {
         std::stable_sort(objects.begin(), objects.end(),
                          [](const PreparedObject* a, const PreparedObject* b) { return a->x < b->x; });
-        out.push_back(objects);
+        out.rows.push_back(objects);
     }
     return out;
 }
@@ -125,9 +139,70 @@ const char* const OdtManifest = R"(<?xml version="1.0" encoding="UTF-8"?>
 </manifest:manifest>
 )";
 
+// One sheet with the rows one below the other, each value in its own text cell.
+bool writeSpreadsheet(const QString& path, const TableSheet& sheet, QString* error)
+{
+    ods::Spreadsheet doc;
+    for (std::size_t r = 0; r < sheet.rows.size(); ++r)
+        for (qsizetype c = 0; c < sheet.rows[r].size(); ++c)
+            if (!sheet.rows[r][c].isEmpty())
+                doc.setText(0, static_cast<int>(c), static_cast<int>(r), sheet.rows[r][c]);
+    return doc.save(path, error);
+}
+
+// The same in the spreadsheet program's binary format, the sheet named by the report;
+// its sheets end at 65536 rows and 256 columns.
+bool writeXls(const QString& path, const TableSheet& sheet, QString* error)
+{
+    xls::Workbook book(sheet.title);
+    for (std::size_t r = 0; r < sheet.rows.size(); ++r)
+        for (qsizetype c = 0; c < sheet.rows[r].size(); ++c) {
+            if (sheet.rows[r][c].isEmpty())
+                continue;
+            if (r >= xls::Workbook::MaxRows || c >= xls::Workbook::MaxColumns) {
+                if (error)
+                    *error = QStringLiteral("The report has more rows or columns than a sheet of this format holds");
+                return false;
+            }
+            book.setText(static_cast<int>(c), static_cast<int>(r), sheet.rows[r][c]);
+        }
+    return book.save(path, error);
+}
+
+// A dBASE III table of text fields COL1, COL2 ... as wide as their longest value (at
+// most 254), one record per row, in the Windows code page; a value's line breaks
+// become blanks, as a field holds one line.
+bool writeDbf(const QString& path, const TableSheet& sheet, QString* error)
+{
+    std::vector<std::vector<QByteArray>> records;
+    std::size_t columns = 1;
+    for (const QStringList& row : sheet.rows) {
+        std::vector<QByteArray> values;
+        for (const QString& v : row)
+            values.push_back(tarvik::ToCp1251(QString(v).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed()));
+        columns = std::max(columns, values.size());
+        records.push_back(std::move(values));
+    }
+    std::vector<dbf::FieldDef> fields;
+    for (std::size_t c = 0; c < columns; ++c) {
+        int width = 1;
+        for (const auto& values : records)
+            if (c < values.size())
+                width = std::max(width, static_cast<int>(values[c].size()));
+        fields.push_back({"COL" + QByteArray::number(static_cast<qulonglong>(c + 1)), dbf::FieldType::Character,
+                          std::min(width, 254), 0});
+    }
+    dbf::Writer w(std::move(fields), dbf::kLanguageAnsi);
+    for (const auto& values : records)
+        w.append(values);
+    return w.save(path, error);
+}
+
 struct Writers {
     std::mutex mutex;
-    std::map<TableFormat, TableFileWriter> writers;
+    std::map<TableFormat, TableFileWriter> writers{{TableFormat::Spreadsheet, &writeSpreadsheet},
+                                                   {TableFormat::LegacySpreadsheet, &writeXls},
+                                                   {TableFormat::Dbf, &writeDbf}};
 };
 Writers& writers()
 {

@@ -33,8 +33,10 @@ bool exportOdt(const std::vector<PreparedPage>& pages, const QString& path, cons
 // Writes bytes to a file, replacing it.
 bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// Spreadsheets and DBF tables are written by the file writers of the program (the report
-// layer only hands them the rows); each format is available once its writer is installed.
+// Spreadsheets and DBF tables get the text rows of every page in order: the OpenDocument
+// spreadsheet and the spreadsheet program's binary workbook one sheet with a text cell
+// per value, the DBF table text fields COL1, COL2 ... in the Windows code page. Each
+// has a writer from the start, which a program may replace.
 enum class TableFormat { Spreadsheet, LegacySpreadsheet, Dbf };
 struct TableSheet {
     QString title;

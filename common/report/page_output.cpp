@@ -1,5 +1,7 @@
 #include "common/report/page_output.h"
 
+#include "common/report/chart_output.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -151,6 +153,11 @@ void renderPage(QPainter& p, const PreparedPage& page, double k)
                 p.drawImage(box, img);
             break;
         }
+        case ObjectKind::Chart:
+            drawChart(p, o, k);
+            break;
+        case ObjectKind::CrossTab: // laid out as text cells
+            break;
         }
         if (o.frame && o.kind != ObjectKind::Line)
             p.drawRect(box);

@@ -7,7 +7,7 @@ namespace report {
 
 namespace {
 
-const char* const KindNames[] = {"text", "memo", "line", "barcode", "picture"};
+const char* const KindNames[] = {"text", "memo", "line", "barcode", "picture", "crosstab", "chart"};
 const char* const AlignNames[] = {"left", "center", "right"};
 
 QString num(double d)
@@ -39,6 +39,40 @@ template <std::size_t N> int indexOf(const char* const (&names)[N], QStringView 
 
 } // namespace
 
+PreparedPage textView(const PreparedPage& page)
+{
+    PreparedPage out;
+    out.width = page.width;
+    out.height = page.height;
+    for (const PreparedObject& o : page.objects) {
+        if (o.kind != ObjectKind::Chart) {
+            out.objects.push_back(o);
+            continue;
+        }
+        const double lh = lineHeightMm(o.fontSize);
+        auto text = [&](double x, double y, double w, const QString& t, Align align) {
+            PreparedObject c;
+            c.name = o.name;
+            c.x = x;
+            c.y = y;
+            c.width = w;
+            c.height = lh;
+            c.fontSize = o.fontSize;
+            c.align = align;
+            c.lines = {t};
+            out.objects.push_back(std::move(c));
+        };
+        if (!o.lines.value(0).isEmpty())
+            text(o.x, o.y, o.width, o.lines.value(0), Align::Left);
+        for (std::size_t i = 0; i < o.points.size(); ++i) {
+            const double y = o.y + lh * static_cast<double>(i + 1);
+            text(o.x, y, o.width / 2, o.points[i].label, Align::Left);
+            text(o.x + o.width / 2, y, o.width / 2, o.points[i].text, Align::Right);
+        }
+    }
+    return out;
+}
+
 QByteArray writePrepared(const std::vector<PreparedPage>& pages)
 {
     QByteArray out;
@@ -66,6 +100,15 @@ QByteArray writePrepared(const std::vector<PreparedPage>& pages)
             w.writeAttribute(QStringLiteral("frame"), o.frame ? QStringLiteral("1") : QStringLiteral("0"));
             if (!o.barcodeType.isEmpty())
                 w.writeAttribute(QStringLiteral("type"), o.barcodeType);
+            if (!o.chartType.isEmpty())
+                w.writeAttribute(QStringLiteral("chart"), o.chartType);
+            for (const ChartPoint& pt : o.points) {
+                w.writeStartElement(QStringLiteral("point"));
+                w.writeAttribute(QStringLiteral("label"), pt.label);
+                w.writeAttribute(QStringLiteral("value"), num(pt.value));
+                w.writeAttribute(QStringLiteral("text"), pt.text);
+                w.writeEndElement();
+            }
             if (o.kind == ObjectKind::Picture)
                 w.writeCharacters(QString::fromLatin1(o.picture.toBase64()));
             for (const QString& l : o.lines)
@@ -112,6 +155,7 @@ std::vector<PreparedPage> parsePrepared(const QByteArray& bytes)
             o.italic = a.value(QLatin1String("italic")) == QLatin1String("1");
             o.frame = a.value(QLatin1String("frame")) == QLatin1String("1");
             o.barcodeType = a.value(QLatin1String("type")).toString();
+            o.chartType = a.value(QLatin1String("chart")).toString();
             QString pictureText;
             while (!xml.atEnd()) {
                 xml.readNext();
@@ -119,7 +163,17 @@ std::vector<PreparedPage> parsePrepared(const QByteArray& bytes)
                     pictureText += xml.text();
                 else if (xml.isStartElement() && xml.name() == QLatin1String("l"))
                     o.lines << xml.readElementText();
-                else if (xml.isStartElement())
+                else if (xml.isStartElement() && xml.name() == QLatin1String("point")) {
+                    ChartPoint pt;
+                    pt.label = xml.attributes().value(QLatin1String("label")).toString();
+                    bool ok = false;
+                    pt.value = xml.attributes().value(QLatin1String("value")).toDouble(&ok);
+                    if (!ok)
+                        fail(xml, QStringLiteral("a chart point has no value"));
+                    pt.text = xml.attributes().value(QLatin1String("text")).toString();
+                    o.points.push_back(std::move(pt));
+                    xml.skipCurrentElement();
+                } else if (xml.isStartElement())
                     fail(xml, QStringLiteral("unknown element <%1>").arg(xml.name().toString()));
                 else if (xml.isEndElement())
                     break;

@@ -10,6 +10,13 @@ namespace report {
 
 // One object placed on a prepared page: its box on the page (millimetres from the
 // page's top left corner) and what it shows, every field already evaluated.
+// One value of a chart: its category, the sum and the sum as the report shows it.
+struct ChartPoint {
+    QString label;
+    double value = 0;
+    QString text;
+};
+
 struct PreparedObject {
     ObjectKind kind = ObjectKind::Text;
     QString name;
@@ -22,12 +29,21 @@ struct PreparedObject {
     bool frame = false;
     QString barcodeType;
     QByteArray picture;
+    // Chart: its kind and values; lines hold its title and "label value" per point, the
+    // texts it shows.
+    QString chartType;
+    std::vector<ChartPoint> points;
 };
 
 struct PreparedPage {
     double width = 210, height = 297;
     std::vector<PreparedObject> objects;
 };
+
+// The page as text objects only: each chart becomes its title and a row per point
+// (the label and the value side by side), so that text and table exports carry what
+// the chart shows.
+PreparedPage textView(const PreparedPage& page);
 
 // A prepared report as a file: the pages as they were laid out, to be shown or printed
 // later without the database. parsePrepared raises BodyError for bytes that are not one.

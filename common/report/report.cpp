@@ -1,5 +1,7 @@
 #include "common/report/report.h"
 
+#include "common/report/table_objects.h"
+
 #include <QFile>
 
 #include <atomic>
@@ -538,55 +540,80 @@ private:
 
     std::vector<PreparedObject> evaluateObjects(const Band& b)
     {
-        std::vector<PreparedObject> out;
+        // Each source object gives one prepared object, a cross-tab one per cell.
+        std::vector<std::vector<PreparedObject>> groups;
         for (const ReportObject& src : b.objects) {
-            PreparedObject o;
-            o.kind = src.kind;
-            o.name = src.name;
-            o.x = src.x;
-            o.y = src.y;
-            o.width = src.width;
-            o.height = src.height;
-            o.align = src.align;
-            o.fontSize = src.fontSize;
-            o.bold = src.bold;
-            o.italic = src.italic;
-            o.frame = src.frame;
-            o.barcodeType = src.barcodeType;
-            o.picture = src.picture;
             try {
-                if (src.kind == ObjectKind::Text || src.kind == ObjectKind::Memo) {
-                    const QString text = m_r.evaluateText(src.text, src.decimals);
-                    o.lines = text.split(QLatin1Char('\n'));
-                    for (QString& l : o.lines)
-                        if (l.endsWith(QLatin1Char('\r')))
-                            l.chop(1);
-                    if (src.kind == ObjectKind::Memo)
-                        o.lines = wrap(o.lines, src);
-                    if (src.stretch)
-                        o.height =
-                            std::max(src.height, lineHeightMm(src.fontSize) * static_cast<double>(o.lines.size()));
-                } else if (src.kind == ObjectKind::Barcode) {
-                    o.lines = {value::toText(m_r.evaluate(src.text))};
-                }
+                groups.push_back(evaluateObject(src));
             } catch (const ScriptError& e) {
                 const QString who = src.name.isEmpty() ? b.name : src.name;
                 throw ScriptError(who.isEmpty() ? e.message() : who + QStringLiteral(": ") + e.message(), e.line(),
                                   e.column());
             }
-            out.push_back(std::move(o));
         }
-        // Objects below a memo that grew move down with it.
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            const double grown = out[i].height - b.objects[i].height;
+        // Objects below one that grew (a memo, a cross-tab) move down with it.
+        std::vector<double> shift(groups.size(), 0);
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            const ReportObject& src = b.objects[i];
+            double bottom = src.y + src.height;
+            for (const PreparedObject& o : groups[i])
+                bottom = std::max(bottom, o.y + o.height);
+            const double grown = bottom - (src.y + src.height);
             if (grown <= 0)
                 continue;
-            const double bottom = b.objects[i].y + b.objects[i].height;
-            for (std::size_t j = 0; j < out.size(); ++j)
-                if (j != i && b.objects[j].y >= bottom - 1e-9)
-                    out[j].y += grown;
+            for (std::size_t j = 0; j < groups.size(); ++j)
+                if (j != i && b.objects[j].y >= src.y + src.height - 1e-9)
+                    shift[j] += grown;
         }
+        std::vector<PreparedObject> out;
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            for (PreparedObject& o : groups[i]) {
+                o.y += shift[i];
+                out.push_back(std::move(o));
+            }
         return out;
+    }
+
+    std::vector<PreparedObject> evaluateObject(const ReportObject& src)
+    {
+        if (src.kind == ObjectKind::CrossTab || src.kind == ObjectKind::Chart) {
+            DataSource* ds = m_r.dataSource(src.dataset);
+            if (!ds)
+                throw ScriptError(QStringLiteral("unknown data set '%1'").arg(src.dataset));
+            const TableContext ctx{[this](const QString& e) { return m_r.evaluate(e); },
+                                   [this](const QString& t) { return m_r.evaluateText(t, -1); }};
+            if (src.kind == ObjectKind::CrossTab)
+                return prepareCrossTab(src, *ds, ctx);
+            return {prepareChart(src, *ds, ctx)};
+        }
+        PreparedObject o;
+        o.kind = src.kind;
+        o.name = src.name;
+        o.x = src.x;
+        o.y = src.y;
+        o.width = src.width;
+        o.height = src.height;
+        o.align = src.align;
+        o.fontSize = src.fontSize;
+        o.bold = src.bold;
+        o.italic = src.italic;
+        o.frame = src.frame;
+        o.barcodeType = src.barcodeType;
+        o.picture = src.picture;
+        if (src.kind == ObjectKind::Text || src.kind == ObjectKind::Memo) {
+            const QString text = m_r.evaluateText(src.text, src.decimals);
+            o.lines = text.split(QLatin1Char('\n'));
+            for (QString& l : o.lines)
+                if (l.endsWith(QLatin1Char('\r')))
+                    l.chop(1);
+            if (src.kind == ObjectKind::Memo)
+                o.lines = wrap(o.lines, src);
+            if (src.stretch)
+                o.height = std::max(src.height, lineHeightMm(src.fontSize) * static_cast<double>(o.lines.size()));
+        } else if (src.kind == ObjectKind::Barcode) {
+            o.lines = {value::toText(m_r.evaluate(src.text))};
+        }
+        return {std::move(o)};
     }
 
     // Breaks lines at blanks so that none is wider than the object, as the font draws

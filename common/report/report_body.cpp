@@ -24,8 +24,14 @@ struct ObjectNames {
 };
 constexpr ObjectNames ObjectElementNames[] = {
     {ObjectKind::Text, "text"},       {ObjectKind::Memo, "memo"},       {ObjectKind::Line, "line"},
-    {ObjectKind::Barcode, "barcode"}, {ObjectKind::Picture, "picture"},
+    {ObjectKind::Barcode, "barcode"}, {ObjectKind::Picture, "picture"}, {ObjectKind::CrossTab, "crosstab"},
+    {ObjectKind::Chart, "chart"},
 };
+
+bool isTable(ObjectKind k)
+{
+    return k == ObjectKind::CrossTab || k == ObjectKind::Chart;
+}
 
 class Reader {
 public:
@@ -188,6 +194,23 @@ private:
         o.barcodeType = a.value(QLatin1String("type")).toString().toLower();
         if (o.kind == ObjectKind::Barcode && o.barcodeType.isEmpty())
             o.barcodeType = QStringLiteral("ean13");
+        if (isTable(o.kind)) {
+            o.barcodeType.clear();
+            o.dataset = requiredAttribute("dataset");
+            o.rows = requiredAttribute("rows");
+            o.values = requiredAttribute("values");
+            if (o.kind == ObjectKind::CrossTab)
+                o.columns = requiredAttribute("columns");
+            o.total = a.value(QLatin1String("total")).toString();
+            if (o.kind == ObjectKind::Chart) {
+                o.chartType = a.value(QLatin1String("type")).toString().toLower();
+                if (o.chartType.isEmpty())
+                    o.chartType = QStringLiteral("bar");
+                if (o.chartType != QLatin1String("bar") && o.chartType != QLatin1String("line") &&
+                    o.chartType != QLatin1String("pie"))
+                    fail(QStringLiteral("unknown chart type '%1'").arg(o.chartType));
+            }
+        }
         const QString content = m_xml.readElementText();
         if (o.kind == ObjectKind::Picture)
             o.picture = QByteArray::fromBase64(content.trimmed().toLatin1());
@@ -274,7 +297,18 @@ QByteArray writeBody(const ReportBody& body)
                 w.writeAttribute(QStringLiteral("y"), num(o.y));
                 w.writeAttribute(QStringLiteral("width"), num(o.width));
                 w.writeAttribute(QStringLiteral("height"), num(o.height));
-                if (o.kind == ObjectKind::Text || o.kind == ObjectKind::Memo) {
+                if (isTable(o.kind)) {
+                    w.writeAttribute(QStringLiteral("dataset"), o.dataset);
+                    w.writeAttribute(QStringLiteral("rows"), o.rows);
+                    if (o.kind == ObjectKind::CrossTab)
+                        w.writeAttribute(QStringLiteral("columns"), o.columns);
+                    w.writeAttribute(QStringLiteral("values"), o.values);
+                    if (!o.total.isEmpty())
+                        w.writeAttribute(QStringLiteral("total"), o.total);
+                    if (o.kind == ObjectKind::Chart)
+                        w.writeAttribute(QStringLiteral("type"), o.chartType);
+                }
+                if (o.kind == ObjectKind::Text || o.kind == ObjectKind::Memo || isTable(o.kind)) {
                     w.writeAttribute(QStringLiteral("font-size"), num(o.fontSize));
                     if (o.align != Align::Left)
                         w.writeAttribute(QStringLiteral("align"),

@@ -17,7 +17,7 @@ public:
 };
 
 // Lengths are millimetres; font sizes points.
-enum class ObjectKind { Text, Memo, Line, Barcode, Picture };
+enum class ObjectKind { Text, Memo, Line, Barcode, Picture, CrossTab, Chart };
 enum class Align { Left, Center, Right };
 
 struct ReportObject {
@@ -36,6 +36,14 @@ struct ReportObject {
     int decimals = -1;    // fixed decimals for numbers in fields; -1 as they come
     QString barcodeType;  // "ean13" or "code39"
     QByteArray picture;   // picture bytes (PNG, JPEG ...)
+    // Cross-tab and chart: the data set walked, record by record, when the band prints.
+    // A cross-tab sums `values` into a cell for each pair of `rows` and `columns` (its
+    // text is the corner caption, `total` the caption of the totals, none without one);
+    // a chart sums `values` per `rows` value (its categories) and its text is the title.
+    QString dataset;
+    QString rows, columns, values; // expressions
+    QString total;
+    QString chartType; // "bar", "line" or "pie"
 };
 
 enum class BandKind { Title, PageHeader, Header, Data, Footer, Summary, PageFooter };

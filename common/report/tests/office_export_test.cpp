@@ -1,14 +1,23 @@
 #include "common/report/office_export.h"
 #include "common/report/page_output.h"
 #include "common/report/report.h"
+#include "common/report/tests/outside_readers.h"
 #include "common/report/tests/report_fixtures.h"
+#include "common/util/text.h"
 
+#include <QColor>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
 
 using namespace report;
 
@@ -163,4 +172,195 @@ TEST_F(OfficeExport, AProtectedPdfRefusesWhatItWithholds)
         }
     }
     EXPECT_THROW(protectPdf("not a pdf", PdfProtection{}), std::runtime_error);
+}
+
+namespace {
+
+class CrossTabExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        r.loadFromBytes(report::test::readFixture(QStringLiteral("crosstab_chart.xml")));
+        r.addDataSource(QStringLiteral("sales"), report::test::salesRows());
+        ASSERT_TRUE(r.prepare(true));
+        ASSERT_EQ(r.preparedPages().size(), 2u);
+    }
+    // Every value the preview shows: the cross-tab's cells and the charts' labels and sums.
+    static QStringList shownValues()
+    {
+        QStringList out;
+        for (const QStringList& row : report::test::salesCrossTab())
+            for (const QString& v : row)
+                if (!v.isEmpty())
+                    out << v;
+        for (const auto& [label, text] : report::test::salesChartPoints())
+            out << label << text;
+        out << QStringLiteral("Продажі за квартал") << QStringLiteral("За місяцями") << QStringLiteral("Стор. 2");
+        return out;
+    }
+    static void expectShown(const QString& shown, const char* what)
+    {
+        for (const QString& v : shownValues())
+            EXPECT_TRUE(shown.contains(v)) << what << ": " << v.toStdString();
+    }
+    // The preview's rows, each without its trailing empty values.
+    std::vector<QStringList> previewRows() const
+    {
+        std::vector<QStringList> rows;
+        for (const PreparedPage& p : r.preparedPages())
+            for (QStringList row : textRows(p)) {
+                while (!row.isEmpty() && row.back().isEmpty())
+                    row.removeLast();
+                rows.push_back(row);
+            }
+        return rows;
+    }
+    Report r;
+    QTemporaryDir dir;
+};
+
+// How many pixels of a page picture inside a box (millimetres) are coloured, not grey.
+int colouredPixels(const QImage& img, double x, double y, double w, double h, double dotsPerMm)
+{
+    int n = 0;
+    for (int py = static_cast<int>(y * dotsPerMm); py < static_cast<int>((y + h) * dotsPerMm) && py < img.height();
+         ++py)
+        for (int px = static_cast<int>(x * dotsPerMm); px < static_cast<int>((x + w) * dotsPerMm) && px < img.width();
+             ++px) {
+            const QColor c = img.pixelColor(px, py);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST_F(CrossTabExport, TheSpreadsheetAndTheDbfTableHoldThePreviewsRows)
+{
+    const auto& pages = r.preparedPages();
+    QString error;
+    const QString ods = dir.filePath(QStringLiteral("r.ods"));
+    ASSERT_TRUE(exportTable(TableFormat::Spreadsheet, pages, ods, QStringLiteral("Sales"), &error))
+        << error.toStdString();
+    QStringList lines = report::test::readSpreadsheet(ods);
+    ASSERT_FALSE(lines.isEmpty());
+    ASSERT_EQ(lines.takeFirst(), QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"));
+    const std::vector<QStringList> rows = previewRows();
+    ASSERT_GE(lines.size(), static_cast<qsizetype>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(lines[static_cast<qsizetype>(i)], rows[i].join(QLatin1Char('\t'))) << i;
+    // The cross-tab's rows stand as the page shows them.
+    const auto table = report::test::salesCrossTab();
+    EXPECT_EQ(lines[1], table[0].join(QLatin1Char('\t')));
+    EXPECT_EQ(lines[5], table[4].join(QLatin1Char('\t')));
+
+    const QString dbfPath = dir.filePath(QStringLiteral("r.dbf"));
+    ASSERT_TRUE(exportTable(TableFormat::Dbf, pages, dbfPath, QStringLiteral("Sales"), &error)) << error.toStdString();
+    QFile f(dbfPath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const report::test::DbfTable dbf = report::test::readDbf(f.readAll());
+    EXPECT_EQ(dbf.version, 3);
+    EXPECT_EQ(dbf.fields, (QList<QByteArray>{"COL1", "COL2", "COL3", "COL4", "COL5"}));
+    ASSERT_EQ(dbf.records.size(), static_cast<qsizetype>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (qsizetype c = 0; c < dbf.fields.size(); ++c)
+            EXPECT_EQ(dbf.records[static_cast<qsizetype>(i)][c], tarvik::ToCp1251(rows[i].value(c))) << i << "/" << c;
+
+    // The spreadsheet program's own format: a sheet named by the report with the same rows.
+    const QString xlsPath = dir.filePath(QStringLiteral("r.xls"));
+    ASSERT_TRUE(exportTable(TableFormat::LegacySpreadsheet, pages, xlsPath, QStringLiteral("Sales: Q1"), &error))
+        << error.toStdString();
+    QStringList book = report::test::readWorkbook(xlsPath);
+    ASSERT_FALSE(book.isEmpty());
+    EXPECT_EQ(book.takeFirst(), QStringLiteral("Sales_ Q1"));
+    ASSERT_EQ(book.size(), static_cast<qsizetype>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(book[static_cast<qsizetype>(i)], rows[i].join(QLatin1Char('\t'))) << i;
+    EXPECT_FALSE(exportTable(TableFormat::Dbf, pages, dir.filePath(QStringLiteral("no/such/r.dbf")), {}, &error));
+}
+
+TEST_F(CrossTabExport, EveryFileShowsTheCrossTabAndTheCharts)
+{
+    const auto& pages = r.preparedPages();
+    const QString title = QStringLiteral("Sales");
+    QString error;
+
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    ASSERT_TRUE(exportPdf(pages, pdf, title, &error)) << error.toStdString();
+    EXPECT_EQ(infoField(outside(QStringLiteral("pdfinfo"), {pdf}).out, "Pages"), QStringLiteral("2"));
+    const Outcome text = outside(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    expectShown(text.out, "pdf");
+    for (const char* slice : {"Січень 175.75", "Лютий 80.00", "Березень 60.00"})
+        EXPECT_TRUE(text.out.contains(QString::fromUtf8(slice))) << slice;
+
+    // The chart is drawn, not only written: its bars and slices are in colour.
+    const QString jpg = dir.filePath(QStringLiteral("r.jpg"));
+    ASSERT_EQ(exportJpeg(pages, jpg, 96, 90, &error).size(), 2);
+    const QImage second(jpegPageFile(jpg, 2));
+    ASSERT_FALSE(second.isNull());
+    const QString shots = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(shots);
+    second.save(shots + QStringLiteral("/report_charts_page.png"));
+    QImage(jpegPageFile(jpg, 1)).save(shots + QStringLiteral("/report_crosstab_page.png"));
+    const double k = 96 / 25.4;
+    EXPECT_GT(colouredPixels(second, 5, 11, 80, 65, k), 500);
+    EXPECT_GT(colouredPixels(second, 90, 11, 55, 65, k), 500);
+    EXPECT_EQ(colouredPixels(QImage(jpegPageFile(jpg, 1)), 0, 0, 150, 110, k), 0);
+
+    const QString xml = dir.filePath(QStringLiteral("r.xml"));
+    ASSERT_TRUE(writeFile(xml, exportXml(pages, title), &error));
+    expectShown(outside(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QStringLiteral("string(/)"), xml}).out,
+                "xml");
+    const QString html = dir.filePath(QStringLiteral("r.html"));
+    ASSERT_TRUE(writeFile(html, exportHtml(pages, title), &error));
+    expectShown(outside(QStringLiteral("xmllint"), {QStringLiteral("--html"), QStringLiteral("--xpath"),
+                                                    QStringLiteral("string(/html/body)"), html})
+                    .out,
+                "html");
+    const QString odt = dir.filePath(QStringLiteral("r.odt"));
+    ASSERT_TRUE(exportOdt(pages, odt, title, &error));
+    expectShown(outside(QStringLiteral("/usr/bin/python3"),
+                        {QStringLiteral("-c"),
+                         QStringLiteral("import sys, odf.opendocument as d, odf.teletype as t, odf.text as x\n"
+                                        "for p in d.load(sys.argv[1]).getElementsByType(x.P):\n"
+                                        "    print(t.extractText(p))\n"),
+                         odt})
+                    .out,
+                "odt");
+
+    // A worker thread (a daemon's report) has no widgets: the charts come out as text.
+    const QString fromWorker = dir.filePath(QStringLiteral("worker.pdf"));
+    bool written = false;
+    std::thread worker([&] { written = exportPdf(pages, fromWorker, title); });
+    worker.join();
+    ASSERT_TRUE(written);
+    const QString workerText = outside(QStringLiteral("pdftotext"), {fromWorker, QStringLiteral("-")}).out;
+    EXPECT_TRUE(workerText.contains(QStringLiteral("Кухня 210.50"))) << workerText.toStdString();
+    EXPECT_TRUE(workerText.contains(QStringLiteral("Продажі за квартал")));
+}
+
+TEST(ChartOutput, EachKindOfChartIsDrawnInItsBox)
+{
+    for (const char* type : {"bar", "line", "pie"}) {
+        Report r;
+        ASSERT_TRUE(r.loadFromBytes(
+            QStringLiteral(R"(<report><page width="100" height="80" left="0" top="0" right="0" bottom="0">
+            <band kind="title" height="70"><chart x="10" y="5" width="80" height="60" dataset="sales" type="%1"
+            rows="sales.DEPT" values="sales.SUM_" decimals="1">Kinds</chart></band></page></report>)")
+                .arg(QLatin1String(type))
+                .toUtf8()));
+        r.addDataSource(QStringLiteral("sales"), report::test::salesRows());
+        ASSERT_TRUE(r.prepare(true));
+        const double k = 4;
+        QImage img(400, 320, QImage::Format_RGB32);
+        {
+            QPainter p(&img);
+            renderPage(p, r.preparedPages()[0], k);
+        }
+        img.save(qEnvironmentVariable("TARVIK_BINARY_DIR") +
+                 QStringLiteral("/screenshots/report_chart_%1.png").arg(QLatin1String(type)));
+        EXPECT_GT(colouredPixels(img, 10, 5, 80, 60, k), 300) << type;
+        EXPECT_EQ(colouredPixels(img, 0, 0, 100, 5, k) + colouredPixels(img, 0, 65, 100, 15, k), 0) << type;
+    }
 }

@@ -1,3 +1,4 @@
+#include "common/report/office_export.h"
 #include "common/report/report.h"
 #include "common/report/tests/report_fixtures.h"
 
@@ -315,4 +316,82 @@ TEST(ReportPrepare, AStoppedRunEndsItsEndlessScript)
     r.terminate();
     worker.join();
     EXPECT_EQ(error, QStringLiteral("The script was stopped at 2:3"));
+}
+
+TEST(ReportPrepare, ACrossTabSumsEachPairAndAChartEachCategory)
+{
+    Report r;
+    ASSERT_TRUE(r.loadFromBytes(writeBody(parseBody(readFixture(QStringLiteral("crosstab_chart.xml"))))));
+    auto sales = report::test::salesRows();
+    sales->next();
+    sales->next();
+    r.addDataSource(QStringLiteral("sales"), sales);
+    ASSERT_TRUE(r.prepare(true));
+    // Walking the data set leaves its cursor where the bands had it.
+    EXPECT_EQ(sales->recNo(), 2);
+    ASSERT_EQ(r.preparedPages().size(), 2u);
+
+    const PreparedPage& first = r.preparedPages()[0];
+    std::vector<QStringList> rows = textRows(first);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0], (QStringList{QStringLiteral("Продажі"), QStringLiteral("Стор. 1")}));
+    const std::vector<QStringList> table = report::test::salesCrossTab();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        EXPECT_EQ(rows[i + 1], table[i]) << i;
+    // The text below the cross-tab moved down as the table grew, and every cell is framed.
+    EXPECT_EQ(rows[6], QStringList{QStringLiteral("Під таблицею: Продажі")});
+    double tableBottom = 0, below = 0;
+    for (const PreparedObject& o : first.objects) {
+        if (o.lines.value(0).startsWith(QStringLiteral("Під таблицею")))
+            below = o.y;
+        else if (o.frame)
+            tableBottom = std::max(tableBottom, o.y + o.height);
+    }
+    EXPECT_GT(tableBottom, 5 + 6 + 5 * lineHeightMm(9));
+    EXPECT_GE(below, tableBottom - 1e-9);
+
+    // The charts did not fit below it and start the second page.
+    std::vector<const PreparedObject*> charts;
+    for (const PreparedObject& o : r.preparedPages()[1].objects)
+        if (o.kind == ObjectKind::Chart)
+            charts.push_back(&o);
+    ASSERT_EQ(charts.size(), 2u);
+    EXPECT_EQ(charts[0]->chartType, QStringLiteral("bar"));
+    EXPECT_EQ(charts[1]->chartType, QStringLiteral("pie"));
+    EXPECT_EQ(charts[0]->lines.value(0), QStringLiteral("Продажі за квартал"));
+    std::vector<std::pair<QString, QString>> points;
+    for (const PreparedObject* c : charts)
+        for (const ChartPoint& p : c->points)
+            points.emplace_back(p.label, p.text);
+    EXPECT_EQ(points, report::test::salesChartPoints());
+    EXPECT_DOUBLE_EQ(charts[0]->points[0].value, 210.5);
+
+    // A prepared file keeps the charts' values.
+    const auto back = parsePrepared(writePrepared(r.preparedPages()));
+    EXPECT_EQ(back[1].objects.back().points.size(), 3u);
+    EXPECT_EQ(back[1].objects.back().chartType, QStringLiteral("pie"));
+    EXPECT_EQ(textRows(back[1]), textRows(r.preparedPages()[1]));
+}
+
+TEST(ReportPrepare, CrossTabsAndChartsNeedTheirDataSetAndKnownKinds)
+{
+    const char* const broken[] = {
+        R"(<report><page><band kind="title"><crosstab rows="a" columns="b" values="c"/></band></page></report>)",
+        R"(<report><page><band kind="title"><crosstab dataset="d" rows="a" values="c"/></band></page></report>)",
+        R"(<report><page><band kind="title"><chart dataset="d" rows="a"/></band></page></report>)",
+        R"(<report><page><band kind="title"><chart dataset="d" rows="a" values="v" type="radar"/></band></page></report>)",
+    };
+    for (const char* body : broken)
+        EXPECT_THROW(parseBody(body), BodyError) << body;
+    // A data set that is not there is named when the band prints.
+    Report r;
+    ASSERT_TRUE(r.loadFromBytes(R"(<report><page><band kind="title">
+        <chart name="ch" dataset="nothing" rows="a" values="v"/></band></page></report>)"));
+    try {
+        r.prepare(true);
+        FAIL() << "prepared";
+    } catch (const ScriptError& e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("nothing"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QLatin1String("ch"))) << e.message().toStdString();
+    }
 }

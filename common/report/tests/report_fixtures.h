@@ -32,6 +32,35 @@ inline std::shared_ptr<RowsDataSource> kitchenLines(int count)
                                             std::move(rows));
 }
 
+// Sales by department and month: two records share the cell Kitchen/January, one has
+// no sum, and the store room sells nothing.
+inline std::shared_ptr<RowsDataSource> salesRows()
+{
+    const QString kitchen = QStringLiteral("Кухня"), bar = QStringLiteral("Бар"), store = QStringLiteral("Склад");
+    const QString jan = QStringLiteral("Січень"), feb = QStringLiteral("Лютий"), mar = QStringLiteral("Березень");
+    std::vector<QVariantList> rows = {{kitchen, jan, 120.5}, {kitchen, feb, 80}, {bar, jan, 45.25},
+                                      {bar, mar, 60},        {kitchen, jan, 10}, {store, feb, QVariant()}};
+    return std::make_shared<RowsDataSource>(
+        QStringList{QStringLiteral("DEPT"), QStringLiteral("MONTH_"), QStringLiteral("SUM_")}, std::move(rows));
+}
+
+// The cross-tab of salesRows() as its page shows it, row by row (written by hand).
+inline std::vector<QStringList> salesCrossTab()
+{
+    return {{"Відділ", "Січень", "Лютий", "Березень", "Разом"},
+            {"Кухня", "130.50", "80.00", "", "210.50"},
+            {"Бар", "45.25", "", "60.00", "105.25"},
+            {"Склад", "", "", "", "0.00"},
+            {"Разом", "175.75", "80.00", "60.00", "315.75"}};
+}
+
+// The two charts' points: label and value text.
+inline std::vector<std::pair<QString, QString>> salesChartPoints()
+{
+    return {{"Кухня", "210.50"},  {"Бар", "105.25"},  {"Склад", "0.00"},
+            {"Січень", "175.75"}, {"Лютий", "80.00"}, {"Березень", "60.00"}};
+}
+
 // The kitchen order fixture with its lines and the values its host answers.
 inline void loadKitchenOrder(Report& r, int lines)
 {

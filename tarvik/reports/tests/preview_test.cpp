@@ -1,5 +1,9 @@
 #include "tarvik/reports/uPREVIEW_REPORT.h"
 
+#include "common/report/office_export.h"
+#include "common/report/tests/outside_readers.h"
+#include "common/util/text.h"
+
 #include "common/report/page_output.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/print_services.h"
@@ -15,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -41,6 +46,31 @@ const char* const ListBody = R"(<?xml version="1.0" encoding="UTF-8"?>
  <page width="80" height="40" left="0" top="0" right="0" bottom="0">
   <band kind="title" height="5"><text width="70" height="5">Marked [SelectedValues] of [id]</text></band>
   <band kind="data" dataset="rows" height="7"><text width="40" height="5">Row [rows.N]</text></band>
+ </page>
+</report>)";
+
+// Sales by department and month from the database: two records share the cell
+// Kitchen/January, one has no sum; a cross-tab on the first page, two charts on the second.
+const char* const SalesBody = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report name="Sales">
+ <dataset name="sales"><sql>
+  select cast('Кухня' as varchar(20)) as DEPT, cast('Січень' as varchar(20)) as MONTH_, cast(120.5 as numeric(18, 2)) as SUM_ from RDB$DATABASE
+  union all select 'Кухня', 'Лютий', 80 from RDB$DATABASE
+  union all select 'Бар', 'Січень', 45.25 from RDB$DATABASE
+  union all select 'Бар', 'Березень', 60 from RDB$DATABASE
+  union all select 'Кухня', 'Січень', 10 from RDB$DATABASE
+  union all select 'Склад', 'Лютий', null from RDB$DATABASE
+ </sql></dataset>
+ <page width="150" height="110" left="5" top="5" right="5" bottom="5">
+  <band kind="pageheader" height="6"><text width="100" height="5" bold="1">Продажі</text></band>
+  <band kind="title" height="12">
+   <crosstab width="140" height="5" dataset="sales" rows="sales.DEPT" columns="sales.MONTH_" values="sales.SUM_"
+             total="Разом" decimals="2">Відділ</crosstab>
+  </band>
+  <band kind="summary" height="70">
+   <chart width="80" height="65" dataset="sales" type="bar" rows="sales.DEPT" values="sales.SUM_" decimals="2">Продажі за квартал</chart>
+   <chart x="85" width="55" height="65" dataset="sales" type="pie" rows="sales.MONTH_" values="sales.SUM_" decimals="2">За місяцями</chart>
+  </band>
  </page>
 </report>)";
 
@@ -151,7 +181,9 @@ TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
     for (const Case& c :
          {Case{K::PDF, "r.pdf", "%PDF"}, Case{K::HTML, "r.html", "Row 1"}, Case{K::TXT, "r.txt", "Marked"},
           Case{K::CSV, "r.csv", "Row 1"}, Case{K::BMP, "r.bmp", "BM"}, Case{K::XML, "r.xml", "<cell"},
-          Case{K::RTF, "r.rtf", "{\\rtf1"}, Case{K::ODT, "r.odt", "application/vnd.oasis.opendocument.text"}}) {
+          Case{K::RTF, "r.rtf", "{\\rtf1"}, Case{K::ODT, "r.odt", "application/vnd.oasis.opendocument.text"},
+          Case{K::ODS, "r.ods", "application/vnd.oasis.opendocument.spreadsheet"}, Case{K::DBF, "r.dbf", "COL1"},
+          Case{K::XLS, "r.xls", "\xD0\xCF\x11\xE0"}}) {
         const QString path = dir.filePath(QString::fromLatin1(c.file));
         QString error;
         ASSERT_TRUE(w->exportTo(c.kind, path, &error)) << c.file << error.toStdString();
@@ -160,9 +192,6 @@ TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << first.toStdString();
         EXPECT_TRUE(f.readAll().contains(c.contains)) << c.file;
     }
-    // Spreadsheets and DBF wait for the program's file writers.
-    EXPECT_FALSE(w->exportAvailable(K::DBF));
-    EXPECT_FALSE(w->exportTo(K::XLS, dir.filePath(QStringLiteral("r.xls"))));
 
     // The PDF export asks what the reader may do; a file that may not be printed says so.
     ModalScript script;
@@ -178,6 +207,84 @@ TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
     info.start(QStringLiteral("pdfinfo"), {locked});
     info.waitForFinished(30000);
     EXPECT_TRUE(info.readAllStandardOutput().contains("print:no copy:yes change:yes addNotes:yes"));
+    w->close();
+}
+
+TEST_F(Preview, ACrossTabAndChartsShowPrintAndExportAsThePreviewShowsThem)
+{
+    storeReport(53, QStringLiteral("Продажі"), SalesBody);
+    TfPREVIEW_REPORT* w =
+        TfPREVIEW_REPORT::CreateWithName(nullptr, QVariant::fromValue<qint64>(53), QStringLiteral("Продажі"));
+    w->RepPreview();
+    const auto& pages = w->Preview->pages();
+    ASSERT_EQ(pages.size(), 2u);
+    saveShot(w, QStringLiteral("preview_crosstab.png"));
+    w->Preview->next();
+    QTest::qWait(10);
+    saveShot(w, QStringLiteral("preview_charts.png"));
+
+    // The cross-tab's rows as the page shows them (written by hand from the data).
+    const std::vector<QStringList> table = {{"Відділ", "Січень", "Лютий", "Березень", "Разом"},
+                                            {"Кухня", "130.50", "80.00", "", "210.50"},
+                                            {"Бар", "45.25", "", "60.00", "105.25"},
+                                            {"Склад", "", "", "", "0.00"},
+                                            {"Разом", "175.75", "80.00", "60.00", "315.75"}};
+    std::vector<QStringList> rows;
+    for (const auto& p : pages)
+        for (QStringList row : report::textRows(p)) {
+            while (!row.isEmpty() && row.back().isEmpty())
+                row.removeLast();
+            rows.push_back(row);
+        }
+    ASSERT_GE(rows.size(), 6u);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        QStringList expected = table[i];
+        while (expected.back().isEmpty())
+            expected.removeLast();
+        EXPECT_EQ(rows[i + 1], expected) << i;
+    }
+
+    // The spreadsheets and the DBF table of the export menu hold the same rows.
+    QTemporaryDir dir;
+    using K = TfPREVIEW_REPORT::ExportKind;
+    const QString ods = dir.filePath(QStringLiteral("sales.ods"));
+    ASSERT_TRUE(w->exportTo(K::ODS, ods));
+    QStringList sheet = report::test::readSpreadsheet(ods);
+    ASSERT_EQ(sheet.value(0), QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"));
+    sheet.removeFirst();
+    const QString xlsPath = dir.filePath(QStringLiteral("sales.xls"));
+    ASSERT_TRUE(w->exportTo(K::XLS, xlsPath));
+    QStringList book = report::test::readWorkbook(xlsPath);
+    ASSERT_EQ(book.value(0), QStringLiteral("Продажі"));
+    book.removeFirst();
+    EXPECT_EQ(book.size(), static_cast<qsizetype>(rows.size()));
+    const QString dbfPath = dir.filePath(QStringLiteral("sales.dbf"));
+    ASSERT_TRUE(w->exportTo(K::DBF, dbfPath));
+    QFile f(dbfPath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const report::test::DbfTable dbf = report::test::readDbf(f.readAll());
+    ASSERT_EQ(dbf.records.size(), static_cast<qsizetype>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(sheet.value(static_cast<qsizetype>(i)), rows[i].join(QLatin1Char('\t'))) << i;
+        EXPECT_EQ(book.value(static_cast<qsizetype>(i)), rows[i].join(QLatin1Char('\t'))) << i;
+        for (qsizetype c = 0; c < dbf.fields.size(); ++c)
+            EXPECT_EQ(dbf.records[static_cast<qsizetype>(i)][c], tarvik::ToCp1251(rows[i].value(c))) << i << "/" << c;
+    }
+
+    // Printed, the job shows the table and the charts' values.
+    ModalScript script;
+    script.then([](QWidget* d) {
+        ASSERT_NE(qobject_cast<QPrintDialog*>(d), nullptr);
+        qobject_cast<QDialog*>(d)->accept();
+    });
+    w->acPrintExecute();
+    EXPECT_TRUE(script.done());
+    const QList<QByteArray> jobs = m_sink.waitForJobs(QStringLiteral("front"), 1);
+    ASSERT_EQ(jobs.size(), 1);
+    const QString printed = tarvik::test::pdfText(jobs[0]);
+    for (const char* shown : {"Відділ", "130.50", "315.75", "Продажі за квартал", "Кухня", "210.50", "Склад",
+                              "Січень 175.75", "Березень 60.00"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(shown))) << shown << printed.toStdString();
     w->close();
 }
 
