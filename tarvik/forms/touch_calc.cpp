@@ -98,6 +98,7 @@ void TfTouchCalc::ShowTouchCalc(QWidget* target, int left, int top, bool keyboar
     pad->setAttribute(Qt::WA_DeleteOnClose);
     padRef() = pad;
     pad->ensureCreated();
+    AttachTouchWindow(pad, target);
     pad->CalcControl = target;
     pad->sbKeyboard->setVisible(keyboardVisible);
     pad->SendingEnter = sendEnter;

@@ -144,6 +144,17 @@ void SelectWholeText(QWidget* control)
         s->selectAll();
 }
 
+void AttachTouchWindow(QWidget* touchWindow, QWidget* target)
+{
+    QWidget* host = target ? target->window() : nullptr;
+    if (!host || host == touchWindow || touchWindow->parentWidget() == host)
+        return;
+    // A window keeps its place on the screen when it changes its owner.
+    const QPoint at = touchWindow->pos();
+    touchWindow->setParent(host, touchWindow->windowFlags());
+    touchWindow->move(at);
+}
+
 // ---- on-screen keyboard -----------------------------------------------------------------
 
 TfTouchKeyboard::TfTouchKeyboard(QWidget* owner, const QString& name) : TfTemplateEx(owner, name)
@@ -243,6 +254,7 @@ void TfTouchKeyboard::ShowTouchKeyboard(QWidget* sender)
         keyboardRef()->placeAtBottom();
     }
     TfTouchKeyboard* kb = keyboardRef();
+    AttachTouchWindow(kb, sender);
     kb->UpdateButtons();
     kb->RefreshLngCaption();
     kb->CalcControl = sender;
@@ -435,6 +447,7 @@ void TfSearchKeyboard::show(const QString& caption, TFastFindTarget* target, qui
         searchRef()->ensureCreated();
     }
     TfSearchKeyboard* kb = searchRef();
+    AttachTouchWindow(kb, QApplication::activeModalWidget());
     kb->placeAtBottom();
     kb->UpdateButtons();
     kb->RefreshLngCaption();

@@ -56,6 +56,10 @@ QWidget* KeyboardTargetOf(QWidget* control);
 // Selects the whole text of an edit, a lookup edit or an address memo (other memos keep
 // their caret).
 void SelectWholeText(QWidget* control);
+// Puts a touch window (keyboard, number pad) above the window of the control it types
+// into. A window of its own would be blocked while that window is a modal editor: the
+// touches would reach nothing.
+void AttachTouchWindow(QWidget* touchWindow, QWidget* target);
 
 // The full on-screen keyboard of touch workstations: types into any edit in the active
 // layout. One exists program-wide; touching anywhere else hides it.

@@ -15,6 +15,8 @@
 #include "test/support/temp_database.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -395,6 +397,37 @@ TEST_F(TouchInput, NumberPadSendsTheLocalesSeparatorAndEnterOnlyWhenAsked)
     TfTouchCalc::ShowTouchCalc(m_edit, 0, 0, true, false, true, true, [&](QObject*) { ++closed; });
     click(TfTouchCalc::Instance()->btClose);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(TouchInput, TheKeyboardAndThePadTypeIntoAModalEditor)
+{
+    // The clicks go to the touch window's own window, as the window system delivers
+    // them: input to a window that a modal editor blocks is held back there.
+    const auto click = [](QWidget* button) {
+        QWidget* top = button->window();
+        ASSERT_NE(top->windowHandle(), nullptr);
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, button->mapTo(top, button->rect().center()));
+    };
+    QDialog editor(&m_host);
+    editor.setModal(true);
+    auto* name = new QLineEdit(&editor);
+    auto* count = new QLineEdit(name->parentWidget());
+    count->move(0, 40);
+    QString typedName, typedCount;
+    QTimer::singleShot(0, &editor, [&] {
+        TfTouchKeyboard::ShowTouchKeyboard(name);
+        click(keyboard()->keyButton('X'));
+        click(keyboard()->keyButton('Y'));
+        typedName = name->text();
+        TfTouchCalc::ShowTouchCalc(count, 30, 40, false, false, true, true);
+        click(TfTouchCalc::Instance()->btCalc[4]);
+        click(TfTouchCalc::Instance()->btCalc[2]);
+        typedCount = count->text();
+        editor.accept();
+    });
+    editor.exec();
+    EXPECT_EQ(typedName, QStringLiteral("xy"));
+    EXPECT_EQ(typedCount, QStringLiteral("42"));
 }
 
 TEST_F(TouchInput, OnATouchWorkstationTheVariantsOpenTheKeyboardOrThePadWhereTheyShould)
