@@ -204,7 +204,12 @@ void TfJOR_DEMO_DT_EDITOR::PickGoods()
         return form;
     };
     const QVariant current = q->value(QStringLiteral("DEMO_ID"));
-    const QVariant picked = GetRecordEx(current, goods, nullptr, QString(), false, nullptr, this, false);
+    // Text typed over the goods' name narrows the picker to the names that contain it (one
+    // such name is taken at once); it reaches the list as a quoted literal.
+    QString filter;
+    if (QString typed = edDEMO_ID->text().trimmed(); !typed.isEmpty() && typed != edDEMO_ID->LookupResult())
+        filter = QStringLiteral("NAME containing '%1'").arg(typed.replace(QLatin1Char('\''), QStringLiteral("''")));
+    const QVariant picked = GetRecordEx(current, goods, nullptr, filter, false, nullptr, this, false);
     if (!picked.isValid() || picked.isNull() || picked == current)
         return;
     TParams row;

@@ -7,7 +7,9 @@
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -152,6 +154,60 @@ TEST_F(DemoLineEditor, ALineTakesPickedGoodsAndRefusesAQuantityWhoseSumCannotBeH
     DBSelectRow(*m_other, QStringLiteral("select DEMO_ID, QTY from JOR_DEMO_DT where ID = 8"), {}, row);
     EXPECT_EQ(row.value(0).toLongLong(), 1);
     EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 4);
+}
+
+TEST_F(DemoLineEditor, TextTypedOverTheGoodsNarrowsThePicker)
+{
+    DemoJournal* f = openForm(820, 520);
+    dataset::Query* docs = f->frMaster->qr();
+    ASSERT_TRUE(docs->locate(QStringLiteral("ID"), {6}));
+    ASSERT_TRUE(f->frDetail->qr()->locate(QStringLiteral("ID"), {8}));
+    const auto type = [](QWidget* w, const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+        }
+    };
+    QStringList pickerRows;
+    QString oneMatch, quoted;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* editor = qobject_cast<TfJOR_DEMO_DT_EDITOR*>(w);
+        ASSERT_NE(editor, nullptr) << w->metaObject()->className();
+        // One name contains the text: it is taken without the picker.
+        editor->edDEMO_ID->selectAll();
+        type(editor->edDEMO_ID, QStringLiteral("орщ"));
+        editor->edDEMO_ID->Button()->click();
+        oneMatch = editor->edDEMO_ID->text();
+        // A quote is a character of the text, never of the statement: nothing matches and
+        // the picker opens on an empty list.
+        editor->edDEMO_ID->selectAll();
+        type(editor->edDEMO_ID, QStringLiteral("a' or 1=1 or '"));
+        QTimer pickerTimer;
+        pickerTimer.setInterval(5);
+        bool seenPicker = false;
+        QObject::connect(&pickerTimer, &QTimer::timeout, [&] {
+            auto* dic = qobject_cast<TfDicEx*>(QApplication::activeModalWidget());
+            if (!dic || seenPicker)
+                return;
+            seenPicker = true;
+            dataset::Query* q = dic->frMaster->qr();
+            for (q->first(); !q->eof(); q->next())
+                pickerRows << q->value(QStringLiteral("NAME")).toString();
+            dic->reject();
+        });
+        pickerTimer.start();
+        editor->edDEMO_ID->Button()->click();
+        pickerTimer.stop();
+        EXPECT_TRUE(seenPicker);
+        quoted = editor->edDEMO_ID->text();
+        editor->reject();
+    });
+    f->frDetail->ExecuteGridAction(eacEdit);  // cancelled: nothing to save
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(oneMatch, QStringLiteral("Борщ"));
+    EXPECT_EQ(pickerRows, QStringList());
+    EXPECT_EQ(quoted, QStringLiteral("a' or 1=1 or '"));
 }
 
 TEST_F(DemoLineEditor, TheDocumentEditorShowsTheDateAndTimeOfTheDocument)
