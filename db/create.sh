@@ -49,6 +49,7 @@ done
 [ -n "$db" ] || { echo "usage: $0 [--no-demo] [--replace] DATABASE" >&2; exit 2; }
 user=${ISC_USER:-SYSDBA}
 isql=${ISQL:-isql-fb}
+gfix=${GFIX:-gfix}
 export ISC_USER="$user"
 
 if [ "$replace" = 1 ] && [[ "$db" != *:* ]]; then rm -f "$db"; fi
@@ -61,6 +62,18 @@ pass_arg=()
 
 printf "create database '%s' page_size 8192 default character set UTF8;\ncommit;\n" "$db" |
     "$isql" -q -b -user "$user" "${pass_arg[@]}" >/dev/null
+# Thousands of statements each commit their metadata: with forced writes every commit
+# waits for the disk, which made a build take minutes on a busy machine. The file is
+# written through the system's cache while it is built, and forced writes are switched
+# back on once it is whole.
+set_writes() {
+    if ! out=$("$gfix" -write "$1" -user "$user" "$db" 2>&1); then
+        echo "db/create.sh: switching forced writes $1 failed:" >&2
+        echo "$out" >&2
+        exit 1
+    fi
+}
+set_writes async
 
 for f in "$here"/sql/*.sql; do
     [ -e "$f" ] || continue
@@ -157,6 +170,7 @@ update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"
 commit;
 SQL
 fi
+set_writes sync
 # The file is for its owner only: in embedded mode the engine checks no password. A file
 # made by a server on this machine is set so as well where this account may; the server's
 # own account, which owns it, keeps its access.

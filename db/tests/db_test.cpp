@@ -723,6 +723,8 @@ TEST(DbCreation, TwoFreshBuildsAreTheSame)
         cp.user = QStringLiteral("SYSDBA");
         Connection c(cp);
         c.open();
+        // Built with the cache, kept with forced writes.
+        EXPECT_EQ(run(c, QStringLiteral("select MON$FORCED_WRITES from MON$DATABASE"))[0][0].toInt(), 1);
         Rows tables = run(c, QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS where "
                                             "coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null "
                                             "and RDB$RELATION_NAME <> 'SEC_USER_CREDENTIALS' order by 1"));

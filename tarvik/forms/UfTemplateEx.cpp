@@ -293,12 +293,20 @@ void TfTemplateEx::LoadFormComponents()
             target = this;
         else
             target = qobject_cast<QWidget*>(byName.value(name));
-        if (!target || FIgnoreComponentsSettings.contains(target))
+        if (!target || FIgnoreComponentsSettings.contains(target) || (target != this && !IsStoredControl(target)))
             continue;
         const int top = r.value(1).toInt(), left = r.value(2).toInt(), height = r.value(3).toInt(),
                   width = r.value(4).toInt();
         if (target == this) {
             const qint64 state = r.value(5).toLongLong();
+            if (!isWindow()) {
+                // Inside a sub-window of the main window the frame holds the form: it takes
+                // the size, and the place stays the one the main window gave it.
+                const int panel = pDlg && !pDlg->isHidden() ? pDlg->height() : 0;
+                if (QWidget* frame = parentWidget(); frame && state != 2)
+                    frame->resize(frame->size() + QSize(width, height + panel) - size());
+                continue;
+            }
             setWindowState(state == 2 ? Qt::WindowMaximized : state == 1 ? Qt::WindowMinimized : Qt::WindowNoState);
             if (state != 2) {
                 // The position is the window's outer one, as x() and y() give it.
@@ -325,7 +333,7 @@ void TfTemplateEx::LoadFormComponents()
             AlignControls(p);
     }
     // The stored form height leaves the panel out.
-    if (pDlg && !pDlg->isHidden() && !(windowState() & Qt::WindowMaximized))
+    if (pDlg && !pDlg->isHidden() && !(windowState() & Qt::WindowMaximized) && isWindow())
         resize(width(), height() + pDlg->height());
 }
 
@@ -368,11 +376,14 @@ void TfTemplateEx::SaveFormComponents()
         run(shortSql, {fname, fname, state});
     } else {
         const int panel = pDlg && !pDlg->isHidden() ? pDlg->height() : 0;
-        run(full, {fname, fname, y(), x(), height() - panel, width(), state});
+        // A form in a sub-window keeps the place it has on the screen, for the time it
+        // opens as a window of its own (a picker).
+        const QPoint at = isWindow() ? pos() : mapToGlobal(QPoint(0, 0));
+        run(full, {fname, fname, at.y(), at.x(), height() - panel, width(), state});
     }
     for (QObject* c : OwnedComponents(this)) {
         auto* w = qobject_cast<QWidget*>(c);
-        if (!w)
+        if (!w || !IsStoredControl(w))
             continue;
         QString form = fname;
         int left = w->x();
@@ -420,7 +431,7 @@ void TfTemplateEx::HideUnvisibleComponent()
         auto* w = qobject_cast<QWidget*>(c);
         // A page that is not the current one is hidden by its tab widget, not by its designer.
         const bool tabSheet = w && w->parentWidget() && qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
-        if (!w || (FirstShow && w->isHidden() && !tabSheet))
+        if (!w || !IsStoredControl(w) || (FirstShow && w->isHidden() && !tabSheet))
             continue;
         const auto it = visible.constFind(w->objectName().toUpper());
         if (it != visible.constEnd())

@@ -51,6 +51,11 @@ QList<QObject*> OwnedComponents(QObject* owner)
     return list;
 }
 
+bool IsStoredControl(const QWidget* w)
+{
+    return w && !w->isWindow();
+}
+
 QObject* ComponentOwner(const QObject* component)
 {
     for (QObject* p = component ? component->parent() : nullptr; p; p = p->parent())

@@ -13,6 +13,10 @@ namespace tarvik {
 // without other windows. The form itself is not in the list.
 QList<QObject*> OwnedComponents(QObject* owner);
 
+// Whether a component has a place on its form's surface that the form stores and gives
+// back (bounds, visibility): pop-up menus and other windows of a form have none.
+bool IsStoredControl(const QWidget* w);
+
 // The form or frame a component belongs to: its nearest frame or window above it.
 QObject* ComponentOwner(const QObject* component);
 // The window a component stands on (frames included).

@@ -867,6 +867,38 @@ TEST_F(BaseFormsTest, FormInAnMdiWindowClosesItsWindowAndSavesItsPlacement)
     EXPECT_TRUE(s.childGroups().contains(QStringLiteral("DIC_MDI")));
 }
 
+TEST_F(BaseFormsTest, AFormUsedAsAWindowThenInAnMdiFrameKeepsItsContentInTheFrameAndNoPopUpShows)
+{
+    {
+        // As a picker: a window of its own, far from the corner of the screen.
+        LayoutForm f(300);
+        f.show();
+        f.setGeometry(600, 400, 350, 150);
+        f.markEdited();
+        f.close();
+    }
+    // Pop-up menus are windows of the form, not controls of its surface.
+    EXPECT_EQ(value(QStringLiteral("select count(*) from INT_CONTROLS where CONTROL_NAME = 'pmDesignForm'")).toInt(), 0);
+    // A row an older version stored for the pop-up shows nothing by itself.
+    value(QStringLiteral("insert into INT_CONTROLS (USER_ID, WS_ID, FORM_NAME, CONTROL_NAME, TOP, \"LEFT\", HEIGHT, "
+                         "WIDTH, VISIBLE) select USER_ID, WS_ID, FORM_NAME, 'pmDesignForm', 0, 0, 100, 100, 1 from "
+                         "INT_CONTROLS where CONTROL_NAME = 'fLAYOUT'"));
+
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    auto* f = new LayoutForm(300);
+    QMdiSubWindow* sub = area.addSubWindow(f);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    QTest::qWait(10);
+    // The content fills the frame from its corner, at the stored size.
+    EXPECT_EQ(f->geometry(), sub->contentsRect()) << f->x() << "," << f->y();
+    EXPECT_EQ(f->width(), 350);
+    EXPECT_FALSE(f->pmDesignForm->isVisible());
+    sub->close();
+}
+
 TEST_F(BaseFormsTest, FormRowKeepsWindowStateAndIgnoredControlsKeepTheirBounds)
 {
     {
