@@ -5,6 +5,7 @@
 namespace tarvik::fiscal {
 
 std::unique_ptr<FiscalDriver> makeFp81FiscalDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeFiscalServiceDriver(const TFiscalParams& device);
 
 namespace {
 
@@ -13,6 +14,7 @@ std::map<int, FiscalDriverFactory> builtIn()
     std::map<int, FiscalDriverFactory> m;
     for (int t : {ftMiniFP81, ftMiniFP54, ftVikingP10, ftVikingP20})
         m[t] = makeFp81FiscalDriver;
+    m[ftFiscalService] = makeFiscalServiceDriver;
     return m;
 }
 
