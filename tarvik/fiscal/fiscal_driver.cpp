@@ -6,6 +6,7 @@ namespace tarvik::fiscal {
 
 std::unique_ptr<FiscalDriver> makeFp81FiscalDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeFiscalServiceDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeMg787tlDriver(const TFiscalParams& device);
 
 namespace {
 
@@ -15,6 +16,7 @@ std::map<int, FiscalDriverFactory> builtIn()
     for (int t : {ftMiniFP81, ftMiniFP54, ftVikingP10, ftVikingP20})
         m[t] = makeFp81FiscalDriver;
     m[ftFiscalService] = makeFiscalServiceDriver;
+    m[ftMG787TL] = makeMg787tlDriver;
     return m;
 }
 
