@@ -7,6 +7,7 @@ namespace tarvik::fiscal {
 std::unique_ptr<FiscalDriver> makeFp81FiscalDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeFiscalServiceDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMg787tlDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeMiniFP01Driver(const TFiscalParams& device);
 
 namespace {
 
@@ -17,6 +18,7 @@ std::map<int, FiscalDriverFactory> builtIn()
         m[t] = makeFp81FiscalDriver;
     m[ftFiscalService] = makeFiscalServiceDriver;
     m[ftMG787TL] = makeMg787tlDriver;
+    m[ftMiniFP01] = makeMiniFP01Driver;
     return m;
 }
 

@@ -32,6 +32,8 @@ public:
     bool command(const QString& text) override;
     QString get_last_error() override { return m_lastError; }
     QString Get_last_result() override { return m_lastResult; }
+    // Whether a port or connection is open (a link that broke is closed).
+    bool linked() const { return m_fd >= 0; }
 
 private:
     bool openSerial(int comNum, int baud);

@@ -1,0 +1,77 @@
+#include "tarvik/fiscal/automation/bridge_call.h"
+
+#include "tarvik/fiscal/fiscal_device.h"
+
+namespace tarvik::fiscal {
+
+namespace {
+
+QString escaped(QString s)
+{
+    return s.replace(QLatin1Char(';'), QStringLiteral("\\;"));
+}
+
+} // namespace
+
+BridgeAddress bridgeAddressOf(const TFiscalParams& device)
+{
+    BridgeAddress a;
+    a.comNum = device.comNum;
+    a.baud = device.br > 0 ? device.br : 115200;
+    a.tcp = device.useTcp == 1;
+    a.ip = device.ip;
+    a.pass = device.pass;
+    if (device.row && !device.row->isEmpty()) {
+        const auto f = device.row->findField(QStringLiteral("PORT"));
+        a.port = f && !f->isNull() ? f->asInt() : 0;
+    }
+    return a;
+}
+
+BridgeLink::BridgeLink(BridgeAddress address) : m_address(std::move(address)), m_link(std::make_unique<EcrLink>()) {}
+
+BridgeLink::~BridgeLink()
+{
+    if (m_opened && m_link->linked())
+        m_link->command(m_address.tcp ? QStringLiteral("disconnect_tcp;") : QStringLiteral("close_port;"));
+}
+
+bool BridgeLink::open()
+{
+    if (m_opened && m_link->linked())
+        return true;
+    const QString cmd = m_address.tcp ? QStringLiteral("connect_tcp;%1;%2;%3;")
+                                            .arg(escaped(m_address.ip))
+                                            .arg(m_address.port)
+                                            .arg(escaped(m_address.pass))
+                                      : QStringLiteral("open_port;%1;%2;").arg(m_address.comNum).arg(m_address.baud);
+    m_opened = m_link->command(cmd);
+    return m_opened;
+}
+
+int BridgeLink::call(const QString& member, const QStringList& args)
+{
+    m_linkFailed = false;
+    m_result.clear();
+    if (!open()) {
+        m_linkFailed = true;
+        return m_link->get_last_error().toInt();
+    }
+    QString line = member + QLatin1Char(';');
+    for (const QString& a : args)
+        line += escaped(a) + QLatin1Char(';');
+    const bool ok = m_link->command(line);
+    m_result = m_link->Get_last_result();
+    if (ok)
+        return 0;
+    m_linkFailed = !m_link->linked();
+    const int code = m_link->get_last_error().toInt();
+    return code == 0 ? 304 : code;
+}
+
+QString BridgeLink::num(double v, int decimals)
+{
+    return QString::number(v, 'f', decimals);
+}
+
+} // namespace tarvik::fiscal

@@ -1,0 +1,60 @@
+#pragma once
+// How the automation objects of the fiscal makers reach a device on this system: each
+// member call travels over our command bridge as one line, the member's name and its
+// arguments each followed by ";" (a ";" inside a text is sent as "\;"), and the device
+// answers "<code>;<result>" as the MINI-FP81 family does. The bridge is opened on the
+// device row's port: "open_port;<COM_NUM>;<BR or 115200>;", or with USE_TCP 1
+// "connect_tcp;<IP>;<PORT>;<PASS>;".
+#include "tarvik/fiscal/fp81/ecr_link.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace tarvik::fiscal {
+
+struct TFiscalParams;
+
+// Where the bridge of a device is.
+struct BridgeAddress {
+    int comNum = 0;
+    int baud = 0;
+    bool tcp = false;
+    QString ip;
+    int port = 0;
+    QString pass;
+};
+BridgeAddress bridgeAddressOf(const TFiscalParams& device);
+
+// One device's bridge: opened at the first call, closed when it goes.
+class BridgeLink {
+public:
+    explicit BridgeLink(BridgeAddress address);
+    ~BridgeLink();
+    BridgeLink(const BridgeLink&) = delete;
+    BridgeLink& operator=(const BridgeLink&) = delete;
+
+    // The device's result code of the call; the link's own code (301 no answer, 305 no
+    // port, 308 not reachable) when the call did not reach the device or its answer
+    // was lost.
+    int call(const QString& member, const QStringList& args);
+    // The result text of the last call.
+    QString result() const { return m_result; }
+    // Whether the last call failed on the link rather than on the device.
+    bool linkFailed() const { return m_linkFailed; }
+
+    // Numbers as the bridge writes them: "." and the given decimals.
+    static QString num(double v, int decimals);
+
+private:
+    bool open();
+
+    BridgeAddress m_address;
+    std::unique_ptr<EcrLink> m_link;
+    bool m_opened = false;
+    bool m_linkFailed = false;
+    QString m_result;
+};
+
+} // namespace tarvik::fiscal
