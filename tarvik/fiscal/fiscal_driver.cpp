@@ -8,6 +8,7 @@ std::unique_ptr<FiscalDriver> makeFp81FiscalDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeFiscalServiceDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMg787tlDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMiniFP01Driver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeExellioDriver(const TFiscalParams& device);
 
 namespace {
 
@@ -19,6 +20,7 @@ std::map<int, FiscalDriverFactory> builtIn()
     m[ftFiscalService] = makeFiscalServiceDriver;
     m[ftMG787TL] = makeMg787tlDriver;
     m[ftMiniFP01] = makeMiniFP01Driver;
+    m[ftExellio] = makeExellioDriver;
     return m;
 }
 

@@ -28,7 +28,10 @@ BridgeAddress bridgeAddressOf(const TFiscalParams& device)
     return a;
 }
 
-BridgeLink::BridgeLink(BridgeAddress address) : m_address(std::move(address)), m_link(std::make_unique<EcrLink>()) {}
+BridgeLink::BridgeLink(BridgeAddress address, bool autoOpen)
+    : m_address(std::move(address)), m_link(std::make_unique<EcrLink>()), m_autoOpen(autoOpen)
+{
+}
 
 BridgeLink::~BridgeLink()
 {
@@ -53,6 +56,10 @@ int BridgeLink::call(const QString& member, const QStringList& args)
 {
     m_linkFailed = false;
     m_result.clear();
+    if (!m_autoOpen && !m_link->linked()) {
+        m_linkFailed = true;
+        return 305;
+    }
     if (!open()) {
         m_linkFailed = true;
         return m_link->get_last_error().toInt();
@@ -67,6 +74,26 @@ int BridgeLink::call(const QString& member, const QStringList& args)
     m_linkFailed = !m_link->linked();
     const int code = m_link->get_last_error().toInt();
     return code == 0 ? 304 : code;
+}
+
+int BridgeLink::openPort(int comNum, int baud)
+{
+    m_address.tcp = false;
+    m_address.comNum = comNum;
+    m_address.baud = baud;
+    m_opened = false;
+    m_result.clear();
+    m_linkFailed = !open();
+    return m_linkFailed ? m_link->get_last_error().toInt() : 0;
+}
+
+int BridgeLink::closePort()
+{
+    if (!m_link->linked())
+        return 0;
+    const bool ok = m_link->command(m_address.tcp ? QStringLiteral("disconnect_tcp;") : QStringLiteral("close_port;"));
+    m_opened = false;
+    return ok ? 0 : m_link->get_last_error().toInt();
 }
 
 QString BridgeLink::num(double v, int decimals)

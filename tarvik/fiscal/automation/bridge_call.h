@@ -30,7 +30,8 @@ BridgeAddress bridgeAddressOf(const TFiscalParams& device);
 // One device's bridge: opened at the first call, closed when it goes.
 class BridgeLink {
 public:
-    explicit BridgeLink(BridgeAddress address);
+    // Without autoOpen a call before openPort finds no port (305).
+    explicit BridgeLink(BridgeAddress address, bool autoOpen = true);
     ~BridgeLink();
     BridgeLink(const BridgeLink&) = delete;
     BridgeLink& operator=(const BridgeLink&) = delete;
@@ -44,6 +45,11 @@ public:
     // Whether the last call failed on the link rather than on the device.
     bool linkFailed() const { return m_linkFailed; }
 
+    // Opens the bridge on a serial port now (the server's own "open port" member) and
+    // closes it; the result is the device's code, or the link's.
+    int openPort(int comNum, int baud);
+    int closePort();
+
     // Numbers as the bridge writes them: "." and the given decimals.
     static QString num(double v, int decimals);
 
@@ -52,6 +58,7 @@ private:
 
     BridgeAddress m_address;
     std::unique_ptr<EcrLink> m_link;
+    bool m_autoOpen = true;
     bool m_opened = false;
     bool m_linkFailed = false;
     QString m_result;
