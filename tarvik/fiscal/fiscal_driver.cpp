@@ -9,6 +9,7 @@ std::unique_ptr<FiscalDriver> makeFiscalServiceDriver(const TFiscalParams& devic
 std::unique_ptr<FiscalDriver> makeMg787tlDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMiniFP01Driver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeExellioDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeMiniFP6Driver(const TFiscalParams& device);
 
 namespace {
 
@@ -21,6 +22,7 @@ std::map<int, FiscalDriverFactory> builtIn()
     m[ftMG787TL] = makeMg787tlDriver;
     m[ftMiniFP01] = makeMiniFP01Driver;
     m[ftExellio] = makeExellioDriver;
+    m[ftMiniFP6] = makeMiniFP6Driver;
     return m;
 }
 
