@@ -4,7 +4,7 @@
 // keeps a table of articles that the cheque programs as it goes.
 #include "common/dataset/query.h"
 #include "common/money/money.h"
-#include "tarvik/fiscal/automation/exellio_automation.h"
+#include "common/fiscal_link/exellio_automation.h"
 
 #include <QDate>
 #include <QString>

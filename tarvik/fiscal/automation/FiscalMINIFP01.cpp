@@ -2,7 +2,7 @@
 
 #include "common/fbexception/fbexception.h"
 #include "common/logging/logs.h"
-#include "tarvik/fiscal/automation/bridge_call.h"
+#include "tarvik/fiscal/automation/bridge_address.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
 

@@ -4,7 +4,7 @@
 // customer display through members of their own.
 #include "common/dataset/query.h"
 #include "common/money/money.h"
-#include "tarvik/fiscal/automation/mini_fp01_automation.h"
+#include "common/fiscal_link/mini_fp01_automation.h"
 
 #include <QDate>
 #include <QString>

@@ -3,7 +3,8 @@
 // the port number to every call, the cheque procedure and the zero cheque.
 #include "common/dataset/query.h"
 #include "common/money/money.h"
-#include "tarvik/fiscal/automation/mini_fp6_automation.h"
+#include "common/fiscal_link/mini_fp6_automation.h"
+#include "common/fiscal_link/mini_fp6_errors.h"
 
 #include <QDate>
 #include <QString>
@@ -53,9 +54,6 @@ private:
     IMiniFP6Automation& sfp();
     std::unique_ptr<IMiniFP6Automation> SFP;
 };
-
-// The text of the printer's error answer: a code of its table, or a "-" status list.
-QString MiniFP6ErrorText(const QString& lastErr);
 
 using MiniFP6Factory = std::function<std::unique_ptr<IMiniFP6Automation>(const TFiscalParams& device)>;
 void setMiniFP6Factory(MiniFP6Factory factory);

@@ -1,7 +1,7 @@
 // The Exellio FPU-550 (FISCAL_TYPE 4) through the dispatcher, its COM server's members
 // carried over the command bridge to an emulator on a pseudo-terminal.
 #include "tarvik/fiscal/Fiscal.h"
-#include "tarvik/fiscal/automation/exellio_automation.h"
+#include "common/fiscal_link/exellio_automation.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 #include "test/emulators/automation_fp/exellio_emulator.h"

@@ -5,7 +5,7 @@
 // answers "<code>;<result>" as the MINI-FP81 family does. The bridge is opened on the
 // device row's port: "open_port;<COM_NUM>;<BR or 115200>;", or with USE_TCP 1
 // "connect_tcp;<IP>;<PORT>;<PASS>;".
-#include "tarvik/fiscal/fp81/ecr_link.h"
+#include "common/fiscal_link/ecr_link.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +13,6 @@
 #include <memory>
 
 namespace tarvik::fiscal {
-
-struct TFiscalParams;
 
 // Where the bridge of a device is.
 struct BridgeAddress {
@@ -25,7 +23,6 @@ struct BridgeAddress {
     int port = 0;
     QString pass;
 };
-BridgeAddress bridgeAddressOf(const TFiscalParams& device);
 
 // One device's bridge: opened at the first call, closed when it goes.
 class BridgeLink {

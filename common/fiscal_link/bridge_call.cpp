@@ -1,6 +1,4 @@
-#include "tarvik/fiscal/automation/bridge_call.h"
-
-#include "tarvik/fiscal/fiscal_device.h"
+#include "common/fiscal_link/bridge_call.h"
 
 namespace tarvik::fiscal {
 
@@ -12,21 +10,6 @@ QString escaped(QString s)
 }
 
 } // namespace
-
-BridgeAddress bridgeAddressOf(const TFiscalParams& device)
-{
-    BridgeAddress a;
-    a.comNum = device.comNum;
-    a.baud = device.br > 0 ? device.br : 115200;
-    a.tcp = device.useTcp == 1;
-    a.ip = device.ip;
-    a.pass = device.pass;
-    if (device.row && !device.row->isEmpty()) {
-        const auto f = device.row->findField(QStringLiteral("PORT"));
-        a.port = f && !f->isNull() ? f->asInt() : 0;
-    }
-    return a;
-}
 
 BridgeLink::BridgeLink(BridgeAddress address, bool autoOpen)
     : m_address(std::move(address)), m_link(std::make_unique<EcrLink>()), m_autoOpen(autoOpen)

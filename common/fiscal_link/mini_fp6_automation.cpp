@@ -1,6 +1,6 @@
-#include "tarvik/fiscal/automation/mini_fp6_automation.h"
+#include "common/fiscal_link/mini_fp6_automation.h"
 
-#include "tarvik/fiscal/automation/bridge_call.h"
+#include "common/fiscal_link/bridge_call.h"
 
 namespace tarvik::fiscal {
 

@@ -1,5 +1,5 @@
 // The MINI-FP6's error answers as the operator reads them.
-#include "tarvik/fiscal/automation/FiscalMINIFP6.h"
+#include "common/fiscal_link/mini_fp6_errors.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
-#include "tarvik/fiscal/automation/exellio_automation.h"
+#include "common/fiscal_link/exellio_automation.h"
 
-#include "tarvik/fiscal/automation/bridge_call.h"
+#include "common/fiscal_link/bridge_call.h"
 
 namespace tarvik::fiscal {
 
