@@ -5,6 +5,7 @@
 #include "common/fbexception/fbexception.h"
 #include "common/fiscal_link/bridge_call.h"
 #include "common/fiscal_link/exellio_automation.h"
+#include "common/fiscal_link/mini500_automation.h"
 #include "common/fiscal_link/mini_fp01_automation.h"
 #include "common/fiscal_link/mini_fp6_automation.h"
 #include "common/fiscal_link/mini_fp6_errors.h"
@@ -203,6 +204,68 @@ private:
     int m_speed;
 };
 
+// The Mini500's four settings: port, cash register number, user and password.
+class Mini500Driver final : public BrastelFiscalDriver {
+public:
+    explicit Mini500Driver(const FiscalPortSettings& s) : m_s(s) {}
+    bool ZeroCheck(const QString&) override
+    {
+        return session([](IEQLProcedure& fp) {
+            fp.SmenBegin();
+            fp.BegChk();
+            fp.TextComment(QStringLiteral("Нулевой чек"));
+            fp.EndChk();
+        });
+    }
+    bool DayReport() override { return session([](IEQLProcedure& fp) { fp.PrintReport(10); }); }
+    bool DayClrReport() override { return session([](IEQLProcedure& fp) { fp.PrintReport(0); }); }
+    bool ArtReport() override { return session([](IEQLProcedure& fp) { fp.PrintReport(20); }); }
+    bool PrintCopy() override { return session([](IEQLProcedure& fp) { fp.CopyChk(); }); }
+    bool Avans(double sum) override { return cash(sum); }
+    bool Incass(double sum) override { return cash(-sum); }
+    bool InOut(double) override { return false; }
+    bool MoneyInOut(bool, qint64) override { return false; }
+    bool PeriodicReport(const QDate&, const QDate&) override { return false; }
+    bool PeriodicRepShort(const QDate&, const QDate&) override { return false; }
+    // Failures raise with the register's text.
+    QString ErrorMsg() const override { return QString(); }
+
+private:
+    bool cash(double sum)
+    {
+        return session([sum](IEQLProcedure& fp) {
+            fp.SmenBegin();
+            fp.BegChk();
+            fp.InOut(0, sum);
+            fp.EndChk();
+        });
+    }
+    bool session(const std::function<void(IEQLProcedure&)>& work)
+    {
+        if (m_s.port == 0)
+            RaiseFBError(QStringLiteral("Com port 0!"));
+        if (m_s.baudRate == 0)
+            RaiseFBError(QStringLiteral("Cash num 0!"));
+        auto fp = CreateEQLProcedure();
+        fp->setNumber(QStringLiteral("%1;%2").arg(m_s.port).arg(m_s.baudRate));
+        fp->setUser(m_s.header);
+        fp->setPassword(m_s.footer);
+        fp->setConnect(true);
+        if (!fp->Connect())
+            RaiseFBError(fp->errDescr());
+        try {
+            work(*fp);
+        } catch (...) {
+            fp->setConnect(false);
+            throw;
+        }
+        fp->setConnect(false);
+        return true;
+    }
+
+    FiscalPortSettings m_s;
+};
+
 } // namespace
 
 std::map<int, BrastelDriverFactory> builtInBrastelFiscalDrivers()
@@ -211,6 +274,7 @@ std::map<int, BrastelDriverFactory> builtInBrastelFiscalDrivers()
         {1, [](const FiscalPortSettings& s) { return std::make_unique<MiniFP6Driver>(s); }},
         {2, [](const FiscalPortSettings& s) { return std::make_unique<MiniFP01Driver>(s); }},
         {4, [](const FiscalPortSettings& s) { return std::make_unique<ExellioDriver>(s); }},
+        {6, [](const FiscalPortSettings& s) { return std::make_unique<Mini500Driver>(s); }},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "common/sql/sql_helpers.h"
 #include "test/emulators/automation_fp/exellio_emulator.h"
 #include "test/emulators/automation_fp/mini_fp01_emulator.h"
+#include "test/emulators/automation_fp/mini500_emulator.h"
 #include "test/emulators/automation_fp/mini_fp6_emulator.h"
 #include "test/support/temp_database.h"
 
@@ -37,7 +38,7 @@ protected:
         tarvik::fiscal::setEcrAnswerTimeout(std::chrono::milliseconds(3000));
     }
     void TearDown() override { QDir::setCurrent(m_oldDir); }
-    void onCom3(const std::string& path, int model, int br)
+    void onCom3(const std::string& path, int model, int br, int header = 0, int footer = 0)
     {
         QFile ini(QDir(m_folder.path()).filePath(QStringLiteral("tarvik.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -45,7 +46,8 @@ protected:
         ini.close();
         auto tr = CreateWriteTransaction(*m_conn);
         for (const auto& [name, value] :
-             {std::pair<const char*, int>{"F_MODEL", model}, {"F_COM_NUM", 3}, {"F_BR", br}})
+             {std::pair<const char*, int>{"F_MODEL", model}, {"F_COM_NUM", 3}, {"F_BR", br}, {"F_HEADER", header},
+              {"F_FOOTER", footer}})
             DBExecValue(*m_conn,
                         QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values "
                                        "(1, ?, ?)"),
@@ -121,4 +123,23 @@ TEST_F(BrastelFiscalDevices, TheExellioPrintsTheDayReportsAndTakesCashAsOneSigne
                      "open_port;3;19200;", "InOut;-12.36;", "close_port;", "open_port;3;19200;",
                      "PrintRepByDate;731962;050321;310321;", "close_port;"}));
     EXPECT_TRUE(fp.articles().empty());
+}
+
+TEST_F(BrastelFiscalDevices, TheMini500ConnectsWithItsFourSettingsForTheDayReportAndCash)
+{
+    tarvik::test::Mini500Emulator fp("12", "5", "77");
+    onCom3(fp.devicePath(), 6, 12, 5, 77);
+    EXPECT_TRUE(ops().PrintDayReport());
+    EXPECT_TRUE(ops().MakeAvans(12.36));
+    EXPECT_TRUE(ops().MakeIncass(12.36));
+    EXPECT_EQ(fp.transcript(),
+              lines({"open_port;3;115200;", "Connect;12;5;77;", "PrintReport;10;", "Disconnect;", "close_port;",
+                     "open_port;3;115200;", "Connect;12;5;77;", "SmenBegin;", "BegChk;", "InOut;0;12.36;", "EndChk;",
+                     "Disconnect;", "close_port;", "open_port;3;115200;", "Connect;12;5;77;", "SmenBegin;", "BegChk;",
+                     "InOut;0;-12.36;", "EndChk;", "Disconnect;", "close_port;"}));
+    // A cash register number of 0 stops before any call.
+    onCom3(fp.devicePath(), 6, 0, 5, 77);
+    fp.clearTranscript();
+    EXPECT_THROW(ops().PrintDayReport(), std::exception);
+    EXPECT_TRUE(fp.transcript().empty());
 }

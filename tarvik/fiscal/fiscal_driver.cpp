@@ -10,6 +10,7 @@ std::unique_ptr<FiscalDriver> makeMg787tlDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMiniFP01Driver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeExellioDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMiniFP6Driver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeMini500Driver(const TFiscalParams& device);
 
 namespace {
 
@@ -23,6 +24,7 @@ std::map<int, FiscalDriverFactory> builtIn()
     m[ftMiniFP01] = makeMiniFP01Driver;
     m[ftExellio] = makeExellioDriver;
     m[ftMiniFP6] = makeMiniFP6Driver;
+    m[ftMini500] = makeMini500Driver;
     return m;
 }
 
