@@ -1,6 +1,7 @@
 #include "brastel/fiscal_operations.h"
 
 #include "brastel/brastel_log.h"
+#include "brastel/fiscal_drivers.h"
 #include "common/fbexception/fbexception.h"
 #include "common/sql/sql_helpers.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 std::map<int, BrastelDriverFactory>& registry()
 {
-    static std::map<int, BrastelDriverFactory> r;
+    static std::map<int, BrastelDriverFactory> r = builtInBrastelFiscalDrivers();
     return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace brastel {
@@ -40,8 +41,8 @@ struct FiscalPortSettings {
     int footer = 0;
 };
 
-// Drivers are registered per F_MODEL by the code that builds them (an empty factory
-// removes one).
+// The drivers per F_MODEL: those of the models built here from the start; another
+// driver may take a model's place (an empty factory removes one).
 using BrastelDriverFactory = std::function<std::unique_ptr<BrastelFiscalDriver>(const FiscalPortSettings&)>;
 void registerBrastelFiscalDriver(int model, BrastelDriverFactory factory);
 

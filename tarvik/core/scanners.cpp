@@ -2,7 +2,7 @@
 
 #include "tarvik/core/main_sql.h"
 
-#include "common/ini/ini_file.h"
+#include "common/ini/com_ports.h"
 
 #include <QDir>
 
@@ -21,15 +21,7 @@ int ScannerBaudRate(const QVariant& speedIndex)
 
 QString ComPortDevice(const QString& portName)
 {
-    // The settings file of the working folder, beside [connection]: a USB scanner is set up
-    // there as, for example, COM3=/dev/ttyACM0.
-    const IniFile ini = IniFile::load(QDir::current().filePath(QStringLiteral("tarvik.ini")));
-    const QString mapped = ini.value(QStringLiteral("ComPorts"), portName);
-    if (!mapped.isEmpty())
-        return mapped;
-    bool ok = false;
-    const int n = portName.mid(3).toInt(&ok);
-    return QStringLiteral("/dev/ttyS%1").arg(ok && n > 0 ? n - 1 : 0);
+    return ComPortDevicePath(portName);
 }
 
 TScanCodeFramer::TScanCodeFramer(QByteArray prefix, QByteArray postfix, int length)

@@ -5,6 +5,12 @@
 namespace tarvik::fiscal {
 
 std::unique_ptr<FiscalDriver> makeFp81FiscalDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeFiscalServiceDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeMg787tlDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeMiniFP01Driver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeExellioDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeMiniFP6Driver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeMini500Driver(const TFiscalParams& device);
 
 namespace {
 
@@ -13,6 +19,12 @@ std::map<int, FiscalDriverFactory> builtIn()
     std::map<int, FiscalDriverFactory> m;
     for (int t : {ftMiniFP81, ftMiniFP54, ftVikingP10, ftVikingP20})
         m[t] = makeFp81FiscalDriver;
+    m[ftFiscalService] = makeFiscalServiceDriver;
+    m[ftMG787TL] = makeMg787tlDriver;
+    m[ftMiniFP01] = makeMiniFP01Driver;
+    m[ftExellio] = makeExellioDriver;
+    m[ftMiniFP6] = makeMiniFP6Driver;
+    m[ftMini500] = makeMini500Driver;
     return m;
 }
 

@@ -74,8 +74,9 @@ public:
 // Makes the driver of a device row; nothing when this workstation has none for its type.
 using FiscalDriverFactory = std::function<std::unique_ptr<FiscalDriver>(const TFiscalParams& device)>;
 
-// The driver of a FISCAL_TYPE (an empty factory removes it). The MINI-FP81 family is
-// registered from the start.
+// The driver of a FISCAL_TYPE (an empty factory removes it). The MINI-FP81 family
+// and the drivers of the other models this program is built with are registered from
+// the start.
 void registerFiscalDriver(int fiscalType, FiscalDriverFactory factory);
 std::unique_ptr<FiscalDriver> createFiscalDriver(const TFiscalParams& device);
 // Puts the drivers this program is built with back in place.

@@ -6,7 +6,7 @@
 #include "common/dataset/query.h"
 #include "common/money/money.h"
 #include "tarvik/devices/terminals/terminal_types.h"
-#include "tarvik/fiscal/fp81/ecr_automation.h"
+#include "common/fiscal_link/ecr_automation.h"
 
 #include <QDateTime>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/fiscal/fiscal_context.h"
-#include "tarvik/fiscal/fp81/ecr_automation.h"
+#include "common/fiscal_link/ecr_automation.h"
 #include "test/emulators/fp81/fp81_emulator.h"
 #include "test/support/temp_database.h"
 

@@ -144,10 +144,10 @@ TEST_F(FiscalRules, WhoseAnswerCountsAndWhatCannotBeDone)
 TEST_F(FiscalRules, ADeviceTypeWithoutItsDriverIsNotSupportedHere)
 {
     resetFiscalDrivers();
-    EXPECT_FALSE(FiscalXReport(1001));
-    EXPECT_FALSE(FiscalCashIn(units(5), 1099));
+    EXPECT_FALSE(FiscalXReport(1003));
+    EXPECT_FALSE(FiscalCashIn(units(5), 1007));
     ASSERT_EQ(op.shown.size(), 2);
-    EXPECT_EQ(op.shown[0], QStringLiteral("error:fiscaltypenotsupported|FP 1001 (FISCAL_TYPE 1)"));
+    EXPECT_EQ(op.shown[0], QStringLiteral("error:fiscaltypenotsupported|FP 1003 (FISCAL_TYPE 3)"));
 }
 
 TEST(ReceiptMoney, CreditAndDiscountRoundToEvenAndCreditIsNeverNegative)

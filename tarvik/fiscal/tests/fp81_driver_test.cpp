@@ -2,7 +2,7 @@
 // over TCP on 127.0.0.1.
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/fp81/FiscalMINIFP81.h"
-#include "tarvik/fiscal/fp81/ecr_link.h"
+#include "common/fiscal_link/ecr_link.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 
 #include "common/logging/logs.h"

@@ -23,6 +23,7 @@
 #include "tarvik/front/uFRONT_PAYMENT.h"
 #include "tarvik/front/uFRONT_TABLE_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
+#include "test/emulators/automation_fp/mini_fp01_emulator.h"
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
 #include "test/support/cups_sink.h"
 #include "test/support/deadline.h"
@@ -575,3 +576,106 @@ TEST_F(DemoHallSale, TheWaiterOpensATableAddsADishAndTakesCashAndBothPrintsWaitA
 }
 
 }  // namespace
+
+namespace {
+
+// The demo database with a MINI-FP01 set up as a new user would by SQL: a device row of
+// the demo workstation on COM5, the dishes' centre printing on it, and the printer behind
+// the command bridge on a pseudo-terminal that "tarvik.ini" maps to COM5.
+class DemoHallFiscalSale : public DemoHallSale {
+protected:
+    MiniFp01Emulator printer;
+    QString oldDir;
+
+    void SetUp() override
+    {
+        DemoHallSale::SetUp();
+        if (HasFatalFailure())
+            return;
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(programFolder.path());
+        QFile ini(QDir(programFolder.path()).filePath(QStringLiteral("tarvik.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("[ComPorts]\nCOM5=") + QByteArray::fromStdString(printer.devicePath()) + "\n");
+        ini.close();
+        fiscal::setEcrAnswerTimeout(std::chrono::milliseconds(3000));
+    }
+    void TearDown() override
+    {
+        DemoHallSale::TearDown();
+        QDir::setCurrent(oldDir);
+    }
+    void sql(const char* text, const TParams& params = {}) { SqlExecValue(QString::fromUtf8(text), params); }
+};
+
+} // namespace
+
+TEST_F(DemoHallFiscalSale, ADemoSaleOnAMiniFP01DeviceRowPrintsItsFiscalReceiptOnce)
+{
+    TestDeadline deadline(std::chrono::seconds(60), "the demo fiscal sale");
+    CupsSink sink({QStringLiteral("office"), QStringLiteral("kitchen"), QStringLiteral("bar")});
+    ASSERT_TRUE(sink.running()) << sink.log().toStdString();
+    screen = std::make_unique<TfFRONT>();
+    screen->pChecks->setFixedWidth(3 * 185);
+    screen->resize(1024, 768);
+    screen->show();
+    QApplication::processEvents();
+    screen->ShowCategory(kDishes);
+    ASSERT_FALSE(screen->goodsButtons().isEmpty());
+    {
+        ModalScript script;
+        script.then([](QWidget* m) {
+            auto* plan = qobject_cast<TfFRONT_TABLE_SELECT*>(m);
+            ASSERT_NE(plan, nullptr) << "the hall plan";
+            plan->pParent->findChild<TTableButton*>(QStringLiteral("table902"))->click();
+        });
+        screen->goodsButtons().first()->click();
+        EXPECT_TRUE(script.done());
+    }
+    const std::int64_t cheque = FrontCheck()->ID();
+    ASSERT_GT(cheque, 0);
+    // The dishes' price group gets a responsibility centre and a tax group; the device row
+    // and its links, as the options forms write them.
+    const std::int64_t centre = 2490;
+    sql("update DIC_PRICE_LIST_GRP set CENTER_RESPONSIBLE_ID = :CR where ID in (select PRICE_GROUP_ID from "
+        "JOR_CHECKS_DT where HD_ID = :C)",
+        {id(centre), id(cheque)});
+    sql("insert into CFG_FISCALS (ID, NAME, FISCAL_TYPE_ID, COM_NUM) values (2490, 'MINI-FP01', 2, 5)");
+    sql("insert into CFG_FISCALS_WORKSTATIONS (ID, WS_ID, FISCAL_DEVICE_ID) values (2490, :WS, 2490)", {id(kDemoWs)});
+    sql("update or insert into CFG_WS_CENTER_RESP_MERCHANTS (ID, WS_ID, CENTER_RESP_ID, FP_DEVICE_ID) values (2490, "
+        ":WS, :CR, 2490) matching (WS_ID, CENTER_RESP_ID)",
+        {id(kDemoWs), id(centre)});
+    sql("update DIC_PRICE_LIST_GRP set FISCAL_GROUP = 1 where CENTER_RESPONSIBLE_ID = :CR and coalesce(FISCAL_GROUP, "
+        "0) = 0",
+        {id(centre)});
+    const double total = value("select sum(SUM_) from JOR_CHECKS_DT where HD_ID = :ID", {id(cheque)}).toDouble();
+    const int received = static_cast<int>(total) + 50;
+    // The demo takes payment after the kitchen's order and the pre-cheque.
+    screen->btOrderExecute();
+    EXPECT_EQ(sink.waitForJobs(QStringLiteral("kitchen"), 1).size(), 1) << sink.log().toStdString();
+    screen->bbtPreCheckClick();
+    EXPECT_EQ(sink.waitForJobs(QStringLiteral("office"), 1).size(), 1) << sink.log().toStdString();
+
+    QPointer<QTimer> payment = onModalOf<TfFRONT_PAYMENT>([&](TfFRONT_PAYMENT* w) {
+        w->chbISFiscal->setChecked(true);
+        SetFiscalDeviceBoxesChecked(w->fpDevices, true);
+        QTimer::singleShot(0, w->bbtPrintCheck, &QAbstractButton::click);
+    });
+    QPointer<QTimer> pad = onModalOf<TfNUM_PAD>([&](TfNUM_PAD* p) {
+        for (const QChar digit : QString::number(received))
+            p->btDigits[digit.digitValue()]->click();
+        p->btOk->click();
+    });
+    QPointer<QTimer> changeWindow = onModalOf<TfFRONT_CHANGE>([&](TfFRONT_CHANGE* c) { c->btOk->click(); });
+    screen->btPayExecute();
+    delete payment.data();
+    delete pad.data();
+    delete changeWindow.data();
+    EXPECT_EQ(value("select DOC_STATE from JOR_CHECKS where ID = :ID", {id(cheque)}).toInt(), 1) << "closed";
+    ASSERT_EQ(printer.closedCheques().size(), 1u);
+    const auto receipt = printer.closedCheques()[0];
+    ASSERT_EQ(receipt.sales.size(), 1u);
+    EXPECT_EQ(receipt.payments, lines({("0;" + QString::number(received, 'f', 2)).toStdString().c_str()}));
+    EXPECT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and IS_NONAME = 1", {id(cheque)}).toInt(), 1);
+    screen->hide();
+}

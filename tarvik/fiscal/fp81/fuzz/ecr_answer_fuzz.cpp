@@ -1,7 +1,7 @@
 // Fuzz target of what the MINI-FP81 family's devices answer: the answer line and the
 // status numbers the driver reads from its result text (libFuzzer).
 #include "tarvik/fiscal/fp81/FiscalMINIFP81.h"
-#include "tarvik/fiscal/fp81/ecr_link.h"
+#include "common/fiscal_link/ecr_link.h"
 
 #include <cstddef>
 #include <cstdint>

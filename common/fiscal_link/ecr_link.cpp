@@ -1,6 +1,6 @@
-#include "tarvik/fiscal/fp81/ecr_link.h"
+#include "common/fiscal_link/ecr_link.h"
 
-#include "tarvik/core/scanners.h"
+#include "common/ini/com_ports.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -123,7 +123,7 @@ void EcrLink::closeLink()
 
 bool EcrLink::openSerial(int comNum, int baud)
 {
-    const QByteArray path = ComPortDevice(QStringLiteral("COM%1").arg(comNum)).toLocal8Bit();
+    const QByteArray path = ComPortDevicePath(QStringLiteral("COM%1").arg(comNum)).toLocal8Bit();
     const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;

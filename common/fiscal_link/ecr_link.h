@@ -7,7 +7,7 @@
 // close the link after the device's answer. A link that breaks or stays silent gives
 // code 301 (port error), a TCP device that does not accept within the answer time-out
 // (10 s at most) 308 (not available); a command without a link gives 305 (port closed).
-#include "tarvik/fiscal/fp81/ecr_automation.h"
+#include "common/fiscal_link/ecr_automation.h"
 
 #include <QByteArray>
 
@@ -32,6 +32,8 @@ public:
     bool command(const QString& text) override;
     QString get_last_error() override { return m_lastError; }
     QString Get_last_result() override { return m_lastResult; }
+    // Whether a port or connection is open (a link that broke is closed).
+    bool linked() const { return m_fd >= 0; }
 
 private:
     bool openSerial(int comNum, int baud);

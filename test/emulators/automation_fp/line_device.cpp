@@ -1,0 +1,158 @@
+#include "test/emulators/automation_fp/line_device.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <termios.h>
+#include <unistd.h>
+
+namespace tarvik::test {
+
+std::vector<std::string> LineDevice::fields(const std::string& line)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == ';') {
+            cur += ';';
+            ++i;
+        } else if (line[i] == ';') {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += line[i];
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+LineDevice::LineDevice()
+{
+    if (::pipe(m_wake) != 0)
+        throw std::runtime_error("pipe");
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+        throw std::runtime_error("pty");
+    m_slavePath = ::ptsname(m_master);
+    // Held open so that the master never sees a hang-up between connections; raw, so
+    // that nothing is echoed.
+    m_slaveKeep = ::open(m_slavePath.c_str(), O_RDWR | O_NOCTTY);
+    termios t{};
+    ::tcgetattr(m_slaveKeep, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(m_slaveKeep, TCSANOW, &t);
+    m_thread = std::thread([this] { serve(); });
+}
+
+LineDevice::~LineDevice()
+{
+    stop();
+    for (int fd : {m_master, m_slaveKeep, m_wake[0], m_wake[1]})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+void LineDevice::stop()
+{
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    const char c = 'x';
+    [[maybe_unused]] auto n = ::write(m_wake[1], &c, 1);
+    m_thread.join();
+}
+
+std::vector<std::string> LineDevice::transcript() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_transcript;
+}
+
+void LineDevice::clearTranscript()
+{
+    std::lock_guard lock(m_mutex);
+    m_transcript.clear();
+}
+
+void LineDevice::failNext(const std::string& word, const std::string& code, int times)
+{
+    std::lock_guard lock(m_mutex);
+    for (int i = 0; i < times; ++i)
+        m_failures[word].push_back(code);
+}
+
+void LineDevice::loseAnswerOn(const std::string& word)
+{
+    std::lock_guard lock(m_mutex);
+    ++m_lose[word];
+}
+
+std::string LineDevice::refuse(const std::vector<std::string>&, const std::string& code)
+{
+    return code + ";";
+}
+
+void LineDevice::serve()
+{
+    std::string buffer;
+    for (;;) {
+        pollfd p[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        if (::poll(p, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (p[1].revents)
+            return;
+        char buf[512];
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        if (n <= 0) {
+            if (n < 0 && (errno == EAGAIN || errno == EINTR || errno == EIO))
+                continue;
+            return;
+        }
+        buffer.append(buf, static_cast<std::size_t>(n));
+        std::size_t nl;
+        while ((nl = buffer.find('\n')) != std::string::npos) {
+            std::string line = buffer.substr(0, nl);
+            buffer.erase(0, nl + 1);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            std::string reply;
+            bool lose = false;
+            {
+                std::lock_guard lock(m_mutex);
+                m_transcript.push_back(line);
+                const std::vector<std::string> f = fields(line);
+                if (auto it = m_failures.find(f[0]); it != m_failures.end() && !it->second.empty()) {
+                    reply = refuse(f, it->second.front());
+                    it->second.erase(it->second.begin());
+                } else {
+                    reply = answer(f);
+                    if (auto l = m_lose.find(f[0]); l != m_lose.end() && l->second > 0) {
+                        --l->second;
+                        lose = true;
+                    }
+                }
+            }
+            if (lose)
+                continue;
+            reply += "\n";
+            std::size_t off = 0;
+            while (off < reply.size()) {
+                const ssize_t w = ::write(m_master, reply.data() + off, reply.size() - off);
+                if (w <= 0) {
+                    if (w < 0 && (errno == EAGAIN || errno == EINTR))
+                        continue;
+                    return;
+                }
+                off += static_cast<std::size_t>(w);
+            }
+        }
+    }
+}
+
+} // namespace tarvik::test
