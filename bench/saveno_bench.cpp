@@ -1,5 +1,6 @@
 // Replication of 10,000 changed rows from a central database to a remote one, against
-// the bare inserts of the same rows into one database, measured in pairs in one run
+// the bare inserts of the same rows into one database (the client library's own calls on
+// an insert prepared once), measured in pairs in one run
 // (paired.h: the order alternates, the figures are medians); prints rows per second of
 // both and their ratio.
 //
@@ -16,6 +17,7 @@
 #include "saveno/uLogger.h"
 #include "saveno/uReplicatorServer.h"
 
+#include "common/fbsql/client.h"
 #include "common/fbsql/connection.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
@@ -28,7 +30,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 #include <stdexcept>
 
 using namespace saveno;
@@ -67,6 +71,40 @@ struct Database {
             ins.execute();
         }
         tr.commit();
+    }
+    // The same rows by the client library's own calls, the insert prepared once and each
+    // row written straight into its message (the bare path: no values made per row).
+    void insertRowsRaw()
+    {
+        fbsql::Transaction own(conn, fbsql::TransactionSet::Write);
+        sql::ExecuteIn(
+            own, QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
+        fbsql::Status st;
+        Firebird::IAttachment* att = conn.handle();
+        Firebird::ITransaction* tr = own.handle();
+        Firebird::IStatement* ins = att->prepare(
+            st.get(), tr, 0, "insert into T_RPL_DEMO (ID, NAME, QTY) values (?, ?, ?)", SQL_DIALECT_V6, 0);
+        Firebird::IMessageMetadata* in = ins->getInputMetadata(st.get());
+        std::vector<unsigned char> buf(in->getMessageLength(st.get()), 0);
+        unsigned off[3], nul[3];
+        for (unsigned k = 0; k < 3; ++k) {
+            off[k] = in->getOffset(st.get(), k);
+            nul[k] = in->getNullOffset(st.get(), k);
+            std::memset(&buf[nul[k]], 0, sizeof(short));
+        }
+        for (int i = 1; i <= kRows; ++i) {
+            const std::int64_t id = 1000LL * i + 1;
+            std::memcpy(&buf[off[0]], &id, sizeof id);
+            char* name = reinterpret_cast<char*>(&buf[off[1]] + sizeof(std::uint16_t));
+            const auto len = static_cast<std::uint16_t>(std::snprintf(name, 101, "goods %d", i));
+            std::memcpy(&buf[off[1]], &len, sizeof len);
+            const std::int64_t qty = static_cast<std::int64_t>(i % 1000) * 10000 + 2500;  // scale 4
+            std::memcpy(&buf[off[2]], &qty, sizeof qty);
+            ins->execute(st.get(), tr, in, buf.data(), nullptr, nullptr);
+        }
+        ins->free(st.get());
+        in->release();
+        own.commit();
     }
     qlonglong rows() { return sql::Execute(conn, QStringLiteral("select count(*) from T_RPL_DEMO")).toLongLong(); }
 };
@@ -118,7 +156,7 @@ double bareSeconds()
     Database bare(1, 1);
     return tarvik::bench::secondsOf([&] {
         Collect c("bare");
-        bare.insertRows(true);
+        bare.insertRowsRaw();
     });
 }
 

@@ -28,8 +28,15 @@ QString what(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-// Connections beside the builder's own that read and build parts of a large batch.
+// Connections beside the builder's own that read and build parts of a large batch. Only
+// a remote has them: the central serves many exchanges at once, and each holds its own
+// connection and its builder's, no more.
 constexpr int kBuildPartners = 2;
+
+int buildPartners(const TAllOptions& options)
+{
+    return options.FServiceOptions.IsCentral ? 0 : kBuildPartners;
+}
 
 // How long the sender waits for a batch built ahead before it keeps the peer waiting.
 constexpr std::chrono::milliseconds kAheadWait{1000};
@@ -73,7 +80,8 @@ struct TReplicatorServer::BuildAids {
         : helper(std::make_unique<TScripter>(options, log))
     {
         const bool parts = options.FServiceOptions.ScriptSendCnt >= static_cast<int>(2 * TScripter::kMinPart);
-        for (int i = 0; i < kBuildPartners; ++i) {
+        const int partnerCount = buildPartners(options);
+        for (int i = 0; i < partnerCount; ++i) {
             partners.push_back(std::make_unique<TScripter>(options, log));
             partnerList.push_back(partners.back().get());
             if (connectNow && parts)

@@ -142,11 +142,43 @@ std::uint64_t RowBuffer::storeBoxed(Column& c, const QVariant& v, std::uint8_t& 
 
 void RowBuffer::putBytes(Column& c, std::size_t row, const char* data, std::size_t len)
 {
+    // A cell written over and over (an edit session) reuses the room of its last value, so
+    // the column's block grows by what a value outgrows, not by every value written. A
+    // Null cell of a text column still knows where its last bytes lie.
+    const std::uint8_t tag = c.tag[row];
+    if ((tag == TagValue || tag == TagNull) && len <= kMaxInlineLength) {
+        const std::uint64_t s = c.slot[row];
+        const auto offset = static_cast<std::size_t>(s >> kLengthBits);
+        const auto had = static_cast<std::size_t>(s & kMaxInlineLength);
+        if (offset + had == c.arena.size()) {
+            c.arena.truncate(offset);
+            c.arena.append(data, len);
+            c.slot[row] = textSlot(offset, len);
+            c.tag[row] = TagValue;
+            return;
+        }
+        if (len <= had) {
+            if (len)
+                std::memmove(&c.arena[offset], data, len);
+            c.slot[row] = textSlot(offset, len);
+            c.tag[row] = TagValue;
+            return;
+        }
+    }
+    if (tag == TagBoxed && len > kMaxInlineLength) {
+        c.boxed[c.slot[row]] = c.kind == Kind::Text ? QVariant(QString::fromUtf8(data, static_cast<qsizetype>(len)))
+                                                    : QVariant(QByteArray(data, static_cast<qsizetype>(len)));
+        return;
+    }
     c.slot[row] = storeBytes(c, data, len, c.tag[row]);
 }
 
 void RowBuffer::putBoxed(Column& c, std::size_t row, const QVariant& v)
 {
+    if (c.tag[row] == TagBoxed) {
+        c.boxed[c.slot[row]] = v;
+        return;
+    }
     c.slot[row] = storeBoxed(c, v, c.tag[row]);
 }
 
@@ -302,7 +334,10 @@ void RowBuffer::set(int row, int field, const QVariant& v)
     Column& c = m_columns[static_cast<std::size_t>(field)];
     const auto r = static_cast<std::size_t>(row);
     if (!v.isValid() || v.isNull()) {
-        c.slot[r] = 0;
+        // A text's slot stays: the cell's next value takes its room.
+        const bool keepsRoom = (c.kind == Kind::Text || c.kind == Kind::Bytes) && c.tag[r] == TagValue;
+        if (!keepsRoom)
+            c.slot[r] = 0;
         c.tag[r] = TagNull;
         return;
     }

@@ -86,6 +86,12 @@ public:
         --m_size;
     }
     void clear() { m_size = 0; }
+    // Drops the values from n on.
+    void truncate(std::size_t n)
+    {
+        if (n < m_size)
+            m_size = n;
+    }
     // Gives back the room beyond the values.
     void shrink_to_fit()
     {

@@ -83,7 +83,7 @@ void Connection::attach(bool create, int pageSize, const QString& defaultCharset
     }
     ++m_generation;
     m_connectionId = 0;
-    m_cache->attached(m_generation);
+    m_cache->attached(m_generation, m_attachment);
 }
 
 std::int64_t Connection::connectionId() const
@@ -146,7 +146,7 @@ void Connection::adopt(Connection& other)
     m_attachment = std::exchange(other.m_attachment, nullptr);
     m_connectionId = std::exchange(other.m_connectionId, 0);
     ++m_generation;
-    m_cache->attached(m_generation);
+    m_cache->attached(m_generation, m_attachment);
     for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
         (*it)->generation = m_generation;
         m_cache->put(std::move(*it));

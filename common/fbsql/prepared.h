@@ -6,10 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <vector>
+
+class QTimer;
 
 namespace fbsql {
 
@@ -65,15 +69,32 @@ struct Prepared {
     bool writes = false;
     // What a user derives from the description, kept with it (a data set's field list).
     std::shared_ptr<const void> derived;
+    // When it was last given back to the cache.
+    std::chrono::steady_clock::time_point lastUsed;
 };
 
+// The time a kept statement may stay unused before it is freed, for caches made from now
+// on (a kept statement holds its procedures and tables in use: no other attachment can
+// alter them, and a table's new columns stay unseen).
+void setStatementIdleTime(std::chrono::milliseconds idle);
+std::chrono::milliseconds statementIdleTime();
+inline constexpr std::chrono::seconds kDefaultStatementIdleTime{30};
+
+// True for a text the cache does not keep: a select of every column ("*" or "t.*"),
+// whose column list the server fixes when it prepares it.
+bool selectsEveryColumn(const QString& sql);
+
 // Prepared statements of one attachment by their text, the least recently used dropped
-// first when it is full. A statement in use is taken out and put back when its user is
-// done, so two users never share one cursor.
-class StatementCache {
+// first when it is full, and any that has not run for the idle time freed: by the next
+// use of the cache, and, on a thread with an event loop, by a timer while nothing runs.
+// A statement in use is taken out and put back when its user is done, so two users never
+// share one cursor.
+class StatementCache : public std::enable_shared_from_this<StatementCache> {
 public:
-    explicit StatementCache(std::size_t capacity = 128) : m_capacity(capacity) {}
-    ~StatementCache() { clear(); }
+    using Clock = std::chrono::steady_clock;
+
+    explicit StatementCache(std::size_t capacity = 128);
+    ~StatementCache();
     StatementCache(const StatementCache&) = delete;
     StatementCache& operator=(const StatementCache&) = delete;
 
@@ -83,27 +104,35 @@ public:
     void clear();
     // Gives up every statement kept, the most recently used first.
     std::vector<std::unique_ptr<Prepared>> takeAll();
-    std::size_t size() const { return m_lru.size(); }
+    std::size_t size() const;
     // The attachment it serves: statements are taken back only from the attachment that
     // is open now.
-    void attached(std::uint64_t generation)
-    {
-        m_generation = generation;
-        m_open = true;
-    }
-    void detached()
-    {
-        m_open = false;
-        clear();
-    }
-    bool accepts(std::uint64_t generation) const { return m_open && generation == m_generation; }
+    void attached(std::uint64_t generation, Firebird::IAttachment* attachment = nullptr);
+    void detached();
+    bool accepts(std::uint64_t generation) const;
     std::size_t capacity() const { return m_capacity; }
+
+    void setIdleTime(std::chrono::milliseconds idle);
+    std::chrono::milliseconds idleTime() const;
+    // Frees what has not run since now - the idle time; the number freed.
+    std::size_t releaseIdle(Clock::time_point now = Clock::now());
 
 private:
     using List = std::list<std::unique_ptr<Prepared>>;
+    // Moves the statements idle at now into out (freed by the caller, unlocked).
+    void takeIdle(Clock::time_point now, List& out);
+    void armTimer();
+    void onTimer();
+
+    mutable std::mutex m_mutex;
     std::size_t m_capacity;
+    std::chrono::milliseconds m_idle;
     std::uint64_t m_generation = 0;
     bool m_open = false;
+    Firebird::IAttachment* m_attachment = nullptr;
+    // Made on the first put from a thread with an event loop; it fires on that thread.
+    QTimer* m_timer = nullptr;
+    bool m_timerArmed = false;
     List m_lru;  // most recently used first
     // Nodes of statements taken out, kept empty for their return: a statement opened
     // over and over moves between the two lists without an allocation.

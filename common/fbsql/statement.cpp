@@ -144,62 +144,6 @@ Prepared::~Prepared()
         stmt->release();
 }
 
-std::unique_ptr<Prepared> StatementCache::take(const QString& key)
-{
-    const auto it = m_index.find(key);
-    if (it == m_index.end())
-        return nullptr;
-    const List::iterator node = it.value();
-    std::unique_ptr<Prepared> p = std::move(*node);
-    m_index.erase(it);
-    m_spare.splice(m_spare.begin(), m_lru, node);
-    return p;
-}
-
-void StatementCache::put(std::unique_ptr<Prepared> p)
-{
-    if (!p || m_capacity == 0)
-        return;
-    // One lookup: a text kept already (a second user's copy) is not kept twice.
-    const qsizetype before = m_index.size();
-    List::iterator& slot = m_index[p->key];
-    if (m_index.size() == before)
-        return;
-    if (m_spare.empty()) {
-        try {
-            m_spare.emplace_front();
-        } catch (const std::bad_alloc&) {
-            m_index.remove(p->key);
-            return;  // not kept: freed with p
-        }
-    }
-    m_spare.front() = std::move(p);
-    m_lru.splice(m_lru.begin(), m_spare, m_spare.begin());
-    slot = m_lru.begin();
-    while (m_lru.size() > m_capacity) {
-        m_index.remove(m_lru.back()->key);
-        m_lru.pop_back();
-    }
-}
-
-void StatementCache::clear()
-{
-    m_index.clear();
-    m_lru.clear();
-    m_spare.clear();
-}
-
-std::vector<std::unique_ptr<Prepared>> StatementCache::takeAll()
-{
-    std::vector<std::unique_ptr<Prepared>> all;
-    all.reserve(m_lru.size());
-    for (auto& p : m_lru)
-        all.push_back(std::move(p));
-    m_index.clear();
-    m_lru.clear();
-    return all;
-}
-
 // Statement -----------------------------------------------------------------------------
 
 Statement::Statement(Connection& connection, Transaction& tr, const QString& sql, bool paramCheck)
@@ -222,6 +166,10 @@ void Statement::init(const QString& sql, bool paramCheck, bool cached)
         m_prep = m_connection->statementCache().take(sql);
         if (m_prep && m_prep->generation != m_connection->generation())
             m_prep.reset();
+        // The server fixes the columns of "*" when it prepares: a kept one would miss a
+        // column added since.
+        if (!m_prep && selectsEveryColumn(sql))
+            m_cached = false;
     }
     if (!m_prep)
         prepare(sql, paramCheck);
@@ -316,7 +264,7 @@ Statement::~Statement()
         m_cursor->release();
     // The connection itself may be gone by now (a query kept longer than it): only its
     // cache is asked, through a handle that knows.
-    if (m_cached && m_prep && cacheableType(m_prep->type)) {
+    if (m_cached && !m_failed && m_prep && cacheableType(m_prep->type)) {
         if (const auto cache = m_cache.lock(); cache && cache->accepts(m_prep->generation)) {
             m_params.clear();
             m_prep->paramValues.swap(m_params);
@@ -620,6 +568,9 @@ void Statement::run()
         m_connection->statementCache().clear();
     auto* tra = m_tr->handle();
     Prepared& p = *m_prep;
+    // A statement the server refused may be one that changed under it: it is prepared
+    // afresh next time.
+    m_failed = true;
     guarded([&] {
         Status st;
         Firebird::IMessageMetadata* inMeta = p.boundMeta;
@@ -633,6 +584,7 @@ void Statement::run()
             p.stmt->execute(st.get(), tra, inMeta, in, nullptr, nullptr);
         }
     });
+    m_failed = false;
 }
 
 bool Statement::fetch()

@@ -58,8 +58,9 @@ class StatementCache;
 //
 // A cached statement takes its prepared form from the connection's cache and gives it
 // back when it is destroyed, so a text that runs again is not prepared again; it can run
-// in any transaction of the attachment. DDL is never kept, and running DDL empties the
-// cache first (a kept statement holds its tables and procedures in use).
+// in any transaction of the attachment. DDL, a select of "*" and a statement whose run
+// failed are never kept, and running DDL empties the cache first (a kept statement holds
+// its tables and procedures in use; the cache frees what stays unused a while).
 class Statement {
 public:
     enum class Prepare { Fresh, Cached };
@@ -146,6 +147,7 @@ private:
     Transaction* m_tr;
     std::unique_ptr<Prepared> m_prep;
     bool m_cached = false;
+    bool m_failed = false;  // its last run raised
     std::weak_ptr<StatementCache> m_cache;
     Firebird::IResultSet* m_cursor = nullptr;
     // Taken at the first fetch and kept: a status per row costs as much as reading it.

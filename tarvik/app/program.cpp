@@ -2,6 +2,7 @@
 
 #include "common/fbsql/client.h"
 #include "common/fbsql/error.h"
+#include "common/fbsql/prepared.h"
 #include "tarvik/app/early_attachment.h"
 #include "tarvik/app/splash.h"
 #include "tarvik/app/stop_signals.h"
@@ -58,7 +59,10 @@ int RunTarvik(const QStringList& arguments)
     // The main window's low-privilege attachment is made on a thread of its own while the
     // splash shows and the caches load (the settings file of the program folder, which
     // the main window reads too).
-    StartEarlyAttachment(loginParams(readConnectionSettings(QDir::current().filePath(QString::fromLatin1(SettingsFileName)))));
+    const ConnectionSettings settings =
+        readConnectionSettings(QDir::current().filePath(QString::fromLatin1(SettingsFileName)));
+    fbsql::setStatementIdleTime(std::chrono::seconds(settings.statementIdleSeconds));
+    StartEarlyAttachment(loginParams(settings));
 
     auto splash = std::make_unique<TSplash>();
     TFireData& cache = FireData();

@@ -14,6 +14,12 @@ ConnectionSettings readConnectionSettings(const QString& path)
     s.password = ini.value(c, QStringLiteral("password"));
     s.role = ini.value(c, QStringLiteral("role"));
     s.charset = ini.value(c, QStringLiteral("charset"), s.charset);
+    {
+        bool ok = false;
+        const int idle = ini.value(c, QStringLiteral("statement_idle_seconds")).toInt(&ok);
+        if (ok && idle > 0)
+            s.statementIdleSeconds = idle;
+    }
     if (ini.contains(QStringLiteral("hardware"), QStringLiteral("code_appendix"))) {
         bool ok = false;
         const int v = ini.value(QStringLiteral("hardware"), QStringLiteral("code_appendix")).toInt(&ok);

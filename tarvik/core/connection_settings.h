@@ -15,6 +15,9 @@ struct ConnectionSettings {
     QString role;
     QString charset = QStringLiteral("UNICODE_FSS");  // read, never used for connecting
     int codeAppendix = 0;
+    // How long a prepared statement may stay unused before it is freed (a kept one holds
+    // its procedures and tables in use); [connection] statement_idle_seconds.
+    int statementIdleSeconds = 30;
     // Set when code_appendix was out of 0-99 or not a number (0 is used then).
     bool codeAppendixInvalid = false;
 };

@@ -10,6 +10,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
+
+// The leak checker's suppressions, for the test itself and (through the environment) for
+// the programs it starts: the client library's own leaks are not ours to mend.
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" TARVIK_TEST_LSAN_SUPPRESSIONS;
+}
+
+namespace {
+
+void passSuppressionsOn()
+{
+    const char* had = std::getenv("LSAN_OPTIONS");
+    if (had && std::strstr(had, "suppressions="))
+        return;
+    std::string options = had && *had ? std::string(had) + ":" : std::string();
+    options += "suppressions=" TARVIK_TEST_LSAN_SUPPRESSIONS;
+    ::setenv("LSAN_OPTIONS", options.c_str(), 1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,6 +43,7 @@ int main(int argc, char** argv)
     ::setenv("TARVIK_TEST_SYSDBA_PASSWORD", TARVIK_TEST_SYSDBA_PASSWORD, 0);
     ::setenv("TARVIK_SOURCE_DIR", TARVIK_TEST_SOURCE_DIR, 0);
     ::setenv("TARVIK_BINARY_DIR", TARVIK_TEST_BINARY_DIR, 0);
+    passSuppressionsOn();
     QApplication app(argc, argv);
     // Windows keep their placement in the user's settings: never in the real ones here.
     QTemporaryDir settings;

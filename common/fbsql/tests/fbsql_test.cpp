@@ -7,6 +7,9 @@
 
 #include <QDateTime>
 #include <QProcess>
+#include <QTest>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,76 @@ TEST(StatementCacheTest, AStatementInUseIsOutTextsAreKeptOnceAndTheLeastRecently
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0]->key, QStringLiteral("C"));  // the most recently used first
     EXPECT_EQ(all[1]->key, QStringLiteral("A"));
+}
+
+TEST(StatementCacheTest, AStatementUnusedForTheIdleTimeIsFreedByATimerAndByTheNextUse)
+{
+    using namespace std::chrono_literals;
+    // With an event loop: freed while nothing else happens.
+    auto cache = std::make_shared<StatementCache>();
+    cache->setIdleTime(150ms);
+    cache->put(prepared("A"));
+    EXPECT_EQ(cache->size(), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cache->size() == 0; }, 5000));
+
+    // Without one (a cache that is not shared makes no timer): freed when the cache is
+    // used next, while one used since stays.
+    StatementCache plain;
+    plain.setIdleTime(150ms);
+    plain.put(prepared("A"));
+    plain.put(prepared("B"));
+    std::this_thread::sleep_for(200ms);
+    auto b = plain.take(QStringLiteral("B"));
+    EXPECT_FALSE(b);
+    EXPECT_EQ(plain.size(), 0u);
+    plain.put(prepared("C"));
+    EXPECT_TRUE(plain.take(QStringLiteral("C")));
+}
+
+TEST_F(FbsqlTest, ASelectOfEveryColumnAndAStatementThatFailedAreNotKept)
+{
+    struct Case {
+        const char* sql;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"select * from T_FIXTURE", false},
+        {"select f.* from T_FIXTURE f", false},
+        {"SELECT FIRST 1 * FROM T_FIXTURE", false},
+        {"select distinct * from T_FIXTURE", false},
+        {"select ID, f.* from T_FIXTURE f", false},
+        {"select ID, NAME from T_FIXTURE", true},
+        {"select count(*) from T_FIXTURE", true},
+        {"select ID * 2 from T_FIXTURE", true},
+        {"select '*' from RDB$DATABASE", true},
+        {"select /* * */ 1 from RDB$DATABASE", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        conn.statementCache().clear();
+        {
+            Transaction tr(conn, TransactionSet::Read);
+            Statement st(conn, tr, QString::fromLatin1(c.sql), Statement::Prepare::Cached);
+            st.execute();
+            st.fetch();
+        }
+        EXPECT_EQ(conn.statementCache().size(), c.kept ? 1u : 0u);
+    }
+
+    conn.statementCache().clear();
+    const QString insert = QStringLiteral("insert into T_FIXTURE (ID, NAME) values (:ID, 'x')");
+    Transaction tr(conn, TransactionSet::Write);
+    auto insertId = [&](qlonglong id) {
+        Statement st(conn, tr, insert, Statement::Prepare::Cached);
+        st.bind(0, id);
+        st.execute();
+    };
+    insertId(1);
+    EXPECT_EQ(conn.statementCache().size(), 1u);
+    EXPECT_THROW(insertId(1), Error);
+    EXPECT_EQ(conn.statementCache().size(), 0u);
+    insertId(2);
+    EXPECT_EQ(conn.statementCache().size(), 1u);
 }
 
 TEST_F(FbsqlTest, ValuesRoundTripThroughParametersAndColumns)

@@ -78,3 +78,18 @@ TEST(MachineIdentifier, StableFixedLengthWithTheAppendix)
     EXPECT_NE(machineIdentifierFrom("one", 5).left(30), machineIdentifierFrom("two", 5).left(30));
     EXPECT_TRUE(machineIdentifierFrom("one", 100).endsWith(QStringLiteral("00")));
 }
+
+TEST(ConnectionSettings, StatementIdleSecondsTakesAPositiveWholeNumberElseThirty)
+{
+    const std::pair<QByteArray, int> cases[] = {
+        {"[connection]\ndb=x\n", 30},
+        {"[connection]\nstatement_idle_seconds=5\n", 5},
+        {"[connection]\nstatement_idle_seconds=0\n", 30},
+        {"[connection]\nstatement_idle_seconds=-4\n", 30},
+        {"[connection]\nstatement_idle_seconds=soon\n", 30},
+    };
+    for (const auto& [text, seconds] : cases) {
+        QTemporaryDir dir;
+        EXPECT_EQ(readConnectionSettings(writeIni(dir, text)).statementIdleSeconds, seconds) << text.toStdString();
+    }
+}
