@@ -70,7 +70,8 @@ TEST_F(TaxServiceMenu, TheJournalAndTheUnitsOpenFromTheMenuAndANewDocumentIsMade
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(off.isEmpty()) << off.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(journal);
-    EXPECT_EQ(newNumber, QStringLiteral("1"));
+    // The demo document is number 1.
+    EXPECT_EQ(newNumber, QStringLiteral("2"));
     EXPECT_TRUE(units);
     EXPECT_EQ(unitRows, 4);
 }

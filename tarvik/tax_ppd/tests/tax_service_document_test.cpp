@@ -41,6 +41,7 @@ protected:
         TfExportTaxServiceResultOfDay::SaveFileName = answerSave;
         g_proposed.clear();
         g_answer = m_dir.filePath(QStringLiteral("out.xml"));
+        run(QStringLiteral("delete from JOR_TAX_SERVICE"));
         run(QStringLiteral("insert into JOR_TAX_SERVICE (ID, NUM, DATE_TIME, FORM_F_J) values (60, '60', current_timestamp, 0)"));
         const QList<QPair<QString, QString>> params{
             {QStringLiteral("C_REG"), QStringLiteral("26")},       {QStringLiteral("C_RAJ"), QStringLiteral("5")},

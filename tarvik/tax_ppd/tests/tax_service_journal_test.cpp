@@ -32,6 +32,8 @@ protected:
     {
         DemoFormTest::SetUp();
         m_dlg.LngID = 1;
+        // Without the demo document: each test makes its own.
+        run(QStringLiteral("delete from JOR_TAX_SERVICE"));
     }
     QVariant other(const QString& sql, const TParams& params = {}) { return DBExecValue(*m_other, sql, params); }
     TfJOR_TAX_SERVICE* open() { return openForm(900, 520); }
