@@ -210,7 +210,7 @@ TEST_F(TaxServiceJournal, RefillReplacesTheLinesFromThePaidChequesOfTheSelection
     EXPECT_EQ(param(70, "R03G7"), QStringLiteral("45.00"));
     EXPECT_EQ(param(70, "R04G11"), QStringLiteral("270.00"));
 
-    // Only cash and the price group of no line: nothing is taken. With cards only, one.
+    // Card payments only: the one cheque paid by card is left.
     run(QStringLiteral("update JOR_TAX_SERVICE set IS_PAY_CASH = 0, IS_PAY_BANK = 0 where ID = 70"));
     f->acRefill->trigger();
     ASSERT_EQ(lines(70).size(), 1);
