@@ -24,6 +24,7 @@
 #include "tarvik/forms/uLookupEdit.h"
 #include "common/dataset/query.h"
 #include "tarvik/front/uDIC_TABLES.h"
+#include "tarvik/tax_ppd/uJOR_TAX_SERVICE.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -67,6 +68,8 @@ void registerBuiltForms()
     RegisterTableForm(QStringLiteral("DIC_TABLES"), [](QWidget* owner) { return new TfDIC_TABLES(owner); });
     // Goods, price lists, units and price types.
     RegisterCatalogueForms();
+    // The tax service's day-result journal and its units.
+    tax::RegisterTaxServiceForms();
 }
 
 // Actions of the menu-mode popup that the main window builds itself.

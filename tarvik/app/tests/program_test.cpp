@@ -886,7 +886,8 @@ INSTANTIATE_TEST_SUITE_P(DemoDatabase, RegisteredForms,
                                            RegisteredForm{"acJOR_DEMO", "fJOR_DEMO"},
                                            RegisteredForm{"acDIC_TABLES", "fDIC_TABLES"},
                                            RegisteredForm{"acDIC_GOODS", "fDIC_GOODS"},
-                                           RegisteredForm{"acDIC_PRICE_LIST", "fDIC_PRICE_LIST"}),
+                                           RegisteredForm{"acDIC_PRICE_LIST", "fDIC_PRICE_LIST"},
+                                           RegisteredForm{"acExportTaxServiceResultOfDay", "fJOR_TAX_SERVICE"}),
                          [](const ::testing::TestParamInfo<RegisteredForm>& info) {
                              return std::string(info.param.form);
                          });
@@ -906,7 +907,8 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
         EXPECT_EQ(catalogues,
                   (QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO"), QStringLiteral("DIC_TABLES"),
                                QStringLiteral("DIC_GOODS"), QStringLiteral("DIC_PRICE_LIST"), QStringLiteral("DIC_UNIT"),
-                               QStringLiteral("DIC_TYPE_PRICE")}));
+                               QStringLiteral("DIC_TYPE_PRICE"), QStringLiteral("JOR_TAX_SERVICE"),
+                               QStringLiteral("DIC_TAX_SERVICE_UNITS")}));
         EXPECT_TRUE(RegisteredCatalogueClass(QStringLiteral("fDIC_DEMO")));
         EXPECT_FALSE(RegisteredCatalogueClass(QStringLiteral("fNO_SUCH_TABLE")));
         ASSERT_TRUE(formServices().pickRecords);
