@@ -20,7 +20,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace tarvik::test {
 
@@ -83,6 +85,31 @@ public:
         }
         runIn(tr, QStringLiteral("execute procedure FRONT_SET_DEFAULT_COOK_STATE(?, ?, 1, current_timestamp)"),
               {cheque, status});
+        runIn(tr, QStringLiteral("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp where HD_ID = ? and "
+                                 "ORDER_TIME is null"),
+              {cheque});
+        tr.commit();
+        return lines;
+    }
+    // The same order held open for a while between the first status and the commit, as
+    // a slow kitchen printer holds it.
+    QList<qlonglong> orderSlowly(qlonglong cheque, const QList<qlonglong>& priceRows, std::chrono::milliseconds hold)
+    {
+        fbsql::Transaction tr(m_conn, fbsql::TransactionSet::Write);
+        QList<qlonglong> lines;
+        for (qlonglong row : priceRows) {
+            const qlonglong line =
+                runIn(tr, QStringLiteral("select gen_id(GEN_JOR_CHECKS_DT_ID, 1) from RDB$DATABASE")).value(0).toLongLong();
+            runIn(tr,
+                  QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, "
+                                 "PRICE_LIST_ID, SUBDIVISION_ID, PRINT_SUBDIVISION_ID) "
+                                 "select ?, ?, PL.GOODS_ID, 1, 10, 10, 10, 10, PL.ID, 5101, 5101 from DIC_PRICE_LIST PL "
+                                 "where PL.ID = ?"),
+                  {line, cheque, row});
+            lines << line;
+        }
+        runIn(tr, QStringLiteral("execute procedure FRONT_SET_DEFAULT_COOK_STATE(?, 4401, 1, current_timestamp)"), {cheque});
+        std::this_thread::sleep_for(hold);
         runIn(tr, QStringLiteral("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp where HD_ID = ? and "
                                  "ORDER_TIME is null"),
               {cheque});
