@@ -50,16 +50,22 @@ struct Kitchen {
         conn->open();
         ::setMainConnection(conn.get());
         // The journal: closed cheques of the hall, each with a line the kitchen saw.
-        run("execute block (N integer = :N) as declare variable I integer = 0; declare variable C bigint; "
-            "declare variable D bigint; begin while (I < N) do begin "
-            "C = gen_id(GEN_JOR_CHECKS_ID, 1); D = gen_id(GEN_JOR_CHECKS_DT_ID, 1); "
-            "insert into JOR_CHECKS (ID, GRP_ID, NUM, SHIFTS_ID, EMPLOYEE_ID, SUBDIVISION_ID) values (:C, 2400, :C, 2400, 1, 5101); "
-            "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_, PRICE_LIST_ID, SUBDIVISION_ID, ORDER_TIME) "
-            "values (:D, :C, 2404, 1, 10, 10, 2404, 5101, dateadd(-1 day to current_timestamp)); "
-            "insert into JOR_CHECKS_DT_COOK_STATES (ID, CHECK_DT_ID, STATUS_ID, EMPLOYEE_ID, DATE_TIME) values "
-            "(gen_id(GEN_JOR_CHECKS_DT_COOK_ID, 1), :D, 4401, 1, dateadd(-1 day to current_timestamp)); "
-            "update JOR_CHECKS set DOC_STATE = 1 where ID = :C; I = I + 1; end end",
-            {closedCheques});
+        // Cheques and lines of their own ids, clear of the demo's.
+        runText(QStringLiteral("alter sequence GEN_JOR_CHECKS_ID restart with 1000000"));
+        runText(QStringLiteral("alter sequence GEN_JOR_CHECKS_DT_ID restart with 1000000"));
+        // The block's own variables are no parameters of the statement.
+        runText(QStringLiteral(
+                    "execute block as declare variable I integer = 0; declare variable C bigint; "
+                    "declare variable D bigint; begin while (I < %1) do begin "
+                    "C = gen_id(GEN_JOR_CHECKS_ID, 1); D = gen_id(GEN_JOR_CHECKS_DT_ID, 1); "
+                    "insert into JOR_CHECKS (ID, GRP_ID, NUM, SHIFTS_ID, EMPLOYEE_ID, SUBDIVISION_ID) "
+                    "values (:C, 2400, :C, 2400, 1, 5101); "
+                    "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_, PRICE_LIST_ID, SUBDIVISION_ID, "
+                    "ORDER_TIME) values (:D, :C, 2404, 1, 10, 10, 2404, 5101, dateadd(-1 day to current_timestamp)); "
+                    "insert into JOR_CHECKS_DT_COOK_STATES (ID, CHECK_DT_ID, STATUS_ID, EMPLOYEE_ID, DATE_TIME) values "
+                    "(gen_id(GEN_JOR_CHECKS_DT_COOK_ID, 1), :D, 4401, 1, dateadd(-1 day to current_timestamp)); "
+                    "update JOR_CHECKS set DOC_STATE = 1 where ID = :C; I = I + 1; end end")
+                    .arg(closedCheques));
         // The screen never stamps a journal row older than its start as news.
         run("update JOR_CHECKS_DT_COOK_STATES set DATE_TIME = dateadd(-1 day to current_timestamp)", {});
         tarvik::CurrentSession().setWSID(2);
@@ -90,6 +96,14 @@ struct Kitchen {
         tarvik::MainGridFrameSources().DB = nullptr;
         ::setMainConnection(nullptr);
     }
+    void runText(const QString& sql)
+    {
+        fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
+        tr.start();
+        fbsql::Statement st(*conn, tr, sql, false);
+        st.execute();
+        tr.commit();
+    }
     void run(const char* sql, const QVariantList& params)
     {
         fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
@@ -117,14 +131,14 @@ struct Kitchen {
     // A waiter's new open cheque with one line sent to the kitchen.
     void order()
     {
-        run("execute block as declare variable C bigint; declare variable D bigint; begin "
+        runText(QStringLiteral(
+            "execute block as declare variable C bigint; declare variable D bigint; begin "
             "C = gen_id(GEN_JOR_CHECKS_ID, 1); D = gen_id(GEN_JOR_CHECKS_DT_ID, 1); "
             "insert into JOR_CHECKS (ID, GRP_ID, NUM, SHIFTS_ID, EMPLOYEE_ID, SUBDIVISION_ID) values (:C, 2400, :C, 2400, 1, 5101); "
             "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_, PRICE_LIST_ID, SUBDIVISION_ID) "
             "values (:D, :C, 2404, 1, 10, 10, 2404, 5101); "
             "execute procedure FRONT_SET_DEFAULT_COOK_STATE(:C, 4401, 1, current_timestamp); "
-            "update JOR_CHECKS_DT set ORDER_TIME = current_timestamp where ID = :D; end",
-            {});
+            "update JOR_CHECKS_DT set ORDER_TIME = current_timestamp where ID = :D; end"));
     }
 };
 

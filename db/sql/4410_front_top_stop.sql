@@ -34,7 +34,8 @@ begin
     end
 end^
 
-/* The same rows by goods name. */
+/* The rows the editor lists, by goods name: a group's goods, or with GRP_ID -1 the
+   marked goods of every group (the top and stop lists). */
 create procedure Z$FRONT_TOP_STOP_S_OBN (USER_ID bigint, GRP_ID bigint, SHOW_TYPE smallint, MAIN_GRP_ID bigint)
 returns (ID bigint, GOODS_ID bigint, GOODS_NAME varchar(250), TOP smallint, STOP smallint, SUBDIV_ID bigint,
     AVAILABLE_CNT numeric(18, 3))
@@ -42,6 +43,7 @@ as
 begin
     for select ID, GOODS_ID, GOODS_NAME, TOP, STOP, SUBDIV_ID, AVAILABLE_CNT
           from Z$FRONT_TOP_STOP_S(:USER_ID, :GRP_ID, :SHOW_TYPE, :MAIN_GRP_ID)
+         where :GRP_ID <> -1 or TOP = 1 or STOP = 1
          order by GOODS_NAME, ID
           into :ID, :GOODS_ID, :GOODS_NAME, :TOP, :STOP, :SUBDIV_ID, :AVAILABLE_CNT do
         suspend;

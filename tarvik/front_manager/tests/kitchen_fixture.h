@@ -60,7 +60,9 @@ public:
     // A new open cheque of the demo waiter in the demo hall's shift.
     qlonglong newCheque()
     {
-        const qlonglong id = run(QStringLiteral("select gen_id(GEN_JOR_CHECKS_ID, 1) from RDB$DATABASE")).value(0).toLongLong();
+        // Ids clear of the demo's cheques.
+        const qlonglong id =
+            run(QStringLiteral("select gen_id(GEN_JOR_CHECKS_ID, 1) + 700000 from RDB$DATABASE")).value(0).toLongLong();
         run(QStringLiteral("insert into JOR_CHECKS (ID, GRP_ID, NUM, SHIFTS_ID, EMPLOYEE_ID, SUBDIVISION_ID) "
                            "values (?, 2400, ?, 2400, 1, 5101)"),
             {id, QString::number(id)});
@@ -74,7 +76,9 @@ public:
         QList<qlonglong> lines;
         for (qlonglong row : priceRows) {
             const qlonglong line =
-                runIn(tr, QStringLiteral("select gen_id(GEN_JOR_CHECKS_DT_ID, 1) from RDB$DATABASE")).value(0).toLongLong();
+                runIn(tr, QStringLiteral("select gen_id(GEN_JOR_CHECKS_DT_ID, 1) + 700000 from RDB$DATABASE"))
+                    .value(0)
+                    .toLongLong();
             runIn(tr,
                   QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, "
                                  "PRICE_LIST_ID, SUBDIVISION_ID, PRINT_SUBDIVISION_ID) "
@@ -99,7 +103,9 @@ public:
         QList<qlonglong> lines;
         for (qlonglong row : priceRows) {
             const qlonglong line =
-                runIn(tr, QStringLiteral("select gen_id(GEN_JOR_CHECKS_DT_ID, 1) from RDB$DATABASE")).value(0).toLongLong();
+                runIn(tr, QStringLiteral("select gen_id(GEN_JOR_CHECKS_DT_ID, 1) + 700000 from RDB$DATABASE"))
+                    .value(0)
+                    .toLongLong();
             runIn(tr,
                   QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, "
                                  "PRICE_LIST_ID, SUBDIVISION_ID, PRINT_SUBDIVISION_ID) "

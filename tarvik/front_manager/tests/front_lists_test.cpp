@@ -1,0 +1,156 @@
+// The waiter's and the manager's lists on the demo hall: the prepared-orders view from the
+// order screen's kitchen button, and the top and stop list editor from the kitchen screen.
+#include "tarvik/front/front_routines.h"
+#include "tarvik/front/front_services.h"
+#include "tarvik/front/front_windows.h"
+#include "tarvik/front/uFRONT.h"
+#include "tarvik/front_manager/tests/kitchen_fixture.h"
+#include "tarvik/front_manager/uFRONT_TOP_STOP_LIST_EDITOR.h"
+#include "tarvik/front_manager/uNEW_ORDER_STATUSES.h"
+#include "test/support/modal.h"
+
+#include <QPushButton>
+
+namespace tarvik::test {
+
+namespace {
+
+class FrontLists : public KitchenFixture {
+protected:
+    void TearDown() override
+    {
+        TfNEW_ORDER_STATUSES::FreeInstance();
+        TfFRONT_TOP_STOP_LIST_EDITOR::FreeInstance();
+        FreeOrderScreen();
+        frontWindows().showNewOrderStatuses = nullptr;
+        KitchenFixture::TearDown();
+    }
+    // The demo hall's workstation with the waiter at his order screen.
+    TfFRONT& orderScreen()
+    {
+        CurrentSession().setWSID(2400);
+        options = std::make_unique<TOptionManager>(conn, 2400, kCook);
+        MainGridFrameSources().wsOptions = options.get();
+        FrontSubdivisionID() = 5101;
+        InstallNewOrderStatuses();
+        TfFRONT* s = OrderScreen();
+        s->show();
+        QApplication::processEvents();
+        return *s;
+    }
+    // The kitchen marks the lines ready, which tells the waiter.
+    void ready(const QList<qlonglong>& lines)
+    {
+        for (qlonglong line : lines)
+            waiter->run(QStringLiteral("execute procedure FRONT_COOK_SET_STATE(?, 4402, 1, current_timestamp, null)"),
+                        {line});
+    }
+    qlonglong seen() { return count("select count(*) from JOR_CHECKS_DT_COOK_STATES where EMPLOYEE_SAW_ID = 1"); }
+};
+
+}  // namespace
+
+TEST_F(FrontLists, ThePreparedOrdersOkAcknowledgesEveryRowAndTheBadgeRecounts)
+{
+    const qlonglong cheque = waiter->newCheque();
+    const QList<qlonglong> lines = waiter->order(cheque, {2404, 2405, 2401});
+    ready({lines[0], lines[1]});
+    TfFRONT& screen = orderScreen();
+    ASSERT_TRUE(screen.btCookOrders->isVisible());
+    EXPECT_EQ(screen.btCookOrders->NotifyingStr(), QStringLiteral("2"));
+
+    // Cancel after looking at the old ones acknowledges nothing.
+    int rows = -1;
+    QString oldCaption;
+    onNextModal([&](QWidget* w) {
+        auto* v = qobject_cast<TfNEW_ORDER_STATUSES*>(w);
+        ASSERT_NE(v, nullptr);
+        rows = v->query().rowCount();
+        v->btOldStatuses->click();
+        // Two statuses: the view first asks which.
+        QTimer::singleShot(50, v, [v, &oldCaption] {
+            for (TStatusBitBtn* b : v->statusChoices())
+                if (b->Tag == 4402)
+                    b->click();
+            QTimer::singleShot(50, v, [v, &oldCaption] {
+                oldCaption = v->btOldStatuses->text();
+                v->btCancel->click();
+            });
+        });
+    });
+    screen.btCookOrders->click();
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(oldCaption, QStringLiteral("All orders in status Готово"));
+    EXPECT_EQ(seen(), 0);
+    EXPECT_EQ(screen.btCookOrders->NotifyingStr(), QStringLiteral("2"));
+
+    onNextModal([&](QWidget* w) {
+        auto* v = qobject_cast<TfNEW_ORDER_STATUSES*>(w);
+        ASSERT_NE(v, nullptr);
+        rows = v->query().rowCount();
+        v->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/prepared_orders.png"));
+        v->btOK->click();
+    });
+    screen.btCookOrders->click();
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(seen(), 2);
+    EXPECT_EQ(screen.btCookOrders->NotifyingStr(), QString());
+
+    // OK on an empty list acknowledges nothing and still recounts: a line made ready
+    // meanwhile shows.
+    onNextModal([&](QWidget* w) {
+        auto* v = qobject_cast<TfNEW_ORDER_STATUSES*>(w);
+        rows = v->query().rowCount();
+        ready({lines[2]});
+        v->btOK->click();
+    });
+    screen.btCookOrders->click();
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(seen(), 2);
+    EXPECT_EQ(screen.btCookOrders->NotifyingStr(), QStringLiteral("1"));
+}
+
+// The editor from the kitchen screen: it opens on the marked lists (the demo has a top and
+// a stop goods), a group's goods on the price list, and Cancel rolls a new mark back.
+TEST_F(FrontLists, TheTopAndStopEditorKeepsItsMarksOnlyOnOk)
+{
+    auto s = openScreen();
+    ASSERT_TRUE(s->btEditStartStopList->isVisible());
+    struct Case {
+        bool ok;
+        int after;
+    };
+    for (const Case c : {Case{false, -1}, Case{true, 0}}) {
+        SCOPED_TRACE(c.ok);
+        int listed = -1;
+        bool onLists = false;
+        onNextModal([&](QWidget* w) {
+            auto* e = qobject_cast<TfFRONT_TOP_STOP_LIST_EDITOR*>(w);
+            ASSERT_NE(e, nullptr);
+            onLists = e->btTopStopList->isChecked();
+            listed = e->query().rowCount();
+            e->btPriceList->click();
+            for (TTopStopGroupBtn* b : e->groupButtons())
+                if (b->Tag == 2401)
+                    b->click();
+            dataset::Query& q = e->query();
+            int row = -1;
+            for (int r = 0; r < q.rowCount(); ++r)
+                if (q.cellValue(r, q.fieldIndex(QStringLiteral("ID"))).toLongLong() == 2404)
+                    row = r;
+            ASSERT_GE(row, 0);
+            e->frTopStopListdbgCellClick(row, QStringLiteral("TOP"));
+            EXPECT_EQ(q.cellValue(row, q.fieldIndex(QStringLiteral("TOP"))).toInt(), 1);
+            if (c.ok)
+                e->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/top_stop_editor.png"));
+            (c.ok ? e->btOK : e->btCancel)->click();
+        });
+        s->btEditStartStopList->click();
+        EXPECT_TRUE(onLists);
+        EXPECT_EQ(listed, 2);
+        EXPECT_EQ(count("select IS_TOP_STOP from DIC_PRICE_LIST where ID = 2404"), c.after);
+        EXPECT_EQ(count("select IS_TOP_STOP from DIC_PRICE_LIST where ID = 2407"), 1) << "other marks untouched";
+    }
+}
+
+}  // namespace tarvik::test
