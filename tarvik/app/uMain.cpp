@@ -60,6 +60,7 @@
 #include "tarvik/front/uIDENTIFY_FORM.h"
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front_manager/uCOOKS_FRONT.h"
+#include "tarvik/front_manager/uFRONT_ZIDIDU_CHANGES.h"
 #include "tarvik/front_manager/uNEW_ORDER_STATUSES.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
 #include "tarvik/settings/settings_windows.h"
@@ -373,6 +374,7 @@ bool TfMain::FormCreate()
     InstallShopScreen();
     InstallCookScreen();
     InstallNewOrderStatuses();
+    InstallZididuChanges();
     // The option windows of the Service menu.
     InstallSettingsWindows();
     // Report scripts pick a record or a group of a table through the main window.

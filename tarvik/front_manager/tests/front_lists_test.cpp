@@ -6,6 +6,7 @@
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front_manager/tests/kitchen_fixture.h"
 #include "tarvik/front_manager/uFRONT_TOP_STOP_LIST_EDITOR.h"
+#include "tarvik/front_manager/uFRONT_ZIDIDU_CHANGES.h"
 #include "tarvik/front_manager/uNEW_ORDER_STATUSES.h"
 #include "test/support/modal.h"
 
@@ -23,6 +24,7 @@ protected:
         TfFRONT_TOP_STOP_LIST_EDITOR::FreeInstance();
         FreeOrderScreen();
         frontWindows().showNewOrderStatuses = nullptr;
+        frontWindows().showZididuChanges = nullptr;
         KitchenFixture::TearDown();
     }
     // The demo hall's workstation with the waiter at his order screen.
@@ -33,6 +35,7 @@ protected:
         MainGridFrameSources().wsOptions = options.get();
         FrontSubdivisionID() = 5101;
         InstallNewOrderStatuses();
+        InstallZididuChanges();
         TfFRONT* s = OrderScreen();
         s->show();
         QApplication::processEvents();
@@ -151,6 +154,52 @@ TEST_F(FrontLists, TheTopAndStopEditorKeepsItsMarksOnlyOnOk)
         EXPECT_EQ(count("select IS_TOP_STOP from DIC_PRICE_LIST where ID = 2404"), c.after);
         EXPECT_EQ(count("select IS_TOP_STOP from DIC_PRICE_LIST where ID = 2407"), 1) << "other marks untouched";
     }
+}
+
+// The online-order messages from the order screen: the waiter's changed cheques only; OK
+// marks them seen by him, and the counter of the open cheques with unseen messages shows
+// nothing, not 0, once none is left.
+TEST_F(FrontLists, TheOnlineOrderMessagesOkMarksAllSeenAndTheCounterEmptiesAtZero)
+{
+    SqlExecValue(QStringLiteral("update CFG_GLOBAL_OPTIONS set ZIDIDU_IS_ACTIVE = 1"));
+    SqlExecValue(QStringLiteral("insert into DIC_EMPLOYEE (ID, CODE_NAME) values (4490, 'Other waiter')"));
+    const qlonglong mine1 = waiter->newCheque(), mine2 = waiter->newCheque(), other = waiter->newCheque();
+    waiter->run(QStringLiteral("update JOR_CHECKS set EMPLOYEE_ID = 4490 where ID = ?"), {other});
+    for (qlonglong c : {mine1, mine2, other})
+        waiter->run(QStringLiteral("update or insert into ZIDIDU_EMPLOYEE_MESSAGE (ID, CHECK_ID, EMPLOYEE_ID, "
+                                   "ALREADY_SEE) values (gen_id(GEN_ZIDIDU_EMPLOYEE_MESSAGE_ID, 1), ?, null, 0) "
+                                   "matching (CHECK_ID)"),
+                    {c});
+    TfFRONT& screen = orderScreen();
+    ASSERT_TRUE(screen.sbShowZididuChanges->isVisible());
+    EXPECT_EQ(screen.sbShowZididuChanges->NotifyingStr2(), QStringLiteral("3"));
+
+    // Cancel marks nothing.
+    QList<qlonglong> listed;
+    onNextModal([&](QWidget* w) {
+        auto* z = qobject_cast<TfFRONT_ZIDIDU_CHANGES*>(w);
+        ASSERT_NE(z, nullptr);
+        for (int r = 0; r < z->query().rowCount(); ++r)
+            listed << z->query().cellValue(r, z->query().fieldIndex(QStringLiteral("CHECK_ID"))).toLongLong();
+        z->btCancel->click();
+    });
+    screen.sbShowZididuChanges->click();
+    EXPECT_EQ(listed, (QList<qlonglong>{mine1, mine2}));
+    EXPECT_EQ(count("select count(*) from ZIDIDU_EMPLOYEE_MESSAGE where ALREADY_SEE = 1"), 0);
+
+    onNextModal([&](QWidget* w) {
+        auto* z = qobject_cast<TfFRONT_ZIDIDU_CHANGES*>(w);
+        z->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/online_order_messages.png"));
+        z->btOK->click();
+    });
+    screen.sbShowZididuChanges->click();
+    EXPECT_EQ(count("select count(*) from ZIDIDU_EMPLOYEE_MESSAGE where ALREADY_SEE = 1 and EMPLOYEE_ID = 1"), 2);
+    EXPECT_EQ(screen.sbShowZididuChanges->NotifyingStr2(), QStringLiteral("1"));
+
+    // The other waiter's cheque is paid: no open cheque has an unseen message.
+    waiter->run(QStringLiteral("update JOR_CHECKS set DOC_STATE = 1 where ID = ?"), {other});
+    screen.tZididuTimer();
+    EXPECT_EQ(screen.sbShowZididuChanges->NotifyingStr2(), QString());
 }
 
 }  // namespace tarvik::test
