@@ -5,6 +5,7 @@
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front_manager/tests/kitchen_fixture.h"
+#include "tarvik/front_manager/uFRONT_HOLDED_CHECKS.h"
 #include "tarvik/front_manager/uFRONT_TOP_STOP_LIST_EDITOR.h"
 #include "tarvik/front_manager/uFRONT_ZIDIDU_CHANGES.h"
 #include "tarvik/front_manager/uNEW_ORDER_STATUSES.h"
@@ -200,6 +201,49 @@ TEST_F(FrontLists, TheOnlineOrderMessagesOkMarksAllSeenAndTheCounterEmptiesAtZer
     waiter->run(QStringLiteral("update JOR_CHECKS set DOC_STATE = 1 where ID = ?"), {other});
     screen.tZididuTimer();
     EXPECT_EQ(screen.sbShowZididuChanges->NotifyingStr2(), QString());
+}
+
+// A cheque left open in a closed shift is held: switching its flag puts it into the open
+// shift of its subdivision, kept only on OK; a touch on another column does nothing.
+TEST_F(FrontLists, TheHeldChequeFlagIsKeptOnlyOnOk)
+{
+    SqlExecValue(QStringLiteral("insert into JOR_SHIFTS (ID, SUBDIVISION_ID, DT_START, DT_STOP) values (4430, 5101, "
+                                "'2026-01-01 08:00:00', '2026-01-01 23:00:00')"));
+    const qlonglong cheque = waiter->newCheque();
+    waiter->run(QStringLiteral("update JOR_CHECKS set SHIFTS_ID = 4430 where ID = ?"), {cheque});
+    waiter->newCheque();  // an ordinary cheque of the open shift is not held
+    struct Case {
+        bool ok;
+        qlonglong shiftAfter;
+    };
+    for (const Case c : {Case{false, 4430}, Case{true, 2400}}) {
+        SCOPED_TRACE(c.ok);
+        int rows = -1, flagBefore = -1, flagAfter = -1, flagOther = -1;
+        onNextModal([&](QWidget* w) {
+            auto* h = qobject_cast<TfFRONT_HOLDED_CHECKS*>(w);
+            ASSERT_NE(h, nullptr);
+            dataset::Query& q = h->query();
+            rows = q.rowCount();
+            ASSERT_EQ(rows, 1);
+            flagBefore = q.cellValue(0, q.fieldIndex(QStringLiteral("IS_SHIFT"))).toInt();
+            h->frHoldedChecksCellClick(0, QStringLiteral("NUM"));
+            flagOther = q.cellValue(0, q.fieldIndex(QStringLiteral("IS_SHIFT"))).toInt();
+            h->frHoldedChecksCellClick(0, QStringLiteral(" is_shift "));
+            flagAfter = q.cellValue(0, q.fieldIndex(QStringLiteral("IS_SHIFT"))).toInt();
+            // The filter keeps the cheque selected while it is listed.
+            h->btWithShift->click();
+            EXPECT_EQ(h->frHoldedChecks->currentIndex().row(), 0);
+            if (c.ok)
+                h->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/held_cheques.png"));
+            (c.ok ? h->btOK : h->btCancel)->click();
+        });
+        EXPECT_EQ(TfFRONT_HOLDED_CHECKS::ShowHoldedChecks(), c.ok);
+        EXPECT_EQ(rows, 1);
+        EXPECT_EQ(flagBefore, 0);
+        EXPECT_EQ(flagOther, 0);
+        EXPECT_EQ(flagAfter, 1);
+        EXPECT_EQ(count("select SHIFTS_ID from JOR_CHECKS where ID = :ID", {id(cheque)}), c.shiftAfter);
+    }
 }
 
 }  // namespace tarvik::test
