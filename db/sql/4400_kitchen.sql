@@ -9,7 +9,8 @@
 /* The line history learns the closing of its cheque and who saw the prepared line. */
 alter table JOR_CHECKS_DT_COOK_STATES add IS_CLOSE smallint default 0 not null,
     add EMPLOYEE_SAW_ID D_ID, add SAW_TIME timestamp;
-create index IDX_JOR_CHECKS_DT_COOK_DATE on JOR_CHECKS_DT_COOK_STATES (DATE_TIME);
+/* The first look of a kitchen finds the last row before it opened by this index. */
+create descending index IDX_JOR_CHECKS_DT_COOK_DATE on JOR_CHECKS_DT_COOK_STATES (DATE_TIME);
 commit;
 
 /* The subdivisions a cook serves; a user without rows serves every subdivision. */
@@ -376,17 +377,18 @@ declare variable LAST_AT timestamp;
 declare variable SENT_ID bigint;
 declare variable START_ID bigint;
 begin
-    /* The first look starts after the time the screen opened. */
+    /* The first look starts after the last row written before the screen opened, and
+       waits for the gaps after it like every other look. */
     if (FROM_ID >= 0) then
-    begin
         START_ID = FROM_ID;
-        PREV = FROM_ID;
-    end
     else
     begin
-        select min(K.ID) - 1 from JOR_CHECKS_DT_COOK_STATES K where K.DATE_TIME > :FROM_DATE into :START_ID;
-        PREV = null;
+        START_ID = null;
+        select first 1 K.ID from JOR_CHECKS_DT_COOK_STATES K where K.DATE_TIME <= :FROM_DATE
+         order by K.DATE_TIME desc into :START_ID;
+        START_ID = coalesce(START_ID, 0);
     end
+    PREV = START_ID;
     LAST_ID = null;
     SENT_ID = null;
     for select K.ID, K.CHECK_DT_ID, K.DATE_TIME, K.STATUS_ID, K.IS_REFUSE, K.IS_CLOSE
