@@ -26,7 +26,10 @@
 
 namespace {
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 class SilentSink : public tarvik::TCookSoundSink {
 public:
@@ -124,8 +127,9 @@ struct Kitchen {
     // Records this attachment has read so far (sequential and indexed).
     double recordsRead()
     {
-        return value("select R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS from MON$ATTACHMENTS A join "
-                     "MON$RECORD_STATS R on R.MON$STAT_ID = A.MON$STAT_ID where A.MON$ATTACHMENT_ID = current_connection")
+        return value(
+                   "select R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS from MON$ATTACHMENTS A join "
+                   "MON$RECORD_STATS R on R.MON$STAT_ID = A.MON$STAT_ID where A.MON$ATTACHMENT_ID = current_connection")
             .toDouble();
     }
     // A waiter's new open cheque with one line sent to the kitchen.
@@ -134,7 +138,8 @@ struct Kitchen {
         runText(QStringLiteral(
             "execute block as declare variable C bigint; declare variable D bigint; begin "
             "C = gen_id(GEN_JOR_CHECKS_ID, 1); D = gen_id(GEN_JOR_CHECKS_DT_ID, 1); "
-            "insert into JOR_CHECKS (ID, GRP_ID, NUM, SHIFTS_ID, EMPLOYEE_ID, SUBDIVISION_ID) values (:C, 2400, :C, 2400, 1, 5101); "
+            "insert into JOR_CHECKS (ID, GRP_ID, NUM, SHIFTS_ID, EMPLOYEE_ID, SUBDIVISION_ID) values (:C, 2400, :C, "
+            "2400, 1, 5101); "
             "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_, PRICE_LIST_ID, SUBDIVISION_ID) "
             "values (:D, :C, 2404, 1, 10, 10, 2404, 5101); "
             "execute procedure FRONT_SET_DEFAULT_COOK_STATE(:C, 4401, 1, current_timestamp); "
@@ -152,9 +157,10 @@ void poll(benchmark::State& state)
             return tarvik::bench::secondsOf([&] {
                 fbsql::Transaction tr(*k.conn, fbsql::TransactionSet::Read);
                 tr.start();
-                fbsql::Statement st(*k.conn, tr,
-                                    QStringLiteral("select ID, CHECK_DT_ID from JOR_CHECKS_DT_COOK_STATES where ID > :ID "
-                                                   "order by ID"));
+                fbsql::Statement st(
+                    *k.conn, tr,
+                    QStringLiteral("select ID, CHECK_DT_ID from JOR_CHECKS_DT_COOK_STATES where ID > :ID "
+                                   "order by ID"));
                 st.bindAll({id(k.bareMark)});
                 st.execute();
                 while (st.fetch())
@@ -181,7 +187,7 @@ void poll(benchmark::State& state)
 
 BENCHMARK(poll)->Arg(100)->Arg(100000)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

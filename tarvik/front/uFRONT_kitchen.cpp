@@ -31,7 +31,7 @@ front_badges::TsSpeedButton* newsButton(QWidget* owner, const char* name, const 
     return b;
 }
 
-}  // namespace
+} // namespace
 
 void TfFRONT::buildKitchenButtons(QLayout* commands)
 {
@@ -89,12 +89,13 @@ void TfFRONT::tFrontCookCheckTimer()
     } restart{this};
     if (WsOptionInt(QStringLiteral("SHOW_PREPARED")) == 0)
         return;
-    const int n = SqlExecValue(QStringLiteral("select count(DT_ID) from FRONT_GET_PREPARED_CHECKS_EX(:USER_ID, :SHIFT_ID, "
-                                              ":EMPLOYEE_ID)"),
-                               {QVariant::fromValue<qlonglong>(CurrentSession().UserID()),
-                                QVariant::fromValue<qlonglong>(GetLastOpenShiftID(0, FrontSubdivisionID())),
-                                CurrentSession().EmployeeID()})
-                      .toInt();
+    const int n =
+        SqlExecValue(QStringLiteral("select count(DT_ID) from FRONT_GET_PREPARED_CHECKS_EX(:USER_ID, :SHIFT_ID, "
+                                    ":EMPLOYEE_ID)"),
+                     {QVariant::fromValue<qlonglong>(CurrentSession().UserID()),
+                      QVariant::fromValue<qlonglong>(GetLastOpenShiftID(0, FrontSubdivisionID())),
+                      CurrentSession().EmployeeID()})
+            .toInt();
     btCookOrders->SetNotifyingStr(n > 0 ? QString::number(n) : QString());
 }
 
@@ -104,4 +105,4 @@ void TfFRONT::tZididuTimer()
         sbShowZididuChanges->SetNotifyingStr2(GetZididuChangesCount());
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -44,7 +44,10 @@ TCookSoundSink*& soundSink()
     return sink;
 }
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 QVariant sessionEmployee()
 {
@@ -69,8 +72,7 @@ void report(const char* name, const std::exception& e)
         d->Error(text);
 }
 
-template <class F>
-void guarded(const char* name, F&& f)
+template <class F> void guarded(const char* name, F&& f)
 {
     try {
         f();
@@ -104,9 +106,12 @@ QPushButton* commandButton(QWidget* owner, const char* name, const QString& capt
     return b;
 }
 
-}  // namespace
+} // namespace
 
-void SetCookSoundSink(TCookSoundSink* sink) { soundSink() = sink; }
+void SetCookSoundSink(TCookSoundSink* sink)
+{
+    soundSink() = sink;
+}
 
 TCookSoundSink& CookSoundSink()
 {
@@ -251,8 +256,8 @@ void TfCOOKS_FRONT::buildControls()
     root->addLayout(views);
 
     auto* middle = new QHBoxLayout;
-    auto panelColumn = [&](QWidget*& panel, const char* name, QPushButton*& up, const char* upName,
-                           QPushButton*& down, const char* downName) {
+    auto panelColumn = [&](QWidget*& panel, const char* name, QPushButton*& up, const char* upName, QPushButton*& down,
+                           const char* downName) {
         auto* column = new QVBoxLayout;
         up = commandButton(this, upName, QStringLiteral("▲"));
         panel = new QWidget(this);
@@ -361,9 +366,10 @@ void TfCOOKS_FRONT::setUpGrid()
     if (TUDBGrid* g = frOrders->GridDB())
         g->setSelectionMode(QAbstractItemView::SingleSelection);
     if (frOrders->qr())
-        frOrders->qr()->setSql(SqlExecValue(QStringLiteral("select SQL_TEXT from SYS_SQL where FORM_NAME = "
-                                                           "'fCOOKS_FRONT' and QUERY_NAME = 'frOrders' and SQL_TYPE = 1"))
-                                   .toString());
+        frOrders->qr()->setSql(
+            SqlExecValue(QStringLiteral("select SQL_TEXT from SYS_SQL where FORM_NAME = "
+                                        "'fCOOKS_FRONT' and QUERY_NAME = 'frOrders' and SQL_TYPE = 1"))
+                .toString());
     frOrders->BeforeOpen = [this](dataset::Query& q) {
         q.setParam(QStringLiteral("WS_ID"), id(CurrentSession().WSID()));
         q.setParam(QStringLiteral("USER_ID"), id(CurrentSession().UserID()));
@@ -395,16 +401,16 @@ void TfCOOKS_FRONT::setUpGrid()
     };
     frOrders->GridOnDrawColumnCell = [this](QStyleOptionViewItem& o, const QModelIndex& index) { drawCell(o, index); };
     if (TUDBGrid* g = frOrders->GridDB())
-        connect(g, &QAbstractItemView::clicked, this, [this, g](const QModelIndex& index) {
-            frOrdersGridCellClick(g->fieldNameOfColumn(index.column()));
-        });
+        connect(g, &QAbstractItemView::clicked, this,
+                [this, g](const QModelIndex& index) { frOrdersGridCellClick(g->fieldNameOfColumn(index.column())); });
 }
 
 void TfCOOKS_FRONT::FormShow()
 {
     TfTemplFrontEx::FormShow();
     lCurrentEmplolyee_NTR->setText(
-        SqlExecValue(QStringLiteral("select CODE_NAME from DIC_EMPLOYEE where ID = :ID"), {sessionEmployee()}).toString());
+        SqlExecValue(QStringLiteral("select CODE_NAME from DIC_EMPLOYEE where ID = :ID"), {sessionEmployee()})
+            .toString());
     const bool stopList = HasFrontRight(QStringLiteral("CAN_CHANGE_START_STOP_LIST"));
     acEditTopStopList->setVisible(stopList);
     acEditTopStopList->setEnabled(stopList);
@@ -517,9 +523,18 @@ void TfCOOKS_FRONT::SubdivClick(TIDSpeedButton* b)
     RefreshPanels(nullptr);
 }
 
-bool TfCOOKS_FRONT::viewDown(kitchen_badges::TsSpeedButton* b) const { return b && b->isChecked(); }
-int TfCOOKS_FRONT::showRefused() const { return viewDown(btnShowRefused) || viewDown(btnShowPreparedRefused) ? 1 : 0; }
-int TfCOOKS_FRONT::showClosed() const { return viewDown(btnShowClosed) ? 1 : 0; }
+bool TfCOOKS_FRONT::viewDown(kitchen_badges::TsSpeedButton* b) const
+{
+    return b && b->isChecked();
+}
+int TfCOOKS_FRONT::showRefused() const
+{
+    return viewDown(btnShowRefused) || viewDown(btnShowPreparedRefused) ? 1 : 0;
+}
+int TfCOOKS_FRONT::showClosed() const
+{
+    return viewDown(btnShowClosed) ? 1 : 0;
+}
 
 void TfCOOKS_FRONT::RefreshPanels(QObject* sender)
 {
@@ -551,8 +566,8 @@ void TfCOOKS_FRONT::RefreshPanels(QObject* sender)
             if (FAllCookStatuses.size() > 1) {
                 auto* b = static_cast<QWidget*>(sender);
                 const QPoint at = b->mapTo(this, QPoint(b->width() / 2, b->height()));
-                PreparePopapCookStates(QVariant(), at.x(), true, -1, -1, -1,
-                                       [this](TStatusBitBtn* s) { RefreshPanels(s); }, at.y());
+                PreparePopapCookStates(
+                    QVariant(), at.x(), true, -1, -1, -1, [this](TStatusBitBtn* s) { RefreshPanels(s); }, at.y());
                 return;
             }
             if (FAllCookStatuses.size() == 1)
@@ -613,11 +628,11 @@ void TfCOOKS_FRONT::LoadChecks(bool allDown)
         clearPanel(pChecks);
         const QVariant ws = id(CurrentSession().WSID()), user = id(CurrentSession().UserID());
         TResults rows;
-        SqlSelectRows(QStringLiteral("select ID, NUM, EMPLOYEE_NAME, ORDER_ID from FRONT_COOK_GET_ORDER_CHECKS(:USER_ID, "
-                                     ":WS_ID, :SHOW_REFUSED, :SHOW_CLOSED, :COOK_STATUS_ID, :GROUP_BY_CHECK)"),
-                      {user, ws, showRefused(), showClosed(), FSelectedStatus,
-                       WsOption(QStringLiteral("COOK_GROUP_BY_CHECK"))},
-                      rows);
+        SqlSelectRows(
+            QStringLiteral("select ID, NUM, EMPLOYEE_NAME, ORDER_ID from FRONT_COOK_GET_ORDER_CHECKS(:USER_ID, "
+                           ":WS_ID, :SHOW_REFUSED, :SHOW_CLOSED, :COOK_STATUS_ID, :GROUP_BY_CHECK)"),
+            {user, ws, showRefused(), showClosed(), FSelectedStatus, WsOption(QStringLiteral("COOK_GROUP_BY_CHECK"))},
+            rows);
         int k = 0;
         for (const TParams& r : rows) {
             auto* b = new TOrderButton(pChecks, r.value(0), r.value(3), k * 55 + 3, 3, pChecks->width() - 6, 55);
@@ -640,8 +655,8 @@ void TfCOOKS_FRONT::CheckBtClick(TOrderButton* b)
     guarded("CheckBtClick", [this, b] {
         SqlExecValue(QStringLiteral("execute procedure FRONT_COOK_SET_SELECTED_ORDER(:WS_ID, :USER_ID, :CHECK_ID, "
                                     ":ORDER_ID, :SHOW_REFUSED, :COOK_STATUS_ID, :SELECTED)"),
-                     {id(CurrentSession().WSID()), id(CurrentSession().UserID()), b->CheckID, b->OrderID,
-                      showRefused(), FSelectedStatus, b->isChecked() ? 1 : 0});
+                     {id(CurrentSession().WSID()), id(CurrentSession().UserID()), b->CheckID, b->OrderID, showRefused(),
+                      FSelectedStatus, b->isChecked() ? 1 : 0});
     });
     RefreshGrid();
 }
@@ -730,14 +745,16 @@ void TfCOOKS_FRONT::tmrCheckNewOrdersTimer(QObject* sender)
     guarded("tmrCheckNewOrdersTimer", [&] {
         fbsql::Connection* db = mainConnection();
         fbsql::Transaction tr(*db, fbsql::TransactionSet::Read);
-        fbsql::Statement st(*db, tr, QStringLiteral("select * from FRONT_COOK_GET_NEW_ORDERS(:USER_ID, :WS_ID, :DATE, :ID)"));
+        fbsql::Statement st(*db, tr,
+                            QStringLiteral("select * from FRONT_COOK_GET_NEW_ORDERS(:USER_ID, :WS_ID, :DATE, :ID)"));
         st.bind(0, id(CurrentSession().UserID()));
         st.bind(1, id(CurrentSession().WSID()));
         st.bind(2, FRefreshDate);
         st.bind(3, id(FRefreshHistoryId));
         st.execute();
         const int cId = st.columnIndex(QStringLiteral("ID")), cAt = st.columnIndex(QStringLiteral("DATE_TIME")),
-                  cDt = st.columnIndex(QStringLiteral("DT_ID")), cOrderDt = st.columnIndex(QStringLiteral("ORDER_DT_ID")),
+                  cDt = st.columnIndex(QStringLiteral("DT_ID")),
+                  cOrderDt = st.columnIndex(QStringLiteral("ORDER_DT_ID")),
                   cStatus = st.columnIndex(QStringLiteral("STATUS_ID")),
                   cClosed = st.columnIndex(QStringLiteral("IS_CLOSED")),
                   cRefused = st.columnIndex(QStringLiteral("IS_REFUSED"));
@@ -757,8 +774,9 @@ void TfCOOKS_FRONT::tmrCheckNewOrdersTimer(QObject* sender)
                 continue;
             const std::int64_t dt = dtValue.toLongLong();
             const QVariant status = st.value(cStatus);
-            const bool sameStatus = (status.isNull() && selected.isNull()) ||
-                                    (!status.isNull() && !selected.isNull() && status.toLongLong() == selected.toLongLong());
+            const bool sameStatus =
+                (status.isNull() && selected.isNull()) ||
+                (!status.isNull() && !selected.isNull() && status.toLongLong() == selected.toLongLong());
             const bool isClosed = st.value(cClosed).toInt() == 1, isRefused = st.value(cRefused).toInt() == 1;
             auto add = [&news](QSet<std::int64_t>& list, std::int64_t v) {
                 if (list.contains(v))
@@ -859,8 +877,14 @@ void TfCOOKS_FRONT::scrollButtonsState(QWidget* panel, QPushButton* up, QPushBut
     down->setEnabled(!buttons.isEmpty() && buttons.last()->geometry().bottom() + 1 > panel->height() - 3);
 }
 
-void TfCOOKS_FRONT::RefreshSubdivsScrollButtons() { scrollButtonsState(pSubdivs, sbtSubdivUp, sbtSubdivDown); }
-void TfCOOKS_FRONT::RefreshChecksScrollButtons() { scrollButtonsState(pChecks, sbtCheckUp, sbtCheckDown); }
+void TfCOOKS_FRONT::RefreshSubdivsScrollButtons()
+{
+    scrollButtonsState(pSubdivs, sbtSubdivUp, sbtSubdivDown);
+}
+void TfCOOKS_FRONT::RefreshChecksScrollButtons()
+{
+    scrollButtonsState(pChecks, sbtCheckUp, sbtCheckDown);
+}
 
 void InstallCookScreen()
 {
@@ -874,4 +898,4 @@ void InstallCookScreen()
     });
 }
 
-}  // namespace tarvik
+} // namespace tarvik

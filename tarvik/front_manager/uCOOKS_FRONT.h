@@ -202,4 +202,4 @@ private:
 // unless one is registered already.
 void InstallCookScreen();
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -26,9 +26,15 @@ namespace tarvik {
 
 namespace {
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
-bool given(const QVariant& v) { return v.isValid() && !v.isNull(); }
+bool given(const QVariant& v)
+{
+    return v.isValid() && !v.isNull();
+}
 
 QString msg(const char* key, const char* fallback)
 {
@@ -37,10 +43,12 @@ QString msg(const char* key, const char* fallback)
     return text.isEmpty() || text == QString::fromLatin1(key) ? QString::fromUtf8(fallback) : text;
 }
 
-void trace(const char* what, int step) { SendToEventViewer(QStringLiteral("%1 step %2").arg(QLatin1String(what)).arg(step)); }
+void trace(const char* what, int step)
+{
+    SendToEventViewer(QStringLiteral("%1 step %2").arg(QLatin1String(what)).arg(step));
+}
 
-template <class F>
-void guarded(const char* name, F&& f)
+template <class F> void guarded(const char* name, F&& f)
 {
     try {
         f();
@@ -62,8 +70,8 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QString text;
-        const auto face = m_status ? m_screen->StatusCellFace(index.row(), &text)
-                                   : m_screen->StopCellFace(index.row(), &text);
+        const auto face =
+            m_status ? m_screen->StatusCellFace(index.row(), &text) : m_screen->StopCellFace(index.row(), &text);
         QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         if (face == TfCOOKS_FRONT::TCellFace::None) {
             QStyledItemDelegate::paint(p, option, index);
@@ -86,9 +94,9 @@ public:
             style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &b, p, option.widget);
         } else {
             // 0: a refused line; 1: nothing more to do for this cook.
-            const QIcon icon = style->standardIcon(face == TfCOOKS_FRONT::TCellFace::Refused
-                                                       ? QStyle::SP_DialogCancelButton
-                                                       : QStyle::SP_DialogApplyButton);
+            const QIcon icon =
+                style->standardIcon(face == TfCOOKS_FRONT::TCellFace::Refused ? QStyle::SP_DialogCancelButton
+                                                                              : QStyle::SP_DialogApplyButton);
             const int side = std::min(option.rect.height() - 2, 20);
             icon.paint(p, QRect(option.rect.center() - QPoint(side / 2, side / 2), QSize(side, side)));
         }
@@ -100,11 +108,12 @@ private:
     bool m_status;
 };
 
-}  // namespace
+} // namespace
 
 TfCOOKS_FRONT::TCellFace TfCOOKS_FRONT::StatusCellFace(int row, QString* text) const
 {
-    if (rowValue(row, QStringLiteral("ID")).toLongLong() == 0 || given(rowValue(row, QStringLiteral("EMPLOYEE_NAME_ID"))))
+    if (rowValue(row, QStringLiteral("ID")).toLongLong() == 0 ||
+        given(rowValue(row, QStringLiteral("EMPLOYEE_NAME_ID"))))
         return TCellFace::None;
     if (given(rowValue(row, QStringLiteral("REFUSE_TIME_ID"))))
         return TCellFace::Refused;
@@ -130,7 +139,8 @@ TfCOOKS_FRONT::TCellFace TfCOOKS_FRONT::StatusCellFace(int row, QString* text) c
 
 TfCOOKS_FRONT::TCellFace TfCOOKS_FRONT::StopCellFace(int row, QString* text) const
 {
-    if (rowValue(row, QStringLiteral("ID")).toLongLong() == 0 || given(rowValue(row, QStringLiteral("EMPLOYEE_NAME_ID"))))
+    if (rowValue(row, QStringLiteral("ID")).toLongLong() == 0 ||
+        given(rowValue(row, QStringLiteral("EMPLOYEE_NAME_ID"))))
         return TCellFace::None;
     const QVariant stop = rowValue(row, QStringLiteral("STOP"));
     if (!given(stop))
@@ -221,8 +231,9 @@ void TfCOOKS_FRONT::OnStatusClick()
         return;
     }
     const QPoint grid = frOrders->mapTo(this, QPoint(0, 0));
-    PreparePopapCookStates(current, grid.x() + frOrders->width() - fwpStatusFilter->width() - 7, false, orderDt, order,
-                           dt, [this](TStatusBitBtn* b) { PopapStateClick(b); }, grid.y() + 7);
+    PreparePopapCookStates(
+        current, grid.x() + frOrders->width() - fwpStatusFilter->width() - 7, false, orderDt, order, dt,
+        [this](TStatusBitBtn* b) { PopapStateClick(b); }, grid.y() + 7);
 }
 
 void TfCOOKS_FRONT::PopapStateClick(TStatusBitBtn* b)
@@ -307,8 +318,8 @@ void TfCOOKS_FRONT::sbtDoneAllClick(QObject* sender)
             return;
         if (sender == sbtDoneAll && FCookStatuses.size() > 1) {
             const QPoint at = sbtDoneAll->mapTo(this, QPoint(sbtDoneAll->width() / 2, sbtDoneAll->height()));
-            PreparePopapCookStates(QVariant(), at.x(), false, -1, -1, -1,
-                                   [this](TStatusBitBtn* s) { sbtDoneAllClick(s); }, at.y());
+            PreparePopapCookStates(
+                QVariant(), at.x(), false, -1, -1, -1, [this](TStatusBitBtn* s) { sbtDoneAllClick(s); }, at.y());
             return;
         }
         QVariant target;
@@ -398,4 +409,4 @@ void TfCOOKS_FRONT::SetStopList()
     });
 }
 
-}  // namespace tarvik
+} // namespace tarvik

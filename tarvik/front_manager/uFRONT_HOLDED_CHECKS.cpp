@@ -138,19 +138,19 @@ void TfFRONT_HOLDED_CHECKS::SetFilterAndRefresh(QObject* sender)
         FShiftStatus = 0;
     const int idField = m_query->isActive() ? m_query->fieldIndex(QStringLiteral("ID")) : -1;
     const int row = frHoldedChecks->currentIndex().row();
-    const qlonglong remembered = idField >= 0 && row >= 0 && row < m_query->rowCount()
-                                     ? m_query->cellValue(row, idField).toLongLong()
-                                     : 0;
+    const qlonglong remembered =
+        idField >= 0 && row >= 0 && row < m_query->rowCount() ? m_query->cellValue(row, idField).toLongLong() : 0;
     m_query->close();
     m_query->setParam(QStringLiteral("USER_ID"), QVariant::fromValue<qlonglong>(CurrentSession().UserID()));
     m_query->setParam(QStringLiteral("EMPLOYEE_ID"), CurrentSession().EmployeeID());
     m_query->setParam(QStringLiteral("IS_SHIFT"), FShiftStatus);
     m_query->open();
     m_query->fetchAll();
-    const int gw = frHoldedChecks->viewport()->width() > 0 ? frHoldedChecks->viewport()->width() : frHoldedChecks->width();
+    const int gw =
+        frHoldedChecks->viewport()->width() > 0 ? frHoldedChecks->viewport()->width() : frHoldedChecks->width();
     const double fractions[] = {0.13, 0.09, 0.14, 0.08, 0.08, 0.08, 0.17, 0.17, 0.05};
-    const char* fields[] = {"NUM", "DOC_SUM", "DATE_TIME", "TABLE_NAME", "SHIFT_NUM", "IS_SHIFT", "WAITER",
-                            "SUBDIVISION_NAME", "ID"};
+    const char* fields[] = {"NUM",      "DOC_SUM", "DATE_TIME",        "TABLE_NAME", "SHIFT_NUM",
+                            "IS_SHIFT", "WAITER",  "SUBDIVISION_NAME", "ID"};
     const char* titles[] = {"Cheque", "Sum", "Date", "Table", "Shift", "In shift", "Waiter", "Subdivision", "Id"};
     QList<GridColumn> columns;
     for (int i = 0; i < 9; ++i)
@@ -182,4 +182,4 @@ void TfFRONT_HOLDED_CHECKS::frHoldedChecksCellClick(int row, const QString& fiel
     SetFilterAndRefresh(nullptr);
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -59,4 +59,4 @@ private:
     std::unique_ptr<dataset::Query> m_query;
 };
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -27,7 +27,10 @@ namespace tarvik {
 
 namespace {
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 TfFRONT_TOP_STOP_LIST_EDITOR*& instance()
 {
@@ -45,13 +48,14 @@ public:
         QStyleOptionButton b;
         const int side = std::min(option.rect.height() - 2, 22);
         b.rect = QRect(option.rect.center() - QPoint(side / 2, side / 2), QSize(side, side));
-        b.state = QStyle::State_Enabled | (index.data(Qt::EditRole).toInt() == 1 ? QStyle::State_On : QStyle::State_Off);
+        b.state =
+            QStyle::State_Enabled | (index.data(Qt::EditRole).toInt() == 1 ? QStyle::State_On : QStyle::State_Off);
         QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &b, p, option.widget);
     }
 };
 
-}  // namespace
+} // namespace
 
 TfFRONT_TOP_STOP_LIST_EDITOR::TfFRONT_TOP_STOP_LIST_EDITOR(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
@@ -168,7 +172,10 @@ void TfFRONT_TOP_STOP_LIST_EDITOR::SetTopStopList()
     }
 }
 
-std::int64_t TfFRONT_TOP_STOP_LIST_EDITOR::rootGroup() const { return WsOption(QStringLiteral("PRICE_LIST_ID")).toLongLong(); }
+std::int64_t TfFRONT_TOP_STOP_LIST_EDITOR::rootGroup() const
+{
+    return WsOption(QStringLiteral("PRICE_LIST_ID")).toLongLong();
+}
 
 void TfFRONT_TOP_STOP_LIST_EDITOR::FormShow()
 {
@@ -200,7 +207,10 @@ void TfFRONT_TOP_STOP_LIST_EDITOR::FormShow()
     tTime->start();
 }
 
-void TfFRONT_TOP_STOP_LIST_EDITOR::FormHide() { tTime->stop(); }
+void TfFRONT_TOP_STOP_LIST_EDITOR::FormHide()
+{
+    tTime->stop();
+}
 
 void TfFRONT_TOP_STOP_LIST_EDITOR::hideEvent(QHideEvent* e)
 {
@@ -321,8 +331,8 @@ void TfFRONT_TOP_STOP_LIST_EDITOR::frTopStopListdbgCellClick(int row, const QStr
         } else if (f == QLatin1String("AVAILABLE_CNT")) {
             double value = 0;
             TUDBDialogs* d = MainDialogs();
-            if (!ShowFrontNumPad(value, false, false, d ? d->GetMessage(QStringLiteral("editavailabledishes")) : QString(),
-                                 3))
+            if (!ShowFrontNumPad(value, false, false,
+                                 d ? d->GetMessage(QStringLiteral("editavailabledishes")) : QString(), 3))
                 return;
             SqlExecValue(QStringLiteral("execute procedure Z$FRONT_EDIT_AVAILABLE_DISHES(:GOODS_ID, :SUBDIV_ID, :CNT)"),
                          {cell("GOODS_ID"), cell("SUBDIV_ID"), value}, m_tr.get());
@@ -336,4 +346,4 @@ void TfFRONT_TOP_STOP_LIST_EDITOR::frTopStopListdbgCellClick(int row, const QStr
     reopen();
 }
 
-}  // namespace tarvik
+} // namespace tarvik

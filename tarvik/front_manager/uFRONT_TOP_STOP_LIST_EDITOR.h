@@ -90,4 +90,4 @@ private:
     QVBoxLayout* m_groupsLayout = nullptr;
 };
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -25,7 +25,7 @@ QPointer<TfFRONT_ZIDIDU_CHANGES>& current()
     return w;
 }
 
-}  // namespace
+} // namespace
 
 TfFRONT_ZIDIDU_CHANGES::TfFRONT_ZIDIDU_CHANGES(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
@@ -75,7 +75,10 @@ TfFRONT_ZIDIDU_CHANGES::~TfFRONT_ZIDIDU_CHANGES()
     m_query.reset();
 }
 
-TfFRONT_ZIDIDU_CHANGES* TfFRONT_ZIDIDU_CHANGES::Current() { return current().data(); }
+TfFRONT_ZIDIDU_CHANGES* TfFRONT_ZIDIDU_CHANGES::Current()
+{
+    return current().data();
+}
 
 void TfFRONT_ZIDIDU_CHANGES::ShowZididuChanges(const QVariant& employeeId, TZididuCallType callType)
 {
@@ -98,8 +101,8 @@ void TfFRONT_ZIDIDU_CHANGES::FormShow()
     TfFRONT_TEMPLATE::FormShow();
     btNewStatuses->setChecked(true);
     reopen();
-    const int gw = frZididuChanges->viewport()->width() > 0 ? frZididuChanges->viewport()->width()
-                                                            : frZididuChanges->width();
+    const int gw =
+        frZididuChanges->viewport()->width() > 0 ? frZididuChanges->viewport()->width() : frZididuChanges->width();
     frZididuChanges->setColumns({{QStringLiteral("NUM"), QStringLiteral("Cheque"), int(gw * 0.2)},
                                  {QStringLiteral("DATE_TIME"), QStringLiteral("Date"), int(gw * 0.3)},
                                  {QStringLiteral("WAITER"), QStringLiteral("Waiter"), int(gw * 0.25)},
@@ -152,4 +155,4 @@ void InstallZididuChanges()
         };
 }
 
-}  // namespace tarvik
+} // namespace tarvik

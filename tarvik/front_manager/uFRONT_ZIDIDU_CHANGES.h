@@ -56,4 +56,4 @@ private:
 // Makes the window the front's change-messages window.
 void InstallZididuChanges();
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -22,7 +22,10 @@ namespace tarvik {
 
 namespace {
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 TfNEW_ORDER_STATUSES*& instance()
 {
@@ -30,7 +33,7 @@ TfNEW_ORDER_STATUSES*& instance()
     return view;
 }
 
-}  // namespace
+} // namespace
 
 TfNEW_ORDER_STATUSES::TfNEW_ORDER_STATUSES(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
@@ -61,8 +64,7 @@ TfNEW_ORDER_STATUSES::TfNEW_ORDER_STATUSES(QWidget* owner) : TfFRONT_TEMPLATE(ow
     rows->addWidget(btListDown_NTR);
     middle->addLayout(rows);
     connect(btListUp_NTR, &QPushButton::clicked, this, [this] { stepGridRow(frNewOrderStatuses, m_query.get(), -1); });
-    connect(btListDown_NTR, &QPushButton::clicked, this,
-            [this] { stepGridRow(frNewOrderStatuses, m_query.get(), 1); });
+    connect(btListDown_NTR, &QPushButton::clicked, this, [this] { stepGridRow(frNewOrderStatuses, m_query.get(), 1); });
     root->addLayout(middle, 1);
     root->addLayout(touchOkCancelRow(this, btOK, btCancel));
     connect(btOK, &QPushButton::clicked, this, [this] { done(1); });
@@ -175,7 +177,8 @@ void TfNEW_ORDER_STATUSES::btStatuses(QObject* sender)
                 ++n;
             }
             fwpStatusFilter->setFixedHeight(n * 50 + 7);
-            fwpStatusFilter->move(btOldStatuses->mapToGlobal(QPoint(btOldStatuses->width() / 2, btOldStatuses->height())));
+            fwpStatusFilter->move(
+                btOldStatuses->mapToGlobal(QPoint(btOldStatuses->width() / 2, btOldStatuses->height())));
             fwpStatusFilter->show();
             return;
         }
@@ -225,4 +228,4 @@ void InstallNewOrderStatuses()
         frontWindows().showNewOrderStatuses = [] { TfNEW_ORDER_STATUSES::ShowNewOrderStatuses(); };
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -62,4 +62,4 @@ private:
 // Makes the view the order screen's prepared-orders window.
 void InstallNewOrderStatuses();
 
-}  // namespace tarvik
+} // namespace tarvik

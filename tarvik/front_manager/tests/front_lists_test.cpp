@@ -52,7 +52,7 @@ protected:
     qlonglong seen() { return count("select count(*) from JOR_CHECKS_DT_COOK_STATES where EMPLOYEE_SAW_ID = 1"); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(FrontLists, ThePreparedOrdersOkAcknowledgesEveryRowAndTheBadgeRecounts)
 {
@@ -211,7 +211,7 @@ TEST_F(FrontLists, TheHeldChequeFlagIsKeptOnlyOnOk)
                                 "'2026-01-01 08:00:00', '2026-01-01 23:00:00')"));
     const qlonglong cheque = waiter->newCheque();
     waiter->run(QStringLiteral("update JOR_CHECKS set SHIFTS_ID = 4430 where ID = ?"), {cheque});
-    waiter->newCheque();  // an ordinary cheque of the open shift is not held
+    waiter->newCheque(); // an ordinary cheque of the open shift is not held
     struct Case {
         bool ok;
         qlonglong shiftAfter;
@@ -246,4 +246,4 @@ TEST_F(FrontLists, TheHeldChequeFlagIsKeptOnlyOnOk)
     }
 }
 
-}  // namespace tarvik::test
+} // namespace tarvik::test

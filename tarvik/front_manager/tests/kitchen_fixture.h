@@ -80,17 +80,19 @@ public:
                     .value(0)
                     .toLongLong();
             runIn(tr,
-                  QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, "
-                                 "PRICE_LIST_ID, SUBDIVISION_ID, PRINT_SUBDIVISION_ID) "
-                                 "select ?, ?, PL.GOODS_ID, 1, 10, 10, 10, 10, PL.ID, 5101, 5101 from DIC_PRICE_LIST PL "
-                                 "where PL.ID = ?"),
+                  QStringLiteral(
+                      "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, "
+                      "PRICE_LIST_ID, SUBDIVISION_ID, PRINT_SUBDIVISION_ID) "
+                      "select ?, ?, PL.GOODS_ID, 1, 10, 10, 10, 10, PL.ID, 5101, 5101 from DIC_PRICE_LIST PL "
+                      "where PL.ID = ?"),
                   {line, cheque, row});
             lines << line;
         }
         runIn(tr, QStringLiteral("execute procedure FRONT_SET_DEFAULT_COOK_STATE(?, ?, 1, current_timestamp)"),
               {cheque, status});
-        runIn(tr, QStringLiteral("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp where HD_ID = ? and "
-                                 "ORDER_TIME is null"),
+        runIn(tr,
+              QStringLiteral("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp where HD_ID = ? and "
+                             "ORDER_TIME is null"),
               {cheque});
         tr.commit();
         return lines;
@@ -107,17 +109,20 @@ public:
                     .value(0)
                     .toLongLong();
             runIn(tr,
-                  QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, "
-                                 "PRICE_LIST_ID, SUBDIVISION_ID, PRINT_SUBDIVISION_ID) "
-                                 "select ?, ?, PL.GOODS_ID, 1, 10, 10, 10, 10, PL.ID, 5101, 5101 from DIC_PRICE_LIST PL "
-                                 "where PL.ID = ?"),
+                  QStringLiteral(
+                      "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, "
+                      "PRICE_LIST_ID, SUBDIVISION_ID, PRINT_SUBDIVISION_ID) "
+                      "select ?, ?, PL.GOODS_ID, 1, 10, 10, 10, 10, PL.ID, 5101, 5101 from DIC_PRICE_LIST PL "
+                      "where PL.ID = ?"),
                   {line, cheque, row});
             lines << line;
         }
-        runIn(tr, QStringLiteral("execute procedure FRONT_SET_DEFAULT_COOK_STATE(?, 4401, 1, current_timestamp)"), {cheque});
+        runIn(tr, QStringLiteral("execute procedure FRONT_SET_DEFAULT_COOK_STATE(?, 4401, 1, current_timestamp)"),
+              {cheque});
         std::this_thread::sleep_for(hold);
-        runIn(tr, QStringLiteral("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp where HD_ID = ? and "
-                                 "ORDER_TIME is null"),
+        runIn(tr,
+              QStringLiteral("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp where HD_ID = ? and "
+                             "ORDER_TIME is null"),
               {cheque});
         tr.commit();
         return lines;
@@ -185,9 +190,10 @@ protected:
     }
     void wsOption(const char* name, const char* value)
     {
-        SqlExecValue(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (2, :N, "
-                                    ":V) matching (WS_ID, PARAM_NAME)"),
-                     {QString::fromLatin1(name), QString::fromLatin1(value)});
+        SqlExecValue(
+            QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (2, :N, "
+                           ":V) matching (WS_ID, PARAM_NAME)"),
+            {QString::fromLatin1(name), QString::fromLatin1(value)});
         reloadOptions();
     }
     static QVariant id(qlonglong v) { return QVariant::fromValue(v); }
@@ -235,4 +241,4 @@ protected:
     }
 };
 
-}  // namespace tarvik::test
+} // namespace tarvik::test

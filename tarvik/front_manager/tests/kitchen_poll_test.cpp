@@ -18,7 +18,7 @@ namespace {
 
 class KitchenPoll : public KitchenFixture {};
 
-}  // namespace
+} // namespace
 
 TEST_F(KitchenPoll, TwoScreensSeeEveryLineOfTwoWaitersExactlyOnce)
 {
@@ -60,8 +60,8 @@ TEST_F(KitchenPoll, TwoScreensSeeEveryLineOfTwoWaitersExactlyOnce)
             for (int i = 0; i < count; ++i)
                 rows << QList<qlonglong>{2404, 2405, 2401, 2402}.at(static_cast<int>(random() % 4));
             // One waiter prints slowly: his row ids are taken before the other's commit.
-            const QList<qlonglong> lines = slowCommit ? w.orderSlowly(cheque, rows, std::chrono::milliseconds(400))
-                                                      : w.order(cheque, rows);
+            const QList<qlonglong> lines =
+                slowCommit ? w.orderSlowly(cheque, rows, std::chrono::milliseconds(400)) : w.order(cheque, rows);
             {
                 std::lock_guard lock(linesMutex);
                 ordered << lines;
@@ -103,4 +103,4 @@ TEST_F(KitchenPoll, TwoScreensSeeEveryLineOfTwoWaitersExactlyOnce)
     EXPECT_TRUE(sounds.played.contains(QStringLiteral("COOK_ORDER")));
 }
 
-}  // namespace tarvik::test
+} // namespace tarvik::test

@@ -37,7 +37,7 @@ qlonglong currentStatus(qlonglong line)
         .toLongLong();
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(Kitchen, NewLinesAndARefusalFromTheWaiterGiveBadgesAndOneSoundEach)
 {
@@ -89,13 +89,14 @@ TEST_F(Kitchen, NewLinesAndARefusalFromTheWaiterGiveBadgesAndOneSoundEach)
 // second touch does nothing), two switch, three or more offer the others in the pop-up.
 TEST_F(Kitchen, AStatusTouchFollowsTheNumberOfStatusesTheCookMaySet)
 {
-    SqlExecValue(QStringLiteral("insert into DIC_COOK_STATUSES (ID, NAME, IS_DISPLAY_STATUS_CHANGE, IS_OCCUPIES_KITCHEN) "
-                                "values (4403, 'Served', 0, 1)"));
+    SqlExecValue(
+        QStringLiteral("insert into DIC_COOK_STATUSES (ID, NAME, IS_DISPLAY_STATUS_CHANGE, IS_OCCUPIES_KITCHEN) "
+                       "values (4403, 'Served', 0, 1)"));
     // All three statuses keep the line in the active view, so that it stays touchable.
     SqlExecValue(QStringLiteral("update DIC_COOK_STATUSES set IS_OCCUPIES_KITCHEN = 1"));
     struct Case {
         QList<qlonglong> enabled;
-        qlonglong expected;  // the line's status after one touch; 0: the pop-up opens
+        qlonglong expected; // the line's status after one touch; 0: the pop-up opens
         QList<qlonglong> offered;
     };
     const Case cases[] = {
@@ -218,7 +219,7 @@ TEST_F(Kitchen, DoneAllWithoutAnEnabledStatusWritesNothing)
 // connection holds, or a closed one, is left alone and no pad opens.
 TEST_F(Kitchen, AWeighedCountChangesOnlyOnAFreeOpenCheque)
 {
-    const qlonglong cheese = 5603;  // the demo's weighed goods
+    const qlonglong cheese = 5603; // the demo's weighed goods
     SqlExecValue(QStringLiteral("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (4490, 2401, :G)"),
                  {id(cheese)});
     enum class Holder { None, LiveWaiter, Closed };
@@ -254,8 +255,8 @@ TEST_F(Kitchen, AWeighedCountChangesOnlyOnAFreeOpenCheque)
         touchCell(*s, line, "CNT");
         QTest::qWait(c.padOpens ? 50 : 150);
         EXPECT_EQ(padOpened, c.padOpens);
-        EXPECT_DOUBLE_EQ(count("select cast(CNT * 1000 as bigint) from JOR_CHECKS_DT where ID = :ID", {id(line)}) / 1000.0,
-                         c.after);
+        EXPECT_DOUBLE_EQ(
+            count("select cast(CNT * 1000 as bigint) from JOR_CHECKS_DT where ID = :ID", {id(line)}) / 1000.0, c.after);
         if (c.padOpens) {
             EXPECT_DOUBLE_EQ(s->rowValue(rowOfLine(*s, line), QStringLiteral("CNT")).toDouble(), 0.45);
         }
@@ -281,4 +282,4 @@ TEST_F(Kitchen, TheStopCellPutsTheGoodsOnTheStopListOnce)
     EXPECT_EQ(count("select IS_TOP_STOP from DIC_PRICE_LIST where ID = 2404"), 1);
 }
 
-}  // namespace tarvik::test
+} // namespace tarvik::test
