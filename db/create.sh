@@ -167,6 +167,9 @@ update SEC_WORKSTATIONS set HARD_ID = coalesce(nullif($(lit "$hard_id"), ''), HA
 -- The demo shop is the same computer with the code appendix 01.
 update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '01', HARD_ID)
  where ID = 5600;
+-- The demo kitchen is the same computer with the code appendix 02.
+update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '02', HARD_ID)
+ where ID = 2;
 commit;
 SQL
 fi

@@ -60,6 +60,9 @@
 #include "tarvik/front/password_dlg.h"
 #include "tarvik/front/uIDENTIFY_FORM.h"
 #include "tarvik/front/uFRONT.h"
+#include "tarvik/front_manager/uCOOKS_FRONT.h"
+#include "tarvik/front_manager/uFRONT_ZIDIDU_CHANGES.h"
+#include "tarvik/front_manager/uNEW_ORDER_STATUSES.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
 #include "tarvik/settings/settings_windows.h"
 #include "tarvik/reports/report_hosts.h"
@@ -370,6 +373,9 @@ bool TfMain::FormCreate()
     // A front workstation's login leads to the waiter's order screen.
     InstallOrderScreen();
     InstallShopScreen();
+    InstallCookScreen();
+    InstallNewOrderStatuses();
+    InstallZididuChanges();
     // The option windows of the Service menu.
     InstallSettingsWindows();
     // Report scripts pick a record or a group of a table through the main window.

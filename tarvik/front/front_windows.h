@@ -61,6 +61,9 @@ struct FrontWindows {
     // Not built yet: the online-order change messages of an employee (admin: opened from
     // the administrator panel).
     std::function<void(const QVariant& employeeId, bool fromAdminPanel)> showZididuChanges;
+    // The prepared-orders view of the session's waiter (set by the kitchen subsystem);
+    // without it the order screen offers none.
+    std::function<void()> showNewOrderStatuses;
     // The bonuses of a cool-card client from the card service (set by the integrations);
     // nothing when the service cannot tell.
     std::function<std::optional<Money>(const QString& uid)> coolCardBonuses;

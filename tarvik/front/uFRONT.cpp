@@ -280,6 +280,7 @@ void TfFRONT::buildControls()
     command(acDescrDetail, "acDescrDetail", "", {});
     command(btChangePersCnt, "btChangePersCnt", "Guests", {});
     btChangePersCnt->setToolTip(QStringLiteral("Guests"));
+    buildKitchenButtons(commands);
     auto* exit = new QPushButton(QStringLiteral("Exit"), this);
     exit->setObjectName(QStringLiteral("btExit"));
     exit->setMinimumHeight(60);
@@ -480,6 +481,7 @@ void TfFRONT::createAutoWeightScales()
 void TfFRONT::FormShow()
 {
     TfFRONT_TEMPLATE::FormShow();
+    startKitchenTimers();
     TSysTasks::ApplyNewprices();
     force_get_price = WsOptionInt(QStringLiteral("FORCE_PRICE_REFRESH")) == 1;
     dbgCheck->setDataSet(nullptr);
@@ -1647,6 +1649,8 @@ TfFRONT* OrderScreen()
         g_orderScreen = new TfFRONT(nullptr);
     return g_orderScreen;
 }
+
+TfFRONT* ExistingOrderScreen() { return g_orderScreen; }
 
 void FreeOrderScreen()
 {

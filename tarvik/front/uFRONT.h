@@ -19,6 +19,7 @@
 #include <optional>
 
 class QLabel;
+class QLayout;
 class QMenu;
 class QTimer;
 class QModelIndex;
@@ -31,6 +32,9 @@ class Query;
 
 namespace tarvik {
 
+namespace front_badges {
+class TsSpeedButton;
+}
 class TUDBGrid;
 class TfFRONT_SECOND_MONITOR;
 
@@ -257,6 +261,19 @@ public:
     QAction* acSetCheckDetailExcises = nullptr;
     QPushButton* bbtHome = nullptr;
 
+    // --- the kitchen's news (uFRONT_kitchen.cpp) ---
+    // The waiter's lines the kitchen prepared, counted on the first badge of btCookOrders
+    // (with SHOW_PREPARED); the prepared-orders view runs it after it closes.
+    void tFrontCookCheckTimer();
+    // The open cheques with unseen online-order messages, on sbShowZididuChanges.
+    void tZididuTimer();
+    QAction* acShowNewOrderStatuses = nullptr;
+    QAction* acZididuShowChanges = nullptr;
+    front_badges::TsSpeedButton* btCookOrders = nullptr;
+    front_badges::TsSpeedButton* sbShowZididuChanges = nullptr;
+    QTimer* tFrontCookCheck = nullptr;
+    QTimer* tZididu = nullptr;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -264,6 +281,8 @@ protected:
 
 private:
     void buildControls();
+    void buildKitchenButtons(QLayout* commands);
+    void startKitchenTimers();
     void setUpLinesGrid();
     void fitLineColumns();
     // The width the article column wants for the lines, and for one of them.
@@ -347,6 +366,8 @@ bool ChequeHasPausedTimers(std::int64_t chequeId);
 
 // The program's one order screen, made at the first call.
 TfFRONT* OrderScreen();
+// The order screen when it was made, else nullptr (nothing is made).
+TfFRONT* ExistingOrderScreen();
 // Frees it (program end and tests).
 void FreeOrderScreen();
 // Registers the order screen as the front workstation's screen of the login timer, unless
