@@ -71,6 +71,9 @@ TfSHOP_FRONT::TfSHOP_FRONT(QWidget* owner) : TfTemplFrontEx(owner)
     fiscalReturnCheck = [](std::int64_t cheque) {
         return fiscal::FiscalReturnCheck(0, nullptr, cheque, Money(), Money(), 0);
     };
+    printNonFiscalCheque = [this](std::int64_t cheque) {
+        return TUCustomRepExec::___PrintCheck(cheque, 0, work(), true);
+    };
 }
 
 TfSHOP_FRONT::~TfSHOP_FRONT()
@@ -211,6 +214,8 @@ void TfSHOP_FRONT::buildWindow()
     action(acChangeTypePay, "acChangeTypePay", QKeySequence(Qt::Key_F5),
            [this] { acChangeTypePayExecute(std::nullopt); });
     action(acReturn, "acReturn", QKeySequence(Qt::Key_F8), [this] { acReturnExecute(); });
+    action(acPAY, "acPAY", QKeySequence(Qt::Key_F11), [this] { acPAYExecute(); });
+    action(acChangeF, "acChangeF", QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { acChangeFExecute(); });
     action(acBackOffice, "acBackOffice", QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
         if (HasFrontRight(QStringLiteral("IS_BACK_ALLOW")))
             done(QDialog::Accepted);
@@ -230,6 +235,7 @@ void TfSHOP_FRONT::buildWindow()
             setPayType(index);
             acChangeTypePayExecute(index);
         });
+    connect(chbISFiscal, &QCheckBox::clicked, this, [this] { chbISFiscalClick(); });
     connect(cbRoundCheck, &QCheckBox::clicked, this, [this](bool checked) {
         if (FCurrentCheck_ID > 0)
             roundCheque(checked);
@@ -412,7 +418,7 @@ void TfSHOP_FRONT::FormShow()
     if (std::exchange(FFirstShow, false))
         buildFindKinds();
     FillCenterRespSums(gbCnterRespSums, FCurrentCheck_ID);
-    FillFiscalDeviceBoxes(fpDevices, {}, CurrentSession().WSID());
+    FillFiscalDeviceBoxes(fpDevices, [this] { FpDeviceClick(); }, CurrentSession().WSID());
     bbBackOffice->setVisible(HasFrontRight(QStringLiteral("IS_BACK_ALLOW")));
     rgFindKindBox->setVisible(rgFindKind->buttons().size() >= 2 && !IsTouchScreen);
     edBarcode->setFocus();
