@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvik {
 
 namespace {
@@ -419,6 +421,11 @@ void TfSHOP_FRONT::FormShow()
         buildFindKinds();
     FillCenterRespSums(gbCnterRespSums, FCurrentCheck_ID);
     FillFiscalDeviceBoxes(fpDevices, [this] { FpDeviceClick(); }, CurrentSession().WSID());
+    // The device boxes are placed one under the other: the panel keeps room for all.
+    int devicesBottom = 0;
+    for (const QWidget* box : fpDevices->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        devicesBottom = std::max(devicesBottom, box->geometry().bottom() + 8);
+    fpDevices->setMinimumHeight(devicesBottom);
     bbBackOffice->setVisible(HasFrontRight(QStringLiteral("IS_BACK_ALLOW")));
     rgFindKindBox->setVisible(rgFindKind->buttons().size() >= 2 && !IsTouchScreen);
     edBarcode->setFocus();
