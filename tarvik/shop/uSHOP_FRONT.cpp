@@ -414,6 +414,8 @@ void TfSHOP_FRONT::FormShow()
         btFindUployal->setVisible(IsTouchScreen);
     rgPAY_TYPEBox->setVisible(!IsTouchScreen);
     lSummaInCurrency_NTR->setVisible(FUseCurrencyRate);
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("lSumInCurrency")))
+        caption->setVisible(FUseCurrencyRate);
     openLines();
     ShowChequeRoundState(cbRoundCheck, FCurrentCheck_ID);
     OpenScanners(BComList, [](TBComPort&) { ShowErrorMessage(QStringLiteral("wrongscaninghardware")); });
