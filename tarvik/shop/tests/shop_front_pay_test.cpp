@@ -178,10 +178,15 @@ protected:
 
 TEST_F(ShopPay, CashAboveTheSumPostsTheSumKeepsWhatWasHandedOverAndShowsTheChange)
 {
+    // Lines are added with the fiscal subdivision of their price group.
+    exec("insert into DIC_SUBDIVISION (ID, NAME) values (5601, 'Fiscal desk')");
+    exec("insert into JOR_SHIFTS (ID, SUBDIVISION_ID, DT_START) values (5601, 5601, '2026-01-01 08:00:00')");
+    exec("update DIC_PRICE_LIST_GRP set FISCAL_SUBDIVISION_ID = 5601 where ID = 5601");
     TfSHOP_FRONT& s = openShop();
     typeCode(s, QStringLiteral("4820000000011"));
     const qlonglong cheque = s.FCurrentCheck_ID;
     ASSERT_GT(cheque, 0);
+    ASSERT_EQ(value("select SUBDIVISION_ID from JOR_CHECKS_DT where HD_ID = :H", {id(cheque)}).toLongLong(), 5601);
     ModalScript script;
     cashPad(script, "150");
     press(s, QKeySequence(Qt::Key_F11));
@@ -206,6 +211,11 @@ TEST_F(ShopPay, CashAboveTheSumPostsTheSumKeepsWhatWasHandedOverAndShowsTheChang
     EXPECT_TRUE(s.FRestShow->isVisible());
     EXPECT_EQ(s.FRestShow->lRest_NTR->text(), QStringLiteral("50.00"));
     EXPECT_EQ(printed, QList<qlonglong>({cheque})) << "the receipt of a cheque printed without the fiscal device";
+    // Not printed fiscally: the goods are written off from the group's plain subdivision.
+    TParams line;
+    SqlSelectRow(QStringLiteral("select SUBDIVISION_ID, CAN_EDIT from JOR_CHECKS_DT where HD_ID = :H"), {id(cheque)}, line);
+    EXPECT_EQ(line.value(0).toLongLong(), 5600);
+    EXPECT_EQ(line.value(1).toInt(), 0) << "the line's edit mark is put back";
     // The screen starts afresh; a restart does not bring the closed cheque back.
     EXPECT_EQ(s.FCurrentCheck_ID, -1);
     EXPECT_EQ(s.frSHOP->RecordCount(), 0);
