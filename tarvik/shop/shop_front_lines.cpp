@@ -13,6 +13,7 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/shop/UEdit.h"
+#include "tarvik/shop/shop_acting_user.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
 #include "tarvik/shop/uShopNotModalInfo.h"
@@ -48,27 +49,14 @@ bool isWeighed(std::int64_t goodsId)
 bool TfSHOP_FRONT::CheckRightWithOverride(const QString& key, bool& granted)
 {
     granted = false;
-    TSession& session = CurrentSession();
-    const std::int64_t user = session.UserID();
-    const QVariant employee = session.cachedEmployeeID();
     std::int64_t otherUser = 0, otherEmployee = 0;
-    if (!AuthoriseForChange(otherUser, otherEmployee) || otherUser <= 0)
+    if (!AuthoriseActingUser(otherUser, otherEmployee) || otherUser <= 0)
         return false;
-    auto restore = [&] {
-        session.setUserID(user);
-        session.setEmployeeID(employee);
-    };
-    try {
-        granted = SqlExecValue(QStringLiteral("select IS_ADMIN from SEC_USERS where ID = :ID"), {id(otherUser)}).toInt() == 1;
-        if (!granted) {
-            session.setUserID(otherUser);
-            session.setEmployeeID(id(otherEmployee));
-            granted = HasShopRight(key);
-            restore();
-        }
-    } catch (...) {
-        restore();
-        throw;
+    granted = SqlExecValue(QStringLiteral("select IS_ADMIN from SEC_USERS where ID = :ID"), {id(otherUser)}).toInt() == 1;
+    if (!granted) {
+        TShopActingUser acting(otherUser, otherEmployee);
+        granted = HasShopRight(key);
+        acting.restore();
     }
     return true;
 }

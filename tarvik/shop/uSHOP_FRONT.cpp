@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvik {
 
 namespace {
@@ -70,6 +72,9 @@ TfSHOP_FRONT::TfSHOP_FRONT(QWidget* owner) : TfTemplFrontEx(owner)
     printReturnDocument = [this](std::int64_t cheque) { return TUCustomRepExec::___PrintCheck(cheque, 7, work()); };
     fiscalReturnCheck = [](std::int64_t cheque) {
         return fiscal::FiscalReturnCheck(0, nullptr, cheque, Money(), Money(), 0);
+    };
+    printNonFiscalCheque = [this](std::int64_t cheque) {
+        return TUCustomRepExec::___PrintCheck(cheque, 0, work(), true);
     };
 }
 
@@ -211,6 +216,8 @@ void TfSHOP_FRONT::buildWindow()
     action(acChangeTypePay, "acChangeTypePay", QKeySequence(Qt::Key_F5),
            [this] { acChangeTypePayExecute(std::nullopt); });
     action(acReturn, "acReturn", QKeySequence(Qt::Key_F8), [this] { acReturnExecute(); });
+    action(acPAY, "acPAY", QKeySequence(Qt::Key_F11), [this] { acPAYExecute(); });
+    action(acChangeF, "acChangeF", QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { acChangeFExecute(); });
     action(acBackOffice, "acBackOffice", QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
         if (HasFrontRight(QStringLiteral("IS_BACK_ALLOW")))
             done(QDialog::Accepted);
@@ -230,6 +237,7 @@ void TfSHOP_FRONT::buildWindow()
             setPayType(index);
             acChangeTypePayExecute(index);
         });
+    connect(chbISFiscal, &QCheckBox::clicked, this, [this] { chbISFiscalClick(); });
     connect(cbRoundCheck, &QCheckBox::clicked, this, [this](bool checked) {
         if (FCurrentCheck_ID > 0)
             roundCheque(checked);
@@ -406,13 +414,20 @@ void TfSHOP_FRONT::FormShow()
         btFindUployal->setVisible(IsTouchScreen);
     rgPAY_TYPEBox->setVisible(!IsTouchScreen);
     lSummaInCurrency_NTR->setVisible(FUseCurrencyRate);
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("lSumInCurrency")))
+        caption->setVisible(FUseCurrencyRate);
     openLines();
     ShowChequeRoundState(cbRoundCheck, FCurrentCheck_ID);
     OpenScanners(BComList, [](TBComPort&) { ShowErrorMessage(QStringLiteral("wrongscaninghardware")); });
     if (std::exchange(FFirstShow, false))
         buildFindKinds();
     FillCenterRespSums(gbCnterRespSums, FCurrentCheck_ID);
-    FillFiscalDeviceBoxes(fpDevices, {}, CurrentSession().WSID());
+    FillFiscalDeviceBoxes(fpDevices, [this] { FpDeviceClick(); }, CurrentSession().WSID());
+    // The device boxes are placed one under the other: the panel keeps room for all.
+    int devicesBottom = 0;
+    for (const QWidget* box : fpDevices->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        devicesBottom = std::max(devicesBottom, box->geometry().bottom() + 8);
+    fpDevices->setMinimumHeight(devicesBottom);
     bbBackOffice->setVisible(HasFrontRight(QStringLiteral("IS_BACK_ALLOW")));
     rgFindKindBox->setVisible(rgFindKind->buttons().size() >= 2 && !IsTouchScreen);
     edBarcode->setFocus();

@@ -125,7 +125,7 @@ public:
     QAction *acFindGoods = nullptr, *acChangeFindKind = nullptr, *acFindUployalClient = nullptr, *acEditPos = nullptr,
             *acEditPrice = nullptr, *acDelPos = nullptr, *acHOLD = nullptr, *acDELETE = nullptr,
             *acChangeTypePay = nullptr, *acReturn = nullptr, *acPrecheck = nullptr, *acPAY = nullptr,
-            *acBackOffice = nullptr;
+            *acChangeF = nullptr, *acBackOffice = nullptr;
 
     void FormCreate() override;
     void FormShow() override;
@@ -188,6 +188,20 @@ public:
     bool MakeFreeReturn();
     bool FiscalReturnIfNeeded();
 
+    // Payment of the open cheque.
+    void acPAYExecute();
+    // Ctrl+F1: the fiscal box inverted (all devices on when it comes on), then the payment.
+    void acChangeFExecute();
+    void chbISFiscalClick();
+    void FpDeviceClick();
+    // True when the cheque was closed.
+    bool PayShopCheque();
+    void CreatePayDocuments(const QString& cardNum, Money bonus, Money bank, Money card, Money cash);
+    // The client's bonus balance and the largest part of sum the bonuses may pay.
+    void GetClientBonus(Money sum, Money& largest, Money& balance);
+    void MoveLinesToPriceGroupSubdivision();
+    void ResetPayTypeButtons();
+
     // Automatic weighing off for the duration of a step, back to AutoWeight after it (or
     // to the state given).
     void weighingOff();
@@ -202,6 +216,7 @@ public:
     std::function<double()> readActiveScales;
     std::function<bool(std::int64_t chequeId)> printReturnDocument;
     std::function<bool(std::int64_t chequeId)> fiscalReturnCheck;
+    std::function<bool(std::int64_t chequeId)> printNonFiscalCheque;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

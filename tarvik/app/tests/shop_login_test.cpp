@@ -6,7 +6,14 @@
 #include "tarvik/front/password_dlg.h"
 #include "tarvik/shop/UEdit.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
+#include "tarvik/shop/shop_currency_edit.h"
+#include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
+#include "test/emulators/fp81/fp81_emulator.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace tarvik;
@@ -14,23 +21,29 @@ using namespace tarvik::test;
 
 namespace {
 
-class ShopLogin : public ProgramFixture {};
+class ShopLogin : public ProgramFixture {
+protected:
+    // This computer with the code appendix 1 is the demo shop; more settings may follow.
+    void atTheDemoShop(const QByteArray& moreSettings = {})
+    {
+        sql(QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = :H where ID = 5600"), {machineIdentifier(1)});
+        QFile f(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini")));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("[hardware]\ncode_appendix=1\n" + moreSettings);
+    }
+};
 
 TEST_F(ShopLogin, TheCashierOfTheDemoShopTypesABarcodeAndSeesItsLine)
 {
-    // This computer with the code appendix 1 is the demo shop.
-    sql(QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = :H where ID = 5600"), {machineIdentifier(1)});
-    {
-        QFile f(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini")));
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        f.write("[hardware]\ncode_appendix=1\n");
-    }
+    atTheDemoShop();
     int lines = -1;
-    QString goods, sum, employee;
+    QString goods, sum, employee, sumCaption, cashCaption;
     bool askedAgain = false;
     UiScript script;
     script.onModal<TfSHOP_FRONT>([&](TfSHOP_FRONT* s) {
         employee = s->lEmployeeName_NTR->text();
+        sumCaption = s->findChild<QLabel*>(QStringLiteral("lSum"))->text();
+        cashCaption = s->rgPAY_TYPE->button(0)->text();
         s->edBarcode->setFocus();
         QTest::keyClicks(s->edBarcode, QStringLiteral("4820000000011"));
         QTest::keyClick(s->edBarcode, Qt::Key_Return);
@@ -49,6 +62,8 @@ TEST_F(ShopLogin, TheCashierOfTheDemoShopTypesABarcodeAndSeesItsLine)
     runAs(QStringLiteral("cashier"));
     EXPECT_TRUE(script.done());
     EXPECT_EQ(employee, QStringLiteral("Касир Петренко"));
+    EXPECT_EQ(sumCaption, QStringLiteral("Сума")) << "the captions come from the language store";
+    EXPECT_EQ(cashCaption, QStringLiteral("Готівка"));
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(goods, QStringLiteral("Молоко 2,5% 0,9 л"));
     EXPECT_EQ(sum, QStringLiteral("38.90"));
@@ -58,6 +73,78 @@ TEST_F(ShopLogin, TheCashierOfTheDemoShopTypesABarcodeAndSeesItsLine)
                   .value(0)
                   .toInt(),
               1);
+}
+
+// The whole sale: two goods scanned, F11, the cash handed over; the receipt is printed
+// on the shop's fiscal device and the cheque is closed with its cash posted.
+TEST_F(ShopLogin, TheCashierSellsTwoGoodsForCashAndTheReceiptReachesTheFiscalDevice)
+{
+    Fp81Emulator fp;
+    // The till holds money for the change.
+    fp.setCashInDrawer(100000);
+    atTheDemoShop("[ComPorts]\nCOM7=" + QByteArray::fromStdString(fp.devicePath()) + "\n");
+    sql(QStringLiteral("insert into CFG_FISCALS (ID, NAME, FISCAL_TYPE_ID, COM_NUM, USE_TCP) values (61, 'FP', 8, 7, 0)"));
+    sql(QStringLiteral("update DIC_PRICE_LIST_GRP set CENTER_RESPONSIBLE_ID = 501, FISCAL_GROUP = 1 where ID = 5601"));
+    sql(QStringLiteral("insert into CFG_WS_CENTER_RESP_MERCHANTS (ID, WS_ID, CENTER_RESP_ID, FP_DEVICE_ID) values "
+                       "(next value for GEN_CFG_WS_CR_RESP_MERCH, 5600, 501, 61)"));
+    for (const char* option : {"F_USE_DEFAULT", "FP_DONT_PRINT_FISCAL_POSITION"})
+        sql(QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (5600, :N, '1')"),
+            {QString::fromLatin1(option)});
+    qlonglong cheque = 0;
+    QString sum, change;
+    bool fiscalBox = false;
+    UiScript script;
+    TfSHOP_FRONT* screen = nullptr;
+    script.onModal<TfSHOP_FRONT>([&](TfSHOP_FRONT* s) {
+        screen = s;
+        for (const char* code : {"4820000000011", "4820000000028"}) {
+            s->edBarcode->setFocus();
+            QTest::keyClicks(s->edBarcode, QString::fromLatin1(code));
+            QTest::keyClick(s->edBarcode, Qt::Key_Return);
+        }
+        cheque = s->FCurrentCheck_ID;
+        sum = s->lSUM_NTR->text();
+        fiscalBox = s->chbISFiscal->isChecked();
+        // The payment opens its pad: F11 is pressed once this step is over.
+        QTimer::singleShot(0, s, [s] { QTest::keyClick(s, Qt::Key_F11); });
+    });
+    script.onModal<TfSHOP_TYPICAL_NUM_PAD>([&](TfSHOP_TYPICAL_NUM_PAD* pad) {
+        pad->edNum->setFocus();
+        pad->edNum->selectAll();
+        QTest::keyClicks(pad->edNum, QStringLiteral("100"));
+        QTest::keyClick(pad->edNum, Qt::Key_Return);
+    });
+    script.then([&] {
+        if (!screen || screen->FCurrentCheck_ID != -1 || QApplication::activeModalWidget() != screen)
+            return false;
+        if (screen->FRestShow)
+            change = screen->FRestShow->lRest_NTR->text();
+        EXPECT_TRUE(screen->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/shop_front_paid.png")));
+        screen->reject();
+        return true;
+    });
+    script.onModal<TPasswordDlg>([&](TPasswordDlg* d) { d->reject(); });
+    runAs(QStringLiteral("cashier"));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(sum, QStringLiteral("66.40"));
+    EXPECT_TRUE(fiscalBox);
+    ASSERT_EQ(fp.closedReceipts().size(), 1u);
+    EXPECT_EQ(fp.closedReceipts().front().totalKopecks, 6640);
+    EXPECT_EQ(fp.closedReceipts().front().lines.size(), 2u);
+    EXPECT_EQ(change, QStringLiteral("33.60"));
+    const QVariantList row = sql(QStringLiteral("select DOC_STATE, PRINT_CNT, CASH_SUM, CHANGE_SUM from JOR_CHECKS where "
+                                                "ID = :ID"),
+                                 {cheque});
+    EXPECT_EQ(row.value(0).toInt(), 1);
+    EXPECT_EQ(row.value(1).toInt(), 1);
+    EXPECT_DOUBLE_EQ(row.value(2).toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(row.value(3).toDouble(), 33.6);
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("select sum(D.SUM_ROW) from JOR_CASH_DT D join JOR_CASH H on H.ID = D.HD_ID "
+                                        "where D.DOC_ID = :ID and H.DOC_STATE = 1"),
+                         {cheque})
+                         .value(0)
+                         .toDouble(),
+                     66.4);
 }
 
 } // namespace

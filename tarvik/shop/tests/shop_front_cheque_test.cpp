@@ -2,6 +2,8 @@
 // across a restart, the pay type and its rounding, the count edit, deletion, automatic
 // weighing on an emulated scale and the free return.
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/front/front_routines.h"
 #include "tarvik/devices/scales/scale_servers.h"
 #include "tarvik/devices/scales/scales.h"
 #include "tarvik/devices/scales/serial_scale_servers.h"
@@ -15,6 +17,7 @@
 #include "test/support/modal.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -199,6 +202,92 @@ TEST_F(ShopCheque, TheCountEditKeepsToTheStockAndToWholeUnits)
     ASSERT_TRUE(script.done());
     EXPECT_EQ(count("select count(*) from JOR_CHECKS_DT where HD_ID = :H", {id(cheque)}), 0);
     EXPECT_EQ(s.frSHOP->RecordCount(), 0);
+}
+
+// A cashier without the right to delete lines asks another user. The database takes
+// the other user for this connection only after his login checked here; the session row
+// is the cashier's again after every attempt: a wrong password, a user without the right,
+// and one with it.
+TEST_F(ShopCheque, AnOverrideActsAsTheOtherUserOnlyForItsCheckAndTheSessionRowComesBack)
+{
+    exec("update SEC_SHOP_PRIVILEGES set CAN_DEL_POS_IN_CHECK = 0, ASC_IF_NO_PRIVELEGES = 1 where GROUP_ID = 3");
+    exec("insert into SEC_SHOP_PRIVILEGES (GROUP_ID, CAN_DEL_POS_IN_CHECK) values (2, 0)");
+    FireData().Init(QDir(db.dir()).filePath(QStringLiteral("tarvik.ini")));
+    // The login's session row of this connection.
+    exec("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 3, 5600) matching (ID)");
+    auto sessionUser = [this] {
+        return value("select USER_ID from SYS_SESSIONS where ID = current_connection").toLongLong();
+    };
+    // Nobody proved himself here: the connection cannot name another user.
+    EXPECT_THROW(exec("execute procedure SYS_SESSION_ACT_AS(1)"), std::exception);
+    EXPECT_EQ(sessionUser(), 3);
+
+    TfSHOP_FRONT& s = open();
+    typeCode(s, QStringLiteral("4820000000028"));
+    const qlonglong cheque = s.FCurrentCheck_ID;
+    QStringList asked;
+    QList<qlonglong> rowWhenAsked;
+    QList<std::pair<QString, QString>> answers;
+    FrontAuthoriseDialogs().loginAndPassword = [&](QString& login, QString& password) {
+        rowWhenAsked << sessionUser();
+        if (answers.isEmpty())
+            return false;
+        std::tie(login, password) = answers.takeFirst();
+        asked << login;
+        return true;
+    };
+    struct Attempt {
+        const char* name;
+        QList<std::pair<QString, QString>> answers;
+        int waiterRight;
+        qlonglong linesAfter;
+    };
+    const QString pass = QStringLiteral(TARVIK_TEST_DEMO_PASSWORD);
+    const Attempt attempts[] = {
+        {"a wrong password, then cancelled", {{"waiter", "wrong"}}, 1, 1},
+        {"a user without the right", {{"waiter", pass}}, 0, 1},
+        {"a user with the right", {{"waiter", pass}}, 1, 0},
+    };
+    for (const Attempt& a : attempts) {
+        SCOPED_TRACE(a.name);
+        exec("update SEC_SHOP_PRIVILEGES set CAN_DEL_POS_IN_CHECK = :R where GROUP_ID = 2", {a.waiterRight});
+        FireData().Init(QDir(db.dir()).filePath(QStringLiteral("tarvik.ini")));
+        answers = a.answers;
+        rowWhenAsked.clear();
+        ModalScript script;
+        if (a.linesAfter == 0)
+            answerYes(script);
+        s.frSHOP->GridDB()->setFocus();
+        press(s, QKeySequence(Qt::Key_Delete));
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(count("select count(*) from JOR_CHECKS_DT where HD_ID = :H", {id(cheque)}), a.linesAfter);
+        EXPECT_EQ(sessionUser(), 3) << "the cashier's session row again";
+        EXPECT_EQ(CurrentSession().UserID(), kCashier);
+        for (qlonglong r : rowWhenAsked)
+            EXPECT_EQ(r, 3);
+    }
+    EXPECT_EQ(asked, QStringList({"waiter", "waiter", "waiter"}));
+    FrontAuthoriseDialogs() = {};
+
+    // A proof lets this connection name the proven user and no one else, and the switch
+    // back ends it.
+    {
+        // The check counts failures and keeps the proof: it writes.
+        auto tr = CreateMainWriteTransaction();
+        TResults proven;
+        SqlSelectRows(QStringLiteral("select USER_ID from SYS_AUTHORISE_ACTING_USER('waiter', :P, 0)"),
+                      {QString::fromLatin1(QCryptographicHash::hash(pass.toUtf8(), QCryptographicHash::Md5).toHex())},
+                      proven, tr.get());
+        tr->commit();
+        ASSERT_EQ(proven.size(), 1);
+        EXPECT_EQ(proven[0].value(0).toLongLong(), 2);
+    }
+    EXPECT_THROW(exec("execute procedure SYS_SESSION_ACT_AS(1)"), std::exception);
+    exec("execute procedure SYS_SESSION_ACT_AS(2)");
+    EXPECT_EQ(sessionUser(), 2);
+    exec("execute procedure SYS_SESSION_ACT_AS(3)");
+    EXPECT_EQ(sessionUser(), 3);
+    EXPECT_THROW(exec("execute procedure SYS_SESSION_ACT_AS(2)"), std::exception) << "the proof was spent";
 }
 
 TEST_F(ShopCheque, AutomaticWeighingTakesTheScalesWeightButNeverWhileTheLineIsEdited)
