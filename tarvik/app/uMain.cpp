@@ -50,6 +50,7 @@
 #include "tarvik/forms/touch_keyboard.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/devices/terminals/bank_terminal.h"
 #include "tarvik/devices/terminals/private_terminal_v2.h"
 #include "tarvik/devices/terminals/terminal_support.h"
 #include "tarvik/front/front_routines.h"
@@ -514,6 +515,13 @@ bool TfMain::FormCreate()
         CreateFrontWindows();
         if (const TopValue* v = WsOptions->GetOption(QStringLiteral("FRONT_LNG_ID")))
             LoadReportLanguage(v->AsTFBID(), &readTransaction());
+        // A card charge that a stopped program left unrecorded is settled with the
+        // terminal before anyone pays again.
+        try {
+            terminals::TBankTerminal::ReconcilePendingCharges();
+        } catch (const std::exception& e) {
+            AppException(e);
+        }
     }
     // The login has just opened the user's options (AfterSuccesfulAuthorise).
     if ((CurrentWStype == 1 || CurrentWStype == 3) && CurrentWorkstationID() > -1 && DB.isOpen() &&

@@ -46,19 +46,45 @@ double VtaWeight(const Answer& a)
     return round3(a[5] * 10.0 + a[4] + a[3] / 10.0 + a[2] / 100.0 + a[1] / 1000.0);
 }
 
+std::optional<double> PlainDecimal(const QByteArray& text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == ' ')
+        ++from;
+    while (to > from && text[to - 1] == ' ')
+        --to;
+    const QByteArray t = text.mid(from, to - from);
+    bool point = false;
+    bool digits = false;
+    for (const char c : t) {
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits)
+        return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
 double IcsNtWeight(const Answer& a)
 {
     if (N(a) < 6)
         return NoWeight;
-    QString text;
+    // A sign, an exponent or a letter in the weight's places is no reading.
+    QByteArray text;
     for (int i : {5, 4})
-        text += QChar(a[i]);
-    text += QLatin1Char('.');
+        text += static_cast<char>(a[i]);
+    text += '.';
     for (int i : {3, 2, 1})
-        text += QChar(a[i]);
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok ? round3(v) : NoWeight;
+        text += static_cast<char>(a[i]);
+    const std::optional<double> v = PlainDecimal(text);
+    return v ? round3(*v) : NoWeight;
 }
 
 std::optional<double> Ds788Weight(const Answer& a)
@@ -135,9 +161,8 @@ double Bdu150cWeight(const QByteArray& reply, QChar decimalSeparator)
     text.replace(QLatin1Char('.'), decimalSeparator);
     if (decimalSeparator != QLatin1Char('.'))
         text.replace(decimalSeparator, QLatin1Char('.'));
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok && v > 0 ? v : NoWeight;
+    const std::optional<double> v = PlainDecimal(text.toLatin1());
+    return v && *v > 0 ? *v : NoWeight;
 }
 
 void GerculesCollect(QByteArray& ans, const QByteArray& delivery)

@@ -16,9 +16,12 @@ using Answer = std::vector<std::uint8_t>;
 constexpr double NoWeight = -100;
 
 Answer answerOf(const QByteArray& bytes);
+// A number as a scale writes it: digits with at most one "." and blanks around them; no
+// sign, no exponent, nothing else.
+std::optional<double> PlainDecimal(const QByteArray& text);
 
 double VtaWeight(const Answer& a);     // -100 unless 6 <= N < 12 and bytes 1-5 are 0-9
-double IcsNtWeight(const Answer& a);   // -100 unless N >= 6
+double IcsNtWeight(const Answer& a);   // -100 unless N >= 6 and bytes 5, 4, ".", 3, 2, 1 are a plain decimal
 // Nothing when fewer than 10 or more than Ds788MaxReply bytes arrived, or the weight's
 // places hold no digits around a decimal point (the caller raises).
 constexpr int Ds788MaxReply = 32;
@@ -28,6 +31,7 @@ double MkTb21Weight(const Answer& a);  // -100 unless N >= 5 and bit 7 of byte 1
 double CasErWeight(const Answer& a, double start);
 // Collects the BDU150C reply (bytes other than 00, up to 16); the weight of a complete reply.
 void Bdu150cCollect(QByteArray& reply, const Answer& a);
+// -100 unless bytes 4-10 are a plain decimal above 0.
 double Bdu150cWeight(const QByteArray& reply, QChar decimalSeparator = QLatin1Char('.'));
 
 // The Gercules P collector: "<" starts over, ">" ends the delivery.

@@ -1,5 +1,6 @@
 #include "tarvik/devices/scales/serial_scale_servers.h"
 
+#include "tarvik/devices/scales/scale_frames.h"
 #include "tarvik/devices/serial/com_port.h"
 
 #include <QElapsedTimer>
@@ -195,11 +196,10 @@ std::optional<TCasWeightFrame> ParseCasWeightFrame(const QByteArray& got)
         bcc = static_cast<char>(bcc ^ f[i]);
     if (bcc != f[12])
         return std::nullopt;
-    bool ok = false;
-    const double kg = QString::fromLatin1(f.mid(4, 6)).trimmed().toDouble(&ok);
-    if (!ok)
+    const std::optional<double> kg = PlainDecimal(f.mid(4, 6));
+    if (!kg)
         return std::nullopt;
-    return TCasWeightFrame{f[2] == 'S', f[3] == '-' ? -kg : kg};
+    return TCasWeightFrame{f[2] == 'S', f[3] == '-' ? -*kg : *kg};
 }
 
 std::optional<TDigiWeightLine> ParseDigiWeightLine(const QByteArray& got)
@@ -213,12 +213,9 @@ std::optional<TDigiWeightLine> ParseDigiWeightLine(const QByteArray& got)
     if ((status != "ST" && status != "US" && status != "OL") || l[2] != ',' || (mode != "NT" && mode != "GS") ||
         l[5] != ',' || (l[6] != '+' && l[6] != '-') || l.mid(14, 2) != "kg")
         return std::nullopt;
-    const QString weight = QString::fromLatin1(l.mid(6, 8));
-    bool ok = false;
-    weight.toDouble(&ok);
-    if (!ok)
+    if (!PlainDecimal(l.mid(7, 7)))
         return std::nullopt;
-    return TDigiWeightLine{status, weight};
+    return TDigiWeightLine{status, QString::fromLatin1(l.mid(6, 8))};
 }
 
 std::unique_ptr<ICasScale> NewCasSerialScale() { return std::make_unique<CasSerialScale>(); }

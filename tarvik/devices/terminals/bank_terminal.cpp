@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QDir>
 
+#include <algorithm>
+
 namespace tarvik::terminals {
 
 namespace {
@@ -134,6 +136,24 @@ bool TakeJsonResult(const TPrivateTerminalTransaction& r, bool needRrn, TTermina
     return ok;
 }
 
+// The pending mark of this workstation's charge, committed before the request goes out.
+void WritePending(const TBankTerminal::Charge& charge, const QString& lastRrn, bool known)
+{
+    SqlExecValue(QStringLiteral("insert into JOR_BANK_TERMINAL_PENDING (WS_ID, CHECK_ID, CR_ID, MERCHANT_ID, SUM_, "
+                                "REAL_PAY_SUM, CHECK_TYPE, PREV_RRN, RECEIPT_KNOWN) values (:WS_ID, :CHECK_ID, :CR_ID, "
+                                ":MERCHANT_ID, :SUM_, :REAL_PAY_SUM, :CHECK_TYPE, :PREV_RRN, :RECEIPT_KNOWN)"),
+                 {id(CurrentSession().WSID()), id(charge.cheque), id(charge.centre), charge.merchant,
+                  fiscal::moneyParam(charge.base), fiscal::moneyParam(charge.amount), int(charge.checkType),
+                  known ? QVariant(lastRrn.trimmed()) : QVariant(), known ? 1 : 0});
+    log(QStringLiteral("TBankTerminal.Pay.Pending, lastRrn=") + (known ? lastRrn : QStringLiteral("<none>")));
+}
+
+void DropPending(fbsql::Transaction* tr = nullptr)
+{
+    SqlExecValue(QStringLiteral("delete from JOR_BANK_TERMINAL_PENDING where WS_ID = :WS_ID"),
+                 {id(CurrentSession().WSID())}, tr);
+}
+
 QString Address()
 {
     return fiscal::fiscalOptionInt(QStringLiteral("PAYTERMINAL_CON_TYPE")) == 0
@@ -183,6 +203,11 @@ bool TBankTerminal::Pay(std::int64_t CheckID, Money Sum, TTerminalCheckType Chec
     log(QStringLiteral("PaySum=") + Sum.toPlainString());
     if (Sum.raw() == 0 || terminalType() == 0)
         return true;
+    // A charge an earlier run left unrecorded is settled first, so that it is neither
+    // charged again nor forgotten.
+    std::vector<std::int64_t> charged;
+    if (terminalType() == 4 && !Reconcile(CheckID, CheckType, charged))
+        return false;
     const std::vector<Part> parts = Parts(true, CheckID, Sum, CheckType);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Part& p = parts[i];
@@ -195,36 +220,27 @@ bool TBankTerminal::Pay(std::int64_t CheckID, Money Sum, TTerminalCheckType Chec
             log(head + QStringLiteral(" not use, continue"));
             continue;
         }
+        if (std::find(charged.begin(), charged.end(), p.centre) != charged.end()) {
+            log(head + QStringLiteral(" charged before, recorded from the terminal's last receipt, continue"));
+            continue;
+        }
         log(head);
         log(QStringLiteral("TBankTerminal.Pay.Before"));
+        const Charge charge{CheckID, p.centre, p.merchant, base, amount, CheckType};
         TTerminalTransaction record;
         QString errorText;
         std::uint8_t errorType = 0;
-        const bool ok = PayByMerchant(p.merchant, record, amount, errorText, errorType);
+        const bool ok = PayByMerchant(charge, record, errorText, errorType);
         log(QStringLiteral("TBankTerminal.Pay.After"));
         g_errorText = errorText;
         if (!ok && !HandResult(QStringLiteral("TBankTerminal.Pay"), QStringLiteral("cantpayterminalcard"),
                                QStringLiteral("errorterminalpaysettrue"), errorText, errorType))
             return false;
         log(QStringLiteral("TBankTerminal.Pay.UpdateInfo"));
-        SqlExecValue(QStringLiteral("execute procedure BANK_TERMINAL_CREATE_PAY(:CHECK_ID, :CR_ID, :SUM_, "
-                                    ":MERCHANT_ID, 0, :ACODE, :RRN, :ISSUERNAME, :BANKAQUIRER, :TERMINALID, :PAN, "
-                                    ":COMMISSION, :CHECK_TYPE, :REAL_PAY_SUM)"),
-                     {id(CheckID), id(p.centre), fiscal::moneyParam(base), p.merchant, record.ApprovalCode, record.RRN,
-                      record.IssuerName, record.Bankaquirer, record.TerminalId, record.Pan, record.Commission,
-                      int(CheckType), fiscal::moneyParam(amount)});
+        RecordPay(charge, record);
         log(QStringLiteral("TBankTerminal.Pay.EndUpdateInfo"));
         if (ShowResultMessage && terminalType() > 0)
             terminalOperator().information(QStringLiteral("payterminalcardsucces"));
-        if (CheckType == trRestoran) {
-            TResults docs;
-            SqlSelectRows(QStringLiteral("select distinct JC.ID from JOR_CARD_DT JCD left join JOR_CARD JC on JC.ID = "
-                                         "JCD.HD_ID where JCD.DOC_ID = :CHECK_ID and JCD.DOC_TYPE = 0 and "
-                                         "JC.DOC_STATE = 0 and JC.CENTER_RESPONSIBLE_ID = :CR_ID"),
-                          {id(CheckID), id(p.centre)}, docs);
-            for (const QVariantList& d : docs)
-                SqlExecValue(QStringLiteral("update JOR_CARD set DOC_STATE = 1 where ID = :ID"), {d.value(0)});
-        }
         log(QStringLiteral("TBankTerminal.Pay.PaymentClosed"));
         if (i + 1 < parts.size() && !terminalOperator().confirm(QStringLiteral("executenextbankpay"), {}, false))
             return false;
@@ -232,9 +248,119 @@ bool TBankTerminal::Pay(std::int64_t CheckID, Money Sum, TTerminalCheckType Chec
     return true;
 }
 
-bool TBankTerminal::PayByMerchant(const QString& merchant, TTerminalTransaction& record, Money amount,
-                                  QString& errorText, std::uint8_t& errorType)
+void TBankTerminal::RecordPay(const Charge& charge, const TTerminalTransaction& record)
 {
+    {
+        auto tr = CreateMainWriteTransaction();
+        tr->setEndAction(fbsql::Transaction::EndAction::Rollback);
+        SqlExecValue(QStringLiteral("execute procedure BANK_TERMINAL_CREATE_PAY(:CHECK_ID, :CR_ID, :SUM_, "
+                                    ":MERCHANT_ID, 0, :ACODE, :RRN, :ISSUERNAME, :BANKAQUIRER, :TERMINALID, :PAN, "
+                                    ":COMMISSION, :CHECK_TYPE, :REAL_PAY_SUM)"),
+                     {id(charge.cheque), id(charge.centre), fiscal::moneyParam(charge.base), charge.merchant,
+                      record.ApprovalCode, record.RRN, record.IssuerName, record.Bankaquirer, record.TerminalId,
+                      record.Pan, record.Commission, int(charge.checkType), fiscal::moneyParam(charge.amount)},
+                     tr.get());
+        DropPending(tr.get());
+        tr->commit();
+    }
+    if (charge.checkType == trRestoran) {
+        TResults docs;
+        SqlSelectRows(QStringLiteral("select distinct JC.ID from JOR_CARD_DT JCD left join JOR_CARD JC on JC.ID = "
+                                     "JCD.HD_ID where JCD.DOC_ID = :CHECK_ID and JCD.DOC_TYPE = 0 and "
+                                     "JC.DOC_STATE = 0 and JC.CENTER_RESPONSIBLE_ID = :CR_ID"),
+                      {id(charge.cheque), id(charge.centre)}, docs);
+        for (const QVariantList& d : docs)
+            SqlExecValue(QStringLiteral("update JOR_CARD set DOC_STATE = 1 where ID = :ID"), {d.value(0)});
+    }
+}
+
+bool TBankTerminal::ReconcilePendingCharges()
+{
+    if (terminalType() != 4)
+        return true;
+    std::vector<std::int64_t> charged;
+    return Reconcile(0, trRestoran, charged);
+}
+
+bool TBankTerminal::Reconcile(std::int64_t checkId, TTerminalCheckType checkType, std::vector<std::int64_t>& charged)
+{
+    TParams row;
+    if (SqlSelectRow(QStringLiteral("select CHECK_ID, CR_ID, MERCHANT_ID, SUM_, REAL_PAY_SUM, CHECK_TYPE, PREV_RRN, "
+                                    "RECEIPT_KNOWN, CREATE_TIME from JOR_BANK_TERMINAL_PENDING where WS_ID = :WS_ID"),
+                     {id(CurrentSession().WSID())}, row) == 0)
+        return true;
+    Charge charge;
+    charge.cheque = row.value(0).toLongLong();
+    charge.centre = row.value(1).toLongLong();
+    charge.merchant = row.value(2).toString();
+    charge.base = fiscal::moneyValue(row.value(3));
+    charge.amount = fiscal::moneyValue(row.value(4));
+    charge.checkType = TTerminalCheckType(row.value(5).toInt());
+    const QString lastRrn = row.value(6).toString().trimmed();
+    const bool known = row.value(7).toInt() == 1;
+    const QString what = QStringLiteral("CHECK_ID=") + QString::number(charge.cheque) + QStringLiteral(", CR=") +
+                         QString::number(charge.centre) + QStringLiteral(", sum=") + charge.amount.toPlainString() +
+                         QStringLiteral(", ") +
+                         row.value(8).toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    log(QStringLiteral("TBankTerminal.Reconcile, ") + what + QStringLiteral(", lastRrn=") +
+        (known ? lastRrn : QStringLiteral("<none>")));
+    terminalOperator().waitBegin(msg("terminalconn"));
+    const TPrivateTerminalTransaction r =
+        TPrivateTerminalJSON::LastReceipt(0, fiscal::fiscalOptionString(QStringLiteral("PAY_TERMINAL_IP")),
+                                          fiscal::fiscalOptionInt(QStringLiteral("PAY_TERMINAL_PORT")),
+                                          fiscal::fiscalOptionInt(QStringLiteral("PRIVATE_READ_TIMEOUT")), logProc());
+    terminalOperator().waitEnd();
+    const QString rrn = r.RRN.trimmed();
+    const bool told = r.ErrorCode == 0 && known;
+    if (told && rrn == lastRrn) {
+        log(QStringLiteral("TBankTerminal.Reconcile: not charged, the last receipt is the one from before"));
+        DropPending();
+        return true;
+    }
+    if (told && !rrn.isEmpty() && (r.Amount.isEmpty() || text::SameAmount(r.Amount, charge.amount))) {
+        TTerminalTransaction record;
+        record.RRN = r.RRN;
+        record.IssuerName = r.IssuerName;
+        record.Bankaquirer = r.Bankaquirer;
+        record.TerminalId = r.TerminalId;
+        record.Method = r.Method;
+        record.Pan = r.Pan;
+        record.ApprovalCode = r.ApprovalCode;
+        record.Commission = r.Commission;
+        RecordPay(charge, record);
+        log(QStringLiteral("TBankTerminal.Reconcile: charged, recorded with RRN=") + rrn);
+        if (charge.cheque == checkId && charge.checkType == checkType)
+            charged.push_back(charge.centre);
+        terminalOperator().informationText(msg("terminalchargerecovered") + QStringLiteral("\r\n") + what +
+                                           QStringLiteral(", RRN=") + rrn);
+        return true;
+    }
+    // The terminal cannot tell now: a user with the right decides, anyone else waits for
+    // the terminal and makes no card payment meanwhile.
+    const QString detail = what + (r.ErrorStr.isEmpty() ? QString() : QStringLiteral("\r\n") + r.ErrorStr);
+    if (!canSetHandResult()) {
+        log(QStringLiteral("TBankTerminal.Reconcile: unknown"));
+        terminalOperator().error(QStringLiteral("terminalchargepending"), detail);
+        return false;
+    }
+    log(QStringLiteral("TBankTerminal.Reconcile.AskHandResult"));
+    const bool yes = terminalOperator().confirm(QStringLiteral("errorterminalpaysettrue"), detail, true);
+    log(QStringLiteral("TBankTerminal.Reconcile.AskHandResult=") + tf(yes));
+    if (yes) {
+        RecordPay(charge, TTerminalTransaction{});
+        if (charge.cheque == checkId && charge.checkType == checkType)
+            charged.push_back(charge.centre);
+    } else {
+        DropPending();
+    }
+    return true;
+}
+
+bool TBankTerminal::PayByMerchant(const Charge& charge, TTerminalTransaction& record, QString& errorText,
+                                  std::uint8_t& errorType)
+{
+    const QString& merchant = charge.merchant;
+    const Money amount = charge.amount;
     switch (terminalType()) {
     case 0:
         return true;
@@ -251,13 +377,36 @@ bool TBankTerminal::PayByMerchant(const QString& merchant, TTerminalTransaction&
     case 4: {
         terminalOperator().waitBegin(msg("terminalpay"));
         log(QStringLiteral("PrivateTerminal.Start"));
+        // The charge is marked pending before its request goes out: a program that stops
+        // before recording it finds the mark at its next start.
+        QString pendingError;
+        bool marked = false;
+        const TBeforeCharge mark = [&](const QString& lastRrn, bool known) {
+            try {
+                WritePending(charge, lastRrn, known);
+                marked = true;
+                return true;
+            } catch (const std::exception& e) {
+                pendingError = QString::fromUtf8(e.what());
+                log(QStringLiteral("TBankTerminal.Pay.Pending error=") + pendingError);
+                return false;
+            }
+        };
         const TPrivateTerminalTransaction r = TPrivateTerminalJSON::PayCheck(
             0, fiscal::fiscalOptionString(QStringLiteral("PAY_TERMINAL_IP")),
             fiscal::fiscalOptionInt(QStringLiteral("PAY_TERMINAL_PORT")), amount, Money{}, merchant,
-            fiscal::fiscalOptionInt(QStringLiteral("PRIVATE_READ_TIMEOUT")), logProc());
+            fiscal::fiscalOptionInt(QStringLiteral("PRIVATE_READ_TIMEOUT")), logProc(), mark);
         const bool ok = TakeJsonResult(r, true, &record, errorText, errorType);
-        if (!ok && r.ErrorCode == kOutcomeUnknown)
+        // An unknown outcome keeps its mark until the terminal tells; any other failure
+        // charged nothing.
+        if (marked && !ok && r.ErrorCode != kOutcomeUnknown)
+            DropPending();
+        if (!pendingError.isEmpty())
+            errorText = pendingError;
+        else if (!ok && r.ErrorCode == kOutcomeUnknown)
             errorText = msg("terminalchargeunknown");
+        else if (!ok && r.ErrorCode == kNotCharged)
+            errorText = msg("terminalchargenotmade");
         terminalOperator().waitEnd();
         return ok;
     }
@@ -342,6 +491,10 @@ bool TBankTerminal::ReturnByMerchant(const QString& merchant, const QString& app
             fiscal::fiscalOptionInt(QStringLiteral("PAY_TERMINAL_PORT")), rrn, amount, Money{}, merchant,
             fiscal::fiscalOptionInt(QStringLiteral("PRIVATE_READ_TIMEOUT")), logProc());
         const bool ok = TakeJsonResult(r, true, nullptr, errorText, errorType);
+        if (!ok && r.ErrorCode == kOutcomeUnknown)
+            errorText = msg("terminalrefundunknown");
+        else if (!ok && r.ErrorCode == kNotCharged)
+            errorText = msg("terminalrefundnotmade");
         terminalOperator().waitEnd();
         return ok;
     }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace fbsql {
 class Transaction;
@@ -30,17 +31,39 @@ public:
     static bool ReportX(const QString& Merchant, const QString& FopName);
     static bool ReportZ(const QString& Merchant, const QString& FopName);
     static void ShowMerchantsList(int TerminalType, const QString& TerminalIp, int TerminalPortInteger, int TimeOut);
+    // The card charge this workstation's program sent to the terminal (type 4) and did not
+    // live to record: the terminal's last receipt tells whether it was made, and a made one
+    // is recorded as a paid part. Run at the start and before every payment; false while
+    // its outcome stays unknown.
+    static bool ReconcilePendingCharges();
 
     // The logger of the operations (its file changes per operation).
     static TDefaultLogger& Logger();
     // The error text of the last operation.
     static QString LastErrorText();
 
+    // One part of a payment: the cheque, its centre and merchant, the base sum (recorded
+    // as SUM_) and the amount the terminal charges.
+    struct Charge {
+        std::int64_t cheque = 0;
+        std::int64_t centre = 0;
+        QString merchant;
+        Money base;
+        Money amount;
+        TTerminalCheckType checkType = trRestoran;
+    };
+
 private:
-    static bool PayByMerchant(const QString& merchant, TTerminalTransaction& record, Money amount, QString& errorText,
+    static bool PayByMerchant(const Charge& charge, TTerminalTransaction& record, QString& errorText,
                               std::uint8_t& errorType);
-    static bool ReturnByMerchant(const QString& merchant, const QString& approvalCode, Money amount,
-                                 const QString& rrn, QString& errorText, std::uint8_t& errorType);
+    // The charge's record with its receipt data, and the removal of its pending mark, in
+    // one transaction; then the card documents of a restaurant part are posted.
+    static void RecordPay(const Charge& charge, const TTerminalTransaction& record);
+    // The pending charge of this workstation: the cheque whose parts it settled is given
+    // the centres that are now recorded as charged.
+    static bool Reconcile(std::int64_t checkId, TTerminalCheckType checkType, std::vector<std::int64_t>& charged);
+    static bool ReturnByMerchant(const QString& merchant, const QString& approvalCode, Money amount, const QString& rrn,
+                                 QString& errorText, std::uint8_t& errorType);
     static bool RunReport(bool z, const QString& Merchant, const QString& FopName);
     static bool ReportByMerchant(bool z, const QString& merchant, QString& errorText, std::uint8_t& errorType);
     static void GetLastApproval(std::int64_t checkId, std::int64_t centre, QString& approvalCode, QString& rrn);

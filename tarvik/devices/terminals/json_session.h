@@ -23,6 +23,8 @@ struct TPrivateTerminalTransaction {
     QString Pan;
     QString ApprovalCode;
     QString Commission;
+    // The amount a last-receipt answer gives, as it gives it.
+    QString Amount;
     // 0 none; 1 connection failed; 2 error answer or write failure; 3 read failure.
     std::uint8_t ErrorCode = 0;
     QString ErrorStr;

@@ -174,6 +174,13 @@ QString Amount(Money m, int decimals)
     return m.rounded(decimals).toPlainString(QLatin1Char('.'));
 }
 
+bool SameAmount(const QString& amount, Money m)
+{
+    bool ok = false;
+    const double v = QString(amount).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+    return ok && Money::fromDouble(v).rounded(2) == m.rounded(2);
+}
+
 std::int64_t MinorUnits(Money m)
 {
     return m.raw() / 100;

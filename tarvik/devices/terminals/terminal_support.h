@@ -98,6 +98,8 @@ bool HasMarker(const QString& answer, const QString& upperWord);
 // Money as "0.##" (decimals 2) or "0.###" (decimals 3) with a point; empty for a zero
 // discount is the caller's choice.
 QString Amount(Money m, int decimals);
+// Whether an amount a terminal wrote ("12.5", "12,50") is m to the kopeck.
+bool SameAmount(const QString& amount, Money m);
 // Minor units, truncated toward zero: 25.6789 -> 2567.
 std::int64_t MinorUnits(Money m);
 // "0A FF " hex of every byte.

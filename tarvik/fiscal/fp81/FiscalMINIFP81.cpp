@@ -156,27 +156,49 @@ void TMiniFP81::followReceipt(const QString& command)
     }
 }
 
+std::optional<std::int64_t> TMiniFP81::statusKopecks(const QString& word, QThread* WorkThread)
+{
+    if (!SendStrIgnore(word + QLatin1Char(';'), WorkThread))
+        return std::nullopt;
+    const QString r = FFP->Get_last_result();
+    SaveLogStr(word + QStringLiteral(" result = ") + r, WorkThread);
+    double value = 0;
+    if (!ParseStatusNumber(r, value))
+        return std::nullopt;
+    return std::llround(value * 100);
+}
+
 TMiniFP81::Lost TMiniFP81::judgeLost(const QString& command, QThread* WorkThread)
 {
     const QString word = command.section(QLatin1Char(';'), 0, 0);
+    if (word == QLatin1String("in_out")) {
+        // The drawer tells: unchanged, the device did not take it; changed by the sum, it did.
+        if (!m_drawerBefore)
+            return Lost::Unknown;
+        const QStringList f = command.split(QLatin1Char(';'));
+        const std::int64_t sum = amountField(f, 5, 100);
+        const auto now = statusKopecks(QStringLiteral("get_cashbox_sum"), WorkThread);
+        if (!now)
+            return Lost::Unknown;
+        if (*now == *m_drawerBefore)
+            return Lost::NotTaken;
+        if (*now == *m_drawerBefore + (f.value(4) == QLatin1String("1") ? -sum : sum))
+            return Lost::Taken;
+        return Lost::Unknown;
+    }
     if (word != QLatin1String("sale_plu") && word != QLatin1String("discount_surcharge") &&
         word != QLatin1String("pay"))
         return Lost::NotJudged;
     const auto after = restAfter(command);
     if (!m_receiptRest || !after || *after == *m_receiptRest)
         return Lost::Unknown;
-    if (!SendStrIgnore(QStringLiteral("show_subtotal;"), WorkThread))
+    const auto now = statusKopecks(QStringLiteral("show_subtotal"), WorkThread);
+    if (!now)
         return Lost::Unknown;
-    const QString r = FFP->Get_last_result();
-    SaveLogStr(QStringLiteral("show_subtotal result = ") + r, WorkThread);
-    double subtotal = 0;
-    if (!ParseStatusNumber(r, subtotal))
-        return Lost::Unknown;
-    const std::int64_t now = std::llround(subtotal * 100);
-    if (now == *m_receiptRest)
+    if (*now == *m_receiptRest)
         return Lost::NotTaken;
     // The device may round a line by a kopeck otherwise than we do.
-    if (std::llabs(now - *after) <= 1)
+    if (std::llabs(*now - *after) <= 1)
         return Lost::Taken;
     return Lost::Unknown;
 }
@@ -520,28 +542,30 @@ bool TMiniFP81::PeriodicRepShort(const QDate& date_from, const QDate& date_to)
     return periodic(703, date_from, date_to);
 }
 
-bool TMiniFP81::Avans(double Sum)
+bool TMiniFP81::cashInOut(bool out, double Sum)
 {
     ClearErrors();
     if (!begin(true))
         return false;
-    bool r = SendStr(QStringLiteral("in_out;0;0;0;0;%1;;;").arg(CashSumText(Sum)));
+    // The drawer before the command: a lost answer is then judged by it rather than
+    // the cash operation being made twice.
+    m_drawerBefore = statusKopecks(QStringLiteral("get_cashbox_sum"));
+    bool r = SendStr(QStringLiteral("in_out;0;0;0;%1;%2;;;").arg(out ? 1 : 0).arg(CashSumText(Sum)));
+    m_drawerBefore.reset();
     if (r)
         r = CutPaper();
     closeIfDevice();
     return r;
 }
 
+bool TMiniFP81::Avans(double Sum)
+{
+    return cashInOut(false, Sum);
+}
+
 bool TMiniFP81::Incass(double Sum)
 {
-    ClearErrors();
-    if (!begin(true))
-        return false;
-    bool r = SendStr(QStringLiteral("in_out;0;0;0;1;%1;;;").arg(CashSumText(Sum)));
-    if (r)
-        r = CutPaper();
-    closeIfDevice();
-    return r;
+    return cashInOut(true, Sum);
 }
 
 bool TMiniFP81::ZeroCheck()

@@ -102,6 +102,10 @@ private:
     // What a command whose answer was lost did on the device, judged by its subtotal.
     enum class Lost { NotJudged, Taken, NotTaken, Unknown };
     Lost judgeLost(const QString& command, QThread* WorkThread);
+    // The number of a status command ("show_subtotal", "get_cashbox_sum") in kopecks.
+    std::optional<std::int64_t> statusKopecks(const QString& word, QThread* WorkThread = nullptr);
+    // Cash in (out false) or out of the drawer.
+    bool cashInOut(bool out, double Sum);
     // The unpaid rest of the open receipt in kopecks after the command, as the device
     // counts it; nothing when the command does not change it or no receipt is followed.
     std::optional<std::int64_t> restAfter(const QString& command) const;
@@ -140,6 +144,8 @@ private:
     // device took, so that a command whose answer was lost is sent again only when the
     // device did not take it.
     std::optional<std::int64_t> m_receiptRest;
+    // The drawer in kopecks before a cash in or out, while it is sent.
+    std::optional<std::int64_t> m_drawerBefore;
 
     friend bool MiniFP81PrintCheck(std::uint8_t, dataset::Query&, const QString&, double, double, double, double,
                                    double, std::int64_t, double, std::int64_t, const TTerminalTransaction*, Money&,

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <random>
@@ -121,9 +122,9 @@ TEST_F(Fp81Driver, ModelsChooseTheirConnectionAndTheirCutter)
         EXPECT_TRUE(d->Avans(150));
     }
     setLogWorkingFolder(QString());
-    EXPECT_EQ(net.transcript(),
-              lines({("connect_tcp;127.0.0.1;" + std::to_string(net.port()) + ";s3cret;").c_str(), "set_cutter;1",
-                     "cashier_registration;1;0;", "in_out;0;0;0;0;150;;;", "cut_paper;", "disconnect_tcp;"}));
+    EXPECT_EQ(net.transcript(), lines({("connect_tcp;127.0.0.1;" + std::to_string(net.port()) + ";s3cret;").c_str(),
+                                       "set_cutter;1", "cashier_registration;1;0;", "get_cashbox_sum;",
+                                       "in_out;0;0;0;0;150;;;", "cut_paper;", "disconnect_tcp;"}));
     // The log of the exchange never holds a password.
     QFile log(QDir(settingsDir.path() + QStringLiteral("/FP81")).entryInfoList(QDir::Files).value(0).filePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -323,6 +324,52 @@ TEST_F(Fp81Driver, CashInAndOutSumsArePlainNumbersInEveryLocale)
     }
     QLocale::setDefault(before);
     EXPECT_EQ(dev->cashInDrawer(), 100000000) << "every sum went in and out as itself";
+}
+
+// The answer to a cash in or out is lost, or the command itself on its way: the drawer
+// read before and after tells whether the device took it, so the cash is moved exactly
+// once; when the drawer cannot be read the command is not sent again and counts as failed.
+TEST_F(Fp81Driver, ALostCashInOrOutIsNeverMadeTwice)
+{
+    setEcrAnswerTimeout(std::chrono::milliseconds(300));
+    test::Fp81Emulator net(test::Fp81Emulator::Link::Tcp, "pw");
+    addDevice(4, ftMiniFP81, 0, 1, QStringLiteral("127.0.0.1"), net.port(), QStringLiteral("pw"));
+    enum Loss { Answer, Command, AnswerUnreadableDrawer };
+    struct Case {
+        const char* name;
+        Loss loss;
+        bool ok;
+        long sent;
+    } cases[] = {
+        {"answer lost", Answer, true, 1},
+        {"command lost", Command, true, 2},
+        {"answer lost, drawer unreadable", AnswerUnreadableDrawer, false, 1},
+    };
+    for (const bool tcp : {false, true})
+        for (const bool out : {false, true})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + (tcp ? " tcp" : " pty") + (out ? " out" : " in"));
+                test::Fp81Emulator& e = tcp ? net : *dev;
+                e.setCashInDrawer(100000);
+                e.clearTranscript();
+                if (c.loss == Command)
+                    e.loseCommandOn("in_out");
+                else
+                    e.loseAnswerOn("in_out");
+                if (c.loss == AnswerUnreadableDrawer)
+                    e.failNext("get_cashbox_sum", "3");
+                auto d = fp(ftMiniFP81, tcp ? 4 : 1);
+                const bool ok = out ? d->Incass(123.45) : d->Avans(123.45);
+                EXPECT_EQ(ok, c.ok);
+                EXPECT_EQ(e.cashInDrawer(), out ? 100000 - 12345 : 100000 + 12345) << "moved exactly once";
+                const auto t = e.transcript();
+                EXPECT_EQ(
+                    std::count_if(t.begin(), t.end(), [](const std::string& l) { return l.rfind("in_out;", 0) == 0; }),
+                    c.sent);
+                if (!ok) {
+                    EXPECT_FALSE(d->ErrorMsg().isEmpty());
+                }
+            }
 }
 
 TEST_F(Fp81Driver, ADeviceThatAcceptsNoConnectionFailsWithinTheAnswerTimeOut)

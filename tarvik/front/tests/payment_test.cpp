@@ -14,9 +14,12 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QThread>
 
+#include <csignal>
 #include <thread>
 
 using namespace tarvik;
@@ -284,6 +287,78 @@ TEST_F(Payment, AProgramStoppedRightAfterTheApprovalChargesOnceAndPrintsOnceAfte
     EXPECT_EQ(docs("JOR_CARD", 1), 1);
     w.reset();
     setMainConnection(&conn);
+}
+
+// The program is killed (SIGKILL) after the terminal charged the card and answered, and
+// before the charge is recorded. The next program's start asks the terminal's last
+// receipt, finds the charge and records it; its payment window then takes the card part
+// as paid: the card is charged once and the receipt printed once.
+TEST_F(Payment, AProgramKilledBetweenTheTerminalsAnswerAndItsRecordChargesOnceAfterTheRestart)
+{
+    terminal(4, emu.port());
+    centre(501, 1);
+    addDevice(61, fiscal::ftMiniFP81, 7);
+    exec("update CFG_WS_CENTER_RESP_MERCHANTS set FP_DEVICE_ID = 61 where CENTER_RESP_ID = 501");
+    exec("update DIC_PRICE_LIST_GRP set FISCAL_GROUP = 1 where ID = 501");
+    Fp81Emulator& fp = emulatorOnCom(7);
+    cheque(8331, {{501, 25}});
+    current(8331);
+    w->FormShow();
+    w->ClearPay(ptAll);
+    w->AddPay(ptCard, {}, 25);
+    w.reset();
+    emu.setApproval(QStringLiteral("411122223333"), QStringLiteral("KL9"), QStringLiteral("4*77"));
+
+    // The press of the first program, in a process of its own.
+    QProcess program;
+    program.start(QStringLiteral(TARVIK_BANK_TERMINAL_PAYER),
+                  {db.path(), QString::number(kWs), QString::number(CurrentSession().UserID()),
+                   QString::number(emu.port()), QStringLiteral("8331"), QStringLiteral("25"), logDir.path()});
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(program.waitForReadyRead(60000)) << program.readAllStandardError().toStdString();
+    ASSERT_EQ(QString::fromLatin1(program.readLine()).trimmed(), "answered");
+    ::kill(pid_t(program.processId()), SIGKILL);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    ASSERT_EQ(emu.charges(), QStringList{"Purchase 25"});
+    EXPECT_TRUE(recorded(8331).isEmpty()) << "killed before the record";
+
+    // The new program's start settles the charge with the terminal.
+    fbsql::Connection restarted{db.embeddedParams()};
+    restarted.open();
+    setMainConnection(&restarted);
+    const auto back = qScopeGuard([&] {
+        w.reset();
+        setMainConnection(&conn);
+    });
+    top.shown.clear();
+    EXPECT_TRUE(terminals::TBankTerminal::ReconcilePendingCharges());
+    const TResults rows = recorded(8331);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(4).toString(), "411122223333");
+    EXPECT_EQ(rows[0].value(5).toString(), "KL9");
+    EXPECT_EQ(fiscal::moneyValue(rows[0].value(2)), units(25));
+    ASSERT_FALSE(top.shown.isEmpty());
+    EXPECT_TRUE(top.shown.last().startsWith("infotext:" + fiscal::fiscalMessage("terminalchargerecovered")))
+        << top.shown.join("; ").toStdString();
+    EXPECT_TRUE(value("select count(*) from JOR_BANK_TERMINAL_PENDING").toInt() == 0);
+
+    w = std::make_unique<TfFRONT_PAYMENT>();
+    w->FormCreate();
+    w->FormShow();
+    EXPECT_DOUBLE_EQ(w->CardSum, 25.0) << "the card part stays";
+    w->chbISFiscal->setChecked(true);
+    SetFiscalDeviceBoxesChecked(w->fpDevices, true);
+    w->bbtPrintCheckClick();
+    EXPECT_EQ(emu.charges().size(), 1) << "charged once; " << top.shown.join("; ").toStdString();
+    EXPECT_EQ(purchases(), 1);
+    ASSERT_EQ(fp.closedReceipts().size(), 1u) << "printed once " << op.shown.join("; ").toStdString();
+    EXPECT_EQ(fp.closedReceipts().front().totalKopecks, 2500);
+    EXPECT_EQ(chequeRow(8331).value(0).toInt(), 1);
+    // A second start finds nothing to settle and asks the terminal nothing.
+    const auto frames = emu.frames().size();
+    EXPECT_TRUE(terminals::TBankTerminal::ReconcilePendingCharges());
+    EXPECT_EQ(emu.frames().size(), frames);
 }
 
 TEST_F(Payment, AHeldChequeRowClosesOnALaterAttemptWithLockConflictLines)

@@ -182,6 +182,9 @@ void Fp81Emulator::serveFd(int fd)
                 if (!m_dieOn.empty() && word == m_dieOn) {
                     m_dead = true;
                     die = true;
+                } else if (auto it = m_loseCommand.find(word); it != m_loseCommand.end() && it->second > 0) {
+                    --it->second;
+                    lose = true;
                 } else {
                     reply = answer(line) + "\n";
                     if (auto it = m_lose.find(word); it != m_lose.end() && it->second > 0) {
@@ -385,6 +388,12 @@ void Fp81Emulator::loseAnswerOn(const std::string& word, int times)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_lose[word] += times;
+}
+
+void Fp81Emulator::loseCommandOn(const std::string& word, int times)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loseCommand[word] += times;
 }
 
 bool Fp81Emulator::dead() const

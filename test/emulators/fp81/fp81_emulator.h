@@ -36,6 +36,10 @@ public:
     // The next `times` commands with this word are done, but their answer is lost: over
     // TCP the connection drops, over the pseudo-terminal nothing comes back.
     void loseAnswerOn(const std::string& word, int times = 1);
+    // The next `times` commands with this word are lost on their way: recorded, neither
+    // done nor answered (over TCP the connection drops, over the pseudo-terminal nothing
+    // comes back).
+    void loseCommandOn(const std::string& word, int times = 1);
 
     void setCashInDrawer(std::int64_t kopecks);
     std::int64_t cashInDrawer() const;
@@ -86,6 +90,7 @@ private:
     std::map<std::string, std::vector<std::string>> m_failures;
     std::string m_dieOn;
     std::map<std::string, int> m_lose;
+    std::map<std::string, int> m_loseCommand;
     bool m_dead = false;
     bool m_stop = false;
 

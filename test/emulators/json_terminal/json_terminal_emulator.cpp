@@ -83,6 +83,12 @@ void JsonTerminalEmulator::serve()
         if (fd < 0)
             continue;
         ++m_connections;
+        if (m_refuse > 0) {
+            --m_refuse;
+            ::shutdown(fd, SHUT_RDWR);
+            ::close(fd);
+            continue;
+        }
         sessions.emplace_back([this, fd] { session(fd); });
     }
     for (auto& t : sessions)
@@ -120,64 +126,107 @@ void JsonTerminalEmulator::session(int fd)
         text.chop(1);
         frame.clear();
         content = false;
-        bool drop = false;
-        QList<QByteArray> before;
-        const QByteArray answer = answerFor(QString::fromUtf8(text), drop, before);
-        for (const QByteArray& b : before)
+        const Reply reply = answerFor(QString::fromUtf8(text));
+        for (const QByteArray& b : reply.before)
             sendFrame(fd, b);
-        if (drop)
+        if (reply.cut) {
+            const QByteArray half = reply.answer.left(reply.answer.size() / 2);
+            ::send(fd, half.constData(), size_t(half.size()), MSG_NOSIGNAL);
             break;
-        if (!answer.isEmpty())
-            sendFrame(fd, answer);
+        }
+        if (reply.drop)
+            break;
+        if (!reply.answer.isEmpty())
+            sendFrame(fd, reply.answer);
     }
     ::shutdown(fd, SHUT_RDWR);
     ::close(fd);
 }
 
-QByteArray JsonTerminalEmulator::answerFor(const QString& request, bool& drop, QList<QByteArray>& before)
+JsonTerminalEmulator::Reply JsonTerminalEmulator::answerFor(const QString& request)
 {
     const QString method = between(request, QStringLiteral("method"));
     const QString msgType = between(request, QStringLiteral("msgType"));
     const QString what = (method == QLatin1String("ServiceMessage") ? msgType : method).toUpper();
     std::lock_guard l(m_mutex);
+    Reply r = answerLocked(request, method, msgType, what);
+    if (auto lose = m_lose.find(what); lose != m_lose.end() && lose->second > 0) {
+        --lose->second;
+        r.answer.clear();
+        r.drop = true;
+    }
+    return r;
+}
+
+JsonTerminalEmulator::Reply JsonTerminalEmulator::answerLocked(const QString& request, const QString& method,
+                                                               const QString& msgType, const QString& what)
+{
+    Reply r;
     if (auto f = m_fixed.find(what); f != m_fixed.end()) {
         if (f->second == "<drop>")
-            drop = true;
-        return f->second == "<drop>" ? QByteArray() : f->second;
+            r.drop = true;
+        else
+            r.answer = f->second;
+        return r;
     }
-    if (method == QLatin1String("PingDevice"))
-        return ok(method);
+    if (method == QLatin1String("PingDevice")) {
+        r.answer = ok(method);
+        return r;
+    }
     if (method == QLatin1String("ServiceMessage")) {
         if (msgType == QLatin1String("getMerchantList"))
-            return ok(method, QStringLiteral("{") + m_merchants.join(QStringLiteral("\n")) +
-                                  QStringLiteral(R"(,"msgType":"getMerchantList"})"));
-        return ok(method, QStringLiteral(R"({"msgType":")") + msgType + QStringLiteral("\"}"));
+            r.answer = ok(method, QStringLiteral("{") + m_merchants.join(QStringLiteral("\n")) +
+                                      QStringLiteral(R"(,"msgType":"getMerchantList"})"));
+        else
+            r.answer = ok(method, QStringLiteral(R"({"msgType":")") + msgType + QStringLiteral("\"}"));
+        return r;
     }
-    if (method == QLatin1String("PrintReceiptNum"))
-        return ok(method, QStringLiteral(R"({"rrn":")") + m_lastReceipt + QStringLiteral("\"}"));
+    if (method == QLatin1String("PrintReceiptNum")) {
+        QString params = QStringLiteral(R"({"rrn":")") + m_lastReceipt.rrn + QLatin1Char('"');
+        if (!m_lastReceipt.acode.isEmpty())
+            params += QStringLiteral(R"(,"amount":")") + m_lastReceipt.amount +
+                      QStringLiteral(R"(","approvalCode":")") + m_lastReceipt.acode +
+                      QStringLiteral(R"(","issuerName":"VISA","terminalId":"T0001","pan":")") + m_lastReceipt.pan +
+                      QLatin1Char('"');
+        r.answer = ok(method, params + QLatin1Char('}'));
+        return r;
+    }
     if (method == QLatin1String("Purchase") || method == QLatin1String("Refund") || method == QLatin1String("Audit") ||
         method == QLatin1String("Verify")) {
         if (m_busy > 0) {
             --m_busy;
-            return QByteArray(R"({"method":"DeviceBusy","step":0,"error":false,"errorDescription":""})");
+            r.answer = QByteArray(R"({"method":"DeviceBusy","step":0,"error":false,"errorDescription":""})");
+            return r;
         }
         for (int i = 0; i < m_progress; ++i)
-            before << QByteArray(R"({"method":"ServiceMessage","step":0,"params":{"msgType":"interactionEvent"},"error":false})");
-        if (m_drop == int(Drop::WithoutApproval)) {
-            drop = true;
-            return {};
+            r.before << QByteArray(
+                R"({"method":"ServiceMessage","step":0,"params":{"msgType":"interactionEvent"},"error":false})");
+        const Drop drop = Drop(m_drop.load());
+        if (drop == Drop::WithoutApproval) {
+            r.drop = true;
+            return r;
         }
-        m_lastReceipt = m_rrn;
-        if (m_drop == int(Drop::AfterApproval)) {
-            drop = true;
-            return {};
+        const QString amount = between(request, QStringLiteral("amount"));
+        const bool charge = method == QLatin1String("Purchase") || method == QLatin1String("Refund");
+        if (charge) {
+            m_lastReceipt = Receipt{m_rrn, m_acode, m_pan, amount};
+            m_charges << method + QLatin1Char(' ') + amount;
         }
-        return ok(method, QStringLiteral(R"({"amount":")") + between(request, QStringLiteral("amount")) +
-                              QStringLiteral(R"(","approvalCode":")") + m_acode +
-                              QStringLiteral(R"(","issuerName":"VISA","terminalId":"T0001","pan":")") + m_pan +
-                              QStringLiteral(R"(","rrn":")") + m_rrn + QStringLiteral("\"}"));
+        r.answer = ok(method, QStringLiteral(R"({"amount":")") + amount + QStringLiteral(R"(","approvalCode":")") +
+                                  m_acode + QStringLiteral(R"(","issuerName":"VISA","terminalId":"T0001","pan":")") +
+                                  m_pan + QStringLiteral(R"(","rrn":")") + m_rrn + QStringLiteral("\"}"));
+        if (drop == Drop::AfterApproval) {
+            r.answer.clear();
+            r.drop = true;
+        } else if (drop == Drop::SilentAfterApproval) {
+            r.answer.clear();
+        } else if (drop == Drop::CutAfterApproval) {
+            r.cut = true;
+        }
+        return r;
     }
-    return QByteArray(R"({"method":"Unknown","error":true,"errorDescription":"unknown method"})");
+    r.answer = QByteArray(R"({"method":"Unknown","error":true,"errorDescription":"unknown method"})");
+    return r;
 }
 
 } // namespace tarvik::emulators

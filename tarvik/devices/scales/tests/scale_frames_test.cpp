@@ -63,6 +63,12 @@ TEST(ScaleFrames, GarbageNoiseLettersCutAndOverLongRepliesAreNoWeight)
     const auto vta = [](const QByteArray& b) { return VtaWeight(answerOf(b)) != NoWeight; };
     const auto ds788 = [](const QByteArray& b) { return Ds788Weight(answerOf(b)).has_value(); };
     const auto magellan = [](const QByteArray& b) { return MagellanWeight(b) >= 0; };
+    const auto icsnt = [](const QByteArray& b) { return IcsNtWeight(answerOf(b)) != NoWeight; };
+    const auto bdu150c = [](const QByteArray& b) {
+        QByteArray r;
+        Bdu150cCollect(r, answerOf(b));
+        return Bdu150cWeight(r) != NoWeight;
+    };
     struct Case {
         const char* name;
         bool (*accepted)(const QByteArray&);
@@ -82,6 +88,12 @@ TEST(ScaleFrames, GarbageNoiseLettersCutAndOverLongRepliesAreNoWeight)
         {"Magellan signed", magellan, "S144-1250\r"},
         {"Magellan cut", magellan, "S14401"},
         {"Magellan over-long", magellan, "S144012500\r"},
+        {"ICS_NT exponent", icsnt, " 5e21x"},
+        {"ICS_NT signed", icsnt, "  51-x"},
+        {"ICS_NT letters", icsnt, "321nix"},
+        {"BDU150C exponent", bdu150c, "ST,1e9    kg  \r "},
+        {"BDU150C infinity", bdu150c, "ST,    infkg  \r "},
+        {"BDU150C letters", bdu150c, "ST,0A2.500kg  \r "},
     };
     for (const Case& c : cases)
         EXPECT_FALSE(c.accepted(c.reply)) << c.name;
@@ -89,6 +101,9 @@ TEST(ScaleFrames, GarbageNoiseLettersCutAndOverLongRepliesAreNoWeight)
     EXPECT_TRUE(vta(hex("030405060708")));
     EXPECT_TRUE(ds788("ST, 12.345kg\r\n"));
     EXPECT_TRUE(magellan("S14401250\r"));
+    EXPECT_TRUE(icsnt("123456"));
+    EXPECT_TRUE(icsnt("3211 x"));
+    EXPECT_TRUE(bdu150c(QByteArray("ST,") + QByteArray(1, '\0') + QByteArray("002.500kg  \r ")));
 
     // The scanner-scale's stream gives no barcode of garbage, cut or over-long frames.
     for (const QByteArray& frame :
@@ -141,12 +156,19 @@ TEST(ScaleFrames, MagellanStreamGivesBarcodesAndWeights)
 
 TEST(ScaleFrames, CorpusAndMutationsNeverCrash)
 {
-    const QDir dir(tarvik::test::sourcePath(QStringLiteral("tarvik/devices/scales/fuzz/corpus")));
-    const QStringList files = dir.entryList(QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
+    // The seeds of the fuzz target of every parser and of the one of them all.
+    const QDir fuzz(tarvik::test::sourcePath(QStringLiteral("tarvik/devices/scales/fuzz")));
+    QStringList files;
+    for (const QString& target : fuzz.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir corpus(
+            fuzz.filePath(target == QLatin1String("corpus") ? target : target + QStringLiteral("/corpus")));
+        for (const QString& name : corpus.entryList(QDir::Files))
+            files << corpus.filePath(name);
+    }
+    ASSERT_GT(files.size(), 40);
     int accepted = 0;
     for (const QString& name : files) {
-        QFile f(dir.filePath(name));
+        QFile f(name);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray seed = f.readAll();
         accepted += ParseEveryFrame(seed) > 0 ? 1 : 0;
@@ -159,5 +181,5 @@ TEST(ScaleFrames, CorpusAndMutationsNeverCrash)
         }
         ParseEveryFrame(seed.repeated(200)); // over-long
     }
-    EXPECT_GT(accepted, 3); // the seeds hold real readings
+    EXPECT_GT(accepted, 15); // the seeds hold real readings
 }

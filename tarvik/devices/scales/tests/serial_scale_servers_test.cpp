@@ -92,7 +92,8 @@ TEST(OwnScaleServers, FramesThatAreNotWholeOrDoNotCheckAreRefused)
     EXPECT_DOUBLE_EQ(frame->kilograms, -1.25);
     for (const QByteArray& bad : {cas(good, static_cast<char>(check(good) ^ 1)), cas("S 01.250lb", check("S 01.250lb")),
                                   cas("X 01.250kg", check("X 01.250kg")), cas("S 0x.2y0kg", check("S 0x.2y0kg")),
-                                  cas(good, check(good)).left(14)})
+                                  cas("S 1.0e99kg", check("S 1.0e99kg")), cas("S   infkg", check("S   infkg")),
+                                  cas("S -1.25kg", check("S -1.25kg")), cas(good, check(good)).left(14)})
         EXPECT_FALSE(ParseCasWeightFrame(bad)) << bad.toHex(' ').toStdString();
 
     const auto line = ParseDigiWeightLine("noiseUS,GS,-012.500kg\r\n");
@@ -100,6 +101,7 @@ TEST(OwnScaleServers, FramesThatAreNotWholeOrDoNotCheckAreRefused)
     EXPECT_EQ(line->status, "US");
     EXPECT_EQ(line->weight, QStringLiteral("-012.500"));
     for (const char* bad : {"ST,NT,+001.250kg", "ST,NT,+001.250lb\r\n", "ST;NT,+001.250kg\r\n", "XX,NT,+001.250kg\r\n",
-                            "ST,NT,*001.250kg\r\n", "ST,NT,+0a1.250kg\r\n", "NT,+001.250kg\r\n"})
+                            "ST,NT,*001.250kg\r\n", "ST,NT,+0a1.250kg\r\n", "NT,+001.250kg\r\n", "ST,NT,+1.0e300kg\r\n",
+                            "ST,NT,+    infkg\r\n", "ST,NT,+-01.250kg\r\n"})
         EXPECT_FALSE(ParseDigiWeightLine(bad)) << bad;
 }

@@ -3,6 +3,8 @@
 #include "tarvik/fiscal/cheque_pays.h"
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
 
+#include <QRegularExpression>
+
 using namespace tarvik;
 using namespace tarvik::test;
 using terminals::TBankTerminal;
@@ -23,6 +25,7 @@ protected:
 const QByteArray kPing = R"({"method":"PingDevice","step":0})";
 const QByteArray kIdentify = R"({"method":"ServiceMessage","step":0,"params":{"msgType":"identify"}})";
 const QByteArray kStatus = R"({"method": "ServiceMessage","step": 0,"params":{"msgType": "getLastStatMsgCode"}})";
+const QByteArray kLastReceipt = R"({"method":"PrintReceiptNum","step":0,"params":{"invoiceNumber":"","prnFlag":"0"}})";
 
 } // namespace
 
@@ -36,12 +39,14 @@ TEST_F(BankTerminal, APurchaseSendsTheExactFramesRecordsTheSlipAndPostsTheCentre
 
     ASSERT_TRUE(TBankTerminal::Pay(7001, units(12.50), trRestoran, true));
 
+    // The last receipt before the purchase: a lost final answer is recovered from it.
     const std::vector<QByteArray> frames = emu.frames();
-    ASSERT_EQ(frames.size(), 4u);
+    ASSERT_EQ(frames.size(), 5u);
     EXPECT_EQ(frames[0], frame(kPing, true));
     EXPECT_EQ(frames[1], frame(kIdentify));
     EXPECT_EQ(frames[2], frame(kStatus));
-    EXPECT_EQ(frames[3],
+    EXPECT_EQ(frames[3], frame(kLastReceipt));
+    EXPECT_EQ(frames[4],
               frame(R"({"method":"Purchase","step":0,"params":{"amount":"12.5","discount":"","merchantId":"1"}})"));
     const TResults rows = recorded(7001);
     ASSERT_EQ(rows.size(), 1);
@@ -67,9 +72,11 @@ TEST_F(BankTerminal, APurchaseSendsTheExactFramesRecordsTheSlipAndPostsTheCentre
     ASSERT_TRUE(TBankTerminal::Pay(7002, units(3), trRestoran, false));
     EXPECT_EQ(emu.connections(), 1);
     const QStringList req = emu.requests();
-    ASSERT_EQ(req.size(), 6);
-    EXPECT_EQ(req[4], QString::fromUtf8(kStatus));
-    EXPECT_TRUE(req[5].contains(R"("amount":"3")"));
+    ASSERT_EQ(req.size(), 8);
+    EXPECT_EQ(req[5], QString::fromUtf8(kStatus));
+    EXPECT_EQ(req[6], QString::fromUtf8(kLastReceipt));
+    EXPECT_TRUE(req[7].contains(R"("amount":"3")"));
+    EXPECT_EQ(value("select count(*) from JOR_BANK_TERMINAL_PENDING").toInt(), 0);
 }
 
 TEST_F(BankTerminal, TwoCentresPayTheirOwnSumsAndAskBeforeTheSecondPart)
@@ -181,14 +188,37 @@ TEST_F(BankTerminal, ARefundSendsTheStoredRrnAndIsRecorded)
     EXPECT_EQ(slip->ApprovalCode, "QW12ER");
 }
 
+// A refund whose answer is lost is judged by the terminal's last receipt as a purchase is:
+// refunded once and recorded, or not made and said so.
+TEST_F(BankTerminal, ARefundWhoseAnswerIsLostIsRefundedOnce)
+{
+    terminal(4, emu.port(), 2);
+    centre(501, 1);
+    cheque(7451, {{501, 8}});
+    emu.setApproval(QStringLiteral("745100000001"), QStringLiteral("R1"), QStringLiteral("4*1"));
+    ASSERT_TRUE(TBankTerminal::Pay(7451, units(8), trRestoran, false));
+    emu.setApproval(QStringLiteral("745100000002"), QStringLiteral("R2"), QStringLiteral("4*1"));
+    emu.setDrop(JsonTerminalEmulator::Drop::WithoutApproval);
+    top.shown.clear();
+    EXPECT_FALSE(TBankTerminal::Return(7451, 0, units(8), trRestoran));
+    EXPECT_EQ(top.shown.last(), "error:cantretterminalcard|" + fiscal::fiscalMessage("terminalrefundnotmade"));
+    emu.setDrop(JsonTerminalEmulator::Drop::AfterApproval);
+    EXPECT_TRUE(TBankTerminal::Return(7451, 0, units(8), trRestoran)) << top.shown.join("; ").toStdString();
+    EXPECT_EQ(emu.charges(), QStringList({"Purchase 8", "Refund 8"}));
+    const TResults rows = recorded(7451);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].value(7).toInt(), 1);
+    EXPECT_EQ(emu.requests().filter("\"Refund\"").size(), 2) << "one request a press, never sent again";
+}
+
 TEST_F(BankTerminal, BusyErrorAndSilentTerminalsFailWithoutARecord)
 {
     // Short enough for the silent cases, long enough for a loaded machine's normal answers.
     terminal(4, emu.port(), 3);
     centre(501, 1);
-    // Once the purchase went out, a lost or unreadable answer leaves the charge unknown,
-    // and the operator is told to check the terminal before paying again.
-    const QString unknown = fiscal::fiscalMessage(QStringLiteral("terminalchargeunknown"));
+    // A final answer lost while the terminal's last receipt is still the one from before:
+    // the card was not charged, and the operator is told so.
+    const QString notMade = fiscal::fiscalMessage(QStringLiteral("terminalchargenotmade"));
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -200,11 +230,12 @@ TEST_F(BankTerminal, BusyErrorAndSilentTerminalsFailWithoutARecord)
              emu.setAnswer("PURCHASE", R"({"method":"Purchase","step":0,"error":true,"errorDescription":"Card declined"})");
          },
          QStringLiteral("Card declined")},
-        {"time-out", [&] { emu.setAnswer("PURCHASE", {}); }, unknown},
-        {"oversized answer", [&] { emu.setAnswer("PURCHASE", QByteArray(70 * 1024, 'x')); }, unknown},
-        {"truncated answer", [&] { emu.setAnswer("PURCHASE", "<drop>"); }, unknown},
-        {"not UTF-8", [&] { emu.setAnswer("PURCHASE", "{\"method\":\"Purchase\",\"rrn\":\"1\xff\"}"); }, unknown},
-        {"charged, then the link drops", [&] { emu.setDrop(JsonTerminalEmulator::Drop::AfterApproval); }, unknown},
+        {"time-out", [&] { emu.setAnswer("PURCHASE", {}); }, notMade},
+        {"oversized answer", [&] { emu.setAnswer("PURCHASE", QByteArray(70 * 1024, 'x')); }, notMade},
+        {"truncated answer", [&] { emu.setAnswer("PURCHASE", "<drop>"); }, notMade},
+        {"not UTF-8", [&] { emu.setAnswer("PURCHASE", "{\"method\":\"Purchase\",\"rrn\":\"1\xff\"}"); }, notMade},
+        {"the link drops before the terminal charged",
+         [&] { emu.setDrop(JsonTerminalEmulator::Drop::WithoutApproval); }, notMade},
         {"final answer without rrn",
          [&] { emu.setAnswer("PURCHASE", R"({"method":"Purchase","step":0,"params":{"rrn":""},"error":false})"); },
          QString()},
@@ -221,9 +252,137 @@ TEST_F(BankTerminal, BusyErrorAndSilentTerminalsFailWithoutARecord)
         EXPECT_EQ(emu.requests().filter("\"Purchase\"").size(), ++purchases);
         EXPECT_EQ(top.shown.last(), "error:cantpayterminalcard|" + c.detail);
         EXPECT_TRUE(recorded(chequeId).isEmpty());
+        EXPECT_TRUE(emu.charges().isEmpty());
+        EXPECT_EQ(value("select count(*) from JOR_BANK_TERMINAL_PENDING").toInt(), 0) << "nothing left unknown";
         emu.clearAnswer("PURCHASE");
         emu.setDrop(JsonTerminalEmulator::Drop::Never);
     }
+}
+
+// The terminal charges the card and its answer is lost at each step of the exchange that
+// follows: the card is charged once in every case, and the part is recorded with its RRN,
+// at once from the terminal's last receipt or, when the terminal stays away, at the next
+// payment once the operator was told that the charge is unknown.
+TEST_F(BankTerminal, ATerminalThatChargesAndThenLosesItsAnswerChargesOnceInEveryCase)
+{
+    terminal(4, emu.port(), 2);
+    centre(501, 1);
+    cheque(7700, {{501, 1}});
+    ASSERT_TRUE(TBankTerminal::Pay(7700, units(1), trRestoran, false)) << "the connection is pooled";
+    const QString unknown = fiscal::fiscalMessage(QStringLiteral("terminalchargeunknown"));
+    const QString notMade = fiscal::fiscalMessage(QStringLiteral("terminalchargenotmade"));
+    using Drop = JsonTerminalEmulator::Drop;
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        // What the operator reads when the first press fails; empty: it succeeds.
+        QString failure;
+    } cases[] = {
+        {"the link drops after the progress messages", [&] { emu.setDrop(Drop::AfterApproval); }, {}},
+        {"the link drops at once",
+         [&] {
+             emu.setProgressMessages(0);
+             emu.setDrop(Drop::AfterApproval);
+         },
+         {}},
+        {"the terminal falls silent", [&] { emu.setDrop(Drop::SilentAfterApproval); }, {}},
+        {"the answer is cut in the middle", [&] { emu.setDrop(Drop::CutAfterApproval); }, {}},
+        {"the first reconnect is refused",
+         [&] {
+             emu.setDrop(Drop::AfterApproval);
+             emu.refuseConnections(1);
+         },
+         {}},
+        {"the ping of the reconnect is lost",
+         [&] {
+             emu.setDrop(Drop::AfterApproval);
+             emu.loseAnswers("PINGDEVICE", 1);
+         },
+         {}},
+        {"the identify of the reconnect is lost",
+         [&] {
+             emu.setDrop(Drop::AfterApproval);
+             emu.loseAnswers("IDENTIFY", 1);
+         },
+         {}},
+        {"the terminal stays away until the next payment",
+         [&] {
+             emu.setDrop(Drop::AfterApproval);
+             emu.refuseConnections(1000000);
+         },
+         unknown},
+        {"the link drops before the charge", [&] { emu.setDrop(Drop::WithoutApproval); }, notMade},
+        {"the last receipt before the charge is lost", [&] { emu.loseAnswers("PRINTRECEIPTNUM", 1); },
+         QStringLiteral("Connection Closed Gracefully.")},
+    };
+    std::int64_t chequeId = 7700;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString rrn = QStringLiteral("9000000%1").arg(++chequeId);
+        emu.setApproval(rrn, QStringLiteral("AC") + QString::number(chequeId), QStringLiteral("4*11"));
+        cheque(chequeId, {{501, 7.5}});
+        const int before = int(emu.charges().size());
+        c.arrange();
+        top.shown.clear();
+        const bool ok = TBankTerminal::Pay(chequeId, units(7.5), trRestoran, false);
+        emu.setDrop(Drop::Never);
+        emu.setProgressMessages(1);
+        emu.refuseConnections(0);
+        EXPECT_EQ(ok, c.failure.isEmpty()) << top.shown.join("; ").toStdString();
+        if (!ok) {
+            EXPECT_EQ(top.shown.last(), "error:cantpayterminalcard|" + c.failure);
+            EXPECT_EQ(recorded(chequeId).size(), 0) << "nothing recorded for a failed press";
+            // The operator presses again: the charge is settled first, never made twice.
+            top.shown.clear();
+            EXPECT_TRUE(TBankTerminal::Pay(chequeId, units(7.5), trRestoran, false))
+                << top.shown.join("; ").toStdString();
+        }
+        EXPECT_EQ(int(emu.charges().size()), before + 1) << "charged once";
+        const TResults rows = recorded(chequeId);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].value(4).toString(), rrn);
+        EXPECT_EQ(rows[0].value(5).toString(), QStringLiteral("AC") + QString::number(chequeId));
+        EXPECT_EQ(fiscal::moneyValue(rows[0].value(3)), units(7.5));
+        EXPECT_EQ(value("select count(*) from JOR_BANK_TERMINAL_PENDING").toInt(), 0);
+    }
+    EXPECT_TRUE(facadeLog().contains("charged before, recorded from the terminal's last receipt, continue"));
+}
+
+// While the terminal cannot tell what became of a charge, no card payment is made at
+// the workstation, unless a person with the right decides by hand.
+TEST_F(BankTerminal, AnUnknownChargeStopsCardPaymentsUntilTheTerminalOrAPersonWithTheRightTells)
+{
+    terminal(4, emu.port(), 1);
+    centre(501, 1);
+    cheque(7800, {{501, 1}});
+    ASSERT_TRUE(TBankTerminal::Pay(7800, units(1), trRestoran, false)) << "the connection is pooled";
+    cheque(7801, {{501, 4}});
+    cheque(7802, {{501, 6}});
+    emu.setDrop(JsonTerminalEmulator::Drop::AfterApproval);
+    emu.refuseConnections(1000000);
+    EXPECT_FALSE(TBankTerminal::Pay(7801, units(4), trRestoran, false));
+    // Another cheque: refused without traffic while the terminal stays away.
+    emu.setDrop(JsonTerminalEmulator::Drop::Never);
+    top.shown.clear();
+    EXPECT_FALSE(TBankTerminal::Pay(7802, units(6), trRestoran, false));
+    ASSERT_FALSE(top.shown.isEmpty());
+    EXPECT_TRUE(top.shown.last().startsWith("error:terminalchargepending|CHECK_ID=7801, CR=501, sum=4, "))
+        << top.shown.last().toStdString();
+    EXPECT_EQ(emu.charges(), QStringList({"Purchase 1", "Purchase 4"}));
+    EXPECT_FALSE(TBankTerminal::ReconcilePendingCharges());
+
+    // A person with the right says the earlier charge was made: it is recorded by hand and
+    // the other cheque is paid.
+    grantHandResult();
+    top.answers = {true};
+    top.shown.clear();
+    emu.refuseConnections(0);
+    emu.setAnswer("PRINTRECEIPTNUM", R"({"method":"PrintReceiptNum","error":true,"errorDescription":"no"})");
+    EXPECT_TRUE(TBankTerminal::Pay(7802, units(6), trRestoran, false)) << top.shown.join("; ").toStdString();
+    EXPECT_EQ(top.shown.filter(QRegularExpression("^warnconfirm:errorterminalpaysettrue\\|CHECK_ID=7801, ")).size(), 1);
+    EXPECT_EQ(recorded(7801).size(), 1);
+    EXPECT_EQ(recorded(7802).size(), 1);
+    EXPECT_EQ(emu.charges().size(), 3);
 }
 
 TEST_F(BankTerminal, ReportsSendAuditAndVerifyAndShowOnlyFailures)
