@@ -351,8 +351,8 @@ TEST_F(GridFrameTest, ConfirmedColumnSettingsStoreTheLayoutAndTheTitles)
                                                       "COL_NAME = 'NAME'")),
               QStringLiteral("Name"));
     // Key, link and state columns keep no titles.
-    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from LNG_COLUMNS where COL_NAME in ('ID', "
-                                                   "'GRP_ID', 'DOC_STATE')"))
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from LNG_COLUMNS where FORM_NAME = 'fT_GRID' "
+                                                   "and COL_NAME in ('ID', 'GRP_ID', 'DOC_STATE')"))
                   .toInt(),
               0);
 }
