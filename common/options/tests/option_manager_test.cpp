@@ -29,7 +29,7 @@ TEST(OptionManager, WorkstationValuesOverDefaultsAndSavedValuesReadBack)
     exec(c, QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, 'T_UNKNOWN', '1')"));
     exec(c, QStringLiteral("update SEC_WORKSTATIONS set SUBDIVISION_ID = 4 where ID = 1"));
 
-    TOptionManager other(c, 2);  // no rows of its own: every default
+    TOptionManager other(c, 999);  // a workstation without a row of its own: every default
     ASSERT_NE(other.GetOption(QStringLiteral("T_NULLED")), nullptr);
     EXPECT_EQ(other.GetOption(QStringLiteral("T_NULLED"))->AsInteger(), 7);
     EXPECT_EQ(other.SUBDIVISION_ID(), -1);
