@@ -257,6 +257,25 @@ private:
         }
     }
 
+    // Reads one answer of the terminal: true once it is the final one (busy, or the
+    // operation's own answer, parsed), false for a message in between. A broken link
+    // raises LinkError.
+    bool ReadFinalAnswer(const QString& marker, const QString& busyText)
+    {
+        if (!m_client)
+            throw LinkError("Not connected.");
+        const QString answer = s.Read(*m_client);
+        if (text::HasMarker(answer, QStringLiteral("DEVICEBUSY"))) {
+            s.result.ErrorStr = busyText;
+            return true;
+        }
+        if (text::HasMarker(answer, marker)) {
+            s.ParseTransaction(answer, true);
+            return true;
+        }
+        return false;
+    }
+
     // A report: the final answer is awaited; after a read error the link is made anew and
     // the answer awaited on it, the request is not sent again.
     void RunOperation(const QString& method, const QString& request, const QString& busyText,
@@ -268,17 +287,8 @@ private:
         const QString marker = method.toUpper();
         do {
             try {
-                if (!m_client)
-                    throw LinkError("Not connected.");
-                const QString answer = s.Read(*m_client);
-                if (text::HasMarker(answer, QStringLiteral("DEVICEBUSY"))) {
-                    s.result.ErrorStr = busyText;
+                if (ReadFinalAnswer(marker, busyText))
                     return;
-                }
-                if (text::HasMarker(answer, marker)) {
-                    s.ParseTransaction(answer, true);
-                    return;
-                }
             } catch (const LinkError& e) {
                 s.Log(readErrorText + QLatin1Char('"') + QString::fromUtf8(e.what()) + QLatin1Char('"'));
                 do {
@@ -320,17 +330,8 @@ private:
         const QString marker = method.toUpper();
         try {
             do {
-                if (!m_client)
-                    throw LinkError("Not connected.");
-                const QString answer = s.Read(*m_client);
-                if (text::HasMarker(answer, QStringLiteral("DEVICEBUSY"))) {
-                    s.result.ErrorStr = busyText;
+                if (ReadFinalAnswer(marker, busyText))
                     return;
-                }
-                if (text::HasMarker(answer, marker)) {
-                    s.ParseTransaction(answer, true);
-                    return;
-                }
             } while (inTime());
             s.Log(method + QStringLiteral(": no final answer in time"));
         } catch (const LinkError& e) {

@@ -293,7 +293,9 @@ TEST_F(ShopCheque, AnOverrideActsAsTheOtherUserOnlyForItsCheckAndTheSessionRowCo
 TEST_F(ShopCheque, AutomaticWeighingTakesTheScalesWeightButNeverWhileTheLineIsEdited)
 {
     devices::scales::setScaleServers(devices::scales::OwnScaleServers());
-    EmulatedScale scale(ScaleProtocol::DigiLine, 0.5);
+    // Unstable until the count pad is open: a busy machine may take long to open it, and a
+    // stable weight before would be taken first.
+    EmulatedScale scale(ScaleProtocol::DigiLine, 0.5, 1);
     PortMap map;
     map.map(5, scale.dev.devicePath());
     exec("insert into DIC_SCALES (ID, NAME, WS_ID, MODEL, COM_PORT) values (5690, 'counter', 5600, 11, 5)");
@@ -310,6 +312,7 @@ TEST_F(ShopCheque, AutomaticWeighingTakesTheScalesWeightButNeverWhileTheLineIsEd
     bool keptWhileEdited = false;
     ModalScript script;
     script.then([&](QWidget* w) {
+        scale.state->status = 0;
         QTest::qWait(1300);
         keptWhileEdited = cnt() == 1.0;
         QTest::keyClick(w, Qt::Key_Escape);
