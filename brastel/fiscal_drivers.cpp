@@ -184,19 +184,7 @@ public:
 private:
     bool onPort(const std::function<void(IDatecs&)>& commands)
     {
-        auto fp = CreateCoDatecs();
-        fp->OpenPort(m_port, m_speed);
-        try {
-            commands(*fp);
-        } catch (...) {
-            try {
-                fp->ClosePort();
-            } catch (const std::exception&) {
-                // The command's failure is the one to report.
-            }
-            throw;
-        }
-        fp->ClosePort();
+        RunOnPort(*CreateCoDatecs(), m_port, m_speed, commands);
         return true;
     }
 

@@ -97,4 +97,20 @@ std::unique_ptr<IDatecs> CreateCoDatecs()
     return std::make_unique<CoDatecsBridge>();
 }
 
+void RunOnPort(IDatecs& fp, int port, int speed, const std::function<void(IDatecs&)>& commands)
+{
+    fp.OpenPort(port, speed);
+    try {
+        commands(fp);
+    } catch (...) {
+        try {
+            fp.ClosePort();
+        } catch (const std::exception&) {
+            // The command's failure is the one to report.
+        }
+        throw;
+    }
+    fp.ClosePort();
+}
+
 } // namespace tarvik::fiscal

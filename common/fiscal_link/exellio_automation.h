@@ -3,6 +3,7 @@
 // members the driver calls. A failing call raises ExellioCallError with its result.
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -49,5 +50,9 @@ public:
 // Our server: every member over the command bridge; OpenPort opens the bridge on the
 // port and ClosePort closes it.
 std::unique_ptr<IDatecs> CreateCoDatecs();
+
+// Opens the port, runs the commands and closes the port also when one fails; the
+// command's failure is the one raised.
+void RunOnPort(IDatecs& fp, int port, int speed, const std::function<void(IDatecs&)>& commands);
 
 } // namespace tarvik::fiscal

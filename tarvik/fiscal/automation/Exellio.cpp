@@ -37,22 +37,9 @@ QString ddmmyy(const QDate& d)
     return d.toString(QStringLiteral("ddMMyy"));
 }
 
-// Opens the port, runs the commands and closes the port also when one fails.
 void onPort(std::uint8_t port, int speed, const std::function<void(IDatecs&)>& commands)
 {
-    auto fp = create();
-    fp->OpenPort(port, speed);
-    try {
-        commands(*fp);
-    } catch (...) {
-        try {
-            fp->ClosePort();
-        } catch (const std::exception&) {
-            // The command's failure is the one to report.
-        }
-        throw;
-    }
-    fp->ClosePort();
+    RunOnPort(*create(), port, speed, commands);
 }
 
 // Sells the current row under its article code, programming the article when the

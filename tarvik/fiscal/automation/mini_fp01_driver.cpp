@@ -3,15 +3,15 @@
 // procedures.
 #include "tarvik/fiscal/automation/FiscalMINIFP01.h"
 #include "tarvik/fiscal/fiscal_context.h"
-#include "tarvik/fiscal/fiscal_driver.h"
+#include "tarvik/fiscal/automation/per_call_driver.h"
 
 namespace tarvik::fiscal {
 
 namespace {
 
-class MiniFP01Driver final : public FiscalDriver {
+class MiniFP01Driver final : public PerCallDriver<TMiniFP01> {
 public:
-    explicit MiniFP01Driver(const TFiscalParams& d) : m_id(d.deviceId) {}
+    explicit MiniFP01Driver(const TFiscalParams& d) : PerCallDriver(d) {}
     bool printCheck(const PrintChequeArgs& a) override
     {
         return MiniFP01PrintCheck(*a.lines, a.descr, *a.changeSum, a.discSum.toDouble(), a.cash.toDouble(),
@@ -50,24 +50,6 @@ public:
         MiniFP01Indicate(m_id, text);
         return true;
     }
-    bool blockingTime() override { return false; }
-    bool controlStrip() override { return false; }
-    bool openShift() override { return true; }
-    QString errorMsg() const override { return m_error; }
-
-private:
-    // The driver lives for the call; its error text is taken before it goes.
-    bool with(const std::function<bool(TMiniFP01&)>& call)
-    {
-        TMiniFP01 fp(GetFiscalParams(m_id));
-        const bool r = call(fp);
-        if (!r)
-            m_error = fp.ErrorMsg();
-        return r;
-    }
-
-    std::int64_t m_id;
-    QString m_error;
 };
 
 } // namespace

@@ -2,15 +2,15 @@
 // port; the cheque and the zero cheque through the unit's procedures.
 #include "tarvik/fiscal/automation/FiscalMINIFP6.h"
 #include "tarvik/fiscal/fiscal_context.h"
-#include "tarvik/fiscal/fiscal_driver.h"
+#include "tarvik/fiscal/automation/per_call_driver.h"
 
 namespace tarvik::fiscal {
 
 namespace {
 
-class MiniFP6Driver final : public FiscalDriver {
+class MiniFP6Driver final : public PerCallDriver<TMiniFP6> {
 public:
-    explicit MiniFP6Driver(const TFiscalParams& d) : m_id(d.deviceId) {}
+    explicit MiniFP6Driver(const TFiscalParams& d) : PerCallDriver(d) {}
     bool printCheck(const PrintChequeArgs& a) override
     {
         return MiniFP6PrintCheck(*a.lines, a.descr, *a.changeSum, a.discSum.toDouble(), a.cash.toDouble(),
@@ -51,24 +51,6 @@ public:
             return true;
         });
     }
-    bool blockingTime() override { return false; }
-    bool controlStrip() override { return false; }
-    bool openShift() override { return true; }
-    QString errorMsg() const override { return m_error; }
-
-private:
-    bool with(const std::function<bool(TMiniFP6&)>& call)
-    {
-        TFiscalParams device = GetFiscalParams(m_id);
-        TMiniFP6 fp(device);
-        const bool r = call(fp);
-        if (!r)
-            m_error = fp.ErrorMsg();
-        return r;
-    }
-
-    std::int64_t m_id;
-    QString m_error;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "tarvik/fiscal/Fiscal.h"
 #include "common/fiscal_link/exellio_automation.h"
 #include "tarvik/fiscal/fiscal_device.h"
-#include "tarvik/fiscal/tests/fiscal_fixture.h"
+#include "tarvik/fiscal/tests/cheque_device_fixture.h"
 #include "test/emulators/automation_fp/exellio_emulator.h"
 
 using namespace tarvik;
@@ -17,17 +17,17 @@ namespace {
 constexpr std::int64_t kDevice = 41;
 constexpr std::int64_t kCheque = 4101;
 
-class Exellio : public test::FiscalFixture {
+class Exellio : public test::ChequeDeviceFixture {
 protected:
+    Exellio() : ChequeDeviceFixture(kDevice, kCheque) {}
+
     test::ExellioEmulator fp;
 
     void SetUp() override
     {
-        FiscalFixture::SetUp();
-        mapCom(6, fp.devicePath());
-        addDevice(kDevice, ftExellio, 6);
+        ChequeDeviceFixture::SetUp();
+        addDeviceOnCom(ftExellio, 6, fp.devicePath());
         exec("update CFG_FISCALS set BR = 19200 where ID = :ID", {id(kDevice)});
-        linkCentre(101, kDevice);
         addPriceGroup(201, 101, 1);
         addPriceGroup(209, 101, 9);
         addPriceGroup(200, 101, 0);
@@ -35,21 +35,6 @@ protected:
         addGoods(302, QStringLiteral("Wine"));
         addGoods(303, QStringLiteral("Bag"));
         addCheque(kCheque, QStringLiteral("17"));
-    }
-    bool print(Money& change)
-    {
-        auto box = deviceBox({kDevice});
-        return FiscalPrintCheck(QString(), box.get(), kCheque, change);
-    }
-    std::unique_ptr<dataset::Query> allLines()
-    {
-        return DBOpenQuery(*mainConnection(),
-                           QStringLiteral("select * from GET_CHECK_F_GOODS_BY_DEVICE_EX(:C, :W, null, null, 0, 0)"),
-                           {id(kCheque), id(kWs)});
-    }
-    int printedLines()
-    {
-        return value("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and IS_NONAME = 1", {id(kCheque)}).toInt();
     }
 };
 

@@ -5,7 +5,7 @@
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/http/fiscal_http.h"
-#include "tarvik/fiscal/tests/fiscal_fixture.h"
+#include "tarvik/fiscal/tests/cheque_device_fixture.h"
 #include "test/emulators/http_service/http_service_emulator.h"
 
 #include <QDirIterator>
@@ -20,15 +20,17 @@ namespace {
 constexpr std::int64_t kDevice = 61;
 constexpr std::int64_t kCheque = 6001;
 
-class FiscalService : public test::FiscalFixture {
+class FiscalService : public test::ChequeDeviceFixture {
 protected:
+    FiscalService() : ChequeDeviceFixture(kDevice, kCheque) {}
+
     std::unique_ptr<emulators::HttpServiceEmulator> service = std::make_unique<emulators::HttpServiceEmulator>(false);
     int status = 200;
     bool drop = false;
 
     void SetUp() override
     {
-        FiscalFixture::SetUp();
+        ChequeDeviceFixture::SetUp();
         setLogWorkingFolder(settingsDir.path());
         service->setHandler([this](const emulators::HttpServiceEmulator::Request&) {
             emulators::HttpServiceEmulator::Reply r;
@@ -62,15 +64,6 @@ protected:
         for (const auto& r : service->requests())
             out.push_back(QString::fromUtf8(r.body));
         return out;
-    }
-    bool print(Money& change)
-    {
-        auto box = deviceBox({kDevice});
-        return FiscalPrintCheck(QString(), box.get(), kCheque, change);
-    }
-    int printedLines()
-    {
-        return value("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and IS_NONAME = 1", {id(kCheque)}).toInt();
     }
 };
 

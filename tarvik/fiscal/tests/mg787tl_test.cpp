@@ -5,7 +5,7 @@
 #include "common/logging/logs.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_device.h"
-#include "tarvik/fiscal/tests/fiscal_fixture.h"
+#include "tarvik/fiscal/tests/cheque_device_fixture.h"
 #include "test/emulators/mg_registrar/mg_registrar_emulator.h"
 
 #include <QDirIterator>
@@ -21,13 +21,15 @@ namespace {
 constexpr std::int64_t kDevice = 62;
 constexpr std::int64_t kCheque = 6201;
 
-class Mg787tl : public test::FiscalFixture {
+class Mg787tl : public test::ChequeDeviceFixture {
 protected:
+    Mg787tl() : ChequeDeviceFixture(kDevice, kCheque) {}
+
     test::MgRegistrarEmulator registrar{"cashier", "p@ss:1"};
 
     void SetUp() override
     {
-        FiscalFixture::SetUp();
+        ChequeDeviceFixture::SetUp();
         setLogWorkingFolder(settingsDir.path());
         // The texts of the English language, as the program shows them after its login.
         setMessageTextProvider([](const QString& key) {
@@ -52,22 +54,7 @@ protected:
         setTestFiscalMode(false);
         QLocale::setDefault(QLocale::c());
         setMessageTextProvider({});
-        FiscalFixture::TearDown();
-    }
-    bool print(Money& change)
-    {
-        auto box = deviceBox({kDevice});
-        return FiscalPrintCheck(QString(), box.get(), kCheque, change);
-    }
-    int printedLines()
-    {
-        return value("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and IS_NONAME = 1", {id(kCheque)}).toInt();
-    }
-    std::unique_ptr<dataset::Query> allLines()
-    {
-        return DBOpenQuery(*mainConnection(),
-                           QStringLiteral("select * from GET_CHECK_F_GOODS_BY_DEVICE_EX(:C, :W, null, null, 0, 0)"),
-                           {id(kCheque), id(kWs)});
+        ChequeDeviceFixture::TearDown();
     }
     QString transactionLog()
     {

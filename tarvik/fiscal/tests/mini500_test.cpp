@@ -4,7 +4,7 @@
 #include "common/fbexception/fbexception.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_device.h"
-#include "tarvik/fiscal/tests/fiscal_fixture.h"
+#include "tarvik/fiscal/tests/cheque_device_fixture.h"
 #include "test/emulators/automation_fp/mini500_emulator.h"
 
 using namespace tarvik;
@@ -18,13 +18,15 @@ namespace {
 constexpr std::int64_t kDevice = 61;
 constexpr std::int64_t kCheque = 6101;
 
-class Mini500 : public test::FiscalFixture {
+class Mini500 : public test::ChequeDeviceFixture {
 protected:
+    Mini500() : ChequeDeviceFixture(kDevice, kCheque) {}
+
     test::Mini500Emulator register500{"12", "5", "0"};
 
     void SetUp() override
     {
-        FiscalFixture::SetUp();
+        ChequeDeviceFixture::SetUp();
         mapCom(7, register500.devicePath());
         exec("insert into CFG_FISCALS (ID, NAME, FISCAL_TYPE_ID, COM_NUM, BR, HEADER) values (:ID, 'Mini500', 6, 7, "
              "12, '5')",
@@ -35,11 +37,6 @@ protected:
         exec("update DIC_PRICE_LIST_GRP set FISCAL_SUBDIVISION_ID = 71 where ID = 201");
         addGoods(301, QStringLiteral("Coffee"));
         addCheque(kCheque, QStringLiteral("17"));
-    }
-    bool print(Money& change)
-    {
-        auto box = deviceBox({kDevice});
-        return FiscalPrintCheck(QString(), box.get(), kCheque, change);
     }
     QString failureOf(const std::function<void()>& call)
     {

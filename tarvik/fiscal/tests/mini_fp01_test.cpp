@@ -2,7 +2,7 @@
 // carried over the command bridge to an emulator on a pseudo-terminal.
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_device.h"
-#include "tarvik/fiscal/tests/fiscal_fixture.h"
+#include "tarvik/fiscal/tests/cheque_device_fixture.h"
 #include "test/emulators/automation_fp/mini_fp01_emulator.h"
 
 using namespace tarvik;
@@ -16,16 +16,16 @@ namespace {
 constexpr std::int64_t kDevice = 21;
 constexpr std::int64_t kCheque = 2101;
 
-class MiniFP01 : public test::FiscalFixture {
+class MiniFP01 : public test::ChequeDeviceFixture {
 protected:
+    MiniFP01() : ChequeDeviceFixture(kDevice, kCheque) {}
+
     test::MiniFp01Emulator fp;
 
     void SetUp() override
     {
-        FiscalFixture::SetUp();
-        mapCom(5, fp.devicePath());
-        addDevice(kDevice, ftMiniFP01, 5);
-        linkCentre(101, kDevice);
+        ChequeDeviceFixture::SetUp();
+        addDeviceOnCom(ftMiniFP01, 5, fp.devicePath());
         addPriceGroup(201, 101, 1);
         addPriceGroup(206, 101, 6);
         addPriceGroup(200, 101, 0);
@@ -33,21 +33,6 @@ protected:
         addGoods(302, QStringLiteral("Cake"));
         addGoods(303, QStringLiteral("Bag"));
         addCheque(kCheque, QStringLiteral("17"));
-    }
-    bool print(Money& change)
-    {
-        auto box = deviceBox({kDevice});
-        return FiscalPrintCheck(QString(), box.get(), kCheque, change);
-    }
-    std::unique_ptr<dataset::Query> allLines()
-    {
-        return DBOpenQuery(*mainConnection(),
-                           QStringLiteral("select * from GET_CHECK_F_GOODS_BY_DEVICE_EX(:C, :W, null, null, 0, 0)"),
-                           {id(kCheque), id(kWs)});
-    }
-    int printedLines()
-    {
-        return value("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and IS_NONAME = 1", {id(kCheque)}).toInt();
     }
 };
 

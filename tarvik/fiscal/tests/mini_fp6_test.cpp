@@ -3,7 +3,7 @@
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/automation/FiscalMINIFP6.h"
 #include "tarvik/fiscal/fiscal_device.h"
-#include "tarvik/fiscal/tests/fiscal_fixture.h"
+#include "tarvik/fiscal/tests/cheque_device_fixture.h"
 #include "test/emulators/automation_fp/mini_fp6_emulator.h"
 
 using namespace tarvik;
@@ -17,37 +17,22 @@ namespace {
 constexpr std::int64_t kDevice = 11;
 constexpr std::int64_t kCheque = 1101;
 
-class MiniFP6 : public test::FiscalFixture {
+class MiniFP6 : public test::ChequeDeviceFixture {
 protected:
+    MiniFP6() : ChequeDeviceFixture(kDevice, kCheque) {}
+
     test::MiniFp6Emulator fp;
 
     void SetUp() override
     {
-        FiscalFixture::SetUp();
-        mapCom(3, fp.devicePath());
-        addDevice(kDevice, ftMiniFP6, 3);
-        linkCentre(101, kDevice);
+        ChequeDeviceFixture::SetUp();
+        addDeviceOnCom(ftMiniFP6, 3, fp.devicePath());
         addPriceGroup(201, 101, 1);
         addPriceGroup(200, 101, 0);
         addGoods(301, QStringLiteral("Coffee"));
         addGoods(302, QStringLiteral("Cake"));
         addGoods(303, QStringLiteral("Bag"));
         addCheque(kCheque, QStringLiteral("17"));
-    }
-    std::unique_ptr<dataset::Query> allLines()
-    {
-        return DBOpenQuery(*mainConnection(),
-                           QStringLiteral("select * from GET_CHECK_F_GOODS_BY_DEVICE_EX(:C, :W, null, null, 0, 0)"),
-                           {id(kCheque), id(kWs)});
-    }
-    bool print(Money& change)
-    {
-        auto box = deviceBox({kDevice});
-        return FiscalPrintCheck(QString(), box.get(), kCheque, change);
-    }
-    int printedLines()
-    {
-        return value("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and IS_NONAME = 1", {id(kCheque)}).toInt();
     }
 };
 

@@ -1,5 +1,8 @@
 #include "test/emulators/automation_fp/line_device.h"
 
+#include "test/emulators/pty/command_fields.h"
+#include "test/emulators/pty/raw_pty.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -10,40 +13,11 @@
 
 namespace tarvik::test {
 
-std::vector<std::string> LineDevice::fields(const std::string& line)
-{
-    std::vector<std::string> out;
-    std::string cur;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == ';') {
-            cur += ';';
-            ++i;
-        } else if (line[i] == ';') {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += line[i];
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
-
 LineDevice::LineDevice()
 {
     if (::pipe(m_wake) != 0)
         throw std::runtime_error("pipe");
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
-        throw std::runtime_error("pty");
-    m_slavePath = ::ptsname(m_master);
-    // Held open so that the master never sees a hang-up between connections; raw, so
-    // that nothing is echoed.
-    m_slaveKeep = ::open(m_slavePath.c_str(), O_RDWR | O_NOCTTY);
-    termios t{};
-    ::tcgetattr(m_slaveKeep, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(m_slaveKeep, TCSANOW, &t);
+    openRawPty(m_master, m_slaveKeep, m_slavePath);
     m_thread = std::thread([this] { serve(); });
 }
 
@@ -126,7 +100,7 @@ void LineDevice::serve()
             {
                 std::lock_guard lock(m_mutex);
                 m_transcript.push_back(line);
-                const std::vector<std::string> f = fields(line);
+                const std::vector<std::string> f = commandFields(line);
                 if (auto it = m_failures.find(f[0]); it != m_failures.end() && !it->second.empty()) {
                     reply = refuse(f, it->second.front());
                     it->second.erase(it->second.begin());

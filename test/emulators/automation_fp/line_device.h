@@ -26,8 +26,6 @@ public:
     // The next command with this word is done but its answer never comes.
     void loseAnswerOn(const std::string& word);
 
-    static std::vector<std::string> fields(const std::string& line);
-
 protected:
     // Called under the lock; returns "<code>;<result>".
     virtual std::string answer(const std::vector<std::string>& f) = 0;

@@ -1,5 +1,8 @@
 #include "test/emulators/fp81/fp81_emulator.h"
 
+#include "test/emulators/pty/command_fields.h"
+#include "test/emulators/pty/raw_pty.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdlib>
@@ -14,25 +17,6 @@
 namespace tarvik::test {
 
 namespace {
-
-std::vector<std::string> fields(const std::string& line)
-{
-    std::vector<std::string> out;
-    std::string cur;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == ';') {
-            cur += ';';
-            ++i;
-        } else if (line[i] == ';') {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += line[i];
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
 
 // "12.50", "12,5", "-3" in hundredths (scale 2) or thousandths (scale 3).
 std::int64_t parseFixed(const std::string& s, int scale)
@@ -80,17 +64,7 @@ Fp81Emulator::Fp81Emulator(Link link, std::string password) : m_link(link), m_pa
     if (::pipe(m_wake) != 0)
         throw std::runtime_error("pipe");
     if (link == Link::Pty) {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
-            throw std::runtime_error("pty");
-        m_slavePath = ::ptsname(m_master);
-        // Held open so that the master never sees a hang-up between connections; raw,
-        // so that nothing is echoed.
-        m_slaveKeep = ::open(m_slavePath.c_str(), O_RDWR | O_NOCTTY);
-        termios t{};
-        ::tcgetattr(m_slaveKeep, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(m_slaveKeep, TCSANOW, &t);
+        openRawPty(m_master, m_slaveKeep, m_slavePath);
     } else {
         m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
         const int one = 1;
@@ -178,7 +152,7 @@ void Fp81Emulator::serveFd(int fd)
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_transcript.push_back(line);
-                const std::string word = fields(line)[0];
+                const std::string word = commandFields(line)[0];
                 if (!m_dieOn.empty() && word == m_dieOn) {
                     m_dead = true;
                     die = true;
@@ -231,7 +205,7 @@ void Fp81Emulator::serveFd(int fd)
 
 std::string Fp81Emulator::answer(const std::string& line)
 {
-    const std::vector<std::string> f = fields(line);
+    const std::vector<std::string> f = commandFields(line);
     const std::string& w = f[0];
     const auto arg = [&](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
     if (auto it = m_failures.find(w); it != m_failures.end() && !it->second.empty()) {

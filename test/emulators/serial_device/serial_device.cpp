@@ -1,5 +1,7 @@
 #include "test/emulators/serial_device/serial_device.h"
 
+#include "test/emulators/pty/raw_pty.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -12,17 +14,7 @@ SerialDevice::SerialDevice(Responder respond) : m_respond(std::move(respond))
 {
     if (::pipe(m_wake) != 0)
         throw std::runtime_error("pipe");
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
-        throw std::runtime_error("pty");
-    m_slavePath = ::ptsname(m_master);
-    // Kept open so that the master sees no hang-up between the program's opens; raw so
-    // that nothing is echoed or translated.
-    m_slaveKeep = ::open(m_slavePath.c_str(), O_RDWR | O_NOCTTY);
-    termios t{};
-    ::tcgetattr(m_slaveKeep, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(m_slaveKeep, TCSANOW, &t);
+    openRawPty(m_master, m_slaveKeep, m_slavePath);
     m_thread = std::thread([this] { serve(); });
 }
 
