@@ -13,6 +13,7 @@
 #include "tarvik/core/sounds.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/front/front_touch_widgets.h"
 #include "tarvik/front_manager/uFRONT_TOP_STOP_LIST_EDITOR.h"
 
 #include <QAction>
@@ -380,24 +381,8 @@ void TfCOOKS_FRONT::setUpGrid()
     frOrders->AfterOpen = [this](dataset::Query& q) {
         q.fetchAll();
         TUDBGrid* g = frOrders->GridDB();
-        const struct {
-            const char* field;
-            const char* title;
-            int width;
-        } shown[] = {{"GOOD_NAME", "Goods", 22}, {"CNT", "Count", 7}, {"STATUS", "Status", 14}, {"STOP", "Stop", 8}};
-        for (int i = 0; i < q.fieldCount(); ++i) {
-            const QString name = q.fieldDef(i).name;
-            FieldDisplay& d = g->fieldDisplay(name);
-            d.visible = false;
-            for (const auto& s : shown)
-                if (name.compare(QLatin1String(s.field), Qt::CaseInsensitive) == 0) {
-                    d.visible = true;
-                    if (d.displayLabel.isEmpty())
-                        d.displayLabel = QString::fromLatin1(s.title);
-                    if (d.displayWidth == 0)
-                        d.displayWidth = s.width;
-                }
-        }
+        showOnlyFields(
+            g, q, {{"GOOD_NAME", "Goods", 22}, {"CNT", "Count", 7}, {"STATUS", "Status", 14}, {"STOP", "Stop", 8}});
     };
     frOrders->GridOnDrawColumnCell = [this](QStyleOptionViewItem& o, const QModelIndex& index) { drawCell(o, index); };
     if (TUDBGrid* g = frOrders->GridDB())
