@@ -1,4 +1,5 @@
 #include "tarvik/front_manager/uCOOKS_FRONT.h"
+#include "tarvik/front_manager/uCOOKS_FRONT_guard.h"
 
 #include "common/dataset/query.h"
 #include "common/fbsql/statement.h"
@@ -61,25 +62,6 @@ QString msg(const char* key, const char* fallback)
     TUDBDialogs* d = MainDialogs();
     const QString text = d ? d->GetMessage(QString::fromLatin1(key)) : QString();
     return text.isEmpty() || text == QString::fromLatin1(key) ? QString::fromUtf8(fallback) : text;
-}
-
-// A handler's failure: the event viewer learns it under the handler's name and the user
-// sees its text.
-void report(const char* name, const std::exception& e)
-{
-    const QString text = QString::fromUtf8(e.what());
-    SendToEventViewer(QString::fromLatin1(name) + QStringLiteral(" exception:\r\n") + text);
-    if (TUDBDialogs* d = MainDialogs())
-        d->Error(text);
-}
-
-template <class F> void guarded(const char* name, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        report(name, e);
-    }
 }
 
 kitchen_badges::TsSpeedButton* viewButton(QWidget* owner, const char* name, const QString& caption)
@@ -451,7 +433,7 @@ void TfCOOKS_FRONT::clearPanel(QWidget* panel)
 
 void TfCOOKS_FRONT::LoadSubdivisions()
 {
-    guarded("LoadSubdivisions", [this] {
+    guardedCookStep("LoadSubdivisions", [this] {
         struct Always {
             TfCOOKS_FRONT* f;
             ~Always() { f->RefreshSubdivsScrollButtons(); }
@@ -499,7 +481,7 @@ void TfCOOKS_FRONT::LoadCookStatuses()
 
 void TfCOOKS_FRONT::SubdivClick(TIDSpeedButton* b)
 {
-    guarded("SubdivClick", [this, b] {
+    guardedCookStep("SubdivClick", [this, b] {
         const QVariant ws = id(CurrentSession().WSID());
         SqlExecValue(QStringLiteral("execute procedure FRONT_COOK_SET_SELECTED_SUBDIV(:WS_ID, :SUBDIV_ID, :SELECTED)"),
                      {ws, id(b->EntityID), b->isChecked() ? 1 : 0});
@@ -523,7 +505,7 @@ int TfCOOKS_FRONT::showClosed() const
 
 void TfCOOKS_FRONT::RefreshPanels(QObject* sender)
 {
-    guarded("RefreshPanels", [this, sender] {
+    guardedCookStep("RefreshPanels", [this, sender] {
         sbtDoneAll->setEnabled(viewDown(btnShowActive) || viewDown(btnShowPrepared));
         const QVariant ws = id(CurrentSession().WSID());
         const bool plainView = sender == btnShowActive || sender == btnShowRefused || sender == btnShowClosed;
@@ -600,7 +582,7 @@ void TfCOOKS_FRONT::CheckOpenedShift()
 
 void TfCOOKS_FRONT::LoadChecks(bool allDown)
 {
-    guarded("LoadChecks", [this, allDown] {
+    guardedCookStep("LoadChecks", [this, allDown] {
         struct Always {
             TfCOOKS_FRONT* f;
             ~Always() { f->RefreshChecksScrollButtons(); }
@@ -637,7 +619,7 @@ void TfCOOKS_FRONT::LoadChecks(bool allDown)
 
 void TfCOOKS_FRONT::CheckBtClick(TOrderButton* b)
 {
-    guarded("CheckBtClick", [this, b] {
+    guardedCookStep("CheckBtClick", [this, b] {
         SqlExecValue(QStringLiteral("execute procedure FRONT_COOK_SET_SELECTED_ORDER(:WS_ID, :USER_ID, :CHECK_ID, "
                                     ":ORDER_ID, :SHOW_REFUSED, :COOK_STATUS_ID, :SELECTED)"),
                      {id(CurrentSession().WSID()), id(CurrentSession().UserID()), b->CheckID, b->OrderID, showRefused(),
@@ -687,7 +669,7 @@ void TfCOOKS_FRONT::reopenGrid(const QVariant& locateDtId)
 
 void TfCOOKS_FRONT::RefreshGrid()
 {
-    guarded("RefreshGrid", [this] {
+    guardedCookStep("RefreshGrid", [this] {
         frOrders->setUpdatesEnabled(false);
         struct Enable {
             QWidget* w;
