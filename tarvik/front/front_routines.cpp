@@ -153,31 +153,13 @@ AuthoriseDialogs& FrontAuthoriseDialogs()
     return d;
 }
 
-bool CheckAuthoriseForChange(const QString& login, const QString& password, int type, std::int64_t& userId,
-                             std::int64_t& employeeId)
-{
-    TResults rows;
-    // The check counts its failures in the database: a transaction that may write.
-    {
-        const auto tr = CreateMainWriteTransaction();
-        SqlSelectRows(QStringLiteral("select * from AUTHORISE_FOR_CHANGE (:UNAME, :UPASS, :TYPE_)"),
-                      {login, type == 0 ? MD5HexUTF8(password) : password, type}, rows, tr.get());
-        tr->commit();
-    }
-    if (rows.isEmpty())
-        return false;
-    userId = rows.size() == 1 || given(rows[0].value(0)) ? rows[0].value(0).toLongLong() : 0;
-    if (rows.size() == 1) {
-        employeeId = rows[0].value(1).toLongLong();
-        return true;
-    }
-    // Several employees: the user picks the one he acts as.
-    const QVariant e = CurrentSession().GetEmployeeIDFromDB(userId);
-    employeeId = given(e) ? e.toLongLong() : 0;
-    return employeeId > 0;
-}
-
 namespace {
+
+const QString& authoriseForChangeSql()
+{
+    static const QString sql = QStringLiteral("select * from AUTHORISE_FOR_CHANGE (:UNAME, :UPASS, :TYPE_)");
+    return sql;
+}
 
 // The login dialog of the program, asked anew each time.
 bool askLoginAndPassword(QString& login, QString& password)
@@ -201,9 +183,32 @@ bool identifyOnScreen(QString& code, int& type)
     return !code.isEmpty();
 }
 
-}  // namespace
+} // namespace
 
-bool AuthoriseForChange(std::int64_t& userId, std::int64_t& employeeId)
+bool CheckAnotherUser(const QString& checkSql, const QString& login, const QString& password, int type,
+                      std::int64_t& userId, std::int64_t& employeeId)
+{
+    TResults rows;
+    // The check counts its failures (and may record the proof) in the database: a
+    // transaction that writes.
+    {
+        const auto tr = CreateMainWriteTransaction();
+        SqlSelectRows(checkSql, {login, type == 0 ? MD5HexUTF8(password) : password, type}, rows, tr.get());
+        tr->commit();
+    }
+    if (rows.isEmpty())
+        return false;
+    userId = asId(rows[0].value(0));
+    if (rows.size() == 1) {
+        employeeId = rows[0].value(1).toLongLong();
+        return true;
+    }
+    // Several employees: the user picks the one he acts as.
+    employeeId = asId(CurrentSession().GetEmployeeIDFromDB(userId));
+    return employeeId > 0;
+}
+
+bool AuthoriseAnotherUser(const QString& checkSql, std::int64_t& userId, std::int64_t& employeeId)
 {
     employeeId = -1;
     const AuthoriseDialogs& d = FrontAuthoriseDialogs();
@@ -212,7 +217,7 @@ bool AuthoriseForChange(std::int64_t& userId, std::int64_t& employeeId)
         const auto ask = d.loginAndPassword ? d.loginAndPassword : askLoginAndPassword;
         QString login, password;
         while (ask(login, password))
-            if (CheckAuthoriseForChange(login, password, 0, userId, employeeId))
+            if (CheckAnotherUser(checkSql, login, password, 0, userId, employeeId))
                 return true;
         return false;
     }
@@ -220,11 +225,22 @@ bool AuthoriseForChange(std::int64_t& userId, std::int64_t& employeeId)
         QString code;
         int type = 1;
         const auto identify = d.identify ? d.identify : identifyOnScreen;
-        return identify(code, type) && CheckAuthoriseForChange(code, code, type, userId, employeeId);
+        return identify(code, type) && CheckAnotherUser(checkSql, code, code, type, userId, employeeId);
     }
     default:
         return false;
     }
+}
+
+bool CheckAuthoriseForChange(const QString& login, const QString& password, int type, std::int64_t& userId,
+                             std::int64_t& employeeId)
+{
+    return CheckAnotherUser(authoriseForChangeSql(), login, password, type, userId, employeeId);
+}
+
+bool AuthoriseForChange(std::int64_t& userId, std::int64_t& employeeId)
+{
+    return AuthoriseAnotherUser(authoriseForChangeSql(), userId, employeeId);
 }
 
 std::int64_t GetLastOpenShift(int showError, std::int64_t subdivisionId)

@@ -55,6 +55,15 @@ struct AuthoriseDialogs {
     std::function<bool(QString& code, int& type)> identify;
 };
 AuthoriseDialogs& FrontAuthoriseDialogs();
+// Another user confirms a step the way this workstation logs in (login and password
+// asked again until they match or the dialog is cancelled, or the identification
+// screen once), checked by the selectable procedure of checkSql: its parameters :UNAME,
+// :UPASS (the password digested here for type 0) and :TYPE_, its rows the user and
+// employee ids. True with his user and employee ids; a user with several employees
+// picks one.
+bool AuthoriseAnotherUser(const QString& checkSql, std::int64_t& userId, std::int64_t& employeeId);
+bool CheckAnotherUser(const QString& checkSql, const QString& login, const QString& password, int type,
+                      std::int64_t& userId, std::int64_t& employeeId);
 // Another user confirms an action here: true with his user and employee ids.
 bool AuthoriseForChange(std::int64_t& userId, std::int64_t& employeeId);
 // The check itself: the user and employee for a login and password (type 0: the password

@@ -58,6 +58,23 @@ void stepGridRow(TUDBGrid* grid, const dataset::Query* query, int delta)
     grid->selectRow(std::clamp(grid->currentIndex().row() + delta, 0, query->rowCount() - 1));
 }
 
+void showOnlyFields(TUDBGrid* grid, const dataset::Query& query, std::initializer_list<TShownField> shown)
+{
+    for (int i = 0; i < query.fieldCount(); ++i) {
+        const QString name = query.fieldDef(i).name;
+        FieldDisplay& d = grid->fieldDisplay(name);
+        d.visible = false;
+        for (const TShownField& s : shown)
+            if (name.compare(QLatin1String(s.field), Qt::CaseInsensitive) == 0) {
+                d.visible = true;
+                if (d.displayLabel.isEmpty())
+                    d.displayLabel = QString::fromLatin1(s.title);
+                if (d.displayWidth == 0)
+                    d.displayWidth = s.width;
+            }
+    }
+}
+
 QHBoxLayout* touchOkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel)
 {
     auto* row = new QHBoxLayout;

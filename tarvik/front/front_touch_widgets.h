@@ -4,6 +4,8 @@
 // rows stepped by page buttons.
 #include <QString>
 
+#include <initializer_list>
+
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,16 @@ QHBoxLayout* touchOkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& c
 
 // Puts a touch dialog in the middle of the screen.
 void CentreOnScreen(QWidget* w);
+
+// A field a list shows: the title and width (in characters) it takes where its stored
+// display gives none.
+struct TShownField {
+    const char* field;
+    const char* title;
+    int width;
+};
+// Of the fields of the open query, only those listed are visible in grid.
+void showOnlyFields(TUDBGrid* grid, const dataset::Query& query, std::initializer_list<TShownField> shown);
 
 // Moves the selected row of grid by delta, held within the rows of its query.
 void stepGridRow(TUDBGrid* grid, const dataset::Query* query, int delta);

@@ -1,4 +1,5 @@
 #include "tarvik/front_manager/uCOOKS_FRONT.h"
+#include "tarvik/front_manager/uCOOKS_FRONT_guard.h"
 
 #include "common/dataset/query.h"
 #include "common/fbsql/statement.h"
@@ -13,6 +14,7 @@
 #include "tarvik/core/sounds.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/front/front_touch_widgets.h"
 #include "tarvik/front_manager/uFRONT_TOP_STOP_LIST_EDITOR.h"
 
 #include <QAction>
@@ -60,25 +62,6 @@ QString msg(const char* key, const char* fallback)
     TUDBDialogs* d = MainDialogs();
     const QString text = d ? d->GetMessage(QString::fromLatin1(key)) : QString();
     return text.isEmpty() || text == QString::fromLatin1(key) ? QString::fromUtf8(fallback) : text;
-}
-
-// A handler's failure: the event viewer learns it under the handler's name and the user
-// sees its text.
-void report(const char* name, const std::exception& e)
-{
-    const QString text = QString::fromUtf8(e.what());
-    SendToEventViewer(QString::fromLatin1(name) + QStringLiteral(" exception:\r\n") + text);
-    if (TUDBDialogs* d = MainDialogs())
-        d->Error(text);
-}
-
-template <class F> void guarded(const char* name, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        report(name, e);
-    }
 }
 
 kitchen_badges::TsSpeedButton* viewButton(QWidget* owner, const char* name, const QString& caption)
@@ -380,24 +363,8 @@ void TfCOOKS_FRONT::setUpGrid()
     frOrders->AfterOpen = [this](dataset::Query& q) {
         q.fetchAll();
         TUDBGrid* g = frOrders->GridDB();
-        const struct {
-            const char* field;
-            const char* title;
-            int width;
-        } shown[] = {{"GOOD_NAME", "Goods", 22}, {"CNT", "Count", 7}, {"STATUS", "Status", 14}, {"STOP", "Stop", 8}};
-        for (int i = 0; i < q.fieldCount(); ++i) {
-            const QString name = q.fieldDef(i).name;
-            FieldDisplay& d = g->fieldDisplay(name);
-            d.visible = false;
-            for (const auto& s : shown)
-                if (name.compare(QLatin1String(s.field), Qt::CaseInsensitive) == 0) {
-                    d.visible = true;
-                    if (d.displayLabel.isEmpty())
-                        d.displayLabel = QString::fromLatin1(s.title);
-                    if (d.displayWidth == 0)
-                        d.displayWidth = s.width;
-                }
-        }
+        showOnlyFields(
+            g, q, {{"GOOD_NAME", "Goods", 22}, {"CNT", "Count", 7}, {"STATUS", "Status", 14}, {"STOP", "Stop", 8}});
     };
     frOrders->GridOnDrawColumnCell = [this](QStyleOptionViewItem& o, const QModelIndex& index) { drawCell(o, index); };
     if (TUDBGrid* g = frOrders->GridDB())
@@ -466,7 +433,7 @@ void TfCOOKS_FRONT::clearPanel(QWidget* panel)
 
 void TfCOOKS_FRONT::LoadSubdivisions()
 {
-    guarded("LoadSubdivisions", [this] {
+    guardedCookStep("LoadSubdivisions", [this] {
         struct Always {
             TfCOOKS_FRONT* f;
             ~Always() { f->RefreshSubdivsScrollButtons(); }
@@ -514,7 +481,7 @@ void TfCOOKS_FRONT::LoadCookStatuses()
 
 void TfCOOKS_FRONT::SubdivClick(TIDSpeedButton* b)
 {
-    guarded("SubdivClick", [this, b] {
+    guardedCookStep("SubdivClick", [this, b] {
         const QVariant ws = id(CurrentSession().WSID());
         SqlExecValue(QStringLiteral("execute procedure FRONT_COOK_SET_SELECTED_SUBDIV(:WS_ID, :SUBDIV_ID, :SELECTED)"),
                      {ws, id(b->EntityID), b->isChecked() ? 1 : 0});
@@ -538,7 +505,7 @@ int TfCOOKS_FRONT::showClosed() const
 
 void TfCOOKS_FRONT::RefreshPanels(QObject* sender)
 {
-    guarded("RefreshPanels", [this, sender] {
+    guardedCookStep("RefreshPanels", [this, sender] {
         sbtDoneAll->setEnabled(viewDown(btnShowActive) || viewDown(btnShowPrepared));
         const QVariant ws = id(CurrentSession().WSID());
         const bool plainView = sender == btnShowActive || sender == btnShowRefused || sender == btnShowClosed;
@@ -615,7 +582,7 @@ void TfCOOKS_FRONT::CheckOpenedShift()
 
 void TfCOOKS_FRONT::LoadChecks(bool allDown)
 {
-    guarded("LoadChecks", [this, allDown] {
+    guardedCookStep("LoadChecks", [this, allDown] {
         struct Always {
             TfCOOKS_FRONT* f;
             ~Always() { f->RefreshChecksScrollButtons(); }
@@ -652,7 +619,7 @@ void TfCOOKS_FRONT::LoadChecks(bool allDown)
 
 void TfCOOKS_FRONT::CheckBtClick(TOrderButton* b)
 {
-    guarded("CheckBtClick", [this, b] {
+    guardedCookStep("CheckBtClick", [this, b] {
         SqlExecValue(QStringLiteral("execute procedure FRONT_COOK_SET_SELECTED_ORDER(:WS_ID, :USER_ID, :CHECK_ID, "
                                     ":ORDER_ID, :SHOW_REFUSED, :COOK_STATUS_ID, :SELECTED)"),
                      {id(CurrentSession().WSID()), id(CurrentSession().UserID()), b->CheckID, b->OrderID, showRefused(),
@@ -702,7 +669,7 @@ void TfCOOKS_FRONT::reopenGrid(const QVariant& locateDtId)
 
 void TfCOOKS_FRONT::RefreshGrid()
 {
-    guarded("RefreshGrid", [this] {
+    guardedCookStep("RefreshGrid", [this] {
         frOrders->setUpdatesEnabled(false);
         struct Enable {
             QWidget* w;

@@ -1,6 +1,7 @@
 // What the cook does to the lines of the kitchen screen (a status, Done all, a weighed
 // count, the stop list) and how the grid shows the status and stop cells.
 #include "tarvik/front_manager/uCOOKS_FRONT.h"
+#include "tarvik/front_manager/uCOOKS_FRONT_guard.h"
 
 #include "common/dataset/query.h"
 #include "common/logging/event_viewer.h"
@@ -46,18 +47,6 @@ QString msg(const char* key, const char* fallback)
 void trace(const char* what, int step)
 {
     SendToEventViewer(QStringLiteral("%1 step %2").arg(QLatin1String(what)).arg(step));
-}
-
-template <class F> void guarded(const char* name, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        const QString text = QString::fromUtf8(e.what());
-        SendToEventViewer(QString::fromLatin1(name) + QStringLiteral(" exception:\r\n") + text);
-        if (TUDBDialogs* d = MainDialogs())
-            d->Error(text);
-    }
 }
 
 // The status and stop cells: a push-button face, a ticked check box or a picture.
@@ -185,7 +174,7 @@ void TfCOOKS_FRONT::drawCell(QStyleOptionViewItem& o, const QModelIndex& index)
 
 void TfCOOKS_FRONT::frOrdersGridCellClick(const QString& fieldName)
 {
-    guarded("frOrdersGridCellClick", [this, &fieldName] {
+    guardedCookStep("frOrdersGridCellClick", [this, &fieldName] {
         trace("frOrdersGridCellClick", 1);
         const int row = currentRow();
         if (rowCount() == 0 || row < 0 || !given(rowValue(row, QStringLiteral("ID"))))
@@ -294,7 +283,7 @@ void TfCOOKS_FRONT::SetNewCookState(bool refresh, std::int64_t checkDtId, std::i
                 f->tmrCheckNewOrders->start();
         }
     } restart{this};
-    guarded("SetNewCookState", [&] {
+    guardedCookStep("SetNewCookState", [&] {
         frOrders->Close();
         write();
         LoadChecks(false);
@@ -307,7 +296,7 @@ void TfCOOKS_FRONT::SetNewCookState(bool refresh, std::int64_t checkDtId, std::i
 
 void TfCOOKS_FRONT::sbtDoneAllClick(QObject* sender)
 {
-    guarded("sbtDoneAllClick", [this, sender] {
+    guardedCookStep("sbtDoneAllClick", [this, sender] {
         CheckOpenedShift();
         if (rowCount() == 0)
             return;
@@ -367,7 +356,7 @@ void TfCOOKS_FRONT::sbtDoneAllClick(QObject* sender)
 
 void TfCOOKS_FRONT::EditCnt()
 {
-    guarded("EditCnt", [this] {
+    guardedCookStep("EditCnt", [this] {
         const int row = currentRow();
         const QVariant cheque = rowValue(row, QStringLiteral("ID"));
         // A cheque another workstation holds now is left alone.
@@ -402,7 +391,7 @@ void TfCOOKS_FRONT::EditCnt()
 
 void TfCOOKS_FRONT::SetStopList()
 {
-    guarded("SetStopList", [this] {
+    guardedCookStep("SetStopList", [this] {
         SqlExecValue(QStringLiteral("execute procedure Z$FRONT_TOP_STOP_U(:ID, 1)"),
                      {rowValue(currentRow(), QStringLiteral("PRICE_LIST_ID"))});
         RefreshGrid();

@@ -1,6 +1,7 @@
 // The kitchen screen's poll of the news (new, refused and closed lines, with badges and
 // sounds) and the scrolling of its two button panels.
 #include "tarvik/front_manager/uCOOKS_FRONT.h"
+#include "tarvik/front_manager/uCOOKS_FRONT_guard.h"
 
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
@@ -22,16 +23,14 @@ QVariant id(std::int64_t v)
     return QVariant::fromValue<qlonglong>(v);
 }
 
-template <class F> void guarded(const char* name, F&& f)
+// The buttons of a scrolled panel, in their order.
+QList<QWidget*> panelButtons(QWidget* panel)
 {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        const QString text = QString::fromUtf8(e.what());
-        SendToEventViewer(QString::fromLatin1(name) + QStringLiteral(" exception:\r\n") + text);
-        if (TUDBDialogs* d = MainDialogs())
-            d->Error(text);
-    }
+    QList<QWidget*> buttons;
+    for (QObject* o : panel->children())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            buttons << w;
+    return buttons;
 }
 
 } // namespace
@@ -60,7 +59,7 @@ void TfCOOKS_FRONT::tmrCheckNewOrdersTimer(QObject* sender)
         }
     } restart{this};
     bool news = false, active = false, refused = false;
-    guarded("tmrCheckNewOrdersTimer", [&] {
+    guardedCookStep("tmrCheckNewOrdersTimer", [&] {
         fbsql::Connection* db = mainConnection();
         fbsql::Transaction tr(*db, fbsql::TransactionSet::Read);
         fbsql::Statement st(*db, tr,
@@ -131,10 +130,7 @@ void TfCOOKS_FRONT::tmrCheckNewOrdersTimer(QObject* sender)
 
 void TfCOOKS_FRONT::ScrollPanelDown(QWidget* panel)
 {
-    QList<QWidget*> buttons;
-    for (QObject* o : panel->children())
-        if (auto* w = qobject_cast<QWidget*>(o))
-            buttons << w;
+    const QList<QWidget*> buttons = panelButtons(panel);
     if (buttons.isEmpty())
         return;
     QWidget* first = buttons.first();
@@ -149,10 +145,7 @@ void TfCOOKS_FRONT::ScrollPanelDown(QWidget* panel)
 
 void TfCOOKS_FRONT::ScrollPanelUp(QWidget* panel)
 {
-    QList<QWidget*> buttons;
-    for (QObject* o : panel->children())
-        if (auto* w = qobject_cast<QWidget*>(o))
-            buttons << w;
+    const QList<QWidget*> buttons = panelButtons(panel);
     if (buttons.isEmpty())
         return;
     QWidget* first = buttons.first();
@@ -165,10 +158,7 @@ void TfCOOKS_FRONT::ScrollPanelUp(QWidget* panel)
 
 void TfCOOKS_FRONT::scrollButtonsState(QWidget* panel, QPushButton* up, QPushButton* down)
 {
-    QList<QWidget*> buttons;
-    for (QObject* o : panel->children())
-        if (auto* w = qobject_cast<QWidget*>(o))
-            buttons << w;
+    const QList<QWidget*> buttons = panelButtons(panel);
     up->setEnabled(!buttons.isEmpty() && buttons.first()->y() < 3);
     down->setEnabled(!buttons.isEmpty() && buttons.last()->geometry().bottom() + 1 > panel->height() - 3);
 }

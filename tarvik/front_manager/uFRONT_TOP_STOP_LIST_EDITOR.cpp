@@ -10,9 +10,9 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_touch_widgets.h"
+#include "tarvik/front_manager/front_list_window.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -62,34 +62,16 @@ TfFRONT_TOP_STOP_LIST_EDITOR::TfFRONT_TOP_STOP_LIST_EDITOR(QWidget* owner) : TfF
     setObjectName(QStringLiteral("fFRONT_TOP_STOP_LIST_EDITOR"));
     resize(1024, 740);
     auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    lDBEmployee_NTR = new QLabel(this);
-    lDBEmployee_NTR->setObjectName(QStringLiteral("lDBEmployee_NTR"));
-    lTime_NTR = new QLabel(QStringLiteral("00:00"), this);
-    lTime_NTR->setObjectName(QStringLiteral("lTime_NTR"));
-    for (QLabel* l : {lDBEmployee_NTR, lTime_NTR}) {
-        QFont f = l->font();
-        f.setPixelSize(20);
-        l->setFont(f);
-    }
-    top->addWidget(lDBEmployee_NTR, 1);
-    top->addWidget(lTime_NTR);
-    root->addLayout(top);
+    root->addLayout(employeeClockRow(this, lDBEmployee_NTR, lTime_NTR, tTime));
+    connect(tTime, &QTimer::timeout, this, [this] { tTimeTimer(); });
 
-    auto* filters = new QHBoxLayout;
     btTopStopList = touchButton(this, "btTopStopList", QStringLiteral("Top and stop list"));
     btTopList = touchButton(this, "btTopList", QStringLiteral("Top list"));
     btStopList = touchButton(this, "btStopList", QStringLiteral("Stop list"));
     btPriceList = touchButton(this, "btPriceList", QStringLiteral("Price list"));
-    auto* group = new QButtonGroup(this);
-    for (QPushButton* b : {btTopStopList, btTopList, btStopList, btPriceList}) {
-        b->setCheckable(true);
-        group->addButton(b);
-        filters->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this] { ApplyFilter(); });
-    }
+    root->addLayout(touchFilterRow(this, {btTopStopList, btTopList, btStopList, btPriceList},
+                                   [this](QPushButton*) { ApplyFilter(); }));
     btTopStopList->setChecked(true);
-    root->addLayout(filters);
 
     auto* middle = new QHBoxLayout;
     auto* groupsColumn = new QVBoxLayout;
@@ -110,31 +92,14 @@ TfFRONT_TOP_STOP_LIST_EDITOR::TfFRONT_TOP_STOP_LIST_EDITOR(QWidget* owner) : TfF
     connect(frTopStopList, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         frTopStopListdbgCellClick(index.row(), frTopStopList->fieldNameOfColumn(index.column()));
     });
-    middle->addWidget(frTopStopList, 1);
-    auto* rows = new QVBoxLayout;
-    btListUp_NTR = touchButton(this, "btListUp_NTR", QStringLiteral("▲"));
-    btListDown_NTR = touchButton(this, "btListDown_NTR", QStringLiteral("▼"));
-    rows->addWidget(btListUp_NTR);
-    rows->addStretch(1);
-    rows->addWidget(btListDown_NTR);
-    middle->addLayout(rows);
-    connect(btListUp_NTR, &QPushButton::clicked, this, [this] { stepGridRow(frTopStopList, m_query.get(), -1); });
-    connect(btListDown_NTR, &QPushButton::clicked, this, [this] { stepGridRow(frTopStopList, m_query.get(), 1); });
+    addSteppedList(middle, frTopStopList, btListUp_NTR, btListDown_NTR, [this] { return m_query.get(); });
     root->addLayout(middle, 1);
-    root->addLayout(touchOkCancelRow(this, btOK, btCancel));
-    connect(btOK, &QPushButton::clicked, this, [this] { done(1); });
-    connect(btCancel, &QPushButton::clicked, this, [this] { done(2); });
+    root->addLayout(touchDoneRow(this, btOK, btCancel));
 
-    tTime = new QTimer(this);
-    tTime->setInterval(1000);
-    connect(tTime, &QTimer::timeout, this, [this] { tTimeTimer(); });
-
-    m_tr = std::make_unique<fbsql::Transaction>(*mainConnection(), fbsql::TransactionSet::Write);
-    m_query = std::make_unique<dataset::Query>(*mainConnection());
-    m_query->setTransaction(m_tr.get());
-    m_query->setSql(QStringLiteral("select ID, GOODS_ID, GOODS_NAME, TOP, STOP, SUBDIV_ID, AVAILABLE_CNT from "
-                                   "Z$FRONT_TOP_STOP_S_OBN(:USER_ID, :GRP_ID, :SHOW_TYPE, :MAIN_GRP_ID)"));
-    frTopStopList->setDataSet(m_query.get());
+    makeListQuery(frTopStopList, fbsql::TransactionSet::Write,
+                  QStringLiteral("select ID, GOODS_ID, GOODS_NAME, TOP, STOP, SUBDIV_ID, AVAILABLE_CNT from "
+                                 "Z$FRONT_TOP_STOP_S_OBN(:USER_ID, :GRP_ID, :SHOW_TYPE, :MAIN_GRP_ID)"),
+                  m_tr, m_query);
 }
 
 TfFRONT_TOP_STOP_LIST_EDITOR::~TfFRONT_TOP_STOP_LIST_EDITOR()
@@ -182,9 +147,7 @@ void TfFRONT_TOP_STOP_LIST_EDITOR::FormShow()
     TfFRONT_TEMPLATE::FormShow();
     if (!m_tr->isActive())
         m_tr->start();
-    lDBEmployee_NTR->setText(SqlExecValue(QStringLiteral("select CODE_NAME from DIC_EMPLOYEE where ID = :ID"),
-                                          {CurrentSession().EmployeeID()})
-                                 .toString());
+    showSessionEmployee(lDBEmployee_NTR);
     ShowGroups(rootGroup());
     const bool marked = SqlExecValue(QStringLiteral("select first 1 1 from Z$FRONT_TOP_STOP_S(:USER_ID, -1, -1, "
                                                     ":MAIN_GRP_ID) where (TOP > 0) or (STOP > 0)"),
@@ -192,12 +155,10 @@ void TfFRONT_TOP_STOP_LIST_EDITOR::FormShow()
                             .toInt() == 1;
     (marked ? btTopStopList : btPriceList)->setChecked(true);
     ApplyFilter();
-    const int gw = frTopStopList->viewport()->width() > 0 ? frTopStopList->viewport()->width() : frTopStopList->width();
-    frTopStopList->setColumns({{QStringLiteral("GOODS_NAME"), QStringLiteral("Goods"), int(gw * 0.35)},
-                               {QStringLiteral("TOP"), QStringLiteral("Top"), int(gw * 0.2)},
-                               {QStringLiteral("STOP"), QStringLiteral("Stop"), int(gw * 0.2)},
-                               {QStringLiteral("AVAILABLE_CNT"), QStringLiteral("Available"), int(gw * 0.2)}});
-    frTopStopList->applyColumns();
+    setListColumns(frTopStopList, {{"GOODS_NAME", "Goods", 0.35},
+                                   {"TOP", "Top", 0.2},
+                                   {"STOP", "Stop", 0.2},
+                                   {"AVAILABLE_CNT", "Available", 0.2}});
     for (int c = 0; c < frTopStopList->model()->columnCount(); ++c) {
         const QString f = frTopStopList->fieldNameOfColumn(c).toUpper();
         if ((f == QLatin1String("TOP") || f == QLatin1String("STOP")) && !frTopStopList->itemDelegateForColumn(c))
@@ -220,10 +181,7 @@ void TfFRONT_TOP_STOP_LIST_EDITOR::hideEvent(QHideEvent* e)
 
 void TfFRONT_TOP_STOP_LIST_EDITOR::tTimeTimer()
 {
-    if (!mainConnection() || !mainConnection()->isOpen())
-        return;
-    lTime_NTR->setText(GetServerDateTime().toString(QStringLiteral("HH:mm")));
-    tTime->setInterval(60000);
+    tickEmployeeClock(lTime_NTR, tTime);
 }
 
 void TfFRONT_TOP_STOP_LIST_EDITOR::ApplyFilter()

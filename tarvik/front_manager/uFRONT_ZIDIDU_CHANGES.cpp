@@ -9,8 +9,8 @@
 #include "tarvik/front/front_touch_widgets.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/uFRONT.h"
+#include "tarvik/front_manager/front_list_window.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -32,41 +32,20 @@ TfFRONT_ZIDIDU_CHANGES::TfFRONT_ZIDIDU_CHANGES(QWidget* owner) : TfFRONT_TEMPLAT
     setObjectName(QStringLiteral("fFRONT_ZIDIDU_CHANGES"));
     resize(1024, 740);
     auto* root = new QVBoxLayout(this);
-    auto* filters = new QHBoxLayout;
     btNewStatuses = touchButton(this, "btNewStatuses", QStringLiteral("Show new"));
     btOldStatuses = touchButton(this, "btOldStatuses", QStringLiteral("Show old"));
-    auto* group = new QButtonGroup(this);
-    for (QPushButton* b : {btNewStatuses, btOldStatuses}) {
-        b->setCheckable(true);
-        group->addButton(b);
-        filters->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this] { reopen(); });
-    }
+    root->addLayout(touchFilterRow(this, {btNewStatuses, btOldStatuses}, [this](QPushButton*) { reopen(); }));
     btNewStatuses->setChecked(true);
-    root->addLayout(filters);
     auto* middle = new QHBoxLayout;
     frZididuChanges = makeRowListGrid(this, "frZididuChanges");
     frZididuChanges->OnDblClick = [this] { frZididuChangesDblClick(); };
-    middle->addWidget(frZididuChanges, 1);
-    auto* rows = new QVBoxLayout;
-    btListUp_NTR = touchButton(this, "btListUp_NTR", QStringLiteral("▲"));
-    btListDown_NTR = touchButton(this, "btListDown_NTR", QStringLiteral("▼"));
-    rows->addWidget(btListUp_NTR);
-    rows->addStretch(1);
-    rows->addWidget(btListDown_NTR);
-    middle->addLayout(rows);
-    connect(btListUp_NTR, &QPushButton::clicked, this, [this] { stepGridRow(frZididuChanges, m_query.get(), -1); });
-    connect(btListDown_NTR, &QPushButton::clicked, this, [this] { stepGridRow(frZididuChanges, m_query.get(), 1); });
+    addSteppedList(middle, frZididuChanges, btListUp_NTR, btListDown_NTR, [this] { return m_query.get(); });
     root->addLayout(middle, 1);
-    root->addLayout(touchOkCancelRow(this, btOK, btCancel));
-    connect(btOK, &QPushButton::clicked, this, [this] { done(1); });
-    connect(btCancel, &QPushButton::clicked, this, [this] { done(2); });
+    root->addLayout(touchDoneRow(this, btOK, btCancel));
 
-    m_tr = std::make_unique<fbsql::Transaction>(*mainConnection(), fbsql::TransactionSet::Read);
-    m_query = std::make_unique<dataset::Query>(*mainConnection());
-    m_query->setTransaction(m_tr.get());
-    m_query->setSql(QStringLiteral("select * from FRONT_GET_ZIDIDU_CHANGES(:EMPLOYEE_ID, :SHIFT_ID, :SEEN)"));
-    frZididuChanges->setDataSet(m_query.get());
+    makeListQuery(frZididuChanges, fbsql::TransactionSet::Read,
+                  QStringLiteral("select * from FRONT_GET_ZIDIDU_CHANGES(:EMPLOYEE_ID, :SHIFT_ID, :SEEN)"), m_tr,
+                  m_query);
 }
 
 TfFRONT_ZIDIDU_CHANGES::~TfFRONT_ZIDIDU_CHANGES()
@@ -101,13 +80,9 @@ void TfFRONT_ZIDIDU_CHANGES::FormShow()
     TfFRONT_TEMPLATE::FormShow();
     btNewStatuses->setChecked(true);
     reopen();
-    const int gw =
-        frZididuChanges->viewport()->width() > 0 ? frZididuChanges->viewport()->width() : frZididuChanges->width();
-    frZididuChanges->setColumns({{QStringLiteral("NUM"), QStringLiteral("Cheque"), int(gw * 0.2)},
-                                 {QStringLiteral("DATE_TIME"), QStringLiteral("Date"), int(gw * 0.3)},
-                                 {QStringLiteral("WAITER"), QStringLiteral("Waiter"), int(gw * 0.25)},
-                                 {QStringLiteral("READER"), QStringLiteral("Seen by"), int(gw * 0.2)}});
-    frZididuChanges->applyColumns();
+    setListColumns(
+        frZididuChanges,
+        {{"NUM", "Cheque", 0.2}, {"DATE_TIME", "Date", 0.3}, {"WAITER", "Waiter", 0.25}, {"READER", "Seen by", 0.2}});
 }
 
 void TfFRONT_ZIDIDU_CHANGES::reopen()

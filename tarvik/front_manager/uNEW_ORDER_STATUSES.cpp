@@ -12,8 +12,8 @@
 #include "tarvik/front/front_touch_widgets.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/uFRONT.h"
+#include "tarvik/front_manager/front_list_window.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -40,45 +40,24 @@ TfNEW_ORDER_STATUSES::TfNEW_ORDER_STATUSES(QWidget* owner) : TfFRONT_TEMPLATE(ow
     setObjectName(QStringLiteral("fNEW_ORDER_STATUSES"));
     resize(1024, 740);
     auto* root = new QVBoxLayout(this);
-    auto* filters = new QHBoxLayout;
     btNewStatuses = touchButton(this, "btNewStatuses", QStringLiteral("Show new"));
     btOldStatuses = touchButton(this, "btOldStatuses", QStringLiteral("Show old"));
-    auto* group = new QButtonGroup(this);
-    for (QPushButton* b : {btNewStatuses, btOldStatuses}) {
-        b->setCheckable(true);
-        group->addButton(b);
-        filters->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, b] { btStatuses(b); });
-    }
+    root->addLayout(touchFilterRow(this, {btNewStatuses, btOldStatuses}, [this](QPushButton* b) { btStatuses(b); }));
     btNewStatuses->setChecked(true);
-    root->addLayout(filters);
     auto* middle = new QHBoxLayout;
     frNewOrderStatuses = makeRowListGrid(this, "frNewOrderStatuses");
     frNewOrderStatuses->OnDblClick = [this] { frNewOrderStatusesGridOnDblClick(); };
-    middle->addWidget(frNewOrderStatuses, 1);
-    auto* rows = new QVBoxLayout;
-    btListUp_NTR = touchButton(this, "btListUp_NTR", QStringLiteral("▲"));
-    btListDown_NTR = touchButton(this, "btListDown_NTR", QStringLiteral("▼"));
-    rows->addWidget(btListUp_NTR);
-    rows->addStretch(1);
-    rows->addWidget(btListDown_NTR);
-    middle->addLayout(rows);
-    connect(btListUp_NTR, &QPushButton::clicked, this, [this] { stepGridRow(frNewOrderStatuses, m_query.get(), -1); });
-    connect(btListDown_NTR, &QPushButton::clicked, this, [this] { stepGridRow(frNewOrderStatuses, m_query.get(), 1); });
+    addSteppedList(middle, frNewOrderStatuses, btListUp_NTR, btListDown_NTR, [this] { return m_query.get(); });
     root->addLayout(middle, 1);
-    root->addLayout(touchOkCancelRow(this, btOK, btCancel));
-    connect(btOK, &QPushButton::clicked, this, [this] { done(1); });
-    connect(btCancel, &QPushButton::clicked, this, [this] { done(2); });
+    root->addLayout(touchDoneRow(this, btOK, btCancel));
     fwpStatusFilter = new QWidget(this, Qt::Popup);
     fwpStatusFilter->setObjectName(QStringLiteral("fwpStatusFilter"));
     fwpStatusFilter->setFixedWidth(255);
 
-    m_tr = std::make_unique<fbsql::Transaction>(*mainConnection(), fbsql::TransactionSet::Read);
-    m_query = std::make_unique<dataset::Query>(*mainConnection());
-    m_query->setTransaction(m_tr.get());
-    m_query->setSql(QStringLiteral("select * from FRONT_GET_PREPARED_CHECKS_EX(:USER_ID, :SHIFT_ID, :EMPLOYEE_ID, "
-                                   ":COOK_STATUS_ID, :SHOW_OLD)"));
-    frNewOrderStatuses->setDataSet(m_query.get());
+    makeListQuery(frNewOrderStatuses, fbsql::TransactionSet::Read,
+                  QStringLiteral("select * from FRONT_GET_PREPARED_CHECKS_EX(:USER_ID, :SHIFT_ID, :EMPLOYEE_ID, "
+                                 ":COOK_STATUS_ID, :SHOW_OLD)"),
+                  m_tr, m_query);
 }
 
 TfNEW_ORDER_STATUSES::~TfNEW_ORDER_STATUSES()
@@ -131,12 +110,8 @@ void TfNEW_ORDER_STATUSES::FormShow()
         FCookStatuses.push_back({r.value(0).toLongLong(), r.value(1).toString()});
     btNewStatuses->setChecked(true);
     btStatuses(btNewStatuses);
-    const int gw = frNewOrderStatuses->viewport()->width() > 0 ? frNewOrderStatuses->viewport()->width()
-                                                               : frNewOrderStatuses->width();
-    frNewOrderStatuses->setColumns({{QStringLiteral("NUM"), QStringLiteral("Cheque"), int(gw * 0.2)},
-                                    {QStringLiteral("STATUS_NAME"), QStringLiteral("Status"), int(gw * 0.2)},
-                                    {QStringLiteral("GOODS_NAME"), QStringLiteral("Goods"), int(gw * 0.55)}});
-    frNewOrderStatuses->applyColumns();
+    setListColumns(frNewOrderStatuses,
+                   {{"NUM", "Cheque", 0.2}, {"STATUS_NAME", "Status", 0.2}, {"GOODS_NAME", "Goods", 0.55}});
 }
 
 QList<TStatusBitBtn*> TfNEW_ORDER_STATUSES::statusChoices() const

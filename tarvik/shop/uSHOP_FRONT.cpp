@@ -6,14 +6,15 @@
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/screen_windows.h"
+#include "tarvik/core/session.h"
 #include "tarvik/devices/scales/scales.h"
 #include "tarvik/fiscal/Fiscal.h"
-#include "tarvik/reports/UCustomRepExec.h"
-#include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/front/front_touch_widgets.h"
+#include "tarvik/reports/UCustomRepExec.h"
 #include "tarvik/shop/UEdit.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
@@ -351,24 +352,8 @@ void TfSHOP_FRONT::FormCreate()
     frSHOP->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("ID"), id(FCurrentCheck_ID)); };
     frSHOP->AfterOpen = [this](dataset::Query& q) {
         TUDBGrid* g = frSHOP->GridDB();
-        const struct {
-            const char* field;
-            const char* title;
-            int width;
-        } shown[] = {{"GOODS_NAME", "Goods", 48}, {"CNT", "Count", 10}, {"PRICE", "Price", 12}, {"ROW_SUM", "Sum", 12}};
-        for (int i = 0; i < q.fieldCount(); ++i) {
-            const QString name = q.fieldDef(i).name;
-            FieldDisplay& d = g->fieldDisplay(name);
-            d.visible = false;
-            for (const auto& s : shown)
-                if (name.compare(QLatin1String(s.field), Qt::CaseInsensitive) == 0) {
-                    d.visible = true;
-                    if (d.displayLabel.isEmpty())
-                        d.displayLabel = QString::fromLatin1(s.title);
-                    if (d.displayWidth == 0)
-                        d.displayWidth = s.width;
-                }
-        }
+        showOnlyFields(
+            g, q, {{"GOODS_NAME", "Goods", 48}, {"CNT", "Count", 10}, {"PRICE", "Price", 12}, {"ROW_SUM", "Sum", 12}});
         // A cheque has few lines: all of them are read at once, so that the end of the work
         // transaction after a step never cuts the list short.
         q.fetchAll();

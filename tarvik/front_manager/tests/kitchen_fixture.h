@@ -72,6 +72,31 @@ public:
     // status, then the order time; one commit. Answers the new lines.
     QList<qlonglong> order(qlonglong cheque, const QList<qlonglong>& priceRows, const QVariant& status = 4401)
     {
+        return send(cheque, priceRows, status, std::chrono::milliseconds(0));
+    }
+    // The same order held open for a while between the first status and the commit, as
+    // a slow kitchen printer holds it.
+    QList<qlonglong> orderSlowly(qlonglong cheque, const QList<qlonglong>& priceRows, std::chrono::milliseconds hold)
+    {
+        return send(cheque, priceRows, 4401, hold);
+    }
+    // The line taken back and refused, as the refusal command does.
+    void refuse(qlonglong cheque, qlonglong line)
+    {
+        fbsql::Transaction tr(m_conn, fbsql::TransactionSet::Write);
+        runIn(tr, QStringLiteral("update JOR_CHECKS_DT set NEED_PRINT_REFUSE = 1 where ID = ?"), {line});
+        runIn(tr, QStringLiteral("execute procedure FRONT_SET_COOK_REFUSE(?, 1)"), {cheque});
+        tr.commit();
+    }
+    qlonglong connectionId()
+    {
+        return run(QStringLiteral("select current_connection from RDB$DATABASE")).value(0).toLongLong();
+    }
+
+private:
+    QList<qlonglong> send(qlonglong cheque, const QList<qlonglong>& priceRows, const QVariant& status,
+                          std::chrono::milliseconds hold)
+    {
         fbsql::Transaction tr(m_conn, fbsql::TransactionSet::Write);
         QList<qlonglong> lines;
         for (qlonglong row : priceRows) {
@@ -90,57 +115,16 @@ public:
         }
         runIn(tr, QStringLiteral("execute procedure FRONT_SET_DEFAULT_COOK_STATE(?, ?, 1, current_timestamp)"),
               {cheque, status});
+        if (hold.count() > 0)
+            std::this_thread::sleep_for(hold);
         runIn(tr,
               QStringLiteral("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp where HD_ID = ? and "
                              "ORDER_TIME is null"),
               {cheque});
         tr.commit();
         return lines;
-    }
-    // The same order held open for a while between the first status and the commit, as
-    // a slow kitchen printer holds it.
-    QList<qlonglong> orderSlowly(qlonglong cheque, const QList<qlonglong>& priceRows, std::chrono::milliseconds hold)
-    {
-        fbsql::Transaction tr(m_conn, fbsql::TransactionSet::Write);
-        QList<qlonglong> lines;
-        for (qlonglong row : priceRows) {
-            const qlonglong line =
-                runIn(tr, QStringLiteral("select gen_id(GEN_JOR_CHECKS_DT_ID, 1) + 700000 from RDB$DATABASE"))
-                    .value(0)
-                    .toLongLong();
-            runIn(tr,
-                  QStringLiteral(
-                      "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, "
-                      "PRICE_LIST_ID, SUBDIVISION_ID, PRINT_SUBDIVISION_ID) "
-                      "select ?, ?, PL.GOODS_ID, 1, 10, 10, 10, 10, PL.ID, 5101, 5101 from DIC_PRICE_LIST PL "
-                      "where PL.ID = ?"),
-                  {line, cheque, row});
-            lines << line;
-        }
-        runIn(tr, QStringLiteral("execute procedure FRONT_SET_DEFAULT_COOK_STATE(?, 4401, 1, current_timestamp)"),
-              {cheque});
-        std::this_thread::sleep_for(hold);
-        runIn(tr,
-              QStringLiteral("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp where HD_ID = ? and "
-                             "ORDER_TIME is null"),
-              {cheque});
-        tr.commit();
-        return lines;
-    }
-    // The line taken back and refused, as the refusal command does.
-    void refuse(qlonglong cheque, qlonglong line)
-    {
-        fbsql::Transaction tr(m_conn, fbsql::TransactionSet::Write);
-        runIn(tr, QStringLiteral("update JOR_CHECKS_DT set NEED_PRINT_REFUSE = 1 where ID = ?"), {line});
-        runIn(tr, QStringLiteral("execute procedure FRONT_SET_COOK_REFUSE(?, 1)"), {cheque});
-        tr.commit();
-    }
-    qlonglong connectionId()
-    {
-        return run(QStringLiteral("select current_connection from RDB$DATABASE")).value(0).toLongLong();
     }
 
-private:
     fbsql::Connection m_conn;
 };
 
