@@ -121,13 +121,20 @@ TEST_F(ScaleDispatch, PriceOnceAProgramRunWhenAsked)
         options[QStringLiteral("SEND_PRICE_ONE_TURN")] = oneTurn;
         ResetSentPrice();
         dev.clearReceived();
+        // The frames come as the scale takes them: waited for up to some seconds on a busy
+        // machine, then a moment more in which no further frame may come. A real line has
+        // sent a price before its port closes; the terminal that stands in for it keeps
+        // them only until the next opening purges the port, so the scale takes the first
+        // price before the second is sent.
+        const auto waitFrames = [&](std::size_t count) {
+            for (int waited = 0; dev.received().size() / 9 < count && waited < 15000; waited += 20)
+                PauseMs(20);
+        };
         ScaleSetPrice(12.34);
+        waitFrames(6);
         ScaleSetPrice(5.0);
-        // The frames come as the scale answers: waited for up to a few seconds on a busy
-        // machine, then a moment more in which no further frame may come.
         const std::size_t expected = oneTurn == 1 ? 6u : 12u;
-        for (int waited = 0; dev.received().size() / 9 < expected && waited < 3000; waited += 20)
-            PauseMs(20);
+        waitFrames(expected);
         PauseMs(100);
         const std::size_t frames = dev.received().size() / 9;
         EXPECT_EQ(frames, expected) << oneTurn;
