@@ -43,24 +43,12 @@ inline DbfTable readDbf(const QByteArray& b)
     return t;
 }
 
-// The media type of an OpenDocument spreadsheet and its rows, each row's cells joined
-// by tabs without trailing empty cells, as odfpy reads them; empty when it cannot.
-inline QStringList readSpreadsheet(const QString& path)
+// The lines a Python script prints about the file, without the trailing empty ones;
+// empty when the script fails.
+inline QStringList pythonReads(const QString& script, const QString& path)
 {
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import sys, odf.opendocument as d, odf.table as t, odf.teletype as x\n"
-                            "doc = d.load(sys.argv[1])\n"
-                            "print(doc.getMediaType())\n"
-                            "for row in doc.spreadsheet.getElementsByType(t.TableRow):\n"
-                            "    cells = []\n"
-                            "    for c in row.getElementsByType(t.TableCell):\n"
-                            "        n = int(c.getAttribute('numbercolumnsrepeated') or 1)\n"
-                            "        cells += [x.extractText(c)] * n\n"
-                            "    for k in range(int(row.getAttribute('numberrowsrepeated') or 1)):\n"
-                            "        print('\\t'.join(cells).rstrip('\\t'))\n"),
-             path});
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
@@ -69,25 +57,33 @@ inline QStringList readSpreadsheet(const QString& path)
     return lines;
 }
 
+// The media type of an OpenDocument spreadsheet and its rows, each row's cells joined
+// by tabs without trailing empty cells, as odfpy reads them; empty when it cannot.
+inline QStringList readSpreadsheet(const QString& path)
+{
+    return pythonReads(QStringLiteral("import sys, odf.opendocument as d, odf.table as t, odf.teletype as x\n"
+                       "doc = d.load(sys.argv[1])\n"
+                       "print(doc.getMediaType())\n"
+                       "for row in doc.spreadsheet.getElementsByType(t.TableRow):\n"
+                       "    cells = []\n"
+                       "    for c in row.getElementsByType(t.TableCell):\n"
+                       "        n = int(c.getAttribute('numbercolumnsrepeated') or 1)\n"
+                       "        cells += [x.extractText(c)] * n\n"
+                       "    for k in range(int(row.getAttribute('numberrowsrepeated') or 1)):\n"
+                       "        print('\\t'.join(cells).rstrip('\\t'))\n"),
+                       path);
+}
+
 // The sheet name and rows of a workbook of the spreadsheet program's binary format as
 // xlrd reads them, rows as readSpreadsheet gives them; empty when it cannot.
 inline QStringList readWorkbook(const QString& path)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import sys, xlrd\n"
-                            "sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
-                            "print(sheet.name)\n"
-                            "for r in range(sheet.nrows):\n"
-                            "    print('\\t'.join(str(v) for v in sheet.row_values(r)).rstrip('\\t'))\n"),
-             path});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
-    while (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
+    return pythonReads(QStringLiteral("import sys, xlrd\n"
+                       "sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                       "print(sheet.name)\n"
+                       "for r in range(sheet.nrows):\n"
+                       "    print('\\t'.join(str(v) for v in sheet.row_values(r)).rstrip('\\t'))\n"),
+                       path);
 }
 
 } // namespace report::test

@@ -12,6 +12,8 @@
 
 #include <QLocale>
 
+#include "test/support/local_zone.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,28 +23,7 @@ using namespace report;
 
 namespace {
 
-// The local zone for one scope, restored afterwards.
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~LocalZone()
-    {
-        if (m_old.isEmpty())
-            ::unsetenv("TZ");
-        else
-            ::setenv("TZ", m_old.constData(), 1);
-        ::tzset();
-    }
-
-private:
-    QByteArray m_old;
-};
+using tarvik::test::LocalZone;
 
 // One line per stored time: the time itself, how it compares with Now and Date, and
 // Now and Date minus it in days.

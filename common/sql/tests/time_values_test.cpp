@@ -12,6 +12,8 @@
 
 #include <QDateTime>
 
+#include "test/support/local_zone.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,28 +23,7 @@ using fbsql::Connection;
 
 namespace {
 
-// The local zone for one test, restored afterwards.
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~LocalZone()
-    {
-        if (m_old.isEmpty())
-            ::unsetenv("TZ");
-        else
-            ::setenv("TZ", m_old.constData(), 1);
-        ::tzset();
-    }
-
-private:
-    QByteArray m_old;
-};
+using tarvik::test::LocalZone;
 
 class TimeValues : public ::testing::Test {
 protected:
