@@ -117,7 +117,10 @@ TEST_F(ResendThread, AServerThatNeverAnswersIsGivenUpAndTheChequeStaysQueued)
     ASSERT_TRUE(waitUntil([&] { return queued() == 0; }, 20s));
     const auto sent = service.requests();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(sent[1].at - sent[0].at).count(), 10000 + 5000);
+    // The service stamps a request once it has read it whole, the thread counts from
+    // before it writes: the two may differ by some milliseconds.
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(sent[1].at - sent[0].at).count(),
+              10000 + 5000 - 100);
 }
 
 TEST_F(ResendThread, StoppingWhileTheQueueIsEmptyEndsTheThreadAtOnce)
