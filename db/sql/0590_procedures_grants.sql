@@ -1,10 +1,12 @@
 /* Rights of the stored code and of the working role, given by the creation command once
    every script has run, so that the objects of every script are covered.
 
-   Procedures, functions and triggers may use every table, generator and routine: they
-   are the gates, and what an account may start is granted to the account. Dynamic SQL
-   runs with the rights of the account unless a routine says "with caller privileges"
-   (GEN_ID_EX and the renumbering only).
+   Procedures, functions and triggers are the gates, and what an account may start is
+   granted to the account. Each may use the tables, views, generators, exceptions and
+   routines its own code names (as the engine records them in RDB$DEPENDENCIES), and no
+   more. Dynamic SQL runs with the rights of the account unless a routine says "with
+   caller privileges": GEN_ID_EX, which may use every generator, and the renumbering,
+   which may read and change every table.
 
    The working role R_TARVIK may read and write every business table and run every
    routine except the objects of the login path and of replication listed in
@@ -68,30 +70,57 @@ create procedure SYS_GRANT_ROUTINES
 as
 declare variable OBJ varchar(63);
 declare variable KIND varchar(20);
+declare variable OBJ_TYPE smallint;
 declare variable T varchar(63);
-declare variable IS_TABLE smallint;
+declare variable T_TYPE smallint;
+declare variable GRANTEE varchar(100);
 begin
-    for select trim(RDB$PROCEDURE_NAME), 'procedure' from RDB$PROCEDURES where coalesce(RDB$SYSTEM_FLAG, 0) = 0
+    for select trim(RDB$PROCEDURE_NAME), 'procedure', 5 from RDB$PROCEDURES where coalesce(RDB$SYSTEM_FLAG, 0) = 0
         union all
-        select trim(RDB$FUNCTION_NAME), 'function' from RDB$FUNCTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0
+        select trim(RDB$FUNCTION_NAME), 'function', 15 from RDB$FUNCTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0
         union all
-        select trim(RDB$TRIGGER_NAME), 'trigger' from RDB$TRIGGERS
+        select trim(RDB$TRIGGER_NAME), 'trigger', 2 from RDB$TRIGGERS
          where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$RELATION_NAME is not null
-          into :OBJ, :KIND do
+          into :OBJ, :KIND, :OBJ_TYPE do
     begin
-        for select trim(RDB$RELATION_NAME), iif(RDB$VIEW_BLR is null, 1, 0) from RDB$RELATIONS
-             where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T, :IS_TABLE do
-            execute statement 'grant select, insert, update, delete on ' || SYS_QUOTE_NAME(T)
-                || ' to ' || KIND || ' ' || SYS_QUOTE_NAME(OBJ);
-        for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
-            execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to ' || KIND || ' ' || SYS_QUOTE_NAME(OBJ);
-        for select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
-            execute statement 'grant execute on procedure ' || SYS_QUOTE_NAME(T) || ' to ' || KIND || ' ' || SYS_QUOTE_NAME(OBJ);
-        for select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
-            execute statement 'grant execute on function ' || SYS_QUOTE_NAME(T) || ' to ' || KIND || ' ' || SYS_QUOTE_NAME(OBJ);
-        for select trim(RDB$EXCEPTION_NAME) from RDB$EXCEPTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
-            execute statement 'grant usage on exception ' || SYS_QUOTE_NAME(T) || ' to ' || KIND || ' ' || SYS_QUOTE_NAME(OBJ);
+        GRANTEE = KIND || ' ' || SYS_QUOTE_NAME(OBJ);
+        for select distinct trim(d.RDB$DEPENDED_ON_NAME), d.RDB$DEPENDED_ON_TYPE from RDB$DEPENDENCIES d
+             where d.RDB$DEPENDENT_NAME = :OBJ and d.RDB$DEPENDENT_TYPE = :OBJ_TYPE
+               and d.RDB$DEPENDED_ON_TYPE in (0, 1, 5, 7, 14, 15)
+              into :T, :T_TYPE do
+        begin
+            if (T_TYPE in (0, 1)) then
+            begin
+                if (exists(select 1 from RDB$RELATIONS r where r.RDB$RELATION_NAME = :T
+                             and coalesce(r.RDB$SYSTEM_FLAG, 0) = 0)) then
+                    execute statement 'grant select, insert, update, delete on ' || SYS_QUOTE_NAME(T) || ' to ' || GRANTEE;
+            end
+            else if (T_TYPE = 5) then
+                execute statement 'grant execute on procedure ' || SYS_QUOTE_NAME(T) || ' to ' || GRANTEE;
+            else if (T_TYPE = 15) then
+            begin
+                if (exists(select 1 from RDB$FUNCTIONS f where f.RDB$FUNCTION_NAME = :T
+                             and coalesce(f.RDB$SYSTEM_FLAG, 0) = 0)) then
+                    execute statement 'grant execute on function ' || SYS_QUOTE_NAME(T) || ' to ' || GRANTEE;
+            end
+            else if (T_TYPE = 7) then
+            begin
+                if (exists(select 1 from RDB$EXCEPTIONS e where e.RDB$EXCEPTION_NAME = :T
+                             and coalesce(e.RDB$SYSTEM_FLAG, 0) = 0)) then
+                    execute statement 'grant usage on exception ' || SYS_QUOTE_NAME(T) || ' to ' || GRANTEE;
+            end
+            else if (exists(select 1 from RDB$GENERATORS g where g.RDB$GENERATOR_NAME = :T
+                              and coalesce(g.RDB$SYSTEM_FLAG, 0) = 0)) then
+                execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to ' || GRANTEE;
+        end
     end
+    /* The two routines of dynamic SQL with their own rights. */
+    for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
+        execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to procedure GEN_ID_EX';
+    for select trim(RDB$RELATION_NAME) from RDB$RELATIONS
+         where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null and coalesce(RDB$RELATION_TYPE, 0) = 0 into :T do
+        execute statement 'grant select, update on ' || SYS_QUOTE_NAME(T) || ' to procedure SYS_RENUMBER_IDS';
+
     for select trim(RDB$EXCEPTION_NAME) from RDB$EXCEPTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :T do
     begin
         execute statement 'grant usage on exception ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
