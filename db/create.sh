@@ -24,6 +24,8 @@
 #   TARVIK_QUORIL_PASSWORD        R_QUORIL; the account is made only when its password is given
 #   TARVIK_DEMO_PASSWORD        password of the demo users admin, waiter and cashier
 #   TARVIK_DEMO_HARD_ID         machine identifier of the demo workstation (optional)
+#   TARVIK_DEMO_PRINT_FOLDER    folder where the demo workstations write the documents of
+#                               printers this computer lacks, as PDF files (optional)
 # The accounts are made (or their passwords changed) in the security database of the
 # engine that runs this command: the server's for host:path, the one of $FIREBIRD for a
 # file path.
@@ -170,6 +172,12 @@ update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"
 -- The demo kitchen is the same computer with the code appendix 02.
 update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '02', HARD_ID)
  where ID = 2;
+-- The demo hall's front is the same computer with the code appendix 03.
+update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '03', HARD_ID)
+ where ID = 2400;
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE)
+ select ID, 'PRINT_TO_PDF_FOLDER', $(lit "${TARVIK_DEMO_PRINT_FOLDER:-}") from SEC_WORKSTATIONS
+  where ID in (1, 2, 2400, 5600) and $(lit "${TARVIK_DEMO_PRINT_FOLDER:-}") <> '';
 commit;
 SQL
 fi

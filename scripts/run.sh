@@ -10,8 +10,21 @@
 #   TARVIK_DEMO_PASSWORD  the password of the demo users on the first run; when unset one
 #                         is generated and printed once
 #   TARVIK_PASS           the password Tarvik logs in with (instead of -pass=...)
+#   TARVIK_WORKSTATION    which demo workstation this computer is: backoffice (the
+#                         default), front (the hall's order screen), kitchen or shop
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The demo's workstations on this computer differ by the settings file's code appendix.
+case "${TARVIK_WORKSTATION:-backoffice}" in
+    backoffice) appendix=0 ;;
+    shop) appendix=1 ;;
+    kitchen) appendix=2 ;;
+    front) appendix=3 ;;
+    *)
+        echo "TARVIK_WORKSTATION must be one of: backoffice, front, kitchen, shop (not \"$TARVIK_WORKSTATION\")." >&2
+        exit 2
+        ;;
+esac
 "$root/scripts/setup.sh"
 build=${TARVIK_RUN_BUILD:-$root/build/run}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_BUILD_TESTS=OFF -DTARVIK_BUILD_BENCH=OFF
@@ -52,7 +65,7 @@ if [ ! -f "$db" ] || [ ! -f "$work/tarvik.ini" ]; then
     rm -f "$db"
     TARVIK_LOGIN_PASSWORD="$login_password" TARVIK_WORK_PASSWORD="$(secret)" TARVIK_REPL_PASSWORD="$(secret)" \
         TARVIK_REPL_OPTIONS_PASSWORD="$(secret)" TARVIK_DEMO_PASSWORD="$demo_password" TARVIK_DEMO_HARD_ID="$(machine_identifier)" \
-        "$root/db/create.sh" "$db"
+        TARVIK_DEMO_PRINT_FOLDER="$work" "$root/db/create.sh" "$db"
     chmod 600 "$db"
     # The low-privilege account's password stands in this file: only its owner reads it.
     (
@@ -78,6 +91,13 @@ INI
         echo "with the password you gave in TARVIK_DEMO_PASSWORD."
     fi
     echo
+fi
+
+# The workstation chosen for this run.
+if grep -q '^code_appendix=' "$work/tarvik.ini"; then
+    sed -i "s/^code_appendix=.*/code_appendix=$appendix/" "$work/tarvik.ini"
+else
+    printf '[hardware]\ncode_appendix=%s\n' "$appendix" >> "$work/tarvik.ini"
 fi
 
 cd "$work"

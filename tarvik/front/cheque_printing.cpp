@@ -184,13 +184,16 @@ void TfFRONT_TEMPLATE::PrintCheck(std::int64_t docId, int docType, bool withPrev
     }
     SqlSelectRows(sql + QStringLiteral(" order by S.ID"), params, rows, tr);
     logPrint("settings", 2);
+    const QString folder = MissingPrinterFolder();
     for (const TParams& row : rows) {
         g_printedSubdivision = given(row.value(1)) ? row.value(1).toLongLong() : 0;
         const bool matrix = row.value(2).toInt() != 0;
         QString printer;
+        bool toFolder = false;
         if (!matrix) {
             printer = row.value(4).toInt() == 1 ? report::defaultPrinterName() : row.value(3).toString();
-            if (!printer.isEmpty() && !printers.contains(printer, Qt::CaseInsensitive)) {
+            toFolder = !folder.isEmpty() && (printer.isEmpty() || !printers.contains(printer, Qt::CaseInsensitive));
+            if (!toFolder && !printer.isEmpty() && !printers.contains(printer, Qt::CaseInsensitive)) {
                 logPrint("no printer", 88);
                 showText(PrinterNotFoundText(printer));
                 continue;
@@ -237,6 +240,13 @@ void TfFRONT_TEMPLATE::PrintCheck(std::int64_t docId, int docType, bool withPrev
                 printed = true;
             }
             logPrint("matrix", 6);
+        } else if (toFolder && print) {
+            QString error;
+            if (!PrintDocumentToFolder(rep.preparedPages(), folder, printer, docType, docId, name, &error))
+                ShowErrorMessage(QStringLiteral("cantexportcheck"), error);
+            else
+                printed = true;
+            logPrint("printed to a file", 7);
         } else if (!printer.isEmpty() && print) {
             QString error;
             if (!report::printPages(rep.preparedPages(), printer, name, &error))

@@ -1157,7 +1157,12 @@ void TfFRONT::btGoodsClick(TGoodsBtn* b)
 {
     if (!commandAllowed())
         return;
+    // A window shown meanwhile may rebuild the menu (its panel resized under it), which
+    // frees this button.
+    const QPointer<TGoodsBtn> button(b);
     if (b->TopStop == 1 && !ShowConfirmMessage(QStringLiteral("addstopprice")))
+        return;
+    if (!button)
         return;
     refreshButtonPrice(b);
     commitWork();
@@ -1189,9 +1194,8 @@ void TfFRONT::btGoodsClick(TGoodsBtn* b)
             pmModels->popup(QCursor::pos());
         return;
     }
-    AddCheckLine(QString::number(b->ID), b->Goods_Name, b->GoodRoundTo, b->print_subdivision_id, b->subdivision_id,
-                 b->BRoundTo, b->BTableID, b->IsDivisible, b->IsSalesControl, 1.0, b->origin_price,
-                 QString::number(b->ParentID), b->Goods_ID);
+    if (button)
+        addButtonLine(*b, b->origin_price, b->Goods_ID);
 }
 
 void TfFRONT::refreshButtonPrice(TGoodsBtn* b)
@@ -1205,12 +1209,21 @@ void TfFRONT::refreshButtonPrice(TGoodsBtn* b)
         b->origin_price = fiscal::moneyValue(price);
 }
 
+std::int64_t TfFRONT::addButtonLine(const TGoodsBtn& b, Money price, std::int64_t goodsId)
+{
+    // Copies, not the button's own values: the windows the new line opens (the table plan,
+    // a count) may free the button meanwhile.
+    const QString code = QString::number(b.ID), name = b.Goods_Name, parent = QString::number(b.ParentID);
+    const QVariant countStep = b.GoodRoundTo, printSubdivision = b.print_subdivision_id, subdivision = b.subdivision_id,
+                   roundTo = b.BRoundTo, table = b.BTableID;
+    const int divisible = b.IsDivisible, salesControl = b.IsSalesControl;
+    return AddCheckLine(code, name, countStep, printSubdivision, subdivision, roundTo, table, divisible, salesControl,
+                        1.0, price, parent, goodsId);
+}
+
 std::int64_t TfFRONT::addLastButtonLine(Money price, std::int64_t goodsId)
 {
-    TGoodsBtn* b = FLastButtonClicked;
-    return AddCheckLine(QString::number(b->ID), b->Goods_Name, b->GoodRoundTo, b->print_subdivision_id,
-                        b->subdivision_id, b->BRoundTo, b->BTableID, b->IsDivisible, b->IsSalesControl, 1.0, price,
-                        QString::number(b->ParentID), goodsId);
+    return FLastButtonClicked ? addButtonLine(*FLastButtonClicked, price, goodsId) : -1;
 }
 
 void TfFRONT::popupModelClick(QAction* item)
@@ -1231,6 +1244,7 @@ void TfFRONT::popupCertificateClick(QAction* item)
         return;
     if (!commandAllowed())
         return;
+    const std::int64_t goods = FLastButtonClicked->Goods_ID;
     commitWork();
     QString barcode;
     if (!TfFRONT_BARCODE_INPUT::GetBarcode(msg("scancertificatebarcode"), barcode, false))
@@ -1295,7 +1309,7 @@ void TfFRONT::popupCertificateClick(QAction* item)
         return;
     // Only a line that stays ties the certificate: a cancelled count, a missing modifier or
     // a cheque that may not change leave it unsold.
-    const std::int64_t line = addLastButtonLine(price, FLastButtonClicked->Goods_ID);
+    const std::int64_t line = addLastButtonLine(price, goods);
     if (line <= 0 || !given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT where ID = :ID"), {id(line)},
                                          workTransaction())))
         return;

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QVariant>
 
@@ -135,7 +136,7 @@ public:
     // Cash operations; each item's hint is its operation code.
     QMenu* pmOpertions = nullptr;
     // The goods button whose model or certificate menu is open.
-    TGoodsBtn* FLastButtonClicked = nullptr;
+    QPointer<TGoodsBtn> FLastButtonClicked;
     QList<TGoodsBtn*> goodsButtons() const;
     QList<TCategBtn*> categoryButtons() const;
     int goodsStep() const { return g_step; }
@@ -317,8 +318,11 @@ private:
     // not the service goods, on a cheque that may be modified.
     bool weightLineReady();
     void storeWeight(double weight);
-    // A line for FLastButtonClicked's goods with a price (and the model's goods id).
+    // A line for FLastButtonClicked's goods with a price (and the model's goods id); -1
+    // when that button is gone.
     std::int64_t addLastButtonLine(Money price, std::int64_t goodsId);
+    // A line for a button's goods with a price.
+    std::int64_t addButtonLine(const TGoodsBtn& b, Money price, std::int64_t goodsId);
     // With FORCE_PRICE_REFRESH a goods button reads its price again.
     void refreshButtonPrice(TGoodsBtn* button);
     // Paints the cheque strip's face on a bitmap the size of the button.

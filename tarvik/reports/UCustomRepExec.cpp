@@ -11,6 +11,10 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/reports/report_functions.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
 namespace tarvik {
 
 namespace {
@@ -33,7 +37,50 @@ void showError(const QString& text)
         dlg->Error(text);
 }
 
+// A file name that cannot leave the folder, whatever the printer's name holds.
+QString fileNamePart(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        out += (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')) ? c : QLatin1Char('_');
+    return out.isEmpty() ? QStringLiteral("default") : out.left(60);
+}
+
 } // namespace
+
+QString MissingPrinterFolder()
+{
+    const QString folder = WsOption(QStringLiteral("PRINT_TO_PDF_FOLDER")).toString().trimmed();
+    return folder.isEmpty() ? QString() : QDir(folder).absolutePath();
+}
+
+bool PrintDocumentToFolder(const std::vector<report::PreparedPage>& pages, const QString& folder,
+                           const QString& printer, quint8 docType, std::int64_t id, const QString& title,
+                           QString* error)
+{
+    static bool told = false;
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("Cannot create the folder \"%1\"").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    QString path;
+    for (int n = 0; path.isEmpty() || QFileInfo::exists(path); ++n)
+        path = QDir(folder).filePath(QStringLiteral("%1-%2-%3-%4%5.pdf")
+                                         .arg(fileNamePart(printer))
+                                         .arg(docType)
+                                         .arg(id)
+                                         .arg(stamp, n ? QStringLiteral("-%1").arg(n) : QString()));
+    if (!report::exportPdf(pages, path, title, error))
+        return false;
+    if (!told) {
+        told = true;
+        if (TUDBDialogs* dlg = MainDialogs())
+            dlg->Information(dlg->GetMessage(QStringLiteral("printtopdffolder")) + QStringLiteral(" \"") +
+                             QDir::toNativeSeparators(folder) + QLatin1Char('"'));
+    }
+    return true;
+}
 
 QString PrinterNotFoundText(const QString& printerName)
 {
@@ -134,8 +181,9 @@ bool TUCustomRepExec::___HavePrinter(quint8 docType)
         ShowErrorMessage(QStringLiteral("noprintersettings"));
         return false;
     }
+    const bool toFolder = !MissingPrinterFolder().isEmpty();
     for (const report::PrintSetting& s : rows) {
-        if (s.matrix || s.printerName.isEmpty() || installed(printers, s.printerName))
+        if (s.matrix || s.printerName.isEmpty() || installed(printers, s.printerName) || toFolder)
             continue;
         showError(PrinterNotFoundText(s.printerName));
         return false;
@@ -162,14 +210,17 @@ bool TUCustomRepExec::PrintFrontRep(bool email)
         return false;
     }
     bool lastPrepared = false;
+    const QString folder = MissingPrinterFolder();
     for (const report::PrintSetting& s : rows) {
         QString printer;
+        bool toFolder = false;
         m_printSubdivision = s.subdivision;
         if (!s.matrix) {
             printer = s.printerName;
             if (s.useDefPrinter)
                 printer = report::defaultPrinterName();
-            if (!installed(m_printers, printer) && !printer.isEmpty()) {
+            toFolder = !folder.isEmpty() && (printer.isEmpty() || !installed(m_printers, printer));
+            if (!toFolder && !installed(m_printers, printer) && !printer.isEmpty()) {
                 showError(PrinterNotFoundText(printer));
                 continue;
             }
@@ -195,6 +246,9 @@ bool TUCustomRepExec::PrintFrontRep(bool email)
         } else if (s.matrix) {
             const auto options = report::TextExportOptions::fromBitMask(s.bitMask, s.scaleX, s.scaleY);
             if (!report::exportTextToFile(m_rep.preparedPages(), options, s.fileName, &error))
+                showError(error);
+        } else if (toFolder && allowed) {
+            if (!PrintDocumentToFolder(m_rep.preparedPages(), folder, printer, m_docType, m_id, s.repName, &error))
                 showError(error);
         } else if (!printer.isEmpty() && allowed) {
             if (!report::printPages(m_rep.preparedPages(), printer, s.repName, &error))

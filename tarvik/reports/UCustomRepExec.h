@@ -85,4 +85,15 @@ bool CallCentreDebtAllows(std::int64_t chequeId, const QVariant& userId, const Q
 // The text of "printernotfound" with the printer's name in double quotes.
 QString PrinterNotFoundText(const QString& printerName);
 
+// The folder where documents for a printer this computer lacks are written as PDF files
+// (workstation option PRINT_TO_PDF_FOLDER, relative to the program's working folder);
+// empty when such documents are not printed.
+QString MissingPrinterFolder();
+// Writes the pages to that folder instead of the missing printer, in a file named after
+// the printer, the document type and id and the time; the first time in a session the
+// user is told where they go.
+bool PrintDocumentToFolder(const std::vector<report::PreparedPage>& pages, const QString& folder,
+                           const QString& printer, quint8 docType, std::int64_t id, const QString& title,
+                           QString* error);
+
 } // namespace tarvik

@@ -307,3 +307,43 @@ TEST_F(DocumentPrint, TheDemoChequePrintsWithItsGoodsSumAndWords)
     EXPECT_FALSE(pdfText(kitchen[0]).contains(QStringLiteral("Узвар")));
     EXPECT_TRUE(pdfText(bar[0]).contains(QStringLiteral("Узвар")));
 }
+
+TEST_F(DocumentPrint, WithAPdfFolderAMissingPrintersDocumentsBecomeFilesThereAndTheUserIsToldOnce)
+{
+    QTemporaryDir home;
+    const QString folder = QDir(home.path()).filePath(QStringLiteral("prints"));
+    setWsOption(QStringLiteral("PRINT_TO_PDF_FOLDER"), folder);
+    run(QStringLiteral("insert into DIC_SUBDIVISION (ID, NAME) values (31, 'Кухня 1')"));
+    run(QStringLiteral("insert into DIC_SUBDIVISION (ID, NAME) values (32, 'Бар 1')"));
+    addSetting({.type = 2, .report = 2, .printer = QStringLiteral("hall"), .subdivision = 31});
+    addSetting({.type = 2, .report = 2, .printer = QStringLiteral("../../terrace"), .subdivision = 32});
+    addSetting({.type = 2, .report = 2, .printer = QStringLiteral("FRONT"), .subdivision = 32}); // installed
+    makeCheque(530, {{801, 1, 120, 31}, {802, 2, 35, 32}});
+
+    ModalScript script;
+    script.okMessage();
+    EXPECT_TRUE(TUCustomRepExec::___HavePrinter(2)) << "a missing printer is no obstacle then";
+    EXPECT_TRUE(print(530, 2));
+    EXPECT_EQ(script.messages, QStringList{m_dlg.GetMessage(QStringLiteral("printtopdffolder")) + QStringLiteral(" \"") +
+                                           folder + QLatin1Char('"')});
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 2) << files.join(u' ').toStdString();
+    EXPECT_TRUE(files[0].startsWith(QStringLiteral("______terrace-2-530-"))) << files[0].toStdString();
+    EXPECT_TRUE(files[1].startsWith(QStringLiteral("hall-2-530-"))) << files[1].toStdString();
+    EXPECT_TRUE(QDir(home.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty()) << "nothing outside";
+    auto readPdf = [&](const QString& name) {
+        QFile f(QDir(folder).filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return pdfText(f.readAll());
+    };
+    EXPECT_TRUE(readPdf(files[1]).contains(QStringLiteral("Салат грецький")));
+    EXPECT_TRUE(readPdf(files[0]).contains(QStringLiteral("Еспресо")));
+    EXPECT_EQ(m_sink.waitForJobs(QStringLiteral("front"), 1).size(), 1) << "an installed printer still prints";
+
+    // The second order adds files and says nothing more.
+    ModalScript quiet;
+    quiet.okMessage();
+    EXPECT_TRUE(print(530, 2));
+    EXPECT_TRUE(quiet.messages.isEmpty());
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 4);
+}
