@@ -27,6 +27,25 @@ inline void onNextModal(std::function<void(QWidget*)> action)
     timer->start();
 }
 
+// Runs the action once on the first modal window of class T that comes up; each has a
+// timer of its own, so a window that opens inside another one's action is answered too.
+// The caller deletes the timer when the window never came.
+template <class T>
+QTimer* onModalOf(std::function<void(T*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(w);
+        }
+    });
+    timer->start();
+    return timer;
+}
+
 // Answers the modal windows of one action, in the order they come up.
 class ModalScript {
 public:

@@ -1,14 +1,20 @@
 // The demo hall as a new user meets it: the settings file chooses the hall's front
-// workstation of this computer, the waiter logs in, opens a table with a dish and sends
-// it to the kitchen; with no kitchen printer on this computer the ticket is a PDF file in
-// the folder the workstation names for that, and the waiter is told so once.
+// workstation of this computer, the waiter logs in, opens a table with three goods, sends
+// them to the kitchen and the bar, prints the pre-cheque and takes cash. This computer has
+// none of the demo's printers: every document is a PDF file in the folder the workstation
+// names for that, and the waiter is told so once.
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/front/password_dlg.h"
+#include "tarvik/front/front_check.h"
 #include "tarvik/front/uFRONT.h"
+#include "tarvik/front/uFRONT_PAYMENT.h"
+#include "tarvik/front/uNUM_PAD.h"
 #include "tarvik/controls/table_button.h"
+#include "tarvik/core/main_sql.h"
 #include "tarvik/front/uFRONT_TABLE_SELECT.h"
 #include "test/support/modal.h"
 
+#include <QAbstractButton>
 #include <QAction>
 
 using namespace tarvik;
@@ -18,7 +24,7 @@ namespace {
 
 class FrontLogin : public ProgramFixture {};
 
-TEST_F(FrontLogin, TheWaiterOfTheDemoHallOrdersForATableAndTheKitchenTicketIsAPdfInTheChosenFolder)
+TEST_F(FrontLogin, TheWaiterOfTheDemoHallSellsAtATableAndEveryDocumentIsAPdfInTheChosenFolder)
 {
     // This computer with the code appendix 3 is the demo hall's front.
     const QString folder = QDir(m_db.dir()).filePath(QStringLiteral("prints"));
@@ -32,18 +38,20 @@ TEST_F(FrontLogin, TheWaiterOfTheDemoHallOrdersForATableAndTheKitchenTicketIsAPd
         f.write("[hardware]\ncode_appendix=3\n");
     }
     qint64 cheque = 0;
+    double total = 0;
     QStringList told;
-    bool tablePlan = false, askedAgain = false;
+    bool tablePlan = false, paid = false, askedAgain = false;
     UiScript script;
     script.onModal<TfFRONT>([&](TfFRONT* s) {
+        // Two dishes for the kitchen and a drink for the bar; the first opens a cheque on
+        // "Стіл 2", touched on the hall's plan.
         s->ShowCategory(2401);
-        if (s->goodsButtons().isEmpty()) {
+        if (s->goodsButtons().size() < 2) {
             ADD_FAILURE() << "the demo dishes";
             s->acClose->trigger();
             return;
         }
         {
-            // The first dish opens a cheque; the waiter touches "Стіл 2" on the hall's plan.
             ModalScript plan;
             plan.then([&](QWidget* m) {
                 auto* map = qobject_cast<TfFRONT_TABLE_SELECT*>(m);
@@ -56,10 +64,36 @@ TEST_F(FrontLogin, TheWaiterOfTheDemoHallOrdersForATableAndTheKitchenTicketIsAPd
             s->goodsButtons().first()->click();
         }
         cheque = FrontCheck()->ID();
+        s->goodsButtons().at(1)->click();
+        s->ShowCategory(2402);
+        if (!s->goodsButtons().isEmpty())
+            s->goodsButtons().first()->click();
+
+        // The first document without its printer tells where such documents go.
         ModalScript message;
         message.okMessage();
         s->btOrderExecute();
+        s->bbtPreCheckClick();
         told = message.messages;
+
+        // Cash: the pad takes 50 more than the cheque, the change window shows the rest.
+        total = SqlExecValue(QStringLiteral("select sum(SUM_) from JOR_CHECKS_DT where HD_ID = :ID"), {cheque}).toDouble();
+        QPointer<QTimer> payment = onModalOf<TfFRONT_PAYMENT>([&](TfFRONT_PAYMENT* w) {
+            QTimer::singleShot(0, w->bbtPrintCheck, &QAbstractButton::click);
+        });
+        QPointer<QTimer> pad = onModalOf<TfNUM_PAD>([&](TfNUM_PAD* p) {
+            for (const QChar digit : QString::number(static_cast<int>(total) + 50))
+                p->btDigits[digit.digitValue()]->click();
+            p->btOk->click();
+        });
+        QPointer<QTimer> change = onModalOf<TfFRONT_CHANGE>([&](TfFRONT_CHANGE* c) {
+            paid = true;
+            c->btOk->click();
+        });
+        s->btPayExecute();
+        delete payment.data();
+        delete pad.data();
+        delete change.data();
         s->acClose->trigger();
     });
     script.onModal<TPasswordDlg>([&](TPasswordDlg* d) {
@@ -72,20 +106,30 @@ TEST_F(FrontLogin, TheWaiterOfTheDemoHallOrdersForATableAndTheKitchenTicketIsAPd
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(tablePlan);
     ASSERT_GT(cheque, 0);
-    EXPECT_EQ(sql(QStringLiteral("select TABLE_ID from JOR_CHECKS where ID = :ID"), {cheque}).value(0).toInt(), 902);
+    EXPECT_EQ(sql(QStringLiteral("select TABLE_ID, DOC_STATE from JOR_CHECKS where ID = :ID"), {cheque}),
+              (QVariantList{902, 1}))
+        << "closed";
     EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and ORDER_TIME is null"),
                   {cheque})
                   .value(0)
                   .toInt(),
               0)
         << "ordered";
-    const QStringList tickets = QDir(folder).entryList({QStringLiteral("*-2-%1-*.pdf").arg(cheque)}, QDir::Files);
-    ASSERT_EQ(tickets.size(), 1) << QDir(folder).entryList().join(u' ').toStdString();
-    EXPECT_TRUE(tickets[0].startsWith(QStringLiteral("kitchen-")) || tickets[0].startsWith(QStringLiteral("bar-")))
-        << tickets[0].toStdString();
-    QFile pdf(QDir(folder).filePath(tickets[0]));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_TRUE(paid);
+
+    // The kitchen and the bar ticket (type 2), the pre-cheque (1) and the receipt (0).
+    auto files = [&](const QString& pattern) {
+        return QDir(folder).entryList({pattern.arg(cheque)}, QDir::Files, QDir::Name);
+    };
+    EXPECT_EQ(files(QStringLiteral("kitchen-2-%1-*.pdf")).size(), 1) << QDir(folder).entryList().join(u' ').toStdString();
+    EXPECT_EQ(files(QStringLiteral("bar-2-%1-*.pdf")).size(), 1);
+    EXPECT_EQ(files(QStringLiteral("*-1-%1-*.pdf")).size(), 1);
+    EXPECT_EQ(files(QStringLiteral("*-0-%1-*.pdf")).size(), 1);
+    for (const QString& name : files(QStringLiteral("*-%1-*.pdf"))) {
+        QFile pdf(QDir(folder).filePath(name));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.read(5).startsWith("%PDF")) << name.toStdString();
+    }
     ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
     EXPECT_TRUE(told[0].endsWith(QLatin1Char('"') + folder + QLatin1Char('"'))) << told[0].toStdString();
     EXPECT_TRUE(askedAgain);

@@ -48,24 +48,6 @@ using emulators::JsonTerminalEmulator;
 
 namespace {
 
-// Runs the action once on the first modal window of class T that comes up; each has a
-// timer of its own, so a window that opens inside another one's action is answered too.
-template <class T>
-QTimer* onModalOf(std::function<void(T*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-    return timer;
-}
-
 // The start-up caches (texts, rights, stored SQL) read from the database embedded, as
 // the program's start does.
 bool LoadStartupCaches(const TempDatabase& db, const QString& dir)
