@@ -44,6 +44,7 @@
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/machine_id.h"
 #include "tarvik/core/print_services.h"
+#include "tarvik/core/qt_language.h"
 #include "tarvik/core/report_language.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
@@ -1160,6 +1161,13 @@ void TfMain::AfterSuccesfulAuthorise()
     }
     dlg->LngID = UserLngID;
     setCurrentInterfaceLanguage(UserLngID);
+    // Qt's own texts and the formats of dates and numbers in the user's language (the
+    // first language when the user has none).
+    InstallQtLanguage(SqlExecValue(QStringLiteral("select coalesce((select CODE from LNG_LANGUAGES where ID = :ID), "
+                                                  "(select first 1 CODE from LNG_LANGUAGES order by ID)) "
+                                                  "from RDB$DATABASE"),
+                                   {QVariant::fromValue<qlonglong>(UserLngID)})
+                          .toString());
     bindFrameSources();
     DestroyMenuModesMenu();
     CreateMenuModesMenu();

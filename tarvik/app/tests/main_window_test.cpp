@@ -30,6 +30,9 @@
 #include "tarvik/reports/report_preview_control.h"
 
 #include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QFileInfo>
@@ -1518,4 +1521,29 @@ TEST_F(MainWindow, BirthdaysOfTodayGiveOneNoticeOfClientsAndOneOfOrganisations)
     runOnce();
     EXPECT_FALSE(notices.contains(QStringLiteral("clientbirthday")));
     EXPECT_FALSE(notices.contains(QStringLiteral("orgbirthday")));
+}
+
+// Qt's own texts and the formats of dates follow the language of the user who logs in.
+TEST_F(MainWindow, QtsOwnTextsAndTheDateFormatsAreInTheUsersLanguage)
+{
+    struct Case {
+        int language;
+        const char* cancel;
+        const char* date;
+    };
+    for (const Case& c : {Case{1, "Скасувати", "27.12.26"}, Case{2, "Cancel", "12/27/26"}}) {
+        sql(QStringLiteral("update or insert into CFG_USER_OPTIONS (USER_ID, LNG_ID) values (1, :L) matching (USER_ID)"),
+            {c.language});
+        QString cancel, date;
+        UiScript script;
+        atBackOffice(script, [&](TfMain*) {
+            QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+            cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+            date = QLocale().toString(QDate(2026, 12, 27), QLocale::ShortFormat);
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(cancel, QString::fromUtf8(c.cancel)) << c.language;
+        EXPECT_EQ(date, QString::fromUtf8(c.date)) << c.language;
+    }
 }
