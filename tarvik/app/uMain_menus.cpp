@@ -42,6 +42,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,6 +55,28 @@
 namespace tarvik {
 
 namespace {
+
+// Window → Cascade: the open windows one over the other, each a title bar lower and to
+// the right, each keeping its size as far as the area allows (Qt's own cascade sizes
+// them by their hints, which shrinks forms without a layout to their title bars).
+void CascadeKeepingSizes(QMdiArea* mdi)
+{
+    const QSize area = mdi->viewport()->size();
+    const int step = std::max(16, mdi->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, mdi) + 4);
+    QPoint at(0, 0);
+    for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isVisible() || sub->isMinimized())
+            continue;
+        if (sub->isMaximized())
+            sub->showNormal();
+        QSize size = sub->size().boundedTo(area).expandedTo(sub->minimumSize());
+        if (at.x() + size.width() > area.width() || at.y() + size.height() > area.height())
+            at = QPoint(0, 0);
+        sub->setGeometry(QRect(at, size));
+        sub->raise();
+        at += QPoint(step, step);
+    }
+}
 
 // The table windows of every subsystem, registered before the menu is built; each
 // subsystem's own registration routine is called from here.
@@ -242,7 +265,7 @@ void TfMain::bindActions()
     for (const char* n : {"acGoToFitness", "acGoToFitnessTB"})
         connect(action(QString::fromLatin1(n)), &QAction::triggered, this, &TfMain::acGoToFitnessExecute);
     // The MDI window commands.
-    connect(action(QStringLiteral("acCascade")), &QAction::triggered, mdi, &QMdiArea::cascadeSubWindows);
+    connect(action(QStringLiteral("acCascade")), &QAction::triggered, this, [this] { CascadeKeepingSizes(mdi); });
     connect(action(QStringLiteral("acTileHirizontally")), &QAction::triggered, this, [this] {
         // One window a row, each as wide as the area.
         const QList<QMdiSubWindow*> subs = mdi->subWindowList();
@@ -255,7 +278,7 @@ void TfMain::bindActions()
         }
     });
     connect(action(QStringLiteral("acTileVertically")), &QAction::triggered, mdi, &QMdiArea::tileSubWindows);
-    connect(action(QStringLiteral("acArrangeAll")), &QAction::triggered, mdi, &QMdiArea::cascadeSubWindows);
+    connect(action(QStringLiteral("acArrangeAll")), &QAction::triggered, this, [this] { CascadeKeepingSizes(mdi); });
     connect(action(QStringLiteral("acMinimizeAll")), &QAction::triggered, this, [this] {
         for (QMdiSubWindow* sub : mdi->subWindowList())
             sub->showMinimized();

@@ -1547,3 +1547,39 @@ TEST_F(MainWindow, QtsOwnTextsAndTheDateFormatsAreInTheUsersLanguage)
         EXPECT_EQ(date, QString::fromUtf8(c.date)) << c.language;
     }
 }
+
+// Window → Cascade lays the open windows one over the other, each keeping its size.
+TEST_F(MainWindow, CascadeKeepsEachWindowsSizeAndShiftsEachByATitleBar)
+{
+    QList<QRect> before, after;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1200, 900);
+        for (const char* name : {"acDIC_DEMO", "acJOR_DEMO"}) {
+            QAction* a = m->findChild<QAction*>(QString::fromLatin1(name));
+            ASSERT_NE(a, nullptr) << name;
+            a->trigger();
+            QApplication::processEvents();
+        }
+        const QList<QMdiSubWindow*> subs = m->mdi->subWindowList(QMdiArea::CreationOrder);
+        ASSERT_EQ(subs.size(), 2);
+        subs[0]->setGeometry(300, 200, 520, 380);
+        subs[1]->setGeometry(10, 10, 460, 300);
+        for (QMdiSubWindow* sub : subs)
+            before << sub->geometry();
+        m->findChild<QAction*>(QStringLiteral("acCascade"))->trigger();
+        QApplication::processEvents();
+        for (QMdiSubWindow* sub : subs)
+            after << sub->geometry();
+        m->CloseAllWindows();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[0].size(), before[0].size());
+    EXPECT_EQ(after[1].size(), before[1].size());
+    EXPECT_EQ(after[0].topLeft(), QPoint(0, 0));
+    EXPECT_GT(after[1].x(), 0);
+    EXPECT_EQ(after[1].x(), after[1].y()) << "one step down and to the right";
+    EXPECT_GE(after[1].y(), 16) << "the first window's title bar stays in sight";
+}
