@@ -51,7 +51,9 @@ void TUDBColorBox::SetSelected(int colorValue)
 {
     int idx = findData(colorValue);
     if (idx < 0) {
-        addItem(swatch(colorValue), QStringLiteral("#%1").arg(colorValue, 6, 16, QLatin1Char('0')), colorValue);
+        // Named as colours are written everywhere else, red first (the value keeps red in
+        // its low byte).
+        addItem(swatch(colorValue), colorOfValue(colorValue).name().toUpper(), colorValue);
         idx = count() - 1;
     }
     setCurrentIndex(idx);

@@ -78,6 +78,12 @@ TEST_F(MoreControlsTest, ColorBoxShowsWhiteForNullAndWritesAtOnce)
     box.setCurrentIndex(box.findData(0x0000FF));
     emit box.activated(box.currentIndex());
     EXPECT_EQ(m_q->value(QStringLiteral("COLOR")).toInt(), 0x0000FF);
+
+    // A colour outside the list is named red first: the value 0x336699 (blue 0x33, green
+    // 0x66, red 0x99) is #996633.
+    box.SetSelected(0x336699);
+    EXPECT_EQ(box.currentText(), QStringLiteral("#996633"));
+    EXPECT_EQ(box.Selected(), 0x336699);
 }
 
 TEST_F(MoreControlsTest, F2OpensTheCalculatorOnlyForFractionalFields)
