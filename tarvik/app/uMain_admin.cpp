@@ -14,6 +14,10 @@
 #include "tarvik/core/report_language.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/app/version.h"
+#include "common/sql/sql_helpers.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/forms/uDATE_FROM_TO.h"
+#include "tarvik/forms/uInputDate.h"
 #include "common/sysproc/sysproc.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/tray_message.h"
@@ -25,13 +29,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
@@ -69,46 +70,6 @@ void exec(fbsql::Connection& db, const QString& sql, const QVariantList& params 
     st.bindAll(params);
     st.execute();
     tr.commit();
-}
-
-// The dialogs of dates that the service actions ask: one date with a prompt, or a range.
-bool askDates(QWidget* owner, const QString& caption, const QString& prompt, QDate& from, QDate* to, const TUDBDialogs& texts)
-{
-    QDialog d(owner);
-    d.setObjectName(to ? QStringLiteral("fDATE_RANGE") : QStringLiteral("fGET_DATE"));
-    d.setWindowTitle(caption);
-    auto* form = new QFormLayout(&d);
-    if (!prompt.isEmpty()) {
-        auto* l = new QLabel(prompt, &d);
-        l->setObjectName(QStringLiteral("lPrompt"));
-        l->setWordWrap(true);
-        form->addRow(l);
-    }
-    auto* edFrom = new QDateEdit(from, &d);
-    edFrom->setObjectName(QStringLiteral("dtFrom"));
-    edFrom->setCalendarPopup(true);
-    form->addRow(edFrom);
-    QDateEdit* edTo = nullptr;
-    if (to) {
-        edTo = new QDateEdit(*to, &d);
-        edTo->setObjectName(QStringLiteral("dtTo"));
-        edTo->setCalendarPopup(true);
-        form->addRow(edTo);
-    }
-    auto* buttons = new QDialogButtonBox(&d);
-    buttons->addButton(texts.GetMsg(QStringLiteral("SMsgDlgOK")), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
-    buttons->addButton(texts.GetMsg(QStringLiteral("SMsgDlgCancel")), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("Cancel"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    form->addRow(buttons);
-    d.setMinimumWidth(320);
-    if (d.exec() != QDialog::Accepted)
-        return false;
-    from = edFrom->date();
-    if (to)
-        *to = edTo->date();
-    return true;
 }
 
 // The PPD exchange actions, run by the exchange's own hook.
@@ -352,15 +313,17 @@ void TfMain::acClosePeriodExecute()
     QDate date;
     QString prompt;
     if (row.isEmpty() || row.value(0).isNull()) {
-        date = QDate::currentDate().addDays(-1);
+        date = DBServerDate(DB).addDays(-1);
         prompt = dlg->GetMessage(QStringLiteral("askcloseperiod"));
     } else {
         date = row.value(0).toDate();
         prompt = dlg->GetMessage(QStringLiteral("periodclosed")) + QLatin1Char(' ') + shortDate(date) + QStringLiteral("\r\n") +
                  dlg->GetMessage(QStringLiteral("askcloseperiod"));
     }
-    if (!askDates(this, action(QStringLiteral("acClosePeriod"))->text(), prompt, date, nullptr, *dlg))
+    QDateTime chosen = date.startOfDay();
+    if (!TfInputDateTime::InputDateTime(prompt, chosen, false) || !chosen.isValid())
         return;
+    date = chosen.date();
     exec(DB, QStringLiteral("execute procedure GLOBAL_CLOSE_DATE_SET(:CLOSE_DATE)"), {date});
     dlg->Information(dlg->GetMessage(QStringLiteral("periodclosedsuccess")) + QLatin1Char(' ') + shortDate(date));
 }
@@ -372,9 +335,18 @@ void TfMain::RunDocsByPeriod(int kind)
     static const char* const procedures[] = {"DOCS_DOWN_ALL_BY_PERIOD", "DOCS_UP_ALL_BY_PERIOD", "DOCS_REUP_ALL_BY_PERIOD"};
     if (kind < 0 || kind > 2)
         return;
-    QDate from = QDate::currentDate();
-    QDate to = from;
-    if (!askDates(this, action(QString::fromLatin1(actions[kind]))->text(), QString(), from, &to, *dlg))
+    // Both dates today on the database server.
+    TfDATE_FROM_TO period(this);
+    period.ensureCreated();
+    period.setWindowTitle(action(QString::fromLatin1(actions[kind]))->text());
+    const QDate today = DBServerDate(DB);
+    period.edDATETIME_FROM->SetValue(today.startOfDay());
+    period.edDATETIME_TO->SetValue(today.startOfDay());
+    if (period.exec() != QDialog::Accepted)
+        return;
+    const QDate from = period.edDATETIME_FROM->Value().toDate();
+    const QDate to = period.edDATETIME_TO->Value().toDate();
+    if (!from.isValid() || !to.isValid())
         return;
     if (!dlg->Confirm(dlg->GetMessage(QString::fromLatin1(confirms[kind]))))
         return;

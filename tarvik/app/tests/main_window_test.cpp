@@ -1059,8 +1059,8 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST", "acScalesExport",
                              "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
-    EXPECT_TRUE(dialogs.contains(QStringLiteral("fGET_DATE")));
-    EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_RANGE")));
+    EXPECT_TRUE(dialogs.contains(QStringLiteral("fInputDateTime")));
+    EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_FROM_TO")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("AboutBox")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("sdBU")));
 }
@@ -1319,21 +1319,40 @@ TEST_F(MainWindow, AReplicaOfADatabaseNotCentralMakesItCentralWithTheReplication
 
 namespace {
 
-// The date dialog of the service actions: its dates set (or only read) and a button pressed.
-void answerDates(QWidget* w, QDate* from, QDate* to, const char* button, QDate* proposed = nullptr, QString* prompt = nullptr)
+// The date dialogs of the service actions (one date with its prompt, or a period with
+// its two labelled dates): their dates set (or only read) and a button pressed.
+void answerDates(QWidget* w, QDate* from, QDate* to, const char* button, QDate* proposed = nullptr,
+                 QString* prompt = nullptr, QStringList* labels = nullptr)
 {
-    auto* dtFrom = w->findChild<QDateEdit*>(QStringLiteral("dtFrom"));
-    ASSERT_NE(dtFrom, nullptr);
+    auto* single = w->findChild<TUDateTimeEditor*>(QStringLiteral("edDateTime"));
+    auto* first = single ? single : w->findChild<TUDateTimeEditor*>(QStringLiteral("edDATETIME_FROM"));
+    ASSERT_NE(first, nullptr) << w->objectName().toStdString();
     if (proposed)
-        *proposed = dtFrom->date();
+        *proposed = first->Value().toDate();
     if (prompt)
-        if (auto* l = w->findChild<QLabel*>(QStringLiteral("lPrompt")))
+        if (auto* l = w->findChild<QLabel*>(QStringLiteral("lLabel"))) {
             *prompt = l->text();
+            const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+            QDir().mkpath(dir);
+            w->grab().save(dir + QStringLiteral("/date_dialog.png"));
+        }
+    if (labels) {
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        w->grab().save(dir + QStringLiteral("/period_dialog.png"));
+    }
+    if (labels)
+        for (const char* name : {"lDATETIME_FROM", "lDATE_TIME_TO"})
+            if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name)); l && l->isVisible())
+                *labels << l->text();
     if (from)
-        dtFrom->setDate(*from);
+        first->SetValue(from->startOfDay());
     if (to)
-        w->findChild<QDateEdit*>(QStringLiteral("dtTo"))->setDate(*to);
-    QTest::mouseClick(w->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+        w->findChild<TUDateTimeEditor*>(QStringLiteral("edDATETIME_TO"))->SetValue(to->startOfDay());
+    const QString name = QString::fromLatin1(button) == QLatin1String("OK") ? QStringLiteral("btOk") : QStringLiteral("btCancel");
+    auto* b = w->findChild<QPushButton*>(name);
+    ASSERT_NE(b, nullptr) << name.toStdString();
+    b->click();
 }
 
 }  // namespace
@@ -1352,7 +1371,8 @@ TEST_F(MainWindow, ThePeriodClosesAtTheChosenDateAndPostingByPeriodStopsAtIt)
     };
     QDate proposedFirst, proposedSecond, closeAt = today.addDays(-7);
     QString promptFirst, promptSecond, closedText, prompt2Head;
-    QStringList infos, errors;
+    QStringList infos, errors, rangeLabels;
+    QDate proposedRange;
     QList<int> afterPosting, afterRefusedPosting, afterDeclinedUnposting;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -1374,7 +1394,7 @@ TEST_F(MainWindow, ThePeriodClosesAtTheChosenDateAndPostingByPeriodStopsAtIt)
             // Posting the days after it posts what lies in the range only.
             QDate from = today.addDays(-6), to = today.addDays(-2);
             tarvik::test::ModalScript s;
-            s.then([&](QWidget* w) { answerDates(w, &from, &to, "OK"); });
+            s.then([&](QWidget* w) { answerDates(w, &from, &to, "OK", &proposedRange, nullptr, &rangeLabels); });
             s.then([](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Yes")), Qt::LeftButton); });
             s.then(record(infos));
             m->action(QStringLiteral("acDocsUpAllByPeriod"))->trigger();
@@ -1420,6 +1440,9 @@ TEST_F(MainWindow, ThePeriodClosesAtTheChosenDateAndPostingByPeriodStopsAtIt)
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(proposedFirst, today.addDays(-1));
+    EXPECT_EQ(proposedRange, today) << "the period starts at today on the server";
+    EXPECT_EQ(rangeLabels, (QStringList{QStringLiteral("Дата з"), QStringLiteral("Дата по")}))
+        << "both dates are labelled in the user's language";
     EXPECT_EQ(promptFirst, QStringLiteral("ask"));
     ASSERT_EQ(infos.size(), 2);
     EXPECT_TRUE(infos[0].startsWith(closedText + QLatin1Char(' '))) << infos[0].toStdString();
