@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvik {
 
 namespace {
@@ -230,8 +232,8 @@ void TfrData::setBtnWidth(int w)
 {
     m_btnWidth = w;
     for (TUSpeedButton* b : toolButtons())
-        if (!b->isDivider())
-            b->setFixedWidth(w);
+        fitButtonWidth(b);
+    placeButtons();
 }
 
 int TfrData::BtnHeight() const
@@ -248,8 +250,11 @@ void TfrData::setBtnShowCaption(bool v)
 {
     m_btnShowCaption = v;
     for (TUSpeedButton* b : toolButtons())
-        if (!b->isDivider())
+        if (!b->isDivider()) {
             b->setToolButtonStyle(v ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+            fitButtonWidth(b);
+        }
+    placeButtons();
 }
 
 void TfrData::setBtnShowIcon(bool v)
@@ -405,7 +410,29 @@ TUSpeedButton* TfrData::AddToolButton(const QString& fName, int fPosition, QActi
     b->setToolButtonStyle(m_btnShowCaption ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     if (!m_btnShowIcon)
         b->setIcon(QIcon());
+    fitButtonWidth(b);
+    if (b->width() != m_btnWidth)
+        placeButtons();
     return b;
+}
+
+void TfrData::fitButtonWidth(TUSpeedButton* b) const
+{
+    if (b->isDivider())
+        return;
+    b->setFixedWidth(m_btnShowCaption ? std::max(m_btnWidth, b->sizeHint().width()) : m_btnWidth);
+}
+
+void TfrData::placeButtons()
+{
+    const QList<TUSpeedButton*> buttons = toolButtons();
+    int left = 0;
+    for (int pos = 0; pos < m_btnCount; ++pos)
+        for (TUSpeedButton* c : buttons)
+            if (c->Position == pos && !c->isHidden()) {
+                c->move(left, 0);
+                left += c->width();
+            }
 }
 
 TUSpeedButton* TfrData::AddToolDivider(const QString& fName, int fPosition)
@@ -465,14 +492,10 @@ void TfrData::SortToolButton()
         lastDivider->setVisible(false);
     if (leadingDivider)
         leadingDivider->setVisible(false);
-    // Hidden dividers give their room back.
-    left = 0;
-    for (int pos = 0; pos < m_btnCount; ++pos)
-        for (TUSpeedButton* c : buttons)
-            if (c->Position == pos && !c->isHidden()) {
-                c->move(left, 0);
-                left += c->width();
-            }
+    // Hidden dividers give their room back; captions translated meanwhile get theirs.
+    for (TUSpeedButton* b : buttons)
+        fitButtonWidth(b);
+    placeButtons();
 }
 
 void TfrData::LoadActionTranslate()
@@ -487,6 +510,12 @@ void TfrData::LoadActionTranslate()
             a->setText(c->Caption.toString());
         if (c->Hint.isValid() && !c->Hint.isNull())
             a->setToolTip(c->Hint.toString());
+    }
+    // Translated captions take the room they need.
+    if (m_btnShowCaption) {
+        for (TUSpeedButton* b : toolButtons())
+            fitButtonWidth(b);
+        placeButtons();
     }
 }
 

@@ -192,6 +192,11 @@ protected:
 
 private:
     TUSpeedButton* addButton(const QString& fName, int fPosition, int shift, int width);
+    // With captions shown a button is as wide as its caption needs, at least the frame's
+    // button width; without, the button width.
+    void fitButtonWidth(TUSpeedButton* b) const;
+    // The visible buttons side by side in their order, each at its own width.
+    void placeButtons();
 
     fbsql::Connection* m_db = nullptr;
     std::unique_ptr<dataset::Query> m_qr;

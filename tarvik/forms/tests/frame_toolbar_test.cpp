@@ -77,6 +77,27 @@ TEST(FrameToolbar, IconsGoOnlyWhileCaptionsShow)
     EXPECT_TRUE(fr.tbRefresh->icon().isNull());
 }
 
+TEST(FrameToolbar, WithCaptionsShownAButtonIsAsWideAsItsCaptionAndTheNextFollowsIt)
+{
+    QWidget form;
+    TfrData fr(&form);
+    fr.setBtnShowCaption(true);
+    QAction map(QStringLiteral("Graphic map"), &form);
+    TUSpeedButton* b = fr.AddToolButton(QStringLiteral("tbMap"), 1, &map);
+    const int caption = b->fontMetrics().horizontalAdvance(map.text());
+    EXPECT_GE(b->width(), caption) << "the caption is not cut";
+    EXPECT_EQ(fr.tbEdit->x(), b->x() + b->width());
+
+    // A caption translated later gets its room too; without captions the width is the frame's.
+    map.setText(QStringLiteral("Графічна схема залу"));
+    fr.SortToolButton();
+    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(map.text()));
+    EXPECT_EQ(fr.tbEdit->x(), b->x() + b->width());
+    fr.setBtnShowCaption(false);
+    EXPECT_EQ(b->width(), 30);
+    EXPECT_EQ(fr.tbEdit->x(), b->x() + 30);
+}
+
 TEST(FrameToolbar, TheGridFrameAddsCopyFilterAndColumnButtons)
 {
     QWidget form;
