@@ -6,7 +6,7 @@ namespace quoril {
 
 void TAddressTourniquetLocations::Add(const QString& address, int num, TControlerLocation location)
 {
-    m_items.push_back({address, QString(), location, num});
+    m_items.push_back({{address, QString()}, location, num});
 }
 
 const TAddressTourniquetLocation* TAddressTourniquetLocations::find(const QString& ip) const

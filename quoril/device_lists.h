@@ -15,16 +15,20 @@ int SaturatedSum(int a, int b);
 
 enum TControlerLocation { clEnter = 0, clExit = 1 };
 
-struct TAddressTourniquetLocation {
+// What every controller keeps: the address the gateway writes, and the card of its last
+// check (empty when none).
+struct TAddressDeviceBase {
     QString Address;
     QString LastCard;
+};
+
+struct TAddressTourniquetLocation : TAddressDeviceBase {
     TControlerLocation Location = clEnter;
     int TourniquetNum = 0;
 };
 
-struct TAddressBillAcceptor {
-    QString Address;
-    QString LastCard; // "-1" in collection mode
+// LastCard is "-1" in collection mode.
+struct TAddressBillAcceptor : TAddressDeviceBase {
     int CashSum = 0;
     int FullCashSum = 0;
     int Saldo = 0;
