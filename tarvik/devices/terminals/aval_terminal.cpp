@@ -254,7 +254,7 @@ void setPosApiFolder(const QString& folder)
     g_folder = folder;
 }
 
-bool TAvalThread::Pay(const QString& Connect, TTerminalPayType PayType, Money PaySum,
+bool TAvalTerminal::Pay(const QString& Connect, TTerminalPayType PayType, Money PaySum,
                       TTerminalTransaction& transactionInfo, QString& ErrorStr, std::uint8_t&,
                       const QString& MerchantID, bool, const QString& ConnectCaption, const QString& PayCaption)
 {

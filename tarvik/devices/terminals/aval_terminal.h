@@ -16,7 +16,9 @@ namespace tarvik::terminals {
 // the system's library search by the bare name.
 void setPosApiFolder(const QString& folder);
 
-class TAvalThread {
+// One operation of the library terminal; the library runs on a worker thread (the
+// terminals' own worker) while the caller's thread keeps the wait window alive.
+class TAvalTerminal {
 public:
     // Connect: "COM<n>" or the terminal's address. Only a purchase copies the card data
     // back. ErrorType is left as it is: the library reports no error kind.
