@@ -223,6 +223,7 @@ void TfSHOP_FRONT::buildWindow()
         if (HasFrontRight(QStringLiteral("IS_BACK_ALLOW")))
             done(QDialog::Accepted);
     });
+    action(acMajorCashier, "acMajorCashier", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { acMajorCashierExecute(); });
     for (QAction* a : {acDelPos, acDELETE})
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(btHOLD, &QPushButton::clicked, acHOLD, &QAction::trigger);
