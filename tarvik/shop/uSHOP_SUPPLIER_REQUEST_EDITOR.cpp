@@ -216,12 +216,12 @@ void TfSHOP_SUPPLIER_REQUEST_EDITOR::FormCreate()
     };
     frSUPPLIER_REQUEST->AfterOpen = [this](dataset::Query& q) {
         showOnlyFields(frSUPPLIER_REQUEST->GridDB(), q,
-                       {{"GOODS_NAME", "Goods", 40},
+                       {{"GOODS_NAME", "Goods", 30},
                         {"UNIT_NAME", "Unit", 6},
                         {"CNT", "Count", 9},
                         {"PRICE", "Price", 10},
-                        {"SUM_", "Sum", 11},
-                        {"DESCR", "Note", 20}});
+                        {"SUM_", "Sum", 12},
+                        {"DESCR", "Note", 14}});
         q.fetchAll();
     };
 }
@@ -255,7 +255,8 @@ void TfSHOP_SUPPLIER_REQUEST_EDITOR::SetupSupplReqSearch()
     rgFindKindBox->setVisible(!IsTouchScreen);
     if (!IsTouchScreen && WsOptionInt(QStringLiteral("SHOP_FIND_TYPE")) == 0) {
         // One universal search: the group keeps its first item only.
-        rgFindKind->button(0)->setText(FormMessage(QStringLiteral("findgood")));
+        TUDBDialogs* d = MainDialogs();
+        rgFindKind->button(0)->setText(d ? d->GetMessage(QStringLiteral("findgood")) : FormMessage(QStringLiteral("findgood")));
         rgFindKind->button(0)->setChecked(true);
         rgFindKind->button(1)->setVisible(false);
     }
