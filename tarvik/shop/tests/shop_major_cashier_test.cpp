@@ -317,4 +317,24 @@ TEST_F(SeniorCashier, TheCashierScreenOpensTheWindowAndTakesItsCashierAnswerBack
     EXPECT_EQ(s.result(), 0) << "the cashier screen goes on";
 }
 
+// The restaurant front's return: the same window without the shop's gates, fonts or
+// reprint.
+TEST_F(SeniorCashier, OpenedByTheRestaurantFrontItOffersTheReturnOnly)
+{
+    QStringList shown;
+    bool returnAllowed = false;
+    UiScript script;
+    script.onModal<TfSHOP_MAJOR_CASHIER>([&](TfSHOP_MAJOR_CASHIER* w) {
+        for (QAction* a : {w->acCash, w->acReports, w->acShifts, w->acFPinters, w->acCashier, w->acBack, w->acReprint})
+            if (a->isVisible() || a->isEnabled())
+                shown << a->objectName();
+        returnAllowed = w->acReturn->isEnabled() && w->FReturnCallType == TReturnCallType::ctFrontRet;
+        QTimer::singleShot(0, w, [w] { w->acClose->trigger(); });
+    });
+    TfSHOP_MAJOR_CASHIER::CreateReturnByCheck(TReturnCallType::ctFrontRet);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(shown, QStringList());
+    EXPECT_TRUE(returnAllowed);
+}
+
 } // namespace
