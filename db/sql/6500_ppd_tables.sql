@@ -5,8 +5,7 @@
    return bills and money documents of the journals; it runs on the working account, so
    the working role writes these tables like the other journals.
 
-   The return bills of the warehouse (JOR_BILL_IN) are kept here in the form the import
-   writes them: a header in folders JOR_BILL_IN_GRP and its lines. */
+   The import writes its return bills into the warehouse's JOR_BILL_IN. */
 create domain ID as bigint;
 create domain NUM as varchar(50);
 create domain SUM_2 as numeric(18, 4);
@@ -19,43 +18,8 @@ commit;
 update CFG_GLOBAL_OPTIONS set PPD_KEY_TEXT = 'Qe4rLw9sKz2uVn7h' where PPD_KEY_TEXT is null;
 commit;
 
-create table JOR_BILL_IN_GRP (
-    ID D_ID not null constraint PK_JOR_BILL_IN_GRP primary key,
-    PARENT_ID D_ID constraint FK_JOR_BILL_IN_GRP_PARENT references JOR_BILL_IN_GRP (ID) on update cascade,
-    NAME D_NAME not null
-);
-create generator GEN_JOR_BILL_IN_GRP_ID;
-
-create table JOR_BILL_IN (
-    ID D_ID not null constraint PK_JOR_BILL_IN primary key,
-    GRP_ID D_ID constraint FK_JOR_BILL_IN_GRP references JOR_BILL_IN_GRP (ID) on update cascade,
-    NUM varchar(50),
-    DATE_TIME timestamp default current_timestamp,
-    DOC_STATE smallint default 0 not null,
-    EMPLOYEE_ID D_ID constraint FK_JOR_BILL_IN_EMPLOYEE references DIC_EMPLOYEE (ID) on update cascade,
-    SUBDIVISION_ID D_ID,
-    /* 0 the counterparty ORG_ID is a client, 1 an organisation. */
-    CONTRAGENT_TYPE smallint default 1,
-    ORG_ID D_ID,
-    /* 1: goods given back by a buyer. */
-    IS_RETURN smallint default 0 not null,
-    DESCR varchar(1000)
-);
-create index IDX_JOR_BILL_IN_DATE on JOR_BILL_IN (DATE_TIME);
-create generator GEN_JOR_BILL_IN_ID;
-
-create table JOR_BILL_IN_DT (
-    ID D_ID not null constraint PK_JOR_BILL_IN_DT primary key,
-    HD_ID D_ID not null constraint FK_JOR_BILL_IN_DT_HD references JOR_BILL_IN (ID) on update cascade on delete cascade,
-    GOODS_ID D_ID constraint FK_JOR_BILL_IN_DT_GOODS references DIC_GOODS (ID) on update cascade,
-    CNT D_QTY default 0,
-    MAIN_VALUE D_QTY,
-    PRICE_BASE D_MONEY,
-    SUM_WITH_TAX D_MONEY,
-    ROW_SUM D_MONEY
-);
-create index IDX_JOR_BILL_IN_DT_HD on JOR_BILL_IN_DT (HD_ID);
-create generator GEN_JOR_BILL_IN_DT_ID;
+/* JOR_BILL_IN_GRP, JOR_BILL_IN and JOR_BILL_IN_DT are made with the returns by cheque
+   (5700), which book their goods in them. */
 
 /* One cash register. CASS_TYPE and PO_NUM are the model and firmware the device editor
    stores as CASS_TYPE_ID and PO_NUM_ID, the same values under the names the exchange

@@ -183,6 +183,11 @@ void ShowCalculatorWindow(int left, int top)
     g_calculator->show();
 }
 
+void FreeCalculatorWindow()
+{
+    delete g_calculator.data();
+}
+
 void RecreateCalculatorWindow()
 {
     if (!g_calculator || !g_calculatorFactory)

@@ -48,5 +48,7 @@ void ShowCalculatorWindow(int left, int top);
 // and the display edCalc), so it comes back above a window just shown; nothing when
 // there is no calculator window.
 void RecreateCalculatorWindow();
+// Closes and frees the calculator window when there is one.
+void FreeCalculatorWindow();
 
 } // namespace tarvik

@@ -22,6 +22,8 @@ public:
     TShopActingUser& operator=(const TShopActingUser&) = delete;
     // Back to the cashier now (the destructor then does nothing).
     void restore();
+    // The session stays the other user's (the destructor then does nothing).
+    void keep() { m_active = false; }
 
 private:
     std::int64_t m_user = 0;

@@ -1,5 +1,6 @@
 // The shop screen's actions on the open cheque as a whole: hold and restore, deletion,
-// the pay type with its rounding, and the free return.
+// the pay type with its rounding, the free return and the gate to the senior-cashier
+// window.
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"
@@ -8,6 +9,9 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
+#include "tarvik/shop/uSHOP_MAJOR_CASHIER.h"
+#include "tarvik/shop/shop_acting_user.h"
+#include "tarvik/shop/uShopNotModalInfo.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -212,6 +216,49 @@ bool TfSHOP_FRONT::MakeFreeReturn()
                      work());
     m_work->commit();
     return true;
+}
+
+void TfSHOP_FRONT::acMajorCashierExecute()
+{
+    std::unique_ptr<TShopActingUser> acting;
+    bool permitted = CAN_LANCH_MAJ_CAS;
+    if (!permitted && ASC_IF_NO_PRIVELEGES) {
+        std::int64_t otherUser = 0, otherEmployee = 0;
+        if (AuthoriseActingUser(otherUser, otherEmployee) && otherUser > 0) {
+            acting = std::make_unique<TShopActingUser>(otherUser, otherEmployee);
+            permitted = SqlExecValue(QStringLiteral("select IS_ADMIN from SEC_USERS where ID = :ID"), {id(otherUser)})
+                                .toInt() == 1 ||
+                        HasShopRight(QStringLiteral("CAN_LANCH_MAJ_CAS"));
+        }
+    }
+    if (!permitted)
+        return;
+    // The screen stays under the senior window (hiding a modal screen would end it); its
+    // scanners and weighing rest meanwhile so that nothing lands on its cheque.
+    weighingOff();
+    CloseScanners(BComList);
+    int result = TfSHOP_MAJOR_CASHIER::mrCancel;
+    {
+        TfSHOP_MAJOR_CASHIER window(nullptr);
+        window.ensureCreated();
+        window.frCHECKS_DT->Close();
+        window.frCHECKS_DT->Open();
+        result = window.exec();
+    }
+    if (result == TfSHOP_MAJOR_CASHIER::mrOk) {
+        // The back office opens for the user who opened the senior window.
+        if (acting)
+            acting->keep();
+        done(QDialog::Accepted);
+        return;
+    }
+    acting.reset();
+    if (result == TfSHOP_MAJOR_CASHIER::mrClose) {
+        TfTemplFrontEx::acCloseExecute();
+        return;
+    }
+    FormShow();
+    weighingBack();
 }
 
 } // namespace tarvik

@@ -223,6 +223,7 @@ void TfSHOP_FRONT::buildWindow()
         if (HasFrontRight(QStringLiteral("IS_BACK_ALLOW")))
             done(QDialog::Accepted);
     });
+    action(acMajorCashier, "acMajorCashier", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { acMajorCashierExecute(); });
     for (QAction* a : {acDelPos, acDELETE})
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(btHOLD, &QPushButton::clicked, acHOLD, &QAction::trigger);
@@ -442,9 +443,14 @@ void TfSHOP_FRONT::acCloseExecute()
 
 void TfSHOP_FRONT::CloseInfoWindows()
 {
-    delete FRestShow;
+    // Closed at once but freed later: the window may be the active one while the focus
+    // moves back to the screen, and the application still speaks to it then.
+    for (QWidget* w : {static_cast<QWidget*>(FRestShow), static_cast<QWidget*>(FInfo)})
+        if (w) {
+            w->hide();
+            w->deleteLater();
+        }
     FRestShow = nullptr;
-    delete FInfo;
     FInfo = nullptr;
 }
 

@@ -125,7 +125,7 @@ public:
     QAction *acFindGoods = nullptr, *acChangeFindKind = nullptr, *acFindUployalClient = nullptr, *acEditPos = nullptr,
             *acEditPrice = nullptr, *acDelPos = nullptr, *acHOLD = nullptr, *acDELETE = nullptr,
             *acChangeTypePay = nullptr, *acReturn = nullptr, *acPrecheck = nullptr, *acPAY = nullptr,
-            *acChangeF = nullptr, *acBackOffice = nullptr;
+            *acChangeF = nullptr, *acBackOffice = nullptr, *acMajorCashier = nullptr;
 
     void FormCreate() override;
     void FormShow() override;
@@ -187,6 +187,10 @@ public:
     void acReturnExecute();
     bool MakeFreeReturn();
     bool FiscalReturnIfNeeded();
+
+    // Ctrl+Q: the senior-cashier window, for the cashier with the right or under the user
+    // who authorised it.
+    void acMajorCashierExecute();
 
     // Payment of the open cheque.
     void acPAYExecute();

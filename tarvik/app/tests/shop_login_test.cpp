@@ -1,5 +1,6 @@
 // The demo shop as a new user meets it: the settings file chooses the shop workstation of
-// this computer, the cashier logs in, types a demo barcode and sees its line.
+// this computer, the cashier logs in, types a demo barcode and sees its line; sells and
+// takes goods back by the cheque just sold.
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -7,7 +8,9 @@
 #include "tarvik/shop/UEdit.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
 #include "tarvik/shop/shop_currency_edit.h"
+#include "tarvik/shop/uSHOP_MAJOR_CASHIER.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
+#include "tarvik/shop/uShopComboPay.h"
 #include "test/emulators/fp81/fp81_emulator.h"
 
 #include <QAbstractButton>
@@ -91,7 +94,7 @@ TEST_F(ShopLogin, TheCashierSellsTwoGoodsForCashAndTheReceiptReachesTheFiscalDev
         sql(QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (5600, :N, '1')"),
             {QString::fromLatin1(option)});
     qlonglong cheque = 0;
-    QString sum, change;
+    QString chequeNum, sum, change;
     bool fiscalBox = false;
     UiScript script;
     TfSHOP_FRONT* screen = nullptr;
@@ -103,6 +106,7 @@ TEST_F(ShopLogin, TheCashierSellsTwoGoodsForCashAndTheReceiptReachesTheFiscalDev
             QTest::keyClick(s->edBarcode, Qt::Key_Return);
         }
         cheque = s->FCurrentCheck_ID;
+        chequeNum = s->FCurrentCheck_NUM;
         sum = s->lSUM_NTR->text();
         fiscalBox = s->chbISFiscal->isChecked();
         // The payment opens its pad: F11 is pressed once this step is over.
@@ -120,6 +124,57 @@ TEST_F(ShopLogin, TheCashierSellsTwoGoodsForCashAndTheReceiptReachesTheFiscalDev
         if (screen->FRestShow)
             change = screen->FRestShow->lRest_NTR->text();
         EXPECT_TRUE(screen->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/shop_front_paid.png")));
+        // The customer brings the first goods back: the senior window, opened with Ctrl+Q.
+        // The cashier turns from the change window back to the screen first.
+        QTimer::singleShot(0, screen, [s = screen] {
+            s->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(s));
+            QTest::keyClick(s, Qt::Key_Q, Qt::ControlModifier);
+        });
+        return true;
+    });
+    TfSHOP_MAJOR_CASHIER* senior = nullptr;
+    QString returnSum, proposedCash;
+    script.onModal<TfSHOP_MAJOR_CASHIER>([&](TfSHOP_MAJOR_CASHIER* w) {
+        senior = w;
+        QTimer::singleShot(0, w, [&, w] {
+            w->edSearch->setFocus();
+            QTest::keyClicks(w->edSearch, chequeNum);
+            QTest::keyClick(w->edSearch, Qt::Key_Return);
+            QTest::keyClick(w, Qt::Key_F2);
+            returnSum = w->lRetSummVal_NTR->text();
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+            QTest::keyClick(w, Qt::Key_F8);
+        });
+    });
+    script.onModal<TfSHOP_TYPICAL_NUM_PAD>([&](TfSHOP_TYPICAL_NUM_PAD* pad) { QTest::keyClick(pad->edNum, Qt::Key_Return); });
+    script.onModal<TfShopComboPay>([&](TfShopComboPay* f) {
+        proposedCash = f->edCashSum->text();
+        QTest::keyClick(f, Qt::Key_Return);
+    });
+    script.then([&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->findChild<QLabel*>(QStringLiteral("Message")))
+            return false;
+        QTest::keyClick(box, Qt::Key_Return); // "returnconf": yes
+        return true;
+    });
+    script.then([&] {
+        if (!senior || QApplication::activeModalWidget() != senior || senior->FCurrentCheck_ID != -1)
+            return false;
+        EXPECT_TRUE(senior->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/shop_senior_returned.png")));
+        // Back to the cashier screen, and out.
+        QTimer::singleShot(0, senior, [w = senior] {
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+            QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+        });
+        return true;
+    });
+    script.then([&] {
+        if (QApplication::activeModalWidget() != screen)
+            return false;
         screen->reject();
         return true;
     });
@@ -128,7 +183,7 @@ TEST_F(ShopLogin, TheCashierSellsTwoGoodsForCashAndTheReceiptReachesTheFiscalDev
     EXPECT_TRUE(script.done());
     EXPECT_EQ(sum, QStringLiteral("66.40"));
     EXPECT_TRUE(fiscalBox);
-    ASSERT_EQ(fp.closedReceipts().size(), 1u);
+    ASSERT_EQ(fp.closedReceipts().size(), 2u) << "the sale and the return";
     EXPECT_EQ(fp.closedReceipts().front().totalKopecks, 6640);
     EXPECT_EQ(fp.closedReceipts().front().lines.size(), 2u);
     EXPECT_EQ(change, QStringLiteral("33.60"));
@@ -140,11 +195,29 @@ TEST_F(ShopLogin, TheCashierSellsTwoGoodsForCashAndTheReceiptReachesTheFiscalDev
     EXPECT_DOUBLE_EQ(row.value(2).toDouble(), 100.0);
     EXPECT_DOUBLE_EQ(row.value(3).toDouble(), 33.6);
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("select sum(D.SUM_ROW) from JOR_CASH_DT D join JOR_CASH H on H.ID = D.HD_ID "
-                                        "where D.DOC_ID = :ID and H.DOC_STATE = 1"),
+                                        "where D.DOC_ID = :ID and H.DOC_STATE = 1 and D.SUM_ROW > 0"),
                          {cheque})
                          .value(0)
                          .toDouble(),
                      66.4);
+
+    // The return of the first line by that cheque: a fiscal return receipt, the cash paid
+    // back from the shop's cash folder, the goods on a return bill of its folder.
+    EXPECT_EQ(returnSum, QStringLiteral("38.90"));
+    EXPECT_EQ(proposedCash, QStringLiteral("38") + TShopCurrencyEdit::DecimalSeparator() + QStringLiteral("90"));
+    EXPECT_EQ(fp.closedReceipts().back().kind, 1);
+    EXPECT_EQ(fp.closedReceipts().back().totalKopecks, 3890);
+    const QVariantList back = sql(QStringLiteral("select H.GRP_ID, D.SUM_ROW from JOR_CASH_DT D join JOR_CASH H on H.ID = "
+                                                 "D.HD_ID where D.DOC_ID = :ID and D.SUM_ROW < 0 and H.DOC_STATE = 1"),
+                                  {cheque});
+    EXPECT_EQ(back.value(0).toLongLong(), 5600);
+    EXPECT_DOUBLE_EQ(back.value(1).toDouble(), -38.9);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_BILL_IN where GRP_ID = 5600 and IS_RETURN = 1 and DOC_STATE = 1"))
+                  .value(0)
+                  .toInt(),
+              1);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_CHECKS where DESCR starting with 'return of'")).value(0).toInt(),
+              0);
 }
 
 } // namespace

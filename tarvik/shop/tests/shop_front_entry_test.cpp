@@ -137,8 +137,11 @@ TEST_F(ShopEntry, AScanInTwoPiecesAddsOneLineOnANewNumberedChequeThatARestartBri
     }
     exec("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, COM_PORT_NUM, COM_PORT_SPEED, "
          "SCAN_CODE_LENGTH) values (5690, 5600, 1, 0, 5, 7, 8, 12)");
+    // The demo shop numbers its cheques with a counter and prefix of its own.
     const qlonglong numberBefore =
-        count("select coalesce(max(LAST_NUMBER), 0) from SYS_NUMBERS where JOURNAL_NAME = 'JOR_CHECKS'");
+        count("select LAST_NUMBER from SYS_NUMBERS where JOURNAL_NAME = 'JOR_CHECKS' and WS_ID = 5600");
+    const QString prefix =
+        value("select PREFIX from SYS_NUMBERS where JOURNAL_NAME = 'JOR_CHECKS' and WS_ID = 5600").toString();
 
     TfSHOP_FRONT& s = open();
     ASSERT_EQ(s.BComList.size(), 1u);
@@ -156,7 +159,7 @@ TEST_F(ShopEntry, AScanInTwoPiecesAddsOneLineOnANewNumberedChequeThatARestartBri
     SqlSelectRow(QStringLiteral("select NUM, GRP_ID, DOC_STATE, SHIFTS_ID, EMPLOYEE_ID, SUBDIVISION_ID from JOR_CHECKS "
                                 "where ID = :ID"),
                  {id(cheque)}, head);
-    EXPECT_EQ(head.value(0).toString(), QString::number(numberBefore + 1)) << "numbered by the journal's counter";
+    EXPECT_EQ(head.value(0).toString(), prefix + QString::number(numberBefore + 1)) << "numbered by the journal's counter";
     EXPECT_EQ(head.value(1).toLongLong(), 5600);
     EXPECT_EQ(head.value(2).toInt(), 0);
     EXPECT_EQ(head.value(3).toLongLong(), 5600) << "the open shift of the workstation's subdivision";
