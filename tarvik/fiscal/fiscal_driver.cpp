@@ -11,6 +11,8 @@ std::unique_ptr<FiscalDriver> makeMiniFP01Driver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeExellioDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMiniFP6Driver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMini500Driver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeEmarTempo3Driver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makePosnetXL2Driver(const TFiscalParams& device);
 
 namespace {
 
@@ -25,6 +27,8 @@ std::map<int, FiscalDriverFactory> builtIn()
     m[ftExellio] = makeExellioDriver;
     m[ftMiniFP6] = makeMiniFP6Driver;
     m[ftMini500] = makeMini500Driver;
+    m[ftEmarTempo3] = makeEmarTempo3Driver;
+    m[ftPosnetXL2] = makePosnetXL2Driver;
     return m;
 }
 
