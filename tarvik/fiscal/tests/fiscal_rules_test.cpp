@@ -144,6 +144,8 @@ TEST_F(FiscalRules, WhoseAnswerCountsAndWhatCannotBeDone)
 TEST_F(FiscalRules, ADeviceTypeWithoutItsDriverIsNotSupportedHere)
 {
     resetFiscalDrivers();
+    registerFiscalDriver(ftMaria, {});
+    registerFiscalDriver(ftDatecs, {});
     EXPECT_FALSE(FiscalXReport(1003));
     EXPECT_FALSE(FiscalCashIn(units(5), 1007));
     ASSERT_EQ(op.shown.size(), 2);
