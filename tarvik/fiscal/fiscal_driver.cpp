@@ -11,6 +11,7 @@ std::unique_ptr<FiscalDriver> makeMiniFP01Driver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeExellioDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMiniFP6Driver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMini500Driver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeIksDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMariaDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeUniversalDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeEmarTempo3Driver(const TFiscalParams& device);
@@ -30,6 +31,7 @@ std::map<int, FiscalDriverFactory> builtIn()
     m[ftMiniFP6] = makeMiniFP6Driver;
     m[ftMini500] = makeMini500Driver;
     m[ftMaria] = makeMariaDriver;
+    m[ftIKS] = makeIksDriver;
     m[ftUniversal] = makeUniversalDriver;
     m[ftCheckBox] = makeUniversalDriver;
     m[ftEmarTempo3] = makeEmarTempo3Driver;
