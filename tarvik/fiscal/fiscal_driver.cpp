@@ -13,6 +13,7 @@ std::unique_ptr<FiscalDriver> makeMiniFP6Driver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMini500Driver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeIksDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeDatecsDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeExellioNewDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMariaDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeUniversalDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeEmarTempo3Driver(const TFiscalParams& device);
@@ -34,6 +35,7 @@ std::map<int, FiscalDriverFactory> builtIn()
     m[ftMaria] = makeMariaDriver;
     m[ftIKS] = makeIksDriver;
     m[ftDatecs] = makeDatecsDriver;
+    m[ftExellioNew] = makeExellioNewDriver;
     m[ftUniversal] = makeUniversalDriver;
     m[ftCheckBox] = makeUniversalDriver;
     m[ftEmarTempo3] = makeEmarTempo3Driver;
