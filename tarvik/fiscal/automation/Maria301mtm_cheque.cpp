@@ -176,7 +176,7 @@ bool MariaPrintCheck(dataset::Query& lines, const TTerminalTransaction* Terminal
                                      QString(), n(v.discount)};
                     if (fiscalOptionBool(QStringLiteral("FP_PRINT_BARCODE")) && !value(lines, "BARCODE").isNull())
                         args << text(lines, "BARCODE");
-                    registered = m.number(QStringLiteral("FiscalLineEx"), args) != 0;
+                    registered = m.call(QStringLiteral("FiscalLineEx"), args).toDouble() != 0;
                     MariaLog(p + QStringLiteral("FiscalLineEx.Result = ") + flag(registered));
                     if (!registered)
                         break;

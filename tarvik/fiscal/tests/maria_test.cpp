@@ -154,3 +154,18 @@ TEST_F(Maria, ReportsAndCashMovesGoThroughInitAndDone)
                                       "open_port;7;115200;", "Init;7;", "MoveCash;0;1235;", "Done;", "close_port;",
                                       "open_port;7;115200;", "Init;7;", "PrintZeroZReport;", "Done;", "close_port;"}));
 }
+
+TEST_F(Maria, ATopUpDocumentSellsItsAmountAsAQuantityAtOneAndNothingForZero)
+{
+    option(QStringLiteral("CASH_PRINT_FP_TG"), 100);
+    EXPECT_TRUE(FiscalPrintCashDocument(0, 1, Money(), kDevice));
+    EXPECT_TRUE(fp.transcript().empty());
+    EXPECT_TRUE(FiscalPrintCashDocument(0, 1, units(150), kDevice));
+    ASSERT_EQ(fp.closed().size(), 1u);
+    const auto c = fp.closed()[0];
+    EXPECT_FALSE(c.isReturn);
+    const int code = GetFiscalCode(QStringLiteral("Поповнення рахунку"), 0, units(1), kDevice);
+    const std::string tail = ";100;1;0;0;" + std::to_string(code) + ";-1;;0";
+    EXPECT_EQ(c.lines, lines({("99000" + tail).c_str(), ("51000" + tail).c_str()}));
+    EXPECT_EQ(c.close, lines({"150", "0", "0", "0"}));
+}

@@ -179,3 +179,25 @@ TEST_F(Universal, AMemberThatFailsRaisesTheServersCodesAndTexts)
     ASSERT_GE(t.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(t.end() - 2, t.end()), lines({"LastErrorExText;", "close_port;"}));
 }
+
+TEST_F(Universal, InTestModeASaleCallsNoServerAndLogsEveryCallItWouldMake)
+{
+    useType(ftUniversal);
+    coffeeCheque();
+    setTestFiscalMode(true);
+    Money change;
+    const bool printed = print(change);
+    setTestFiscalMode(false);
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(fp.transcript().empty());
+    QDir logs(QDir::current().filePath(QStringLiteral("ArtSoftUniversalDriver")));
+    const QStringList files = logs.entryList({QStringLiteral("*.log")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    QFile f(logs.filePath(files[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(f.readAll());
+    for (const char* call : {"Start(0)", "OpenPort('COM5',3)", "BeginFiscalReceipt(0,)",
+                             "PrintRecItem(Coffee,10,1.5,1,-1,0)", "PrintRecTotal(14,0)", "EndFiscalReceipt"})
+        EXPECT_TRUE(log.contains(QLatin1String(call))) << call;
+    EXPECT_FALSE(log.contains(QLatin1String("CheckError")));
+}

@@ -71,8 +71,7 @@ std::string MariaEmulator::answer(const std::vector<std::string>& f)
         long long sum = static_cast<long long>(std::llround(static_cast<double>(q) * price / 1000.0));
         sum += kind == 1 ? -amount : kind == 0 ? amount : 0;
         m_total += sum;
-        if (!m_cheque.isReturn)
-            return "0;1";
+        // The registered amount: never 0 for a line that was registered.
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(sum) / 100);
         return std::string("0;") + buf;

@@ -2,8 +2,8 @@
 // The Maria-301 MTM's automation server behind our command bridge, one method a line
 // ("FiscalLineEx;Tea;2000;1250;1;1;0;7;-1;;0;"), each answered "0;<result>". It keeps the
 // open cheque (sale or return), its total in kopecks, the nine bottom lines, the closed
-// cheques with their CloseCheckEx arguments, the cash moves and the reports. A sale line
-// answers 1, a return line the registered amount; CloseCheckEx answers 1 for a sale and
+// cheques with their CloseCheckEx arguments, the cash moves and the reports. A line answers
+// the registered amount (0 when refused); CloseCheckEx answers 1 for a sale and
 // the total for a return. It refuses on request: a line, the close (with a LastErrorCode
 // text), the printer lock.
 #include "test/emulators/automation_fp/line_device.h"
