@@ -185,3 +185,40 @@ TEST_F(SerialPrinters, TheEmarTakesTenBytesOfTheBuyersTaxNumber)
     ASSERT_GE(frames.size(), 4u);
     EXPECT_EQ(frames[3], "1B 50 31 30 30 3B 31 24 7A 32 38 30 36 35 31 37 39 34 33 0D 39 36 1B 5C");
 }
+
+namespace {
+
+std::string hexOf(const QByteArray& bytes)
+{
+    return bytes.toHex(' ').toUpper().toStdString();
+}
+
+} // namespace
+
+TEST(EmarFrames, TheFramesOfTheSaleEndAndTheLimitsOfTheirTexts)
+{
+    const struct {
+        const char* name;
+        QByteArray frame;
+        const char* hex;
+    } cases[] = {
+        {"transaction end, cash with change and card", EmarCloseTransactionFrame(150, 100, 50, 0, 0, 20),
+         "1B 50 30 3B 32 3B 30 3B 30 3B 30 3B 30 3B 30 3B 31 3B 32 3B 31 3B 31 3B 30 3B 31 3B 30 24 79 0D 0D 0D 0D 0D "
+         "0D "
+         "0D 0D 0D 0D 0D 0D 0D 31 35 30 2F 30 2F 30 2F 31 32 30 2F 31 30 30 2F 35 30 2F 30 2F 30 2F 30 2F 42 38 1B 5C"},
+        {"transaction end, card alone: cash flag 0", EmarCloseTransactionFrame(50, 0, 50, 0, 0, 0),
+         "1B 50 30 3B 32 3B 30 3B 30 3B 30 3B 30 3B 30 3B 31 3B 31 3B 30 3B 30 3B 31 3B 30 24 79 0D 0D 0D 0D 0D 0D 0D "
+         "0D "
+         "0D 0D 0D 0D 35 30 2F 30 2F 30 2F 30 2F 35 30 2F 30 2F 30 2F 30 2F 39 31 1B 5C"},
+        {"a name of 50 characters keeps 40", EmarSaleLineFrame(1, QString(50, QLatin1Char('N')), 0, 5, 1, 1),
+         "1B 50 31 24 6C 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E 4E "
+         "4E 4E 4E 4E 4E 4E 4E 4E 4E 0D 31 0D 41 2F 35 2F 35 2F 44 39 1B 5C"},
+        {"a discount of -2 and a group without a letter", EmarSaleLineFrame(3, QStringLiteral("Tea"), -2, 5, 8, 1),
+         "1B 50 33 3B 31 24 6C 54 65 61 0D 31 0D 00 2F 35 2F 35 2F 32 2F 44 44 1B 5C"},
+        {"the full periodic report of January 2024",
+         EmarPeriodicReportFrame(true, QDate(2024, 1, 1), QDate(2024, 1, 31)),
+         "1B 50 32 34 3B 31 3B 31 3B 32 34 3B 31 3B 33 31 3B 30 23 6F 42 30 1B 5C"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hexOf(c.frame), c.hex) << c.name;
+}
