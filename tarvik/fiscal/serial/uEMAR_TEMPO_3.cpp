@@ -115,7 +115,7 @@ void TEmarTempo3::CheckFPState(bool SendRequest)
                                      QString::fromLatin1(a.errorNumber));
                 }
             }
-            QThread::msleep(kAttemptPauseMs);
+            QThread::msleep(static_cast<unsigned long>(kAttemptPause.count()));
         }
         if (!fiscalOperator().confirm(QStringLiteral("wantwait")))
             throw EEmarError(QStringLiteral("check fp state - fp not answer"));

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,7 +40,7 @@ public:
 
     // How long one empty read waits before the next, and how many empty reads make a
     // series before the operator is asked whether to wait on.
-    static constexpr int kAttemptPauseMs = 200;
+    static constexpr std::chrono::milliseconds kAttemptPause{200};
     static constexpr int kAttempts = 51;
 
 protected:
