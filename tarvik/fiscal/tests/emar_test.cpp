@@ -5,6 +5,7 @@
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/serial/emar_frames.h"
+#include "tarvik/fiscal/serial/uEMAR_TEMPO_3.h"
 #include "tarvik/fiscal/tests/cheque_device_fixture.h"
 #include "test/emulators/serial_fp/esc_frame_printer.h"
 
@@ -184,6 +185,20 @@ TEST_F(SerialPrinters, TheEmarTakesTenBytesOfTheBuyersTaxNumber)
     const auto frames = fp->framesHex();
     ASSERT_GE(frames.size(), 4u);
     EXPECT_EQ(frames[3], "1B 50 31 30 30 3B 31 24 7A 32 38 30 36 35 31 37 39 34 33 0D 39 36 1B 5C");
+}
+
+TEST_F(SerialPrinters, WithoutADeviceTheChequeTakesThePortAndSpeedFromTheWorkstationOptions)
+{
+    useModel(ftEmarTempo3, EscFramePrinter::Model::EmarTempo3);
+    option(QStringLiteral("F_COM_NUM"), 5);
+    option(QStringLiteral("EMAP_TEMPO_3_SPEED"), 4);
+    teaCheque();
+    auto rows = allLines();
+    Money change;
+    EXPECT_TRUE(TEmarTempo3::PrintCheck(kCheque, *rows, 48.5, 0, 0, 0, 0, 0, change));
+    EXPECT_EQ(devices::LastLineSettings(QStringLiteral("COM5")).baud, 38400);
+    ASSERT_EQ(fp->receipts().size(), 1u);
+    EXPECT_EQ(fp->receipts()[0].lines.size(), 2u);
 }
 
 namespace {
