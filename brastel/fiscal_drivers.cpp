@@ -155,8 +155,14 @@ private:
 class ExellioDriver final : public BrastelFiscalDriver {
 public:
     explicit ExellioDriver(const FiscalPortSettings& s) : m_port(s.port), m_speed(s.baudRate) {}
-    bool ZeroCheck(const QString&) override { return onPort([](IDatecs& fp) { fp.PrintNullCheck(); }); }
-    bool DayReport() override { return onPort([](IDatecs& fp) { fp.XReport(g_exellio); }); }
+    bool ZeroCheck(const QString&) override
+    {
+        return onPort([](IDatecs& fp) { fp.PrintNullCheck(); });
+    }
+    bool DayReport() override
+    {
+        return onPort([](IDatecs& fp) { fp.XReport(g_exellio); });
+    }
     bool DayClrReport() override
     {
         return onPort([](IDatecs& fp) {
@@ -164,11 +170,20 @@ public:
             fp.DelArticle(g_exellio, 0);
         });
     }
-    bool ArtReport() override { return onPort([](IDatecs& fp) { fp.PrintRepByArt(g_exellio, 1); }); }
-    bool PrintCopy() override { return onPort([](IDatecs& fp) { fp.MakeReceiptCopy(1); }); }
+    bool ArtReport() override
+    {
+        return onPort([](IDatecs& fp) { fp.PrintRepByArt(g_exellio, 1); });
+    }
+    bool PrintCopy() override
+    {
+        return onPort([](IDatecs& fp) { fp.MakeReceiptCopy(1); });
+    }
     bool Avans(double) override { return false; }
     bool Incass(double) override { return false; }
-    bool InOut(double sum) override { return onPort([sum](IDatecs& fp) { fp.InOut(sum); }); }
+    bool InOut(double sum) override
+    {
+        return onPort([sum](IDatecs& fp) { fp.InOut(sum); });
+    }
     bool MoneyInOut(bool, qint64) override { return false; }
     bool PeriodicReport(const QDate& from, const QDate& to) override
     {
@@ -205,10 +220,22 @@ public:
             fp.EndChk();
         });
     }
-    bool DayReport() override { return session([](IEQLProcedure& fp) { fp.PrintReport(10); }); }
-    bool DayClrReport() override { return session([](IEQLProcedure& fp) { fp.PrintReport(0); }); }
-    bool ArtReport() override { return session([](IEQLProcedure& fp) { fp.PrintReport(20); }); }
-    bool PrintCopy() override { return session([](IEQLProcedure& fp) { fp.CopyChk(); }); }
+    bool DayReport() override
+    {
+        return session([](IEQLProcedure& fp) { fp.PrintReport(10); });
+    }
+    bool DayClrReport() override
+    {
+        return session([](IEQLProcedure& fp) { fp.PrintReport(0); });
+    }
+    bool ArtReport() override
+    {
+        return session([](IEQLProcedure& fp) { fp.PrintReport(20); });
+    }
+    bool PrintCopy() override
+    {
+        return session([](IEQLProcedure& fp) { fp.CopyChk(); });
+    }
     bool Avans(double sum) override { return cash(sum); }
     bool Incass(double sum) override { return cash(-sum); }
     bool InOut(double) override { return false; }
@@ -258,12 +285,14 @@ private:
 
 std::map<int, BrastelDriverFactory> builtInBrastelFiscalDrivers()
 {
-    return {
+    std::map<int, BrastelDriverFactory> drivers{
         {1, [](const FiscalPortSettings& s) { return std::make_unique<MiniFP6Driver>(s); }},
         {2, [](const FiscalPortSettings& s) { return std::make_unique<MiniFP01Driver>(s); }},
         {4, [](const FiscalPortSettings& s) { return std::make_unique<ExellioDriver>(s); }},
         {6, [](const FiscalPortSettings& s) { return std::make_unique<Mini500Driver>(s); }},
     };
+    addComObjectBrastelFiscalDrivers(drivers);
+    return drivers;
 }
 
 void setBrastelFiscalPasswords(const QString& miniFpCashier, const QString& miniFpReport, const QString& exellio)

@@ -11,6 +11,13 @@ std::unique_ptr<FiscalDriver> makeMiniFP01Driver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeExellioDriver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMiniFP6Driver(const TFiscalParams& device);
 std::unique_ptr<FiscalDriver> makeMini500Driver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeIksDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeDatecsDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeExellioNewDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeMariaDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeUniversalDriver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makeEmarTempo3Driver(const TFiscalParams& device);
+std::unique_ptr<FiscalDriver> makePosnetXL2Driver(const TFiscalParams& device);
 
 namespace {
 
@@ -25,6 +32,14 @@ std::map<int, FiscalDriverFactory> builtIn()
     m[ftExellio] = makeExellioDriver;
     m[ftMiniFP6] = makeMiniFP6Driver;
     m[ftMini500] = makeMini500Driver;
+    m[ftMaria] = makeMariaDriver;
+    m[ftIKS] = makeIksDriver;
+    m[ftDatecs] = makeDatecsDriver;
+    m[ftExellioNew] = makeExellioNewDriver;
+    m[ftUniversal] = makeUniversalDriver;
+    m[ftCheckBox] = makeUniversalDriver;
+    m[ftEmarTempo3] = makeEmarTempo3Driver;
+    m[ftPosnetXL2] = makePosnetXL2Driver;
     return m;
 }
 

@@ -1,6 +1,7 @@
 // The dispatcher's device services: reports, service cash, copy, void, zero receipt,
 // shift, customer display and the family services.
 #include "tarvik/fiscal/Fiscal.h"
+#include "tarvik/fiscal/automation/Maria301mtm.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_dispatch.h"
 
@@ -234,30 +235,23 @@ bool FiscalControlStrip(std::int64_t DeviceID)
     return familyService(DeviceID, [](FiscalDriver& d) { return d.controlStrip(); });
 }
 
-namespace {
-
-// The Maria's own services. Not yet built: the Maria driver comes with its own issue;
-// until then this workstation has no driver for them.
-bool mariaService(std::int64_t DeviceID)
-{
-    installFiscalDialogs();
-    TFiscalParams device = GetFiscalParams(DeviceID);
-    if (device.fiscalType != ftMaria)
-        return false;
-    refuseDriver(device);
-    return false;
-}
-
-} // namespace
-
 bool FiscalZeroZReport(std::int64_t DeviceID)
 {
-    return mariaService(DeviceID);
+    installFiscalDialogs();
+    const TFiscalParams device = GetFiscalParams(DeviceID);
+    if (device.fiscalType != ftMaria)
+        return false;
+    return MariaNullZReport(device.comNum, static_cast<std::uint8_t>(device.useTcp), device.ip);
 }
 
-bool FiscalPrintCashDocument(int, std::int64_t, Money, std::int64_t DeviceID)
+bool FiscalPrintCashDocument(int payKind, std::int64_t documentId, Money sum, std::int64_t DeviceID)
 {
-    return mariaService(DeviceID);
+    installFiscalDialogs();
+    const TFiscalParams device = GetFiscalParams(DeviceID);
+    if (device.fiscalType != ftMaria)
+        return false;
+    return MariaPrintCashDocument(device.comNum, static_cast<std::uint8_t>(device.useTcp), device.ip, payKind,
+                                  documentId, sum, DeviceID);
 }
 
 } // namespace tarvik::fiscal

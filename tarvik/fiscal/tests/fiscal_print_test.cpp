@@ -3,6 +3,7 @@
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/cheque_pays.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_driver.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 
 using namespace tarvik;
@@ -21,6 +22,11 @@ protected:
     test::Fp81Emulator* a = nullptr;
     test::Fp81Emulator* b = nullptr;
 
+    void TearDown() override
+    {
+        resetFiscalDrivers();
+        FiscalFixture::TearDown();
+    }
     void SetUp() override
     {
         FiscalFixture::SetUp();
@@ -301,6 +307,7 @@ TEST_F(FiscalPrint, AReceiptThatOneOfTwoDevicesCannotPrintKeepsTheChequeOpen)
     addPay(QStringLiteral("CASH"), 102, kCheque, units(40));
     // The second centre's device is of a type this workstation has no driver for.
     exec("update CFG_FISCALS set FISCAL_TYPE_ID = 7 where ID = 12");
+    registerFiscalDriver(ftDatecs, {});
     Money change;
     EXPECT_FALSE(print(change));
     EXPECT_EQ(a->closedReceipts().size(), 1u);

@@ -141,9 +141,16 @@ TEST_F(FiscalRules, WhoseAnswerCountsAndWhatCannotBeDone)
     EXPECT_FALSE(applied);
 }
 
-TEST_F(FiscalRules, ADeviceTypeWithoutItsDriverIsNotSupportedHere)
+TEST_F(FiscalRules, EveryTypeHasItsDriverAndOneTakenAwayIsNotSupportedHere)
 {
     resetFiscalDrivers();
+    for (int t : kTypes) {
+        TFiscalParams device;
+        device.fiscalType = static_cast<std::uint8_t>(t);
+        EXPECT_NE(createFiscalDriver(device), nullptr) << t;
+    }
+    registerFiscalDriver(ftMaria, {});
+    registerFiscalDriver(ftDatecs, {});
     EXPECT_FALSE(FiscalXReport(1003));
     EXPECT_FALSE(FiscalCashIn(units(5), 1007));
     ASSERT_EQ(op.shown.size(), 2);
