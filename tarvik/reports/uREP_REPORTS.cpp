@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 
 namespace tarvik {
@@ -85,6 +86,7 @@ TfREP_REPORTS::TfREP_REPORTS(QWidget* owner) : TfDicEx(owner)
     resize(860, 500);
     acDesign = addFormAction(QStringLiteral("acDesign"), QKeySequence(Qt::Key_F12));
     acDesign->setText(QStringLiteral("Design"));
+    acDesign->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     acLoadFromXML = addFormAction(QStringLiteral("acLoadFromXML"));
     acLoadFromXML->setText(QStringLiteral("Load From XML"));
     acSaveToXML = addFormAction(QStringLiteral("acSaveToXML"));
@@ -116,8 +118,8 @@ void TfREP_REPORTS::FormCreate()
         a->setEnabled(admin);
     if (!admin)
         return;
-    frMaster->AddToolDivider(QStringLiteral("tbdiv4"), frMaster->BtnCount());
-    frMaster->AddToolButton(QStringLiteral("tbDesing"), frMaster->BtnCount(), acDesign);
+    frMaster->AddToolDivider(QStringLiteral("tbdiv4"), frMaster->BtnCount() - 2);
+    frMaster->AddToolButton(QStringLiteral("tbDesing"), frMaster->BtnCount() - 2, acDesign);
     QMenu* pm = frMaster->pm;
     auto insertAt = [pm](int position, QAction* a) {
         const QList<QAction*> items = pm->actions();
