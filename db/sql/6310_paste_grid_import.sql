@@ -207,12 +207,23 @@ execute procedure TMP_IMPORT_TEXT('import1C_SUBDIVISION_GRP_NAME', 'Група �
 execute procedure TMP_IMPORT_TEXT('import1C_SUBDIVISION_NAME', 'Підрозділ', 'Subdivision');
 execute procedure TMP_IMPORT_TEXT('import1C_FISCAL_GROUP', 'Податкова група', 'Tax group');
 execute procedure TMP_IMPORT_TEXT('import1C_PRICE', '*Ціна', '*Price');
+execute procedure TMP_IMPORT_TEXT('import1C_GOODS_GRP_ID', 'Група товарів', 'Goods group');
+execute procedure TMP_IMPORT_TEXT('import1C_UNIT_GRP_ID', 'Група одиниць', 'Unit group');
+execute procedure TMP_IMPORT_TEXT('import1C_PRICE_LIST_GRP_ID', 'Група прайс-листа', 'Price list group');
+execute procedure TMP_IMPORT_TEXT('import1C_SUBDIVISION_GRP_ID', 'Група підрозділів', 'Subdivision group');
+execute procedure TMP_IMPORT_TEXT('importpaste', 'Вставити', 'Paste');
+execute procedure TMP_IMPORT_TEXT('importstart', 'Імпортувати', 'Import');
+execute procedure TMP_IMPORT_TEXT('acImportEx', 'Імпорт з таблиці', 'Import from a table');
 execute procedure TMP_IMPORT_TEXT('setthisfields', 'Вкажіть колонки для полів:', 'Choose the columns of these fields:');
 execute procedure TMP_IMPORT_TEXT('setgroupsvalues', 'Вкажіть усі групи', 'Choose every group');
 execute procedure TMP_IMPORT_TEXT('importfinished', 'Імпорт завершено', 'The import is finished');
 execute procedure TMP_IMPORT_TEXT('importnogoodsname', 'Не вказано назву товару', 'The goods has no name');
 execute procedure TMP_IMPORT_TEXT('line', 'рядок', 'line');
-execute procedure TMP_IMPORT_TEXT('acImportEx', 'Імпорт з таблиці', 'Import from a table');
 commit;
 drop procedure TMP_IMPORT_TEXT;
+commit;
+
+/* The demo administrators' menu offers the import from a table. */
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acImportEx', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
 commit;

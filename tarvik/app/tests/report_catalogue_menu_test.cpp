@@ -4,10 +4,14 @@
 #include "tarvik/reports/report_designer.h"
 #include "tarvik/reports/report_preview_control.h"
 #include "tarvik/reports/uPREVIEW_REPORT.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/reports/uImportEx.h"
 #include "tarvik/reports/uREP_REPORTS.h"
 #include "test/support/modal.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -79,6 +83,36 @@ TEST_F(ReportCatalogueMenu, TheCatalogueOpensFromTheMenuAndADemoReportRunsToTheP
     EXPECT_TRUE(names.contains(QStringLiteral("Cheque"))) << names.join(u',').toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("Pre-cheque")));
     EXPECT_GE(pages, 1);
+}
+
+TEST_F(ReportCatalogueMenu, TheImportFromATableOpensFromTheMenuWithItsKinds)
+{
+    bool visible = false, shown = false;
+    int kinds = -1;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        QAction* a = m->action(QStringLiteral("acImportEx"));
+        visible = a && a->isVisible() && a->isEnabled();
+        if (!visible)
+            return;
+        tarvik::test::onNextModal([&](QWidget* w) {
+            if (auto* f = qobject_cast<TfImportEx*>(w)) {
+                shown = true;
+                kinds = f->cbImportType->count();
+                f->cbImportType->setCurrentIndex(1);
+                QGuiApplication::clipboard()->setText(QStringLiteral("Кава\t32,5\r\nЧай\t18\r\n"));
+                f->btCtrlV->click();
+                shot(f, "paste_import.png");
+            }
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        a->trigger();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(kinds, 2);
 }
 
 } // namespace
