@@ -183,8 +183,3 @@ insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 
 insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fSELECT_REPORTS', 'fSELECT_REPORTS', 'Вибір звітів');
 insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fSELECT_REPORTS', 'fSELECT_REPORTS', 'Select reports');
 commit;
-
-/* The demo administrators' menu shows the catalogue of reports. */
-update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acREP_REPORTS', 1)
-    matching (MENU_MODE_ID, ACTION_NAME);
-commit;

@@ -222,8 +222,3 @@ execute procedure TMP_IMPORT_TEXT('line', 'рядок', 'line');
 commit;
 drop procedure TMP_IMPORT_TEXT;
 commit;
-
-/* The demo administrators' menu offers the import from a table. */
-update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acImportEx', 1)
-    matching (MENU_MODE_ID, ACTION_NAME);
-commit;

@@ -49,10 +49,3 @@ insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 
 insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFAST_CUBE_EDITOR', 'btClearScheme', 'Очистити схему');
 insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFAST_CUBE_EDITOR', 'btClearScheme', 'Clear Scheme');
 commit;
-
-/* A demo cube of the sales in the goods catalogue's menu. */
-insert into FAST_CUBE (ID, NAME, SQL, FORM_NAME_ID) values (1, 'Продажі товарів',
-'select G.NAME as GOODS, cast(C.DATE_TIME as date) as DAY_, D.CNT, D.SUM_ from JOR_CHECKS_DT D join JOR_CHECKS C on C.ID = D.HD_ID left join DIC_GOODS G on G.ID = D.GOODS_ID',
-'fDIC_GOODSfrMaster');
-alter sequence GEN_FAST_CUBE_ID restart with 100;
-commit;

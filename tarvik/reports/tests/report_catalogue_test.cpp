@@ -10,6 +10,7 @@
 
 #include "tarvik/core/print_services.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,6 +186,15 @@ TEST_F(ReportCatalogue, ANameWithAPeriodGoesOutBinaryAndBothFormsReadBack)
     EXPECT_EQ(back.name, QStringLiteral("Продажі 2.0"));
     EXPECT_EQ(back.systemMark, QString());
     EXPECT_EQ(back.body, Body);
+    // The fuzz corpus reads, and writes back the same in both forms.
+    const QDir corpus(tarvik::test::sourcePath(QStringLiteral("tarvik/reports/fuzz/corpus")));
+    const QStringList files = corpus.entryList(QDir::Files);
+    EXPECT_GE(files.size(), 2);
+    for (const QString& name : files) {
+        const ReportFile read = LoadReportFile(corpus.filePath(name));
+        EXPECT_EQ(ReadReportPacket(ReportPacketBinary(read)).body, read.body) << name.toStdString();
+        EXPECT_EQ(ReadReportPacket(ReportPacketXml(read)).name, read.name) << name.toStdString();
+    }
     // Damaged packets of both forms are refused with a clear error.
     for (const QByteArray& damaged : {bytes.left(bytes.size() - 3), QByteArray("<DATAPACKET><ROWDATA>")}) {
         EXPECT_THROW(ReadReportPacket(damaged), ReportFileError);
