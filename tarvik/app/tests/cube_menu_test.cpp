@@ -4,6 +4,7 @@
 #include "tarvik/app/tests/program_fixture.h"
 
 #include "tarvik/catalogues/goods_catalogues.h"
+#include "tarvik/reports/report_designer.h"
 #include "tarvik/reports/user_exchange/definition_list.h"
 #include "tarvik/reports/user_exchange/fast_cube.h"
 #include "tarvik/reports/user_exchange/user_exports.h"
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 
 namespace tarvik::test {
@@ -21,6 +23,13 @@ namespace {
 using reports::TfCUBE;
 
 class CubeMenu : public ProgramFixture {};
+
+const char* const TemplateBody = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report name="Template">
+ <page width="80" height="40" left="5" top="5" right="5" bottom="5">
+  <band kind="title" height="6"><text width="60" height="6">Cube template</text></band>
+ </page>
+</report>)";
 
 QAction* entry(QMenu* menu, const QString& text)
 {
@@ -114,6 +123,15 @@ TEST_F(CubeMenu, TheDemoSalesCubeKeepsItsLayoutUntilTheSchemeIsCleared)
                 thirdRows << c->lbRows->item(i)->text();
             pick(c->lbFields, QStringLiteral("DAY_"));
             QTest::mouseClick(c->btToColumns, Qt::LeftButton);
+            // "D" designs the cube's print template; what the designer saves is stored.
+            onNextModal([](QWidget* w) {
+                auto* d = qobject_cast<TReportDesigner*>(w);
+                ASSERT_NE(d, nullptr) << w->metaObject()->className();
+                d->edBody->setPlainText(QString::fromUtf8(TemplateBody));
+                d->btSave->click();
+                d->reject();
+            });
+            QTest::mouseClick(c->btDesign, Qt::LeftButton);
         });
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
@@ -125,6 +143,8 @@ TEST_F(CubeMenu, TheDemoSalesCubeKeepsItsLayoutUntilTheSchemeIsCleared)
     EXPECT_TRUE(storedAfterFirst.contains(QStringLiteral("GOODS"))) << storedAfterFirst.toStdString();
     EXPECT_EQ(secondRows, QStringList{QStringLiteral("GOODS")});
     EXPECT_TRUE(thirdRows.isEmpty());
+    EXPECT_TRUE(sql(QStringLiteral("select REP_TEMPL from FAST_CUBE where ID = 1")).value(0).toString().contains(
+        QStringLiteral("Cube template")));
     // The last close stored its own layout again.
     EXPECT_TRUE(sql(QStringLiteral("select FAST_SCHEME from FAST_CUBE where ID = 1")).value(0).toString().contains(
         QStringLiteral("DAY_")));

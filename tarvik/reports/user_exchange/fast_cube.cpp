@@ -376,7 +376,12 @@ void TfCUBE::acDesignExecute()
     QBuffer result;
     result.open(QIODevice::ReadWrite);
     {
-        TdmPRINT_NEW dm(this, RepTempl.data(), QVariant(), QStringLiteral("Template"));
+        // A cube without a template yet is designed from an empty report.
+        const QByteArray body = RepTempl.data().isEmpty()
+                                    ? QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report name=\"Template\">\n"
+                                                        " <page width=\"210\" height=\"297\"/>\n</report>\n")
+                                    : RepTempl.data();
+        TdmPRINT_NEW dm(this, body, QVariant(), QStringLiteral("Template"));
         dm.SetStream(&result);
         dm.DesignReport();
     }
