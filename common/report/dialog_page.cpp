@@ -16,7 +16,9 @@ struct KindName {
 constexpr KindName ControlNames[] = {
     {ControlKind::Label, "label"},       {ControlKind::Edit, "edit"}, {ControlKind::Date, "date"},
     {ControlKind::DateTime, "datetime"}, {ControlKind::Time, "time"}, {ControlKind::CheckBox, "checkbox"},
-    {ControlKind::Button, "button"},
+    {ControlKind::Button, "button"},     {ControlKind::RadioButton, "radiobutton"},
+    {ControlKind::HelpButton, "helpbutton"}, {ControlKind::Lookup, "lookup"},
+    {ControlKind::LookupTree, "lookuptree"},
 };
 
 [[noreturn]] void fail(const QXmlStreamReader& xml, const QString& what)
@@ -80,6 +82,14 @@ DialogPage readDialogPage(QXmlStreamReader& xml)
         c.textVariable = text(xml, "text-variable");
         c.paramName = text(xml, "param");
         c.modalResult = pixels(xml, "modal-result", 0);
+        c.lookupTable = text(xml, "table");
+        c.lookupField = text(xml, "field");
+        c.lookupKeyField = text(xml, "key-field");
+        c.dicCode = text(xml, "dic");
+        c.lookupKind = pixels(xml, "lookup-kind", 0);
+        if (c.lookupKind > 3)
+            fail(xml, QStringLiteral("the lookup kind %1 is not known").arg(c.lookupKind));
+        c.multiple = text(xml, "multi") == QLatin1String("1");
         c.value = xml.readElementText();
         page.controls.push_back(c);
     }
@@ -110,6 +120,14 @@ void writeDialogPage(QXmlStreamWriter& w, const DialogPage& page)
         put(w, "param", c.paramName);
         if (c.modalResult)
             w.writeAttribute(QStringLiteral("modal-result"), QString::number(c.modalResult));
+        put(w, "table", c.lookupTable);
+        put(w, "field", c.lookupField);
+        put(w, "key-field", c.lookupKeyField);
+        put(w, "dic", c.dicCode);
+        if (c.lookupKind)
+            w.writeAttribute(QStringLiteral("lookup-kind"), QString::number(c.lookupKind));
+        if (c.multiple)
+            w.writeAttribute(QStringLiteral("multi"), QStringLiteral("1"));
         w.writeCharacters(c.value);
         w.writeEndElement();
     }

@@ -12,7 +12,7 @@ namespace report {
 class Report;
 
 // A control of a dialog page. Positions are pixels inside the page.
-enum class ControlKind { Label, Edit, Date, DateTime, Time, CheckBox, Button };
+enum class ControlKind { Label, Edit, Date, DateTime, Time, CheckBox, Button, RadioButton, HelpButton, Lookup, LookupTree };
 
 struct DialogControl {
     ControlKind kind = ControlKind::Label;
@@ -30,6 +30,15 @@ struct DialogControl {
     QString paramName;
     QString value;       // the value shown first: a text, a date (yyyy-MM-dd), a time, 0/1
     int modalResult = 0; // button: 1 ends the page with OK, 2 with Cancel
+    // Lookups: the table, its shown field and key, the catalogue whose form picks a row
+    // (a table name of the form registry), the kind of pick (0 rows, 1 groups, 2 an
+    // address, 3 an additional feature) and whether several rows may be chosen.
+    QString lookupTable;
+    QString lookupField;
+    QString lookupKeyField;
+    QString dicCode;
+    int lookupKind = 0;
+    bool multiple = false;
 };
 
 // A page of controls shown before the report is prepared, to ask its parameters.

@@ -25,6 +25,7 @@
 #include "tarvik/core/db_helper.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/screen_windows.h"
+#include "tarvik/reports/uImportEx.h"
 #include "tarvik/reports/user_exchange/user_exchange.h"
 
 #include <QAction>
@@ -142,6 +143,7 @@ void TfMain::bindAdminActions()
         // The data-export menu lists the exports as they are now.
         SetMenuMode(CurrentMenuMode);
     });
+    on("acImportEx", [] { TfImportEx::ExecuteImport(); });
     on("acAndroidService2", [this] {
         if (mainMenuWindows().androidService2)
             mainMenuWindows().androidService2(this);
@@ -179,7 +181,7 @@ void TfMain::updateAdminAvailability()
     for (const char* name : {"acmPOSexim", "acOmnitecCardCreate", "acImportGoodsFrom1C", "acImportPriceListFrom1C",
                              "acImportCostCardFrom1C", "acImportContragentsFrom1C", "acExportChecksTo1C",
                              "acExportSalesTo1C", "acExportSalesByFiscalGroupTo1C", "acExportHotelChecks",
-                             "acExportBillInTo1C", "acImportEx"})
+                             "acExportBillInTo1C"})
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(false);
 }

@@ -24,6 +24,7 @@
 #include "tarvik/forms/uLookupEdit.h"
 #include "common/dataset/query.h"
 #include "tarvik/front/uDIC_TABLES.h"
+#include "tarvik/reports/uREP_REPORTS.h"
 #include "tarvik/tax_ppd/uJOR_TAX_SERVICE.h"
 
 #include <QAction>
@@ -93,6 +94,8 @@ void registerBuiltForms()
     RegisterCatalogueForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
+    // The catalogue of reports and the report selection of the print dialogs.
+    RegisterReportCatalogue();
 }
 
 // Actions of the menu-mode popup that the main window builds itself.

@@ -31,4 +31,16 @@ bool TfInputMemo::ShowTextMemo(const QString& text, const QString& caption)
     return dlg.exec() == QDialog::Accepted;
 }
 
+bool TfInputMemo::GetMemoText(QString& text, const QString& caption)
+{
+    TfInputMemo dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(caption);
+    dlg.m_memo->setReadOnly(false);
+    dlg.m_memo->setPlainText(text);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    text = dlg.m_memo->toPlainText();
+    return true;
+}
+
 } // namespace tarvik

@@ -15,6 +15,8 @@ public:
 
     // True when the dialog is closed with OK.
     static bool ShowTextMemo(const QString& text, const QString& caption);
+    // Asks a text in an editable memo; true on OK, with the text typed in text.
+    static bool GetMemoText(QString& text, const QString& caption);
 
 private:
     QPlainTextEdit* m_memo;

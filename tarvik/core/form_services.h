@@ -40,7 +40,7 @@ struct FormServices {
     std::function<bool(QWidget* gridFrame)> openUserFunctionList;
     std::function<bool(QWidget* gridFrame)> openUserImportList;
     std::function<bool(QWidget* gridFrame)> openUserExportList;
-    // Not built yet: the report cubes of a grid frame's form key (FAST_CUBE) and their
+    // The report cubes of a grid frame's form key (FAST_CUBE) and their
     // list editor (true when confirmed).
     std::function<bool(QWidget* gridFrame, std::int64_t id)> executeFastCube;
     std::function<bool(QWidget* gridFrame)> openFastCubeList;

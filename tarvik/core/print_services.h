@@ -46,8 +46,9 @@ using ReportWindowHost = std::function<bool(QWidget* window)>;
 void setReportWindowHost(ReportWindowHost host);
 const ReportWindowHost& reportWindowHost();
 
-// Not built yet: the per-form report selection window (TfSELECT_REPORTS), shown modally
-// over the print dialog; true when it ended with OK and its choice was committed.
+// The per-form report selection window (TfSELECT_REPORTS), shown modally over the print
+// dialog and registered by the report catalogue; true when it ended with OK and its
+// choice was committed.
 using ReportSelectionWindow = std::function<bool(QWidget* printDialog, const QString& formName)>;
 void setReportSelectionWindow(ReportSelectionWindow window);
 const ReportSelectionWindow& reportSelectionWindow();

@@ -37,9 +37,23 @@ QString GetRepParamHistory(std::int64_t userId, const QString& key)
 
 void SetRepParamHistory(std::int64_t userId, const QString& key, const QString& value)
 {
-    SqlExecValue(
-        QStringLiteral("update or insert into REP_PARAM_HISTORY(USER_ID, KEY_, VAL) values(:USER_ID, :KEY, :VAL)"),
-        {QVariant::fromValue<qlonglong>(userId), key, value});
+    SetRepParamHistory(userId, key, QVariant(value), QVariant());
+}
+
+void SetRepParamHistory(std::int64_t userId, const QString& key, const QVariant& value, const QVariant& values)
+{
+    auto tr = CreateMainWriteTransaction();
+    SqlExecValue(QStringLiteral("update or insert into rep_param_history(user_id, key_, val, values_) "
+                                "values(:user_id, :key, :val, :vals)"),
+                 {QVariant::fromValue<qlonglong>(userId), key, value, values}, tr.get());
+    tr->commit();
+}
+
+QString GetRepParamHistoryValues(std::int64_t userId, const QString& key)
+{
+    return SqlSelectString(
+        QStringLiteral("select values_ from rep_param_history where user_id = :user_id and key_ = :key"),
+        {QVariant::fromValue<qlonglong>(userId), key});
 }
 
 QString SumInWords(Money amount, std::int64_t languageId, std::int64_t currencyId)

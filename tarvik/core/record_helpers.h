@@ -18,6 +18,10 @@ namespace tarvik {
 // Remembered report parameter values per user and key (empty when never stored).
 QString GetRepParamHistory(std::int64_t userId, const QString& key);
 void SetRepParamHistory(std::int64_t userId, const QString& key, const QString& value);
+// The remembered value and the keys of a multiple choice (joined with "."); either may be
+// Null. Committed at once in a transaction of its own.
+void SetRepParamHistory(std::int64_t userId, const QString& key, const QVariant& value, const QVariant& values);
+QString GetRepParamHistoryValues(std::int64_t userId, const QString& key);
 
 // The amount in words by the rules of SYS_SUM_IN_WORDS; a language of 0 means the report
 // language and a currency of 0 the global currency.

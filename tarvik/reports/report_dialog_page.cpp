@@ -2,21 +2,31 @@
 
 #include "common/fbsql/sql_time.h"
 #include "common/report/report.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/core/form_registry.h"
+#include "tarvik/core/main_sql.h"
 #include "tarvik/core/record_helpers.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/uLookupEdit.h"
+#include "tarvik/reports/report_hosts.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimeEdit>
 
 #include <vector>
 
 namespace tarvik {
+
+using report::Report;
 
 namespace {
 
@@ -53,7 +63,69 @@ QString firstValue(const report::DialogControl& c)
     return c.value;
 }
 
-QWidget* makeControl(QDialog& dlg, const report::DialogControl& c)
+// The keys of a remembered multiple choice ("4.17.23"); none for an empty text.
+QVariantList keysOf(const QString& joined)
+{
+    QVariantList keys;
+    for (const QString& piece : joined.split(u'.', Qt::SkipEmptyParts))
+        keys << QVariant::fromValue<qint64>(piece.toLongLong());
+    return keys;
+}
+
+QString joined(const QVariant& keys)
+{
+    QStringList parts;
+    for (const QVariant& k : keys.toList())
+        parts << QString::number(k.toLongLong());
+    return parts.join(u'.');
+}
+
+bool hasKeys(const QVariant& v) { return v.metaType().id() == QMetaType::QVariantList && !v.toList().isEmpty(); }
+
+// The lookup edit into a catalogue: its pick opens the form registered for dicCode.
+QWidget* makeLookup(QDialog& dlg, const report::DialogControl& c)
+{
+    auto* e = new uLookup::TUButtonEdit(&dlg);
+    e->db = mainConnection();
+    e->setLookupTable(c.lookupTable);
+    e->setLookupField(c.lookupField.isEmpty() ? QStringLiteral("NAME") : c.lookupField);
+    e->LookupKeyField = c.lookupKeyField.isEmpty() ? QStringLiteral("ID") : c.lookupKeyField;
+    e->LookupKind = static_cast<TLookupKind>(c.lookupKind);
+    e->CanMultiSelect = c.multiple;
+    if (!c.dicCode.isEmpty() && TableFormRegistered(c.dicCode)) {
+        const QString table = c.dicCode;
+        e->setfDIC([table]() -> TfDicEx* {
+            auto* f = qobject_cast<TfDicEx*>(FindTableFormClass(table)(nullptr));
+            if (f)
+                f->setAttribute(Qt::WA_DeleteOnClose, false);
+            return f;
+        });
+    }
+    const QString values = c.paramName.isEmpty() ? QString()
+                                                  : GetRepParamHistoryValues(CurrentSession().UserID(), c.paramName);
+    const QString value = firstValue(c);
+    if (!values.isEmpty())
+        e->setValues(keysOf(values));
+    else if (c.multiple)
+        e->setValues(QVariantList{}); // the picker's marks become the choice
+    if (!value.isEmpty())
+        e->setValue(QVariant::fromValue<qint64>(value.toLongLong()));
+    return e;
+}
+
+QWidget* makeLookupTree(QDialog& dlg, const report::DialogControl& c)
+{
+    auto* t = new TULookupTree(&dlg);
+    t->SetDB(mainConnection());
+    t->SetTransaction(&MainReportLink().defaultTransaction());
+    t->SetTableName(c.lookupTable);
+    const QString value = firstValue(c);
+    if (!value.isEmpty())
+        t->SetValue(QVariant::fromValue<qint64>(value.toLongLong()));
+    return t;
+}
+
+QWidget* makeControl(QDialog& dlg, const report::DialogControl& c, const report::Report& rep)
 {
     using K = report::ControlKind;
     const QString v = firstValue(c);
@@ -95,6 +167,25 @@ QWidget* makeControl(QDialog& dlg, const report::DialogControl& c)
         w = b;
         break;
     }
+    case K::RadioButton: {
+        auto* b = new QRadioButton(captionOf(c), &dlg);
+        b->setChecked(v == QLatin1String("1"));
+        w = b;
+        break;
+    }
+    case K::HelpButton: {
+        auto* b = new QPushButton(c.caption.isEmpty() ? QStringLiteral("?") : c.caption, &dlg);
+        const QString file = QFileInfo(rep.fileName()).completeBaseName();
+        QObject::connect(b, &QPushButton::clicked, &dlg, [file] { ShowReportHelp(file); });
+        w = b;
+        break;
+    }
+    case K::Lookup:
+        w = makeLookup(dlg, c);
+        break;
+    case K::LookupTree:
+        w = makeLookupTree(dlg, c);
+        break;
     case K::Button: {
         auto* b = new QPushButton(captionOf(c), &dlg);
         if (c.modalResult == 1) {
@@ -112,11 +203,13 @@ QWidget* makeControl(QDialog& dlg, const report::DialogControl& c)
     return w;
 }
 
-// The chosen value of an edit, its text, and what is remembered of it.
+// The chosen value of an edit, its text, and what is remembered of it (the value, and
+// the keys of a multiple choice).
 struct Choice {
     QVariant value;
     QString text;
-    QString remembered;
+    QVariant remembered;
+    QVariant rememberedKeys{};
 };
 
 Choice choiceOf(const report::DialogControl& c, QWidget* w)
@@ -141,6 +234,28 @@ Choice choiceOf(const report::DialogControl& c, QWidget* w)
         const QTime t = static_cast<QTimeEdit*>(w)->time();
         return {QVariant::fromValue(t), t.toString(TimeFormat), t.toString(TimeFormat)};
     }
+    case K::Lookup: {
+        auto* e = static_cast<uLookup::TUButtonEdit*>(w);
+        const QVariant keys = e->Values();
+        if (hasKeys(keys)) {
+            const QString j = joined(keys);
+            return {j, e->Text(), QVariant(), j};
+        }
+        const QVariant v = e->Value();
+        const bool set = v.isValid() && !v.isNull();
+        return {set ? v : QVariant::fromValue<qint64>(0), e->Text(), set ? QVariant(v.toString()) : QVariant()};
+    }
+    case K::LookupTree: {
+        auto* t = static_cast<TULookupTree*>(w);
+        const QVariant v = t->Value();
+        const bool set = v.isValid() && !v.isNull();
+        return {set ? v : QVariant::fromValue<qint64>(0), t->Text(), set ? QVariant(v.toString()) : QVariant()};
+    }
+    case K::RadioButton: {
+        const bool on = static_cast<QRadioButton*>(w)->isChecked();
+        return {QVariant::fromValue<qint64>(on ? 1 : 0), on ? QStringLiteral("1") : QStringLiteral("0"),
+                on ? QStringLiteral("1") : QStringLiteral("0")};
+    }
     case K::CheckBox: {
         const bool on = static_cast<QCheckBox*>(w)->isChecked();
         return {QVariant::fromValue<qint64>(on ? 1 : 0), on ? QStringLiteral("1") : QStringLiteral("0"),
@@ -162,15 +277,16 @@ bool ShowReportDialogPage(report::Report& rep, const report::DialogPage& page)
     dlg.setFixedSize(page.width, page.height);
     std::vector<Bound> bound;
     for (const report::DialogControl& c : page.controls)
-        bound.push_back({&c, makeControl(dlg, c)});
+        bound.push_back({&c, makeControl(dlg, c, rep)});
     const bool ok = dlg.exec() == QDialog::Accepted;
     for (const Bound& b : bound) {
         const report::DialogControl& c = *b.control;
-        if (c.kind == report::ControlKind::Label || c.kind == report::ControlKind::Button)
+        if (c.kind == report::ControlKind::Label || c.kind == report::ControlKind::Button ||
+            c.kind == report::ControlKind::HelpButton)
             continue;
         const Choice choice = choiceOf(c, b.widget);
         if (!c.paramName.isEmpty())
-            SetRepParamHistory(c.paramName, choice.remembered);
+            SetRepParamHistory(CurrentSession().UserID(), c.paramName, choice.remembered, choice.rememberedKeys);
         if (ok)
             report::setControlVariables(rep, c, choice.value, choice.text);
     }

@@ -655,7 +655,8 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
                               QStringLiteral("tbDIC_PRICE_LIST"), QStringLiteral("tbDIC_TABLES"),
                               QStringLiteral("tbDIC_TYPE_PRICE"), QStringLiteral("tbDIC_DEMO"),
                               QStringLiteral("tbJOR_DEMO")};
-        EXPECT_EQ(shown, (run + QStringList{QStringLiteral("|"), QStringLiteral("tbSEC_USERS")}));
+        EXPECT_EQ(shown, (run + QStringList{QStringLiteral("|"), QStringLiteral("tbREP_REPORTS"),
+                                            QStringLiteral("tbSEC_USERS")}));
         for (const QString& n : run) {
             EXPECT_EQ(m->toolButton(n)->x(), x);
             x += 80;

@@ -887,7 +887,8 @@ INSTANTIATE_TEST_SUITE_P(DemoDatabase, RegisteredForms,
                                            RegisteredForm{"acDIC_TABLES", "fDIC_TABLES"},
                                            RegisteredForm{"acDIC_GOODS", "fDIC_GOODS"},
                                            RegisteredForm{"acDIC_PRICE_LIST", "fDIC_PRICE_LIST"},
-                                           RegisteredForm{"acExportTaxServiceResultOfDay", "fJOR_TAX_SERVICE"}),
+                                           RegisteredForm{"acExportTaxServiceResultOfDay", "fJOR_TAX_SERVICE"},
+                                           RegisteredForm{"acREP_REPORTS", "fREP_REPORTS"}),
                          [](const ::testing::TestParamInfo<RegisteredForm>& info) {
                              return std::string(info.param.form);
                          });
@@ -908,7 +909,7 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                   (QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO"), QStringLiteral("DIC_TABLES"),
                                QStringLiteral("DIC_GOODS"), QStringLiteral("DIC_PRICE_LIST"), QStringLiteral("DIC_UNIT"),
                                QStringLiteral("DIC_TYPE_PRICE"), QStringLiteral("JOR_TAX_SERVICE"),
-                               QStringLiteral("DIC_TAX_SERVICE_UNITS")}));
+                               QStringLiteral("DIC_TAX_SERVICE_UNITS"), QStringLiteral("REP_REPORTS")}));
         EXPECT_TRUE(RegisteredCatalogueClass(QStringLiteral("fDIC_DEMO")));
         EXPECT_FALSE(RegisteredCatalogueClass(QStringLiteral("fNO_SUCH_TABLE")));
         ASSERT_TRUE(formServices().pickRecords);

@@ -1,5 +1,6 @@
 #include "tarvik/reports/uPREVIEW_REPORT.h"
 
+#include "tarvik/forms/uLookupEdit.h"
 #include "tarvik/reports/report_preview_control.h"
 #include "tarvik/reports/tests/print_fixture.h"
 #include "test/support/modal.h"
@@ -118,4 +119,83 @@ TEST_F(DialogPages, CancelPreparesNothing)
     EXPECT_EQ(w->Preview->pageCount(), 0);
     EXPECT_TRUE(w->isEnabled());
     w->close();
+}
+
+namespace {
+
+// Two reports that ask the same remembered clients through a lookup edit of several
+// rows, and one unit through a single lookup.
+QByteArray lookupBody(const char* name)
+{
+    return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<report name="%1">
+ <dialog name="dlgClients" caption="Clients" width="420" height="130">
+  <control kind="lookup" name="edClient" table="DIC_UNIT" field="NAME" key-field="ID" dic="DIC_UNIT" multi="1"
+           variable="clients" text-variable="client_names" param="CLIENT" x="10" y="10" width="300"/>
+  <control kind="lookup" name="edOne" table="DIC_UNIT" field="NAME" variable="one" text-variable="one_name"
+           param="ONE_UNIT" x="10" y="40" width="300"/>
+  <control kind="button" name="btOK" caption="OK" modal-result="1" x="230" y="95" width="80" height="25"/>
+ </dialog>
+ <page width="120" height="40" left="0" top="0" right="0" bottom="0">
+  <band kind="title" height="5"><text width="110" height="5">[clients] | [client_names] | [one] | [one_name]</text></band>
+ </page>
+</report>)")
+        .arg(QLatin1String(name))
+        .toUtf8();
+}
+
+} // namespace
+
+TEST_F(DialogPages, ALookupOfSeveralClientsIsRememberedAsItsKeysAndTheNextReportStartsWithThem)
+{
+    run(QStringLiteral("delete from REP_PARAM_HISTORY"));
+    for (const auto& [id, name] : {std::pair{4, "Ann"}, {17, "O'Brien"}, {23, "Zoe"}})
+        run(QStringLiteral("insert into DIC_UNIT (ID, NAME) values (?, ?)"), {id, QString::fromUtf8(name)});
+    storeReport(62, QStringLiteral("Clients A"), lookupBody("Clients A"));
+    storeReport(63, QStringLiteral("Clients B"), lookupBody("Clients B"));
+    QVariant shownKeys;
+    QString shownText;
+    auto answer = [&](bool pick) {
+        return [&, pick](QWidget* w) {
+            auto* many = w->findChild<uLookup::TUButtonEdit*>(QStringLiteral("edClient"));
+            auto* one = w->findChild<uLookup::TUButtonEdit*>(QStringLiteral("edOne"));
+            ASSERT_NE(many, nullptr);
+            ASSERT_NE(one, nullptr);
+            shownKeys = many->Values();
+            shownText = many->Text();
+            if (pick) {
+                // What the catalogue picker hands back for three marked rows and one row.
+                many->setValues(QVariantList{4, 17, 23});
+                one->setValue(17);
+            } else {
+                QTest::mouseClick(one->clearButton(), Qt::LeftButton);
+            }
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOK")), Qt::LeftButton);
+        };
+    };
+    auto runReport = [&](qint64 id, const QString& name, bool pick) {
+        ModalScript script;
+        script.then(answer(pick));
+        TfPREVIEW_REPORT* w = TfPREVIEW_REPORT::CreateWithName(nullptr, QVariant::fromValue<qint64>(id), name);
+        w->RepPreview();
+        EXPECT_TRUE(script.done());
+        const QString line = firstLine(*w);
+        w->close();
+        return line;
+    };
+    EXPECT_EQ(runReport(62, QStringLiteral("Clients A"), true),
+              QStringLiteral("4.17.23 | Ann, O'Brien, Zoe | 17 | O'Brien"));
+    EXPECT_TRUE(SqlExecValue(QStringLiteral("select VAL from REP_PARAM_HISTORY where USER_ID = 1 and KEY_ = 'CLIENT'"))
+                    .isNull());
+    EXPECT_EQ(SqlExecValue(QStringLiteral("select VALUES_ from REP_PARAM_HISTORY where USER_ID = 1 and KEY_ = 'CLIENT'"))
+                  .toString(),
+              QStringLiteral("4.17.23"));
+
+    // Another report with the same key starts with the three clients; a cleared single
+    // lookup gives 0.
+    EXPECT_EQ(runReport(63, QStringLiteral("Clients B"), false), QStringLiteral("4.17.23 | Ann, O'Brien, Zoe | 0 | "));
+    EXPECT_EQ(shownKeys.toList(), (QVariantList{qint64(4), qint64(17), qint64(23)}));
+    EXPECT_EQ(shownText, QStringLiteral("Ann, O'Brien, Zoe"));
+    EXPECT_TRUE(SqlExecValue(QStringLiteral("select VAL from REP_PARAM_HISTORY where USER_ID = 1 and KEY_ = 'ONE_UNIT'"))
+                    .isNull());
 }

@@ -3,6 +3,7 @@
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/reports/user_exchange/export_to_dbf.h"
+#include "tarvik/reports/user_exchange/fast_cube.h"
 #include "tarvik/reports/user_exchange/user_exports.h"
 #include "tarvik/reports/user_exchange/user_functions.h"
 
@@ -13,6 +14,8 @@ void RegisterUserExchange()
     FormServices& f = formServices();
     f.openUserExportList = &OpenUserExportList;
     f.executeUserExport = &ExecuteUserExport;
+    f.openFastCubeList = &OpenFastCubeList;
+    f.executeFastCube = &ExecuteFastCube;
     f.openUserFunctionList = &OpenUserFunctionList;
     f.executeUserFunction = &ExecuteUserFunction;
     f.openUserImportList = &OpenUserImportList;

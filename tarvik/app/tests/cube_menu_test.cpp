@@ -1,0 +1,154 @@
+// The demo cube of the sales as an administrator opens it from the goods catalogue's
+// menu: the pivot the user lays out is stored on close and comes back on the next run,
+// and "Clear Scheme" in the cube list starts the next run empty.
+#include "tarvik/app/tests/program_fixture.h"
+
+#include "tarvik/catalogues/goods_catalogues.h"
+#include "tarvik/reports/report_designer.h"
+#include "tarvik/reports/user_exchange/definition_list.h"
+#include "tarvik/reports/user_exchange/fast_cube.h"
+#include "tarvik/reports/user_exchange/user_exports.h"
+#include "test/support/modal.h"
+
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace tarvik::test {
+namespace {
+
+using reports::TfCUBE;
+
+class CubeMenu : public ProgramFixture {};
+
+const char* const TemplateBody = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report name="Template">
+ <page width="80" height="40" left="5" top="5" right="5" bottom="5">
+  <band kind="title" height="6"><text width="60" height="6">Cube template</text></band>
+ </page>
+</report>)";
+
+QAction* entry(QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+void pick(QListWidget* list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (!found.isEmpty())
+        list->setCurrentItem(found.first());
+}
+
+void pressOk(QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton); }
+
+TEST_F(CubeMenu, TheDemoSalesCubeKeepsItsLayoutUntilTheSchemeIsCleared)
+{
+    sql(QStringLiteral("update FAST_CUBE set FAST_SCHEME = null where ID = 1"));
+    QStringList firstRows, secondRows, thirdRows;
+    int firstCells = -1;
+    double total = -1;
+    QString storedAfterFirst;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->action(QStringLiteral("acDIC_GOODS"))->trigger();
+        QTest::qWait(50);
+        TfDIC_GOODS* goods = nullptr;
+        for (QMdiSubWindow* sub : m->mdi->subWindowList())
+            if (auto* g = qobject_cast<TfDIC_GOODS*>(sub->widget()))
+                goods = g;
+        ASSERT_NE(goods, nullptr);
+        ASSERT_NE(goods->miUserFastCube.data(), nullptr);
+        QAction* cube = entry(goods->miUserFastCube, QStringLiteral("Продажі товарів"));
+        ASSERT_NE(cube, nullptr);
+        // One run: the parameter dialog, then the cube window with what the step does.
+        auto runCube = [&](std::function<void(TfCUBE*)> inCube) {
+            ModalScript ms;
+            ms.then([](QWidget* w) { pressOk(w); });
+            ms.then([inCube](QWidget* w) {
+                auto* c = qobject_cast<TfCUBE*>(w);
+                ASSERT_NE(c, nullptr) << w->metaObject()->className();
+                inCube(c);
+                c->reject();
+            });
+            cube->trigger();
+            EXPECT_TRUE(ms.done());
+        };
+        runCube([&](TfCUBE* c) {
+            for (int i = 0; i < c->lbRows->count(); ++i)
+                firstRows << c->lbRows->item(i)->text();
+            pick(c->lbFields, QStringLiteral("GOODS"));
+            QTest::mouseClick(c->btToRows, Qt::LeftButton);
+            pick(c->lbFields, QStringLiteral("SUM_"));
+            QTest::mouseClick(c->btToMeasures, Qt::LeftButton);
+            firstCells = c->MDGrid->rowCount();
+            total = c->pivot().total(0).toDouble();
+            if (const QByteArray dir = qgetenv("TARVIK_SCREENSHOT_DIR"); !dir.isEmpty()) {
+                c->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/cube_grid.png"));
+                c->pcMain->setCurrentIndex(1);
+                c->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/cube_chart.png"));
+            }
+        });
+        storedAfterFirst = sql(QStringLiteral("select FAST_SCHEME from FAST_CUBE where ID = 1")).value(0).toString();
+        runCube([&](TfCUBE* c) {
+            for (int i = 0; i < c->lbRows->count(); ++i)
+                secondRows << c->lbRows->item(i)->text();
+        });
+        // "Clear Scheme" in the cube list, confirmed with OK.
+        ModalScript ms;
+        ms.then([&](QWidget* w) {
+            auto* list = qobject_cast<reports::TfUserDefinitionList*>(w);
+            ASSERT_NE(list, nullptr) << w->metaObject()->className();
+            onNextModal([](QWidget* ed) {
+                auto* e = qobject_cast<reports::TfFAST_CUBE_EDITOR*>(ed);
+                ASSERT_NE(e, nullptr);
+                QTest::mouseClick(e->btClearScheme, Qt::LeftButton);
+                QTest::mouseClick(e->btOk, Qt::LeftButton);
+            });
+            list->frMaster->acEdit->trigger();
+            QTest::mouseClick(list->btOk, Qt::LeftButton);
+        });
+        goods->acFastCubeOptions->trigger();
+        EXPECT_TRUE(ms.done());
+        cube = entry(goods->miUserFastCube, QStringLiteral("Продажі товарів"));
+        ASSERT_NE(cube, nullptr);
+        runCube([&](TfCUBE* c) {
+            for (int i = 0; i < c->lbRows->count(); ++i)
+                thirdRows << c->lbRows->item(i)->text();
+            pick(c->lbFields, QStringLiteral("DAY_"));
+            QTest::mouseClick(c->btToColumns, Qt::LeftButton);
+            // "D" designs the cube's print template; what the designer saves is stored.
+            onNextModal([](QWidget* w) {
+                auto* d = qobject_cast<TReportDesigner*>(w);
+                ASSERT_NE(d, nullptr) << w->metaObject()->className();
+                d->edBody->setPlainText(QString::fromUtf8(TemplateBody));
+                d->btSave->click();
+                d->reject();
+            });
+            QTest::mouseClick(c->btDesign, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(firstRows.isEmpty());
+    EXPECT_GE(firstCells, 2); // a goods row at least and the totals
+    const QVariantList sum = sql(QStringLiteral("select sum(SUM_) from JOR_CHECKS_DT"));
+    EXPECT_NEAR(total, sum.value(0).toDouble(), 0.005);
+    EXPECT_TRUE(storedAfterFirst.contains(QStringLiteral("GOODS"))) << storedAfterFirst.toStdString();
+    EXPECT_EQ(secondRows, QStringList{QStringLiteral("GOODS")});
+    EXPECT_TRUE(thirdRows.isEmpty());
+    EXPECT_TRUE(sql(QStringLiteral("select REP_TEMPL from FAST_CUBE where ID = 1")).value(0).toString().contains(
+        QStringLiteral("Cube template")));
+    // The last close stored its own layout again.
+    EXPECT_TRUE(sql(QStringLiteral("select FAST_SCHEME from FAST_CUBE where ID = 1")).value(0).toString().contains(
+        QStringLiteral("DAY_")));
+}
+
+} // namespace
+} // namespace tarvik::test

@@ -1,0 +1,118 @@
+// The catalogue of reports as a new user finds it in the back office's menu on the demo
+// database: it lists the demo reports, and one of them runs from it to the preview.
+#include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/reports/report_designer.h"
+#include "tarvik/reports/report_preview_control.h"
+#include "tarvik/reports/uPREVIEW_REPORT.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/reports/uImportEx.h"
+#include "tarvik/reports/uREP_REPORTS.h"
+#include "test/support/modal.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+using namespace tarvik;
+using tarvik::test::ProgramFixture;
+using tarvik::test::UiScript;
+
+namespace {
+
+class ReportCatalogueMenu : public ProgramFixture {};
+
+void shot(QWidget* w, const char* name)
+{
+    if (const QByteArray dir = qgetenv("TARVIK_SCREENSHOT_DIR"); !dir.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(dir) + u'/' + QLatin1String(name));
+}
+
+TEST_F(ReportCatalogueMenu, TheCatalogueOpensFromTheMenuAndADemoReportRunsToThePreview)
+{
+    bool visible = false, opened = false;
+    QStringList names;
+    int pages = -1;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        QAction* a = m->action(QStringLiteral("acREP_REPORTS"));
+        visible = a && a->isVisible() && a->isEnabled();
+        if (!visible)
+            return;
+        a->trigger();
+        QTest::qWait(50);
+        TfREP_REPORTS* f = nullptr;
+        for (QMdiSubWindow* sub : m->mdi->subWindowList())
+            if (auto* c = qobject_cast<TfREP_REPORTS*>(sub->widget()))
+                f = c;
+        if (!f)
+            return;
+        opened = true;
+        dataset::Query* q = f->frMaster->qr();
+        q->fetchAll();
+        for (int i = 0; i < q->rowCount(); ++i)
+            names << q->cellValue(i, q->fieldIndex(QStringLiteral("NAME"))).toString();
+        shot(f, "report_catalogue.png");
+        if (!q->locate(QStringLiteral("NAME"), {QStringLiteral("Pre-cheque")}))
+            return;
+        tarvik::test::ModalScript modal;
+        modal.then([&](QWidget* w) {
+            auto* d = qobject_cast<TReportDesigner*>(w);
+            if (!d)
+                return static_cast<void>(qobject_cast<QDialog*>(w)->reject());
+            shot(d, "report_catalogue_designer.png");
+            // The preview comes up modal over the designer (a timer of its own answers it).
+            tarvik::test::onNextModal([&](QWidget* p) {
+                if (auto* preview = qobject_cast<TfPREVIEW_REPORT*>(p)) {
+                    pages = preview->PreviewControl()->pageCount();
+                    shot(preview, "report_catalogue_preview.png");
+                }
+                qobject_cast<QDialog*>(p)->reject();
+            });
+            d->btPreview->click();
+            d->reject();
+        });
+        f->acDesign->trigger();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(names.contains(QStringLiteral("Cheque"))) << names.join(u',').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Pre-cheque")));
+    EXPECT_GE(pages, 1);
+}
+
+TEST_F(ReportCatalogueMenu, TheImportFromATableOpensFromTheMenuWithItsKinds)
+{
+    bool visible = false, shown = false;
+    int kinds = -1;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        QAction* a = m->action(QStringLiteral("acImportEx"));
+        visible = a && a->isVisible() && a->isEnabled();
+        if (!visible)
+            return;
+        tarvik::test::onNextModal([&](QWidget* w) {
+            if (auto* f = qobject_cast<TfImportEx*>(w)) {
+                shown = true;
+                kinds = f->cbImportType->count();
+                f->cbImportType->setCurrentIndex(1);
+                QGuiApplication::clipboard()->setText(QStringLiteral("Кава\t32,5\r\nЧай\t18\r\n"));
+                f->btCtrlV->click();
+                shot(f, "paste_import.png");
+            }
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        a->trigger();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(kinds, 2);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// The paste-grid import: cells from the clipboard into the grid, columns mapped to the
+// procedure's parameters, every row one call in one transaction.
+#include "tarvik/reports/uImportEx.h"
+
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/reports/tests/print_fixture.h"
+#include "test/support/modal.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace tarvik;
+using tarvik::test::ModalScript;
+
+namespace {
+
+class PasteImport : public tarvik::test::PrintTest {
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        run(QStringLiteral("insert into DIC_GOODS_GRP (ID, PARENT_ID, NAME) values (900, null, 'Імпорт')"));
+        run(QStringLiteral("insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME) values (900, null, 'Імпорт')"));
+        w = std::make_unique<TfImportEx>();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        PrintTest::TearDown();
+    }
+    void chooseKind(int code)
+    {
+        w->cbImportType->SetValue(code);
+        ASSERT_EQ(w->kind(), code);
+    }
+    void paste(const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(w->btCtrlV, Qt::LeftButton);
+    }
+    // The header cell of the column clicked, the field's item chosen and the combo left.
+    void mapColumn(int column, const QString& param)
+    {
+        const QRect cell = w->ImportGrid->visualRect(w->ImportGrid->model()->index(0, column));
+        QTest::mouseClick(w->ImportGrid->viewport(), Qt::LeftButton, {}, cell.center());
+        TUComboBoxEx* combo = w->GridComboBoxList.value(column);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isVisible());
+        int index = -1;
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->GetValueOfIndex(i).toString() == param)
+                index = i;
+        ASSERT_GE(index, 0) << param.toStdString();
+        // The item is reached with the arrow keys, which choose it as a click does.
+        combo->setCurrentIndex(index == 0 ? 1 : index - 1);
+        QTest::keyClick(combo, index == 0 ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_FALSE(combo->isVisible());
+        EXPECT_EQ(w->ImportGrid->item(0, column)->text(), combo->itemText(index));
+    }
+    void setGroups(std::initializer_list<std::pair<const char*, qint64>> values)
+    {
+        for (const auto& [param, id] : values)
+            for (const TfImportEx::GroupLookup& g : w->groups)
+                if (g.param == QLatin1String(param))
+                    g.edit->SetValue(id);
+    }
+    // Starts the import; the message that comes is answered and its text returned.
+    QString start()
+    {
+        QString text;
+        ModalScript script;
+        script.then([&](QWidget* m) {
+            auto* label = m->findChild<QLabel*>(QStringLiteral("Message"));
+            text = label ? label->text() : QStringLiteral("?");
+            for (QPushButton* b : m->findChildren<QPushButton*>())
+                if (b->isVisible() && b->objectName() != QLatin1String("Detail")) {
+                    b->click();
+                    break;
+                }
+        });
+        QTest::mouseClick(w->btStart, Qt::LeftButton);
+        EXPECT_TRUE(script.done());
+        return text;
+    }
+    QString msg(const char* key) { return m_dlg.GetMessage(QString::fromLatin1(key)); }
+    int goods(const QString& name)
+    {
+        return other(QStringLiteral("select count(*) from DIC_GOODS where NAME = ?"), {name}).toInt();
+    }
+    std::unique_ptr<TfImportEx> w;
+};
+
+const QString ThreeRows = QStringLiteral("Імп-молоко\t1,5\tmilk, fresh\r\nІмп-хліб\t2,25\tbread, rye\r\nІмп-сир\tбагато\tcheese\r\n");
+
+} // namespace
+
+TEST_F(PasteImport, TwoRowsOfThreeCellsMakeAThreeByThreeGridAndAPriceCommaBecomesAPoint)
+{
+    chooseKind(2);
+    paste(QStringLiteral("Імп-молоко\t1,5\tmilk, fresh\r\nІмп-хліб\t2,25\tbread, rye\r\n"));
+    EXPECT_EQ(w->ImportGrid->rowCount(), 3);
+    EXPECT_EQ(w->ImportGrid->columnCount(), 3);
+    EXPECT_EQ(w->GridComboBoxList.size(), 3);
+    EXPECT_EQ(w->ImportGrid->item(2, 2)->text(), QStringLiteral("bread, rye"));
+
+    // Nothing starts while a required field has no column, nor while a group is missing.
+    mapColumn(2, QStringLiteral("DESCR"));
+    const QString missing = start();
+    EXPECT_TRUE(missing.startsWith(msg("setthisfields"))) << missing.toStdString();
+    EXPECT_TRUE(missing.contains(msg("import1C_GOOD_NAME")));
+    EXPECT_TRUE(missing.contains(msg("import1C_PRICE")));
+    EXPECT_EQ(goods(QStringLiteral("Імп-молоко")), 0);
+    mapColumn(0, QStringLiteral("GOOD_NAME"));
+    mapColumn(1, QStringLiteral("PRICE"));
+
+    setGroups({{"PRICE_LIST_GRP_ID", 900}, {"SUBDIVISION_GRP_ID", 0}, {"GOODS_GRP_ID", 900}, {"UNIT_GRP_ID", 0}});
+    EXPECT_EQ(start(), msg("importfinished"));
+    const auto price = [&](const QString& name) {
+        return other(QStringLiteral("select P.PRICE from DIC_PRICE_LIST L join DIC_GOODS G on G.ID = L.GOODS_ID "
+                                    "cross join DIC_PRICE_LIST_PRICE_OF(L.ID, null) P where L.GRP_ID = 900 and G.NAME = ?"),
+                     {name});
+    };
+    EXPECT_DOUBLE_EQ(price(QStringLiteral("Імп-молоко")).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(price(QStringLiteral("Імп-хліб")).toDouble(), 2.25);
+    // The same comma in a description stays a comma.
+    EXPECT_EQ(other(QStringLiteral("select DESCR from DIC_GOODS where NAME = ?"), {QStringLiteral("Імп-хліб")}).toString(),
+              QStringLiteral("bread, rye"));
+
+    // Pasting again clears the mapping and the header row.
+    paste(QStringLiteral("a\tb\r\n"));
+    EXPECT_EQ(w->ImportGrid->rowCount(), 3);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(w->GridComboBoxList[c]->currentIndex(), -1);
+        EXPECT_EQ(w->ImportGrid->item(0, c)->text(), QString());
+    }
+}
+
+TEST_F(PasteImport, AFailingThirdRowReportsItsLineAndLeavesNoRowOfTheImport)
+{
+    chooseKind(2);
+    paste(ThreeRows);
+    mapColumn(0, QStringLiteral("GOOD_NAME"));
+    mapColumn(1, QStringLiteral("PRICE"));
+    setGroups({{"PRICE_LIST_GRP_ID", 900}, {"SUBDIVISION_GRP_ID", 0}, {"GOODS_GRP_ID", 900}, {"UNIT_GRP_ID", 0}});
+    const QString error = start();
+    EXPECT_TRUE(error.endsWith(msg("line") + QStringLiteral(" 3"))) << error.toStdString();
+    EXPECT_EQ(goods(QStringLiteral("Імп-молоко")), 0);
+    EXPECT_EQ(goods(QStringLiteral("Імп-хліб")), 0);
+
+    // Corrected in the grid, the same rows go in; a column without a choice is not read.
+    w->ImportGrid->item(3, 1)->setText(QStringLiteral("3"));
+    EXPECT_EQ(start(), msg("importfinished"));
+    EXPECT_EQ(goods(QStringLiteral("Імп-сир")), 1);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_GOODS where DESCR = 'cheese'")).toInt(), 0);
+}
