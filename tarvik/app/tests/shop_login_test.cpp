@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -134,9 +135,11 @@ TEST_F(ShopLogin, TheCashierSellsTwoGoodsForCashAndTheReceiptReachesTheFiscalDev
         return true;
     });
     TfSHOP_MAJOR_CASHIER* senior = nullptr;
-    QString returnSum, proposedCash;
+    QString returnSum, proposedCash, returnCaption;
     script.onModal<TfSHOP_MAJOR_CASHIER>([&](TfSHOP_MAJOR_CASHIER* w) {
         senior = w;
+        if (auto* b = w->findChild<QPushButton*>(QStringLiteral("btReturn")))
+            returnCaption = b->text();
         QTimer::singleShot(0, w, [&, w] {
             w->edSearch->setFocus();
             QTest::keyClicks(w->edSearch, chequeNum);
@@ -180,6 +183,7 @@ TEST_F(ShopLogin, TheCashierSellsTwoGoodsForCashAndTheReceiptReachesTheFiscalDev
     });
     script.onModal<TPasswordDlg>([&](TPasswordDlg* d) { d->reject(); });
     runAs(QStringLiteral("cashier"));
+    EXPECT_EQ(returnCaption, QStringLiteral("Повернення (F8)")) << "the window speaks the cashier's language";
     EXPECT_TRUE(script.done());
     EXPECT_EQ(sum, QStringLiteral("66.40"));
     EXPECT_TRUE(fiscalBox);
