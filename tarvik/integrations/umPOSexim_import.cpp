@@ -356,8 +356,12 @@ private:
                     continue;
                 TParams args{v64(CurrentSession().UserID()), v64(m_station.ID), p.pay_type,
                              p.pay_sum < 0 ? -p.pay_sum : p.pay_sum, QVariant(), v64(m_hd->ch_id), QVariant(), m_now, 1};
-                if (p.pay_sum < 0)
-                    args << 1;
+                if (p.pay_sum < 0 || m_hdIsReturn)
+                    args << (p.pay_sum < 0 ? 1 : 0);
+                // A return bill's pay documents name it as an incoming bill (kind 2), so
+                // that they never point at a cheque that shares its id.
+                if (m_hdIsReturn)
+                    args << QVariant() << QVariant() << clientId << QVariant() << 2;
                 SqlExecProcedure(QStringLiteral("FRONT_PAYS_I_FOPS"), args, &m_tr);
             }
         } else {

@@ -264,6 +264,14 @@ TEST_F(MobilePos, AProtocolBecomesAShiftChequesAReturnBillAndPaymentsAndASecondI
                   .toString(),
               QStringLiteral("30.00 -12.00"));
     EXPECT_EQ(value("select count(*) from JOR_BANK_DT where ID > :M", {bankBefore}).toInt(), 0);
+    // Each names its document with its kind: the cheque (0) and the incoming bill (2).
+    EXPECT_EQ(value("select list(DOC_TYPE || ':' || DOC_ID, ' ') from (select * from JOR_CASH_DT where ID > :M order "
+                    "by ID)",
+                    {cashBefore})
+                  .toString(),
+              QStringLiteral("0:%1 2:%2")
+                  .arg(value("select ID from JOR_CHECKS where GRP_ID = 92").toLongLong())
+                  .arg(value("select ID from JOR_BILL_IN where GRP_ID = 93").toLongLong()));
 
     // The return bill, its line negated, and its money paid back.
     EXPECT_EQ(value("select IS_RETURN || ' ' || DOC_STATE || ' ' || GRP_ID || ' ' || DESCR from JOR_BILL_IN where GRP_ID = 93").toString(),
