@@ -25,8 +25,8 @@ const char* kHeader = "PGRS";
 const char* kGoodsFile = "Goods.Pgl";
 const char* kCardsFile = "Cards.Pdc";
 const char* kProtocolList = "Protocols.lst";
-constexpr int kCardSizes[] = {1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000, 2000000,
-                              5000000, 10000000};
+constexpr int kCardSizes[] = {1000,   2000,   5000,    10000,   20000,   50000,   100000,
+                              200000, 500000, 1000000, 2000000, 5000000, 10000000};
 
 QString escaped(const QString& v)
 {
@@ -51,7 +51,9 @@ QString unescaped(const QString& v)
     for (int i = 0; i < v.size(); ++i) {
         if (v[i] == QLatin1Char('\\') && i + 1 < v.size()) {
             const QChar n = v[++i];
-            out += n == QLatin1Char('t') ? QChar(QLatin1Char('\t')) : n == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : n;
+            out += n == QLatin1Char('t')   ? QChar(QLatin1Char('\t'))
+                   : n == QLatin1Char('n') ? QChar(QLatin1Char('\n'))
+                                           : n;
         } else {
             out += v[i];
         }
@@ -79,7 +81,7 @@ QStringList TRecordset::FieldsOf(int type)
 {
     switch (type) {
     case kPosGoodsList: {
-        QStringList f = {QStringLiteral("Department"), QStringLiteral("Tax"),    QStringLiteral("Dividable"),
+        QStringList f = {QStringLiteral("Department"), QStringLiteral("Tax"),     QStringLiteral("Dividable"),
                          QStringLiteral("LocalCode"),  QStringLiteral("BarCode"), QStringLiteral("Name"),
                          QStringLiteral("Count"),      QStringLiteral("Price"),   QStringLiteral("Count0"),
                          QStringLiteral("Price0"),     QStringLiteral("Count1"),  QStringLiteral("Price1")};
@@ -93,12 +95,12 @@ QStringList TRecordset::FieldsOf(int type)
         return {QStringLiteral("Name"), QStringLiteral("PosName"), QStringLiteral("State"), QStringLiteral("Changed"),
                 QStringLiteral("Created")};
     case kPosProtocol:
-        return {QStringLiteral("RecordType"),   QStringLiteral("LocalCode"),   QStringLiteral("Count"),
-                QStringLiteral("Price"),        QStringLiteral("Sum"),         QStringLiteral("DiscountSum"),
-                QStringLiteral("DateTime"),     QStringLiteral("Percent"),     QStringLiteral("CheckNumber"),
-                QStringLiteral("PaymentData"),  QStringLiteral("CurrentCheck"), QStringLiteral("LoginId"),
-                QStringLiteral("PortType"),     QStringLiteral("Refund"),      QStringLiteral("CardGroup"),
-                QStringLiteral("CardId"),       QStringLiteral("Infotype")};
+        return {QStringLiteral("RecordType"),  QStringLiteral("LocalCode"),    QStringLiteral("Count"),
+                QStringLiteral("Price"),       QStringLiteral("Sum"),          QStringLiteral("DiscountSum"),
+                QStringLiteral("DateTime"),    QStringLiteral("Percent"),      QStringLiteral("CheckNumber"),
+                QStringLiteral("PaymentData"), QStringLiteral("CurrentCheck"), QStringLiteral("LoginId"),
+                QStringLiteral("PortType"),    QStringLiteral("Refund"),       QStringLiteral("CardGroup"),
+                QStringLiteral("CardId"),      QStringLiteral("Infotype")};
     default:
         fail(QStringLiteral("Unknown record-set type %1").arg(type));
     }
@@ -274,11 +276,13 @@ struct TConnection::Private {
     }
 };
 
-TConnection::TConnection() : d(std::make_unique<Private>()) {}
+TConnection::TConnection() : d(std::make_unique<Private>())
+{
+}
 TConnection::~TConnection() = default;
 
-void TConnection::Connect1(const QString& SectionName, const QString& Password, const QString& /*Ip*/,
-                           quint16 /*Port*/, int /*TimeOut*/)
+void TConnection::Connect1(const QString& SectionName, const QString& Password, const QString& /*Ip*/, quint16 /*Port*/,
+                           int /*TimeOut*/)
 {
     checkName(SectionName);
     d->section = SectionName;
@@ -306,8 +310,8 @@ void TConnection::ConnectNow()
 std::shared_ptr<IRecordset> TConnection::CreateRecordset(int RecordsetType, const QString& FieldsDefinition)
 {
     d->needConnection();
-    const QStringList fields = FieldsDefinition.isEmpty() ? TRecordset::FieldsOf(RecordsetType)
-                                                          : FieldsDefinition.split(QLatin1Char(';'));
+    const QStringList fields =
+        FieldsDefinition.isEmpty() ? TRecordset::FieldsOf(RecordsetType) : FieldsDefinition.split(QLatin1Char(';'));
     const QString file = RecordsetType == kPosDiscountCards ? d->workFile(QString::fromLatin1(kCardsFile)) : QString();
     auto rs = std::make_shared<TRecordset>(RecordsetType, fields, file);
     rs->SetFolder(d->work.path());
@@ -356,7 +360,8 @@ void TConnection::DownloadProtocol(const QString& FileName, const QString& Clien
     d->needConnection();
     checkName(FileName);
     checkName(ClientName);
-    const QString file = QDir(d->folder).filePath(QStringLiteral("protocols/") + ClientName + QLatin1Char('/') + FileName);
+    const QString file =
+        QDir(d->folder).filePath(QStringLiteral("protocols/") + ClientName + QLatin1Char('/') + FileName);
     d->pending = [file]() -> std::shared_ptr<IRecordset> { return TRecordset::Load(file); };
 }
 

@@ -172,8 +172,10 @@ void TfmPOSexim::LoadStations()
         QStringLiteral(
             "select ID, NAME, (select RESULT from WS_OPTION_GET('MPOS_SECTION_NAME', ID)) as MPOS_SECTION_NAME, "
             "(select RESULT from WS_OPTION_GET('MPOS_PASS', ID)) as MPOS_PASS, (select RESULT from "
-            "WS_OPTION_GET('MPOS_IP', ID)) as MPOS_IP, (select RESULT from WS_OPTION_GET('MPOS_PORT', ID)) as MPOS_PORT, "
-            "(select RESULT from WS_OPTION_GET('MPOS_TIMEOUT', ID)) as MPOS_TIMEOUT from SEC_WORKSTATIONS where (select "
+            "WS_OPTION_GET('MPOS_IP', ID)) as MPOS_IP, (select RESULT from WS_OPTION_GET('MPOS_PORT', ID)) as "
+            "MPOS_PORT, "
+            "(select RESULT from WS_OPTION_GET('MPOS_TIMEOUT', ID)) as MPOS_TIMEOUT from SEC_WORKSTATIONS where "
+            "(select "
             "RESULT from WS_OPTION_GET('IS_RESTAURANT_FRONT', ID)) = 2"),
         {}, rows, tr.get());
     tr->commit();
@@ -247,11 +249,12 @@ int TfmPOSexim::ExportGoodsToStation(const TmPOS& station)
     SetBusy(true);
     progress->gFirstProgress->setMinimum(0);
     progress->gFirstProgress->setMaximum(
-        SqlExecValue(QStringLiteral("select count(G.ID) from GET_CHILD_NODES('dic_price_list', 'SUBDIVISION_ID', "
-                                    "(select RESULT from WS_OPTION_GET('PRICE_LIST_ID', :WS_ID)), 1) GCN, DIC_GOODS G, "
-                                    "DIC_PRICE_LIST PL, DIC_PRICE_LIST_GRP PLG where GCN.ID <> 0 and PL.GOODS_ID = G.ID "
-                                    "and PLG.ID = PL.GRP_ID and GCN.ID = PL.GRP_ID and PL.IS_ACTIVE = 1"),
-                     {v64(station.ID)}, tr.get())
+        SqlExecValue(
+            QStringLiteral("select count(G.ID) from GET_CHILD_NODES('dic_price_list', 'SUBDIVISION_ID', "
+                           "(select RESULT from WS_OPTION_GET('PRICE_LIST_ID', :WS_ID)), 1) GCN, DIC_GOODS G, "
+                           "DIC_PRICE_LIST PL, DIC_PRICE_LIST_GRP PLG where GCN.ID <> 0 and PL.GOODS_ID = G.ID "
+                           "and PLG.ID = PL.GRP_ID and GCN.ID = PL.GRP_ID and PL.IS_ACTIVE = 1"),
+            {v64(station.ID)}, tr.get())
             .toInt());
     progress->gFirstProgress->setValue(0);
     progress->show();
@@ -272,10 +275,10 @@ int TfmPOSexim::ExportGoodsToStation(const TmPOS& station)
                 }
             }
             if (!bad && column(*q, "PRICE").toDouble() > 999999.99) {
-                const bool goOn = dialogs().Confirm(
-                    MposText(QStringLiteral("wrongmposprice1")) + column(*q, "NAME").toString() +
-                    MposText(QStringLiteral("wrongmposprice2")) + column(*q, "ARTICLE").toString() +
-                    QStringLiteral("\r\n") + MposText(QStringLiteral("wrongmposprice3")));
+                const bool goOn =
+                    dialogs().Confirm(MposText(QStringLiteral("wrongmposprice1")) + column(*q, "NAME").toString() +
+                                      MposText(QStringLiteral("wrongmposprice2")) + column(*q, "ARTICLE").toString() +
+                                      QStringLiteral("\r\n") + MposText(QStringLiteral("wrongmposprice3")));
                 if (!goOn)
                     break;
                 // Yes goes on with the next rows; the station cannot take this price.

@@ -139,9 +139,9 @@ private:
     void logRecord(IRecordset& r, std::int64_t logId)
     {
         TParams p{v64(logId)};
-        for (const char* f : {"RecordType", "LocalCode", "Count", "Price", "Sum", "DiscountSum", "DateTime", "Percent",
-                              "CheckNumber", "PaymentData", "CurrentCheck", "LoginId", "PortType", "Refund",
-                              "CardGroup", "CardId"}) {
+        for (const char* f :
+             {"RecordType", "LocalCode", "Count", "Price", "Sum", "DiscountSum", "DateTime", "Percent", "CheckNumber",
+              "PaymentData", "CurrentCheck", "LoginId", "PortType", "Refund", "CardGroup", "CardId"}) {
             const QString s = GetRecordField(r, QString::fromLatin1(f)).toString();
             p << (s.isEmpty() ? QVariant() : QVariant(s));
         }
@@ -225,7 +225,8 @@ private:
         std::int64_t shift = 0;
         if (autoShift) {
             shift = GenID(QStringLiteral("GEN_JOR_SHIFTS_ID"));
-            const QString descr = MposText(QStringLiteral("shiftsdesctmPOS")).replace(QStringLiteral("%s"), QStringLiteral("\x01"));
+            const QString descr =
+                MposText(QStringLiteral("shiftsdesctmPOS")).replace(QStringLiteral("%s"), QStringLiteral("\x01"));
             QString filled = descr;
             filled.replace(filled.indexOf(QChar(1)), 1, m_name);
             const int second = int(filled.indexOf(QChar(1)));
@@ -269,8 +270,9 @@ private:
                               "and MD.DEPARTMENT = :DERAPTAMENT",
                               {v64(m_station.ID), GetRecordField(r, QStringLiteral("Infotype")).toString().toInt()});
         if (subdiv.isNull())
-            subdiv = sql("select G.SUBDIVISION_ID from MPOS_GOODS G where G.MPOS_ID = :WS_ID and G.GOODS_ID = :GOODS_ID",
-                         {v64(m_station.ID), localCode.toLongLong()});
+            subdiv =
+                sql("select G.SUBDIVISION_ID from MPOS_GOODS G where G.MPOS_ID = :WS_ID and G.GOODS_ID = :GOODS_ID",
+                    {v64(m_station.ID), localCode.toLongLong()});
         const std::int64_t lineSubdiv = subdiv.isNull() ? m_opt.SUBDIVISION_ID() : subdiv.toLongLong();
         if (!m_hd)
             newDocument();
@@ -354,8 +356,15 @@ private:
             for (const TPay& p : m_pays) {
                 if (p.pay_type < 0)
                     continue;
-                TParams args{v64(CurrentSession().UserID()), v64(m_station.ID), p.pay_type,
-                             p.pay_sum < 0 ? -p.pay_sum : p.pay_sum, QVariant(), v64(m_hd->ch_id), QVariant(), m_now, 1};
+                TParams args{v64(CurrentSession().UserID()),
+                             v64(m_station.ID),
+                             p.pay_type,
+                             p.pay_sum < 0 ? -p.pay_sum : p.pay_sum,
+                             QVariant(),
+                             v64(m_hd->ch_id),
+                             QVariant(),
+                             m_now,
+                             1};
                 if (p.pay_sum < 0 || m_hdIsReturn)
                     args << (p.pay_sum < 0 ? 1 : 0);
                 // A return bill's pay documents name it as an incoming bill (kind 2), so
@@ -382,8 +391,8 @@ private:
                                              "and JS.SUBDIVISION_ID = DS.ID",
                                              {v64(s.shift)})
                                              .toString();
-                    throw UFBException(e.Code, e.NativMessage, e.message() + QStringLiteral(" (") + name + QLatin1Char(')'),
-                                       true);
+                    throw UFBException(e.Code, e.NativMessage,
+                                       e.message() + QStringLiteral(" (") + name + QLatin1Char(')'), true);
                 }
             }
         } else {
@@ -415,9 +424,8 @@ void TfmPOSexim::ImportStationProtocols(const TmPOS& station)
     auto tr = CreateMainWriteTransaction();
     TOptionManager options(*mainConnection(), station.ID, CurrentSession().UserID());
     const TopValue* autoOpt = options.GetOption(QStringLiteral("MPOS_AUTOMATICALY_CREATE_SHIFT"));
-    const QString name = SqlExecValue(QStringLiteral("select NAME from SEC_WORKSTATIONS where ID = :ID"),
-                                      {v64(station.ID)})
-                             .toString();
+    const QString name =
+        SqlExecValue(QStringLiteral("select NAME from SEC_WORKSTATIONS where ID = :ID"), {v64(station.ID)}).toString();
     ProtocolImport work(station, *tr, options, name);
     work.autoShift = autoOpt && autoOpt->AsBoolean();
     progress->setWindowTitle(MposText(QStringLiteral("protocolsimporting")));
@@ -465,11 +473,12 @@ void TfmPOSexim::ImportStationProtocols(const TmPOS& station)
             if (log) {
                 try {
                     const std::int64_t pid = GenID(QStringLiteral("GEN_MPOS_PROTOCOLS_ID"));
-                    SqlExecValue(QStringLiteral("insert into MPOS_PROTOCOLS(ID, NAME, POS_NAME, STATE, CHANGED, CREATED) "
-                                                "values (:ID, :NAME, :POS_NAME, :STATE, :CHANGED, :CREATED)"),
-                                 {v64(pid), pName, posName, GetRecordField(*list, QStringLiteral("State")).toInt(),
-                                  changedText, createdText},
-                                 tr.get());
+                    SqlExecValue(
+                        QStringLiteral("insert into MPOS_PROTOCOLS(ID, NAME, POS_NAME, STATE, CHANGED, CREATED) "
+                                       "values (:ID, :NAME, :POS_NAME, :STATE, :CHANGED, :CREATED)"),
+                        {v64(pid), pName, posName, GetRecordField(*list, QStringLiteral("State")).toInt(), changedText,
+                         createdText},
+                        tr.get());
                     logId = pid;
                 } catch (const std::exception&) {
                     // The copy is for reading back only.

@@ -8,8 +8,8 @@
 #include "test/support/modal.h"
 
 #include <QComboBox>
-#include <QPointer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -41,12 +41,23 @@ protected:
         exec("insert into JOR_CHECKS_GRP (ID, NAME) values (92, 'Station cheques')");
         exec("insert into JOR_BILL_IN_GRP (ID, NAME) values (93, 'Station returns')");
         exec("insert into DIC_GOODS (ID, NAME) values (501, 'Lemonade')");
-        for (auto [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"IS_RESTAURANT_FRONT", "2"}, {"MPOS_SECTION_NAME", "terrace"}, {"MPOS_PASS", "s3cret"},
-                 {"MPOS_IP", "127.0.0.1"}, {"MPOS_PORT", "4700"}, {"MPOS_TIMEOUT", "30"}, {"DEF_PATH_SHIFTS", "91"},
-                 {"DEF_PATH_CHECKS", "92"}, {"DEF_PATH_BILL_IN", "93"}, {"MPOS_EMPLOYEE_ID", "81"},
-                 {"DEF_PATH_CASH", "0"}, {"DEF_PATH_CARD", "0"}, {"DEF_PATH_BANK", "0"}, {"DEF_PATH_BONUS", "0"},
-                 {"MPOS_AUTOMATICALY_CREATE_SHIFT", "1"}, {"MPOS_LOGGING", "1"}})
+        for (auto [name, value] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"IS_RESTAURANT_FRONT", "2"},
+                                                                        {"MPOS_SECTION_NAME", "terrace"},
+                                                                        {"MPOS_PASS", "s3cret"},
+                                                                        {"MPOS_IP", "127.0.0.1"},
+                                                                        {"MPOS_PORT", "4700"},
+                                                                        {"MPOS_TIMEOUT", "30"},
+                                                                        {"DEF_PATH_SHIFTS", "91"},
+                                                                        {"DEF_PATH_CHECKS", "92"},
+                                                                        {"DEF_PATH_BILL_IN", "93"},
+                                                                        {"MPOS_EMPLOYEE_ID", "81"},
+                                                                        {"DEF_PATH_CASH", "0"},
+                                                                        {"DEF_PATH_CARD", "0"},
+                                                                        {"DEF_PATH_BANK", "0"},
+                                                                        {"DEF_PATH_BONUS", "0"},
+                                                                        {"MPOS_AUTOMATICALY_CREATE_SHIFT", "1"},
+                                                                        {"MPOS_LOGGING", "1"}})
             stationOption(kStation, name, value);
         stationOption(621, "IS_RESTAURANT_FRONT", "2");
         stationOption(621, "MPOS_SECTION_NAME", "other");
@@ -84,9 +95,9 @@ protected:
                            .arg(records.size());
         for (const QString& r : records) {
             const QStringList f = r.split(QLatin1Char('|'));
-            text += QStringList{f.value(0), f.value(1), f.value(2), f.value(3), f.value(4), QString(), f.value(5),
-                                QString(), QString(), QString(), QString(), QString(), QString(), QString(),
-                                QString(), f.value(6), f.value(7)}
+            text += QStringList{f.value(0), f.value(1), f.value(2), f.value(3), f.value(4), QString(),
+                                f.value(5), QString(),  QString(),  QString(),  QString(),  QString(),
+                                QString(),  QString(),  QString(),  f.value(6), f.value(7)}
                         .join(QLatin1Char('\t')) +
                     QLatin1Char('\n');
         }
@@ -152,7 +163,8 @@ TEST_F(MobilePos, TheGoodsExportSkipsADiscountOf100YetCountsItAndSendsTheOthersW
     exec("insert into DIC_GOODS_BARCODES (ID, GOODS_ID, BARCODE) values (2, 503, '4820000000042')");
     int row = 4000;
     for (std::int64_t goods : {501, 502, 503}) {
-        exec("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID, IS_ACTIVE) values (:ID, 40, :G, 1)", {id(++row), id(goods)});
+        exec("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID, IS_ACTIVE) values (:ID, 40, :G, 1)",
+             {id(++row), id(goods)});
         exec("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE) values (:ID, :HD, '2026-01-01', 15.5)",
              {id(row), id(row)});
     }
@@ -224,8 +236,7 @@ TEST_F(MobilePos, AProtocolBecomesAShiftChequesAReturnBillAndPaymentsAndASecondI
              {// a cheque: two portions for 30, an unknown goods at 0, cash 30 and a bank payment taken back
               QStringLiteral("34|501|2|15|30|27.12.2026 10:00:00||0"),
               QStringLiteral("34|777|0|5|0|27.12.2026 10:01:00||0"), QStringLiteral("10|||30|30|||"),
-              QStringLiteral("11|||5|5|||"), QStringLiteral("8||||||"),
-              QStringLiteral("33|||||27.12.2026 10:05:00||"),
+              QStringLiteral("11|||5|5|||"), QStringLiteral("8||||||"), QStringLiteral("33|||||27.12.2026 10:05:00||"),
               // a return: the negative payment comes first
               QStringLiteral("10|||-12|-12|||"), QStringLiteral("34|501|1|12|12|27.12.2026 11:00:00||0"),
               QStringLiteral("33|||||27.12.2026 11:02:00||"),
@@ -242,17 +253,20 @@ TEST_F(MobilePos, AProtocolBecomesAShiftChequesAReturnBillAndPaymentsAndASecondI
                     "from JOR_SHIFTS where GRP_ID = 91")
                   .toString(),
               QStringLiteral("2026-12-27 09:00:00.0000 2026-12-27 11:02:00.0000 71 91 81"));
-    EXPECT_TRUE(value("select DESCR from JOR_SHIFTS where GRP_ID = 91").toString().contains(QStringLiteral("Terrace POS")));
+    EXPECT_TRUE(
+        value("select DESCR from JOR_SHIFTS where GRP_ID = 91").toString().contains(QStringLiteral("Terrace POS")));
 
     // The cheque, closed at its close record's time, its lines for the station's subdivision.
     EXPECT_EQ(value("select count(*) from JOR_CHECKS where GRP_ID = 92").toInt(), 1);
-    EXPECT_EQ(value("select DOC_STATE || ' ' || DATE_TIME || ' ' || GRP_ID || ' ' || EMPLOYEE_ID || ' ' || "
-                    "((select S.ID from JOR_SHIFTS S where S.GRP_ID = 91) - SHIFTS_ID) from JOR_CHECKS where GRP_ID = 92")
-                  .toString(),
-              QStringLiteral("1 2026-12-27 10:05:00.0000 92 81 0"));
+    EXPECT_EQ(
+        value("select DOC_STATE || ' ' || DATE_TIME || ' ' || GRP_ID || ' ' || EMPLOYEE_ID || ' ' || "
+              "((select S.ID from JOR_SHIFTS S where S.GRP_ID = 91) - SHIFTS_ID) from JOR_CHECKS where GRP_ID = 92")
+            .toString(),
+        QStringLiteral("1 2026-12-27 10:05:00.0000 92 81 0"));
     EXPECT_EQ(value("select list(GOODS_ID || ':' || cast(CNT as numeric(18, 1)) || ':' || cast(PRICE as numeric(18, "
                     "2)) || ':' || cast(SUM_ as numeric(18, 2)) || ':' || IS_UPOS || ':' || SUBDIVISION_ID, ' ') "
-                    "from (select * from JOR_CHECKS_DT where HD_ID in (select ID from JOR_CHECKS where GRP_ID = 92) order by GOODS_ID)")
+                    "from (select * from JOR_CHECKS_DT where HD_ID in (select ID from JOR_CHECKS where GRP_ID = 92) "
+                    "order by GOODS_ID)")
                   .toString(),
               QStringLiteral("501:2.0:15.00:30.00:1:71 777:0.0:0.00:0.00:1:71"));
     EXPECT_EQ(value("select NAME from DIC_GOODS where ID = 777").toString(), QStringLiteral("777"));
@@ -274,8 +288,11 @@ TEST_F(MobilePos, AProtocolBecomesAShiftChequesAReturnBillAndPaymentsAndASecondI
                   .arg(value("select ID from JOR_BILL_IN where GRP_ID = 93").toLongLong()));
 
     // The return bill, its line negated, and its money paid back.
-    EXPECT_EQ(value("select IS_RETURN || ' ' || DOC_STATE || ' ' || GRP_ID || ' ' || DESCR from JOR_BILL_IN where GRP_ID = 93").toString(),
-              QStringLiteral("1 1 93 ") + text("return"));
+    EXPECT_EQ(
+        value(
+            "select IS_RETURN || ' ' || DOC_STATE || ' ' || GRP_ID || ' ' || DESCR from JOR_BILL_IN where GRP_ID = 93")
+            .toString(),
+        QStringLiteral("1 1 93 ") + text("return"));
     EXPECT_EQ(value("select GOODS_ID || ':' || cast(CNT as numeric(18, 1)) || ':' || cast(ROW_SUM as numeric(18, 2)) "
                     "from JOR_BILL_IN_DT where HD_ID = (select ID from JOR_BILL_IN where GRP_ID = 93)")
                   .toString(),
