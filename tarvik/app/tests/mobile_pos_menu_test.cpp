@@ -5,6 +5,7 @@
 #include "test/support/modal.h"
 
 #include <QAction>
+#include <QComboBox>
 
 using namespace tarvik;
 using tarvik::test::ProgramFixture;
@@ -26,7 +27,9 @@ TEST_F(MobilePosMenu, TheExchangeDialogOpensModallyFromTheDataExchangeMenu)
             return;
         tarvik::test::onNextModal([&](QWidget* w) {
             if (auto* d = qobject_cast<integrations::TfmPOSexim*>(w)) {
-                shown = d->parentWidget() == m && d->btImportProtocols->isVisible();
+                // The demo hall's station is offered.
+                shown = d->parentWidget() == m && d->btImportProtocols->isVisible() && d->cbMPOS->count() == 1;
+                d->cbMPOS->setCurrentIndex(0);
                 if (const QByteArray dir = qgetenv("TARVIK_SCREENSHOT_DIR"); !dir.isEmpty())
                     w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/menu_mpos_exim.png"));
             }

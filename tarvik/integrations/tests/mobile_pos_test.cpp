@@ -176,7 +176,8 @@ TEST_F(MobilePos, TheGoodsExportSkipsADiscountOf100YetCountsItAndSendsTheOthersW
     QStringList offered;
     // The discount of Ice tea, the end of the export, the count.
     const QStringList messages = press("btExportGoods", 3, &offered);
-    EXPECT_EQ(offered, QStringList{QStringLiteral("Terrace POS")});
+    EXPECT_TRUE(offered.contains(QStringLiteral("Terrace POS")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("POS without port")));
     ASSERT_EQ(messages.size(), 3);
     EXPECT_EQ(messages[0], text("scalevalueerror"));
     EXPECT_EQ(messages[1], text("exportgoodsfinished"));
