@@ -8,6 +8,7 @@
 #include "tarvik/integrations/uLoyalSystems.h"
 #include "tarvik/integrations/uSMSService.h"
 #include "tarvik/integrations/uUployalLog.h"
+#include "tarvik/integrations/umPOSexim.h"
 
 namespace tarvik {
 
@@ -17,6 +18,7 @@ void InstallIntegrationHooks(std::function<void(int delta)> counter)
     InstallIntegrations();
     setMailSendCounter(std::move(counter));
     mainMenuWindows().uployalLog = [](QWidget* owner) { ShowUployalLog(owner); };
+    mainMenuWindows().mposExim = [](QWidget* owner) { ShowPOSexim(owner); };
     FrontWindows& w = frontWindows();
     w.loyalClientInfoAndCreate = [](const QString& code, Money& bonus, std::int64_t& clientId) {
         int error = 0;

@@ -129,6 +129,10 @@ void TfMain::bindAdminActions()
         if (mainMenuWindows().uployalLog)
             mainMenuWindows().uployalLog(this);
     });
+    on("acmPOSexim", [this] {
+        if (mainMenuWindows().mposExim)
+            mainMenuWindows().mposExim(this);
+    });
     on("acTourniquetService", [this] {
         if (mainMenuWindows().tourniquetService)
             mainMenuWindows().tourniquetService(this);
@@ -170,7 +174,8 @@ void TfMain::updateAdminAvailability()
         {"acComputerOptions", bool(w.workstationOptions)}, {"acCHANGE_PWD", bool(w.changePassword)},
         {"acReplicationService", bool(w.replicationService)}, {"acTourniquetService", bool(w.tourniquetService)},
         {"acAndroidService", bool(w.androidService)}, {"acAndroidService2", bool(w.androidService2)},
-        {"acUployalLog", bool(w.uployalLog)}, {"acExportCustomize", bool(w.exportCustomize)}};
+        {"acUployalLog", bool(w.uployalLog)}, {"acExportCustomize", bool(w.exportCustomize)},
+        {"acmPOSexim", bool(w.mposExim)}};
     for (auto [name, ok] : built)
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(ok);
@@ -178,7 +183,7 @@ void TfMain::updateAdminAvailability()
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(bool(w.ppdAction));
     // Windows of subsystems that do not exist yet: their actions stay disabled.
-    for (const char* name : {"acmPOSexim", "acOmnitecCardCreate", "acImportGoodsFrom1C", "acImportPriceListFrom1C",
+    for (const char* name : {"acOmnitecCardCreate", "acImportGoodsFrom1C", "acImportPriceListFrom1C",
                              "acImportCostCardFrom1C", "acImportContragentsFrom1C", "acExportChecksTo1C",
                              "acExportSalesTo1C", "acExportSalesByFiscalGroupTo1C", "acExportHotelChecks",
                              "acExportBillInTo1C"})

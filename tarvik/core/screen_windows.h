@@ -47,6 +47,8 @@ struct MainMenuWindows {
     std::function<void(QWidget* owner)> uployalLog;
     // The customise window of the data exports (Data export → Customise exports).
     std::function<void(QWidget* owner)> exportCustomize;
+    // The mobile POS exchange dialog (TfmPOSexim), modal.
+    std::function<void(QWidget* owner)> mposExim;
     // The PPD exchange actions, by the menu action's name (acPPR_SERVER_GetChecks, ...).
     std::function<void(QWidget* owner, const QString& action)> ppdAction;
 };

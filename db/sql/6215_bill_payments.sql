@@ -1,0 +1,144 @@
+/* Pay documents may pay an incoming bill as well as a restaurant cheque: with DOC_TYPE 2
+   the document is a JOR_BILL_IN row (a buyer's return booked from a mobile POS station),
+   and its lines say so, so that they never name a cheque that happens to share the id. */
+set term ^ ;
+
+create or alter procedure FRONT_PAY_DOC_I (TYPE_ integer, CENTRE_ID bigint, SUM_ numeric(18, 4), GRP_ID bigint,
+    CHECK_ID bigint, IO_ITEM_ID bigint, DATE_TIME timestamp, CARD_NUM varchar(50), CLIENT_ID bigint,
+    EMPLOYEE_ID bigint, SUBDIVISION_ID bigint, SHIFTS_ID bigint, DOC_TYPE smallint = 0)
+as
+declare variable HD bigint;
+declare variable DT bigint;
+begin
+    if (TYPE_ = 0) then
+    begin
+        HD = gen_id(GEN_JOR_CASH_ID, 1);
+        DT = gen_id(GEN_JOR_CASH_DT_ID, 1);
+        insert into JOR_CASH (ID, GRP_ID, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_TYPE, SUBDIVISION_ID,
+                              CENTER_RESPONSIBLE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, EMPLOYEE_ID, CLIENT_ID,
+                              SHIFTS_ID, DOC_SUM, IO_ITEM_ID, CAN_DELETE_HID)
+        values (:HD, :GRP_ID, :DATE_TIME, 0, 0, :DOC_TYPE, :SUBDIVISION_ID, :CENTRE_ID, 2, :CLIENT_ID, :EMPLOYEE_ID,
+                :CLIENT_ID, :SHIFTS_ID, :SUM_, :IO_ITEM_ID, 1);
+        insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW, IO_ITEM_ID)
+        values (:DT, :HD, :DOC_TYPE, :CHECK_ID, :SUM_, :IO_ITEM_ID);
+    end
+    else if (TYPE_ = 1) then
+    begin
+        HD = gen_id(GEN_JOR_CARD_ID, 1);
+        DT = gen_id(GEN_JOR_CARD_DT_ID, 1);
+        insert into JOR_CARD (ID, GRP_ID, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_TYPE, SUBDIVISION_ID,
+                              CENTER_RESPONSIBLE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, EMPLOYEE_ID, CLIENT_ID,
+                              SHIFTS_ID, DOC_SUM, IO_ITEM_ID, DESCR)
+        values (:HD, :GRP_ID, :DATE_TIME, 0, 0, :DOC_TYPE, :SUBDIVISION_ID, :CENTRE_ID, 2, :CLIENT_ID, :EMPLOYEE_ID,
+                :CLIENT_ID, :SHIFTS_ID, :SUM_, :IO_ITEM_ID, nullif(:CARD_NUM, ''));
+        insert into JOR_CARD_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW, IO_ITEM_ID)
+        values (:DT, :HD, :DOC_TYPE, :CHECK_ID, :SUM_, :IO_ITEM_ID);
+    end
+    else if (TYPE_ = 2) then
+    begin
+        HD = gen_id(GEN_JOR_BANK_ID, 1);
+        DT = gen_id(GEN_JOR_BANK_DT_ID, 1);
+        insert into JOR_BANK (ID, GRP_ID, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_TYPE, SUBDIVISION_ID,
+                              CENTER_RESPONSIBLE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, EMPLOYEE_ID, CLIENT_ID,
+                              SHIFTS_ID, DOC_SUM, IO_ITEM_ID)
+        values (:HD, :GRP_ID, :DATE_TIME, 0, 0, :DOC_TYPE, :SUBDIVISION_ID, :CENTRE_ID, 2, :CLIENT_ID, :EMPLOYEE_ID,
+                :CLIENT_ID, :SHIFTS_ID, :SUM_, :IO_ITEM_ID);
+        insert into JOR_BANK_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW, IO_ITEM_ID)
+        values (:DT, :HD, :DOC_TYPE, :CHECK_ID, :SUM_, :IO_ITEM_ID);
+    end
+    else if (TYPE_ = 3) then
+    begin
+        HD = gen_id(GEN_JOR_BONUS_ID, 1);
+        DT = gen_id(GEN_JOR_BONUS_DT_ID, 1);
+        insert into JOR_BONUS (ID, GRP_ID, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_TYPE, SUBDIVISION_ID,
+                               CENTER_RESPONSIBLE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, EMPLOYEE_ID, CLIENT_ID,
+                               SHIFTS_ID, DOC_SUM, IO_ITEM_ID)
+        values (:HD, :GRP_ID, :DATE_TIME, 0, 1, :DOC_TYPE, :SUBDIVISION_ID, :CENTRE_ID, 2, :CLIENT_ID, :EMPLOYEE_ID,
+                :CLIENT_ID, :SHIFTS_ID, :SUM_, :IO_ITEM_ID);
+        insert into JOR_BONUS_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW, IO_ITEM_ID)
+        values (:DT, :HD, :DOC_TYPE, :CHECK_ID, :SUM_, :IO_ITEM_ID);
+    end
+end^
+
+/* As before for a cheque (DOC_TYPE 0); DOC_TYPE 2 pays an incoming bill in one document. */
+create or alter procedure FRONT_PAYS_I_FOPS (USER_ID bigint, WS_ID bigint, TYPE_ integer, SUM_ numeric(18, 4),
+    GRP_ID bigint, CHECK_ID bigint, IO_ITEM_ID bigint, DATE_TIME timestamp = null, P9 smallint = 0,
+    IS_RETURN smallint = 0, OPT_ID bigint = null, CARD_NUM varchar(50) = null, CLIENT_ID bigint = null,
+    EMPLOYEE_ID bigint = null, DOC_TYPE smallint = 0)
+as
+declare variable CENTRE bigint;
+declare variable LAST_CENTRE bigint;
+declare variable NEED numeric(18, 4);
+declare variable PART numeric(18, 4);
+declare variable REST numeric(18, 4);
+declare variable SUBDIV bigint;
+declare variable SHIFT bigint;
+declare variable FIRST_ smallint = 1;
+begin
+    if (TYPE_ not between 0 and 3) then
+        exception RAISE$ERROR 'payfopunknown';
+    if (coalesce(IS_RETURN, 0) = 1) then
+        SUM_ = -SUM_;
+    if (coalesce(SUM_, 0) = 0) then
+        exit;
+    if (coalesce(DOC_TYPE, 0) = 2) then
+    begin
+        /* An incoming bill (a buyer's return) has no centres of its own. Its table comes
+           with the warehouse scripts, after this one. */
+        execute statement ('select B.SUBDIVISION_ID, B.EMPLOYEE_ID from JOR_BILL_IN B where B.ID = :ID') (ID := CHECK_ID)
+          into :SUBDIV, :SHIFT;
+        EMPLOYEE_ID = coalesce(EMPLOYEE_ID, SHIFT);
+        execute procedure FRONT_PAY_DOC_I(:TYPE_, null, :SUM_, :GRP_ID, :CHECK_ID, :IO_ITEM_ID,
+            coalesce(:DATE_TIME, current_timestamp), :CARD_NUM, :CLIENT_ID, :EMPLOYEE_ID, :SUBDIV, null, 2);
+        exit;
+    end
+    select C.SUBDIVISION_ID, C.SHIFTS_ID, coalesce(:CLIENT_ID, C.CLIENT_ID), coalesce(:EMPLOYEE_ID, C.EMPLOYEE_ID)
+      from JOR_CHECKS C where C.ID = :CHECK_ID
+      into :SUBDIV, :SHIFT, :CLIENT_ID, :EMPLOYEE_ID;
+    if (DATE_TIME is null) then
+        DATE_TIME = current_timestamp;
+    REST = SUM_;
+    LAST_CENTRE = null;
+    for select R.CENTER_RESP_ID, R.SUM_ from FRONT_GET_CENTR_RESP_SUMS(:CHECK_ID) R
+        into :CENTRE, :NEED do
+    begin
+        if (FIRST_ = 1 and REST < 0) then
+        begin
+            execute procedure FRONT_PAY_DOC_I(:TYPE_, :CENTRE, :REST, :GRP_ID, :CHECK_ID, :IO_ITEM_ID, :DATE_TIME,
+                :CARD_NUM, :CLIENT_ID, :EMPLOYEE_ID, :SUBDIV, :SHIFT);
+            exit;
+        end
+        FIRST_ = 0;
+        NEED = NEED
+            - coalesce((select sum(D.SUM_ROW) from JOR_CASH_DT D join JOR_CASH H on H.ID = D.HD_ID
+                         where D.DOC_TYPE = 0 and D.DOC_ID = :CHECK_ID
+                           and H.CENTER_RESPONSIBLE_ID is not distinct from :CENTRE), 0)
+            - coalesce((select sum(D.SUM_ROW) from JOR_CARD_DT D join JOR_CARD H on H.ID = D.HD_ID
+                         where D.DOC_TYPE = 0 and D.DOC_ID = :CHECK_ID
+                           and H.CENTER_RESPONSIBLE_ID is not distinct from :CENTRE), 0)
+            - coalesce((select sum(D.SUM_ROW) from JOR_BANK_DT D join JOR_BANK H on H.ID = D.HD_ID
+                         where D.DOC_TYPE = 0 and D.DOC_ID = :CHECK_ID
+                           and H.CENTER_RESPONSIBLE_ID is not distinct from :CENTRE), 0)
+            - coalesce((select sum(D.SUM_ROW) from JOR_BONUS_DT D join JOR_BONUS H on H.ID = D.HD_ID
+                         where D.DOC_TYPE = 0 and D.DOC_ID = :CHECK_ID
+                           and H.CENTER_RESPONSIBLE_ID is not distinct from :CENTRE), 0)
+            - coalesce((select sum(D.SUM_ROW) from JOR_CERTIFICATES_DT D join JOR_CERTIFICATES H on H.ID = D.HD_ID
+                         where D.DOC_TYPE = 0 and D.REST_CHECK_ID = :CHECK_ID
+                           and H.CENTER_RESPONSIBLE_ID is not distinct from :CENTRE), 0);
+        if (NEED > 0 and REST > 0) then
+        begin
+            PART = iif(NEED < REST, NEED, REST);
+            execute procedure FRONT_PAY_DOC_I(:TYPE_, :CENTRE, :PART, :GRP_ID, :CHECK_ID, :IO_ITEM_ID, :DATE_TIME,
+                :CARD_NUM, :CLIENT_ID, :EMPLOYEE_ID, :SUBDIV, :SHIFT);
+            REST = REST - PART;
+        end
+        LAST_CENTRE = CENTRE;
+    end
+    /* More than the cheque lacks, or a cheque without lines. */
+    if (REST <> 0) then
+        execute procedure FRONT_PAY_DOC_I(:TYPE_, :LAST_CENTRE, :REST, :GRP_ID, :CHECK_ID, :IO_ITEM_ID, :DATE_TIME,
+            :CARD_NUM, :CLIENT_ID, :EMPLOYEE_ID, :SUBDIV, :SHIFT);
+end^
+
+set term ; ^
+commit;
