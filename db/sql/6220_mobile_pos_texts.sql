@@ -32,8 +32,12 @@ insert into TMP_MPOS_TEXTS values ('wrongmposprice2', ' (артикул ', ' (ar
 insert into TMP_MPOS_TEXTS values ('wrongmposprice3', ') більша за 999999.99. Продовжити вивантаження?', ') is above 999999.99. Go on with the export?');
 insert into TMP_MPOS_TEXTS values ('clientuidnotnumber', 'Номер картки не є цілим числом: ', 'A card number is not a whole number: ');
 insert into TMP_MPOS_TEXTS values ('return', 'Повернення', 'Return');
-insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) select 1, MSG_ID, UK from TMP_MPOS_TEXTS;
-insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) select 2, MSG_ID, EN from TMP_MPOS_TEXTS;
+/* Keys other windows already say in the same words (the missing folders of the returns)
+   keep their text. */
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) select 1, t.MSG_ID, t.UK from TMP_MPOS_TEXTS t
+ where not exists(select 1 from LNG_MESSAGES m where m.LNG_ID = 1 and m.MSG_ID = t.MSG_ID);
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) select 2, t.MSG_ID, t.EN from TMP_MPOS_TEXTS t
+ where not exists(select 1 from LNG_MESSAGES m where m.LNG_ID = 2 and m.MSG_ID = t.MSG_ID);
 commit;
 drop table TMP_MPOS_TEXTS;
 commit;
