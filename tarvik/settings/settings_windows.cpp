@@ -1,16 +1,37 @@
 #include "tarvik/settings/settings_windows.h"
 
+#include "tarvik/core/form_registry.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/option_rows.h"
+#include "tarvik/settings/uCHANGE_PASSWORD.h"
+#include "tarvik/settings/uSEC_GROUPS.h"
+#include "tarvik/settings/uSEC_USERS.h"
 #include "tarvik/settings/workstation_options.h"
 
 namespace tarvik {
 
+void RegisterSecurityForms()
+{
+    // A user without the "see" right on the table gets the refusal and no window.
+    RegisterTableForm(QStringLiteral("SEC_USERS"), [](QWidget* o) -> QWidget* {
+        return SecurityWindowAllowed(QStringLiteral("SEC_USERS")) ? new TfSEC_USERS(o) : nullptr;
+    });
+    RegisterTableForm(QStringLiteral("SEC_GROUPS"), [](QWidget* o) -> QWidget* {
+        return SecurityWindowAllowed(QStringLiteral("SEC_GROUPS")) ? new TfSEC_GROUPS(o) : nullptr;
+    });
+}
+
 void InstallSettingsWindows()
 {
     MainMenuWindows& w = mainMenuWindows();
+    if (!w.changePassword) {
+        w.changePassword = [](QWidget* owner) {
+            TfCHANGE_PASSWORD form(owner);
+            form.exec();
+        };
+    }
     if (!w.globalOptions) {
         w.globalOptions = [](QWidget* owner) {
             fbsql::Connection* db = MainGridFrameSources().DB;

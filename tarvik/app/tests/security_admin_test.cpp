@@ -1,0 +1,128 @@
+// The administration of users as the administrator reaches it from the demo's main menu:
+// a user added to the waiters' group with a password, once the waiters may work in the back
+// office, logs in with it at the next start.
+#include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/uGeo.h"
+#include "tarvik/settings/uCHANGE_PASSWORD.h"
+#include "tarvik/settings/uSEC_GROUPS.h"
+#include "tarvik/settings/uSEC_USERS.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include <functional>
+
+using namespace tarvik;
+using tarvik::test::UiScript;
+
+namespace {
+
+// The next modal window above the given one (none: any) gets the action.
+void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w != current) {
+            timer->stop();
+            timer->deleteLater();
+            action(w);
+        }
+    });
+    timer->start();
+}
+
+class SecurityAdmin : public tarvik::test::ProgramFixture {};
+
+TEST_F(SecurityAdmin, AUserAddedToTheWaitersFromTheMenuLogsInWithThePasswordSetThere)
+{
+    bool usersVisible = false;
+    bool groupsOpened = false;
+    bool passwordWindow = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1100, 720);
+        QAction* acUsers = m->action(QStringLiteral("acSEC_USERS"));
+        ASSERT_TRUE(acUsers);
+        usersVisible = acUsers->isVisible() && acUsers->isEnabled();
+        acUsers->trigger();
+        QTest::qWait(50);
+        auto* users = m->findChild<TfSEC_USERS*>();
+        ASSERT_TRUE(users);
+        onModalAbove(nullptr, [](QWidget* w) {
+            auto* e = qobject_cast<TfSEC_USERS_EDITOR*>(w);
+            ASSERT_TRUE(e);
+            QTest::keyClicks(e->edLogin, QStringLiteral("olena"));
+            QTest::keyClicks(e->edPass, QStringLiteral("Olena-2026"));
+            QTest::keyClicks(e->edConfPas, QStringLiteral("Olena-2026"));
+            e->accept();
+        });
+        ASSERT_TRUE(users->frMaster->ExecuteGridAction(eacAdd));
+        dataset::Query* q = users->frMaster->qr();
+        ASSERT_TRUE(q->locate(QStringLiteral("USER_LOGIN"), {QStringLiteral("olena")}));
+        for (int i = 0; i < users->clbGroups->count(); ++i)
+            if (users->clbGroups->item(i)->data(Qt::UserRole).toInt() == 2)
+                users->clbGroups->item(i)->setCheckState(Qt::Checked);
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        m->grab().save(dir + QStringLiteral("/users_from_menu.png"));
+
+        QAction* acGroups = m->action(QStringLiteral("acSEC_GROUPS"));
+        ASSERT_TRUE(acGroups && acGroups->isVisible());
+        acGroups->trigger();
+        QTest::qWait(50);
+        auto* groups = m->findChild<TfSEC_GROUPS*>();
+        ASSERT_TRUE(groups);
+        groupsOpened = true;
+        // The waiters may work in the back office.
+        ASSERT_TRUE(groups->frMaster->qr()->locate(QStringLiteral("ID"), {2}));
+        groups->pcPrivileges->setCurrentWidget(groups->tsFront);
+        QCheckBox* back = groups->flagBox(QStringLiteral("chbIS_BACK_ALLOW"));
+        ASSERT_TRUE(back);
+        if (!back->isChecked())
+            back->click();
+        m->grab().save(dir + QStringLiteral("/groups_from_menu.png"));
+
+        onModalAbove(nullptr, [&](QWidget* w) {
+            auto* f = qobject_cast<TfCHANGE_PASSWORD*>(w);
+            passwordWindow = f != nullptr;
+            if (f) {
+                f->grab().save(dir + QStringLiteral("/change_password.png"));
+                f->reject();
+            }
+        });
+        m->action(QStringLiteral("acCHANGE_PWD"))->trigger();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(usersVisible);
+    EXPECT_TRUE(groupsOpened);
+    EXPECT_TRUE(passwordWindow);
+    const qlonglong olena = sql(QStringLiteral("select ID from SEC_USERS where LOGIN = 'olena'")).value(0).toLongLong();
+    ASSERT_GT(olena, 0);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from SEC_MEMBERSHIP where USER_ID = :U and GROUP_ID = 2"), {olena})
+                  .value(0)
+                  .toInt(),
+              1);
+
+    // The next start: she logs in with that password and works with the waiters' menu.
+    qlonglong loggedIn = 0;
+    bool usersHidden = false;
+    UiScript second;
+    atBackOffice(second, [&](TfMain* m) {
+        loggedIn = CurrentSession().UserID();
+        usersHidden = !m->action(QStringLiteral("acSEC_USERS"))->isVisible();
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=olena"), QStringLiteral("-pass=Olena-2026")}),
+              ExitNormal);
+    EXPECT_TRUE(second.done());
+    EXPECT_EQ(loggedIn, olena);
+    EXPECT_TRUE(usersHidden);
+}
+
+} // namespace
