@@ -6,6 +6,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/option_rows.h"
 #include "tarvik/settings/uCHANGE_PASSWORD.h"
+#include "tarvik/settings/uReplicationServiceOptions.h"
 #include "tarvik/settings/uSEC_GROUPS.h"
 #include "tarvik/settings/uSEC_USERS.h"
 #include "tarvik/settings/workstation_options.h"
@@ -26,6 +27,12 @@ void RegisterSecurityForms()
 void InstallSettingsWindows()
 {
     MainMenuWindows& w = mainMenuWindows();
+    if (!w.replicationService) {
+        w.replicationService = [](QWidget* owner) {
+            TfReplicationServiceOptions form(owner);
+            return form.exec() == QDialog::Accepted;
+        };
+    }
     if (!w.changePassword) {
         w.changePassword = [](QWidget* owner) {
             TfCHANGE_PASSWORD form(owner);
@@ -62,4 +69,4 @@ void InstallSettingsWindows()
     }
 }
 
-}  // namespace tarvik
+} // namespace tarvik

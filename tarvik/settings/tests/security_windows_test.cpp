@@ -6,15 +6,19 @@
 #include "tarvik/forms/uGeo.h"
 #include "tarvik/settings/settings_windows.h"
 #include "tarvik/settings/uCHANGE_PASSWORD.h"
+#include "tarvik/settings/uReplicationServiceOptions.h"
 #include "tarvik/settings/uSEC_GROUPS.h"
 #include "tarvik/settings/uSEC_USERS.h"
 #include "test/support/modal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -57,6 +61,7 @@ protected:
 using UsersWindow = SecurityWindow<TfSEC_USERS>;
 using GroupsWindow = SecurityWindow<TfSEC_GROUPS>;
 using PasswordWindow = SecurityWindow<TfCHANGE_PASSWORD>;
+using ReplicationWindow = SecurityWindow<TfReplicationServiceOptions>;
 
 TEST_F(UsersWindow, ANewUserNeedsTheSamePasswordTwiceAndThenLogsInWithIt)
 {
@@ -270,6 +275,59 @@ TEST_F(PasswordWindow, TheOldPasswordMustBeRightAndTheNewOneTypedTwice)
     EXPECT_EQ(script.messages, (QStringList{m_dlg.GetMessage(QStringLiteral("pwdnotequal")),
                                             m_dlg.GetMessage(QStringLiteral("pwdchanged")),
                                             m_dlg.GetMessage(QStringLiteral("oldpwdwrong"))}));
+}
+
+TEST_F(ReplicationWindow, ASingleDatabaseShowsItsOwnLastResultInTheOneDisabledItem)
+{
+    run(QStringLiteral("insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL, ERROR_REMOTE) "
+                       "values (0, '2026-12-27 21:05:09', 'sent 12', 'took 12')"));
+    TfReplicationServiceOptions* f = openForm(640, 520);
+    ASSERT_EQ(f->cbFileLog_NTR->count(), 1);
+    EXPECT_FALSE(f->cbFileLog_NTR->isEnabled());
+    EXPECT_EQ(f->cbFileLog_NTR->itemText(0), m_dlg.GetMessage(QStringLiteral("cenraldb")));
+    EXPECT_EQ(f->lLastDateTimeVal_NTR->text(), QStringLiteral("2026.12.27 21:05:09"));
+    EXPECT_EQ(f->mLocalResult->toPlainText(), QStringLiteral("sent 12"));
+    EXPECT_EQ(f->mRemoteResult->toPlainText(), QStringLiteral("took 12"));
+
+    // OK stores the settings; the password is written when typed and never read back.
+    f->edSERVER_HOST->setText(QStringLiteral("central.example"));
+    f->edREPL_PASS->setText(QStringLiteral("s3cret"));
+    f->accept();
+    EXPECT_EQ(other(QStringLiteral("select SERVICE_HOST, REPL_PASS from RPL_SERVICE_OPTIONS where ID = 1")),
+              (QVariantList{QStringLiteral("central.example"), QStringLiteral("s3cret")}));
+    TfReplicationServiceOptions again;
+    again.show();
+    QTest::qWait(20);
+    EXPECT_EQ(again.edSERVER_HOST->text(), QStringLiteral("central.example"));
+    EXPECT_TRUE(again.edREPL_PASS->text().isEmpty());
+    again.accept();
+    EXPECT_EQ(other(QStringLiteral("select REPL_PASS from RPL_SERVICE_OPTIONS where ID = 1")).value(0).toString(),
+              QStringLiteral("s3cret"));
+}
+
+TEST_F(ReplicationWindow, TheCentralDatabaseShowsTheResultOfEachRemoteSiteByItsOffset)
+{
+    ddl(*m_other, QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1 where ID = 1"));
+    run(QStringLiteral(
+        "insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (7001, 'Lviv', 1, 5)"));
+    run(QStringLiteral(
+        "insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (7002, 'Odesa', 1, 7)"));
+    run(QStringLiteral("insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL, ERROR_REMOTE) "
+                       "values (5, '2026-12-27 10:00:00', 'lviv here', 'lviv there')"));
+    run(QStringLiteral("insert into RPL_LAST_ERROR (DB_OFFSET, DATE_TIME, ERROR_LOCAL) values (7, '2026-12-28 "
+                       "08:30:01', 'odesa here')"));
+    TfReplicationServiceOptions* f = openForm(640, 520);
+    ASSERT_EQ(f->cbFileLog_NTR->count(), 2);
+    EXPECT_TRUE(f->cbFileLog_NTR->isEnabled());
+    const int odesa = f->cbFileLog_NTR->findText(QStringLiteral("Odesa"));
+    const int lviv = f->cbFileLog_NTR->findText(QStringLiteral("Lviv"));
+    f->cbFileLog_NTR->setCurrentIndex(odesa);
+    EXPECT_EQ(f->lLastDateTimeVal_NTR->text(), QStringLiteral("2026.12.28 08:30:01"));
+    EXPECT_EQ(f->mLocalResult->toPlainText(), QStringLiteral("odesa here"));
+    EXPECT_TRUE(f->mRemoteResult->toPlainText().isEmpty());
+    f->cbFileLog_NTR->setCurrentIndex(lviv);
+    EXPECT_EQ(f->mRemoteResult->toPlainText(), QStringLiteral("lviv there"));
+    f->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/replication_options.png"));
 }
 
 } // namespace
