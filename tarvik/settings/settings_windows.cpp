@@ -6,6 +6,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/option_rows.h"
 #include "tarvik/settings/uCHANGE_PASSWORD.h"
+#include "tarvik/settings/uLNG_LANGUAGES.h"
 #include "tarvik/settings/uReplicationServiceOptions.h"
 #include "tarvik/settings/uSEC_GROUPS.h"
 #include "tarvik/settings/uSEC_USERS.h"
@@ -22,6 +23,7 @@ void RegisterSecurityForms()
     RegisterTableForm(QStringLiteral("SEC_GROUPS"), [](QWidget* o) -> QWidget* {
         return SecurityWindowAllowed(QStringLiteral("SEC_GROUPS")) ? new TfSEC_GROUPS(o) : nullptr;
     });
+    RegisterTableForm(QStringLiteral("LNG_LANGUAGES"), [](QWidget* o) { return new TfLNG_LANGUAGES(o); });
 }
 
 void InstallSettingsWindows()
