@@ -128,3 +128,25 @@ insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE)
     select m.ID, 'mgOptions', 1 from SEC_MENU_MODES m
      where m.ID = 1 and not exists(select 1 from SEC_MENU_ITEMS i where i.MENU_MODE_ID = m.ID and i.ACTION_NAME = 'mgOptions');
 commit;
+
+/* Texts stored before the mark existed count as not translated. */
+update LNG_INTERFACE set IS_TRANSLATED = 0 where IS_TRANSLATED is null;
+commit;
+
+/* The translator's "apply to all windows": every control of that name in the session
+   user's interface language takes the texts, committed at once by the caller. */
+set term ^ ;
+create procedure TRANSLATE_APPLY_TO_ALL (CONTROL_NAME varchar(100), CAPTION varchar(1000), HINT varchar(1000),
+    ITEMS blob sub_type text)
+as
+declare variable U bigint;
+declare variable L integer;
+begin
+    execute procedure SYS_DEMAND_LNG_RIGHT;
+    select USER_ID from SYS_SESSION_USER into :U;
+    select LNG_ID from SYS_USER_LNG(:U) into :L;
+    update LNG_INTERFACE set CAPTION = :CAPTION, HINT = :HINT, ITEMS = :ITEMS, IS_TRANSLATED = 1
+     where LNG_ID = :L and CONTROL_NAME = :CONTROL_NAME;
+end^
+set term ; ^
+commit;

@@ -1,15 +1,18 @@
 #include "tarvik/settings/settings_windows.h"
 
 #include "tarvik/core/form_registry.h"
+#include "tarvik/core/form_services.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/option_rows.h"
 #include "tarvik/settings/uCHANGE_PASSWORD.h"
+#include "tarvik/settings/uJOR_SERVICE_SCHEDULER.h"
 #include "tarvik/settings/uLNG_LANGUAGES.h"
 #include "tarvik/settings/uReplicationServiceOptions.h"
 #include "tarvik/settings/uSEC_GROUPS.h"
 #include "tarvik/settings/uSEC_USERS.h"
+#include "tarvik/settings/uTranslatorEx.h"
 #include "tarvik/settings/workstation_options.h"
 
 namespace tarvik {
@@ -24,6 +27,8 @@ void RegisterSecurityForms()
         return SecurityWindowAllowed(QStringLiteral("SEC_GROUPS")) ? new TfSEC_GROUPS(o) : nullptr;
     });
     RegisterTableForm(QStringLiteral("LNG_LANGUAGES"), [](QWidget* o) { return new TfLNG_LANGUAGES(o); });
+    RegisterTableForm(QStringLiteral("JOR_SERVICE_SCHEDULER"),
+                      [](QWidget* o) { return new TfJOR_SERVICE_SCHEDULER(o); });
 }
 
 void InstallSettingsWindows()
@@ -33,6 +38,12 @@ void InstallSettingsWindows()
         w.replicationService = [](QWidget* owner) {
             TfReplicationServiceOptions form(owner);
             return form.exec() == QDialog::Accepted;
+        };
+    }
+    if (!formServices().translateInterface) {
+        formServices().translateInterface = [](QWidget* owner, std::int64_t lngId, const QString& formName,
+                                               const QStringList&) {
+            return RunInterfaceTranslator(owner, lngId, formName);
         };
     }
     if (!w.changePassword) {
