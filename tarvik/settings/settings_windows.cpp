@@ -11,6 +11,7 @@
 #include "tarvik/settings/uLNG_LANGUAGES.h"
 #include "tarvik/settings/uReplicationServiceOptions.h"
 #include "tarvik/settings/uSEC_GROUPS.h"
+#include "tarvik/settings/uSEC_MENU_MODES.h"
 #include "tarvik/settings/uSEC_USERS.h"
 #include "tarvik/settings/uTranslatorEx.h"
 #include "tarvik/settings/workstation_options.h"
@@ -25,6 +26,9 @@ void RegisterSecurityForms()
     });
     RegisterTableForm(QStringLiteral("SEC_GROUPS"), [](QWidget* o) -> QWidget* {
         return SecurityWindowAllowed(QStringLiteral("SEC_GROUPS")) ? new TfSEC_GROUPS(o) : nullptr;
+    });
+    RegisterTableForm(QStringLiteral("SEC_MENU_MODES"), [](QWidget* o) -> QWidget* {
+        return SecurityWindowAllowed(QStringLiteral("SEC_MENU_MODES")) ? new TfSEC_MENU_MODES(o) : nullptr;
     });
     RegisterTableForm(QStringLiteral("LNG_LANGUAGES"), [](QWidget* o) { return new TfLNG_LANGUAGES(o); });
     RegisterTableForm(QStringLiteral("JOR_SERVICE_SCHEDULER"),

@@ -6,6 +6,7 @@
 #include "tarvik/forms/uGeo.h"
 #include "tarvik/settings/uCHANGE_PASSWORD.h"
 #include "tarvik/settings/uSEC_GROUPS.h"
+#include "tarvik/settings/uSEC_MENU_MODES.h"
 #include "tarvik/settings/uSEC_USERS.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -88,6 +90,31 @@ TEST_F(SecurityAdmin, AUserAddedToTheWaitersFromTheMenuLogsInWithThePasswordSetT
             back->click();
         m->grab().save(dir + QStringLiteral("/groups_from_menu.png"));
 
+        // The waiters' menu mode ("Зала") shows the users command.
+        m->action(QStringLiteral("acSEC_MENU_MODES"))->trigger();
+        QTest::qWait(50);
+        auto* modes = m->findChild<TfSEC_MENU_MODES*>();
+        ASSERT_TRUE(modes);
+        ASSERT_TRUE(modes->frMaster->qr()->locate(QStringLiteral("ID"), {3}));
+        QTreeWidgetItem* service = nullptr;
+        for (int i = 0; i < modes->treeMenu->topLevelItemCount(); ++i)
+            if (modes->treeMenu->topLevelItem(i)->data(0, Qt::UserRole).toString() == QLatin1String("mgServise"))
+                service = modes->treeMenu->topLevelItem(i);
+        ASSERT_TRUE(service);
+        service->setExpanded(true);
+        QTreeWidgetItem* usersNode = nullptr;
+        for (int i = 0; i < service->childCount(); ++i)
+            if (service->child(i)->data(0, Qt::UserRole).toString() == QLatin1String("acSEC_USERS"))
+                usersNode = service->child(i);
+        ASSERT_TRUE(usersNode);
+        modes->treeMenu->setCurrentItem(usersNode);
+        EXPECT_FALSE(modes->chbVisible->isChecked());
+        modes->chbVisible->click();
+        modes->treeMenu->setCurrentItem(service);
+        modes->chbVisible->setChecked(false);
+        modes->chbVisible->click(); // the group itself shown
+        m->grab().save(dir + QStringLiteral("/menu_modes_from_menu.png"));
+
         onModalAbove(nullptr, [&](QWidget* w) {
             auto* f = qobject_cast<TfCHANGE_PASSWORD*>(w);
             passwordWindow = f != nullptr;
@@ -110,19 +137,25 @@ TEST_F(SecurityAdmin, AUserAddedToTheWaitersFromTheMenuLogsInWithThePasswordSetT
                   .toInt(),
               1);
 
-    // The next start: she logs in with that password and works with the waiters' menu.
+    EXPECT_EQ(sql(QStringLiteral(
+                      "select IS_VISIBLE from SEC_MENU_ITEMS where MENU_MODE_ID = 3 and ACTION_NAME = 'acSEC_USERS'"))
+                  .value(0)
+                  .toInt(),
+              1);
+    // The next start: she logs in with that password and works with the waiters' menu,
+    // which now shows the users command.
     qlonglong loggedIn = 0;
-    bool usersHidden = false;
+    bool usersShown = false;
     UiScript second;
     atBackOffice(second, [&](TfMain* m) {
         loggedIn = CurrentSession().UserID();
-        usersHidden = !m->action(QStringLiteral("acSEC_USERS"))->isVisible();
+        usersShown = m->action(QStringLiteral("acSEC_USERS"))->isVisible();
     });
     EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=olena"), QStringLiteral("-pass=Olena-2026")}),
               ExitNormal);
     EXPECT_TRUE(second.done());
     EXPECT_EQ(loggedIn, olena);
-    EXPECT_TRUE(usersHidden);
+    EXPECT_TRUE(usersShown);
 }
 
 } // namespace
