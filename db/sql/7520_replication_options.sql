@@ -1,15 +1,16 @@
-/* The replication service's settings as the replication options window edits them. The
+/* The replication service's settings as the replication options window edits them (named
+   apart from the RPL_ procedures, which are the replication role's alone). The
    settings row is private (its password is for the service's own account): these gates
    let administrators read it without the password and write it, a Null password keeping
    the stored one. */
 set term ^ ;
-create procedure RPL_SERVICE_OPTIONS_GET
+create procedure REPLICATION_OPTIONS_GET
 returns (SERVICE_HOST varchar(255), SERVICE_PORT integer, READ_TIMEOUT integer, SENDING_RECORDS_CNT integer,
     TRY_SENDING_CNT integer, REPL_USER varchar(63), REPL_ROLE varchar(63), LOG_PATH varchar(1000), LOG_LEVEL smallint,
     DEL_SENDED smallint, HAS_PASS smallint)
 as
 begin
-    execute procedure SYS_DEMAND_ADMIN('RPL_SERVICE_OPTIONS_GET');
+    execute procedure SYS_DEMAND_ADMIN('REPLICATION_OPTIONS_GET');
     READ_TIMEOUT = 10;
     HAS_PASS = 0;
     select SERVICE_HOST, SERVICE_PORT, coalesce(READ_TIMEOUT, 10), SENDING_RECORDS_CNT, TRY_SENDING_CNT, REPL_USER,
@@ -20,12 +21,12 @@ begin
     suspend;
 end^
 
-create procedure RPL_SERVICE_OPTIONS_SET (SERVICE_HOST varchar(255), SERVICE_PORT integer, READ_TIMEOUT integer,
+create procedure REPLICATION_OPTIONS_SET (SERVICE_HOST varchar(255), SERVICE_PORT integer, READ_TIMEOUT integer,
     SENDING_RECORDS_CNT integer, TRY_SENDING_CNT integer, REPL_USER varchar(63), REPL_PASS varchar(63),
     REPL_ROLE varchar(63), LOG_PATH varchar(1000), LOG_LEVEL smallint)
 as
 begin
-    execute procedure SYS_DEMAND_ADMIN('RPL_SERVICE_OPTIONS_SET');
+    execute procedure SYS_DEMAND_ADMIN('REPLICATION_OPTIONS_SET');
     if (coalesce(READ_TIMEOUT, 10) < 5) then
         exception RAISE$ERROR 'readtimeoutmin';
     update or insert into RPL_SERVICE_OPTIONS (ID, SERVICE_HOST, SERVICE_PORT, READ_TIMEOUT, SENDING_RECORDS_CNT,

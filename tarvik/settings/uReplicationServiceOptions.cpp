@@ -158,7 +158,7 @@ void TfReplicationServiceOptions::load()
         TParams o;
         SqlSelectRow(
             QStringLiteral("select SERVICE_HOST, SERVICE_PORT, READ_TIMEOUT, SENDING_RECORDS_CNT, TRY_SENDING_CNT, "
-                           "REPL_USER, REPL_ROLE, LOG_PATH, LOG_LEVEL from RPL_SERVICE_OPTIONS_GET"),
+                           "REPL_USER, REPL_ROLE, LOG_PATH, LOG_LEVEL from REPLICATION_OPTIONS_GET"),
             {}, o);
         edSERVER_HOST->setText(o.value(0).toString());
         edServerPort->setValue(o.value(1).toInt());
@@ -241,7 +241,7 @@ bool TfReplicationServiceOptions::StoreOptions()
         auto tr = CreateWriteTransaction(*db);
         DBExecValue(
             *db,
-            QStringLiteral("execute procedure RPL_SERVICE_OPTIONS_SET(:SERVICE_HOST, :SERVICE_PORT, :READ_TIMEOUT, "
+            QStringLiteral("execute procedure REPLICATION_OPTIONS_SET(:SERVICE_HOST, :SERVICE_PORT, :READ_TIMEOUT, "
                            ":SENDING_RECORDS_CNT, :TRY_SENDING_CNT, :REPL_USER, :REPL_PASS, :REPL_ROLE, :LOG_PATH, "
                            ":LOG_LEVEL)"),
             {edSERVER_HOST->text(), edServerPort->value(), edREAD_TIMEOUT->value(), edSENDING_RECORDS_CNT->value(),

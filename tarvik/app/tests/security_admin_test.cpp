@@ -2,8 +2,10 @@
 // a user added to the waiters' group with a password, once the waiters may work in the back
 // office, logs in with it at the next start.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/controls/value_combo.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeo.h"
+#include "tarvik/settings/option_rows.h"
 #include "tarvik/settings/uCHANGE_PASSWORD.h"
 #include "tarvik/settings/uSEC_GROUPS.h"
 #include "tarvik/settings/uSEC_MENU_MODES.h"
@@ -11,8 +13,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -156,6 +160,39 @@ TEST_F(SecurityAdmin, AUserAddedToTheWaitersFromTheMenuLogsInWithThePasswordSetT
     EXPECT_TRUE(second.done());
     EXPECT_EQ(loggedIn, olena);
     EXPECT_TRUE(usersShown);
+}
+
+TEST_F(SecurityAdmin, TheLanguageChosenInAUsersOptionsIsTheMenusLanguageAtTheNextLogin)
+{
+    QString serviceBefore;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        serviceBefore = m->menuGroup(QStringLiteral("mgServise"))->title();
+        m->action(QStringLiteral("acSEC_USERS"))->trigger();
+        QTest::qWait(50);
+        auto* users = m->findChild<TfSEC_USERS*>();
+        ASSERT_TRUE(users);
+        ASSERT_TRUE(users->frMaster->qr()->locate(QStringLiteral("USER_LOGIN"), {QStringLiteral("admin")}));
+        onModalAbove(nullptr, [](QWidget* w) {
+            auto* options = qobject_cast<TfUSER_OPTIONS*>(w);
+            ASSERT_TRUE(options);
+            options->findChild<TUComboBoxEx*>(QStringLiteral("LNG_ID"))->SetValue(2LL);
+            QTest::mouseClick(
+                options->findChild<QDialogButtonBox*>(QStringLiteral("pnlOkCancel"))->button(QDialogButtonBox::Ok),
+                Qt::LeftButton);
+        });
+        users->acUserOptions->trigger();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(serviceBefore, QStringLiteral("Сервіс"));
+
+    QString serviceAfter;
+    UiScript second;
+    atBackOffice(second, [&](TfMain* m) { serviceAfter = m->menuGroup(QStringLiteral("mgServise"))->title(); });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(second.done());
+    EXPECT_EQ(serviceAfter, QStringLiteral("Service"));
 }
 
 } // namespace
