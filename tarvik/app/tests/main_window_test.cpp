@@ -1,52 +1,52 @@
-#include "common/dataset/query.h"
-#include "common/dataset/update_sql.h"
+#include "tarvik/app/demo_catalogue.h"
+#include "tarvik/app/demo_editors.h"
+#include "tarvik/controls/check_lists.h"
+#include "tarvik/controls/date_controls.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/controls/tray_message.h"
+#include "tarvik/core/form_registry.h"
+#include "tarvik/core/screen_windows.h"
+#include "tarvik/front/password_dlg.h"
+#include "test/support/modal.h"
 #include "common/fbsql/error.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
-#include "common/sql/sql_helpers.h"
-#include "tarvik/app/demo_catalogue.h"
-#include "tarvik/app/demo_editors.h"
 #include "tarvik/app/help_windows.h"
 #include "tarvik/app/replica.h"
-#include "tarvik/app/self_update.h"
-#include "tarvik/app/tests/program_fixture.h"
-#include "tarvik/controls/check_lists.h"
-#include "tarvik/controls/date_controls.h"
 #include "tarvik/controls/db_controls.h"
-#include "tarvik/controls/more_controls.h"
-#include "tarvik/controls/tray_message.h"
-#include "tarvik/controls/value_combo.h"
-#include "tarvik/core/form_registry.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/outside_threads.h"
-#include "tarvik/core/screen_windows.h"
+#include "tarvik/forms/uDicEditor.h"
+#include "common/dataset/query.h"
+#include "common/dataset/update_sql.h"
+#include "common/sql/sql_helpers.h"
+#include "tarvik/app/self_update.h"
 #include "tarvik/core/script_runner.h"
 #include "tarvik/forms/UfDicEx.h"
 #include "tarvik/forms/UfrTree.h"
-#include "tarvik/forms/uDicEditor.h"
-#include "tarvik/front/password_dlg.h"
 #include "tarvik/reports/report_functions.h"
 #include "tarvik/reports/report_preview_control.h"
-#include "test/support/modal.h"
 
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QPlainTextEdit>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTreeView>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTreeView>
 
-#include <QPointer>
-#include <QTextBrowser>
 #include <atomic>
+#include <QTextBrowser>
+#include <QPointer>
 
 #include <QAction>
 #include <QMenu>
@@ -54,14 +54,14 @@
 
 using namespace tarvik;
 using tarvik::test::ProgramFixture;
-using tarvik::test::TempDatabase;
 using tarvik::test::UiScript;
+using tarvik::test::TempDatabase;
 
 namespace {
 
 class MainWindow : public ProgramFixture {};
 
-} // namespace
+}  // namespace
 
 // The goods card of the demo catalogue, opened as a user does (menu, then the list's edit):
 // every control shows the record's value, and what the user changes reaches the database
@@ -76,8 +76,7 @@ TEST_F(MainWindow, TheDemoGoodsCardShowsAndWritesEveryFieldOfTheRecord)
         auto* form = m->findChild<TfDIC_DEMO*>();
         ASSERT_NE(form, nullptr);
         QTest::qWait(50);
-        form->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") +
-                          QStringLiteral("/screenshots/demo_catalogue.png"));
+        form->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/demo_catalogue.png"));
         ASSERT_TRUE(form->frMaster->qr()->locate(QStringLiteral("ID"), {3}));
         tarvik::test::onNextModal([&](QWidget* w) {
             auto* card = qobject_cast<TfDIC_DEMO_EDITOR*>(w);
@@ -87,13 +86,10 @@ TEST_F(MainWindow, TheDemoGoodsCardShowsAndWritesEveryFieldOfTheRecord)
                 return;
             }
             QTest::qWait(20);
-            card->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") +
-                              QStringLiteral("/screenshots/demo_goods_card.png"));
+            card->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/demo_goods_card.png"));
             QStringList marks;
             for (int i = 0; i < card->clMARKS->count(); ++i)
-                marks << card->clMARKS->item(i)->text() + (card->clMARKS->item(i)->checkState() == Qt::Checked
-                                                               ? QStringLiteral("+")
-                                                               : QStringLiteral("-"));
+                marks << card->clMARKS->item(i)->text() + (card->clMARKS->item(i)->checkState() == Qt::Checked ? QStringLiteral("+") : QStringLiteral("-"));
             shown << card->edGRP_ID->Text() << QString::number(card->rgKIND->ItemIndex())
                   << card->cbTAX_GROUP->currentText() << card->cbPRICE_KIND->currentText()
                   << QString::number(card->cbIS_ACTIVE->checkState()) << QString::number(card->edSHELF_DAYS->value())
@@ -102,10 +98,9 @@ TEST_F(MainWindow, TheDemoGoodsCardShowsAndWritesEveryFieldOfTheRecord)
                   << card->lMARKS->text() << card->findChild<QRadioButton*>(QStringLiteral("rbKIND2"))->text();
 
             // The user's changes, control by control.
-            card->clMARKS->item(1)->setCheckState(Qt::Checked); // spicy
-            const QModelIndexList drinks =
-                card->edGRP_ID->Editor()->model()->match(card->edGRP_ID->Editor()->model()->index(0, 0), Qt::UserRole,
-                                                         1, 1, Qt::MatchExactly | Qt::MatchRecursive);
+            card->clMARKS->item(1)->setCheckState(Qt::Checked);  // spicy
+            const QModelIndexList drinks = card->edGRP_ID->Editor()->model()->match(
+                card->edGRP_ID->Editor()->model()->index(0, 0), Qt::UserRole, 1, 1, Qt::MatchExactly | Qt::MatchRecursive);
             if (drinks.size() == 1) {
                 card->edGRP_ID->Editor()->tree()->setCurrentIndex(drinks.first());
                 emit card->edGRP_ID->Editor()->activated(0);
@@ -274,8 +269,7 @@ TEST_F(MainWindow, HelpShowsItsPagesTheErrorPageForAMissingOneAndEditsTheLastRea
     // The workstation's HTML editor: records the file it was asked to open.
     const QString editorLog = dir.filePath(QStringLiteral("editor.log"));
     write(QStringLiteral("editor.sh"), "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + editorLog.toUtf8() + "\"\n");
-    QFile::setPermissions(dir.filePath(QStringLiteral("editor.sh")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.filePath(QStringLiteral("editor.sh")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     wsOption(QStringLiteral("HTML_EDITOR"), dir.filePath(QStringLiteral("editor.sh")));
     const QString start = dir.filePath(QStringLiteral("HELP/fMain.html"));
     const QString missing = dir.filePath(QStringLiteral("HELP/fDIC_DEMO.html"));
@@ -284,9 +278,8 @@ TEST_F(MainWindow, HelpShowsItsPagesTheErrorPageForAMissingOneAndEditsTheLastRea
         (void)QTest::qWaitFor(
             [&] {
                 QFile f(editorLog);
-                lines = f.open(QIODevice::ReadOnly)
-                            ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                            : QStringList();
+                lines = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                                    : QStringList();
                 return lines.size() >= count;
             },
             10000);
@@ -369,9 +362,8 @@ TEST_F(MainWindow, AddShowsTheEditorAgainWithTheUsersInputAfterAFailedSaveAndEdi
         ASSERT_TRUE(bool(formServices().editRecord));
         fbsql::Transaction tr(m->DB, fbsql::TransactionSet::Write);
         dataset::UpdateSql upd;
-        upd.setInsertSql(
-            QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME) select coalesce(max(ID), 0) + 1, "
-                           ":PARENT_ID, :NAME from DIC_DEMO_GRP"));
+        upd.setInsertSql(QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME) select coalesce(max(ID), 0) + 1, "
+                                        ":PARENT_ID, :NAME from DIC_DEMO_GRP"));
         upd.setModifySql(QStringLiteral("update DIC_DEMO_GRP set NAME = :NAME where ID = :OLD_ID"));
         dataset::Query q(m->DB);
         q.setTransaction(&tr);
@@ -395,9 +387,7 @@ TEST_F(MainWindow, AddShowsTheEditorAgainWithTheUsersInputAfterAFailedSaveAndEdi
             ed->selectAll();
             QTest::keyClicks(ed, text);
         };
-        const auto ok = [](QWidget* w) {
-            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
-        };
+        const auto ok = [](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton); };
         {
             // A group under one that does not exist: refused, shown again as typed.
             tarvik::test::ModalScript s;
@@ -460,38 +450,31 @@ TEST_F(MainWindow, AddShowsTheEditorAgainWithTheUsersInputAfterAFailedSaveAndEdi
     EXPECT_EQ(parentShownAgain, QStringLiteral("999"));
     EXPECT_TRUE(sourceCleared);
     EXPECT_FALSE(cancelledAdd);
-    EXPECT_EQ(rowsAfterCancel, rowsBefore + 1); // the saved one only
+    EXPECT_EQ(rowsAfterCancel, rowsBefore + 1);  // the saved one only
     EXPECT_FALSE(emptyEdit);
     EXPECT_FALSE(editorOnEmpty);
     EXPECT_TRUE(edited);
     EXPECT_EQ(editorsFreed, 4);
-    EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_DEMO_GRP where NAME = 'Sauces' and PARENT_ID = 1"))
-                  .value(0)
-                  .toInt(),
-              1);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_DEMO_GRP where NAME = 'Sauces' and PARENT_ID = 1")).value(0).toInt(), 1);
     EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_DEMO_GRP where NAME = 'Draft'")).value(0).toInt(), 0);
-    EXPECT_EQ(sql(QStringLiteral("select NAME from DIC_DEMO_GRP where ID = 2")).value(0).toString(),
-              QStringLiteral("Dishes of the day"));
+    EXPECT_EQ(sql(QStringLiteral("select NAME from DIC_DEMO_GRP where ID = 2")).value(0).toString(), QStringLiteral("Dishes of the day"));
 }
 
 namespace {
 
 struct ThreadCase {
     const char* name;
-    const char* kkUse;  // the loyalty service of the demo workstation
-    int servicesWs;     // the workstation the services run on
-    bool travelOptions; // the channel manager has options of its own
+    const char* kkUse;   // the loyalty service of the demo workstation
+    int servicesWs;      // the workstation the services run on
+    bool travelOptions;  // the channel manager has options of its own
     bool loyal, online, travel, loyaltyLogShown;
 };
 
-void PrintTo(const ThreadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const ThreadCase& c, std::ostream* os) { *os << c.name; }
 
 class OutsideThreads : public ProgramFixture, public ::testing::WithParamInterface<ThreadCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(OutsideThreads, RunOnTheirWorkstationFromTheStartUntilTheWindowGoes)
 {
@@ -556,13 +539,13 @@ TEST_P(OutsideThreads, RunOnTheirWorkstationFromTheStartUntilTheWindowGoes)
     EXPECT_EQ(TZididuThread::Running(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Workstations, OutsideThreads,
-                         ::testing::Values(ThreadCase{"AllHere", "2", 1, true, true, true, true, true},
-                                           ThreadCase{"ChannelManagerWithoutItsOptions", "3", 1, false, true, true,
-                                                      false, true},
-                                           ThreadCase{"OnAnotherWorkstation", "3", 2, true, false, false, false, true},
-                                           ThreadCase{"NoOutsideLoyalty", "0", 1, true, false, true, true, false}),
-                         [](const ::testing::TestParamInfo<ThreadCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Workstations, OutsideThreads,
+    ::testing::Values(ThreadCase{"AllHere", "2", 1, true, true, true, true, true},
+                      ThreadCase{"ChannelManagerWithoutItsOptions", "3", 1, false, true, true, false, true},
+                      ThreadCase{"OnAnotherWorkstation", "3", 2, true, false, false, false, true},
+                      ThreadCase{"NoOutsideLoyalty", "0", 1, true, false, true, true, false}),
+    [](const ::testing::TestParamInfo<ThreadCase>& i) { return std::string(i.param.name); });
 
 TEST_F(MainWindow, AUserWithOneMenuModeGetsItAndSeesOnlyItsItems)
 {
@@ -581,12 +564,9 @@ TEST_F(MainWindow, AUserWithOneMenuModeGetsItAndSeesOnlyItsItems)
         // The mode's popup: the one mode, then logout ... exit.
         QStringList popup;
         for (QAction* a : m->pmMenuModes->actions())
-            popup << (a->isSeparator()                                      ? QStringLiteral("-")
-                      : a->objectName().startsWith(QLatin1String("mmItem")) ? a->text()
-                                                                            : a->objectName());
-        EXPECT_EQ(popup, (QStringList{QStringLiteral("Каса"), QStringLiteral("-"), QStringLiteral("acLogout"),
-                                      QStringLiteral("acGoToRest"), QStringLiteral("acGoToFitness"),
-                                      QStringLiteral("acGoToShop"), QStringLiteral("acExit")}));
+            popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName().startsWith(QLatin1String("mmItem")) ? a->text() : a->objectName());
+        EXPECT_EQ(popup, (QStringList{QStringLiteral("Каса"), QStringLiteral("-"), QStringLiteral("acLogout"), QStringLiteral("acGoToRest"),
+                                      QStringLiteral("acGoToFitness"), QStringLiteral("acGoToShop"), QStringLiteral("acExit")}));
         EXPECT_EQ(m->pmMenuModes->defaultAction()->text(), QStringLiteral("Каса"));
     });
     EXPECT_EQ(runAs(QStringLiteral("cashier")), ExitNormal);
@@ -640,8 +620,7 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
         QStringList names;
         for (QAction* a : reports->actions())
             names << a->objectName();
-        EXPECT_EQ(names, (QStringList{QStringLiteral("urpmi1_NTR"), QStringLiteral("urpmiSEP"),
-                                      QStringLiteral("acREP_REPORTS")}));
+        EXPECT_EQ(names, (QStringList{QStringLiteral("urpmi1_NTR"), QStringLiteral("urpmiSEP"), QStringLiteral("acREP_REPORTS")}));
         EXPECT_TRUE(m->action(QStringLiteral("acDIC_DEMO"))->isVisible());
         EXPECT_TRUE(m->action(QStringLiteral("acSEC_GROUPS"))->isVisible());
         EXPECT_FALSE(m->action(QStringLiteral("acSEC_WORKSTATIONS"))->isVisible());
@@ -675,11 +654,10 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
                               QStringLiteral("tbDIC_TYPE_PRICE"), QStringLiteral("tbDIC_DEMO"),
                               QStringLiteral("tbJOR_DEMO")};
         const QStringList first{QStringLiteral("tbReplicationService"), QStringLiteral("tbCHANGE_PWD")};
-        EXPECT_EQ(shown,
-                  (first + QStringList{QStringLiteral("|")} + run +
-                   QStringList{QStringLiteral("|"), QStringLiteral("tbSEC_USERS"), QStringLiteral("tbSEC_GROUPS"),
-                               QStringLiteral("tbSEC_MENU_MODES"), QStringLiteral("tbJOR_SERVICE_SCHEDULER"),
-                               QStringLiteral("|"), QStringLiteral("tbLNG_LANGUAGES")}));
+        EXPECT_EQ(shown, (first + QStringList{QStringLiteral("|")} + run +
+                          QStringList{QStringLiteral("|"), QStringLiteral("tbSEC_USERS"), QStringLiteral("tbSEC_GROUPS"),
+                                      QStringLiteral("tbSEC_MENU_MODES"), QStringLiteral("tbJOR_SERVICE_SCHEDULER"),
+                                      QStringLiteral("|"), QStringLiteral("tbLNG_LANGUAGES")}));
         for (const QString& n : first) {
             EXPECT_EQ(m->toolButton(n)->x(), x);
             x += 80;
@@ -709,8 +687,7 @@ TEST_F(MainWindow, TwoWorkstationMessagesGiveTwoNoticesAndAreMarkedRead)
     sql(QStringLiteral("insert into JOR_MESSAGES (ID, WS_ID, MESSAGE_VALUE, IS_READ) values (13, 99, 'Чуже', 0)"));
     QStringList captions, keys;
     UiScript script;
-    atBackOffice(
-        script, [](TfMain*) {}, false);
+    atBackOffice(script, [](TfMain*) {}, false);
     script.then([&] {
         const QList<TfTrayMessage*> shown = TfTrayMessage::Shown();
         if (shown.size() < 2)
@@ -737,10 +714,10 @@ struct ScreenCase {
     const char* name;
     const char* user;
     int restaurantFront;
-    int operatorRight, adminRight, backRight; // of the user's group
-    int screenResult;                         // what the screen ends with
-    const char* ran;                          // the screen that ran, "" for none
-    bool backOffice;                          // else logged out and asked again
+    int operatorRight, adminRight, backRight;  // of the user's group
+    int screenResult;                          // what the screen ends with
+    const char* ran;                           // the screen that ran, "" for none
+    bool backOffice;                           // else logged out and asked again
 };
 
 class ScreenChoice : public ProgramFixture, public ::testing::WithParamInterface<ScreenCase> {};
@@ -748,21 +725,16 @@ class ScreenChoice : public ProgramFixture, public ::testing::WithParamInterface
 TEST_P(ScreenChoice, ChoosesTheScreenAndFollowsHowItCloses)
 {
     const ScreenCase c = GetParam();
-    const int group = QString::fromLatin1(c.user) == QLatin1String("admin")     ? 1
-                      : QString::fromLatin1(c.user) == QLatin1String("cashier") ? 3
-                                                                                : 2;
-    sql(QStringLiteral(
-            "update SEC_FRONT_PRIVILEGES set IS_FRONT_OPERATOR = :O, IS_FRONT_ADMIN = :A, IS_BACK_ALLOW = :B "
-            "where GROUP_ID = :G"),
+    const int group = QString::fromLatin1(c.user) == QLatin1String("admin") ? 1 : QString::fromLatin1(c.user) == QLatin1String("cashier") ? 3 : 2;
+    sql(QStringLiteral("update SEC_FRONT_PRIVILEGES set IS_FRONT_OPERATOR = :O, IS_FRONT_ADMIN = :A, IS_BACK_ALLOW = :B "
+                       "where GROUP_ID = :G"),
         {c.operatorRight, c.adminRight, c.backRight, group});
     wsOption(QStringLiteral("IS_RESTAURANT_FRONT"), QString::number(c.restaurantFront));
     // The administrator acts as an employee too (the screens need one).
     sql(QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (30, 1, 'Адміністратор Коваль')"));
     QStringList ran;
-    const std::pair<TScreen, const char*> screens[] = {{TScreen::Front, "Front"},
-                                                       {TScreen::FrontAdmin, "FrontAdmin"},
-                                                       {TScreen::Shop, "Shop"},
-                                                       {TScreen::Cook, "Cook"},
+    const std::pair<TScreen, const char*> screens[] = {{TScreen::Front, "Front"}, {TScreen::FrontAdmin, "FrontAdmin"},
+                                                       {TScreen::Shop, "Shop"}, {TScreen::Cook, "Cook"},
                                                        {TScreen::Fitness, "Fitness"}};
     for (auto [screen, name] : screens)
         setScreenWindow(screen, [&ran, name = QString::fromLatin1(name), result = c.screenResult](QWidget* owner) {
@@ -781,7 +753,7 @@ TEST_P(ScreenChoice, ChoosesTheScreenAndFollowsHowItCloses)
         atBackOffice(script, [](TfMain*) {});
     } else {
         if (!c.backRight)
-            answerMessage(script, messages); // "nobackallow"
+            answerMessage(script, messages);  // "nobackallow"
         script.onModal<TPasswordDlg>([&](TPasswordDlg* d) {
             askedAgain = true;
             d->reject();
@@ -803,8 +775,7 @@ TEST_P(ScreenChoice, ChoosesTheScreenAndFollowsHowItCloses)
 INSTANTIATE_TEST_SUITE_P(
     Workstations, ScreenChoice,
     ::testing::Values(
-        ScreenCase{"AdministratorPanelClosedWithOkOpensTheBackOffice", "admin", 1, 1, 1, 1, QDialog::Accepted,
-                   "FrontAdmin", true},
+        ScreenCase{"AdministratorPanelClosedWithOkOpensTheBackOffice", "admin", 1, 1, 1, 1, QDialog::Accepted, "FrontAdmin", true},
         ScreenCase{"AdministratorPanelCancelledLogsOut", "admin", 1, 1, 1, 1, QDialog::Rejected, "FrontAdmin", false},
         ScreenCase{"OperatorOrderScreenAlwaysLogsOut", "cashier", 1, 1, 0, 1, QDialog::Accepted, "Front", false},
         ScreenCase{"NoFrontRightGoesToTheBackOffice", "cashier", 1, 0, 0, 1, QDialog::Accepted, "", true},
@@ -824,7 +795,7 @@ void fillAccount(QWidget* w, const QString& user, const QString& password)
     static_cast<QDialog*>(w)->accept();
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(MainWindow, TheFirstBackupAsksAndStoresTheAccountThenTheFileAndTheBackupRestores)
 {
@@ -832,7 +803,7 @@ TEST_F(MainWindow, TheFirstBackupAsksAndStoresTheAccountThenTheFileAndTheBackupR
     const QString backup = QDir(m_db.dir()).filePath(QStringLiteral("demo backup.fbk"));
     tarvik::test::ModalScript first;
     first.then([](QWidget* w) { fillAccount(w, QStringLiteral("SYSDBA"), QStringLiteral("not the password")); });
-    first.okMessage(); // "wronglogpass"
+    first.okMessage();  // "wronglogpass"
     first.then([](QWidget* w) { fillAccount(w, QStringLiteral("SYSDBA"), TempDatabase::sysdbaPassword()); });
     first.then([&](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
@@ -841,7 +812,7 @@ TEST_F(MainWindow, TheFirstBackupAsksAndStoresTheAccountThenTheFileAndTheBackupR
         d->selectFile(backup);
         QMetaObject::invokeMethod(d, "accept");
     });
-    first.okMessage(); // "bufinish"
+    first.okMessage();  // "bufinish"
     QStringList secondMessages;
     QString wrong, finished, adminOnly;
     bool tableHidden = false;
@@ -870,8 +841,7 @@ TEST_F(MainWindow, TheFirstBackupAsksAndStoresTheAccountThenTheFileAndTheBackupR
     EXPECT_EQ(first.messages, (QStringList{wrong, finished}));
     EXPECT_EQ(secondMessages, QStringList{finished});
     EXPECT_TRUE(tableHidden);
-    const QVariantList stored =
-        sql(QStringLiteral("select SDL_USER, SDL_PASS, BU_PATH from SDL_SERVICE_OPTIONS where ID = 1"));
+    const QVariantList stored = sql(QStringLiteral("select SDL_USER, SDL_PASS, BU_PATH from SDL_SERVICE_OPTIONS where ID = 1"));
     EXPECT_EQ(stored.value(0).toString(), QStringLiteral("SYSDBA"));
     EXPECT_EQ(stored.value(1).toString(), TempDatabase::sysdbaPassword());
     EXPECT_EQ(stored.value(2).toString(), backup);
@@ -928,8 +898,8 @@ TEST_F(MainWindow, TheBackupOfTheEmbeddedDemoAsksForNoPasswordAndRestores)
     const QString restored = QDir(m_db.dir()).filePath(QStringLiteral("restored.fdb"));
     QProcess gbak;
     gbak.setProcessChannelMode(QProcess::MergedChannels);
-    gbak.start(QStringLiteral("gbak"),
-               {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), backup, restored});
+    gbak.start(QStringLiteral("gbak"), {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), backup,
+                                        restored});
     ASSERT_TRUE(gbak.waitForFinished(300000));
     ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAll().toStdString();
     fbsql::ConnectParams p = m_db.embeddedParams();
@@ -983,8 +953,7 @@ TEST_F(MainWindow, AFailingBackupShowsTheToolsOutputAndThePasswordNeverStandsInI
     QFile args(record);
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     const QString argText = QString::fromUtf8(args.readAll());
-    EXPECT_TRUE(argText.startsWith(QStringLiteral("-b\n-g\n-user\nSYSDBA\n-fetch_password\n")))
-        << argText.toStdString();
+    EXPECT_TRUE(argText.startsWith(QStringLiteral("-b\n-g\n-user\nSYSDBA\n-fetch_password\n"))) << argText.toStdString();
     EXPECT_FALSE(argText.contains(QStringLiteral("s3cret")));
     QFile given(record + QStringLiteral(".pass"));
     ASSERT_TRUE(given.open(QIODevice::ReadOnly));
@@ -1090,15 +1059,14 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
         QDir().mkpath(dir);
         m->grab().save(dir + QStringLiteral("/main_window_admin.png"));
     });
-    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"),
-                   QStringLiteral("-pass=" TARVIK_TEST_DEMO_PASSWORD)}),
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=" TARVIK_TEST_DEMO_PASSWORD)}),
               ExitNormal);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(emptyForms.isEmpty()) << emptyForms.join(QLatin1Char(' ')).toStdString();
     // The mode's catalogue, journal and service dialogs were all reached.
-    for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST",
-                             "acScalesExport", "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout"})
+    for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST", "acScalesExport",
+                             "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fGET_DATE")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_RANGE")));
@@ -1145,25 +1113,22 @@ void whenModal(const char* className, std::function<void(QWidget*)> action)
     timer->start();
 }
 
-} // namespace
+}  // namespace
 
 // The replica of a workstation group: the archive's data.sql loads into a fresh database
 // and makes it the group's remote database; no password travels with it.
 TEST_F(MainWindow, TheReplicaArchiveOfAGroupLoadsIntoAFreshDatabaseAsItsRemote)
 {
     sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1"));
-    sql(QStringLiteral(
-        "insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (5, 'Філія', 1, 7)"));
-    sql(QStringLiteral(
-        "insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (6, 'Склад', 1, 8)"));
+    sql(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (5, 'Філія', 1, 7)"));
+    sql(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (6, 'Склад', 1, 8)"));
     sql(QStringLiteral("insert into RPL_REPLICATION_TABLES (TABLE_NAME, SEND_TYPE) values ('DIC_DEMO_GRP', 1)"));
     sql(QStringLiteral("insert into RPL_REPLICATION_TABLES (TABLE_NAME, SEND_TYPE) values ('DIC_DEMO', 3)"));
     sql(QStringLiteral("insert into RPL_REPLICATION_TABLES (TABLE_NAME, SEND_TYPE) values ('JOR_DEMO', 0)"));
     sql(QStringLiteral("insert into RPL_REPLICATION_TABLES (TABLE_NAME, SEND_TYPE) values ('NO_SUCH_TABLE', 1)"));
     // A row the group's database made before: its generator must pass it.
-    sql(QStringLiteral(
-        "insert into DIC_DEMO (ID, GRP_ID, NAME, PRICE) select 41007, GRP_ID, 'Сік ''яблучний''', 20.5 from DIC_DEMO "
-        "where NAME = 'Чай'"));
+    sql(QStringLiteral("insert into DIC_DEMO (ID, GRP_ID, NAME, PRICE) select 41007, GRP_ID, 'Сік ''яблучний''', 20.5 from DIC_DEMO "
+                       "where NAME = 'Чай'"));
     const QString folder = QDir(m_db.dir()).filePath(QStringLiteral("replicas"));
     QDir().mkpath(folder);
     QStringList messages, failures;
@@ -1172,8 +1137,8 @@ TEST_F(MainWindow, TheReplicaArchiveOfAGroupLoadsIntoAFreshDatabaseAsItsRemote)
     atBackOffice(script, [&](TfMain* m) {
         generated = msg("dbgenerated");
         withErrors = msg("dbgeneratederrors");
-        for (const auto& [id, name, sink] :
-             {std::tuple{6, QStringLiteral("Склад"), &failures}, std::tuple{5, QStringLiteral("Філія"), &messages}}) {
+        for (const auto& [id, name, sink] : {std::tuple{6, QStringLiteral("Склад"), &failures},
+                                             std::tuple{5, QStringLiteral("Філія"), &messages}}) {
             // The first run meets a replicated table the database does not have; the
             // second finds the list mended.
             if (id == 5)
@@ -1190,8 +1155,7 @@ TEST_F(MainWindow, TheReplicaArchiveOfAGroupLoadsIntoAFreshDatabaseAsItsRemote)
                     fillAccount(p, QStringLiteral("SYSDBA"), TempDatabase::sysdbaPassword());
                 });
                 // Pressed once this answer has returned.
-                QTimer::singleShot(
-                    0, w, [w] { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton); });
+                QTimer::singleShot(0, w, [w] { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton); });
             });
             CreateReplicaDatabase(m, id, name);
         }
@@ -1214,7 +1178,7 @@ TEST_F(MainWindow, TheReplicaArchiveOfAGroupLoadsIntoAFreshDatabaseAsItsRemote)
     const QString text = QString::fromUtf8(data.readAll());
     EXPECT_FALSE(text.contains(TempDatabase::sysdbaPassword()));
     EXPECT_FALSE(text.contains(QStringLiteral(TARVIK_TEST_LOGIN_PASSWORD)));
-    EXPECT_FALSE(text.contains(QStringLiteral("\"JOR_DEMO\""))); // not sent to replicas
+    EXPECT_FALSE(text.contains(QStringLiteral("\"JOR_DEMO\"")));  // not sent to replicas
 
     // A fresh database (built from db/) takes it as the group's remote.
     // As the remote site runs it: without the program's error windows.
@@ -1224,8 +1188,7 @@ TEST_F(MainWindow, TheReplicaArchiveOfAGroupLoadsIntoAFreshDatabaseAsItsRemote)
     // Emptied of the demo's rows of the tables the script fills, as a database made
     // without the demo is (children first, a few passes for the trees).
     QStringList filled;
-    static const QRegularExpression into(QStringLiteral("^(?:update or )?insert into \"([A-Z0-9_$]+)\""),
-                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression into(QStringLiteral("^(?:update or )?insert into \"([A-Z0-9_$]+)\""), QRegularExpression::MultilineOption);
     for (auto it = into.globalMatch(text); it.hasNext();) {
         const QString t = it.next().captured(1);
         if (!filled.contains(t))
@@ -1253,10 +1216,8 @@ TEST_F(MainWindow, TheReplicaArchiveOfAGroupLoadsIntoAFreshDatabaseAsItsRemote)
     };
     EXPECT_EQ(one(QStringLiteral("select IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS")).toInt(), 2);
     EXPECT_EQ(one(QStringLiteral("select DB_OFFSET from CFG_GLOBAL_OPTIONS")).toInt(), 7);
-    EXPECT_EQ(one(QStringLiteral("select NAME from DIC_DEMO where ID = 41007")).toString(),
-              QStringLiteral("Сік 'яблучний'"));
-    EXPECT_GE(one(QStringLiteral("select gen_id(GEN_DIC_DEMO_ID, 0) from RDB$DATABASE")).toLongLong(), 43)
-        << text.right(400).toStdString();
+    EXPECT_EQ(one(QStringLiteral("select NAME from DIC_DEMO where ID = 41007")).toString(), QStringLiteral("Сік 'яблучний'"));
+    EXPECT_GE(one(QStringLiteral("select gen_id(GEN_DIC_DEMO_ID, 0) from RDB$DATABASE")).toLongLong(), 43) << text.right(400).toStdString();
     EXPECT_EQ(one(QStringLiteral("select count(*) from RPL_LAST_ID")).toInt(), 0);
     EXPECT_EQ(one(QStringLiteral("select count(*) from RPL_TABLES")).toInt(), 0);
 }
@@ -1266,12 +1227,9 @@ TEST_F(MainWindow, TheReplicaArchiveOfAGroupLoadsIntoAFreshDatabaseAsItsRemote)
 TEST_F(MainWindow, AReplicaOfADatabaseNotCentralMakesItCentralWithTheReplicationAccountFirst)
 {
     writeIni(m_db.serverDatabase());
-    sql(QStringLiteral(
-        "insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (5, 'Філія', 1, 7)"));
+    sql(QStringLiteral("insert into SEC_WORKSTATIONS_GRP (ID, NAME, IS_REMOTE, REMOTE_OFFSET) values (5, 'Філія', 1, 7)"));
     const auto press = [](const char* button) {
-        return [button](QWidget* w) {
-            QTest::mouseClick(w->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
-        };
+        return [button](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton); };
     };
     const auto record = [](QStringList& into) {
         return [&into](QWidget* w) {
@@ -1321,8 +1279,7 @@ TEST_F(MainWindow, AReplicaOfADatabaseNotCentralMakesItCentralWithTheReplication
             CreateReplicaDatabase(m, 5, QStringLiteral("Філія"));
             EXPECT_TRUE(s.done());
         }
-        centralAfterRefusals =
-            DBExecValue(m->DB, QStringLiteral("select IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS")).toInt();
+        centralAfterRefusals = DBExecValue(m->DB, QStringLiteral("select IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS")).toInt();
         {
             // A wrong one, then the right one: the database becomes central, the dialog
             // gets the group's renumbered id.
@@ -1330,9 +1287,7 @@ TEST_F(MainWindow, AReplicaOfADatabaseNotCentralMakesItCentralWithTheReplication
             s.then(press("Yes"));
             s.then([](QWidget* w) { fillAccount(w, QStringLiteral("U_REPL"), QStringLiteral("not the password")); });
             s.then(record(wrongTwice));
-            s.then([](QWidget* w) {
-                fillAccount(w, QStringLiteral("U_REPL"), QStringLiteral(TARVIK_TEST_REPL_PASSWORD));
-            });
+            s.then([](QWidget* w) { fillAccount(w, QStringLiteral("U_REPL"), QStringLiteral(TARVIK_TEST_REPL_PASSWORD)); });
             s.then(record(switched));
             s.then(dialog);
             CreateReplicaDatabase(m, 5, QStringLiteral("Філія"));
@@ -1368,15 +1323,13 @@ TEST_F(MainWindow, AReplicaOfADatabaseNotCentralMakesItCentralWithTheReplication
     EXPECT_TRUE(timersBack);
     EXPECT_TRUE(menuAfter);
     EXPECT_EQ(sql(QStringLiteral("select IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS")).value(0).toInt(), 1);
-    EXPECT_EQ(sql(QStringLiteral("select NAME from SEC_WORKSTATIONS_GRP where ID = 5000")).value(0).toString(),
-              QStringLiteral("Філія"));
+    EXPECT_EQ(sql(QStringLiteral("select NAME from SEC_WORKSTATIONS_GRP where ID = 5000")).value(0).toString(), QStringLiteral("Філія"));
 }
 
 namespace {
 
 // The date dialog of the service actions: its dates set (or only read) and a button pressed.
-void answerDates(QWidget* w, QDate* from, QDate* to, const char* button, QDate* proposed = nullptr,
-                 QString* prompt = nullptr)
+void answerDates(QWidget* w, QDate* from, QDate* to, const char* button, QDate* proposed = nullptr, QString* prompt = nullptr)
 {
     auto* dtFrom = w->findChild<QDateEdit*>(QStringLiteral("dtFrom"));
     ASSERT_NE(dtFrom, nullptr);
@@ -1392,7 +1345,7 @@ void answerDates(QWidget* w, QDate* from, QDate* to, const char* button, QDate* 
     QTest::mouseClick(w->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(MainWindow, ThePeriodClosesAtTheChosenDateAndPostingByPeriodStopsAtIt)
 {
@@ -1431,9 +1384,7 @@ TEST_F(MainWindow, ThePeriodClosesAtTheChosenDateAndPostingByPeriodStopsAtIt)
             QDate from = today.addDays(-6), to = today.addDays(-2);
             tarvik::test::ModalScript s;
             s.then([&](QWidget* w) { answerDates(w, &from, &to, "OK"); });
-            s.then([](QWidget* w) {
-                QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Yes")), Qt::LeftButton);
-            });
+            s.then([](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Yes")), Qt::LeftButton); });
             s.then(record(infos));
             m->action(QStringLiteral("acDocsUpAllByPeriod"))->trigger();
             EXPECT_TRUE(s.done());
@@ -1444,9 +1395,7 @@ TEST_F(MainWindow, ThePeriodClosesAtTheChosenDateAndPostingByPeriodStopsAtIt)
             QDate from = today.addDays(-12), to = today;
             tarvik::test::ModalScript s;
             s.then([&](QWidget* w) { answerDates(w, &from, &to, "OK"); });
-            s.then([](QWidget* w) {
-                QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Yes")), Qt::LeftButton);
-            });
+            s.then([](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Yes")), Qt::LeftButton); });
             // The database's refusal reaches the program's exception boundary.
             try {
                 m->action(QStringLiteral("acDocsUpAllByPeriod"))->trigger();
@@ -1461,9 +1410,7 @@ TEST_F(MainWindow, ThePeriodClosesAtTheChosenDateAndPostingByPeriodStopsAtIt)
             QDate from = today.addDays(-6), to = today;
             tarvik::test::ModalScript s;
             s.then([&](QWidget* w) { answerDates(w, &from, &to, "OK"); });
-            s.then([](QWidget* w) {
-                QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("No")), Qt::LeftButton);
-            });
+            s.then([](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("No")), Qt::LeftButton); });
             m->action(QStringLiteral("acDocsDownAllByPeriod"))->trigger();
             EXPECT_TRUE(s.done());
             afterDeclinedUnposting = states();
@@ -1517,13 +1464,11 @@ TEST_F(MainWindow, OnlyAnAdministratorClosesThePeriod)
 
 TEST(ScriptRunner, StatementsSplitOnTheirTerminatorOutsideQuotesAndComments)
 {
-    EXPECT_EQ(SplitSqlScript(
-                  QStringLiteral("insert into T values ('a;b'); -- c;\n/* d; */ select \"x;\" from R;\n\n"
-                                 "set term ^ ;\ncreate procedure P as begin exit; end^\nset term ; ^\ncommit work;")),
+    EXPECT_EQ(SplitSqlScript(QStringLiteral("insert into T values ('a;b'); -- c;\n/* d; */ select \"x;\" from R;\n\n"
+                                            "set term ^ ;\ncreate procedure P as begin exit; end^\nset term ; ^\ncommit work;")),
               (QStringList{QStringLiteral("insert into T values ('a;b')"), QStringLiteral("select \"x;\" from R"),
                            QStringLiteral("create procedure P as begin exit; end"), QStringLiteral("commit work")}));
-    EXPECT_EQ(SplitSqlScript(QStringLiteral("select 'it''s; ok' from R")),
-              QStringList{QStringLiteral("select 'it''s; ok' from R")});
+    EXPECT_EQ(SplitSqlScript(QStringLiteral("select 'it''s; ok' from R")), QStringList{QStringLiteral("select 'it''s; ok' from R")});
     EXPECT_TRUE(SplitSqlScript(QStringLiteral(" ;; -- only a comment")).isEmpty());
 }
 
@@ -1545,8 +1490,7 @@ TEST(ScriptRunner, TheCorpusAndItsCutsSplitIntoStatementsThatSplitAgainTheSame)
             // Statements without a terminator change of their own split the same again.
             if (!text.left(cut).contains(QLatin1String("set term"), Qt::CaseInsensitive) &&
                 !text.left(cut).contains(QLatin1String("/*")) && !text.left(cut).contains(QLatin1String("--"))) {
-                EXPECT_EQ(SplitSqlScript(parts.join(QStringLiteral(";\n"))), parts)
-                    << name.toStdString() << " at " << cut;
+                EXPECT_EQ(SplitSqlScript(parts.join(QStringLiteral(";\n"))), parts) << name.toStdString() << " at " << cut;
             }
         }
     }
@@ -1558,15 +1502,12 @@ TEST_F(MainWindow, BirthdaysOfTodayGiveOneNoticeOfClientsAndOneOfOrganisations)
 {
     wsOption(QStringLiteral("SHOW_CLIENT_BIRTHDAY"), QStringLiteral("1"));
     for (int i = 0; i < 6; ++i)
-        sql(QStringLiteral(
-                "insert into DIC_CLIENT (ID, NAME, SURNAME, SEC_NAME, BIRTHDAY) values (:ID, :N, 'Бондар', 'Іванович', "
-                "dateadd(-30 year to current_date))"),
+        sql(QStringLiteral("insert into DIC_CLIENT (ID, NAME, SURNAME, SEC_NAME, BIRTHDAY) values (:ID, :N, 'Бондар', 'Іванович', "
+                           "dateadd(-30 year to current_date))"),
             {900 + i, QStringLiteral("Ім'я %1").arg(i)});
-    sql(QStringLiteral("insert into DIC_CLIENT (ID, NAME, SURNAME, BIRTHDAY) values (990, 'Завтра', 'Ні', dateadd(1 "
-                       "day to current_date))"));
+    sql(QStringLiteral("insert into DIC_CLIENT (ID, NAME, SURNAME, BIRTHDAY) values (990, 'Завтра', 'Ні', dateadd(1 day to current_date))"));
     for (int i = 0; i < 2; ++i)
-        sql(QStringLiteral("insert into DIC_ORG (ID, NAME, FULL_NAME, BIRTHDAY) values (:ID, :N, :F, dateadd(-5 year "
-                           "to current_date))"),
+        sql(QStringLiteral("insert into DIC_ORG (ID, NAME, FULL_NAME, BIRTHDAY) values (:ID, :N, :F, dateadd(-5 year to current_date))"),
             {900 + i, QStringLiteral("Орг %1").arg(i), QStringLiteral("ТОВ Орг %1").arg(i)});
     QMap<QString, QString> notices;
     QString clientsWord;
