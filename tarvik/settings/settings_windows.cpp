@@ -1,11 +1,13 @@
 #include "tarvik/settings/settings_windows.h"
 
+#include "common/fbsql/connection.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/option_rows.h"
+#include "tarvik/settings/uAndroidServiceOptions2.h"
 #include "tarvik/settings/uCHANGE_PASSWORD.h"
 #include "tarvik/settings/uJOR_SERVICE_SCHEDULER.h"
 #include "tarvik/settings/uLNG_LANGUAGES.h"
@@ -15,6 +17,7 @@
 #include "tarvik/settings/uSEC_USERS.h"
 #include "tarvik/settings/uTranslatorEx.h"
 #include "tarvik/settings/workstation_options.h"
+#include <QDir>
 
 namespace tarvik {
 
@@ -48,6 +51,12 @@ void InstallSettingsWindows()
         formServices().translateInterface = [](QWidget* owner, std::int64_t lngId, const QString& formName,
                                                const QStringList&) {
             return RunInterfaceTranslator(owner, lngId, formName);
+        };
+    }
+    if (!w.androidService2) {
+        w.androidService2 = [](QWidget* owner) {
+            fbsql::Connection* db = MainGridFrameSources().DB;
+            TfAndroidServiceOptions2::EditParams(owner, QDir::currentPath(), db ? db->params().database : QString());
         };
     }
     if (!w.changePassword) {

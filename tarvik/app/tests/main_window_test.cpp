@@ -653,7 +653,8 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
                               QStringLiteral("tbDIC_PRICE_LIST"), QStringLiteral("tbDIC_TABLES"),
                               QStringLiteral("tbDIC_TYPE_PRICE"), QStringLiteral("tbDIC_DEMO"),
                               QStringLiteral("tbJOR_DEMO")};
-        const QStringList first{QStringLiteral("tbReplicationService"), QStringLiteral("tbCHANGE_PWD")};
+        const QStringList first{QStringLiteral("tbAndroidService2"), QStringLiteral("tbReplicationService"),
+                                QStringLiteral("tbCHANGE_PWD")};
         EXPECT_EQ(shown, (first + QStringList{QStringLiteral("|")} + run +
                           QStringList{QStringLiteral("|"), QStringLiteral("tbSEC_USERS"), QStringLiteral("tbSEC_GROUPS"),
                                       QStringLiteral("tbSEC_MENU_MODES"), QStringLiteral("tbJOR_SERVICE_SCHEDULER"),
@@ -664,7 +665,7 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
         }
         // The next run after the divider, again one button beside the other.
         x = m->toolButton(run.first())->x();
-        EXPECT_GT(x, 160);
+        EXPECT_GT(x, 80 * first.size());
         for (const QString& n : run) {
             EXPECT_EQ(m->toolButton(n)->x(), x);
             x += 80;

@@ -1,9 +1,13 @@
 // The services' settings files byte for byte, and their control through a recording
 // systemctl and service program that keep the state a real one would.
 #include "tarvik/settings/service_control.h"
+#include "tarvik/settings/uAndroidServiceOptions2.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -172,6 +176,33 @@ TEST_F(ServiceControl, EachCommandRunsOnlyInItsState)
     EXPECT_EQ(actions(), (QStringList{QStringLiteral("systemctl start -- ReplicatorService.service"),
                                       QStringLiteral("systemctl stop -- ReplicatorService.service"),
                                       QStringLiteral("saveno -uninstall")}));
+}
+
+TEST_F(ServiceControl, TheMobileBackendWindowReadsItsFileAndSavesOnlyWhileInstalledAndStopped)
+{
+    const QString classes = m_start.filePath(QStringLiteral("AndroidService2/webapps/ROOT/WEB-INF/classes"));
+    ASSERT_TRUE(QDir().mkpath(classes));
+    {
+        QFile f(classes + QStringLiteral("/application.yaml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kelvo:\r\n dbPath: srv/3050:/db/old.fdb\r\n workRole: R_OLD\r\nserver:\r\n port: none");
+    }
+    setState(2);
+    TfAndroidServiceOptions2 running(m_start.path(), QStringLiteral("srv/3050:/db/k.fdb"));
+    EXPECT_EQ(running.edDB->text(), QStringLiteral("srv/3050:/db/old.fdb"));
+    EXPECT_EQ(running.edRoleWork->text(), QStringLiteral("R_OLD"));
+    EXPECT_EQ(running.edPort->value(), 10102);
+    EXPECT_FALSE(running.btSave->isEnabled());
+    EXPECT_TRUE(running.btStopAndroidService->isEnabled());
+    running.btStopAndroidService->click();
+    EXPECT_EQ(actions(), QStringList{QStringLiteral("systemctl stop -- AndroidService2.service")});
+    EXPECT_TRUE(running.btSave->isEnabled());
+    running.btSetDefValues->click();
+    running.btSave->click();
+    QFile saved(classes + QStringLiteral("/application.yaml"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), MobileBackendYaml(MobileBackendDefaults(QStringLiteral("srv/3050:/db/k.fdb"))));
+    EXPECT_EQ(QFile::permissions(saved.fileName()) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 } // namespace
