@@ -5,7 +5,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fSEC_US
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fSEC_USERS', 'frTree', 5,
 'select 0 as ID, cast(null as bigint) as PARENT_ID, ''*'' as NAME, 0 as IS_FILTER from RDB$DATABASE');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fSEC_USERS', 'frMaster', 1,
-'select U.ID, cast(0 as bigint) as GRP_ID, U.LOGIN as USER_LOGIN, U.FULL_NAME, 1 - U.IS_BLOCKED as IS_ENABLED,
+'select U.ID, cast(0 as bigint) as GRP_ID, U.LOGIN as USER_LOGIN, U.FULL_NAME, cast(1 - U.IS_BLOCKED as smallint) as IS_ENABLED,
        U.CAN_SEE_LAST_IN_PRICE_ID, U.SHOW_INACTIVE_GOODS_ID, U.CAN_EDIT_SALE_PRICE_ID,
        cast(null as varchar(32)) as USER_PASSWORD
   from SEC_USERS U order by U.LOGIN');
@@ -18,7 +18,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fSEC_US
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fSEC_USERS', 'frMaster', 4,
 'execute procedure SEC_USER_DELETE(:OLD_ID)');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fSEC_USERS', 'frMaster', 5,
-'select U.ID, cast(0 as bigint) as GRP_ID, U.LOGIN as USER_LOGIN, U.FULL_NAME, 1 - U.IS_BLOCKED as IS_ENABLED,
+'select U.ID, cast(0 as bigint) as GRP_ID, U.LOGIN as USER_LOGIN, U.FULL_NAME, cast(1 - U.IS_BLOCKED as smallint) as IS_ENABLED,
        U.CAN_SEE_LAST_IN_PRICE_ID, U.SHOW_INACTIVE_GOODS_ID, U.CAN_EDIT_SALE_PRICE_ID,
        cast(null as varchar(32)) as USER_PASSWORD
   from SEC_USERS U where U.ID = :ID');

@@ -117,6 +117,7 @@ TEST_F(LanguagePacks, OnlyMessagesChosenGivesAPackOfMessagesAndAmountsInWords)
 {
     TfLNG_LANGUAGES* f = openForm(560, 380);
     ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("CODE"), {QStringLiteral("en")}));
+    f->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/languages.png"));
     const QString pack = m_dir.filePath(QStringLiteral("en.lng"));
     exportThroughWindow(f, pack, {"chbMessages"});
     QFile file(pack);

@@ -1,6 +1,7 @@
 // The users, groups and password windows on a real database: what each click stores,
 // through the gates of the database, and what the stored password lets in.
 #include "common/digest/digest.h"
+#include "tarvik/controls/db_controls.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "tarvik/forms/uGeo.h"
@@ -82,6 +83,8 @@ TEST_F(UsersWindow, ANewUserNeedsTheSamePasswordTwiceAndThenLogsInWithIt)
         ASSERT_NE(e, nullptr);
         EXPECT_TRUE(e->isVisible());
         type(e->edConfPas, QStringLiteral("s3cret"));
+        EXPECT_EQ(e->chbIsEnabled->checkState(), Qt::Checked); // a new user starts enabled
+        e->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/sec_users_editor.png"));
         e->accept();
     });
     ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacAdd));

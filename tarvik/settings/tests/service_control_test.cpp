@@ -199,6 +199,7 @@ TEST_F(ServiceControl, TheMobileBackendWindowReadsItsFileAndSavesOnlyWhileInstal
     EXPECT_TRUE(running.btSave->isEnabled());
     running.btSetDefValues->click();
     running.btSave->click();
+    running.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/android_service2.png"));
     QFile saved(classes + QStringLiteral("/application.yaml"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), MobileBackendYaml(MobileBackendDefaults(QStringLiteral("srv/3050:/db/k.fdb"))));
