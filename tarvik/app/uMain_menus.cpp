@@ -14,6 +14,7 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/form_registry.h"
+#include "tarvik/settings/settings_windows.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/print_services.h"
 #include "tarvik/core/screen_windows.h"
@@ -96,6 +97,8 @@ void registerBuiltForms()
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.
     RegisterReportCatalogue();
+    // Users and groups.
+    RegisterSecurityForms();
 }
 
 // Actions of the menu-mode popup that the main window builds itself.
@@ -416,6 +419,9 @@ QWidget* TfMain::OpenTableForm(const QString& tableName, int imageIndex)
     }
     const TTableFormClass& cls = FindTableFormClass(tableName);
     QWidget* form = cls(nullptr);
+    // A class may refuse (the user lacks the right to see the table).
+    if (!form)
+        return nullptr;
     if (imageIndex >= 0 && imageIndex < mm24x24.size())
         form->setWindowIcon(mm24x24[imageIndex]);
     QMdiSubWindow* sub = mdi->addSubWindow(form);

@@ -1,16 +1,70 @@
 #include "tarvik/settings/settings_windows.h"
 
+#include "common/fbsql/connection.h"
+#include "tarvik/core/form_registry.h"
+#include "tarvik/core/form_services.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/option_rows.h"
+#include "tarvik/settings/uAndroidServiceOptions2.h"
+#include "tarvik/settings/uCHANGE_PASSWORD.h"
+#include "tarvik/settings/uJOR_SERVICE_SCHEDULER.h"
+#include "tarvik/settings/uLNG_LANGUAGES.h"
+#include "tarvik/settings/uReplicationServiceOptions.h"
+#include "tarvik/settings/uSEC_GROUPS.h"
+#include "tarvik/settings/uSEC_MENU_MODES.h"
+#include "tarvik/settings/uSEC_USERS.h"
+#include "tarvik/settings/uTranslatorEx.h"
 #include "tarvik/settings/workstation_options.h"
+#include <QDir>
 
 namespace tarvik {
+
+void RegisterSecurityForms()
+{
+    // A user without the "see" right on the table gets the refusal and no window.
+    RegisterTableForm(QStringLiteral("SEC_USERS"), [](QWidget* o) -> QWidget* {
+        return SecurityWindowAllowed(QStringLiteral("SEC_USERS")) ? new TfSEC_USERS(o) : nullptr;
+    });
+    RegisterTableForm(QStringLiteral("SEC_GROUPS"), [](QWidget* o) -> QWidget* {
+        return SecurityWindowAllowed(QStringLiteral("SEC_GROUPS")) ? new TfSEC_GROUPS(o) : nullptr;
+    });
+    RegisterTableForm(QStringLiteral("SEC_MENU_MODES"), [](QWidget* o) -> QWidget* {
+        return SecurityWindowAllowed(QStringLiteral("SEC_MENU_MODES")) ? new TfSEC_MENU_MODES(o) : nullptr;
+    });
+    RegisterTableForm(QStringLiteral("LNG_LANGUAGES"), [](QWidget* o) { return new TfLNG_LANGUAGES(o); });
+    RegisterTableForm(QStringLiteral("JOR_SERVICE_SCHEDULER"),
+                      [](QWidget* o) { return new TfJOR_SERVICE_SCHEDULER(o); });
+}
 
 void InstallSettingsWindows()
 {
     MainMenuWindows& w = mainMenuWindows();
+    if (!w.replicationService) {
+        w.replicationService = [](QWidget* owner) {
+            TfReplicationServiceOptions form(owner);
+            return form.exec() == QDialog::Accepted;
+        };
+    }
+    if (!formServices().translateInterface) {
+        formServices().translateInterface = [](QWidget* owner, std::int64_t lngId, const QString& formName,
+                                               const QStringList&) {
+            return RunInterfaceTranslator(owner, lngId, formName);
+        };
+    }
+    if (!w.androidService2) {
+        w.androidService2 = [](QWidget* owner) {
+            fbsql::Connection* db = MainGridFrameSources().DB;
+            TfAndroidServiceOptions2::EditParams(owner, QDir::currentPath(), db ? db->params().database : QString());
+        };
+    }
+    if (!w.changePassword) {
+        w.changePassword = [](QWidget* owner) {
+            TfCHANGE_PASSWORD form(owner);
+            form.exec();
+        };
+    }
     if (!w.globalOptions) {
         w.globalOptions = [](QWidget* owner) {
             fbsql::Connection* db = MainGridFrameSources().DB;
@@ -41,4 +95,4 @@ void InstallSettingsWindows()
     }
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -625,7 +625,8 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
             names << a->objectName();
         EXPECT_EQ(names, (QStringList{QStringLiteral("urpmi1_NTR"), QStringLiteral("urpmiSEP"), QStringLiteral("acREP_REPORTS")}));
         EXPECT_TRUE(m->action(QStringLiteral("acDIC_DEMO"))->isVisible());
-        EXPECT_FALSE(m->action(QStringLiteral("acSEC_GROUPS"))->isVisible());
+        EXPECT_TRUE(m->action(QStringLiteral("acSEC_GROUPS"))->isVisible());
+        EXPECT_FALSE(m->action(QStringLiteral("acSEC_WORKSTATIONS"))->isVisible());
         // Mode 0 changes nothing.
         m->SetMenuMode(0);
         EXPECT_EQ(m->CurrentMenuMode, 1);
@@ -655,8 +656,20 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
                               QStringLiteral("tbDIC_PRICE_LIST"), QStringLiteral("tbDIC_TABLES"),
                               QStringLiteral("tbDIC_TYPE_PRICE"), QStringLiteral("tbDIC_DEMO"),
                               QStringLiteral("tbJOR_DEMO")};
-        EXPECT_EQ(shown, (run + QStringList{QStringLiteral("|"), QStringLiteral("tbREP_REPORTS"),
-                                            QStringLiteral("tbSEC_USERS")}));
+        const QStringList first{QStringLiteral("tbAndroidService2"), QStringLiteral("tbReplicationService"),
+                                QStringLiteral("tbCHANGE_PWD")};
+        EXPECT_EQ(shown, (first + QStringList{QStringLiteral("|")} + run +
+                          QStringList{QStringLiteral("|"), QStringLiteral("tbREP_REPORTS"), QStringLiteral("tbSEC_USERS"),
+                                      QStringLiteral("tbSEC_GROUPS"), QStringLiteral("tbSEC_MENU_MODES"),
+                                      QStringLiteral("tbJOR_SERVICE_SCHEDULER"), QStringLiteral("|"),
+                                      QStringLiteral("tbLNG_LANGUAGES")}));
+        for (const QString& n : first) {
+            EXPECT_EQ(m->toolButton(n)->x(), x);
+            x += 80;
+        }
+        // The next run after the divider, again one button beside the other.
+        x = m->toolButton(run.first())->x();
+        EXPECT_GT(x, 80 * first.size());
         for (const QString& n : run) {
             EXPECT_EQ(m->toolButton(n)->x(), x);
             x += 80;

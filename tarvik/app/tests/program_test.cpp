@@ -909,7 +909,10 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                   (QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO"), QStringLiteral("DIC_TABLES"),
                                QStringLiteral("DIC_GOODS"), QStringLiteral("DIC_PRICE_LIST"), QStringLiteral("DIC_UNIT"),
                                QStringLiteral("DIC_TYPE_PRICE"), QStringLiteral("JOR_TAX_SERVICE"),
-                               QStringLiteral("DIC_TAX_SERVICE_UNITS"), QStringLiteral("REP_REPORTS")}));
+                               QStringLiteral("DIC_TAX_SERVICE_UNITS"), QStringLiteral("REP_REPORTS"),
+                               QStringLiteral("SEC_USERS"), QStringLiteral("SEC_GROUPS"),
+                               QStringLiteral("SEC_MENU_MODES"), QStringLiteral("LNG_LANGUAGES"),
+                               QStringLiteral("JOR_SERVICE_SCHEDULER")}));
         EXPECT_TRUE(RegisteredCatalogueClass(QStringLiteral("fDIC_DEMO")));
         EXPECT_FALSE(RegisteredCatalogueClass(QStringLiteral("fNO_SUCH_TABLE")));
         ASSERT_TRUE(formServices().pickRecords);

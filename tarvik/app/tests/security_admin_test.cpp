@@ -1,0 +1,198 @@
+// The administration of users as the administrator reaches it from the demo's main menu:
+// a user added to the waiters' group with a password, once the waiters may work in the back
+// office, logs in with it at the next start.
+#include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/uGeo.h"
+#include "tarvik/settings/option_rows.h"
+#include "tarvik/settings/uCHANGE_PASSWORD.h"
+#include "tarvik/settings/uSEC_GROUPS.h"
+#include "tarvik/settings/uSEC_MENU_MODES.h"
+#include "tarvik/settings/uSEC_USERS.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <functional>
+
+using namespace tarvik;
+using tarvik::test::UiScript;
+
+namespace {
+
+// The next modal window above the given one (none: any) gets the action.
+void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w != current) {
+            timer->stop();
+            timer->deleteLater();
+            action(w);
+        }
+    });
+    timer->start();
+}
+
+class SecurityAdmin : public tarvik::test::ProgramFixture {};
+
+TEST_F(SecurityAdmin, AUserAddedToTheWaitersFromTheMenuLogsInWithThePasswordSetThere)
+{
+    bool usersVisible = false;
+    bool groupsOpened = false;
+    bool passwordWindow = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1100, 720);
+        QAction* acUsers = m->action(QStringLiteral("acSEC_USERS"));
+        ASSERT_TRUE(acUsers);
+        usersVisible = acUsers->isVisible() && acUsers->isEnabled();
+        acUsers->trigger();
+        QTest::qWait(50);
+        auto* users = m->findChild<TfSEC_USERS*>();
+        ASSERT_TRUE(users);
+        onModalAbove(nullptr, [](QWidget* w) {
+            auto* e = qobject_cast<TfSEC_USERS_EDITOR*>(w);
+            ASSERT_TRUE(e);
+            QTest::keyClicks(e->edLogin, QStringLiteral("olena"));
+            QTest::keyClicks(e->edPass, QStringLiteral("Olena-2026"));
+            QTest::keyClicks(e->edConfPas, QStringLiteral("Olena-2026"));
+            e->accept();
+        });
+        ASSERT_TRUE(users->frMaster->ExecuteGridAction(eacAdd));
+        dataset::Query* q = users->frMaster->qr();
+        ASSERT_TRUE(q->locate(QStringLiteral("USER_LOGIN"), {QStringLiteral("olena")}));
+        for (int i = 0; i < users->clbGroups->count(); ++i)
+            if (users->clbGroups->item(i)->data(Qt::UserRole).toInt() == 2)
+                users->clbGroups->item(i)->setCheckState(Qt::Checked);
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        m->grab().save(dir + QStringLiteral("/users_from_menu.png"));
+
+        QAction* acGroups = m->action(QStringLiteral("acSEC_GROUPS"));
+        ASSERT_TRUE(acGroups && acGroups->isVisible());
+        acGroups->trigger();
+        QTest::qWait(50);
+        auto* groups = m->findChild<TfSEC_GROUPS*>();
+        ASSERT_TRUE(groups);
+        groupsOpened = true;
+        // The waiters may work in the back office.
+        ASSERT_TRUE(groups->frMaster->qr()->locate(QStringLiteral("ID"), {2}));
+        groups->pcPrivileges->setCurrentWidget(groups->tsFront);
+        QCheckBox* back = groups->flagBox(QStringLiteral("chbIS_BACK_ALLOW"));
+        ASSERT_TRUE(back);
+        if (!back->isChecked())
+            back->click();
+        m->grab().save(dir + QStringLiteral("/groups_from_menu.png"));
+
+        // The waiters' menu mode ("Зала") shows the users command.
+        m->action(QStringLiteral("acSEC_MENU_MODES"))->trigger();
+        QTest::qWait(50);
+        auto* modes = m->findChild<TfSEC_MENU_MODES*>();
+        ASSERT_TRUE(modes);
+        ASSERT_TRUE(modes->frMaster->qr()->locate(QStringLiteral("ID"), {3}));
+        QTreeWidgetItem* service = nullptr;
+        for (int i = 0; i < modes->treeMenu->topLevelItemCount(); ++i)
+            if (modes->treeMenu->topLevelItem(i)->data(0, Qt::UserRole).toString() == QLatin1String("mgServise"))
+                service = modes->treeMenu->topLevelItem(i);
+        ASSERT_TRUE(service);
+        service->setExpanded(true);
+        QTreeWidgetItem* usersNode = nullptr;
+        for (int i = 0; i < service->childCount(); ++i)
+            if (service->child(i)->data(0, Qt::UserRole).toString() == QLatin1String("acSEC_USERS"))
+                usersNode = service->child(i);
+        ASSERT_TRUE(usersNode);
+        modes->treeMenu->setCurrentItem(usersNode);
+        EXPECT_FALSE(modes->chbVisible->isChecked());
+        modes->chbVisible->click();
+        modes->treeMenu->setCurrentItem(service);
+        modes->chbVisible->setChecked(false);
+        modes->chbVisible->click(); // the group itself shown
+        m->grab().save(dir + QStringLiteral("/menu_modes_from_menu.png"));
+
+        onModalAbove(nullptr, [&](QWidget* w) {
+            auto* f = qobject_cast<TfCHANGE_PASSWORD*>(w);
+            passwordWindow = f != nullptr;
+            if (f) {
+                f->grab().save(dir + QStringLiteral("/change_password.png"));
+                f->reject();
+            }
+        });
+        m->action(QStringLiteral("acCHANGE_PWD"))->trigger();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(usersVisible);
+    EXPECT_TRUE(groupsOpened);
+    EXPECT_TRUE(passwordWindow);
+    const qlonglong olena = sql(QStringLiteral("select ID from SEC_USERS where LOGIN = 'olena'")).value(0).toLongLong();
+    ASSERT_GT(olena, 0);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from SEC_MEMBERSHIP where USER_ID = :U and GROUP_ID = 2"), {olena})
+                  .value(0)
+                  .toInt(),
+              1);
+
+    EXPECT_EQ(sql(QStringLiteral(
+                      "select IS_VISIBLE from SEC_MENU_ITEMS where MENU_MODE_ID = 3 and ACTION_NAME = 'acSEC_USERS'"))
+                  .value(0)
+                  .toInt(),
+              1);
+    // The next start: she logs in with that password and works with the waiters' menu,
+    // which now shows the users command.
+    qlonglong loggedIn = 0;
+    bool usersShown = false;
+    UiScript second;
+    atBackOffice(second, [&](TfMain* m) {
+        loggedIn = CurrentSession().UserID();
+        usersShown = m->action(QStringLiteral("acSEC_USERS"))->isVisible();
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=olena"), QStringLiteral("-pass=Olena-2026")}),
+              ExitNormal);
+    EXPECT_TRUE(second.done());
+    EXPECT_EQ(loggedIn, olena);
+    EXPECT_TRUE(usersShown);
+}
+
+TEST_F(SecurityAdmin, TheLanguageChosenInAUsersOptionsIsTheMenusLanguageAtTheNextLogin)
+{
+    QString serviceBefore;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        serviceBefore = m->menuGroup(QStringLiteral("mgServise"))->title();
+        m->action(QStringLiteral("acSEC_USERS"))->trigger();
+        QTest::qWait(50);
+        auto* users = m->findChild<TfSEC_USERS*>();
+        ASSERT_TRUE(users);
+        ASSERT_TRUE(users->frMaster->qr()->locate(QStringLiteral("USER_LOGIN"), {QStringLiteral("admin")}));
+        onModalAbove(nullptr, [](QWidget* w) {
+            auto* options = qobject_cast<TfUSER_OPTIONS*>(w);
+            ASSERT_TRUE(options);
+            options->findChild<TUComboBoxEx*>(QStringLiteral("LNG_ID"))->SetValue(2LL);
+            QTest::mouseClick(
+                options->findChild<QDialogButtonBox*>(QStringLiteral("pnlOkCancel"))->button(QDialogButtonBox::Ok),
+                Qt::LeftButton);
+        });
+        users->acUserOptions->trigger();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(serviceBefore, QStringLiteral("Сервіс"));
+
+    QString serviceAfter;
+    UiScript second;
+    atBackOffice(second, [&](TfMain* m) { serviceAfter = m->menuGroup(QStringLiteral("mgServise"))->title(); });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(second.done());
+    EXPECT_EQ(serviceAfter, QStringLiteral("Service"));
+}
+
+} // namespace

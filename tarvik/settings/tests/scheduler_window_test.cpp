@@ -1,0 +1,93 @@
+// The scheduler's task list and editor on a real database: the schedule texts the service
+// reads, the backup settings of a backup task and the run-now mark.
+#include "tarvik/forms/tests/demo_form_fixture.h"
+#include "tarvik/forms/uGeo.h"
+#include "tarvik/settings/uJOR_SERVICE_SCHEDULER.h"
+#include "test/support/modal.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace tarvik {
+namespace {
+
+QList<bool> only(int size, std::initializer_list<int> on)
+{
+    QList<bool> out(size, false);
+    for (int i : on)
+        out[i] = true;
+    return out;
+}
+
+TEST(ScheduleTexts, DaysAndMonthsAreWrittenAndReadAsTheServiceKnowsThem)
+{
+    EXPECT_EQ(DaysOfWeekText(only(7, {0, 2, 4})), QStringLiteral("135"));
+    EXPECT_EQ(DaysOfWeekText(QList<bool>(7, true)), QStringLiteral("1234567"));
+    EXPECT_EQ(DaysOfWeekChecks(QStringLiteral("135")), only(7, {0, 2, 4}));
+    EXPECT_EQ(MonthsOfYearText(only(12, {9, 11})), QStringLiteral("0002"));
+    EXPECT_EQ(MonthsOfYearText(QList<bool>(12, true)), QStringLiteral("123456789000102"));
+    EXPECT_EQ(MonthsOfYearChecks(QStringLiteral("0002")), only(12, {9, 11}));
+    EXPECT_EQ(MonthsOfYearChecks(QStringLiteral("123456789000102")), QList<bool>(12, true));
+    EXPECT_EQ(MonthsOfYearChecks(QStringLiteral("1001")), only(12, {0, 9}));
+}
+
+using SchedulerWindow = test::DemoFormTest<TfJOR_SERVICE_SCHEDULER>;
+
+TEST_F(SchedulerWindow, ABackupTaskOnChosenDaysAndMonthsIsStoredWithItsSettings)
+{
+    TfJOR_SERVICE_SCHEDULER* f = openForm(820, 460);
+    test::ModalScript script;
+    script.then([](QWidget* w) {
+        auto* e = qobject_cast<TfJOR_SERVICE_SCHEDULER_EDITOR*>(w);
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e->edNAME, QStringLiteral("Nightly copy"));
+        e->cbSDLType->setCurrentIndex(1);
+        EXPECT_TRUE(e->clbDays->isVisibleTo(e));
+        EXPECT_FALSE(e->clbMounth->isVisibleTo(e));
+        for (int i = 0; i < 7; ++i)
+            e->clbDays->item(i)->setCheckState(i % 2 == 0 && i < 6 ? Qt::Checked : Qt::Unchecked);
+        for (int i = 0; i < 12; ++i)
+            e->clbMounth->item(i)->setCheckState(i == 9 || i == 11 ? Qt::Checked : Qt::Unchecked);
+        e->cbTaskType->setCurrentIndex(1);
+        EXPECT_TRUE(e->ppBackup->isVisibleTo(e));
+        e->edFileName->setText(QStringLiteral("/var/backups/demo.fbk"));
+        e->accept();
+    });
+    ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacAdd));
+    TParams row;
+    DBSelectRow(*m_other,
+                QStringLiteral("select ID, SDL_TYPE, DAYSOFWEEK, MONTHSOFYEAR, TASK_TYPE from JOR_SERVICE_SCHEDULER "
+                               "where NAME = 'Nightly copy'"),
+                {}, row);
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row.mid(1), (TParams{1, QStringLiteral("135"), QStringLiteral("0002"), 1}));
+    EXPECT_EQ(
+        DBExecValue(*m_other, QStringLiteral("select FILENAME from SDL_BACKUP_DB where ID = ?"), {row[0]}).toString(),
+        QStringLiteral("/var/backups/demo.fbk"));
+
+    // Opened again, the stored months are the ones checked.
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {row[0]}));
+    script.then([](QWidget* w) {
+        auto* e = qobject_cast<TfJOR_SERVICE_SCHEDULER_EDITOR*>(w);
+        ASSERT_NE(e, nullptr);
+        QStringList months;
+        for (int i = 0; i < 12; ++i)
+            if (e->clbMounth->item(i)->checkState() == Qt::Checked)
+                months << e->clbMounth->item(i)->text();
+        EXPECT_EQ(months, (QStringList{QStringLiteral("October"), QStringLiteral("December")}));
+        e->cbSDLType->setCurrentIndex(3);
+        e->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/scheduler_editor.png"));
+        e->reject();
+    });
+    f->frMaster->ExecuteGridAction(eacEdit); // closed with Cancel
+    EXPECT_TRUE(script.done());
+    f->acRunNow->trigger();
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select RUN_NOW from JOR_SERVICE_SCHEDULER where ID = ?"), {row[0]})
+                  .toInt(),
+              1);
+}
+
+} // namespace
+} // namespace tarvik

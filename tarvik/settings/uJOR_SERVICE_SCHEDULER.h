@@ -1,0 +1,86 @@
+#pragma once
+// The scheduled-task service's tasks ("fJOR_SERVICE_SCHEDULER"): the schedule rows the
+// service runs, their run-now mark and the service's start and stop; the editor with the
+// schedule, the task kind and the backup settings of a backup task.
+#include "tarvik/forms/UfDicEx.h"
+
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QSpinBox;
+class QTimeEdit;
+
+namespace tarvik {
+
+namespace uGeo {
+class TUDBEdit;
+}
+class TUDBCheckBox;
+
+// The days of week as their digits in list order (Monday "1" ... Sunday "7").
+QString DaysOfWeekText(const QList<bool>& checked);
+QList<bool> DaysOfWeekChecks(const QString& text);
+// The months in list order: January to September "1" to "9", October to December "00",
+// "01", "02"; read from the left, "0" and a digit d being month 10 + d.
+QString MonthsOfYearText(const QList<bool>& checked);
+QList<bool> MonthsOfYearChecks(const QString& text);
+
+class TfJOR_SERVICE_SCHEDULER : public TfDicEx {
+    Q_OBJECT
+public:
+    explicit TfJOR_SERVICE_SCHEDULER(QWidget* owner = nullptr);
+    QAction* acRunNow = nullptr;
+    QAction* acStartService = nullptr;
+    QAction* acStopService = nullptr;
+    void FormCreate() override;
+    void acRunNowExecute();
+    void acStartServiceExecute();
+    void acStopServiceExecute();
+    // Start in states 0 and 1, stop in state 2.
+    void setServiceActions(int state);
+};
+
+class TfJOR_SERVICE_SCHEDULER_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfJOR_SERVICE_SCHEDULER_EDITOR(QWidget* owner = nullptr);
+    uGeo::TUDBEdit* edNAME = nullptr;
+    TUDBCheckBox* chbIS_ACTIVE = nullptr;
+    QComboBox* cbSDLType = nullptr;
+    QTimeEdit* edSDLTime = nullptr;
+    QCheckBox* chbUseDateStart = nullptr;
+    QDateEdit* edStartDate = nullptr;
+    QListWidget* clbDays = nullptr;
+    QListWidget* clbMounth = nullptr;
+    QSpinBox* ceSDLINTERVAL = nullptr;
+    QComboBox* cbTaskType = nullptr;
+    QComboBox* cbTask = nullptr;
+    QGroupBox* ppBackup = nullptr;
+    QLineEdit* edFileName = nullptr;
+    QCheckBox* chbIsArchive = nullptr;
+    QCheckBox* chbISFTP = nullptr;
+    QLineEdit* edFtpUrl = nullptr;
+    QLineEdit* edFtpLogin = nullptr;
+    QLineEdit* edFtpPassword = nullptr;
+    QCheckBox* chbIsDelete = nullptr;
+
+    void FormShow() override;
+    void cbSDLTypeChange();
+    void cbTaskTypeChange();
+    void chbISFTPClick();
+
+protected:
+    void done(int r) override;
+
+private:
+    QList<QPair<QWidget*, QLabel*>> m_rows;
+    void storeIntoRow();
+};
+
+} // namespace tarvik
