@@ -16,9 +16,18 @@ begin
     update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
         values (2, :FORM_NAME, 'frMaster', :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
 end^
+create procedure TMP_REF_MSG (MSG_ID varchar(100), UK varchar(1000), EN varchar(1000))
+as
+begin
+    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
+    update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
+end^
 set term ; ^
 commit;
 
+/* When a task of the type is due. */
+execute procedure TMP_REF_MSG('beforeOpen', 'До відкриття зміни', 'Before the shift opens');
+execute procedure TMP_REF_MSG('beforeClose', 'До закриття зміни', 'Before the shift closes');
 execute procedure TMP_REF_TEXT('fDIC_JOB_TITLE', 'fDIC_JOB_TITLE', 'Посади', 'Job titles');
 execute procedure TMP_REF_TEXT('fDIC_LNG', 'fDIC_LNG', 'Мови', 'Languages');
 execute procedure TMP_REF_TEXT('fDIC_CLIENT_STATUS', 'fDIC_CLIENT_STATUS', 'Статуси клієнтів', 'Client statuses');
@@ -87,4 +96,5 @@ execute procedure TMP_REF_COLUMN('fDIC_PRICE_TYPE_RULES', 'GOODS_NAME', 'Тов�
 commit;
 drop procedure TMP_REF_TEXT;
 drop procedure TMP_REF_COLUMN;
+drop procedure TMP_REF_MSG;
 commit;

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QStyleOptionViewItem>
 
+#include <algorithm>
+
 namespace tarvik {
 
 namespace {
@@ -53,8 +55,8 @@ TUDBCheckBox* checkBox(QWidget* parent, const char* name, const char* field, con
 std::array<bool, 7> UnpackDaysOfWeek(int mask)
 {
     std::array<bool, 7> days{};
-    // The excess over every day is ignored.
-    int rest = mask > 127 ? 127 : mask;
+    // A mask above 127 leaves a remainder of at least 2^n at every step: all seven days.
+    int rest = mask;
     for (int n = 6; n >= 0; --n) {
         if (rest >= (1 << n)) {
             days[static_cast<std::size_t>(n)] = true;
@@ -115,7 +117,8 @@ QString TfDIC_PRICE_TYPE_RULES::FillDaysOfWeek(const QVariant& mask) const
 {
     if (!isSet(mask))
         return {};
-    return DaysMaskToText(mask.toInt(), DaysOfWeek, false);
+    // Shown as the editor unpacks it: above 127 every day.
+    return DaysMaskToText(std::min(mask.toInt(), 127), DaysOfWeek, false);
 }
 
 TfDIC_PRICE_TYPE_RULES_EDITOR::TfDIC_PRICE_TYPE_RULES_EDITOR(QWidget* owner) : TfBASE_EDITOR(owner)

@@ -54,7 +54,7 @@ private:
 };
 
 // The mask's days as Monday..Sunday flags: for n from 6 down to 0 a remainder of at least
-// 2^n sets day n; a mask above 127 sets all seven.
+// 2^n sets day n (and is taken off); a mask above 127 sets all seven.
 std::array<bool, 7> UnpackDaysOfWeek(int mask);
 
 } // namespace tarvik

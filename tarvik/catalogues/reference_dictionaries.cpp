@@ -2,12 +2,14 @@
 
 #include "common/sql/sql_helpers.h"
 #include "tarvik/catalogues/price_type_rules.h"
+#include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/UfJorEx.h"
+#include "tarvik/forms/uGeoGrid.h"
 
 #include <QLabel>
 
@@ -157,8 +159,12 @@ TfDIC_TASK_EDITOR::TfDIC_TASK_EDITOR(QWidget* owner) : TfBASE_EDITOR(owner)
     resize(406, 200);
     label(this, "lTYPE_ID", QStringLiteral("When"), 8, 58, 390);
     cbTYPE_ID = control<TUDBComboBoxEx>(this, "cbTYPE_ID", "TYPE_ID", QRect(8, 76, 390, 24));
-    cbTYPE_ID->AddValue(QStringLiteral("beforeOpen"), 0);
-    cbTYPE_ID->AddValue(QStringLiteral("beforeClose"), 1);
+    // The items are message keys, shown in the user's language.
+    const TUDBDialogs* dlg = MainGridFrameSources().dlg;
+    for (const auto& [key, value] : {std::pair{"beforeOpen", 0}, std::pair{"beforeClose", 1}}) {
+        const QString k = QLatin1String(key);
+        cbTYPE_ID->AddValue(dlg ? dlg->GetMessage(k) : k, value);
+    }
     cbIS_ACTIVE = checkBox(this, "cbIS_ACTIVE", "IS_ACTIVE", QStringLiteral("Active"), 106);
     cbIS_ACTIVE->SetValueChecked(QStringLiteral("1"));
     cbIS_ACTIVE->SetValueUnchecked(QStringLiteral("0"));

@@ -6,6 +6,7 @@
 #include "tarvik/catalogues/reference_dictionaries.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/value_combo.h"
 
 #include <QAction>
 #include <QDir>
@@ -109,6 +110,7 @@ TEST_F(ReferenceMenu, EachCatalogueOpensFromTheMenuAndANewRowTakesItsDefaults)
         std::map<QString, bool> boxChecked;
     };
     std::vector<Seen> seen(cases.size());
+    QString taskTypeText;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         m->resize(1100, 720);
@@ -145,8 +147,10 @@ TEST_F(ReferenceMenu, EachCatalogueOpensFromTheMenuAndANewRowTakesItsDefaults)
                 for (const auto& [field, value] : c.cleared)
                     if (auto* box = ed->findChild<TUDBCheckBox*>(QStringLiteral("cb") + field))
                         clickBox(box);
-                if (table == QLatin1String("DIC_TASK"))
+                if (auto* task = qobject_cast<TfDIC_TASK_EDITOR*>(ed)) {
+                    taskTypeText = task->cbTYPE_ID->currentText();
                     shot(ed, QStringLiteral("task_type_editor.png"));
+                }
                 ed->accept();
             });
             s.added = f->frMaster->ExecuteGridAction(eacAdd);
@@ -157,6 +161,9 @@ TEST_F(ReferenceMenu, EachCatalogueOpensFromTheMenuAndANewRowTakesItsDefaults)
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
+    // The task type's "beforeOpen" is shown in the user's words.
+    EXPECT_FALSE(taskTypeText.isEmpty());
+    EXPECT_NE(taskTypeText, QStringLiteral("beforeOpen"));
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         const Seen& s = seen[i];
@@ -198,6 +205,7 @@ TEST_F(ReferenceMenu, TheRuleEditorUnpacksTheWeekdayMaskAndKeepsTheTimesWhileThe
         {5412, 0, {false, false, false, false, false, false, false}},
         {5413, 65, {true, false, false, false, false, false, true}},
         {5414, 200, {true, true, true, true, true, true, true}},
+        {5415, 3, {true, true, false, false, false, false, false}},
     };
     for (const Mask& m : masks)
         sql(QStringLiteral("insert into DIC_PRICE_TYPE_RULES (ID, GRP_ID, NAME, DATE_FROM, DATE_TO, IS_TIME_DISC, TIME_FROM, "
@@ -207,7 +215,7 @@ TEST_F(ReferenceMenu, TheRuleEditorUnpacksTheWeekdayMaskAndKeepsTheTimesWhileThe
     bool opened = false;
     std::map<qlonglong, std::array<bool, 7>> checked;
     bool timesOffWhenUnchecked = false, timesKept = false, timesOnAfterClick = false;
-    QString text65, text127;
+    QString text65, text127, text200;
     DayNames names;
     bool added = false;
     qlonglong newRule = 0;
@@ -252,6 +260,7 @@ TEST_F(ReferenceMenu, TheRuleEditorUnpacksTheWeekdayMaskAndKeepsTheTimesWhileThe
         ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(5413)}));
         text65 = f->FillDaysOfWeek(q->value(QStringLiteral("DAYS_OF_WEEK")));
         text127 = f->FillDaysOfWeek(127);
+        text200 = f->FillDaysOfWeek(200);
         names = f->DaysOfWeek;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
             sub->resize(1180, 420);
@@ -294,6 +303,8 @@ TEST_F(ReferenceMenu, TheRuleEditorUnpacksTheWeekdayMaskAndKeepsTheTimesWhileThe
     ASSERT_TRUE(names[1] == QStringLiteral("Mon") || names[1] == QStringLiteral("Пн")) << names[1].toStdString();
     EXPECT_EQ(text65, names[1] + QLatin1Char(',') + names[7]);
     EXPECT_EQ(text127, names[1] + QLatin1Char('-') + names[7]);
+    // The grid writes a mask above 127 as the editor shows it.
+    EXPECT_EQ(text200, text127);
     ASSERT_TRUE(added);
     EXPECT_EQ(newDays, (std::array<bool, 7>{true, true, true, true, true, true, true}));
     EXPECT_EQ(newIsActive.toInt(), 1);
