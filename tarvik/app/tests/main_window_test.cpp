@@ -651,11 +651,19 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
                 continue;
             shown << (b->property("divider").toBool() ? QStringLiteral("|") : b->objectName());
         }
-        const QStringList run{QStringLiteral("tbDIC_GOODS"),      QStringLiteral("tbDIC_UNIT"),
-                              QStringLiteral("tbDIC_PRICE_LIST"), QStringLiteral("tbDIC_TABLES"),
-                              QStringLiteral("tbDIC_TYPE_PRICE"), QStringLiteral("tbDIC_DEMO"),
+        const QStringList run{QStringLiteral("tbDIC_GOODS"),         QStringLiteral("tbDIC_JOB_TITLE"),
+                              QStringLiteral("tbDIC_UNIT"),          QStringLiteral("tbDIC_MODIFIER"),
+                              QStringLiteral("tbDIC_PRICE_LIST"),    QStringLiteral("tbDIC_TABLES"),
+                              QStringLiteral("tbDIC_IO_ITEMS"),      QStringLiteral("tbDIC_ADV_SOURCE"),
+                              QStringLiteral("tbDIC_LNG"),           QStringLiteral("tbDIC_CLIENT_STATUS"),
+                              QStringLiteral("tbDIC_REFUSE_REASON"), QStringLiteral("tbDIC_TYPE_PRICE"),
+                              QStringLiteral("tbDIC_PRICE_TYPE_RULES"), QStringLiteral("tbDIC_DEMO"),
                               QStringLiteral("tbJOR_DEMO")};
-        EXPECT_EQ(shown, (run + QStringList{QStringLiteral("|"), QStringLiteral("tbSEC_USERS")}));
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("tbDIC_TASK"), QStringLiteral("|")} + run +
+                          QStringList{QStringLiteral("|"), QStringLiteral("tbSEC_USERS")}));
+        // The task types' button, a divider of 8 pixels, then the catalogues' run.
+        EXPECT_EQ(m->toolButton(QStringLiteral("tbDIC_TASK"))->x(), 0);
+        x = 88;
         for (const QString& n : run) {
             EXPECT_EQ(m->toolButton(n)->x(), x);
             x += 80;

@@ -88,7 +88,7 @@ struct Case {
 TEST_F(ReferenceMenu, EachCatalogueOpensFromTheMenuAndANewRowTakesItsDefaults)
 {
     // The modifiers have no root folder: the new modifier goes into a folder of its own.
-    sql(QStringLiteral("insert into DIC_MODIFIER_GRP (ID, NAME) values (5491, 'Sauces')"));
+    sql(QStringLiteral("insert into DIC_MODIFIER_GRP (ID, NAME) values (5499, 'Sauces')"));
     const std::vector<Case> cases = {
         {"DIC_JOB_TITLE", 0, {}, {}},
         {"DIC_LNG", 0, {}, {}},
@@ -100,7 +100,7 @@ TEST_F(ReferenceMenu, EachCatalogueOpensFromTheMenuAndANewRowTakesItsDefaults)
         // A new task type is inactive and of type 0 until edited.
         {"DIC_TASK", 0, {{QStringLiteral("IS_ACTIVE"), 0}, {QStringLiteral("TYPE_ID"), 0}}, {}},
         {"DIC_COOK_STATUSES", 0, {{QStringLiteral("IS_DISPLAY_STATUS_CHANGE"), 0}, {QStringLiteral("IS_OCCUPIES_KITCHEN"), 0}}, {}},
-        {"DIC_MODIFIER", 5491, {}, {}},
+        {"DIC_MODIFIER", 5499, {}, {}},
         {"DIC_ADV_SOURCE", 0, {}, {}},
     };
     struct Seen {
