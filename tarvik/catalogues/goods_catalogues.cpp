@@ -6,6 +6,7 @@
 #include "tarvik/catalogues/barcode_lookup.h"
 #include "tarvik/catalogues/goods_editor.h"
 #include "tarvik/catalogues/price_list.h"
+#include "tarvik/catalogues/reference_dictionaries.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/grid_sort.h"
@@ -349,6 +350,7 @@ void RegisterCatalogueForms()
     RegisterTableForm(QStringLiteral("DIC_PRICE_LIST"), [](QWidget* o) { return new TfDIC_PRICE_LIST(o); });
     RegisterTableForm(QStringLiteral("DIC_UNIT"), [](QWidget* o) { return new TfDIC_UNIT(o); });
     RegisterTableForm(QStringLiteral("DIC_TYPE_PRICE"), [](QWidget* o) { return new TfDIC_TYPE_PRICE(o); });
+    RegisterReferenceDictionaries();
     RegisterGoodsChoiceWindow();
 }
 

@@ -652,12 +652,16 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
                 continue;
             shown << (b->property("divider").toBool() ? QStringLiteral("|") : b->objectName());
         }
-        const QStringList run{QStringLiteral("tbDIC_GOODS"),      QStringLiteral("tbDIC_UNIT"),
-                              QStringLiteral("tbDIC_PRICE_LIST"), QStringLiteral("tbDIC_TABLES"),
-                              QStringLiteral("tbDIC_TYPE_PRICE"), QStringLiteral("tbDIC_DEMO"),
+        const QStringList run{QStringLiteral("tbDIC_GOODS"),         QStringLiteral("tbDIC_JOB_TITLE"),
+                              QStringLiteral("tbDIC_UNIT"),          QStringLiteral("tbDIC_MODIFIER"),
+                              QStringLiteral("tbDIC_PRICE_LIST"),    QStringLiteral("tbDIC_TABLES"),
+                              QStringLiteral("tbDIC_IO_ITEMS"),      QStringLiteral("tbDIC_ADV_SOURCE"),
+                              QStringLiteral("tbDIC_LNG"),           QStringLiteral("tbDIC_CLIENT_STATUS"),
+                              QStringLiteral("tbDIC_REFUSE_REASON"), QStringLiteral("tbDIC_TYPE_PRICE"),
+                              QStringLiteral("tbDIC_PRICE_TYPE_RULES"), QStringLiteral("tbDIC_DEMO"),
                               QStringLiteral("tbJOR_DEMO")};
         const QStringList first{QStringLiteral("tbAndroidService2"), QStringLiteral("tbReplicationService"),
-                                QStringLiteral("tbCHANGE_PWD")};
+                                QStringLiteral("tbCHANGE_PWD"), QStringLiteral("tbDIC_TASK")};
         EXPECT_EQ(shown, (first + QStringList{QStringLiteral("|")} + run +
                           QStringList{QStringLiteral("|"), QStringLiteral("tbREP_REPORTS"), QStringLiteral("tbSEC_USERS"),
                                       QStringLiteral("tbSEC_GROUPS"), QStringLiteral("tbSEC_MENU_MODES"),

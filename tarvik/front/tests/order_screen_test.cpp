@@ -315,6 +315,9 @@ TEST_F(OrderScreenTest, ARequiredModifierLeftUnchosenDeletesTheLine)
 {
     const std::int64_t cheque = addOpenCheque(401);
     exec("update DIC_PRICE_LIST_GRP set MODIFIER_MUST_BE_SPEC = 1 where ID = :ID", {id(kPizza)});
+    // Only this test's modifiers and groups: the demo's own are taken away.
+    exec("delete from DIC_MODIFIER");
+    exec("delete from DIC_MODIFIER_GRP");
     exec("insert into DIC_MODIFIER (ID, NAME) values (1, 'no onion')");
     showScreen();
     screen->ShowCategory(kPizza);
