@@ -4,6 +4,8 @@
 #include "common/fbsql/transaction.h"
 #include "common/sql/sql_helpers.h"
 #include "tarvik/catalogues/barcode_lookup.h"
+#include "tarvik/catalogues/cheques_journal.h"
+#include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/goods_editor.h"
 #include "tarvik/catalogues/price_list.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -350,6 +352,8 @@ void RegisterCatalogueForms()
     RegisterTableForm(QStringLiteral("DIC_UNIT"), [](QWidget* o) { return new TfDIC_UNIT(o); });
     RegisterTableForm(QStringLiteral("DIC_TYPE_PRICE"), [](QWidget* o) { return new TfDIC_TYPE_PRICE(o); });
     RegisterGoodsChoiceWindow();
+    RegisterCounterpartyForms();
+    RegisterJournalForms();
 }
 
 } // namespace tarvik
