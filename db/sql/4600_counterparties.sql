@@ -258,7 +258,11 @@ create or alter procedure ASSIGN_SALE (USER_ID bigint, WS_ID bigint, CLIENT_ID b
 as
 begin
     if (coalesce(CHECKED, 0) = 1) then
-        update or insert into DIC_CLIENT_SALES (SALE_ID, CLIENT_ID) values (:ITEM_ID, :CLIENT_ID) matching (SALE_ID, CLIENT_ID);
+    begin
+        if (not exists(select 1 from DIC_CLIENT_SALES where SALE_ID = :ITEM_ID and CLIENT_ID = :CLIENT_ID)) then
+            insert into DIC_CLIENT_SALES (ID, SALE_ID, CLIENT_ID)
+                values (next value for GEN_DIC_CLIENT_SALES_ID, :ITEM_ID, :CLIENT_ID);
+    end
     else
         delete from DIC_CLIENT_SALES where SALE_ID = :ITEM_ID and CLIENT_ID = :CLIENT_ID;
 end^

@@ -210,8 +210,11 @@ bool CheckKontrRelation(int kind, qint64 id)
 {
     TResults rows;
     const QVariant v = QVariant::fromValue<qlonglong>(id);
-    SqlSelectRows(QStringLiteral("select CODE_NAME from RP_GET_KONTR_LIST_ALL(:KONTR_TYPE, :ID) where R_ID <> :ID"),
-                  {kind, v, v}, rows);
+    // Only the counterparty itself is left out: ids of the other kinds come from other
+    // generators and may equal its id.
+    SqlSelectRows(QStringLiteral("select CODE_NAME from RP_GET_KONTR_LIST_ALL(:KONTR_TYPE, :ID) "
+                                 "where not (KIND = :KIND and R_ID = :ID2)"),
+                  {kind, v, kind, v}, rows);
     QStringList names;
     for (const TParams& r : rows)
         names << QLatin1Char('"') + r.value(0).toString() + QLatin1Char('"');
