@@ -47,7 +47,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_EM
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_EMPLOYEE_EDITOR', 'frPhones', 5,
 'select ID, OBJ_TYPE_ID, OBJ_ID, COD_TEL, NUM_TEL, DESCR from DIC_PHONE where ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CLIENT', 'frTree', 1,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_CLIENT_GRP order by iif(ID = 0, 0, 1), NAME');
+'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_CLIENT_GRP order by iif(ID = 0, 0, 1), NAME');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CLIENT', 'frTree', 2,
 'insert into DIC_CLIENT_GRP (ID, PARENT_ID, NAME) values (:ID, nullif(:PARENT_ID, -1), :NAME)');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CLIENT', 'frTree', 3,
@@ -55,7 +55,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CL
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CLIENT', 'frTree', 4,
 'delete from DIC_CLIENT_GRP where ID = :OLD_ID and ID <> 0');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CLIENT', 'frTree', 5,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_CLIENT_GRP where ID = :ID');
+'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_CLIENT_GRP where ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CLIENT', 'frMaster', 1,
 'select C.ID, C.GRP_ID, C.CODE_NAME, C.SURNAME, C.NAME, C.SEC_NAME, C.BIRTHDAY, C.SEX as SEX_ID, C.UID, C.UID_TEMP, C.CREDIT_LIMIT, C.BONUS_PERCENT, C.REG_DATE, C.CONTRAGENT_TYPE_ID, C.CONTRAGENT_ID, C.MPOS_GROUP_ID, C.TYPE_PRICE_ID, C.IS_NO_PAY_FOR_SERVICE, C.STATUS_ID, C.SEND_CHEQUE_BY_EMAIL, C.CLIENT_ID, C.DESCR, C.DOCUMENT, C.SERIA, C.NUM_DOC, C.DATE_ISS, C.ISSUED, C.WWW, C.EMAIL, C.IDN, C.ADDRESS_ID, C.AF1_ID, C.AF2_ID, C.AF3_ID, C.AF4_ID, C.AF5_ID, (select first 1 trim(coalesce(P.COD_TEL, '''') || coalesce(P.NUM_TEL, '''')) from DIC_PHONE P where P.OBJ_TYPE_ID = 0 and P.OBJ_ID = C.ID and P.ID = (select min(P2.ID) from DIC_PHONE P2 where P2.OBJ_TYPE_ID = 0 and P2.OBJ_ID = C.ID)) as PHONE from Z$DIC_CLIENT_S(:ID, :FILTER_) S join DIC_CLIENT C on C.ID = S.R_ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CLIENT', 'frMaster', 2,
@@ -67,7 +67,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CL
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CLIENT', 'frMaster', 5,
 'select C.ID, C.GRP_ID, C.CODE_NAME, C.SURNAME, C.NAME, C.SEC_NAME, C.BIRTHDAY, C.SEX as SEX_ID, C.UID, C.UID_TEMP, C.CREDIT_LIMIT, C.BONUS_PERCENT, C.REG_DATE, C.CONTRAGENT_TYPE_ID, C.CONTRAGENT_ID, C.MPOS_GROUP_ID, C.TYPE_PRICE_ID, C.IS_NO_PAY_FOR_SERVICE, C.STATUS_ID, C.SEND_CHEQUE_BY_EMAIL, C.CLIENT_ID, C.DESCR, C.DOCUMENT, C.SERIA, C.NUM_DOC, C.DATE_ISS, C.ISSUED, C.WWW, C.EMAIL, C.IDN, C.ADDRESS_ID, C.AF1_ID, C.AF2_ID, C.AF3_ID, C.AF4_ID, C.AF5_ID, (select first 1 trim(coalesce(P.COD_TEL, '''') || coalesce(P.NUM_TEL, '''')) from DIC_PHONE P where P.OBJ_TYPE_ID = 0 and P.OBJ_ID = C.ID and P.ID = (select min(P2.ID) from DIC_PHONE P2 where P2.OBJ_TYPE_ID = 0 and P2.OBJ_ID = C.ID)) as PHONE from DIC_CLIENT C where C.ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ORG', 'frTree', 1,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_ORG_GRP order by iif(ID = 0, 0, 1), NAME');
+'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_ORG_GRP order by iif(ID = 0, 0, 1), NAME');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ORG', 'frTree', 2,
 'insert into DIC_ORG_GRP (ID, PARENT_ID, NAME) values (:ID, nullif(:PARENT_ID, -1), :NAME)');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ORG', 'frTree', 3,
@@ -75,7 +75,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_OR
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ORG', 'frTree', 4,
 'delete from DIC_ORG_GRP where ID = :OLD_ID and ID <> 0');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ORG', 'frTree', 5,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_ORG_GRP where ID = :ID');
+'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_ORG_GRP where ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ORG', 'frMaster', 1,
 'select O.ID, O.GRP_ID, O.NAME, O.FULL_NAME, O.EDRPOU, O.DESCR, O.IS_TAX_PAYER, O.BANK_MFO, O.BANK_NAME, O.BANK_ACC, O.AF1_ID, O.AF2_ID, O.ADDRESS_ID, O.BIRTHDAY, O.GRACE_PERIOD, O.WWW, O.EMAIL, O.I_I_NUMBER, O.CERTIFICATE_NUMBER_VAT, O.TYPE_PRICE_ID, O.IS_OTHER_SPD_HID, (select coalesce(sum(iif(M.DOC_TYPE_ID = 0, M.DOC_SUM, -M.DOC_SUM)), 0) from JOR_CASH M where M.DOC_STATE = 1 and M.CONTRAGENT_TYPE_ID = 0 and M.CONTRAGENT_ID = O.ID) as ORG_SALDO from Z$DIC_ORG_S(:ID, :FILTER_) S join DIC_ORG O on O.ID = S.R_ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ORG', 'frMaster', 2,
@@ -127,7 +127,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_OR
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ORG_EDITOR', 'frAccounts', 5,
 'select ID, ORG_ID, BANK_NAME, BANK_MFO, BANK_ACC from DIC_ORG_ACCOUNT where ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_EMPLOYEE', 'frTree', 1,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_EMPLOYEE_GRP order by iif(ID = 0, 0, 1), NAME');
+'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_EMPLOYEE_GRP order by iif(ID = 0, 0, 1), NAME');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_EMPLOYEE', 'frTree', 2,
 'insert into DIC_EMPLOYEE_GRP (ID, PARENT_ID, NAME) values (:ID, nullif(:PARENT_ID, -1), :NAME)');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_EMPLOYEE', 'frTree', 3,
@@ -135,7 +135,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_EM
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_EMPLOYEE', 'frTree', 4,
 'delete from DIC_EMPLOYEE_GRP where ID = :OLD_ID and ID <> 0');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_EMPLOYEE', 'frTree', 5,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_EMPLOYEE_GRP where ID = :ID');
+'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_EMPLOYEE_GRP where ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_EMPLOYEE', 'frMaster', 1,
 'select E.ID, E.GRP_ID, E.CODE_NAME, E.SURNAME, E.NAME, E.SEC_NAME, E.JOB_TITLE_ID, J.NAME as JOB_TITLE, cast(null as varchar(50)) as UID, E.USER_ID as SEC_USER_ID, E.SEX_ID, E.ICQ, E.EMAIL, E.BIRTHDAY, cast(null as varchar(20)) as PIN_CODE, E.DATE_START, E.DATE_STOP, (select coalesce(sum(iif(M.DOC_TYPE_ID = 0, -M.DOC_SUM, M.DOC_SUM)), 0) from JOR_CASH M where M.DOC_STATE = 1 and M.CONTRAGENT_TYPE_ID = 1 and M.CONTRAGENT_ID = E.ID) as EMP_SALDO from Z$DIC_EMPLOYEE_LIST_S(:ID, :FILTER_) S join DIC_EMPLOYEE E on E.ID = S.R_ID left join DIC_JOB_TITLE J on J.ID = E.JOB_TITLE_ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_EMPLOYEE', 'frMaster', 2,
@@ -157,7 +157,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_EM
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_EMPLOYEE_EDITOR', 'frSlaves', 5,
 'select S.ID, S.MASTER_ID, S.SLAVE_ID, E.CODE_NAME from DIC_EMPLOYEE_SLAVES S join DIC_EMPLOYEE E on E.ID = S.SLAVE_ID where S.ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_SUBDIVISION', 'frTree', 1,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_SUBDIVISION_GRP order by iif(ID = 0, 0, 1), NAME');
+'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_SUBDIVISION_GRP order by iif(ID = 0, 0, 1), NAME');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_SUBDIVISION', 'frTree', 2,
 'insert into DIC_SUBDIVISION_GRP (ID, PARENT_ID, NAME) values (:ID, nullif(:PARENT_ID, -1), :NAME)');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_SUBDIVISION', 'frTree', 3,
@@ -165,7 +165,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_SU
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_SUBDIVISION', 'frTree', 4,
 'delete from DIC_SUBDIVISION_GRP where ID = :OLD_ID and ID <> 0');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_SUBDIVISION', 'frTree', 5,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_SUBDIVISION_GRP where ID = :ID');
+'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from DIC_SUBDIVISION_GRP where ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_SUBDIVISION', 'frMaster', 1,
 'select S.ID, S.GRP_ID, S.NAME, S.FRONT_SERVICE_ID, G.NAME as FRONT_SERVICE, S.FRONT_SERVICE_SRC_ID, S.IS_FRONT_AUTO_SERVICE_ADD from DIC_SUBDIVISION S left join DIC_GOODS G on G.ID = S.FRONT_SERVICE_ID where coalesce(S.GRP_ID, 0) = :ID or :ID = 0 order by S.NAME');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_SUBDIVISION', 'frMaster', 2,

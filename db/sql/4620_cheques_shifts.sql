@@ -137,7 +137,7 @@ commit;
 
 delete from SYS_SQL where FORM_NAME in ('fJOR_CHECKS', 'fJOR_SHIFTS');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_CHECKS', 'frTree', 1,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER from JOR_CHECKS_GRP order by iif(ID = 0, 0, 1), NAME');
+'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from JOR_CHECKS_GRP order by iif(ID = 0, 0, 1), NAME');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_CHECKS', 'frTree', 2,
 'insert into JOR_CHECKS_GRP (ID, PARENT_ID, NAME) values (:ID, nullif(:PARENT_ID, -1), :NAME)');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_CHECKS', 'frTree', 3,
@@ -145,7 +145,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_CH
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_CHECKS', 'frTree', 4,
 'delete from JOR_CHECKS_GRP where ID = :OLD_ID and ID <> 0');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_CHECKS', 'frTree', 5,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER from JOR_CHECKS_GRP where ID = :ID');
+'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from JOR_CHECKS_GRP where ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_CHECKS', 'frMaster', 1,
 'select C.ID, C.GRP_ID, C.NUM, C.DATE_TIME, C.DOC_STATE, C.EMPLOYEE_ID, E.CODE_NAME as EMPLOYEE, C.SUBDIVISION_ID, S.NAME as SUBDIVISION, C.CLIENT_ID, K.CODE_NAME as CLIENT, C.TABLE_ID, C.DOC_SUM, C.DESCR, C.SHIFTS_ID, C.IS_BLOCK from Z$JOR_CHECKS_S(:ID, :FILTER_) L join JOR_CHECKS C on C.ID = L.R_ID left join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID left join DIC_SUBDIVISION S on S.ID = C.SUBDIVISION_ID left join DIC_CLIENT K on K.ID = C.CLIENT_ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_CHECKS', 'frMaster', 5,
@@ -167,7 +167,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_CH
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_CHECKS', 'frDetail', 4,
 'delete from JOR_CHECKS_DT where ID = :OLD_ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_SHIFTS', 'frTree', 1,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER from JOR_SHIFTS_GRP order by iif(ID = 0, 0, 1), NAME');
+'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from JOR_SHIFTS_GRP order by iif(ID = 0, 0, 1), NAME');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_SHIFTS', 'frTree', 2,
 'insert into JOR_SHIFTS_GRP (ID, PARENT_ID, NAME) values (:ID, nullif(:PARENT_ID, -1), :NAME)');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_SHIFTS', 'frTree', 3,
@@ -175,7 +175,7 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_SH
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_SHIFTS', 'frTree', 4,
 'delete from JOR_SHIFTS_GRP where ID = :OLD_ID and ID <> 0');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_SHIFTS', 'frTree', 5,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER from JOR_SHIFTS_GRP where ID = :ID');
+'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from JOR_SHIFTS_GRP where ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_SHIFTS', 'frMaster', 1,
 'select H.ID, H.GRP_ID, H.NUM, H.DT_START, H.DT_STOP, H.SUBDIVISION_ID, S.NAME as SUBDIVISION, H.STARTER_ID, A.CODE_NAME as STARTER, H.STOPPER_ID, B.CODE_NAME as STOPPER, H.DOC_STATE as STATE, H.DESCR from Z$JOR_SHIFTS_S(:ID, :FILTER_) L join JOR_SHIFTS H on H.ID = L.R_ID left join DIC_SUBDIVISION S on S.ID = H.SUBDIVISION_ID left join DIC_EMPLOYEE A on A.ID = H.STARTER_ID left join DIC_EMPLOYEE B on B.ID = H.STOPPER_ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_SHIFTS', 'frMaster', 5,

@@ -19,6 +19,14 @@ execute procedure TMP_4630_MSG('shifterropenedcheck', 'У підрозділі �
 execute procedure TMP_4630_MSG('shiftnotfound', 'Зміну не знайдено.', 'The shift was not found.');
 execute procedure TMP_4630_MSG('checkclosed', 'Чек уже закрито.', 'The cheque is already closed.');
 execute procedure TMP_4630_MSG('cantchangestate', 'Немає права змінювати стан.', 'You may not change the state.');
+execute procedure TMP_4630_MSG('sumdocerror', 'Сума документа більша за несплачену частину.',
+    'The document''s sum is above the unpaid part.');
+execute procedure TMP_4630_MSG('paycrtdfixconf', 'Документ оплати створено. Провести його?',
+    'The payment document is made. Post it now?');
+execute procedure TMP_4630_MSG('candelfrontcash', 'Документ фронт-каси видаляти не можна.',
+    'A document of the front cash cannot be deleted.');
+execute procedure TMP_4630_MSG('caneditfrontcash', 'Документ фронт-каси змінювати не можна.',
+    'A document of the front cash cannot be changed.');
 commit;
 drop procedure TMP_4630_MSG;
 commit;

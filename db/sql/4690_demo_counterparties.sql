@@ -22,4 +22,16 @@ update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) val
     matching (MENU_MODE_ID, ACTION_NAME);
 update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acJOR_SHIFTS', 1)
     matching (MENU_MODE_ID, ACTION_NAME);
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acJOR_CASH', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acJOR_CARD', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acJOR_BANK', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acJOR_BONUS', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acJOR_CERTIFICATES', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acJOR_PAYROLL', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
 commit;

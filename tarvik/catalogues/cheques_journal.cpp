@@ -410,7 +410,9 @@ void TfJOR_SHIFTS::CopyShift()
         return;
     TfJOR_SHIFTS copy;
     copy.setAttribute(Qt::WA_DeleteOnClose, false);
-    copy.AdditionalFilter = QStringLiteral("ID = -1");
+    // The copy's journal shows no shift: only the new one is made in it.
+    copy.ModalMode = true;
+    copy.setModalFilter(QStringLiteral("ID = -1"));
     copy.OpenData();
     for (const char* f : {"GRP_ID", "DT_START", "DT_STOP", "SUBDIVISION_ID", "STARTER_ID", "STOPPER_ID"})
         copy.frMaster->AddPreValue(QLatin1String(f), q->value(QLatin1String(f)));

@@ -7,6 +7,7 @@
 #include "tarvik/catalogues/cheques_journal.h"
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/goods_editor.h"
+#include "tarvik/catalogues/money_journals.h"
 #include "tarvik/catalogues/price_list.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
@@ -354,6 +355,7 @@ void RegisterCatalogueForms()
     RegisterGoodsChoiceWindow();
     RegisterCounterpartyForms();
     RegisterJournalForms();
+    RegisterMoneyForms();
 }
 
 } // namespace tarvik
