@@ -27,6 +27,10 @@ execute procedure TMP_4630_MSG('candelfrontcash', 'Документ фронт-�
     'A document of the front cash cannot be deleted.');
 execute procedure TMP_4630_MSG('caneditfrontcash', 'Документ фронт-каси змінювати не можна.',
     'A document of the front cash cannot be changed.');
+execute procedure TMP_4630_MSG('salesisuseddeleteit', 'Цю знижку мають клієнти:', 'These clients have the discount:');
+execute procedure TMP_4630_MSG('salewrongparams', 'Усі кроки умови мають стосуватися того самого товару.',
+    'Every step of the condition must name the same goods.');
+execute procedure TMP_4630_MSG('wronggrp', 'Оберіть папку без підпапок.', 'Choose a folder without sub-folders.');
 commit;
 drop procedure TMP_4630_MSG;
 commit;

@@ -34,4 +34,8 @@ update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) val
     matching (MENU_MODE_ID, ACTION_NAME);
 update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acJOR_PAYROLL', 1)
     matching (MENU_MODE_ID, ACTION_NAME);
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acDIC_SALES', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acDIC_CERTIFICATES', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
 commit;

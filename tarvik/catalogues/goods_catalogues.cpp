@@ -6,6 +6,7 @@
 #include "tarvik/catalogues/barcode_lookup.h"
 #include "tarvik/catalogues/cheques_journal.h"
 #include "tarvik/catalogues/counterparties.h"
+#include "tarvik/catalogues/discounts_certificates.h"
 #include "tarvik/catalogues/goods_editor.h"
 #include "tarvik/catalogues/money_journals.h"
 #include "tarvik/catalogues/price_list.h"
@@ -356,6 +357,7 @@ void RegisterCatalogueForms()
     RegisterCounterpartyForms();
     RegisterJournalForms();
     RegisterMoneyForms();
+    RegisterDiscountForms();
 }
 
 } // namespace tarvik
