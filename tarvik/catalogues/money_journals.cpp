@@ -199,7 +199,7 @@ TfBASE_FIN_EDITOR::TfBASE_FIN_EDITOR(QWidget* owner) : TfEditor(owner)
     resize(520, 300);
     label(this, QStringLiteral("Number"), 8, 8, 150);
     control<TUDBEdit>(this, "edNUM", "NUM", QRect(8, 26, 150, 24));
-    auto* type = control<TUDBRadioGroup>(this, "rgDOC_TYPE_ID", "DOC_TYPE_ID", QRect(166, 8, 200, 44));
+    auto* type = control<TUDBRadioGroup>(this, "rgDOC_TYPE_ID", "DOC_TYPE_ID", QRect(166, 0, 200, 54));
     type->SetItems({QStringLiteral("In"), QStringLiteral("Out")});
     label(this, QStringLiteral("Subdivision"), 8, 56, 240);
     lookup(this, "edSUBDIVISION_ID", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),

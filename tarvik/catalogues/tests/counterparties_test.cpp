@@ -186,6 +186,11 @@ TEST_F(Clients, ANewClientsPhoneGetsItsIdAndCancelDropsItsAssignments)
         EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_PHONE where OBJ_TYPE_ID = 0 and OBJ_ID = ?"), {id(client)})
                       .toInt(),
                   expected);
+        // The fronts find the kept client by the phone typed in the card.
+        EXPECT_EQ(other(QStringLiteral("select count(*) from FRONT_GET_CLIENT_BY_PHONE('067 555-01-01') where ID = ?"),
+                        {id(client)})
+                      .toInt(),
+                  expected);
     }
 }
 
