@@ -1,6 +1,6 @@
 // The cheques journal over 1,000,000 cheque lines (100,000 cheques of ten lines over 100
-// days, one shift a day): one day opened, then the same day narrowed to its shift, each
-// against the bare select of the same rows in the same loop.
+// days, one shift a day, a cheque a minute from midnight): one day opened, then the same
+// day narrowed to its shift, each against the bare select of the same rows in the same loop.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/ratio_reporter.h"
@@ -52,7 +52,7 @@ struct ChequesDatabase {
         // The sizes are the benchmark's own constants, written into the block.
         fbsql::Statement fill(*conn, tr, QStringLiteral(
             "execute block as "
-            "declare variable D0 timestamp = '%1 08:00'; declare variable S bigint; "
+            "declare variable D0 timestamp = '%1 00:00'; declare variable S bigint; "
             "declare variable D integer = 0; declare variable C integer; declare variable L integer; "
             "declare variable ID bigint = 1000000; declare variable LID bigint = 1000000; begin "
             "select min(ID) from DIC_SUBDIVISION into :S; "
@@ -127,8 +127,10 @@ void openDay(benchmark::State& state, bool withShift)
         });
     };
     tarvik::bench::runPaired(state, plain, run);
-    if (ours != kChequesPerDay || bare != kChequesPerDay)
+    if (ours != kChequesPerDay || bare != kChequesPerDay) {
+        std::fprintf(stderr, "rows: journal %d, bare %d, %d asked\n", ours, bare, kChequesPerDay);
         std::abort();
+    }
 }
 
 void chequesDay(benchmark::State& state) { openDay(state, false); }
