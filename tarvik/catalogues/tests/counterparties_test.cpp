@@ -340,4 +340,36 @@ TEST_F(Shifts, ThreeMarkedShiftsAreFixedOneByOneAndARefusalKeepsTheOnesBefore)
     }
 }
 
+TEST_F(Shifts, StoppingAShiftWhileItsSubdivisionHasAnOpenChequeWarnsAndKeepsTheEditorOpen)
+{
+    const QVariant subdivision = other(QStringLiteral("select min(ID) from DIC_SUBDIVISION"));
+    run(QStringLiteral("insert into JOR_SHIFTS (ID, GRP_ID, NUM, DT_START, SUBDIVISION_ID) values (631, 0, 'S', current_timestamp, ?)"),
+        {subdivision});
+    run(QStringLiteral("insert into JOR_CHECKS (ID, NUM, DATE_TIME, SHIFTS_ID, SUBDIVISION_ID, DOC_STATE) values (631, 'open', "
+                       "current_timestamp, 631, ?, 0)"),
+        {subdivision});
+    TfJOR_SHIFTS* f = openForm(900, 520);
+    ASSERT_TRUE(f->frTree->SelectNode(0));
+    QTest::qWait(5);
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(631)}));
+    QVariant stop;
+    bool stillOpen = false;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* editor = qobject_cast<TfJOR_SHIFTS_EDITOR*>(w);
+        ASSERT_TRUE(editor);
+        // Editing a shift without a stop time gives it the time of now.
+        stop = editor->DataSource()->value(QStringLiteral("DT_STOP"));
+        tarvik::test::onNextModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Return); });
+        editor->accept();
+        stillOpen = editor->isVisible();
+        editor->reject();
+    });
+    f->frMaster->ExecuteGridAction(eacEdit);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(stop.isValid() && !stop.isNull());
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(other(QStringLiteral("select DT_STOP from JOR_SHIFTS where ID = 631")).isNull());
+}
+
 } // namespace
