@@ -121,10 +121,13 @@ void TfJOR_CHECKS::FormCreate()
     acOnTheCost->setObjectName(QStringLiteral("acOnTheCost"));
     addPopupItems(frMaster->pm, {acOnTheCost, acEnableCheck});
     const TDataSetNotify refreshed = frMaster->AfterRefresh;
+    // Lines linked to the cheques follow every refresh by themselves; detached ones (while
+    // moving through the cheques) are refreshed here.
     frMaster->AfterRefresh = [this, refreshed](dataset::Query& q) {
         if (refreshed)
             refreshed(q);
-        if (frDetail->qr() && frDetail->qr()->isActive())
+        dataset::Query* lines = frDetail->qr();
+        if (lines && lines->isActive() && !lines->masterSource())
             frDetail->Refresh();
     };
 }
