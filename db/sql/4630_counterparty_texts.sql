@@ -327,3 +327,61 @@ execute procedure TMP_4630_COLUMN('fDIC_CERTIFICATES', 'frCertNominals', 'IS_ACT
 commit;
 drop procedure TMP_4630_COLUMN;
 commit;
+
+/* Window captions and the name labels. */
+set term ^ ;
+create procedure TMP_4630_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(250), EN varchar(250))
+as
+begin
+    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, :FORM_NAME, :CONTROL_NAME, :UK)
+        matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, :FORM_NAME, :CONTROL_NAME, :EN)
+        matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+end^
+set term ; ^
+commit;
+execute procedure TMP_4630_TEXT('fDIC_SALES_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure TMP_4630_TEXT('fDIC_SALES_EDITOR', 'fDIC_SALES_EDITOR', 'Знижка', 'Discount');
+execute procedure TMP_4630_TEXT('fDIC_SALES_DET_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure TMP_4630_TEXT('fDIC_SALES_DET_EDITOR', 'fDIC_SALES_DET_EDITOR', 'Умова знижки', 'Condition');
+execute procedure TMP_4630_TEXT('fDIC_CLIENT', 'fDIC_CLIENT', 'Клієнти', 'Clients');
+execute procedure TMP_4630_TEXT('fDIC_CLIENT_EDITOR', 'fDIC_CLIENT_EDITOR', 'Клієнт', 'Client');
+execute procedure TMP_4630_TEXT('fDIC_ORG', 'fDIC_ORG', 'Організації', 'Organizations');
+execute procedure TMP_4630_TEXT('fDIC_ORG_EDITOR', 'fDIC_ORG_EDITOR', 'Організація', 'Organization');
+execute procedure TMP_4630_TEXT('fDIC_EMPLOYEE', 'fDIC_EMPLOYEE', 'Працівники', 'Employees');
+execute procedure TMP_4630_TEXT('fDIC_EMPLOYEE_EDITOR', 'fDIC_EMPLOYEE_EDITOR', 'Працівник', 'Employee');
+execute procedure TMP_4630_TEXT('fDIC_SUBDIVISION', 'fDIC_SUBDIVISION', 'Підрозділи', 'Subdivisions');
+execute procedure TMP_4630_TEXT('fDIC_SUBDIVISION_EDITOR', 'fDIC_SUBDIVISION_EDITOR', 'Підрозділ', 'Subdivision');
+execute procedure TMP_4630_TEXT('fDIC_SUBDIVISION_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure TMP_4630_TEXT('fJOR_CHECKS', 'fJOR_CHECKS', 'Чеки', 'Cheques');
+execute procedure TMP_4630_TEXT('fJOR_CHECKS_EDITOR', 'fJOR_CHECKS_EDITOR', 'Чек', 'Cheque');
+execute procedure TMP_4630_TEXT('fJOR_SHIFTS', 'fJOR_SHIFTS', 'Зміни', 'Shifts');
+execute procedure TMP_4630_TEXT('fJOR_PAYROLL', 'fJOR_PAYROLL', 'Відомості зарплати', 'Payroll');
+execute procedure TMP_4630_TEXT('fDIC_SALES', 'fDIC_SALES', 'Знижки', 'Discounts');
+execute procedure TMP_4630_TEXT('fDIC_CERTIFICATES', 'fDIC_CERTIFICATES', 'Сертифікати', 'Certificates');
+execute procedure TMP_4630_TEXT('fDIC_CLIENT_EDITOR', 'lSURNAME', 'Прізвище', 'Surname');
+execute procedure TMP_4630_TEXT('fDIC_CLIENT_EDITOR', 'lNAME', 'Ім’я', 'Name');
+execute procedure TMP_4630_TEXT('fDIC_CLIENT_EDITOR', 'lSEC_NAME', 'По батькові', 'Second name');
+execute procedure TMP_4630_TEXT('fDIC_CLIENT_EDITOR', 'lCODE_NAME', 'Коротке ім’я', 'Short name');
+execute procedure TMP_4630_TEXT('fDIC_CLIENT_EDITOR', 'lUID', 'Код картки', 'Card code');
+execute procedure TMP_4630_TEXT('fDIC_CLIENT_EDITOR', 'lEMAIL', 'Ел. пошта', 'E-mail');
+execute procedure TMP_4630_TEXT('fDIC_CLIENT_EDITOR', 'lIDN', 'Податковий номер', 'Tax number');
+execute procedure TMP_4630_TEXT('fDIC_CLIENT_EDITOR', 'lDESCR', 'Опис', 'Description');
+execute procedure TMP_4630_TEXT('fDIC_EMPLOYEE_EDITOR', 'lSURNAME', 'Прізвище', 'Surname');
+execute procedure TMP_4630_TEXT('fDIC_EMPLOYEE_EDITOR', 'lNAME', 'Ім’я', 'Name');
+execute procedure TMP_4630_TEXT('fDIC_EMPLOYEE_EDITOR', 'lSEC_NAME', 'По батькові', 'Second name');
+execute procedure TMP_4630_TEXT('fDIC_EMPLOYEE_EDITOR', 'lCODE_NAME', 'Коротке ім’я', 'Short name');
+execute procedure TMP_4630_TEXT('fDIC_EMPLOYEE_EDITOR', 'lUID', 'Код картки', 'Card code');
+execute procedure TMP_4630_TEXT('fDIC_EMPLOYEE_EDITOR', 'lEMAIL', 'Ел. пошта', 'E-mail');
+execute procedure TMP_4630_TEXT('fDIC_EMPLOYEE_EDITOR', 'lDESCR', 'Опис', 'Description');
+execute procedure TMP_4630_TEXT('fDIC_EMPLOYEE_EDITOR', 'lPIN_CODE', 'PIN (новий)', 'PIN (new)');
+execute procedure TMP_4630_TEXT('fDIC_EMPLOYEE_EDITOR', 'lICQ', 'ICQ', 'ICQ');
+execute procedure TMP_4630_TEXT('fDIC_ORG_EDITOR', 'lNAME', 'Назва', 'Name');
+execute procedure TMP_4630_TEXT('fDIC_ORG_EDITOR', 'lFULL_NAME', 'Повна назва', 'Full name');
+execute procedure TMP_4630_TEXT('fDIC_ORG_EDITOR', 'lEDRPOU', 'Код', 'Code');
+execute procedure TMP_4630_TEXT('fDIC_ORG_EDITOR', 'lDESCR', 'Опис', 'Description');
+execute procedure TMP_4630_TEXT('fDIC_ORG_EDITOR', 'lBANK_NAME', 'Банк', 'Bank name');
+execute procedure TMP_4630_TEXT('fDIC_ORG_EDITOR', 'lEMAIL', 'Ел. пошта', 'E-mail');
+commit;
+drop procedure TMP_4630_TEXT;
+commit;

@@ -887,7 +887,11 @@ INSTANTIATE_TEST_SUITE_P(DemoDatabase, RegisteredForms,
                                            RegisteredForm{"acDIC_TABLES", "fDIC_TABLES"},
                                            RegisteredForm{"acDIC_GOODS", "fDIC_GOODS"},
                                            RegisteredForm{"acDIC_PRICE_LIST", "fDIC_PRICE_LIST"},
-                                           RegisteredForm{"acExportTaxServiceResultOfDay", "fJOR_TAX_SERVICE"}),
+                                           RegisteredForm{"acExportTaxServiceResultOfDay", "fJOR_TAX_SERVICE"},
+                                           RegisteredForm{"acDIC_CLIENT", "fDIC_CLIENT"},
+                                           RegisteredForm{"acDIC_EMPLOYEE", "fDIC_EMPLOYEE"},
+                                           RegisteredForm{"acJOR_CHECKS", "fJOR_CHECKS"},
+                                           RegisteredForm{"acDIC_SALES", "fDIC_SALES"}),
                          [](const ::testing::TestParamInfo<RegisteredForm>& info) {
                              return std::string(info.param.form);
                          });
@@ -907,7 +911,12 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
         EXPECT_EQ(catalogues,
                   (QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO"), QStringLiteral("DIC_TABLES"),
                                QStringLiteral("DIC_GOODS"), QStringLiteral("DIC_PRICE_LIST"), QStringLiteral("DIC_UNIT"),
-                               QStringLiteral("DIC_TYPE_PRICE"), QStringLiteral("JOR_TAX_SERVICE"),
+                               QStringLiteral("DIC_TYPE_PRICE"), QStringLiteral("DIC_ADDITIONAL_FEATURES"),
+                               QStringLiteral("DIC_ORG"), QStringLiteral("DIC_CLIENT"), QStringLiteral("DIC_EMPLOYEE"),
+                               QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("JOR_CHECKS"), QStringLiteral("JOR_SHIFTS"),
+                               QStringLiteral("JOR_CASH"), QStringLiteral("JOR_CARD"), QStringLiteral("JOR_BONUS"),
+                               QStringLiteral("JOR_BANK"), QStringLiteral("JOR_CERTIFICATES"), QStringLiteral("JOR_PAYROLL"),
+                               QStringLiteral("DIC_SALES"), QStringLiteral("DIC_CERTIFICATES"), QStringLiteral("JOR_TAX_SERVICE"),
                                QStringLiteral("DIC_TAX_SERVICE_UNITS")}));
         EXPECT_TRUE(RegisteredCatalogueClass(QStringLiteral("fDIC_DEMO")));
         EXPECT_FALSE(RegisteredCatalogueClass(QStringLiteral("fNO_SUCH_TABLE")));
