@@ -382,7 +382,10 @@ declare variable OK smallint;
 begin
     if (coalesce(trim(FILTER_), '') = '') then
     begin
-        for select F.ID, F.GRP_ID, F.VAL from DIC_ADDITIONAL_FEATURES F where F.GRP_ID = :ID order by F.VAL, F.ID
+        /* A catalogue's folder shows the values of its feature folders too. */
+        for select F.ID, F.GRP_ID, F.VAL from DIC_ADDITIONAL_FEATURES F
+             where F.GRP_ID = :ID or F.GRP_ID in (select G.ID from DIC_ADDITIONAL_FEATURES_GRP G where G.PARENT_ID = :ID)
+             order by F.VAL, F.ID
               into :R_ID, :GRP_ID, :VAL do
             suspend;
         exit;

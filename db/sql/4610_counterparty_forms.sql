@@ -3,7 +3,7 @@
    with their subordinates, subdivisions, and the phones of the three cards. */
 delete from SYS_SQL where FORM_NAME in ('fDIC_ADDITIONAL_FEATURES', 'fDIC_CLIENT', 'fDIC_CLIENT_EDITOR', 'fDIC_EMPLOYEE', 'fDIC_EMPLOYEE_EDITOR', 'fDIC_ORG', 'fDIC_ORG_EDITOR', 'fDIC_SUBDIVISION');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ADDITIONAL_FEATURES', 'frTree', 1,
-'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER, MARK from DIC_ADDITIONAL_FEATURES_GRP order by NAME, ID');
+'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER, MARK from DIC_ADDITIONAL_FEATURES_GRP order by ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ADDITIONAL_FEATURES', 'frTree', 5,
 'select ID, coalesce(PARENT_ID, -1) as PARENT_ID, NAME, 0 as IS_FILTER, MARK from DIC_ADDITIONAL_FEATURES_GRP where ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ADDITIONAL_FEATURES', 'frMaster', 1,

@@ -25,10 +25,50 @@ begin
     if (gen_id(GEN_DIC_PHONE_ID, 0) < 4691) then
         execute statement 'alter sequence GEN_DIC_PHONE_ID restart with 4691';
 end^
+/* The generators of the tables given demo rows below start after them. */
+execute block as
+declare variable G varchar(63);
+declare variable V bigint;
+begin
+    for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS
+         where RDB$GENERATOR_NAME in ('GEN_JOR_SHIFTS_ID', 'GEN_JOR_CASH_ID', 'GEN_JOR_CARD_ID', 'GEN_JOR_BANK_ID',
+                                      'GEN_JOR_BONUS_ID', 'GEN_JOR_CERTIFICATES_ID', 'GEN_DIC_ORG_ID', 'GEN_DIC_CERTIFICATES_ID')
+          into :G do
+    begin
+        execute statement 'select gen_id(' || G || ', 0) from RDB$DATABASE' into :V;
+        if (V < 4690) then
+            execute statement 'alter sequence ' || G || ' restart with 4690';
+    end
+end^
 set term ; ^
 insert into DIC_ADV (ID, NAME) values (1, 'Сайт');
 insert into DIC_ADV (ID, NAME) values (2, 'Друзі');
 alter sequence GEN_DIC_ADV_ID restart with 2;
+/* Today's documents of the back office, so that every journal shows what it keeps: a
+   closed shift without subdivision, posted money documents of each kind, a payroll with a
+   line for the waiter, an organisation and a certificate. The fronts' own rows are left
+   alone. */
+insert into JOR_SHIFTS (ID, GRP_ID, NUM, DT_START, DT_STOP, DOC_STATE, DESCR)
+    values (4690, 0, 'Б-1', cast(current_date as timestamp) + 0.25, cast(current_date as timestamp) + 0.75, 1, 'Бек-офіс');
+insert into JOR_CASH (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_SUM, DESCR)
+    values (4690, 0, 'К-1', cast(current_date as timestamp) + 0.5, 1, 0, 500, 'Розмінна монета');
+insert into JOR_CARD (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_SUM, DESCR)
+    values (4690, 0, 'КР-1', cast(current_date as timestamp) + 0.5, 1, 0, 120, 'Оплата карткою');
+insert into JOR_BANK (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_SUM, DESCR)
+    values (4690, 0, 'Б-1', cast(current_date as timestamp) + 0.5, 1, 1, 2500, 'Оплата постачальнику');
+insert into JOR_BONUS (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_SUM, DESCR)
+    values (4690, 0, 'БН-1', cast(current_date as timestamp) + 0.5, 1, 0, 50, 'Бонуси');
+insert into JOR_CERTIFICATES (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_SUM, DESCR)
+    values (4690, 0, 'С-1', cast(current_date as timestamp) + 0.5, 1, 0, 500, 'Сертифікат');
+insert into JOR_PAYROLL (ID, GRP_ID, NUM, DATE_TIME, DATE_FROM, DATE_TO, DOC_STATE)
+    values (4690, 0, 'З-1', cast(current_date as timestamp) + 0.5, current_date - 30, current_date, 0);
+insert into JOR_PAYROLL_DT (ID, HD_ID, EMPLOYEE_ID, SUM_) values (4690, 4690, 1, 8000);
+alter sequence GEN_JOR_PAYROLL_ID restart with 4690;
+alter sequence GEN_JOR_PAYROLL_DT_ID restart with 4690;
+insert into DIC_ORG (ID, GRP_ID, NAME, FULL_NAME, EDRPOU, IS_TAX_PAYER, IS_OTHER_SPD_HID)
+    values (4690, 0, 'Постачальник', 'ТОВ "Постачальник"', '12345678', 0, 0);
+insert into DIC_CERTIFICATES (ID, GRP_ID, CREATE_DATE, NOMINAL, BARCODE, WRITE_OFF_TYPE_ID, VALIDITY_PERIOD)
+    values (4690, 0, '2026-01-15 10:00:00', 500, '0000000046909', 0, 365);
 update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acDIC_CLIENT', 1)
     matching (MENU_MODE_ID, ACTION_NAME);
 update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acDIC_ORG', 1)

@@ -648,15 +648,27 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
                 continue;
             shown << (b->property("divider").toBool() ? QStringLiteral("|") : b->objectName());
         }
-        const QStringList run{QStringLiteral("tbDIC_GOODS"),      QStringLiteral("tbDIC_UNIT"),
-                              QStringLiteral("tbDIC_PRICE_LIST"), QStringLiteral("tbDIC_TABLES"),
-                              QStringLiteral("tbDIC_TYPE_PRICE"), QStringLiteral("tbDIC_DEMO"),
+        // The journals, then the catalogues, each run in the order of the menu.
+        const QStringList journals{QStringLiteral("tbJOR_SHIFTS"), QStringLiteral("tbJOR_CHECKS")};
+        const QStringList money{QStringLiteral("tbJOR_CASH"), QStringLiteral("tbJOR_BANK"), QStringLiteral("tbJOR_CARD"),
+                                QStringLiteral("tbJOR_BONUS"), QStringLiteral("tbJOR_PAYROLL")};
+        const QStringList run{QStringLiteral("tbDIC_GOODS"),       QStringLiteral("tbDIC_ORG"),
+                              QStringLiteral("tbDIC_EMPLOYEE"),    QStringLiteral("tbDIC_SUBDIVISION"),
+                              QStringLiteral("tbDIC_UNIT"),        QStringLiteral("tbDIC_CLIENT"),
+                              QStringLiteral("tbDIC_PRICE_LIST"),  QStringLiteral("tbDIC_TABLES"),
+                              QStringLiteral("tbDIC_SALES"),       QStringLiteral("tbDIC_TYPE_PRICE"),
+                              QStringLiteral("tbDIC_ADDITIONAL_FEATURES"), QStringLiteral("tbDIC_DEMO"),
                               QStringLiteral("tbJOR_DEMO")};
-        EXPECT_EQ(shown, (run + QStringList{QStringLiteral("|"), QStringLiteral("tbSEC_USERS")}));
-        for (const QString& n : run) {
+        EXPECT_EQ(shown, (journals + QStringList{QStringLiteral("|")} + money + QStringList{QStringLiteral("|")} + run +
+                          QStringList{QStringLiteral("|"), QStringLiteral("tbSEC_USERS")}));
+        for (const QString& n : journals) {
             EXPECT_EQ(m->toolButton(n)->x(), x);
             x += 80;
         }
+        // Within a run the buttons stand side by side.
+        for (const QStringList* r : {&money, &run})
+            for (int i = 1; i < r->size(); ++i)
+                EXPECT_EQ(m->toolButton(r->at(i))->x(), m->toolButton(r->at(i - 1))->x() + 80) << r->at(i).toStdString();
         const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
         QDir().mkpath(dir);
         m->resize(900, 500);

@@ -69,7 +69,7 @@ TEST_F(Payroll, ASumAboveTheRestIsRefusedAndALowerOneIsPaidWithAPayrollLine)
         EXPECT_EQ(script.messages.first(), m_dlg.GetMessage(QStringLiteral("sumdocerror")));
     }
     EXPECT_EQ(offered.toDouble(), 100.0);
-    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_CASH")).toInt(), 0);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_CASH where DOC_TYPE = 5")).toInt(), 0);
 
     {
         ModalScript script;
