@@ -2,17 +2,7 @@
    value handed over as the text of its cell (an empty cell is an empty text). Goods,
    groups, units and subdivisions are matched by name and made where missing. */
 
-/* Subdivision groups, for the subdivisions an import makes. */
-create table DIC_SUBDIVISION_GRP (
-    ID D_ID not null constraint PK_DIC_SUBDIVISION_GRP primary key,
-    PARENT_ID D_ID constraint FK_DIC_SUBDIVISION_GRP_PARENT references DIC_SUBDIVISION_GRP (ID) on update cascade,
-    NAME D_NAME not null
-);
-create generator GEN_DIC_SUBDIVISION_GRP_ID;
-alter table DIC_SUBDIVISION add GRP_ID D_ID;
-commit;
-insert into DIC_SUBDIVISION_GRP (ID, PARENT_ID, NAME) values (0, null, 'Підрозділи');
-commit;
+/* Subdivisions an import makes go into the subdivisions' folders (DIC_SUBDIVISION_GRP). */
 
 set term ^ ;
 

@@ -7,14 +7,20 @@ alter sequence GEN_LNG_LANGUAGES_ID restart with 100;
 alter table LNG_INTERFACE add IS_TRANSLATED smallint default 0;
 commit;
 
-/* Additional features of the catalogues, by a value of their own; the amount-in-words
-   rules name their currency by it (VAL), so that a language pack fits any database. */
-create table DIC_ADDITIONAL_FEATURES (
-    ID D_ID not null constraint PK_DIC_ADDITIONAL_FEATURES primary key,
-    NAME D_NAME not null,
-    VAL varchar(250) not null constraint UNQ_DIC_ADDITIONAL_FEATURES_VAL unique
-);
-insert into DIC_ADDITIONAL_FEATURES (ID, NAME, VAL) values (1, 'Гривня', 'UAH');
+/* The currencies are additional features of the currency folder (mark CURR, its field
+   AF1); the amount-in-words rules name their currency by its value (VAL), so that a
+   language pack fits any database. The rules of currency 1 are the hryvnia's. */
+update or insert into DIC_ADDITIONAL_FEATURES (ID, GRP_ID, VAL)
+    values (1, (select first 1 G.ID from DIC_ADDITIONAL_FEATURES_GRP G join DIC_ADDITIONAL_FEATURES_GRP P
+                 on P.ID = G.PARENT_ID where P.MARK = 'CURR' and G.MARK = 'AF1'), 'UAH') matching (ID);
+set term ^ ;
+execute block as
+declare variable V bigint;
+begin
+    if (gen_id(GEN_DIC_ADDITIONAL_FEATURES_ID, 0) < 1) then
+        V = gen_id(GEN_DIC_ADDITIONAL_FEATURES_ID, 1);
+end^
+set term ; ^
 commit;
 
 set term ^ ;
@@ -86,7 +92,10 @@ declare variable C bigint;
 begin
     execute procedure SYS_DEMAND_LNG_RIGHT;
     C = null;
-    select ID from DIC_ADDITIONAL_FEATURES where VAL = :AF into :C;
+    select first 1 F.ID from DIC_ADDITIONAL_FEATURES F
+      join DIC_ADDITIONAL_FEATURES_GRP G on G.ID = F.GRP_ID
+      join DIC_ADDITIONAL_FEATURES_GRP P on P.ID = G.PARENT_ID
+     where F.VAL = :AF and P.MARK = 'CURR' order by F.ID into :C;
     if (C is not null) then
         update or insert into SYS_SUM_IN_WORDS (LNG_ID, CURR_ID, COMMENT, TEXT) values (:LNG_ID, :C, :COMMENT_, :TEXT)
             matching (LNG_ID, CURR_ID);

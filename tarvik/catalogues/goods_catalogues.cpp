@@ -4,7 +4,11 @@
 #include "common/fbsql/transaction.h"
 #include "common/sql/sql_helpers.h"
 #include "tarvik/catalogues/barcode_lookup.h"
+#include "tarvik/catalogues/cheques_journal.h"
+#include "tarvik/catalogues/counterparties.h"
+#include "tarvik/catalogues/discounts_certificates.h"
 #include "tarvik/catalogues/goods_editor.h"
+#include "tarvik/catalogues/money_journals.h"
 #include "tarvik/catalogues/price_list.h"
 #include "tarvik/catalogues/reference_dictionaries.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -352,6 +356,10 @@ void RegisterCatalogueForms()
     RegisterTableForm(QStringLiteral("DIC_TYPE_PRICE"), [](QWidget* o) { return new TfDIC_TYPE_PRICE(o); });
     RegisterReferenceDictionaries();
     RegisterGoodsChoiceWindow();
+    RegisterCounterpartyForms();
+    RegisterJournalForms();
+    RegisterMoneyForms();
+    RegisterDiscountForms();
 }
 
 } // namespace tarvik

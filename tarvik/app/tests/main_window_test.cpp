@@ -652,30 +652,21 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
                 continue;
             shown << (b->property("divider").toBool() ? QStringLiteral("|") : b->objectName());
         }
-        const QStringList run{QStringLiteral("tbDIC_GOODS"),         QStringLiteral("tbDIC_JOB_TITLE"),
-                              QStringLiteral("tbDIC_UNIT"),          QStringLiteral("tbDIC_MODIFIER"),
-                              QStringLiteral("tbDIC_PRICE_LIST"),    QStringLiteral("tbDIC_TABLES"),
-                              QStringLiteral("tbDIC_IO_ITEMS"),      QStringLiteral("tbDIC_ADV_SOURCE"),
-                              QStringLiteral("tbDIC_LNG"),           QStringLiteral("tbDIC_CLIENT_STATUS"),
-                              QStringLiteral("tbDIC_REFUSE_REASON"), QStringLiteral("tbDIC_TYPE_PRICE"),
-                              QStringLiteral("tbDIC_PRICE_TYPE_RULES"), QStringLiteral("tbDIC_DEMO"),
-                              QStringLiteral("tbJOR_DEMO")};
-        const QStringList first{QStringLiteral("tbAndroidService2"), QStringLiteral("tbReplicationService"),
-                                QStringLiteral("tbCHANGE_PWD"), QStringLiteral("tbDIC_TASK")};
-        EXPECT_EQ(shown, (first + QStringList{QStringLiteral("|")} + run +
-                          QStringList{QStringLiteral("|"), QStringLiteral("tbREP_REPORTS"), QStringLiteral("tbSEC_USERS"),
-                                      QStringLiteral("tbSEC_GROUPS"), QStringLiteral("tbSEC_MENU_MODES"),
-                                      QStringLiteral("tbJOR_SERVICE_SCHEDULER"), QStringLiteral("|"),
-                                      QStringLiteral("tbLNG_LANGUAGES")}));
-        for (const QString& n : first) {
-            EXPECT_EQ(m->toolButton(n)->x(), x);
-            x += 80;
-        }
-        // The next run after the divider, again one button beside the other.
-        x = m->toolButton(run.first())->x();
-        EXPECT_GT(x, 80 * first.size());
-        for (const QString& n : run) {
-            EXPECT_EQ(m->toolButton(n)->x(), x);
+        // The demo mode's buttons, whatever catalogues it lists: runs of buttons side by side,
+        // 80 pixels each, one divider of 8 pixels between two runs, none at either end.
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_NE(shown.first(), QStringLiteral("|"));
+        EXPECT_NE(shown.last(), QStringLiteral("|"));
+        for (int i = 1; i < shown.size(); ++i)
+            EXPECT_FALSE(shown[i] == QStringLiteral("|") && shown[i - 1] == QStringLiteral("|")) << i;
+        for (const char* name : {"tbDIC_GOODS", "tbDIC_DEMO", "tbJOR_DEMO", "tbSEC_USERS"})
+            EXPECT_TRUE(shown.contains(QString::fromLatin1(name))) << name;
+        for (const QString& n : shown) {
+            if (n == QStringLiteral("|")) {
+                x += 8;
+                continue;
+            }
+            EXPECT_EQ(m->toolButton(n)->x(), x) << n.toStdString();
             x += 80;
         }
         const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");

@@ -1,0 +1,172 @@
+// The cheques journal over 1,000,000 cheque lines (100,000 cheques of ten lines over 100
+// days, one shift a day, a cheque a minute from midnight): one day opened, then the same
+// day narrowed to its shift, each against the bare select of the same rows in the same loop.
+#include "bench/bench_database.h"
+#include "bench/paired.h"
+#include "bench/ratio_reporter.h"
+#include "common/fbsql/connection.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "tarvik/catalogues/cheques_journal.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/uGeoGrid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kDays = 100;
+constexpr int kChequesPerDay = 1000;
+constexpr int kLines = 10;
+// The day opened, counted from the first.
+constexpr int kDay = 50;
+const QDate kFirstDay(2026, 3, 1);
+
+const QString kBare = QStringLiteral(
+    "select C.ID, C.GRP_ID, C.NUM, C.DATE_TIME, C.DOC_STATE, C.EMPLOYEE_ID, E.CODE_NAME as EMPLOYEE, C.SUBDIVISION_ID, "
+    "S.NAME as SUBDIVISION, C.CLIENT_ID, K.CODE_NAME as CLIENT, C.TABLE_ID, C.DOC_SUM, C.DESCR, C.SHIFTS_ID, C.IS_BLOCK "
+    "from JOR_CHECKS C left join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID left join DIC_SUBDIVISION S on S.ID = "
+    "C.SUBDIVISION_ID left join DIC_CLIENT K on K.ID = C.CLIENT_ID where C.DATE_TIME >= :F and C.DATE_TIME < :T ");
+
+struct ChequesDatabase {
+    QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
+    std::unique_ptr<fbsql::Connection> conn;
+    ChequesDatabase()
+    {
+        conn = std::make_unique<fbsql::Connection>(tarvik::bench::copyTemplateDatabase(dir.filePath(QStringLiteral("cheques.fdb"))));
+        conn->open();
+        fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
+        // Made by the server in one block: a million rows through the client would take the
+        // benchmark's time.
+        // The sizes are the benchmark's own constants, written into the block.
+        fbsql::Statement fill(*conn, tr, QStringLiteral(
+            "execute block as "
+            "declare variable D0 timestamp = '%1 00:00'; declare variable S bigint; "
+            "declare variable D integer = 0; declare variable C integer; declare variable L integer; "
+            "declare variable ID bigint = 1000000; declare variable LID bigint = 1000000; begin "
+            "select min(ID) from DIC_SUBDIVISION into :S; "
+            "while (D < %2) do begin "
+            "  insert into JOR_SHIFTS (ID, GRP_ID, NUM, DT_START, SUBDIVISION_ID) values (:D + 900000, 0, :D, dateadd(:D day to :D0), :S); "
+            "  C = 0; while (C < %3) do begin "
+            "    ID = ID + 1; insert into JOR_CHECKS (ID, NUM, DATE_TIME, DOC_STATE, SHIFTS_ID, SUBDIVISION_ID, EMPLOYEE_ID) "
+            "      values (:ID, :ID, dateadd(:C * 60 second to dateadd(:D day to :D0)), 1, :D + 900000, :S, 1); "
+            "    L = 0; while (L < %4) do begin LID = LID + 1; "
+            "      insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM) "
+            "        values (:LID, :ID, 2404, 1, 10, 10, 10, 10); L = L + 1; end "
+            "    C = C + 1; end "
+            "  D = D + 1; end end")
+                                             .arg(kFirstDay.toString(QStringLiteral("yyyy-MM-dd")))
+                                             .arg(kDays)
+                                             .arg(kChequesPerDay)
+                                             .arg(kLines),
+                              false);
+        fill.execute();
+        tr.commit();
+    }
+};
+
+ChequesDatabase& database()
+{
+    static ChequesDatabase db;
+    return db;
+}
+
+int bareRows(const QString& extra, const TParams& params)
+{
+    fbsql::Connection& c = *database().conn;
+    fbsql::Transaction tr(c, fbsql::TransactionSet::Read);
+    fbsql::Statement st(c, tr, kBare + extra + QStringLiteral(" order by C.DATE_TIME, C.ID"));
+    st.bindAll(params);
+    st.execute();
+    int n = 0;
+    while (st.fetch())
+        ++n;
+    return n;
+}
+
+void openDay(benchmark::State& state, bool withShift)
+{
+    const QDate day = kFirstDay.addDays(kDay);
+    tarvik::TfJOR_CHECKS form;
+    form.resize(1000, 700);
+    form.show();
+    QApplication::processEvents();
+    form.frTree->SelectNode(0);
+    int ours = 0;
+    int bare = 0;
+    auto run = [&] {
+        return tarvik::bench::secondsOf([&] {
+            form.ShiftsID = withShift ? 900000 + kDay : -1;
+            form.dtTO_DATE_TIME->setDate(day);
+            form.dtFROM_DATE_TIME->setDate(day);
+            form.frMaster->Refresh();
+            form.frMaster->qr()->fetchAll();
+            ours = form.frMaster->RecordCount();
+        });
+    };
+    auto plain = [&] {
+        return tarvik::bench::secondsOf([&] {
+            TParams p{QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0))};
+            QString extra;
+            if (withShift) {
+                extra = QStringLiteral(" and C.SHIFTS_ID = :S");
+                p << QVariant::fromValue<qlonglong>(900000 + kDay);
+            }
+            bare = bareRows(extra, p);
+        });
+    };
+    tarvik::bench::runPaired(state, plain, run);
+    if (ours != kChequesPerDay || bare != kChequesPerDay) {
+        std::fprintf(stderr, "rows: journal %d, bare %d, %d asked\n", ours, bare, kChequesPerDay);
+        std::abort();
+    }
+}
+
+void chequesDay(benchmark::State& state) { openDay(state, false); }
+void chequesDayAndShift(benchmark::State& state) { openDay(state, true); }
+
+BENCHMARK(chequesDay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(chequesDayAndShift)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    {
+        QFile ini(database().dir.filePath(QStringLiteral("tarvik.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            return 1;
+        ini.write("[connection]\ndb=" + database().dir.filePath(QStringLiteral("cheques.fdb")).toUtf8() +
+                  "\nlogin=SYSDBA\npassword=embedded\n");
+    }
+    tarvik::FireData().Init(database().dir.filePath(QStringLiteral("tarvik.ini")));
+    tarvik::TUDBDialogs dlg;
+    dlg.setDataSource(database().conn.get());
+    tarvik::MainGridFrameSources().dlg = &dlg;
+    tarvik::MainGridFrameSources().DB = database().conn.get();
+    setMainConnection(database().conn.get());
+    tarvik::CurrentSession().setUserID(1);
+    tarvik::CurrentSession().setWSID(1);
+    tarvik::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    reporter.printPaired("cheques journal over 1,000,000 cheque lines, one day of 1,000 cheques", "chequesDay", "bare select");
+    reporter.printPaired("cheques journal, the same day narrowed to its shift", "chequesDayAndShift", "bare select");
+    std::printf("asked: within 1.2 times the bare select\n");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,216 @@
+#pragma once
+// The counterparty catalogues: additional features and their picker, the phone editor the
+// client, organisation and employee cards share, the link check run before a
+// counterparty is deleted, and the organisations, clients, employees and subdivisions
+// with their cards.
+#include "tarvik/forms/UfDicEx.h"
+#include "tarvik/forms/UfEditor.h"
+#include "tarvik/forms/uGeoGrid.h"
+
+#include <QVariant>
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QTabWidget;
+
+namespace tarvik {
+
+class TUDBEdit;
+class TUDBCheckBox;
+class TUDBCalcEdit;
+
+// The additional features ("fDIC_ADDITIONAL_FEATURES"): values grouped by the catalogue
+// that uses them and by the feature field. Folders are made in the database only.
+class TfDIC_ADDITIONAL_FEATURES : public TfDicEx {
+    Q_OBJECT
+public:
+    explicit TfDIC_ADDITIONAL_FEATURES(QWidget* owner = nullptr);
+    void FormCreate() override;
+};
+
+class TfDIC_ADDITIONAL_FEATURES_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_ADDITIONAL_FEATURES_EDITOR(QWidget* owner = nullptr);
+    TUDBEdit* edVAL = nullptr;
+};
+
+// The modal choice of a feature of the folder DicMark / first three characters of
+// FieldName; the edit's typed text narrows it. Result stays unassigned (invalid) when the
+// folder pair does not exist and nothing narrows the list.
+void SelectAdditionalFeature(const QVariant& startValue, QWidget* owner, QWidget* edit, QVariant& result,
+                             const QString& filterText, const QString& fieldName, const QString& dicMark);
+
+// One phone of a client, organisation or employee; on OK a number another owner has is
+// questioned ("phoneexists").
+class TfDIC_PHONE_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_PHONE_EDITOR(QWidget* owner = nullptr);
+    TUDBEdit* edCOD_TEL = nullptr;
+    TUDBEdit* edNUM_TEL = nullptr;
+    TUDBEdit* edDESCR = nullptr;
+
+protected:
+    void done(int r) override;
+};
+
+// True when the counterparty (0 organisation, 1 employee, 2 client) may be deleted: no
+// other counterparty is tied to it, or the user agrees to break the links.
+bool CheckKontrRelation(int kind, qint64 id);
+
+// The base of the counterparty cards: pages, a phone list in the card's transaction,
+// and the rule that a new record is stored (and edited on) before its lists get rows.
+class TfCounterpartyCard : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfCounterpartyCard(QWidget* owner = nullptr);
+    QTabWidget* pcMain = nullptr;
+    QWidget* tsGeneral = nullptr;
+    uGeoGrid::TfrGrid* frPhones = nullptr;
+
+    QVariant RecordId() const;
+    // Stores a record being inserted and edits it on; false (error shown) when refused.
+    bool PostNewRecord();
+    void FormCreate() override;
+
+protected:
+    QWidget* addPage(const char* name, const QString& caption);
+    void setUpList(uGeoGrid::TfrGrid* frame, const QString& table, const QString& generator);
+    TUDBEdit* edit(QWidget* page, const char* name, const char* field, const QString& caption, int x, int y, int w);
+    // The phones' owner kind (0 client, 1 organisation, 2 employee).
+    int PhoneOwnerKind = 0;
+    virtual void pageChanged(int from, int to);
+    QList<uGeoGrid::TfrGrid*> m_lists;
+
+private:
+    int m_lastPage = 0;
+};
+
+// The short name that follows the name fields until it is written by hand.
+class ShortNameFollower {
+public:
+    void attach(QLineEdit* surname, QLineEdit* name, QLineEdit* secName, QLineEdit* shortName,
+                std::function<bool()> editing);
+
+private:
+    void follow();
+    QLineEdit* m_surname = nullptr;
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_secName = nullptr;
+    QLineEdit* m_short = nullptr;
+    std::function<bool()> m_editing;
+    QString m_remembered;
+};
+
+class TfDIC_ORG : public TfDicEx {
+    Q_OBJECT
+public:
+    explicit TfDIC_ORG(QWidget* owner = nullptr);
+    void FormCreate() override;
+    void frMasterGridOnBeforAction(QObject* sender, TEditAction action, bool& allow) override;
+};
+
+class TfDIC_ORG_EDITOR : public TfCounterpartyCard {
+    Q_OBJECT
+public:
+    explicit TfDIC_ORG_EDITOR(QWidget* owner = nullptr);
+    TUDBEdit* edName = nullptr;
+    TUDBEdit* edFull_Name = nullptr;
+    uGeoGrid::TfrGrid* frEmployees = nullptr;
+    uGeoGrid::TfrGrid* frOrgs = nullptr;
+    uGeoGrid::TfrGrid* frAccounts = nullptr;
+    void FormCreate() override;
+    void NameChange();
+    // Links the chosen (or marked) rows of the picker with the procedure given.
+    void LinkChoice(uGeoGrid::TfrGrid* list, const TDicClass& picker, const QString& procedure);
+
+private:
+    QString m_rememberedName;
+};
+
+class TfDIC_ORG_ACCOUNT_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_ORG_ACCOUNT_EDITOR(QWidget* owner = nullptr);
+};
+
+class TfDIC_CLIENT : public TfDicEx {
+    Q_OBJECT
+public:
+    explicit TfDIC_CLIENT(QWidget* owner = nullptr);
+    void FormCreate() override;
+    void frMasterGridOnBeforAction(QObject* sender, TEditAction action, bool& allow) override;
+};
+
+class TfDIC_CLIENT_EDITOR : public TfCounterpartyCard {
+    Q_OBJECT
+public:
+    explicit TfDIC_CLIENT_EDITOR(QWidget* owner = nullptr);
+    TUDBEdit* edSurname = nullptr;
+    TUDBEdit* edName = nullptr;
+    TUDBEdit* edSecName = nullptr;
+    TUDBEdit* edCODE_NAME = nullptr;
+    TUDBEdit* edUID = nullptr;
+    TUDBEdit* edEMAIL = nullptr;
+    QListWidget* clbSales = nullptr;
+    QListWidget* clbAdv = nullptr;
+    QListWidget* clbLng = nullptr;
+    QWidget* tsSales = nullptr;
+    QWidget* tsAddFeatures = nullptr;
+    void FormCreate() override;
+    // A check-list item's change goes to the database in the card's transaction.
+    void CheckListItemChanged(QListWidget* box, QListWidgetItem* item, const QString& procedure);
+
+private:
+    ShortNameFollower m_short;
+    bool m_loading = false;
+};
+
+class TfDIC_EMPLOYEE : public TfDicEx {
+    Q_OBJECT
+public:
+    explicit TfDIC_EMPLOYEE(QWidget* owner = nullptr);
+    void FormCreate() override;
+    void frMasterGridOnBeforAction(QObject* sender, TEditAction action, bool& allow) override;
+};
+
+class TfDIC_EMPLOYEE_EDITOR : public TfCounterpartyCard {
+    Q_OBJECT
+public:
+    explicit TfDIC_EMPLOYEE_EDITOR(QWidget* owner = nullptr);
+    TUDBEdit* edSurname = nullptr;
+    TUDBEdit* edName = nullptr;
+    TUDBEdit* edSecName = nullptr;
+    TUDBEdit* edCODE_NAME = nullptr;
+    uGeoGrid::TfrGrid* frSlaves = nullptr;
+    void FormCreate() override;
+
+private:
+    ShortNameFollower m_short;
+};
+
+class TfDIC_SUBDIVISION : public TfDicEx {
+    Q_OBJECT
+public:
+    explicit TfDIC_SUBDIVISION(QWidget* owner = nullptr);
+    void FormCreate() override;
+};
+
+class TfDIC_SUBDIVISION_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_SUBDIVISION_EDITOR(QWidget* owner = nullptr);
+};
+
+// New, not yet shown forms (the catalogue classes of the pickers).
+TfDicEx* NewDicClient();
+TfDicEx* NewDicOrg();
+TfDicEx* NewDicEmployee();
+TfDicEx* NewDicSubdivision();
+
+// Registers the counterparty windows and the feature picker of the lookup edits.
+void RegisterCounterpartyForms();
+
+} // namespace tarvik

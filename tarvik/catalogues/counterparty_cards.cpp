@@ -1,0 +1,460 @@
+// The organisations, clients, employees and subdivisions with their cards.
+#include "tarvik/catalogues/counterparties.h"
+
+#include "common/sql/sql_helpers.h"
+#include "tarvik/catalogues/goods_catalogues.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/align.h"
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/input_query.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/UfJorEx.h"
+#include "tarvik/forms/uLookupEdit.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tarvik {
+
+namespace {
+
+bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
+QVariant id64(qint64 v) { return QVariant::fromValue<qlonglong>(v); }
+
+uGeoGrid::TfrGrid* pageGrid(QWidget* page, const char* name)
+{
+    auto* g = new uGeoGrid::TfrGrid(page);
+    g->setObjectName(QLatin1String(name));
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->addWidget(g);
+    return g;
+}
+
+// A feature edit of the card: the folder of the catalogue mark and the field.
+uLookup::TUDBButtonEdit* featureEdit(QWidget* page, const char* field, const QString& dicMark, int x, int y, int w)
+{
+    auto* l = new QLabel(QString::fromLatin1(field).left(3), page);
+    l->setGeometry(x, y, w, 16);
+    auto* e = new uLookup::TUDBButtonEdit(page);
+    e->setObjectName(QStringLiteral("ed") + QLatin1String(field));
+    e->setDataField(QLatin1String(field));
+    e->setLookupKind(lkAddFeat);
+    e->AF_MARK = dicMark;
+    e->AF_SUB_MARK = QString::fromLatin1(field).left(3);
+    e->setGeometry(x, y + 18, w, 24);
+    return e;
+}
+
+bool editing(const TfEditor* card)
+{
+    dataset::Query* q = card->DataSource();
+    return q && (q->state() == dataset::State::Edit || q->state() == dataset::State::Insert);
+}
+
+} // namespace
+
+// ---- organisations ------------------------------------------------------------------
+
+TfDIC_ORG::TfDIC_ORG(QWidget* owner) : TfDicEx(owner)
+{
+    setObjectName(QStringLiteral("fDIC_ORG"));
+    setWindowTitle(QStringLiteral("Organizations"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(900, 520);
+    ensureCreated();
+}
+
+void TfDIC_ORG::FormCreate()
+{
+    TfDicEx::FormCreate();
+    frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_EDITOR(o); };
+    frMaster->AddRoundField(QStringLiteral("ORG_SALDO"), 2);
+    if (frMaster->acExcFilter)
+        frMaster->acExcFilter->setVisible(true);
+    const TDataSetNotify base = frMaster->AfterInsert;
+    frMaster->AfterInsert = [base](dataset::Query& q) {
+        if (base)
+            base(q);
+        q.setValue(QStringLiteral("IS_TAX_PAYER"), 0);
+        q.setValue(QStringLiteral("IS_OTHER_SPD_HID"), 0);
+    };
+}
+
+void TfDIC_ORG::frMasterGridOnBeforAction(QObject* sender, TEditAction action, bool& allow)
+{
+    TfDicEx::frMasterGridOnBeforAction(sender, action, allow);
+    if (allow && action == eacDel && frMaster->hasRows())
+        allow = CheckKontrRelation(0, frMaster->ID());
+}
+
+TfDIC_ORG_EDITOR::TfDIC_ORG_EDITOR(QWidget* owner) : TfCounterpartyCard(owner)
+{
+    setObjectName(QStringLiteral("fDIC_ORG_EDITOR"));
+    setWindowTitle(QStringLiteral("Organization"));
+    resize(640, 440);
+    PhoneOwnerKind = 1;
+    QWidget* g = tsGeneral;
+    edName = edit(g, "edName", "NAME", QStringLiteral("Name"), 8, 8, 600);
+    edFull_Name = edit(g, "edFull_Name", "FULL_NAME", QStringLiteral("Full name"), 8, 56, 600);
+    edit(g, "edEDRPOU", "EDRPOU", QStringLiteral("Code"), 8, 104, 190);
+    edit(g, "edI_I_NUMBER", "I_I_NUMBER", QStringLiteral("Individual Tax Identification Number"), 210, 104, 190);
+    edit(g, "edCERTIFICATE_NUMBER_VAT", "CERTIFICATE_NUMBER_VAT", QStringLiteral("VAT certificate"), 412, 104, 196);
+    edit(g, "edBANK_NAME", "BANK_NAME", QStringLiteral("Bank name"), 8, 152, 390);
+    edit(g, "edBANK_MFO", "BANK_MFO", QStringLiteral("Bank MFO"), 412, 152, 196);
+    edit(g, "edEMAIL", "EMAIL", QStringLiteral("E-mail"), 8, 200, 300);
+    edit(g, "edWWW", "WWW", QStringLiteral("Site"), 320, 200, 288);
+    edit(g, "edDESCR", "DESCR", QStringLiteral("Description"), 8, 248, 600);
+    featureEdit(g, "AF1_ID", QStringLiteral("DIC_ORG"), 8, 296, 290);
+    featureEdit(g, "AF2_ID", QStringLiteral("DIC_ORG"), 318, 296, 290);
+    frEmployees = pageGrid(addPage("tsEmployee", QStringLiteral("Employee")), "frEmployees");
+    frOrgs = pageGrid(addPage("tsOrganization", QStringLiteral("Organization")), "frOrgs");
+    frAccounts = pageGrid(addPage("tsAccount", QStringLiteral("Account")), "frAccounts");
+    frPhones = pageGrid(addPage("tsPhones", QStringLiteral("Phones")), "frPhones");
+    InstallAligner(this);
+    connect(edName, &QLineEdit::textEdited, this, &TfDIC_ORG_EDITOR::NameChange);
+    setActiveControl(edName);
+}
+
+void TfDIC_ORG_EDITOR::FormCreate()
+{
+    TfCounterpartyCard::FormCreate();
+    m_rememberedName = edName->text();
+    setUpList(frEmployees, QStringLiteral("DIC_ORG_EMPLOYEE"), QString());
+    setUpList(frOrgs, QStringLiteral("DIC_ORG_ORG"), QString());
+    setUpList(frAccounts, QStringLiteral("DIC_ORG_ACCOUNT"), QStringLiteral("GEN_DIC_ORG_ACCOUNT_ID"));
+    frAccounts->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_ACCOUNT_EDITOR(o); };
+    frAccounts->AfterInsert = [this](dataset::Query& q) { q.setValue(QStringLiteral("ORG_ID"), RecordId()); };
+    for (uGeoGrid::TfrGrid* f : {frEmployees, frOrgs, frAccounts})
+        f->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("ORG_ID"), RecordId()); };
+    // Employees and related organisations are chosen in their catalogue, not typed.
+    struct Link {
+        uGeoGrid::TfrGrid* list;
+        TDicClass picker;
+        QString procedure;
+    };
+    for (const Link& l : {Link{frEmployees, [] { return NewDicEmployee(); }, QStringLiteral("Z$DIC_ORG_EMPLOYEE_I")},
+                          Link{frOrgs, [] { return NewDicOrg(); }, QStringLiteral("Z$DIC_ORG_ORG_I")}}) {
+        l.list->acEdit->setVisible(false);
+        l.list->acEdit->setEnabled(false);
+        const TBeforActionExecutedEvent before = l.list->GridOnBeforAction;
+        l.list->GridOnBeforAction = [this, l, before](QObject* s, TEditAction a, bool& allow) {
+            if (before)
+                before(s, a, allow);
+            if (allow && a == eacAdd) {
+                allow = false;
+                LinkChoice(l.list, l.picker, l.procedure);
+            }
+        };
+    }
+    for (uGeoGrid::TfrGrid* f : {frEmployees, frOrgs, frAccounts})
+        f->Open();
+}
+
+void TfDIC_ORG_EDITOR::LinkChoice(uGeoGrid::TfrGrid* list, const TDicClass& picker, const QString& procedure)
+{
+    std::optional<TArVar> marked;
+    const QVariant chosen = GetRecordEx(QVariant(), picker, &marked, QString(), false, nullptr, this, true);
+    QVariantList ids;
+    if (marked && !marked->isEmpty())
+        for (const QVariant& v : *marked)
+            ids << v;
+    else if (isSet(chosen))
+        ids << chosen;
+    for (const QVariant& id : ids)
+        SqlExecProcedure(procedure, {RecordId(), id}, WorkTransaction());
+    if (!ids.isEmpty())
+        list->Refresh();
+}
+
+void TfDIC_ORG_EDITOR::NameChange()
+{
+    const QString full = edFull_Name->text();
+    // A full name written by hand is left alone.
+    if ((full == m_rememberedName || full.isEmpty()) && editing(this)) {
+        edFull_Name->setText(edName->text());
+        Q_EMIT edFull_Name->textEdited(edName->text());
+    }
+    m_rememberedName = edName->text();
+}
+
+TfDIC_ORG_ACCOUNT_EDITOR::TfDIC_ORG_ACCOUNT_EDITOR(QWidget* owner) : TfEditor(owner)
+{
+    setObjectName(QStringLiteral("fDIC_ORG_ACCOUNT_EDITOR"));
+    setWindowTitle(QStringLiteral("Account"));
+    resize(380, 160);
+    int y = 8;
+    for (auto [field, caption] : {std::pair{"BANK_NAME", "Bank name"}, {"BANK_MFO", "Bank MFO"}, {"BANK_ACC", "Bank account"}}) {
+        auto* l = new QLabel(QLatin1String(caption), this);
+        l->setGeometry(8, y, 300, 16);
+        auto* e = new TUDBEdit(this);
+        e->setObjectName(QStringLiteral("ed") + QLatin1String(field));
+        e->SetDataField(QLatin1String(field));
+        e->setGeometry(8, y + 18, 364, 24);
+        y += 46;
+    }
+    InstallAligner(this);
+}
+
+// ---- clients ------------------------------------------------------------------------
+
+TfDIC_CLIENT::TfDIC_CLIENT(QWidget* owner) : TfDicEx(owner)
+{
+    setObjectName(QStringLiteral("fDIC_CLIENT"));
+    setWindowTitle(QStringLiteral("Clients"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(900, 520);
+    ensureCreated();
+}
+
+void TfDIC_CLIENT::FormCreate()
+{
+    TfDicEx::FormCreate();
+    frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_CLIENT_EDITOR(o); };
+    frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfBASE_FILTER_EDITOR(o); };
+    const TDataSetNotify base = frMaster->AfterInsert;
+    frMaster->AfterInsert = [base](dataset::Query& q) {
+        if (base)
+            base(q);
+        q.setValue(QStringLiteral("CREDIT_LIMIT"), 0);
+        q.setValue(QStringLiteral("IS_NO_PAY_FOR_SERVICE"), 0);
+        q.setValue(QStringLiteral("SEND_CHEQUE_BY_EMAIL"), 0);
+        q.setValue(QStringLiteral("REG_DATE"), GetServerDateTime());
+    };
+}
+
+void TfDIC_CLIENT::frMasterGridOnBeforAction(QObject* sender, TEditAction action, bool& allow)
+{
+    TfDicEx::frMasterGridOnBeforAction(sender, action, allow);
+    if (!allow || !frMaster->hasRows())
+        return;
+    if (action == eacEdit) {
+        const auto& opts = MainGridFrameSources().globalOptions;
+        const QVariant def = opts ? opts().value(QStringLiteral("DEF_CLIENT")) : QVariant();
+        if (isSet(def) && def.toLongLong() == frMaster->ID()) {
+            if (TUDBDialogs* dlg = MainGridFrameSources().dlg)
+                dlg->Error(dlg->GetMessage(QStringLiteral("cantupdatedeffclient")));
+            allow = false;
+        }
+    } else if (action == eacDel) {
+        allow = CheckKontrRelation(2, frMaster->ID());
+    }
+}
+
+TfDIC_CLIENT_EDITOR::TfDIC_CLIENT_EDITOR(QWidget* owner) : TfCounterpartyCard(owner)
+{
+    setObjectName(QStringLiteral("fDIC_CLIENT_EDITOR"));
+    setWindowTitle(QStringLiteral("Client"));
+    resize(640, 440);
+    PhoneOwnerKind = 0;
+    QWidget* g = tsGeneral;
+    edSurname = edit(g, "edSurname", "SURNAME", QStringLiteral("Surname"), 8, 8, 196);
+    edName = edit(g, "edName", "NAME", QStringLiteral("Name"), 212, 8, 196);
+    edSecName = edit(g, "edSecName", "SEC_NAME", QStringLiteral("Second name"), 416, 8, 192);
+    edCODE_NAME = edit(g, "edCODE_NAME", "CODE_NAME", QStringLiteral("Short name"), 8, 56, 400);
+    edUID = edit(g, "edUID", "UID", QStringLiteral("Card code"), 416, 56, 192);
+    edEMAIL = edit(g, "edEMAIL", "EMAIL", QStringLiteral("E-mail"), 8, 104, 300);
+    edit(g, "edIDN", "IDN", QStringLiteral("Tax number"), 320, 104, 288);
+    edit(g, "edDESCR", "DESCR", QStringLiteral("Description"), 8, 152, 600);
+    auto* lSales = new QLabel(QStringLiteral("Discounts"), nullptr);
+    tsSales = addPage("tsSales", QStringLiteral("Sales"));
+    auto* sl = new QVBoxLayout(tsSales);
+    lSales->setParent(tsSales);
+    sl->addWidget(lSales);
+    clbSales = new QListWidget(tsSales);
+    clbSales->setObjectName(QStringLiteral("clbSales"));
+    sl->addWidget(clbSales);
+    auto* lAdv = new QLabel(QStringLiteral("Advertising sources"), tsSales);
+    sl->addWidget(lAdv);
+    clbAdv = new QListWidget(tsSales);
+    clbAdv->setObjectName(QStringLiteral("clbAdv"));
+    sl->addWidget(clbAdv);
+    auto* lLng = new QLabel(QStringLiteral("Languages"), tsSales);
+    sl->addWidget(lLng);
+    clbLng = new QListWidget(tsSales);
+    clbLng->setObjectName(QStringLiteral("clbLng"));
+    sl->addWidget(clbLng);
+    tsAddFeatures = addPage("tsAddFeatures", QStringLiteral("Additional Features"));
+    int y = 8;
+    for (const char* f : {"AF1_ID", "AF2_ID", "AF3_ID", "AF4_ID", "AF5_ID"}) {
+        featureEdit(tsAddFeatures, f, QStringLiteral("DIC_CLIENT"), 8, y, 400);
+        y += 48;
+    }
+    frPhones = pageGrid(addPage("tsPhones", QStringLiteral("Phones")), "frPhones");
+    InstallAligner(this);
+    setActiveControl(edSurname);
+}
+
+void TfDIC_CLIENT_EDITOR::FormCreate()
+{
+    TfCounterpartyCard::FormCreate();
+    m_short.attach(edSurname, edName, edSecName, edCODE_NAME, [this] { return editing(this); });
+    const TParams params{id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), RecordId()};
+    m_loading = true;
+    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_ADV(:USER_ID, :WS_ID, :CLIENT_ID)"), params, clbAdv);
+    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_SALES(:USER_ID, :WS_ID, :CLIENT_ID)"), params,
+                     clbSales);
+    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_LNG(:USER_ID, :WS_ID, :CLIENT_ID)"), params, clbLng);
+    m_loading = false;
+    connect(clbSales, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* i) { CheckListItemChanged(clbSales, i, QStringLiteral("ASSIGN_SALE")); });
+    connect(clbAdv, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* i) { CheckListItemChanged(clbAdv, i, QStringLiteral("ASSIGN_ADV")); });
+    connect(clbLng, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* i) { CheckListItemChanged(clbLng, i, QStringLiteral("ASSIGN_LNG")); });
+}
+
+void TfDIC_CLIENT_EDITOR::CheckListItemChanged(QListWidget*, QListWidgetItem* item, const QString& procedure)
+{
+    if (m_loading || !item)
+        return;
+    // The assignment needs the client's id: a new client is stored first.
+    if (!PostNewRecord())
+        return;
+    SqlExecProcedure(procedure,
+                     {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), RecordId(), item->data(Qt::UserRole),
+                      item->checkState() == Qt::Checked ? 1 : 0},
+                     WorkTransaction());
+}
+
+// ---- employees ----------------------------------------------------------------------
+
+TfDIC_EMPLOYEE::TfDIC_EMPLOYEE(QWidget* owner) : TfDicEx(owner)
+{
+    setObjectName(QStringLiteral("fDIC_EMPLOYEE"));
+    setWindowTitle(QStringLiteral("Employees"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(900, 520);
+    ensureCreated();
+}
+
+void TfDIC_EMPLOYEE::FormCreate()
+{
+    TfDicEx::FormCreate();
+    frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_EMPLOYEE_EDITOR(o); };
+    frMaster->AddRoundField(QStringLiteral("EMP_SALDO"), 2);
+}
+
+void TfDIC_EMPLOYEE::frMasterGridOnBeforAction(QObject* sender, TEditAction action, bool& allow)
+{
+    TfDicEx::frMasterGridOnBeforAction(sender, action, allow);
+    if (allow && action == eacDel && frMaster->hasRows())
+        allow = CheckKontrRelation(1, frMaster->ID());
+}
+
+TfDIC_EMPLOYEE_EDITOR::TfDIC_EMPLOYEE_EDITOR(QWidget* owner) : TfCounterpartyCard(owner)
+{
+    setObjectName(QStringLiteral("fDIC_EMPLOYEE_EDITOR"));
+    setWindowTitle(QStringLiteral("Employee"));
+    resize(640, 400);
+    PhoneOwnerKind = 2;
+    QWidget* g = tsGeneral;
+    edSurname = edit(g, "edSurname", "SURNAME", QStringLiteral("Surname"), 8, 8, 196);
+    edName = edit(g, "edName", "NAME", QStringLiteral("Name"), 212, 8, 196);
+    edSecName = edit(g, "edSecName", "SEC_NAME", QStringLiteral("Second name"), 416, 8, 192);
+    edCODE_NAME = edit(g, "edCODE_NAME", "CODE_NAME", QStringLiteral("Short name"), 8, 56, 400);
+    edit(g, "edUID", "UID", QStringLiteral("Card code (new)"), 8, 104, 196);
+    auto* pin = edit(g, "edPIN_CODE", "PIN_CODE", QStringLiteral("PIN (new)"), 212, 104, 196);
+    pin->setEchoMode(QLineEdit::Password);
+    edit(g, "edEMAIL", "EMAIL", QStringLiteral("E-mail"), 8, 152, 300);
+    edit(g, "edICQ", "ICQ", QStringLiteral("ICQ"), 320, 152, 288);
+    frSlaves = pageGrid(addPage("tsSlaves", QStringLiteral("Employee slaves")), "frSlaves");
+    pcMain->setTabVisible(1, QCoreApplication::arguments().contains(QStringLiteral("kelvo"), Qt::CaseInsensitive));
+    frPhones = pageGrid(addPage("tsPhones", QStringLiteral("Phones")), "frPhones");
+    InstallAligner(this);
+    setActiveControl(edSurname);
+}
+
+void TfDIC_EMPLOYEE_EDITOR::FormCreate()
+{
+    TfCounterpartyCard::FormCreate();
+    m_short.attach(edSurname, edName, edSecName, edCODE_NAME, [this] { return editing(this); });
+    setUpList(frSlaves, QStringLiteral("DIC_EMPLOYEE_SLAVES"), QStringLiteral("GEN_DIC_EMPLOYEE_SLAVES_ID"));
+    frSlaves->acEdit->setVisible(false);
+    frSlaves->acEdit->setEnabled(false);
+    frSlaves->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("MASTER_ID"), RecordId()); };
+    const TBeforActionExecutedEvent before = frSlaves->GridOnBeforAction;
+    frSlaves->GridOnBeforAction = [this, before](QObject* s, TEditAction a, bool& allow) {
+        if (before)
+            before(s, a, allow);
+        if (!allow || a != eacAdd)
+            return;
+        allow = false;
+        std::optional<TArVar> marked;
+        const QVariant chosen = GetRecordEx(QVariant(), [] { return NewDicEmployee(); }, &marked, QString(), false, nullptr, this, true);
+        QVariantList ids;
+        if (marked && !marked->isEmpty())
+            for (const QVariant& v : *marked)
+                ids << v;
+        else if (isSet(chosen))
+            ids << chosen;
+        for (const QVariant& id : ids)
+            SqlExecProcedure(QStringLiteral("Z$DIC_EMPLOYEE_SLAVES_I"), {RecordId(), id}, WorkTransaction());
+        if (!ids.isEmpty())
+            frSlaves->Refresh();
+    };
+    frSlaves->Open();
+}
+
+// ---- subdivisions -------------------------------------------------------------------
+
+TfDIC_SUBDIVISION::TfDIC_SUBDIVISION(QWidget* owner) : TfDicEx(owner)
+{
+    setObjectName(QStringLiteral("fDIC_SUBDIVISION"));
+    setWindowTitle(QStringLiteral("Subdivisions"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(760, 440);
+    ensureCreated();
+}
+
+void TfDIC_SUBDIVISION::FormCreate()
+{
+    TfDicEx::FormCreate();
+    frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_SUBDIVISION_EDITOR(o); };
+    const TDataSetNotify base = frMaster->AfterInsert;
+    frMaster->AfterInsert = [base](dataset::Query& q) {
+        if (base)
+            base(q);
+        q.setValue(QStringLiteral("FRONT_SERVICE_SRC_ID"), 0);
+        q.setValue(QStringLiteral("IS_FRONT_AUTO_SERVICE_ADD"), 1);
+    };
+    // The workstation's own subdivision stands out in bold.
+    frMaster->GridOnDrawColumnCell = [this](QStyleOptionViewItem& option, const QModelIndex& index) {
+        dataset::Query* q = frMaster->qr();
+        const QVariant own = WsOption(QStringLiteral("SUBDIVISION_ID"));
+        if (!q || !q->isActive() || !isSet(own) || own.toLongLong() == 0)
+            return;
+        const int field = q->fieldIndex(QStringLiteral("ID"));
+        if (field >= 0 && index.row() < q->rowCount() && q->cellValue(index.row(), field).toLongLong() == own.toLongLong())
+            option.font.setBold(true);
+    };
+}
+
+TfDIC_SUBDIVISION_EDITOR::TfDIC_SUBDIVISION_EDITOR(QWidget* owner) : TfEditor(owner)
+{
+    setObjectName(QStringLiteral("fDIC_SUBDIVISION_EDITOR"));
+    setWindowTitle(QStringLiteral("Subdivision"));
+    resize(400, 150);
+    auto* l = new QLabel(QStringLiteral("Name"), this);
+    l->setGeometry(8, 8, 300, 16);
+    auto* e = new TUDBEdit(this);
+    e->setObjectName(QStringLiteral("edNAME"));
+    e->SetDataField(QStringLiteral("NAME"));
+    e->setGeometry(8, 26, 384, 24);
+    auto* c = new TUDBCheckBox(this);
+    c->setObjectName(QStringLiteral("chIS_FRONT_AUTO_SERVICE_ADD"));
+    c->SetDataField(QStringLiteral("IS_FRONT_AUTO_SERVICE_ADD"));
+    c->SetValueChecked(QStringLiteral("1"));
+    c->SetValueUnchecked(QStringLiteral("0"));
+    c->setText(QStringLiteral("Auto add Service"));
+    c->setGeometry(8, 58, 300, 22);
+    InstallAligner(this);
+    setActiveControl(e);
+}
+
+} // namespace tarvik

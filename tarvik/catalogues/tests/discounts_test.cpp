@@ -1,0 +1,112 @@
+#include "tarvik/catalogues/discounts_certificates.h"
+
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/forms/tests/demo_form_fixture.h"
+#include "test/support/modal.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tarvik;
+using tarvik::test::ModalScript;
+
+namespace {
+
+QVariant id(qlonglong v) { return QVariant::fromValue<qlonglong>(v); }
+
+TEST(CertificateBarcode, TwelveDigitsWithZerosOnTheLeftAndTheCheckDigit)
+{
+    EXPECT_EQ(CertificateBarcode(QStringLiteral("57")), QStringLiteral("0000000000574"));
+}
+
+using Discounts = tarvik::test::DemoFormTest<TfDIC_SALES>;
+
+TEST_F(Discounts, ModeCheckClearsPriceListAndGoodsAndTheDaysFollowTheMask)
+{
+    TfDIC_SALES* f = openForm(980, 600);
+    ASSERT_TRUE(f->frTree->SelectNode(0));
+    QTest::qWait(5);
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(4190)}));
+    QTest::qWait(5);
+    // The weekday lunch condition: Monday to Friday.
+    ASSERT_TRUE(f->frDetail->qr()->locate(QStringLiteral("ID"), {id(4191)}));
+    QVariant priceGroup = -1;
+    QVariant goods = -1;
+    QVariant saleOn;
+    QVariant days;
+    QStringList ticked;
+    bool goodsEnabled = true;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* e = qobject_cast<TfDIC_SALES_DET_EDITOR*>(w);
+        ASSERT_TRUE(e);
+        for (int i = 0; i < 7; ++i)
+            if (e->clbDays->item(i)->checkState() == Qt::Checked)
+                ticked << e->clbDays->item(i)->text();
+        e->clbDays->item(6)->setCheckState(Qt::Checked);
+        const QList<QRadioButton*> modes = e->rgAPPLY_TO->findChildren<QRadioButton*>();
+        ASSERT_EQ(modes.size(), 6);
+        modes[1]->click();
+        QTest::qWait(20);
+        dataset::Query* q = e->DataSource();
+        priceGroup = q->value(QStringLiteral("PRICE_GROUP_ID"));
+        goods = q->value(QStringLiteral("GOODS_ID"));
+        saleOn = q->value(QStringLiteral("APPLY_SALE_ON_ID"));
+        days = q->value(QStringLiteral("DAYS_OF_WEEK"));
+        goodsEnabled = e->edGoods->isEnabled();
+        e->reject();
+    });
+    f->frDetail->ExecuteGridAction(eacEdit);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(ticked.size(), 5);
+    EXPECT_TRUE(priceGroup.isNull());
+    EXPECT_TRUE(goods.isNull());
+    EXPECT_EQ(saleOn.toInt(), 1);
+    EXPECT_FALSE(goodsEnabled);
+    // Sunday is bit 6: Monday to Friday and Sunday.
+    EXPECT_EQ(days.toInt(), 31 + 64);
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select PRICE_GROUP_ID from DIC_SALES_DT where ID = 4191"), {}).toInt(), 2401);
+    EXPECT_EQ(f->FillDaysOfWeek(0), QString());
+}
+
+using Certificates = tarvik::test::DemoFormTest<TfDIC_CERTIFICATES>;
+
+TEST_F(Certificates, BulkCertificatesFromAStartValueUseItsCodesAndLeaveTheNumberingAlone)
+{
+    run(QStringLiteral("insert into DIC_CERTIFICATES_GRP (ID, PARENT_ID, NAME) values (901, 0, 'Gift')"));
+    const QString numbering = QStringLiteral("select coalesce(max(LAST_NUMBER), 0) from SYS_NUMBERS where JOURNAL_NAME = 'DIC_CERTIFICATES'");
+    const int before = DBExecValue(*m_other, numbering, {}).toInt();
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* d = qobject_cast<TfDIC_CERTIFICATE_MASS_GEN_EDITOR*>(w);
+        ASSERT_TRUE(d);
+        d->edNominal->setText(QStringLiteral("500.7"));
+        d->edCount->setText(QStringLiteral("3"));
+        d->cbSetStartValue->setChecked(true);
+        d->edStartBarcodeValue->setText(QStringLiteral("1000"));
+        d->accept();
+    });
+    TfDIC_CERTIFICATE_MASS_GEN_EDITOR::GenerateCertificates(id(901));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select list(BARCODE, ' ') from (select BARCODE from DIC_CERTIFICATES where "
+                                                   "GRP_ID = 901 and NOMINAL = 500 order by BARCODE)"),
+                          {})
+                  .toString(),
+              CertificateBarcode(QStringLiteral("1000")) + QLatin1Char(' ') + CertificateBarcode(QStringLiteral("1001")) +
+                  QLatin1Char(' ') + CertificateBarcode(QStringLiteral("1002")));
+    EXPECT_EQ(DBExecValue(*m_other, numbering, {}).toInt(), before);
+
+    // The root is no folder for certificates.
+    ModalScript refused;
+    refused.okMessage();
+    TfDIC_CERTIFICATE_MASS_GEN_EDITOR::GenerateCertificates(id(0));
+    EXPECT_TRUE(refused.done());
+}
+
+} // namespace
