@@ -68,8 +68,8 @@ create table DIC_PRICE_LIST_MPOS (
 create index IDX_DIC_PRICE_LIST_MPOS_HD on DIC_PRICE_LIST_MPOS (HD_ID, DATE_TIME);
 create generator GEN_DIC_PRICE_LIST_MPOS_ID;
 
-/* The discount group (1 to 15) of a client's card on the stations. */
-alter table DIC_CLIENT add MPOS_GROUP_ID smallint;
+/* The discount group (1 to 15) of a client's card on the stations (the client card made
+   the column). */
 alter table DIC_CLIENT add constraint CHK_DIC_CLIENT_MPOS_GROUP check (MPOS_GROUP_ID is null or MPOS_GROUP_ID between 1 and 15);
 
 /* The shift journal names its state STATE. */
