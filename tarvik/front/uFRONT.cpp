@@ -336,6 +336,7 @@ void TfFRONT::buildControls()
         QAction* item = pmOpertions->addAction(QString::fromLatin1(caption));
         item->setObjectName(QString::fromLatin1(name));
     }
+    buildServiceCommands(commands);
     tAutoWeight = new QTimer(this);
     tAutoWeight->setObjectName(QStringLiteral("tAutoWeight"));
     tAutoWeight->setInterval(500);
@@ -484,6 +485,7 @@ void TfFRONT::FormShow()
     TfFRONT_TEMPLATE::FormShow();
     startKitchenTimers();
     startBilliardTimers();
+    SetCashOperations();
     TSysTasks::ApplyNewprices();
     force_get_price = WsOptionInt(QStringLiteral("FORCE_PRICE_REFRESH")) == 1;
     dbgCheck->setDataSet(nullptr);

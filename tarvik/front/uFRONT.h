@@ -20,6 +20,7 @@
 
 class QLabel;
 class QBoxLayout;
+class QCheckBox;
 class QLayout;
 class QMenu;
 class QTimer;
@@ -319,6 +320,22 @@ public:
     QTimer* tDownTimer = nullptr;
     QTimer* tAutoCheckrefresh = nullptr;
     QTimer* tTime = nullptr;
+    // --- service commands: a cheque by table, the return, deposits, cash (uFRONT_service.cpp) ---
+    void acFindCheckExecute();
+    void acReturnFrontExecute();
+    void acTransferClientBalanceExecute();
+    void SetCashOperations();
+    void acCreateCashExecute();
+    void CashClick(QAction* item);
+    // One cash document: direction 0 in, 1 out; kind 0 organisation, 1 employee, 2 client,
+    // 3 subdivision. True when a document was written.
+    bool CashOperation(int direction, int kind);
+    // The income/expense item and responsibility centre the rights ask for; false when
+    // cancelled.
+    bool AskItemAndCentre(QVariant& item, QVariant& centre);
+    QAction *acFindCheck = nullptr, *btCreateCash = nullptr, *acTransferClientBalance = nullptr;
+    QCheckBox* cbPrintCashToFp = nullptr;
+    std::function<QAction*(QMenu*)> popupCashOperations;
     // Where the count-down mode menu pops up (the pointer; a test may place it).
     std::function<QAction*(QMenu*)> popupCountDownModes;
 
@@ -331,6 +348,7 @@ private:
     void buildControls();
     void buildKitchenButtons(QLayout* commands);
     void buildBilliardButtons(QBoxLayout* column);
+    void buildServiceCommands(QBoxLayout* commands);
     void startBilliardTimers();
     // The current line's table fields: table, price-list row (CODE), price group.
     bool billiardLine(QVariant& table, QVariant& priceListRow, QVariant& priceGroup) const;
