@@ -8,6 +8,8 @@
 #include "tarvik/front/UfrFRONT.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/front_routines.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/front/tests/demo_hall_fixture.h"
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_DIV_CHEQUE.h"
@@ -16,6 +18,8 @@
 #include "tarvik/front/tests/modal_of.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -232,6 +236,63 @@ TEST_F(SplitCheque, MovingRightWithoutATargetCreatesOneAndTheNextOpeningHasNone)
         w->btExit->click();
     });
     screen->findChild<QPushButton*>(QStringLiteral("bbbtDiv"))->click();
+}
+
+}  // namespace
+
+namespace {
+
+// The demo hall's front workstation as its waiter meets it after the login.
+class DemoSplit : public DemoHallFixture {
+protected:
+    void LoadStartUp() override
+    {
+        const QString ini = QDir(db.dir()).filePath(QStringLiteral("rights.ini"));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[connection]\ndb=" + db.path().toUtf8() + "\nlogin=SYSDBA\n");
+        f.close();
+        FireData().Init(ini);
+    }
+    void TearDown() override
+    {
+        FreeFrontDivCheque();
+        DemoHallFixture::TearDown();
+    }
+};
+
+TEST_F(DemoSplit, TheDemoWaiterSplitsAnOpenChequeFromTheOrderScreensOwnButton)
+{
+    const std::int64_t shift = GetLastOpenShiftID(0, FrontSubdivisionID());
+    for (const std::int64_t c : {9001, 9002})
+        SqlExecValue(QStringLiteral("insert into JOR_CHECKS (ID, NUM, EMPLOYEE_ID, SUBDIVISION_ID, SHIFTS_ID) values (:ID, "
+                                    ":N, :E, :S, :SH)"),
+                     {id(c), QString::number(c), id(kDemoWaiter), id(FrontSubdivisionID()), shift ? id(shift) : QVariant()});
+    SqlExecValue(QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, ORIG_PRICE, PRICE, ORIG_SUM, SUM_, "
+                                "DISCOUNT_SUM) values (9101, 9001, 5101, 2, 85, 85, 170, 170, 0)"));
+    screen = std::make_unique<TfFRONT>();
+    screen->show();
+    QApplication::processEvents();
+    screen->PaintChecks(9001);
+    auto* div = screen->findChild<QPushButton*>(QStringLiteral("bbbtDiv"));
+    ASSERT_NE(div, nullptr);
+    ASSERT_TRUE(div->isVisible()) << "the demo waiter may split cheques";
+    bool ran = false;
+    onModalOf<TfFRONT_DIV_CHEQUE>([&](TfFRONT_DIV_CHEQUE* w) {
+        ran = true;
+        // The waiter's only other open cheque is taken as the target without a list.
+        w->btChequeChoose->click();
+        EXPECT_EQ(w->targetId(), 9002);
+        ASSERT_TRUE(w->frFRONT_CHECK_DTs->qr()->locate(QStringLiteral("ID"), {id(9101)}));
+        typeOnPad(QStringLiteral("1"));
+        w->btMoveRight->click();
+        EXPECT_EQ(w->lDBSumT->text(), QStringLiteral("85.00"));
+        EXPECT_EQ(w->lDBSumC->text(), QStringLiteral("85.00"));
+        w->btExit->click();
+    });
+    div->click();
+    EXPECT_TRUE(ran);
+    EXPECT_DOUBLE_EQ(SqlExecValue(QStringLiteral("select sum(CNT) from JOR_CHECKS_DT where HD_ID = 9002")).toDouble(), 1);
 }
 
 }  // namespace
