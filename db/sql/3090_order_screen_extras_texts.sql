@@ -38,3 +38,20 @@ insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'transfersaldoco
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'wrongcashsum', 'Неправильний касовий документ');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'wrongcashsum', 'Wrong cash document');
 commit;
+
+/* The order screen's captions of these commands. */
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'acFindCheck', 'За столом') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'acFindCheck', 'By table') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'btCreateCash', 'Каса') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'btCreateCash', 'Cash') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'acTransferClientBalance', 'Залишок') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'acTransferClientBalance', 'Balance') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'acReturn', 'Повернення') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'acReturn', 'Return') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'acStartTimer', 'Старт') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'acStopTimer', 'Стоп') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'acStartCountDown', 'Зворотний відлік') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'acStopCountDown', 'Зупинити відлік') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'acStartPause', 'Пауза') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'acStopPause', 'Продовжити') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+commit;

@@ -104,6 +104,7 @@ void TfFRONT::buildBilliardButtons(QBoxLayout* column)
         connect(action, &QAction::changed, button, [button, action] {
             button->setVisible(action->isVisible());
             button->setEnabled(action->isEnabled());
+            button->setText(action->text());
         });
         row->addWidget(button);
     };

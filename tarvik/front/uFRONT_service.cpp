@@ -95,6 +95,7 @@ void TfFRONT::buildServiceCommands(QBoxLayout* commands)
         connect(action, &QAction::changed, b, [b, action] {
             b->setVisible(action->isVisible());
             b->setEnabled(action->isEnabled());
+            b->setText(action->text());
         });
         commands->insertWidget(commands->count() - 1, b);
     };
@@ -123,6 +124,7 @@ void TfFRONT::buildServiceCommands(QBoxLayout* commands)
         connect(acReturn, &QAction::changed, b, [this, b] {
             b->setVisible(acReturn->isVisible());
             b->setEnabled(acReturn->isEnabled());
+            b->setText(acReturn->text());
         });
         b->setVisible(acReturn->isVisible());
         commands->insertWidget(commands->count() - 1, b);
