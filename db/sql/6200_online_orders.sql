@@ -109,28 +109,37 @@ begin
     suspend;
 end^
 
-/* Moves CNT of a cheque line to the cheque NEW_CHECK_ID: the whole line when CNT covers
-   it, otherwise a new line of CNT there and the rest kept. */
+/* Moves CNT of a cheque line to the open cheque NEW_CHECK_ID: the whole line when CNT
+   covers it, otherwise a new line of CNT there and the rest kept. A timed line stays with
+   its timer, and a cheque another workstation is paying neither gives nor takes lines. */
 create procedure MOVE_GOODS (USER_ID bigint, WS_ID bigint, NEW_CHECK_ID bigint, OLD_DT_ID bigint,
     CNT numeric(18, 4))
 as
 declare variable HAVE numeric(18, 4);
 declare variable PRICE numeric(18, 4);
+declare variable OLD_CHECK_ID bigint;
 begin
-    select D.CNT, D.PRICE from JOR_CHECKS_DT D where D.ID = :OLD_DT_ID into :HAVE, :PRICE;
-    if (HAVE is null or CNT is null or CNT <= 0) then
+    select D.CNT, D.PRICE, D.HD_ID from JOR_CHECKS_DT D where D.ID = :OLD_DT_ID into :HAVE, :PRICE, :OLD_CHECK_ID;
+    if (HAVE is null or CNT is null or CNT <= 0 or OLD_CHECK_ID = NEW_CHECK_ID) then
         exception RAISE$ERROR 'cantmovegoods';
-    if (not exists(select 1 from JOR_CHECKS where ID = :NEW_CHECK_ID and DOC_STATE = 0)) then
+    if (not exists(select 1 from JOR_CHECKS where ID = :NEW_CHECK_ID and DOC_STATE = 0)
+        or not exists(select 1 from JOR_CHECKS where ID = :OLD_CHECK_ID and DOC_STATE = 0)) then
         exception RAISE$ERROR 'cantmovegoods';
+    if (exists(select 1 from JOR_CHECKS_TIMERS where CHECK_DT_ID = :OLD_DT_ID)) then
+        exception RAISE$ERROR 'cantmovegoods';
+    if ((select HELD from FRONT_CHECK_HELD_ELSEWHERE(:NEW_CHECK_ID)) = 1
+        or (select HELD from FRONT_CHECK_HELD_ELSEWHERE(:OLD_CHECK_ID)) = 1) then
+        exception RAISE$ERROR 'checkiswsbusy';
     if (CNT >= HAVE) then
         update JOR_CHECKS_DT set HD_ID = :NEW_CHECK_ID where ID = :OLD_DT_ID;
     else
     begin
         insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, DISCOUNT_SUM,
-                                   PRICE_GROUP_ID, PRICE_LIST_ID, FISCAL_CODE, SUBDIVISION_ID, PRINT_SUBDIVISION_ID)
+                                   PRICE_GROUP_ID, PRICE_LIST_ID, FISCAL_CODE, SUBDIVISION_ID, PRINT_SUBDIVISION_ID,
+                                   ORDER_TIME, DESCR)
         select gen_id(GEN_JOR_CHECKS_DT_ID, 1), :NEW_CHECK_ID, D.GOODS_ID, :CNT, D.PRICE, D.ORIG_PRICE,
                D.PRICE * :CNT, D.ORIG_PRICE * :CNT, 0, D.PRICE_GROUP_ID, D.PRICE_LIST_ID, D.FISCAL_CODE,
-               D.SUBDIVISION_ID, D.PRINT_SUBDIVISION_ID
+               D.SUBDIVISION_ID, D.PRINT_SUBDIVISION_ID, D.ORDER_TIME, D.DESCR
           from JOR_CHECKS_DT D where D.ID = :OLD_DT_ID;
         update JOR_CHECKS_DT set CNT = :HAVE - :CNT, SUM_ = PRICE * (:HAVE - :CNT),
                ORIG_SUM = ORIG_PRICE * (:HAVE - :CNT)

@@ -14,6 +14,7 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/ib_error_handler.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/front/uFRONT_DIV_CHEQUE.h"
 
 #include <QDir>
 #include <QLabel>

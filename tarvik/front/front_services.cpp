@@ -51,8 +51,6 @@ std::int64_t GetCashSubdivisionID()
     return 0;
 }
 
-void TfFRONT_DIV_CHEQUE::Create() {}
-
 void TPrivateTerminalExV2Thread::CloseTerminal() {}
 
 }  // namespace tarvik

@@ -17,12 +17,6 @@ namespace tarvik {
 // number.
 void CreateFrontWindows();
 
-// Not built yet: the restaurant front's split-cheque window, made once after the main
-// window. Until the front exists there is nothing to make.
-struct TfFRONT_DIV_CHEQUE {
-    static void Create();
-};
-
 // The current user's front right (IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW).
 bool HasFrontRight(const QString& key);
 

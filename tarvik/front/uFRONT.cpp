@@ -201,6 +201,7 @@ void TfFRONT::buildControls()
         lineMoves->addWidget(b);
     }
     linesColumn->addLayout(lineMoves);
+    buildBilliardButtons(linesColumn);
     middle->addLayout(linesColumn, 6);
     setUpLinesGrid();
     auto* categColumn = new QVBoxLayout;
@@ -335,6 +336,7 @@ void TfFRONT::buildControls()
         QAction* item = pmOpertions->addAction(QString::fromLatin1(caption));
         item->setObjectName(QString::fromLatin1(name));
     }
+    buildServiceCommands(commands);
     tAutoWeight = new QTimer(this);
     tAutoWeight->setObjectName(QStringLiteral("tAutoWeight"));
     tAutoWeight->setInterval(500);
@@ -482,6 +484,8 @@ void TfFRONT::FormShow()
 {
     TfFRONT_TEMPLATE::FormShow();
     startKitchenTimers();
+    startBilliardTimers();
+    SetCashOperations();
     TSysTasks::ApplyNewprices();
     force_get_price = WsOptionInt(QStringLiteral("FORCE_PRICE_REFRESH")) == 1;
     dbgCheck->setDataSet(nullptr);
@@ -534,6 +538,8 @@ void TfFRONT::FormShow()
 void TfFRONT::FormClose()
 {
     tAutoWeight->stop();
+    SetAutoRefresh(false);
+    tDownTimer->stop();
     CloseScanners(BComList);
     TfFRONT_TEMPLATE::FormClose();
     acFindEnter->setShortcuts({});
@@ -860,6 +866,7 @@ void TfFRONT::SelectCheck(std::int64_t chequeId)
         persons = facts.value(2).toString();
     }
     reloadLines(-1);
+    ShowCheckTimes();
     if (found && btChangePersCnt->isVisible())
         btChangePersCnt->setText(btChangePersCnt->toolTip() + QLatin1Char('\n') + persons);
 }
@@ -902,6 +909,9 @@ void TfFRONT::reloadLines(std::int64_t locateLineId)
     } else if (locateLineId == 0) {
         m_lines->last();
     }
+    // The timer buttons follow the current line.
+    m_lines->events.afterScroll = [this](dataset::Query&) { SetTimerButtons(); };
+    SetTimerButtons();
 }
 
 bool TfFRONT::appendLine(std::int64_t lineId, fbsql::Transaction* tr)

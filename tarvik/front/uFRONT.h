@@ -20,6 +20,8 @@
 #include <optional>
 
 class QLabel;
+class QBoxLayout;
+class QCheckBox;
 class QLayout;
 class QMenu;
 class QTimer;
@@ -275,6 +277,69 @@ public:
     QTimer* tFrontCookCheck = nullptr;
     QTimer* tZididu = nullptr;
 
+    // --- table time: lights, timers, count-downs (uFRONT_billiard.cpp) ---
+    struct TBillardChannel {
+        int deviceType = 2;  // 0 binary relay board, 1 text relay board, 2 no relay
+        int port = -1;
+        int channel = -1;
+    };
+    // Operations named in the event log: 0 start timer, 1 stop timer, 2 start count-down,
+    // 3 stop count-down.
+    TBillardChannel GetBillardChannel(const QVariant& priceListRow, const QVariant& table);
+    // Switches the table's light; true on success. A relay error reaches the caller.
+    bool SetChannelState(bool off, int operation, const QVariant& priceListRow, const QVariant& table);
+    // Mode 0 by time, 1 by sum.
+    void StartDownTimer(int mode);
+    // One table's count-down (both given), else the sweep of every finished one.
+    void StopDownTimer(const QVariant& priceListRow, const QVariant& table);
+    void SetTimerButtons();
+    // Bills the running tables of the current cheque again (the refresh timer's work).
+    void RecalcBillardLines();
+    // The time the current line's count-down has left, as information.
+    void ShowBillardLeftTime();
+    void acStartTimerExecute();
+    void acStopTimerExecute();
+    void acStartCountDownExecute();
+    void acStopCountDownExecute();
+    void acStartPauseExecute();
+    void acStopPauseExecute();
+    void tDownTimerTimer();
+    // --- the clock, the cheque's age and the refresh (uFRONT_billiard.cpp) ---
+    void tTimeTimer();
+    void ShowCheckTimes();
+    void SetAutoRefresh(bool on);
+    void tAutoCheckrefreshTimer();
+    // Every timer's first test: the main connection is open.
+    static bool DatabaseConnected();
+    bool CAN_TIMER_ON_OFF = false;
+    bool CAN_DOWN_TIMER = false;
+    QAction *acStartTimer = nullptr, *acStopTimer = nullptr, *acStartCountDown = nullptr, *acStopCountDown = nullptr,
+            *acStartPause = nullptr, *acStopPause = nullptr;
+    QPushButton *btStartTimer = nullptr, *btStopTimer = nullptr, *btStartCountDown = nullptr,
+                *btStopCountDown = nullptr, *btStartPause = nullptr, *btStopPause = nullptr;
+    QMenu* pmCountDownModes = nullptr;
+    QTimer* tDownTimer = nullptr;
+    QTimer* tAutoCheckrefresh = nullptr;
+    QTimer* tTime = nullptr;
+    // --- service commands: a cheque by table, the return, deposits, cash (uFRONT_service.cpp) ---
+    void acFindCheckExecute();
+    void acReturnFrontExecute();
+    void acTransferClientBalanceExecute();
+    void SetCashOperations();
+    void acCreateCashExecute();
+    void CashClick(QAction* item);
+    // One cash document: direction 0 in, 1 out; kind 0 organisation, 1 employee, 2 client,
+    // 3 subdivision. True when a document was written.
+    bool CashOperation(int direction, int kind);
+    // The income/expense item and responsibility centre the rights ask for; false when
+    // cancelled.
+    bool AskItemAndCentre(QVariant& item, QVariant& centre);
+    QAction *acFindCheck = nullptr, *btCreateCash = nullptr, *acTransferClientBalance = nullptr;
+    QCheckBox* cbPrintCashToFp = nullptr;
+    std::function<QAction*(QMenu*)> popupCashOperations;
+    // Where the count-down mode menu pops up (the pointer; a test may place it).
+    std::function<QAction*(QMenu*)> popupCountDownModes;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -283,6 +348,15 @@ protected:
 private:
     void buildControls();
     void buildKitchenButtons(QLayout* commands);
+    void buildBilliardButtons(QBoxLayout* column);
+    void buildServiceCommands(QBoxLayout* commands);
+    void startBilliardTimers();
+    // The current line's table fields: table, price-list row (CODE), price group.
+    bool billiardLine(QVariant& table, QVariant& priceListRow, QVariant& priceGroup) const;
+    bool precheckGuard();
+    // The table-busy test: the number of the cheque whose timer runs on the table.
+    QString tableBusyCheque(const QVariant& table);
+    void reopenLinesQuietly();
     void startKitchenTimers();
     void setUpLinesGrid();
     void fitLineColumns();
@@ -362,6 +436,7 @@ private:
     QString fiName;
     bool ColMoved = false;
     bool m_mouseHook = false;
+    bool m_inTimerButtons = false;
 };
 
 // A timer of the cheque runs / a count-down of it is paused: the cheque cannot be paid.

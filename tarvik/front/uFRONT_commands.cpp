@@ -1,7 +1,6 @@
 // The order screen's commands on the current cheque: new, delete, kitchen order,
 // pre-cheque, pay, table, split and service charge. Each runs the screen's guards first;
-// connectChequeCommands wires the actions. The split window is not built yet: its command
-// is handed over (handOver) and stays hidden unless a service runs it.
+// connectChequeCommands wires the actions.
 #include "common/dataset/query.h"
 #include "common/logging/logs.h"
 #include "common/util/text.h"
@@ -16,6 +15,7 @@
 #include "tarvik/front/front_values.h"
 #include "tarvik/front/pay_check.h"
 #include "tarvik/front/uFRONT.h"
+#include "tarvik/front/uFRONT_DIV_CHEQUE.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
 
 #include <QAction>
@@ -90,8 +90,6 @@ void TfFRONT::connectChequeCommands()
     connect(btOrder, &QAction::triggered, this, [this] { btOrderExecute(); });
     connect(btService, &QAction::triggered, this, [this] { btServiceExecute(); });
     connect(btDelCheck, &QAction::triggered, this, [this] { btDelCheckClick(); });
-    // Offered only once a service runs it (commandOffered), but through the split's guards.
-    m_handedOver << btDiv;
     connect(btDiv, &QAction::triggered, this, [this] { btDivExecute(); });
 }
 
@@ -365,9 +363,20 @@ void TfFRONT::btDivExecute()
     if (heldElsewhere(*this))
         return;
     RestartAutoClose();
-    // The split window registers itself as the screen's "btDiv" command when it is built.
-    if (cheque > 0 && right("CAN_DIV_CHEQUE") && orderScreenServices().runCommand)
-        orderScreenServices().runCommand(QStringLiteral("btDiv"));
+    if (cheque <= 0 || !right("CAN_DIV_CHEQUE"))
+        return;
+    commitWork();
+    TfFRONT_DIV_CHEQUE::Create();
+    TfFRONT_DIV_CHEQUE& split = *FrontDivCheque();
+    split.CallType = CallType;
+    StopAutoClose();
+    split.exec();
+    PaintChecks(cheque);
+    // The idle chain: a split window that closed itself by idleness closes this one too.
+    if (split.AutoCloseEnabled())
+        RestartAutoClose();
+    else
+        QMetaObject::invokeMethod(this, [this] { acClose->trigger(); }, Qt::QueuedConnection);
 }
 
 void TfFRONT::btServiceExecute()

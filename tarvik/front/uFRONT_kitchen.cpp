@@ -78,6 +78,8 @@ void TfFRONT::startKitchenTimers()
 
 void TfFRONT::tFrontCookCheckTimer()
 {
+    if (!DatabaseConnected())
+        return;
     tFrontCookCheck->stop();
     struct Restart {
         TfFRONT* f;
@@ -101,7 +103,7 @@ void TfFRONT::tFrontCookCheckTimer()
 
 void TfFRONT::tZididuTimer()
 {
-    if (isVisible())
+    if (isVisible() && DatabaseConnected())
         sbShowZididuChanges->SetNotifyingStr2(GetZididuChangesCount());
 }
 

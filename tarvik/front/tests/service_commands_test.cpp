@@ -1,0 +1,215 @@
+// The order screen's service commands on a database built from db/: cash taken out only
+// while the workstation's cash holds it, a cheque found by its table, the return refused
+// for ordered and timed cheques, and a client's deposit moved whole to another client;
+// windows offscreen, answered as a waiter would.
+#include "common/fbexception/fbexception.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/front/front_check.h"
+#include "tarvik/front/front_routines.h"
+#include "tarvik/front/tests/front_fixture.h"
+#include "tarvik/front/tests/modal_of.h"
+#include "tarvik/front/uFRONT.h"
+#include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
+#include "tarvik/front/uNUM_PAD.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tarvik;
+using namespace tarvik::test;
+
+namespace {
+
+constexpr std::int64_t kFolder = 3, kSubdivision = 5, kShift = 7, kWaiter = 77, kOrg = 40;
+
+void typeOnPad(const QString& keys)
+{
+    onModalOf<TfNUM_PAD>([keys](TfNUM_PAD* pad) {
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('.'))
+                pad->btComma->click();
+            else
+                pad->btDigits[c.digitValue()]->click();
+        }
+        pad->btOk->click();
+    });
+}
+
+class ServiceCommands : public FrontFixture {
+protected:
+    TUDBDialogs dlg;
+    std::unique_ptr<TfFRONT> screen;
+
+    void SetUp() override
+    {
+        FrontFixture::SetUp();
+        setMainDialogs(&dlg);
+        dlg.LngID = 2;
+        setMessageTextProvider([this](const QString& key) { return dlg.GetMessage(key); });
+        CurrentSession().setIsAdmin(true);
+        CurrentSession().setEmployeeID(id(kWaiter));
+        FrontSubdivisionID() = kSubdivision;
+        // The session as the login records it: the workstation's documents are its own.
+        exec("insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (:ID, 1, :WS)",
+             {QVariant::fromValue<qlonglong>(conn.connectionId()), id(kWs)});
+        exec("insert into DIC_EMPLOYEE (ID, CODE_NAME) values (:ID, 'Olena')", {id(kWaiter)});
+        exec("insert into JOR_CHECKS_GRP (ID, NAME) values (:ID, 'cheques')", {id(kFolder)});
+        exec("insert into DIC_SUBDIVISION (ID, NAME) values (:ID, 'hall')", {id(kSubdivision)});
+        exec("insert into JOR_SHIFTS (ID, SUBDIVISION_ID) values (:ID, :S)", {id(kShift), id(kSubdivision)});
+        exec("insert into DIC_ORG (ID, NAME) values (:ID, 'Supplier')", {id(kOrg)});
+        exec("insert into DIC_PRICE_LIST_GRP (ID, NAME) values (10, 'Menu')");
+        exec("insert into DIC_GOODS (ID, NAME) values (11, 'Soup')");
+        option("PRICE_LIST_ID", QStringLiteral("10"));
+        option("DEF_PATH_CHECKS", QString::number(kFolder));
+        screen = std::make_unique<TfFRONT>();
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        if (FrontCheck())
+            FrontCheck()->SetCurrID(0);
+        CurrentSession().setIsAdmin(false);
+        setMessageTextProvider({});
+        setMainDialogs(nullptr);
+        FrontFixture::TearDown();
+    }
+    void showScreen()
+    {
+        screen->show();
+        QApplication::processEvents();
+    }
+    QPushButton* button(const char* name) { return screen->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    // Cash through the screen's button and the operation chosen from its menu.
+    void cash(const char* operation, const QString& amount)
+    {
+        screen->popupCashOperations = [operation](QMenu* menu) {
+            return menu->findChild<QAction*>(QString::fromLatin1(operation));
+        };
+        // The item list (the right to ask for one is held) is skipped; the centre is the only
+        // organisation.
+        onModalOf<TfFRONT_UNIVERSAL_SELECT>([](TfFRONT_UNIVERSAL_SELECT* list) {
+            EXPECT_EQ(list->GridName, QStringLiteral("IO_ITEMS"));
+            list->btSkip->click();
+        });
+        typeOnPad(amount);
+        button("bbbtCreateCash")->click();
+        QApplication::processEvents();
+    }
+    double balance()
+    {
+        return value("select SALDO_END from Z$FRONT_CASH_SALDO(1, :WS)", {id(kWs)}).toDouble();
+    }
+    void cheque(std::int64_t chequeId, const QVariant& table = {})
+    {
+        exec("insert into JOR_CHECKS (ID, GRP_ID, NUM, EMPLOYEE_ID, SUBDIVISION_ID, SHIFTS_ID, TABLE_ID) values (:ID, :G, "
+             ":N, :E, :S, :SH, :T)",
+             {id(chequeId), id(kFolder), QString::number(chequeId), id(kWaiter), id(kSubdivision), id(kShift), table});
+    }
+};
+
+TEST_F(ServiceCommands, CashGoesOutOnlyWhileTheWorkstationsCashHoldsIt)
+{
+    showScreen();
+    ASSERT_TRUE(button("bbbtCreateCash")->isVisible()) << "a waiter with the right may book cash";
+    cash("miIncomFromOrg", QStringLiteral("99.99"));
+    EXPECT_DOUBLE_EQ(balance(), 99.99);
+    TResults docs;
+    SqlSelectRows(QStringLiteral("select DOC_TYPE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, DOC_SUM, DESCR, WS_ID, DOC_STATE "
+                                 "from JOR_CASH"),
+                  {}, docs);
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0][0].toInt(), 0);
+    EXPECT_EQ(docs[0][1].toInt(), 0);
+    EXPECT_EQ(docs[0][2].toLongLong(), kOrg) << "the only organisation is taken without a list";
+    EXPECT_DOUBLE_EQ(docs[0][3].toDouble(), 99.99);
+    EXPECT_TRUE(docs[0][4].toString().contains(QStringLiteral("Olena"))) << "the description names the employee";
+    EXPECT_EQ(docs[0][5].toLongLong(), kWs);
+
+    // 100 out against 99.99 in the cash.
+    QString told;
+    okNextMessage(told);
+    cash("miOutcomToOrg", QStringLiteral("100"));
+    EXPECT_EQ(told, GetMessageText(QStringLiteral("notenoughmoney")));
+    EXPECT_EQ(value("select count(*) from JOR_CASH").toInt(), 1) << "nothing was booked";
+    cash("miOutcomToOrg", QStringLiteral("99.99"));
+    EXPECT_DOUBLE_EQ(balance(), 0);
+    EXPECT_EQ(value("select count(*) from JOR_CASH where DOC_TYPE_ID = 1").toInt(), 1);
+
+}
+
+TEST_F(ServiceCommands, AReturnIsRefusedForAnOrderedOrATimedTableCheque)
+{
+    exec("insert into DIC_TABLES_GRP (ID, NAME) values (81, 'hall')");
+    exec("insert into DIC_TABLES (ID, GRP_ID, NAME) values (82, 81, 'Table A')");
+    cheque(100);
+    exec("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_, ORDER_TIME) values (1, 100, 11, 1, 5, 5, "
+         "current_timestamp)");
+    cheque(101, id(82));
+    exec("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_, B_TB_ID, B_ROUND_TO) values (2, 101, 11, 1, 5, "
+         "5, 82, 60)");
+    showScreen();
+    ASSERT_TRUE(button("bbacReturn")->isVisible());
+    for (const auto& [chequeId, key] : {std::pair{100, "cantreturnorder"}, std::pair{101, "cantreturnethtable"}}) {
+        screen->PaintChecks(chequeId);
+        QString told;
+        okNextMessage(told);
+        button("bbacReturn")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(told, GetMessageText(QString::fromLatin1(key))) << chequeId;
+        EXPECT_EQ(value("select DOC_STATE from JOR_CHECKS where ID = :ID", {id(chequeId)}).toInt(), 0);
+    }
+}
+
+TEST_F(ServiceCommands, ATablesOnlyChequeIsFoundAndATableWithoutOneSaysSo)
+{
+    exec("insert into DIC_TABLES_GRP (ID, NAME) values (81, 'hall')");
+    exec("insert into DIC_TABLES (ID, GRP_ID, NAME) values (82, 81, 'Table A')");
+    exec("insert into DIC_TABLES (ID, GRP_ID, NAME) values (83, 81, 'Table B')");
+    cheque(100);
+    cheque(101, id(82));
+    showScreen();
+    screen->PaintChecks(100);
+    auto chooseTable = [](const char* name) {
+        onModalOf<TfFRONT_UNIVERSAL_SELECT>([name](TfFRONT_UNIVERSAL_SELECT* list) {
+            dataset::Query* rows = list->query();
+            for (int r = 0; r < rows->recordCount(); ++r)
+                if (rows->cellValue(r, rows->fieldIndex(QStringLiteral("NAME"))).toString() == QLatin1String(name))
+                    rows->moveTo(r);
+            list->btOK->click();
+        });
+    };
+    chooseTable("Table A");
+    button("bbacFindCheck")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(FrontCheck()->ID(), 101) << "the table's one cheque becomes current";
+
+    chooseTable("Table B");
+    QString told;
+    okNextMessage(told);
+    button("bbacFindCheck")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(told, GetMessageText(QStringLiteral("onchecked")) + QStringLiteral(" \"Table B\" ") +
+                        GetMessageText(QStringLiteral("noyourschecks")));
+}
+
+// The database's side of the transfer the balance command runs: the whole deposit moves,
+// and never more than the old card holds.
+TEST_F(ServiceCommands, ABalanceTransferMovesTheWholeDepositAndNeverMore)
+{
+    exec("insert into DIC_CLIENT (ID, CODE_NAME) values (31, 'Ivan')");
+    exec("insert into DIC_CLIENT (ID, CODE_NAME) values (32, 'Ivan')");
+    exec("insert into ACC_CLIENT_SALDO (ID, CLIENT_ID, SUMDOH, SUMVIT) values (1001, 31, 150, 0)");
+    exec("insert into ACC_CLIENT_SALDO (ID, CLIENT_ID, SUMDOH, SUMVIT) values (1002, 31, 0, 25.5)");
+    const char* move = "execute procedure MOVE_CLIENT_SALDO(:OLD_CLIENT_ID, :NEW_CLIENT_ID, :SALDO_SUM, "
+                       ":CENTER_RESPONSIBLE_ID, :IO_ITEM_ID)";
+    EXPECT_THROW(exec(move, {id(31), id(32), 124.51, QVariant(), QVariant()}), std::exception);
+    exec(move, {id(31), id(32), value("select sum(SUMDOH - SUMVIT) from ACC_CLIENT_SALDO where CLIENT_ID = 31"),
+                QVariant(), QVariant()});
+    EXPECT_DOUBLE_EQ(value("select sum(SUMDOH - SUMVIT) from ACC_CLIENT_SALDO where CLIENT_ID = 31").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(value("select sum(SUMDOH - SUMVIT) from ACC_CLIENT_SALDO where CLIENT_ID = 32").toDouble(), 124.5);
+}
+
+}  // namespace

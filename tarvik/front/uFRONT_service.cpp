@@ -1,0 +1,378 @@
+// The order screen's service commands that add no line: a cheque found by its table, the
+// return of the current cheque, a client's deposit moved to another card, and cash put in
+// or taken out of the workstation's takings.
+#include "common/dataset/query.h"
+#include "common/fbexception/fbexception.h"
+#include "common/util/text.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/main_services.h"
+#include "tarvik/controls/message_helpers.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/devices/readers/card_codes.h"
+#include "tarvik/fiscal/Fiscal.h"
+#include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_check.h"
+#include "tarvik/front/front_routines.h"
+#include "tarvik/front/front_services.h"
+#include "tarvik/front/front_values.h"
+#include "tarvik/front/uFRONT.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCursor>
+#include <QMenu>
+#include <QPushButton>
+
+namespace tarvik {
+
+using front_values::asId;
+using front_values::given;
+using front_values::id;
+
+namespace {
+
+bool right(const char* name)
+{
+    return HasFrontRight(QString::fromLatin1(name));
+}
+
+// A card read through the code entry window, cleaned and resolved: the client id (-1 an
+// unknown card, 0 an empty code).
+std::int64_t clientOfCard(bool handEntry)
+{
+    QString uid;
+    devices::CheckClientCode(TMainServices(nullptr, {}).GetCode(handEntry), uid);
+    if (uid.isEmpty())
+        return 0;
+    return devices::GetClientIDByUID(uid);
+}
+
+QVariant clientBalance(std::int64_t clientId)
+{
+    return SqlExecValue(QStringLiteral("select sum(SUMDOH - SUMVIT) from ACC_CLIENT_SALDO where CLIENT_ID = :CLIENT_ID"),
+                        {id(clientId)});
+}
+
+}  // namespace
+
+bool TfFRONT::AskItemAndCentre(QVariant& item, QVariant& centre)
+{
+    item = {};
+    centre = {};
+    if (right("ASK_IO_ITEMS") &&
+        FrontUniversalSelectEx(item, QStringLiteral("select ID, NAME from Z$DIC_IO_ITEMS_S(:GRP_ID)"), {0},
+                               QStringLiteral("ID"), QStringLiteral("IO_ITEMS"), true, false,
+                               QStringLiteral("select ID, NAME from Z$DIC_IO_ITEMS_GRP_S where ID <> 0")) == 2)
+        return false;
+    if (right("ASK_CENTER_RESPONSIBLE") &&
+        FrontUniversalSelectEx(centre, QStringLiteral("select ID, NAME from Z$DIC_ORG_S(:GRP_ID)"), {0},
+                               QStringLiteral("ID"), QStringLiteral("CENTER_RESPONSIBLE_ID"), true, false,
+                               QStringLiteral("select ID, NAME from Z$DIC_ORG_GRP_S where ID <> 0")) == 2)
+        return false;
+    if (asId(item) <= 0)
+        item = {};
+    if (asId(centre) <= 0)
+        centre = {};
+    return true;
+}
+
+// The buttons go before the screen's last one, Exit.
+void TfFRONT::buildServiceCommands(QBoxLayout* commands)
+{
+    auto add = [&](QAction*& action, const char* name, const char* caption) {
+        action = addFormAction(QString::fromLatin1(name));
+        action->setText(QString::fromLatin1(caption));
+        action->setProperty("Category", QStringLiteral("Front"));
+        auto* b = new QPushButton(action->text(), this);
+        b->setObjectName(QStringLiteral("bb") + QString::fromLatin1(name));
+        b->setMinimumHeight(60);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::changed, b, [b, action] {
+            b->setVisible(action->isVisible());
+            b->setEnabled(action->isEnabled());
+            b->setText(action->text());
+        });
+        commands->insertWidget(commands->count() - 1, b);
+    };
+    add(acFindCheck, "acFindCheck", "By table");
+    add(btCreateCash, "btCreateCash", "Cash");
+    add(acTransferClientBalance, "acTransferClientBalance", "Balance");
+    cbPrintCashToFp = new QCheckBox(QStringLiteral("Fiscal"), this);
+    cbPrintCashToFp->setObjectName(QStringLiteral("cbPrintCashToFp"));
+    cbPrintCashToFp->setVisible(false);
+    commands->insertWidget(commands->count() - 1, cbPrintCashToFp);
+    connect(acFindCheck, &QAction::triggered, this, [this] { acFindCheckExecute(); });
+    connect(btCreateCash, &QAction::triggered, this, [this] { acCreateCashExecute(); });
+    connect(acTransferClientBalance, &QAction::triggered, this, [this] { acTransferClientBalanceExecute(); });
+    for (QAction* item : pmOpertions->actions())
+        connect(item, &QAction::triggered, this, [this, item] { CashClick(item); });
+    popupCashOperations = [](QMenu* menu) { return menu->exec(QCursor::pos()); };
+    // The order screen's return runs its own tests before the common one.
+    if (acReturn) {
+        disconnect(acReturn, &QAction::triggered, this, nullptr);
+        connect(acReturn, &QAction::triggered, this, [this] { acReturnFrontExecute(); });
+        auto* b = new QPushButton(acReturn->text(), this);
+        b->setObjectName(QStringLiteral("bbacReturn"));
+        b->setMinimumHeight(60);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, acReturn, &QAction::trigger);
+        connect(acReturn, &QAction::changed, b, [this, b] {
+            b->setVisible(acReturn->isVisible());
+            b->setEnabled(acReturn->isEnabled());
+            b->setText(acReturn->text());
+        });
+        b->setVisible(acReturn->isVisible());
+        commands->insertWidget(commands->count() - 1, b);
+    }
+}
+
+// --- a cheque by its table ---
+
+void TfFRONT::acFindCheckExecute()
+{
+    if (CheckFormBusy())
+        return;
+    const std::int64_t table = asId(GetTable(QVariant(), QStringLiteral("null")));
+    if (table == 0)
+        return;
+    const QVariant shift = id(GetLastOpenShiftID(0, FrontSubdivisionID()));
+    const QVariant user = id(CurrentSession().UserID()), employee = CurrentSession().EmployeeID();
+    TResults rows;
+    SqlSelectRows(QStringLiteral("select ID from Z$FRONT_FIND_CHECKS_BY_TABLE(:USER_ID, :SHIFT_ID, :EMPLOYEE_ID, :TABLE_ID)"),
+                  {user, shift, employee, id(table)}, rows);
+    if (rows.empty()) {
+        const QString name =
+            SqlExecValue(QStringLiteral("select NAME from DIC_TABLES where ID = :ID"), {id(table)}).toString();
+        if (TUDBDialogs* dlg = MainDialogs())
+            dlg->Warning(dlg->GetMessage(QStringLiteral("onchecked")) + QStringLiteral(" \"") + name +
+                         QStringLiteral("\" ") + dlg->GetMessage(QStringLiteral("noyourschecks")));
+        return;
+    }
+    if (rows.size() == 1) {
+        PaintChecks(asId(rows.front().value(0)));
+        return;
+    }
+    const std::int64_t chosen = asId(FrontUniversalSelect(
+        QVariant(), QStringLiteral("select * FROM FRONT_UNIVERSAL_CHECKS_BY_TABLE(:USER_ID, :EMPLOYEE_ID, :SHIFTS_ID, :TABLE_ID)"),
+        {user, employee, shift, id(table)}, QStringLiteral("ID"), QStringLiteral("cheques2")));
+    if (chosen != 0)
+        PaintChecks(chosen);
+}
+
+// --- the return ---
+
+void TfFRONT::acReturnFrontExecute()
+{
+    const std::int64_t cheque = FrontCheck() ? FrontCheck()->ID() : 0;
+    if (CheckFormBusy() || cheque <= 0 || !right("CAN_RETURN"))
+        return;
+    if (CheckBusy()) {
+        ShowErrorMessage(QStringLiteral("checkiswsbusy"));
+        return;
+    }
+    SetFormBusy(true);
+    struct Free {
+        TfFRONT& s;
+        ~Free() { s.SetFormBusy(false); }
+    } free{*this};
+    if (FrontCheck()->GetTableID() > 0 &&
+        given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT CD where CD.HD_ID = :HD_ID and CD.B_TB_ID "
+                                          "is not null"),
+                           {id(cheque)}))) {
+        ShowErrorMessage(QStringLiteral("cantreturnethtable"));
+        return;
+    }
+    if (given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT CD where CD.HD_ID = :HD_ID and "
+                                          "CD.ORDER_TIME is not null"),
+                           {id(cheque)}))) {
+        ShowErrorMessage(QStringLiteral("cantreturnorder"));
+        return;
+    }
+    if (!ShowConfirmMessage(QStringLiteral("returnconf")))
+        return;
+    commitWork();
+    TfFRONT_TEMPLATE::acReturnExecute();
+    PaintChecks(0);
+}
+
+// --- a deposit moved to another card ---
+
+void TfFRONT::acTransferClientBalanceExecute()
+{
+    ShowInfoMessage(QStringLiteral("scanoldclientcard"));
+    const std::int64_t oldClient = clientOfCard(true);
+    if (oldClient <= 0) {
+        if (TUDBDialogs* dlg = MainDialogs())
+            dlg->Warning(dlg->GetMessage(QStringLiteral("clientnotfound")));
+        return;
+    }
+    ShowInfoMessage(QStringLiteral("scannewclientcard"));
+    const std::int64_t newClient = clientOfCard(false);
+    if (newClient <= 0) {
+        if (TUDBDialogs* dlg = MainDialogs())
+            dlg->Warning(dlg->GetMessage(QStringLiteral("clientnotfound")));
+        return;
+    }
+    const QVariant balance = clientBalance(oldClient);
+    if (!given(balance) || balance.toDouble() <= 0) {
+        ShowInfoMessage(QStringLiteral("clientsaldozero"));
+        return;
+    }
+    if (oldClient == newClient)
+        return;
+    QVariant item, centre;
+    if (!AskItemAndCentre(item, centre))
+        return;
+    try {
+        SqlExecValue(QStringLiteral("execute procedure MOVE_CLIENT_SALDO(:OLD_CLIENT_ID, :NEW_CLIENT_ID, :SALDO_SUM, "
+                                    ":CENTER_RESPONSIBLE_ID, :IO_ITEM_ID)"),
+                     {id(oldClient), id(newClient), balance, centre, item});
+    } catch (const std::exception& e) {
+        ShowCaughtError(e);
+        return;
+    }
+    ShowInfoMessage(QStringLiteral("transfersaldoconfirmed"));
+}
+
+// --- cash in and out ---
+
+void TfFRONT::SetCashOperations()
+{
+    const bool mayCreate = right("CAN_OFFICIANT_CREATE_CASH");
+    const bool fiscalOption = WsOptionInt(QStringLiteral("CASH_PRINT_FP")) != 0;
+    const bool printVisible = mayCreate && WsOptionInt(QStringLiteral("F_MODEL")) > 0 && fiscalOption;
+    cbPrintCashToFp->setVisible(printVisible);
+    cbPrintCashToFp->setEnabled(printVisible && right("CAN_CHANGE_PRINT_CASH_FP"));
+    btCreateCash->setVisible(mayCreate);
+    btCreateCash->setEnabled(mayCreate);
+    if (!mayCreate)
+        return;
+    cbPrintCashToFp->setChecked(WsOptionInt(QStringLiteral("CASH_PRINT_FP_DEF")) != 0 && fiscalOption);
+    for (const auto& [name, key] :
+         {std::pair{"miIncomFromOrg", "CAN_ORG_IN"}, std::pair{"miOutcomToOrg", "CAN_ORG_OUT"},
+          std::pair{"miIncomFromEmployee", "CAN_EMPLOYEE_IN"}, std::pair{"miOutcomToEmployee", "CAN_EMPLOYEE_OUT"},
+          std::pair{"miIncomFromClient", "CAN_CLIENT_IN"}, std::pair{"miOutcomToClient", "CAN_CLIENT_OUT"},
+          std::pair{"miIncomFromSubdiv", "CAN_SUBDIV_IN"}, std::pair{"miOutcomToSubdiv", "CAN_SUBDIV_OUT"}})
+        if (auto* item = pmOpertions->findChild<QAction*>(QString::fromLatin1(name))) {
+            item->setVisible(right(key));
+            item->setEnabled(right(key));
+        }
+}
+
+void TfFRONT::acCreateCashExecute()
+{
+    QList<QAction*> shown;
+    for (QAction* item : pmOpertions->actions())
+        if (item->isVisible())
+            shown << item;
+    if (shown.size() == 1) {
+        CashClick(shown.front());
+        return;
+    }
+    if (shown.size() > 1 && popupCashOperations)
+        if (QAction* chosen = popupCashOperations(pmOpertions))
+            chosen->trigger();
+}
+
+void TfFRONT::CashClick(QAction* item)
+{
+    const QString code = item->toolTip();
+    if (code.size() != 2)
+        return;
+    CashOperation(code.at(1).digitValue(), code.at(0).digitValue());
+}
+
+bool TfFRONT::CashOperation(int direction, int kind)
+{
+    if (kind == 3 && SqlExecValue(QStringLiteral("select count(ID) from DIC_SUBDIVISION")).toInt() <= 1) {
+        if (TUDBDialogs* dlg = MainDialogs())
+            dlg->Warning(dlg->GetMessage(QStringLiteral("onlyonesubdiv")));
+        return false;
+    }
+    const QString name = SqlExecValue(QStringLiteral("select CODE_NAME from DIC_EMPLOYEE where ID = :ID"),
+                                      {CurrentSession().EmployeeID()})
+                             .toString();
+    const QString text = GetMessageText(QStringLiteral("frontcashdescr"));
+    QString descr = FormatMessageArgs(text, {name});
+    if (descr == text)
+        descr = text + QLatin1Char(' ') + name;
+    QVariant counterpart;
+    QVariant balance;
+    switch (kind) {
+    case 0:
+        if (FrontUniversalSelectEx(counterpart, QStringLiteral("select ID, NAME from Z$DIC_ORG_S(0)"), {},
+                                   QStringLiteral("ID"), QStringLiteral("ORGS")) == 2)
+            return false;
+        break;
+    case 1:
+        if (FrontUniversalSelectEx(counterpart, QStringLiteral("select ID, CODE_NAME from Z$DIC_EMPLOYEE_S(0)"), {},
+                                   QStringLiteral("ID"), QStringLiteral("EMPLOYEE")) == 2)
+            return false;
+        break;
+    case 2:
+        counterpart = GetClient(0, true, true);
+        if (asId(counterpart) <= 0)
+            return false;
+        balance = clientBalance(asId(counterpart));
+        break;
+    default:
+        if (FrontUniversalSelectEx(counterpart,
+                                   QStringLiteral("select ID, NAME from Z$DIC_SUBDIVISION_S(0) where ID <> ") +
+                                       QString::number(FrontSubdivisionID()),
+                                   {}, QStringLiteral("ID"), QStringLiteral("SUBDIVISIONS")) == 2)
+            return false;
+        break;
+    }
+    if (asId(counterpart) <= 0)
+        return false;
+    QVariant item, centre;
+    if (!AskItemAndCentre(item, centre))
+        return false;
+    double amount = 0;
+    if (!ShowFrontNumPad(amount, false, true) || amount <= 0)
+        return false;
+    if (direction == 1) {
+        const QVariant saldo = SqlExecValue(QStringLiteral("select SALDO_END from Z$FRONT_CASH_SALDO(:USER_ID, :WS_ID)"),
+                                            {id(CurrentSession().UserID()), id(CurrentSession().WSID())});
+        if (given(saldo) && Money::fromDouble(amount) > Money::fromDouble(saldo.toDouble())) {
+            ShowErrorMessage(QStringLiteral("notenoughmoney"));
+            return false;
+        }
+        if (kind == 2 && !right("CAN_CLIENT_SALDO_MINUS_DELIV") &&
+            (!given(balance) || balance.toDouble() <= 0 ||
+             Money::fromDouble(balance.toDouble()) < Money::fromDouble(amount))) {
+            ShowErrorMessage(QStringLiteral("clienthasnotfunds"));
+            return false;
+        }
+    }
+    const std::int64_t doc = GenID(QStringLiteral("GEN_JOR_CASH_ID"));
+    try {
+        SqlExecValue(QStringLiteral("execute procedure Z$FRONT_CASH_I(:ID, :OPERATION_TYPE_ID, :DOC_TYPE, "
+                                    ":CENTER_RESPONSIBLE_ID, :CONTRAGENT_TYPE_ID, :CONTRAGENT_ID, :DOC_SUM, :IO_ITEM_ID, "
+                                    ":DESCR)"),
+                     {id(doc), 0, direction, centre, kind, counterpart, fiscal::moneyParam(Money::fromDouble(amount)),
+                      item, descr});
+    } catch (const std::exception& e) {
+        ShowCaughtError(e);
+        return false;
+    }
+    if (cbPrintCashToFp->isChecked() && (kind == 0 || kind == 2)) {
+        const Money sum = direction == 1 ? -Money::fromDouble(amount) : Money::fromDouble(amount);
+        // The workstation's first fiscal device registers service money.
+        const std::int64_t device = asId(SqlExecValue(
+            QStringLiteral("select first 1 FISCAL_DEVICE_ID from CFG_FISCALS_WORKSTATIONS where WS_ID = :WS_ID order by ID"),
+            {id(CurrentSession().WSID())}));
+        if (device > 0)
+            fiscal::FiscalPrintCashDocument(direction, doc, sum, device);
+    }
+    cbPrintCashToFp->setChecked(WsOptionInt(QStringLiteral("CASH_PRINT_FP_DEF")) != 0 &&
+                                WsOptionInt(QStringLiteral("CASH_PRINT_FP")) != 0);
+    return true;
+}
+
+}  // namespace tarvik
