@@ -24,19 +24,9 @@ create index IDX_ACC_CLIENT_SALDO_CLIENT on ACC_CLIENT_SALDO (CLIENT_ID);
 create generator GEN_ACC_CLIENT_SALDO_ID;
 commit;
 
-/* Income and expense items with their folders, unless the catalogue made them. */
-set term ^ ;
-execute block as
-begin
-    if (not exists (select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'DIC_IO_ITEMS_GRP')) then
-        execute statement 'create table DIC_IO_ITEMS_GRP (ID D_ID not null constraint PK_DIC_IO_ITEMS_GRP primary key, '
-                          || 'PARENT_ID D_ID, NAME D_NAME not null)';
-    if (not exists (select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'DIC_IO_ITEMS')) then
-        execute statement 'create table DIC_IO_ITEMS (ID D_ID not null constraint PK_DIC_IO_ITEMS primary key, '
-                          || 'GRP_ID D_ID, NAME D_NAME not null)';
-end^
-set term ; ^
-commit;
+/* The income and expense items and their folders are the catalogue's (made later by its
+   own script); the lists below read them through dynamic SQL until the catalogue's own
+   lists replace them. */
 
 set term ^ ;
 
