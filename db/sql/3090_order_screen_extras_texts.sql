@@ -55,3 +55,6 @@ update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) v
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'acStartPause', 'Пауза') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'acStopPause', 'Продовжити') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 commit;
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT', 'acReturnByCheck', 'Повернення за чеком') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT', 'acReturnByCheck', 'Return by cheque') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+commit;

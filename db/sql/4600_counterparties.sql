@@ -338,7 +338,7 @@ begin
         into :R_ID do
         suspend;
 end^
-create or alter procedure Z$DIC_ORG_S (ID bigint, FILTER_ varchar(4000))
+create or alter procedure Z$DIC_ORG_LIST_S (ID bigint, FILTER_ varchar(4000))
 returns (R_ID bigint)
 as
 declare variable OK smallint;

@@ -25,6 +25,9 @@ struct ServiceSite {
     {
         conn.setParams(db.serverParams());
         conn.open();
+        // The site's schedule is the test's own: the demo's (switched-off) task goes.
+        exec(QStringLiteral("delete from SDL_BACKUP_DB"));
+        exec(QStringLiteral("delete from JOR_SERVICE_SCHEDULER"));
         if (writeSettings)
             writeIni();
         SetServiceLogFolder(dir.path());

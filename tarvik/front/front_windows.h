@@ -52,6 +52,9 @@ struct FrontWindows {
     // The SMS receipt of a paid cheque to its client (set by the integrations); nothing is
     // sent without it.
     std::function<bool(std::int64_t chequeId)> sendChequeSms;
+    // The return of goods by a sold cheque, in the shop's senior-cashier window opened for
+    // the restaurant front (set by the shop front); without it the order screen offers none.
+    std::function<void()> returnByCheque;
     // Not built yet: a new client with this tax number, his names asked in the tax-number
     // client window (TfFRONT_INPUT_NIP.CreateClient); false when cancelled or not made.
     std::function<bool(const QString& taxNumber, std::int64_t& clientId)> createClientByTaxNumber;

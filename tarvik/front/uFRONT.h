@@ -325,6 +325,7 @@ public:
     void acFindCheckExecute();
     void acReturnFrontExecute();
     void acTransferClientBalanceExecute();
+    void acReturnByCheckExecute();
     void SetCashOperations();
     void acCreateCashExecute();
     void CashClick(QAction* item);
@@ -334,7 +335,8 @@ public:
     // The income/expense item and responsibility centre the rights ask for; false when
     // cancelled.
     bool AskItemAndCentre(QVariant& item, QVariant& centre);
-    QAction *acFindCheck = nullptr, *btCreateCash = nullptr, *acTransferClientBalance = nullptr;
+    QAction *acFindCheck = nullptr, *btCreateCash = nullptr, *acTransferClientBalance = nullptr,
+            *acReturnByCheck = nullptr;
     QCheckBox* cbPrintCashToFp = nullptr;
     std::function<QAction*(QMenu*)> popupCashOperations;
     // Where the count-down mode menu pops up (the pointer; a test may place it).

@@ -11,6 +11,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/devices/readers/card_codes.h"
+#include "tarvik/front/front_windows.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -26,6 +27,8 @@
 #include <QCursor>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace tarvik {
 
@@ -102,6 +105,8 @@ void TfFRONT::buildServiceCommands(QBoxLayout* commands)
     add(acFindCheck, "acFindCheck", "By table");
     add(btCreateCash, "btCreateCash", "Cash");
     add(acTransferClientBalance, "acTransferClientBalance", "Balance");
+    add(acReturnByCheck, "acReturnByCheck", "Return by cheque");
+    acReturnByCheck->setVisible(static_cast<bool>(frontWindows().returnByCheque));
     cbPrintCashToFp = new QCheckBox(QStringLiteral("Fiscal"), this);
     cbPrintCashToFp->setObjectName(QStringLiteral("cbPrintCashToFp"));
     cbPrintCashToFp->setVisible(false);
@@ -109,6 +114,7 @@ void TfFRONT::buildServiceCommands(QBoxLayout* commands)
     connect(acFindCheck, &QAction::triggered, this, [this] { acFindCheckExecute(); });
     connect(btCreateCash, &QAction::triggered, this, [this] { acCreateCashExecute(); });
     connect(acTransferClientBalance, &QAction::triggered, this, [this] { acTransferClientBalanceExecute(); });
+    connect(acReturnByCheck, &QAction::triggered, this, [this] { acReturnByCheckExecute(); });
     for (QAction* item : pmOpertions->actions())
         connect(item, &QAction::triggered, this, [this, item] { CashClick(item); });
     popupCashOperations = [](QMenu* menu) { return menu->exec(QCursor::pos()); };
@@ -201,6 +207,21 @@ void TfFRONT::acReturnFrontExecute()
 }
 
 // --- a deposit moved to another card ---
+
+void TfFRONT::acReturnByCheckExecute()
+{
+    if (!frontWindows().returnByCheque)
+        return;
+    // The automatic weighing rests while the return window is up.
+    const bool weighing = tAutoWeight && tAutoWeight->isActive();
+    if (weighing)
+        tAutoWeight->stop();
+    const auto resume = qScopeGuard([this, weighing] {
+        if (weighing)
+            tAutoWeight->start();
+    });
+    frontWindows().returnByCheque();
+}
 
 void TfFRONT::acTransferClientBalanceExecute()
 {

@@ -3,6 +3,8 @@
 #include "tarvik/shop/uSHOP_FRONT.h"
 
 #include "common/options/option_manager.h"
+#include "tarvik/front/front_windows.h"
+#include "tarvik/shop/uSHOP_MAJOR_CASHIER.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/screen_windows.h"
@@ -716,6 +718,8 @@ void TfSHOP_FRONT::keyPressEvent(QKeyEvent* e)
 
 void InstallShopScreen()
 {
+    // The restaurant front makes its returns by cheque in the senior cashier's window.
+    frontWindows().returnByCheque = [] { TfSHOP_MAJOR_CASHIER::CreateReturnByCheck(TReturnCallType::ctFrontRet); };
     // A screen someone registered before (a host of its own, a test) stays.
     if (screenWindow(TScreen::Shop))
         return;

@@ -9,6 +9,7 @@
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
 #include "tarvik/front/uNUM_PAD.h"
+#include "tarvik/shop/uSHOP_MAJOR_CASHIER.h"
 #include "tarvik/controls/table_button.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/front/uFRONT_TABLE_SELECT.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QPushButton>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -40,7 +42,7 @@ TEST_F(FrontLogin, TheWaiterOfTheDemoHallSellsAtATableAndEveryDocumentIsAPdfInTh
     qint64 cheque = 0;
     double total = 0;
     QStringList told;
-    bool tablePlan = false, paid = false, askedAgain = false;
+    bool tablePlan = false, paid = false, askedAgain = false, seniorForFront = false;
     UiScript script;
     script.onModal<TfFRONT>([&](TfFRONT* s) {
         // Two dishes for the kitchen and a drink for the bar; the first opens a cheque on
@@ -94,6 +96,16 @@ TEST_F(FrontLogin, TheWaiterOfTheDemoHallSellsAtATableAndEveryDocumentIsAPdfInTh
         delete payment.data();
         delete pad.data();
         delete change.data();
+
+        // Return by cheque opens the senior cashier's window for the front: returns only.
+        QPointer<QTimer> senior = onModalOf<TfSHOP_MAJOR_CASHIER>([&](TfSHOP_MAJOR_CASHIER* w) {
+            seniorForFront = w->FReturnCallType == TReturnCallType::ctFrontRet && w->acReturn->isVisible() &&
+                             !w->acCash->isVisible() && !w->acBack->isVisible() && !w->acReprint->isVisible();
+            w->acClose->trigger();
+        });
+        if (auto* b = s->findChild<QPushButton*>(QStringLiteral("bbacReturnByCheck")); b && b->isVisible())
+            b->click();
+        delete senior.data();
         s->acClose->trigger();
     });
     script.onModal<TPasswordDlg>([&](TPasswordDlg* d) {
@@ -116,6 +128,7 @@ TEST_F(FrontLogin, TheWaiterOfTheDemoHallSellsAtATableAndEveryDocumentIsAPdfInTh
               0)
         << "ordered";
     EXPECT_TRUE(paid);
+    EXPECT_TRUE(seniorForFront) << "the return by cheque in the senior cashier's window";
 
     // The kitchen and the bar ticket (type 2), the pre-cheque (1) and the receipt (0).
     auto files = [&](const QString& pattern) {

@@ -59,6 +59,11 @@ protected:
         exec("insert into JOR_CHECKS_GRP (ID, NAME) values (:ID, 'cheques')", {id(kFolder)});
         exec("insert into DIC_SUBDIVISION (ID, NAME) values (:ID, 'hall')", {id(kSubdivision)});
         exec("insert into JOR_SHIFTS (ID, SUBDIVISION_ID) values (:ID, :S)", {id(kShift), id(kSubdivision)});
+        // The hall's only organisation (the demo's own goes).
+        exec("delete from DIC_ORG");
+        // Only this workstation's cash: the demo's money documents go.
+        exec("delete from JOR_CASH_DT");
+        exec("delete from JOR_CASH");
         exec("insert into DIC_ORG (ID, NAME) values (:ID, 'Supplier')", {id(kOrg)});
         exec("insert into DIC_PRICE_LIST_GRP (ID, NAME) values (10, 'Menu')");
         exec("insert into DIC_GOODS (ID, NAME) values (11, 'Soup')");
