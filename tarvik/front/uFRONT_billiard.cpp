@@ -37,6 +37,30 @@ using front_values::id;
 
 namespace {
 
+// The billiard log of one timer command: its begin line now, its end line and the closing
+// blank line when the command returns, whichever way.
+class BilliardLogScope {
+public:
+    BilliardLogScope(TfFRONT& screen, const QString& command, const QVariant& table, const QVariant& row,
+                     const QVariant& group, const QVariant& cheque)
+        : m_screen(screen), m_command(command), m_table(table), m_row(row), m_group(group), m_cheque(cheque)
+    {
+        m_screen.WriteBillardLog(m_table, m_group, true, m_command + QStringLiteral(" begin"), m_row, m_cheque);
+    }
+    ~BilliardLogScope()
+    {
+        m_screen.WriteBillardLog(m_table, m_group, true, m_command + QStringLiteral(" end"), m_row, m_cheque);
+        m_screen.WriteBillardLog({}, {}, false, {}, {}, {});
+    }
+    BilliardLogScope(const BilliardLogScope&) = delete;
+    BilliardLogScope& operator=(const BilliardLogScope&) = delete;
+
+private:
+    TfFRONT& m_screen;
+    QString m_command;
+    QVariant m_table, m_row, m_group, m_cheque;
+};
+
 QString boolText(bool b)
 {
     return b ? QStringLiteral("True") : QStringLiteral("False");
@@ -249,16 +273,7 @@ void TfFRONT::acStartTimerExecute()
     if (!billiardLine(table, row, group))
         return;
     const QVariant cheque = id(currentCheque());
-    WriteBillardLog(table, group, true, QStringLiteral("acStartTimerExecute begin"), row, cheque);
-    struct End {
-        TfFRONT& s;
-        QVariant t, r, g, c;
-        ~End()
-        {
-            s.WriteBillardLog(t, g, true, QStringLiteral("acStartTimerExecute end"), r, c);
-            s.WriteBillardLog({}, {}, false, {}, {}, {});
-        }
-    } end{*this, table, row, group, cheque};
+    const BilliardLogScope logged(*this, QStringLiteral("acStartTimerExecute"), table, row, group, cheque);
     if (!given(table) || !given(row))
         return;
     if (WsOptionInt(QStringLiteral("CAN_START_BILLARD_TWICE")) == 0) {
@@ -292,16 +307,7 @@ void TfFRONT::acStopTimerExecute()
     if (!billiardLine(table, row, group))
         return;
     const QVariant cheque = id(currentCheque());
-    WriteBillardLog(table, group, true, QStringLiteral("acStopTimerExecute begin"), row, cheque);
-    struct End {
-        TfFRONT& s;
-        QVariant t, r, g, c;
-        ~End()
-        {
-            s.WriteBillardLog(t, g, true, QStringLiteral("acStopTimerExecute end"), r, c);
-            s.WriteBillardLog({}, {}, false, {}, {}, {});
-        }
-    } end{*this, table, row, group, cheque};
+    const BilliardLogScope logged(*this, QStringLiteral("acStopTimerExecute"), table, row, group, cheque);
     if (!given(table) || !given(row) || !given(group))
         return;
     if (CheckBusy()) {
@@ -346,16 +352,7 @@ void TfFRONT::StartDownTimer(int mode)
     if (!billiardLine(table, row, group))
         return;
     const QVariant cheque = id(currentCheque());
-    WriteBillardLog(table, group, true, QStringLiteral("StartDownTimer begin"), row, cheque);
-    struct End {
-        TfFRONT& s;
-        QVariant t, r, g, c;
-        ~End()
-        {
-            s.WriteBillardLog(t, g, true, QStringLiteral("StartDownTimer end"), r, c);
-            s.WriteBillardLog({}, {}, false, {}, {}, {});
-        }
-    } end{*this, table, row, group, cheque};
+    const BilliardLogScope logged(*this, QStringLiteral("StartDownTimer"), table, row, group, cheque);
     if (!given(table) || !given(row) || !given(group) || !precheckGuard())
         return;
     WriteBillardLog(table, group, true, QStringLiteral("StartDownTimer GetNumPadValue"), row, cheque);
@@ -386,16 +383,7 @@ void TfFRONT::acStopCountDownExecute()
     if (!billiardLine(table, row, group))
         return;
     const QVariant cheque = id(currentCheque());
-    WriteBillardLog(table, group, true, QStringLiteral("acStopCountDownExecute begin"), row, cheque);
-    struct End {
-        TfFRONT& s;
-        QVariant t, r, g, c;
-        ~End()
-        {
-            s.WriteBillardLog(t, g, true, QStringLiteral("acStopCountDownExecute end"), r, c);
-            s.WriteBillardLog({}, {}, false, {}, {}, {});
-        }
-    } end{*this, table, row, group, cheque};
+    const BilliardLogScope logged(*this, QStringLiteral("acStopCountDownExecute"), table, row, group, cheque);
     if (!given(table) || !given(row) || !given(group))
         return;
     if (CheckBusy()) {
