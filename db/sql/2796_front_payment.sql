@@ -30,10 +30,12 @@ begin
 end^
 
 /* One open pay document of one journal for a part of a cheque; a bonus payment takes
-   the client's bonuses (money out). */
+   the client's bonuses (money out). DOC_TYPE says what the document pays: 0 a restaurant
+   cheque, 2 an incoming bill, so that its lines never name a cheque that happens to share
+   the id. */
 create procedure FRONT_PAY_DOC_I (TYPE_ integer, CENTRE_ID bigint, SUM_ numeric(18, 4), GRP_ID bigint,
     CHECK_ID bigint, IO_ITEM_ID bigint, DATE_TIME timestamp, CARD_NUM varchar(50), CLIENT_ID bigint,
-    EMPLOYEE_ID bigint, SUBDIVISION_ID bigint, SHIFTS_ID bigint)
+    EMPLOYEE_ID bigint, SUBDIVISION_ID bigint, SHIFTS_ID bigint, DOC_TYPE smallint = 0)
 as
 declare variable HD bigint;
 declare variable DT bigint;
@@ -45,10 +47,10 @@ begin
         insert into JOR_CASH (ID, GRP_ID, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_TYPE, SUBDIVISION_ID,
                               CENTER_RESPONSIBLE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, EMPLOYEE_ID, CLIENT_ID,
                               SHIFTS_ID, DOC_SUM, IO_ITEM_ID, CAN_DELETE_HID)
-        values (:HD, :GRP_ID, :DATE_TIME, 0, 0, 0, :SUBDIVISION_ID, :CENTRE_ID, 2, :CLIENT_ID, :EMPLOYEE_ID,
+        values (:HD, :GRP_ID, :DATE_TIME, 0, 0, :DOC_TYPE, :SUBDIVISION_ID, :CENTRE_ID, 2, :CLIENT_ID, :EMPLOYEE_ID,
                 :CLIENT_ID, :SHIFTS_ID, :SUM_, :IO_ITEM_ID, 1);
         insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW, IO_ITEM_ID)
-        values (:DT, :HD, 0, :CHECK_ID, :SUM_, :IO_ITEM_ID);
+        values (:DT, :HD, :DOC_TYPE, :CHECK_ID, :SUM_, :IO_ITEM_ID);
     end
     else if (TYPE_ = 1) then
     begin
@@ -57,10 +59,10 @@ begin
         insert into JOR_CARD (ID, GRP_ID, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_TYPE, SUBDIVISION_ID,
                               CENTER_RESPONSIBLE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, EMPLOYEE_ID, CLIENT_ID,
                               SHIFTS_ID, DOC_SUM, IO_ITEM_ID, DESCR)
-        values (:HD, :GRP_ID, :DATE_TIME, 0, 0, 0, :SUBDIVISION_ID, :CENTRE_ID, 2, :CLIENT_ID, :EMPLOYEE_ID,
+        values (:HD, :GRP_ID, :DATE_TIME, 0, 0, :DOC_TYPE, :SUBDIVISION_ID, :CENTRE_ID, 2, :CLIENT_ID, :EMPLOYEE_ID,
                 :CLIENT_ID, :SHIFTS_ID, :SUM_, :IO_ITEM_ID, nullif(:CARD_NUM, ''));
         insert into JOR_CARD_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW, IO_ITEM_ID)
-        values (:DT, :HD, 0, :CHECK_ID, :SUM_, :IO_ITEM_ID);
+        values (:DT, :HD, :DOC_TYPE, :CHECK_ID, :SUM_, :IO_ITEM_ID);
     end
     else if (TYPE_ = 2) then
     begin
@@ -69,10 +71,10 @@ begin
         insert into JOR_BANK (ID, GRP_ID, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_TYPE, SUBDIVISION_ID,
                               CENTER_RESPONSIBLE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, EMPLOYEE_ID, CLIENT_ID,
                               SHIFTS_ID, DOC_SUM, IO_ITEM_ID)
-        values (:HD, :GRP_ID, :DATE_TIME, 0, 0, 0, :SUBDIVISION_ID, :CENTRE_ID, 2, :CLIENT_ID, :EMPLOYEE_ID,
+        values (:HD, :GRP_ID, :DATE_TIME, 0, 0, :DOC_TYPE, :SUBDIVISION_ID, :CENTRE_ID, 2, :CLIENT_ID, :EMPLOYEE_ID,
                 :CLIENT_ID, :SHIFTS_ID, :SUM_, :IO_ITEM_ID);
         insert into JOR_BANK_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW, IO_ITEM_ID)
-        values (:DT, :HD, 0, :CHECK_ID, :SUM_, :IO_ITEM_ID);
+        values (:DT, :HD, :DOC_TYPE, :CHECK_ID, :SUM_, :IO_ITEM_ID);
     end
     else if (TYPE_ = 3) then
     begin
@@ -81,10 +83,10 @@ begin
         insert into JOR_BONUS (ID, GRP_ID, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_TYPE, SUBDIVISION_ID,
                                CENTER_RESPONSIBLE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, EMPLOYEE_ID, CLIENT_ID,
                                SHIFTS_ID, DOC_SUM, IO_ITEM_ID)
-        values (:HD, :GRP_ID, :DATE_TIME, 0, 1, 0, :SUBDIVISION_ID, :CENTRE_ID, 2, :CLIENT_ID, :EMPLOYEE_ID,
+        values (:HD, :GRP_ID, :DATE_TIME, 0, 1, :DOC_TYPE, :SUBDIVISION_ID, :CENTRE_ID, 2, :CLIENT_ID, :EMPLOYEE_ID,
                 :CLIENT_ID, :SHIFTS_ID, :SUM_, :IO_ITEM_ID);
         insert into JOR_BONUS_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW, IO_ITEM_ID)
-        values (:DT, :HD, 0, :CHECK_ID, :SUM_, :IO_ITEM_ID);
+        values (:DT, :HD, :DOC_TYPE, :CHECK_ID, :SUM_, :IO_ITEM_ID);
     end
 end^
 
@@ -93,11 +95,12 @@ end^
    the order of their names, each taking what it still lacks (paid and open money of every
    kind counted); what is left goes to the last centre. A negative sum, or IS_RETURN 1
    (the sum then counts negated), goes to the first centre. OPT_ID and P9 are accepted for
-   the callers that send them. */
+   the callers that send them. With DOC_TYPE 2 the sum pays an incoming bill (a buyer's
+   return booked from a mobile POS station) in one document. */
 create procedure FRONT_PAYS_I_FOPS (USER_ID bigint, WS_ID bigint, TYPE_ integer, SUM_ numeric(18, 4),
     GRP_ID bigint, CHECK_ID bigint, IO_ITEM_ID bigint, DATE_TIME timestamp = null, P9 smallint = 0,
     IS_RETURN smallint = 0, OPT_ID bigint = null, CARD_NUM varchar(50) = null, CLIENT_ID bigint = null,
-    EMPLOYEE_ID bigint = null)
+    EMPLOYEE_ID bigint = null, DOC_TYPE smallint = 0)
 as
 declare variable CENTRE bigint;
 declare variable LAST_CENTRE bigint;
@@ -114,6 +117,17 @@ begin
         SUM_ = -SUM_;
     if (coalesce(SUM_, 0) = 0) then
         exit;
+    if (coalesce(DOC_TYPE, 0) = 2) then
+    begin
+        /* An incoming bill has no centres of its own. Its table comes with the warehouse
+           scripts, after this one. */
+        execute statement ('select B.SUBDIVISION_ID, B.EMPLOYEE_ID from JOR_BILL_IN B where B.ID = :ID') (ID := CHECK_ID)
+          into :SUBDIV, :SHIFT;
+        EMPLOYEE_ID = coalesce(EMPLOYEE_ID, SHIFT);
+        execute procedure FRONT_PAY_DOC_I(:TYPE_, null, :SUM_, :GRP_ID, :CHECK_ID, :IO_ITEM_ID,
+            coalesce(:DATE_TIME, current_timestamp), :CARD_NUM, :CLIENT_ID, :EMPLOYEE_ID, :SUBDIV, null, 2);
+        exit;
+    end
     select C.SUBDIVISION_ID, C.SHIFTS_ID, coalesce(:CLIENT_ID, C.CLIENT_ID), coalesce(:EMPLOYEE_ID, C.EMPLOYEE_ID)
       from JOR_CHECKS C where C.ID = :CHECK_ID
       into :SUBDIV, :SHIFT, :CLIENT_ID, :EMPLOYEE_ID;
