@@ -1,4 +1,5 @@
 #include "tarvik/catalogues/counterparties.h"
+#include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
 #include "common/util/text.h"
@@ -20,6 +21,8 @@ namespace tarvik {
 
 namespace {
 
+using namespace catalogue_controls;
+
 bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 TUDBDialogs* dialogs() { return MainGridFrameSources().dlg; }
@@ -30,13 +33,6 @@ QString message(const QString& key)
     return dlg ? dlg->GetMessage(key) : key;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(x, y, w, 16);
-    return l;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "tarvik/catalogues/discounts_certificates.h"
+#include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
 #include "common/util/barcode.h"
@@ -29,47 +30,12 @@ namespace tarvik {
 
 namespace {
 
+using namespace catalogue_controls;
+
 bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
 QVariant id64(qint64 v) { return QVariant::fromValue<qlonglong>(v); }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(x, y, w, 16);
-    return l;
-}
 
-template <class C> C* control(QWidget* parent, const char* name, const char* field, const QRect& bounds)
-{
-    auto* c = new C(parent);
-    c->setObjectName(QLatin1String(name));
-    c->SetDataField(QLatin1String(field));
-    c->setGeometry(bounds);
-    return c;
-}
-
-TUDBLookupCombo* lookup(QWidget* parent, const char* name, const char* field, const QString& table, const QString& shown,
-                        TDicClass picker, const QRect& bounds)
-{
-    auto* e = control<TUDBLookupCombo>(parent, name, field, bounds);
-    e->LookupTable = table;
-    e->LookupResultField = shown;
-    const QString f = QLatin1String(field);
-    e->OnBtnClick = [e, f, picker](QObject*) {
-        dataset::Query* q = e->DataSource();
-        if (!q)
-            return;
-        const QVariant current = q->value(f);
-        const QVariant picked = GetRecordEx(current, picker, nullptr, QString(), false, nullptr, e, false);
-        if (!isSet(picked) || picked == current)
-            return;
-        if (q->state() == dataset::State::Browse)
-            q->edit();
-        q->setValue(f, picked);
-    };
-    return e;
-}
 
 TUDBCheckBox* check(QWidget* parent, const char* name, const char* field, const QString& text, const QRect& bounds)
 {

@@ -1,4 +1,5 @@
 #include "tarvik/catalogues/goods_editor.h"
+#include "tarvik/catalogues/editor_controls.h"
 
 #include "common/fbexception/fbexception.h"
 #include "common/sql/sql_helpers.h"
@@ -23,24 +24,10 @@ namespace tarvik {
 
 namespace {
 
+using namespace catalogue_controls;
+
 bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 200)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(x, y, w, 16);
-    return l;
-}
-
-template <class C> C* control(QWidget* parent, const char* name, const char* field, const QRect& bounds)
-{
-    auto* c = new C(parent);
-    c->setObjectName(QLatin1String(name));
-    c->SetDataField(QLatin1String(field));
-    c->setGeometry(bounds);
-    return c;
-}
 
 TUDBCheckBox* check(QWidget* parent, const char* name, const char* field, const QString& text, int x, int y)
 {

@@ -1,4 +1,5 @@
 #include "tarvik/catalogues/money_journals.h"
+#include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
 #include "tarvik/catalogues/cheques_journal.h"
@@ -23,24 +24,10 @@ namespace tarvik {
 
 namespace {
 
+using namespace catalogue_controls;
+
 bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
 QVariant id64(qint64 v) { return QVariant::fromValue<qlonglong>(v); }
-
-QLabel* label(QWidget* parent, const QString& text, int x, int y, int w)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, w, 16);
-    return l;
-}
-
-template <class C> C* control(QWidget* parent, const char* name, const char* field, const QRect& bounds)
-{
-    auto* c = new C(parent);
-    c->setObjectName(QLatin1String(name));
-    c->SetDataField(QLatin1String(field));
-    c->setGeometry(bounds);
-    return c;
-}
 
 // The catalogue class of a registered table, none when the table has no window yet.
 TDicClass registeredClass(const QString& table)

@@ -1,4 +1,5 @@
 #include "tarvik/catalogues/price_type_rules.h"
+#include "tarvik/catalogues/editor_controls.h"
 
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/catalogues/price_list.h"
@@ -22,24 +23,10 @@ namespace tarvik {
 
 namespace {
 
+using namespace catalogue_controls;
+
 bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
-template <class C> C* control(QWidget* parent, const char* name, const char* field, const QRect& bounds)
-{
-    auto* c = new C(parent);
-    c->setObjectName(QLatin1String(name));
-    c->SetDataField(QLatin1String(field));
-    c->setGeometry(bounds);
-    return c;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(x, y, w, 16);
-    return l;
-}
 
 TUDBCheckBox* checkBox(QWidget* parent, const char* name, const char* field, const QString& text, const QRect& r)
 {

@@ -1,4 +1,5 @@
 #include "tarvik/catalogues/reference_dictionaries.h"
+#include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
 #include "tarvik/catalogues/price_type_rules.h"
@@ -17,26 +18,12 @@ namespace tarvik {
 
 namespace {
 
+using namespace catalogue_controls;
+
 QDialog* grpEditor(QWidget* owner) { return new TfBASE_GRP_EDITOR(owner); }
 QDialog* filterEditor(QWidget* owner) { return new TfBASE_FILTER_EDITOR(owner); }
 QDialog* baseEditor(QWidget* owner) { return new TfBASE_EDITOR(owner); }
 
-template <class C> C* control(QWidget* parent, const char* name, const char* field, const QRect& bounds)
-{
-    auto* c = new C(parent);
-    c->setObjectName(QLatin1String(name));
-    c->SetDataField(QLatin1String(field));
-    c->setGeometry(bounds);
-    return c;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(x, y, w, 16);
-    return l;
-}
 
 TUDBCheckBox* checkBox(QWidget* parent, const char* name, const char* field, const QString& text, int y)
 {
