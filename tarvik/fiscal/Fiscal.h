@@ -4,7 +4,7 @@
 // failures are shown to the operator.
 #include "common/dataset/query.h"
 #include "common/money/money.h"
-#include "tarvik/devices/terminals/terminal_types.h"
+#include "tarvik/core/terminal_types.h"
 
 #include <QDate>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "common/fbsql/transaction.h"
 #include "common/money/money.h"
 #include "tarvik/core/record_helpers.h"
-#include "tarvik/devices/terminals/terminal_types.h"
+#include "tarvik/core/terminal_types.h"
 
 #include <QVariant>
 

@@ -5,7 +5,7 @@
 // table; a driver provides the operations of its rows and refuses the rest.
 #include "common/dataset/query.h"
 #include "common/money/money.h"
-#include "tarvik/devices/terminals/terminal_types.h"
+#include "tarvik/core/terminal_types.h"
 #include "tarvik/fiscal/fiscal_device.h"
 
 #include <QDate>

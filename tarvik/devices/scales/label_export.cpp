@@ -8,7 +8,7 @@
 #include "tarvik/devices/scales/scale_frames.h"
 #include "tarvik/devices/scales/scale_protocols.h"
 #include "tarvik/devices/scales/scales.h"
-#include "tarvik/devices/serial/com_port.h"
+#include "tarvik/core/com_port.h"
 #include "tarvik/devices/serial/device_services.h"
 
 #include <QDebug>

@@ -2,7 +2,7 @@
 
 #include "tarvik/devices/scales/scale_frames.h"
 #include "tarvik/devices/scales/scales.h"
-#include "tarvik/devices/serial/com_port.h"
+#include "tarvik/core/com_port.h"
 #include "tarvik/devices/serial/device_services.h"
 #include "tarvik/devices/serial/timed_serial.h"
 #include "common/logging/event_viewer.h"

@@ -1,7 +1,7 @@
 #include "tarvik/devices/scales/serial_scale_servers.h"
 
 #include "tarvik/devices/scales/scale_frames.h"
-#include "tarvik/devices/serial/com_port.h"
+#include "tarvik/core/com_port.h"
 
 #include <QElapsedTimer>
 #include <QThread>

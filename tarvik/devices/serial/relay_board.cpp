@@ -1,6 +1,6 @@
 #include "tarvik/devices/serial/relay_board.h"
 
-#include "tarvik/devices/serial/com_port.h"
+#include "tarvik/core/com_port.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "tarvik/devices/serial/timed_serial.h"
 
 #include "tarvik/core/scanners.h"
-#include "tarvik/devices/serial/com_port.h"
+#include "tarvik/core/com_port.h"
 
 #include <QElapsedTimer>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // reached through our interface with exactly the members the driver calls, runs each
 // operation in a worker thread; a retryable error is tried up to three times.
 #include "common/money/money.h"
-#include "tarvik/devices/terminals/terminal_types.h"
+#include "tarvik/core/terminal_types.h"
 
 #include <QString>
 

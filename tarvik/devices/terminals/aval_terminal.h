@@ -3,7 +3,7 @@
 // "posapi.dll", loaded by name, runs purchases, returns and the X and Z reports; one
 // operation runs in a worker thread while the caller's thread waits.
 #include "common/money/money.h"
-#include "tarvik/devices/terminals/terminal_types.h"
+#include "tarvik/core/terminal_types.h"
 
 #include <QByteArray>
 #include <QString>

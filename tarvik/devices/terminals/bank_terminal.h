@@ -5,7 +5,7 @@
 // and one log file is written per operation.
 #include "common/logging/logs.h"
 #include "common/money/money.h"
-#include "tarvik/devices/terminals/terminal_types.h"
+#include "tarvik/core/terminal_types.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // byte by byte up to their 0x00, every frame logged as text and hex.
 #include "common/money/money.h"
 #include "tarvik/devices/terminals/tcp_link.h"
-#include "tarvik/devices/terminals/terminal_types.h"
+#include "tarvik/core/terminal_types.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // to it, announces a session, takes the operation and reports the result in
 // length-prefixed frames of tags.
 #include "common/money/money.h"
-#include "tarvik/devices/terminals/terminal_types.h"
+#include "tarvik/core/terminal_types.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,7 +4,7 @@
 // run of one operation in a worker thread while the GUI thread keeps the window alive,
 // and the text search the JSON terminals read their answers with.
 #include "common/money/money.h"
-#include "tarvik/devices/terminals/terminal_types.h"
+#include "tarvik/core/terminal_types.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 // takes JSON messages on a local WebSocket. Each operation opens its own connection,
 // sends one request, waits on the calling (GUI) thread for the answer and closes.
 #include "common/money/money.h"
-#include "tarvik/devices/terminals/terminal_types.h"
+#include "tarvik/core/terminal_types.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // operation or one cheque.
 #include "common/dataset/query.h"
 #include "common/money/money.h"
-#include "tarvik/devices/terminals/terminal_types.h"
+#include "tarvik/core/terminal_types.h"
 #include "common/fiscal_link/ecr_automation.h"
 
 #include <QDateTime>

@@ -6,7 +6,7 @@
 // the "Fp error" dialog and a false result; nothing is raised to the caller.
 #include "common/dataset/query.h"
 #include "common/money/money.h"
-#include "tarvik/devices/serial/com_port.h"
+#include "tarvik/core/com_port.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,7 +1,7 @@
 // The EMAR Tempo 3 (FISCAL_TYPE 14) and the Posnet XL2 Online (17) through the
 // dispatcher, each printer emulated on a pseudo-terminal that checks every frame's check
 // byte and answers with its error number.
-#include "tarvik/devices/serial/com_port.h"
+#include "tarvik/core/com_port.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/serial/emar_frames.h"

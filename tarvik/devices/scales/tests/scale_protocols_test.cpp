@@ -1,6 +1,6 @@
 #include "tarvik/devices/scales/scale_protocols.h"
 #include "tarvik/devices/scales/scales.h"
-#include "tarvik/devices/serial/com_port.h"
+#include "tarvik/core/com_port.h"
 #include "tarvik/devices/serial/device_services.h"
 #include "tarvik/devices/serial/timed_serial.h"
 #include "test/emulators/serial_device/port_map.h"

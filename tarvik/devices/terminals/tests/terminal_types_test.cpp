@@ -1,4 +1,4 @@
-#include "tarvik/devices/terminals/terminal_types.h"
+#include "tarvik/core/terminal_types.h"
 
 #include <gtest/gtest.h>
 

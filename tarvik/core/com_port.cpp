@@ -1,4 +1,4 @@
-#include "tarvik/devices/serial/com_port.h"
+#include "tarvik/core/com_port.h"
 
 #include "tarvik/core/scanners.h"
 

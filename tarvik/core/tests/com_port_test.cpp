@@ -1,4 +1,4 @@
-#include "tarvik/devices/serial/com_port.h"
+#include "tarvik/core/com_port.h"
 #include "test/emulators/serial_device/port_map.h"
 #include "test/emulators/serial_device/serial_device.h"
 
