@@ -2,6 +2,7 @@
 
 #include "common/fbexception/fbexception.h"
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/controls/UPanel.h"
 #include "tarvik/controls/align.h"
@@ -17,12 +18,6 @@
 #include <memory>
 
 namespace tarvik {
-
-namespace {
-
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
-} // namespace
 
 bool ParseWeightBarcode(const QString& barcode, const QString& expression, const QString& mask, QString& goodsCode,
                         double& weight)

@@ -3,6 +3,7 @@
 
 #include "common/fbsql/statement.h"
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -22,10 +23,6 @@ namespace tarvik {
 namespace {
 
 using namespace catalogue_controls;
-
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
-QVariant id64(qint64 v) { return QVariant::fromValue<qlonglong>(v); }
-
 
 // Inserts the actions before the last two items of the popup, after a separator.
 void addPopupItems(QMenu* pm, const QList<QAction*>& actions)

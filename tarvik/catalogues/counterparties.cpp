@@ -2,6 +2,7 @@
 #include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "common/util/text.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
@@ -23,8 +24,6 @@ namespace {
 
 using namespace catalogue_controls;
 
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
 TUDBDialogs* dialogs() { return MainGridFrameSources().dlg; }
 
 QString message(const QString& key)
@@ -32,7 +31,6 @@ QString message(const QString& key)
     TUDBDialogs* dlg = dialogs();
     return dlg ? dlg->GetMessage(key) : key;
 }
-
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "tarvik/catalogues/counterparties.h"
 
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
@@ -22,9 +23,6 @@
 namespace tarvik {
 
 namespace {
-
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
-QVariant id64(qint64 v) { return QVariant::fromValue<qlonglong>(v); }
 
 uGeoGrid::TfrGrid* pageGrid(QWidget* page, const char* name)
 {

@@ -1,6 +1,7 @@
 #include "tarvik/catalogues/default_node.h"
 
 #include "common/fbexception/fbexception.h"
+#include "common/types/variant_values.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/picker_dialogs.h"
@@ -11,12 +12,6 @@
 #include <memory>
 
 namespace tarvik {
-
-namespace {
-
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
-} // namespace
 
 void GetDefaultNode(const QString& catalogueName, bool showRemember, QVariant& node)
 {

@@ -2,6 +2,7 @@
 #include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "common/util/barcode.h"
 #include "common/util/text.h"
 #include "tarvik/catalogues/counterparties.h"
@@ -31,11 +32,6 @@ namespace tarvik {
 namespace {
 
 using namespace catalogue_controls;
-
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
-QVariant id64(qint64 v) { return QVariant::fromValue<qlonglong>(v); }
-
-
 
 TUDBCheckBox* check(QWidget* parent, const char* name, const char* field, const QString& text, const QRect& bounds)
 {

@@ -3,6 +3,7 @@
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/barcode_lookup.h"
 #include "tarvik/catalogues/cheques_journal.h"
 #include "tarvik/catalogues/counterparties.h"
@@ -31,10 +32,6 @@
 namespace tarvik {
 
 namespace {
-
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
-QVariant id64(qint64 v) { return QVariant::fromValue<qlonglong>(v); }
 
 // The menu catalogue hides the models; the picker hides the goods that have models.
 const QString kMenuCondition = QStringLiteral(" where IS_MODEL <> -1 ");

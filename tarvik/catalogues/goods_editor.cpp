@@ -3,6 +3,7 @@
 
 #include "common/fbexception/fbexception.h"
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "common/util/barcode.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -25,9 +26,6 @@ namespace tarvik {
 namespace {
 
 using namespace catalogue_controls;
-
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
 
 TUDBCheckBox* check(QWidget* parent, const char* name, const char* field, const QString& text, int x, int y)
 {

@@ -2,6 +2,7 @@
 #include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/cheques_journal.h"
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/default_node.h"
@@ -25,9 +26,6 @@ namespace tarvik {
 namespace {
 
 using namespace catalogue_controls;
-
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
-QVariant id64(qint64 v) { return QVariant::fromValue<qlonglong>(v); }
 
 // The catalogue class of a registered table, none when the table has no window yet.
 TDicClass registeredClass(const QString& table)

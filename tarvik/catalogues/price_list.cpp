@@ -2,6 +2,7 @@
 #include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
@@ -27,11 +28,6 @@ namespace tarvik {
 namespace {
 
 using namespace catalogue_controls;
-
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
-QVariant id64(qint64 v) { return QVariant::fromValue<qlonglong>(v); }
-
 
 // The field of the grid's focused column; empty without one.
 QString focusedField(UfrGrid::TfrGrid* grid)

@@ -1,4 +1,6 @@
 #include "tarvik/catalogues/price_type_rules.h"
+
+#include "common/types/variant_values.h"
 #include "tarvik/catalogues/editor_controls.h"
 
 #include "tarvik/catalogues/goods_catalogues.h"
@@ -24,9 +26,6 @@ namespace tarvik {
 namespace {
 
 using namespace catalogue_controls;
-
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
 
 TUDBCheckBox* checkBox(QWidget* parent, const char* name, const char* field, const QString& text, const QRect& r)
 {

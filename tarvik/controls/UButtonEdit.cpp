@@ -6,6 +6,7 @@
 #include "common/fbsql/connection.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
+#include "common/types/variant_values.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -14,15 +15,6 @@
 #include <QPushButton>
 
 namespace tarvik {
-
-namespace {
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
-}  // namespace
 
 TUButtonEdit::TUButtonEdit(QWidget* parent) : TUPanel(parent)
 {

@@ -5,6 +5,7 @@
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/grid_sort.h"
@@ -31,20 +32,9 @@
 #include <QSplitterHandle>
 #include <QVBoxLayout>
 
-
 namespace tarvik {
 
 namespace {
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
-QVariant id64(qint64 v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
 
 // A processed database error shows its own text; others the key's text with their detail.
 QString errorDetail(std::exception_ptr e)

@@ -4,6 +4,7 @@
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UButtonEdit.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
@@ -29,16 +30,6 @@
 namespace tarvik {
 
 namespace {
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
-QVariant id64(qint64 v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
 
 // The texts of a journal base's own components are kept under the base's key ("fJorEx",
 // "fJorDSEx"); a form's own row for a component wins.

@@ -1,6 +1,7 @@
 #include "tarvik/forms/UfTemplateEx.h"
 
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UPanel.h"
 #include "tarvik/controls/align.h"
@@ -31,11 +32,6 @@ const char* const kFitnessVisitClass = "tarvik::TfFT_VISIT";
 fbsql::Connection* db()
 {
     return MainGridFrameSources().DB;
-}
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
 }
 
 void applyEntry(QObject* c, const TDataComponent& e)

@@ -1,6 +1,7 @@
 #include "tarvik/forms/UfrTree.h"
 
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/forms/filter_text.h"
 
@@ -18,11 +19,6 @@
 namespace tarvik {
 
 namespace {
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
 
 constexpr int kIdRole = Qt::UserRole + 1;
 constexpr int kDynamicRole = Qt::UserRole + 2;

@@ -1,5 +1,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 
+#include "common/types/variant_values.h"
+
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/session.h"
 
@@ -14,15 +16,6 @@ GridFrameSources& MainGridFrameSources()
 }
 
 namespace uGeoGrid {
-
-namespace {
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
-}  // namespace
 
 TfrGrid::TfrGrid(QWidget* owner) : UfrGrid::TfrGrid(owner)
 {

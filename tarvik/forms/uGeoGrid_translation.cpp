@@ -4,6 +4,7 @@
 #include "common/fbsql/transaction.h"
 #include "common/options/option_manager.h"
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/core/font_wrapper.h"
@@ -16,11 +17,6 @@
 namespace tarvik {
 
 namespace {
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
 
 // Every stored text of a form in one language, by upper control name.
 struct StoredTexts {

@@ -1,5 +1,6 @@
 #include "tarvik/forms/uLookupEdit.h"
 
+#include "common/types/variant_values.h"
 #include "common/util/text.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/core/form_services.h"
@@ -110,15 +111,6 @@ QVariant ButtonEditLookup(TLookupKind kind, tarvik::TUButtonEdit* edit, const Lo
 }  // namespace tarvik::uLookup
 
 namespace tarvik {
-
-namespace {
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
-
-}  // namespace
 
 bool SearchAnyEntry()
 {

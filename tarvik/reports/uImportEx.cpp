@@ -1,6 +1,7 @@
 #include "tarvik/reports/uImportEx.h"
 
 #include "common/fbsql/error.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/input_memo.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -74,8 +75,6 @@ const QStringList DecimalParams = QStringLiteral("RAW_INCREASE MIN_REQUIRE MIN_R
                                       .split(u' ');
 
 QString message(const QString& key) { return MainDialogs() ? MainDialogs()->GetMessage(key) : key; }
-
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "tarvik/reports/uREP_REPORTS.h"
 
+#include "common/types/variant_values.h"
+
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"
@@ -23,8 +25,6 @@
 namespace tarvik {
 
 namespace {
-
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 TUDBDialogs* dialogs() { return MainDialogs(); }
 

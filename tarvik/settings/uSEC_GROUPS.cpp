@@ -1,5 +1,6 @@
 #include "tarvik/settings/uSEC_GROUPS.h"
 
+#include "common/types/variant_values.h"
 #include "common/util/text.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
@@ -30,11 +31,6 @@
 namespace tarvik {
 
 namespace {
-
-QVariant id64(qint64 v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
 
 // A node still to be filled from the database when it is expanded.
 constexpr int kPlaceholder = -1;

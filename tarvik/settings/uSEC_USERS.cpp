@@ -1,6 +1,7 @@
 #include "tarvik/settings/uSEC_USERS.h"
 
 #include "common/digest/digest.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/align.h"
@@ -23,11 +24,6 @@
 namespace tarvik {
 
 namespace {
-
-QVariant id64(qint64 v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y)
 {

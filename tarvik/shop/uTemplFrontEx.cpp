@@ -1,6 +1,7 @@
 #include "tarvik/shop/uTemplFrontEx.h"
 
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/UfrGrid.h"
@@ -62,11 +63,6 @@ protected:
 private:
     explicit TActivityHook(QObject* parent) : QObject(parent) {}
 };
-
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
 
 void applyFieldFont(QObject* component, const QVariant& field)
 {
