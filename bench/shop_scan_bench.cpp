@@ -10,7 +10,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
 
 #include <QApplication>

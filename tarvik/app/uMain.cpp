@@ -3,10 +3,11 @@
 #include "tarvik/app/stop_signals.h"
 
 #include "tarvik/app/catalogue_pickers.h"
+#include "tarvik/app/device_dialogs.h"
 #include "tarvik/core/outside_threads.h"
 #include "tarvik/core/window_services.h"
-#include "tarvik/devices/scales/scales_editor.h"
-#include "tarvik/devices/scales/scales_exim.h"
+#include "tarvik/catalogues/scales/scales_editor.h"
+#include "tarvik/catalogues/scales/scales_exim.h"
 #include "tarvik/devices/serial/device_services.h"
 #include "common/fbexception/fbexception.h"
 #include <QScopeGuard>

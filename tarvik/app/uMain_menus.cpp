@@ -9,7 +9,7 @@
 #include "tarvik/app/demo_catalogue.h"
 #include "tarvik/app/main_menu_tree.h"
 #include "tarvik/catalogues/goods_catalogues.h"
-#include "tarvik/devices/scales/scales_editor.h"
+#include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/font_wrapper.h"

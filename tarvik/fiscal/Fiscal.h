@@ -21,9 +21,6 @@ class Transaction;
 
 namespace tarvik::fiscal {
 
-// Puts the main window's dialogs in place as the operator when no other is installed.
-void installFiscalDialogs();
-
 // --- cheque printing ---
 
 // Registers a paid cheque on every fiscal device its lines belong to, one receipt per

@@ -139,7 +139,6 @@ bool PrintChequeOnDevice(dataset::Query& lines, const QString& Descr, const TTer
                          Money DiscSum, Money cash, Money card, Money bank, Money credit, Money certificates,
                          std::int64_t CheckID, Money bonus, std::int64_t DeviceID, Money& ChangeSum, bool FitnessCheck)
 {
-    installFiscalDialogs();
     lines.first();
     TFiscalParams device = GetFiscalParams(DeviceID);
     PrintChequeArgs a;
@@ -171,7 +170,6 @@ bool PrintChequeOnDevice(dataset::Query& lines, const QString& Descr, const TTer
 
 bool FiscalPrintCheck(const QString& Descr, const QWidget* deviceChecks, std::int64_t CheckID, Money& ChangeSum)
 {
-    installFiscalDialogs();
     const QString lineSql = QStringLiteral(
         "select * from GET_CHECK_F_GOODS_BY_DEVICE_EX(:CHECK_ID, :WS_ID, null, null, 0, 0) where CENTER_RESP_ID = "
         ":CENTER_RESP_ID and FISCAL_DEVICE_ID = :FISCAL_DEVICE_ID and ALREADY_PRINTED = 0");

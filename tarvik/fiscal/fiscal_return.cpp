@@ -26,7 +26,6 @@ bool ReturnChequeOnDevice(dataset::Query& lines, std::uint8_t PayType, fbsql::Tr
                           std::int64_t CheckID, std::int64_t DeviceID, bool HotelCheck, bool FitnessCheck,
                           const TTerminalTransaction* TerminalPayInfo)
 {
-    installFiscalDialogs();
     TFiscalParams device = GetFiscalParams(DeviceID);
     ReturnChequeArgs a;
     a.header = device.header;
@@ -62,7 +61,6 @@ bool ReturnChequeOnDevice(dataset::Query& lines, std::uint8_t PayType, fbsql::Tr
 bool FiscalReturnCheck(std::uint8_t PayType, fbsql::Transaction* WorkTr, std::int64_t CheckID, Money OldCheckSum,
                        Money BonusPayment, std::int64_t SoldCheckID)
 {
-    installFiscalDialogs();
     const QVariant ws = id(CurrentSession().WSID());
     bool result = true;
     try {

@@ -49,7 +49,6 @@ struct Service {
 bool run(std::int64_t deviceId, const Service& s, const std::function<bool(FiscalDriver&)>& call,
          const std::function<void(bool)>& after = {})
 {
-    installFiscalDialogs();
     TFiscalParams device = GetFiscalParams(deviceId);
     const int type = device.fiscalType;
     if (!isKnownFiscalType(type))
@@ -157,7 +156,6 @@ bool FiscalZeroCheck(std::int64_t DeviceID)
 
 bool FiscalOpenShift(bool& applied, std::int64_t DeviceID)
 {
-    installFiscalDialogs();
     applied = false;
     TFiscalParams device = GetFiscalParams(DeviceID);
     if (device.fiscalType != ftCheckBox)
@@ -185,7 +183,6 @@ constexpr int kDisplayPauseSeconds = 30;
 
 bool FiscalIndicate(const QString& text, QThread* workThread, std::int64_t DeviceID)
 {
-    installFiscalDialogs();
     auto& pauses = displayPauses();
     if (const auto it = pauses.find(DeviceID); it != pauses.end()) {
         if (QDateTime::currentDateTime() < it->second)
@@ -210,7 +207,6 @@ namespace {
 
 bool familyService(std::int64_t DeviceID, const std::function<bool(FiscalDriver&)>& call)
 {
-    installFiscalDialogs();
     TFiscalParams device = GetFiscalParams(DeviceID);
     if (!isMiniFP81Family(device.fiscalType))
         return false;
@@ -237,7 +233,6 @@ bool FiscalControlStrip(std::int64_t DeviceID)
 
 bool FiscalZeroZReport(std::int64_t DeviceID)
 {
-    installFiscalDialogs();
     const TFiscalParams device = GetFiscalParams(DeviceID);
     if (device.fiscalType != ftMaria)
         return false;
@@ -246,7 +241,6 @@ bool FiscalZeroZReport(std::int64_t DeviceID)
 
 bool FiscalPrintCashDocument(int payKind, std::int64_t documentId, Money sum, std::int64_t DeviceID)
 {
-    installFiscalDialogs();
     const TFiscalParams device = GetFiscalParams(DeviceID);
     if (device.fiscalType != ftMaria)
         return false;

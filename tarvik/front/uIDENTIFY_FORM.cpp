@@ -7,7 +7,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/devices/readers/card_readers.h"
-#include "tarvik/devices/readers/read_editor.h"
+#include "tarvik/front/read_editor.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_windows.h"

@@ -4,7 +4,7 @@
 // prepared and refused, closed); a poll of the database that sounds and counts the news,
 // and the cook's line actions (status, Done all, weighed count, stop list).
 #include "tarvik/controls/splitter_badges.h"
-#include "tarvik/shop/uTemplFrontEx.h"
+#include "tarvik/forms/uTemplFrontEx.h"
 
 #include <QDateTime>
 #include <QPushButton>

@@ -15,7 +15,7 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/employee_def_params.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"

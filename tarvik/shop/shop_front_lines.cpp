@@ -12,7 +12,7 @@
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/shop_acting_user.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"

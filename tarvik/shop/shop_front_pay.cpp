@@ -17,7 +17,7 @@
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/pay_check.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
 #include "tarvik/shop/uShopComboPay.h"

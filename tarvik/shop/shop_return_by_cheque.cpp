@@ -13,7 +13,7 @@
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
 #include "tarvik/reports/UCustomRepExec.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
 #include "tarvik/shop/uShopComboPay.h"
 #include "tarvik/shop/uShopNotModalInfo.h"

@@ -17,7 +17,7 @@
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_touch_widgets.h"
 #include "tarvik/reports/UCustomRepExec.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
 #include "tarvik/shop/uShopNotModalInfo.h"

@@ -6,7 +6,7 @@
 // restart brings them back.
 #include "common/money/money.h"
 #include "tarvik/core/scanners.h"
-#include "tarvik/shop/uTemplFrontEx.h"
+#include "tarvik/forms/uTemplFrontEx.h"
 
 #include <QDateTime>
 #include <QString>

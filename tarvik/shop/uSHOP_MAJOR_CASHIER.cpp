@@ -17,7 +17,7 @@
 #include "tarvik/front/front_touch_widgets.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 #include "tarvik/reports/UCustomRepExec.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/shop_acting_user.h"
 #include "tarvik/shop/uSHOP_SUPPLIER_REQUEST_EDITOR.h"
 #include "tarvik/shop/uShopNotModalInfo.h"

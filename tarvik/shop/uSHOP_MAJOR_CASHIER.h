@@ -5,7 +5,7 @@
 // transaction on a working copy of the cheque, so an abandoned return leaves nothing.
 // The restaurant front opens it for returns only (CreateReturnByCheck with ctFrontRet).
 #include "common/money/money.h"
-#include "tarvik/shop/uTemplFrontEx.h"
+#include "tarvik/forms/uTemplFrontEx.h"
 
 #include <QDateTime>
 #include <QString>

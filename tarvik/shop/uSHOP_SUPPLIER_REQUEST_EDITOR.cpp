@@ -14,7 +14,7 @@
 #include "tarvik/front/front_touch_widgets.h"
 #include "tarvik/front/uFRONT_MEMO.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"

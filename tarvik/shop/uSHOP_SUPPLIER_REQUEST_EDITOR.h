@@ -2,7 +2,7 @@
 // The shop's supplier-request window: goods scanned or searched become lines of the
 // employee's open request, which is remembered per employee until he closes it. The
 // requests are ordinary documents of the supplier-request journal.
-#include "tarvik/shop/uTemplFrontEx.h"
+#include "tarvik/forms/uTemplFrontEx.h"
 
 #include <QString>
 

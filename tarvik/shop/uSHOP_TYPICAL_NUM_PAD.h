@@ -2,7 +2,7 @@
 // The shop's touch number dialog: the cash handed over (with the change and a bonus
 // part), the bonus part of a card or credit payment, a count, and the change window.
 #include "common/money/money.h"
-#include "tarvik/shop/uTemplFrontEx.h"
+#include "tarvik/forms/uTemplFrontEx.h"
 
 #include <QVariant>
 

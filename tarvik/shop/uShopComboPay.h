@@ -2,7 +2,7 @@
 // The combined payment: one sum split over cash, card, bank transfer and bonuses, with
 // the change that only cash gives.
 #include "common/money/money.h"
-#include "tarvik/shop/uTemplFrontEx.h"
+#include "tarvik/forms/uTemplFrontEx.h"
 
 class QLabel;
 class QPushButton;

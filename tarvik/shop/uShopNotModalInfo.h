@@ -1,6 +1,6 @@
 #pragma once
 // A stay-on-top information window that does not block the cashier.
-#include "tarvik/shop/uTemplFrontEx.h"
+#include "tarvik/forms/uTemplFrontEx.h"
 
 class QLabel;
 

@@ -8,7 +8,7 @@ set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
 cd "$root" || exit 2
 
-business="front front_manager shop catalogues warehouse hotel fitness crm reports tax_ppd integrations"
+business="front front_manager shop catalogues warehouse hotel fitness crm tax_ppd integrations"
 base="common tarvik/core"
 declare -A allowed=(
     [common]="common"
@@ -16,6 +16,8 @@ declare -A allowed=(
     [tarvik/controls]="$base tarvik/controls"
     [tarvik/forms]="$base tarvik/controls tarvik/forms"
     [tarvik/settings]="$base tarvik/controls tarvik/forms tarvik/settings"
+    # The report layer: every subsystem prints through it.
+    [tarvik/reports]="$base tarvik/controls tarvik/forms tarvik/reports"
     [tarvik/fiscal]="$base tarvik/fiscal"
     [tarvik/devices]="$base tarvik/fiscal tarvik/devices"
     [saveno]="common saveno"
@@ -23,7 +25,7 @@ declare -A allowed=(
     [mirellon]="common mirellon"
     [brastel]="common brastel"
 )
-below_business="$base tarvik/controls tarvik/forms tarvik/settings tarvik/fiscal tarvik/devices"
+below_business="$base tarvik/controls tarvik/forms tarvik/settings tarvik/reports tarvik/fiscal tarvik/devices"
 for b in $business; do allowed[tarvik/$b]="$below_business tarvik/$b"; done
 # The shop and the manager's screens are fronts: they stand on the order screen's routines.
 allowed[tarvik/shop]+=" tarvik/front"

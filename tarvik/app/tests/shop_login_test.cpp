@@ -5,7 +5,7 @@
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/password_dlg.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/uSHOP_MAJOR_CASHIER.h"

@@ -39,8 +39,6 @@ public:
 void setTerminalOperator(TerminalOperator* op);
 TerminalOperator& terminalOperator();
 bool terminalOperatorInstalled();
-// The dialogs of the main window as the operator (once, unless one is installed).
-void installTerminalDialogs();
 
 // Every wait the terminal protocols make. The defaults are the terminals' own timing.
 struct TerminalTimings {

@@ -1,5 +1,6 @@
 // The fiscal transaction log and test mode, with the memo dialog offscreen.
 #include "common/logging/logs.h"
+#include "tarvik/app/device_dialogs.h"
 #include "tarvik/controls/input_memo.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_context.h"

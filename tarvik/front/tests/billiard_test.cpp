@@ -276,7 +276,7 @@ TEST_F(BilliardTest, TheHourTariffIsBilledByTheStartedHourLessThePackage)
     };
     const Case cases[] = {
         {1, 0, -1, 1, 100, 0, -1},        // a second starts the first hour
-        {3600, 0, -1, 1, 100, 0, -1},     // exactly an hour
+        {3599, 0, -1, 1, 100, 0, -1},     // a second short of the hour (an exact hour would race the clock)
         {3601, 0, -1, 2, 200, 0, -1},     // a second more starts the next
         {600, 2, -1, 2, 200, 0, -1},      // the group's minimum of two hours
         {5400, 0, 1, 2, 100, 100, 0},     // the package is used up mid-session

@@ -1,10 +1,10 @@
 // The front window base and the touch message box, offscreen on a database built from db/.
 #include "tarvik/controls/UPanel.h"
 #include "tarvik/core/font_wrapper.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/tests/shop_fixture.h"
 #include "tarvik/shop/uFrontMessageEsc.h"
-#include "tarvik/shop/uTemplFrontEx.h"
+#include "tarvik/forms/uTemplFrontEx.h"
 #include "test/support/modal.h"
 
 #include <QCursor>

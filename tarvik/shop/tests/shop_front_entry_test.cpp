@@ -3,7 +3,7 @@
 // rules, and the cheque that comes back after a restart.
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/forms/uGeoGrid.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/tests/shop_front_fixture.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"

@@ -7,7 +7,7 @@
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/forms/uGeoGrid.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/tests/shop_front_fixture.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"

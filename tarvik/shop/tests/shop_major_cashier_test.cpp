@@ -8,7 +8,7 @@
 #include "tarvik/devices/terminals/tests/terminal_fixture.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/forms/uGeoGrid.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/tests/shop_front_fixture.h"
 #include "tarvik/shop/uSHOP_MAJOR_CASHIER.h"

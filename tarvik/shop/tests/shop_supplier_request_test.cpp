@@ -2,7 +2,7 @@
 // shop of a database built from db/: the first goods create the employee's request, a
 // weight label presets its count, the request is remembered until it is closed.
 #include "tarvik/app/tests/ui_script.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/tests/shop_front_fixture.h"
 #include "tarvik/shop/uSHOP_MAJOR_CASHIER.h"

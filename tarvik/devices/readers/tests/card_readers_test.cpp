@@ -2,7 +2,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/devices/readers/card_codes.h"
 #include "tarvik/devices/readers/card_readers.h"
-#include "tarvik/devices/readers/read_editor.h"
+#include "tarvik/front/read_editor.h"
 #include "tarvik/devices/serial/device_services.h"
 #include "test/emulators/serial_device/port_map.h"
 #include "test/emulators/serial_device/serial_device.h"

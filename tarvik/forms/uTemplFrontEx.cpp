@@ -1,4 +1,4 @@
-#include "tarvik/shop/uTemplFrontEx.h"
+#include "tarvik/forms/uTemplFrontEx.h"
 
 #include "common/sql/sql_helpers.h"
 #include "common/types/variant_values.h"
@@ -7,7 +7,7 @@
 #include "tarvik/forms/UfrGrid.h"
 #include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uGeoGrid.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 
 #include <QAction>
 #include <QApplication>

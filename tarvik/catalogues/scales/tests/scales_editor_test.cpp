@@ -2,7 +2,7 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/devices/scales/scales.h"
-#include "tarvik/devices/scales/scales_editor.h"
+#include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/devices/serial/device_services.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"

@@ -1,4 +1,4 @@
-#include "tarvik/devices/readers/read_editor.h"
+#include "tarvik/front/read_editor.h"
 
 #include "tarvik/core/session.h"
 #include "tarvik/devices/readers/card_readers.h"

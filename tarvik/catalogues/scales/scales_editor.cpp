@@ -1,4 +1,4 @@
-#include "tarvik/devices/scales/scales_editor.h"
+#include "tarvik/catalogues/scales/scales_editor.h"
 
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/controls/UDBGrid.h"

@@ -1,4 +1,5 @@
 // The wait window the terminal operations show through the main window's dialogs.
+#include "tarvik/app/device_dialogs.h"
 #include "tarvik/devices/terminals/terminal_support.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 // The operator of the bank-terminal operations on the main window's dialogs, with a small
 // wait window that names what the terminal is doing.
+#include "tarvik/app/device_dialogs.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"

@@ -3,7 +3,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/devices/scales/label_export.h"
 #include "tarvik/devices/scales/scale_protocols.h"
-#include "tarvik/devices/scales/scales_exim.h"
+#include "tarvik/catalogues/scales/scales_exim.h"
 #include "tarvik/devices/serial/device_services.h"
 #include "test/emulators/serial_device/port_map.h"
 #include "test/support/modal.h"

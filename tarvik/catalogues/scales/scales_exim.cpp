@@ -1,4 +1,4 @@
-#include "tarvik/devices/scales/scales_exim.h"
+#include "tarvik/catalogues/scales/scales_exim.h"
 
 #include "tarvik/controls/progress_steps.h"
 #include "tarvik/core/main_sql.h"

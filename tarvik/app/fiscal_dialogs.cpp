@@ -1,4 +1,5 @@
 // The operator of the fiscal operations on the main window's dialogs.
+#include "tarvik/app/device_dialogs.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/input_memo.h"
 #include "tarvik/controls/main_dialogs.h"
