@@ -188,7 +188,10 @@ TfCUBE::TfCUBE(QWidget* owner, dataset::Query* prm, dataset::Query* qr) : QDialo
     fcChart1 = new QChartView;
     fcChart1->setObjectName(QStringLiteral("fcChart1"));
     fcChart1->setRenderHint(QPainter::Antialiasing);
-    chartLayout->addWidget(cbUseChartEvent);
+    auto* chartRow = new QHBoxLayout;
+    chartRow->addWidget(cbUseChartEvent);
+    chartRow->addStretch(1);
+    chartLayout->addLayout(chartRow);
     chartLayout->addWidget(fcChart1, 1);
     pcMain->addTab(chart, tr("Chart"));
 
@@ -196,6 +199,7 @@ TfCUBE::TfCUBE(QWidget* owner, dataset::Query* prm, dataset::Query* qr) : QDialo
     SourceGrid->setObjectName(QStringLiteral("SourceGrid"));
     SourceGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pcMain->addTab(SourceGrid, tr("Source-Grid"));
+    createPrintMenus(bottom, chartRow);
     auto* root = new QVBoxLayout(this);
     root->addWidget(pcMain);
 

@@ -10,9 +10,11 @@
 
 #include <cstdint>
 
+class QBoxLayout;
 class QChartView;
 class QCheckBox;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -55,6 +57,11 @@ public:
     QChartView* fcChart1 = nullptr;
     QCheckBox* cbUseChartEvent = nullptr;
     QTableWidget* SourceGrid = nullptr;
+    // "Preview in FastReport" of the grid and of the chart tab, and the menus they open.
+    QPushButton* btGridPreview = nullptr;
+    QPushButton* btChartPreview = nullptr;
+    QMenu* pmGridPrint = nullptr;
+    QMenu* pmChartPrint = nullptr;
 
     const CubeScheme& scheme() const { return m_scheme; }
     void setScheme(const CubeScheme& s);
@@ -63,12 +70,20 @@ public:
     void DrillDown(int row, int column);
     // The report designer on the cube's template, stored back when it made one.
     void acDesignExecute();
+    // The pivot grid in a print preview of its own.
+    void PrintGridOnly();
+    // A template of the cube (RepTempl or RepTemplChart) in the report preview; the
+    // cube's description variables are answered with their own names, any other with an
+    // empty text.
+    void PreviewTemplate(const QBuffer& templ);
 
 protected:
     void done(int r) override;
 
 private:
     TfCUBE(QWidget* owner, dataset::Query* qrPrm, dataset::Query* my_qr);
+    // Defined with the printing.
+    void createPrintMenus(QBoxLayout* gridRow, QBoxLayout* chartRow);
     void FormCreate();
     void storeScheme();
     void refresh();
