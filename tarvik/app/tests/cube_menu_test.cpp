@@ -4,6 +4,7 @@
 #include "tarvik/app/tests/program_fixture.h"
 
 #include "tarvik/catalogues/goods_catalogues.h"
+#include "tarvik/controls/value_combo.h"
 #include "tarvik/reports/report_designer.h"
 #include "tarvik/reports/uPREVIEW_REPORT.h"
 #include "tarvik/reports/report_preview_control.h"
@@ -166,7 +167,7 @@ TEST_F(CubeMenu, ThePrintMenusShowTheGridAndTheTemplatesWithTheCubesVariables)
 </report>)";
     sql(QStringLiteral("update FAST_CUBE set REP_TEMPL = :T, REP_CHART_TEMPL = :C where ID = 1"),
         {body, QByteArray(body).replace("[OTHER]", "chart")});
-    QStringList gridItems, chartItems, previews;
+    QStringList gridItems, chartItems, previews, fields;
     bool gridOnly = false;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -214,6 +215,16 @@ TEST_F(CubeMenu, ThePrintMenusShowTheGridAndTheTemplatesWithTheCubesVariables)
             c->pcMain->setCurrentIndex(1);
             choose(c, c->btChartPreview, c->pmChartPrint, "miChartGridReport", &chartItems);
             lastPreview();
+            // The field list by name, the used fields at its end; kept with the scheme.
+            c->pcMain->setCurrentIndex(0);
+            pick(c->lbFields, QStringLiteral("GOODS"));
+            QTest::mouseClick(c->btToRows, Qt::LeftButton);
+            c->cbFieldListOrder->setFocus();
+            QTest::keyClick(c->cbFieldListOrder, Qt::Key_Down);
+            c->cbSplitFields->setFocus();
+            QTest::keyClick(c->cbSplitFields, Qt::Key_End);
+            for (int i = 0; i < c->lbFields->count(); ++i)
+                fields << c->lbFields->item(i)->text();
             c->reject();
         });
         cube->trigger();
@@ -228,6 +239,11 @@ TEST_F(CubeMenu, ThePrintMenusShowTheGridAndTheTemplatesWithTheCubesVariables)
                                        QStringLiteral("In report grid with chart (using TfrcGrid and TfrcChart)")}));
     EXPECT_EQ(previews, (QStringList{QStringLiteral("CUBECAPTION|SCHEMADESCRIPTION||"),
                                      QStringLiteral("CUBECAPTION|SCHEMADESCRIPTION|chart|")}));
+    EXPECT_EQ(fields, (QStringList{QStringLiteral("CNT"), QStringLiteral("DAY_"), QStringLiteral("SUM_"),
+                                   QStringLiteral("GOODS")}));
+    const QString scheme = sql(QStringLiteral("select FAST_SCHEME from FAST_CUBE where ID = 1")).value(0).toString();
+    EXPECT_TRUE(scheme.contains(QStringLiteral("\"fieldOrder\":1")) && scheme.contains(QStringLiteral("\"splitFields\":2")))
+        << scheme.toStdString();
 }
 
 } // namespace

@@ -174,6 +174,7 @@ TfCUBE::TfCUBE(QWidget* owner, dataset::Query* prm, dataset::Query* qr) : QDialo
     bottom->addWidget(btRemove);
     bottom->addWidget(btDesign);
     side->addLayout(bottom);
+    createSliceOptions(side);
     crossLayout->addLayout(side);
     MDGrid = new QTableWidget;
     MDGrid->setObjectName(QStringLiteral("MDGrid"));
@@ -239,8 +240,6 @@ void TfCUBE::FormCreate()
         my_qr->open();
         m_data = CubeData::fromQuery(*my_qr);
     }
-    for (const QString& f : m_data.fields)
-        lbFields->addItem(f);
     setScheme(CubeScheme::fromBytes(FastScheme.data()));
     FastScheme.setData(QByteArray());
 }
@@ -255,6 +254,7 @@ void TfCUBE::setScheme(const CubeScheme& s)
     lbColumns->addItems(s.columns);
     for (const CubeMeasure& m : s.measures)
         lbMeasures->addItem(measureTitle(m));
+    showSliceOptions();
     refresh();
 }
 

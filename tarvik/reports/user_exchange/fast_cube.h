@@ -23,6 +23,10 @@ namespace dataset {
 class Query;
 }
 
+namespace tarvik {
+class TUComboBoxEx;
+}
+
 namespace tarvik::reports {
 
 // The cube list of the grid's form key; true when it was closed with OK.
@@ -62,6 +66,9 @@ public:
     QPushButton* btChartPreview = nullptr;
     QMenu* pmGridPrint = nullptr;
     QMenu* pmChartPrint = nullptr;
+    // The slice options: the order of the field list and where the used fields stand.
+    TUComboBoxEx* cbFieldListOrder = nullptr;
+    TUComboBoxEx* cbSplitFields = nullptr;
 
     const CubeScheme& scheme() const { return m_scheme; }
     void setScheme(const CubeScheme& s);
@@ -84,6 +91,9 @@ private:
     TfCUBE(QWidget* owner, dataset::Query* qrPrm, dataset::Query* my_qr);
     // Defined with the printing.
     void createPrintMenus(QBoxLayout* gridRow, QBoxLayout* chartRow);
+    // Defined with the slice options.
+    void createSliceOptions(QBoxLayout* side);
+    void showSliceOptions();
     void FormCreate();
     void storeScheme();
     void refresh();
