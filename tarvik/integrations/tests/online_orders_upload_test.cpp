@@ -180,15 +180,24 @@ TEST_F(OnlineUpload, TheFullUploadHoldsTheThreadAndSendsEveryKindAgainAfterDelet
     EXPECT_TRUE(logOf(QStringLiteral("ZididuLog")).contains(QStringLiteral("Start SendAllDataToKelvoZididu")));
 }
 
-TEST_F(OnlineUpload, TheConnectionTestAnswersSuccessOrError)
+TEST_F(OnlineUpload, TheConnectionTestAndTheOrderCleanUpAnswerSuccessOrError)
 {
     std::atomic<int> status{200};
-    service.setHandler([&](const Emu::Request&) { return Emu::Reply{status.load(), "{}"}; });
+    service.setHandler([&](const Emu::Request& r) {
+        return Emu::Reply{status.load(), r.method == "GET" ? "[{\"id\": 5}]" : "{}"};
+    });
     EXPECT_EQ(press("btZididuTestConnect"), QStringList{text("success")});
+    // The clean-up asks first; Enter answers yes.
+    EXPECT_EQ(press("btZididuDeleteChecks"), (QStringList{text("deleteallzididuchecks"), text("success")}));
     status = 503;
     EXPECT_EQ(press("btZididuTestConnect"), QStringList{text("error")});
-    ASSERT_EQ(service.requests().size(), 2u);
-    EXPECT_EQ(line(service.requests()[0]), "POST /schema/online");
+    EXPECT_EQ(press("btZididuDeleteChecks"), (QStringList{text("deleteallzididuchecks"), text("error")}));
+    const auto sent = service.requests();
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(line(sent[0]), "POST /schema/online");
+    EXPECT_EQ(line(sent[1]), "GET /order");
+    EXPECT_EQ(line(sent[2]), "DELETE /order/5");
+    EXPECT_EQ(line(sent[4]), "GET /order");
 }
 
 struct LogRow {
