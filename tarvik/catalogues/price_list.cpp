@@ -106,6 +106,7 @@ TfDIC_PRICE_LIST::TfDIC_PRICE_LIST(QWidget* owner) : TfDicEx(owner)
     edPriceCell->setObjectName(QStringLiteral("edPriceCell"));
     edPriceCell->hide();
     edPriceCell->installEventFilter(this);
+    createMposDiscounts();
     ensureCreated();
 }
 
@@ -297,6 +298,7 @@ void TfDIC_PRICE_LIST::FormCreate()
     };
     // Rows are not dragged out of the price list, and nothing is dropped onto it.
     frTree->treeOnDragDrop = [](QObject*, const QPoint&) {};
+    setUpMposDiscounts();
 }
 
 void TfDIC_PRICE_LIST::FormShow()
@@ -369,6 +371,7 @@ void TfDIC_PRICE_LIST::detailRights()
     frDetail->acEdit->setEnabled(frDetail->CanUpdate() && view == 0 && frDetail->hasRows());
     frDetail->acCopy->setEnabled(false);
     frDetail->acDel->setEnabled(frDetail->CanDelete() && view != 1 && frDetail->hasRows());
+    mposRights();
 }
 
 void TfDIC_PRICE_LIST::frMasterAfterScroll(dataset::Query& q)

@@ -34,6 +34,11 @@ public:
     TUComboBoxEx* cbShowType = nullptr;
     QSplitter* spData = nullptr;
     uGeoGrid::TfrGrid* frDetail = nullptr;
+    // Discounts of the mobile POS stations, shown instead of the prices (acShowmPOSDiscount)
+    // when some workstation is a station.
+    uGeoGrid::TfrGrid* frmPOS = nullptr;
+    QAction* acShowmPOSDiscount = nullptr;
+    QAction* acShowPrices = nullptr;
     // The in-place editor of a price cell.
     QLineEdit* edPriceCell = nullptr;
 
@@ -65,6 +70,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Defined with the mobile POS discounts' editor.
+    void createMposDiscounts();
+    void setUpMposDiscounts();
+    void mposRights();
     void detailRights();
     void afterGroupEdited();
     QPointer<uGeoGrid::TfrGrid> m_priceGrid;

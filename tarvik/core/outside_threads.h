@@ -31,6 +31,10 @@ struct OutsideThreadWork {
     // The online orders, with the main window's global options as they stood at the
     // start (field name -> value).
     std::function<void(TServiceThread& thread, const QVariantMap& globalOptions)> onlineOrders;
+    // The global options form's buttons of the online orders (true: done).
+    std::function<bool(const QString& host, const QString& varSymbol)> onlineOrdersCheckConnection;
+    std::function<bool()> onlineOrdersSendAll;
+    std::function<bool(const QString& host, const QString& varSymbol)> onlineOrdersDeleteAllChecks;
 };
 OutsideThreadWork& outsideThreadWork();
 

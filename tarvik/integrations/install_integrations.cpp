@@ -17,6 +17,9 @@ void InstallIntegrations()
         outsideThreadWork().loyalChequeSender = LoyalCheckCloserExecute;
     if (!outsideThreadWork().onlineOrders)
         outsideThreadWork().onlineOrders = ZididuThreadExecute;
+    outsideThreadWork().onlineOrdersCheckConnection = &TZididu::CheckConnection;
+    outsideThreadWork().onlineOrdersSendAll = &TZididu::SendAllDataToKelvoZididu;
+    outsideThreadWork().onlineOrdersDeleteAllChecks = &TZididu::DeleteAllChecks;
     devices::CoolCardService cards;
     cards.GetCoolCardInfo = [](const QString& uid, devices::TCoolCard& found) {
         TCoolCard card;

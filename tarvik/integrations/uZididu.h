@@ -46,6 +46,10 @@ public:
     // The temporary clients of the options form (pay type -1, no alcohol centre).
     static bool DeleteAllChecks(const QString& Host, const QString& varSymbol);
     static bool CheckConnection(const QString& Host, const QString& varSymbol);
+    // Deletes all the service holds and uploads areas, tables, categories and dishes of the
+    // service workstation's price list, the thread held meanwhile; false (after an error
+    // message) when the workstation or its price list is not set.
+    static bool SendAllDataToKelvoZididu();
 
     // Asked while a request runs; true gives it up (the thread is stopping).
     void setCancelled(std::function<bool()> cancelled) { FCancelled = std::move(cancelled); }

@@ -42,7 +42,10 @@ const QStringList PriceListChoices = QStringLiteral(
     "GOOD_NAME GOOD_GRP_NAME ARTICLE BARCODE UNIT_NAME FULL_UNIT_NAME UNIT_GRP_NAME IS_WEIGHT IS_SERVICE IS_DIVISBLE "
     "MIN_REQUIRE RAW_INCREASE SHELF_LIFE_DAYS DESCR SUBDIVISION_GRP_NAME SUBDIVISION_NAME FISCAL_GROUP PRICE").split(u' ');
 
-// The kinds whose procedures the database has: goods and price lists.
+const QStringList ContrChoices = QStringLiteral(
+    "NAME EDRPOU ADDRESS SURNANE SEC_NAME SEX BIRTHDAY GROUP_NAME CONTR_TYPE PHONE EMAIL CARD_NUM").split(u' ');
+
+// The kinds whose procedures the database has: goods, price lists and counterparties.
 const std::vector<ImportKind>& kinds()
 {
     static const std::vector<ImportKind> k{
@@ -58,6 +61,11 @@ const std::vector<ImportKind>& kinds()
                         ":MIN_REQUIRE, :RAW_INCREASE, :SHELF_LIFE_DAYS, :DESCR, :SUBDIVISION_GRP_NAME, "
                         ":SUBDIVISION_NAME, :FISCAL_GROUP, :PRICE, :PRICE_LIST_GRP_ID, :SUBDIVISION_GRP_ID, "
                         ":GOODS_GRP_ID, :UNIT_GRP_ID)")},
+        {3, "importContr", ContrChoices,
+         {QStringLiteral("ORG_GRP_ID"), QStringLiteral("CLIENT_GRP_ID"), QStringLiteral("EMPLOYEE_GRP_ID")},
+         QStringLiteral("execute procedure IMPORT_CONTRAGENTS_FROM_1C(:NAME, :EDRPOU, :ADDRESS, :SURNANE, :SEC_NAME, "
+                        ":SEX, :BIRTHDAY, :GROUP_NAME, :CONTR_TYPE, :PHONE, :EMAIL, :CARD_NUM, :CLIENT_GRP_ID, "
+                        ":EMPLOYEE_GRP_ID, :ORG_GRP_ID)")},
     };
     return k;
 }
@@ -129,6 +137,9 @@ TfImportEx::TfImportEx(QWidget* owner) : TfEditor(owner), m_lookupTr(CreateMainR
         {"GOODS_GRP_ID", "DIC_GOODS_GRP", "fDIC_GOODS"},        {"UNIT_GRP_ID", "DIC_UNIT_GRP", "fDIC_UNIT"},
         {"PRICE_LIST_GRP_ID", "DIC_PRICE_LIST_GRP", "fDIC_PRICE_LIST"},
         {"SUBDIVISION_GRP_ID", "DIC_SUBDIVISION_GRP", "fDIC_SUBDIVISION"},
+        {"ORG_GRP_ID", "DIC_ORG_GRP", "fDIC_ORG"},
+        {"CLIENT_GRP_ID", "DIC_CLIENT_GRP", "fDIC_CLIENT"},
+        {"EMPLOYEE_GRP_ID", "DIC_EMPLOYEE_GRP", "fDIC_EMPLOYEE"},
     };
     auto* groupRow = new QHBoxLayout;
     for (const auto& l : lookups) {

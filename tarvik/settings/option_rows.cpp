@@ -5,6 +5,7 @@
 #include "tarvik/controls/UButtonEdit.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_services.h"
+#include "tarvik/settings/online_order_buttons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -199,6 +200,7 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     QWidget* online = addPage(QStringLiteral("Online orders"));
     check(online, "ZIDIDU_IS_ACTIVE", "Online orders in use");
     picker(online, db, "ZIDIDU_WS_ID", "Workstation", "SEC_WORKSTATIONS", "fSEC_WORKSTATIONS");
+    addOnlineOrderButtons(online, db);
     tr.commit();
 
     loadRow(QStringLiteral("select * from GLOBAL_OPTIONS_GET"), {});

@@ -112,7 +112,7 @@ TEST_F(ReportCatalogueMenu, TheImportFromATableOpensFromTheMenuWithItsKinds)
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(visible);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(kinds, 2);
+    EXPECT_EQ(kinds, 3);
 }
 
 } // namespace

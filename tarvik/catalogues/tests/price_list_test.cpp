@@ -1,4 +1,6 @@
 #include "tarvik/catalogues/price_list.h"
+#include "tarvik/catalogues/price_list_mpos.h"
+#include "tarvik/controls/UPanel.h"
 
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
@@ -6,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -133,6 +136,52 @@ TEST_F(PriceList, AnEditedGroupPassesItsSettingsToEverySubGroupOnYes)
             EXPECT_EQ(row.value(2).toInt(), yes ? 2 : 0) << child;
         }
     }
+}
+
+TEST_F(PriceList, AMobilePosDiscountIsAddedToAPriceRowInItsOwnGridWithEveryOtherGroupAtZero)
+{
+    // The demo has a mobile POS station, so the price grid offers the discounts.
+    TfDIC_PRICE_LIST* f = open();
+    selectNode(2401);
+    dataset::Query* q = f->frMaster->qr();
+    q->fetchAll();
+    ASSERT_TRUE(q->locate(QStringLiteral("GOODS_ID"), {id(5101)}));
+    const auto click = [f](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, w->mapTo(f, w->rect().center()));
+    };
+    click(f->frDetail->findChild<TUSpeedButton*>(QStringLiteral("tbShowmPOSDiscount")));
+    ASSERT_TRUE(f->frmPOS->isVisible());
+    EXPECT_FALSE(f->frDetail->isVisible());
+
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* ed = qobject_cast<TfDIC_PRICE_LIST_MPOS*>(w);
+        ASSERT_TRUE(ed);
+        EXPECT_EQ(ed->findChild<QLabel*>(QStringLiteral("lDG15"))->text(), QStringLiteral("15"));
+        ed->grab().save(QDir::temp().filePath(QStringLiteral("tarvik-price-list-mpos-editor.png")));
+        ed->DataSource()->setValue(QStringLiteral("DG4"), 12.5);
+        ed->accept();
+    });
+    click(f->frmPOS->tbAdd);
+    EXPECT_TRUE(script.done());
+    TParams row;
+    DBSelectRow(*m_other,
+                QStringLiteral("select count(*), max(DG4), max(DG1), max(DG15), max(DATE_TIME) from DIC_PRICE_LIST_MPOS "
+                               "where HD_ID = 2401"),
+                {}, row);
+    EXPECT_EQ(row.value(0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 12.5);
+    EXPECT_EQ(row.value(2).toInt(), 0);
+    EXPECT_EQ(row.value(3).toInt(), 0);
+    EXPECT_TRUE(row.value(4).toDateTime().isValid());
+    EXPECT_EQ(f->frmPOS->RecordCount(), 1);
+    EXPECT_TRUE(f->grab().save(QDir::temp().filePath(QStringLiteral("tarvik-price-list-mpos.png"))));
+
+    click(f->frmPOS->findChild<TUSpeedButton*>(QStringLiteral("tbShowPrices")));
+    EXPECT_TRUE(f->frDetail->isVisible());
+    EXPECT_FALSE(f->frmPOS->isVisible());
 }
 
 } // namespace

@@ -160,3 +160,56 @@ TEST_F(PasteImport, AFailingThirdRowReportsItsLineAndLeavesNoRowOfTheImport)
     EXPECT_EQ(goods(QStringLiteral("Імп-сир")), 1);
     EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_GOODS where DESCR = 'cheese'")).toInt(), 0);
 }
+
+TEST_F(PasteImport, CounterpartiesOfEachKindGoToTheirGroupsAndASecondImportAddsNone)
+{
+    chooseKind(3);
+    // Only the three counterparty groups are asked for.
+    for (const TfImportEx::GroupLookup& g : w->groups)
+        EXPECT_EQ(g.edit->isVisibleTo(w.get()),
+                  g.param == QLatin1String("ORG_GRP_ID") || g.param == QLatin1String("CLIENT_GRP_ID") ||
+                      g.param == QLatin1String("EMPLOYEE_GRP_ID"))
+            << g.param.toStdString();
+    // Kind, name, surname, registration code or card, birthday, phone, sub-group.
+    paste(QStringLiteral("0\tІмп-Постачальник\t\t12345678\t\t+380441112233\t\r\n"
+                         "1\tОксана\tІмп-Коваль\t\t01.02.1990\t\tКухня-імп\r\n"
+                         "\tПетро\tІмп-Шевченко\tC-77\t1985-07-30\t0671234567\t\r\n"));
+    const char* params[] = {"CONTR_TYPE", "NAME", "SURNANE", nullptr, "BIRTHDAY", "PHONE", "GROUP_NAME"};
+    for (int c = 0; c < 7; ++c)
+        if (params[c])
+            mapColumn(c, QString::fromLatin1(params[c]));
+    setGroups({{"ORG_GRP_ID", 0}, {"CLIENT_GRP_ID", 0}, {"EMPLOYEE_GRP_ID", 0}});
+    // The fourth column is the organisation's code in one row and the client's card in
+    // another: mapped as the card, the organisation's code is not read.
+    mapColumn(3, QStringLiteral("CARD_NUM"));
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(start(), msg("importfinished"));
+        EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_ORG where NAME = 'Імп-Постачальник' and GRP_ID = 0")).toInt(), 1);
+        EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_EMPLOYEE E join DIC_EMPLOYEE_GRP G on G.ID = E.GRP_ID "
+                                       "where E.CODE_NAME = 'Імп-Коваль Оксана' and G.NAME = 'Кухня-імп' and G.PARENT_ID = 0 "
+                                       "and E.BIRTHDAY = '1990-02-01'"))
+                      .toInt(),
+                  1);
+        EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_CLIENT where CODE_NAME = 'Імп-Шевченко Петро' and UID = 'C-77' "
+                                       "and GRP_ID = 0 and BIRTHDAY = '1985-07-30'"))
+                      .toInt(),
+                  1);
+        EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_PHONE P join DIC_CLIENT C on C.ID = P.OBJ_ID "
+                                       "where P.OBJ_TYPE_ID = 0 and C.UID = 'C-77' and P.NUM_TEL = '0671234567'"))
+                      .toInt(),
+                  1)
+            << pass;
+        EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_PHONE P join DIC_ORG O on O.ID = P.OBJ_ID "
+                                       "where P.OBJ_TYPE_ID = 1 and O.NAME = 'Імп-Постачальник'"))
+                      .toInt(),
+                  1)
+            << pass;
+    }
+
+    // A kind the database does not know stops the import at its line, and nothing of it stays.
+    w->ImportGrid->item(1, 0)->setText(QStringLiteral("7"));
+    w->ImportGrid->item(3, 1)->setText(QStringLiteral("Іван"));
+    const QString error = start();
+    EXPECT_TRUE(error.endsWith(msg("line") + QStringLiteral(" 1"))) << error.toStdString();
+    EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_CLIENT where CODE_NAME = 'Імп-Шевченко Іван'")).toInt(), 0);
+}

@@ -140,6 +140,9 @@ QByteArray CubeScheme::toBytes() const
     for (const auto& [field, allowed] : filters)
         fs[field] = toArray(allowed);
     o[QStringLiteral("filters")] = fs;
+    o[QStringLiteral("fieldOrder")] = static_cast<int>(fieldOrder);
+    o[QStringLiteral("splitFields")] = static_cast<int>(splitFields);
+    o[QStringLiteral("customOrder")] = toArray(customOrder);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
@@ -166,6 +169,12 @@ CubeScheme CubeScheme::fromBytes(const QByteArray& bytes)
     const QJsonObject fs = o.value(QStringLiteral("filters")).toObject();
     for (auto it = fs.begin(); it != fs.end(); ++it)
         s.filters[it.key()] = fromArray(it.value());
+    // Settings out of range (a newer or damaged stream) keep the defaults.
+    if (const int order = o.value(QStringLiteral("fieldOrder")).toInt(); order >= 0 && order <= 3)
+        s.fieldOrder = static_cast<CubeFieldOrder>(order);
+    if (const int split = o.value(QStringLiteral("splitFields")).toInt(); split >= 0 && split <= 2)
+        s.splitFields = static_cast<CubeSplitFields>(split);
+    s.customOrder = fromArray(o.value(QStringLiteral("customOrder")));
     return s;
 }
 
@@ -274,6 +283,41 @@ std::vector<int> CubeCellRows(const CubeData& data, const CubeScheme& scheme, co
         if (passes(p, data.rows[i]) && keyOf(p.rowFields, data.rows[i]) == rk && keyOf(p.columnFields, data.rows[i]) == ck)
             out.push_back(static_cast<int>(i));
     return out;
+}
+
+QStringList CubeFieldList(const CubeData& data, const CubeScheme& scheme)
+{
+    QStringList fields = data.fields;
+    switch (scheme.fieldOrder) {
+    case CubeFieldOrder::ByDataSet: break;
+    case CubeFieldOrder::ByFieldName:
+    case CubeFieldOrder::ByFieldCaption:
+        std::stable_sort(fields.begin(), fields.end(),
+                         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        break;
+    case CubeFieldOrder::Custom: {
+        QStringList ordered;
+        for (const QString& f : scheme.customOrder)
+            if (fields.contains(f) && !ordered.contains(f))
+                ordered << f;
+        for (const QString& f : fields)
+            if (!ordered.contains(f))
+                ordered << f;
+        fields = ordered;
+        break;
+    }
+    }
+    if (scheme.splitFields == CubeSplitFields::Default)
+        return fields;
+    const auto used = [&scheme](const QString& f) {
+        return scheme.rows.contains(f) || scheme.columns.contains(f) ||
+               std::any_of(scheme.measures.begin(), scheme.measures.end(),
+                           [&f](const CubeMeasure& m) { return m.field == f; });
+    };
+    QStringList inUse, others;
+    for (const QString& f : fields)
+        (used(f) ? inUse : others) << f;
+    return scheme.splitFields == CubeSplitFields::Begin ? inUse + others : others + inUse;
 }
 
 } // namespace tarvik::reports

@@ -24,14 +24,27 @@ struct CubeMeasure {
     bool operator==(const CubeMeasure&) const = default;
 };
 
+// How the field list of the cube window is ordered, and where the fields the pivot uses
+// stand in it.
+enum class CubeFieldOrder { ByDataSet, ByFieldName, ByFieldCaption, Custom };
+enum class CubeSplitFields { Default, Begin, End };
+
 struct CubeScheme {
     QStringList rows;
     QStringList columns;
     std::vector<CubeMeasure> measures;
     // A field's allowed values (as texts); a field without an entry is not filtered.
     std::map<QString, QStringList> filters;
+    CubeFieldOrder fieldOrder = CubeFieldOrder::ByDataSet;
+    CubeSplitFields splitFields = CubeSplitFields::Default;
+    // The user's own order of the field list (Custom).
+    QStringList customOrder;
 
-    bool isEmpty() const { return rows.isEmpty() && columns.isEmpty() && measures.empty() && filters.empty(); }
+    bool isEmpty() const
+    {
+        return rows.isEmpty() && columns.isEmpty() && measures.empty() && filters.empty() &&
+               fieldOrder == CubeFieldOrder::ByDataSet && splitFields == CubeSplitFields::Default && customOrder.isEmpty();
+    }
     bool operator==(const CubeScheme&) const = default;
     QByteArray toBytes() const;
     // An empty or unreadable stream gives the empty scheme.
@@ -60,6 +73,10 @@ struct CubePivot {
 };
 
 CubePivot BuildCubePivot(const CubeData& data, const CubeScheme& scheme);
+// The field list as the scheme orders it. The captions of the fields are their names, so
+// both sorted orders agree; a custom order keeps the fields it names in its order and
+// the others after them in the statement's order.
+QStringList CubeFieldList(const CubeData& data, const CubeScheme& scheme);
 // The source rows of one pivot cell (the drill-down), in their order.
 std::vector<int> CubeCellRows(const CubeData& data, const CubeScheme& scheme, const CubePivot& pivot, int row,
                               int column);

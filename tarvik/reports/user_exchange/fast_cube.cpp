@@ -174,6 +174,7 @@ TfCUBE::TfCUBE(QWidget* owner, dataset::Query* prm, dataset::Query* qr) : QDialo
     bottom->addWidget(btRemove);
     bottom->addWidget(btDesign);
     side->addLayout(bottom);
+    createSliceOptions(side);
     crossLayout->addLayout(side);
     MDGrid = new QTableWidget;
     MDGrid->setObjectName(QStringLiteral("MDGrid"));
@@ -188,7 +189,10 @@ TfCUBE::TfCUBE(QWidget* owner, dataset::Query* prm, dataset::Query* qr) : QDialo
     fcChart1 = new QChartView;
     fcChart1->setObjectName(QStringLiteral("fcChart1"));
     fcChart1->setRenderHint(QPainter::Antialiasing);
-    chartLayout->addWidget(cbUseChartEvent);
+    auto* chartRow = new QHBoxLayout;
+    chartRow->addWidget(cbUseChartEvent);
+    chartRow->addStretch(1);
+    chartLayout->addLayout(chartRow);
     chartLayout->addWidget(fcChart1, 1);
     pcMain->addTab(chart, tr("Chart"));
 
@@ -196,6 +200,7 @@ TfCUBE::TfCUBE(QWidget* owner, dataset::Query* prm, dataset::Query* qr) : QDialo
     SourceGrid->setObjectName(QStringLiteral("SourceGrid"));
     SourceGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pcMain->addTab(SourceGrid, tr("Source-Grid"));
+    createPrintMenus(bottom, chartRow);
     auto* root = new QVBoxLayout(this);
     root->addWidget(pcMain);
 
@@ -235,8 +240,6 @@ void TfCUBE::FormCreate()
         my_qr->open();
         m_data = CubeData::fromQuery(*my_qr);
     }
-    for (const QString& f : m_data.fields)
-        lbFields->addItem(f);
     setScheme(CubeScheme::fromBytes(FastScheme.data()));
     FastScheme.setData(QByteArray());
 }
@@ -251,6 +254,7 @@ void TfCUBE::setScheme(const CubeScheme& s)
     lbColumns->addItems(s.columns);
     for (const CubeMeasure& m : s.measures)
         lbMeasures->addItem(measureTitle(m));
+    showSliceOptions();
     refresh();
 }
 

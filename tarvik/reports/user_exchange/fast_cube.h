@@ -10,15 +10,21 @@
 
 #include <cstdint>
 
+class QBoxLayout;
 class QChartView;
 class QCheckBox;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
 namespace dataset {
 class Query;
+}
+
+namespace tarvik {
+class TUComboBoxEx;
 }
 
 namespace tarvik::reports {
@@ -55,6 +61,14 @@ public:
     QChartView* fcChart1 = nullptr;
     QCheckBox* cbUseChartEvent = nullptr;
     QTableWidget* SourceGrid = nullptr;
+    // "Preview in FastReport" of the grid and of the chart tab, and the menus they open.
+    QPushButton* btGridPreview = nullptr;
+    QPushButton* btChartPreview = nullptr;
+    QMenu* pmGridPrint = nullptr;
+    QMenu* pmChartPrint = nullptr;
+    // The slice options: the order of the field list and where the used fields stand.
+    TUComboBoxEx* cbFieldListOrder = nullptr;
+    TUComboBoxEx* cbSplitFields = nullptr;
 
     const CubeScheme& scheme() const { return m_scheme; }
     void setScheme(const CubeScheme& s);
@@ -63,12 +77,23 @@ public:
     void DrillDown(int row, int column);
     // The report designer on the cube's template, stored back when it made one.
     void acDesignExecute();
+    // The pivot grid in a print preview of its own.
+    void PrintGridOnly();
+    // A template of the cube (RepTempl or RepTemplChart) in the report preview; the
+    // cube's description variables are answered with their own names, any other with an
+    // empty text.
+    void PreviewTemplate(const QBuffer& templ);
 
 protected:
     void done(int r) override;
 
 private:
     TfCUBE(QWidget* owner, dataset::Query* qrPrm, dataset::Query* my_qr);
+    // Defined with the printing.
+    void createPrintMenus(QBoxLayout* gridRow, QBoxLayout* chartRow);
+    // Defined with the slice options.
+    void createSliceOptions(QBoxLayout* side);
+    void showSliceOptions();
     void FormCreate();
     void storeScheme();
     void refresh();

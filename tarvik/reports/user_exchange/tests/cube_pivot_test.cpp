@@ -80,3 +80,38 @@ TEST(CubePivot, TheSchemeReadsBackAndADamagedStreamIsTheEmptyScheme)
     ASSERT_EQ(p.rowKeys.size(), 1u);
     EXPECT_DOUBLE_EQ(p.value(0, 0, 0).toDouble(), 59.5);
 }
+
+TEST(CubePivot, TheFieldListFollowsItsOrderAndSplitsOffTheUsedFields)
+{
+    CubeData d;
+    d.fields = {QStringLiteral("GOODS"), QStringLiteral("day_"), QStringLiteral("CNT"), QStringLiteral("SUM_")};
+    struct Case {
+        CubeFieldOrder order;
+        CubeSplitFields split;
+        QStringList custom;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {CubeFieldOrder::ByDataSet, CubeSplitFields::Default, {}, {"GOODS", "day_", "CNT", "SUM_"}},
+        {CubeFieldOrder::ByFieldName, CubeSplitFields::Default, {}, {"CNT", "day_", "GOODS", "SUM_"}},
+        {CubeFieldOrder::ByFieldCaption, CubeSplitFields::Default, {}, {"CNT", "day_", "GOODS", "SUM_"}},
+        // Names the statement lost are dropped; fields the order misses follow it.
+        {CubeFieldOrder::Custom, CubeSplitFields::Default, {"SUM_", "GONE", "GOODS"}, {"SUM_", "GOODS", "day_", "CNT"}},
+        // GOODS is a row and SUM_ a measure.
+        {CubeFieldOrder::ByDataSet, CubeSplitFields::Begin, {}, {"GOODS", "SUM_", "day_", "CNT"}},
+        {CubeFieldOrder::ByFieldName, CubeSplitFields::End, {}, {"CNT", "day_", "GOODS", "SUM_"}},
+        {CubeFieldOrder::ByDataSet, CubeSplitFields::End, {}, {"day_", "CNT", "GOODS", "SUM_"}},
+    };
+    for (const Case& c : cases) {
+        CubeScheme s;
+        s.rows << QStringLiteral("GOODS");
+        s.measures = {{QStringLiteral("SUM_"), CubeAggregate::Sum}};
+        s.fieldOrder = c.order;
+        s.splitFields = c.split;
+        s.customOrder = c.custom;
+        EXPECT_EQ(CubeFieldList(d, s), c.expected) << static_cast<int>(c.order) << '/' << static_cast<int>(c.split);
+        // The settings come back with the scheme; a stream without them has the defaults.
+        EXPECT_EQ(CubeScheme::fromBytes(s.toBytes()), s);
+    }
+    EXPECT_EQ(CubeScheme::fromBytes(R"({"rows":["GOODS"],"fieldOrder":9})").fieldOrder, CubeFieldOrder::ByDataSet);
+}
