@@ -17,6 +17,10 @@ class QTimer;
 
 namespace fbsql {
 
+// The character sets a statement meets: bytes, and the texts of the attachment.
+constexpr unsigned kCharsetOctets = 1;
+constexpr unsigned kCharsetUtf8 = 4;
+
 // The type an input value travels in; the input message is built again only when the
 // values' types change.
 struct InputSlot {
