@@ -3,6 +3,7 @@
 #include "tarvik/app/stop_signals.h"
 
 #include "tarvik/app/catalogue_pickers.h"
+#include "tarvik/core/screen_windows.h"
 #include "tarvik/core/outside_threads.h"
 #include "tarvik/core/window_services.h"
 #include "tarvik/devices/scales/scales_editor.h"
@@ -315,6 +316,8 @@ TfMain::~TfMain()
     setMainDialogs(nullptr);
     setMessageTextProvider({});
     setRecordPickWindow(nullptr);
+    mainWindowActions().runWorkstationOptions = {};
+    mainWindowActions().machineIdentifier = {};
     if (fMain == this)
         fMain = nullptr;
 }
