@@ -172,8 +172,13 @@ void TfSEC_WORKSTATIONS::FormCreate()
         if (field >= 0 && index.row() < q->rowCount() && q->cellValue(index.row(), field).toString() == thisMachine())
             option.font.setBold(true);
     };
-    frMaster->GridOnBeforAction = [](QObject*, TEditAction, bool& allow) { allow = true; };
-    frMaster->GridOnAction = [this](QObject*, TEditAction) { ApplyMasterRights(); };
+    // After a row action the current row may be another group's: its options right again.
+    const TAfterActionExecutedEvent acted = frMaster->GridOnAction;
+    frMaster->GridOnAction = [this, acted](QObject* s, TEditAction a) {
+        if (acted)
+            acted(s, a);
+        ApplyMasterRights();
+    };
 
     pnlNotice = new QFrame(this, Qt::Popup);
     pnlNotice->setObjectName(QStringLiteral("pnlNotice"));
