@@ -281,6 +281,7 @@ TfJOR_SERVICE_SCHEDULER_EDITOR::TfJOR_SERVICE_SCHEDULER_EDITOR(QWidget* owner) :
     chbIsDelete->setGeometry(8, 194, 280, 22);
 
     createBirthdayPanel();
+    createMailPanel();
 
     connect(cbSDLType, &QComboBox::currentIndexChanged, this, [this] { cbSDLTypeChange(); });
     connect(cbTaskType, &QComboBox::currentIndexChanged, this, [this] { cbTaskTypeChange(); });
@@ -312,6 +313,7 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::FormShow()
         edFtpLogin->setText(b.value(4).toString());
         chbIsDelete->setChecked(b.value(5).toInt() == 1);
         loadBirthday(q->value(QStringLiteral("ID")));
+        loadMail(q->value(QStringLiteral("ID")));
     } catch (const std::exception& e) {
         showError(e);
     }
@@ -358,6 +360,7 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::cbTaskTypeChange()
     cbTask->setVisible(kind == 0);
     ppBackup->setVisible(kind == 1);
     fwppSendingBirthdayGreeting->setVisible(kind == 3);
+    ppMailOptions->setVisible(kind == 2);
     if (kind == 3 && height() < 640)
         resize(width(), 640);
 }
@@ -405,6 +408,8 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::done(int r)
                      chbIsDelete->isChecked() ? 1 : 0});
             if (cbTaskType->currentIndex() == 3)
                 saveBirthday(q->value(QStringLiteral("ID")));
+            if (cbTaskType->currentIndex() == 2)
+                saveMail(q->value(QStringLiteral("ID")));
         } catch (const std::exception& e) {
             showError(e);
             return;

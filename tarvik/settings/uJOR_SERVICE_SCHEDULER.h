@@ -86,6 +86,17 @@ public:
     QLineEdit* edBirthdaySmtpPassword = nullptr;
     QComboBox* cbBirthdayTls = nullptr;
     void btSelectClientBirthdayAttachmentClick();
+    // The report mailing's settings (task kind 2), the password as above.
+    QGroupBox* ppMailOptions = nullptr;
+    QLineEdit* edMailTheme = nullptr;
+    QComboBox* cbMailReport = nullptr;
+    QLineEdit* edMailFrom = nullptr;
+    QLineEdit* edMailTo = nullptr;
+    QLineEdit* edMailSmtpHost = nullptr;
+    QSpinBox* ceMailSmtpPort = nullptr;
+    QLineEdit* edMailSmtpLogin = nullptr;
+    QLineEdit* edMailSmtpPassword = nullptr;
+    QComboBox* cbMailSsl = nullptr;
     QCheckBox* chbIsDelete = nullptr;
 
     void FormShow() override;
@@ -103,6 +114,9 @@ private:
     void createBirthdayPanel();
     void loadBirthday(const QVariant& id);
     void saveBirthday(const QVariant& id);
+    void createMailPanel();
+    void loadMail(const QVariant& id);
+    void saveMail(const QVariant& id);
 };
 
 } // namespace tarvik

@@ -148,5 +148,58 @@ TEST_F(SchedulerWindow, ABirthdayTaskStoresItsGreetingAndNeverShowsItsMailPasswo
     EXPECT_EQ(stored(), expected);
 }
 
+TEST_F(SchedulerWindow, AReportMailingStoresItsReportAndMailSettingsAndKeepsAnUntouchedPassword)
+{
+    TfJOR_SERVICE_SCHEDULER* f = openForm(820, 460);
+    test::ModalScript script;
+    script.then([](QWidget* w) {
+        auto* e = qobject_cast<TfJOR_SERVICE_SCHEDULER_EDITOR*>(w);
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e->edNAME, QStringLiteral("Daily cheques"));
+        e->cbTaskType->setCurrentIndex(2);
+        EXPECT_TRUE(e->ppMailOptions->isVisibleTo(e));
+        EXPECT_FALSE(e->fwppSendingBirthdayGreeting->isVisibleTo(e));
+        EXPECT_EQ(e->cbMailSsl->currentIndex(), 0); // a new mailing: no encryption
+        e->edMailTheme->setText(QStringLiteral("Cheques"));
+        const int cheque = e->cbMailReport->findData(1);
+        ASSERT_GT(cheque, 0);
+        e->cbMailReport->setCurrentIndex(cheque);
+        e->edMailTo->setText(QStringLiteral("owner@example.com"));
+        e->edMailSmtpHost->setText(QStringLiteral("127.0.0.1"));
+        e->ceMailSmtpPort->setValue(2526);
+        e->edMailSmtpPassword->setText(QStringLiteral("r3port"));
+        e->cbMailSsl->setCurrentIndex(1);
+        e->accept();
+    });
+    ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacAdd));
+    const QVariant id =
+        DBExecValue(*m_other, QStringLiteral("select ID from JOR_SERVICE_SCHEDULER where NAME = 'Daily cheques'"), {});
+    ASSERT_TRUE(id.isValid() && !id.isNull());
+    const auto stored = [&] {
+        TParams m;
+        DBSelectRow(*m_other,
+                    QStringLiteral("select MAIL_THEME, REPORT_ID, EMAIL_TO, SMTP_HOST, SMTP_PORT, SMTP_PASSWORD, "
+                                   "EMAIL_TIMEOUT, USE_SSL from SDL_MAIL_REPORT where ID = ?"),
+                    {id}, m);
+        return m;
+    };
+    const TParams expected{QStringLiteral("Cheques"), 1, QStringLiteral("owner@example.com"), QStringLiteral("127.0.0.1"),
+                           2526, QStringLiteral("r3port"), 10, 1};
+    EXPECT_EQ(stored(), expected);
+
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id}));
+    script.then([](QWidget* w) {
+        auto* e = qobject_cast<TfJOR_SERVICE_SCHEDULER_EDITOR*>(w);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->cbMailReport->currentData().toLongLong(), 1);
+        EXPECT_TRUE(e->edMailSmtpPassword->text().isEmpty());
+        e->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/scheduler_mail.png"));
+        e->accept();
+    });
+    f->frMaster->ExecuteGridAction(eacEdit);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(stored(), expected);
+}
+
 } // namespace
 } // namespace tarvik
