@@ -4,6 +4,7 @@
 
 #include "tarvik/app/catalogue_pickers.h"
 #include "tarvik/app/device_dialogs.h"
+#include "tarvik/core/screen_windows.h"
 #include "tarvik/core/outside_threads.h"
 #include "tarvik/core/window_services.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
@@ -316,6 +317,8 @@ TfMain::~TfMain()
     setMainDialogs(nullptr);
     setMessageTextProvider({});
     setRecordPickWindow(nullptr);
+    mainWindowActions().runWorkstationOptions = {};
+    mainWindowActions().machineIdentifier = {};
     if (fMain == this)
         fMain = nullptr;
 }

@@ -158,6 +158,8 @@ void TfMain::bindAdminActions()
                 mainMenuWindows().ppdAction(this, QString::fromLatin1(name));
         });
     mainWindowActions().createReplicaDatabase = &CreateReplicaDatabase;
+    mainWindowActions().runWorkstationOptions = [this](std::int64_t wsId) { RunWorkstationOptions(wsId); };
+    mainWindowActions().machineIdentifier = [this] { return machineId(); };
     // The help pages of every base form open in the shared help window.
     formServices().showHelp = [](const QString& file) { TfHELP::ShowPage(file); };
     reports::RegisterUserExchange();

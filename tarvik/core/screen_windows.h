@@ -58,6 +58,10 @@ MainMenuWindows& mainMenuWindows();
 struct MainWindowActions {
     // The replica database of a workstation group (the workstations window's action).
     std::function<void(QWidget* owner, std::int64_t groupId, const QString& groupName)> createReplicaDatabase;
+    // The workstation options of any workstation, as the main window runs them.
+    std::function<void(std::int64_t wsId)> runWorkstationOptions;
+    // The machine identifier of this computer.
+    std::function<QString()> machineIdentifier;
 };
 MainWindowActions& mainWindowActions();
 

@@ -15,6 +15,7 @@
 #include "tarvik/settings/uSEC_GROUPS.h"
 #include "tarvik/settings/uSEC_MENU_MODES.h"
 #include "tarvik/settings/uSEC_USERS.h"
+#include "tarvik/settings/uSEC_WORKSTATIONS.h"
 #include "tarvik/settings/uTranslatorEx.h"
 #include "tarvik/settings/workstation_options.h"
 #include <QDir>
@@ -32,6 +33,9 @@ void RegisterSecurityForms()
     });
     RegisterTableForm(QStringLiteral("SEC_MENU_MODES"), [](QWidget* o) -> QWidget* {
         return SecurityWindowAllowed(QStringLiteral("SEC_MENU_MODES")) ? new TfSEC_MENU_MODES(o) : nullptr;
+    });
+    RegisterTableForm(QStringLiteral("SEC_WORKSTATIONS"), [](QWidget* o) -> QWidget* {
+        return SecurityWindowAllowed(QStringLiteral("SEC_WORKSTATIONS")) ? new TfSEC_WORKSTATIONS(o) : nullptr;
     });
     RegisterTableForm(QStringLiteral("LNG_LANGUAGES"), [](QWidget* o) { return new TfLNG_LANGUAGES(o); });
     RegisterTableForm(QStringLiteral("JOR_SERVICE_SCHEDULER"),

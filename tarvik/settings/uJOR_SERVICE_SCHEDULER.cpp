@@ -280,6 +280,9 @@ TfJOR_SERVICE_SCHEDULER_EDITOR::TfJOR_SERVICE_SCHEDULER_EDITOR(QWidget* owner) :
     chbIsDelete->setObjectName(QStringLiteral("chbIsDelete"));
     chbIsDelete->setGeometry(8, 194, 280, 22);
 
+    createBirthdayPanel();
+    createMailPanel();
+
     connect(cbSDLType, &QComboBox::currentIndexChanged, this, [this] { cbSDLTypeChange(); });
     connect(cbTaskType, &QComboBox::currentIndexChanged, this, [this] { cbTaskTypeChange(); });
     connect(chbISFTP, &QCheckBox::toggled, this, [this] { chbISFTPClick(); });
@@ -309,6 +312,8 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::FormShow()
         edFtpUrl->setText(b.value(3).toString());
         edFtpLogin->setText(b.value(4).toString());
         chbIsDelete->setChecked(b.value(5).toInt() == 1);
+        loadBirthday(q->value(QStringLiteral("ID")));
+        loadMail(q->value(QStringLiteral("ID")));
     } catch (const std::exception& e) {
         showError(e);
     }
@@ -354,6 +359,10 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::cbTaskTypeChange()
     const int kind = cbTaskType->currentIndex();
     cbTask->setVisible(kind == 0);
     ppBackup->setVisible(kind == 1);
+    fwppSendingBirthdayGreeting->setVisible(kind == 3);
+    ppMailOptions->setVisible(kind == 2);
+    if (kind == 3 && height() < 640)
+        resize(width(), 640);
 }
 
 void TfJOR_SERVICE_SCHEDULER_EDITOR::chbISFTPClick()
@@ -397,6 +406,10 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::done(int r)
                                         {q->value(QStringLiteral("ID"))})
                          : QVariant(edFtpPassword->text()),
                      chbIsDelete->isChecked() ? 1 : 0});
+            if (cbTaskType->currentIndex() == 3)
+                saveBirthday(q->value(QStringLiteral("ID")));
+            if (cbTaskType->currentIndex() == 2)
+                saveMail(q->value(QStringLiteral("ID")));
         } catch (const std::exception& e) {
             showError(e);
             return;

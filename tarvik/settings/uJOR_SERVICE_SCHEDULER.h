@@ -13,6 +13,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
 class QSpinBox;
 class QTimeEdit;
 
@@ -68,6 +70,33 @@ public:
     QLineEdit* edFtpUrl = nullptr;
     QLineEdit* edFtpLogin = nullptr;
     QLineEdit* edFtpPassword = nullptr;
+    // The birthday greeting's settings (task kind 3); the password edit starts empty and
+    // an empty one keeps the stored password.
+    QGroupBox* fwppSendingBirthdayGreeting = nullptr;
+    QPlainTextEdit* mGreetingTemplate = nullptr;
+    QPlainTextEdit* mBirthdayDescr = nullptr;
+    QLineEdit* edBirthdayAttachment = nullptr;
+    QPushButton* btSelectClientBirthdayAttachment = nullptr;
+    QSpinBox* ceDaysBefore = nullptr;
+    QLineEdit* edBirthdayTheme = nullptr;
+    QLineEdit* edBirthdayFrom = nullptr;
+    QLineEdit* edBirthdaySmtpHost = nullptr;
+    QSpinBox* ceBirthdaySmtpPort = nullptr;
+    QLineEdit* edBirthdaySmtpLogin = nullptr;
+    QLineEdit* edBirthdaySmtpPassword = nullptr;
+    QComboBox* cbBirthdayTls = nullptr;
+    void btSelectClientBirthdayAttachmentClick();
+    // The report mailing's settings (task kind 2), the password as above.
+    QGroupBox* ppMailOptions = nullptr;
+    QLineEdit* edMailTheme = nullptr;
+    QComboBox* cbMailReport = nullptr;
+    QLineEdit* edMailFrom = nullptr;
+    QLineEdit* edMailTo = nullptr;
+    QLineEdit* edMailSmtpHost = nullptr;
+    QSpinBox* ceMailSmtpPort = nullptr;
+    QLineEdit* edMailSmtpLogin = nullptr;
+    QLineEdit* edMailSmtpPassword = nullptr;
+    QComboBox* cbMailSsl = nullptr;
     QCheckBox* chbIsDelete = nullptr;
 
     void FormShow() override;
@@ -81,6 +110,13 @@ protected:
 private:
     QList<QPair<QWidget*, QLabel*>> m_rows;
     void storeIntoRow();
+    // The birthday panel: built once, filled from its row, stored with the task.
+    void createBirthdayPanel();
+    void loadBirthday(const QVariant& id);
+    void saveBirthday(const QVariant& id);
+    void createMailPanel();
+    void loadMail(const QVariant& id);
+    void saveMail(const QVariant& id);
 };
 
 } // namespace tarvik

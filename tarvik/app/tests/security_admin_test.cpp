@@ -10,6 +10,7 @@
 #include "tarvik/settings/uSEC_GROUPS.h"
 #include "tarvik/settings/uSEC_MENU_MODES.h"
 #include "tarvik/settings/uSEC_USERS.h"
+#include "tarvik/settings/uSEC_WORKSTATIONS.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -193,6 +196,41 @@ TEST_F(SecurityAdmin, TheLanguageChosenInAUsersOptionsIsTheMenusLanguageAtTheNex
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(second.done());
     EXPECT_EQ(serviceAfter, QStringLiteral("Service"));
+}
+
+TEST_F(SecurityAdmin, TheWorkstationsWindowOpensFromTheMenuWithThisComputersRowInBold)
+{
+    bool shown = false;
+    bool options = false;
+    qlonglong boldId = 0;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1100, 720);
+        QAction* a = m->action(QStringLiteral("acSEC_WORKSTATIONS"));
+        ASSERT_TRUE(a);
+        shown = a->isVisible() && a->isEnabled();
+        a->trigger();
+        QTest::qWait(50);
+        auto* f = m->findChild<TfSEC_WORKSTATIONS*>();
+        ASSERT_TRUE(f);
+        dataset::Query* q = f->frMaster->qr();
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), {1}));
+        f->ApplyMasterRights();
+        options = f->acWorkstationOptions->isEnabled();
+        QStandardItemModel model(q->rowCount(), 1);
+        for (int row = 0; row < q->rowCount(); ++row) {
+            QStyleOptionViewItem o;
+            f->frMaster->GridOnDrawColumnCell(o, model.index(row, 0));
+            if (o.font.bold())
+                boldId = q->cellValue(row, q->fieldIndex(QStringLiteral("ID"))).toLongLong();
+        }
+        m->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/workstations_from_menu.png"));
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(options);
+    EXPECT_EQ(boldId, 1);
 }
 
 } // namespace
