@@ -83,6 +83,8 @@ struct FrontWindows {
     // The window of fiscal device services (set by the fiscal devices' front windows);
     // without it the order screen offers none.
     std::function<void(QWidget* owner)> showFiscalOperations;
+    // The bank-terminal window with the terminal's reports (set with the one above).
+    std::function<void(QWidget* owner)> showPayTerminals;
 };
 FrontWindows& frontWindows();
 

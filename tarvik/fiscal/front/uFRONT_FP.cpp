@@ -6,6 +6,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/fiscal/front/uFRONT_PAY_TERMINALS.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_windows.h"
 
@@ -351,6 +352,7 @@ void TfFRONT_FP::WriteFrontCashDocument(int docType, std::int64_t deviceId, doub
 void InstallFrontFiscalWindow()
 {
     frontWindows().showFiscalOperations = [](QWidget* owner) { TfFRONT_FP::ShowFrontFP(owner); };
+    frontWindows().showPayTerminals = [](QWidget* owner) { TfFRONT_PAY_TERMINALS::ShowPayTerminals(owner); };
 }
 
 } // namespace tarvik::fiscal
