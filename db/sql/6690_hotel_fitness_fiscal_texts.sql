@@ -26,4 +26,6 @@ insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'deskrfrontcashi
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'deskrfrontcashin', 'Service cash in');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'deskrfrontcashout', 'Службова видача');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'deskrfrontcashout', 'Service cash out');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'returnchek', 'Повернення');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'returnchek', 'Refund');
 commit;

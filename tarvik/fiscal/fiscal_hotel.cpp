@@ -5,6 +5,7 @@
 #include "common/fbexception/fbexception.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/fiscal/Fiscal.h"
+#include "tarvik/fiscal/automation/FiscalMINIFP6.h"
 #include "tarvik/fiscal/automation/Maria301mtm.h"
 #include "tarvik/fiscal/automation/maria_lines.h"
 #include "tarvik/fiscal/fiscal_context.h"
@@ -13,6 +14,7 @@
 #include "tarvik/fiscal/fiscal_hotel_fitness_support.h"
 #include "tarvik/fiscal/fp81/FiscalMINIFP81.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -174,6 +176,72 @@ bool printOnMiniFP81(const TFiscalParams& device, dataset::Query& lines, fbsql::
     }
     finish();
     return fp->lastResult();
+}
+
+// One receipt per printed line, each paid with the cheque's amounts.
+bool printOnMiniFP6(const TFiscalParams& device, dataset::Query& lines, fbsql::Transaction& own, double cash,
+                    double card, double bank, double credit)
+{
+    TMiniFP6 fp(device);
+    const auto saleFailed = [&](const QString& name, double price) {
+        if (own.isActive())
+            own.rollback();
+        raise(formatted(QStringLiteral("salefailed"), {fiscalOptionString(QStringLiteral("ACCOMODATION_ID")), name,
+                                                       QStringLiteral("1"), QString::number(price, 'f', 2)}) +
+              QStringLiteral("\r\n\r\n") + fp.ErrorMsg());
+    };
+    try {
+        for (lines.first(); !lines.eof(); lines.next()) {
+            const int tg = hotelTaxGroup(lines);
+            if (tg <= 0)
+                continue;
+            const Money base = fieldMoney(lines, QStringLiteral("BASE_SUM"));
+            const Money disc = fieldMoney(lines, QStringLiteral("DISC_SUM"));
+            const double due = (base + disc).toDouble();
+            const double price = absMoney(base).toDouble();
+            const QString name = field(lines, "SERVICE_NAME");
+            const QString article =
+                QString::number(GetFiscalCode(name, static_cast<std::uint8_t>(tg), absMoney(base), device.deviceId));
+            if (base < Money()) {
+                if (!fp.Disburse(article, name, 1, price, tg, true))
+                    saleFailed(name, price);
+                fp.Comment(field(lines, "DESCR") + QStringLiteral(" ") + fiscalMessage(QStringLiteral("returnchek")));
+            } else {
+                if (!fp.Sale(article, name, 1, price, tg, true))
+                    saleFailed(name, price);
+                fp.Comment(field(lines, "DESCR"));
+            }
+            fp.DiscountMarkUp(disc.toDouble(), QString(), false);
+            double rest = 0;
+            const auto pay = [&](double sum, int kind) {
+                if (!fp.Pay(sum, kind, rest))
+                    raise(fp.ErrorMsg());
+            };
+            if (card != 0)
+                pay(card, 0);
+            if (credit != 0)
+                pay(credit, 1);
+            if (bank != 0)
+                pay(bank, 2);
+            rest = std::fabs(rest);
+            if (cash != 0)
+                pay(std::max(due, rest), 3);
+            if (cash != 0)
+                fp.OpenBox();
+            if (own.isActive()) {
+                try {
+                    own.commit();
+                } catch (const std::exception&) {
+                    fp.VoidCheck();
+                }
+            }
+        }
+    } catch (...) {
+        fp.VoidCheck();
+        throw;
+    }
+    fp.VoidCheck();
+    return true;
 }
 
 bool printOnMaria(const TFiscalParams& device, dataset::Query& lines, fbsql::Transaction* WorkTr,
@@ -377,6 +445,8 @@ bool FiscalPrintHotelCheck(dataset::Query& lines, fbsql::Transaction* WorkTr, do
     case ftMiniFP01:
     case ftMini500:
         return false;
+    case ftMiniFP6:
+        return printOnMiniFP6(device, lines, *own, cash, card, bank, credit);
     case ftMaria:
         return printOnMaria(device, lines, WorkTr, *own, cash, card, credit);
     case ftMiniFP81:

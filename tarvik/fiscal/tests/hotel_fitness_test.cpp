@@ -4,6 +4,7 @@
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 #include "test/emulators/automation_fp/maria_emulator.h"
+#include "test/emulators/automation_fp/mini_fp6_emulator.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -217,6 +218,32 @@ TEST_F(HotelFitness, AMariaHotelRefundAsTheFirstLineOpensAReturnReceipt)
     const int code = GetFiscalCode(QString::fromUtf8("Room Lux"), 0, units(120), kMaria);
     EXPECT_EQ(closed[0].lines[0], "1;12000;0;0;0;" + std::to_string(code) + ";-1;;0");
     EXPECT_EQ(closed[0].close, (std::vector<std::string>{"12000", "0", "0", "0"}));
+}
+
+TEST_F(HotelFitness, OnTheMiniFP6EachLineIsAReceiptAndARefundIsADisbursement)
+{
+    test::MiniFp6Emulator fp;
+    mapCom(3, fp.devicePath());
+    addDevice(kFp81, ftMiniFP6, 3);
+    hotelDevice(kFp81);
+    option(QStringLiteral("HT_TAX_GROUP"), 1);
+    hotelLine(1, true, units(300));
+    hotelLine(2, false, units(-50), {}, "Sauna");
+    auto tr = CreateMainWriteTransaction();
+    EXPECT_TRUE(printHotel(*tr, 250, 0, 0, 0));
+    EXPECT_TRUE(op.shown.isEmpty()) << op.shown.join('\n').toStdString();
+    const int stay = GetFiscalCode(QStringLiteral("Room"), 1, units(300), kFp81);
+    const int sauna = GetFiscalCode(QStringLiteral("Sauna"), 2, units(50), kFp81);
+    std::vector<std::string> sold;
+    for (const auto& l : fp.transcript())
+        if (l.rfind("Sale_", 0) == 0 || l.rfind("Disburse_", 0) == 0 || l.rfind("Pay_", 0) == 0)
+            sold.push_back(l);
+    ASSERT_EQ(sold.size(), 4u) << ::testing::PrintToString(fp.transcript());
+    EXPECT_EQ(sold[0], "Sale_;3;" + std::to_string(stay) + ";Room;1.000;300.00;1;true;");
+    EXPECT_EQ(sold[1].substr(0, 14), "Pay_;3;300.00;");
+    EXPECT_EQ(sold[2], "Disburse_;3;" + std::to_string(sauna) + ";Sauna;1.000;50.00;2;true;");
+    EXPECT_EQ(sold[3].substr(0, 12), "Pay_;3;0.00;");
+    EXPECT_GE(fp.drawerOpened(), 2);
 }
 
 namespace {
