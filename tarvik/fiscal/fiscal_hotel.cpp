@@ -3,6 +3,7 @@
 #include "tarvik/fiscal/FiscalHotelFitness.h"
 
 #include "common/fbexception/fbexception.h"
+#include "common/fiscal_link/iks_automation.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/automation/FiscalMINIFP6.h"
@@ -244,6 +245,64 @@ bool printOnMiniFP6(const TFiscalParams& device, dataset::Query& lines, fbsql::T
     return true;
 }
 
+qint64 kopecksOf(double units)
+{
+    return static_cast<qint64>(std::nearbyint(units * 100));
+}
+
+// One receipt per printed line in one session on the port, each paid with the cheque's
+// amounts; false when the port does not open.
+bool printOnIKS(const TFiscalParams& device, dataset::Query& lines, double cash, double card, double bank,
+                double credit)
+{
+    const int baud = fiscalOptionInt(QStringLiteral("F_BR"));
+    auto fp = CreateICS_EP_01();
+    if (!fp->FPInit(device.comNum, static_cast<unsigned>(baud), 100, 100)) {
+        fiscalOperator().errorText(QStringLiteral("Не удалось подключиться к IKS-483LT через порт COM%1 на скорости %2")
+                                       .arg(device.comNum)
+                                       .arg(baud),
+                                   QString());
+        return false;
+    }
+    struct Closer {
+        IICS_EP_01& fp;
+        ~Closer() { fp.FPClose(); }
+    } closer{*fp};
+    fp->FPSetString(false, fiscalOptionString(QStringLiteral("F_HEADER")));
+    fp->FPSetString(true, fiscalOptionString(QStringLiteral("F_FOOTER")));
+    for (lines.first(); !lines.eof(); lines.next()) {
+        const int tg = hotelTaxGroup(lines);
+        if (tg <= 0)
+            continue;
+        const Money base = fieldMoney(lines, QStringLiteral("BASE_SUM"));
+        const double sum = base.toDouble();
+        const double discount = fieldMoney(lines, QStringLiteral("DISC_SUM")).toDouble();
+        const QString name = field(lines, "SERVICE_NAME");
+        const int article = GetFiscalCode(name, static_cast<std::uint8_t>(tg), base, device.deviceId);
+        if (sum < 0)
+            fp->FPPayMoney(1000, 3, kopecksOf(-sum), tg - 1, name, article);
+        else
+            fp->FPSale(1000, 3, kopecksOf(sum), tg - 1, name, article);
+        fp->FPComment(field(lines, "DESCR"), false);
+        if (discount < 0)
+            fp->FPDiscount(3, 0, kopecksOf(-discount), true, QString());
+        else if (discount > 0)
+            fp->FPDiscount(3, 0, kopecksOf(discount), false, QString());
+        bool paid = false;
+        for (const auto& [kind, amount] : {std::pair{0, card}, std::pair{1, credit}, std::pair{2, bank}, std::pair{3, cash}})
+            if (amount > 0) {
+                fp->FPPayment(kind, kopecksOf(amount), false, true, QString());
+                paid = true;
+            }
+        // A receipt no part paid is closed with a zero cash payment.
+        if (!paid)
+            fp->FPPayment(3, 0, false, true, QString());
+        if (cash > 0)
+            fp->FPOpenBox();
+    }
+    return true;
+}
+
 bool printOnMaria(const TFiscalParams& device, dataset::Query& lines, fbsql::Transaction* WorkTr,
                   fbsql::Transaction& own, double cash, double card, double credit)
 {
@@ -449,6 +508,8 @@ bool FiscalPrintHotelCheck(dataset::Query& lines, fbsql::Transaction* WorkTr, do
         return printOnMiniFP6(device, lines, *own, cash, card, bank, credit);
     case ftMaria:
         return printOnMaria(device, lines, WorkTr, *own, cash, card, credit);
+    case ftIKS:
+        return printOnIKS(device, lines, cash, card, bank, credit);
     case ftMiniFP81:
     case ftMiniFP54:
     case ftVikingP10:

@@ -3,6 +3,7 @@
 #include "tarvik/fiscal/FiscalHotelFitness.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
+#include "test/emulators/automation_fp/iks_emulator.h"
 #include "test/emulators/automation_fp/maria_emulator.h"
 #include "test/emulators/automation_fp/mini_fp6_emulator.h"
 
@@ -244,6 +245,31 @@ TEST_F(HotelFitness, OnTheMiniFP6EachLineIsAReceiptAndARefundIsADisbursement)
     EXPECT_EQ(sold[2], "Disburse_;3;" + std::to_string(sauna) + ";Sauna;1.000;50.00;2;true;");
     EXPECT_EQ(sold[3].substr(0, 12), "Pay_;3;0.00;");
     EXPECT_GE(fp.drawerOpened(), 2);
+}
+
+TEST_F(HotelFitness, OnTheIksEachLineIsAReceiptPaidWithTheChequesBankPart)
+{
+    test::IksEmulator fp;
+    mapCom(6, fp.devicePath());
+    addDevice(kFp81, ftIKS, 6);
+    hotelDevice(kFp81);
+    option(QStringLiteral("HT_TAX_GROUP"), 1);
+    option(QStringLiteral("F_BR"), 19200);
+    hotelLine(1, true, units(300), units(-30));
+    hotelLine(2, false, units(-50), {}, "Sauna");
+    auto tr = CreateMainWriteTransaction();
+    EXPECT_TRUE(printHotel(*tr, 0, 0, 270, 0));
+    EXPECT_TRUE(op.shown.isEmpty()) << op.shown.join('\n').toStdString();
+    EXPECT_EQ(fp.transcript().front(), "open_port;6;19200;");
+    const auto receipts = fp.closed();
+    ASSERT_EQ(receipts.size(), 2u) << ::testing::PrintToString(fp.transcript());
+    EXPECT_FALSE(receipts[0].isReturn);
+    EXPECT_EQ(receipts[0].items[0].substr(0, 12), "1000;30000;0");
+    EXPECT_EQ(receipts[0].payments, test::lines({"2;27000"}));
+    // A refund line is a pay-out, in the service's group less one.
+    EXPECT_TRUE(receipts[1].isReturn);
+    EXPECT_EQ(receipts[1].items[0].substr(0, 12), "1000;5000;1;");
+    EXPECT_EQ(fp.boxOpenings(), 0);
 }
 
 namespace {
