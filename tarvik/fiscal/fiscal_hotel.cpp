@@ -6,6 +6,7 @@
 #include "common/fiscal_link/iks_automation.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/fiscal/Fiscal.h"
+#include "common/fiscal_link/datecs3141_automation.h"
 #include "tarvik/fiscal/automation/FiscalMINIFP6.h"
 #include "tarvik/fiscal/automation/Maria301mtm.h"
 #include "tarvik/fiscal/automation/maria_lines.h"
@@ -303,6 +304,48 @@ bool printOnIKS(const TFiscalParams& device, dataset::Query& lines, double cash,
     return true;
 }
 
+// One receipt per printed line that has goods, each paid with the cheque's amounts (the
+// bank part is not passed). The line's comment is not printed: the device's object here
+// has no fiscal text line.
+bool printOnDatecs(const TFiscalParams& device, dataset::Query& lines, fbsql::Transaction& own, double cash,
+                   double card, double credit)
+{
+    auto fp = fp3141t::CreateCoDatecs();
+    const int speed = fiscalOptionInt(QStringLiteral("F_BR"));
+    for (lines.first(); !lines.eof(); lines.next()) {
+        const int tg = hotelTaxGroup(lines);
+        if (tg <= 0 || intField(lines, "CODE") == 0)
+            continue;
+        const Money base = fieldMoney(lines, QStringLiteral("BASE_SUM"));
+        const double sum = base.toDouble();
+        const double discount = fieldMoney(lines, QStringLiteral("DISC_SUM")).toDouble();
+        const QString name = field(lines, "SERVICE_NAME");
+        fp->OpenPort(device.comNum, speed);
+        fp->OpenFiscalReceipt(1, 1, sum < 0 ? 1 : 0);
+        const int article = GetFiscalCode(name, static_cast<std::uint8_t>(tg), base, device.deviceId);
+        fp->SetArticle(article, name, tg, 1, 1, QStringLiteral("0"));
+        fp->RegistrItem(article, 1, std::fabs(sum));
+        if (discount != 0)
+            fp->AbsDiscSubTotal(discount);
+        fp->SubTotal();
+        if (cash > 0)
+            fp->Total(0, cash);
+        if (credit > 0)
+            fp->Total(3, credit);
+        if (card > 0)
+            fp->Total(1, card);
+        fp->CloseFiscalReceipt();
+        fp->ClosePort();
+        try {
+            if (own.isActive())
+                own.commit();
+        } catch (const std::exception&) {
+            // The receipt is printed; the operator is not stopped by the own transaction.
+        }
+    }
+    return true;
+}
+
 bool printOnMaria(const TFiscalParams& device, dataset::Query& lines, fbsql::Transaction* WorkTr,
                   fbsql::Transaction& own, double cash, double card, double credit)
 {
@@ -510,6 +553,8 @@ bool FiscalPrintHotelCheck(dataset::Query& lines, fbsql::Transaction* WorkTr, do
         return printOnMaria(device, lines, WorkTr, *own, cash, card, credit);
     case ftIKS:
         return printOnIKS(device, lines, cash, card, bank, credit);
+    case ftDatecs:
+        return printOnDatecs(device, lines, *own, cash, card, credit);
     case ftMiniFP81:
     case ftMiniFP54:
     case ftVikingP10:

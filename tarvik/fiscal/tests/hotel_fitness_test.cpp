@@ -3,6 +3,7 @@
 #include "tarvik/fiscal/FiscalHotelFitness.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
+#include "test/emulators/automation_fp/datecs3141_emulator.h"
 #include "test/emulators/automation_fp/iks_emulator.h"
 #include "test/emulators/automation_fp/maria_emulator.h"
 #include "test/emulators/automation_fp/mini_fp6_emulator.h"
@@ -270,6 +271,29 @@ TEST_F(HotelFitness, OnTheIksEachLineIsAReceiptPaidWithTheChequesBankPart)
     EXPECT_TRUE(receipts[1].isReturn);
     EXPECT_EQ(receipts[1].items[0].substr(0, 12), "1000;5000;1;");
     EXPECT_EQ(fp.boxOpenings(), 0);
+}
+
+TEST_F(HotelFitness, OnTheDatecsOnlyLinesWithGoodsPrintEachAsAReceipt)
+{
+    test::Datecs3141Emulator fp;
+    mapCom(4, fp.devicePath());
+    addDevice(kFp81, ftDatecs, 4);
+    hotelDevice(kFp81);
+    option(QStringLiteral("HT_TAX_GROUP"), 1);
+    hotelLine(1, true, units(300));
+    hotelLine(2, false, units(50), {}, "Sauna");
+    hotelLine(3, false, units(-20), {}, "Minibar");
+    exec("update JOR_HT_CHECKS_DT set GOODS_ID = 900 where ID in (1, 3)");
+    auto tr = CreateMainWriteTransaction();
+    EXPECT_TRUE(printHotel(*tr, 0, 280, 0, 0));
+    EXPECT_TRUE(op.shown.isEmpty()) << op.shown.join('\n').toStdString();
+    const auto receipts = fp.closed();
+    ASSERT_EQ(receipts.size(), 2u) << ::testing::PrintToString(fp.transcript());
+    const int stay = GetFiscalCode(QStringLiteral("Room"), 1, units(300), kFp81);
+    EXPECT_FALSE(receipts[0].isReturn);
+    EXPECT_EQ(receipts[0].items, test::lines({(std::to_string(stay) + ";1.000;300.00").c_str()}));
+    EXPECT_EQ(receipts[0].totals, test::lines({"1;280.00"}));
+    EXPECT_TRUE(receipts[1].isReturn);
 }
 
 namespace {
