@@ -15,6 +15,8 @@
 #include "tarvik/fiscal/fiscal_dispatch.h"
 #include "tarvik/fiscal/fiscal_hotel_fitness_support.h"
 #include "tarvik/fiscal/fp81/FiscalMINIFP81.h"
+#include "tarvik/fiscal/http/uMG_787TL_JSON.h"
+#include "common/util/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -346,6 +348,47 @@ bool printOnDatecs(const TFiscalParams& device, dataset::Query& lines, fbsql::Tr
     return true;
 }
 
+// The whole cheque as one document to the registrar: a sale, or a return when the first
+// sent line is a refund.
+bool printOnMg(const TFiscalParams& device, dataset::Query& lines, double cash, double card, double bank,
+               double credit)
+{
+    QString elements;
+    const char* member = nullptr;
+    const auto element = [&elements](const char* kind, const QString& body) {
+        elements += QStringLiteral("{\"%1\":{%2}},").arg(QLatin1String(kind), body);
+    };
+    for (lines.first(); !lines.eof(); lines.next()) {
+        int tg = hotelTaxGroup(lines);
+        const Money base = fieldMoney(lines, QStringLiteral("BASE_SUM"));
+        if (tg <= 0 || base == Money())
+            continue;
+        if (tg == 100)
+            tg = 0;
+        if (!member)
+            member = base > Money() ? "F" : "R";
+        const QString name = hotelLineName(lines);
+        const Money price = absMoney(base);
+        const int code = GetFiscalCode(name, static_cast<std::uint8_t>(tg), price, device.deviceId);
+        element("S", QStringLiteral("\"code\":%1,\"price\":%2,\"name\":%3,\"qty\":1,\"tax\":%4")
+                         .arg(EscapeJSONText(QString::number(code)), MgMoneyText(price), EscapeJSONText(name))
+                         .arg(tg));
+        const Money disc = fieldMoney(lines, QStringLiteral("DISC_SUM"));
+        if (disc != Money())
+            element("D", QStringLiteral("\"sum\":") + MgMoneyText(disc));
+    }
+    if (!member)
+        return true;
+    for (const auto& [no, amount] : {std::pair{1, cash}, std::pair{4, card}, std::pair{3, credit}, std::pair{2, bank}})
+        if (amount > 0)
+            element("P", QStringLiteral("\"no\":%1,\"sum\":%2").arg(no).arg(MgMoneyText(Money::fromDouble(amount))));
+    elements.chop(1);
+    TMG_787TL_JSON mg(device.deviceId);
+    QString reply;
+    return mg.SendRequest(QStringLiteral("{\"%1\":[%2]}").arg(QLatin1String(member), elements), 1, reply,
+                          QStringLiteral("/cgi/chk"));
+}
+
 bool printOnMaria(const TFiscalParams& device, dataset::Query& lines, fbsql::Transaction* WorkTr,
                   fbsql::Transaction& own, double cash, double card, double credit)
 {
@@ -555,6 +598,8 @@ bool FiscalPrintHotelCheck(dataset::Query& lines, fbsql::Transaction* WorkTr, do
         return printOnIKS(device, lines, cash, card, bank, credit);
     case ftDatecs:
         return printOnDatecs(device, lines, *own, cash, card, credit);
+    case ftMG787TL:
+        return printOnMg(device, lines, cash, card, bank, credit);
     case ftMiniFP81:
     case ftMiniFP54:
     case ftVikingP10:

@@ -7,6 +7,7 @@
 #include "test/emulators/automation_fp/iks_emulator.h"
 #include "test/emulators/automation_fp/maria_emulator.h"
 #include "test/emulators/automation_fp/mini_fp6_emulator.h"
+#include "test/emulators/mg_registrar/mg_registrar_emulator.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -294,6 +295,32 @@ TEST_F(HotelFitness, OnTheDatecsOnlyLinesWithGoodsPrintEachAsAReceipt)
     EXPECT_EQ(receipts[0].items, test::lines({(std::to_string(stay) + ";1.000;300.00").c_str()}));
     EXPECT_EQ(receipts[0].totals, test::lines({"1;280.00"}));
     EXPECT_TRUE(receipts[1].isReturn);
+}
+
+TEST_F(HotelFitness, OnTheMgRegistrarTheChequeIsOneDocumentAndARefundFirstMakesItAReturn)
+{
+    test::MgRegistrarEmulator registrar{"cashier", "secret"};
+    exec("insert into CFG_FISCALS (ID, NAME, FISCAL_TYPE_ID, IP, LOGIN, PASS) values (:ID, 'MG', 15, :IP, "
+         "'cashier', 'secret')",
+         {id(kFp81), registrar.hostPort()});
+    hotelDevice(kFp81);
+    hotelLine(1, true, units(300), units(-30));
+    hotelLine(2, false, units(40), {}, "Sauna");
+    auto tr = CreateMainWriteTransaction();
+    EXPECT_TRUE(printHotel(*tr, 310, 0, 0, 0));
+    const int stay = GetFiscalCode(QStringLiteral("Room Lux"), 0, units(300), kFp81);
+    const int sauna = GetFiscalCode(QStringLiteral("Sauna"), 2, units(40), kFp81);
+    ASSERT_EQ(registrar.printed().size(), 1u);
+    EXPECT_EQ(registrar.printed()[0].toStdString(),
+              "{\"F\":[{\"S\":{\"code\":\"" + std::to_string(stay) +
+                  "\",\"price\":300.00,\"name\":\"Room Lux\",\"qty\":1,\"tax\":0}},{\"D\":{\"sum\":-30.00}},"
+                  "{\"S\":{\"code\":\"" + std::to_string(sauna) +
+                  "\",\"price\":40.00,\"name\":\"Sauna\",\"qty\":1,\"tax\":2}},{\"P\":{\"no\":1,\"sum\":310.00}}]}\r\n");
+    exec("update JOR_HT_CHECKS_DT set BASE_SUM = -BASE_SUM where ID = 1");
+    auto tr2 = CreateMainWriteTransaction();
+    EXPECT_TRUE(printHotel(*tr2, 0, 0, 0, 0));
+    ASSERT_EQ(registrar.printed().size(), 2u);
+    EXPECT_TRUE(registrar.printed()[1].startsWith("{\"R\":[")) << registrar.printed()[1].toStdString();
 }
 
 namespace {
