@@ -9,6 +9,7 @@
 #include "common/fiscal_link/datecs3141_automation.h"
 #include "tarvik/fiscal/automation/FiscalMINIFP6.h"
 #include "tarvik/fiscal/automation/Maria301mtm.h"
+#include "tarvik/fiscal/automation/uArtSoftUniversalDriver.h"
 #include "tarvik/fiscal/automation/maria_lines.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
@@ -600,6 +601,11 @@ bool FiscalPrintHotelCheck(dataset::Query& lines, fbsql::Transaction* WorkTr, do
         return printOnDatecs(device, lines, *own, cash, card, credit);
     case ftMG787TL:
         return printOnMg(device, lines, cash, card, bank, credit);
+    case ftUniversal:
+    case ftCheckBox:
+        return TArtSoftUniversalFiscalDriver::PrintHTCheck(fiscalOptionString(QStringLiteral("ACCOMODATION_ID")), lines,
+                                                           cash, card, bank, credit, own.get(),
+                                                           device.fiscalType == ftCheckBox, device.deviceId);
     case ftMiniFP81:
     case ftMiniFP54:
     case ftVikingP10:

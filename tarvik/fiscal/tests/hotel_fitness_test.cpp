@@ -7,6 +7,7 @@
 #include "test/emulators/automation_fp/iks_emulator.h"
 #include "test/emulators/automation_fp/maria_emulator.h"
 #include "test/emulators/automation_fp/mini_fp6_emulator.h"
+#include "test/emulators/automation_fp/universal_emulator.h"
 #include "test/emulators/mg_registrar/mg_registrar_emulator.h"
 
 #include <algorithm>
@@ -321,6 +322,29 @@ TEST_F(HotelFitness, OnTheMgRegistrarTheChequeIsOneDocumentAndARefundFirstMakesI
     EXPECT_TRUE(printHotel(*tr2, 0, 0, 0, 0));
     ASSERT_EQ(registrar.printed().size(), 2u);
     EXPECT_TRUE(registrar.printed()[1].startsWith("{\"R\":[")) << registrar.printed()[1].toStdString();
+}
+
+TEST_F(HotelFitness, OnTheUniversalDriverTheChequeIsOneReceiptWithTheBankPayForm)
+{
+    test::UniversalPrinterEmulator fp;
+    mapCom(5, fp.devicePath());
+    addDevice(kFp81, ftCheckBox, 5);
+    exec("update CFG_FISCALS set BR = 3, UNIVERSAL_FISCAL_TYPE_ID = 2, KFP_BANK_PAY_ID = 4 where ID = :ID", {id(kFp81)});
+    hotelDevice(kFp81);
+    option(QStringLiteral("HT_TAX_GROUP"), 1);
+    hotelLine(1, true, units(300), units(-30));
+    hotelLine(2, false, units(40), {}, "Sauna");
+    auto tr = CreateMainWriteTransaction();
+    EXPECT_TRUE(printHotel(*tr, 0, 0, 310, 0));
+    EXPECT_TRUE(op.shown.isEmpty()) << op.shown.join('\n').toStdString();
+    std::vector<std::string> receipt;
+    for (const auto& l : fp.transcript())
+        if (l.rfind("BeginFiscalReceipt", 0) == 0 || l.rfind("PrintRec", 0) == 0 || l.rfind("EndFiscalReceipt", 0) == 0)
+            receipt.push_back(l);
+    EXPECT_EQ(receipt, test::lines({"BeginFiscalReceipt;0;;", "PrintRecItem;Room Lux;300.00;1.000;1;-30.00;0.00;",
+                                    "PrintRecItem;Sauna;40.00;1.000;2;0.00;0.00;", "PrintRecTotal;310.00;4;",
+                                    "EndFiscalReceipt;"}))
+        << ::testing::PrintToString(fp.transcript());
 }
 
 namespace {
