@@ -10,6 +10,7 @@
 #include "tarvik/fiscal/automation/FiscalMINIFP6.h"
 #include "tarvik/fiscal/automation/Maria301mtm.h"
 #include "tarvik/fiscal/automation/uArtSoftUniversalDriver.h"
+#include "tarvik/fiscal/automation/uExellioNew.h"
 #include "tarvik/fiscal/automation/maria_lines.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
@@ -601,6 +602,10 @@ bool FiscalPrintHotelCheck(dataset::Query& lines, fbsql::Transaction* WorkTr, do
         return printOnDatecs(device, lines, *own, cash, card, credit);
     case ftMG787TL:
         return printOnMg(device, lines, cash, card, bank, credit);
+    case ftExellioNew:
+        ExellioNewPrintHotelCheck(device.comNum, fiscalOptionString(QStringLiteral("ACCOMODATION_ID")), lines, cash, card,
+                                  bank, credit, own.get(), device.deviceId);
+        return true;
     case ftUniversal:
     case ftCheckBox:
         return TArtSoftUniversalFiscalDriver::PrintHTCheck(fiscalOptionString(QStringLiteral("ACCOMODATION_ID")), lines,

@@ -4,6 +4,7 @@
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 #include "test/emulators/automation_fp/datecs3141_emulator.h"
+#include "test/emulators/automation_fp/exellio_new_emulator.h"
 #include "test/emulators/automation_fp/iks_emulator.h"
 #include "test/emulators/automation_fp/maria_emulator.h"
 #include "test/emulators/automation_fp/mini_fp6_emulator.h"
@@ -345,6 +346,30 @@ TEST_F(HotelFitness, OnTheUniversalDriverTheChequeIsOneReceiptWithTheBankPayForm
                                     "PrintRecItem;Sauna;40.00;1.000;2;0.00;0.00;", "PrintRecTotal;310.00;4;",
                                     "EndFiscalReceipt;"}))
         << ::testing::PrintToString(fp.transcript());
+}
+
+TEST_F(HotelFitness, OnTheNewExellioDriverTheChequeIsOneReceiptPaidCreditCardCash)
+{
+    test::ExellioNewEmulator fp;
+    mapCom(7, fp.devicePath());
+    addDevice(kFp81, ftExellioNew, 7);
+    hotelDevice(kFp81);
+    option(QStringLiteral("HT_TAX_GROUP"), 1);
+    hotelLine(1, true, units(300), units(-30));
+    hotelLine(2, false, units(40), {}, "Sauna");
+    auto tr = CreateMainWriteTransaction();
+    EXPECT_TRUE(printHotel(*tr, 10, 0, 0, 300));
+    EXPECT_TRUE(op.shown.isEmpty()) << op.shown.join('\n').toStdString();
+    ASSERT_EQ(fp.closed().size(), 1u) << ::testing::PrintToString(fp.transcript());
+    EXPECT_FALSE(fp.closed()[0].isReturn);
+    EXPECT_EQ(fp.closed()[0].totals, test::lines({"2;300.00", "1;10.00"}));
+    // A refund first makes the receipt a return, closed with a zero cash total.
+    exec("update JOR_HT_CHECKS_DT set BASE_SUM = -BASE_SUM where ID = 1");
+    auto tr2 = CreateMainWriteTransaction();
+    EXPECT_TRUE(printHotel(*tr2, 0, 0, 0, 0));
+    ASSERT_EQ(fp.closed().size(), 2u);
+    EXPECT_TRUE(fp.closed()[1].isReturn);
+    EXPECT_EQ(fp.closed()[1].totals, test::lines({"1;0.00"}));
 }
 
 namespace {
