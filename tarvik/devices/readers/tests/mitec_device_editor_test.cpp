@@ -66,6 +66,7 @@ protected:
         q.edit();
         editor.cbPRINTER_NAME->lineEdit()->setFocus();
         QTest::keyClicks(editor.cbPRINTER_NAME->lineEdit(), printer);
+        editor.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/mitec_editor.png"));
         if (ok)
             editor.accept();
         else

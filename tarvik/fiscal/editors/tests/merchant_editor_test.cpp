@@ -56,4 +56,5 @@ TEST_F(MerchantEditor, TheMerchantIsEditableOnlyForACentreOnTheBankTerminal)
     // Unticked, the field is closed at once.
     editor.cbIS_USE_BANK_TERMINAL->click();
     EXPECT_FALSE(editor.edMERCHANT->isEnabled());
+    EXPECT_TRUE(editor.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/merchant_editor.png")));
 }

@@ -97,4 +97,6 @@ TEST_F(PayTerminals, TheChosenMerchantsReportRunsAndACancelledChoiceRunsNone)
     EXPECT_TRUE(script.done());
     EXPECT_EQ(emu.requests().last(), R"({"method": "Verify","step": 0,"params": {"merchantId": "1"}})");
     EXPECT_TRUE(window->isVisible());
+    window->resize(1024, 766);
+    EXPECT_TRUE(window->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/pay_terminals.png")));
 }
