@@ -134,10 +134,11 @@ end^
 /* A front cash (OPERATION_TYPE_ID 0) or card (1) document, posted at once: DOC_TYPE 0 money
    in, 1 money out; the counterpart an organisation (0), employee (1), client (2, whose
    deposit moves with it) or subdivision (3). The session gives the workstation, employee
-   and subdivision. */
+   and subdivision. CAN_DELETE_HID 1 marks a document the journal neither edits nor deletes
+   (written by a fiscal service-money operation). */
 create procedure Z$FRONT_CASH_I (ID bigint, OPERATION_TYPE_ID smallint, DOC_TYPE smallint,
     CENTER_RESPONSIBLE_ID bigint, CONTRAGENT_TYPE_ID smallint, CONTRAGENT_ID bigint, DOC_SUM numeric(18, 4),
-    IO_ITEM_ID bigint, DESCR varchar(1023))
+    IO_ITEM_ID bigint, DESCR varchar(1023), CAN_DELETE_HID smallint = 0)
 as
 declare variable WS bigint;
 declare variable NUM varchar(50);
@@ -152,9 +153,11 @@ begin
     select NUMBER from GET_NUMBER(null, :WS, iif(:OPERATION_TYPE_ID = 0, 'JOR_CASH', 'JOR_CARD')) into :NUM;
     if (OPERATION_TYPE_ID = 0) then
         insert into JOR_CASH (ID, NUM, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_TYPE, CENTER_RESPONSIBLE_ID,
-                              CONTRAGENT_TYPE_ID, CONTRAGENT_ID, CLIENT_ID, DOC_SUM, IO_ITEM_ID, DESCR, WS_ID)
+                              CONTRAGENT_TYPE_ID, CONTRAGENT_ID, CLIENT_ID, DOC_SUM, IO_ITEM_ID, DESCR, WS_ID,
+                              CAN_DELETE_HID)
         values (:ID, :NUM, current_timestamp, 1, :DOC_TYPE, 0, :CENTER_RESPONSIBLE_ID, :CONTRAGENT_TYPE_ID,
-                :CONTRAGENT_ID, iif(:CONTRAGENT_TYPE_ID = 2, :CONTRAGENT_ID, null), :DOC_SUM, :IO_ITEM_ID, :DESCR, :WS);
+                :CONTRAGENT_ID, iif(:CONTRAGENT_TYPE_ID = 2, :CONTRAGENT_ID, null), :DOC_SUM, :IO_ITEM_ID, :DESCR, :WS,
+                coalesce(:CAN_DELETE_HID, 0));
     else
         insert into JOR_CARD (ID, NUM, DATE_TIME, DOC_STATE, DOC_TYPE_ID, DOC_TYPE, CENTER_RESPONSIBLE_ID,
                               CONTRAGENT_TYPE_ID, CONTRAGENT_ID, CLIENT_ID, DOC_SUM, IO_ITEM_ID, DESCR, WS_ID)

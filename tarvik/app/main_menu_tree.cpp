@@ -107,6 +107,7 @@ const std::vector<MenuEntry>& MainMenuTree()
             item("acDIC_CERTIFICATES", "Certificates", 2),
             item("acDIC_DEMO", "Demo catalogue", 2),
             item("acDIC_SCALES", "Scales", 2),
+            item("acCFG_FISCALS", "Fiscal devices", 2),
         }),
         group("mgReports", "Reports", {item("acREP_REPORTS", "Reports", 3)}),
         group("mgDataCommunication", "Data exchange", {

@@ -1,6 +1,7 @@
 // The main window's menu: the form registry's dispatch, the menu modes, the dynamic
 // report and export items, and the toolbar.
 #include "tarvik/app/uMain.h"
+#include "tarvik/fiscal/editors/uFiscalDevice.h"
 
 #include "common/fbsql/error.h"
 #include "common/fbsql/statement.h"
@@ -89,6 +90,8 @@ void registerBuiltForms()
     RegisterTableForm(QStringLiteral("JOR_DEMO"), [](QWidget* owner) { return new TfJOR_DEMO(UserLngID, owner); });
     // The scales of the workstation.
     RegisterTableForm(QStringLiteral("DIC_SCALES"), [](QWidget* owner) { return new devices::scales::TfDIC_SCALES(owner); });
+    // The fiscal devices and their editor.
+    fiscal::RegisterFiscalDeviceForms();
     // The halls and tables of the restaurant.
     RegisterTableForm(QStringLiteral("DIC_TABLES"), [](QWidget* owner) { return new TfDIC_TABLES(owner); });
     // Goods, price lists, units and price types.
@@ -254,7 +257,7 @@ void TfMain::buildToolbar()
 
 void TfMain::bindActions()
 {
-    for (const QString& table : MainMenuTables() + QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO"), QStringLiteral("DIC_SCALES")}) {
+    for (const QString& table : MainMenuTables() + QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO"), QStringLiteral("DIC_SCALES"), QStringLiteral("CFG_FISCALS")}) {
         if (table == QLatin1String("DIC_TALBES") || table == QLatin1String("JOR_TAX_SERVICE"))
             continue;
         if (QAction* a = action(QStringLiteral("ac") + table))
@@ -296,7 +299,7 @@ void TfMain::bindActions()
 
 void TfMain::updateActionAvailability()
 {
-    for (const QString& table : MainMenuTables() + QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO"), QStringLiteral("DIC_SCALES")})
+    for (const QString& table : MainMenuTables() + QStringList{QStringLiteral("DIC_DEMO"), QStringLiteral("JOR_DEMO"), QStringLiteral("DIC_SCALES"), QStringLiteral("CFG_FISCALS")})
         if (QAction* a = action(QStringLiteral("ac") + (table == QLatin1String("JOR_TAX_SERVICE")
                                                             ? QStringLiteral("ExportTaxServiceResultOfDay")
                                                             : table)))

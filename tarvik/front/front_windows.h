@@ -80,6 +80,11 @@ struct FrontWindows {
     // sender); nothing is mailed without it.
     std::function<void(report::Report& prepared, const QString& address, std::int64_t clientId, const QString& title)>
         sendReportByEMail;
+    // The window of fiscal device services (set by the fiscal devices' front windows);
+    // without it the order screen offers none.
+    std::function<void(QWidget* owner)> showFiscalOperations;
+    // The bank-terminal window with the terminal's reports (set with the one above).
+    std::function<void(QWidget* owner)> showPayTerminals;
 };
 FrontWindows& frontWindows();
 

@@ -107,6 +107,13 @@ void TfFRONT::buildServiceCommands(QBoxLayout* commands)
     add(acTransferClientBalance, "acTransferClientBalance", "Balance");
     add(acReturnByCheck, "acReturnByCheck", "Return by cheque");
     acReturnByCheck->setVisible(static_cast<bool>(frontWindows().returnByCheque));
+    QAction* acFrontFP = nullptr;
+    add(acFrontFP, "acFrontFP", "Fiscal device");
+    acFrontFP->setVisible(static_cast<bool>(frontWindows().showFiscalOperations));
+    connect(acFrontFP, &QAction::triggered, this, [this] {
+        if (frontWindows().showFiscalOperations && !CheckFormBusy() && right("IS_FISCAL_OPERATOR"))
+            frontWindows().showFiscalOperations(this);
+    });
     cbPrintCashToFp = new QCheckBox(QStringLiteral("Fiscal"), this);
     cbPrintCashToFp->setObjectName(QStringLiteral("cbPrintCashToFp"));
     cbPrintCashToFp->setVisible(false);

@@ -14,6 +14,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/front/front_windows.h"
 #include "tarvik/front/front_touch_widgets.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 #include "tarvik/reports/UCustomRepExec.h"
@@ -177,15 +178,25 @@ void TfSHOP_MAJOR_CASHIER::buildWindow()
     action(acDeleteRecordReturn, "acDeleteRecordReturn", QKeySequence(Qt::Key_Delete), [this] { DeleteReturnLine(); });
     action(acEditDetailExcises, "acEditDetailExcises", {}, [this] { EditLineExcises(); });
     action(acReprint, "acReprint", {}, [this] { acReprintExecute(); });
-    // The front's shifts, cash, fiscal-printer, report and terminal-report windows are not
-    // part of this program yet: their actions stay visible but cannot be started.
+    // The front's shifts, cash and report windows are not part of this program yet: their
+    // actions stay visible but cannot be started.
     action(acShifts, "acShifts", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { afterCalledWindow(); });
     action(acCash, "acCash", QKeySequence(Qt::Key_F3), [this] { afterCalledWindow(); });
-    action(acFPinters, "acFPinters", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { afterCalledWindow(); });
+    action(acFPinters, "acFPinters", QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+        if (frontWindows().showFiscalOperations && HasFrontRight(QStringLiteral("IS_FISCAL_OPERATOR")))
+            frontWindows().showFiscalOperations(this);
+        afterCalledWindow();
+    });
     action(acReports, "acReports", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { afterCalledWindow(); });
-    action(acPayTerminals, "acPayTerminals", {}, [] {});
+    action(acPayTerminals, "acPayTerminals", {}, [this] {
+        if (frontWindows().showPayTerminals)
+            frontWindows().showPayTerminals(this);
+    });
     for (QAction* a : {acShifts, acCash, acFPinters, acReports, acPayTerminals})
         a->setEnabled(false);
+    // The fiscal devices' and the terminal's windows, where this program has them.
+    acFPinters->setEnabled(static_cast<bool>(frontWindows().showFiscalOperations));
+    acPayTerminals->setEnabled(static_cast<bool>(frontWindows().showPayTerminals));
     action(acCalc, "acCalc", {}, [] { ShowCalculatorWindow(-2, 2); });
     action(acEditSupplReq, "acEditSupplReq", {}, [this] { acEditSupplReqExecute(); });
     action(acBack, "acBack", QKeySequence(Qt::CTRL | Qt::Key_B), [this] {

@@ -76,6 +76,9 @@ public:
                            bool FitnessCheck);
     static bool PrintReturnCheck(dataset::Query& ds, Money BonusDiscCsum, std::uint8_t PayType, bool IsCheckbox,
                                  std::int64_t DeviceID, bool HotelCheck, bool FitnessCheck, fbsql::Transaction* WorkTr);
+    // The hotel receipt of a hotel cheque's lines (Z$JOR_HT_CHECKS_DT_S_F_A rows).
+    static bool PrintHTCheck(const QString& fisc_code_accom, dataset::Query& ds, double cash, double card, double bank,
+                             double credit, fbsql::Transaction* _tr, bool IsCheckbox, std::int64_t DeviceID);
     static bool PrintReportX(dataset::Query& QrOptions, bool IsCheckbox);
     static bool PrintReportZ(dataset::Query& QrOptions, bool IsCheckbox);
     static bool PrintArticule(dataset::Query& QrOptions, bool IsCheckbox);

@@ -1,5 +1,6 @@
 #include "tarvik/fiscal/automation/uExellioNew.h"
 
+#include "common/fbsql/transaction.h"
 #include "common/logging/logs.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
@@ -334,6 +335,84 @@ bool ExellioNewVoidCheck(int ComPort, int BaudRate)
 {
     return command(ComPort, BaudRate, QStringLiteral("CancelReceipt"),
                    [](IFiscalPrinter& p) { return p.CancelReceipt(); });
+}
+
+bool ExellioNewPrintHotelCheck(int ComPort, const QString&, dataset::Query& lines, double cash, double card, double,
+                               double credit, fbsql::Transaction* tr, std::int64_t deviceId)
+{
+    TExellioFPU550New fp;
+    bool opened = false, isReturn = false;
+    int code = 0;
+    const auto checked = [&](int c) {
+        code = c;
+        fp.CheckError(c);
+    };
+    try {
+        for (lines.first(); !lines.eof(); lines.next()) {
+            const QString name = text(lines, "SERVICE_NAME");
+            const int group = fiscalOptionInt(text(lines, "IS_TT").toInt() == 1 ? QStringLiteral("HT_TT_TAX_GROUP")
+                                                                                : QStringLiteral("HT_TAX_GROUP"));
+            const Money base = fieldMoney(lines, QStringLiteral("BASE_SUM"));
+            if (group < 1 || base == Money())
+                continue;
+            if (!opened) {
+                fp.OpenPort(ComPort, fiscalOptionInt(QStringLiteral("F_BR")));
+                isReturn = base < Money();
+                fp.Log(isReturn ? QStringLiteral("OpenReturnReceipt(1, '******', 1)")
+                                : QStringLiteral("OpenFiscalReceipt(1, '******', 1)"));
+                checked(isReturn ? fp.FP().OpenReturnReceipt(1, g_password, 1)
+                                 : fp.FP().OpenFiscalReceipt(1, g_password, 1));
+                opened = true;
+            }
+            const Money price = base < Money() ? -base : base;
+            const int n = GetFiscalCode(name, static_cast<std::uint8_t>(group), price, deviceId);
+            fp.Log(QStringLiteral("GetArticle(%1)").arg(n));
+            fp.FP().GetArticle(n);
+            if (fp.FP().s1() != QLatin1String("F")) {
+                fp.Log(QStringLiteral("ChangeArticlePrice('******', %1, %2)").arg(n).arg(t(price.toDouble())));
+                fp.FP().ChangeArticlePrice(g_password, n, price.toDouble());
+            } else {
+                fp.Log(QStringLiteral("s1 = F"));
+                fp.Log(QStringLiteral("SetArticle(%1, %2, 1, %3, '******', %4)")
+                           .arg(n)
+                           .arg(group)
+                           .arg(t(price.toDouble()), name));
+                checked(fp.FP().SetArticle(n, group, 1, price.toDouble(), g_password, name));
+            }
+            fp.Log(QStringLiteral("RegistrAndDisplayItem(%1, 1, 0, 0)").arg(n));
+            checked(fp.FP().RegistrAndDisplayItem(n, 1, 0, 0));
+            fp.Log(QStringLiteral("PrintFiscalText(") + text(lines, "DESCR") + QStringLiteral(")"));
+            checked(fp.FP().PrintFiscalText(text(lines, "CATEGORY_NAME")));
+            const Money disc = fieldMoney(lines, QStringLiteral("DISC_SUM"));
+            if (disc != Money()) {
+                fp.Log(QStringLiteral("SubTotal(0, %1)").arg(t(disc.toDouble())));
+                checked(fp.FP().SubTotal(0, disc.toDouble()));
+            }
+        }
+        // Nothing registered: no port was opened, so nothing is paid or closed.
+        if (!opened)
+            return true;
+        if (isReturn) {
+            fp.Log(QStringLiteral("Total(', 1, 0)"));
+            checked(fp.FP().Total(QString(), 1, 0));
+        } else {
+            for (const auto& [mode, sum] : {std::pair{2, credit}, std::pair{4, card}, std::pair{1, cash}})
+                if (sum > 0) {
+                    fp.Log(QStringLiteral("Total(', %1, %2)").arg(mode).arg(t(sum)));
+                    checked(fp.FP().Total(QString(), mode, sum));
+                }
+        }
+        fp.Log(QStringLiteral("CloseFiscalReceipt"));
+        checked(fp.FP().CloseFiscalReceipt());
+        fp.Log(QStringLiteral("ClosePort"));
+        fp.ClosePort();
+    } catch (...) {
+        swallowing([&] { fp.ClosePort(); });
+        throw;
+    }
+    if (tr && tr->isActive())
+        swallowing([&] { tr->commit(); });
+    return code == 0;
 }
 
 } // namespace tarvik::fiscal

@@ -16,6 +16,10 @@
 #include <memory>
 #include <stdexcept>
 
+namespace fbsql {
+class Transaction;
+}
+
 namespace tarvik::fiscal {
 
 class EExellioNewError : public std::runtime_error {
@@ -52,6 +56,11 @@ bool ExellioNewPrintCheck(dataset::Query& lines, Money& ChangeSum, double discou
                           double credit, std::int64_t deviceId, const TTerminalTransaction* TerminalPayInfo);
 bool ExellioNewReturnCheck(int ComPort, int BaudRate, dataset::Query& lines, std::int64_t deviceId,
                            double BonusDiscCsum);
+// The hotel receipt of a hotel cheque's lines (the accommodation article and the bank
+// part are not used); true when the last code was 0.
+bool ExellioNewPrintHotelCheck(int ComPort, const QString& accommodationArticle, dataset::Query& lines, double cash,
+                               double card, double bank, double credit, fbsql::Transaction* tr,
+                               std::int64_t deviceId);
 void ExellioNewIndicate(int ComPort, int BaudRate, const QString& text);
 bool ExellioNewNullCheck(int ComPort, int BaudRate);
 bool ExellioNewPeriodicReportShort(int ComPort, int BaudRate, const QDate& from, const QDate& to);

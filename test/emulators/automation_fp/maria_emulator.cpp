@@ -66,8 +66,9 @@ std::string MariaEmulator::answer(const std::vector<std::string>& f)
         for (std::size_t i = 2; i + 1 < f.size(); ++i)
             joined += (i > 2 ? ";" : "") + f[i];
         m_cheque.lines.push_back(joined);
-        // quantity in thousandths, price in kopecks; discount kind 1 lowers, 0 raises the sum.
-        const long long q = num(2), price = num(3), kind = num(8), amount = num(10);
+        // quantity in thousandths (whole pieces when the fourth argument is 0), price in
+        // kopecks; discount kind 1 lowers, 0 raises the sum.
+        const long long q = num(4) == 0 ? num(2) * 1000 : num(2), price = num(3), kind = num(8), amount = num(10);
         long long sum = static_cast<long long>(std::llround(static_cast<double>(q) * price / 1000.0));
         sum += kind == 1 ? -amount : kind == 0 ? amount : 0;
         m_total += sum;
