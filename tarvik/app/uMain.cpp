@@ -68,7 +68,7 @@
 #include "tarvik/front_manager/uFRONT_ZIDIDU_CHANGES.h"
 #include "tarvik/front_manager/uNEW_ORDER_STATUSES.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
-#include "tarvik/fiscal/front/uFRONT_FP.h"
+#include "tarvik/front/fiscal/uFRONT_FP.h"
 #include "tarvik/settings/settings_windows.h"
 #include "tarvik/reports/report_hosts.h"
 

@@ -1,7 +1,7 @@
 // The main window's menu: the form registry's dispatch, the menu modes, the dynamic
 // report and export items, and the toolbar.
 #include "tarvik/app/uMain.h"
-#include "tarvik/fiscal/editors/uFiscalDevice.h"
+#include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 
 #include "common/fbsql/error.h"
 #include "common/fbsql/statement.h"

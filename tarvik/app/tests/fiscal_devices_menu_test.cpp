@@ -2,7 +2,7 @@
 // menu: the demo device is listed and its editor stores the type picked in it.
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/controls/value_combo.h"
-#include "tarvik/fiscal/editors/uFiscalDevice.h"
+#include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 
 #include <QAction>
 #include <QTabWidget>

@@ -1,4 +1,4 @@
-#include "tarvik/fiscal/editors/uFiscalDevice.h"
+#include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/db_controls.h"

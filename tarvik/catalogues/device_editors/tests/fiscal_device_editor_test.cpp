@@ -2,7 +2,7 @@
 // database: the type shows its page, the connection and service choices show their
 // fields, and the value lists store their values; offscreen.
 #include "tarvik/controls/value_combo.h"
-#include "tarvik/fiscal/editors/uFiscalDevice.h"
+#include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
 

@@ -1,4 +1,4 @@
-#include "tarvik/fiscal/front/uFRONT_FP.h"
+#include "tarvik/front/fiscal/uFRONT_FP.h"
 
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/controls/uCALC.h"
@@ -6,7 +6,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_context.h"
-#include "tarvik/fiscal/front/uFRONT_PAY_TERMINALS.h"
+#include "tarvik/front/fiscal/uFRONT_PAY_TERMINALS.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_windows.h"
 

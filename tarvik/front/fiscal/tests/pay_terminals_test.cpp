@@ -3,7 +3,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/devices/terminals/tests/terminal_fixture.h"
-#include "tarvik/fiscal/front/uFRONT_PAY_TERMINALS.h"
+#include "tarvik/front/fiscal/uFRONT_PAY_TERMINALS.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "test/emulators/json_terminal/json_terminal_emulator.h"

@@ -2,7 +2,7 @@
 // only; offscreen, on the demo database.
 #include "common/fbexception/fbexception.h"
 #include "tarvik/core/fire_data.h"
-#include "tarvik/fiscal/front/uFRONT_FP.h"
+#include "tarvik/front/fiscal/uFRONT_FP.h"
 #include "tarvik/front/tests/demo_hall_fixture.h"
 #include "test/support/modal.h"
 

@@ -1,4 +1,4 @@
-#include "tarvik/devices/readers/mitec_device_editor.h"
+#include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"

@@ -1,4 +1,4 @@
-#include "tarvik/fiscal/front/uFRONT_PAY_TERMINALS.h"
+#include "tarvik/front/fiscal/uFRONT_PAY_TERMINALS.h"
 
 #include "tarvik/core/session.h"
 #include "tarvik/devices/terminals/bank_terminal.h"

@@ -3,7 +3,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/fiscal/fiscal_device.h"
-#include "tarvik/fiscal/front/uFRONT_FP.h"
+#include "tarvik/front/fiscal/uFRONT_FP.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"

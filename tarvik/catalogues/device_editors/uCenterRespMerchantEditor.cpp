@@ -1,4 +1,4 @@
-#include "tarvik/fiscal/editors/uCenterRespMerchantEditor.h"
+#include "tarvik/catalogues/device_editors/uCenterRespMerchantEditor.h"
 
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/value_combo.h"

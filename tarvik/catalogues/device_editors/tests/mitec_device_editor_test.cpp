@@ -4,7 +4,7 @@
 #include "common/options/option_manager.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
-#include "tarvik/devices/readers/mitec_device_editor.h"
+#include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 #include "test/support/temp_database.h"
 
 #include <QComboBox>

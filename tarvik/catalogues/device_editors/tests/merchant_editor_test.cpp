@@ -4,7 +4,7 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/fiscal/fiscal_device.h"
-#include "tarvik/fiscal/editors/uCenterRespMerchantEditor.h"
+#include "tarvik/catalogues/device_editors/uCenterRespMerchantEditor.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 
 #include <QTest>
