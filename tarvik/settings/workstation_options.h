@@ -21,6 +21,9 @@ class Transaction;
 namespace tarvik {
 
 class TOptionManager;
+namespace uGeoGrid {
+class TfrGrid;
+}
 
 class TfWORKSTATION_OPTIONS : public QDialog {
     Q_OBJECT
@@ -46,6 +49,8 @@ public:
     QLineEdit* edKK_PASS = nullptr;
     QLineEdit* edKKProxyPass = nullptr;
     QLineEdit* edSMTPPass = nullptr;
+    // The workstation's print settings, written in the window's transaction.
+    uGeoGrid::TfrGrid* frPrintSetting = nullptr;
 
     void accept() override;
     void reject() override;
@@ -55,6 +60,9 @@ protected:
 
 private:
     void buildFontButtons();
+    void buildGrids();
+    void openGrids();
+    void closeGrids();
     void attachPasswordEdit(QLineEdit* edit, const char* option);
     void restoreOwnOptions();
     static QString tr_(const char* text);
