@@ -5,11 +5,10 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
-#include "tarvik/core/form_registry.h"
 #include "tarvik/core/session.h"
-#include "tarvik/forms/UfDicEx.h"
 #include "tarvik/forms/uGeo.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/settings/settings_lookups.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +21,6 @@
 #include <QPushButton>
 
 #include <cmath>
-#include <memory>
 
 namespace tarvik {
 
@@ -37,33 +35,6 @@ uGeoGrid::TfrGrid* ownerFrame(const QObject* editor)
         if (auto* f = qobject_cast<uGeoGrid::TfrGrid*>(p))
             return f;
     return nullptr;
-}
-
-// The look-up shows field of table by the record's id; its button picks a row in the
-// catalogue registered under the table's name (nothing while none is registered).
-void setLookup(TUDBLookupCombo* edit, const QString& table, const QString& field)
-{
-    edit->LookupTable = table;
-    edit->LookupResultField = field;
-    edit->OnBtnClick = [edit, table](QObject*) {
-        dataset::Query* q = edit->DataSource();
-        if (!q || !q->isActive() || !TableFormRegistered(table))
-            return;
-        QWidget* w = FindTableFormClass(table)(nullptr);
-        std::unique_ptr<TfDicEx> dic(qobject_cast<TfDicEx*>(w));
-        if (!dic) {
-            delete w;
-            return;
-        }
-        dic->setAttribute(Qt::WA_DeleteOnClose, false);
-        const QVariant current = q->value(edit->DataField());
-        const QVariant picked = GetRecordExOn(*dic, current, nullptr, QString(), false, nullptr, false);
-        if (!hasValue(picked) || picked == current)
-            return;
-        if (q->state() == dataset::State::Browse)
-            q->edit();
-        q->setValue(edit->DataField(), picked);
-    };
 }
 
 QLabel* caption(QWidget* parent, const char* text, const QRect& r)
@@ -194,8 +165,8 @@ TfWORKSTATION_OPTIONS_EDITOR::TfWORKSTATION_OPTIONS_EDITOR(QWidget* owner) : TfE
     cbCHARSET_ID->SetTextWithValues(QStringLiteral("CP866->CP866\nGB18030->GB18030"));
     edADDRESS = bound<uGeo::TUDBEdit>(this, "edADDRESS", "ADDRESS", "Address", R, 344, W);
 
-    setLookup(edREP_ID, QStringLiteral("REP_REPORTS"), QStringLiteral("NAME"));
-    setLookup(edSUBDIVISION_ID, QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"));
+    SetSettingsLookup(edREP_ID, QStringLiteral("REP_REPORTS"), QStringLiteral("NAME"));
+    SetSettingsLookup(edSUBDIVISION_ID, QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"));
     connect(chbIS_MATRIX, &QCheckBox::toggled, this, [this] { applyMatrix(); });
     connect(chbIS_USE_DEF_PRINTER, &QCheckBox::toggled, this, [this] { applyDefaultPrinter(); });
     connect(btMatrixSettings, &QPushButton::clicked, this, [this] { btMatrixSettingsClick(); });

@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QFont>
 
+#include <QList>
+
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 
@@ -51,6 +54,9 @@ public:
     QLineEdit* edSMTPPass = nullptr;
     // The workstation's print settings, written in the window's transaction.
     uGeoGrid::TfrGrid* frPrintSetting = nullptr;
+    // The mobile POS station's departments and the self-service schedule.
+    uGeoGrid::TfrGrid* frPOSDeparts = nullptr;
+    uGeoGrid::TfrGrid* frSelfService = nullptr;
 
     void accept() override;
     void reject() override;
@@ -60,6 +66,8 @@ protected:
 
 private:
     void buildFontButtons();
+    uGeoGrid::TfrGrid* addGrid(const char* page, const char* name, const char* generator,
+                               std::function<QDialog*(QWidget*)> editor);
     void buildGrids();
     void openGrids();
     void closeGrids();
@@ -76,6 +84,7 @@ private:
     bool m_shown = false;
     std::array<QFont, kFontCount> m_fonts;
     QTabWidget* m_tabs = nullptr;
+    QList<uGeoGrid::TfrGrid*> m_grids;
 };
 
 }  // namespace tarvik

@@ -4,6 +4,8 @@
 // devices print offline, and the editor's rules on the matrix, mobile and printer fields.
 #include "tarvik/settings/uWORKSTATION_OPTIONS_EDITOR.h"
 
+#include "tarvik/settings/uSELF_SERVICE_EDITOR.h"
+
 #include "common/options/option_manager.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/value_combo.h"
@@ -17,6 +19,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStyleOptionViewItem>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -230,6 +234,122 @@ TEST_F(PrintSettings, TheEditorsRulesOnTheMatrixExportTheMobilePrinterAndTheDefa
     EXPECT_TRUE(row.value(7).isNull());
     EXPECT_EQ(row.value(8).toString(), QString());
     EXPECT_EQ(row.value(9).toInt(), 1);
+}
+
+// The same window's schedule of self service and the mobile POS departments.
+class WorkstationGrids : public PrintSettings {
+protected:
+    void SetUp() override
+    {
+        PrintSettings::SetUp();
+        run(QStringLiteral("delete from CFG_SELF_SERVICE"));
+        run(QStringLiteral("delete from MPOS_DEPARTMENTS"));
+    }
+    // The text the schedule's grid shows for the days of its current row.
+    static QString shownDays(uGeoGrid::TfrGrid* grid)
+    {
+        TUDBGrid* g = grid->GridDB();
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            if (g->fieldNameOfColumn(c) == QLatin1String("DAY_OF_WEEK")) {
+                QStyleOptionViewItem option;
+                grid->GridOnDrawColumnCell(option, g->model()->index(grid->qr()->currentRow(), c));
+                return option.text;
+            }
+        return QStringLiteral("?");
+    }
+    static QList<int> checkedDays(TfSELF_SERVICE_EDITOR* e)
+    {
+        QList<int> days;
+        for (int i = 0; i < e->clbDAY_OF_WEEK->count(); ++i)
+            if (e->clbDAY_OF_WEEK->item(i)->checkState() == Qt::Checked)
+                days << i;
+        return days;
+    }
+};
+
+TEST(DaysMask, TakenFromSundayDownAMaskAboveTheWeekChecksEveryDay)
+{
+    const std::array<bool, 7> all{true, true, true, true, true, true, true};
+    EXPECT_EQ(DecodeDaysMask(127), all);
+    EXPECT_EQ(DecodeDaysMask(200), all);
+    EXPECT_EQ(DecodeDaysMask(65), (std::array<bool, 7>{true, false, false, false, false, false, true}));
+    EXPECT_EQ(EncodeDaysMask(DecodeDaysMask(65)), 65);
+    EXPECT_EQ(EncodeDaysMask({}), 0);
+}
+
+TEST_F(WorkstationGrids, AScheduleOfMondayAndSundayShowsSoInTheGridAndTheEditorAndUncheckingEveryDayStoresZero)
+{
+    run(QStringLiteral("insert into CFG_SELF_SERVICE (ID, WS_ID, TIME_FROM, TIME_TO, DAY_OF_WEEK) values "
+                       "(71, 1, time '09:00', time '18:00', 65)"));
+    workstationOptions(
+        [&](TfWORKSTATION_OPTIONS* f) {
+            ASSERT_NE(f->frSelfService, nullptr);
+            ASSERT_EQ(f->frSelfService->RecordCount(), 1);
+            EXPECT_EQ(shownDays(f->frSelfService), QStringLiteral("Mon,Sun"));
+            ModalScript script;
+            script.then([&](QWidget* w) {
+                auto* e = expectModal<TfSELF_SERVICE_EDITOR>(w);
+                if (!e)
+                    return;
+                EXPECT_EQ(checkedDays(e), (QList<int>{0, 6}));
+                EXPECT_EQ(e->clbDAY_OF_WEEK->item(0)->text(), QStringLiteral("Mon"));
+                shot(e, "self_service_editor.png");
+                e->clbDAY_OF_WEEK->item(0)->setCheckState(Qt::Unchecked);
+                e->clbDAY_OF_WEEK->item(6)->setCheckState(Qt::Unchecked);
+                e->accept();
+            });
+            f->frSelfService->acEdit->trigger();
+            EXPECT_TRUE(script.done());
+            EXPECT_EQ(shownDays(f->frSelfService), QString());
+            // A new row is for every day.
+            ModalScript added;
+            added.then([&](QWidget* w) {
+                if (auto* e = expectModal<TfSELF_SERVICE_EDITOR>(w)) {
+                    EXPECT_EQ(checkedDays(e).size(), 7);
+                    e->accept();
+                }
+            });
+            f->frSelfService->acAdd->trigger();
+            EXPECT_TRUE(added.done());
+            f->pages()->setCurrentWidget(f->findChild<QScrollArea*>(QStringLiteral("tsSelfService")));
+            shot(f, "workstation_options_self_service.png");
+        },
+        true);
+    EXPECT_EQ(other(QStringLiteral("select DAY_OF_WEEK from CFG_SELF_SERVICE where ID = 71")).toInt(), 0);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from CFG_SELF_SERVICE where WS_ID = 1 and DAY_OF_WEEK = 127")).toInt(), 1);
+}
+
+TEST_F(WorkstationGrids, AMobilePosDepartmentIsKeptForTheWorkstationOnlyWhenTheWindowIsConfirmed)
+{
+    const qlonglong subdivision = other(QStringLiteral("select first 1 ID from DIC_SUBDIVISION order by ID")).toLongLong();
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        workstationOptions(
+            [&](TfWORKSTATION_OPTIONS* f) {
+                ASSERT_NE(f->frPOSDeparts, nullptr);
+                ModalScript script;
+                script.then([&](QWidget* w) {
+                    auto* e = expectModal<TfWS_MPOS_DEP_EDITOR>(w);
+                    if (!e)
+                        return;
+                    e->edDEPARTMENT->setFocus();
+                    QTest::keyClicks(e->edDEPARTMENT, QStringLiteral("3"));
+                    e->DataSource()->setValue(QStringLiteral("SUBDIVISION_ID"), subdivision);
+                    EXPECT_FALSE(e->edSUBDIVISION_ID->text().isEmpty());
+                    shot(e, "mpos_department_editor.png");
+                    e->accept();
+                });
+                f->frPOSDeparts->acAdd->trigger();
+                EXPECT_TRUE(script.done());
+                EXPECT_EQ(f->frPOSDeparts->RecordCount(), 1);
+            },
+            ok);
+        EXPECT_EQ(other(QStringLiteral("select count(*) from MPOS_DEPARTMENTS where MPOS_ID = 1 and DEPARTMENT = 3 and "
+                                       "SUBDIVISION_ID = :S"),
+                        {subdivision})
+                      .toInt(),
+                  ok ? 1 : 0);
+    }
 }
 
 }  // namespace
