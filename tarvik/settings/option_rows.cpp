@@ -226,6 +226,7 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     check(online, "ZIDIDU_IS_ACTIVE", "Online orders in use");
     picker(online, db, "ZIDIDU_WS_ID", "Workstation", "SEC_WORKSTATIONS", "fSEC_WORKSTATIONS");
     tr.commit();
+    buildMinusAllowPage();
     buildPPDPage();
 
     loadRow(QStringLiteral("select * from GLOBAL_OPTIONS_GET"), {});

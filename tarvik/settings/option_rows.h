@@ -68,6 +68,8 @@ public:
     QLineEdit* edURL_SERVER_PPD = nullptr;
     uGeoGrid::TfrGrid* frPPD = nullptr;
     uGeoGrid::TfrGrid* frSubdivPed = nullptr;
+    // The subdivisions whose goods may be sold below zero stock.
+    uGeoGrid::TfrGrid* frSubDivMinusAllow = nullptr;
     bool PPDWasPosted = false;
     // The address preset when none is stored.
     static QString DefaultPPDServerUrl();
@@ -81,6 +83,8 @@ protected:
 
 private:
     void buildPPDPage();
+    void buildMinusAllowPage();
+    void frSubDivMinusAllowAdd();
     void frPPDGridOnAction(int action);
     QVariant m_addedPPD;
     bool m_shown = false;
