@@ -142,6 +142,7 @@ void TfGLOBAL_OPTIONS::closeFrames()
 TfGLOBAL_OPTIONS::~TfGLOBAL_OPTIONS()
 {
     closeFrames();
+    commitFiscals();
 }
 
 }  // namespace tarvik

@@ -227,6 +227,7 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     picker(online, db, "ZIDIDU_WS_ID", "Workstation", "SEC_WORKSTATIONS", "fSEC_WORKSTATIONS");
     tr.commit();
     buildMinusAllowPage();
+    buildFiscalsPage();
     buildPPDPage();
 
     loadRow(QStringLiteral("select * from GLOBAL_OPTIONS_GET"), {});

@@ -70,6 +70,8 @@ public:
     uGeoGrid::TfrGrid* frSubdivPed = nullptr;
     // The subdivisions whose goods may be sold below zero stock.
     uGeoGrid::TfrGrid* frSubDivMinusAllow = nullptr;
+    // The fiscal devices: own transactions, committed when the window is freed.
+    uGeoGrid::TfrGrid* frFiscals = nullptr;
     bool PPDWasPosted = false;
     // The address preset when none is stored.
     static QString DefaultPPDServerUrl();
@@ -84,6 +86,8 @@ protected:
 private:
     void buildPPDPage();
     void buildMinusAllowPage();
+    void buildFiscalsPage();
+    void commitFiscals();
     void frSubDivMinusAllowAdd();
     void frPPDGridOnAction(int action);
     QVariant m_addedPPD;

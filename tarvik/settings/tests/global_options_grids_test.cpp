@@ -9,6 +9,7 @@
 #include "test/support/modal.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTabWidget>
 
 using namespace tarvik;
@@ -74,6 +75,56 @@ TEST_F(GlobalOptionsGrids, ASubdivisionAllowedBelowZeroIsKeptOnlyWhenTheWindowIs
                       .toInt(),
                   ok ? 1 : 0);
     }
+}
+
+TEST_F(GlobalOptionsGrids, ANewFiscalDeviceStartsWithItsDefaultsAndCancellingTheWindowKeepsIt)
+{
+    run(QStringLiteral("delete from CFG_FISCALS where NAME = 'Hall register'"));
+    QVariantMap inEditor;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* g = qobject_cast<TfGLOBAL_OPTIONS*>(w);
+        if (!g) {
+            ADD_FAILURE() << w->metaObject()->className();
+            static_cast<QDialog*>(w)->reject();
+            return;
+        }
+        g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsFiscals")));
+        ModalScript editor;
+        editor.then([&](QWidget* e) {
+            auto* d = qobject_cast<QDialog*>(e);
+            ASSERT_NE(d, nullptr);
+            dataset::Query* q = g->frFiscals->qr();
+            for (const char* n : {"FISCAL_TYPE_ID", "COM_NUM", "TIME_RANGE", "KFP_BANK_PAY_ID", "USE_TCP", "PORT", "BR_ID"})
+                inEditor.insert(QString::fromLatin1(n), q->value(QString::fromLatin1(n)));
+            auto* name = e->findChild<QLineEdit*>(QStringLiteral("edNAME"));
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("Hall register"));
+            d->accept();
+        });
+        g->frFiscals->acAdd->trigger();
+        EXPECT_TRUE(editor.done());
+        g->reject();
+    });
+    mainMenuWindows().globalOptions(nullptr);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(inEditor.value(QStringLiteral("FISCAL_TYPE_ID")).toInt(), 9);
+    EXPECT_EQ(inEditor.value(QStringLiteral("COM_NUM")).toInt(), 1);
+    EXPECT_EQ(inEditor.value(QStringLiteral("TIME_RANGE")).toInt(), 1);
+    EXPECT_EQ(inEditor.value(QStringLiteral("KFP_BANK_PAY_ID")).toInt(), 7);
+    EXPECT_EQ(inEditor.value(QStringLiteral("USE_TCP")).toInt(), 0);
+    EXPECT_EQ(inEditor.value(QStringLiteral("BR_ID")).toInt(), 1);
+    // The device grid keeps its own transactions: the cancelled window does not undo it.
+    TParams row;
+    DBSelectRow(*m_other,
+                QStringLiteral("select FISCAL_TYPE_ID, COM_NUM, TIME_RANGE, KFP_BANK_PAY_ID from CFG_FISCALS where NAME = "
+                               "'Hall register'"),
+                {}, row);
+    EXPECT_EQ(row.value(0).toInt(), 9);
+    EXPECT_EQ(row.value(1).toInt(), 1);
+    EXPECT_EQ(row.value(2).toInt(), 1);
+    EXPECT_EQ(row.value(3).toInt(), 7);
 }
 
 }  // namespace
