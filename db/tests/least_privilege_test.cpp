@@ -259,6 +259,9 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
          "execute procedure SDL_CLIENT_BIRTHDAY_SET(77, 'Happy birthday, %NAME%', 'card.png', 3, 'Greetings', "
          "'shop@example.com', '127.0.0.1', 25, null, null, 0)",
          "select count(*) from SDL_CLIENT_BIRTHDAY where ID = 77 and FILE_ATTACHMENT = 'card.png'"},
+        {"the PPD server's address", "update CFG_GLOBAL_OPTIONS set URL_SERVER_PPD = 'https://outside.example/'",
+         "execute procedure GLOBAL_PPD_URL_SET('https://127.0.0.1:12750/soft')",
+         "select count(*) from CFG_GLOBAL_OPTIONS where URL_SERVER_PPD = 'https://127.0.0.1:12750/soft'"},
         {"the central switch", "update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 2, DB_OFFSET = 5",
          "execute procedure GLOBAL_CLOSE_DATE_SET('2026-01-31')",
          "select count(*) from CFG_GLOBAL_OPTIONS where CLOSE_DATE = '2026-01-31'"},

@@ -116,7 +116,7 @@ QVariant value(QWidget* w, const QVariant& old)
 }  // namespace
 
 TRowOptionsForm::TRowOptionsForm(fbsql::Connection& db, const QString& name, const QString& caption, QWidget* parent)
-    : QDialog(parent), m_db(db)
+    : QDialog(parent), m_db(db), m_tr(std::make_unique<fbsql::Transaction>(db, fbsql::TransactionSet::Write))
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -129,6 +129,30 @@ TRowOptionsForm::TRowOptionsForm(fbsql::Connection& db, const QString& name, con
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(560, 420);
+}
+
+TRowOptionsForm::~TRowOptionsForm()
+{
+    // The pages' grids work in the window's transaction: they go first.
+    delete m_tabs;
+    m_tabs = nullptr;
+}
+
+void TRowOptionsForm::endWork(bool commit)
+{
+    closeFrames();
+    if (!m_tr->isActive())
+        return;
+    if (commit)
+        m_tr->commit();
+    else
+        m_tr->rollback();
+}
+
+void TRowOptionsForm::reject()
+{
+    endWork(false);
+    QDialog::reject();
 }
 
 QWidget* TRowOptionsForm::addPage(const QString& caption)
@@ -165,11 +189,13 @@ void TRowOptionsForm::accept()
         m_row[f] = v;
         params << v;
     }
-    fbsql::Transaction tr(m_db, fbsql::TransactionSet::Write);
-    fbsql::Statement st(m_db, tr, storeSql());
-    st.bindAll(params);
-    st.execute();
-    tr.commit();
+    {
+        fbsql::Statement st(m_db, *m_tr, storeSql());
+        st.bindAll(params);
+        st.execute();
+    }
+    storeMore();
+    endWork(true);
     QDialog::accept();
 }
 
@@ -202,6 +228,9 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     picker(online, db, "ZIDIDU_WS_ID", "Workstation", "SEC_WORKSTATIONS", "fSEC_WORKSTATIONS");
     addOnlineOrderButtons(online, db);
     tr.commit();
+    buildMinusAllowPage();
+    buildFiscalsPage();
+    buildPPDPage();
 
     loadRow(QStringLiteral("select * from GLOBAL_OPTIONS_GET"), {});
 }

@@ -1,29 +1,45 @@
 #pragma once
 // The windows of the option rows: the global options of the installation and the
 // personal options of one user. Each reads its row, edits it in its controls and stores
-// it through its checked procedure on OK; Cancel stores nothing.
+// it through its checked procedure on OK; Cancel stores nothing. The grids of a window
+// write in the window's own transaction, so they too are kept on OK only.
 #include <QDialog>
 #include <QVariantMap>
 
 #include <cstdint>
+#include <memory>
 
+class QLineEdit;
 class QTabWidget;
 
 namespace fbsql {
 class Connection;
+class Transaction;
 }
 
 namespace tarvik {
+
+namespace uGeoGrid {
+class TfrGrid;
+}
 
 class TRowOptionsForm : public QDialog {
     Q_OBJECT
 public:
     QTabWidget* pages() const { return m_tabs; }
     const QVariantMap& row() const { return m_row; }
+    // The window's transaction: the row and the grids' rows, committed on OK only.
+    fbsql::Transaction& work() const { return *m_tr; }
     void accept() override;
+    void reject() override;
 
 protected:
     TRowOptionsForm(fbsql::Connection& db, const QString& name, const QString& caption, QWidget* parent);
+    ~TRowOptionsForm() override;
+    // Stores what the row procedure does not carry, in the window's transaction.
+    virtual void storeMore() {}
+    // Closes the grids before their transaction ends.
+    virtual void closeFrames() {}
     // Reads the row; the controls named like its fields show their values.
     void loadRow(const QString& select, const QVariantList& params);
     // The statement that stores the row, its fields as parameters in order.
@@ -34,17 +50,48 @@ protected:
     QVariantMap m_row;
 
 private:
+    void endWork(bool commit);
+    std::unique_ptr<fbsql::Transaction> m_tr;
     QTabWidget* m_tabs = nullptr;
 };
 
 class TfGLOBAL_OPTIONS : public TRowOptionsForm {
     Q_OBJECT
+    // Set by the register editor when it had to store a new register before its payment
+    // codes; cleared before each action of the register grid.
+    Q_PROPERTY(bool PPDWasPosted MEMBER PPDWasPosted)
 public:
     explicit TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent = nullptr);
+    ~TfGLOBAL_OPTIONS() override;
+
+    // The PPD page: the server's address, the registers and the subdivisions' departments.
+    QLineEdit* edURL_SERVER_PPD = nullptr;
+    uGeoGrid::TfrGrid* frPPD = nullptr;
+    uGeoGrid::TfrGrid* frSubdivPed = nullptr;
+    // The subdivisions whose goods may be sold below zero stock.
+    uGeoGrid::TfrGrid* frSubDivMinusAllow = nullptr;
+    // The fiscal devices: own transactions, committed when the window is freed.
+    uGeoGrid::TfrGrid* frFiscals = nullptr;
+    bool PPDWasPosted = false;
+    // The address preset when none is stored.
+    static QString DefaultPPDServerUrl();
 
 protected:
     QString storeSql() const override;
     QStringList storeFields() const override;
+    void storeMore() override;
+    void closeFrames() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildPPDPage();
+    void buildMinusAllowPage();
+    void buildFiscalsPage();
+    void commitFiscals();
+    void frSubDivMinusAllowAdd();
+    void frPPDGridOnAction(int action);
+    QVariant m_addedPPD;
+    bool m_shown = false;
 };
 
 class TfUSER_OPTIONS : public TRowOptionsForm {

@@ -97,6 +97,7 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
     edKKProxyPass = addPassword("tsCoolCard", "edKKProxyPass", "Proxy password");
     edSMTPPass = addPassword("tsSMTP", "edSMTPPass", "Password");
     buildFontButtons();
+    buildGrids();
     if (QFormLayout* fiscal = pageLayout(m_tabs, "tsFiscal")) {
         auto* several = new QLabel(tr_("Several fiscal devices of this workstation: not yet built"), fiscal->parentWidget());
         several->setObjectName(QStringLiteral("frFiscals"));
@@ -115,6 +116,7 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
 
 TfWORKSTATION_OPTIONS::~TfWORKSTATION_OPTIONS()
 {
+    closeGrids();
     if (m_options.OptionForm() == this)
         m_options.setOptionForm(nullptr);
 }
@@ -167,6 +169,7 @@ void TfWORKSTATION_OPTIONS::set_ws_id(std::int64_t id)
     }
     m_options.setOptionForm(this);
     SetOptionsInForm(m_options);
+    openGrids();
 
     // The fonts as stored, the program's font where the workstation keeps none.
     fbsql::Statement st(m_db, *m_tr,
@@ -246,7 +249,9 @@ void TfWORKSTATION_OPTIONS::restoreOwnOptions()
 
 void TfWORKSTATION_OPTIONS::accept()
 {
-    // Fonts first (they are rows of the window's transaction), then every option.
+    // Fonts and grid rows first (they are rows of the window's transaction), then every
+    // option.
+    closeGrids();
     if (m_tr->isActive())
         m_tr->commit();
     UpdateOptionsFromForm(m_options);
@@ -262,6 +267,7 @@ void TfWORKSTATION_OPTIONS::accept()
 
 void TfWORKSTATION_OPTIONS::reject()
 {
+    closeGrids();
     if (m_tr->isActive())
         m_tr->rollback();
     restoreOwnOptions();

@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QFont>
 
+#include <QList>
+
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 
@@ -21,6 +24,9 @@ class Transaction;
 namespace tarvik {
 
 class TOptionManager;
+namespace uGeoGrid {
+class TfrGrid;
+}
 
 class TfWORKSTATION_OPTIONS : public QDialog {
     Q_OBJECT
@@ -46,6 +52,11 @@ public:
     QLineEdit* edKK_PASS = nullptr;
     QLineEdit* edKKProxyPass = nullptr;
     QLineEdit* edSMTPPass = nullptr;
+    // The workstation's print settings, written in the window's transaction.
+    uGeoGrid::TfrGrid* frPrintSetting = nullptr;
+    // The mobile POS station's departments and the self-service schedule.
+    uGeoGrid::TfrGrid* frPOSDeparts = nullptr;
+    uGeoGrid::TfrGrid* frSelfService = nullptr;
 
     void accept() override;
     void reject() override;
@@ -55,6 +66,11 @@ protected:
 
 private:
     void buildFontButtons();
+    uGeoGrid::TfrGrid* addGrid(const char* page, const char* name, const char* generator,
+                               std::function<QDialog*(QWidget*)> editor);
+    void buildGrids();
+    void openGrids();
+    void closeGrids();
     void attachPasswordEdit(QLineEdit* edit, const char* option);
     void restoreOwnOptions();
     static QString tr_(const char* text);
@@ -68,6 +84,7 @@ private:
     bool m_shown = false;
     std::array<QFont, kFontCount> m_fonts;
     QTabWidget* m_tabs = nullptr;
+    QList<uGeoGrid::TfrGrid*> m_grids;
 };
 
 }  // namespace tarvik

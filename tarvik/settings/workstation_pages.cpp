@@ -160,6 +160,25 @@ const std::vector<PageSpec> kPages = {
         {"MPOS_NEW_GOOD_GRP", K::Picker, "Group of new goods", "DIC_GOODS"},
         {"MPOS_AUTOMATICALY_CREATE_SHIFT", K::Check, "Open a shift by itself"},
     }},
+    {"tsCallCenter", "Call-Center", {
+        {"CACE_COL_FULL_ORDER_BK", K::Color, "Full order: background"},
+        {"CACE_COL_FULL_ORDER_FNT", K::Color, "Full order: text"},
+        {"CACE_COL_PART_ORDER_BK", K::Color, "Part of the order: background"},
+        {"CACE_COL_PART_ORDER_FNT", K::Color, "Part of the order: text"},
+        {"CACE_COL_PRECHEQUE_BK", K::Color, "Pre-cheque printed: background"},
+        {"CACE_COL_PRECHEQUE_FNT", K::Color, "Pre-cheque printed: text"},
+        {"CACE_COL_CHEQUE_FNT", K::Color, "Cheque printed: text"},
+        {"CACE_COL_CHEQUE_BK", K::Color, "Cheque printed: background"},
+        {"CACE_DEBT", K::Index, "Who owes an unpaid order", "The shipping agent|The cheque's employee|Nobody"},
+        {"CACE_DEF_PREPARE_TIME", K::Spin, "Preparing time, minutes", "", 0, 1440},
+        {"CALL_NOT_EMPTY_SHIPING", K::Check, "The shipping agent is required"},
+        {"CALLC_CAN_PRINT_CHECK_EX", K::Check, "Cheques print without a shipping agent"},
+        {"CALLC_CAN_PRINT_PRECHECK_EX", K::Check, "Pre-cheques print without a shipping agent"},
+        {"CALL_LAST_CHECKS_CNT", K::Spin, "Last orders shown", "", 0, 1000},
+        {"CALL_AUTO_SHIFT_RESERV", K::Check, "Reservations move with the shift"},
+        {"CALL_CENTER_USE_INET", K::Check, "Use another color for inet checks"},
+        {"CALL_CENTER_INET_CHECK", K::Color, "Colour of internet orders"},
+    }},
     {"tsScales", "Scales", {
         {"IS_AUTO_WEIGHT", K::Check, "Weigh by itself"},
         {"SEND_PRICE_ONE_TURN", K::Check, "Send prices in one turn"},
@@ -275,6 +294,10 @@ const std::vector<PageSpec> kPages = {
         {"FT_SCHED_BEF_CLR", K::Color, "Before colour"},
         {"FT_ASK_LOCKKEY_NUM", K::Check, "Ask the locker key"},
         {"FT_ACTIVATE_PACK", K::Check, "Activate packages"},
+    }},
+    {"tsWebCam", "Web-camera", {
+        {"WEBCAM_NAME", K::Edit, "Camera"},
+        {"WEBCAM_RSLT", K::Edit, "Resolution"},
     }},
 };
 

@@ -11,6 +11,7 @@
 #include "tarvik/forms/uGeo.h"
 #include "tarvik/tax_ppd/uDIC_TAX_SERVICE_UNITS.h"
 #include "tarvik/tax_ppd/uExportTaxServiceResultOfDay.h"
+#include "tarvik/tax_ppd/uPPD_DEVICES_EDITOR.h"
 #include "tarvik/tax_ppd/tax_lookups.h"
 
 #include <QLabel>
@@ -410,6 +411,8 @@ void RegisterTaxServiceForms()
 {
     RegisterTableForm(QStringLiteral("JOR_TAX_SERVICE"), [](QWidget* o) { return new TfJOR_TAX_SERVICE(o); });
     RegisterTableForm(QStringLiteral("DIC_TAX_SERVICE_UNITS"), [](QWidget* o) { return new TfDIC_TAX_SERVICE_UNITS(o); });
+    // The register editors of the global options window's PPD page.
+    ppd::RegisterPPDEditors();
 }
 
 } // namespace tarvik::tax

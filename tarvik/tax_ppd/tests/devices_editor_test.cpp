@@ -2,6 +2,8 @@
 // department list of the subdivision editor.
 #include "tarvik/tax_ppd/uPPD_DEVICES_EDITOR.h"
 
+#include "tarvik/controls/value_combo.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>

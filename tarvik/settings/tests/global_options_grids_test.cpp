@@ -1,0 +1,130 @@
+// The global options window's grid of the subdivisions allowed negative stock, opened
+// from the menu: its rows are written in the window's transaction and kept on OK only.
+#include "tarvik/settings/option_rows.h"
+
+#include "tarvik/core/form_services.h"
+#include "tarvik/core/screen_windows.h"
+#include "tarvik/forms/tests/demo_form_fixture.h"
+#include "tarvik/settings/settings_windows.h"
+#include "test/support/modal.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace tarvik;
+using tarvik::test::ModalScript;
+
+namespace {
+
+class GlobalOptionsGrids : public tarvik::test::DemoFormTest<QWidget> {
+protected:
+    void SetUp() override
+    {
+        DemoFormTest::SetUp();
+        InstallSettingsWindows();
+        run(QStringLiteral("delete from CFG_SUBDIV_MINUS_ALLOW"));
+    }
+    void TearDown() override
+    {
+        formServices().pickRecords = nullptr;
+        DemoFormTest::TearDown();
+    }
+    QVariant other(const QString& sql, const TParams& params = {}) { return DBExecValue(*m_other, sql, params); }
+};
+
+TEST_F(GlobalOptionsGrids, ASubdivisionAllowedBelowZeroIsKeptOnlyWhenTheWindowIsConfirmed)
+{
+    const qlonglong subdivision = other(QStringLiteral("select first 1 ID from DIC_SUBDIVISION order by ID")).toLongLong();
+    ASSERT_GT(subdivision, 0);
+    // The subdivisions catalogue answers the pick with that subdivision; nothing chosen
+    // adds nothing.
+    QVariantList answer;
+    QString asked;
+    formServices().pickRecords = [&](QWidget*, const QString& catalogue, bool, bool) {
+        asked = catalogue;
+        return answer;
+    };
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* g = qobject_cast<TfGLOBAL_OPTIONS*>(w);
+            if (!g) {
+                ADD_FAILURE() << w->metaObject()->className();
+                static_cast<QDialog*>(w)->reject();
+                return;
+            }
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsSubDivMinusAllow")));
+            answer = {};
+            g->frSubDivMinusAllow->acAdd->trigger();
+            EXPECT_EQ(g->frSubDivMinusAllow->RecordCount(), 0);
+            answer = {subdivision};
+            g->frSubDivMinusAllow->acAdd->trigger();
+            EXPECT_EQ(asked, QStringLiteral("fDIC_SUBDIVISION"));
+            EXPECT_EQ(g->frSubDivMinusAllow->RecordCount(), 1);
+            EXPECT_EQ(other(QStringLiteral("select count(*) from CFG_SUBDIV_MINUS_ALLOW")).toInt(), 0);
+            if (ok)
+                g->accept();
+            else
+                g->reject();
+        });
+        mainMenuWindows().globalOptions(nullptr);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(other(QStringLiteral("select count(*) from CFG_SUBDIV_MINUS_ALLOW where SUBDIVISION_ID = :S"), {subdivision})
+                      .toInt(),
+                  ok ? 1 : 0);
+    }
+}
+
+TEST_F(GlobalOptionsGrids, ANewFiscalDeviceStartsWithItsDefaultsAndCancellingTheWindowKeepsIt)
+{
+    run(QStringLiteral("delete from CFG_FISCALS where NAME = 'Hall register'"));
+    QVariantMap inEditor;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* g = qobject_cast<TfGLOBAL_OPTIONS*>(w);
+        if (!g) {
+            ADD_FAILURE() << w->metaObject()->className();
+            static_cast<QDialog*>(w)->reject();
+            return;
+        }
+        g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsFiscals")));
+        ModalScript editor;
+        editor.then([&](QWidget* e) {
+            auto* d = qobject_cast<QDialog*>(e);
+            ASSERT_NE(d, nullptr);
+            dataset::Query* q = g->frFiscals->qr();
+            for (const char* n : {"FISCAL_TYPE_ID", "COM_NUM", "TIME_RANGE", "KFP_BANK_PAY_ID", "USE_TCP", "PORT", "BR_ID"})
+                inEditor.insert(QString::fromLatin1(n), q->value(QString::fromLatin1(n)));
+            auto* name = e->findChild<QLineEdit*>(QStringLiteral("edNAME"));
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("Hall register"));
+            d->accept();
+        });
+        g->frFiscals->acAdd->trigger();
+        EXPECT_TRUE(editor.done());
+        g->reject();
+    });
+    mainMenuWindows().globalOptions(nullptr);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(inEditor.value(QStringLiteral("FISCAL_TYPE_ID")).toInt(), 9);
+    EXPECT_EQ(inEditor.value(QStringLiteral("COM_NUM")).toInt(), 1);
+    EXPECT_EQ(inEditor.value(QStringLiteral("TIME_RANGE")).toInt(), 1);
+    EXPECT_EQ(inEditor.value(QStringLiteral("KFP_BANK_PAY_ID")).toInt(), 7);
+    EXPECT_EQ(inEditor.value(QStringLiteral("USE_TCP")).toInt(), 0);
+    EXPECT_EQ(inEditor.value(QStringLiteral("BR_ID")).toInt(), 1);
+    // The device grid keeps its own transactions: the cancelled window does not undo it.
+    TParams row;
+    DBSelectRow(*m_other,
+                QStringLiteral("select FISCAL_TYPE_ID, COM_NUM, TIME_RANGE, KFP_BANK_PAY_ID from CFG_FISCALS where NAME = "
+                               "'Hall register'"),
+                {}, row);
+    EXPECT_EQ(row.value(0).toInt(), 9);
+    EXPECT_EQ(row.value(1).toInt(), 1);
+    EXPECT_EQ(row.value(2).toInt(), 1);
+    EXPECT_EQ(row.value(3).toInt(), 7);
+}
+
+}  // namespace
