@@ -255,18 +255,5 @@ begin
         suspend;
     end
 end^
-
-/* The printers the workstation's computer reported of itself. */
-create procedure HARDWARE_SNAPSHOT_GET (WS_ID bigint)
-returns (NAME varchar(250))
-as
-begin
-    for select S.PRINTER from SYS_HARDWARE_SNAPSHOT S
-          join SEC_WORKSTATIONS W on W.HARD_ID = S.HARD_ID
-         where W.ID = :WS_ID
-         order by S.PRINTER
-          into :NAME do
-        suspend;
-end^
 set term ; ^
 commit;

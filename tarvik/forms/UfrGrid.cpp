@@ -494,6 +494,13 @@ bool TfrGrid::ExecuteGridAction(TEditAction action)
 
     bool result = false;
     QDialog* editor = Editor(this);
+    if (!editor) {
+        // No editor is registered for this grid: nothing opens, the record stays as it was.
+        upd().setAutoCommit(keptAutoCommit);
+        upd().setDeleteSql(keptDelete);
+        q->cancel();
+        return false;
+    }
     editor->setProperty("DataSource", QVariant::fromValue(q));
     if (GridOnBeforShowAction)
         GridOnBeforShowAction(this, action);

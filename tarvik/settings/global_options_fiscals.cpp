@@ -1,7 +1,7 @@
 // The global options window's page of the fiscal devices. Unlike the window's other
 // grids, this one keeps its own transactions: its rows are committed when the window is
-// freed, so cancelling the window does not undo them. The device editor belongs to the
-// fiscal subsystem; while it registers none, a stand-in edits the name only.
+// freed, so cancelling the window does not undo them. The device editor is the catalogue's,
+// registered by name at start.
 #include "tarvik/settings/option_rows.h"
 
 #include "common/fbsql/transaction.h"
@@ -16,34 +16,6 @@
 #include <QVBoxLayout>
 
 namespace tarvik {
-
-namespace {
-
-// Not yet built: the fiscal device editor of the fiscal subsystem. This stand-in edits
-// the device's name and says so.
-class TfFiscalDeviceStandIn : public TfEditor {
-public:
-    explicit TfFiscalDeviceStandIn(QWidget* owner) : TfEditor(owner)
-    {
-        setObjectName(QStringLiteral("fFiscalDevice"));
-        setWindowTitle(QStringLiteral("Fiscal device"));
-        resize(360, 140);
-        auto* note = new QLabel(QStringLiteral("The fiscal device editor is not yet built: only the name is edited."), this);
-        note->setObjectName(QStringLiteral("lNotBuilt"));
-        note->setWordWrap(true);
-        note->setGeometry(8, 8, 344, 34);
-        auto* lName = new QLabel(QStringLiteral("Name"), this);
-        lName->setObjectName(QStringLiteral("lNAME"));
-        lName->setGeometry(8, 46, 344, 16);
-        auto* edName = new uGeo::TUDBEdit(this);
-        edName->setObjectName(QStringLiteral("edNAME"));
-        edName->SetDataField(QStringLiteral("NAME"));
-        edName->setGeometry(8, 64, 344, 24);
-        ensureCreated();
-    }
-};
-
-}  // namespace
 
 void TfGLOBAL_OPTIONS::buildFiscalsPage()
 {
@@ -64,9 +36,7 @@ void TfGLOBAL_OPTIONS::buildFiscalsPage()
     f->setCanDelete(true);
     f->setGenerator(QStringLiteral("GEN_CFG_FISCALS_ID"));
     f->Editor = [](QWidget* owner) -> QDialog* {
-        if (QDialog* d = NewRecordEditor(QStringLiteral("fFiscalDevice"), owner))
-            return d;
-        return new TfFiscalDeviceStandIn(owner);
+        return NewRecordEditor(QStringLiteral("fFiscalDevice"), owner);
     };
     f->AfterInsert = [](dataset::Query& q) {
         const std::pair<const char*, QVariant> defaults[] = {

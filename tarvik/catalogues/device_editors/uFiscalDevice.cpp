@@ -5,6 +5,7 @@
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/record_editors.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -412,6 +413,10 @@ void TfCFG_FISCALS::FormShow()
 void RegisterFiscalDeviceForms()
 {
     RegisterTableForm(QStringLiteral("CFG_FISCALS"), [](QWidget* owner) { return new TfCFG_FISCALS(owner); });
+    // The editor of the global options window's fiscal devices page.
+    RegisterRecordEditor(QStringLiteral("fFiscalDevice"), [](QWidget* owner) -> QDialog* {
+        return new TfFiscalDevice(owner);
+    });
 }
 
 } // namespace tarvik::fiscal

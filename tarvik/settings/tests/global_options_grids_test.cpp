@@ -2,6 +2,7 @@
 // from the menu: its rows are written in the window's transaction and kept on OK only.
 #include "tarvik/settings/option_rows.h"
 
+#include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
@@ -23,6 +24,8 @@ protected:
     {
         DemoFormTest::SetUp();
         InstallSettingsWindows();
+        // The device page shows the catalogue's editor, registered as the program does at start.
+        fiscal::RegisterFiscalDeviceForms();
         run(QStringLiteral("delete from CFG_SUBDIV_MINUS_ALLOW"));
     }
     void TearDown() override
@@ -97,7 +100,7 @@ TEST_F(GlobalOptionsGrids, ANewFiscalDeviceStartsWithItsDefaultsAndCancellingThe
             dataset::Query* q = g->frFiscals->qr();
             for (const char* n : {"FISCAL_TYPE_ID", "COM_NUM", "TIME_RANGE", "KFP_BANK_PAY_ID", "USE_TCP", "PORT", "BR_ID"})
                 inEditor.insert(QString::fromLatin1(n), q->value(QString::fromLatin1(n)));
-            auto* name = e->findChild<QLineEdit*>(QStringLiteral("edNAME"));
+            auto* name = e->findChild<QLineEdit*>(QStringLiteral("edName"));
             ASSERT_NE(name, nullptr);
             name->setFocus();
             QTest::keyClicks(name, QStringLiteral("Hall register"));
