@@ -72,19 +72,22 @@ TfFRONT_ADMIN::TfFRONT_ADMIN(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
     setObjectName(QStringLiteral("fFRONT_ADMIN"));
     setWindowTitle(QStringLiteral("Adminpanel"));
-    resize(FrontScreenSize());
     FrontIdleCloseTargets().adminPanel = this;
     auto* root = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     root->addLayout(left, 3);
 
     // Filters: the state, the table (typed or chosen), the client and the waiter.
+    auto* states = new QHBoxLayout;
     auto* filters = new QHBoxLayout;
-    const char* states[] = {"All", "Closed", "Not closed"};
+    const char* stateNames[] = {"All", "Closed", "Not closed"};
     for (int i = 0; i < 3; ++i) {
-        rgStateFilter[i] = new QRadioButton(QString::fromLatin1(states[i]), this);
+        rgStateFilter[i] = new QRadioButton(QString::fromLatin1(stateNames[i]), this);
         rgStateFilter[i]->setObjectName(QStringLiteral("rgStateFilter%1").arg(i));
-        filters->addWidget(rgStateFilter[i]);
+        QFont f = rgStateFilter[i]->font();
+        f.setPixelSize(18);
+        rgStateFilter[i]->setFont(f);
+        states->addWidget(rgStateFilter[i], 1);
         connect(rgStateFilter[i], &QRadioButton::toggled, this, [this](bool on) {
             if (on && m_cheques)
                 OpenChecks();
@@ -95,6 +98,8 @@ TfFRONT_ADMIN::TfFRONT_ADMIN(QWidget* owner) : TfFRONT_TEMPLATE(owner)
         edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setReadOnly(!typing);
+        edit->setMinimumHeight(40);
+        edit->setPlaceholderText(QString::fromLatin1(name + 2));
         choose = touchButton(this, (std::string(name) + "Choose").c_str(), QStringLiteral("..."), 40);
         clear = touchButton(this, (std::string(name) + "Clear").c_str(), QStringLiteral("x"), 40);
         filters->addWidget(edit, 1);
@@ -104,6 +109,8 @@ TfFRONT_ADMIN::TfFRONT_ADMIN(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     filterBox("edTable", edTable, btTableChoose, btTableClear, true);
     filterBox("edClient", edClient, btClientChoose, btClientClear, false);
     filterBox("edEmployee", edEmployee, btEmployeeChoose, btEmployeeClear, false);
+    for (QPushButton* b : {btTableChoose, btTableClear, btClientChoose, btClientClear, btEmployeeChoose, btEmployeeClear})
+        b->setFixedWidth(44);
     connect(edTable, &QLineEdit::returnPressed, btTableChoose, &QPushButton::click);
     connect(edTable, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t.isEmpty())
@@ -115,6 +122,7 @@ TfFRONT_ADMIN::TfFRONT_ADMIN(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     connect(btClientClear, &QPushButton::clicked, this, [this] { edClientClear(); });
     connect(btEmployeeChoose, &QPushButton::clicked, this, [this] { edEmployeeChoose(); });
     connect(btEmployeeClear, &QPushButton::clicked, this, [this] { edEmployeeClear(); });
+    left->addLayout(states);
     left->addLayout(filters);
 
     auto* chequeRow = new QHBoxLayout;
@@ -204,12 +212,12 @@ TfFRONT_ADMIN::TfFRONT_ADMIN(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     connect(acRefreshAll, &QAction::triggered, this, [this] { RefreshAll(); });
     connect(btRefreshAll, &QToolButton::clicked, acRefreshAll, &QAction::trigger);
     connect(sbShowZididuChanges, &QToolButton::clicked, acShowZididuChanges, &QAction::trigger);
-    auto* close = touchButton(this, "btClose", QStringLiteral("Close"));
-    connect(close, &QPushButton::clicked, this, [this] {
+    m_close = touchButton(this, "btClose", QStringLiteral("Close"));
+    connect(m_close, &QPushButton::clicked, this, [this] {
         if (!Busy(false))
             acCloseExecute();
     });
-    m_buttons->addWidget(close, (static_cast<int>(m_actionButtons.size()) + 1) / 2, 0, 1, 2);
+    m_buttons->addWidget(m_close, (static_cast<int>(m_actionButtons.size()) + 1) / 2, 0, 1, 2);
 
     tNewChecks = new QTimer(this);
     tNewChecks->setObjectName(QStringLiteral("tNewChecks"));
@@ -290,6 +298,7 @@ QPushButton* TfFRONT_ADMIN::buttonOf(const QAction* action) const
 void TfFRONT_ADMIN::FormShow()
 {
     TfFRONT_TEMPLATE::FormShow();
+    resize(FrontScreenSize());
     setWindowState(Qt::WindowMaximized);
     applyRights();
     OpenChecks();
@@ -351,6 +360,7 @@ void TfFRONT_ADMIN::applyRights()
             a->setVisible(true);
             a->setEnabled(enabled);
         }
+    placeButtons();
     const char* itemRights[] = {"CAN_SHOW_CHECKS_FILTER_ALL", "CAN_SHOW_CHECKS_FILTER_CLOSED",
                                 "CAN_SHOW_CHECKS_FILTER_OPENED"};
     int selected = 2;
@@ -385,6 +395,21 @@ void TfFRONT_ADMIN::applyRights()
     } else {
         tZididu->stop();
     }
+}
+
+void TfFRONT_ADMIN::placeButtons()
+{
+    // The shown buttons two to a row, without gaps for the hidden ones.
+    int n = 0;
+    for (const auto& [a, b] : m_actionButtons) {
+        m_buttons->removeWidget(b);
+        if (a->isVisible()) {
+            m_buttons->addWidget(b, n / 2, n % 2);
+            ++n;
+        }
+    }
+    m_buttons->removeWidget(m_close);
+    m_buttons->addWidget(m_close, (n + 1) / 2, 0, 1, 2);
 }
 
 int TfFRONT_ADMIN::stateFilter() const
@@ -428,15 +453,7 @@ void TfFRONT_ADMIN::OpenChecks()
     const int f = m_cheques->fieldIndex(QStringLiteral("ID"));
     for (int r = 0; r < m_cheques->rowCount(); ++r)
         FCheckIds.append(m_cheques->cellValue(r, f).toLongLong());
-    setListColumns(frFRONT_CHECK_HD, {{"NUM", "Cheque", 0.1},
-                                      {"DOC_SUM", "Sum", 0.1},
-                                      {"PAID_SUM", "Paid", 0.1},
-                                      {"REST_SUM", "Rest", 0.1},
-                                      {"EMPLOYEE_NAME", "Waiter", 0.18},
-                                      {"TABLE_NAME", "Table", 0.1},
-                                      {"CLIENT_NAME", "Client", 0.17},
-                                      {"PREPRINT_CNT", "Bills", 0.07},
-                                      {"DOC_STATE", "Closed", 0.07}});
+    chequeColumns();
     m_cheques->events.afterScroll = events;
     if (m_cheques->rowCount() > 0)
         m_cheques->moveTo(0);
@@ -455,15 +472,43 @@ void TfFRONT_ADMIN::refreshLines()
     m_lines->setParam(QStringLiteral("ID"), id(currentCheque()));
     m_lines->open();
     m_lines->fetchAll();
+    lineColumns();
+    if (m_lines->rowCount() > 0)
+        m_lines->moveTo(0);
+    showLabels();
+}
+
+void TfFRONT_ADMIN::chequeColumns()
+{
+    setListColumns(frFRONT_CHECK_HD, {{"NUM", "Cheque", 0.1},
+                                      {"DOC_SUM", "Sum", 0.1},
+                                      {"PAID_SUM", "Paid", 0.1},
+                                      {"REST_SUM", "Rest", 0.1},
+                                      {"EMPLOYEE_NAME", "Waiter", 0.18},
+                                      {"TABLE_NAME", "Table", 0.1},
+                                      {"CLIENT_NAME", "Client", 0.17},
+                                      {"PREPRINT_CNT", "Bills", 0.07},
+                                      {"DOC_STATE", "Closed", 0.07}});
+}
+
+void TfFRONT_ADMIN::lineColumns()
+{
     setListColumns(frFRONT_CHECK_DT, {{"GOODS_NAME", "Goods", 0.4},
                                       {"CNT", "Count", 0.1},
                                       {"PRICE", "Price", 0.12},
                                       {"ROW_SUM", "Sum", 0.12},
                                       {"NEED_PRINT_REFUSE", "Refuse", 0.1},
                                       {"ORDER_TIME", "Ordered", 0.16}});
-    if (m_lines->rowCount() > 0)
-        m_lines->moveTo(0);
-    showLabels();
+}
+
+void TfFRONT_ADMIN::resizeEvent(QResizeEvent* e)
+{
+    TfFRONT_TEMPLATE::resizeEvent(e);
+    // The columns keep their parts of the lists' new widths.
+    if (m_cheques && m_cheques->isActive())
+        chequeColumns();
+    if (m_lines && m_lines->isActive())
+        lineColumns();
 }
 
 void TfFRONT_ADMIN::RefreshAll()

@@ -135,11 +135,15 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QAction* functionAction(const char* name, const QString& caption, const QKeySequence& key,
                             std::function<void()> run);
     void applyRights();
+    void placeButtons();
+    void chequeColumns();
+    void lineColumns();
     void refreshLines();
     void afterChequeScroll();
     void showLabels();
@@ -156,6 +160,7 @@ private:
     std::unique_ptr<dataset::Query> m_cheques;
     std::unique_ptr<dataset::Query> m_lines;
     QGridLayout* m_buttons = nullptr;
+    QPushButton* m_close = nullptr;
     QList<QPair<QAction*, QPushButton*>> m_actionButtons;
     int m_newChecksInterval = 15000;
     bool m_useNewChecksTimer = false;

@@ -26,7 +26,6 @@ TfFRONT_REPORTS::TfFRONT_REPORTS(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
     setObjectName(QStringLiteral("fFRONT_REPORTS"));
     setWindowTitle(QStringLiteral("Reports"));
-    resize(FrontScreenSize());
     btExit = new QPushButton(QStringLiteral("Exit"), this);
     btExit->setObjectName(QStringLiteral("btExit"));
     btExit->setFocusPolicy(Qt::NoFocus);
@@ -63,6 +62,7 @@ QList<QPoint> TfFRONT_REPORTS::ButtonPlaces(int count, const QSize& button, int 
 void TfFRONT_REPORTS::FormShow()
 {
     TfFRONT_TEMPLATE::FormShow();
+    resize(FrontScreenSize());
     setWindowState(Qt::WindowMaximized);
     RebuildButtons();
     RecreateCalculatorWindow();

@@ -60,14 +60,11 @@ TfFRONT_SHIFTS::TfFRONT_SHIFTS(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
     setObjectName(QStringLiteral("fFRONT_SHIFTS"));
     setWindowTitle(QStringLiteral("Shifts"));
-    const QSize screen = FrontScreenSize();
-    resize(screen);
     auto* root = new QVBoxLayout(this);
     sbParent = new QScrollArea(this);
     sbParent->setObjectName(QStringLiteral("sbParent"));
     sbParent->setWidgetResizable(false);
     sbParent->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sbParent->setFixedHeight(std::max(kRowHeight, (screen.height() - 110) / kRowHeight * kRowHeight));
     m_box = new QWidget;
     sbParent->setWidget(m_box);
     root->addWidget(sbParent);
@@ -106,6 +103,11 @@ bool TfFRONT_SHIFTS::CallShiftsWindow(std::int64_t chequeId)
 void TfFRONT_SHIFTS::FormShow()
 {
     TfFRONT_TEMPLATE::FormShow();
+    // Whole rows only: the box is the screen's height less the buttons, in rows.
+    const QSize screen = FrontScreenSize();
+    resize(screen);
+    sbParent->setFixedSize(screen.width() - 20,
+                           std::max(kRowHeight, (screen.height() - 110) / kRowHeight * kRowHeight));
     buildRows();
     const bool list =
         !HasFrontRight(QStringLiteral("CAN_SKIP_CHECK_LIST")) &&
@@ -121,7 +123,7 @@ void TfFRONT_SHIFTS::buildRows()
     for (Row& r : m_rows)
         delete r.panel;
     m_rows.clear();
-    const int width = FrontScreenSize().width();
+    const int width = FrontScreenSize().width() - 40;
     TResults found;
     SqlSelectRows(QStringLiteral("select distinct P.RESULT as ID, S.NAME from GET_AVALIBLE_SUBDIVISIONS(:ID) P, "
                                  "DIC_SUBDIVISION S where P.RESULT = S.ID"),
@@ -141,6 +143,9 @@ void TfFRONT_SHIFTS::buildRows()
         name->move(20, (kRowHeight - name->height()) / 2);
         row.SubdivLabel = new QLabel(row.panel);
         row.SubdivLabel->setObjectName(QStringLiteral("SubdivLabel"));
+        QFont labelFont = row.SubdivLabel->font();
+        labelFont.setPixelSize(18);
+        row.SubdivLabel->setFont(labelFont);
         row.SubdivLabel->setGeometry(width - 500, 0, 300, kRowHeight);
         row.button = touchButton(row.panel, "btShift", QString());
         row.button->setFixedSize(2 * 75, std::min(2 * 25, kRowHeight - 6));
