@@ -55,3 +55,7 @@ from JOR_CHECKS C where C.DATE_TIME >= current_date and C.DATE_TIME &lt; current
  </page>
 </report>');
 commit;
+
+/* The administrator is the hall's manager: his employee opens and closes the shifts. */
+insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (7600, 1, 'Менеджер Коваленко');
+commit;
