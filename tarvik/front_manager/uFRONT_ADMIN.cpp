@@ -332,7 +332,7 @@ void TfFRONT_ADMIN::applyRights()
     show(btEmployee, false);
     show(acTransferToHotel, false);
     show(acEditStartStopList, HasFrontRight(QStringLiteral("CAN_CHANGE_START_STOP_LIST")));
-    show(acEditReserv, false);
+    show(acEditReserv, HasFrontRight(QStringLiteral("CAN_EDIT_RESERV")));
     show(acHoldedChecks, HasFrontRight(QStringLiteral("CAN_HOLDS_CHECK")));
     show(acShowZididuChanges, [] {
         const QVariantMap g = MainGridFrameSources().globalOptions ? MainGridFrameSources().globalOptions()

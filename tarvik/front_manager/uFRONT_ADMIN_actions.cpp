@@ -17,6 +17,7 @@
 #include "tarvik/front/uFRONT_DIV_CHEQUE.h"
 #include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
+#include "tarvik/front_manager/uFRONT_ADD_RESERV.h"
 #include "tarvik/front_manager/uFRONT_HOLDED_CHECKS.h"
 #include "tarvik/front_manager/uFRONT_REPORTS.h"
 #include "tarvik/front_manager/uFRONT_SHIFTS.h"
@@ -219,7 +220,19 @@ void TfFRONT_ADMIN::btBackOfficeClick()
     done(1);
 }
 
-void TfFRONT_ADMIN::acEditReservExecute() {}
+void TfFRONT_ADMIN::acEditReservExecute()
+{
+    if (!HasFrontRight(QStringLiteral("CAN_EDIT_RESERV")))
+        return;
+    try {
+        if (TfFRONT_ADD_RESERV::EditReservs())
+            OpenChecks();
+    } catch (const std::exception& e) {
+        // No open shift to attach to: the database says so.
+        if (!ShowRaisedDBError(QString::fromUtf8(e.what()), {}, &e))
+            ShowErrorMessage(QStringLiteral("noopenedshifts"), QString::fromUtf8(e.what()));
+    }
+}
 
 void TfFRONT_ADMIN::acHoldedChecksExecute()
 {

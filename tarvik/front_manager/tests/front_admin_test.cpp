@@ -2,6 +2,7 @@
 // meanwhile, the rights that show its lists, and the actions on a waiter's cheque.
 #include "tarvik/front/uFRONT_PAYMENT.h"
 #include "tarvik/front_manager/tests/manager_fixture.h"
+#include "tarvik/front_manager/uFRONT_ADD_RESERV.h"
 #include "tarvik/front_manager/uFRONT_ADMIN.h"
 #include "tarvik/controls/splitter_badges.h"
 #include "test/support/modal.h"
@@ -190,6 +191,59 @@ TEST_F(AdminPanel, ReprintCountsExactlyOnePrintPerConfirmedPress)
     p.RefreshAll();
     touch(open);
     EXPECT_FALSE(p.buttonOf(p.btReprint)->isEnabled());
+}
+
+// The reservations window from the panel: the marks switched before OK are kept as they
+// end, Cancel keeps nothing, and the attached reservation's cheque joins the shift's list.
+TEST_F(AdminPanel, AReservationAttachedToTheShiftStaysOnlyAfterOk)
+{
+    right("CAN_EDIT_RESERV", 1);
+    const qlonglong cheque = waiter->newCheque();
+    waiter->run(QStringLiteral("update JOR_CHECKS set SHIFTS_ID = null where ID = ?"), {cheque});
+    waiter->run(QStringLiteral("insert into JOR_RESERVATION (ID, NUM, DATE_FROM, DATE_TO, SUBDIVISION_ID, "
+                               "EMPLOYEE_ID, CHECK_ID) values (7601, 'R-1', current_timestamp, current_timestamp + 1, "
+                               "5101, 1, ?)"),
+                {cheque});
+    const auto shiftOf = [&] {
+        return value("select SHIFTS_ID from JOR_RESERVATION where ID = 7601").toLongLong();
+    };
+    TfFRONT_ADMIN& p = open();
+    ASSERT_TRUE(p.buttonOf(p.acEditReserv)->isVisible());
+    EXPECT_LT(rowOf(cheque), 0);
+    // A touch on the row's shift mark.
+    const auto touchMark = [](TfFRONT_ADD_RESERV* w) {
+        TUDBGrid* g = w->frReservs;
+        int column = -1;
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            if (!g->isColumnHidden(c) && g->fieldNameOfColumn(c).compare(QLatin1String("IS_SHIFT"), Qt::CaseInsensitive) == 0)
+                column = c;
+        ASSERT_GE(column, 0);
+        g->scrollTo(g->model()->index(0, column));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, column)).center());
+    };
+    QList<int> marks;
+    onModalOf<TfFRONT_ADD_RESERV>([&](TfFRONT_ADD_RESERV* w) {
+        for (int i = 0; i < 3; ++i) {
+            touchMark(w);
+            marks << w->query().cellValue(0, w->query().fieldIndex(QStringLiteral("IS_SHIFT"))).toInt();
+        }
+        w->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/front_reservations.png"));
+        w->btOK->click();
+    });
+    p.buttonOf(p.acEditReserv)->click();
+    settle();
+    EXPECT_EQ(marks, (QList<int>{1, 0, 1}));
+    EXPECT_EQ(shiftOf(), 2400);
+    EXPECT_GE(rowOf(cheque), 0) << "the panel reopened its list";
+
+    onModalOf<TfFRONT_ADD_RESERV>([&](TfFRONT_ADD_RESERV* w) {
+        touchMark(w);
+        w->btCancel->click();
+    });
+    p.buttonOf(p.acEditReserv)->click();
+    settle();
+    EXPECT_EQ(shiftOf(), 2400) << "the detach was cancelled";
+    TfFRONT_ADD_RESERV::FreeInstance();
 }
 
 } // namespace tarvik::test
