@@ -480,6 +480,8 @@ void TfFRONT_ADMIN::acSetCheckDetailExcisesExecute()
     TfFRONT_EXCISES_EDITOR::EditExcises(nullptr, lineValue("ID").toLongLong());
 }
 
+// The window of a cheque's extra employees is not part of this program yet: the action
+// stays hidden (applyRights) and does nothing.
 void TfFRONT_ADMIN::btEmployeeExecute() {}
 
 } // namespace tarvik
