@@ -65,6 +65,7 @@
 #include "tarvik/front/uIDENTIFY_FORM.h"
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front_manager/uCOOKS_FRONT.h"
+#include "tarvik/front_manager/uFRONT_ADMIN.h"
 #include "tarvik/front_manager/uFRONT_ZIDIDU_CHANGES.h"
 #include "tarvik/front_manager/uNEW_ORDER_STATUSES.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
@@ -382,6 +383,7 @@ bool TfMain::FormCreate()
     InstallShopScreen();
     fiscal::InstallFrontFiscalWindow();
     InstallCookScreen();
+    InstallFrontAdminScreen();
     InstallNewOrderStatuses();
     InstallZididuChanges();
     // The option windows of the Service menu.
