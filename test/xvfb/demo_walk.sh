@@ -343,9 +343,17 @@ fi
 
 # The waiter on the hall's front workstation.
 TARVIK_WORKSTATION=front start -user=waiter
-if login front; then
-    sleep 4
+frontUp() {
+    alive || return 1
     front=$(largestWindow)
+    [ -n "$front" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$front" | grep -E '^(WIDTH|HEIGHT)=')"
+    [ "$WIDTH" -ge 600 ]
+}
+if login front; then
+    # The order screen, or whatever came instead, within a bound a loaded machine keeps.
+    waitFor 90 frontUp
+    sleep 2
     shot front-after-login
     if ! alive || [ -z "$front" ]; then
         fail "the waiter's login ended the program"
