@@ -1,12 +1,16 @@
 // Replication of 10,000 changed rows from a central database to a remote one, against
-// the bare inserts of the same rows into one database (the client library's own calls on
-// an insert prepared once), measured in pairs in one run
+// the bare inserts of the same rows into one database by the client library's own calls,
+// both as the replication account (U_REPL with its role), measured in pairs in one run
 // (paired.h: the order alternates, the figures are medians); prints rows per second of
-// both and their ratio.
+// both and their ratio, for two ways of reaching the databases:
+//   embedded   the bare path executes an insert prepared once, row by row;
+//   over TCP   a private server on 127.0.0.1 that the bench starts (scripts/fbenv.sh);
+//              the bare path sends the rows in blocks of 32, an `execute block` of 32
+//              inserts prepared once, as a client that knows the network would.
 //
 // Under callgrind (valgrind --tool=callgrind) with SAVENO_BENCH_COLLECT=bare or
-// =replicated, one pass of that part runs and its instructions, in all threads, are
-// dumped on their own ("callgrind.out.<pid>.1", described by the part's name), so that
+// =replicated, one embedded pass of that part runs and its instructions, in all threads,
+// are dumped on their own ("callgrind.out.<pid>.1", described by the part's name), so that
 // the two parts can be compared on a loaded machine. Instructions leave out the waits
 // for forced writes, which the times include.
 #include "bench/bench_database.h"
@@ -27,7 +31,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <cstdio>
 #include <cstring>
@@ -42,6 +49,82 @@ namespace {
 
 constexpr int kRows = 10000;
 constexpr int kBatch = 1000;
+constexpr int kBlock = 32;  // rows per round trip of the bare path over TCP
+
+// How the databases are reached: embedded, or through the bench's private server.
+struct Target {
+    bool tcp = false;
+    QString server;  // "127.0.0.1/port"
+    QString sysdbaPassword, replPassword;
+
+    QString database(const QString& path) const { return tcp ? server + QLatin1Char(':') + path : path; }
+    fbsql::ConnectParams sysdba(const QString& path) const
+    {
+        fbsql::ConnectParams p;
+        p.database = database(path);
+        p.user = QStringLiteral("SYSDBA");
+        p.password = tcp ? sysdbaPassword : QString();
+        return p;
+    }
+    fbsql::ConnectParams repl(const QString& path) const
+    {
+        fbsql::ConnectParams p = sysdba(path);
+        p.user = QStringLiteral("U_REPL");
+        p.password = tcp ? replPassword : QString();
+        p.role = QStringLiteral("R_REPL");
+        p.charset = QStringLiteral("UTF8");
+        return p;
+    }
+};
+Target target;
+
+// The private server of the TCP figures: started from scripts/fbenv.sh on a free port of
+// 127.0.0.1, with the replication account in its own security database.
+struct PrivateServer {
+    QTemporaryDir dir{QStringLiteral("/tmp/saveno-bench-server-XXXXXX")};
+    QString script = QStringLiteral(TARVIK_BENCH_SOURCE_DIR "/scripts/fbenv.sh");
+    bool running = false;
+
+    static QString secret() { return QUuid::createUuid().toString(QUuid::Id128).left(20); }
+
+    bool start(Target& t)
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            return false;
+        const quint16 port = probe.serverPort();
+        probe.close();
+        t.sysdbaPassword = secret();
+        t.replPassword = secret();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ISC_PASSWORD"), t.sysdbaPassword);
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QStringLiteral("bash"), {script, QStringLiteral("server-start"), dir.path(), QString::number(port),
+                                         QStringLiteral(TARVIK_BENCH_UDR_DIR)});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            return false;
+        running = true;
+        t.server = QStringLiteral("127.0.0.1/%1").arg(port);
+        // The account is made through a database of the server: its security database.
+        QTemporaryDir scratch{QStringLiteral("/tmp/saveno-bench-XXXXXX")};
+        const QString path = scratch.filePath(QStringLiteral("users.fdb"));
+        tarvik::bench::copyTemplateDatabase(path);
+        t.tcp = true;
+        fbsql::Connection c(t.sysdba(path));
+        c.open();
+        sql::Execute(c, QStringLiteral("create or alter user U_REPL password '%1' using plugin Srp").arg(t.replPassword));
+        c.close();
+        t.tcp = false;
+        return true;
+    }
+    ~PrivateServer()
+    {
+        if (running)
+            QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("server-stop"), dir.path()});
+    }
+};
 
 struct Database {
     QTemporaryDir dir{QStringLiteral("/tmp/saveno-bench-XXXXXX")};
@@ -50,7 +133,10 @@ struct Database {
 
     Database(int central, int offset)
     {
-        conn.setParams(tarvik::bench::copyTemplateDatabase(path));
+        tarvik::bench::copyTemplateDatabase(path);
+        // The databases are files of this user: the server (run by it) opens them.
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        conn.setParams(target.sysdba(path));
         conn.open();
         sql::Execute(conn,
                      QStringLiteral("update or insert into CFG_GLOBAL_OPTIONS (ID, IS_CENTRAL_DB, DB_OFFSET) "
@@ -72,38 +158,78 @@ struct Database {
         }
         tr.commit();
     }
-    // The same rows by the client library's own calls, the insert prepared once and each
-    // row written straight into its message (the bare path: no values made per row).
-    void insertRowsRaw()
+    // The same rows by the client library's own calls as the replication account, the
+    // insert prepared once and each row written straight into its message (the bare
+    // path: no values made per row). `block` rows go in one execution: an `execute
+    // block` of that many inserts.
+    void insertRowsRaw(fbsql::Connection& repl, int block)
     {
-        fbsql::Transaction own(conn, fbsql::TransactionSet::Write);
+        fbsql::Transaction own(repl, fbsql::TransactionSet::Write);
         sql::ExecuteIn(
             own, QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
         fbsql::Status st;
-        Firebird::IAttachment* att = conn.handle();
+        Firebird::IAttachment* att = repl.handle();
         Firebird::ITransaction* tr = own.handle();
-        Firebird::IStatement* ins = att->prepare(
-            st.get(), tr, 0, "insert into T_RPL_DEMO (ID, NAME, QTY) values (?, ?, ?)", SQL_DIALECT_V6, 0);
-        Firebird::IMessageMetadata* in = ins->getInputMetadata(st.get());
-        std::vector<unsigned char> buf(in->getMessageLength(st.get()), 0);
-        unsigned off[3], nul[3];
-        for (unsigned k = 0; k < 3; ++k) {
-            off[k] = in->getOffset(st.get(), k);
-            nul[k] = in->getNullOffset(st.get(), k);
-            std::memset(&buf[nul[k]], 0, sizeof(short));
+        // One statement of n rows, prepared once, and where its fields stand in the message.
+        struct Prepared {
+            Firebird::IStatement* st = nullptr;
+            Firebird::IMessageMetadata* in = nullptr;
+            std::vector<unsigned char> buf;
+            std::vector<unsigned> off;
+        };
+        auto prepare = [&](int n) {
+            std::string text;
+            if (n == 1) {
+                text = "insert into T_RPL_DEMO (ID, NAME, QTY) values (?, ?, ?)";
+            } else {
+                std::string params, body;
+                for (int r = 0; r < n; ++r) {
+                    const std::string k = std::to_string(r);
+                    params += (r ? ", I" : "I") + k + " bigint = ?, N" + k + " varchar(100) = ?, Q" + k +
+                              " numeric(18, 4) = ?";
+                    body += "insert into T_RPL_DEMO (ID, NAME, QTY) values (:I" + k + ", :N" + k + ", :Q" + k + "); ";
+                }
+                text = "execute block (" + params + ") as begin " + body + "end";
+            }
+            Prepared p;
+            p.st = att->prepare(st.get(), tr, 0, text.c_str(), SQL_DIALECT_V6, 0);
+            p.in = p.st->getInputMetadata(st.get());
+            p.buf.assign(p.in->getMessageLength(st.get()), 0);
+            p.off.resize(3 * static_cast<unsigned>(n));
+            for (unsigned k = 0; k < p.off.size(); ++k) {
+                p.off[k] = p.in->getOffset(st.get(), k);
+                std::memset(&p.buf[p.in->getNullOffset(st.get(), k)], 0, sizeof(short));
+            }
+            return p;
+        };
+        auto run = [&](Prepared& p, int first, int n) {
+            for (int r = 0; r < n; ++r) {
+                const int row = first + r;
+                const unsigned* o = &p.off[3 * static_cast<unsigned>(r)];
+                const std::int64_t id = 1000LL * row + 1;
+                std::memcpy(&p.buf[o[0]], &id, sizeof id);
+                char* name = reinterpret_cast<char*>(&p.buf[o[1]] + sizeof(std::uint16_t));
+                const auto len = static_cast<std::uint16_t>(std::snprintf(name, 101, "goods %d", row));
+                std::memcpy(&p.buf[o[1]], &len, sizeof len);
+                const std::int64_t qty = static_cast<std::int64_t>(row % 1000) * 10000 + 2500;  // scale 4
+                std::memcpy(&p.buf[o[2]], &qty, sizeof qty);
+            }
+            p.st->execute(st.get(), tr, p.in, p.buf.data(), nullptr, nullptr);
+        };
+        auto release = [&](Prepared& p) {
+            p.st->free(st.get());
+            p.in->release();
+        };
+        Prepared full = prepare(block);
+        int i = 1;
+        for (; i + block - 1 <= kRows; i += block)
+            run(full, i, block);
+        release(full);
+        if (i <= kRows) {
+            Prepared tail = prepare(kRows - i + 1);
+            run(tail, i, kRows - i + 1);
+            release(tail);
         }
-        for (int i = 1; i <= kRows; ++i) {
-            const std::int64_t id = 1000LL * i + 1;
-            std::memcpy(&buf[off[0]], &id, sizeof id);
-            char* name = reinterpret_cast<char*>(&buf[off[1]] + sizeof(std::uint16_t));
-            const auto len = static_cast<std::uint16_t>(std::snprintf(name, 101, "goods %d", i));
-            std::memcpy(&buf[off[1]], &len, sizeof len);
-            const std::int64_t qty = static_cast<std::int64_t>(i % 1000) * 10000 + 2500;  // scale 4
-            std::memcpy(&buf[off[2]], &qty, sizeof qty);
-            ins->execute(st.get(), tr, in, buf.data(), nullptr, nullptr);
-        }
-        ins->free(st.get());
-        in->release();
         own.commit();
     }
     qlonglong rows() { return sql::Execute(conn, QStringLiteral("select count(*) from T_RPL_DEMO")).toLongLong(); }
@@ -118,8 +244,11 @@ struct Instance {
     Instance(const Database& db, bool central, int offset, std::uint16_t port)
     {
         log.SetNeedLog(false);
-        options.FDBOptions.DBPath = db.path;
-        options.FDBOptions.DBUser = QStringLiteral("SYSDBA");
+        const fbsql::ConnectParams repl = target.repl(db.path);
+        options.FDBOptions.DBPath = repl.database;
+        options.FDBOptions.DBUser = repl.user;
+        options.FDBOptions.DBPass = repl.password;
+        options.FDBOptions.DBRole = repl.role;
         TServiceOptions& o = options.FServiceOptions;
         o.IsCentral = central;
         o.DBOffset = offset;
@@ -150,13 +279,17 @@ struct Collect {
     }
 };
 
-// Seconds of the bare inserts: the rows into one database, one transaction.
+// Seconds of the bare inserts: the rows into one database, one transaction; the attach
+// is left out, as the replicated side's instances are attached before they are timed.
 double bareSeconds()
 {
     Database bare(1, 1);
+    const int block = target.tcp ? kBlock : 1;
+    fbsql::Connection repl(target.repl(bare.path));
+    repl.open();
     return tarvik::bench::secondsOf([&] {
         Collect c("bare");
-        bare.insertRowsRaw();
+        bare.insertRowsRaw(repl, block);
     });
 }
 
@@ -185,15 +318,24 @@ double replicatedSeconds()
     return s;
 }
 
+bool serverUp = false;
+
+// Argument 0: embedded; 1: over the private server.
 void replication(benchmark::State& state)
 {
+    target.tcp = state.range(0) != 0;
+    if (target.tcp && !serverUp) {
+        state.SkipWithError("the private server did not start");
+        return;
+    }
     try {
         tarvik::bench::runPaired(state, bareSeconds, replicatedSeconds);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
+    target.tcp = false;
 }
-BENCHMARK(replication)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+BENCHMARK(replication)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 } // namespace
 
@@ -209,20 +351,32 @@ int main(int argc, char** argv)
             return 0;
         }
         benchmark::Initialize(&argc, argv);
+        PrivateServer server;
+        serverUp = server.start(target);
         tarvik::bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();
-        const auto c = reporter.counters.find("replication");
-        if (c == reporter.counters.end() || !c->second.count("ratio"))
+        std::printf("\nmedians of %d pairs, %d rows, batches of %d, as U_REPL (%d exchange(s) in the last pair)\n", 7,
+                    kRows, kBatch, lastExchanges);
+        bool any = false;
+        for (const auto& [name, what] : {std::pair{"replication/0", "embedded, bare: an insert prepared once"},
+                                         std::pair{"replication/1", "over TCP, bare: blocks of 32 rows"}}) {
+            const auto c = reporter.counters.find(name);
+            if (c == reporter.counters.end() || !c->second.count("ratio")) {
+                std::printf("%s: missing\n", what);
+                continue;
+            }
+            any = true;
+            const double bareMs = c->second.at("bare_ms").value, oursMs = c->second.at("ours_ms").value;
+            // The pairs' median of replicated time over bare time; rows per second go the other way.
+            const double timeRatio = c->second.at("ratio").value;
+            std::printf("%s\n", what);
+            std::printf("  bare inserts into one database:    %10.0f rows/s\n", kRows / (bareMs / 1e3));
+            std::printf("  replicated to the remote database: %10.0f rows/s\n", kRows / (oursMs / 1e3));
+            std::printf("  ratio replicated / bare:           %10.4f (median of the pairs' ratios)\n", 1.0 / timeRatio);
+        }
+        if (!any)
             throw std::runtime_error("the paired measurement did not run");
-        const double bareMs = c->second.at("bare_ms").value, oursMs = c->second.at("ours_ms").value;
-        // The pairs' median of replicated time over bare time; rows per second go the other way.
-        const double timeRatio = c->second.at("ratio").value;
-        std::printf("\nmedians of %d pairs, %d rows, batches of %d (%d exchange(s) in the last pair)\n", 7, kRows,
-                    kBatch, lastExchanges);
-        std::printf("bare inserts into one database:    %10.0f rows/s\n", kRows / (bareMs / 1e3));
-        std::printf("replicated to the remote database: %10.0f rows/s\n", kRows / (oursMs / 1e3));
-        std::printf("ratio replicated / bare:           %10.4f (median of the pairs' ratios)\n", 1.0 / timeRatio);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "saveno_bench: %s\n", e.what());

@@ -1,7 +1,7 @@
 // Start-up of the program block to the main window (splash, start-up caches, connection,
 // login from the command line) against the bare path of what the start-up must do: the
 // attachments the login asks for and the same cache selects, through the client library
-// with nothing of ours in between. One run, ratios printed at the end.
+// with nothing of ours in between, side by side as the program makes them. One run, ratios printed at the end.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/raw_client.h"
@@ -24,7 +24,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -120,14 +122,18 @@ int touchAll(fbsql::Connection& c, Firebird::ITransaction* tr, const char* sql)
 }
 
 // The cache's own attachment with the cache selects, the low-privilege one and the
-// working one. With `authorise`, the login's AUTHORISE call too.
+// working one, made side by side as the program makes them: the caches load on a thread
+// of their own while the low-privilege attachment is made on another; the login runs on
+// it, and the working attachment is made while the caches finish. With `authorise`, the
+// login's AUTHORISE call too.
 double startupBare(bool authorise)
 {
     const fbsql::ConnectParams login = database().login;
-    {
-        QElapsedTimer clock;
-        clock.start();
-        {
+    QElapsedTimer clock;
+    clock.start();
+    std::exception_ptr cacheError;
+    std::thread caches([&] {
+        try {
             fbsql::Connection cache(login);
             cache.open();
             fbsql::Status st;
@@ -135,31 +141,38 @@ double startupBare(bool authorise)
             for (const char* sql : kCacheSelects)
                 touchAll(cache, tr, sql);
             tr->commit(st.get());
+        } catch (...) {
+            cacheError = std::current_exception();
         }
-        QString workUser = QStringLiteral("TARVIK_WORK");
-        {
-            fbsql::Connection low(login);
-            low.open();
-            if (authorise) {
-                fbsql::Transaction tr(low, fbsql::TransactionSet::Write);
-                fbsql::Statement st(low, tr,
-                                    QStringLiteral("select DB_USER from AUTHORISE(:USER_NAME, :USER_PASS, :TYPE_, "
-                                                   ":WORKSTATION_HARD_ID)"));
-                st.bindAll({QStringLiteral("admin"), MD5HexUTF8(QString::fromLatin1(kDemoPassword)), 0,
-                            tarvik::machineIdentifier(0)});
-                st.execute();
-                if (st.fetch())
-                    workUser = st.value(0).toString();
-                tr.commit();
-            }
-        }
-        fbsql::ConnectParams work = login;
-        work.user = workUser;
-        work.role.clear();
-        fbsql::Connection working(work);
-        working.open();
-        return static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    });
+    QString workUser = QStringLiteral("TARVIK_WORK");
+    fbsql::Connection low(login);
+    std::thread lowAttach([&] { low.open(); });
+    lowAttach.join();
+    if (authorise) {
+        fbsql::Transaction tr(low, fbsql::TransactionSet::Write);
+        fbsql::Statement st(low, tr,
+                            QStringLiteral("select DB_USER from AUTHORISE(:USER_NAME, :USER_PASS, :TYPE_, "
+                                           ":WORKSTATION_HARD_ID)"));
+        st.bindAll({QStringLiteral("admin"), MD5HexUTF8(QString::fromLatin1(kDemoPassword)), 0,
+                    tarvik::machineIdentifier(0)});
+        st.execute();
+        if (st.fetch())
+            workUser = st.value(0).toString();
+        tr.commit();
     }
+    fbsql::ConnectParams work = login;
+    work.user = workUser;
+    work.role.clear();
+    fbsql::Connection working(work);
+    std::thread workAttach([&] { working.open(); });
+    workAttach.join();
+    caches.join();
+    if (cacheError)
+        std::rethrow_exception(cacheError);
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    low.close();
+    return seconds;
 }
 
 void startup(benchmark::State& state)

@@ -12,6 +12,9 @@
 #   TARVIK_PASS           the password Tarvik logs in with (instead of -pass=...)
 #   TARVIK_WORKSTATION    which demo workstation this computer is: backoffice (the
 #                         default), front (the hall's order screen), kitchen or shop
+#   TARVIK_RUN_BUILD      the build tree (default: build/run in the source tree)
+#   TARVIK_RUN_NO_BUILD   1: install and build nothing, run the program already built in
+#                         TARVIK_RUN_BUILD
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The demo's workstations on this computer differ by the settings file's code appendix.
@@ -25,10 +28,12 @@ case "${TARVIK_WORKSTATION:-backoffice}" in
         exit 2
         ;;
 esac
-"$root/scripts/setup.sh"
 build=${TARVIK_RUN_BUILD:-$root/build/run}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_BUILD_TESTS=OFF -DTARVIK_BUILD_BENCH=OFF
-cmake --build "$build" -j "$(nproc)"
+if [ "${TARVIK_RUN_NO_BUILD:-0}" != 1 ]; then
+    "$root/scripts/setup.sh"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_BUILD_TESTS=OFF -DTARVIK_BUILD_BENCH=OFF
+    cmake --build "$build" -j "$(nproc)"
+fi
 if [ ! -x "$build/tarvik/tarvik" ]; then
     echo "The Tarvik program is not built yet in this tree." >&2
     exit 1

@@ -16,6 +16,9 @@ packages=(
     libxml2-utils unrtf python3-odf python3-xlrd
     # Qt's own texts (standard buttons, file and colour dialogs) in the users' languages.
     qt6-translations-l10n
+    # The demo walk test: a virtual X server, a window manager, keys and clicks through
+    # the window system, window dumps and properties.
+    xvfb openbox xdotool x11-apps x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

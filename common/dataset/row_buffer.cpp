@@ -347,7 +347,7 @@ void RowBuffer::set(int row, int field, const QVariant& v)
         c.tag[r] = TagBlob;
         return;
     }
-    std::uint64_t& s = c.slot[r];
+    SlotArray::Ref s = c.slot[r];
     switch (c.kind) {
     case Kind::Whole:
         if (fbsql::isWholeNumberType(t)) {

@@ -134,6 +134,94 @@ private:
     std::size_t m_cap = 0;
 };
 
+// The slots of a column: 32 bits each while every value fits, 64 once one does not (the
+// column then widens, once). Most whole numbers, dates, times and the places of a
+// column's first texts fit, so a row of such columns costs half the room.
+class SlotArray {
+public:
+    class Ref {
+    public:
+        Ref(SlotArray& a, std::size_t i) : m_a(a), m_i(i) {}
+        operator std::uint64_t() const { return std::as_const(m_a)[m_i]; }
+        Ref& operator=(std::uint64_t v)
+        {
+            m_a.set(m_i, v);
+            return *this;
+        }
+
+    private:
+        SlotArray& m_a;
+        std::size_t m_i;
+    };
+
+    std::size_t size() const { return m_wide ? m_w.size() : m_n.size(); }
+    bool wide() const { return m_wide; }
+    std::uint64_t operator[](std::size_t i) const { return m_wide ? m_w[i] : m_n[i]; }
+    Ref operator[](std::size_t i) { return Ref(*this, i); }
+    void set(std::size_t i, std::uint64_t v)
+    {
+        if (!m_wide && !fits(v))
+            widen();
+        if (m_wide)
+            m_w[i] = v;
+        else
+            m_n[i] = static_cast<std::uint32_t>(v);
+    }
+    void push_back(std::uint64_t v)
+    {
+        if (!m_wide && !fits(v))
+            widen();
+        if (m_wide)
+            m_w.push_back(v);
+        else
+            m_n.push_back(static_cast<std::uint32_t>(v));
+    }
+    void insert(std::size_t at, std::uint64_t v)
+    {
+        if (!m_wide && !fits(v))
+            widen();
+        if (m_wide)
+            m_w.insert(at, v);
+        else
+            m_n.insert(at, static_cast<std::uint32_t>(v));
+    }
+    void erase(std::size_t at)
+    {
+        if (m_wide)
+            m_w.erase(at);
+        else
+            m_n.erase(at);
+    }
+    void shrink_to_fit()
+    {
+        m_n.shrink_to_fit();
+        m_w.shrink_to_fit();
+    }
+    bool empty() const { return size() == 0; }
+    void clear()
+    {
+        m_n = PodArray<std::uint32_t>();
+        m_w = PodArray<std::uint64_t>();
+        m_wide = false;
+    }
+
+private:
+    static bool fits(std::uint64_t v) { return v <= 0xFFFFFFFFu; }
+    void widen()
+    {
+        PodArray<std::uint64_t> w;
+        for (std::size_t i = 0; i < m_n.size(); ++i)
+            w.push_back(m_n[i]);
+        m_w = std::move(w);
+        m_n = PodArray<std::uint32_t>();
+        m_wide = true;
+    }
+
+    PodArray<std::uint32_t> m_n;
+    PodArray<std::uint64_t> m_w;
+    bool m_wide = false;
+};
+
 // A blob cell not read yet: the id the server gave it.
 struct BlobRef {
     ISC_QUAD id;
@@ -193,7 +281,7 @@ private:
         unsigned offset = 0;      // in the statement's row message
         unsigned nullOffset = 0;
         unsigned length = 0;      // of a CHAR column
-        PodArray<std::uint64_t> slot;
+        SlotArray slot;
         PodArray<std::uint8_t> tag;
         PodArray<char> arena;           // Text, Bytes, and blobs once read
         std::vector<QVariant> boxed;
@@ -209,7 +297,7 @@ private:
     void putBoxed(Column& c, std::size_t row, const QVariant& v);
 
     std::vector<Column> m_columns;
-    PodArray<std::uint64_t> m_ids;
+    SlotArray m_ids;
 };
 
 }  // namespace dataset

@@ -3,6 +3,7 @@
 #include "common/options/option_manager.h"
 #include "tarvik/app/uMain.h"
 #include "tarvik/app/version.h"
+#include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/forms/uTemplate.h"
 
 #include <QAction>
@@ -133,16 +134,20 @@ void TfHELP::acOpenInEditorExecute()
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    // Texts of the user's language (a key without a text shows as itself).
+    auto text = [](const char* key) {
+        return fMain && fMain->dlg ? fMain->dlg->GetMessage(QString::fromLatin1(key)) : QString::fromLatin1(key);
+    };
+    setWindowTitle(text("abouttitle"));
     ProductName = new QLabel(QString::fromLatin1(tarvik::ProductName), this);
     ProductName->setObjectName(QStringLiteral("ProductName"));
     QFont big = ProductName->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     ProductName->setFont(big);
-    Version = new QLabel(QStringLiteral("Version ") + QString::fromLatin1(ProgramVersion), this);
+    Version = new QLabel(text("aboutversion") + QLatin1Char(' ') + QString::fromLatin1(ProgramVersion), this);
     Version->setObjectName(QStringLiteral("Version"));
-    Copyright = new QLabel(QStringLiteral("Point of sale and back office"), this);
+    Copyright = new QLabel(text("aboutdescription"), this);
     Copyright->setObjectName(QStringLiteral("Copyright"));
     Comments = new QLabel(QStringLiteral("Qt %1, Firebird").arg(QString::fromLatin1(qVersion())), this);
     Comments->setObjectName(QStringLiteral("Comments"));

@@ -127,7 +127,9 @@ bool TfFRONT_TEMPLATE::CreateCheque(std::int64_t& newId)
                          {id(newId), id(folder), QVariant(), number, 0, shift > 0 ? id(shift) : QVariant(),
                           CurrentSession().EmployeeID(), id(FrontSubdivisionID()),
                           defaultClient() > 0 ? id(defaultClient()) : QVariant(), table, QVariant()});
-        if (given(table) && WsOptionInt(QStringLiteral("FRONT_ASK_PERS_CNT")) == 1)
+        // The guests are asked whenever a table was offered, also for a cheque left
+        // without one (TABLE_REQUIRED 2).
+        if (tableRequired != 0 && WsOptionInt(QStringLiteral("FRONT_ASK_PERS_CNT")) == 1)
             ChangePersonsCnt(newId);
         TParams devices;
         SqlSelectColumn(QStringLiteral("select distinct FP_DEVICE_ID as ID from CFG_WS_CENTER_RESP_MERCHANTS where "

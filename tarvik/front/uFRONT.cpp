@@ -735,7 +735,7 @@ void TfFRONT::PaintChecks(std::int64_t activeId)
     for (q->first(); !q->eof() && n < r; q->next(), ++p) {
         if (p < step * r)
             continue;
-        TChequeButton* b = addChequeButton(*q, left, kChequeButtonWidth);
+        TChequeButton* b = AddCheckButton(*q, left, kChequeButtonWidth);
         left = b->x() + b->width() + 5;
         if (n == 0 || b->Tag == activeId)
             active = b->Tag;
@@ -746,7 +746,7 @@ void TfFRONT::PaintChecks(std::int64_t activeId)
         btChangePersCnt->setText(btChangePersCnt->toolTip() + QStringLiteral("\n0"));
 }
 
-TChequeButton* TfFRONT::addChequeButton(dataset::Query& row, int left, int width)
+TChequeButton* TfFRONT::AddCheckButton(dataset::Query& row, int left, int width)
 {
     auto* b = new TChequeButton(pChecks);
     b->setCheckable(true);
@@ -828,7 +828,7 @@ void TfFRONT::RefreshCheckButton(std::int64_t chequeId, bool refreshDisplay)
     if (!found) {
         const auto buttons = chequeButtons();
         const int left = buttons.isEmpty() ? 5 : buttons.last()->x() + 46 + 5;
-        found = addChequeButton(*q, left, 46);
+        found = AddCheckButton(*q, left, 46);
     }
     if (m_secondMonitor && refreshDisplay)
         m_secondMonitor->RefreshCheck();

@@ -408,7 +408,7 @@ private:
     // Adds a line just written in tr to the shown lines of its cheque, read back in tr;
     // false when the shown lines cannot take it so (another cheque, an order of their own).
     bool appendLine(std::int64_t lineId, fbsql::Transaction* tr);
-    TChequeButton* addChequeButton(dataset::Query& row, int left, int width);
+    TChequeButton* AddCheckButton(dataset::Query& row, int left, int width);
     // The face of a cheque button; compact: the text lines of a refreshed button.
     void paintChequeFace(TChequeButton* button, dataset::Query& row, bool compact);
     void applyCommandVisibility();

@@ -38,7 +38,8 @@ TfScalesExim::TfScalesExim(QWidget* owner) : TfTemplateEx(owner)
     cbScales->setMinimumWidth(180);
     cbGroupType = new QComboBox(top);
     cbGroupType->setObjectName(QStringLiteral("cbGroupType_NTR"));
-    cbGroupType->addItems({QStringLiteral("PriceList"), QStringLiteral("Goods")});
+    // By index: 0 the price list's groups, 1 the goods groups.
+    cbGroupType->addItems({deviceMessage(QStringLiteral("scalesbypricelist")), deviceMessage(QStringLiteral("scalesbygoods"))});
     auto* lFilter = new QLabel(QStringLiteral("Filter"), top);
     lFilter->setObjectName(QStringLiteral("lFilter"));
     cbFilter = new QComboBox(top);
@@ -53,9 +54,10 @@ TfScalesExim::TfScalesExim(QWidget* owner) : TfTemplateEx(owner)
     frScales = new QTableWidget(this);
     frScales->setObjectName(QStringLiteral("frScales"));
     frScales->setColumnCount(ColCount);
-    frScales->setHorizontalHeaderLabels(
-        {QStringLiteral("PRICE_LIST_ID"), QStringLiteral("PLU"), QStringLiteral("Article"), QStringLiteral("Goods"),
-         QStringLiteral("Price")});
+    frScales->setHorizontalHeaderLabels({QStringLiteral("PRICE_LIST_ID"), deviceMessage(QStringLiteral("scalescolplu")),
+                                         deviceMessage(QStringLiteral("scalescolarticle")),
+                                         deviceMessage(QStringLiteral("scalescolgoods")),
+                                         deviceMessage(QStringLiteral("scalescolprice"))});
     frScales->setColumnHidden(ColId, true);
     frScales->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
     frScales->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -91,7 +91,7 @@ TEST_F(ChequeOps, ANewChequeFollowsTheTableRequirementAndClearsEveryCustomerDisp
         return std::count_if(t.begin(), t.end(), [](const std::string& l) { return l.rfind("indicate;;;", 0) == 0; });
     };
 
-    enum class Answer { None, Cancel, Second, Guests4 };
+    enum class Answer { None, Cancel, Second, Guests4, CancelThenGuests4 };
     struct Case {
         int tableRequired;
         bool askGuests;
@@ -106,6 +106,7 @@ TEST_F(ChequeOps, ANewChequeFollowsTheTableRequirementAndClearsEveryCustomerDisp
         {1, true, 1, Answer::Guests4, true, 11, 4},  // one table taken unseen, then the guests
         {1, false, 2, Answer::Cancel, false, 0, 0},  // no table: no cheque, no message
         {2, false, 2, Answer::Cancel, true, 0, 1},   // a cheque without a table
+        {2, true, 2, Answer::CancelThenGuests4, true, 0, 4},  // no table chosen, the guests still asked
         {2, false, 2, Answer::Second, true, 12, 1},
         {3, false, 2, Answer::None, false, 0, 0},
     };
@@ -123,6 +124,9 @@ TEST_F(ChequeOps, ANewChequeFollowsTheTableRequirementAndClearsEveryCustomerDisp
         switch (c.answer) {
         case Answer::Cancel: script.then([](QWidget* w) { pressInList(w, "btCancel"); }); break;
         case Answer::Second: script.then([](QWidget* w) { pressInList(w, "btOK", 1); }); break;
+        case Answer::CancelThenGuests4:
+            script.then([](QWidget* w) { pressInList(w, "btCancel"); });
+            [[fallthrough]];
         case Answer::Guests4:
             script.then([](QWidget* w) {
                 auto* pad = qobject_cast<TfNUM_PAD*>(w);

@@ -1,0 +1,79 @@
+// The buffer keeps a column's cells in 32 bits until one needs more; a column that
+// widens, after rows were fetched or while one is edited, keeps every value it had.
+#include "common/dataset/tests/dataset_fixture.h"
+
+#include <QDateTime>
+
+#include <limits>
+
+using namespace dataset;
+using dataset::test::DataSetTest;
+
+TEST_F(DataSetTest, ValuesBeyondThirtyTwoBitsWidenTheirColumnAndEveryEarlierValueStays)
+{
+    struct Row {
+        qlonglong id;
+        const char* amount;
+        qlonglong raw;  // the amount's scaled value
+    };
+    // Narrow values first, then ones that need 64 bits (a large id, a negative one, a
+    // large and a negative amount), then narrow ones again.
+    const Row rows[] = {
+        {1, "1.0000", 10000},
+        {2, "429496.7295", 4294967295LL},  // the largest scaled value that fits 32 bits
+        {3, "429496.7296", 4294967296LL},
+        {4, "-0.0001", -1},
+        {5000000000LL, "12.5000", 125000},
+        {6000000001LL, "-922337203685.4775", -9223372036854775LL},
+        {6000000002LL, "0.0000", 0},
+    };
+    {
+        fbsql::Transaction w(conn, fbsql::TransactionSet::Write);
+        fbsql::Statement ins(conn, w,
+                             QStringLiteral("insert into T_FIXTURE (ID, NAME, AMOUNT, CREATED) values (:ID, :NAME, "
+                                            ":AMOUNT, :CREATED)"));
+        for (const Row& r : rows) {
+            ins.bindAll({r.id, QStringLiteral("n%1").arg(r.id), QString::fromLatin1(r.amount),
+                         QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59))});
+            ins.execute();
+        }
+        w.commit();
+    }
+
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setUpdateObject(&upd);
+    q.setSql(QStringLiteral("select ID, NAME, AMOUNT, CREATED from T_FIXTURE order by ID"));
+    q.open();
+    q.fetchAll();
+    ASSERT_EQ(q.recordCount(), static_cast<int>(std::size(rows)));
+    const Bookmark first = q.bookmark();
+    int i = 0;
+    for (q.first(); !q.eof(); q.next(), ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(q.field(QStringLiteral("ID")).asInt64(), rows[i].id);
+        EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), QStringLiteral("n%1").arg(rows[i].id));
+        EXPECT_EQ(q.field(QStringLiteral("AMOUNT")).asDecimal()->raw, rows[i].raw);
+        EXPECT_EQ(q.field(QStringLiteral("CREATED")).asVariant().toDateTime(),
+                  QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)));
+    }
+    EXPECT_TRUE(q.gotoBookmark(first));
+    EXPECT_EQ(q.field(QStringLiteral("ID")).asInt64(), 1);
+
+    // A narrow column widened by an edit: the edited cell and its neighbours read back.
+    Query n(conn);
+    n.setTransaction(&tr);
+    n.setUpdateObject(&upd);  // editable; the edit is cancelled, never written
+    n.setSql(QStringLiteral("select ID, ID + 0 as SMALL from T_FIXTURE where ID < 10 order by ID"));
+    n.open();
+    n.fetchAll();
+    n.setRecNo(2);
+    n.edit();
+    n.field(QStringLiteral("SMALL")).setValue(std::numeric_limits<qlonglong>::min());
+    EXPECT_EQ(n.field(QStringLiteral("SMALL")).asVariant().toLongLong(), std::numeric_limits<qlonglong>::min());
+    n.field(QStringLiteral("SMALL")).setValue(7);
+    EXPECT_EQ(n.field(QStringLiteral("SMALL")).asInt64(), 7);
+    n.cancel();
+    for (n.first(), i = 0; !n.eof(); n.next(), ++i)
+        EXPECT_EQ(n.field(QStringLiteral("SMALL")).asInt64(), rows[i].id) << i;
+}

@@ -1,0 +1,376 @@
+#!/usr/bin/env bash
+# The README's demo as a new user meets it: scripts/run.sh creates the demo database in a
+# fresh run folder and starts the program under a virtual X server with a window manager;
+# everything after that goes through the window system (xdotool's keys and clicks).
+#
+#   demo_walk.sh BUILD_DIR OUT_DIR [ALLOWED...]
+#
+# ALLOWED: the items (as the walk names them, "m2-2-1": menu 2 from the left, its second
+# entry, that submenu's first) whose error box is what the demo must show: they need
+# something outside this computer.
+#
+# Back office: admin logs in through the password dialog and opens every enabled item of
+# every menu and submenu, found by walking each menu with the arrow keys (a menu whose
+# picture repeats has wrapped round). After each item a screenshot is saved in OUT_DIR;
+# no window may be an error box, and the main window must stay up.
+# Front: the waiter logs in on the hall's workstation and reaches the front's own screen.
+#
+# Ends with 77 (skipped) only when the X tools cannot run here.
+set -uo pipefail
+build=$(cd "$1" && pwd)
+out=$2
+shift 2
+allowedErrors=" $* "
+root=$(cd "$(dirname "$0")/../.." && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in Xvfb openbox xdotool xwd xwininfo python3; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed (scripts/setup.sh installs it)"
+        exit 77
+    fi
+done
+if [ ! -x "$build/tarvik/tarvik" ]; then
+    echo "the program is not built in $build" >&2
+    exit 1
+fi
+
+rm -rf "$out"
+mkdir -p "$out"
+work=$(mktemp -d /tmp/tarvik-walk-XXXXXX)
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The X server picks a free display and tells it on descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+    echo "skipped: the virtual X server does not start here: $(tail -3 "$work/xvfb.log")"
+    exit 77
+fi
+export DISPLAY=":$(head -1 "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+# The error box's captions in every language of the store.
+mapfile -t errorTitles < <(sed -n "s/.*'SMsgDlgError', '\([^']*\)').*/\1/p" "$root/db/sql/"*.sql)
+[ ${#errorTitles[@]} -gt 0 ] || { echo "no error captions found in the language store" >&2; exit 1; }
+
+password=walk-$(od -An -N6 -tx1 /dev/urandom | tr -d ' \n')
+export TARVIK_RUN_DIR="$work/run" TARVIK_RUN_BUILD="$build" TARVIK_RUN_NO_BUILD=1 TARVIK_DEMO_PASSWORD="$password"
+# A sanitizer build's leak report at the end is not what this walk looks at.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+unset QT_QPA_PLATFORM
+
+program=
+start() {
+    "$root/scripts/run.sh" "$@" >>"$work/program.log" 2>&1 &
+    program=$!
+    pids+=("$program")
+}
+alive() { kill -0 "$program" 2>/dev/null; }
+stopProgram() {
+    kill "$program" 2>/dev/null
+    wait "$program" 2>/dev/null
+}
+
+visibleWindows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | sort -n; }
+anyWindow() { [ -n "$(visibleWindows)" ]; }
+shot() { # shot NAME [WINDOW]
+    if [ -n "${2:-}" ]; then xwd -silent -id "$2" >"$work/shot.xwd"; else xwd -silent -root >"$work/shot.xwd"; fi &&
+        python3 "$here/xwd2png.py" "$work/shot.xwd" "$out/$1.png"
+}
+# A menu is a window the window manager does not frame (its type property is set only
+# on its first showing).
+isMenu() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'; }
+menuWindows() {
+    local w
+    for w in $(visibleWindows); do isMenu "$w" && echo "$w"; done
+}
+popupX() { # the left edge of the deepest open menu
+    local bestX="" w x
+    for w in $(menuWindows); do
+        x=$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^X=//p')
+        if [ -z "$bestX" ] || [ "${x:-0}" -gt "$bestX" ]; then bestX=$x; fi
+    done
+    echo "$bestX"
+}
+popupHash() { # the picture of the deepest open menu (the rightmost popup)
+    local best="" bestX=-1 w x
+    for w in $(menuWindows); do
+        x=$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^X=//p')
+        if [ "${x:-0}" -gt "$bestX" ]; then best=$w bestX=$x; fi
+    done
+    [ -n "$best" ] && xwd -silent -id "$best" | md5sum | cut -c1-32
+}
+waitFor() { # waitFor SECONDS COMMAND...: until the command succeeds
+    local end=$((SECONDS + $1))
+    shift
+    while [ $SECONDS -lt $end ]; do
+        "$@" && return 0
+        sleep 0.3
+    done
+    return 1
+}
+largestWindow() {
+    local best="" bestArea=0 w W H
+    for w in $(visibleWindows); do
+        eval "$(xdotool getwindowgeometry --shell "$w" | grep -E '^(WIDTH|HEIGHT)=' | sed 's/^/local /')"
+        W=$WIDTH H=$HEIGHT
+        if [ $((W * H)) -gt "$bestArea" ]; then best=$w bestArea=$((W * H)); fi
+    done
+    echo "$best"
+}
+# The texts of the language store in the demo users' language (LNG_ID 1), one a line.
+dumpTexts() {
+    FIREBIRD="$build/firebird" isql-fb -q -ch UTF8 -user SYSDBA "$TARVIK_RUN_DIR/demo.fdb" >"$work/texts.txt" 2>&1 <<'SQL'
+set heading off;
+select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1;
+select MSG_VALUE from LNG_DIALOGS where LNG_ID = 1;
+select MSG_VALUE from LNG_REP_MSG where LNG_ID = 1;
+select CAPTION from LNG_INTERFACE where LNG_ID = 1 and CAPTION is not null;
+SQL
+    language=$(FIREBIRD="$build/firebird" isql-fb -q -ch UTF8 -user SYSDBA "$TARVIK_RUN_DIR/demo.fdb" <<'SQL' | tr -d ' \n'
+set heading off;
+select CODE from LNG_LANGUAGES where ID = 1;
+SQL
+)
+    [ "$(wc -l <"$work/texts.txt")" -gt 100 ] || fail "the language store's texts could not be read: $(head -3 "$work/texts.txt")"
+}
+knownText() { python3 "$here/known_text.py" "$work/texts.txt" "$language" "$1"; }
+isErrorBox() {
+    local name t
+    name=$(xdotool getwindowname "$1" 2>/dev/null)
+    for t in "${errorTitles[@]}"; do [ "$name" = "$t" ] && return 0; done
+    return 1
+}
+
+# Types the password into the password dialog that the program shows first.
+login() {
+    local dialog
+    if ! waitFor 90 anyWindow; then
+        fail "no window of the program appeared ($1)"
+        tail -20 "$work/program.log"
+        return 1
+    fi
+    sleep 1
+    dialog=$(visibleWindows | tail -1)
+    shot "$1-login"
+    if isErrorBox "$dialog"; then
+        fail "an error box instead of the password dialog ($1)"
+        return 1
+    fi
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+    xdotool type --delay 30 "$password"
+    xdotool key Return
+}
+
+main=
+mainUp() {
+    alive || return 1
+    main=$(largestWindow)
+    [ -n "$main" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$main" | grep -E '^(WIDTH|HEIGHT)=')"
+    [ "$WIDTH" -ge 600 ] && [ "$(visibleWindows | wc -l)" -eq 1 ]
+}
+
+startBackOffice() {
+    start -user=admin
+    if ! login backoffice; then
+        stopProgram
+        return 1
+    fi
+    if ! waitFor 90 mainUp; then
+        shot backoffice-no-main
+        fail "the main window did not appear after the login"
+        return 1
+    fi
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    sleep 1
+    [ -s "$work/texts.txt" ] || dumpTexts
+}
+
+# Opens the menu path: the menubar's first title clicked, Right for the menu's place,
+# then for each level its count of Down presses, Return between the levels.
+openPath() { # openPath MENU DOWNS...
+    xdotool key Escape Escape Escape
+    xdotool mousemove --window "$main" 18 12 click 1
+    sleep 0.4
+    local i
+    for ((i = 0; i < $1; ++i)); do xdotool key Right; done
+    shift
+    while [ $# -gt 0 ]; do
+        [ "$1" -gt 0 ] && xdotool key --delay 40 $(printf 'Down %.0s' $(seq "$1"))
+        shift
+        if [ $# -gt 0 ]; then
+            xdotool key Return
+            sleep 0.4
+        fi
+    done
+    sleep 0.3
+}
+
+# Closes whatever the item opened: dialogs by Escape (then the window manager's close),
+# an MDI window by Ctrl+F4. Notes an error box.
+closeOpened() { # closeOpened LABEL
+    local round w opened=0
+    for round in 1 2 3 4; do
+        local others=()
+        for w in $(visibleWindows); do [ "$w" != "$main" ] && others+=("$w"); done
+        [ ${#others[@]} -eq 0 ] && break
+        opened=1
+        for w in "${others[@]}"; do
+            if isErrorBox "$w"; then
+                shot "$1-error" "$w"
+                case "$allowedErrors" in
+                *" $1 "*) echo "an error box after $1, as expected" ;;
+                *) fail "an error box after $1: $(xdotool getwindowname "$w")" ;;
+                esac
+            elif [ $round = 1 ] && ! knownText "$(xdotool getwindowname "$w")"; then
+                fail "after $1 a window's title is not in the user's language: $(xdotool getwindowname "$w")"
+            fi
+            xdotool windowactivate --sync "$w" 2>/dev/null
+            if [ $round -le 2 ]; then xdotool key Escape; else xdotool key alt+F4; fi
+        done
+        sleep 1
+    done
+    if [ $opened = 0 ]; then
+        xdotool windowactivate --sync "$main" 2>/dev/null
+        xdotool key ctrl+F4
+        sleep 0.3
+    fi
+}
+
+items=0
+# Walks one menu level below the path; recurses into submenus.
+walk() { # walk MENU DOWNS...
+    local menu=$1 seen=() k h label
+    shift
+    for ((k = 1; k <= 60; ++k)); do
+        # A loaded machine may show the menu late: it is opened again before giving up.
+        local try
+        for try in 1 2 3; do
+            openPath "$menu" "$@" "$k"
+            h=$(popupHash)
+            [ -n "$h" ] && break
+            sleep $try
+        done
+        if [ -z "$h" ]; then
+            fail "menu $menu ${*} has no open popup"
+            return
+        fi
+        if printf '%s\n' "${seen[@]}" | grep -qx "$h"; then
+            xdotool key Escape Escape Escape
+            return
+        fi
+        seen+=("$h")
+        label=$(echo "m$menu" "$@" "$k" | tr ' ' '-')
+        local before
+        before=$(menuWindows | wc -l)
+        xdotool key Return
+        sleep 0.6
+        if alive && [ "$(menuWindows | wc -l)" -gt "$before" ]; then
+            # A submenu opened: walk it too.
+            xdotool key Escape Escape Escape
+            walk "$menu" "$@" "$k"
+            continue
+        fi
+        sleep 1.5
+        items=$((items + 1))
+        shot "$label"
+        # Each window it opened on its own too (the root's picture of a window just
+        # mapped may still be empty).
+        local n=0 w
+        for w in $(visibleWindows); do
+            [ "$w" = "$main" ] && continue
+            n=$((n + 1))
+            shot "$label-w$n" "$w"
+        done
+        echo "$label: $(for w in $(visibleWindows); do [ "$w" != "$main" ] && printf '[%s] ' "$(xdotool getwindowname "$w")"; done)" >>"$out/walk.txt"
+        closeOpened "$label"
+        if ! waitFor 20 mainUp; then
+            fail "after $label the main window is gone; starting again"
+            shot "$label-main-gone"
+            stopProgram
+            startBackOffice || return
+        fi
+    done
+}
+
+echo "display $DISPLAY, run folder $TARVIK_RUN_DIR"
+if startBackOffice; then
+    shot backoffice-main "$main"
+    # The menus of the menubar: each opens to the right of the one before, until Right
+    # wraps round to the first.
+    lastX=-1
+    menus=0
+    for ((m = 0; m < 30; ++m)); do
+        for try in 1 2 3; do
+            openPath "$m"
+            x=$(popupX)
+            [ -n "$x" ] && break
+            sleep $try
+        done
+        [ -z "$x" ] && break
+        [ "$x" -le "$lastX" ] && break
+        lastX=$x
+        menus=$((m + 1))
+    done
+    xdotool key Escape Escape
+    echo "menus on the menubar: $menus"
+    [ "$menus" -ge 3 ] || fail "the menubar shows $menus menus"
+    for ((m = 0; m < menus; ++m)); do walk "$m"; done
+    echo "items opened: $items"
+    [ "$items" -ge 10 ] || fail "only $items menu items could be opened"
+    stopProgram
+fi
+
+# The waiter on the hall's front workstation.
+TARVIK_WORKSTATION=front start -user=waiter
+frontUp() {
+    alive || return 1
+    front=$(largestWindow)
+    [ -n "$front" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$front" | grep -E '^(WIDTH|HEIGHT)=')"
+    [ "$WIDTH" -ge 600 ]
+}
+if login front; then
+    # The order screen, or whatever came instead, within a bound a loaded machine keeps.
+    waitFor 90 frontUp
+    sleep 2
+    shot front-after-login
+    if ! alive || [ -z "$front" ]; then
+        fail "the waiter's login ended the program"
+    else
+        for w in $(visibleWindows); do
+            isErrorBox "$w" && fail "the waiter's login shows an error box"
+        done
+        eval "$(xdotool getwindowgeometry --shell "$front" | grep -E '^(WIDTH|HEIGHT)=')"
+        [ "$WIDTH" -ge 600 ] || fail "no front screen after the waiter's login"
+    fi
+fi
+stopProgram
+
+cp "$work/program.log" "$out/" 2>/dev/null
+echo "screenshots in $out"
+if [ $failures -gt 0 ]; then
+    echo "$failures failure(s)"
+    exit 1
+fi
+echo "the walk passed"
