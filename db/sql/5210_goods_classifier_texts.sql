@@ -1,5 +1,5 @@
 /* Captions and column titles of the goods parameters, the two classifiers and their
-   editors in the goods card. */
+   editors in the goods card, and the texts of the count and discount questions. */
 set term ^ ;
 create procedure TMP_CLS_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
 as
@@ -53,6 +53,17 @@ execute procedure TMP_CLS_COLUMN('fDIC_GOODS_EDITOR', 'frAdditionalParams', 'PAR
 execute procedure TMP_CLS_COLUMN('fDIC_GOODS_EDITOR', 'frUKTZEDCodes', 'DATE_TIME', 'Діє з', 'Date from');
 execute procedure TMP_CLS_COLUMN('fDIC_GOODS_EDITOR', 'frUKTZEDCodes', 'CLASSIFIER_UKTZED_NAME', 'УКТЗЕД', 'UKTZED');
 execute procedure TMP_CLS_COLUMN('fDIC_GOODS_EDITOR', 'frUKTZEDCodes', 'CODE', 'Код', 'Code');
+/* The manual discount's kinds and the count dialogs. */
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'PercentSale', 'Знижка, %') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'PercentSale', 'Discount, %') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'SumSale', 'Знижка сумою') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'SumSale', 'Discount as a sum') matching (LNG_ID, MSG_ID);
+execute procedure TMP_CLS_TEXT('fAskCntOrWeight', 'fAskCntOrWeight', 'Кількість', 'Count');
+execute procedure TMP_CLS_TEXT('fAskCntOrWeight', 'lCnt', 'Кількість', 'Count');
+execute procedure TMP_CLS_TEXT('fAskCntOrWeightForMove', 'fAskCntOrWeightForMove', 'Кількість', 'Count');
+execute procedure TMP_CLS_TEXT('fAskCntOrWeightForMove', 'lCnt', 'Кількість', 'Count');
+execute procedure TMP_CLS_TEXT('fAskCntOrWeightForMove', 'lGoodLeavs', 'Залишки товару', 'Goods left');
+execute procedure TMP_CLS_TEXT('fAskHandSale', 'fAskHandSale', 'Ручна знижка', 'Manual discount');
 commit;
 drop procedure TMP_CLS_TEXT;
 drop procedure TMP_CLS_COLUMN;
