@@ -73,3 +73,10 @@ update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) v
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_CLIENT_SPAM', 'lSubject', 'Тема') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_CLIENT_SPAM', 'lSubject', 'Subject') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 commit;
+
+/* The write-off kinds of a certificate. */
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'one time', 'Одноразово') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'one time', 'One time') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'few times', 'Частинами') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'few times', 'In several payments') matching (LNG_ID, MSG_ID);
+commit;
