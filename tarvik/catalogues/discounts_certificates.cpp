@@ -1,5 +1,6 @@
 #include "tarvik/catalogues/discounts_certificates.h"
 #include "tarvik/catalogues/certificate_editors.h"
+#include "tarvik/catalogues/sales_count_editors.h"
 #include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
@@ -305,6 +306,8 @@ void TfDIC_SALES_DET_EDITOR::FormCreate()
                 allow = false;
         };
     }
+    frGoodsForBy->Editor = [](QWidget* o) -> QDialog* { return new TfSALES_DT_COUNT_EDITOR(o); };
+    frSalesCnt->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_SALES_CNT_UPD_EDITOR(o); };
     frGoodsForBy->AfterInsert = [this](dataset::Query& q) {
         q.setValue(QStringLiteral("SALE_DT_ID"), DataSource()->value(QStringLiteral("ID")));
         q.setValue(QStringLiteral("GOODS_TYPE_ID"), 0);
