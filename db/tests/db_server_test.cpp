@@ -448,4 +448,23 @@ TEST(DbServer, ReplicationRoleSwitchesTheDatabaseToCentral)
     EXPECT_EQ(run(sys, QStringLiteral("select IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS"))[0][0].toInt(), 2);
 }
 
+TEST(DbServer, OnlyAnAdministratorsSessionSetsAClientsBonusBalance)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME, GRP_ID) values (731, 'Olena', 0)"));
+    Connection work(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
+    work.open();
+    const QString set = QStringLiteral("execute procedure CLIENT_SET_BONUSES(731, 40)");
+    registerSession(work, "cashier", 3, 1);
+    EXPECT_TRUE(errorOf(work, set).contains(QStringLiteral("noupdateright")));
+    EXPECT_TRUE(run(sys, QStringLiteral("select BONUS_SALDO from ACC_CLIENT_BONUSES where CLIENT_ID = 731")).empty());
+    Connection admin(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
+    admin.open();
+    registerSession(admin, "admin", 1, 1);
+    EXPECT_EQ(errorOf(admin, set), QString());
+    EXPECT_EQ(run(sys, QStringLiteral("select BONUS_SALDO from ACC_CLIENT_BONUSES where CLIENT_ID = 731"))[0][0].toInt(), 40);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tarvik/app/integration_hooks.h"
 
+#include "tarvik/core/message_services.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/integrations/install_integrations.h"
@@ -51,6 +52,12 @@ void InstallIntegrationHooks(std::function<void(int delta)> counter)
         return Money::fromDouble(card.Bonuses);
     };
     w.sendChequeSms = [](std::int64_t chequeId) { return TuSMSService::SendCheckToClient(chequeId); };
+    messageServices().sendTextEMail = [](const QString& address, const QString& subject, const QStringList& lines) {
+        return SendTextEMail(address, subject, lines);
+    };
+    messageServices().sendSms = [](const QString& text, const QString& phone, const QString& sender) {
+        return TuSMSService::SendSMS(text, phone, sender);
+    };
     w.sendReportByEMail = [](report::Report& prepared, const QString& address, std::int64_t, const QString& title) {
         SendReportByEMail(prepared, address, std::nullopt, QString(), QString(), QString(), title);
     };

@@ -1,4 +1,5 @@
 #include "tarvik/catalogues/counterparties.h"
+#include "tarvik/catalogues/address_dictionary.h"
 #include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
@@ -397,6 +398,7 @@ void RegisterCounterpartyForms()
     RegisterTableForm(QStringLiteral("DIC_CLIENT"), [](QWidget* o) { return new TfDIC_CLIENT(o); });
     RegisterTableForm(QStringLiteral("DIC_EMPLOYEE"), [](QWidget* o) { return new TfDIC_EMPLOYEE(o); });
     RegisterTableForm(QStringLiteral("DIC_SUBDIVISION"), [](QWidget* o) { return new TfDIC_SUBDIVISION(o); });
+    RegisterAddressDictionary();
     uLookup::SelectAdditionalFeature = [](const QVariant& value, QWidget* edit, const QString& mark, const QString& subMark) {
         QVariant result;
         SelectAdditionalFeature(value, nullptr, edit, result, QString(), subMark, mark);

@@ -9,8 +9,11 @@
 
 #include <QVariant>
 
+#include <cstdint>
+
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QListWidgetItem;
 class QTabWidget;
 
@@ -142,6 +145,29 @@ public:
     explicit TfDIC_CLIENT(QWidget* owner = nullptr);
     void FormCreate() override;
     void frMasterGridOnBeforAction(QObject* sender, TEditAction action, bool& allow) override;
+
+    // Mass mailing by e-mail and SMS, and (administrators only) the bonus balance.
+    QAction* acSPAMEmail = nullptr;
+    QAction* acSpamSMS = nullptr;
+    QAction* acSetBonuses = nullptr;
+    void acSetBonusesExecute();
+    void SendMailing(bool sms);
+    // One sending with its log row; a client without address (phone) is passed over.
+    static void SendEmailToClient(const QString& subject, const QStringList& lines, std::int64_t messageId,
+                                  std::int64_t clientId);
+    static void SendSmsToClient(const QString& subject, const QString& text, std::int64_t messageId, std::int64_t clientId);
+
+private:
+    void addMailingActions();
+};
+
+// The mailing dialog: a subject and the message.
+class TfDIC_CLIENT_SPAM : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_CLIENT_SPAM(QWidget* owner = nullptr);
+    QLineEdit* edSubject = nullptr;
+    QPlainTextEdit* edmessage = nullptr;
 };
 
 class TfDIC_CLIENT_EDITOR : public TfCounterpartyCard {

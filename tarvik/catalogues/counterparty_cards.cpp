@@ -224,6 +224,7 @@ void TfDIC_CLIENT::FormCreate()
         q.setValue(QStringLiteral("SEND_CHEQUE_BY_EMAIL"), 0);
         q.setValue(QStringLiteral("REG_DATE"), GetServerDateTime());
     };
+    addMailingActions();
 }
 
 void TfDIC_CLIENT::frMasterGridOnBeforAction(QObject* sender, TEditAction action, bool& allow)

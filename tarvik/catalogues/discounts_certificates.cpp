@@ -1,4 +1,6 @@
 #include "tarvik/catalogues/discounts_certificates.h"
+#include "tarvik/catalogues/certificate_editors.h"
+#include "tarvik/catalogues/sales_count_editors.h"
 #include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
@@ -12,10 +14,12 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/ui_helpers.h"
+#include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/UfJorEx.h"
+#include "tarvik/forms/uLookupEdit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -298,6 +302,8 @@ void TfDIC_SALES_DET_EDITOR::FormCreate()
                 allow = false;
         };
     }
+    frGoodsForBy->Editor = [](QWidget* o) -> QDialog* { return new TfSALES_DT_COUNT_EDITOR(o); };
+    frSalesCnt->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_SALES_CNT_UPD_EDITOR(o); };
     frGoodsForBy->AfterInsert = [this](dataset::Query& q) {
         q.setValue(QStringLiteral("SALE_DT_ID"), DataSource()->value(QStringLiteral("ID")));
         q.setValue(QStringLiteral("GOODS_TYPE_ID"), 0);
@@ -443,14 +449,14 @@ QString CertificateBarcode(const QString& code)
     return check < 0 ? digits : digits + QString::number(check);
 }
 
-namespace {
-
-QString newCertificateNumber()
+QString NewCertificateNumber()
 {
     return SqlExecValue(QStringLiteral("select NUMBER from GET_NUMBER(:USER_ID, :WS_ID, :JOURNAL_NAME)"),
                         {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), QStringLiteral("DIC_CERTIFICATES")})
         .toString();
 }
+
+namespace {
 
 QVariant sessionEmployee()
 {
@@ -497,11 +503,54 @@ void TfDIC_CERTIFICATES::FormCreate()
         q.setValue(QStringLiteral("VALIDITY_PERIOD"), 0);
         q.setValue(QStringLiteral("NOMINAL"), 0);
         q.setValue(QStringLiteral("CREATE_EMPL_ID"), sessionEmployee());
-        q.setValue(QStringLiteral("BARCODE"), CertificateBarcode(newCertificateNumber()));
+        q.setValue(QStringLiteral("BARCODE"), CertificateBarcode(NewCertificateNumber()));
     };
     const QList<QAction*> items = frMaster->pm->actions();
     frMaster->pm->insertAction(items.value(items.size() - 2), acGenerateManyBarcodes);
+    frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_CERTIFICATES_EDITOR(o); };
+    frCertNominals->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_CERTIFICATE_NOMINALS_EDITOR(o); };
+    pParams = new QWidget(this);
+    pParams->setObjectName(QStringLiteral("pParams"));
+    pParams->setFixedWidth(220);
+    label(pParams, "lCERT_GOOD_ID", QStringLiteral("Certificate goods"), 8, 8, 204);
+    edCERT_GOOD_ID = new uLookup::TUButtonEdit(pParams);
+    edCERT_GOOD_ID->setObjectName(QStringLiteral("edCERT_GOOD_ID"));
+    edCERT_GOOD_ID->setGeometry(8, 26, 204, 24);
+    edCERT_GOOD_ID->setLookupTable(QStringLiteral("DIC_GOODS"));
+    edCERT_GOOD_ID->setLookupField(QStringLiteral("NAME"));
+    edCERT_GOOD_ID->LookupKeyField = QStringLiteral("ID");
+    edCERT_GOOD_ID->CanMultiSelect = false;
+    edCERT_GOOD_ID->setfDIC([] { return NewDicGoods(); });
+    Splitter->addWidget(pParams);
     frCertNominals->Open();
+}
+
+void TfDIC_CERTIFICATES::FormShow()
+{
+    // The panel keeps its place whatever layout was stored.
+    AddIngoreComponentSettings(pParams);
+    TfDicEx::FormShow();
+    LoadCertificateParams();
+}
+
+void TfDIC_CERTIFICATES::FormClose()
+{
+    TfDicEx::FormClose();
+    SaveCertificateParams();
+}
+
+void TfDIC_CERTIFICATES::LoadCertificateParams()
+{
+    edCERT_GOOD_ID->setValue(SqlExecValue(QStringLiteral("select CERT_GOOD_ID from CERTIFICATE_PARAMS_GET")));
+}
+
+void TfDIC_CERTIFICATES::SaveCertificateParams()
+{
+    const QVariant shown = edCERT_GOOD_ID->Value();
+    const QVariant stored = SqlExecValue(QStringLiteral("select CERT_GOOD_ID from CERTIFICATE_PARAMS_GET"));
+    if (shown == stored || (!isSet(shown) && !isSet(stored)))
+        return;
+    SqlExecValue(QStringLiteral("execute procedure CERTIFICATE_PARAMS_SET(:CERT_GOOD_ID)"), {shown});
 }
 
 void TfDIC_CERTIFICATES::acGenerateManyBarcodesExecute()
@@ -514,7 +563,7 @@ TfDIC_CERTIFICATE_MASS_GEN_EDITOR::TfDIC_CERTIFICATE_MASS_GEN_EDITOR(QWidget* ow
 {
     setObjectName(QStringLiteral("fDIC_CERTIFICATE_MASS_GEN_EDITOR"));
     setWindowTitle(QStringLiteral("Certificates"));
-    resize(360, 250);
+    resize(360, 300);
     label(this, "lCreateDate", QStringLiteral("Created"), 8, 8, 200);
     edCreateDate = new QDateTimeEdit(this);
     edCreateDate->setObjectName(QStringLiteral("edCreateDate"));
@@ -531,6 +580,27 @@ TfDIC_CERTIFICATE_MASS_GEN_EDITOR::TfDIC_CERTIFICATE_MASS_GEN_EDITOR(QWidget* ow
     edCount = new QLineEdit(QStringLiteral("1"), this);
     edCount->setObjectName(QStringLiteral("edCount"));
     edCount->setGeometry(8, 122, 160, 24);
+    label(this, "lSetDefParams", QStringLiteral("Standard nominal"), 216, 8, 136);
+    cbSetDefParams_NTR = new TUComboBoxEx(this);
+    cbSetDefParams_NTR->setObjectName(QStringLiteral("cbSetDefParams_NTR"));
+    cbSetDefParams_NTR->setGeometry(216, 26, 136, 24);
+    FillNominalCombo(cbSetDefParams_NTR, true);
+    cbSetDefParams_NTR->OnChange = [this] { cbSetDefParams_NTRChange(); };
+    label(this, "lWriteOffType", QStringLiteral("Write off"), 8, 184, 160);
+    cbWriteOffType = new TUComboBoxEx(this);
+    cbWriteOffType->setObjectName(QStringLiteral("cbWriteOffType"));
+    cbWriteOffType->setGeometry(8, 202, 160, 24);
+    FillWriteOffTypes(cbWriteOffType);
+    cbWriteOffType->SetValue(0);
+    label(this, "lGoods", QStringLiteral("Goods"), 184, 184, 160);
+    edGoods = new uLookup::TUButtonEdit(this);
+    edGoods->setObjectName(QStringLiteral("edGoods"));
+    edGoods->setGeometry(184, 202, 160, 24);
+    edGoods->setLookupTable(QStringLiteral("DIC_GOODS"));
+    edGoods->setLookupField(QStringLiteral("NAME"));
+    edGoods->LookupKeyField = QStringLiteral("ID");
+    edGoods->CanMultiSelect = false;
+    edGoods->setfDIC([] { return NewDicGoods(); });
     cbSetStartValue = new QCheckBox(QStringLiteral("Start value"), this);
     cbSetStartValue->setObjectName(QStringLiteral("cbSetStartValue"));
     cbSetStartValue->setGeometry(8, 154, 160, 22);
@@ -541,6 +611,17 @@ TfDIC_CERTIFICATE_MASS_GEN_EDITOR::TfDIC_CERTIFICATE_MASS_GEN_EDITOR(QWidget* ow
     connect(cbSetStartValue, &QCheckBox::toggled, this, &TfDIC_CERTIFICATE_MASS_GEN_EDITOR::cbSetStartValueClick);
     cbSetStartValueClick();
     CreateDlgPanel();
+}
+
+void TfDIC_CERTIFICATE_MASS_GEN_EDITOR::cbSetDefParams_NTRChange()
+{
+    const std::optional<NominalDefaults> n = ReadNominal(cbSetDefParams_NTR->Value());
+    if (!n)
+        return;
+    edNominal->setText(QString::number(n->nominal.toLongLong()));
+    cbWriteOffType->SetValue(isSet(n->writeOffType) ? n->writeOffType.toInt() : 0);
+    edValidity->setText(QString::number(n->validity.toInt()));
+    edGoods->setValue(n->goods);
 }
 
 void TfDIC_CERTIFICATE_MASS_GEN_EDITOR::cbSetStartValueClick()
@@ -573,13 +654,13 @@ void TfDIC_CERTIFICATE_MASS_GEN_EDITOR::GenerateCertificates(const QVariant& grp
         if (f.cbSetStartValue->isChecked())
             code = QString::number(start++);
         else
-            code = newCertificateNumber();
+            code = NewCertificateNumber();
         const QVariant id = id64(GenID(QStringLiteral("GEN_DIC_CERTIFICATES_ID"), 1));
         auto tr = CreateMainWriteTransaction();
         SqlExecValue(QStringLiteral("execute procedure Z$DIC_CERTIFICATES_I(:ID, :GRP_ID, :CREATE_DATE, :NOMINAL, :BARCODE, "
                                     ":WRITE_OFF_TYPE_ID, :VALIDITY_PERIOD, :CREATE_EMPL_ID, :GOODS_ID)"),
-                     {id, grpId, QVariant(f.edCreateDate->dateTime()), id64(nominal), CertificateBarcode(code), 0, validity, employee,
-                      QVariant()},
+                     {id, grpId, QVariant(f.edCreateDate->dateTime()), id64(nominal), CertificateBarcode(code),
+                      f.cbWriteOffType->Value().toInt(), validity, employee, f.edGoods->Value()},
                      tr.get());
         tr->commit();
     }

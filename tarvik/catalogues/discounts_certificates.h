@@ -19,6 +19,10 @@ class TUDBCheckBox;
 class TUDBEdit;
 class TUDBLookupCombo;
 class TUDBRadioGroup;
+class TUComboBoxEx;
+namespace uLookup {
+class TUButtonEdit;
+}
 
 class TfDIC_SALES : public TfDicEx {
     Q_OBJECT
@@ -93,13 +97,22 @@ public:
     explicit TfDIC_CERTIFICATES(QWidget* owner = nullptr);
     uGeoGrid::TfrGrid* frCertNominals = nullptr;
     QAction* acGenerateManyBarcodes = nullptr;
+    // The goods that stands for certificates in sales.
+    QWidget* pParams = nullptr;
+    uLookup::TUButtonEdit* edCERT_GOOD_ID = nullptr;
     void FormCreate() override;
+    void FormShow() override;
+    void FormClose() override;
     void acGenerateManyBarcodesExecute();
+    void LoadCertificateParams();
+    void SaveCertificateParams();
 };
 
 // The barcode of a certificate code: twelve digits, zeros on the left, and the check
 // digit.
 QString CertificateBarcode(const QString& code);
+// The next number of the certificates' numbering.
+QString NewCertificateNumber();
 
 class TfDIC_CERTIFICATE_MASS_GEN_EDITOR : public TfTemplateEx {
     Q_OBJECT
@@ -109,10 +122,15 @@ public:
     QLineEdit* edNominal = nullptr;
     QLineEdit* edValidity = nullptr;
     QLineEdit* edCount = nullptr;
+    TUComboBoxEx* cbSetDefParams_NTR = nullptr;
+    TUComboBoxEx* cbWriteOffType = nullptr;
+    uLookup::TUButtonEdit* edGoods = nullptr;
     QCheckBox* cbSetStartValue = nullptr;
     QLineEdit* edStartBarcodeValue = nullptr;
     QLabel* lStartBarcodeValue = nullptr;
     void cbSetStartValueClick();
+    // An active nominal chosen: its nominal, write-off type, validity and goods.
+    void cbSetDefParams_NTRChange();
     // Makes the certificates of the dialog in the folder; "wronggrp" for the root or a
     // folder with sub-folders.
     static void GenerateCertificates(const QVariant& grpId);

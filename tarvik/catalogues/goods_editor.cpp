@@ -6,6 +6,7 @@
 #include "common/types/variant_values.h"
 #include "common/util/barcode.h"
 #include "tarvik/catalogues/goods_catalogues.h"
+#include "tarvik/catalogues/goods_classifiers.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
@@ -127,6 +128,12 @@ TfDIC_GOODS_EDITOR::TfDIC_GOODS_EDITOR(QWidget* owner) : TfEditor(owner)
     pcGoods->addTab(tsGeneral, QStringLiteral("General"));
     pcGoods->addTab(tsUnits, QStringLiteral("Units"));
     pcGoods->addTab(tsModels, QStringLiteral("Models"));
+    tsAdditional = new QWidget;
+    tsAdditional->setObjectName(QStringLiteral("tsAdditional"));
+    pcGoods->addTab(tsAdditional, QStringLiteral("Additional"));
+    tsTaxService = new QWidget;
+    tsTaxService->setObjectName(QStringLiteral("tsTaxService"));
+    pcGoods->addTab(tsTaxService, QStringLiteral("Tax service"));
 
     QWidget* g = tsGeneral;
     label(g, "lARTICLE", QStringLiteral("Article"), 8, 8, 140);
@@ -166,6 +173,16 @@ TfDIC_GOODS_EDITOR::TfDIC_GOODS_EDITOR(QWidget* owner) : TfEditor(owner)
     auto* ml = new QVBoxLayout(tsModels);
     ml->setContentsMargins(4, 4, 4, 4);
     ml->addWidget(frModels);
+    frAdditionalParams = new uGeoGrid::TfrGrid(tsAdditional);
+    frAdditionalParams->setObjectName(QStringLiteral("frAdditionalParams"));
+    auto* al = new QVBoxLayout(tsAdditional);
+    al->setContentsMargins(4, 4, 4, 4);
+    al->addWidget(frAdditionalParams);
+    frUKTZEDCodes = new uGeoGrid::TfrGrid(tsTaxService);
+    frUKTZEDCodes->setObjectName(QStringLiteral("frUKTZEDCodes"));
+    auto* tl = new QVBoxLayout(tsTaxService);
+    tl->setContentsMargins(4, 4, 4, 4);
+    tl->addWidget(frUKTZEDCodes);
     InstallAligner(this);
 
     // Ctrl+V pastes no picture into the card.
@@ -222,8 +239,19 @@ void TfDIC_GOODS_EDITOR::FormCreate()
     dbgUnits->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_UNIT_EDITOR(o); };
     frModels->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_MODELS_EDITOR(o); };
     frModels->AddNonCopiedField(QStringLiteral("MODEL_ID"));
-    for (uGeoGrid::TfrGrid* f : {dbgBarcodes, dbgUnits})
+    setUpFrame(frAdditionalParams, QStringLiteral("DIC_GOODS_EX_PARAMS"), QStringLiteral("GEN_DIC_GOODS_EX_PARAMS_ID"),
+               QStringLiteral("GOODS_ID"));
+    setUpFrame(frUKTZEDCodes, QStringLiteral("DIC_GOODS_CL_DK_H"), QStringLiteral("GEN_DIC_GOODS_CL_DK_H_ID"),
+               QStringLiteral("GOODS_ID"));
+    frAdditionalParams->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_ADDITIONAL_PARAM(o); };
+    frUKTZEDCodes->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_CL_DK_H_EDITOR(o); };
+    for (uGeoGrid::TfrGrid* f : {dbgBarcodes, dbgUnits, frAdditionalParams})
         f->AfterInsert = [this](dataset::Query& q) { q.setValue(QStringLiteral("GOODS_ID"), GoodsId()); };
+    // A customs code applies from the server's today.
+    frUKTZEDCodes->AfterInsert = [this](dataset::Query& q) {
+        q.setValue(QStringLiteral("GOODS_ID"), GoodsId());
+        q.setValue(QStringLiteral("DATE_TIME"), GetServerDate());
+    };
     // Adding a barcode to a goods not stored yet stores it first.
     dbgBarcodes->GridOnBeforAction = [this](QObject*, TEditAction a, bool& allow) {
         if (a == eacAdd && !PostNewGoods())
@@ -252,6 +280,8 @@ void TfDIC_GOODS_EDITOR::FormCreate()
     dbgBarcodes->Open();
     dbgUnits->Open();
     frModels->Open();
+    frAdditionalParams->Open();
+    frUKTZEDCodes->Open();
 }
 
 bool TfDIC_GOODS_EDITOR::PostNewGoods()
@@ -282,7 +312,7 @@ void TfDIC_GOODS_EDITOR::pcGoodsChanged(int index)
         m_lastTab = 0;
         return;
     }
-    for (uGeoGrid::TfrGrid* f : {dbgBarcodes, dbgUnits, frModels})
+    for (uGeoGrid::TfrGrid* f : {dbgBarcodes, dbgUnits, frModels, frAdditionalParams, frUKTZEDCodes})
         f->Refresh();
 }
 

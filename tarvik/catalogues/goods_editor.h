@@ -1,7 +1,8 @@
 #pragma once
-// The goods card: the goods row and, on tabs, its barcodes, extra units and models, all
-// written in the write transaction of the catalogue frame that opened the card, so that
-// OK keeps and Cancel drops the goods and its lists together. A new goods is stored (and
+// The goods card: the goods row and, on tabs, its barcodes, extra units, models, extra
+// parameters and dated customs codes, all written in the write transaction of the
+// catalogue frame that opened the card, so that OK keeps and Cancel drops the goods and
+// its lists together. A new goods is stored (and
 // edited on) before its lists get rows.
 #include "tarvik/forms/UfEditor.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -26,6 +27,8 @@ public:
     QWidget* tsGeneral = nullptr;
     QWidget* tsUnits = nullptr;
     QWidget* tsModels = nullptr;
+    QWidget* tsAdditional = nullptr;
+    QWidget* tsTaxService = nullptr;
     TUDBEdit* edARTICLE = nullptr;
     TUDBEdit* edName = nullptr;
     QLabel* lNameCnt_NTR = nullptr;
@@ -42,6 +45,8 @@ public:
     uGeoGrid::TfrGrid* dbgBarcodes = nullptr;
     uGeoGrid::TfrGrid* dbgUnits = nullptr;
     uGeoGrid::TfrGrid* frModels = nullptr;
+    uGeoGrid::TfrGrid* frAdditionalParams = nullptr;
+    uGeoGrid::TfrGrid* frUKTZEDCodes = nullptr;
     QAction* acOverrideInsertImage = nullptr;
 
     void FormCreate() override;

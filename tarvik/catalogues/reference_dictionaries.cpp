@@ -2,6 +2,7 @@
 #include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
+#include "tarvik/catalogues/goods_classifiers.h"
 #include "tarvik/catalogues/price_type_rules.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
@@ -207,6 +208,7 @@ void RegisterReferenceDictionaries()
         RegisterTableForm(name, [name](QWidget* o) { return NewReferenceDic(name, o); });
     }
     RegisterTableForm(QStringLiteral("DIC_PRICE_TYPE_RULES"), [](QWidget* o) { return new TfDIC_PRICE_TYPE_RULES(o); });
+    RegisterGoodsClassifiers();
 }
 
 } // namespace tarvik

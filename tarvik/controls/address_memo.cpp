@@ -388,8 +388,12 @@ void TUAddressMemo::ClearAddress()
     setFocus();
 }
 
+std::function<QVariant(const QVariant&, QWidget*)> TUAddressMemo::SelectAddressHook;
+
 void TUAddressMemo::SelectAddressClick()
 {
+    if (SelectAddressHook)
+        setLastAddressID(SelectAddressHook(LastAddressID(), this));
     setFocus();
 }
 

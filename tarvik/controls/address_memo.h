@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -76,7 +77,11 @@ public:
     QListWidget* LookList() const { return FLookList; }
 
     virtual void ClearAddress();
+    // The address picker: the chosen element becomes the last level.
     virtual void SelectAddressClick();
+    // The picker the catalogues install (start value, owner; gives the id chosen, the
+    // start value on Cancel); none leaves the address as it is.
+    static std::function<QVariant(const QVariant& startValue, QWidget* owner)> SelectAddressHook;
     virtual void SaveAddress();
     // The suggestions for the part at the caret; shown under the caret when there are any.
     void Suggest();
