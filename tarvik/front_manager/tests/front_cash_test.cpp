@@ -13,9 +13,17 @@
 #include "tarvik/front/uFRONT_MEMO.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
+#include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/front_manager/uFRONT_CASH.h"
+#include "test/emulators/automation_fp/maria_emulator.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -225,6 +233,40 @@ TEST_F(FrontCash, ADescriptionGrowsByALineAndIsNeverReplaced)
                   QStringLiteral("cheque 7\r\ncounted twice\r\nok"))
             << "the list shows the row read again";
     });
+}
+
+// Service money on the workstation's fiscal device: money in is a sale of its amount,
+// money out the same amount as a return (a negative sum), each under its document.
+TEST_F(FrontCash, MoneyOutGoesToTheFiscalDeviceAsANegativeSum)
+{
+    MariaEmulator fp;
+    QTemporaryDir settings;
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(settings.path());
+    QFile ini(QDir(settings.path()).filePath(QStringLiteral("tarvik.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[ComPorts]\nCOM7=" + fp.devicePath() + "\n").c_str());
+    ini.close();
+    exec("insert into CFG_FISCALS (ID, NAME, FISCAL_TYPE_ID, COM_NUM, USE_TCP) values (57, 'FP', :T, 7, 0)",
+         {int(fiscal::ftMaria)});
+    exec("insert into CFG_FISCALS_WORKSTATIONS (ID, WS_ID, FISCAL_DEVICE_ID) values (1, :WS, 57)", {id(kWs)});
+    option("F_MODEL", 1);
+    option("CASH_PRINT_FP", 1);
+    option("CASH_PRINT_FP_DEF", 1);
+    fiscal::setFiscalOptions(options.get());
+    withWindow([&](TfFRONT_CASH* w) {
+        ASSERT_TRUE(w->cbPrintCashToFp->isVisible());
+        EXPECT_TRUE(w->cbPrintCashToFp->isChecked()) << "ticked by default";
+        create(w, "miIncomFromOrg", QStringLiteral("12.5"));
+        create(w, "miOutcomToOrg", QStringLiteral("7"));
+    });
+    fiscal::setFiscalOptions(nullptr);
+    QDir::setCurrent(oldDir);
+    const auto closed = fp.closed();
+    ASSERT_EQ(closed.size(), 2u);
+    EXPECT_FALSE(closed[0].isReturn);
+    EXPECT_TRUE(closed[1].isReturn) << "money out is printed as a negative sum";
+    EXPECT_EQ(value("select count(*) from JOR_CASH where DOC_TYPE_ID = 1 and DOC_SUM = 7").toInt(), 1);
 }
 
 }  // namespace
