@@ -20,6 +20,7 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_values.h"
+#include "tarvik/front/sync_indicator.h"
 #include "tarvik/front/uASK_FOR_SALE_TYPE.h"
 #include "tarvik/front/uFRONT_BARCODE_INPUT.h"
 #include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
@@ -177,6 +178,7 @@ void TfFRONT::buildControls()
     labels->addWidget(lDateTimeCreateCheck);
     labels->addWidget(lDateTimeExistenceTime);
     labels->addWidget(lTime);
+    syncInfo = new TSyncIndicator(this, labels);
     root->addLayout(labels);
 
     auto* middle = new QHBoxLayout;
@@ -485,6 +487,7 @@ void TfFRONT::FormShow()
     TfFRONT_TEMPLATE::FormShow();
     startKitchenTimers();
     startBilliardTimers();
+    syncInfo->StartSyncInfo();
     SetCashOperations();
     TSysTasks::ApplyNewprices();
     force_get_price = WsOptionInt(QStringLiteral("FORCE_PRICE_REFRESH")) == 1;

@@ -91,6 +91,8 @@ struct OrderScreenServices {
 };
 OrderScreenServices& orderScreenServices();
 
+class TSyncIndicator;
+
 class TfFRONT : public TfFRONT_TEMPLATE {
     Q_OBJECT
 public:
@@ -241,6 +243,8 @@ public:
     QLabel* lDBClient = nullptr;
     QLabel* lDBTable = nullptr;
     QLabel* lTime = nullptr;
+    // The replication marks imgSyncOk / imgSyncFalse and their timer tSyncInfo.
+    TSyncIndicator* syncInfo = nullptr;
     QLabel* lDateTimeCreateCheck = nullptr;
     QLabel* lDateTimeExistenceTime = nullptr;
     QAction* btNew = nullptr;

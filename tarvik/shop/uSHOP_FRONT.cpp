@@ -4,6 +4,7 @@
 
 #include "common/options/option_manager.h"
 #include "tarvik/front/front_windows.h"
+#include "tarvik/front/sync_indicator.h"
 #include "tarvik/shop/uSHOP_MAJOR_CASHIER.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
@@ -99,6 +100,7 @@ void TfSHOP_FRONT::buildWindow()
     lTIME_NTR = label(this, "lTIME_NTR", QString(), 20, true);
     top->addWidget(lEmployeeName_NTR, 1);
     top->addWidget(lTIME_NTR);
+    syncInfo = new TSyncIndicator(this, top);
     root->addLayout(top);
 
     auto* entry = new QHBoxLayout;
@@ -357,6 +359,13 @@ void TfSHOP_FRONT::FormCreate()
         TUDBGrid* g = frSHOP->GridDB();
         showOnlyFields(
             g, q, {{"GOODS_NAME", "Goods", 48}, {"CNT", "Count", 10}, {"PRICE", "Price", 12}, {"ROW_SUM", "Sum", 12}});
+        // The column titles in the front language, where the language store has them.
+        TResults titles;
+        SqlSelectRows(QStringLiteral("select COL_NAME, COL_TITLE from LNG_COLUMNS where LNG_ID = :LNG_ID and FORM_NAME = "
+                                     "'fSHOP_FRONT' and GRID_NAME = 'frSHOP' and COL_TITLE is not null"),
+                      {id(FrontLanguage())}, titles);
+        for (const TParams& t : titles)
+            g->setColumnTitle(t.value(0).toString(), t.value(1).toString());
         // A cheque has few lines: all of them are read at once, so that the end of the work
         // transaction after a step never cuts the list short.
         q.fetchAll();
@@ -418,6 +427,7 @@ void TfSHOP_FRONT::FormShow()
     fpDevices->setMinimumHeight(devicesBottom);
     bbBackOffice->setVisible(HasFrontRight(QStringLiteral("IS_BACK_ALLOW")));
     rgFindKindBox->setVisible(rgFindKind->buttons().size() >= 2 && !IsTouchScreen);
+    syncInfo->StartSyncInfo();
     edBarcode->setFocus();
 }
 

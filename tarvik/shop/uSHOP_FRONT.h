@@ -30,6 +30,7 @@ class Transaction;
 
 namespace tarvik {
 
+class TSyncIndicator;
 class TUEdit;
 class TfShopNotModalInfo;
 class TfSHOP_TYPICAL_NUM_PAD;
@@ -117,6 +118,8 @@ public:
     QWidget *fpDevices = nullptr, *gbCnterRespSums = nullptr;
     QLabel *lNUM_CHECK_NTR = nullptr, *lDATE_CHECK_NTR = nullptr, *lCLIENT_NTR = nullptr, *lSUM_NTR = nullptr,
            *lDiscount = nullptr, *lDISCOUNT_NTR = nullptr, *lSummaInCurrency_NTR = nullptr, *lPayedSum_NTR = nullptr;
+    // The replication marks imgSyncOk / imgSyncFalse and their timer tSyncInfo.
+    TSyncIndicator* syncInfo = nullptr;
     QLabel *lEmployeeName_NTR = nullptr, *lTIME_NTR = nullptr, *lUserLabel1_NTR = nullptr, *lUserLabel2_NTR = nullptr,
            *lCheckPositionCountValue_NTR = nullptr;
     uGeoGrid::TfrGrid* frSHOP = nullptr;
