@@ -91,6 +91,8 @@ void TfFRONT::buildServiceCommands(QBoxLayout* commands)
     add(btCreateCash, "btCreateCash", "Cash");
     add(acTransferClientBalance, "acTransferClientBalance", "Balance");
     add(acReturnByCheck, "acReturnByCheck", "Return by cheque");
+    add(acFindClientByNIP, "acFindClientByNIP", "Tax number");
+    add(acFindClientByPhone, "acFindClientByPhone", "Phone");
     acReturnByCheck->setVisible(static_cast<bool>(frontWindows().returnByCheque));
     cbPrintCashToFp = new QCheckBox(QStringLiteral("Fiscal"), this);
     cbPrintCashToFp->setObjectName(QStringLiteral("cbPrintCashToFp"));
@@ -100,6 +102,8 @@ void TfFRONT::buildServiceCommands(QBoxLayout* commands)
     connect(btCreateCash, &QAction::triggered, this, [this] { acCreateCashExecute(); });
     connect(acTransferClientBalance, &QAction::triggered, this, [this] { acTransferClientBalanceExecute(); });
     connect(acReturnByCheck, &QAction::triggered, this, [this] { acReturnByCheckExecute(); });
+    connect(acFindClientByNIP, &QAction::triggered, this, [this] { acFindClientByNIPExecute(); });
+    connect(acFindClientByPhone, &QAction::triggered, this, [this] { acFindClientByPhoneExecute(); });
     for (QAction* item : pmOpertions->actions())
         connect(item, &QAction::triggered, this, [this, item] { CashClick(item); });
     popupCashOperations = [](QMenu* menu) { return menu->exec(QCursor::pos()); };

@@ -63,6 +63,11 @@ protected:
 
 TEST_F(FrontReturnByCheque, TheDemoWaiterReturnsOneLineOfAClosedChequeFoundByItsNumber)
 {
+    // The owner gives the hall's waiters the shop's return right; the program reads the
+    // rights at its start.
+    SqlExecValue(QStringLiteral("update or insert into SEC_SHOP_PRIVILEGES (GROUP_ID, CAN_RETURN_CHECK) values (2, 1) "
+                                "matching (GROUP_ID)"));
+    LoadStartUp();
     // The session as the waiter's login records it.
     SqlExecValue(QStringLiteral("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, :U, "
                                 ":WS) matching (ID)"),
