@@ -3,7 +3,6 @@
 // or taken out of the workstation's takings.
 #include "common/dataset/query.h"
 #include "common/fbexception/fbexception.h"
-#include "common/util/text.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/main_services.h"
@@ -12,8 +11,6 @@
 #include "tarvik/core/session.h"
 #include "tarvik/devices/readers/card_codes.h"
 #include "tarvik/front/front_windows.h"
-#include "tarvik/fiscal/Fiscal.h"
-#include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_cash_document.h"
 #include "tarvik/front/front_check.h"
