@@ -74,6 +74,7 @@ TfSHOP_FRONT::TfSHOP_FRONT(QWidget* owner) : TfTemplFrontEx(owner)
     buildWindow();
     readActiveScales = [] { return devices::scales::ReadActiveScalesWeight(); };
     printReturnDocument = [this](std::int64_t cheque) { return TUCustomRepExec::___PrintCheck(cheque, 7, work()); };
+    printPreCheque = [this](std::int64_t cheque) { return TUCustomRepExec::___PrintCheck(cheque, 1, work()); };
     fiscalReturnCheck = [](std::int64_t cheque) {
         return fiscal::FiscalReturnCheck(0, nullptr, cheque, Money(), Money(), 0);
     };
@@ -198,7 +199,9 @@ void TfSHOP_FRONT::buildWindow()
     auto* bottom = new QHBoxLayout;
     btHOLD = button(this, "btHOLD", QStringLiteral("Hold"));
     bbBackOffice = button(this, "bbBackOffice", QStringLiteral("Back office"));
+    btPrecheck = button(this, "btPrecheck", QStringLiteral("Pre-cheque"));
     bottom->addWidget(btHOLD);
+    bottom->addWidget(btPrecheck);
     bottom->addStretch(1);
     bottom->addWidget(bbBackOffice);
     root->addLayout(bottom);
@@ -221,6 +224,7 @@ void TfSHOP_FRONT::buildWindow()
     action(acChangeTypePay, "acChangeTypePay", QKeySequence(Qt::Key_F5),
            [this] { acChangeTypePayExecute(std::nullopt); });
     action(acReturn, "acReturn", QKeySequence(Qt::Key_F8), [this] { acReturnExecute(); });
+    action(acPrecheck, "acPrecheck", {}, [this] { acPrecheckExecute(); });
     action(acPAY, "acPAY", QKeySequence(Qt::Key_F11), [this] { acPAYExecute(); });
     action(acChangeF, "acChangeF", QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { acChangeFExecute(); });
     action(acBackOffice, "acBackOffice", QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
@@ -231,6 +235,7 @@ void TfSHOP_FRONT::buildWindow()
     for (QAction* a : {acDelPos, acDELETE})
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(btHOLD, &QPushButton::clicked, acHOLD, &QAction::trigger);
+    connect(btPrecheck, &QPushButton::clicked, acPrecheck, &QAction::trigger);
     connect(bbBackOffice, &QPushButton::clicked, acBackOffice, &QAction::trigger);
     connect(rgPAY_TYPE, &QButtonGroup::idClicked, this, [this](int index) {
         if (!m_inPayTypeClick)
@@ -426,6 +431,7 @@ void TfSHOP_FRONT::FormShow()
         devicesBottom = std::max(devicesBottom, box->geometry().bottom() + 8);
     fpDevices->setMinimumHeight(devicesBottom);
     bbBackOffice->setVisible(HasFrontRight(QStringLiteral("IS_BACK_ALLOW")));
+    btPrecheck->setVisible(HasFrontRight(QStringLiteral("CAN_PRINT_PRECHEQUE")));
     rgFindKindBox->setVisible(rgFindKind->buttons().size() >= 2 && !IsTouchScreen);
     syncInfo->StartSyncInfo();
     edBarcode->setFocus();

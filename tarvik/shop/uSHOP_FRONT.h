@@ -113,7 +113,7 @@ public:
     QWidget* rgPAY_TYPEBox = nullptr;
     QPushButton *sbFindByBarcode = nullptr, *sbFindByName = nullptr, *btFindUployal = nullptr;
     QPushButton *sbPayTypeCash = nullptr, *sbPayTypeCard = nullptr, *btCredit = nullptr, *sbPayTypeCombo = nullptr;
-    QPushButton *btHOLD = nullptr, *bbBackOffice = nullptr;
+    QPushButton *btHOLD = nullptr, *bbBackOffice = nullptr, *btPrecheck = nullptr;
     QCheckBox *chbISFiscal = nullptr, *cbRoundCheck = nullptr;
     QWidget *fpDevices = nullptr, *gbCnterRespSums = nullptr;
     QLabel *lNUM_CHECK_NTR = nullptr, *lDATE_CHECK_NTR = nullptr, *lCLIENT_NTR = nullptr, *lSUM_NTR = nullptr,
@@ -188,6 +188,8 @@ public:
     void DeleteOpenCheque();
     void acChangeTypePayExecute(std::optional<int> clicked);
     void acReturnExecute();
+    // The pre-cheque of the open cheque (document type 1), counted in PREPRINT_CNT.
+    void acPrecheckExecute();
     bool MakeFreeReturn();
     bool FiscalReturnIfNeeded();
 
@@ -222,6 +224,7 @@ public:
     // Seams for the devices and prints the screen calls.
     std::function<double()> readActiveScales;
     std::function<bool(std::int64_t chequeId)> printReturnDocument;
+    std::function<bool(std::int64_t chequeId)> printPreCheque;
     std::function<bool(std::int64_t chequeId)> fiscalReturnCheck;
     std::function<bool(std::int64_t chequeId)> printNonFiscalCheque;
 

@@ -376,4 +376,41 @@ TEST_F(ShopCheque, AFreeReturnBooksTheOpenChequeWithTheNineValuesAndEndsIt)
     EXPECT_EQ(count("select count(*) from T_RETURN_CALLS"), 1);
 }
 
+// The pre-cheque button prints the open cheque and counts it; a second one is refused with
+// "cantreprintpreprint" until the cashier may reprint, and then each one counts.
+TEST_F(ShopCheque, APreChequeIsPrintedOnceUnlessTheCashierMayReprintIt)
+{
+    TfSHOP_FRONT& s = open();
+    typeCode(s, QStringLiteral("4820000000011"));
+    const qlonglong cheque = s.FCurrentCheck_ID;
+    ASSERT_GT(cheque, 0);
+    int printed = 0;
+    s.printPreCheque = [&printed, cheque](std::int64_t id) {
+        EXPECT_EQ(id, cheque);
+        ++printed;
+        return true;
+    };
+    const auto preprints = [&] { return count("select PREPRINT_CNT from JOR_CHECKS where ID = :ID", {id(cheque)}); };
+    ASSERT_TRUE(s.btPrecheck->isVisible()) << "the demo cashier may print pre-cheques";
+    s.btPrecheck->click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(preprints(), 1);
+    EXPECT_FALSE(value("select PREPRINT_TIME from JOR_CHECKS where ID = :ID", {id(cheque)}).isNull());
+
+    ModalScript refusal;
+    refusal.okMessage();
+    s.btPrecheck->click();
+    EXPECT_TRUE(refusal.done());
+    EXPECT_EQ(refusal.messages, QStringList({dlg.GetMessage(QStringLiteral("cantreprintpreprint"))}));
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(preprints(), 1);
+
+    exec("update SEC_FRONT_PRIVILEGES set CAN_REPRINT_PREPRINT = 1 where GROUP_ID = 3");
+    FireData().Init(QDir(db.dir()).filePath(QStringLiteral("tarvik.ini")));
+    s.btPrecheck->click();
+    EXPECT_EQ(printed, 2);
+    EXPECT_EQ(preprints(), 2);
+    EXPECT_EQ(s.frSHOP->RecordCount(), 1) << "the cheque's line is still shown";
+}
+
 } // namespace
