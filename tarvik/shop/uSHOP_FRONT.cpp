@@ -6,6 +6,7 @@
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/sync_indicator.h"
 #include "tarvik/shop/uSHOP_MAJOR_CASHIER.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/screen_windows.h"
@@ -225,6 +226,7 @@ void TfSHOP_FRONT::buildWindow()
            [this] { acChangeTypePayExecute(std::nullopt); });
     action(acReturn, "acReturn", QKeySequence(Qt::Key_F8), [this] { acReturnExecute(); });
     action(acPrecheck, "acPrecheck", {}, [this] { acPrecheckExecute(); });
+    action(acEditPrice, "acEditPrice", {}, [this] { acEditPriceExecute(); });
     action(acPAY, "acPAY", QKeySequence(Qt::Key_F11), [this] { acPAYExecute(); });
     action(acChangeF, "acChangeF", QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { acChangeFExecute(); });
     action(acBackOffice, "acBackOffice", QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
@@ -378,6 +380,11 @@ void TfSHOP_FRONT::FormCreate()
         ShowPositionCount();
     };
     frSHOP->AfterScroll = [this](dataset::Query&) { UpdateActionStates(); };
+    if (TUDBGrid* g = frSHOP->GridDB())
+        connect(g, &QAbstractItemView::clicked, this, [this, g](const QModelIndex& index) {
+            if (g->fieldNameOfColumn(index.column()).compare(QLatin1String("PRICE"), Qt::CaseInsensitive) == 0)
+                acEditPrice->trigger();
+        });
     frSHOP->GridOnDrawColumnCell = [](QStyleOptionViewItem& o, const QModelIndex& index) {
         if (index.row() % 2 == 1 && !(o.state & QStyle::State_Selected))
             o.backgroundBrush = QColor(0xDD, 0xDD, 0xDD);

@@ -190,6 +190,8 @@ public:
     void acReturnExecute();
     // The pre-cheque of the open cheque (document type 1), counted in PREPRINT_CNT.
     void acPrecheckExecute();
+    // The hand price of the current line (also a touch on its price).
+    void acEditPriceExecute();
     bool MakeFreeReturn();
     bool FiscalReturnIfNeeded();
 
