@@ -66,6 +66,7 @@
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front_manager/uCOOKS_FRONT.h"
 #include "tarvik/front_manager/uFRONT_ADMIN.h"
+#include "tarvik/front_manager/uFRONT_CASH.h"
 #include "tarvik/front_manager/uFRONT_ZIDIDU_CHANGES.h"
 #include "tarvik/front_manager/uNEW_ORDER_STATUSES.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
@@ -386,6 +387,7 @@ bool TfMain::FormCreate()
     InstallFrontAdminScreen();
     InstallNewOrderStatuses();
     InstallZididuChanges();
+    InstallFrontCash();
     // The option windows of the Service menu.
     InstallSettingsWindows();
     // Report scripts pick a record or a group of a table through the main window.

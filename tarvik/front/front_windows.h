@@ -64,6 +64,9 @@ struct FrontWindows {
     // Not built yet: the online-order change messages of an employee (admin: opened from
     // the administrator panel).
     std::function<void(const QVariant& employeeId, bool fromAdminPanel)> showZididuChanges;
+    // The front manager's cash documents window (set by the front manager); the
+    // administrator panel opens it for CAN_CASH_DOCS.
+    std::function<void()> showFrontCash;
     // The prepared-orders view of the session's waiter (set by the kitchen subsystem);
     // without it the order screen offers none.
     std::function<void()> showNewOrderStatuses;

@@ -20,6 +20,7 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_values.h"
+#include "tarvik/front/sync_indicator.h"
 #include "tarvik/front/uASK_FOR_SALE_TYPE.h"
 #include "tarvik/front/uFRONT_BARCODE_INPUT.h"
 #include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
@@ -177,6 +178,7 @@ void TfFRONT::buildControls()
     labels->addWidget(lDateTimeCreateCheck);
     labels->addWidget(lDateTimeExistenceTime);
     labels->addWidget(lTime);
+    syncInfo = new TSyncIndicator(this, labels);
     root->addLayout(labels);
 
     auto* middle = new QHBoxLayout;
@@ -296,15 +298,7 @@ void TfFRONT::buildControls()
     connect(btDel, &QAction::triggered, this, [this] { btDelExecute(); });
     connect(acFindEnter, &QAction::triggered, this, [this] { acFindEnterExecute(); });
     connect(acSetCnt, &QAction::triggered, this, [this] { acSetCntExecute(); });
-    connect(btClient, &QAction::triggered, this, [this] {
-        if (CheckFormBusy() || !CanChangeCheck() || !FrontCheck() || FrontCheck()->ID() <= 0)
-            return;
-        const std::int64_t client = GetClientEx();
-        if (client > 0) {
-            SetClient(client);
-            SelectCheck(FrontCheck()->ID());
-        }
-    });
+    connect(btClient, &QAction::triggered, this, [this] { btClientExecute(); });
     connect(btChangePersCnt, &QAction::triggered, this, [this] {
         if (CheckFormBusy() || !FrontCheck() || FrontCheck()->ID() <= 0)
             return;
@@ -485,6 +479,7 @@ void TfFRONT::FormShow()
     TfFRONT_TEMPLATE::FormShow();
     startKitchenTimers();
     startBilliardTimers();
+    syncInfo->StartSyncInfo();
     SetCashOperations();
     TSysTasks::ApplyNewprices();
     force_get_price = WsOptionInt(QStringLiteral("FORCE_PRICE_REFRESH")) == 1;
@@ -579,6 +574,9 @@ void TfFRONT::applyCommandVisibility()
     show(btDiv, HasFrontRight(QStringLiteral("CAN_DIV_CHEQUE")) && front);
     show(btTable, HasFrontRight(QStringLiteral("CAN_CHANGE_TABLE")) && front);
     show(btClient, HasFrontRight(QStringLiteral("CAN_CHANGE_CLIENT")) && front);
+    for (QAction* byNumber : {acFindClientByNIP, acFindClientByPhone})
+        if (byNumber)
+            show(byNumber, HasFrontRight(QStringLiteral("CAN_CHANGE_CLIENT")) && front);
     show(btChangePersCnt, HasFrontRight(QStringLiteral("CAN_CHANGE_PERSON_CNT")));
     if (acReturn)
         show(acReturn, HasFrontRight(QStringLiteral("CAN_RETURN")) && front);

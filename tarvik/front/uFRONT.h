@@ -91,6 +91,8 @@ struct OrderScreenServices {
 };
 OrderScreenServices& orderScreenServices();
 
+class TSyncIndicator;
+
 class TfFRONT : public TfFRONT_TEMPLATE {
     Q_OBJECT
 public:
@@ -241,6 +243,8 @@ public:
     QLabel* lDBClient = nullptr;
     QLabel* lDBTable = nullptr;
     QLabel* lTime = nullptr;
+    // The replication marks imgSyncOk / imgSyncFalse and their timer tSyncInfo.
+    TSyncIndicator* syncInfo = nullptr;
     QLabel* lDateTimeCreateCheck = nullptr;
     QLabel* lDateTimeExistenceTime = nullptr;
     QAction* btNew = nullptr;
@@ -321,6 +325,13 @@ public:
     QTimer* tDownTimer = nullptr;
     QTimer* tAutoCheckrefresh = nullptr;
     QTimer* tTime = nullptr;
+    // --- the cheque's client: card or list, tax number, phone (uFRONT_clients.cpp) ---
+    void btClientExecute();
+    void acFindClientByNIPExecute();
+    void acFindClientByPhoneExecute();
+    // The common tail of the three choices: stores the client and shows him.
+    void ApplyClient(std::int64_t client);
+    QAction *acFindClientByNIP = nullptr, *acFindClientByPhone = nullptr;
     // --- service commands: a cheque by table, the return, deposits, cash (uFRONT_service.cpp) ---
     void acFindCheckExecute();
     void acReturnFrontExecute();

@@ -3,7 +3,6 @@
 // or taken out of the workstation's takings.
 #include "common/dataset/query.h"
 #include "common/fbexception/fbexception.h"
-#include "common/util/text.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/main_services.h"
@@ -12,9 +11,8 @@
 #include "tarvik/core/session.h"
 #include "tarvik/devices/readers/card_codes.h"
 #include "tarvik/front/front_windows.h"
-#include "tarvik/fiscal/Fiscal.h"
-#include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_cash_document.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
@@ -64,23 +62,7 @@ QVariant clientBalance(std::int64_t clientId)
 
 bool TfFRONT::AskItemAndCentre(QVariant& item, QVariant& centre)
 {
-    item = {};
-    centre = {};
-    if (right("ASK_IO_ITEMS") &&
-        FrontUniversalSelectEx(item, QStringLiteral("select ID, NAME from Z$DIC_IO_ITEMS_S(:GRP_ID)"), {0},
-                               QStringLiteral("ID"), QStringLiteral("IO_ITEMS"), true, false,
-                               QStringLiteral("select ID, NAME from Z$DIC_IO_ITEMS_GRP_S where ID <> 0")) == 2)
-        return false;
-    if (right("ASK_CENTER_RESPONSIBLE") &&
-        FrontUniversalSelectEx(centre, QStringLiteral("select ID, NAME from Z$DIC_ORG_S(:GRP_ID)"), {0},
-                               QStringLiteral("ID"), QStringLiteral("CENTER_RESPONSIBLE_ID"), true, false,
-                               QStringLiteral("select ID, NAME from Z$DIC_ORG_GRP_S where ID <> 0")) == 2)
-        return false;
-    if (asId(item) <= 0)
-        item = {};
-    if (asId(centre) <= 0)
-        centre = {};
-    return true;
+    return AskFrontItemAndCentre(item, centre);
 }
 
 // The buttons go before the screen's last one, Exit.
@@ -106,6 +88,8 @@ void TfFRONT::buildServiceCommands(QBoxLayout* commands)
     add(btCreateCash, "btCreateCash", "Cash");
     add(acTransferClientBalance, "acTransferClientBalance", "Balance");
     add(acReturnByCheck, "acReturnByCheck", "Return by cheque");
+    add(acFindClientByNIP, "acFindClientByNIP", "Tax number");
+    add(acFindClientByPhone, "acFindClientByPhone", "Phone");
     acReturnByCheck->setVisible(static_cast<bool>(frontWindows().returnByCheque));
     QAction* acFrontFP = nullptr;
     add(acFrontFP, "acFrontFP", "Fiscal device");
@@ -122,6 +106,8 @@ void TfFRONT::buildServiceCommands(QBoxLayout* commands)
     connect(btCreateCash, &QAction::triggered, this, [this] { acCreateCashExecute(); });
     connect(acTransferClientBalance, &QAction::triggered, this, [this] { acTransferClientBalanceExecute(); });
     connect(acReturnByCheck, &QAction::triggered, this, [this] { acReturnByCheckExecute(); });
+    connect(acFindClientByNIP, &QAction::triggered, this, [this] { acFindClientByNIPExecute(); });
+    connect(acFindClientByPhone, &QAction::triggered, this, [this] { acFindClientByPhoneExecute(); });
     for (QAction* item : pmOpertions->actions())
         connect(item, &QAction::triggered, this, [this, item] { CashClick(item); });
     popupCashOperations = [](QMenu* menu) { return menu->exec(QCursor::pos()); };
@@ -317,89 +303,17 @@ void TfFRONT::CashClick(QAction* item)
 
 bool TfFRONT::CashOperation(int direction, int kind)
 {
-    if (kind == 3 && SqlExecValue(QStringLiteral("select count(ID) from DIC_SUBDIVISION")).toInt() <= 1) {
-        if (TUDBDialogs* dlg = MainDialogs())
-            dlg->Warning(dlg->GetMessage(QStringLiteral("onlyonesubdiv")));
+    TFrontCashDraft draft;
+    draft.direction = direction;
+    draft.kind = kind;
+    if (!AskFrontCashDocument(*this, draft))
         return false;
-    }
-    const QString name = SqlExecValue(QStringLiteral("select CODE_NAME from DIC_EMPLOYEE where ID = :ID"),
-                                      {CurrentSession().EmployeeID()})
-                             .toString();
-    const QString text = GetMessageText(QStringLiteral("frontcashdescr"));
-    QString descr = FormatMessageArgs(text, {name});
-    if (descr == text)
-        descr = text + QLatin1Char(' ') + name;
-    QVariant counterpart;
-    QVariant balance;
-    switch (kind) {
-    case 0:
-        if (FrontUniversalSelectEx(counterpart, QStringLiteral("select ID, NAME from Z$DIC_ORG_S(0)"), {},
-                                   QStringLiteral("ID"), QStringLiteral("ORGS")) == 2)
-            return false;
-        break;
-    case 1:
-        if (FrontUniversalSelectEx(counterpart, QStringLiteral("select ID, CODE_NAME from Z$DIC_EMPLOYEE_S(0)"), {},
-                                   QStringLiteral("ID"), QStringLiteral("EMPLOYEE")) == 2)
-            return false;
-        break;
-    case 2:
-        counterpart = GetClient(0, true, true);
-        if (asId(counterpart) <= 0)
-            return false;
-        balance = clientBalance(asId(counterpart));
-        break;
-    default:
-        if (FrontUniversalSelectEx(counterpart,
-                                   QStringLiteral("select ID, NAME from Z$DIC_SUBDIVISION_S(0) where ID <> ") +
-                                       QString::number(FrontSubdivisionID()),
-                                   {}, QStringLiteral("ID"), QStringLiteral("SUBDIVISIONS")) == 2)
-            return false;
-        break;
-    }
-    if (asId(counterpart) <= 0)
+    const std::int64_t doc = PostFrontCashDocument(draft);
+    if (doc == 0)
         return false;
-    QVariant item, centre;
-    if (!AskItemAndCentre(item, centre))
-        return false;
-    double amount = 0;
-    if (!ShowFrontNumPad(amount, false, true) || amount <= 0)
-        return false;
-    if (direction == 1) {
-        const QVariant saldo = SqlExecValue(QStringLiteral("select SALDO_END from Z$FRONT_CASH_SALDO(:USER_ID, :WS_ID)"),
-                                            {id(CurrentSession().UserID()), id(CurrentSession().WSID())});
-        if (given(saldo) && Money::fromDouble(amount) > Money::fromDouble(saldo.toDouble())) {
-            ShowErrorMessage(QStringLiteral("notenoughmoney"));
-            return false;
-        }
-        if (kind == 2 && !right("CAN_CLIENT_SALDO_MINUS_DELIV") &&
-            (!given(balance) || balance.toDouble() <= 0 ||
-             Money::fromDouble(balance.toDouble()) < Money::fromDouble(amount))) {
-            ShowErrorMessage(QStringLiteral("clienthasnotfunds"));
-            return false;
-        }
-    }
-    const std::int64_t doc = GenID(QStringLiteral("GEN_JOR_CASH_ID"));
-    try {
-        SqlExecValue(QStringLiteral("execute procedure Z$FRONT_CASH_I(:ID, :OPERATION_TYPE_ID, :DOC_TYPE, "
-                                    ":CENTER_RESPONSIBLE_ID, :CONTRAGENT_TYPE_ID, :CONTRAGENT_ID, :DOC_SUM, :IO_ITEM_ID, "
-                                    ":DESCR)"),
-                     {id(doc), 0, direction, centre, kind, counterpart, fiscal::moneyParam(Money::fromDouble(amount)),
-                      item, descr});
-    } catch (const std::exception& e) {
-        ShowCaughtError(e);
-        return false;
-    }
-    if (cbPrintCashToFp->isChecked() && (kind == 0 || kind == 2)) {
-        const Money sum = direction == 1 ? -Money::fromDouble(amount) : Money::fromDouble(amount);
-        // The workstation's first fiscal device registers service money.
-        const std::int64_t device = asId(SqlExecValue(
-            QStringLiteral("select first 1 FISCAL_DEVICE_ID from CFG_FISCALS_WORKSTATIONS where WS_ID = :WS_ID order by ID"),
-            {id(CurrentSession().WSID())}));
-        if (device > 0)
-            fiscal::FiscalPrintCashDocument(direction, doc, sum, device);
-    }
-    cbPrintCashToFp->setChecked(WsOptionInt(QStringLiteral("CASH_PRINT_FP_DEF")) != 0 &&
-                                WsOptionInt(QStringLiteral("CASH_PRINT_FP")) != 0);
+    if (cbPrintCashToFp->isChecked())
+        PrintFrontCashDocument(draft, doc);
+    cbPrintCashToFp->setChecked(FrontCashPrintsByDefault());
     return true;
 }
 

@@ -4,7 +4,9 @@
 
 #include "common/options/option_manager.h"
 #include "tarvik/front/front_windows.h"
+#include "tarvik/front/sync_indicator.h"
 #include "tarvik/shop/uSHOP_MAJOR_CASHIER.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/screen_windows.h"
@@ -73,6 +75,7 @@ TfSHOP_FRONT::TfSHOP_FRONT(QWidget* owner) : TfTemplFrontEx(owner)
     buildWindow();
     readActiveScales = [] { return devices::scales::ReadActiveScalesWeight(); };
     printReturnDocument = [this](std::int64_t cheque) { return TUCustomRepExec::___PrintCheck(cheque, 7, work()); };
+    printPreCheque = [this](std::int64_t cheque) { return TUCustomRepExec::___PrintCheck(cheque, 1, work()); };
     fiscalReturnCheck = [](std::int64_t cheque) {
         return fiscal::FiscalReturnCheck(0, nullptr, cheque, Money(), Money(), 0);
     };
@@ -99,6 +102,7 @@ void TfSHOP_FRONT::buildWindow()
     lTIME_NTR = label(this, "lTIME_NTR", QString(), 20, true);
     top->addWidget(lEmployeeName_NTR, 1);
     top->addWidget(lTIME_NTR);
+    syncInfo = new TSyncIndicator(this, top);
     root->addLayout(top);
 
     auto* entry = new QHBoxLayout;
@@ -196,7 +200,9 @@ void TfSHOP_FRONT::buildWindow()
     auto* bottom = new QHBoxLayout;
     btHOLD = button(this, "btHOLD", QStringLiteral("Hold"));
     bbBackOffice = button(this, "bbBackOffice", QStringLiteral("Back office"));
+    btPrecheck = button(this, "btPrecheck", QStringLiteral("Pre-cheque"));
     bottom->addWidget(btHOLD);
+    bottom->addWidget(btPrecheck);
     bottom->addStretch(1);
     bottom->addWidget(bbBackOffice);
     root->addLayout(bottom);
@@ -219,6 +225,8 @@ void TfSHOP_FRONT::buildWindow()
     action(acChangeTypePay, "acChangeTypePay", QKeySequence(Qt::Key_F5),
            [this] { acChangeTypePayExecute(std::nullopt); });
     action(acReturn, "acReturn", QKeySequence(Qt::Key_F8), [this] { acReturnExecute(); });
+    action(acPrecheck, "acPrecheck", {}, [this] { acPrecheckExecute(); });
+    action(acEditPrice, "acEditPrice", {}, [this] { acEditPriceExecute(); });
     action(acPAY, "acPAY", QKeySequence(Qt::Key_F11), [this] { acPAYExecute(); });
     action(acChangeF, "acChangeF", QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { acChangeFExecute(); });
     action(acBackOffice, "acBackOffice", QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
@@ -229,6 +237,7 @@ void TfSHOP_FRONT::buildWindow()
     for (QAction* a : {acDelPos, acDELETE})
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(btHOLD, &QPushButton::clicked, acHOLD, &QAction::trigger);
+    connect(btPrecheck, &QPushButton::clicked, acPrecheck, &QAction::trigger);
     connect(bbBackOffice, &QPushButton::clicked, acBackOffice, &QAction::trigger);
     connect(rgPAY_TYPE, &QButtonGroup::idClicked, this, [this](int index) {
         if (!m_inPayTypeClick)
@@ -357,6 +366,13 @@ void TfSHOP_FRONT::FormCreate()
         TUDBGrid* g = frSHOP->GridDB();
         showOnlyFields(
             g, q, {{"GOODS_NAME", "Goods", 48}, {"CNT", "Count", 10}, {"PRICE", "Price", 12}, {"ROW_SUM", "Sum", 12}});
+        // The column titles in the front language, where the language store has them.
+        TResults titles;
+        SqlSelectRows(QStringLiteral("select COL_NAME, COL_TITLE from LNG_COLUMNS where LNG_ID = :LNG_ID and FORM_NAME = "
+                                     "'fSHOP_FRONT' and GRID_NAME = 'frSHOP' and COL_TITLE is not null"),
+                      {id(FrontLanguage())}, titles);
+        for (const TParams& t : titles)
+            g->setColumnTitle(t.value(0).toString(), t.value(1).toString());
         // A cheque has few lines: all of them are read at once, so that the end of the work
         // transaction after a step never cuts the list short.
         q.fetchAll();
@@ -364,6 +380,11 @@ void TfSHOP_FRONT::FormCreate()
         ShowPositionCount();
     };
     frSHOP->AfterScroll = [this](dataset::Query&) { UpdateActionStates(); };
+    if (TUDBGrid* g = frSHOP->GridDB())
+        connect(g, &QAbstractItemView::clicked, this, [this, g](const QModelIndex& index) {
+            if (g->fieldNameOfColumn(index.column()).compare(QLatin1String("PRICE"), Qt::CaseInsensitive) == 0)
+                acEditPrice->trigger();
+        });
     frSHOP->GridOnDrawColumnCell = [](QStyleOptionViewItem& o, const QModelIndex& index) {
         if (index.row() % 2 == 1 && !(o.state & QStyle::State_Selected))
             o.backgroundBrush = QColor(0xDD, 0xDD, 0xDD);
@@ -417,7 +438,9 @@ void TfSHOP_FRONT::FormShow()
         devicesBottom = std::max(devicesBottom, box->geometry().bottom() + 8);
     fpDevices->setMinimumHeight(devicesBottom);
     bbBackOffice->setVisible(HasFrontRight(QStringLiteral("IS_BACK_ALLOW")));
+    btPrecheck->setVisible(HasFrontRight(QStringLiteral("CAN_PRINT_PRECHEQUE")));
     rgFindKindBox->setVisible(rgFindKind->buttons().size() >= 2 && !IsTouchScreen);
+    syncInfo->StartSyncInfo();
     edBarcode->setFocus();
 }
 

@@ -30,6 +30,7 @@ class Transaction;
 
 namespace tarvik {
 
+class TSyncIndicator;
 class TUEdit;
 class TfShopNotModalInfo;
 class TfSHOP_TYPICAL_NUM_PAD;
@@ -112,11 +113,13 @@ public:
     QWidget* rgPAY_TYPEBox = nullptr;
     QPushButton *sbFindByBarcode = nullptr, *sbFindByName = nullptr, *btFindUployal = nullptr;
     QPushButton *sbPayTypeCash = nullptr, *sbPayTypeCard = nullptr, *btCredit = nullptr, *sbPayTypeCombo = nullptr;
-    QPushButton *btHOLD = nullptr, *bbBackOffice = nullptr;
+    QPushButton *btHOLD = nullptr, *bbBackOffice = nullptr, *btPrecheck = nullptr;
     QCheckBox *chbISFiscal = nullptr, *cbRoundCheck = nullptr;
     QWidget *fpDevices = nullptr, *gbCnterRespSums = nullptr;
     QLabel *lNUM_CHECK_NTR = nullptr, *lDATE_CHECK_NTR = nullptr, *lCLIENT_NTR = nullptr, *lSUM_NTR = nullptr,
            *lDiscount = nullptr, *lDISCOUNT_NTR = nullptr, *lSummaInCurrency_NTR = nullptr, *lPayedSum_NTR = nullptr;
+    // The replication marks imgSyncOk / imgSyncFalse and their timer tSyncInfo.
+    TSyncIndicator* syncInfo = nullptr;
     QLabel *lEmployeeName_NTR = nullptr, *lTIME_NTR = nullptr, *lUserLabel1_NTR = nullptr, *lUserLabel2_NTR = nullptr,
            *lCheckPositionCountValue_NTR = nullptr;
     uGeoGrid::TfrGrid* frSHOP = nullptr;
@@ -185,6 +188,10 @@ public:
     void DeleteOpenCheque();
     void acChangeTypePayExecute(std::optional<int> clicked);
     void acReturnExecute();
+    // The pre-cheque of the open cheque (document type 1), counted in PREPRINT_CNT.
+    void acPrecheckExecute();
+    // The hand price of the current line (also a touch on its price).
+    void acEditPriceExecute();
     bool MakeFreeReturn();
     bool FiscalReturnIfNeeded();
 
@@ -219,6 +226,7 @@ public:
     // Seams for the devices and prints the screen calls.
     std::function<double()> readActiveScales;
     std::function<bool(std::int64_t chequeId)> printReturnDocument;
+    std::function<bool(std::int64_t chequeId)> printPreCheque;
     std::function<bool(std::int64_t chequeId)> fiscalReturnCheck;
     std::function<bool(std::int64_t chequeId)> printNonFiscalCheque;
 

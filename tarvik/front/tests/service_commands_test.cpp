@@ -7,11 +7,13 @@
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/front_routines.h"
+#include "tarvik/front/front_windows.h"
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/front/tests/modal_of.h"
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "tarvik/front/uNUM_PAD.h"
+#include "tarvik/core/window_services.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -215,6 +217,117 @@ TEST_F(ServiceCommands, ABalanceTransferMovesTheWholeDepositAndNeverMore)
                 QVariant(), QVariant()});
     EXPECT_DOUBLE_EQ(value("select sum(SUMDOH - SUMVIT) from ACC_CLIENT_SALDO where CLIENT_ID = 31").toDouble(), 0);
     EXPECT_DOUBLE_EQ(value("select sum(SUMDOH - SUMVIT) from ACC_CLIENT_SALDO where CLIENT_ID = 32").toDouble(), 124.5);
+}
+
+// The balance command through the two card reads: the old card may be typed by hand, the
+// new one only read; the whole deposit moves, and an unknown card, the same card twice or
+// an empty deposit move nothing.
+TEST_F(ServiceCommands, TheBalanceMovesWholeFromTheFirstCardReadToTheSecond)
+{
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, UID) values (31, 'Ivan', 'OLD-1')");
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, UID) values (32, 'Ivan', 'NEW-2')");
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, UID) values (33, 'Petro', 'EMPTY-3')");
+    exec("insert into ACC_CLIENT_SALDO (ID, CLIENT_ID, SUMDOH, SUMVIT) values (1001, 31, 150, 0)");
+    exec("insert into ACC_CLIENT_SALDO (ID, CLIENT_ID, SUMDOH, SUMVIT) values (1002, 31, 0, 25.5)");
+    // A keyboard-wedge reader that adds nothing to the code.
+    exec("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, SCAN_PREFIX, SCAN_POSTFIX) values (1, :WS, 0, '', '')",
+         {id(kWs)});
+    showScreen();
+    QPushButton* balanceButton = button("bbacTransferClientBalance");
+    ASSERT_TRUE(balanceButton->isVisible());
+    auto saldo = [this](int client) {
+        return value("select coalesce(sum(SUMDOH - SUMVIT), 0) from ACC_CLIENT_SALDO where CLIENT_ID = :C", {id(client)})
+            .toDouble();
+    };
+    // The cards read one after the other, the messages answered with OK in the order they come.
+    auto transfer = [&](QStringList cards, int messages, bool itemList) {
+        QList<bool> handEntry;
+        setCodeEntryWindow([&cards, &handEntry](QWidget*, bool hand) {
+            handEntry << hand;
+            return cards.isEmpty() ? QString() : cards.takeFirst();
+        });
+        QStringList told;
+        for (int i = 0; i < messages; ++i)
+            onModalOf<QDialog>(
+                [&told](QDialog* box) {
+                    if (auto* label = box->findChild<QLabel*>(QStringLiteral("Message")))
+                        told << label->text();
+                    QTest::keyClick(box, Qt::Key_Return);
+                },
+                true);
+        if (itemList)
+            onModalOf<TfFRONT_UNIVERSAL_SELECT>([](TfFRONT_UNIVERSAL_SELECT* list) { list->btSkip->click(); });
+        balanceButton->click();
+        QApplication::processEvents();
+        setCodeEntryWindow({});
+        return std::pair{told, handEntry};
+    };
+    auto text = [](const char* key) { return GetMessageText(QString::fromLatin1(key)); };
+
+    const auto [told, hand] = transfer({"OLD-1", "NEW-2"}, 3, true);
+    EXPECT_EQ(told, QStringList({text("scanoldclientcard"), text("scannewclientcard"), text("transfersaldoconfirmed")}));
+    EXPECT_EQ(hand, QList<bool>({true, false})) << "only the old card may be typed";
+    EXPECT_DOUBLE_EQ(saldo(31), 0);
+    EXPECT_DOUBLE_EQ(saldo(32), 124.5);
+
+    struct Case {
+        QStringList cards;
+        QStringList told;
+    };
+    for (const Case& c : {Case{{"NEW-2", "NEW-2"}, {text("scanoldclientcard"), text("scannewclientcard")}},
+                          Case{{"EMPTY-3", "NEW-2"},
+                               {text("scanoldclientcard"), text("scannewclientcard"), text("clientsaldozero")}},
+                          Case{{"NOBODY"}, {text("scanoldclientcard"), text("clientnotfound")}}}) {
+        const auto [caseTold, caseHand] = transfer(c.cards, int(c.told.size()), false);
+        EXPECT_EQ(caseTold, c.told) << c.cards.join(u',').toStdString();
+        EXPECT_DOUBLE_EQ(saldo(32), 124.5) << c.cards.join(u',').toStdString();
+    }
+}
+
+// The cheque's client by a tax number or a phone typed on the touch code window, through the
+// screen's own buttons: one client found becomes the cheque's, a wrong length or an unknown
+// phone says so and leaves the client.
+TEST_F(ServiceCommands, AClientFoundByTaxNumberOrPhoneBecomesTheCheques)
+{
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, IDN) values (41, 'Koval', '1234567890')");
+    exec("insert into DIC_CLIENT (ID, CODE_NAME) values (42, 'Moroz')");
+    exec("insert into DIC_PHONE (ID, OBJ_TYPE_ID, OBJ_ID, COD_TEL, NUM_TEL) values (1, 0, 42, '(050)', '123-45-67')");
+    cheque(100);
+    showScreen();
+    screen->PaintChecks(100);
+    QString next;
+    frontWindows().barcodeInput = [&next](const QString&) -> std::optional<QString> { return next; };
+    const auto chequeClient = [this] { return value("select CLIENT_ID from JOR_CHECKS where ID = 100").toLongLong(); };
+    const struct Case {
+        const char* button;
+        const char* typed;
+        const char* message;  // shown, or nullptr
+        qlonglong client;     // the cheque's client afterwards
+    } cases[] = {
+        {"bbacFindClientByNIP", "123456789", "wrongniplength", 0},
+        {"bbacFindClientByNIP", " 1234567890 ", nullptr, 41},
+        {"bbacFindClientByPhone", "0999999999", "clientphonenotfound", 41},
+        {"bbacFindClientByPhone", "050 123 45 67", nullptr, 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        next = QString::fromLatin1(c.typed);
+        QString told;
+        if (c.message)
+            okNextMessage(told);
+        QPushButton* b = button(c.button);
+        ASSERT_TRUE(b && b->isVisible());
+        b->click();
+        QApplication::processEvents();
+        if (c.message) {
+            EXPECT_EQ(told, GetMessageText(QString::fromLatin1(c.message)));
+        }
+        if (c.client != 0) {
+            EXPECT_EQ(chequeClient(), c.client);
+        }
+    }
+    EXPECT_EQ(screen->lDBClient->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Moroz"));
+    frontWindows().barcodeInput = {};
 }
 
 }  // namespace

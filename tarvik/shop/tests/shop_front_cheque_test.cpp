@@ -12,6 +12,8 @@
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/tests/shop_front_fixture.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
+#include "tarvik/front/uNUM_PAD.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "test/emulators/serial_device/port_map.h"
 #include "test/emulators/serial_device/scale_devices.h"
 #include "test/support/modal.h"
@@ -374,6 +376,88 @@ TEST_F(ShopCheque, AFreeReturnBooksTheOpenChequeWithTheNineValuesAndEndsIt)
     ASSERT_TRUE(script.done());
     EXPECT_GT(s.FCurrentCheck_ID, 0);
     EXPECT_EQ(count("select count(*) from T_RETURN_CALLS"), 1);
+}
+
+// The pre-cheque button prints the open cheque and counts it; a second one is refused with
+// "cantreprintpreprint" until the cashier may reprint, and then each one counts.
+TEST_F(ShopCheque, APreChequeIsPrintedOnceUnlessTheCashierMayReprintIt)
+{
+    TfSHOP_FRONT& s = open();
+    typeCode(s, QStringLiteral("4820000000011"));
+    const qlonglong cheque = s.FCurrentCheck_ID;
+    ASSERT_GT(cheque, 0);
+    int printed = 0;
+    s.printPreCheque = [&printed, cheque](std::int64_t id) {
+        EXPECT_EQ(id, cheque);
+        ++printed;
+        return true;
+    };
+    const auto preprints = [&] { return count("select PREPRINT_CNT from JOR_CHECKS where ID = :ID", {id(cheque)}); };
+    ASSERT_TRUE(s.btPrecheck->isVisible()) << "the demo cashier may print pre-cheques";
+    s.btPrecheck->click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(preprints(), 1);
+    EXPECT_FALSE(value("select PREPRINT_TIME from JOR_CHECKS where ID = :ID", {id(cheque)}).isNull());
+
+    ModalScript refusal;
+    refusal.okMessage();
+    s.btPrecheck->click();
+    EXPECT_TRUE(refusal.done());
+    EXPECT_EQ(refusal.messages, QStringList({dlg.GetMessage(QStringLiteral("cantreprintpreprint"))}));
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(preprints(), 1);
+
+    exec("update SEC_FRONT_PRIVILEGES set CAN_REPRINT_PREPRINT = 1 where GROUP_ID = 3");
+    FireData().Init(QDir(db.dir()).filePath(QStringLiteral("tarvik.ini")));
+    s.btPrecheck->click();
+    EXPECT_EQ(printed, 2);
+    EXPECT_EQ(preprints(), 2);
+    EXPECT_EQ(s.frSHOP->RecordCount(), 1) << "the cheque's line is still shown";
+}
+
+// A touch on a line's price asks the new one on the front's pad, with the front right, for a
+// price group the front may change; another group's price is left alone.
+TEST_F(ShopCheque, AHandPriceIsTypedOnAChangeablePriceGroupOnly)
+{
+    TfSHOP_FRONT& s = open();
+    typeCode(s, QStringLiteral("4820000000011"));
+    const qlonglong cheque = s.FCurrentCheck_ID;
+    ASSERT_GT(cheque, 0);
+    const QVariant group = value("select first 1 PRICE_GROUP_ID from JOR_CHECKS_DT where HD_ID = :H", {id(cheque)});
+    exec("update SEC_FRONT_PRIVILEGES set CAN_CHANGE_PRICE_F = 1 where GROUP_ID = 3");
+    FireData().Init(QDir(db.dir()).filePath(QStringLiteral("tarvik.ini")));
+    const auto price = [&] { return value("select first 1 PRICE from JOR_CHECKS_DT where HD_ID = :H", {id(cheque)}).toDouble(); };
+    const double listPrice = price();
+    const auto touchPrice = [&s] {
+        TUDBGrid* g = s.frSHOP->GridDB();
+        int column = -1;
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            if (g->fieldNameOfColumn(c) == QLatin1String("PRICE"))
+                column = c;
+        ASSERT_GE(column, 0);
+        const QModelIndex index = g->model()->index(0, column);
+        QWidget* top = g->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                          g->viewport()->mapTo(top, g->visualRect(index).center()));
+        QApplication::processEvents();
+    };
+    exec("update DIC_PRICE_LIST_GRP set IS_FRONT_CAN_CHANGE = 0 where ID = :G", {group});
+    touchPrice();
+    EXPECT_DOUBLE_EQ(price(), listPrice) << "this group's prices are fixed";
+
+    exec("update DIC_PRICE_LIST_GRP set IS_FRONT_CAN_CHANGE = 1 where ID = :G", {group});
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* pad = qobject_cast<TfNUM_PAD*>(w);
+        ASSERT_NE(pad, nullptr);
+        for (const char k : std::string("12.5"))
+            (k == '.' ? pad->btComma : pad->btDigits[k - '0'])->click();
+        pad->btOk->click();
+    });
+    touchPrice();
+    EXPECT_TRUE(script.done()) << "the pad asked the price";
+    EXPECT_DOUBLE_EQ(price(), 12.5);
+    EXPECT_EQ(s.lSUM_NTR->text().remove(QLatin1Char(' ')).remove(QChar(0xA0)).left(5), QStringLiteral("12.50"));
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+// The order screen's choice of the cheque's client: from a card or the list, by a tax
+// number or by a phone number, with the common tail that stores the client, tells of his
+// birthday and may print the pre-cheque.
+#include "common/logging/logs.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/message_helpers.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/cheque_sums.h"
+#include "tarvik/front/front_check.h"
+#include "tarvik/front/front_routines.h"
+#include "tarvik/front/front_services.h"
+#include "tarvik/front/front_values.h"
+#include "tarvik/front/front_windows.h"
+#include "tarvik/front/uFRONT.h"
+
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace tarvik {
+
+using front_values::asId;
+using front_values::given;
+using front_values::id;
+
+namespace {
+
+bool right(const char* name)
+{
+    return HasFrontRight(QString::fromLatin1(name));
+}
+
+// The touch code window without its search-kind choice; nothing when cancelled.
+std::optional<QString> typedCode()
+{
+    if (!frontWindows().barcodeInput)
+        return std::nullopt;
+    return frontWindows().barcodeInput(QString());
+}
+
+}  // namespace
+
+void TfFRONT::btClientExecute()
+{
+    if (CheckFormBusy() || !CanChangeCheck() || !FrontCheck() || FrontCheck()->ID() <= 0)
+        return;
+    const std::int64_t cheque = FrontCheck()->ID();
+    // The card is read while the scanners' ports are closed and the weighing rests.
+    CloseScanners(BComList);
+    const bool weighing = tAutoWeight && tAutoWeight->isActive();
+    if (weighing)
+        tAutoWeight->stop();
+    const auto resume = qScopeGuard([this, weighing] {
+        OpenScanners(BComList, [](TBComPort&) { ShowErrorMessage(QStringLiteral("wrongscaninghardware")); });
+        if (weighing)
+            tAutoWeight->start();
+    });
+    if (!right("CAN_MODIFY_AFTER_PREPRINT") &&
+        SqlExecValue(QStringLiteral("select PREPRINT_CNT from JOR_CHECKS where ID = :ID"), {id(cheque)}).toInt() > 0)
+        return;
+    RestartAutoClose();
+    if (!right("CAN_CHANGE_CLIENT"))
+        return;
+    if (CheckBusy()) {
+        ShowErrorMessage(QStringLiteral("checkiswsbusy"));
+        return;
+    }
+    if (WsOptionInt(QStringLiteral("UPLOYAL_LOG_THREAD")) == 1)
+        WriteLogLine(QStringLiteral("check ") + FrontCheck()->GetNum() + QStringLiteral(" try identify client"),
+                     QStringLiteral("uployal"));
+    const std::int64_t client = GetClientEx();
+    if (client != 0)
+        ApplyClient(client);
+}
+
+void TfFRONT::acFindClientByNIPExecute()
+{
+    if (CheckFormBusy() || !FrontCheck() || FrontCheck()->ID() <= 0)
+        return;
+    const std::optional<QString> typed = typedCode();
+    if (!typed)
+        return;
+    const QString nip = typed->trimmed();
+    if (nip.length() != 10) {
+        if (TUDBDialogs* dlg = MainDialogs())
+            dlg->Warning(dlg->GetMessage(QStringLiteral("wrongniplength")));
+        return;
+    }
+    // Compared as the text it is stored as: a number would make the server convert every
+    // client's number and fail on one that holds a letter.
+    QVariant client;
+    if (FrontUniversalSelectEx(client, QStringLiteral("select ID, CODE_NAME from DIC_CLIENT where IDN = :IDN"), {nip},
+                               QStringLiteral("ID"), QStringLiteral("CLIENTS")) == 2)
+        return;
+    if (!given(client)) {
+        if (!ShowConfirmMessage(QStringLiteral("createclient")))
+            return;
+        std::int64_t made = 0;
+        if (!frontWindows().createClientByTaxNumber || !frontWindows().createClientByTaxNumber(nip, made))
+            return;
+        client = id(made);
+    }
+    if (asId(client) != 0)
+        ApplyClient(asId(client));
+}
+
+void TfFRONT::acFindClientByPhoneExecute()
+{
+    if (CheckFormBusy() || !FrontCheck() || FrontCheck()->ID() <= 0)
+        return;
+    const std::optional<QString> typed = typedCode();
+    if (!typed)
+        return;
+    QVariant client;
+    if (FrontUniversalSelectEx(client, QStringLiteral("select ID, CODE_NAME from FRONT_GET_CLIENT_BY_PHONE(:PHONE)"),
+                               {typed->trimmed()}, QStringLiteral("ID"), QStringLiteral("CLIENTS")) == 2)
+        return;
+    if (!given(client)) {
+        ShowErrorMessage(QStringLiteral("clientphonenotfound"));
+        return;
+    }
+    if (asId(client) != 0)
+        ApplyClient(asId(client));
+}
+
+void TfFRONT::ApplyClient(std::int64_t client)
+{
+    if (!FrontCheck() || FrontCheck()->ID() <= 0)
+        return;
+    const std::int64_t cheque = FrontCheck()->ID();
+    if (WsOptionInt(QStringLiteral("SHOW_BD_MSG")) != 0 &&
+        given(SqlExecValue(QStringLiteral("Select first 1 1 from DIC_CLIENT DC where extract(month from BIRTHDAY) = "
+                                          "extract(month from current_date) and extract(day from BIRTHDAY) = extract(day "
+                                          "from current_date) and DC.ID = :CID"),
+                           {id(client)})))
+        ShowInfoMessage(QStringLiteral("currclientbirthday"));
+    try {
+        SetClient(client);
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        if (!ShowRaisedDBError(text, {}, &e))
+            ShowErrorMessage(QStringLiteral("cantsetclient"), text);
+        return;
+    }
+    // The strip, the client label with his promotions and his purchases are read again.
+    SelectCheck(cheque);
+    const std::int64_t def = asId(SqlExecValue(QStringLiteral("select DEF_CLIENT from GLOBAL_OPTIONS_GET")));
+    if (client != def && WsOptionInt(QStringLiteral("PRINT_PRECHECK_AFTER_CHOICE_CLIENT")) != 0 &&
+        right("CAN_PRINT_PRECHEQUE") && (right("CAN_PREPRINT_WITHOUT_ORDER") || !ChequeHasNotOrdered(cheque)))
+        PrintCheck(cheque, 1, false, nullptr, -1);
+}
+
+}  // namespace tarvik
