@@ -67,6 +67,10 @@ struct FrontWindows {
     // The front manager's cash documents window (set by the front manager); the
     // administrator panel opens it for CAN_CASH_DOCS.
     std::function<void()> showFrontCash;
+    // The front manager's shifts window and front reports window (set with the
+    // administrator panel); the senior cashier opens them too.
+    std::function<void()> showFrontShifts;
+    std::function<void()> showFrontReports;
     // The prepared-orders view of the session's waiter (set by the kitchen subsystem);
     // without it the order screen offers none.
     std::function<void()> showNewOrderStatuses;

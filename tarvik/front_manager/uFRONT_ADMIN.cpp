@@ -16,7 +16,10 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_touch_widgets.h"
+#include "tarvik/front/front_windows.h"
 #include "tarvik/front_manager/front_list_window.h"
+#include "tarvik/front_manager/uFRONT_REPORTS.h"
+#include "tarvik/front_manager/uFRONT_SHIFTS.h"
 
 #include <QAction>
 #include <QEvent>
@@ -188,10 +191,16 @@ TfFRONT_ADMIN::TfFRONT_ADMIN(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     btClient = functionAction("btClient", QStringLiteral("Client"), Qt::Key_F6, [this] { bbtClientClick(); });
     btReports = functionAction("btReports", QStringLiteral("Reports"), Qt::Key_F7, [this] { btReportsClick(); });
     // Cash carries F7 as well; Reports, made first, answers the key.
-    btCash = functionAction("btCash", QStringLiteral("Cash"), {}, [] {});
+    btCash = functionAction("btCash", QStringLiteral("Cash"), {}, [] {
+        if (frontWindows().showFrontCash)
+            frontWindows().showFrontCash();
+    });
     btPay = functionAction("btPay", QStringLiteral("Pay"), Qt::Key_F11, [this] { bbtPayClick(); });
     btShifts = functionAction("btShifts", QStringLiteral("Shifts"), {}, [this] { btShiftsClick(); });
-    btFP = functionAction("btFP", QStringLiteral("FP"), {}, [] {});
+    btFP = functionAction("btFP", QStringLiteral("FP"), {}, [this] {
+        if (frontWindows().showFiscalOperations)
+            frontWindows().showFiscalOperations(this);
+    });
     btBackOffice = functionAction("btBackOffice", QStringLiteral("BackOffice"), {}, [this] { btBackOfficeClick(); });
     btTIMESHEET = functionAction("btTIMESHEET", QStringLiteral("Timesheet"), {}, [this] { btTimesheetClick(); });
     btReprint = functionAction("btReprint", QStringLiteral("Reprint"), {}, [this] { btReprintExecute(); });
@@ -206,7 +215,10 @@ TfFRONT_ADMIN::TfFRONT_ADMIN(QWidget* owner) : TfFRONT_TEMPLATE(owner)
                                          [this] { acShowZididuChangesExecute(); });
     acSetCheckDetailExcises = functionAction("acSetCheckDetailExcises", QStringLiteral("Excise stamps"), {},
                                              [this] { acSetCheckDetailExcisesExecute(); });
-    btPayTerminals = functionAction("btPayTerminals", QStringLiteral("Terminals"), {}, [] {});
+    btPayTerminals = functionAction("btPayTerminals", QStringLiteral("Terminals"), {}, [this] {
+        if (frontWindows().showPayTerminals)
+            frontWindows().showPayTerminals(this);
+    });
     acRefreshAll = new QAction(QStringLiteral("Refresh"), this);
     acRefreshAll->setObjectName(QStringLiteral("acRefreshAll"));
     connect(acRefreshAll, &QAction::triggered, this, [this] { RefreshAll(); });
@@ -320,12 +332,12 @@ void TfFRONT_ADMIN::applyRights()
     show(btReports, CurrentSession().IsAdmin() ||
                         given(SqlExecValue(QStringLiteral("select first 1 ID from FRONT_REP_SELECT(:USER_ID, :WS_ID)"),
                                            {id(CurrentSession().UserID()), id(CurrentSession().WSID())})));
-    // The front cash, the fiscal operations and the terminal reports are other windows of
-    // the front that this program does not have yet.
-    show(btCash, false);
+    // The front cash, the fiscal operations and the terminal reports are windows of other
+    // parts of the front, offered once they are installed.
+    show(btCash, frontWindows().showFrontCash && HasFrontRight(QStringLiteral("CAN_CASH_DOCS")));
     show(btPay, HasFrontRight(QStringLiteral("IS_PAYMENT")));
     show(btShifts, HasFrontRight(QStringLiteral("CAN_OPEN_SHIFTS")) || HasFrontRight(QStringLiteral("CAN_CLOSE_SHIFTS")));
-    show(btFP, false);
+    show(btFP, frontWindows().showFiscalOperations && HasFrontRight(QStringLiteral("IS_FISCAL_OPERATOR")));
     show(btBackOffice, HasFrontRight(QStringLiteral("IS_BACK_ALLOW")));
     show(btTIMESHEET, HasFrontRight(QStringLiteral("CAN_MARK_TIMESHEET")));
     show(btReprint, HasFrontRight(QStringLiteral("CAN_REPRINT")));
@@ -340,7 +352,7 @@ void TfFRONT_ADMIN::applyRights()
         return g.value(QStringLiteral("ZIDIDU_IS_ACTIVE")).toInt() == 1;
     }());
     show(acSetCheckDetailExcises, true);
-    show(btPayTerminals, false);
+    show(btPayTerminals, static_cast<bool>(frontWindows().showPayTerminals));
 
     // Without the right to see cheques the panel offers only its other functions.
     const bool lists = HasFrontRight(QStringLiteral("CAN_SHOW_CHECKS_FILTER"));
@@ -740,6 +752,12 @@ void InstallFrontAdminScreen()
     if (screenWindow(TScreen::FrontAdmin))
         return;
     setScreenWindow(TScreen::FrontAdmin, [](QWidget*) { return FrontAdminPanel()->exec(); });
+    frontWindows().showFrontShifts = [] { TfFRONT_SHIFTS::CallShiftsWindow(0); };
+    frontWindows().showFrontReports = [] {
+        TfFRONT_REPORTS w(nullptr);
+        w.ensureCreated();
+        w.exec();
+    };
 }
 
 } // namespace tarvik

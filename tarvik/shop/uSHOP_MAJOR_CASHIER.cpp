@@ -178,23 +178,38 @@ void TfSHOP_MAJOR_CASHIER::buildWindow()
     action(acDeleteRecordReturn, "acDeleteRecordReturn", QKeySequence(Qt::Key_Delete), [this] { DeleteReturnLine(); });
     action(acEditDetailExcises, "acEditDetailExcises", {}, [this] { EditLineExcises(); });
     action(acReprint, "acReprint", {}, [this] { acReprintExecute(); });
-    // The front's shifts, cash and report windows are not part of this program yet: their
-    // actions stay visible but cannot be started.
-    action(acShifts, "acShifts", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { afterCalledWindow(); });
-    action(acCash, "acCash", QKeySequence(Qt::Key_F3), [this] { afterCalledWindow(); });
+    // The front's shifts, cash and report windows are the front manager's: offered where
+    // the program has them.
+    action(acShifts, "acShifts", QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        if (frontWindows().showFrontShifts)
+            frontWindows().showFrontShifts();
+        afterCalledWindow();
+    });
+    action(acCash, "acCash", QKeySequence(Qt::Key_F3), [this] {
+        if (frontWindows().showFrontCash && HasFrontRight(QStringLiteral("CAN_CASH_DOCS")))
+            frontWindows().showFrontCash();
+        afterCalledWindow();
+    });
     action(acFPinters, "acFPinters", QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
         if (frontWindows().showFiscalOperations && HasFrontRight(QStringLiteral("IS_FISCAL_OPERATOR")))
             frontWindows().showFiscalOperations(this);
         afterCalledWindow();
     });
-    action(acReports, "acReports", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { afterCalledWindow(); });
+    action(acReports, "acReports", QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
+        if (frontWindows().showFrontReports)
+            frontWindows().showFrontReports();
+        afterCalledWindow();
+    });
     action(acPayTerminals, "acPayTerminals", {}, [this] {
         if (frontWindows().showPayTerminals)
             frontWindows().showPayTerminals(this);
     });
     for (QAction* a : {acShifts, acCash, acFPinters, acReports, acPayTerminals})
         a->setEnabled(false);
-    // The fiscal devices' and the terminal's windows, where this program has them.
+    // The other windows of the front, where this program has them.
+    acShifts->setEnabled(static_cast<bool>(frontWindows().showFrontShifts));
+    acCash->setEnabled(static_cast<bool>(frontWindows().showFrontCash));
+    acReports->setEnabled(static_cast<bool>(frontWindows().showFrontReports));
     acFPinters->setEnabled(static_cast<bool>(frontWindows().showFiscalOperations));
     acPayTerminals->setEnabled(static_cast<bool>(frontWindows().showPayTerminals));
     action(acCalc, "acCalc", {}, [] { ShowCalculatorWindow(-2, 2); });

@@ -6,7 +6,7 @@
 #include "tarvik/app/tests/ui_script.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/front/tests/demo_hall_fixture.h"
-#include "tarvik/shop/UEdit.h"
+#include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/uSHOP_FRONT.h"
 #include "tarvik/shop/uSHOP_MAJOR_CASHIER.h"
