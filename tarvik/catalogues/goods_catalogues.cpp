@@ -198,20 +198,10 @@ void TfDIC_GOODS::acSetIncomingPriceExecute()
 
 void TfDIC_GOODS::GoodsDragDrop(QObject* source, const QPoint& pos)
 {
-    QTreeWidgetItem* target = frTree->Tree()->itemAt(pos);
-    if (!target || target->childCount() > 0 || frTree->NodeIsDynamic(target)) {
-        if (QTreeWidgetItem* back = frTree->Tree()->itemAtAbsoluteIndex(static_cast<int>(OldNodeId)))
-            frTree->Tree()->setCurrentItem(back);
-        return;
-    }
-    if (source != frMaster->GridDB())
+    QTreeWidgetItem* target = confirmedDropFolder(source, pos);
+    if (!target)
         return;
     TUDBDialogs* dlg = frMaster->Dialog;
-    if (dlg && !dlg->Confirm(FormatMessageArgs(dlg->GetMessage(QStringLiteral("confirmdatamove")),
-                                               {OldNodeName, target->text(0)})))
-        return;
-    OldNodeName = target->text(0);
-    OldNodeId = frTree->Tree()->absoluteIndex(target);
     frTree->Tree()->setCurrentItem(target);
     const QVariant newGroup = id64(frTree->Tree()->idOf(target));
     const QVariant oldGroup = OldGrpID;

@@ -11,6 +11,7 @@
 #include "tarvik/controls/grid_sort.h"
 #include "tarvik/core/print_services.h"
 #include "tarvik/core/command_line.h"
+#include "tarvik/core/form_registry.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/filter_text.h"
@@ -681,6 +682,20 @@ QVariant GetNodeExOn(TfDicEx& form, const QVariant& startNode)
             result = t->value(QStringLiteral("ID"));
     }
     return result;
+}
+
+std::unique_ptr<TfDicEx> NewTableCatalogue(const QString& table)
+{
+    if (!TableFormRegistered(table))
+        return nullptr;
+    QWidget* w = FindTableFormClass(table)(nullptr);
+    auto* dic = qobject_cast<TfDicEx*>(w);
+    if (!dic) {
+        delete w;
+        return nullptr;
+    }
+    dic->setAttribute(Qt::WA_DeleteOnClose, false);
+    return std::unique_ptr<TfDicEx>(dic);
 }
 
 }  // namespace tarvik

@@ -136,6 +136,9 @@ public:
     void frTreetreeMouseDown(QObject* sender, QMouseEvent* e);
     void frTreetreeDragOver(QObject* source, const QPoint& pos, bool& accept);
     void frTreetreeDragDrop(QObject* source, const QPoint& pos);
+    // The folder rows dropped at pos move to, once the user confirmed the move; nullptr
+    // (the tree back at the old folder) for a folder that takes no records.
+    QTreeWidgetItem* confirmedDropFolder(QObject* source, const QPoint& pos);
 
     // The row under the last left-button press in the grid, its group and the node left.
     QVariant OldCurId;
@@ -188,5 +191,9 @@ QVariant GetNodeExOn(TfDicEx& form, const QVariant& startNode);
 // A trace line of the catalogues ("mm:ss:zzz, text") on the logging category
 // "tarvik.trace", silent unless that category is switched on.
 void DebugTrace(const QString& text);
+
+// The catalogue window registered for a table, made now and not freed on close (the caller
+// shows it modally and owns it); none when the table has no window or it is no catalogue.
+std::unique_ptr<TfDicEx> NewTableCatalogue(const QString& table);
 
 }  // namespace tarvik

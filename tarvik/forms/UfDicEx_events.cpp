@@ -330,22 +330,30 @@ void TfDicEx::frTreetreeDragOver(QObject* source, const QPoint& pos, bool& accep
         accept = false;
 }
 
-void TfDicEx::frTreetreeDragDrop(QObject* source, const QPoint& pos)
+QTreeWidgetItem* TfDicEx::confirmedDropFolder(QObject* source, const QPoint& pos)
 {
     QTreeWidgetItem* target = frTree->Tree()->itemAt(pos);
     if (!target || target->childCount() > 0 || frTree->NodeIsDynamic(target)) {
         if (QTreeWidgetItem* back = frTree->Tree()->itemAtAbsoluteIndex(static_cast<int>(OldNodeId)))
             frTree->Tree()->setCurrentItem(back);
-        return;
+        return nullptr;
     }
     if (source != frMaster->GridDB())
-        return;
+        return nullptr;
     TUDBDialogs* dlg = frMaster->Dialog;
     if (dlg && !dlg->Confirm(FormatMessageArgs(dlg->GetMessage(QStringLiteral("confirmdatamove")),
                                                {OldNodeName, target->text(0)})))
-        return;
+        return nullptr;
     OldNodeName = target->text(0);
     OldNodeId = frTree->Tree()->absoluteIndex(target);
+    return target;
+}
+
+void TfDicEx::frTreetreeDragDrop(QObject* source, const QPoint& pos)
+{
+    QTreeWidgetItem* target = confirmedDropFolder(source, pos);
+    if (!target)
+        return;
     const QVariant newGroup = id64(frTree->Tree()->idOf(target));
     QString table = frTree->DataTableName();
     if (table.isEmpty())
@@ -399,7 +407,7 @@ void TfDicEx::frTreetreeDragDrop(QObject* source, const QPoint& pos)
         return;
     }
     frMaster->Refresh();
-    if (failed && dlg)
+    if (TUDBDialogs* dlg = frMaster->Dialog; failed && dlg)
         dlg->Error(dlg->GetMessage(QStringLiteral("cantdndnode")), detail);
 }
 

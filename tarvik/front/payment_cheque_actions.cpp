@@ -11,6 +11,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/cheque_sums.h"
+#include "tarvik/front/client_lookup.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_touch_widgets.h"
@@ -345,62 +346,24 @@ void TfFRONT_PAYMENT::acFindClientByNIPExecute()
 {
     if (!frontWindows().barcodeInput)
         return;
-    const std::optional<QString> typed = frontWindows().barcodeInput(QString());
-    if (!typed)
-        return;
-    const QString nip = typed->trimmed();
-    if (nip.length() != 10) {
-        if (TUDBDialogs* dlg = MainDialogs())
-            dlg->Warning(dlg->GetMessage(QStringLiteral("wrongniplength")));
-        return;
-    }
-    // The tax number is compared as the text it is stored as: a number would make the
-    // server convert every client's number and fail on one that holds a letter.
-    QVariant client;
-    if (FrontUniversalSelectEx(client, QStringLiteral("select ID, CODE_NAME from DIC_CLIENT where IDN = :IDN"), {nip},
-                               QStringLiteral("ID"), QStringLiteral("CLIENTS")) == 2)
-        return;
-    if (!given(client)) {
-        if (!ShowConfirmMessage(QStringLiteral("createclient")))
-            return;
-        std::int64_t made = 0;
-        if (!frontWindows().createClientByTaxNumber || !frontWindows().createClientByTaxNumber(nip, made))
-            return;
-        client = id(made);
-    }
-    if (asId(client) != 0)
-        ApplyClient(asId(client));
+    if (const std::optional<QString> typed = frontWindows().barcodeInput(QString()))
+        if (const std::int64_t client = FindClientByTaxNumber(*typed))
+            ApplyClient(client);
 }
 
 void TfFRONT_PAYMENT::acFindClientByPhoneExecute()
 {
     if (!frontWindows().barcodeInput)
         return;
-    const std::optional<QString> typed = frontWindows().barcodeInput(QString());
-    if (!typed)
-        return;
-    QVariant client;
-    if (FrontUniversalSelectEx(client, QStringLiteral("select ID, CODE_NAME from FRONT_GET_CLIENT_BY_PHONE(:PHONE)"),
-                               {typed->trimmed()}, QStringLiteral("ID"), QStringLiteral("CLIENTS")) == 2)
-        return;
-    if (!given(client)) {
-        ShowErrorMessage(QStringLiteral("clientphonenotfound"));
-        return;
-    }
-    if (asId(client) != 0)
-        ApplyClient(asId(client));
+    if (const std::optional<QString> typed = frontWindows().barcodeInput(QString()))
+        if (const std::int64_t client = FindClientByPhone(*typed))
+            ApplyClient(client);
 }
 
 void TfFRONT_PAYMENT::ApplyClient(std::int64_t client)
 {
     const std::int64_t cheque = chequeId();
-    if (optionOn("SHOW_BD_MSG") &&
-        SqlExecValue(QStringLiteral("select first 1 1 from DIC_CLIENT where extract(month from BIRTHDAY) = extract(month "
-                                    "from current_date) and extract(day from BIRTHDAY) = extract(day from current_date) "
-                                    "and ID = :CID"),
-                     {id(client)})
-                .toInt() == 1)
-        ShowInfoMessage(QStringLiteral("currclientbirthday"));
+    TellClientBirthday(client);
     try {
         SetClient(client);
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/cheque_sums.h"
+#include "tarvik/front/client_lookup.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
@@ -78,50 +79,18 @@ void TfFRONT::acFindClientByNIPExecute()
 {
     if (CheckFormBusy() || !FrontCheck() || FrontCheck()->ID() <= 0)
         return;
-    const std::optional<QString> typed = typedCode();
-    if (!typed)
-        return;
-    const QString nip = typed->trimmed();
-    if (nip.length() != 10) {
-        if (TUDBDialogs* dlg = MainDialogs())
-            dlg->Warning(dlg->GetMessage(QStringLiteral("wrongniplength")));
-        return;
-    }
-    // Compared as the text it is stored as: a number would make the server convert every
-    // client's number and fail on one that holds a letter.
-    QVariant client;
-    if (FrontUniversalSelectEx(client, QStringLiteral("select ID, CODE_NAME from DIC_CLIENT where IDN = :IDN"), {nip},
-                               QStringLiteral("ID"), QStringLiteral("CLIENTS")) == 2)
-        return;
-    if (!given(client)) {
-        if (!ShowConfirmMessage(QStringLiteral("createclient")))
-            return;
-        std::int64_t made = 0;
-        if (!frontWindows().createClientByTaxNumber || !frontWindows().createClientByTaxNumber(nip, made))
-            return;
-        client = id(made);
-    }
-    if (asId(client) != 0)
-        ApplyClient(asId(client));
+    if (const std::optional<QString> typed = typedCode())
+        if (const std::int64_t client = FindClientByTaxNumber(*typed))
+            ApplyClient(client);
 }
 
 void TfFRONT::acFindClientByPhoneExecute()
 {
     if (CheckFormBusy() || !FrontCheck() || FrontCheck()->ID() <= 0)
         return;
-    const std::optional<QString> typed = typedCode();
-    if (!typed)
-        return;
-    QVariant client;
-    if (FrontUniversalSelectEx(client, QStringLiteral("select ID, CODE_NAME from FRONT_GET_CLIENT_BY_PHONE(:PHONE)"),
-                               {typed->trimmed()}, QStringLiteral("ID"), QStringLiteral("CLIENTS")) == 2)
-        return;
-    if (!given(client)) {
-        ShowErrorMessage(QStringLiteral("clientphonenotfound"));
-        return;
-    }
-    if (asId(client) != 0)
-        ApplyClient(asId(client));
+    if (const std::optional<QString> typed = typedCode())
+        if (const std::int64_t client = FindClientByPhone(*typed))
+            ApplyClient(client);
 }
 
 void TfFRONT::ApplyClient(std::int64_t client)
@@ -129,12 +98,7 @@ void TfFRONT::ApplyClient(std::int64_t client)
     if (!FrontCheck() || FrontCheck()->ID() <= 0)
         return;
     const std::int64_t cheque = FrontCheck()->ID();
-    if (WsOptionInt(QStringLiteral("SHOW_BD_MSG")) != 0 &&
-        given(SqlExecValue(QStringLiteral("Select first 1 1 from DIC_CLIENT DC where extract(month from BIRTHDAY) = "
-                                          "extract(month from current_date) and extract(day from BIRTHDAY) = extract(day "
-                                          "from current_date) and DC.ID = :CID"),
-                           {id(client)})))
-        ShowInfoMessage(QStringLiteral("currclientbirthday"));
+    TellClientBirthday(client);
     try {
         SetClient(client);
     } catch (const std::exception& e) {

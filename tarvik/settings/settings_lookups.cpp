@@ -1,6 +1,7 @@
 #include "tarvik/settings/settings_lookups.h"
 
 #include "common/dataset/query.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/forms/UfDicEx.h"
@@ -11,36 +12,19 @@ namespace tarvik {
 
 namespace {
 
-bool hasValue(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
-// A new catalogue of the table, shown modally and freed here; none when not registered.
-std::unique_ptr<TfDicEx> catalogueOf(const QString& table)
-{
-    if (!TableFormRegistered(table))
-        return nullptr;
-    QWidget* w = FindTableFormClass(table)(nullptr);
-    auto* dic = qobject_cast<TfDicEx*>(w);
-    if (!dic) {
-        delete w;
-        return nullptr;
-    }
-    dic->setAttribute(Qt::WA_DeleteOnClose, false);
-    return std::unique_ptr<TfDicEx>(dic);
-}
-
 void attach(TUDBLookupCombo* edit, const QString& catalogueTable, bool groups)
 {
     edit->OnBtnClick = [edit, catalogueTable, groups](QObject*) {
         dataset::Query* q = edit->DataSource();
         if (!q || !q->isActive())
             return;
-        std::unique_ptr<TfDicEx> dic = catalogueOf(catalogueTable);
+        std::unique_ptr<TfDicEx> dic = NewTableCatalogue(catalogueTable);
         if (!dic)
             return;
         const QVariant current = q->value(edit->DataField());
         const QVariant picked = groups ? GetNodeExOn(*dic, current)
                                        : GetRecordExOn(*dic, current, nullptr, QString(), false, nullptr, false);
-        if (!hasValue(picked) || picked == current)
+        if (!isSet(picked) || picked == current)
             return;
         if (q->state() == dataset::State::Browse)
             q->edit();

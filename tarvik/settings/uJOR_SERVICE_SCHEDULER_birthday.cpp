@@ -2,6 +2,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/settings/scheduler_panel_rows.h"
 #include "tarvik/settings/uJOR_SERVICE_SCHEDULER.h"
 
 #include <QComboBox>
@@ -22,54 +23,40 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::createBirthdayPanel()
     p->setObjectName(QStringLiteral("fwppSendingBirthdayGreeting"));
     p->setGeometry(330, 104, 300, 480);
     p->hide();
-    int y = 22;
-    const auto row = [p, &y](const char* name, const QString& caption, QWidget* control, int width = 190) {
-        auto* l = new QLabel(caption, p);
-        l->setObjectName(QLatin1String("l") + QLatin1String(name));
-        l->setGeometry(8, y + 3, 90, 18);
-        control->setParent(p);
-        control->setObjectName(QLatin1String(name));
-        control->setGeometry(100, y, width, 24);
-        y += 30;
-    };
-    const auto edit = [&](const char* name, const QString& caption) {
-        auto* e = new QLineEdit;
-        row(name, caption, e);
-        return e;
-    };
+    SchedulerPanelRows rows(p);
     auto* lt = new QLabel(QStringLiteral("Greeting"), p);
     lt->setObjectName(QStringLiteral("lGreetingTemplate"));
-    lt->setGeometry(8, y, 280, 18);
+    lt->setGeometry(8, rows.y, 280, 18);
     mGreetingTemplate = new QPlainTextEdit(p);
     mGreetingTemplate->setObjectName(QStringLiteral("mGreetingTemplate"));
-    mGreetingTemplate->setGeometry(8, y + 20, 282, 80);
-    y += 106;
+    mGreetingTemplate->setGeometry(8, rows.y + 20, 282, 80);
+    rows.y += 106;
     edBirthdayAttachment = new QLineEdit;
-    row("edBirthdayAttachment", QStringLiteral("Attachment"), edBirthdayAttachment, 160);
+    rows.row("edBirthdayAttachment", QStringLiteral("Attachment"), edBirthdayAttachment, 160);
     btSelectClientBirthdayAttachment = new QPushButton(QStringLiteral("..."), p);
     btSelectClientBirthdayAttachment->setObjectName(QStringLiteral("btSelectClientBirthdayAttachment"));
-    btSelectClientBirthdayAttachment->setGeometry(264, y - 30, 26, 24);
+    btSelectClientBirthdayAttachment->setGeometry(264, rows.y - 30, 26, 24);
     connect(btSelectClientBirthdayAttachment, &QPushButton::clicked, this,
             &TfJOR_SERVICE_SCHEDULER_EDITOR::btSelectClientBirthdayAttachmentClick);
     ceDaysBefore = new QSpinBox;
     ceDaysBefore->setRange(0, 365);
-    row("ceDaysBefore", QStringLiteral("Days before"), ceDaysBefore, 80);
-    edBirthdayTheme = edit("edBirthdayTheme", QStringLiteral("Subject"));
-    edBirthdayFrom = edit("edBirthdayFrom", QStringLiteral("From"));
-    edBirthdaySmtpHost = edit("edBirthdaySmtpHost", QStringLiteral("SMTP host"));
+    rows.row("ceDaysBefore", QStringLiteral("Days before"), ceDaysBefore, 80);
+    edBirthdayTheme = rows.edit("edBirthdayTheme", QStringLiteral("Subject"));
+    edBirthdayFrom = rows.edit("edBirthdayFrom", QStringLiteral("From"));
+    edBirthdaySmtpHost = rows.edit("edBirthdaySmtpHost", QStringLiteral("SMTP host"));
     ceBirthdaySmtpPort = new QSpinBox;
     ceBirthdaySmtpPort->setRange(0, 65535);
-    row("ceBirthdaySmtpPort", QStringLiteral("SMTP port"), ceBirthdaySmtpPort, 80);
-    edBirthdaySmtpLogin = edit("edBirthdaySmtpLogin", QStringLiteral("Login"));
-    edBirthdaySmtpPassword = edit("edBirthdaySmtpPassword", QStringLiteral("Password"));
+    rows.row("ceBirthdaySmtpPort", QStringLiteral("SMTP port"), ceBirthdaySmtpPort, 80);
+    edBirthdaySmtpLogin = rows.edit("edBirthdaySmtpLogin", QStringLiteral("Login"));
+    edBirthdaySmtpPassword = rows.edit("edBirthdaySmtpPassword", QStringLiteral("Password"));
     edBirthdaySmtpPassword->setEchoMode(QLineEdit::Password);
     cbBirthdayTls = new QComboBox;
     cbBirthdayTls->addItems({QStringLiteral("No"), QStringLiteral("SSL"), QStringLiteral("TLS")});
-    row("cbBirthdayTls", QStringLiteral("Encryption"), cbBirthdayTls, 80);
+    rows.row("cbBirthdayTls", QStringLiteral("Encryption"), cbBirthdayTls, 80);
     mBirthdayDescr = new QPlainTextEdit(p);
     mBirthdayDescr->setObjectName(QStringLiteral("mBirthdayDescr"));
     mBirthdayDescr->setReadOnly(true);
-    mBirthdayDescr->setGeometry(8, y, 282, 480 - y - 8);
+    mBirthdayDescr->setGeometry(8, rows.y, 282, 480 - rows.y - 8);
     if (TUDBDialogs* dlg = MainGridFrameSources().dlg)
         mBirthdayDescr->setPlainText(dlg->GetMessage(QStringLiteral("clientbirthdayemaildescr")));
 }

@@ -1,5 +1,6 @@
 // The report-mailing panel of the scheduler's task editor (task kind 2).
 #include "tarvik/core/main_sql.h"
+#include "tarvik/settings/scheduler_panel_rows.h"
 #include "tarvik/settings/uJOR_SERVICE_SCHEDULER.h"
 
 #include <QComboBox>
@@ -17,36 +18,22 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::createMailPanel()
     p->setObjectName(QStringLiteral("ppMailOptions"));
     p->setGeometry(330, 104, 300, 310);
     p->hide();
-    int y = 22;
-    const auto row = [p, &y](const char* name, const QString& caption, QWidget* control, int width = 190) {
-        auto* l = new QLabel(caption, p);
-        l->setObjectName(QLatin1String("l") + QLatin1String(name));
-        l->setGeometry(8, y + 3, 90, 18);
-        control->setParent(p);
-        control->setObjectName(QLatin1String(name));
-        control->setGeometry(100, y, width, 24);
-        y += 30;
-    };
-    const auto edit = [&](const char* name, const QString& caption) {
-        auto* e = new QLineEdit;
-        row(name, caption, e);
-        return e;
-    };
-    edMailTheme = edit("edMailTheme", QStringLiteral("Subject"));
+    SchedulerPanelRows rows(p);
+    edMailTheme = rows.edit("edMailTheme", QStringLiteral("Subject"));
     cbMailReport = new QComboBox;
-    row("cbMailReport", QStringLiteral("Report"), cbMailReport);
-    edMailFrom = edit("edMailFrom", QStringLiteral("From"));
-    edMailTo = edit("edMailTo", QStringLiteral("To"));
-    edMailSmtpHost = edit("edMailSmtpHost", QStringLiteral("SMTP host"));
+    rows.row("cbMailReport", QStringLiteral("Report"), cbMailReport);
+    edMailFrom = rows.edit("edMailFrom", QStringLiteral("From"));
+    edMailTo = rows.edit("edMailTo", QStringLiteral("To"));
+    edMailSmtpHost = rows.edit("edMailSmtpHost", QStringLiteral("SMTP host"));
     ceMailSmtpPort = new QSpinBox;
     ceMailSmtpPort->setRange(0, 65535);
-    row("ceMailSmtpPort", QStringLiteral("SMTP port"), ceMailSmtpPort, 80);
-    edMailSmtpLogin = edit("edMailSmtpLogin", QStringLiteral("Login"));
-    edMailSmtpPassword = edit("edMailSmtpPassword", QStringLiteral("Password"));
+    rows.row("ceMailSmtpPort", QStringLiteral("SMTP port"), ceMailSmtpPort, 80);
+    edMailSmtpLogin = rows.edit("edMailSmtpLogin", QStringLiteral("Login"));
+    edMailSmtpPassword = rows.edit("edMailSmtpPassword", QStringLiteral("Password"));
     edMailSmtpPassword->setEchoMode(QLineEdit::Password);
     cbMailSsl = new QComboBox;
     cbMailSsl->addItems({QStringLiteral("No"), QStringLiteral("SSL"), QStringLiteral("TLS")});
-    row("cbMailSsl", QStringLiteral("Encryption"), cbMailSsl, 80);
+    rows.row("cbMailSsl", QStringLiteral("Encryption"), cbMailSsl, 80);
 }
 
 void TfJOR_SERVICE_SCHEDULER_EDITOR::loadMail(const QVariant& id)

@@ -1,6 +1,7 @@
 #include "tarvik/settings/uWORKSTATION_OPTIONS_EDITOR.h"
 
 #include "common/sql/sql_helpers.h"
+#include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
@@ -26,7 +27,6 @@ namespace tarvik {
 
 namespace {
 
-bool hasValue(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 // The grid frame an editor was made by (its owner), if any.
 uGeoGrid::TfrGrid* ownerFrame(const QObject* editor)
@@ -195,7 +195,7 @@ void TfWORKSTATION_OPTIONS_EDITOR::FormShow()
     cbPrinter->clear();
     uGeoGrid::TfrGrid* owner = ownerFrame(this);
     const QVariant ws = fieldValue("WS_ID");
-    if (owner && owner->DataBase() && hasValue(ws)) {
+    if (owner && owner->DataBase() && isSet(ws)) {
         TResults rows;
         DBSelectRows(*owner->DataBase(), QStringLiteral("select NAME from HARDWARE_SNAPSHOT_GET(:WS_ID)"), {ws}, rows,
                      owner->tru());
@@ -235,7 +235,7 @@ void TfWORKSTATION_OPTIONS_EDITOR::clearCombo(TUDBComboBoxEx* box, const char* f
 void TfWORKSTATION_OPTIONS_EDITOR::applySettingsType()
 {
     const QVariant v = fieldValue("SETTINGS_TYPE_ID");
-    const int type = hasValue(v) ? v.toInt() : -1;
+    const int type = isSet(v) ? v.toInt() : -1;
     const bool byModel = type == 0, manual = type == 1;
     cbMODEL_ID->setEnabled(byModel);
     for (TUDBComboBoxEx* box : {cbPORT_ID, cbCHARSET_ID, cbPAPER_ID})
@@ -272,13 +272,13 @@ void TfWORKSTATION_OPTIONS_EDITOR::btMatrixSettingsClick()
     TfMatrixExportSettings dlg(this);
     const QVariant mask = fieldValue("MTR_BIT_MASK");
     const QVariant sx = fieldValue("MTR_SCALE_X"), sy = fieldValue("MTR_SCALE_Y");
-    dlg.setMask(hasValue(mask) ? mask.toInt() : 0);
-    dlg.edScaleX->setValue(hasValue(sx) ? sx.toDouble() : 1.0);
-    dlg.edScaleY->setValue(hasValue(sy) ? sy.toDouble() : 1.0);
+    dlg.setMask(isSet(mask) ? mask.toInt() : 0);
+    dlg.edScaleX->setValue(isSet(sx) ? sx.toDouble() : 1.0);
+    dlg.edScaleY->setValue(isSet(sy) ? sy.toDouble() : 1.0);
     if (dlg.exec() != QDialog::Accepted)
         return;
     const auto round4 = [](double d) { return std::round(d * 10000.0) / 10000.0; };
-    writeField("MTR_BIT_MASK", dlg.mask(hasValue(mask) ? mask.toInt() : 0));
+    writeField("MTR_BIT_MASK", dlg.mask(isSet(mask) ? mask.toInt() : 0));
     writeField("MTR_SCALE_X", round4(dlg.edScaleX->value()));
     writeField("MTR_SCALE_Y", round4(dlg.edScaleY->value()));
 }
@@ -296,8 +296,8 @@ void TfWORKSTATION_OPTIONS_EDITOR::done(int r)
                                             "'ANDROID_OFFLINE' and WS_ID = :WS_ID"),
                              {fieldValue("WS_ID")}, owner->tru())
                : QVariant();
-        const bool offlineOn = hasValue(offline) && offline.toString().trimmed() == QLatin1String("1");
-        if (!offlineOn && !hasValue(fieldValue("REP_ID"))) {
+        const bool offlineOn = isSet(offline) && offline.toString().trimmed() == QLatin1String("1");
+        if (!offlineOn && !isSet(fieldValue("REP_ID"))) {
             if (TUDBDialogs* dlg = MainGridFrameSources().dlg)
                 dlg->Warning(dlg->GetMessage(QStringLiteral("inputrepid")));
             return;

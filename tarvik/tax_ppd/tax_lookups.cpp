@@ -15,22 +15,6 @@ namespace tarvik::tax {
 
 namespace {
 
-// A new catalogue form of the table, or none when no catalogue is registered for it.
-std::unique_ptr<TfDicEx> catalogueOf(const QString& table)
-{
-    if (!TableFormRegistered(table))
-        return nullptr;
-    QWidget* w = FindTableFormClass(table)(nullptr);
-    auto* dic = qobject_cast<TfDicEx*>(w);
-    if (!dic) {
-        delete w;
-        return nullptr;
-    }
-    // The picker shows it modally; it is freed here, not on close.
-    dic->setAttribute(Qt::WA_DeleteOnClose, false);
-    return std::unique_ptr<TfDicEx>(dic);
-}
-
 void writePicked(TUDBLookupCombo* edit, const QVariant& current, const QVariant& picked)
 {
     dataset::Query* q = edit->DataSource();
@@ -53,7 +37,7 @@ void SetLookup(TUDBLookupCombo* edit, const QString& table, const QString& field
         dataset::Query* q = edit->DataSource();
         if (!q || !q->isActive())
             return;
-        std::unique_ptr<TfDicEx> dic = catalogueOf(table);
+        std::unique_ptr<TfDicEx> dic = NewTableCatalogue(table);
         if (!dic)
             return;
         const QVariant current = q->value(edit->DataField());
@@ -69,7 +53,7 @@ void SetTreeLookup(TUDBLookupCombo* edit, const QString& table, const QString& f
         dataset::Query* q = edit->DataSource();
         if (!q || !q->isActive())
             return;
-        std::unique_ptr<TfDicEx> dic = catalogueOf(catalogueTable);
+        std::unique_ptr<TfDicEx> dic = NewTableCatalogue(catalogueTable);
         if (!dic)
             return;
         const QVariant current = q->value(edit->DataField());

@@ -730,8 +730,7 @@ TEST_P(ScreenChoice, ChoosesTheScreenAndFollowsHowItCloses)
                        "where GROUP_ID = :G"),
         {c.operatorRight, c.adminRight, c.backRight, group});
     wsOption(QStringLiteral("IS_RESTAURANT_FRONT"), QString::number(c.restaurantFront));
-    // The administrator acts as an employee too (the screens need one).
-    sql(QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (30, 1, 'Адміністратор Коваль')"));
+    // The screens need an employee: the demo's administrator is its manager.
     QStringList ran;
     const std::pair<TScreen, const char*> screens[] = {{TScreen::Front, "Front"}, {TScreen::FrontAdmin, "FrontAdmin"},
                                                        {TScreen::Shop, "Shop"}, {TScreen::Cook, "Cook"},

@@ -1045,6 +1045,8 @@ TEST_F(ProgramRun, LegacyPasswordLogsInOnceAndIsStoredInTheCurrentForm)
 
 TEST_F(ProgramRun, SessionFindsTheCurrentEmployeeOfAUser)
 {
+    // The demo's manager, the administrator's employee, has left here.
+    sql(QStringLiteral("update DIC_EMPLOYEE set DATE_STOP = date '2001-01-01' where USER_ID = 1"));
     sql(QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME, DATE_STOP) values (10, 1, 'Past', date '2001-01-01')"));
     sql(QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (11, 1, 'Current')"));
     sql(QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (12, 3, 'Cashier one')"));
