@@ -4,6 +4,7 @@
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/ratio_reporter.h"
+#include "bench/window_services.h"
 #include "common/fbsql/connection.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
@@ -173,20 +174,7 @@ int main(int argc, char** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // The start-up caches (stored SQL and texts of the forms) from the same database.
-    {
-        QFile ini(database().dir.filePath(QStringLiteral("tarvik.ini")));
-        if (!ini.open(QIODevice::WriteOnly))
-            return 1;
-        ini.write("[connection]\ndb=" + database().dir.filePath(QStringLiteral("goods.fdb")).toUtf8() +
-                  "\nlogin=SYSDBA\npassword=embedded\n");
-    }
-    tarvik::FireData().Init(database().dir.filePath(QStringLiteral("tarvik.ini")));
-    tarvik::TUDBDialogs dlg;
-    dlg.setDataSource(database().conn.get());
-    tarvik::MainGridFrameSources().dlg = &dlg;
-    tarvik::MainGridFrameSources().DB = database().conn.get();
-    setMainConnection(database().conn.get());
+    const tarvik::bench::WindowServices services(database().dir, QStringLiteral("goods.fdb"), *database().conn);
     tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
