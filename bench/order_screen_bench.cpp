@@ -1,9 +1,12 @@
 // The order screen over a price list of 50,000 goods in 100 groups of 500: opening a group
 // up to its page of buttons painted (the goods and category queries and the buttons) and a
 // goods press up to the new line painted in the grid, each against the bare selects and
-// the insert it runs, in the same loop (paired.h).
+// the insert it runs, in the same loop (paired.h). Each figure is taken embedded (argument
+// 0) and over a private server on 127.0.0.1 (argument 1), both paths through the same
+// attachment.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
+#include "bench/private_server.h"
 #include "bench/ratio_reporter.h"
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -36,16 +39,20 @@ QVariant id(std::int64_t v)
     return QVariant::fromValue<qlonglong>(v);
 }
 
+tarvik::bench::PrivateServer* g_server = nullptr;
+
 struct Hall {
     QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
+    bool tcp;
     std::unique_ptr<fbsql::Connection> conn;
     std::unique_ptr<tarvik::TOptionManager> options;
     tarvik::TUDBDialogs dlg;
     std::unique_ptr<tarvik::TfFRONT> screen;
 
-    Hall()
+    explicit Hall(bool tcp) : tcp(tcp)
     {
-        conn = std::make_unique<fbsql::Connection>(tarvik::bench::copyTemplateDatabase(dir.filePath("bench.fdb")));
+        const fbsql::ConnectParams params = tarvik::bench::copyTemplateDatabase(dir.filePath("bench.fdb"));
+        conn = std::make_unique<fbsql::Connection>(params);
         conn->open();
         {
             fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
@@ -78,6 +85,12 @@ struct Hall {
             run(QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (:ID, '1')"), {id(kCheque)});
             tr.commit();
         }
+        // The price list is written embedded; the screen then works over the server.
+        if (tcp) {
+            conn->close();
+            conn = std::make_unique<fbsql::Connection>(g_server->overTcp(params));
+            conn->open();
+        }
         ::setMainConnection(conn.get());
         tarvik::CurrentSession().setWSID(kWs);
         tarvik::CurrentSession().setUserID(1);
@@ -99,12 +112,35 @@ struct Hall {
 
 std::unique_ptr<Hall> g_hall;
 
-// Made at the first benchmark and freed before the application ends.
-Hall& hall()
+void freeHall()
 {
     if (!g_hall)
-        g_hall = std::make_unique<Hall>();
+        return;
+    g_hall->screen.reset();
+    tarvik::setMainDialogs(nullptr);
+    tarvik::MainGridFrameSources().wsOptions = nullptr;
+    tarvik::MainGridFrameSources().DB = nullptr;
+    ::setMainConnection(nullptr);
+    g_hall.reset();
+}
+
+// The hall of the way the database is reached, made at its first benchmark (the embedded
+// ones run first) and freed before the application ends.
+Hall& hall(bool tcp = false)
+{
+    if (g_hall && g_hall->tcp != tcp)
+        freeHall();
+    if (!g_hall)
+        g_hall = std::make_unique<Hall>(tcp);
     return *g_hall;
+}
+
+bool skipWithoutServer(benchmark::State& state)
+{
+    if (state.range(0) == 0 || g_server)
+        return false;
+    state.SkipWithError("the private server did not start");
+    return true;
 }
 
 double bareSelect(const QString& sql, const QVariantList& params)
@@ -123,7 +159,9 @@ double bareSelect(const QString& sql, const QVariantList& params)
 
 void openGroup(benchmark::State& state)
 {
-    Hall& h = hall();
+    if (skipWithoutServer(state))
+        return;
+    Hall& h = hall(state.range(0) != 0);
     int g = 0;
     tarvik::bench::runPaired(
         state,
@@ -144,7 +182,9 @@ void openGroup(benchmark::State& state)
 
 void pressGoods(benchmark::State& state)
 {
-    Hall& h = hall();
+    if (skipWithoutServer(state))
+        return;
+    Hall& h = hall(state.range(0) != 0);
     h.screen->ShowCategory(100);
     std::int64_t line = 900000000;
     tarvik::bench::runPaired(
@@ -172,8 +212,10 @@ void pressGoods(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(h.screen->lines() ? h.screen->lines()->recordCount() : 0);
 }
 
-BENCHMARK(openGroup)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(pressGoods)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(openGroup)->Arg(0)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(pressGoods)->Arg(0)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(openGroup)->Arg(1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(pressGoods)->Arg(1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -185,23 +227,21 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     benchmark::Initialize(&argc, argv);
+    tarvik::bench::PrivateServer server;
+    if (server.start())
+        g_server = &server;
     tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* name : {"openGroup", "pressGoods"}) {
+    for (const char* name : {"openGroup/0", "pressGoods/0", "openGroup/1", "pressGoods/1"}) {
         const auto c = reporter.counters.find(name);
         if (c == reporter.counters.end())
             continue;
-        std::printf("%-12s ours %.2f ms, bare selects %.2f ms, ratio %.2f (frame budget 16 ms%s)\n", name,
+        const std::string n(name);
+        std::printf("%-12s %-8s ours %.2f ms, bare %.2f ms, ratio %.2f (frame budget 16 ms%s)\n",
+                    n.substr(0, n.find('/')).c_str(), n.back() == '1' ? "over TCP" : "embedded",
                     c->second.at("ours_ms").value, c->second.at("bare_ms").value, c->second.at("ratio").value,
-                    std::string(name) == "openGroup" ? " x 2" : "");
+                    n.starts_with("openGroup") ? " x 2" : "");
     }
-    if (g_hall) {
-        g_hall->screen.reset();
-        tarvik::setMainDialogs(nullptr);
-        tarvik::MainGridFrameSources().wsOptions = nullptr;
-        tarvik::MainGridFrameSources().DB = nullptr;
-        ::setMainConnection(nullptr);
-        g_hall.reset();
-    }
+    freeHall();
     return 0;
 }

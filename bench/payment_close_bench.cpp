@@ -2,9 +2,11 @@
 // cash is already entered (the pre-payment checks, the cash received, posting the pay
 // documents, the cheque's state and print count, the change) against the four writes the
 // closing needs at least, in the same loop (paired.h); and the statements each sends.
-// Cash and no fiscal device: no emulated device takes a share of the time.
+// Cash and no fiscal device: no emulated device takes a share of the time. Taken embedded
+// (argument 0) and over a private server on 127.0.0.1 (argument 1).
 #include "bench/bench_database.h"
 #include "bench/paired.h"
+#include "bench/private_server.h"
 #include "bench/ratio_reporter.h"
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -22,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -36,8 +39,11 @@ QVariant id(std::int64_t v)
     return QVariant::fromValue<qlonglong>(v);
 }
 
+tarvik::bench::PrivateServer* g_server = nullptr;
+
 struct Desk {
     QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
+    bool tcp;
     std::unique_ptr<fbsql::Connection> conn;
     std::unique_ptr<tarvik::TOptionManager> options;
     tarvik::TUDBDialogs dlg;
@@ -46,9 +52,10 @@ struct Desk {
     double ourStatements = 0;
     int presses = 0;
 
-    Desk()
+    explicit Desk(bool tcp) : tcp(tcp)
     {
-        conn = std::make_unique<fbsql::Connection>(tarvik::bench::copyTemplateDatabase(dir.filePath("bench.fdb")));
+        const fbsql::ConnectParams params = tarvik::bench::copyTemplateDatabase(dir.filePath("bench.fdb"));
+        conn = std::make_unique<fbsql::Connection>(tcp ? g_server->overTcp(params) : params);
         conn->open();
         ::setMainConnection(conn.get());
         run("insert into SEC_WORKSTATIONS (ID, NAME) values (:ID, 'bench')", {id(kWs)});
@@ -99,16 +106,34 @@ struct Desk {
 
 std::unique_ptr<Desk> g_desk;
 
-Desk& desk()
+void freeDesk()
 {
     if (!g_desk)
-        g_desk = std::make_unique<Desk>();
+        return;
+    g_desk->window.reset();
+    tarvik::setMainDialogs(nullptr);
+    tarvik::MainGridFrameSources().wsOptions = nullptr;
+    tarvik::MainGridFrameSources().DB = nullptr;
+    ::setMainConnection(nullptr);
+    g_desk.reset();
+}
+
+Desk& desk(bool tcp)
+{
+    if (g_desk && g_desk->tcp != tcp)
+        freeDesk();
+    if (!g_desk)
+        g_desk = std::make_unique<Desk>(tcp);
     return *g_desk;
 }
 
 void closePaidCheque(benchmark::State& state)
 {
-    Desk& d = desk();
+    if (state.range(0) != 0 && !g_server) {
+        state.SkipWithError("the private server did not start");
+        return;
+    }
+    Desk& d = desk(state.range(0) != 0);
     tarvik::bench::runPaired(
         state,
         [&] {
@@ -151,7 +176,7 @@ void closePaidCheque(benchmark::State& state)
     state.counters["left_open"] = open.toDouble();
 }
 
-BENCHMARK(closePaidCheque)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(closePaidCheque)->Arg(0)->Arg(1)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -160,24 +185,23 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    tarvik::bench::PrivateServer server;
+    if (server.start())
+        g_server = &server;
     tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto c = reporter.counters.find("closePaidCheque");
-    if (c != reporter.counters.end()) {
+    for (const char* name : {"closePaidCheque/0", "closePaidCheque/1"}) {
+        const auto c = reporter.counters.find(name);
+        if (c == reporter.counters.end())
+            continue;
         const double ours = c->second.at("ours_ms").value;
-        std::printf("closing a paid cheque: ours %.2f ms, bare writes %.2f ms, ratio %.2f (limit 50 ms: %s)\n", ours,
-                    c->second.at("bare_ms").value, c->second.at("ratio").value, ours <= 50.0 ? "within" : "OVER");
+        std::printf("closing a paid cheque %s: ours %.2f ms, bare writes %.2f ms, ratio %.2f (limit 50 ms: %s)\n",
+                    name[std::strlen(name) - 1] == '1' ? "over TCP" : "embedded", ours, c->second.at("bare_ms").value,
+                    c->second.at("ratio").value, ours <= 50.0 ? "within" : "OVER");
         std::printf("statements per close: ours %.0f, the least the close needs %d, ratio %.1f; cheques left open %.0f\n",
                     c->second.at("statements").value, kBareStatements, c->second.at("statements").value / kBareStatements,
                     c->second.at("left_open").value);
     }
-    if (g_desk) {
-        g_desk->window.reset();
-        tarvik::setMainDialogs(nullptr);
-        tarvik::MainGridFrameSources().wsOptions = nullptr;
-        tarvik::MainGridFrameSources().DB = nullptr;
-        ::setMainConnection(nullptr);
-        g_desk.reset();
-    }
+    freeDesk();
     return 0;
 }

@@ -15,6 +15,7 @@
 // for forced writes, which the times include.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
+#include "bench/private_server.h"
 #include "bench/ratio_reporter.h"
 #include "saveno/CustomSQL.h"
 #include "saveno/all_options.h"
@@ -31,10 +32,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <cstdio>
 #include <cstring>
@@ -78,35 +76,18 @@ struct Target {
 };
 Target target;
 
-// The private server of the TCP figures: started from scripts/fbenv.sh on a free port of
-// 127.0.0.1, with the replication account in its own security database.
-struct PrivateServer {
-    QTemporaryDir dir{QStringLiteral("/tmp/saveno-bench-server-XXXXXX")};
-    QString script = QStringLiteral(TARVIK_BENCH_SOURCE_DIR "/scripts/fbenv.sh");
-    bool running = false;
-
-    static QString secret() { return QUuid::createUuid().toString(QUuid::Id128).left(20); }
+// The private server of the TCP figures, with the replication account in its own
+// security database.
+struct ReplicationServer {
+    tarvik::bench::PrivateServer server;
 
     bool start(Target& t)
     {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
+        if (!server.start())
             return false;
-        const quint16 port = probe.serverPort();
-        probe.close();
-        t.sysdbaPassword = secret();
-        t.replPassword = secret();
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ISC_PASSWORD"), t.sysdbaPassword);
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
-        p.start(QStringLiteral("bash"), {script, QStringLiteral("server-start"), dir.path(), QString::number(port),
-                                         QStringLiteral(TARVIK_BENCH_UDR_DIR)});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0)
-            return false;
-        running = true;
-        t.server = QStringLiteral("127.0.0.1/%1").arg(port);
+        t.sysdbaPassword = server.sysdbaPassword;
+        t.replPassword = tarvik::bench::PrivateServer::secret();
+        t.server = server.address;
         // The account is made through a database of the server: its security database.
         QTemporaryDir scratch{QStringLiteral("/tmp/saveno-bench-XXXXXX")};
         const QString path = scratch.filePath(QStringLiteral("users.fdb"));
@@ -118,11 +99,6 @@ struct PrivateServer {
         c.close();
         t.tcp = false;
         return true;
-    }
-    ~PrivateServer()
-    {
-        if (running)
-            QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("server-stop"), dir.path()});
     }
 };
 
@@ -351,7 +327,7 @@ int main(int argc, char** argv)
             return 0;
         }
         benchmark::Initialize(&argc, argv);
-        PrivateServer server;
+        ReplicationServer server;
         serverUp = server.start(target);
         tarvik::bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);

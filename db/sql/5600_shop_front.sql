@@ -63,14 +63,6 @@ create table REG_GOODS_BALANCE (
     constraint PK_REG_GOODS_BALANCE primary key (GOODS_ID, SUBDIVISION_ID)
 );
 
-/* Goods with a cost card are made from their ingredients; services without one carry no
-   stock. Only the existence of a card is read here. */
-create table DIC_COST_CARDS (
-    ID D_ID not null constraint PK_DIC_COST_CARDS primary key,
-    GOODS_ID D_ID constraint FK_DIC_COST_CARDS_GOODS references DIC_GOODS (ID) on update cascade on delete cascade,
-    NAME D_NAME
-);
-create generator GEN_DIC_COST_CARDS_ID;
 commit;
 
 set term ^ ;

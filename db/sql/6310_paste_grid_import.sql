@@ -6,8 +6,8 @@
 
 set term ^ ;
 
-/* A group of a tree by name under a parent, made when it is not there. An empty name is
-   the parent itself. */
+/* A group of a tree by name under a parent, made when it is not there (0 goods, 1 units,
+   2 subdivisions, 3 cost cards). An empty name is the parent itself. */
 create or alter procedure IMPORT_GROUP_BY_NAME (TABLE_KIND smallint, PARENT_ID bigint, NAME varchar(250))
 returns (ID bigint)
 as
@@ -38,6 +38,16 @@ begin
         begin
             ID = gen_id(GEN_DIC_UNIT_GRP_ID, 1);
             insert into DIC_UNIT_GRP (ID, PARENT_ID, NAME) values (:ID, :PARENT_ID, :NAME);
+        end
+    end
+    else if (TABLE_KIND = 3) then
+    begin
+        select first 1 ID from DIC_COST_CARDS_GRP where upper(NAME) = upper(:NAME) and PARENT_ID is not distinct from :PARENT_ID
+          into :ID;
+        if (ID is null) then
+        begin
+            ID = gen_id(GEN_DIC_COST_CARDS_GRP_ID, 1);
+            insert into DIC_COST_CARDS_GRP (ID, PARENT_ID, NAME) values (:ID, :PARENT_ID, :NAME);
         end
     end
     else

@@ -1,5 +1,6 @@
 #include "tarvik/reports/uImportEx.h"
 
+#include "common/fbexception/db_error_translation.h"
 #include "common/fbsql/error.h"
 #include "common/types/variant_values.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -38,6 +39,11 @@ struct ImportKind {
 const QStringList GoodsChoices = QStringLiteral(
     "GOOD_NAME GOOD_GRP_NAME ARTICLE RAW_INCREASE SHELF_LIFE_DAYS DESCR BARCODE UNIT_NAME FULL_UNIT_NAME UNIT_GRP_NAME "
     "IS_WEIGHT IS_SERVICE IS_DIVISBLE MIN_REQUIRE").split(u' ');
+const QStringList CostCardChoices = QStringLiteral(
+    "GOOD_NAME GOOD_GRP_NAME ARTICLE BARCODE UNIT_NAME FULL_UNIT_NAME UNIT_GRP_NAME IS_WEIGHT IS_SERVICE IS_DIVISBLE "
+    "MIN_REQUIRE RAW_INCREASE SHELF_LIFE_DAYS DESCR IS_PROCESSING COST_CARD_GRP_NAME GOOD_NAME_INGR GOOD_GRP_NAME_INGR "
+    "ARTICLE_INGR BARCODE_INGR UNIT_NAME_INGR FULL_UNIT_NAME_INGR UNIT_GRP_NAME_INGR IS_WEIGHT_INGR IS_SERVICE_INGR "
+    "IS_DIVISBLE_INGR MIN_REQUIRE_INGR RAW_INCREASE_INGR SHELF_LIFE_DAYS_INGR DESCR_INGR GROSS NET").split(u' ');
 const QStringList PriceListChoices = QStringLiteral(
     "GOOD_NAME GOOD_GRP_NAME ARTICLE BARCODE UNIT_NAME FULL_UNIT_NAME UNIT_GRP_NAME IS_WEIGHT IS_SERVICE IS_DIVISBLE "
     "MIN_REQUIRE RAW_INCREASE SHELF_LIFE_DAYS DESCR SUBDIVISION_GRP_NAME SUBDIVISION_NAME FISCAL_GROUP PRICE").split(u' ');
@@ -45,7 +51,7 @@ const QStringList PriceListChoices = QStringLiteral(
 const QStringList ContrChoices = QStringLiteral(
     "NAME EDRPOU ADDRESS SURNANE SEC_NAME SEX BIRTHDAY GROUP_NAME CONTR_TYPE PHONE EMAIL CARD_NUM").split(u' ');
 
-// The kinds whose procedures the database has: goods, price lists and counterparties.
+// The kinds of import and the procedure each row is handed to.
 const std::vector<ImportKind>& kinds()
 {
     static const std::vector<ImportKind> k{
@@ -53,6 +59,15 @@ const std::vector<ImportKind>& kinds()
          QStringLiteral("execute procedure IMPORT_GOODS_FROM_1C(:GOOD_NAME, :GOOD_GRP_NAME, :ARTICLE, :BARCODE, "
                         ":UNIT_NAME, :FULL_UNIT_NAME, :UNIT_GRP_NAME, :IS_WEIGHT, :IS_SERVICE, :IS_DIVISBLE, "
                         ":MIN_REQUIRE, :RAW_INCREASE, :SHELF_LIFE_DAYS, :DESCR, :GOODS_GRP_ID, :UNIT_GRP_ID)")},
+        {1, "importCalc", CostCardChoices,
+         {QStringLiteral("GOODS_GRP_ID"), QStringLiteral("UNIT_GRP_ID"), QStringLiteral("COST_CARDS_GRP_ID")},
+         QStringLiteral("execute procedure IMPORT_COST_CARD_FROM_1C(:GOOD_NAME, :GOOD_GRP_NAME, :ARTICLE, :BARCODE, "
+                        ":UNIT_NAME, :FULL_UNIT_NAME, :UNIT_GRP_NAME, :IS_WEIGHT, :IS_SERVICE, :IS_DIVISBLE, "
+                        ":MIN_REQUIRE, :RAW_INCREASE, :SHELF_LIFE_DAYS, :DESCR, :IS_PROCESSING, :COST_CARD_GRP_NAME, "
+                        ":GOOD_NAME_INGR, :GOOD_GRP_NAME_INGR, :ARTICLE_INGR, :BARCODE_INGR, :UNIT_NAME_INGR, "
+                        ":FULL_UNIT_NAME_INGR, :UNIT_GRP_NAME_INGR, :IS_WEIGHT_INGR, :IS_SERVICE_INGR, "
+                        ":IS_DIVISBLE_INGR, :MIN_REQUIRE_INGR, :RAW_INCREASE_INGR, :SHELF_LIFE_DAYS_INGR, :DESCR_INGR, "
+                        ":GROSS, :NET, :GOODS_GRP_ID, :UNIT_GRP_ID, :COST_CARDS_GRP_ID)")},
         {2, "importPriceList", PriceListChoices,
          {QStringLiteral("PRICE_LIST_GRP_ID"), QStringLiteral("SUBDIVISION_GRP_ID"), QStringLiteral("GOODS_GRP_ID"),
           QStringLiteral("UNIT_GRP_ID")},
@@ -135,6 +150,7 @@ TfImportEx::TfImportEx(QWidget* owner) : TfEditor(owner), m_lookupTr(CreateMainR
         const char* caption;
     } lookups[] = {
         {"GOODS_GRP_ID", "DIC_GOODS_GRP", "fDIC_GOODS"},        {"UNIT_GRP_ID", "DIC_UNIT_GRP", "fDIC_UNIT"},
+        {"COST_CARDS_GRP_ID", "DIC_COST_CARDS_GRP", "fDIC_COST_CARDS"},
         {"PRICE_LIST_GRP_ID", "DIC_PRICE_LIST_GRP", "fDIC_PRICE_LIST"},
         {"SUBDIVISION_GRP_ID", "DIC_SUBDIVISION_GRP", "fDIC_SUBDIVISION"},
         {"ORG_GRP_ID", "DIC_ORG_GRP", "fDIC_ORG"},
@@ -422,12 +438,19 @@ void TfImportEx::acStartExecute()
             SqlExecValue(k->statement, params, tr.get());
         } catch (const std::exception& e) {
             tr->rollback();
-            const auto* db = dynamic_cast<const fbsql::Error*>(&e);
-            const QString text = QString::fromUtf8(e.what());
+            // A refusal of the database in the user's words, the server's text as detail.
+            QString text = QString::fromUtf8(e.what()).section(u'\n', 0, 0), detail;
+            if (const auto* fb = dynamic_cast<const UFBException*>(&e)) {
+                text = fb->message();
+                detail = fb->NativMessage;
+            } else if (const auto* db = dynamic_cast<const fbsql::Error*>(&e)) {
+                const TranslatedDbError t = TranslateDbError(*db);
+                text = t.error.message();
+                detail = t.error.NativMessage;
+            }
             if (dlg)
-                dlg->Error(text.section(u'\n', 0, 0) + QStringLiteral("\r\n") + message(QStringLiteral("line")) + u' ' +
-                               QString::number(r),
-                           db ? text : QString());
+                dlg->Error(text + QStringLiteral("\r\n") + message(QStringLiteral("line")) + u' ' + QString::number(r),
+                           detail);
             return;
         }
     }

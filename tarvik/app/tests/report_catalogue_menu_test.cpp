@@ -99,7 +99,7 @@ TEST_F(ReportCatalogueMenu, TheImportFromATableOpensFromTheMenuWithItsKinds)
             if (auto* f = qobject_cast<TfImportEx*>(w)) {
                 shown = true;
                 kinds = f->cbImportType->count();
-                f->cbImportType->setCurrentIndex(1);
+                f->cbImportType->setCurrentIndex(2);
                 QGuiApplication::clipboard()->setText(QStringLiteral("Кава\t32,5\r\nЧай\t18\r\n"));
                 f->btCtrlV->click();
                 shot(f, "paste_import.png");
@@ -112,7 +112,7 @@ TEST_F(ReportCatalogueMenu, TheImportFromATableOpensFromTheMenuWithItsKinds)
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(visible);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(kinds, 3);
+    EXPECT_EQ(kinds, 4);
 }
 
 } // namespace

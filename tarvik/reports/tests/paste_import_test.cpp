@@ -2,6 +2,7 @@
 // procedure's parameters, every row one call in one transaction.
 #include "tarvik/reports/uImportEx.h"
 
+#include "common/fbexception/fbexception.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/reports/tests/print_fixture.h"
@@ -23,8 +24,11 @@ protected:
     void SetUp() override
     {
         PrintTest::SetUp();
+        // Refusals of the database read in the user's words, as the main window has them.
+        setMessageTextProvider([this](const QString& key) { return m_dlg.GetMessage(key); });
         run(QStringLiteral("insert into DIC_GOODS_GRP (ID, PARENT_ID, NAME) values (900, null, 'Імпорт')"));
         run(QStringLiteral("insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME) values (900, null, 'Імпорт')"));
+        run(QStringLiteral("insert into DIC_COST_CARDS_GRP (ID, PARENT_ID, NAME) values (900, null, 'Імпорт')"));
         w = std::make_unique<TfImportEx>();
         w->show();
         w->activateWindow();
@@ -33,6 +37,7 @@ protected:
     void TearDown() override
     {
         w.reset();
+        setMessageTextProvider({});
         PrintTest::TearDown();
     }
     void chooseKind(int code)
@@ -212,4 +217,64 @@ TEST_F(PasteImport, CounterpartiesOfEachKindGoToTheirGroupsAndASecondImportAddsN
     const QString error = start();
     EXPECT_TRUE(error.endsWith(msg("line") + QStringLiteral(" 1"))) << error.toStdString();
     EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_CLIENT where CODE_NAME = 'Імп-Шевченко Іван'")).toInt(), 0);
+}
+
+TEST_F(PasteImport, CostCardRowsBuildOneCardPerGoodsWithItsIngredientsAndAReimportTakesTheNewQuantities)
+{
+    chooseKind(1);
+    for (const TfImportEx::GroupLookup& g : w->groups)
+        EXPECT_EQ(g.edit->isVisibleTo(w.get()), g.param == QLatin1String("GOODS_GRP_ID") ||
+                                                    g.param == QLatin1String("UNIT_GRP_ID") ||
+                                                    g.param == QLatin1String("COST_CARDS_GRP_ID"))
+            << g.param.toStdString();
+    // Dish, card folder, ingredient, gross, net (empty: as the gross), processing.
+    paste(QStringLiteral("Імп-борщ\tСупи\tІмп-буряк\t0,150\t0,120\t\r\n"
+                         "Імп-борщ\tСупи\tІмп-капуста\t0,1\t\t\r\n"
+                         "Імп-туша\tОбробка\tІмп-філе\t1\t0,4\t1\r\n"));
+    const char* params[] = {"GOOD_NAME", "COST_CARD_GRP_NAME", "GOOD_NAME_INGR", "GROSS", "NET", "IS_PROCESSING"};
+    for (int c = 0; c < 6; ++c)
+        mapColumn(c, QString::fromLatin1(params[c]));
+    setGroups({{"GOODS_GRP_ID", 900}, {"UNIT_GRP_ID", 0}, {"COST_CARDS_GRP_ID", 900}});
+
+    // One figure of a dish's lines, in the folder made under the chosen one.
+    const auto ofCard = [&](const char* expr, const QString& dish) {
+        return other(QStringLiteral("select %1 from DIC_COST_CARDS C join DIC_GOODS G on G.ID = C.GOODS_ID "
+                                    "join DIC_COST_CARDS_GRP CG on CG.ID = C.GRP_ID and CG.PARENT_ID = 900 "
+                                    "join DIC_COST_CARDS_DATE D on D.HD_ID = C.ID and D.IS_ACTIVE = 1 "
+                                    "join DIC_COST_CARDS_DT DT on DT.DATE_ID = D.ID where G.NAME = ?")
+                         .arg(QLatin1String(expr)),
+                     {dish});
+    };
+    const QString soup = QStringLiteral("Імп-борщ"), carcass = QStringLiteral("Імп-туша");
+    EXPECT_EQ(start(), msg("importfinished"));
+    EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_COST_CARDS C join DIC_GOODS G on G.ID = C.GOODS_ID "
+                                   "where G.NAME starting with 'Імп-'"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(ofCard("count(*)", soup).toInt(), 2);
+    EXPECT_DOUBLE_EQ(ofCard("sum(DT.GROSS)", soup).toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(ofCard("sum(DT.NET)", soup).toDouble(), 0.22);
+    EXPECT_DOUBLE_EQ(ofCard("sum(DT.RECIPE_COUNT_NET)", soup).toDouble(), 0.22);
+    EXPECT_EQ(ofCard("max(D.IS_PROCESSING)", soup).toInt(), 0);
+    EXPECT_EQ(ofCard("max(CG.NAME)", soup).toString(), QStringLiteral("Супи"));
+    EXPECT_EQ(ofCard("count(*)", carcass).toInt(), 1);
+    EXPECT_EQ(ofCard("max(D.IS_PROCESSING)", carcass).toInt(), 1);
+    EXPECT_EQ(ofCard("max(CG.NAME)", carcass).toString(), QStringLiteral("Обробка"));
+
+    // The same rows with new nets: the card's lines take them and none is added.
+    w->ImportGrid->item(1, 4)->setText(QStringLiteral("0,100"));
+    w->ImportGrid->item(2, 4)->setText(QStringLiteral("0,050"));
+    EXPECT_EQ(start(), msg("importfinished"));
+    EXPECT_EQ(ofCard("count(*)", soup).toInt(), 2);
+    EXPECT_DOUBLE_EQ(ofCard("sum(DT.GROSS)", soup).toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(ofCard("sum(DT.NET)", soup).toDouble(), 0.15);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_COST_CARDS_DATE")).toInt(), 2);
+
+    // A dish named as its own ingredient stops the import at its line, and nothing of it stays.
+    w->ImportGrid->item(2, 4)->setText(QStringLiteral("0,070"));
+    w->ImportGrid->item(3, 2)->setText(carcass);
+    const QString error = start();
+    EXPECT_TRUE(error.startsWith(msg("importcardofitself"))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(msg("line") + QStringLiteral(" 3"))) << error.toStdString();
+    EXPECT_DOUBLE_EQ(ofCard("sum(DT.NET)", soup).toDouble(), 0.15);
 }
