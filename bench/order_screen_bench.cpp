@@ -126,7 +126,7 @@ void freeHall()
 
 // The hall of the way the database is reached, made at its first benchmark (the embedded
 // ones run first) and freed before the application ends.
-Hall& hall(bool tcp = false)
+Hall& hall(bool tcp)
 {
     if (g_hall && g_hall->tcp != tcp)
         freeHall();
@@ -143,12 +143,13 @@ bool skipWithoutServer(benchmark::State& state)
     return true;
 }
 
+// The selects run on the hall of the benchmark that runs.
 double bareSelect(const QString& sql, const QVariantList& params)
 {
     return tarvik::bench::secondsOf([&] {
-        fbsql::Transaction tr(*hall().conn, fbsql::TransactionSet::Read);
+        fbsql::Transaction tr(*g_hall->conn, fbsql::TransactionSet::Read);
         tr.start();
-        fbsql::Statement st(*hall().conn, tr, sql);
+        fbsql::Statement st(*g_hall->conn, tr, sql);
         st.bindAll(params);
         st.execute();
         while (st.fetch()) {
