@@ -9,6 +9,7 @@
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/discounts_certificates.h"
 #include "tarvik/catalogues/goods_editor.h"
+#include "tarvik/catalogues/reservations_journal.h"
 #include "tarvik/catalogues/money_journals.h"
 #include "tarvik/catalogues/price_list.h"
 #include "tarvik/catalogues/reference_dictionaries.h"
@@ -346,6 +347,7 @@ void RegisterCatalogueForms()
     RegisterCounterpartyForms();
     RegisterJournalForms();
     RegisterMoneyForms();
+    RegisterReservationForms();
     RegisterDiscountForms();
 }
 
