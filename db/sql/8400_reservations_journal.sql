@@ -4,6 +4,16 @@
    reservation. */
 set term ^ ;
 
+/* The tables of a reservation are linked by the editor's link list, which names only
+   the two ids. */
+create trigger JOR_RESERVATION_TABLES_BI for JOR_RESERVATION_TABLES
+active before insert position 0
+as
+begin
+    if (new.ID is null) then
+        new.ID = gen_id(GEN_JOR_RESERVATION_TABLES_ID, 1);
+end^
+
 /* A reservation brings its cheque: the order of the event is entered on it and the
    advances are booked against it. */
 create trigger JOR_RESERVATION_CHECK_AI for JOR_RESERVATION

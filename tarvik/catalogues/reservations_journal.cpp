@@ -15,6 +15,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/reservation_order.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/uGeoGrid_link.h"
 #include "tarvik/forms/uLookupEdit.h"
 
 #include <QAction>
@@ -55,6 +56,26 @@ TDicClass registeredCatalogue(const QString& table)
             delete w;
         return dic;
     };
+}
+
+// A link list of the editor: the rows of listTable linked to the reservation.
+uGeoGrid::TLinkDBGrid* linkList(QWidget* parent, const char* name, const char* linkTable, const char* listField,
+                                const char* dataField, const char* listTable, const char* shown, const char* picker,
+                                const QRect& bounds)
+{
+    auto* g = new uGeoGrid::TLinkDBGrid(parent);
+    g->setObjectName(QLatin1String(name));
+    g->LinkTable = QLatin1String(linkTable);
+    g->setLinkListField(QLatin1String(listField));
+    g->LinkDataField =
+        QLatin1String(dataField) == QLatin1String("ID") ? QStringLiteral("RESERVATION_ID") : QLatin1String(dataField);
+    g->DataField = QLatin1String(dataField);
+    g->ListTable = QLatin1String(listTable);
+    g->ListKeyField = QStringLiteral("ID");
+    g->ListDataField = QLatin1String(shown);
+    g->fDIC = QLatin1String(picker);
+    g->setGeometry(bounds);
+    return g;
 }
 
 TUDBDateTimeEditor* dateTime(QWidget* parent, const char* name, const char* field, const QRect& bounds)
@@ -270,7 +291,7 @@ TfJOR_RESERVATION_EDITOR::TfJOR_RESERVATION_EDITOR(QWidget* owner) : TfEditor(ow
 {
     setObjectName(QStringLiteral("fJOR_RESERVATION_EDITOR"));
     setWindowTitle(QStringLiteral("Reservation Editor"));
-    resize(500, 300);
+    resize(500, 450);
     label(this, QStringLiteral("Number"), 8, 8, 150);
     control<TUDBEdit>(this, "edNUM", "NUM", QRect(8, 26, 150, 24));
     label(this, QStringLiteral("Date"), 170, 8, 200);
@@ -309,7 +330,42 @@ TfJOR_RESERVATION_EDITOR::TfJOR_RESERVATION_EDITOR(QWidget* owner) : TfEditor(ow
     };
     edSHIFTS_ID->OnClearBtnClick = [this] { ShiftChanged(m_shiftBeforeClear); };
     edSHIFTS_ID->ClearButton()->installEventFilter(this);
+    label(this, QStringLiteral("Tables"), 8, 248, 236);
+    dbgTables = linkList(this, "dbgTables", "JOR_RESERVATION_TABLES", "TABLE_ID", "ID", "DIC_TABLES", "NAME",
+                         "fDIC_TABLES", QRect(8, 266, 236, 140));
+    label(this, QStringLiteral("Extra employees"), 256, 248, 236);
+    dbgEmployee = linkList(this, "dbgEmployee", "JOR_RESERVATION_EMPLOYEE", "EMPLOYEE_ID", "CHECK_ID", "DIC_EMPLOYEE",
+                           "CODE_NAME", "fDIC_EMPLOYEE", QRect(256, 266, 236, 140));
+    // The reservation's own waiter is no extra employee.
+    dbgEmployee->OnAfterShowEditor = [this](TEditAction, QVariant& chosen, bool& allow) {
+        dataset::Query* q = DataSource();
+        if (q && isSet(chosen) && chosen == q->value(QStringLiteral("EMPLOYEE_ID"))) {
+            allow = false;
+            if (TUDBDialogs* dlg = dialogs())
+                dlg->Error(dlg->GetMessage(QStringLiteral("thisinregemp")));
+        }
+    };
     InstallAligner(this);
+}
+
+void TfJOR_RESERVATION_EDITOR::FormShow()
+{
+    TfEditor::FormShow();
+    dataset::Query* q = DataSource();
+    auto* frame = qobject_cast<TfrData*>(parent());
+    if (!q || !frame || !frame->DataBase())
+        return;
+    // The links are read and written where the reservation is: saving commits both,
+    // cancelling takes both back.
+    for (uGeoGrid::TLinkDBGrid* g : {dbgTables, dbgEmployee}) {
+        g->setDataBase(frame->DataBase());
+        g->setTr(frame->tru());
+        g->setTru(frame->tru());
+        g->setAutoCommit(false);
+        static_cast<TfrData*>(g)->LoadSQL();
+        g->qr()->setParam(g->DataField, q->value(g->DataField));
+        g->Open();
+    }
 }
 
 void TfJOR_RESERVATION_EDITOR::ShiftChanged(const QVariant& previous)

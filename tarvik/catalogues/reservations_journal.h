@@ -9,6 +9,9 @@
 namespace tarvik {
 
 class TUDBLookupCombo;
+namespace uGeoGrid {
+class TLinkDBGrid;
+}
 
 class TfJOR_RESERVATION : public TfJorDetailEx {
     Q_OBJECT
@@ -40,6 +43,11 @@ class TfJOR_RESERVATION_EDITOR : public TfEditor {
 public:
     explicit TfJOR_RESERVATION_EDITOR(QWidget* owner = nullptr);
     TUDBLookupCombo* edSHIFTS_ID = nullptr;
+    // The tables of the reservation and the extra employees of its cheque, kept in the
+    // transaction the reservation is saved in.
+    uGeoGrid::TLinkDBGrid* dbgTables = nullptr;
+    uGeoGrid::TLinkDBGrid* dbgEmployee = nullptr;
+    void FormShow() override;
     // The shift field took a new value (Null: cleared); No puts the previous one back.
     void ShiftChanged(const QVariant& previous);
 
