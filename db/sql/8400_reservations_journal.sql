@@ -27,14 +27,21 @@ begin
                 new.EMPLOYEE_ID, new.SUBDIVISION_ID, new.CLIENT_ID, new.TABLE_ID, new.SHIFTS_ID);
 end^
 
-/* The open cheque of a reservation follows its header. */
+/* The open cheque of a reservation follows what was changed in its header; the rest of
+   the cheque (a waiter's own, say) stays as it is. */
 create trigger JOR_RESERVATION_CHECK_AU for JOR_RESERVATION
 active after update position 10
 as
 begin
-    if (new.CHECK_ID is not null) then
-        update JOR_CHECKS set GRP_ID = coalesce(new.GRP_ID, 0), NUM = new.NUM, EMPLOYEE_ID = new.EMPLOYEE_ID,
-                              SUBDIVISION_ID = new.SUBDIVISION_ID, CLIENT_ID = new.CLIENT_ID, TABLE_ID = new.TABLE_ID
+    if (new.CHECK_ID is not null and new.CHECK_ID is not distinct from old.CHECK_ID) then
+        update JOR_CHECKS
+           set GRP_ID = iif(new.GRP_ID is distinct from old.GRP_ID, coalesce(new.GRP_ID, 0), GRP_ID),
+               NUM = iif(new.NUM is distinct from old.NUM, new.NUM, NUM),
+               EMPLOYEE_ID = iif(new.EMPLOYEE_ID is distinct from old.EMPLOYEE_ID, new.EMPLOYEE_ID, EMPLOYEE_ID),
+               SUBDIVISION_ID = iif(new.SUBDIVISION_ID is distinct from old.SUBDIVISION_ID, new.SUBDIVISION_ID,
+                                    SUBDIVISION_ID),
+               CLIENT_ID = iif(new.CLIENT_ID is distinct from old.CLIENT_ID, new.CLIENT_ID, CLIENT_ID),
+               TABLE_ID = iif(new.TABLE_ID is distinct from old.TABLE_ID, new.TABLE_ID, TABLE_ID)
          where ID = new.CHECK_ID and DOC_STATE = 0;
 end^
 

@@ -198,3 +198,24 @@ TEST_F(Reservations, WithoutAReservationNoOrderIsEntered)
     EXPECT_EQ(entered, 0);
     setReservationOrderEntry(nullptr);
 }
+
+TEST_F(Reservations, TheOpenChequeFollowsOnlyWhatChangedInTheReservation)
+{
+    run(QStringLiteral("insert into JOR_CHECKS_GRP (ID, PARENT_ID, NAME) values (8412, 0, 'Hall')"));
+    run(QStringLiteral("insert into JOR_CHECKS (ID, GRP_ID, NUM, EMPLOYEE_ID, SUBDIVISION_ID) "
+                       "values (8412, 8412, 'W-5', 2, 5101)"));
+    run(QStringLiteral("insert into JOR_RESERVATION (ID, NUM, EMPLOYEE_ID, CHECK_ID) values (8412, 'R-5', 1, 8412)"));
+    // A waiter's cheque that a reservation names keeps its own header when the
+    // reservation is attached to a shift.
+    run(QStringLiteral("update JOR_RESERVATION set SHIFTS_ID = 2400 where ID = 8412"));
+    EXPECT_EQ(DBExecValue(*m_conn, QStringLiteral("select GRP_ID || ' ' || NUM || ' ' || EMPLOYEE_ID from JOR_CHECKS "
+                                                  "where ID = 8412"))
+                  .toString(),
+              QStringLiteral("8412 W-5 2"));
+    // A client given to the reservation is the cheque's client too.
+    run(QStringLiteral("update JOR_RESERVATION set CLIENT_ID = 4690 where ID = 8412"));
+    EXPECT_EQ(DBExecValue(*m_conn, QStringLiteral("select CLIENT_ID from JOR_CHECKS where ID = 8412")).toLongLong(),
+              4690);
+    EXPECT_EQ(DBExecValue(*m_conn, QStringLiteral("select NUM from JOR_CHECKS where ID = 8412")).toString(),
+              QStringLiteral("W-5"));
+}
