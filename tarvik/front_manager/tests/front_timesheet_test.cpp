@@ -97,4 +97,51 @@ TEST_F(QuickTimesheet, ThreePeopleInARowAreMarkedAndTheFourthScreensCloseEndsThe
               3);
 }
 
+TEST_F(QuickTimesheet, WithoutTheQuickModeOnePressMarksOnePerson)
+{
+    staff(9414, QStringLiteral("C9414"));
+    auto panel = std::make_unique<TfFRONT_ADMIN>(nullptr);
+    panel->ensureCreated();
+    panel->show();
+    settle();
+    panel->tNewChecks->stop();
+
+    int identifications = 0, listedAfter = -1;
+    bool askedAtOnce = false;
+    QPointer<QWidget> handled;
+    QTimer driver;
+    driver.setInterval(10);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* identify = qobject_cast<TfIDENTIFY_FORM*>(w);
+            identify && identify != handled && identify->isVisible()) {
+            handled = identify;
+            ++identifications;
+            QTest::keyClicks(identify, QStringLiteral("C9414"));
+            return;
+        }
+        auto* sheet = qobject_cast<TfFRONT_TIMESHEET*>(w);
+        if (!sheet || !sheet->isVisible())
+            return;
+        if (identifications == 0 && !askedAtOnce) {
+            askedAtOnce = true; // the sheet is up and nobody was asked: the press asks
+            QTimer::singleShot(300, sheet->btMark, &QPushButton::click);
+        } else if (identifications == 1 && sheet->query().rowCount() == 1) {
+            driver.stop();
+            listedAfter = sheet->query().rowCount();
+            // Nobody else is asked after the mark.
+            QTest::qWait(300);
+            sheet->btExit->click();
+        }
+    });
+    driver.start();
+    panel->buttonOf(panel->btTIMESHEET)->click();
+    settle();
+    driver.stop();
+    EXPECT_TRUE(askedAtOnce);
+    EXPECT_EQ(identifications, 1);
+    EXPECT_EQ(listedAfter, 1);
+    EXPECT_EQ(value("select count(*) from FRONT_TIMESHEET_MARKS where EMPLOYEE_ID = 9414").toInt(), 1);
+}
+
 } // namespace tarvik::test
