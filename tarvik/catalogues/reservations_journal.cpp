@@ -273,13 +273,15 @@ void TfJOR_RESERVATION::PayDoc(QAction* sender)
     dataset::Query* doc = grid->qr();
     const QVariant docId = doc->value(QStringLiteral("ID"));
     const QVariant docSum = doc->value(QStringLiteral("DOC_SUM"));
-    if (fbsql::Transaction* tru = grid->tru(); tru && tru->isActive())
-        tru->commit();
+    // The document and its line are saved together or not at all.
+    fbsql::Transaction* tru = grid->tru();
     const QString word = QLatin1String(kinds[tag].word);
     SqlExecValue(QStringLiteral("insert into JOR_") + word +
                      QStringLiteral("_DT(HD_ID, DOC_TYPE, DOC_ID, SUM_ROW, RESERVATION) "
                                     "values(:HD_ID, 0, :DOC_ID, :SUM_ROW, :RESERVATION)"),
-                 {docId, checkId, docSum, 1});
+                 {docId, checkId, docSum, 1}, tru);
+    if (tru && tru->isActive())
+        tru->commit();
     if (confirmed("paycrtdfixconf"))
         SqlExecValue(QStringLiteral("update JOR_") + word + QStringLiteral(" set DOC_STATE = 1 where ID = :ID"),
                      {docId});
