@@ -323,6 +323,7 @@ bool TfMain::FormCreate()
     InstallRegistryCataloguePickers();
     // A front workstation's login leads to the waiter's order screen.
     InstallOrderScreen();
+    InstallReservationOrderEntry();
     InstallShopScreen();
     fiscal::InstallFrontFiscalWindow();
     InstallCookScreen();

@@ -12,6 +12,7 @@
 #include "tarvik/catalogues/money_journals.h"
 #include "tarvik/catalogues/price_list.h"
 #include "tarvik/catalogues/reference_dictionaries.h"
+#include "tarvik/catalogues/reservations_journal.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/grid_sort.h"
@@ -346,6 +347,7 @@ void RegisterCatalogueForms()
     RegisterCounterpartyForms();
     RegisterJournalForms();
     RegisterMoneyForms();
+    RegisterReservationForms();
     RegisterDiscountForms();
 }
 

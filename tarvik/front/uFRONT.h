@@ -465,5 +465,7 @@ void FreeOrderScreen();
 // Registers the order screen as the front workstation's screen of the login timer, unless
 // one is registered already.
 void InstallOrderScreen();
+// Registers the order entry of the table reservations' journal (reservation_order.h).
+void InstallReservationOrderEntry();
 
 }  // namespace tarvik

@@ -341,7 +341,7 @@ void TfFRONT_ADMIN::applyRights()
     show(btBackOffice, HasFrontRight(QStringLiteral("IS_BACK_ALLOW")));
     show(btTIMESHEET, HasFrontRight(QStringLiteral("CAN_MARK_TIMESHEET")));
     show(btReprint, HasFrontRight(QStringLiteral("CAN_REPRINT")));
-    show(btEmployee, false);
+    show(btEmployee, HasFrontRight(QStringLiteral("CAN_SHOW_EMPLOYEE")));
     show(acTransferToHotel, false);
     show(acEditStartStopList, HasFrontRight(QStringLiteral("CAN_CHANGE_START_STOP_LIST")));
     show(acEditReserv, HasFrontRight(QStringLiteral("CAN_EDIT_RESERV")));

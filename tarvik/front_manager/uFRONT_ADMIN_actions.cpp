@@ -18,6 +18,7 @@
 #include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
 #include "tarvik/front_manager/uFRONT_ADD_RESERV.h"
+#include "tarvik/front_manager/uFRONT_EMPLOYEE.h"
 #include "tarvik/front_manager/uFRONT_HOLDED_CHECKS.h"
 #include "tarvik/front_manager/uFRONT_REPORTS.h"
 #include "tarvik/front_manager/uFRONT_SHIFTS.h"
@@ -33,9 +34,15 @@ namespace tarvik {
 
 namespace {
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
-bool given(const QVariant& v) { return v.isValid() && !v.isNull(); }
+bool given(const QVariant& v)
+{
+    return v.isValid() && !v.isNull();
+}
 
 // fbusy held for an action's duration, cleared on every way out.
 struct BusyScope {
@@ -74,7 +81,8 @@ bool TfFRONT_ADMIN::idleChain(TfFRONT_TEMPLATE& window, const std::function<void
         RestartAutoClose();
         return true;
     }
-    QMetaObject::invokeMethod(this, [this] { acCloseExecute(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { acCloseExecute(); }, Qt::QueuedConnection);
     return false;
 }
 
@@ -127,8 +135,8 @@ void TfFRONT_ADMIN::btFrontClick()
     }
     StopAutoClose();
     if (WsOptionInt(QStringLiteral("FRONT_ASK_EMPLOYEE")) != 0) {
-        const QVariant chosen = chooseFrontEmployee(QStringLiteral("select * from FRONT_ACTIVE_EMPLOYEE_S"), {},
-                                                    QStringLiteral("ID"));
+        const QVariant chosen =
+            chooseFrontEmployee(QStringLiteral("select * from FRONT_ACTIVE_EMPLOYEE_S"), {}, QStringLiteral("ID"));
         if (!given(chosen) || chosen.toLongLong() == 0) {
             RestartAutoClose();
             return;
@@ -447,7 +455,8 @@ void TfFRONT_ADMIN::bbtTableClick()
     const int row = currentChequeRow();
     OpenChecks();
     selectCheque(row);
-    if (WsOptionInt(QStringLiteral("FRONT_ASK_PERS_CNT")) == 1 && HasFrontRight(QStringLiteral("CAN_CHANGE_PERSON_CNT")))
+    if (WsOptionInt(QStringLiteral("FRONT_ASK_PERS_CNT")) == 1 &&
+        HasFrontRight(QStringLiteral("CAN_CHANGE_PERSON_CNT")))
         ChangePersonsCnt(cheque);
 }
 
@@ -459,7 +468,8 @@ void TfFRONT_ADMIN::btReprintExecute()
         return;
     BusyScope busy(fbusy);
     TUDBDialogs* d = MainDialogs();
-    if (!HasFrontRight(QStringLiteral("CAN_REPRINT")) || !d || !d->Confirm(d->GetMessage(QStringLiteral("reprintconf"))))
+    if (!HasFrontRight(QStringLiteral("CAN_REPRINT")) || !d ||
+        !d->Confirm(d->GetMessage(QStringLiteral("reprintconf"))))
         return;
     const std::int64_t cheque = currentCheque();
     {
@@ -482,6 +492,16 @@ void TfFRONT_ADMIN::acSetCheckDetailExcisesExecute()
 
 // The window of a cheque's extra employees is not part of this program yet: the action
 // stays hidden (applyRights) and does nothing.
-void TfFRONT_ADMIN::btEmployeeExecute() {}
+void TfFRONT_ADMIN::btEmployeeExecute()
+{
+    if (Busy(true))
+        return;
+    RestartAutoClose();
+    if (cheques().rowCount() == 0 || given(chequeValue("PRINT_TIME")))
+        return;
+    StopAutoClose();
+    TfFRONT_EMPLOYEE& employees = TfFRONT_EMPLOYEE::Global();
+    idleChain(employees, [&employees] { employees.exec(); });
+}
 
 } // namespace tarvik

@@ -15,7 +15,10 @@ namespace tarvik {
 
 namespace {
 
-QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 constexpr int kGap = 25;
 constexpr int kMargin = 50;
@@ -119,10 +122,13 @@ void TfFRONT_REPORTS::ReportButtonClick(TUsBitBtn* button)
     if (preview->edPageNum) {
         preview->edPageNum->setFont(big);
         preview->edPageNum->setFixedHeight(40);
+        preview->edPageNum->move(preview->edPageNum->x(), preview->edPageNum->y() + 3);
     }
     for (QPushButton* b : {preview->bShowAgain, preview->btPrint, preview->bClose})
-        if (b)
+        if (b) {
             b->setFixedHeight(36);
+            b->move(b->x(), b->y() + 2);
+        }
     preview->showMaximized();
     preview->RepPreview();
 }

@@ -65,7 +65,8 @@ void TfFRONT_TIMESHEET::refresh()
     m_tr->start();
     m_query->open();
     m_query->fetchAll();
-    setListColumns(frTIMESHEET, {{"EMPLOYEE_NAME", "Employee", 0.5}, {"TIME_IN", "Came", 0.25}, {"TIME_OUT", "Left", 0.25}});
+    setListColumns(frTIMESHEET,
+                   {{"EMPLOYEE_NAME", "Employee", 0.4}, {"TIME_IN", "Came", 0.3}, {"TIME_OUT", "Left", 0.3}});
 }
 
 void TfFRONT_TIMESHEET::btMarkClick()

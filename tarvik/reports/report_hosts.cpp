@@ -1,10 +1,14 @@
 #include "tarvik/reports/report_hosts.h"
 
 #include "common/fbsql/error.h"
+#include "common/report/page_output.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/print_services.h"
 #include "tarvik/core/report_language.h"
+#include "tarvik/core/session.h"
 #include "tarvik/reports/UCustomRepExec.h"
 #include "tarvik/reports/report_dialog_page.h"
 #include "tarvik/reports/report_functions.h"
@@ -16,6 +20,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace tarvik {
@@ -102,6 +107,38 @@ void ShowPreparedReportModal(report::Report& rep)
         g_preparedPreview(rep);
 }
 
+namespace {
+
+QVariant id64(std::int64_t v)
+{
+    return QVariant::fromValue<qint64>(v);
+}
+
+// The report read from the body the statement gives; false when there is none.
+bool loadStoredReport(report::Report& rep, const QString& sql, const TParams& params)
+{
+    const auto body = SqlSelectBlob(sql, params);
+    if (!body)
+        return false;
+    return rep.loadFromBytes(body->readAll());
+}
+
+// The preview again while the report sets show_again to 1 (a value that cannot be read
+// counts as 0).
+void previewWhileAsked(report::Report& rep)
+{
+    if (!g_preview) {
+        rep.prepare(true);
+        return;
+    }
+    do {
+        rep.setVariableValue(QStringLiteral("show_again"), QVariant::fromValue<qint64>(0));
+        ShowReportModal(rep);
+    } while (rep.numberVariable(QStringLiteral("show_again")) == 1);
+}
+
+} // namespace
+
 bool PrintReportByName(const QString& name, const QString& params, fbsql::Transaction* tr)
 {
     const auto body =
@@ -121,14 +158,62 @@ bool PrintReportByName(const QString& name, const QString& params, fbsql::Transa
         asDefault = std::make_unique<MainDefaultTransaction>(tr);
     PrepareMainReport(rep);
     rep.setVariable(QStringLiteral("params"), report::Report::quoted(params));
-    if (!g_preview) {
-        rep.prepare(true);
+    previewWhileAsked(rep);
+    return true;
+}
+
+bool PrintReportForWorkstation(const QStringList& names, const QVariantList& values, fbsql::Transaction* tr,
+                               const QString& printerName, std::int64_t repId)
+{
+    // The caller's transaction is the default one for the whole run, the body's read too.
+    std::unique_ptr<MainDefaultTransaction> asDefault;
+    if (tr)
+        asDefault = std::make_unique<MainDefaultTransaction>(tr);
+    report::Report rep;
+    if (!loadStoredReport(rep, QStringLiteral("select REP_BODY from GET_REPORT(:USER_ID, :WS_ID, :REP_ID)"),
+                          {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), id64(repId)}))
+        return false;
+    PrepareMainReport(rep);
+    const qsizetype pairs = std::min(names.size(), values.size());
+    for (qsizetype i = 0; i < pairs; ++i)
+        rep.setVariableValue(names[i], values[i]);
+    if (printerName.isEmpty()) {
+        ShowReportModal(rep);
         return true;
     }
-    do {
-        rep.setVariableValue(QStringLiteral("show_again"), QVariant::fromValue<qint64>(0));
-        ShowReportModal(rep);
-    } while (rep.numberVariable(QStringLiteral("show_again")) == 1);
+    if (!report::printerNames().contains(printerName)) {
+        if (TUDBDialogs* dlg = MainDialogs())
+            dlg->Error(PrinterNotFoundText(printerName));
+        return false;
+    }
+    if (!rep.prepare(true))
+        return false;
+    rep.setFileName(QString());
+    QString error;
+    if (!report::printPages(rep.preparedPages(), printerName, QString(), &error)) {
+        if (TUDBDialogs* dlg = MainDialogs())
+            dlg->Error(error);
+        return false;
+    }
+    return true;
+}
+
+bool PrintReportByID(const QVariant& docId, fbsql::Transaction* tr, std::int64_t repId)
+{
+    std::unique_ptr<MainDefaultTransaction> asDefault;
+    if (tr)
+        asDefault = std::make_unique<MainDefaultTransaction>(tr);
+    report::Report rep;
+    if (!loadStoredReport(rep, QStringLiteral("select REP_BODY from GET_REPORT(null, null, :REP_ID)"), {id64(repId)}))
+        return false;
+    PrepareMainReport(rep);
+    rep.setValueHook([docId](const QString& name, QVariant& value) {
+        if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) != 0)
+            return false;
+        value = docId;
+        return true;
+    });
+    previewWhileAsked(rep);
     return true;
 }
 

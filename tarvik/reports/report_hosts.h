@@ -4,6 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdint>
 
 #include <functional>
 
@@ -54,6 +58,18 @@ void ShowPreparedReportModal(report::Report& rep);
 // given, that is the main database's default transaction during the run. False, after
 // the message "repnotfnd", when there is no such report.
 bool PrintReportByName(const QString& name, const QString& params, fbsql::Transaction* tr = nullptr);
+
+// The report of that id, as the session's user and workstation have it, with each value
+// set to the report variable named at the same position (extra values without a name are
+// left out). With a printer name it is printed there without a dialog (false, after the
+// message, when that printer is not installed); with none it is shown once in the
+// preview. Without a body nothing happens and the result is false.
+bool PrintReportForWorkstation(const QStringList& names, const QVariantList& values, fbsql::Transaction* tr,
+                               const QString& printerName, std::int64_t repId);
+
+// The report of that id for one document: the report value "id" answers the document's
+// id. Shown in the preview again while it sets show_again to 1; false without a body.
+bool PrintReportByID(const QVariant& docId, fbsql::Transaction* tr, std::int64_t repId);
 
 // Start of the program: the program folder (help pages live under it) and the hand-over
 // of the report layer's interface texts of the user's language.

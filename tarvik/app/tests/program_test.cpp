@@ -924,6 +924,7 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                                QStringLiteral("JOR_SHIFTS"),
                                QStringLiteral("JOR_CASH"), QStringLiteral("JOR_CARD"), QStringLiteral("JOR_BONUS"),
                                QStringLiteral("JOR_BANK"), QStringLiteral("JOR_CERTIFICATES"), QStringLiteral("JOR_PAYROLL"),
+                               QStringLiteral("JOR_RESERVATION"),
                                QStringLiteral("DIC_SALES"), QStringLiteral("DIC_CERTIFICATES"), QStringLiteral("JOR_TAX_SERVICE"),
                                QStringLiteral("DIC_TAX_SERVICE_UNITS"), QStringLiteral("REP_REPORTS"),
                                QStringLiteral("SEC_USERS"), QStringLiteral("SEC_GROUPS"),

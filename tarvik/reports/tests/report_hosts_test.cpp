@@ -196,3 +196,76 @@ TEST_F(ReportHosts, TheDeliveredChequeAndKitchenOrderBodiesPrint)
     }
     work.rollback();
 }
+
+namespace {
+
+// A body that shows its two variables and asks to be shown again every time.
+const char* const PairsBody = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report name="pairs">
+ <variable name="show_again">0</variable>
+ <script>show_again := 1;</script>
+ <page width="50" height="30"><band kind="title"><text width="40" height="5">[room]-[nights]</text></band></page>
+</report>)";
+
+// A body that shows the document it was run for, again until it was shown three times.
+const char* const DocumentBody = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report name="document">
+ <variable name="show_again">0</variable>
+ <script>
+  SetVar('shown', GetVar('shown') + 'x');
+  if Length(GetVar('shown')) &lt; 3 then show_again := 1;
+ </script>
+ <page width="50" height="30"><band kind="title"><text width="30" height="5">[id]</text></band></page>
+</report>)";
+
+} // namespace
+
+TEST_F(ReportHosts, AReportForTheWorkstationSetsOneVariablePerPairAndIsPreviewedOnce)
+{
+    CurrentSession().setWSID(1);
+    storeReport(201, QStringLiteral("Guest card"), PairsBody);
+    QStringList shown;
+    setReportPreviewWindow([&](report::Report& rep) {
+        ASSERT_TRUE(rep.prepare(true));
+        shown << rep.preparedPages()[0].objects[0].lines.value(0);
+    });
+    // Names and values by position; a value without a name is left out.
+    EXPECT_TRUE(PrintReportForWorkstation({QStringLiteral("room"), QStringLiteral("nights")},
+                                          {QStringLiteral("214"), 3, QStringLiteral("extra")}, nullptr, {}, 201));
+    EXPECT_EQ(shown, QStringList{QStringLiteral("214-3")});
+
+    // No body: nothing is shown, and the caller's transaction was the default one only
+    // for the run.
+    shown.clear();
+    fbsql::Transaction work(conn, fbsql::TransactionSet::Write);
+    EXPECT_FALSE(PrintReportForWorkstation({}, {}, &work, {}, 999));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(MainReportLink().usesOwnTransaction());
+    // A printer that is not installed prints nothing and says so through the result.
+    EXPECT_FALSE(PrintReportForWorkstation({QStringLiteral("room")}, {QStringLiteral("214")}, &work,
+                                           QStringLiteral("no such printer here"), 201));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(MainReportLink().usesOwnTransaction());
+    work.rollback();
+    CurrentSession().setWSID(0);
+}
+
+TEST_F(ReportHosts, AReportByIdAnswersTheDocumentAndIsShownAgainWhileItAsks)
+{
+    storeReport(202, QStringLiteral("Cleaning"), DocumentBody);
+    QStringList shown;
+    setReportPreviewWindow([&](report::Report& rep) {
+        ASSERT_TRUE(rep.prepare(true));
+        shown << rep.preparedPages()[0].objects[0].lines.value(0);
+    });
+    fbsql::Transaction work(conn, fbsql::TransactionSet::Write);
+    EXPECT_TRUE(PrintReportByID(QVariant::fromValue<qint64>(4711), &work, 202));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("4711"), QStringLiteral("4711"), QStringLiteral("4711")}));
+    EXPECT_TRUE(MainReportLink().usesOwnTransaction());
+
+    shown.clear();
+    EXPECT_FALSE(PrintReportByID(QVariant::fromValue<qint64>(4711), &work, 203));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(MainReportLink().usesOwnTransaction());
+    work.rollback();
+}
