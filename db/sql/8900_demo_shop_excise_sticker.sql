@@ -9,3 +9,8 @@ insert into REG_GOODS_BALANCE (GOODS_ID, SUBDIVISION_ID, GOOD_CNT) values (5604,
 
 update SEC_SHOP_PRIVILEGES set SHOP_CAN_PRINT_STICKER = 1 where GROUP_ID = 3;
 commit;
+
+/* The sticker button of the shop cashier screen. */
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fSHOP_FRONT', 'btPrintSticker', 'Стікер') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fSHOP_FRONT', 'btPrintSticker', 'Sticker') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+commit;

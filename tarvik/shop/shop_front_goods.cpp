@@ -96,6 +96,8 @@ void TfSHOP_FRONT::buildFindKinds()
         r->setFocusPolicy(Qt::NoFocus);
         rgFindKind->addButton(r, i);
         layout->addWidget(r);
+        // Made after the screen was shown: a child shows only when told to.
+        r->show();
     }
     if (IsTouchScreen) {
         sbFindByBarcode->setChecked(stored != 0);

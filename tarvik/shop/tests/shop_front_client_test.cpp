@@ -13,8 +13,11 @@
 #include "test/support/modal.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -31,6 +34,8 @@ protected:
     void SetUp() override
     {
         ShopScreenFixture::SetUp();
+        // The search kinds are named by the program's messages.
+        MainGridFrameSources().dlg = &dlg;
         integrations::setHttpsTrustFile(service.caFile());
         exec("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (5600, 'UP_LOYAL_URL', :V) "
              "matching (WS_ID, PARAM_NAME)",
@@ -54,6 +59,7 @@ protected:
         frontWindows().loyalClientInfoAndCreate = {};
         frontWindows().showClientInfo = {};
         integrations::setHttpsTrustFile(QString());
+        MainGridFrameSources().dlg = nullptr;
         ShopScreenFixture::TearDown();
     }
     void answer(int status, const QByteArray& body)
@@ -87,7 +93,14 @@ TEST_F(ShopLoyalClient, APassOnTheLoyaltyItemMakesTheServicesClientTheChequesCli
     typeCode(s, QStringLiteral("4820000000011"));
     const qlonglong cheque = s.FCurrentCheck_ID;
     ASSERT_GT(cheque, 0);
-    s.rgFindKind->button(1)->click();
+    ASSERT_TRUE(s.rgFindKind->button(1)->isVisible()) << "the keyboard layout shows its search kinds";
+    // The radio items were laid out when the screen took its posted events.
+    QApplication::processEvents();
+    QTest::mouseClick(s.rgFindKind->button(1), Qt::LeftButton);
+    ASSERT_TRUE(s.rgFindKind->button(1)->isChecked());
+    EXPECT_EQ(s.rgFindKind->button(1)->text(), QStringLiteral("Loyalty client"));
+    EXPECT_EQ(s.rgFindKind->button(0)->text(), QStringLiteral("Search")) << "one universal goods search";
+    s.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/shop_screen_loyalty.png"));
 
     Money shownBonus;
     qlonglong shownClient = 0;
@@ -161,6 +174,73 @@ TEST_F(ShopLoyalClient, KkUseOfOneOrLessLeavesOnlyTheGoodsSearch)
     typeCode(s, QStringLiteral("4820000000011"));
     EXPECT_EQ(s.frSHOP->RecordCount(), 1);
     EXPECT_TRUE(service.requests().empty());
+}
+
+// A card of the workstation's client reader typed into the barcode editor: shown as stars
+// while it is typed, it becomes the cheque's client and the information window shows him;
+// the same card again takes him off when the workstation corrects the client that way.
+class ShopCardClient : public ShopScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ShopScreenFixture::SetUp();
+        exec("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, SCAN_PREFIX) values (5690, "
+             "5600, 0, 0, 1, 'CL')");
+        exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, UID) values (5690, 'Card client', 'Card', '12345')");
+        exec("update SEC_FRONT_PRIVILEGES set CAN_CHANGE_CLIENT_BY_CARD = 1 where GROUP_ID = 3");
+        FireData().Init(QDir(db.dir()).filePath(QStringLiteral("tarvik.ini")));
+        wsOption("FRONT_SHOW_CLIENT_INFO", "1");
+        wsOption("FRONT_AUTO_CORRECT_INDIVIDUAL", "1");
+        InstallFrontClientInfo();
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        delete &FrontClientInfo();
+        frontWindows().showClientInfo = {};
+        ShopScreenFixture::TearDown();
+    }
+};
+
+TEST_F(ShopCardClient, ACardCodeIsTypedMaskedAndItsClientIsShownThenTheSameCardTakesHimOff)
+{
+    TfSHOP_FRONT& s = open();
+    s.edBarcode->setFocus();
+    QTest::keyClicks(s.edBarcode, QStringLiteral("4820000000011"));
+    QTest::keyClick(s.edBarcode, Qt::Key_Return);
+    const qlonglong cheque = s.FCurrentCheck_ID;
+    ASSERT_GT(cheque, 0);
+
+    QTest::keyClicks(s.edBarcode, QStringLiteral("C"));
+    EXPECT_EQ(s.edBarcode->echoMode(), QLineEdit::Normal);
+    QTest::keyClicks(s.edBarcode, QStringLiteral("L123"));
+    EXPECT_EQ(s.edBarcode->echoMode(), QLineEdit::Password) << "a client code shows as stars";
+    EXPECT_EQ(s.edBarcode->displayText(), QStringLiteral("*****"));
+    QTest::keyClicks(s.edBarcode, QStringLiteral("45"));
+    qlonglong shown = 0;
+    ModalScript script;
+    script.then([&shown](QWidget* w) {
+        auto* info = qobject_cast<TfFRONT_CLIENT_INFO*>(w);
+        ASSERT_NE(info, nullptr) << "the client information window";
+        shown = info->qr().param(QStringLiteral("client_id")).toLongLong();
+        info->btExit->click();
+    });
+    QTest::keyClick(s.edBarcode, Qt::Key_Return);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(shown, 5690);
+    EXPECT_EQ(value("select CLIENT_ID from JOR_CHECKS where ID = :ID", {id(cheque)}).toLongLong(), 5690);
+    EXPECT_EQ(s.lCLIENT_NTR->text(), QStringLiteral("Card client"));
+    EXPECT_TRUE(s.edBarcode->text().isEmpty());
+    EXPECT_EQ(s.edBarcode->echoMode(), QLineEdit::Normal);
+
+    ModalScript none;
+    none.then([](QWidget* w) { w->close(); });
+    QTest::keyClicks(s.edBarcode, QStringLiteral("CL12345"));
+    QTest::keyClick(s.edBarcode, Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_FALSE(none.done()) << "no window for the anonymous client";
+    EXPECT_TRUE(value("select CLIENT_ID from JOR_CHECKS where ID = :ID", {id(cheque)}).isNull());
+    EXPECT_TRUE(s.lCLIENT_NTR->text().isEmpty());
 }
 
 } // namespace

@@ -27,6 +27,12 @@ namespace {
 constexpr const char* kMilk = "4820000000011";
 constexpr const char* kBeer = "4820000005604"; // the demo's excise goods
 
+// A window as drawn, saved for a look.
+void saveShot(QWidget* w, const char* name)
+{
+    w->grab().save(QDir(QStringLiteral(TARVIK_SHOT_DIR)).filePath(QString::fromLatin1(name)));
+}
+
 class ShopLineTools : public ShopScreenFixture {
 protected:
     void TearDown() override
@@ -138,6 +144,7 @@ TEST_F(ShopLineTools, AStickerOfTheCurrentLineIsPrintedOnlyWithTheShopRight)
         return true;
     };
     ASSERT_TRUE(s.btPrintSticker->isVisible()) << "the demo cashier may print stickers";
+    saveShot(&s, "shop_screen_sticker.png");
     s.btPrintSticker->click();
     EXPECT_EQ(printed, QList<qlonglong>({currentLine()}));
 
@@ -174,6 +181,8 @@ TEST_F(ShopLineTools, OnATouchScreenTheEditorOpensThePadForCodesAndTheKeyboardFo
     EXPECT_EQ(s.frSHOP->RecordCount(), 1) << "the pad's Enter searched the code";
     EXPECT_TRUE(s.edBarcode->text().isEmpty());
     EXPECT_TRUE(pad->isVisible()) << "the pad stays for the next code";
+    saveShot(&s, "shop_screen_touch.png");
+    saveShot(pad, "shop_screen_touch_pad.png");
 
     s.sbFindByName->click();
     QTest::mouseClick(s.edBarcode, Qt::LeftButton);
