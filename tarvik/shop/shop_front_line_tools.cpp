@@ -24,7 +24,7 @@ std::int64_t currentLine(uGeoGrid::TfrGrid* frame)
 void TfSHOP_FRONT::acSetCheckDetailExcisesExecute()
 {
     const std::int64_t line = currentLine(frSHOP);
-    if (line <= 0)
+    if (_locked || line <= 0)
         return;
     weighingOff();
     try {
@@ -38,7 +38,7 @@ void TfSHOP_FRONT::acSetCheckDetailExcisesExecute()
 
 void TfSHOP_FRONT::acPrintStickerExecute()
 {
-    if (!acPrintSticker->isEnabled())
+    if (_locked || !acPrintSticker->isEnabled())
         return;
     const std::int64_t line = currentLine(frSHOP);
     if (line <= 0)

@@ -14,9 +14,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tarvik;
@@ -159,6 +162,43 @@ TEST_F(ShopLineTools, AStickerOfTheCurrentLineIsPrintedOnlyWithTheShopRight)
     EXPECT_FALSE(again.acPrintSticker->isEnabled());
     again.acPrintSticker->trigger();
     EXPECT_EQ(printed.size(), 1) << "nothing printed without the right";
+}
+
+// The demo shop's own print setting: the sticker report on the default printer, here a
+// printer this computer lacks, so the label becomes a PDF file in the workstation's folder.
+TEST_F(ShopLineTools, TheStickerIsTheWorkstationsStickerReportOfTheLine)
+{
+    QTemporaryDir home;
+    const QString folder = QDir(home.path()).filePath(QStringLiteral("prints"));
+    exec("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (5600, 'PRINT_TO_PDF_FOLDER', "
+         ":V) matching (WS_ID, PARAM_NAME)",
+         {folder});
+    reloadOptions();
+    // The session of the demo cashier at the shop desk, as the login records it.
+    exec("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 3, 5600) matching (ID)");
+    TfSHOP_FRONT& s = open();
+    typeCode(s, kMilk);
+    const qlonglong line = currentLine();
+    ModalScript told;
+    told.okMessage(); // where such documents go, said once
+    s.btPrintSticker->click();
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << told.messages.join(u'|').toStdString();
+    EXPECT_TRUE(told.done());
+    EXPECT_TRUE(files[0].contains(QStringLiteral("-10-%1-").arg(line))) << files[0].toStdString();
+    QFile f(QDir(folder).filePath(files[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QTemporaryDir scratch;
+    const QString pdf = scratch.filePath(QStringLiteral("sticker.pdf"));
+    ASSERT_TRUE(f.copy(pdf));
+    QFile::remove(QStringLiteral(TARVIK_SHOT_DIR "/shop_sticker.pdf"));
+    QFile::copy(pdf, QStringLiteral(TARVIK_SHOT_DIR "/shop_sticker.pdf")); // kept for a look
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString label = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* part : {"Молоко 2,5% 0,9 л", "4820000000011", "38.90"})
+        EXPECT_TRUE(label.contains(QString::fromUtf8(part))) << part << "\n" << label.toStdString();
 }
 
 TEST_F(ShopLineTools, OnATouchScreenTheEditorOpensThePadForCodesAndTheKeyboardForNames)
