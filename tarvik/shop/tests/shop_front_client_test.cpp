@@ -3,6 +3,7 @@
 // and shows him in the client information window.
 #include "tarvik/core/fire_data.h"
 #include "tarvik/forms/UEdit.h"
+#include "tarvik/forms/touch_calc.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/uFRONT_CLIENT_INFO.h"
@@ -164,6 +165,35 @@ TEST_F(ShopLoyalClient, WithoutAnOpenChequeNoServiceIsAskedAndTheEditorEmpties)
     EXPECT_EQ(s.FClient_ID, -1);
 }
 
+// On a touch screen the loyalty button's pass is typed on the number pad under the editor.
+TEST_F(ShopLoyalClient, OnATouchScreenTheLoyaltyButtonTakesThePassFromThePad)
+{
+    answer(200, "{\"id\": 4711, \"first_name\": \"Ivan\", \"last_name\": \"Petro\", \"balance\": \"2\"}");
+    wsOption("SHOP_SCREEN_TYPE", "1");
+    wsOption("FRONT_SHOW_CLIENT_INFO", "0");
+    TfSHOP_FRONT& s = open();
+    s.sbFindByBarcode->click();
+    s.edBarcode->setFocus();
+    QTest::keyClicks(s.edBarcode, QStringLiteral("4820000000011"));
+    QTest::keyClick(s.edBarcode, Qt::Key_Return);
+    ASSERT_GT(s.FCurrentCheck_ID, 0);
+    ASSERT_NE(s.btFindUployal, nullptr);
+    ASSERT_TRUE(s.btFindUployal->isVisible());
+    s.btFindUployal->click();
+    QTest::mouseClick(s.edBarcode, Qt::LeftButton);
+    TfTouchCalc* pad = TfTouchCalc::Instance();
+    ASSERT_NE(pad, nullptr);
+    for (const int digit : {7, 0, 0, 1})
+        pad->btCalc[digit]->click();
+    pad->btCalcEnter->click();
+    const auto sent = service.requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].target.endsWith("&consumer_uid=7001")) << sent[0].target.constData();
+    EXPECT_EQ(s.FClient_ID, clientOfConsumer("4711").toLongLong());
+    EXPECT_TRUE(s.edBarcode->text().isEmpty());
+    delete pad;
+}
+
 // Without the outside services the workstation has no loyalty item: Enter searches goods.
 TEST_F(ShopLoyalClient, KkUseOfOneOrLessLeavesOnlyTheGoodsSearch)
 {
@@ -205,6 +235,7 @@ protected:
 TEST_F(ShopCardClient, ACardCodeIsTypedMaskedAndItsClientIsShownThenTheSameCardTakesHimOff)
 {
     TfSHOP_FRONT& s = open();
+    s.sbFindByBarcode->click();
     s.edBarcode->setFocus();
     QTest::keyClicks(s.edBarcode, QStringLiteral("4820000000011"));
     QTest::keyClick(s.edBarcode, Qt::Key_Return);
