@@ -14,6 +14,7 @@
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "tarvik/forms/UEdit.h"
 #include "tarvik/shop/employee_def_params.h"
@@ -95,6 +96,8 @@ void TfSHOP_FRONT::buildFindKinds()
         r->setFocusPolicy(Qt::NoFocus);
         rgFindKind->addButton(r, i);
         layout->addWidget(r);
+        // Made after the screen was shown: a child shows only when told to.
+        r->show();
     }
     if (IsTouchScreen) {
         sbFindByBarcode->setChecked(stored != 0);
@@ -120,10 +123,10 @@ void TfSHOP_FRONT::buildFindKinds()
 
 void TfSHOP_FRONT::edBarcodeEnter()
 {
-    const int kind = findKind();
-    if (kind == 2)
-        return; // the loyalty services are not on this workstation's road
-    acFindGoods->trigger();
+    if (findKind() == 2)
+        acFindUployalClient->trigger();
+    else
+        acFindGoods->trigger();
 }
 
 void TfSHOP_FRONT::acFindGoodsExecute()
@@ -201,6 +204,7 @@ void TfSHOP_FRONT::FindAndAddGoods()
                     if (m_work->isActive())
                         m_work->commit();
                     frSHOP->Refresh();
+                    ShowClientInfoIfAsked(Money::fromRaw(-Money::Scale));
                     roundIfCashByDefault();
                 }
             }
@@ -392,8 +396,9 @@ bool TfSHOP_FRONT::AddGoods(TShopFoundGoods goods)
 
     const bool salesControl = plg.value(3).toInt() == 1;
     const double price = salesControl ? 0 : goods.price;
+    std::int64_t lineId = 0;
     try {
-        const std::int64_t lineId = GenID(QStringLiteral("GEN_JOR_CHECKS_DT_ID"), 1);
+        lineId = GenID(QStringLiteral("GEN_JOR_CHECKS_DT_ID"), 1);
         SqlExecProcedure(QStringLiteral("Z$JOR_CHECKS_DT_I_F"),
                          {id(CurrentSession().UserID()), id(CurrentSession().WSID()), id(lineId), id(FCurrentCheck_ID),
                           id(goods.goodsId), goods.count, price, price, lineSubdivision, idOrNull(printSubdivision),
@@ -406,6 +411,9 @@ bool TfSHOP_FRONT::AddGoods(TShopFoundGoods goods)
             m_work->rollback();
         return false;
     }
+    // The stamps of the new line go into the work transaction with it.
+    if (WsOptionInt(QStringLiteral("ASK_EXCISE_ADDING_GOOD")) == 1)
+        TfFRONT_EXCISES_EDITOR::EditExcises(work(), lineId);
     devices::scales::ScaleSetPrice(goods.price);
     return true;
 }
@@ -455,6 +463,7 @@ void TfSHOP_FRONT::ScannerDataReceived(TBComPort& port, const QByteArray& bytes)
                                  {idOrNull(id(Client_ID())), id(FCurrentCheck_ID)}, work());
                     m_work->commit();
                     roundIfCashByDefault();
+                    ShowClientInfoIfAsked(Money::fromRaw(-Money::Scale));
                 }
             }
             if (!client) {

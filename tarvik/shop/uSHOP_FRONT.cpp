@@ -82,10 +82,12 @@ TfSHOP_FRONT::TfSHOP_FRONT(QWidget* owner) : TfTemplFrontEx(owner)
     printNonFiscalCheque = [this](std::int64_t cheque) {
         return TUCustomRepExec::___PrintCheck(cheque, 0, work(), true);
     };
+    printSticker = [this](std::int64_t line) { return TUCustomRepExec::___PrintCheck(line, 10, work()); };
 }
 
 TfSHOP_FRONT::~TfSHOP_FRONT()
 {
+    saveShortcutFile();
     CloseInfoWindows();
     FreeScanners(BComList);
     // The lines frame reads in the work transaction: it goes before the transaction does.
@@ -111,6 +113,8 @@ void TfSHOP_FRONT::buildWindow()
     QFont bf = edBarcode->font();
     bf.setPixelSize(40);
     edBarcode->setFont(bf);
+    // A client code shows as stars while it is typed.
+    edBarcode->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     entry->addWidget(edBarcode, 1);
     sbFindByBarcode = button(this, "sbFindByBarcode", QStringLiteral("Barcode"), true);
     sbFindByName = button(this, "sbFindByName", QStringLiteral("Name"), true);
@@ -201,44 +205,15 @@ void TfSHOP_FRONT::buildWindow()
     btHOLD = button(this, "btHOLD", QStringLiteral("Hold"));
     bbBackOffice = button(this, "bbBackOffice", QStringLiteral("Back office"));
     btPrecheck = button(this, "btPrecheck", QStringLiteral("Pre-cheque"));
+    btPrintSticker = button(this, "btPrintSticker", QStringLiteral("Sticker"));
     bottom->addWidget(btHOLD);
     bottom->addWidget(btPrecheck);
+    bottom->addWidget(btPrintSticker);
     bottom->addStretch(1);
     bottom->addWidget(bbBackOffice);
     root->addLayout(bottom);
 
-    auto action = [this](QAction*& a, const char* name, const QKeySequence& key, std::function<void()> run) {
-        a = addFormAction(QString::fromLatin1(name), key);
-        connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
-    };
-    action(acFindGoods, "acFindGoods", {}, [this] { acFindGoodsExecute(); });
-    action(acChangeFindKind, "acChangeFindKind", QKeySequence(Qt::Key_F12), [this] {
-        if (IsTouchScreen || rgFindKind->buttons().isEmpty())
-            return;
-        const int next = (rgFindKind->checkedId() + 1) % static_cast<int>(rgFindKind->buttons().size());
-        rgFindKind->button(next)->click();
-    });
-    action(acEditPos, "acEditPos", QKeySequence(Qt::Key_F2), [this] { acEditPosExecute(); });
-    action(acDelPos, "acDelPos", QKeySequence(Qt::Key_Delete), [this] { acDelPosExecute(); });
-    action(acHOLD, "acHOLD", QKeySequence(Qt::Key_F9), [this] { acHOLDExecute(); });
-    action(acDELETE, "acDELETE", QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { acDELETEExecute(); });
-    action(acChangeTypePay, "acChangeTypePay", QKeySequence(Qt::Key_F5),
-           [this] { acChangeTypePayExecute(std::nullopt); });
-    action(acReturn, "acReturn", QKeySequence(Qt::Key_F8), [this] { acReturnExecute(); });
-    action(acPrecheck, "acPrecheck", {}, [this] { acPrecheckExecute(); });
-    action(acEditPrice, "acEditPrice", {}, [this] { acEditPriceExecute(); });
-    action(acPAY, "acPAY", QKeySequence(Qt::Key_F11), [this] { acPAYExecute(); });
-    action(acChangeF, "acChangeF", QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { acChangeFExecute(); });
-    action(acBackOffice, "acBackOffice", QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
-        if (HasFrontRight(QStringLiteral("IS_BACK_ALLOW")))
-            done(QDialog::Accepted);
-    });
-    action(acMajorCashier, "acMajorCashier", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { acMajorCashierExecute(); });
-    for (QAction* a : {acDelPos, acDELETE})
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(btHOLD, &QPushButton::clicked, acHOLD, &QAction::trigger);
-    connect(btPrecheck, &QPushButton::clicked, acPrecheck, &QAction::trigger);
-    connect(bbBackOffice, &QPushButton::clicked, acBackOffice, &QAction::trigger);
+    createActions();
     connect(rgPAY_TYPE, &QButtonGroup::idClicked, this, [this](int index) {
         if (!m_inPayTypeClick)
             acChangeTypePayExecute(index);
@@ -256,6 +231,7 @@ void TfSHOP_FRONT::buildWindow()
             roundCheque(checked);
     });
     connect(edBarcode, &QLineEdit::returnPressed, this, [this] { edBarcodeEnter(); });
+    connect(edBarcode, &QLineEdit::textChanged, this, [this] { edBarcodeChange(); });
     edBarcode->installEventFilter(this);
 
     tFrontTime = new QTimer(this);
@@ -270,6 +246,7 @@ void TfSHOP_FRONT::buildWindow()
 
 void TfSHOP_FRONT::FormCreate()
 {
+    loadShortcutFile();
     chbISFiscal->setChecked(WsOptionInt(QStringLiteral("F_USE_DEFAULT")) == 1);
     TfTemplFrontEx::FormCreate();
     TOptionManager* ws = MainGridFrameSources().wsOptions;
@@ -340,6 +317,10 @@ void TfSHOP_FRONT::FormCreate()
     CAN_LANCH_MAJ_CAS = HasShopRight(QStringLiteral("CAN_LANCH_MAJ_CAS"));
     CAN_CHANGE_PAY_TYPE = HasShopRight(QStringLiteral("CAN_CHANGE_PAY_TYPE"));
     CAN_HOLD_CHECK = HasShopRight(QStringLiteral("CAN_HOLD_CHECK"));
+    const bool stickers = HasShopRight(QStringLiteral("SHOP_CAN_PRINT_STICKER"));
+    acPrintSticker->setEnabled(stickers);
+    acPrintSticker->setVisible(stickers);
+    btPrintSticker->setVisible(stickers);
     acHOLD->setVisible(CAN_HOLD_CHECK || ASC_IF_NO_PRIVELEGES);
     btHOLD->setVisible(acHOLD->isVisible());
     updateHoldCaption();
@@ -709,8 +690,12 @@ void TfSHOP_FRONT::showStepError(const std::exception& e)
 
 bool TfSHOP_FRONT::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edBarcode && event->type() == QEvent::FocusIn)
+    if (watched == edBarcode && event->type() == QEvent::FocusIn) {
         CloseInfoWindows();
+        CalcControl = edBarcode;
+    }
+    if (watched == edBarcode && event->type() == QEvent::MouseButtonPress)
+        edBarcodeClick();
     return TfTemplFrontEx::eventFilter(watched, event);
 }
 

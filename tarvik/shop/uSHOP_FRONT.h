@@ -96,6 +96,8 @@ public:
     TfSHOP_TYPICAL_NUM_PAD* FRestShow = nullptr;
     TfShopNotModalInfo* FInfo = nullptr;
     QStringList ClientUIDPostfix;
+    // The editor the touch pad serves: the barcode editor once it had the focus.
+    QWidget* CalcControl = nullptr;
     bool FFirstShow = true;
     bool FUseCurrencyRate = false;
     Money FCurrencyRate = Money::fromDouble(1);
@@ -113,7 +115,7 @@ public:
     QWidget* rgPAY_TYPEBox = nullptr;
     QPushButton *sbFindByBarcode = nullptr, *sbFindByName = nullptr, *btFindUployal = nullptr;
     QPushButton *sbPayTypeCash = nullptr, *sbPayTypeCard = nullptr, *btCredit = nullptr, *sbPayTypeCombo = nullptr;
-    QPushButton *btHOLD = nullptr, *bbBackOffice = nullptr, *btPrecheck = nullptr;
+    QPushButton *btHOLD = nullptr, *bbBackOffice = nullptr, *btPrecheck = nullptr, *btPrintSticker = nullptr;
     QCheckBox *chbISFiscal = nullptr, *cbRoundCheck = nullptr;
     QWidget *fpDevices = nullptr, *gbCnterRespSums = nullptr;
     QLabel *lNUM_CHECK_NTR = nullptr, *lDATE_CHECK_NTR = nullptr, *lCLIENT_NTR = nullptr, *lSUM_NTR = nullptr,
@@ -128,7 +130,8 @@ public:
     QAction *acFindGoods = nullptr, *acChangeFindKind = nullptr, *acFindUployalClient = nullptr, *acEditPos = nullptr,
             *acEditPrice = nullptr, *acDelPos = nullptr, *acHOLD = nullptr, *acDELETE = nullptr,
             *acChangeTypePay = nullptr, *acReturn = nullptr, *acPrecheck = nullptr, *acPAY = nullptr,
-            *acChangeF = nullptr, *acBackOffice = nullptr, *acMajorCashier = nullptr;
+            *acChangeF = nullptr, *acBackOffice = nullptr, *acMajorCashier = nullptr,
+            *acSetCheckDetailExcises = nullptr, *acPrintSticker = nullptr;
 
     void FormCreate() override;
     void FormShow() override;
@@ -165,6 +168,17 @@ public:
     double GetAvailableGoodsCount(const QVariant& subdivision1, const QVariant& subdivision2,
                                   const QVariant& excludedLine, std::int64_t goodsId);
     void ScannerDataReceived(TBComPort& port, const QByteArray& bytes);
+    // The client of a loyalty-service pass or card code typed into the barcode editor.
+    void acFindUployalClientExecute();
+    // The client information window of the cheque's client, when the workstation shows it
+    // (FRONT_SHOW_CLIENT_INFO = 1); nothing for the anonymous client.
+    void ShowClientInfoIfAsked(Money bonus);
+    // A text that begins with one of the workstation's client code prefixes.
+    bool IsClientCodeText(const QString& text) const;
+    // Every change of the barcode editor: a client code is shown masked.
+    void edBarcodeChange();
+    // A touch on the barcode editor: the number pad for codes, the keyboard for names.
+    void edBarcodeClick();
     // What a found goods leaves behind on the screen: sums, commit, the lines on the first
     // row, the default rounding.
     void afterGoodsAdded(bool added);
@@ -173,6 +187,10 @@ public:
     void acEditPosExecute();
     void EditLineCount();
     void acDelPosExecute();
+    // Ctrl+F4: the excise stamps of the current line.
+    void acSetCheckDetailExcisesExecute();
+    // The label sticker of the current line (document type 10).
+    void acPrintStickerExecute();
     void tAutoWeghtingTimer();
     void AutoWeightValue(double weight);
     void AutoWeightBarcode(const QString& code);
@@ -229,6 +247,7 @@ public:
     std::function<bool(std::int64_t chequeId)> printPreCheque;
     std::function<bool(std::int64_t chequeId)> fiscalReturnCheck;
     std::function<bool(std::int64_t chequeId)> printNonFiscalCheque;
+    std::function<bool(std::int64_t lineId)> printSticker;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -236,6 +255,11 @@ protected:
 
 private:
     void buildWindow();
+    // The screen's actions, their keys and categories; the keys of the "SHOP" ones come
+    // from the workstation's shortcut file "shk" at creation and go back to it at the end.
+    void createActions();
+    void loadShortcutFile();
+    void saveShortcutFile();
     void updateHoldCaption();
     void openLines();
     std::unique_ptr<fbsql::Transaction> m_work;
