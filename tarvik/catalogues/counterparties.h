@@ -3,25 +3,33 @@
 // client, organisation and employee cards share, the link check run before a
 // counterparty is deleted, and the organisations, clients, employees and subdivisions
 // with their cards.
+#include "common/dataset/update_sql.h"
+#include "tarvik/core/scanners.h"
 #include "tarvik/forms/UfDicEx.h"
 #include "tarvik/forms/UfEditor.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/forms/uGeoGrid_link.h"
 
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
 
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QListWidgetItem;
 class QTabWidget;
+class QComboBox;
+class QTimer;
 
 namespace tarvik {
 
 class TUDBEdit;
 class TUDBCheckBox;
 class TUDBCalcEdit;
+class TUDBLookupCombo;
+class TUDBPhoto;
 
 // The additional features ("fDIC_ADDITIONAL_FEATURES"): values grouped by the catalogue
 // that uses them and by the feature field. Folders are made in the database only.
@@ -174,6 +182,7 @@ class TfDIC_CLIENT_EDITOR : public TfCounterpartyCard {
     Q_OBJECT
 public:
     explicit TfDIC_CLIENT_EDITOR(QWidget* owner = nullptr);
+    ~TfDIC_CLIENT_EDITOR() override;
     TUDBEdit* edSurname = nullptr;
     TUDBEdit* edName = nullptr;
     TUDBEdit* edSecName = nullptr;
@@ -184,14 +193,60 @@ public:
     QListWidget* clbAdv = nullptr;
     QListWidget* clbLng = nullptr;
     QWidget* tsSales = nullptr;
+    QWidget* tsAdditionally = nullptr;
+    QWidget* tsIdentification = nullptr;
     QWidget* tsAddFeatures = nullptr;
+    QWidget* tsAvalibService = nullptr;
+    // The sub-pages of the identification data: phones, photos, car numbers.
+    QTabWidget* pcIdentification = nullptr;
+    uGeoGrid::TfrGrid* frPhotos = nullptr;
+    uGeoGrid::TfrGrid* frCarNumbers = nullptr;
+    uGeoGrid::TLinkDBGrid* frAvalibServ = nullptr;
+    // The linked organisation or employee.
+    QComboBox* cbCONTRAGENT_TYPE_ID = nullptr;
+    TUDBLookupCombo* edCONTRAGENT_ID = nullptr;
+    TUDBPhoto* imPHOTO = nullptr;
+    // The photo of a stored client lives on a query of its own.
+    std::unique_ptr<dataset::Query> qrPhoto;
+    TScannerList BComList;
+
     void FormCreate() override;
+    void FormShow() override;
+    void BindDataSource(QObject* component) override;
     // A check-list item's change goes to the database in the card's transaction.
     void CheckListItemChanged(QListWidget* box, QListWidgetItem* item, const QString& procedure);
+    // The kind of the linked counterparty; a kind the user changes clears the counterparty.
+    void ContragentKindChanged(bool firstTime);
+    // What a scanner sent becomes the card code, without its line ends.
+    void ScannerReceived(const QByteArray& bytes);
+
+protected:
+    void pageChanged(int from, int to) override;
+    void done(int r) override;
 
 private:
+    void openPhotoQuery();
     ShortNameFollower m_short;
     bool m_loading = false;
+    QByteArray m_scanned;
+    QTimer* m_scanTimer = nullptr;
+    std::unique_ptr<dataset::UpdateSql> m_photoUpdate;
+};
+
+// One photo of a client: the picture, its date and a description.
+class TfDIC_PHOTOMAT_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_PHOTOMAT_EDITOR(QWidget* owner = nullptr);
+    TUDBPhoto* imgPhotoMat = nullptr;
+};
+
+// One car number of a client.
+class TfDIC_CAR_NUMBER : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_CAR_NUMBER(QWidget* owner = nullptr);
+    TUDBEdit* edNUMBER = nullptr;
 };
 
 class TfDIC_EMPLOYEE : public TfDicEx {

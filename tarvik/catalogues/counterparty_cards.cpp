@@ -1,5 +1,6 @@
 // The organisations, clients, employees and subdivisions with their cards.
 #include "tarvik/catalogues/counterparties.h"
+#include "tarvik/catalogues/card_helpers.h"
 
 #include "common/sql/sql_helpers.h"
 #include "common/types/variant_values.h"
@@ -22,40 +23,7 @@
 
 namespace tarvik {
 
-namespace {
-
-uGeoGrid::TfrGrid* pageGrid(QWidget* page, const char* name)
-{
-    auto* g = new uGeoGrid::TfrGrid(page);
-    g->setObjectName(QLatin1String(name));
-    auto* l = new QVBoxLayout(page);
-    l->setContentsMargins(4, 4, 4, 4);
-    l->addWidget(g);
-    return g;
-}
-
-// A feature edit of the card: the folder of the catalogue mark and the field.
-uLookup::TUDBButtonEdit* featureEdit(QWidget* page, const char* field, const QString& dicMark, int x, int y, int w)
-{
-    auto* l = new QLabel(QString::fromLatin1(field).left(3), page);
-    l->setGeometry(x, y, w, 16);
-    auto* e = new uLookup::TUDBButtonEdit(page);
-    e->setObjectName(QStringLiteral("ed") + QLatin1String(field));
-    e->setDataField(QLatin1String(field));
-    e->setLookupKind(lkAddFeat);
-    e->AF_MARK = dicMark;
-    e->AF_SUB_MARK = QString::fromLatin1(field).left(3);
-    e->setGeometry(x, y + 18, w, 24);
-    return e;
-}
-
-bool editing(const TfEditor* card)
-{
-    dataset::Query* q = card->DataSource();
-    return q && (q->state() == dataset::State::Edit || q->state() == dataset::State::Insert);
-}
-
-} // namespace
+using namespace card_helpers;
 
 // ---- organisations ------------------------------------------------------------------
 
@@ -243,82 +211,6 @@ void TfDIC_CLIENT::frMasterGridOnBeforAction(QObject* sender, TEditAction action
     } else if (action == eacDel) {
         allow = CheckKontrRelation(2, frMaster->ID());
     }
-}
-
-TfDIC_CLIENT_EDITOR::TfDIC_CLIENT_EDITOR(QWidget* owner) : TfCounterpartyCard(owner)
-{
-    setObjectName(QStringLiteral("fDIC_CLIENT_EDITOR"));
-    setWindowTitle(QStringLiteral("Client"));
-    resize(640, 440);
-    PhoneOwnerKind = 0;
-    QWidget* g = tsGeneral;
-    edSurname = edit(g, "edSurname", "SURNAME", QStringLiteral("Surname"), 8, 8, 196);
-    edName = edit(g, "edName", "NAME", QStringLiteral("Name"), 212, 8, 196);
-    edSecName = edit(g, "edSecName", "SEC_NAME", QStringLiteral("Second name"), 416, 8, 192);
-    edCODE_NAME = edit(g, "edCODE_NAME", "CODE_NAME", QStringLiteral("Short name"), 8, 56, 400);
-    edUID = edit(g, "edUID", "UID", QStringLiteral("Card code"), 416, 56, 192);
-    edEMAIL = edit(g, "edEMAIL", "EMAIL", QStringLiteral("E-mail"), 8, 104, 300);
-    edit(g, "edIDN", "IDN", QStringLiteral("Tax number"), 320, 104, 288);
-    edit(g, "edDESCR", "DESCR", QStringLiteral("Description"), 8, 152, 600);
-    auto* lSales = new QLabel(QStringLiteral("Discounts"), nullptr);
-    tsSales = addPage("tsSales", QStringLiteral("Sales"));
-    auto* sl = new QVBoxLayout(tsSales);
-    lSales->setParent(tsSales);
-    sl->addWidget(lSales);
-    clbSales = new QListWidget(tsSales);
-    clbSales->setObjectName(QStringLiteral("clbSales"));
-    sl->addWidget(clbSales);
-    auto* lAdv = new QLabel(QStringLiteral("Advertising sources"), tsSales);
-    sl->addWidget(lAdv);
-    clbAdv = new QListWidget(tsSales);
-    clbAdv->setObjectName(QStringLiteral("clbAdv"));
-    sl->addWidget(clbAdv);
-    auto* lLng = new QLabel(QStringLiteral("Languages"), tsSales);
-    sl->addWidget(lLng);
-    clbLng = new QListWidget(tsSales);
-    clbLng->setObjectName(QStringLiteral("clbLng"));
-    sl->addWidget(clbLng);
-    tsAddFeatures = addPage("tsAddFeatures", QStringLiteral("Additional Features"));
-    int y = 8;
-    for (const char* f : {"AF1_ID", "AF2_ID", "AF3_ID", "AF4_ID", "AF5_ID"}) {
-        featureEdit(tsAddFeatures, f, QStringLiteral("DIC_CLIENT"), 8, y, 400);
-        y += 48;
-    }
-    frPhones = pageGrid(addPage("tsPhones", QStringLiteral("Phones")), "frPhones");
-    InstallAligner(this);
-    setActiveControl(edSurname);
-}
-
-void TfDIC_CLIENT_EDITOR::FormCreate()
-{
-    TfCounterpartyCard::FormCreate();
-    m_short.attach(edSurname, edName, edSecName, edCODE_NAME, [this] { return editing(this); });
-    const TParams params{id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), RecordId()};
-    m_loading = true;
-    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_ADV(:USER_ID, :WS_ID, :CLIENT_ID)"), params, clbAdv);
-    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_SALES(:USER_ID, :WS_ID, :CLIENT_ID)"), params,
-                     clbSales);
-    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_LNG(:USER_ID, :WS_ID, :CLIENT_ID)"), params, clbLng);
-    m_loading = false;
-    connect(clbSales, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* i) { CheckListItemChanged(clbSales, i, QStringLiteral("ASSIGN_SALE")); });
-    connect(clbAdv, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* i) { CheckListItemChanged(clbAdv, i, QStringLiteral("ASSIGN_ADV")); });
-    connect(clbLng, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* i) { CheckListItemChanged(clbLng, i, QStringLiteral("ASSIGN_LNG")); });
-}
-
-void TfDIC_CLIENT_EDITOR::CheckListItemChanged(QListWidget*, QListWidgetItem* item, const QString& procedure)
-{
-    if (m_loading || !item)
-        return;
-    // The assignment needs the client's id: a new client is stored first.
-    if (!PostNewRecord())
-        return;
-    SqlExecProcedure(procedure,
-                     {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), RecordId(), item->data(Qt::UserRole),
-                      item->checkState() == Qt::Checked ? 1 : 0},
-                     WorkTransaction());
 }
 
 // ---- employees ----------------------------------------------------------------------
