@@ -22,7 +22,8 @@ template <class Frame = uGeoGrid::TfrGrid> Frame* pageGrid(QWidget* page, const 
 }
 
 // A feature edit of the card: the folder of the catalogue mark and the field.
-inline uLookup::TUDBButtonEdit* featureEdit(QWidget* page, const char* field, const QString& dicMark, int x, int y, int w)
+inline uLookup::TUDBButtonEdit* featureEdit(QWidget* page, const char* field, const QString& dicMark, int x, int y,
+                                            int w)
 {
     auto* l = new QLabel(QString::fromLatin1(field).left(3), page);
     l->setGeometry(x, y, w, 16);

@@ -37,7 +37,10 @@ struct LinkKind {
 };
 const LinkKind kLinkKinds[] = {{"Org", "DIC_ORG", "NAME"}, {"Employee", "DIC_EMPLOYEE", "CODE_NAME"}};
 
-int linkKind(const QComboBox* combo) { return combo->currentIndex() == 1 ? 1 : 0; }
+int linkKind(const QComboBox* combo)
+{
+    return combo->currentIndex() == 1 ? 1 : 0;
+}
 
 } // namespace
 
@@ -78,9 +81,10 @@ TfDIC_CLIENT_EDITOR::TfDIC_CLIENT_EDITOR(QWidget* owner) : TfCounterpartyCard(ow
     for (const LinkKind& k : kLinkKinds)
         cbCONTRAGENT_TYPE_ID->addItem(QLatin1String(k.text));
     cbCONTRAGENT_TYPE_ID->setGeometry(8, 26, 120, 24);
-    edCONTRAGENT_ID = lookup(tsAdditionally, "edCONTRAGENT_ID", "CONTRAGENT_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
-                             [this]() -> TfDicEx* { return linkKind(cbCONTRAGENT_TYPE_ID) == 1 ? NewDicEmployee() : NewDicOrg(); },
-                             QRect(136, 26, 300, 24));
+    edCONTRAGENT_ID = lookup(
+        tsAdditionally, "edCONTRAGENT_ID", "CONTRAGENT_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
+        [this]() -> TfDicEx* { return linkKind(cbCONTRAGENT_TYPE_ID) == 1 ? NewDicEmployee() : NewDicOrg(); },
+        QRect(136, 26, 300, 24));
     label(tsAdditionally, "lPHOTO", QStringLiteral("Photo"), 8, 58, 200);
     imPHOTO = control<TUDBPhoto>(tsAdditionally, "imPHOTO", "PHOTO", QRect(8, 76, 180, 220));
     connect(cbCONTRAGENT_TYPE_ID, &QComboBox::activated, this, [this] { ContragentKindChanged(false); });
@@ -189,10 +193,12 @@ void TfDIC_CLIENT_EDITOR::FormCreate()
 
     const TParams params{id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), RecordId()};
     m_loading = true;
-    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_ADV(:USER_ID, :WS_ID, :CLIENT_ID)"), params, clbAdv);
-    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_SALES(:USER_ID, :WS_ID, :CLIENT_ID)"), params,
-                     clbSales);
-    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_LNG(:USER_ID, :WS_ID, :CLIENT_ID)"), params, clbLng);
+    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_ADV(:USER_ID, :WS_ID, :CLIENT_ID)"),
+                     params, clbAdv);
+    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_SALES(:USER_ID, :WS_ID, :CLIENT_ID)"),
+                     params, clbSales);
+    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_LNG(:USER_ID, :WS_ID, :CLIENT_ID)"),
+                     params, clbLng);
     m_loading = false;
     connect(clbSales, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* i) { CheckListItemChanged(clbSales, i, QStringLiteral("ASSIGN_SALE")); });
@@ -304,8 +310,8 @@ void TfDIC_CLIENT_EDITOR::CheckListItemChanged(QListWidget*, QListWidgetItem* it
     if (!PostNewRecord())
         return;
     SqlExecProcedure(procedure,
-                     {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), RecordId(), item->data(Qt::UserRole),
-                      item->checkState() == Qt::Checked ? 1 : 0},
+                     {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), RecordId(),
+                      item->data(Qt::UserRole), item->checkState() == Qt::Checked ? 1 : 0},
                      WorkTransaction());
 }
 

@@ -163,7 +163,8 @@ public:
     // One sending with its log row; a client without address (phone) is passed over.
     static void SendEmailToClient(const QString& subject, const QStringList& lines, std::int64_t messageId,
                                   std::int64_t clientId);
-    static void SendSmsToClient(const QString& subject, const QString& text, std::int64_t messageId, std::int64_t clientId);
+    static void SendSmsToClient(const QString& subject, const QString& text, std::int64_t messageId,
+                                std::int64_t clientId);
 
 private:
     void addMailingActions();

@@ -1,6 +1,6 @@
 // The organisations, clients, employees and subdivisions with their cards.
-#include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/card_helpers.h"
+#include "tarvik/catalogues/counterparties.h"
 
 #include "common/sql/sql_helpers.h"
 #include "common/types/variant_values.h"
@@ -155,7 +155,8 @@ TfDIC_ORG_ACCOUNT_EDITOR::TfDIC_ORG_ACCOUNT_EDITOR(QWidget* owner) : TfEditor(ow
     setWindowTitle(QStringLiteral("Account"));
     resize(380, 160);
     int y = 8;
-    for (auto [field, caption] : {std::pair{"BANK_NAME", "Bank name"}, {"BANK_MFO", "Bank MFO"}, {"BANK_ACC", "Bank account"}}) {
+    for (auto [field, caption] :
+         {std::pair{"BANK_NAME", "Bank name"}, {"BANK_MFO", "Bank MFO"}, {"BANK_ACC", "Bank account"}}) {
         auto* l = new QLabel(QLatin1String(caption), this);
         l->setGeometry(8, y, 300, 16);
         auto* e = new TUDBEdit(this);
@@ -277,7 +278,8 @@ void TfDIC_EMPLOYEE_EDITOR::FormCreate()
             return;
         allow = false;
         std::optional<TArVar> marked;
-        const QVariant chosen = GetRecordEx(QVariant(), [] { return NewDicEmployee(); }, &marked, QString(), false, nullptr, this, true);
+        const QVariant chosen = GetRecordEx(
+            QVariant(), [] { return NewDicEmployee(); }, &marked, QString(), false, nullptr, this, true);
         QVariantList ids;
         if (marked && !marked->isEmpty())
             for (const QVariant& v : *marked)
@@ -321,7 +323,8 @@ void TfDIC_SUBDIVISION::FormCreate()
         if (!q || !q->isActive() || !isSet(own) || own.toLongLong() == 0)
             return;
         const int field = q->fieldIndex(QStringLiteral("ID"));
-        if (field >= 0 && index.row() < q->rowCount() && q->cellValue(index.row(), field).toLongLong() == own.toLongLong())
+        if (field >= 0 && index.row() < q->rowCount() &&
+            q->cellValue(index.row(), field).toLongLong() == own.toLongLong())
             option.font.setBold(true);
     };
 }
