@@ -50,6 +50,7 @@ TfDIC_CLIENT_EDITOR::TfDIC_CLIENT_EDITOR(QWidget* owner) : TfCounterpartyCard(ow
     setWindowTitle(QStringLiteral("Client"));
     resize(640, 440);
     PhoneOwnerKind = 0;
+    PhotoTable = QStringLiteral("DIC_CLIENT");
     QWidget* g = tsGeneral;
     edSurname = edit(g, "edSurname", "SURNAME", QStringLiteral("Surname"), 8, 8, 196);
     edName = edit(g, "edName", "NAME", QStringLiteral("Name"), 212, 8, 196);
@@ -210,9 +211,6 @@ void TfDIC_CLIENT_EDITOR::FormCreate()
     BComList = CreateScanners(CurrentSession().WSID(), QVariant(), true,
                               [this](TBComPort&, const QByteArray& bytes) { ScannerReceived(bytes); });
     OpenScanners(BComList);
-
-    if (dataset::Query* q = DataSource(); q && q->state() == dataset::State::Edit)
-        openPhotoQuery();
 }
 
 void TfDIC_CLIENT_EDITOR::FormShow()
@@ -241,58 +239,15 @@ void TfDIC_CLIENT_EDITOR::ContragentKindChanged(bool firstTime)
     edCONTRAGENT_ID->setText(edCONTRAGENT_ID->LookupResult());
 }
 
-void TfDIC_CLIENT_EDITOR::BindDataSource(QObject* component)
-{
-    // The photo of a stored client stays on its own query.
-    if (component == imPHOTO && qrPhoto)
-        return;
-    TfCounterpartyCard::BindDataSource(component);
-}
-
-void TfDIC_CLIENT_EDITOR::openPhotoQuery()
-{
-    dataset::Query* card = DataSource();
-    if (qrPhoto || !card)
-        return;
-    m_photoUpdate = std::make_unique<dataset::UpdateSql>();
-    m_photoUpdate->setModifySql(QStringLiteral("update DIC_CLIENT set PHOTO = :PHOTO where ID = :ID"));
-    m_photoUpdate->setTransaction(WorkTransaction());
-    m_photoUpdate->setAutoCommit(false);
-    qrPhoto = std::make_unique<dataset::Query>(card->connection());
-    qrPhoto->setTransaction(WorkTransaction() ? WorkTransaction() : card->transaction());
-    qrPhoto->setUpdateObject(m_photoUpdate.get());
-    qrPhoto->setSql(QStringLiteral("select ID, PHOTO from DIC_CLIENT where ID = :ID"));
-    qrPhoto->setParam(QStringLiteral("ID"), RecordId());
-    qrPhoto->open();
-    qrPhoto->edit();
-    imPHOTO->SetDataSource(qrPhoto.get());
-}
-
 void TfDIC_CLIENT_EDITOR::pageChanged(int from, int to)
 {
     TfCounterpartyCard::pageChanged(from, to);
-    dataset::Query* q = DataSource();
-    if (from == 0 && to != 0 && q && q->state() == dataset::State::Edit)
-        openPhotoQuery();
     if (pcMain->widget(to) == tsAvalibService) {
         if (frAvalibServ->qr() && frAvalibServ->qr()->isActive())
             frAvalibServ->Refresh();
         else
             frAvalibServ->Open();
     }
-}
-
-void TfDIC_CLIENT_EDITOR::done(int r)
-{
-    if (r == QDialog::Accepted && qrPhoto && qrPhoto->state() == dataset::State::Edit) {
-        try {
-            qrPhoto->post();
-        } catch (...) {
-            frPhones->showError(QStringLiteral("cantinsertdata"), std::current_exception());
-            return;
-        }
-    }
-    TfCounterpartyCard::done(r);
 }
 
 void TfDIC_CLIENT_EDITOR::ScannerReceived(const QByteArray& bytes)

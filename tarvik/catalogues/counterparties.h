@@ -30,6 +30,7 @@ class TUDBCheckBox;
 class TUDBCalcEdit;
 class TUDBLookupCombo;
 class TUDBPhoto;
+class TUDBDateTimeEditor;
 
 // The additional features ("fDIC_ADDITIONAL_FEATURES"): values grouped by the catalogue
 // that uses them and by the feature field. Folders are made in the database only.
@@ -85,6 +86,10 @@ public:
     // Stores a record being inserted and edits it on; false (error shown) when refused.
     bool PostNewRecord();
     void FormCreate() override;
+    // The photo of a stored record lives on a query of its own, in the card's transaction.
+    TUDBPhoto* imPHOTO = nullptr;
+    std::unique_ptr<dataset::Query> qrPhoto;
+    void BindDataSource(QObject* component) override;
 
 protected:
     QWidget* addPage(const char* name, const QString& caption);
@@ -92,8 +97,13 @@ protected:
     TUDBEdit* edit(QWidget* page, const char* name, const char* field, const QString& caption, int x, int y, int w);
     // The phones' owner kind (0 client, 1 organisation, 2 employee).
     int PhoneOwnerKind = 0;
+    // The table whose PHOTO the photo control edits; none without a photo.
+    QString PhotoTable;
     virtual void pageChanged(int from, int to);
+    void done(int r) override;
+    void openPhotoQuery();
     QList<uGeoGrid::TfrGrid*> m_lists;
+    std::unique_ptr<dataset::UpdateSql> m_photoUpdate;
 
 private:
     int m_lastPage = 0;
@@ -206,14 +216,10 @@ public:
     // The linked organisation or employee.
     QComboBox* cbCONTRAGENT_TYPE_ID = nullptr;
     TUDBLookupCombo* edCONTRAGENT_ID = nullptr;
-    TUDBPhoto* imPHOTO = nullptr;
-    // The photo of a stored client lives on a query of its own.
-    std::unique_ptr<dataset::Query> qrPhoto;
     TScannerList BComList;
 
     void FormCreate() override;
     void FormShow() override;
-    void BindDataSource(QObject* component) override;
     // A check-list item's change goes to the database in the card's transaction.
     void CheckListItemChanged(QListWidget* box, QListWidgetItem* item, const QString& procedure);
     // The kind of the linked counterparty; a kind the user changes clears the counterparty.
@@ -223,15 +229,12 @@ public:
 
 protected:
     void pageChanged(int from, int to) override;
-    void done(int r) override;
 
 private:
-    void openPhotoQuery();
     ShortNameFollower m_short;
     bool m_loading = false;
     QByteArray m_scanned;
     QTimer* m_scanTimer = nullptr;
-    std::unique_ptr<dataset::UpdateSql> m_photoUpdate;
 };
 
 // One photo of a client: the picture, its date and a description.
@@ -267,7 +270,13 @@ public:
     TUDBEdit* edSecName = nullptr;
     TUDBEdit* edCODE_NAME = nullptr;
     uGeoGrid::TfrGrid* frSlaves = nullptr;
+    QWidget* tsDates = nullptr;
+    // The employment dates: neither can be picked beyond the other.
+    TUDBDateTimeEditor* edDATE_START = nullptr;
+    TUDBDateTimeEditor* edDATE_STOP = nullptr;
     void FormCreate() override;
+    void FormShow() override;
+    void DateLimits();
 
 private:
     ShortNameFollower m_short;
@@ -280,10 +289,18 @@ public:
     void FormCreate() override;
 };
 
-class TfDIC_SUBDIVISION_EDITOR : public TfEditor {
+// A subdivision with its front service and the goods folders whose production is stopped
+// in it.
+class TfDIC_SUBDIVISION_EDITOR : public TfCounterpartyCard {
     Q_OBJECT
 public:
     explicit TfDIC_SUBDIVISION_EDITOR(QWidget* owner = nullptr);
+    QWidget* tsProdStop = nullptr;
+    uGeoGrid::TLinkDBGrid* frProdStop = nullptr;
+    void FormCreate() override;
+
+protected:
+    void pageChanged(int from, int to) override;
 };
 
 // New, not yet shown forms (the catalogue classes of the pickers).

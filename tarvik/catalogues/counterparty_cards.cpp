@@ -1,6 +1,7 @@
 // The organisations, clients, employees and subdivisions with their cards.
 #include "tarvik/catalogues/card_helpers.h"
 #include "tarvik/catalogues/counterparties.h"
+#include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
 #include "common/types/variant_values.h"
@@ -8,6 +9,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/images.h"
 #include "tarvik/controls/input_query.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/core/main_sql.h"
@@ -15,6 +17,7 @@
 #include "tarvik/forms/UfJorEx.h"
 #include "tarvik/forms/uLookupEdit.h"
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -24,6 +27,7 @@
 namespace tarvik {
 
 using namespace card_helpers;
+using namespace catalogue_controls;
 
 // ---- organisations ------------------------------------------------------------------
 
@@ -245,6 +249,7 @@ TfDIC_EMPLOYEE_EDITOR::TfDIC_EMPLOYEE_EDITOR(QWidget* owner) : TfCounterpartyCar
     setWindowTitle(QStringLiteral("Employee"));
     resize(640, 400);
     PhoneOwnerKind = 2;
+    PhotoTable = QStringLiteral("DIC_EMPLOYEE");
     QWidget* g = tsGeneral;
     edSurname = edit(g, "edSurname", "SURNAME", QStringLiteral("Surname"), 8, 8, 196);
     edName = edit(g, "edName", "NAME", QStringLiteral("Name"), 212, 8, 196);
@@ -255,11 +260,44 @@ TfDIC_EMPLOYEE_EDITOR::TfDIC_EMPLOYEE_EDITOR(QWidget* owner) : TfCounterpartyCar
     pin->setEchoMode(QLineEdit::Password);
     edit(g, "edEMAIL", "EMAIL", QStringLiteral("E-mail"), 8, 152, 300);
     edit(g, "edICQ", "ICQ", QStringLiteral("ICQ"), 320, 152, 288);
+    label(g, "lPHOTO", QStringLiteral("Photo"), 8, 200, 200);
+    imPHOTO = control<TUDBPhoto>(g, "imPHOTO", "PHOTO", QRect(8, 218, 140, 170));
     frSlaves = pageGrid(addPage("tsSlaves", QStringLiteral("Employee slaves")), "frSlaves");
     pcMain->setTabVisible(1, QCoreApplication::arguments().contains(QStringLiteral("kelvo"), Qt::CaseInsensitive));
-    frPhones = pageGrid(addPage("tsPhones", QStringLiteral("Phones")), "frPhones");
+    // The employment dates above the phones.
+    tsDates = addPage("tsDates", QStringLiteral("Dates and phones"));
+    auto* dates = new QWidget(tsDates);
+    dates->setFixedHeight(56);
+    label(dates, "lDATE_START", QStringLiteral("Date of employment"), 8, 8, 200);
+    edDATE_START = control<TUDBDateTimeEditor>(dates, "edDATE_START", "DATE_START", QRect(8, 26, 200, 24));
+    label(dates, "lDATE_STOP", QStringLiteral("Date of dismissal"), 216, 8, 200);
+    edDATE_STOP = control<TUDBDateTimeEditor>(dates, "edDATE_STOP", "DATE_STOP", QRect(216, 26, 200, 24));
+    frPhones = new uGeoGrid::TfrGrid(tsDates);
+    frPhones->setObjectName(QStringLiteral("frPhones"));
+    auto* dl = new QVBoxLayout(tsDates);
+    dl->setContentsMargins(4, 0, 4, 4);
+    dl->addWidget(dates);
+    dl->addWidget(frPhones);
+    connect(edDATE_START, &QDateTimeEdit::dateChanged, this, [this] { DateLimits(); });
+    connect(edDATE_STOP, &QDateTimeEdit::dateChanged, this, [this] { DateLimits(); });
     InstallAligner(this);
     setActiveControl(edSurname);
+}
+
+void TfDIC_EMPLOYEE_EDITOR::FormShow()
+{
+    TfCounterpartyCard::FormShow();
+    DateLimits();
+}
+
+void TfDIC_EMPLOYEE_EDITOR::DateLimits()
+{
+    // The limits are the calendars': the editors' own lowest date stands for "no date", and
+    // an editor without a date limits nothing.
+    if (const QVariant start = edDATE_START->Value(); isSet(start))
+        edDATE_STOP->calendarWidget()->setMinimumDate(start.toDateTime().date());
+    if (const QVariant stop = edDATE_STOP->Value(); isSet(stop))
+        edDATE_START->calendarWidget()->setMaximumDate(stop.toDateTime().date());
 }
 
 void TfDIC_EMPLOYEE_EDITOR::FormCreate()
@@ -329,26 +367,62 @@ void TfDIC_SUBDIVISION::FormCreate()
     };
 }
 
-TfDIC_SUBDIVISION_EDITOR::TfDIC_SUBDIVISION_EDITOR(QWidget* owner) : TfEditor(owner)
+TfDIC_SUBDIVISION_EDITOR::TfDIC_SUBDIVISION_EDITOR(QWidget* owner) : TfCounterpartyCard(owner)
 {
     setObjectName(QStringLiteral("fDIC_SUBDIVISION_EDITOR"));
     setWindowTitle(QStringLiteral("Subdivision"));
-    resize(400, 150);
-    auto* l = new QLabel(QStringLiteral("Name"), this);
-    l->setGeometry(8, 8, 300, 16);
-    auto* e = new TUDBEdit(this);
-    e->setObjectName(QStringLiteral("edNAME"));
-    e->SetDataField(QStringLiteral("NAME"));
-    e->setGeometry(8, 26, 384, 24);
-    auto* c = new TUDBCheckBox(this);
-    c->setObjectName(QStringLiteral("chIS_FRONT_AUTO_SERVICE_ADD"));
-    c->SetDataField(QStringLiteral("IS_FRONT_AUTO_SERVICE_ADD"));
+    resize(460, 320);
+    QWidget* g = tsGeneral;
+    TUDBEdit* name = edit(g, "edNAME", "NAME", QStringLiteral("Name"), 8, 8, 420);
+    label(g, "lFRONT_SERVICE_ID", QStringLiteral("Service"), 8, 56, 420);
+    lookup(
+        g, "edFRONT_SERVICE_ID", "FRONT_SERVICE_ID", QStringLiteral("DIC_GOODS"), QStringLiteral("NAME"),
+        [] { return NewDicGoods(); }, QRect(8, 74, 420, 24));
+    auto* source = control<TUDBRadioGroup>(g, "rgFRONT_SERVICE_SRC_ID", "FRONT_SERVICE_SRC_ID", QRect(8, 104, 200, 64));
+    source->SetItems({QStringLiteral("Base price"), QStringLiteral("Client price")});
+    auto* c =
+        control<TUDBCheckBox>(g, "chIS_FRONT_AUTO_SERVICE_ADD", "IS_FRONT_AUTO_SERVICE_ADD", QRect(216, 110, 212, 22));
     c->SetValueChecked(QStringLiteral("1"));
     c->SetValueUnchecked(QStringLiteral("0"));
     c->setText(QStringLiteral("Auto add Service"));
-    c->setGeometry(8, 58, 300, 22);
+    tsProdStop = addPage("tsProdStop", QStringLiteral("Stop Production"));
+    frProdStop = pageGrid<uGeoGrid::TLinkDBGrid>(tsProdStop, "frProdStop");
     InstallAligner(this);
-    setActiveControl(e);
+    setActiveControl(name);
+}
+
+void TfDIC_SUBDIVISION_EDITOR::FormCreate()
+{
+    TfCounterpartyCard::FormCreate();
+    // The goods folders whose production stops here, picked as folders of the goods.
+    uGeoGrid::TLinkDBGrid* s = frProdStop;
+    s->DataTable = QStringLiteral("DIC_SUBDIVISION");
+    s->DataField = QStringLiteral("ID");
+    s->ListTable = QStringLiteral("DIC_GOODS_GRP");
+    s->ListKeyField = QStringLiteral("ID");
+    s->ListDataField = QStringLiteral("NAME");
+    s->LinkTable = QStringLiteral("DIC_SUBDIVISION_PROD_STOP");
+    s->LinkDataField = QStringLiteral("SUBDIVISION_ID");
+    s->setLinkListField(QStringLiteral("GOODS_GRP_ID"));
+    s->fDIC = QStringLiteral("fDIC_GOODS");
+    s->ParentQuery = DataSource();
+    if (fbsql::Transaction* w = WorkTransaction()) {
+        s->setTr(w);
+        s->setTru(w);
+    }
+    s->setAutoCommit(false);
+    s->setCaptionVisible(false);
+    s->setSimpleAdd(true);
+    s->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("ID"), RecordId()); };
+    s->setNewName(s->objectName());
+    s->Open();
+}
+
+void TfDIC_SUBDIVISION_EDITOR::pageChanged(int from, int to)
+{
+    TfCounterpartyCard::pageChanged(from, to);
+    if (pcMain->widget(to) == tsProdStop && frProdStop->qr() && frProdStop->qr()->isActive())
+        frProdStop->Refresh();
 }
 
 } // namespace tarvik
