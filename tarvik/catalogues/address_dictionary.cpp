@@ -14,10 +14,7 @@ namespace tarvik {
 
 namespace {
 
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
+bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 } // namespace
 
@@ -85,9 +82,8 @@ void TfDIC_ADDRESS::applyInsertRight()
     fbsql::Connection* db = frMaster->DataBase();
     if (!db)
         return;
-    const QVariant r =
-        DBExecValue(*db, QStringLiteral("select RESULT from GET_PRIVILEGE_FOR_USER(:TABLE_NAME, :DATA_GRP_ID, :ACT)"),
-                    {FormNameToDic(), 0, QStringLiteral("I")});
+    const QVariant r = DBExecValue(*db, QStringLiteral("select RESULT from GET_PRIVILEGE_FOR_USER(:TABLE_NAME, :DATA_GRP_ID, :ACT)"),
+                                   {FormNameToDic(), 0, QStringLiteral("I")});
     frMaster->setCanInsert(isSet(r) && r.toInt() == 1);
 }
 
@@ -120,9 +116,9 @@ void TfDIC_ADDRESS::acCloseExecute()
         reject();
         return;
     }
-    const QVariant parent =
-        DBExecValue(*frMaster->DataBase(), QStringLiteral("select PARENT_ID from DIC_ADDRESS_GRP where ID = :PID"),
-                    {QVariant::fromValue<qlonglong>(m_level)});
+    const QVariant parent = DBExecValue(*frMaster->DataBase(),
+                                        QStringLiteral("select PARENT_ID from DIC_ADDRESS_GRP where ID = :PID"),
+                                        {QVariant::fromValue<qlonglong>(m_level)});
     m_level = isSet(parent) ? parent.toLongLong() : 0;
     frMaster->Refresh();
 }
@@ -145,9 +141,7 @@ QVariant SelectAddress(const QVariant& startValue, QWidget* owner)
 void RegisterAddressDictionary()
 {
     RegisterTableForm(QStringLiteral("DIC_ADDRESS"), [](QWidget* o) { return new TfDIC_ADDRESS(o); });
-    TUAddressMemo::SelectAddressHook = [](const QVariant& start, QWidget* owner) {
-        return SelectAddress(start, owner);
-    };
+    TUAddressMemo::SelectAddressHook = [](const QVariant& start, QWidget* owner) { return SelectAddress(start, owner); };
     uLookup::SelectAddress = [](const QVariant& start, QWidget* edit) { return SelectAddress(start, edit); };
 }
 

@@ -143,8 +143,7 @@ void TfGET_GOODS::acDicExecExecute()
 {
     std::optional<TArVar> marks;
     const QVariant start = FID;
-    FID = GetRecordEx(
-        start, [] { return NewDicGoods(); }, &marks, QString(), false, nullptr, this, true);
+    FID = GetRecordEx(start, [] { return NewDicGoods(); }, &marks, QString(), false, nullptr, this, true);
     if (marks && !marks->isEmpty()) {
         for (const QVariant& id : *marks)
             SqlExecProcedure(QStringLiteral("ADD_BARCODE"), {id, FBarcode});
@@ -157,8 +156,7 @@ void TfGET_GOODS::acDicExecExecute()
         q->close();
         frGetGoods->Open();
         for (int r = 0; r < q->recordCount(); ++r) {
-            if (q->cellValue(r, q->fieldIndex(QStringLiteral("ID"))).toString().compare(picked, Qt::CaseInsensitive) ==
-                0) {
+            if (q->cellValue(r, q->fieldIndex(QStringLiteral("ID"))).toString().compare(picked, Qt::CaseInsensitive) == 0) {
                 q->moveTo(r);
                 break;
             }

@@ -18,10 +18,7 @@ namespace {
 
 using namespace catalogue_controls;
 
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
+bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 void setField(dataset::Query* q, const QString& field, const QVariant& value)
 {
@@ -34,9 +31,8 @@ void setField(dataset::Query* q, const QString& field, const QVariant& value)
 
 TUDBLookupCombo* goodsLookup(QWidget* parent, const QRect& bounds)
 {
-    return lookup(
-        parent, "edGOODS_ID", "GOODS_ID", QStringLiteral("DIC_GOODS"), QStringLiteral("NAME"),
-        [] { return NewDicGoods(); }, bounds);
+    return lookup(parent, "edGOODS_ID", "GOODS_ID", QStringLiteral("DIC_GOODS"), QStringLiteral("NAME"),
+                  [] { return NewDicGoods(); }, bounds);
 }
 
 } // namespace
@@ -52,11 +48,9 @@ void FillNominalCombo(TUComboBoxEx* combo, bool activeOnly)
     combo->Clear();
     combo->AddValue(QString(), 0);
     TResults rows;
-    SqlSelectRows(
-        activeOnly
-            ? QStringLiteral("select ID, NOMINAL from DIC_CERTIFICATE_NOMINALS where IS_ACTIVE = 1 order by NOMINAL")
-            : QStringLiteral("select ID, NOMINAL from DIC_CERTIFICATE_NOMINALS order by NOMINAL"),
-        {}, rows);
+    SqlSelectRows(activeOnly ? QStringLiteral("select ID, NOMINAL from DIC_CERTIFICATE_NOMINALS where IS_ACTIVE = 1 order by NOMINAL")
+                             : QStringLiteral("select ID, NOMINAL from DIC_CERTIFICATE_NOMINALS order by NOMINAL"),
+                  {}, rows);
     for (const TParams& r : rows)
         combo->AddValue(QString::number(r.value(1).toLongLong()), r.value(0));
 }
@@ -93,8 +87,7 @@ TfDIC_CERTIFICATES_EDITOR::TfDIC_CERTIFICATES_EDITOR(QWidget* owner) : TfEditor(
     btMakeBarcode->setGeometry(380, 74, 32, 24);
     connect(btMakeBarcode, &QPushButton::clicked, this, &TfDIC_CERTIFICATES_EDITOR::btMakeBarcodeClick);
     label(this, "lWRITE_OFF_TYPE_ID", QStringLiteral("Write off"), 8, 104, 200);
-    cbWRITE_OFF_TYPE_ID =
-        control<TUDBComboBoxEx>(this, "cbWRITE_OFF_TYPE_ID", "WRITE_OFF_TYPE_ID", QRect(8, 122, 200, 24));
+    cbWRITE_OFF_TYPE_ID = control<TUDBComboBoxEx>(this, "cbWRITE_OFF_TYPE_ID", "WRITE_OFF_TYPE_ID", QRect(8, 122, 200, 24));
     FillWriteOffTypes(cbWRITE_OFF_TYPE_ID);
     label(this, "lVALIDITY_PERIOD", QStringLiteral("Validity period, days"), 216, 104, 196);
     edVALIDITY_PERIOD = control<TUDBCalcEdit>(this, "edVALIDITY_PERIOD", "VALIDITY_PERIOD", QRect(216, 122, 196, 24));
@@ -132,8 +125,7 @@ TfDIC_CERTIFICATE_NOMINALS_EDITOR::TfDIC_CERTIFICATE_NOMINALS_EDITOR(QWidget* ow
     label(this, "lNOMINAL", QStringLiteral("Nominal"), 8, 8, 200);
     edNOMINAL = control<TUDBCalcEdit>(this, "edNOMINAL", "NOMINAL", QRect(8, 26, 200, 24));
     label(this, "lWRITE_OFF_TYPE_ID", QStringLiteral("Write off"), 216, 8, 196);
-    cbWRITE_OFF_TYPE_ID =
-        control<TUDBComboBoxEx>(this, "cbWRITE_OFF_TYPE_ID", "WRITE_OFF_TYPE_ID", QRect(216, 26, 196, 24));
+    cbWRITE_OFF_TYPE_ID = control<TUDBComboBoxEx>(this, "cbWRITE_OFF_TYPE_ID", "WRITE_OFF_TYPE_ID", QRect(216, 26, 196, 24));
     FillWriteOffTypes(cbWRITE_OFF_TYPE_ID);
     label(this, "lDEFAULT_VALIDITY_PERIOD", QStringLiteral("Validity period, days"), 8, 56, 200);
     edDEFAULT_VALIDITY_PERIOD =

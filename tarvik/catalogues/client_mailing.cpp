@@ -22,15 +22,9 @@ namespace tarvik {
 
 namespace {
 
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
+bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
-QVariant id64(std::int64_t v)
-{
-    return QVariant::fromValue<qlonglong>(v);
-}
+QVariant id64(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
 
 QString message(const QString& key)
 {
@@ -90,11 +84,9 @@ void TfDIC_CLIENT::acSetBonusesExecute()
     if (!frMaster->hasRows())
         return;
     const QVariant client = id64(frMaster->ID());
-    const QVariant saldo =
-        SqlExecValue(QStringLiteral("select BONUS_SALDO from ACC_CLIENT_BONUSES where CLIENT_ID = :ID"), {client});
+    const QVariant saldo = SqlExecValue(QStringLiteral("select BONUS_SALDO from ACC_CLIENT_BONUSES where CLIENT_ID = :ID"), {client});
     double value = isSet(saldo) ? saldo.toDouble() : 0.0;
-    if (!TfCNT_EDITOR::GetCount(value, message(QStringLiteral("setclientbonuses")),
-                                message(QStringLiteral("bonuscnt"))))
+    if (!TfCNT_EDITOR::GetCount(value, message(QStringLiteral("setclientbonuses")), message(QStringLiteral("bonuscnt"))))
         return;
     SqlExecValue(QStringLiteral("execute procedure CLIENT_SET_BONUSES(:ID, :BONUS_SUM)"), {client, value});
 }
@@ -106,8 +98,7 @@ void TfDIC_CLIENT::SendMailing(bool sms)
     std::unique_ptr<TfDIC_CLIENT_SPAM> dialog(new TfDIC_CLIENT_SPAM(frMaster));
     dialog->ensureCreated();
     TParams last;
-    SqlSelectRow(QStringLiteral("select first 1 THEME, TEXT from LOG_SENDING_MAILS order by DATE_TIME desc, ID desc"),
-                 {}, last);
+    SqlSelectRow(QStringLiteral("select first 1 THEME, TEXT from LOG_SENDING_MAILS order by DATE_TIME desc, ID desc"), {}, last);
     dialog->edSubject->setText(last.value(0).toString());
     dialog->edmessage->setPlainText(isSet(last.value(1)) ? last.value(1).toString() : QString());
     if (dialog->exec() != QDialog::Accepted)
@@ -115,8 +106,7 @@ void TfDIC_CLIENT::SendMailing(bool sms)
     const QString subject = dialog->edSubject->text();
     const QString text = dialog->edmessage->toPlainText();
     const std::int64_t messageId = GenID(QStringLiteral("GEN_LOG_SENDING_MAILS_ID"), 1);
-    SqlExecValue(QStringLiteral("insert into LOG_SENDING_MAILS (ID, DATE_TIME, THEME, TEXT) values (:ID, "
-                                "current_timestamp, :THEME, :TEXT)"),
+    SqlExecValue(QStringLiteral("insert into LOG_SENDING_MAILS (ID, DATE_TIME, THEME, TEXT) values (:ID, current_timestamp, :THEME, :TEXT)"),
                  {id64(messageId), subject, text});
     QList<std::int64_t> clients;
     if (const PArVar marks = frMaster->SelectedValueMem(); marks && !marks->isEmpty()) {
@@ -138,37 +128,31 @@ void TfDIC_CLIENT::SendEmailToClient(const QString& subject, const QStringList& 
                                      std::int64_t clientId)
 {
     const QString address =
-        SqlExecValue(QStringLiteral("select EMAIL from DIC_CLIENT where ID = :ID"), {id64(clientId)})
-            .toString()
-            .trimmed();
+        SqlExecValue(QStringLiteral("select EMAIL from DIC_CLIENT where ID = :ID"), {id64(clientId)}).toString().trimmed();
     if (address.isEmpty())
         return;
     const auto& send = messageServices().sendTextEMail;
     const bool sent = send && send(address, subject, lines);
-    SqlExecValue(
-        QStringLiteral("insert into LOG_SENDING_MAILS_DT (HD_ID, CLIENT_ID, SEND_TYPE, SEND_TO, SEND_RESULT) values "
-                       "(:HD_ID, :CLIENT_ID, 0, :SEND_TO, :SEND_RESULT)"),
-        {id64(messageId), id64(clientId), address, sent ? 1 : 0});
+    SqlExecValue(QStringLiteral("insert into LOG_SENDING_MAILS_DT (HD_ID, CLIENT_ID, SEND_TYPE, SEND_TO, SEND_RESULT) values "
+                                "(:HD_ID, :CLIENT_ID, 0, :SEND_TO, :SEND_RESULT)"),
+                 {id64(messageId), id64(clientId), address, sent ? 1 : 0});
 }
 
-void TfDIC_CLIENT::SendSmsToClient(const QString& subject, const QString& text, std::int64_t messageId,
-                                   std::int64_t clientId)
+void TfDIC_CLIENT::SendSmsToClient(const QString& subject, const QString& text, std::int64_t messageId, std::int64_t clientId)
 {
-    const QString phone =
-        SqlExecValue(QStringLiteral("select first 1 coalesce(P.COD_TEL, '') || coalesce(P.NUM_TEL, '') from "
-                                    "DIC_PHONE P where P.CLIENT_ID = :ID order by P.ID"),
-                     {id64(clientId)})
-            .toString()
-            .trimmed();
+    const QString phone = SqlExecValue(QStringLiteral("select first 1 coalesce(P.COD_TEL, '') || coalesce(P.NUM_TEL, '') from "
+                                                      "DIC_PHONE P where P.CLIENT_ID = :ID order by P.ID"),
+                                       {id64(clientId)})
+                              .toString()
+                              .trimmed();
     if (phone.isEmpty())
         return;
     const QString body = subject.isEmpty() ? text : subject + QStringLiteral("\r\n") + text;
     const auto& send = messageServices().sendSms;
     const bool sent = send && send(body, phone, QString());
-    SqlExecValue(
-        QStringLiteral("insert into LOG_SENDING_MAILS_DT (HD_ID, CLIENT_ID, SEND_TYPE, SEND_TO, SEND_RESULT) values "
-                       "(:HD_ID, :CLIENT_ID, 1, :SEND_TO, :SEND_RESULT)"),
-        {id64(messageId), id64(clientId), phone, sent ? 1 : 0});
+    SqlExecValue(QStringLiteral("insert into LOG_SENDING_MAILS_DT (HD_ID, CLIENT_ID, SEND_TYPE, SEND_TO, SEND_RESULT) values "
+                                "(:HD_ID, :CLIENT_ID, 1, :SEND_TO, :SEND_RESULT)"),
+                 {id64(messageId), id64(clientId), phone, sent ? 1 : 0});
 }
 
 } // namespace tarvik

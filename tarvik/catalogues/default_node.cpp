@@ -21,13 +21,11 @@ void GetDefaultNode(const QString& catalogueName, bool showRemember, QVariant& n
     if (!ident.match(name).hasMatch())
         RaiseFBError(QString(), QStringLiteral("wrongcatalogue"), catalogueName);
     const QVariant user = QVariant::fromValue<qlonglong>(CurrentSession().UserID());
-    node = SqlExecValue(
-        QStringLiteral("select NODE_ID from CFG_DEFAULT_NODES where :USER_ID = USER_ID and :DIC_ID = DIC_ID"),
-        {user, name});
+    node = SqlExecValue(QStringLiteral("select NODE_ID from CFG_DEFAULT_NODES where :USER_ID = USER_ID and :DIC_ID = DIC_ID"),
+                        {user, name});
     // A remembered folder that has since got sub-folders must be chosen again.
     if (isSet(node) &&
-        SqlExecValue(QStringLiteral("select first 1 1 from ") + name + QStringLiteral("_GRP where PARENT_ID = :PARAM"),
-                     {node})
+        SqlExecValue(QStringLiteral("select first 1 1 from ") + name + QStringLiteral("_GRP where PARENT_ID = :PARAM"), {node})
                 .toInt() == 1)
         node = QVariant();
     if (isSet(node))
@@ -52,10 +50,9 @@ void GetDefaultNode(const QString& catalogueName, bool showRemember, QVariant& n
         return;
     node = picker->SelectedID();
     if (showRemember && picker->checkbox->isChecked() && isSet(node))
-        SqlExecValue(
-            QStringLiteral("update or insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (:USER_ID, "
-                           ":DIC_ID, :NODE_ID) matching (USER_ID, DIC_ID)"),
-            {user, name, node});
+        SqlExecValue(QStringLiteral("update or insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (:USER_ID, "
+                                    ":DIC_ID, :NODE_ID) matching (USER_ID, DIC_ID)"),
+                     {user, name, node});
 }
 
 } // namespace tarvik

@@ -1,7 +1,7 @@
 #include "tarvik/catalogues/discounts_certificates.h"
 #include "tarvik/catalogues/certificate_editors.h"
-#include "tarvik/catalogues/editor_controls.h"
 #include "tarvik/catalogues/sales_count_editors.h"
+#include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
 #include "common/types/variant_values.h"
@@ -46,8 +46,7 @@ TUDBCheckBox* check(QWidget* parent, const char* name, const char* field, const 
     return c;
 }
 
-TUDBRadioGroup* radio(QWidget* parent, const char* name, const char* field, const QStringList& items,
-                      const QRect& bounds)
+TUDBRadioGroup* radio(QWidget* parent, const char* name, const char* field, const QStringList& items, const QRect& bounds)
 {
     auto* r = control<TUDBRadioGroup>(parent, name, field, bounds);
     r->SetItems(items);
@@ -134,32 +133,19 @@ void TfDIC_SALES::FormCreate()
     frDetail->AfterInsert = [this](dataset::Query& q) {
         q.setValue(QStringLiteral("HD_ID"), frMaster->qr()->value(QStringLiteral("ID")));
         const QDate today = QDate::currentDate();
-        const std::pair<const char*, QVariant> defaults[] = {{"IS_ACTIVE", 1},
-                                                             {"APPLY_SALE_ON_ID", 0},
-                                                             {"DATE_FROM", today},
-                                                             {"DATE_TO", today},
-                                                             {"SALE_PERCENT", 0},
-                                                             {"TIME_DISC", 0},
-                                                             {"DAYS_OF_WEEK", 127},
-                                                             {"IS_AFTER_ENTER", 0},
-                                                             {"TYPE_ID", 0},
-                                                             {"APPLY_OR_ELIMINATE_SALE_ID", 0},
-                                                             {"SEX_ID", 2},
-                                                             {"APPLY_TO_ID", 0},
-                                                             {"APPLY_SALE_ONE_GOOD_ID", 0},
-                                                             {"MIN_CHECK_SUM", 0},
-                                                             {"IS_BIRTHDAY", 0},
-                                                             {"BIRTHDAY_CNT", 1}};
+        const std::pair<const char*, QVariant> defaults[] = {
+            {"IS_ACTIVE", 1},       {"APPLY_SALE_ON_ID", 0}, {"DATE_FROM", today},  {"DATE_TO", today},
+            {"SALE_PERCENT", 0},    {"TIME_DISC", 0},        {"DAYS_OF_WEEK", 127}, {"IS_AFTER_ENTER", 0},
+            {"TYPE_ID", 0},         {"APPLY_OR_ELIMINATE_SALE_ID", 0},              {"SEX_ID", 2},
+            {"APPLY_TO_ID", 0},     {"APPLY_SALE_ONE_GOOD_ID", 0},                  {"MIN_CHECK_SUM", 0},
+            {"IS_BIRTHDAY", 0},     {"BIRTHDAY_CNT", 1}};
         for (const auto& [f, v] : defaults)
             q.setValue(QLatin1String(f), v);
     };
     UpdateActions(frMaster);
 }
 
-QString TfDIC_SALES::FillDaysOfWeek(int mask) const
-{
-    return DaysMaskToText(mask, DaysOfWeek, false);
-}
+QString TfDIC_SALES::FillDaysOfWeek(int mask) const { return DaysMaskToText(mask, DaysOfWeek, false); }
 
 void TfDIC_SALES::UpdateActions(QObject* sender)
 {
@@ -181,14 +167,12 @@ void TfDIC_SALES::frMasterGridOnBeforAction(QObject* sender, TEditAction action,
     if (!allow || action != eacDel || !frMaster->hasRows())
         return;
     const QVariant sale = id64(frMaster->ID());
-    if (SqlExecValue(QStringLiteral("select first 1 1 from DIC_CLIENT_SALES where SALE_ID = :SALE_ID"), {sale})
-            .toInt() != 1)
+    if (SqlExecValue(QStringLiteral("select first 1 1 from DIC_CLIENT_SALES where SALE_ID = :SALE_ID"), {sale}).toInt() != 1)
         return;
     TResults rows;
-    SqlSelectRows(
-        QStringLiteral("select C.CODE_NAME from DIC_CLIENT C, DIC_CLIENT_SALES CS where CS.SALE_ID = :SALE_ID and "
-                       "CS.CLIENT_ID = C.ID"),
-        {sale}, rows);
+    SqlSelectRows(QStringLiteral("select C.CODE_NAME from DIC_CLIENT C, DIC_CLIENT_SALES CS where CS.SALE_ID = :SALE_ID and "
+                                 "CS.CLIENT_ID = C.ID"),
+                  {sale}, rows);
     QString names;
     for (const TParams& r : rows)
         names += r.value(0).toString() + QLatin1Char('\r');
@@ -203,8 +187,7 @@ TfDIC_SALES_EDITOR::TfDIC_SALES_EDITOR(QWidget* owner) : TfEditor(owner)
     resize(420, 200);
     label(this, "lNAME", QStringLiteral("Name"), 8, 8, 300);
     control<TUDBEdit>(this, "edNAME", "NAME", QRect(8, 26, 404, 24));
-    radio(this, "rgSALE_TYPE_ID", "SALE_TYPE_ID", {QStringLiteral("general"), QStringLiteral("clients")},
-          QRect(8, 56, 200, 64));
+    radio(this, "rgSALE_TYPE_ID", "SALE_TYPE_ID", {QStringLiteral("general"), QStringLiteral("clients")}, QRect(8, 56, 200, 64));
     check(this, "chIS_ACTIVE", "IS_ACTIVE", QStringLiteral("Is Active"), QRect(216, 60, 190, 22));
     label(this, "lDATE_START", QStringLiteral("From"), 8, 126, 190);
     control<TUDBEdit>(this, "edDATE_START", "DATE_START", QRect(8, 144, 190, 24));
@@ -227,34 +210,28 @@ TfDIC_SALES_DET_EDITOR::TfDIC_SALES_DET_EDITOR(QWidget* owner) : TfEditor(owner)
                        {QStringLiteral("specification"), QStringLiteral("check"), QStringLiteral("count"),
                         QStringLiteral("countupd"), QStringLiteral("opt"), QStringLiteral("allcount")},
                        QRect(8, 56, 150, 170));
-    rgApplySaleOn = radio(this, "rgApplySaleOn", "APPLY_SALE_ON_ID",
-                          {QStringLiteral("time of  create"), QStringLiteral("time of add")}, QRect(166, 56, 150, 70));
+    rgApplySaleOn = radio(this, "rgApplySaleOn", "APPLY_SALE_ON_ID", {QStringLiteral("time of  create"), QStringLiteral("time of add")},
+                          QRect(166, 56, 150, 70));
     rgApplyEliminateSale = radio(this, "rgApplyEliminateSale", "APPLY_OR_ELIMINATE_SALE_ID",
                                  {QStringLiteral("apply"), QStringLiteral("eliminate")}, QRect(324, 56, 150, 70));
-    rgType =
-        radio(this, "rgType", "TYPE_ID", {QStringLiteral("percent"), QStringLiteral("sum")}, QRect(482, 56, 150, 70));
+    rgType = radio(this, "rgType", "TYPE_ID", {QStringLiteral("percent"), QStringLiteral("sum")}, QRect(482, 56, 150, 70));
     label(this, "lDateFrom", QStringLiteral("From"), 166, 132, 100);
     control<TUDBEdit>(this, "edDateFrom", "DATE_FROM", QRect(166, 150, 100, 24));
     label(this, "lDateTo", QStringLiteral("To"), 274, 132, 100);
     control<TUDBEdit>(this, "edDateTo", "DATE_TO", QRect(274, 150, 100, 24));
-    chbUseTimeDiscount =
-        check(this, "chbUseTimeDiscount", "TIME_DISC", QStringLiteral("Use Time Discount"), QRect(382, 150, 160, 22));
+    chbUseTimeDiscount = check(this, "chbUseTimeDiscount", "TIME_DISC", QStringLiteral("Use Time Discount"), QRect(382, 150, 160, 22));
     edTimeStart = control<TUDBEdit>(this, "edTimeStart", "TIME_START", QRect(382, 176, 120, 24));
     edTimeStop = control<TUDBEdit>(this, "edTimeStop", "TIME_STOP", QRect(510, 176, 120, 24));
     label(this, "lSubdivision", QStringLiteral("Subdivision"), 166, 180, 200);
-    edSubdivision = lookup(
-        this, "edSubdivision", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
-        [] { return NewDicSubdivision(); }, QRect(166, 198, 208, 24));
+    edSubdivision = lookup(this, "edSubdivision", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+                           [] { return NewDicSubdivision(); }, QRect(166, 198, 208, 24));
     label(this, "lPriceList", QStringLiteral("Price list"), 8, 232, 200);
-    edPriceList = lookup(
-        this, "edPriceList", "PRICE_GROUP_ID", QStringLiteral("DIC_PRICE_LIST_GRP"), QStringLiteral("NAME"),
-        [] { return NewDicPriceList(); }, QRect(8, 250, 300, 24));
+    edPriceList = lookup(this, "edPriceList", "PRICE_GROUP_ID", QStringLiteral("DIC_PRICE_LIST_GRP"), QStringLiteral("NAME"),
+                         [] { return NewDicPriceList(); }, QRect(8, 250, 300, 24));
     label(this, "lGoods", QStringLiteral("Goods"), 316, 232, 200);
-    edGoods = lookup(
-        this, "edGoods", "GOODS_ID", QStringLiteral("DIC_GOODS"), QStringLiteral("NAME"), [] { return NewDicGoods(); },
-        QRect(316, 250, 316, 24));
-    chbIS_AFTER_ENTER =
-        check(this, "chbIS_AFTER_ENTER", "IS_AFTER_ENTER", QStringLiteral("Only after enter"), QRect(8, 282, 200, 22));
+    edGoods = lookup(this, "edGoods", "GOODS_ID", QStringLiteral("DIC_GOODS"), QStringLiteral("NAME"), [] { return NewDicGoods(); },
+                     QRect(316, 250, 316, 24));
+    chbIS_AFTER_ENTER = check(this, "chbIS_AFTER_ENTER", "IS_AFTER_ENTER", QStringLiteral("Only after enter"), QRect(8, 282, 200, 22));
     label(this, "lAccumSum", QStringLiteral("Accum. Sum"), 216, 284, 100);
     edAccumSum = control<TUDBCalcEdit>(this, "edAccumSum", "ACCUM_SUM", QRect(316, 282, 120, 24));
     lSalePerc = label(this, "lSalePerc", QStringLiteral("Sale percent"), 8, 314, 150);
@@ -285,17 +262,10 @@ TfDIC_SALES_DET_EDITOR::TfDIC_SALES_DET_EDITOR(QWidget* owner) : TfEditor(owner)
     InstallAligner(this);
     // A radio group tells of the click before it stores the new value: the handlers run
     // once it is stored.
-    rgAPPLY_TO->OnClick = [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { rgAPPLY_TOClick(); }, Qt::QueuedConnection);
-    };
-    rgType->OnClick = [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { rgTypeClick(); }, Qt::QueuedConnection);
-    };
+    rgAPPLY_TO->OnClick = [this] { QMetaObject::invokeMethod(this, [this] { rgAPPLY_TOClick(); }, Qt::QueuedConnection); };
+    rgType->OnClick = [this] { QMetaObject::invokeMethod(this, [this] { rgTypeClick(); }, Qt::QueuedConnection); };
     rgApplyEliminateSale->OnClick = [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { rgApplyEliminateSaleClick(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { rgApplyEliminateSaleClick(); }, Qt::QueuedConnection);
     };
     connect(chbUseTimeDiscount, &QCheckBox::clicked, this, &TfDIC_SALES_DET_EDITOR::chbUseTimeDiscountClick);
     connect(clbDays, &QListWidget::itemChanged, this, [this] { clbDaysClick(); });
@@ -326,9 +296,7 @@ void TfDIC_SALES_DET_EDITOR::FormCreate()
         }
         l.frame->setAutoCommit(false);
         l.frame->setCaptionVisible(false);
-        l.frame->BeforeOpen = [this](dataset::Query& q) {
-            q.setParam(QStringLiteral("SALE_DT_ID"), DataSource()->value(QStringLiteral("ID")));
-        };
+        l.frame->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("SALE_DT_ID"), DataSource()->value(QStringLiteral("ID"))); };
         l.frame->GridOnBeforAction = [this](QObject*, TEditAction a, bool& allow) {
             if (a == eacAdd && !postNewCondition())
                 allow = false;
@@ -437,8 +405,7 @@ void TfDIC_SALES_DET_EDITOR::rgAPPLY_TOClick()
     rgApplySaleOn->setEnabled(m == 0);
     edPriceList->setEnabled(m == 0);
     edGoods->setEnabled(m == 0);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{rgApplyEliminateSale, edSubdivision, edAccumSum, chbIS_AFTER_ENTER})
+    for (QWidget* w : std::initializer_list<QWidget*>{rgApplyEliminateSale, edSubdivision, edAccumSum, chbIS_AFTER_ENTER})
         w->setEnabled(m < 2);
     const bool counts = m == 2 || m == 5;
     for (QWidget* w : std::initializer_list<QWidget*>{lGoodsForBuy, edBuyCnt, lGoodsForSale, edSaleCnt, frGoodsForBy})
@@ -484,9 +451,8 @@ QString CertificateBarcode(const QString& code)
 
 QString NewCertificateNumber()
 {
-    return SqlExecValue(
-               QStringLiteral("select NUMBER from GET_NUMBER(:USER_ID, :WS_ID, :JOURNAL_NAME)"),
-               {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), QStringLiteral("DIC_CERTIFICATES")})
+    return SqlExecValue(QStringLiteral("select NUMBER from GET_NUMBER(:USER_ID, :WS_ID, :JOURNAL_NAME)"),
+                        {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), QStringLiteral("DIC_CERTIFICATES")})
         .toString();
 }
 
@@ -668,8 +634,7 @@ void TfDIC_CERTIFICATE_MASS_GEN_EDITOR::GenerateCertificates(const QVariant& grp
 {
     TUDBDialogs* dlg = MainGridFrameSources().dlg;
     if (!isSet(grpId) || grpId.toLongLong() == 0 ||
-        SqlExecValue(QStringLiteral("select first 1 1 from DIC_CERTIFICATES_GRP where PARENT_ID = :GRP_ID"), {grpId})
-                .toInt() == 1) {
+        SqlExecValue(QStringLiteral("select first 1 1 from DIC_CERTIFICATES_GRP where PARENT_ID = :GRP_ID"), {grpId}).toInt() == 1) {
         if (dlg)
             dlg->Error(dlg->GetMessage(QStringLiteral("wronggrp")));
         return;
@@ -679,11 +644,9 @@ void TfDIC_CERTIFICATE_MASS_GEN_EDITOR::GenerateCertificates(const QVariant& grp
     if (f.exec() != QDialog::Accepted)
         return;
     // Fractions of the typed numbers are cut off.
-    qlonglong start =
-        static_cast<qlonglong>(f.edStartBarcodeValue->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    qlonglong start = static_cast<qlonglong>(f.edStartBarcodeValue->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
     const int count = static_cast<int>(f.edCount->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
-    const qlonglong nominal =
-        static_cast<qlonglong>(f.edNominal->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    const qlonglong nominal = static_cast<qlonglong>(f.edNominal->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
     const int validity = f.edValidity->text().toInt();
     const QVariant employee = sessionEmployee();
     for (int i = 0; i < count; ++i) {
@@ -694,12 +657,11 @@ void TfDIC_CERTIFICATE_MASS_GEN_EDITOR::GenerateCertificates(const QVariant& grp
             code = NewCertificateNumber();
         const QVariant id = id64(GenID(QStringLiteral("GEN_DIC_CERTIFICATES_ID"), 1));
         auto tr = CreateMainWriteTransaction();
-        SqlExecValue(
-            QStringLiteral("execute procedure Z$DIC_CERTIFICATES_I(:ID, :GRP_ID, :CREATE_DATE, :NOMINAL, :BARCODE, "
-                           ":WRITE_OFF_TYPE_ID, :VALIDITY_PERIOD, :CREATE_EMPL_ID, :GOODS_ID)"),
-            {id, grpId, QVariant(f.edCreateDate->dateTime()), id64(nominal), CertificateBarcode(code),
-             f.cbWriteOffType->Value().toInt(), validity, employee, f.edGoods->Value()},
-            tr.get());
+        SqlExecValue(QStringLiteral("execute procedure Z$DIC_CERTIFICATES_I(:ID, :GRP_ID, :CREATE_DATE, :NOMINAL, :BARCODE, "
+                                    ":WRITE_OFF_TYPE_ID, :VALIDITY_PERIOD, :CREATE_EMPL_ID, :GOODS_ID)"),
+                     {id, grpId, QVariant(f.edCreateDate->dateTime()), id64(nominal), CertificateBarcode(code),
+                      f.cbWriteOffType->Value().toInt(), validity, employee, f.edGoods->Value()},
+                     tr.get());
         tr->commit();
     }
 }

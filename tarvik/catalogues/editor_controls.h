@@ -58,4 +58,4 @@ inline TUDBLookupCombo* lookup(QWidget* parent, const char* name, const char* fi
     return e;
 }
 
-} // namespace tarvik::catalogue_controls
+}  // namespace tarvik::catalogue_controls

@@ -24,16 +24,10 @@ namespace {
 
 using namespace catalogue_controls;
 
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
+bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 // IS_SYSTEM read as a whole number; an empty value reads as 0.
-int systemMark(const QVariant& v)
-{
-    return isSet(v) ? v.toInt() : 0;
-}
+int systemMark(const QVariant& v) { return isSet(v) ? v.toInt() : 0; }
 
 bool currentRowIsSystem(TfrData* frame)
 {
@@ -93,8 +87,7 @@ void TfDIC_GOODS_EXPARAMS_LIST::FormCreate()
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_EXPARAMS_LIST_EDITOR(o); };
     boldSystemRows(frMaster);
     frTree->treeOnBeforActionExecute = [this](QObject*, TEditAction a, bool& allow) {
-        if ((a == eacEdit || a == eacDel) &&
-            systemGroup(QStringLiteral("DIC_GOODS_EXPARAMS_LIST_GRP"), treeCurrentId()))
+        if ((a == eacEdit || a == eacDel) && systemGroup(QStringLiteral("DIC_GOODS_EXPARAMS_LIST_GRP"), treeCurrentId()))
             allow = false;
     };
 }
@@ -255,8 +248,7 @@ void TfDIC_GOODS_UKTZED::frMasterAfterScroll(dataset::Query& q)
 {
     TfDicEx::frMasterAfterScroll(q);
     if (mText_NTR)
-        mText_NTR->setPlainText(q.isActive() && q.rowCount() > 0 ? q.value(QStringLiteral("NAME")).toString()
-                                                                 : QString());
+        mText_NTR->setPlainText(q.isActive() && q.rowCount() > 0 ? q.value(QStringLiteral("NAME")).toString() : QString());
 }
 
 // ---- extra parameter of a goods ----------------------------------------------------
@@ -267,9 +259,8 @@ TfDIC_GOODS_ADDITIONAL_PARAM::TfDIC_GOODS_ADDITIONAL_PARAM(QWidget* owner)
     setObjectName(QStringLiteral("fDIC_GOODS_ADDITIONAL_PARAM"));
     setWindowTitle(QStringLiteral("Goods parameter"));
     label(this, "lPARAM_ID", QStringLiteral("Parameter"), 8, 8, 404);
-    edPARAM_ID = lookup(
-        this, "edPARAM_ID", "PARAM_ID", QStringLiteral("DIC_GOODS_EXPARAMS_LIST"), QStringLiteral("PARAM_NAME"),
-        [] { return new TfDIC_GOODS_EXPARAMS_LIST; }, QRect(8, 26, 404, 24));
+    edPARAM_ID = lookup(this, "edPARAM_ID", "PARAM_ID", QStringLiteral("DIC_GOODS_EXPARAMS_LIST"),
+                        QStringLiteral("PARAM_NAME"), [] { return new TfDIC_GOODS_EXPARAMS_LIST; }, QRect(8, 26, 404, 24));
     label(this, "lPARAM_VALUE", QStringLiteral("Value"), 8, 56, 404);
     edPARAM_VALUE = edit(this, "edPARAM_VALUE", "PARAM_VALUE", 74);
     lCLASSIFIER_DK_ID = label(this, "lCLASSIFIER_DK_ID", QStringLiteral("Classifier DK"), 8, 104, 404);
@@ -330,10 +321,8 @@ void TfDIC_GOODS_ADDITIONAL_PARAM::edPARAM_IDChange()
     dataset::Query* q = DataSource();
     const QVariant kind = q ? q->value(QStringLiteral("PARAM_ID")) : QVariant();
     const QString code =
-        isSet(kind)
-            ? SqlExecValue(QStringLiteral("select PARAM_CODE from DIC_GOODS_EXPARAMS_LIST where ID = :ID"), {kind})
-                  .toString()
-            : QString();
+        isSet(kind) ? SqlExecValue(QStringLiteral("select PARAM_CODE from DIC_GOODS_EXPARAMS_LIST where ID = :ID"), {kind}).toString()
+                    : QString();
     const bool classifier = code == QLatin1String("RXXXXG33");
     lCLASSIFIER_DK_ID->setVisible(classifier);
     edCLASSIFIER_DK_ID->setVisible(classifier);
@@ -356,8 +345,7 @@ void TfDIC_GOODS_ADDITIONAL_PARAM::edCLASSIFIER_DK_IDChange()
     const QVariant id = edCLASSIFIER_DK_ID->Value();
     if (!q || !isSet(id))
         return;
-    const QVariant code =
-        SqlExecValue(QStringLiteral("select CODE_N from DIC_GOODS_CLASSIFIER_DK where ID = :ID"), {id});
+    const QVariant code = SqlExecValue(QStringLiteral("select CODE_N from DIC_GOODS_CLASSIFIER_DK where ID = :ID"), {id});
     if (q->state() == dataset::State::Browse)
         q->edit();
     q->setValue(QStringLiteral("PARAM_VALUE"), code.toString());
@@ -373,9 +361,8 @@ TfDIC_GOODS_CL_DK_H_EDITOR::TfDIC_GOODS_CL_DK_H_EDITOR(QWidget* owner)
     label(this, "lDateFrom", QStringLiteral("Date from"), 8, 8, 404);
     edDateFrom = control<TUDBDateTimeEditor>(this, "edDateFrom", "DATE_TIME", QRect(8, 26, 160, 24));
     label(this, "lCLASSIFIER_UKTZED_ID", QStringLiteral("UKTZED"), 8, 56, 404);
-    edCLASSIFIER_UKTZED_ID = lookup(
-        this, "edCLASSIFIER_UKTZED_ID", "CLASSIFIER_UKTZED_ID", QStringLiteral("DIC_GOODS_UKTZED"),
-        QStringLiteral("NAME"), [] { return new TfDIC_GOODS_UKTZED; }, QRect(8, 74, 404, 24));
+    edCLASSIFIER_UKTZED_ID = lookup(this, "edCLASSIFIER_UKTZED_ID", "CLASSIFIER_UKTZED_ID", QStringLiteral("DIC_GOODS_UKTZED"),
+                                    QStringLiteral("NAME"), [] { return new TfDIC_GOODS_UKTZED; }, QRect(8, 74, 404, 24));
     label(this, "lCode", QStringLiteral("Code"), 8, 104, 404);
     edCode = edit(this, "edCode", "CODE", 122);
     edCode->installEventFilter(this);
@@ -414,9 +401,8 @@ void TfDIC_GOODS_CL_DK_H_EDITOR::edCLASSIFIER_UKTZED_IDChange()
     if (!q)
         return;
     const QVariant id = q->value(QStringLiteral("CLASSIFIER_UKTZED_ID"));
-    const QVariant code = isSet(id)
-                              ? SqlExecValue(QStringLiteral("select CODE_N from DIC_GOODS_UKTZED where ID = :ID"), {id})
-                              : QVariant();
+    const QVariant code =
+        isSet(id) ? SqlExecValue(QStringLiteral("select CODE_N from DIC_GOODS_UKTZED where ID = :ID"), {id}) : QVariant();
     q->setValue(QStringLiteral("CODE"), isSet(code) ? code.toString() : QString());
 }
 
@@ -427,9 +413,8 @@ void TfDIC_GOODS_CL_DK_H_EDITOR::edCodeEnter()
     if (q && !typed.isEmpty()) {
         // The typed code is bound as a value; the picker lists only the rows found.
         TParams ids;
-        SqlSelectColumn(
-            QStringLiteral("select first 1001 ID from DIC_GOODS_UKTZED where CODE_N containing :CODE order by CODE_N"),
-            {typed}, ids);
+        SqlSelectColumn(QStringLiteral("select first 1001 ID from DIC_GOODS_UKTZED where CODE_N containing :CODE order by CODE_N"),
+                        {typed}, ids);
         QVariant chosen;
         if (ids.size() == 1) {
             chosen = ids.first();
@@ -438,9 +423,9 @@ void TfDIC_GOODS_CL_DK_H_EDITOR::edCodeEnter()
             for (const QVariant& id : ids.mid(0, 1000))
                 list << QString::number(id.toLongLong());
             // Whole numbers read back from the database: nothing typed reaches the filter.
-            chosen = GetRecordEx(
-                q->value(QStringLiteral("CLASSIFIER_UKTZED_ID")), [] { return new TfDIC_GOODS_UKTZED; }, nullptr,
-                QStringLiteral("ID in (") + list.join(QLatin1Char(',')) + QLatin1Char(')'), true, nullptr, this, false);
+            chosen = GetRecordEx(q->value(QStringLiteral("CLASSIFIER_UKTZED_ID")), [] { return new TfDIC_GOODS_UKTZED; },
+                                 nullptr, QStringLiteral("ID in (") + list.join(QLatin1Char(',')) + QLatin1Char(')'), true,
+                                 nullptr, this, false);
         }
         if (isSet(chosen) && chosen != q->value(QStringLiteral("CLASSIFIER_UKTZED_ID"))) {
             if (q->state() == dataset::State::Browse)
@@ -474,10 +459,8 @@ bool TfDIC_GOODS_CL_DK_H_EDITOR::eventFilter(QObject* watched, QEvent* event)
 
 void RegisterGoodsClassifiers()
 {
-    RegisterTableForm(QStringLiteral("DIC_GOODS_EXPARAMS_LIST"),
-                      [](QWidget* o) { return new TfDIC_GOODS_EXPARAMS_LIST(o); });
-    RegisterTableForm(QStringLiteral("DIC_GOODS_CLASSIFIER_DK"),
-                      [](QWidget* o) { return new TfDIC_GOODS_CLASSIFIER_DK(o); });
+    RegisterTableForm(QStringLiteral("DIC_GOODS_EXPARAMS_LIST"), [](QWidget* o) { return new TfDIC_GOODS_EXPARAMS_LIST(o); });
+    RegisterTableForm(QStringLiteral("DIC_GOODS_CLASSIFIER_DK"), [](QWidget* o) { return new TfDIC_GOODS_CLASSIFIER_DK(o); });
     RegisterTableForm(QStringLiteral("DIC_GOODS_UKTZED"), [](QWidget* o) { return new TfDIC_GOODS_UKTZED(o); });
 }
 

@@ -48,8 +48,7 @@ TUDBLookupCombo* unitLookup(QWidget* parent, const char* name, const QRect& boun
         if (!q)
             return;
         const QVariant current = q->value(QStringLiteral("UNIT_ID"));
-        const QVariant picked = GetRecordEx(
-            current, [] { return NewDicUnit(); }, nullptr, QString(), false, nullptr, e, false);
+        const QVariant picked = GetRecordEx(current, [] { return NewDicUnit(); }, nullptr, QString(), false, nullptr, e, false);
         if (!isSet(picked) || picked == current)
             return;
         if (q->state() == dataset::State::Browse)
@@ -88,11 +87,10 @@ int confirmBarcode(TfEditor* editor, int r, const QString& others)
 QString GoodsWithBarcode(const QString& barcode, const QVariant& exceptGoodsId, fbsql::Transaction* tr)
 {
     TResults rows;
-    SqlSelectRows(
-        QStringLiteral("select GB.ID, G.NAME, GG.NAME as GRP_NAME from DIC_GOODS_BARCODES GB, DIC_GOODS G, "
-                       "DIC_GOODS_GRP GG where GB.BARCODE = :BARCODE and GB.GOODS_ID <> :ID and G.ID = GB.GOODS_ID "
-                       "and GG.ID = G.GRP_ID"),
-        {barcode, exceptGoodsId}, rows, tr);
+    SqlSelectRows(QStringLiteral("select GB.ID, G.NAME, GG.NAME as GRP_NAME from DIC_GOODS_BARCODES GB, DIC_GOODS G, "
+                                 "DIC_GOODS_GRP GG where GB.BARCODE = :BARCODE and GB.GOODS_ID <> :ID and G.ID = GB.GOODS_ID "
+                                 "and GG.ID = G.GRP_ID"),
+                  {barcode, exceptGoodsId}, rows, tr);
     QString out;
     for (const TParams& r : rows)
         out += r.value(1).toString() + QStringLiteral(" (") + r.value(2).toString() + QStringLiteral(")\r\n");
@@ -202,8 +200,7 @@ QVariant TfDIC_GOODS_EDITOR::GoodsId() const
 
 void TfDIC_GOODS_EDITOR::edNameChange()
 {
-    lNameCnt_NTR->setText(QString::number(edName->text().size()) + QStringLiteral(" ") +
-                          FormMessage(QStringLiteral("symbols")));
+    lNameCnt_NTR->setText(QString::number(edName->text().size()) + QStringLiteral(" ") + FormMessage(QStringLiteral("symbols")));
 }
 
 void TfDIC_GOODS_EDITOR::setUpFrame(uGeoGrid::TfrGrid* frame, const QString& table, const QString& generator,
@@ -229,18 +226,15 @@ void TfDIC_GOODS_EDITOR::FormCreate()
     TfEditor::FormCreate();
     // The pages' captions in the user's language.
     for (int i = 0; i < pcGoods->count(); ++i) {
-        const TDataComponent* c =
-            FireData().GetDataComponent(CurrLng(), objectName(), pcGoods->widget(i)->objectName());
+        const TDataComponent* c = FireData().GetDataComponent(CurrLng(), objectName(), pcGoods->widget(i)->objectName());
         if (c && c->Caption.isValid() && !c->Caption.isNull() && !c->Caption.toString().isEmpty())
             pcGoods->setTabText(i, c->Caption.toString());
     }
     edNameChange();
     setUpFrame(dbgBarcodes, QStringLiteral("DIC_GOODS_BARCODES"), QStringLiteral("GEN_DIC_GOODS_BARCODES_ID"),
                QStringLiteral("IN_GOODS_ID"));
-    setUpFrame(dbgUnits, QStringLiteral("DIC_GOODS_UNITS"), QStringLiteral("GEN_DIC_GOODS_UNITS_ID"),
-               QStringLiteral("IN_GOODS_ID"));
-    setUpFrame(frModels, QStringLiteral("DIC_GOODS_MODELS"), QStringLiteral("GEN_DIC_GOODS_MODELS_ID"),
-               QStringLiteral("GOOD_ID"));
+    setUpFrame(dbgUnits, QStringLiteral("DIC_GOODS_UNITS"), QStringLiteral("GEN_DIC_GOODS_UNITS_ID"), QStringLiteral("IN_GOODS_ID"));
+    setUpFrame(frModels, QStringLiteral("DIC_GOODS_MODELS"), QStringLiteral("GEN_DIC_GOODS_MODELS_ID"), QStringLiteral("GOOD_ID"));
     dbgBarcodes->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_BARCODES_EDITOR(o); };
     dbgUnits->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_UNIT_EDITOR(o); };
     frModels->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_MODELS_EDITOR(o); };
@@ -353,8 +347,8 @@ void TfDIC_GOODS_BARCODES_EDITOR::btMakeBarcodeClick()
     dataset::Query* q = DataSource();
     if (!q)
         return;
-    const QString barcode = MakeWorkstationBarcode(q->value(QStringLiteral("GOODS_ID")),
-                                                   WsOptionInt(QStringLiteral("BARCODE_ADD_CHKSUM")) != 0);
+    const QString barcode =
+        MakeWorkstationBarcode(q->value(QStringLiteral("GOODS_ID")), WsOptionInt(QStringLiteral("BARCODE_ADD_CHKSUM")) != 0);
     if (q->state() == dataset::State::Browse)
         q->edit();
     q->setValue(QStringLiteral("BARCODE"), barcode);
@@ -365,8 +359,7 @@ void TfDIC_GOODS_BARCODES_EDITOR::done(int r)
     dataset::Query* q = DataSource();
     QString others;
     if (q && q->isActive())
-        others = GoodsWithBarcode(edBARCODE->text().trimmed(), q->value(QStringLiteral("GOODS_ID")),
-                                  writeTransactionOf(this));
+        others = GoodsWithBarcode(edBARCODE->text().trimmed(), q->value(QStringLiteral("GOODS_ID")), writeTransactionOf(this));
     TfEditor::done(confirmBarcode(this, r, others));
 }
 
@@ -422,8 +415,8 @@ void TfDIC_GOODS_MODELS_EDITOR::btMakeBarcodeClick()
     dataset::Query* q = DataSource();
     if (!q)
         return;
-    const QString barcode = MakeWorkstationBarcode(q->value(QStringLiteral("MODEL_ID")),
-                                                   WsOptionInt(QStringLiteral("BARCODE_ADD_CHKSUM")) == 1);
+    const QString barcode =
+        MakeWorkstationBarcode(q->value(QStringLiteral("MODEL_ID")), WsOptionInt(QStringLiteral("BARCODE_ADD_CHKSUM")) == 1);
     if (q->state() == dataset::State::Browse)
         q->edit();
     q->setValue(QStringLiteral("BARCODE"), barcode);
@@ -434,8 +427,7 @@ QString TfDIC_GOODS_MODELS_EDITOR::BarcodeExists()
     dataset::Query* q = DataSource();
     if (!q || !q->isActive())
         return {};
-    return GoodsWithBarcode(edBarcode->text().trimmed(), q->value(QStringLiteral("MODEL_ID")),
-                            writeTransactionOf(this));
+    return GoodsWithBarcode(edBarcode->text().trimmed(), q->value(QStringLiteral("MODEL_ID")), writeTransactionOf(this));
 }
 
 void TfDIC_GOODS_MODELS_EDITOR::done(int r)

@@ -26,10 +26,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
     return l;
 }
 
-QString count3(double v)
-{
-    return QLocale().toString(v, 'f', 3);
-}
+QString count3(double v) { return QLocale().toString(v, 'f', 3); }
 
 } // namespace
 
@@ -53,10 +50,7 @@ TfAskCntOrWeight::TfAskCntOrWeight(QWidget* owner) : TfEditor(owner)
     setActiveControl(edCnt);
 }
 
-double TfAskCntOrWeight::Count() const
-{
-    return edCnt->value();
-}
+double TfAskCntOrWeight::Count() const { return edCnt->value(); }
 
 void TfAskCntOrWeight::SetCount(double cnt)
 {
@@ -109,8 +103,8 @@ TfAskCntOrWeightForMove::TfAskCntOrWeightForMove(QWidget* owner) : TfAskCntOrWei
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-bool TfAskCntOrWeightForMove::GetCnt(double& cnt, bool isWeight, const QString& subdivFromName,
-                                     const QString& subdivToName, double subdivFromCnt, double subdivToCnt)
+bool TfAskCntOrWeightForMove::GetCnt(double& cnt, bool isWeight, const QString& subdivFromName, const QString& subdivToName,
+                                     double subdivFromCnt, double subdivToCnt)
 {
     auto f = std::make_unique<TfAskCntOrWeightForMove>();
     f->ensureCreated();

@@ -4,6 +4,7 @@
 // holds, and a manual discount as a percent or a sum.
 #include "tarvik/forms/UfEditor.h"
 
+
 class QLabel;
 class QPushButton;
 

@@ -118,8 +118,7 @@ TfDIC_PRICE_TYPE_RULES_EDITOR::TfDIC_PRICE_TYPE_RULES_EDITOR(QWidget* owner) : T
     edDATE_FROM = control<TUDBDateTimeEditor>(this, "edDATE_FROM", "DATE_FROM", QRect(8, 104, 130, 24));
     label(this, "lDATE_TO", QStringLiteral("To"), 146, 86, 130);
     edDATE_TO = control<TUDBDateTimeEditor>(this, "edDATE_TO", "DATE_TO", QRect(146, 104, 130, 24));
-    cbIS_TIME_DISC =
-        checkBox(this, "cbIS_TIME_DISC", "IS_TIME_DISC", QStringLiteral("Use Time Discount"), QRect(8, 134, 268, 22));
+    cbIS_TIME_DISC = checkBox(this, "cbIS_TIME_DISC", "IS_TIME_DISC", QStringLiteral("Use Time Discount"), QRect(8, 134, 268, 22));
     label(this, "lTIME_FROM", QStringLiteral("Time from"), 8, 160, 130);
     edTIME_FROM = control<TUDBTimeEditor>(this, "edTIME_FROM", "TIME_FROM", QRect(8, 178, 130, 24));
     label(this, "lTIME_TO", QStringLiteral("Time to"), 146, 160, 130);

@@ -21,18 +21,10 @@ namespace {
 
 using namespace catalogue_controls;
 
-QDialog* grpEditor(QWidget* owner)
-{
-    return new TfBASE_GRP_EDITOR(owner);
-}
-QDialog* filterEditor(QWidget* owner)
-{
-    return new TfBASE_FILTER_EDITOR(owner);
-}
-QDialog* baseEditor(QWidget* owner)
-{
-    return new TfBASE_EDITOR(owner);
-}
+QDialog* grpEditor(QWidget* owner) { return new TfBASE_GRP_EDITOR(owner); }
+QDialog* filterEditor(QWidget* owner) { return new TfBASE_FILTER_EDITOR(owner); }
+QDialog* baseEditor(QWidget* owner) { return new TfBASE_EDITOR(owner); }
+
 
 TUDBCheckBox* checkBox(QWidget* parent, const char* name, const char* field, const QString& text, int y)
 {
@@ -41,10 +33,7 @@ TUDBCheckBox* checkBox(QWidget* parent, const char* name, const char* field, con
     return c;
 }
 
-QVariant zero()
-{
-    return 0;
-}
+QVariant zero() { return 0; }
 
 } // namespace
 
@@ -99,10 +88,7 @@ TfDIC_IO_ITEMS::TfDIC_IO_ITEMS(QWidget* owner)
 }
 
 TfDIC_REFUSE_REASON::TfDIC_REFUSE_REASON(QWidget* owner)
-    : TfReferenceDic({"DIC_REFUSE_REASON",
-                      "Refusal reasons",
-                      grpEditor,
-                      filterEditor,
+    : TfReferenceDic({"DIC_REFUSE_REASON", "Refusal reasons", grpEditor, filterEditor,
                       [](QWidget* o) -> QDialog* { return new TfDIC_REFUSE_REASON_EDITOR(o); },
                       {{QStringLiteral("IS_WRITE_OFF"), 1}}},
                      owner)
@@ -110,25 +96,17 @@ TfDIC_REFUSE_REASON::TfDIC_REFUSE_REASON(QWidget* owner)
 }
 
 TfDIC_TASK::TfDIC_TASK(QWidget* owner)
-    : TfReferenceDic({"DIC_TASK",
-                      "Task types",
-                      {},
-                      {},
-                      [](QWidget* o) -> QDialog* { return new TfDIC_TASK_EDITOR(o); },
+    : TfReferenceDic({"DIC_TASK", "Task types", {}, {}, [](QWidget* o) -> QDialog* { return new TfDIC_TASK_EDITOR(o); },
                       {{QStringLiteral("IS_ACTIVE"), zero()}, {QStringLiteral("TYPE_ID"), zero()}}},
                      owner)
 {
 }
 
 TfDIC_COOK_STATUSES::TfDIC_COOK_STATUSES(QWidget* owner)
-    : TfReferenceDic(
-          {"DIC_COOK_STATUSES",
-           "Cook statuses",
-           grpEditor,
-           filterEditor,
-           [](QWidget* o) -> QDialog* { return new TfDIC_COOK_STATUS_EDITOR(o); },
-           {{QStringLiteral("IS_DISPLAY_STATUS_CHANGE"), zero()}, {QStringLiteral("IS_OCCUPIES_KITCHEN"), zero()}}},
-          owner)
+    : TfReferenceDic({"DIC_COOK_STATUSES", "Cook statuses", grpEditor, filterEditor,
+                      [](QWidget* o) -> QDialog* { return new TfDIC_COOK_STATUS_EDITOR(o); },
+                      {{QStringLiteral("IS_DISPLAY_STATUS_CHANGE"), zero()}, {QStringLiteral("IS_OCCUPIES_KITCHEN"), zero()}}},
+                     owner)
 {
 }
 
@@ -191,8 +169,7 @@ TfDIC_COOK_STATUS_EDITOR::TfDIC_COOK_STATUS_EDITOR(QWidget* owner) : TfBASE_EDIT
     resize(406, 146);
     cbIS_DISPLAY_STATUS_CHANGE = checkBox(this, "cbIS_DISPLAY_STATUS_CHANGE", "IS_DISPLAY_STATUS_CHANGE",
                                           QStringLiteral("Display status change"), 60);
-    cbIS_OCCUPIES_KITCHEN =
-        checkBox(this, "cbIS_OCCUPIES_KITCHEN", "IS_OCCUPIES_KITCHEN", QStringLiteral("Occupies the kitchen"), 86);
+    cbIS_OCCUPIES_KITCHEN = checkBox(this, "cbIS_OCCUPIES_KITCHEN", "IS_OCCUPIES_KITCHEN", QStringLiteral("Occupies the kitchen"), 86);
     for (TUDBCheckBox* c : {cbIS_DISPLAY_STATUS_CHANGE, cbIS_OCCUPIES_KITCHEN}) {
         c->SetValueChecked(QStringLiteral("1"));
         c->SetValueUnchecked(QStringLiteral("0"));
@@ -225,8 +202,8 @@ TfReferenceDic* NewReferenceDic(const QString& table, QWidget* owner)
 
 void RegisterReferenceDictionaries()
 {
-    for (const char* table : {"DIC_JOB_TITLE", "DIC_LNG", "DIC_CLIENT_STATUS", "DIC_IO_ITEMS", "DIC_REFUSE_REASON",
-                              "DIC_TASK", "DIC_COOK_STATUSES", "DIC_MODIFIER", "DIC_ADV_SOURCE"}) {
+    for (const char* table : {"DIC_JOB_TITLE", "DIC_LNG", "DIC_CLIENT_STATUS", "DIC_IO_ITEMS", "DIC_REFUSE_REASON", "DIC_TASK",
+                              "DIC_COOK_STATUSES", "DIC_MODIFIER", "DIC_ADV_SOURCE"}) {
         const QString name = QLatin1String(table);
         RegisterTableForm(name, [name](QWidget* o) { return NewReferenceDic(name, o); });
     }

@@ -21,9 +21,9 @@ public:
     struct Setup {
         const char* table;
         const char* caption;
-        TEditorClass grpEditor;    // empty: the base default
-        TEditorClass filterEditor; // empty: the base default
-        TEditorClass rowEditor;    // empty: the base default
+        TEditorClass grpEditor;     // empty: the base default
+        TEditorClass filterEditor;  // empty: the base default
+        TEditorClass rowEditor;     // empty: the base default
         QList<QPair<QString, QVariant>> newRowValues;
     };
     TfReferenceDic(const Setup& setup, QWidget* owner = nullptr);

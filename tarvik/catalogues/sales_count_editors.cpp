@@ -16,10 +16,7 @@ namespace {
 
 using namespace catalogue_controls;
 
-bool isSet(const QVariant& v)
-{
-    return v.isValid() && !v.isNull();
-}
+bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 } // namespace
 
@@ -39,9 +36,8 @@ TfSALES_DT_COUNT_EDITOR::TfSALES_DT_COUNT_EDITOR(QWidget* owner) : TfEditor(owne
             return;
         const QVariant current = q->value(QStringLiteral("GOODS_ID"));
         const QVariant picked = goodsType() == 1 ? GetNodeEx(current, [] { return NewDicGoods(); })
-                                                 : GetRecordEx(
-                                                       current, [] { return NewDicGoods(); }, nullptr, QString(), false,
-                                                       nullptr, edVal, false);
+                                                 : GetRecordEx(current, [] { return NewDicGoods(); }, nullptr, QString(), false,
+                                                               nullptr, edVal, false);
         if (!isSet(picked) || picked == current)
             return;
         if (q->state() == dataset::State::Browse)
@@ -116,9 +112,8 @@ bool TfDIC_SALES_CNT_UPD_EDITOR::OtherGoodsThanTheSteps()
     fbsql::Transaction* tr = q->updateObject() ? q->updateObject()->transaction() : nullptr;
     const QVariant found = DBExecValue(
         q->connection(),
-        QStringLiteral(
-            "select first 1 1 from DIC_SALES_CNT_UPD where SALE_DT_ID = :ID and ((GOODS_TYPE is distinct from "
-            ":GOODS_TYPE) or (GOODS_ID is distinct from :GOODS_ID) or (GOODS_GRP_ID is distinct from :GOODS_GRP_ID))"),
+        QStringLiteral("select first 1 1 from DIC_SALES_CNT_UPD where SALE_DT_ID = :ID and ((GOODS_TYPE is distinct from "
+                       ":GOODS_TYPE) or (GOODS_ID is distinct from :GOODS_ID) or (GOODS_GRP_ID is distinct from :GOODS_GRP_ID))"),
         {q->value(QStringLiteral("SALE_DT_ID")), type, type == 0 ? goods : none, type == 1 ? goods : none}, tr);
     return isSet(found) && found.toInt() == 1;
 }
