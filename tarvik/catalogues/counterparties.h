@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QListWidgetItem;
 class QTabWidget;
 class QComboBox;
+class QAction;
 class QTimer;
 
 namespace tarvik {
@@ -30,6 +31,7 @@ class TUDBCheckBox;
 class TUDBCalcEdit;
 class TUDBLookupCombo;
 class TUDBPhoto;
+class TUDBImage;
 class TUDBDateTimeEditor;
 
 // The additional features ("fDIC_ADDITIONAL_FEATURES"): values grouped by the catalogue
@@ -142,13 +144,28 @@ public:
     uGeoGrid::TfrGrid* frEmployees = nullptr;
     uGeoGrid::TfrGrid* frOrgs = nullptr;
     uGeoGrid::TfrGrid* frAccounts = nullptr;
+    // The clients page is there only for the "kelvo" start.
+    QWidget* tsClients = nullptr;
+    uGeoGrid::TfrGrid* frClients = nullptr;
+    uGeoGrid::TfrGrid* frDocuments = nullptr;
+    QAction* acDocPrint = nullptr;
     void FormCreate() override;
     void NameChange();
+    // Prints the picture of the current document; a document without one prints nothing.
+    void PrintDocument();
     // Links the chosen (or marked) rows of the picker with the procedure given.
     void LinkChoice(uGeoGrid::TfrGrid* list, const TDicClass& picker, const QString& procedure);
 
 private:
     QString m_rememberedName;
+};
+
+// A registration document of an organisation: its kind, expiry, description and picture.
+class TfDIC_ORG_DOCUMENTS_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_ORG_DOCUMENTS_EDITOR(QWidget* owner = nullptr);
+    TUDBImage* imgIMAGE_ID = nullptr;
 };
 
 class TfDIC_ORG_ACCOUNT_EDITOR : public TfEditor {

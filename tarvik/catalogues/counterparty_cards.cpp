@@ -5,6 +5,7 @@
 
 #include "common/sql/sql_helpers.h"
 #include "common/types/variant_values.h"
+#include "common/util/text.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
@@ -12,15 +13,19 @@
 #include "tarvik/controls/images.h"
 #include "tarvik/controls/input_query.h"
 #include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/picture_print.h"
+#include "tarvik/core/command_line.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/UfJorEx.h"
 #include "tarvik/forms/uLookupEdit.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -82,10 +87,18 @@ TfDIC_ORG_EDITOR::TfDIC_ORG_EDITOR(QWidget* owner) : TfCounterpartyCard(owner)
     edit(g, "edDESCR", "DESCR", QStringLiteral("Description"), 8, 248, 600);
     featureEdit(g, "AF1_ID", QStringLiteral("DIC_ORG"), 8, 296, 290);
     featureEdit(g, "AF2_ID", QStringLiteral("DIC_ORG"), 318, 296, 290);
+    tsClients = addPage("tsClients", QStringLiteral("Clients"));
+    frClients = pageGrid(tsClients, "frClients");
+    pcMain->setTabVisible(pcMain->indexOf(tsClients),
+                          CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments()));
     frEmployees = pageGrid(addPage("tsEmployee", QStringLiteral("Employee")), "frEmployees");
     frOrgs = pageGrid(addPage("tsOrganization", QStringLiteral("Organization")), "frOrgs");
     frAccounts = pageGrid(addPage("tsAccount", QStringLiteral("Account")), "frAccounts");
+    frDocuments = pageGrid(addPage("tsDocuments", QStringLiteral("Documents")), "frDocuments");
     frPhones = pageGrid(addPage("tsPhones", QStringLiteral("Phones")), "frPhones");
+    acDocPrint = new QAction(QStringLiteral("Print"), this);
+    acDocPrint->setObjectName(QStringLiteral("acDocPrint"));
+    connect(acDocPrint, &QAction::triggered, this, &TfDIC_ORG_EDITOR::PrintDocument);
     InstallAligner(this);
     connect(edName, &QLineEdit::textEdited, this, &TfDIC_ORG_EDITOR::NameChange);
     setActiveControl(edName);
@@ -122,8 +135,65 @@ void TfDIC_ORG_EDITOR::FormCreate()
             }
         };
     }
-    for (uGeoGrid::TfrGrid* f : {frEmployees, frOrgs, frAccounts})
+    // The clients of the organisation are chosen in the clients catalogue as well.
+    setUpList(frClients, QStringLiteral("DIC_ORG_CLIENT"), QString());
+    frClients->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("ID"), RecordId()); };
+    frClients->acEdit->setVisible(false);
+    frClients->acEdit->setEnabled(false);
+    const TBeforActionExecutedEvent clientsBefore = frClients->GridOnBeforAction;
+    frClients->GridOnBeforAction = [this, clientsBefore](QObject* s, TEditAction a, bool& allow) {
+        if (clientsBefore)
+            clientsBefore(s, a, allow);
+        if (allow && a == eacAdd) {
+            allow = false;
+            LinkChoice(
+                frClients, [] { return NewDicClient(); }, QStringLiteral("Z$DIC_ORG_CLIENT_I"));
+        }
+    };
+    setUpList(frDocuments, QStringLiteral("DIC_ORG_DOCUMENTS"), QStringLiteral("GEN_DIC_ORG_DOCUMENTS_ID"));
+    frDocuments->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_DOCUMENTS_EDITOR(o); };
+    frDocuments->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("ORG_ID"), RecordId()); };
+    frDocuments->AfterInsert = [this](dataset::Query& q) { q.setValue(QStringLiteral("ORG_ID"), RecordId()); };
+    // The picture of a document is printed from its list.
+    frDocuments->AddToolDivider(QStringLiteral("tbdiv3"), frDocuments->BtnCount() - 2);
+    frDocuments->AddToolButton(QStringLiteral("tbDocPrint"), frDocuments->BtnCount() - 2, acDocPrint);
+    const QList<QAction*> items = frDocuments->pm->actions();
+    auto* miPrint = new QAction(acDocPrint->text(), frDocuments->pm);
+    miPrint->setObjectName(QStringLiteral("miPrint"));
+    connect(miPrint, &QAction::triggered, acDocPrint, &QAction::trigger);
+    frDocuments->pm->insertAction(items.value(items.size() - 2), miPrint);
+    for (uGeoGrid::TfrGrid* f : {frEmployees, frOrgs, frAccounts, frClients, frDocuments})
         f->Open();
+}
+
+void TfDIC_ORG_EDITOR::PrintDocument()
+{
+    dataset::Query* q = frDocuments->qr();
+    if (!frDocuments->hasRows() || !q)
+        return;
+    const QVariant picture = q->value(QStringLiteral("IMAGE_ID"));
+    PrintImageField(isSet(picture) ? std::optional<QByteArray>(picture.toByteArray()) : std::nullopt, 100);
+}
+
+TfDIC_ORG_DOCUMENTS_EDITOR::TfDIC_ORG_DOCUMENTS_EDITOR(QWidget* owner) : TfEditor(owner)
+{
+    setObjectName(QStringLiteral("fDIC_ORG_DOCUMENTS_EDITOR"));
+    setWindowTitle(QStringLiteral("Document"));
+    resize(460, 300);
+    label(this, "lDOCUMENT_ID", QStringLiteral("Document"), 8, 8, 240);
+    // The documents catalogue's window is the call centre's; until it is there the kinds
+    // are shown and kept, not picked.
+    lookup(
+        this, "edDOCUMENT_ID", "DOCUMENT_ID", QStringLiteral("DIC_DOCUMENTS"), QStringLiteral("NAME"),
+        []() -> TfDicEx* { return NewTableCatalogue(QStringLiteral("DIC_DOCUMENTS")).release(); },
+        QRect(8, 26, 240, 24));
+    label(this, "lDATE_EXPIRE", QStringLiteral("Date Expire"), 8, 56, 240);
+    control<TUDBDateTimeEditor>(this, "edDATE_EXPIRE", "DATE_EXPIRE", QRect(8, 74, 240, 24));
+    label(this, "lDESCR", QStringLiteral("Description"), 8, 104, 240);
+    control<TUDBEdit>(this, "edDESCR", "DESCR", QRect(8, 122, 240, 24));
+    imgIMAGE_ID = control<TUDBImage>(this, "imgIMAGE_ID", "IMAGE_ID", QRect(256, 8, 196, 240));
+    imgIMAGE_ID->SetStretch(true);
+    InstallAligner(this);
 }
 
 void TfDIC_ORG_EDITOR::LinkChoice(uGeoGrid::TfrGrid* list, const TDicClass& picker, const QString& procedure)
@@ -263,7 +333,7 @@ TfDIC_EMPLOYEE_EDITOR::TfDIC_EMPLOYEE_EDITOR(QWidget* owner) : TfCounterpartyCar
     label(g, "lPHOTO", QStringLiteral("Photo"), 8, 200, 200);
     imPHOTO = control<TUDBPhoto>(g, "imPHOTO", "PHOTO", QRect(8, 218, 140, 170));
     frSlaves = pageGrid(addPage("tsSlaves", QStringLiteral("Employee slaves")), "frSlaves");
-    pcMain->setTabVisible(1, QCoreApplication::arguments().contains(QStringLiteral("kelvo"), Qt::CaseInsensitive));
+    pcMain->setTabVisible(1, CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments()));
     // The employment dates above the phones.
     tsDates = addPage("tsDates", QStringLiteral("Dates and phones"));
     auto* dates = new QWidget(tsDates);

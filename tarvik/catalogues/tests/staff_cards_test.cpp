@@ -1,8 +1,10 @@
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 
+#include "tarvik/controls/UPanel.h"
 #include "tarvik/controls/images.h"
 #include "tarvik/controls/more_controls.h"
+#include "tarvik/core/command_line.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "tarvik/forms/uLookupEdit.h"
@@ -10,10 +12,13 @@
 
 #include <QBuffer>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +166,113 @@ TEST_F(Employees, TheEmploymentDatesLimitEachOtherAndThePhotoIsStoredOnItsOwnQue
     EXPECT_TRUE(photoOwn);
     EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select PHOTO from DIC_EMPLOYEE where ID = 2"), {}).toByteArray(),
               png.data());
+}
+
+} // namespace
+
+namespace {
+
+class OrganisationCard : public tarvik::test::DemoFormTest<TfDIC_ORG> {
+protected:
+    void SetUp() override
+    {
+        DemoFormTest::SetUp();
+        m_dlg.LngID = 2;
+        run(QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME, GRP_ID) values (8851, 'Halyna', 0)"));
+        run(QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME, GRP_ID) values (8852, 'Roman', 0)"));
+    }
+    void TearDown() override
+    {
+        setProgramArguments({});
+        DemoFormTest::TearDown();
+    }
+};
+
+TEST_F(OrganisationCard, ANewOrganisationKeepsItsDocumentWithItsPictureAndTheClientsMarkedAtOnce)
+{
+    setProgramArguments({QStringLiteral("tarvik"), QStringLiteral("-KELVO")});
+    TfDIC_ORG* f = openForm(900, 520);
+    ASSERT_TRUE(f->frTree->SelectNode(0));
+    QTest::qWait(5);
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    qlonglong created = 0;
+    bool clientsShown = false;
+    QString printerDialog;
+    QStringList tail;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* card = qobject_cast<TfDIC_ORG_EDITOR*>(w);
+        ASSERT_TRUE(card);
+        card->DataSource()->setValue(QStringLiteral("NAME"), QStringLiteral("Registry client"));
+        clientsShown = card->pcMain->isTabVisible(card->pcMain->indexOf(card->tsClients));
+        card->pcMain->setCurrentWidget(card->frDocuments->parentWidget());
+        created = card->RecordId().toLongLong();
+        tarvik::test::onNextModal([&](QWidget* m) {
+            auto* doc = qobject_cast<TfDIC_ORG_DOCUMENTS_EDITOR*>(m);
+            ASSERT_TRUE(doc);
+            doc->DataSource()->setValue(QStringLiteral("DOCUMENT_ID"), id(8811));
+            doc->DataSource()->setValue(QStringLiteral("DATE_EXPIRE"), QDate(2027, 3, 1));
+            doc->DataSource()->setValue(QStringLiteral("IMAGE_ID"), png.data());
+            shot(doc, QStringLiteral("organisation_document_editor.png"));
+            doc->accept();
+        });
+        card->frDocuments->ExecuteGridAction(eacAdd);
+        QList<TUSpeedButton*> buttons = card->frDocuments->toolButtons();
+        std::sort(buttons.begin(), buttons.end(),
+                  [](TUSpeedButton* a, TUSpeedButton* b) { return a->Position < b->Position; });
+        for (TUSpeedButton* b : buttons)
+            tail << b->objectName();
+        // The picture goes to the printer dialog; nothing is printed when it is closed.
+        tarvik::test::onNextModal([&](QWidget* m) {
+            printerDialog = QString::fromLatin1(m->metaObject()->className());
+            qobject_cast<QDialog*>(m)->reject();
+        });
+        card->acDocPrint->trigger();
+        shot(card, QStringLiteral("organisation_documents.png"));
+        card->pcMain->setCurrentWidget(card->tsClients);
+        tarvik::test::onNextModal([](QWidget* m) {
+            auto* picker = qobject_cast<TfDicEx*>(m);
+            ASSERT_TRUE(picker);
+            const bool found = picker->frTree->SelectNode(0);
+            EXPECT_TRUE(found);
+            const TArVar marks{id(8851), id(8852)};
+            picker->frMaster->setSelectedValueMem(&marks);
+            picker->accept();
+        });
+        card->frClients->ExecuteGridAction(eacAdd);
+        card->accept();
+    });
+    f->frMaster->ExecuteGridAction(eacAdd);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(clientsShown);
+    ASSERT_GT(created, 0);
+    EXPECT_EQ(printerDialog, QStringLiteral("QPrintDialog"));
+    const int print = static_cast<int>(tail.indexOf(QStringLiteral("tbDocPrint")));
+    ASSERT_GE(print, 1);
+    EXPECT_EQ(tail.value(print - 1), QStringLiteral("tbdiv3"));
+    // Two buttons of the bar stay after them.
+    EXPECT_EQ(print, tail.size() - 3) << tail.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(
+        DBExecValue(*m_other,
+                    QStringLiteral("select IMAGE_ID from DIC_ORG_DOCUMENTS where ORG_ID = ? and DOCUMENT_ID = 8811"),
+                    {id(created)})
+            .toByteArray(),
+        png.data());
+    EXPECT_EQ(DBExecValue(*m_other,
+                          QStringLiteral("select list(CLIENT_ID, ',') from (select CLIENT_ID from DIC_ORG_CLIENT where "
+                                         "ORG_ID = ? order by CLIENT_ID)"),
+                          {id(created)})
+                  .toString(),
+              QStringLiteral("8851,8852"));
+
+    // Without the switch the clients page is not there.
+    setProgramArguments({QStringLiteral("tarvik")});
+    TfDIC_ORG_EDITOR plain;
+    EXPECT_FALSE(plain.pcMain->isTabVisible(plain.pcMain->indexOf(plain.tsClients)));
 }
 
 } // namespace
