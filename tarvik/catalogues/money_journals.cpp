@@ -1,6 +1,7 @@
 #include "tarvik/catalogues/money_journals.h"
 #include "tarvik/catalogues/editor_controls.h"
 #include "tarvik/catalogues/money_editors.h"
+#include "tarvik/catalogues/money_filters.h"
 
 #include "common/sql/sql_helpers.h"
 #include "common/types/variant_values.h"
@@ -111,6 +112,10 @@ void TfMoneyJournal::FormCreate()
     TfJorDSDetailEx::FormCreate();
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfBASE_FIN_EDITOR(o); };
     frDetail->Editor = [](QWidget* o) -> QDialog* { return new TfBASE_FIN_DT_EDITOR(o); };
+    if (OwnFilters) {
+        frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfBASE_FIN_FILTER_EDITOR(o); };
+        frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfBASE_FIN_FILTER_EDITOR(o); };
+    }
     const TDataSetNotify lineBase = frDetail->AfterInsert;
     frDetail->AfterInsert = [this, lineBase](dataset::Query& q) {
         if (lineBase)
@@ -141,6 +146,8 @@ void TfJOR_CASH::FormCreate()
 {
     TfMoneyJournal::FormCreate();
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_CASH_EDITOR(o); };
+    frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_CASH_FILTER_EDITOR(o); };
+    frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_CASH_FILTER_EDITOR(o); };
     // The front's mark stays with the front's document.
     frMaster->AddNonCopiedField(QStringLiteral("CAN_DELETE_HID"));
 }
@@ -181,12 +188,15 @@ void TfJOR_BANK::FormCreate()
 {
     TfMoneyJournal::FormCreate();
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_BANK_EDITOR(o); };
+    frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_BANK_FILTER_EDITOR(o); };
+    frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_BANK_FILTER_EDITOR(o); };
 }
 
 TfJOR_CERTIFICATES::TfJOR_CERTIFICATES(QWidget* owner)
     : TfMoneyJournal(QStringLiteral("fJOR_CERTIFICATES"), QStringLiteral("Certificate documents"), owner)
 {
     PresetKindAndSum = false;
+    OwnFilters = false;
     ensureCreated();
 }
 

@@ -21,6 +21,9 @@ public:
     void frMasterAfterInsert(dataset::Query& q) override;
     // Whether new documents and lines get their counterparty kind and line sum.
     bool PresetKindAndSum = true;
+    // Whether the journal filters with the money filter (the certificates keep the state
+    // journals' own).
+    bool OwnFilters = true;
 };
 
 class TfJOR_CASH : public TfMoneyJournal {

@@ -1,4 +1,5 @@
 #include "tarvik/catalogues/money_editors.h"
+#include "tarvik/catalogues/money_filters.h"
 #include "tarvik/catalogues/money_journals.h"
 
 #include "tarvik/controls/value_combo.h"
@@ -244,6 +245,90 @@ TEST_F(BankDocuments, TheAccountListsFollowTheCentreAndTheCounterparty)
     EXPECT_TRUE(theirsAfterCounterparty.isNull());
     EXPECT_EQ(theirsOfEmployee, QStringList{QString()});
     EXPECT_EQ(counterpartyAfterKind.toLongLong(), 884) << "the bank kind change keeps the counterparty";
+}
+
+// ---- the money filters --------------------------------------------------------------
+
+using MoneyFilters = tarvik::test::DemoFormTest<TfJOR_CASH>;
+
+TEST_F(MoneyFilters, TheCounterpartyKindOffersItsOwnLookupAndTheFilterSelectsItsDocuments)
+{
+    run(QStringLiteral("insert into DIC_ORG (ID, GRP_ID, NAME) values (891, 0, 'Supplier')"));
+    run(QStringLiteral("insert into DIC_ADDITIONAL_FEATURES (ID, GRP_ID, VAL) values (8891, 13, 'Tips')"));
+    struct Doc {
+        int id, kind, type;
+        qlonglong counterparty;
+    };
+    for (const Doc& d : {Doc{891, 0, 0, 891}, Doc{892, 1, 1, 2}, Doc{893, 1, 0, 2}})
+        run(QStringLiteral(
+                "insert into JOR_CASH (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, "
+                "CONTRAGENT_ID, EMPLOYEE_ID, DOC_SUM, AF1_ID) values (?, 0, 'M', current_timestamp, 0, ?, ?, ?, ?, 10, "
+                "?)"),
+            {id(d.id), d.type, d.kind, id(d.counterparty), d.kind == 1 ? id(d.counterparty) : QVariant(),
+             d.id == 893 ? id(8891) : QVariant()});
+    auto listed = [this](const QString& filter) {
+        TResults rows;
+        DBSelectRows(*m_other,
+                     QStringLiteral("select R_ID from Z$JOR_MONEY_S('JOR_CASH', 0, ?) where R_ID between 891 and 893"),
+                     {filter}, rows);
+        QList<qlonglong> ids;
+        for (const TParams& r : rows)
+            ids << r.value(0).toLongLong();
+        return ids;
+    };
+    using L = QList<qlonglong>;
+
+    // The cash journal's own filter action opens the cash filter.
+    TfJOR_CASH* journal = openForm(980, 600);
+    ASSERT_TRUE(journal->frTree->SelectNode(0));
+    QTest::qWait(5);
+    QString employees;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* fp = qobject_cast<TfJOR_CASH_FILTER_EDITOR*>(w);
+        ASSERT_TRUE(fp);
+        TfJOR_CASH_FILTER_EDITOR& f = *fp;
+        // At first no lookup of a counterparty can be used; the organisation's holds the place.
+        EXPECT_FALSE(f.edORG_ID->isEnabled() || f.edEMPLOYEE_ID->isEnabled() || f.edCLIENT_ID->isEnabled());
+        EXPECT_TRUE(f.edORG_ID->isVisibleTo(&f));
+        f.cbCONTRAGENT_TYPE->setCurrentIndex(2);
+        EXPECT_TRUE(f.edEMPLOYEE_ID->isEnabled() && f.edEMPLOYEE_ID->isVisibleTo(&f));
+        EXPECT_FALSE(f.edORG_ID->isVisibleTo(&f) || f.edORG_ID->isEnabled() || f.edCLIENT_ID->isVisibleTo(&f));
+        f.edEMPLOYEE_ID->setValue(id(2));
+        f.cbDOC_TYPE_ID->setCurrentIndex(2);
+        f.grab().save(QDir::tempPath() + QStringLiteral("/cash_filter_editor.png"));
+        employees = f.GetFilter();
+        EXPECT_TRUE(employees.contains(QStringLiteral("EMPLOYEE_ID"))) << employees.toStdString();
+
+        // Another kind empties the lookup chosen before.
+        f.cbCONTRAGENT_TYPE->setCurrentIndex(1);
+        EXPECT_TRUE(f.edEMPLOYEE_ID->Value().isNull() || !f.edEMPLOYEE_ID->Value().isValid());
+        f.edORG_ID->setValue(id(891));
+        f.cbDOC_TYPE_ID->setCurrentIndex(0);
+        EXPECT_EQ(listed(f.GetFilter()), (L{891}));
+
+        f.cbCONTRAGENT_TYPE->setCurrentIndex(0);
+        EXPECT_FALSE(f.edEMPLOYEE_ID->isEnabled() || f.edCLIENT_ID->isEnabled());
+        EXPECT_FALSE(f.edORG_ID->Value().isValid() && !f.edORG_ID->Value().isNull());
+        EXPECT_EQ(f.edAF1_ID->AF_MARK, QStringLiteral("JOR_CASH"));
+        f.edAF1_ID->setValue(id(8891));
+        EXPECT_EQ(listed(f.GetFilter()), (L{893}));
+        f.accept();
+    });
+    journal->frMaster->ExecFilterEditor();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(listed(employees), (L{892}));
+    // The journal lists what the filter let through.
+    dataset::Query* q = journal->frMaster->qr();
+    ASSERT_TRUE(q && q->isActive());
+    q->fetchAll();
+    QList<qlonglong> shown;
+    for (int r = 0; r < q->rowCount(); ++r)
+        shown << q->cellValue(r, q->fieldIndex(QStringLiteral("ID"))).toLongLong();
+    EXPECT_EQ(shown, (L{893}));
+
+    TfJOR_BANK_FILTER_EDITOR bank;
+    EXPECT_EQ(bank.edAF1_ID->AF_MARK, QStringLiteral("JOR_BANK"));
 }
 
 } // namespace
