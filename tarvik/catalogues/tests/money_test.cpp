@@ -331,4 +331,32 @@ TEST_F(MoneyFilters, TheCounterpartyKindOffersItsOwnLookupAndTheFilterSelectsIts
     EXPECT_EQ(bank.edAF1_ID->AF_MARK, QStringLiteral("JOR_BANK"));
 }
 
+TEST_F(MoneyFilters, TheCashHeaderEditorKeepsTheDocumentFeature)
+{
+    run(QStringLiteral("insert into DIC_ADDITIONAL_FEATURES (ID, GRP_ID, VAL) values (8892, 11, 'Event')"));
+    run(QStringLiteral(
+        "insert into JOR_CASH (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, DOC_SUM) "
+        "values (894, 0, 'M4', current_timestamp, 0, 0, 0, 5)"));
+    TfJOR_CASH* journal = openForm(980, 600);
+    ASSERT_TRUE(journal->frTree->SelectNode(0));
+    QTest::qWait(5);
+    ASSERT_TRUE(journal->frMaster->qr()->locate(QStringLiteral("ID"), {id(894)}));
+    QString mark, subMark;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_CASH_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        mark = ed->edAF1_ID->AF_MARK;
+        subMark = ed->edAF1_ID->AF_SUB_MARK;
+        ed->DataSource()->setValue(QStringLiteral("AF1_ID"), id(8892));
+        ed->accept();
+    });
+    journal->frMaster->ExecuteGridAction(eacEdit);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(mark, QStringLiteral("JOR_DOC"));
+    EXPECT_EQ(subMark, QStringLiteral("AF1"));
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select AF1_ID from JOR_CASH where ID = 894"), {}).toLongLong(),
+              8892);
+}
+
 } // namespace
