@@ -1,7 +1,7 @@
 /* The registration documents of an organisation with the picture of each, the kinds of
-   documents they are (the documents catalogue, whose window the call centre's part
-   brings, makes the table if it comes first), and the organisation card's lists of its
-   documents and its clients. */
+   documents they are (the documents catalogue, whose window belongs to the call centre;
+   whichever script comes first makes its table), and the organisation card's lists of
+   its documents and its clients. */
 set term ^ ;
 execute block as
 begin

@@ -252,7 +252,7 @@ void TfDIC_CLIENT_EDITOR::pageChanged(int from, int to)
 
 void TfDIC_CLIENT_EDITOR::ScannerReceived(const QByteArray& bytes)
 {
-    // A code may come in several pieces: the text is written once the port falls quiet.
+    // A code may come in several reads: the text is written once the port falls quiet.
     m_scanned += bytes;
     m_scanTimer->start();
 }

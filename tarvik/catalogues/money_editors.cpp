@@ -66,7 +66,7 @@ TfJOR_CERTIFICATES_EDITOR::TfJOR_CERTIFICATES_EDITOR(QWidget* owner) : TfBASE_FI
     setObjectName(QStringLiteral("fJOR_CERTIFICATES_EDITOR"));
     setWindowTitle(QStringLiteral("Certificate document"));
     resize(width(), height() + 48);
-    // The certificate documents show no paid part.
+    // The certificate documents show no paid sum.
     for (const char* name : {"lPaidSum", "edPaidSUM"})
         if (auto* w = findChild<QWidget*>(QLatin1String(name)))
             w->setVisible(false);

@@ -19,7 +19,7 @@ public:
     uLookup::TUDBButtonEdit* edAF1_ID = nullptr;
 };
 
-// A certificate document: the money header without the paid part, with the feature.
+// A certificate document: the money header without the paid sum, with the feature.
 class TfJOR_CERTIFICATES_EDITOR : public TfBASE_FIN_EDITOR {
     Q_OBJECT
 public:
