@@ -7,3 +7,11 @@ update LNG_MESSAGES set MSG_VALUE = trim(trailing from MSG_VALUE)
 update LNG_MESSAGES set MSG_ID = trim(trailing from MSG_ID)
  where char_length(MSG_ID) > char_length(trim(trailing from MSG_ID));
 commit;
+
+/* Column titles written the same way: their form, grid and column names and titles. */
+update LNG_COLUMNS set FORM_NAME = trim(trailing from FORM_NAME), GRID_NAME = trim(trailing from GRID_NAME),
+    COL_NAME = trim(trailing from COL_NAME), COL_TITLE = trim(trailing from COL_TITLE)
+ where char_length(FORM_NAME) > char_length(trim(trailing from FORM_NAME))
+    or char_length(GRID_NAME) > char_length(trim(trailing from GRID_NAME))
+    or char_length(COL_NAME) > char_length(trim(trailing from COL_NAME));
+commit;

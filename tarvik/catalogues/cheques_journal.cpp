@@ -97,7 +97,8 @@ void TfJOR_CHECKS::FormCreate()
 void TfJOR_CHECKS::frMasterqrBeforeOpen(dataset::Query& q)
 {
     TfJorDSDetailEx::frMasterqrBeforeOpen(q);
-    q.setParam(QStringLiteral("FILTER_"), ChequesFilterWithShift(q.param(QStringLiteral("FILTER_")).toString(), ShiftsID));
+    q.setParam(QStringLiteral("FILTER_"),
+               ChequesFilterWithShift(q.param(QStringLiteral("FILTER_")).toString(), ShiftsID));
 }
 
 void TfJOR_CHECKS::acEnableCheckExecute()
@@ -118,7 +119,8 @@ void TfJOR_CHECKS::acOnTheCostExecute()
     try {
         auto tr = CreateMainWriteTransaction();
         SqlExecProcedure(QStringLiteral("CHEQUE_COUNT_ON_COST"),
-                         {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), id64(frMaster->ID())}, tr.get());
+                         {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), id64(frMaster->ID())},
+                         tr.get());
         tr->commit();
     } catch (...) {
         frMaster->showError(QStringLiteral("cantupdatedata"), std::current_exception());
@@ -164,14 +166,17 @@ TfJOR_CHECKS_EDITOR::TfJOR_CHECKS_EDITOR(QWidget* owner) : TfEditor(owner)
     label(this, QStringLiteral("Number"), 8, 8, 150);
     control<TUDBEdit>(this, "edNUM", "NUM", QRect(8, 26, 150, 24));
     label(this, QStringLiteral("Employee"), 8, 56, 220);
-    lookup(this, "edEMPLOYEE_ID", "EMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
-           [] { return NewDicEmployee(); }, QRect(8, 74, 220, 24));
+    lookup(
+        this, "edEMPLOYEE_ID", "EMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(8, 74, 220, 24));
     label(this, QStringLiteral("Subdivision"), 240, 56, 220);
-    lookup(this, "edSUBDIVISION_ID", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
-           [] { return NewDicSubdivision(); }, QRect(240, 74, 232, 24));
+    lookup(
+        this, "edSUBDIVISION_ID", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(240, 74, 232, 24));
     label(this, QStringLiteral("Client"), 8, 104, 220);
-    lookup(this, "edCLIENT_ID", "CLIENT_ID", QStringLiteral("DIC_CLIENT"), QStringLiteral("CODE_NAME"),
-           [] { return NewDicClient(); }, QRect(8, 122, 220, 24));
+    lookup(
+        this, "edCLIENT_ID", "CLIENT_ID", QStringLiteral("DIC_CLIENT"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicClient(); }, QRect(8, 122, 220, 24));
     label(this, QStringLiteral("Sum"), 240, 104, 220);
     auto* sum = control<TUDBCalcEdit>(this, "edDOC_SUM", "DOC_SUM", QRect(240, 122, 232, 24));
     sum->SetReadOnly(true);
@@ -186,8 +191,9 @@ TfJOR_CHECKS_DET_EDITOR::TfJOR_CHECKS_DET_EDITOR(QWidget* owner) : TfEditor(owne
     setWindowTitle(QStringLiteral("Cheque line"));
     resize(480, 200);
     label(this, QStringLiteral("Goods"), 8, 8, 300);
-    auto* goods = lookup(this, "edGOODS_ID", "GOODS_ID", QStringLiteral("DIC_GOODS"), QStringLiteral("NAME"),
-                         [] { return NewDicGoods(); }, QRect(8, 26, 464, 24));
+    auto* goods = lookup(
+        this, "edGOODS_ID", "GOODS_ID", QStringLiteral("DIC_GOODS"), QStringLiteral("NAME"),
+        [] { return NewDicGoods(); }, QRect(8, 26, 464, 24));
     label(this, QStringLiteral("Count"), 8, 56, 150);
     edCNT = control<TUDBCalcEdit>(this, "edCNT", "CNT", QRect(8, 74, 150, 24));
     label(this, QStringLiteral("Price"), 166, 56, 150);
@@ -238,14 +244,16 @@ void TfJOR_CHECKS_DET_EDITOR::GoodsChanged(const QVariant& goodsId)
     if (m_busy || !q || !isSet(goodsId))
         return;
     QVariant price = SqlExecValue(
-        QStringLiteral("select first 1 DPLD.PRICE from DIC_PRICE_LIST DPL, DIC_PRICE_LIST_GRP DPLG, DIC_PRICE_LIST_DT DPLD "
-                       "where DPL.GOODS_ID = :GOODS_ID and DPL.ID = DPLD.HD_ID and DPL.GRP_ID = DPLG.ID and "
-                       "DPLG.SUBDIVISION_ID = :SUBDIVISION_ID"),
+        QStringLiteral(
+            "select first 1 DPLD.PRICE from DIC_PRICE_LIST DPL, DIC_PRICE_LIST_GRP DPLG, DIC_PRICE_LIST_DT DPLD "
+            "where DPL.GOODS_ID = :GOODS_ID and DPL.ID = DPLD.HD_ID and DPL.GRP_ID = DPLG.ID and "
+            "DPLG.SUBDIVISION_ID = :SUBDIVISION_ID"),
         {goodsId, SubdivisionId});
     if (!isSet(price))
-        price = SqlExecValue(QStringLiteral("select first 1 DPLD.PRICE from DIC_PRICE_LIST DPL, DIC_PRICE_LIST_DT DPLD where "
-                                            "DPL.GOODS_ID = :GOODS_ID and DPL.ID = DPLD.HD_ID"),
-                             {goodsId});
+        price = SqlExecValue(
+            QStringLiteral("select first 1 DPLD.PRICE from DIC_PRICE_LIST DPL, DIC_PRICE_LIST_DT DPLD where "
+                           "DPL.GOODS_ID = :GOODS_ID and DPL.ID = DPLD.HD_ID"),
+            {goodsId});
     if (!isSet(price))
         price = 0;
     m_busy = true;
@@ -270,7 +278,10 @@ TfJOR_SHIFTS::TfJOR_SHIFTS(QWidget* owner) : TfJorDSEx(owner)
     ensureCreated();
 }
 
-void TfJOR_SHIFTS::InitDocStateField() { DocStateField = QStringLiteral("STATE"); }
+void TfJOR_SHIFTS::InitDocStateField()
+{
+    DocStateField = QStringLiteral("STATE");
+}
 
 void TfJOR_SHIFTS::FormCreate()
 {
@@ -337,7 +348,8 @@ void TfJOR_SHIFTS::ChangeDocState(int docState)
     if (failure) {
         // The shifts done before the refusal stay done; the list shows them so.
         frMaster->Refresh();
-        frMaster->showError(docState == 1 ? QStringLiteral("cantupdocument") : QStringLiteral("cantdowndocument"), failure);
+        frMaster->showError(docState == 1 ? QStringLiteral("cantupdocument") : QStringLiteral("cantdowndocument"),
+                            failure);
     }
     UpdateStateActions();
 }
@@ -391,20 +403,29 @@ TfJOR_SHIFTS_EDITOR::TfJOR_SHIFTS_EDITOR(QWidget* owner) : TfEditor(owner)
 {
     setObjectName(QStringLiteral("fJOR_SHIFTS_EDITOR"));
     setWindowTitle(QStringLiteral("Shifts editor"));
-    resize(480, 200);
+    resize(480, 250);
     label(this, QStringLiteral("Number"), 8, 8, 150);
     control<TUDBEdit>(this, "edNUM", "NUM", QRect(8, 26, 150, 24));
     label(this, QStringLiteral("Subdivision"), 166, 8, 300);
-    lookup(this, "edSUBDIVISION_ID", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
-           [] { return NewDicSubdivision(); }, QRect(166, 26, 306, 24));
-    label(this, QStringLiteral("Starter"), 8, 56, 220);
-    lookup(this, "edSTARTER_ID", "STARTER_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
-           [] { return NewDicEmployee(); }, QRect(8, 74, 228, 24));
-    label(this, QStringLiteral("Stopper"), 244, 56, 220);
-    lookup(this, "edSTOPPER_ID", "STOPPER_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
-           [] { return NewDicEmployee(); }, QRect(244, 74, 228, 24));
-    label(this, QStringLiteral("Description"), 8, 104, 300);
-    control<TUDBEdit>(this, "edDESCR", "DESCR", QRect(8, 122, 464, 24));
+    lookup(
+        this, "edSUBDIVISION_ID", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(166, 26, 306, 24));
+    label(this, QStringLiteral("Date start"), 8, 56, 220);
+    edDT_START = control<TUDBDateTimeEditor>(this, "edDT_START", "DT_START", QRect(8, 74, 228, 24));
+    edDT_START->SetKind(TdtKind::dtDateTime);
+    label(this, QStringLiteral("Date stop"), 244, 56, 220);
+    edDT_STOP = control<TUDBDateTimeEditor>(this, "edDT_STOP", "DT_STOP", QRect(244, 74, 228, 24));
+    edDT_STOP->SetKind(TdtKind::dtDateTime);
+    label(this, QStringLiteral("Starter"), 8, 104, 220);
+    lookup(
+        this, "edSTARTER_ID", "STARTER_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(8, 122, 228, 24));
+    label(this, QStringLiteral("Stopper"), 244, 104, 220);
+    lookup(
+        this, "edSTOPPER_ID", "STOPPER_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(244, 122, 228, 24));
+    label(this, QStringLiteral("Description"), 8, 152, 300);
+    control<TUDBEdit>(this, "edDESCR", "DESCR", QRect(8, 170, 464, 24));
     InstallAligner(this);
 }
 
@@ -413,9 +434,10 @@ void TfJOR_SHIFTS_EDITOR::done(int r)
     dataset::Query* q = DataSource();
     if (r == QDialog::Accepted && q && isSet(q->value(QStringLiteral("DT_STOP")))) {
         // A subdivision that still has an open cheque of a shift is not closed.
-        const QVariant open = SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS C where C.DOC_STATE = 0 and "
-                                                          "C.SHIFTS_ID is not null and C.SUBDIVISION_ID = :SUBDIV_ID"),
-                                           {q->value(QStringLiteral("SUBDIVISION_ID"))});
+        const QVariant open =
+            SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS C where C.DOC_STATE = 0 and "
+                                        "C.SHIFTS_ID is not null and C.SUBDIVISION_ID = :SUBDIV_ID"),
+                         {q->value(QStringLiteral("SUBDIVISION_ID"))});
         if (open.toInt() == 1) {
             if (TUDBDialogs* dlg = MainGridFrameSources().dlg)
                 dlg->Warning(dlg->GetMessage(QStringLiteral("shifterropenedcheck")));

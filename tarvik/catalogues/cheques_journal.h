@@ -9,6 +9,7 @@
 namespace tarvik {
 
 class TUDBCalcEdit;
+class TUDBDateTimeEditor;
 class TUDBEdit;
 
 // The pay-type filter of the cheques journal travels at the front of the filter text.
@@ -80,6 +81,8 @@ class TfJOR_SHIFTS_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfJOR_SHIFTS_EDITOR(QWidget* owner = nullptr);
+    TUDBDateTimeEditor* edDT_START = nullptr;
+    TUDBDateTimeEditor* edDT_STOP = nullptr;
 
 protected:
     void done(int r) override;

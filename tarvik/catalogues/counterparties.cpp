@@ -8,6 +8,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/images.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/form_registry.h"
@@ -25,7 +26,10 @@ namespace {
 
 using namespace catalogue_controls;
 
-TUDBDialogs* dialogs() { return MainGridFrameSources().dlg; }
+TUDBDialogs* dialogs()
+{
+    return MainGridFrameSources().dlg;
+}
 
 QString message(const QString& key)
 {
@@ -100,8 +104,8 @@ void SelectAdditionalFeature(const QVariant& startValue, QWidget* owner, QWidget
         modified = button->Modified;
         const QString typed = QuoteSQLText(button->Text());
         if (filterText.isEmpty() && !typed.isEmpty() && modified)
-            filter = QStringLiteral("upper(") + button->LookupField() + QStringLiteral(") like upper('") + prefix + typed +
-                     QStringLiteral("%')");
+            filter = QStringLiteral("upper(") + button->LookupField() + QStringLiteral(") like upper('") + prefix +
+                     typed + QStringLiteral("%')");
     } else if (!edit) {
         filter = filterText;
     }
@@ -189,7 +193,8 @@ void TfDIC_PHONE_EDITOR::done(int r)
         if (dataset::Query* q = DataSource(); q && q->updateObject())
             tr = q->updateObject()->transaction();
         TResults rows;
-        SqlSelectRows(QStringLiteral("select CODE_NAME from CHECK_EXISTS_PHONE(:TEL, :CLIENT_ID)"), {tel, clientId}, rows, tr);
+        SqlSelectRows(QStringLiteral("select CODE_NAME from CHECK_EXISTS_PHONE(:TEL, :CLIENT_ID)"), {tel, clientId},
+                      rows, tr);
         if (!rows.isEmpty()) {
             TUDBDialogs* dlg = dialogs();
             if (dlg && !dlg->Confirm(message(QStringLiteral("phoneexists")), rows.first().value(0).toString()))
@@ -218,8 +223,9 @@ bool CheckKontrRelation(int kind, qint64 id)
     TUDBDialogs* dlg = dialogs();
     if (!dlg)
         return false;
-    return dlg->WarningConfirm(message(QStringLiteral("kontrrelation")) + QLatin1Char(' ') + names.join(QStringLiteral(", ")) +
-                               QStringLiteral("\r\n") + message(QStringLiteral("breaklink")));
+    return dlg->WarningConfirm(message(QStringLiteral("kontrrelation")) + QLatin1Char(' ') +
+                               names.join(QStringLiteral(", ")) + QStringLiteral("\r\n") +
+                               message(QStringLiteral("breaklink")));
 }
 
 // ---- the card base ------------------------------------------------------------------
@@ -245,8 +251,8 @@ QWidget* TfCounterpartyCard::addPage(const char* name, const QString& caption)
     return page;
 }
 
-TUDBEdit* TfCounterpartyCard::edit(QWidget* page, const char* name, const char* field, const QString& caption, int x, int y,
-                                   int w)
+TUDBEdit* TfCounterpartyCard::edit(QWidget* page, const char* name, const char* field, const QString& caption, int x,
+                                   int y, int w)
 {
     label(page, (QByteArray("l") + field).constData(), caption, x, y, w);
     auto* e = new TUDBEdit(page);
@@ -329,6 +335,8 @@ void TfCounterpartyCard::FormCreate()
         };
         frPhones->Open();
     }
+    if (dataset::Query* q = DataSource(); q && q->state() == dataset::State::Edit)
+        openPhotoQuery();
 }
 
 void TfCounterpartyCard::pageChanged(int from, int to)
@@ -344,6 +352,52 @@ void TfCounterpartyCard::pageChanged(int from, int to)
     }
     for (uGeoGrid::TfrGrid* f : m_lists)
         f->Refresh();
+    if (dataset::Query* q = DataSource(); q && q->state() == dataset::State::Edit)
+        openPhotoQuery();
+}
+
+void TfCounterpartyCard::BindDataSource(QObject* component)
+{
+    // The photo of a stored record stays on its own query.
+    if (component == imPHOTO && qrPhoto)
+        return;
+    TfEditor::BindDataSource(component);
+}
+
+void TfCounterpartyCard::openPhotoQuery()
+{
+    dataset::Query* card = DataSource();
+    if (qrPhoto || !card || !imPHOTO || PhotoTable.isEmpty())
+        return;
+    // The table name is the card's own, never a typed text.
+    m_photoUpdate = std::make_unique<dataset::UpdateSql>();
+    m_photoUpdate->setModifySql(QStringLiteral("update ") + PhotoTable +
+                                QStringLiteral(" set PHOTO = :PHOTO where ID = :ID"));
+    m_photoUpdate->setTransaction(WorkTransaction());
+    m_photoUpdate->setAutoCommit(false);
+    qrPhoto = std::make_unique<dataset::Query>(card->connection());
+    qrPhoto->setTransaction(WorkTransaction() ? WorkTransaction() : card->transaction());
+    qrPhoto->setUpdateObject(m_photoUpdate.get());
+    qrPhoto->setSql(QStringLiteral("select ID, PHOTO from ") + PhotoTable + QStringLiteral(" where ID = :ID"));
+    qrPhoto->setParam(QStringLiteral("ID"), RecordId());
+    qrPhoto->open();
+    qrPhoto->edit();
+    imPHOTO->SetDataSource(qrPhoto.get());
+}
+
+void TfCounterpartyCard::done(int r)
+{
+    // A pending photo goes before the card's own record.
+    if (r == QDialog::Accepted && qrPhoto && qrPhoto->state() == dataset::State::Edit) {
+        try {
+            qrPhoto->post();
+        } catch (...) {
+            if (!m_lists.isEmpty())
+                m_lists.first()->showError(QStringLiteral("cantinsertdata"), std::current_exception());
+            return;
+        }
+    }
+    TfEditor::done(r);
 }
 
 // ---- short names --------------------------------------------------------------------
@@ -386,20 +440,34 @@ template <class F> TfDicEx* pickerForm()
 
 } // namespace
 
-TfDicEx* NewDicClient() { return pickerForm<TfDIC_CLIENT>(); }
-TfDicEx* NewDicOrg() { return pickerForm<TfDIC_ORG>(); }
-TfDicEx* NewDicEmployee() { return pickerForm<TfDIC_EMPLOYEE>(); }
-TfDicEx* NewDicSubdivision() { return pickerForm<TfDIC_SUBDIVISION>(); }
+TfDicEx* NewDicClient()
+{
+    return pickerForm<TfDIC_CLIENT>();
+}
+TfDicEx* NewDicOrg()
+{
+    return pickerForm<TfDIC_ORG>();
+}
+TfDicEx* NewDicEmployee()
+{
+    return pickerForm<TfDIC_EMPLOYEE>();
+}
+TfDicEx* NewDicSubdivision()
+{
+    return pickerForm<TfDIC_SUBDIVISION>();
+}
 
 void RegisterCounterpartyForms()
 {
-    RegisterTableForm(QStringLiteral("DIC_ADDITIONAL_FEATURES"), [](QWidget* o) { return new TfDIC_ADDITIONAL_FEATURES(o); });
+    RegisterTableForm(QStringLiteral("DIC_ADDITIONAL_FEATURES"),
+                      [](QWidget* o) { return new TfDIC_ADDITIONAL_FEATURES(o); });
     RegisterTableForm(QStringLiteral("DIC_ORG"), [](QWidget* o) { return new TfDIC_ORG(o); });
     RegisterTableForm(QStringLiteral("DIC_CLIENT"), [](QWidget* o) { return new TfDIC_CLIENT(o); });
     RegisterTableForm(QStringLiteral("DIC_EMPLOYEE"), [](QWidget* o) { return new TfDIC_EMPLOYEE(o); });
     RegisterTableForm(QStringLiteral("DIC_SUBDIVISION"), [](QWidget* o) { return new TfDIC_SUBDIVISION(o); });
     RegisterAddressDictionary();
-    uLookup::SelectAdditionalFeature = [](const QVariant& value, QWidget* edit, const QString& mark, const QString& subMark) {
+    uLookup::SelectAdditionalFeature = [](const QVariant& value, QWidget* edit, const QString& mark,
+                                          const QString& subMark) {
         QVariant result;
         SelectAdditionalFeature(value, nullptr, edit, result, QString(), subMark, mark);
         return result.isValid() ? result : QVariant();

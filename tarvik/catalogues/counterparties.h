@@ -3,25 +3,36 @@
 // client, organisation and employee cards share, the link check run before a
 // counterparty is deleted, and the organisations, clients, employees and subdivisions
 // with their cards.
+#include "common/dataset/update_sql.h"
+#include "tarvik/core/scanners.h"
 #include "tarvik/forms/UfDicEx.h"
 #include "tarvik/forms/UfEditor.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/forms/uGeoGrid_link.h"
 
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
 
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QListWidgetItem;
 class QTabWidget;
+class QComboBox;
+class QAction;
+class QTimer;
 
 namespace tarvik {
 
 class TUDBEdit;
 class TUDBCheckBox;
 class TUDBCalcEdit;
+class TUDBLookupCombo;
+class TUDBPhoto;
+class TUDBImage;
+class TUDBDateTimeEditor;
 
 // The additional features ("fDIC_ADDITIONAL_FEATURES"): values grouped by the catalogue
 // that uses them and by the feature field. Folders are made in the database only.
@@ -77,6 +88,10 @@ public:
     // Stores a record being inserted and edits it on; false (error shown) when refused.
     bool PostNewRecord();
     void FormCreate() override;
+    // The photo of a stored record lives on a query of its own, in the card's transaction.
+    TUDBPhoto* imPHOTO = nullptr;
+    std::unique_ptr<dataset::Query> qrPhoto;
+    void BindDataSource(QObject* component) override;
 
 protected:
     QWidget* addPage(const char* name, const QString& caption);
@@ -84,8 +99,13 @@ protected:
     TUDBEdit* edit(QWidget* page, const char* name, const char* field, const QString& caption, int x, int y, int w);
     // The phones' owner kind (0 client, 1 organisation, 2 employee).
     int PhoneOwnerKind = 0;
+    // The table whose PHOTO the photo control edits; none without a photo.
+    QString PhotoTable;
     virtual void pageChanged(int from, int to);
+    void done(int r) override;
+    void openPhotoQuery();
     QList<uGeoGrid::TfrGrid*> m_lists;
+    std::unique_ptr<dataset::UpdateSql> m_photoUpdate;
 
 private:
     int m_lastPage = 0;
@@ -124,13 +144,28 @@ public:
     uGeoGrid::TfrGrid* frEmployees = nullptr;
     uGeoGrid::TfrGrid* frOrgs = nullptr;
     uGeoGrid::TfrGrid* frAccounts = nullptr;
+    // The clients page is there only for the "kelvo" start.
+    QWidget* tsClients = nullptr;
+    uGeoGrid::TfrGrid* frClients = nullptr;
+    uGeoGrid::TfrGrid* frDocuments = nullptr;
+    QAction* acDocPrint = nullptr;
     void FormCreate() override;
     void NameChange();
+    // Prints the picture of the current document; a document without one prints nothing.
+    void PrintDocument();
     // Links the chosen (or marked) rows of the picker with the procedure given.
     void LinkChoice(uGeoGrid::TfrGrid* list, const TDicClass& picker, const QString& procedure);
 
 private:
     QString m_rememberedName;
+};
+
+// A registration document of an organisation: its kind, expiry, description and picture.
+class TfDIC_ORG_DOCUMENTS_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_ORG_DOCUMENTS_EDITOR(QWidget* owner = nullptr);
+    TUDBImage* imgIMAGE_ID = nullptr;
 };
 
 class TfDIC_ORG_ACCOUNT_EDITOR : public TfEditor {
@@ -155,7 +190,8 @@ public:
     // One sending with its log row; a client without address (phone) is passed over.
     static void SendEmailToClient(const QString& subject, const QStringList& lines, std::int64_t messageId,
                                   std::int64_t clientId);
-    static void SendSmsToClient(const QString& subject, const QString& text, std::int64_t messageId, std::int64_t clientId);
+    static void SendSmsToClient(const QString& subject, const QString& text, std::int64_t messageId,
+                                std::int64_t clientId);
 
 private:
     void addMailingActions();
@@ -174,6 +210,7 @@ class TfDIC_CLIENT_EDITOR : public TfCounterpartyCard {
     Q_OBJECT
 public:
     explicit TfDIC_CLIENT_EDITOR(QWidget* owner = nullptr);
+    ~TfDIC_CLIENT_EDITOR() override;
     TUDBEdit* edSurname = nullptr;
     TUDBEdit* edName = nullptr;
     TUDBEdit* edSecName = nullptr;
@@ -184,14 +221,53 @@ public:
     QListWidget* clbAdv = nullptr;
     QListWidget* clbLng = nullptr;
     QWidget* tsSales = nullptr;
+    QWidget* tsAdditionally = nullptr;
+    QWidget* tsIdentification = nullptr;
     QWidget* tsAddFeatures = nullptr;
+    QWidget* tsAvalibService = nullptr;
+    // The sub-pages of the identification data: phones, photos, car numbers.
+    QTabWidget* pcIdentification = nullptr;
+    uGeoGrid::TfrGrid* frPhotos = nullptr;
+    uGeoGrid::TfrGrid* frCarNumbers = nullptr;
+    uGeoGrid::TLinkDBGrid* frAvalibServ = nullptr;
+    // The linked organisation or employee.
+    QComboBox* cbCONTRAGENT_TYPE_ID = nullptr;
+    TUDBLookupCombo* edCONTRAGENT_ID = nullptr;
+    TScannerList BComList;
+
     void FormCreate() override;
+    void FormShow() override;
     // A check-list item's change goes to the database in the card's transaction.
     void CheckListItemChanged(QListWidget* box, QListWidgetItem* item, const QString& procedure);
+    // The kind of the linked counterparty; a kind the user changes clears the counterparty.
+    void ContragentKindChanged(bool firstTime);
+    // What a scanner sent becomes the card code, without its line ends.
+    void ScannerReceived(const QByteArray& bytes);
+
+protected:
+    void pageChanged(int from, int to) override;
 
 private:
     ShortNameFollower m_short;
     bool m_loading = false;
+    QByteArray m_scanned;
+    QTimer* m_scanTimer = nullptr;
+};
+
+// One photo of a client: the picture, its date and a description.
+class TfDIC_PHOTOMAT_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_PHOTOMAT_EDITOR(QWidget* owner = nullptr);
+    TUDBPhoto* imgPhotoMat = nullptr;
+};
+
+// One car number of a client.
+class TfDIC_CAR_NUMBER : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_CAR_NUMBER(QWidget* owner = nullptr);
+    TUDBEdit* edNUMBER = nullptr;
 };
 
 class TfDIC_EMPLOYEE : public TfDicEx {
@@ -211,7 +287,13 @@ public:
     TUDBEdit* edSecName = nullptr;
     TUDBEdit* edCODE_NAME = nullptr;
     uGeoGrid::TfrGrid* frSlaves = nullptr;
+    QWidget* tsDates = nullptr;
+    // The employment dates: neither can be picked beyond the other.
+    TUDBDateTimeEditor* edDATE_START = nullptr;
+    TUDBDateTimeEditor* edDATE_STOP = nullptr;
     void FormCreate() override;
+    void FormShow() override;
+    void DateLimits();
 
 private:
     ShortNameFollower m_short;
@@ -224,10 +306,18 @@ public:
     void FormCreate() override;
 };
 
-class TfDIC_SUBDIVISION_EDITOR : public TfEditor {
+// A subdivision with its front service and the goods folders whose production is stopped
+// in it.
+class TfDIC_SUBDIVISION_EDITOR : public TfCounterpartyCard {
     Q_OBJECT
 public:
     explicit TfDIC_SUBDIVISION_EDITOR(QWidget* owner = nullptr);
+    QWidget* tsProdStop = nullptr;
+    uGeoGrid::TLinkDBGrid* frProdStop = nullptr;
+    void FormCreate() override;
+
+protected:
+    void pageChanged(int from, int to) override;
 };
 
 // New, not yet shown forms (the catalogue classes of the pickers).

@@ -1,61 +1,38 @@
 // The organisations, clients, employees and subdivisions with their cards.
+#include "tarvik/catalogues/card_helpers.h"
 #include "tarvik/catalogues/counterparties.h"
+#include "tarvik/catalogues/editor_controls.h"
 
 #include "common/sql/sql_helpers.h"
 #include "common/types/variant_values.h"
+#include "common/util/text.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/images.h"
 #include "tarvik/controls/input_query.h"
 #include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/picture_print.h"
+#include "tarvik/core/command_line.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/UfJorEx.h"
 #include "tarvik/forms/uLookupEdit.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace tarvik {
 
-namespace {
-
-uGeoGrid::TfrGrid* pageGrid(QWidget* page, const char* name)
-{
-    auto* g = new uGeoGrid::TfrGrid(page);
-    g->setObjectName(QLatin1String(name));
-    auto* l = new QVBoxLayout(page);
-    l->setContentsMargins(4, 4, 4, 4);
-    l->addWidget(g);
-    return g;
-}
-
-// A feature edit of the card: the folder of the catalogue mark and the field.
-uLookup::TUDBButtonEdit* featureEdit(QWidget* page, const char* field, const QString& dicMark, int x, int y, int w)
-{
-    auto* l = new QLabel(QString::fromLatin1(field).left(3), page);
-    l->setGeometry(x, y, w, 16);
-    auto* e = new uLookup::TUDBButtonEdit(page);
-    e->setObjectName(QStringLiteral("ed") + QLatin1String(field));
-    e->setDataField(QLatin1String(field));
-    e->setLookupKind(lkAddFeat);
-    e->AF_MARK = dicMark;
-    e->AF_SUB_MARK = QString::fromLatin1(field).left(3);
-    e->setGeometry(x, y + 18, w, 24);
-    return e;
-}
-
-bool editing(const TfEditor* card)
-{
-    dataset::Query* q = card->DataSource();
-    return q && (q->state() == dataset::State::Edit || q->state() == dataset::State::Insert);
-}
-
-} // namespace
+using namespace card_helpers;
+using namespace catalogue_controls;
 
 // ---- organisations ------------------------------------------------------------------
 
@@ -110,10 +87,18 @@ TfDIC_ORG_EDITOR::TfDIC_ORG_EDITOR(QWidget* owner) : TfCounterpartyCard(owner)
     edit(g, "edDESCR", "DESCR", QStringLiteral("Description"), 8, 248, 600);
     featureEdit(g, "AF1_ID", QStringLiteral("DIC_ORG"), 8, 296, 290);
     featureEdit(g, "AF2_ID", QStringLiteral("DIC_ORG"), 318, 296, 290);
+    tsClients = addPage("tsClients", QStringLiteral("Clients"));
+    frClients = pageGrid(tsClients, "frClients");
+    pcMain->setTabVisible(pcMain->indexOf(tsClients),
+                          CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments()));
     frEmployees = pageGrid(addPage("tsEmployee", QStringLiteral("Employee")), "frEmployees");
     frOrgs = pageGrid(addPage("tsOrganization", QStringLiteral("Organization")), "frOrgs");
     frAccounts = pageGrid(addPage("tsAccount", QStringLiteral("Account")), "frAccounts");
+    frDocuments = pageGrid(addPage("tsDocuments", QStringLiteral("Documents")), "frDocuments");
     frPhones = pageGrid(addPage("tsPhones", QStringLiteral("Phones")), "frPhones");
+    acDocPrint = new QAction(QStringLiteral("Print"), this);
+    acDocPrint->setObjectName(QStringLiteral("acDocPrint"));
+    connect(acDocPrint, &QAction::triggered, this, &TfDIC_ORG_EDITOR::PrintDocument);
     InstallAligner(this);
     connect(edName, &QLineEdit::textEdited, this, &TfDIC_ORG_EDITOR::NameChange);
     setActiveControl(edName);
@@ -150,8 +135,65 @@ void TfDIC_ORG_EDITOR::FormCreate()
             }
         };
     }
-    for (uGeoGrid::TfrGrid* f : {frEmployees, frOrgs, frAccounts})
+    // The clients of the organisation are chosen in the clients catalogue as well.
+    setUpList(frClients, QStringLiteral("DIC_ORG_CLIENT"), QString());
+    frClients->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("ID"), RecordId()); };
+    frClients->acEdit->setVisible(false);
+    frClients->acEdit->setEnabled(false);
+    const TBeforActionExecutedEvent clientsBefore = frClients->GridOnBeforAction;
+    frClients->GridOnBeforAction = [this, clientsBefore](QObject* s, TEditAction a, bool& allow) {
+        if (clientsBefore)
+            clientsBefore(s, a, allow);
+        if (allow && a == eacAdd) {
+            allow = false;
+            LinkChoice(
+                frClients, [] { return NewDicClient(); }, QStringLiteral("Z$DIC_ORG_CLIENT_I"));
+        }
+    };
+    setUpList(frDocuments, QStringLiteral("DIC_ORG_DOCUMENTS"), QStringLiteral("GEN_DIC_ORG_DOCUMENTS_ID"));
+    frDocuments->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_DOCUMENTS_EDITOR(o); };
+    frDocuments->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("ORG_ID"), RecordId()); };
+    frDocuments->AfterInsert = [this](dataset::Query& q) { q.setValue(QStringLiteral("ORG_ID"), RecordId()); };
+    // The picture of a document is printed from its list.
+    frDocuments->AddToolDivider(QStringLiteral("tbdiv3"), frDocuments->BtnCount() - 2);
+    frDocuments->AddToolButton(QStringLiteral("tbDocPrint"), frDocuments->BtnCount() - 2, acDocPrint);
+    const QList<QAction*> items = frDocuments->pm->actions();
+    auto* miPrint = new QAction(acDocPrint->text(), frDocuments->pm);
+    miPrint->setObjectName(QStringLiteral("miPrint"));
+    connect(miPrint, &QAction::triggered, acDocPrint, &QAction::trigger);
+    frDocuments->pm->insertAction(items.value(items.size() - 2), miPrint);
+    for (uGeoGrid::TfrGrid* f : {frEmployees, frOrgs, frAccounts, frClients, frDocuments})
         f->Open();
+}
+
+void TfDIC_ORG_EDITOR::PrintDocument()
+{
+    dataset::Query* q = frDocuments->qr();
+    if (!frDocuments->hasRows() || !q)
+        return;
+    const QVariant picture = q->value(QStringLiteral("IMAGE_ID"));
+    PrintImageField(isSet(picture) ? std::optional<QByteArray>(picture.toByteArray()) : std::nullopt, 100);
+}
+
+TfDIC_ORG_DOCUMENTS_EDITOR::TfDIC_ORG_DOCUMENTS_EDITOR(QWidget* owner) : TfEditor(owner)
+{
+    setObjectName(QStringLiteral("fDIC_ORG_DOCUMENTS_EDITOR"));
+    setWindowTitle(QStringLiteral("Document"));
+    resize(460, 300);
+    label(this, "lDOCUMENT_ID", QStringLiteral("Document"), 8, 8, 240);
+    // The documents catalogue's window is the call centre's; until it is there the kinds
+    // are shown and kept, not picked.
+    lookup(
+        this, "edDOCUMENT_ID", "DOCUMENT_ID", QStringLiteral("DIC_DOCUMENTS"), QStringLiteral("NAME"),
+        []() -> TfDicEx* { return NewTableCatalogue(QStringLiteral("DIC_DOCUMENTS")).release(); },
+        QRect(8, 26, 240, 24));
+    label(this, "lDATE_EXPIRE", QStringLiteral("Date Expire"), 8, 56, 240);
+    control<TUDBDateTimeEditor>(this, "edDATE_EXPIRE", "DATE_EXPIRE", QRect(8, 74, 240, 24));
+    label(this, "lDESCR", QStringLiteral("Description"), 8, 104, 240);
+    control<TUDBEdit>(this, "edDESCR", "DESCR", QRect(8, 122, 240, 24));
+    imgIMAGE_ID = control<TUDBImage>(this, "imgIMAGE_ID", "IMAGE_ID", QRect(256, 8, 196, 240));
+    imgIMAGE_ID->SetStretch(true);
+    InstallAligner(this);
 }
 
 void TfDIC_ORG_EDITOR::LinkChoice(uGeoGrid::TfrGrid* list, const TDicClass& picker, const QString& procedure)
@@ -187,7 +229,8 @@ TfDIC_ORG_ACCOUNT_EDITOR::TfDIC_ORG_ACCOUNT_EDITOR(QWidget* owner) : TfEditor(ow
     setWindowTitle(QStringLiteral("Account"));
     resize(380, 160);
     int y = 8;
-    for (auto [field, caption] : {std::pair{"BANK_NAME", "Bank name"}, {"BANK_MFO", "Bank MFO"}, {"BANK_ACC", "Bank account"}}) {
+    for (auto [field, caption] :
+         {std::pair{"BANK_NAME", "Bank name"}, {"BANK_MFO", "Bank MFO"}, {"BANK_ACC", "Bank account"}}) {
         auto* l = new QLabel(QLatin1String(caption), this);
         l->setGeometry(8, y, 300, 16);
         auto* e = new TUDBEdit(this);
@@ -245,82 +288,6 @@ void TfDIC_CLIENT::frMasterGridOnBeforAction(QObject* sender, TEditAction action
     }
 }
 
-TfDIC_CLIENT_EDITOR::TfDIC_CLIENT_EDITOR(QWidget* owner) : TfCounterpartyCard(owner)
-{
-    setObjectName(QStringLiteral("fDIC_CLIENT_EDITOR"));
-    setWindowTitle(QStringLiteral("Client"));
-    resize(640, 440);
-    PhoneOwnerKind = 0;
-    QWidget* g = tsGeneral;
-    edSurname = edit(g, "edSurname", "SURNAME", QStringLiteral("Surname"), 8, 8, 196);
-    edName = edit(g, "edName", "NAME", QStringLiteral("Name"), 212, 8, 196);
-    edSecName = edit(g, "edSecName", "SEC_NAME", QStringLiteral("Second name"), 416, 8, 192);
-    edCODE_NAME = edit(g, "edCODE_NAME", "CODE_NAME", QStringLiteral("Short name"), 8, 56, 400);
-    edUID = edit(g, "edUID", "UID", QStringLiteral("Card code"), 416, 56, 192);
-    edEMAIL = edit(g, "edEMAIL", "EMAIL", QStringLiteral("E-mail"), 8, 104, 300);
-    edit(g, "edIDN", "IDN", QStringLiteral("Tax number"), 320, 104, 288);
-    edit(g, "edDESCR", "DESCR", QStringLiteral("Description"), 8, 152, 600);
-    auto* lSales = new QLabel(QStringLiteral("Discounts"), nullptr);
-    tsSales = addPage("tsSales", QStringLiteral("Sales"));
-    auto* sl = new QVBoxLayout(tsSales);
-    lSales->setParent(tsSales);
-    sl->addWidget(lSales);
-    clbSales = new QListWidget(tsSales);
-    clbSales->setObjectName(QStringLiteral("clbSales"));
-    sl->addWidget(clbSales);
-    auto* lAdv = new QLabel(QStringLiteral("Advertising sources"), tsSales);
-    sl->addWidget(lAdv);
-    clbAdv = new QListWidget(tsSales);
-    clbAdv->setObjectName(QStringLiteral("clbAdv"));
-    sl->addWidget(clbAdv);
-    auto* lLng = new QLabel(QStringLiteral("Languages"), tsSales);
-    sl->addWidget(lLng);
-    clbLng = new QListWidget(tsSales);
-    clbLng->setObjectName(QStringLiteral("clbLng"));
-    sl->addWidget(clbLng);
-    tsAddFeatures = addPage("tsAddFeatures", QStringLiteral("Additional Features"));
-    int y = 8;
-    for (const char* f : {"AF1_ID", "AF2_ID", "AF3_ID", "AF4_ID", "AF5_ID"}) {
-        featureEdit(tsAddFeatures, f, QStringLiteral("DIC_CLIENT"), 8, y, 400);
-        y += 48;
-    }
-    frPhones = pageGrid(addPage("tsPhones", QStringLiteral("Phones")), "frPhones");
-    InstallAligner(this);
-    setActiveControl(edSurname);
-}
-
-void TfDIC_CLIENT_EDITOR::FormCreate()
-{
-    TfCounterpartyCard::FormCreate();
-    m_short.attach(edSurname, edName, edSecName, edCODE_NAME, [this] { return editing(this); });
-    const TParams params{id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), RecordId()};
-    m_loading = true;
-    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_ADV(:USER_ID, :WS_ID, :CLIENT_ID)"), params, clbAdv);
-    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_SALES(:USER_ID, :WS_ID, :CLIENT_ID)"), params,
-                     clbSales);
-    LoadCheckListBox(QStringLiteral("select ID, NAME, CHECKED from GET_ACTIVE_LNG(:USER_ID, :WS_ID, :CLIENT_ID)"), params, clbLng);
-    m_loading = false;
-    connect(clbSales, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* i) { CheckListItemChanged(clbSales, i, QStringLiteral("ASSIGN_SALE")); });
-    connect(clbAdv, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* i) { CheckListItemChanged(clbAdv, i, QStringLiteral("ASSIGN_ADV")); });
-    connect(clbLng, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* i) { CheckListItemChanged(clbLng, i, QStringLiteral("ASSIGN_LNG")); });
-}
-
-void TfDIC_CLIENT_EDITOR::CheckListItemChanged(QListWidget*, QListWidgetItem* item, const QString& procedure)
-{
-    if (m_loading || !item)
-        return;
-    // The assignment needs the client's id: a new client is stored first.
-    if (!PostNewRecord())
-        return;
-    SqlExecProcedure(procedure,
-                     {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), RecordId(), item->data(Qt::UserRole),
-                      item->checkState() == Qt::Checked ? 1 : 0},
-                     WorkTransaction());
-}
-
 // ---- employees ----------------------------------------------------------------------
 
 TfDIC_EMPLOYEE::TfDIC_EMPLOYEE(QWidget* owner) : TfDicEx(owner)
@@ -352,6 +319,7 @@ TfDIC_EMPLOYEE_EDITOR::TfDIC_EMPLOYEE_EDITOR(QWidget* owner) : TfCounterpartyCar
     setWindowTitle(QStringLiteral("Employee"));
     resize(640, 400);
     PhoneOwnerKind = 2;
+    PhotoTable = QStringLiteral("DIC_EMPLOYEE");
     QWidget* g = tsGeneral;
     edSurname = edit(g, "edSurname", "SURNAME", QStringLiteral("Surname"), 8, 8, 196);
     edName = edit(g, "edName", "NAME", QStringLiteral("Name"), 212, 8, 196);
@@ -362,11 +330,44 @@ TfDIC_EMPLOYEE_EDITOR::TfDIC_EMPLOYEE_EDITOR(QWidget* owner) : TfCounterpartyCar
     pin->setEchoMode(QLineEdit::Password);
     edit(g, "edEMAIL", "EMAIL", QStringLiteral("E-mail"), 8, 152, 300);
     edit(g, "edICQ", "ICQ", QStringLiteral("ICQ"), 320, 152, 288);
+    label(g, "lPHOTO", QStringLiteral("Photo"), 8, 200, 200);
+    imPHOTO = control<TUDBPhoto>(g, "imPHOTO", "PHOTO", QRect(8, 218, 140, 170));
     frSlaves = pageGrid(addPage("tsSlaves", QStringLiteral("Employee slaves")), "frSlaves");
-    pcMain->setTabVisible(1, QCoreApplication::arguments().contains(QStringLiteral("kelvo"), Qt::CaseInsensitive));
-    frPhones = pageGrid(addPage("tsPhones", QStringLiteral("Phones")), "frPhones");
+    pcMain->setTabVisible(1, CmdLineSwitchPresent(QStringLiteral("kelvo"), programArguments()));
+    // The employment dates above the phones.
+    tsDates = addPage("tsDates", QStringLiteral("Dates and phones"));
+    auto* dates = new QWidget(tsDates);
+    dates->setFixedHeight(56);
+    label(dates, "lDATE_START", QStringLiteral("Date of employment"), 8, 8, 200);
+    edDATE_START = control<TUDBDateTimeEditor>(dates, "edDATE_START", "DATE_START", QRect(8, 26, 200, 24));
+    label(dates, "lDATE_STOP", QStringLiteral("Date of dismissal"), 216, 8, 200);
+    edDATE_STOP = control<TUDBDateTimeEditor>(dates, "edDATE_STOP", "DATE_STOP", QRect(216, 26, 200, 24));
+    frPhones = new uGeoGrid::TfrGrid(tsDates);
+    frPhones->setObjectName(QStringLiteral("frPhones"));
+    auto* dl = new QVBoxLayout(tsDates);
+    dl->setContentsMargins(4, 0, 4, 4);
+    dl->addWidget(dates);
+    dl->addWidget(frPhones);
+    connect(edDATE_START, &QDateTimeEdit::dateChanged, this, [this] { DateLimits(); });
+    connect(edDATE_STOP, &QDateTimeEdit::dateChanged, this, [this] { DateLimits(); });
     InstallAligner(this);
     setActiveControl(edSurname);
+}
+
+void TfDIC_EMPLOYEE_EDITOR::FormShow()
+{
+    TfCounterpartyCard::FormShow();
+    DateLimits();
+}
+
+void TfDIC_EMPLOYEE_EDITOR::DateLimits()
+{
+    // The limits are the calendars': the editors' own lowest date stands for "no date", and
+    // an editor without a date limits nothing.
+    if (const QVariant start = edDATE_START->Value(); isSet(start))
+        edDATE_STOP->calendarWidget()->setMinimumDate(start.toDateTime().date());
+    if (const QVariant stop = edDATE_STOP->Value(); isSet(stop))
+        edDATE_START->calendarWidget()->setMaximumDate(stop.toDateTime().date());
 }
 
 void TfDIC_EMPLOYEE_EDITOR::FormCreate()
@@ -385,7 +386,8 @@ void TfDIC_EMPLOYEE_EDITOR::FormCreate()
             return;
         allow = false;
         std::optional<TArVar> marked;
-        const QVariant chosen = GetRecordEx(QVariant(), [] { return NewDicEmployee(); }, &marked, QString(), false, nullptr, this, true);
+        const QVariant chosen = GetRecordEx(
+            QVariant(), [] { return NewDicEmployee(); }, &marked, QString(), false, nullptr, this, true);
         QVariantList ids;
         if (marked && !marked->isEmpty())
             for (const QVariant& v : *marked)
@@ -429,31 +431,68 @@ void TfDIC_SUBDIVISION::FormCreate()
         if (!q || !q->isActive() || !isSet(own) || own.toLongLong() == 0)
             return;
         const int field = q->fieldIndex(QStringLiteral("ID"));
-        if (field >= 0 && index.row() < q->rowCount() && q->cellValue(index.row(), field).toLongLong() == own.toLongLong())
+        if (field >= 0 && index.row() < q->rowCount() &&
+            q->cellValue(index.row(), field).toLongLong() == own.toLongLong())
             option.font.setBold(true);
     };
 }
 
-TfDIC_SUBDIVISION_EDITOR::TfDIC_SUBDIVISION_EDITOR(QWidget* owner) : TfEditor(owner)
+TfDIC_SUBDIVISION_EDITOR::TfDIC_SUBDIVISION_EDITOR(QWidget* owner) : TfCounterpartyCard(owner)
 {
     setObjectName(QStringLiteral("fDIC_SUBDIVISION_EDITOR"));
     setWindowTitle(QStringLiteral("Subdivision"));
-    resize(400, 150);
-    auto* l = new QLabel(QStringLiteral("Name"), this);
-    l->setGeometry(8, 8, 300, 16);
-    auto* e = new TUDBEdit(this);
-    e->setObjectName(QStringLiteral("edNAME"));
-    e->SetDataField(QStringLiteral("NAME"));
-    e->setGeometry(8, 26, 384, 24);
-    auto* c = new TUDBCheckBox(this);
-    c->setObjectName(QStringLiteral("chIS_FRONT_AUTO_SERVICE_ADD"));
-    c->SetDataField(QStringLiteral("IS_FRONT_AUTO_SERVICE_ADD"));
+    resize(460, 320);
+    QWidget* g = tsGeneral;
+    TUDBEdit* name = edit(g, "edNAME", "NAME", QStringLiteral("Name"), 8, 8, 420);
+    label(g, "lFRONT_SERVICE_ID", QStringLiteral("Service"), 8, 56, 420);
+    lookup(
+        g, "edFRONT_SERVICE_ID", "FRONT_SERVICE_ID", QStringLiteral("DIC_GOODS"), QStringLiteral("NAME"),
+        [] { return NewDicGoods(); }, QRect(8, 74, 420, 24));
+    auto* source = control<TUDBRadioGroup>(g, "rgFRONT_SERVICE_SRC_ID", "FRONT_SERVICE_SRC_ID", QRect(8, 104, 200, 64));
+    source->SetItems({QStringLiteral("Base price"), QStringLiteral("Client price")});
+    auto* c =
+        control<TUDBCheckBox>(g, "chIS_FRONT_AUTO_SERVICE_ADD", "IS_FRONT_AUTO_SERVICE_ADD", QRect(216, 110, 212, 22));
     c->SetValueChecked(QStringLiteral("1"));
     c->SetValueUnchecked(QStringLiteral("0"));
     c->setText(QStringLiteral("Auto add Service"));
-    c->setGeometry(8, 58, 300, 22);
+    tsProdStop = addPage("tsProdStop", QStringLiteral("Stop Production"));
+    frProdStop = pageGrid<uGeoGrid::TLinkDBGrid>(tsProdStop, "frProdStop");
     InstallAligner(this);
-    setActiveControl(e);
+    setActiveControl(name);
+}
+
+void TfDIC_SUBDIVISION_EDITOR::FormCreate()
+{
+    TfCounterpartyCard::FormCreate();
+    // The goods folders whose production stops here, picked as folders of the goods.
+    uGeoGrid::TLinkDBGrid* s = frProdStop;
+    s->DataTable = QStringLiteral("DIC_SUBDIVISION");
+    s->DataField = QStringLiteral("ID");
+    s->ListTable = QStringLiteral("DIC_GOODS_GRP");
+    s->ListKeyField = QStringLiteral("ID");
+    s->ListDataField = QStringLiteral("NAME");
+    s->LinkTable = QStringLiteral("DIC_SUBDIVISION_PROD_STOP");
+    s->LinkDataField = QStringLiteral("SUBDIVISION_ID");
+    s->setLinkListField(QStringLiteral("GOODS_GRP_ID"));
+    s->fDIC = QStringLiteral("fDIC_GOODS");
+    s->ParentQuery = DataSource();
+    if (fbsql::Transaction* w = WorkTransaction()) {
+        s->setTr(w);
+        s->setTru(w);
+    }
+    s->setAutoCommit(false);
+    s->setCaptionVisible(false);
+    s->setSimpleAdd(true);
+    s->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("ID"), RecordId()); };
+    s->setNewName(s->objectName());
+    s->Open();
+}
+
+void TfDIC_SUBDIVISION_EDITOR::pageChanged(int from, int to)
+{
+    TfCounterpartyCard::pageChanged(from, to);
+    if (pcMain->widget(to) == tsProdStop && frProdStop->qr() && frProdStop->qr()->isActive())
+        frProdStop->Refresh();
 }
 
 } // namespace tarvik

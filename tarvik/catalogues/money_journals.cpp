@@ -1,5 +1,7 @@
 #include "tarvik/catalogues/money_journals.h"
 #include "tarvik/catalogues/editor_controls.h"
+#include "tarvik/catalogues/money_editors.h"
+#include "tarvik/catalogues/money_filters.h"
 
 #include "common/sql/sql_helpers.h"
 #include "common/types/variant_values.h"
@@ -62,8 +64,8 @@ void pickInto(TUDBLookupCombo* e, const QString& field, std::function<TDicClass(
     };
 }
 
-TUDBLookupCombo* lookup(QWidget* parent, const char* name, const char* field, const QString& table, const QString& shown,
-                        const QRect& bounds)
+TUDBLookupCombo* lookup(QWidget* parent, const char* name, const char* field, const QString& table,
+                        const QString& shown, const QRect& bounds)
 {
     auto* e = control<TUDBLookupCombo>(parent, name, field, bounds);
     e->LookupTable = table;
@@ -79,7 +81,8 @@ struct Kind {
     const char* table;
     const char* shown;
 };
-const Kind kKinds[] = {{"Org", "DIC_ORG", "NAME"}, {"Employee", "DIC_EMPLOYEE", "CODE_NAME"}, {"Client", "DIC_CLIENT", "CODE_NAME"}};
+const Kind kKinds[] = {
+    {"Org", "DIC_ORG", "NAME"}, {"Employee", "DIC_EMPLOYEE", "CODE_NAME"}, {"Client", "DIC_CLIENT", "CODE_NAME"}};
 
 // The kinds of paid documents (code, text, table).
 struct PaidKind {
@@ -87,8 +90,9 @@ struct PaidKind {
     const char* text;
     const char* table;
 };
-const PaidKind kPaidKinds[] = {{0, "Cheque", "JOR_CHECKS"},   {1, "Hotel Cheque", "JOR_HT_CHECKS"}, {2, "Bill In", "JOR_BILL_IN"},
-                               {3, "FT Cheque", "JOR_FT_CHECKS"}, {4, "Bill Out", "JOR_BILL_OUT"},      {5, "Payroll", "JOR_PAYROLL"},
+const PaidKind kPaidKinds[] = {{0, "Cheque", "JOR_CHECKS"},         {1, "Hotel Cheque", "JOR_HT_CHECKS"},
+                               {2, "Bill In", "JOR_BILL_IN"},       {3, "FT Cheque", "JOR_FT_CHECKS"},
+                               {4, "Bill Out", "JOR_BILL_OUT"},     {5, "Payroll", "JOR_PAYROLL"},
                                {7, "Compl Cert", "JOR_COMPL_CERT"}, {8, "Invoices", "JOR_INVOICES"}};
 
 } // namespace
@@ -108,6 +112,10 @@ void TfMoneyJournal::FormCreate()
     TfJorDSDetailEx::FormCreate();
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfBASE_FIN_EDITOR(o); };
     frDetail->Editor = [](QWidget* o) -> QDialog* { return new TfBASE_FIN_DT_EDITOR(o); };
+    if (OwnFilters) {
+        frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfBASE_FIN_FILTER_EDITOR(o); };
+        frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfBASE_FIN_FILTER_EDITOR(o); };
+    }
     const TDataSetNotify lineBase = frDetail->AfterInsert;
     frDetail->AfterInsert = [this, lineBase](dataset::Query& q) {
         if (lineBase)
@@ -128,7 +136,8 @@ void TfMoneyJournal::frMasterAfterInsert(dataset::Query& q)
         q.setValue(QStringLiteral("DOC_SUM"), 0);
 }
 
-TfJOR_CASH::TfJOR_CASH(QWidget* owner) : TfMoneyJournal(QStringLiteral("fJOR_CASH"), QStringLiteral("Cash documents"), owner)
+TfJOR_CASH::TfJOR_CASH(QWidget* owner)
+    : TfMoneyJournal(QStringLiteral("fJOR_CASH"), QStringLiteral("Cash documents"), owner)
 {
     ensureCreated();
 }
@@ -136,6 +145,9 @@ TfJOR_CASH::TfJOR_CASH(QWidget* owner) : TfMoneyJournal(QStringLiteral("fJOR_CAS
 void TfJOR_CASH::FormCreate()
 {
     TfMoneyJournal::FormCreate();
+    frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_CASH_EDITOR(o); };
+    frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_CASH_FILTER_EDITOR(o); };
+    frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_CASH_FILTER_EDITOR(o); };
     // The front's mark stays with the front's document.
     frMaster->AddNonCopiedField(QStringLiteral("CAN_DELETE_HID"));
 }
@@ -146,33 +158,52 @@ void TfJOR_CASH::frMasterGridOnBeforAction(QObject* sender, TEditAction action, 
     if ((action == eacDel || action == eacEdit) && frMaster->hasRows() && q &&
         q->value(QStringLiteral("CAN_DELETE_HID")).toInt() == 1) {
         if (TUDBDialogs* dlg = MainGridFrameSources().dlg)
-            dlg->Information(dlg->GetMessage(action == eacDel ? QStringLiteral("candelfrontcash") : QStringLiteral("caneditfrontcash")));
+            dlg->Information(dlg->GetMessage(action == eacDel ? QStringLiteral("candelfrontcash")
+                                                              : QStringLiteral("caneditfrontcash")));
         allow = false;
         return;
     }
     TfMoneyJournal::frMasterGridOnBeforAction(sender, action, allow);
 }
 
-TfJOR_CARD::TfJOR_CARD(QWidget* owner) : TfMoneyJournal(QStringLiteral("fJOR_CARD"), QStringLiteral("Card documents"), owner)
+TfJOR_CARD::TfJOR_CARD(QWidget* owner)
+    : TfMoneyJournal(QStringLiteral("fJOR_CARD"), QStringLiteral("Card documents"), owner)
 {
     ensureCreated();
 }
 
-TfJOR_BONUS::TfJOR_BONUS(QWidget* owner) : TfMoneyJournal(QStringLiteral("fJOR_BONUS"), QStringLiteral("Bonus documents"), owner)
+TfJOR_BONUS::TfJOR_BONUS(QWidget* owner)
+    : TfMoneyJournal(QStringLiteral("fJOR_BONUS"), QStringLiteral("Bonus documents"), owner)
 {
     ensureCreated();
 }
 
-TfJOR_BANK::TfJOR_BANK(QWidget* owner) : TfMoneyJournal(QStringLiteral("fJOR_BANK"), QStringLiteral("Bank documents"), owner)
+TfJOR_BANK::TfJOR_BANK(QWidget* owner)
+    : TfMoneyJournal(QStringLiteral("fJOR_BANK"), QStringLiteral("Bank documents"), owner)
 {
     ensureCreated();
+}
+
+void TfJOR_BANK::FormCreate()
+{
+    TfMoneyJournal::FormCreate();
+    frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_BANK_EDITOR(o); };
+    frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_BANK_FILTER_EDITOR(o); };
+    frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_BANK_FILTER_EDITOR(o); };
 }
 
 TfJOR_CERTIFICATES::TfJOR_CERTIFICATES(QWidget* owner)
     : TfMoneyJournal(QStringLiteral("fJOR_CERTIFICATES"), QStringLiteral("Certificate documents"), owner)
 {
     PresetKindAndSum = false;
+    OwnFilters = false;
     ensureCreated();
+}
+
+void TfJOR_CERTIFICATES::FormCreate()
+{
+    TfMoneyJournal::FormCreate();
+    frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_CERTIFICATES_EDITOR(o); };
 }
 
 // ---- the editors --------------------------------------------------------------------
@@ -204,10 +235,11 @@ TfBASE_FIN_EDITOR::TfBASE_FIN_EDITOR(QWidget* owner) : TfEditor(owner)
     });
     label(this, QStringLiteral("Sum"), 8, 152, 160);
     control<TUDBCalcEdit>(this, "edDOC_SUM", "DOC_SUM", QRect(8, 170, 160, 24));
-    label(this, QStringLiteral("Paid sum"), 176, 152, 160);
+    label(this, "lPaidSum", QStringLiteral("Paid sum"), 176, 152, 160);
     control<TUDBCalcEdit>(this, "edPaidSUM", "PAID_SUM", QRect(176, 170, 160, 24))->SetReadOnly(true);
     label(this, QStringLiteral("Money item"), 344, 152, 160);
-    lookup(this, "edIO_ITEM_ID", "IO_ITEM_ID", QStringLiteral("DIC_IO_ITEMS"), QStringLiteral("NAME"), QRect(344, 170, 168, 24));
+    lookup(this, "edIO_ITEM_ID", "IO_ITEM_ID", QStringLiteral("DIC_IO_ITEMS"), QStringLiteral("NAME"),
+           QRect(344, 170, 168, 24));
     label(this, QStringLiteral("Description"), 8, 200, 300);
     control<TUDBEdit>(this, "edDESCR", "DESCR", QRect(8, 218, 504, 24));
     InstallAligner(this);
@@ -232,7 +264,8 @@ void TfBASE_FIN_EDITOR::KindChanged(bool byUser)
         if (q->state() == dataset::State::Browse)
             q->edit();
         q->setValue(QStringLiteral("CONTRAGENT_TYPE_ID"), kind);
-        q->setValue(QStringLiteral("CONTRAGENT_ID"), QVariant());
+        if (ClearsCounterparty)
+            q->setValue(QStringLiteral("CONTRAGENT_ID"), QVariant());
     }
     edCONTRAGENT_ID->LookupTable = QLatin1String(kKinds[kind].table);
     edCONTRAGENT_ID->LookupResultField = QLatin1String(kKinds[kind].shown);
@@ -256,7 +289,8 @@ TfBASE_FIN_DT_EDITOR::TfBASE_FIN_DT_EDITOR(QWidget* owner) : TfEditor(owner)
         return registeredClass(QLatin1String(kPaidKinds[qMax(0, cbDOC_TYPE_ID->currentIndex())].table));
     });
     label(this, QStringLiteral("Money item"), 8, 56, 220);
-    lookup(this, "edIO_ITEM_ID", "IO_ITEM_ID", QStringLiteral("DIC_IO_ITEMS"), QStringLiteral("NAME"), QRect(8, 74, 228, 24));
+    lookup(this, "edIO_ITEM_ID", "IO_ITEM_ID", QStringLiteral("DIC_IO_ITEMS"), QStringLiteral("NAME"),
+           QRect(8, 74, 228, 24));
     label(this, QStringLiteral("Sum"), 244, 56, 220);
     control<TUDBCalcEdit>(this, "edSUM_ROW", "SUM_ROW", QRect(244, 74, 228, 24));
     label(this, QStringLiteral("Description"), 8, 104, 300);
@@ -277,7 +311,8 @@ void TfBASE_FIN_DT_EDITOR::FormShow()
     TfEditor::FormShow();
     if (dataset::Query* q = DataSource()) {
         QSignalBlocker block(cbDOC_TYPE_ID);
-        cbDOC_TYPE_ID->setCurrentIndex(qMax(0, cbDOC_TYPE_ID->findData(q->value(QStringLiteral("DOC_TYPE_ID")).toInt())));
+        cbDOC_TYPE_ID->setCurrentIndex(
+            qMax(0, cbDOC_TYPE_ID->findData(q->value(QStringLiteral("DOC_TYPE_ID")).toInt())));
     }
     KindChanged();
 }
@@ -424,14 +459,16 @@ void TfJOR_PAYROLL::PayDoc(QAction* sender)
     if (tru && tru->isActive())
         tru->commit();
     const QString word = QLatin1String(kinds[tag].word);
-    SqlExecValue(QStringLiteral("insert into JOR_") + word +
-                     QStringLiteral("_DT(HD_ID, DOC_TYPE, PAYROLL_ID, SUM_ROW, IO_ITEM_ID) values (:HD_ID, 5, :PAYROLL_ID, "
-                                    ":SUM_ROW, :IO_ITEM_ID)"),
-                 {docId, id64(frMaster->ID()), docSum, doc->value(QStringLiteral("IO_ITEM_ID"))});
+    SqlExecValue(
+        QStringLiteral("insert into JOR_") + word +
+            QStringLiteral("_DT(HD_ID, DOC_TYPE, PAYROLL_ID, SUM_ROW, IO_ITEM_ID) values (:HD_ID, 5, :PAYROLL_ID, "
+                           ":SUM_ROW, :IO_ITEM_ID)"),
+        {docId, id64(frMaster->ID()), docSum, doc->value(QStringLiteral("IO_ITEM_ID"))});
     head->refreshRecord();
     TUDBDialogs* dlg = MainGridFrameSources().dlg;
     if (dlg && dlg->Confirm(dlg->GetMessage(QStringLiteral("paycrtdfixconf"))))
-        SqlExecValue(QStringLiteral("update JOR_") + word + QStringLiteral(" set DOC_STATE = 1 where ID = :ID"), {docId});
+        SqlExecValue(QStringLiteral("update JOR_") + word + QStringLiteral(" set DOC_STATE = 1 where ID = :ID"),
+                     {docId});
     frDetail->Refresh();
 }
 

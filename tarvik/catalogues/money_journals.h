@@ -21,6 +21,9 @@ public:
     void frMasterAfterInsert(dataset::Query& q) override;
     // Whether new documents and lines get their counterparty kind and line sum.
     bool PresetKindAndSum = true;
+    // Whether the journal filters with the money filter (the certificates keep the state
+    // journals' own).
+    bool OwnFilters = true;
 };
 
 class TfJOR_CASH : public TfMoneyJournal {
@@ -47,12 +50,14 @@ class TfJOR_BANK : public TfMoneyJournal {
     Q_OBJECT
 public:
     explicit TfJOR_BANK(QWidget* owner = nullptr);
+    void FormCreate() override;
 };
 
 class TfJOR_CERTIFICATES : public TfMoneyJournal {
     Q_OBJECT
 public:
     explicit TfJOR_CERTIFICATES(QWidget* owner = nullptr);
+    void FormCreate() override;
 };
 
 // The header of a money document: number, date, in or out, subdivision, centre of
@@ -64,8 +69,10 @@ public:
     QComboBox* cbCONTRAGENT_TYPE_ID = nullptr;
     TUDBLookupCombo* edCONTRAGENT_ID = nullptr;
     void FormShow() override;
-    // The counterparty lookup follows the kind; a kind changed by the user clears it.
-    void KindChanged(bool byUser);
+    // The counterparty lookup follows the kind; a kind changed by the user clears it
+    // where the editor says so.
+    virtual void KindChanged(bool byUser);
+    bool ClearsCounterparty = true;
 };
 
 // A line of a money document: the kind of the paid document and the document itself.

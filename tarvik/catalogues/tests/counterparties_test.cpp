@@ -7,6 +7,7 @@
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,7 +23,10 @@ using tarvik::test::ModalScript;
 
 namespace {
 
-QVariant id(qlonglong v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(qlonglong v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 void answer(QWidget* w, const char* button)
 {
@@ -63,13 +67,15 @@ TEST_F(FeaturePicker, OneMatchOfTheTypedTextIsTakenWithoutADialogAndAQuoteMatche
         QVariant expected;
     };
     // "AF11" names the folder AF1 by its first three characters.
-    for (const Case& c : {Case{"O'Br", "AF11", id(901)}, Case{"O'Br", "AF1_ID", id(901)}, Case{"O'Br", "AF2", id(903)}}) {
+    for (const Case& c :
+         {Case{"O'Br", "AF11", id(901)}, Case{"O'Br", "AF1_ID", id(901)}, Case{"O'Br", "AF2", id(903)}}) {
         tarvik::TUButtonEdit edit;
         edit.setLookupField(QStringLiteral("VAL"));
         edit.Editor()->setText(QLatin1String(c.typed));
         edit.Modified = true;
         QVariant result;
-        SelectAdditionalFeature(QVariant(), nullptr, &edit, result, QString(), QLatin1String(c.field), QStringLiteral("DIC_CLIENT"));
+        SelectAdditionalFeature(QVariant(), nullptr, &edit, result, QString(), QLatin1String(c.field),
+                                QStringLiteral("DIC_CLIENT"));
         EXPECT_EQ(result, c.expected) << c.typed << " " << c.field;
     }
 }
@@ -92,14 +98,16 @@ TEST_F(FeaturePicker, TwoMatchesOpenThePickerAndAMissingFolderShowsNothing)
         f->accept();
     });
     QVariant result;
-    SelectAdditionalFeature(id(5), nullptr, &edit, result, QString(), QStringLiteral("AF1"), QStringLiteral("DIC_CLIENT"));
+    SelectAdditionalFeature(id(5), nullptr, &edit, result, QString(), QStringLiteral("AF1"),
+                            QStringLiteral("DIC_CLIENT"));
     EXPECT_TRUE(script.done());
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(result, id(912));
 
     // No such folder and nothing typed: no window, no result.
     QVariant none;
-    SelectAdditionalFeature(id(5), nullptr, nullptr, none, QString(), QStringLiteral("AF9"), QStringLiteral("DIC_CLIENT"));
+    SelectAdditionalFeature(id(5), nullptr, nullptr, none, QString(), QStringLiteral("AF9"),
+                            QStringLiteral("DIC_CLIENT"));
     EXPECT_FALSE(none.isValid());
 }
 
@@ -180,12 +188,15 @@ TEST_F(Clients, ANewClientsPhoneGetsItsIdAndCancelDropsItsAssignments)
         ASSERT_GT(client, 0);
         EXPECT_EQ(phoneOwner.toLongLong(), client);
         const int expected = ok ? 1 : 0;
-        EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_CLIENT where ID = ?"), {id(client)}).toInt(), expected);
-        EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_CLIENT_SALES where CLIENT_ID = ?"), {id(client)}).toInt(),
+        EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_CLIENT where ID = ?"), {id(client)}).toInt(),
                   expected);
-        EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_PHONE where OBJ_TYPE_ID = 0 and OBJ_ID = ?"), {id(client)})
-                      .toInt(),
-                  expected);
+        EXPECT_EQ(
+            other(QStringLiteral("select count(*) from DIC_CLIENT_SALES where CLIENT_ID = ?"), {id(client)}).toInt(),
+            expected);
+        EXPECT_EQ(
+            other(QStringLiteral("select count(*) from DIC_PHONE where OBJ_TYPE_ID = 0 and OBJ_ID = ?"), {id(client)})
+                .toInt(),
+            expected);
         // The fronts find the kept client by the phone typed in the card.
         EXPECT_EQ(other(QStringLiteral("select count(*) from FRONT_GET_CLIENT_BY_PHONE('067 555-01-01') where ID = ?"),
                         {id(client)})
@@ -249,7 +260,8 @@ TEST(ChequesFilter, TheShiftConditionJoinsThePayTypeMarkerAndTheOtherConditions)
     const Case cases[] = {
         {QString(), 7, QStringLiteral("SHIFTS_ID = 7")},
         {QStringLiteral("[PAY_TYPE = 1]"), 7, QStringLiteral("[PAY_TYPE = 1] SHIFTS_ID = 7")},
-        {QStringLiteral("[PAY_TYPE = 1] EMPLOYEE_ID = 2"), 7, QStringLiteral("[PAY_TYPE = 1] EMPLOYEE_ID = 2 and SHIFTS_ID = 7")},
+        {QStringLiteral("[PAY_TYPE = 1] EMPLOYEE_ID = 2"), 7,
+         QStringLiteral("[PAY_TYPE = 1] EMPLOYEE_ID = 2 and SHIFTS_ID = 7")},
         {QStringLiteral("SHIFTS_ID = 3"), 7, QStringLiteral("SHIFTS_ID = 3")},
         {QStringLiteral("EMPLOYEE_ID = 2"), -1, QStringLiteral("EMPLOYEE_ID = 2")},
     };
@@ -264,14 +276,20 @@ protected:
     void SetUp() override
     {
         CounterpartyTest::SetUp();
-        run(QStringLiteral("insert into JOR_SHIFTS (ID, GRP_ID, NUM, DT_START) values (601, 0, 'S1', current_timestamp)"));
-        run(QStringLiteral("insert into JOR_SHIFTS (ID, GRP_ID, NUM, DT_START) values (602, 0, 'S2', current_timestamp)"));
-        run(QStringLiteral("insert into JOR_CHECKS (ID, NUM, DATE_TIME, SHIFTS_ID) values (601, 'C1', current_timestamp, 601)"));
-        run(QStringLiteral("insert into JOR_CHECKS (ID, NUM, DATE_TIME, SHIFTS_ID) values (602, 'C2', current_timestamp, 601)"));
-        run(QStringLiteral("insert into JOR_CHECKS (ID, NUM, DATE_TIME, SHIFTS_ID) values (603, 'C3', current_timestamp, 602)"));
+        run(QStringLiteral(
+            "insert into JOR_SHIFTS (ID, GRP_ID, NUM, DT_START) values (601, 0, 'S1', current_timestamp)"));
+        run(QStringLiteral(
+            "insert into JOR_SHIFTS (ID, GRP_ID, NUM, DT_START) values (602, 0, 'S2', current_timestamp)"));
+        run(QStringLiteral(
+            "insert into JOR_CHECKS (ID, NUM, DATE_TIME, SHIFTS_ID) values (601, 'C1', current_timestamp, 601)"));
+        run(QStringLiteral(
+            "insert into JOR_CHECKS (ID, NUM, DATE_TIME, SHIFTS_ID) values (602, 'C2', current_timestamp, 601)"));
+        run(QStringLiteral(
+            "insert into JOR_CHECKS (ID, NUM, DATE_TIME, SHIFTS_ID) values (603, 'C3', current_timestamp, 602)"));
         // C2 is paid in cash.
         run(QStringLiteral("insert into JOR_CASH (ID, DOC_STATE, DOC_SUM) values (601, 1, 10)"));
-        run(QStringLiteral("insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW) values (601, 601, 0, 602, 10)"));
+        run(QStringLiteral(
+            "insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW) values (601, 601, 0, 602, 10)"));
     }
     QList<qlonglong> listed(const QString& filter)
     {
@@ -334,8 +352,9 @@ TEST_F(Shifts, ThreeMarkedShiftsAreFixedOneByOneAndARefusalKeepsTheOnesBefore)
             script.okMessage();
         f->ChangeDocState(1);
         EXPECT_TRUE(script.done());
-        const QString states = QStringLiteral("select list(DOC_STATE, ',') from (select DOC_STATE from JOR_SHIFTS where ID "
-                                              "in (621, 622, 623) order by ID)");
+        const QString states =
+            QStringLiteral("select list(DOC_STATE, ',') from (select DOC_STATE from JOR_SHIFTS where ID "
+                           "in (621, 622, 623) order by ID)");
         EXPECT_EQ(other(states).toString(), refused ? QStringLiteral("1,0,0") : QStringLiteral("1,1,1"));
     }
 }
@@ -343,10 +362,12 @@ TEST_F(Shifts, ThreeMarkedShiftsAreFixedOneByOneAndARefusalKeepsTheOnesBefore)
 TEST_F(Shifts, StoppingAShiftWhileItsSubdivisionHasAnOpenChequeWarnsAndKeepsTheEditorOpen)
 {
     const QVariant subdivision = other(QStringLiteral("select min(ID) from DIC_SUBDIVISION"));
-    run(QStringLiteral("insert into JOR_SHIFTS (ID, GRP_ID, NUM, DT_START, SUBDIVISION_ID) values (631, 0, 'S', current_timestamp, ?)"),
+    run(QStringLiteral("insert into JOR_SHIFTS (ID, GRP_ID, NUM, DT_START, SUBDIVISION_ID) values (631, 0, 'S', "
+                       "current_timestamp, ?)"),
         {subdivision});
-    run(QStringLiteral("insert into JOR_CHECKS (ID, NUM, DATE_TIME, SHIFTS_ID, SUBDIVISION_ID, DOC_STATE) values (631, 'open', "
-                       "current_timestamp, 631, ?, 0)"),
+    run(QStringLiteral(
+            "insert into JOR_CHECKS (ID, NUM, DATE_TIME, SHIFTS_ID, SUBDIVISION_ID, DOC_STATE) values (631, 'open', "
+            "current_timestamp, 631, ?, 0)"),
         {subdivision});
     TfJOR_SHIFTS* f = openForm(900, 520);
     ASSERT_TRUE(f->frTree->SelectNode(0));
@@ -354,13 +375,19 @@ TEST_F(Shifts, StoppingAShiftWhileItsSubdivisionHasAnOpenChequeWarnsAndKeepsTheE
     ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(631)}));
     QVariant stop;
     bool stillOpen = false;
+    QString warning;
     ModalScript script;
     script.then([&](QWidget* w) {
         auto* editor = qobject_cast<TfJOR_SHIFTS_EDITOR*>(w);
         ASSERT_TRUE(editor);
         // Editing a shift without a stop time gives it the time of now.
         stop = editor->DataSource()->value(QStringLiteral("DT_STOP"));
-        tarvik::test::onNextModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Return); });
+        EXPECT_FALSE(editor->edDT_STOP->text().isEmpty());
+        editor->grab().save(QDir::tempPath() + QStringLiteral("/shift_editor.png"));
+        tarvik::test::onNextModal([&](QWidget* m) {
+            warning = messageOf(m);
+            QTest::keyClick(m, Qt::Key_Return);
+        });
         editor->accept();
         stillOpen = editor->isVisible();
         editor->reject();
@@ -369,7 +396,27 @@ TEST_F(Shifts, StoppingAShiftWhileItsSubdivisionHasAnOpenChequeWarnsAndKeepsTheE
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(stop.isValid() && !stop.isNull());
     EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(warning, m_dlg.GetMessage(QStringLiteral("shifterropenedcheck")));
     EXPECT_TRUE(other(QStringLiteral("select DT_STOP from JOR_SHIFTS where ID = 631")).isNull());
+
+    // An open cheque of another subdivision does not hold this one's shift.
+    run(QStringLiteral("update JOR_CHECKS set SUBDIVISION_ID = (select max(ID) from DIC_SUBDIVISION where ID <> ?) "
+                       "where ID = 631"),
+        {subdivision});
+    bool closed = false;
+    ModalScript again;
+    again.then([&](QWidget* w) {
+        auto* editor = qobject_cast<TfJOR_SHIFTS_EDITOR*>(w);
+        ASSERT_TRUE(editor);
+        editor->accept();
+        closed = !editor->isVisible();
+        if (!closed)
+            editor->reject();
+    });
+    f->frMaster->ExecuteGridAction(eacEdit);
+    EXPECT_TRUE(again.done());
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(other(QStringLiteral("select DT_STOP from JOR_SHIFTS where ID = 631")).isNull());
 }
 
 } // namespace
