@@ -325,6 +325,21 @@ public:
     QTimer* tDownTimer = nullptr;
     QTimer* tAutoCheckrefresh = nullptr;
     QTimer* tTime = nullptr;
+    // --- packages and the cheques of a card (uFRONT_packages.cpp) ---
+    // The package buttons of the current line (IS_PACKAGE, IS_PACKAGE_STARTED).
+    void SetPackageButtons();
+    void acStartAquaPackageExecute();
+    void acStopAquaPackageExecute();
+    void acShowPackageChecksExecute();
+    void acAssignClientToPackageExecute();
+    // The toggle bbtFindCheckByUID: down lists the cheques of a card read, up the usual ones.
+    void btFindCheckByUIDExecute();
+    // The card whose cheques the strip lists; empty for the usual list.
+    QString cur_uid;
+    QAction *acStartAquaPackage = nullptr, *acStopAquaPackage = nullptr, *acShowPackageChecks = nullptr,
+            *acAssignClientToPackage = nullptr;
+    QAction* miAssignClientToPackage = nullptr;
+    QPushButton *btStartStopAquaPackage = nullptr, *btShowPackageChecks = nullptr, *bbtFindCheckByUID = nullptr;
     // --- the cheque's client: card or list, tax number, phone (uFRONT_clients.cpp) ---
     void btClientExecute();
     void acFindClientByNIPExecute();
@@ -363,6 +378,10 @@ private:
     void buildKitchenButtons(QLayout* commands);
     void buildBilliardButtons(QBoxLayout* column);
     void buildServiceCommands(QBoxLayout* commands);
+    void buildPackageButtons(QBoxLayout* column);
+    void buildCardCommands(QBoxLayout* commands);
+    // Starts (flag 0) or stops (1) the current line's package, or the cheque's when asked.
+    void setPackEnter(int flag);
     void startBilliardTimers();
     // The current line's table fields: table, price-list row (CODE), price group.
     bool billiardLine(QVariant& table, QVariant& priceListRow, QVariant& priceGroup) const;
