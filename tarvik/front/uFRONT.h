@@ -91,6 +91,19 @@ struct OrderScreenServices {
 };
 OrderScreenServices& orderScreenServices();
 
+// Stops a timer for a scope and gives it back the state it had (also after an error).
+class TTimerPause {
+public:
+    explicit TTimerPause(QTimer* timer);
+    ~TTimerPause();
+    TTimerPause(const TTimerPause&) = delete;
+    TTimerPause& operator=(const TTimerPause&) = delete;
+
+private:
+    QPointer<QTimer> m_timer;
+    bool m_wasActive = false;
+};
+
 class TSyncIndicator;
 
 class TfFRONT : public TfFRONT_TEMPLATE {
@@ -299,6 +312,8 @@ public:
     void SetTimerButtons();
     // Bills the running tables of the current cheque again (the refresh timer's work).
     void RecalcBillardLines();
+    // A touch on the count of a running table line: RECALC_BILLARD for it, the refresh paused.
+    void billRunningTableNow();
     // The time the current line's count-down has left, as information.
     void ShowBillardLeftTime();
     void acStartTimerExecute();

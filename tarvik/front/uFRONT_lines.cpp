@@ -268,9 +268,15 @@ void TfFRONT::dbgCheckCellClick(const QString& fieldName)
                          m_lines->value(QStringLiteral("PRICE_GROUP_ID")).toString(), goods);
             return;
         }
-        // Package and billiard lines change by their timers, which this screen does not run.
-        if (package > 0 || billiard)
+        // A package line changes by its entry and exit, a table line by its timer: a touch on
+        // the count of a running table bills it now, the background refresh held meanwhile.
+        if (package > 0)
             return;
+        if (billiard) {
+            if (acStopTimer && acStopTimer->isVisible())
+                billRunningTableNow();
+            return;
+        }
         const bool canCount = HasFrontRight(QStringLiteral("CAN_CHANGE_COUNT"));
         if (!canCount && !HasFrontRight(QStringLiteral("CAN_DEL_RECORD")))
             return;
