@@ -429,6 +429,8 @@ void TfFRONT::createAutoWeightScales()
 void TfFRONT::FormShow()
 {
     TfFRONT_TEMPLATE::FormShow();
+    // The column settings of the lines are the administrators'.
+    dbgCheck->setPopupMenu(CurrentSession().IsAdmin() ? pmLines : nullptr);
     startKitchenTimers();
     startBilliardTimers();
     syncInfo->StartSyncInfo();

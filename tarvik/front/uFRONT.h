@@ -236,6 +236,11 @@ public:
     // A title touch sorts the lines by its column, a second one the other way.
     void linesTitleClick(const QString& fieldName);
     QString linesOrder() const { return m_linesOrder; }
+    // The lines grid's pop-up menu with the column settings (administrators keep it).
+    QMenu* pmLines = nullptr;
+    QAction* acColPref = nullptr;
+    // The column settings of the lines; a confirmed change stores the titles and the layout.
+    void acColPrefExecute();
 
     QString KeyBuff;
     // Empties KeyBuff 2 s after the last key (a scanner types a code at once).
