@@ -309,8 +309,7 @@ bool printOnIKS(const TFiscalParams& device, dataset::Query& lines, double cash,
 }
 
 // One receipt per printed line that has goods, each paid with the cheque's amounts (the
-// bank part is not passed). The line's comment is not printed: the device's object here
-// has no fiscal text line.
+// bank part is not passed); the line's comment is printed under its item.
 bool printOnDatecs(const TFiscalParams& device, dataset::Query& lines, fbsql::Transaction& own, double cash,
                    double card, double credit)
 {
@@ -329,6 +328,7 @@ bool printOnDatecs(const TFiscalParams& device, dataset::Query& lines, fbsql::Tr
         const int article = GetFiscalCode(name, static_cast<std::uint8_t>(tg), base, device.deviceId);
         fp->SetArticle(article, name, tg, 1, 1, QStringLiteral("0"));
         fp->RegistrItem(article, 1, std::fabs(sum));
+        fp->PrintFiscalText(field(lines, "DESCR"));
         if (discount != 0)
             fp->AbsDiscSubTotal(discount);
         fp->SubTotal();

@@ -299,6 +299,27 @@ TEST_F(HotelFitness, OnTheDatecsOnlyLinesWithGoodsPrintEachAsAReceipt)
     EXPECT_TRUE(receipts[1].isReturn);
 }
 
+// The Datecs hotel receipt prints each line's comment under its item, inside the receipt.
+TEST_F(HotelFitness, OnTheDatecsALinesCommentPrintsUnderItsItem)
+{
+    test::Datecs3141Emulator fp;
+    mapCom(4, fp.devicePath());
+    addDevice(kFp81, ftDatecs, 4);
+    hotelDevice(kFp81);
+    option(QStringLiteral("HT_TAX_GROUP"), 1);
+    hotelLine(1, true, units(300));
+    hotelLine(2, true, units(100));
+    exec("update JOR_HT_CHECKS_DT set GOODS_ID = 900");
+    exec("update JOR_HT_CHECKS_DT set DESCR = 'Room 12, 3 nights' where ID = 1");
+    auto tr = CreateMainWriteTransaction();
+    EXPECT_TRUE(printHotel(*tr, 400, 0, 0, 0));
+    EXPECT_TRUE(op.shown.isEmpty()) << op.shown.join('\n').toStdString();
+    const auto receipts = fp.closed();
+    ASSERT_EQ(receipts.size(), 2u) << ::testing::PrintToString(fp.transcript());
+    EXPECT_EQ(receipts[0].texts, test::lines({"Room 12, 3 nights"}));
+    EXPECT_EQ(receipts[1].texts, test::lines({""})) << "a line without a comment sends an empty text";
+}
+
 TEST_F(HotelFitness, OnTheMgRegistrarTheChequeIsOneDocumentAndARefundFirstMakesItAReturn)
 {
     test::MgRegistrarEmulator registrar{"cashier", "secret"};
