@@ -153,7 +153,7 @@ TEST_F(Packages, ATicketLineCarriesThePackageButtonsAndOtherLinesNone)
     EXPECT_FALSE(screen->miAssignClientToPackage->isVisible());
     toLine(kLineA);
     ASSERT_TRUE(button("btStartStopAquaPackage")->isVisible());
-    EXPECT_EQ(button("btStartStopAquaPackage")->text(), QStringLiteral("Start package"));
+    EXPECT_EQ(button("btStartStopAquaPackage")->text(), screen->acStartAquaPackage->text());
     EXPECT_TRUE(button("btShowPackageChecks")->isVisible());
     EXPECT_TRUE(screen->miAssignClientToPackage->isVisible());
 }
@@ -172,7 +172,7 @@ TEST_F(Packages, StartAndStopAskForTheWholeChequeWhenItHoldsSeveralPackages)
     EXPECT_EQ(state(kLineB), 1);
     EXPECT_EQ(state(kLineA), 0) << "answered no: the current line only";
     ASSERT_EQ(screen->lines()->value(QStringLiteral("ID")).toLongLong(), kLineB) << "the line stays current";
-    EXPECT_EQ(button("btStartStopAquaPackage")->text(), QStringLiteral("Stop package"));
+    EXPECT_EQ(button("btStartStopAquaPackage")->text(), screen->acStopAquaPackage->text());
 
     toLine(kLineA);
     told.clear();
