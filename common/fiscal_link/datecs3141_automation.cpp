@@ -48,6 +48,7 @@ public:
     }
     void RegistrItem(int art, double qty, double price) override { call("RegistrItem", {i(art), n(qty, 3), n(price)}); }
     void AbsDiscSubTotal(double disc) override { call("AbsDiscSubTotal", {n(disc)}); }
+    void PrintFiscalText(const QString& text) override { call("PrintFiscalText", {text}); }
     void SubTotal() override { call("SubTotal", {}); }
     void Total(int mode, double sum) override { call("Total", {i(mode), n(sum)}); }
     void CloseFiscalReceipt() override { call("CloseFiscalReceipt", {}); }

@@ -29,6 +29,8 @@ public:
     virtual void SetArticle(int iCode, const QString& Name, int iTax, int iDep, int iWeight, const QString& Izm) = 0;
     virtual void RegistrItem(int iArtNum, double dQnty, double dPrice) = 0;
     virtual void AbsDiscSubTotal(double dDisc) = 0;
+    // A text line printed inside the open fiscal receipt (a line's comment).
+    virtual void PrintFiscalText(const QString& Text) = 0;
     virtual void SubTotal() = 0;
     virtual void Total(int iPayMode, double dSum) = 0;
     virtual void CloseFiscalReceipt() = 0;

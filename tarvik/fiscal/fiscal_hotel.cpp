@@ -7,6 +7,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "common/fiscal_link/datecs3141_automation.h"
+#include "tarvik/fiscal/automation/Exellio.h"
 #include "tarvik/fiscal/automation/FiscalMINIFP6.h"
 #include "tarvik/fiscal/automation/Maria301mtm.h"
 #include "tarvik/fiscal/automation/uArtSoftUniversalDriver.h"
@@ -309,8 +310,7 @@ bool printOnIKS(const TFiscalParams& device, dataset::Query& lines, double cash,
 }
 
 // One receipt per printed line that has goods, each paid with the cheque's amounts (the
-// bank part is not passed). The line's comment is not printed: the device's object here
-// has no fiscal text line.
+// bank part is not passed); the line's comment is printed under its item.
 bool printOnDatecs(const TFiscalParams& device, dataset::Query& lines, fbsql::Transaction& own, double cash,
                    double card, double credit)
 {
@@ -329,6 +329,7 @@ bool printOnDatecs(const TFiscalParams& device, dataset::Query& lines, fbsql::Tr
         const int article = GetFiscalCode(name, static_cast<std::uint8_t>(tg), base, device.deviceId);
         fp->SetArticle(article, name, tg, 1, 1, QStringLiteral("0"));
         fp->RegistrItem(article, 1, std::fabs(sum));
+        fp->PrintFiscalText(field(lines, "DESCR"));
         if (discount != 0)
             fp->AbsDiscSubTotal(discount);
         fp->SubTotal();
@@ -340,6 +341,32 @@ bool printOnDatecs(const TFiscalParams& device, dataset::Query& lines, fbsql::Tr
             fp->Total(1, card);
         fp->CloseFiscalReceipt();
         fp->ClosePort();
+        try {
+            if (own.isActive())
+                own.commit();
+        } catch (const std::exception&) {
+            // The receipt is printed; the operator is not stopped by the own transaction.
+        }
+    }
+    return true;
+}
+
+// The old Exellio: as the Datecs, one receipt per printed line that has goods, each paid
+// with the cheque's amounts; a refund line is a return receipt. Its object has no fiscal
+// text line: the line's comment is not printed.
+bool printOnExellio(const TFiscalParams& device, dataset::Query& lines, fbsql::Transaction& own, double cash,
+                    double card, double credit)
+{
+    const int speed = fiscalOptionInt(QStringLiteral("F_BR"));
+    for (lines.first(); !lines.eof(); lines.next()) {
+        const int tg = hotelTaxGroup(lines);
+        if (tg <= 0 || intField(lines, "CODE") == 0)
+            continue;
+        const Money base = fieldMoney(lines, QStringLiteral("BASE_SUM"));
+        const QString name = field(lines, "SERVICE_NAME");
+        const int article = GetFiscalCode(name, static_cast<std::uint8_t>(tg), base, device.deviceId);
+        ExellioPrintHotelLine(static_cast<std::uint8_t>(device.comNum), speed, article, tg, name, base.toDouble(),
+                              fieldMoney(lines, QStringLiteral("DISC_SUM")).toDouble(), cash, card, credit);
         try {
             if (own.isActive())
                 own.commit();
@@ -598,6 +625,8 @@ bool FiscalPrintHotelCheck(dataset::Query& lines, fbsql::Transaction* WorkTr, do
         return printOnIKS(device, lines, cash, card, bank, credit);
     case ftDatecs:
         return printOnDatecs(device, lines, *own, cash, card, credit);
+    case ftExellio:
+        return printOnExellio(device, lines, *own, cash, card, credit);
     case ftMG787TL:
         return printOnMg(device, lines, cash, card, bank, credit);
     case ftExellioNew:

@@ -154,6 +154,7 @@ void TfFRONT::buildControls()
     }
     linesColumn->addLayout(lineMoves);
     buildBilliardButtons(linesColumn);
+    buildPackageButtons(linesColumn);
     middle->addLayout(linesColumn, 6);
     setUpLinesGrid();
     auto* categColumn = new QVBoxLayout;
@@ -281,6 +282,7 @@ void TfFRONT::buildControls()
         item->setObjectName(QString::fromLatin1(name));
     }
     buildServiceCommands(commands);
+    buildCardCommands(commands);
     tAutoWeight = new QTimer(this);
     tAutoWeight->setObjectName(QStringLiteral("tAutoWeight"));
     tAutoWeight->setInterval(500);
@@ -427,6 +429,8 @@ void TfFRONT::createAutoWeightScales()
 void TfFRONT::FormShow()
 {
     TfFRONT_TEMPLATE::FormShow();
+    // The column settings of the lines are the administrators'.
+    dbgCheck->setPopupMenu(CurrentSession().IsAdmin() ? pmLines : nullptr);
     startKitchenTimers();
     startBilliardTimers();
     syncInfo->StartSyncInfo();

@@ -91,6 +91,19 @@ struct OrderScreenServices {
 };
 OrderScreenServices& orderScreenServices();
 
+// Stops a timer for a scope and gives it back the state it had (also after an error).
+class TTimerPause {
+public:
+    explicit TTimerPause(QTimer* timer);
+    ~TTimerPause();
+    TTimerPause(const TTimerPause&) = delete;
+    TTimerPause& operator=(const TTimerPause&) = delete;
+
+private:
+    QPointer<QTimer> m_timer;
+    bool m_wasActive = false;
+};
+
 class TSyncIndicator;
 
 class TfFRONT : public TfFRONT_TEMPLATE {
@@ -223,6 +236,11 @@ public:
     // A title touch sorts the lines by its column, a second one the other way.
     void linesTitleClick(const QString& fieldName);
     QString linesOrder() const { return m_linesOrder; }
+    // The lines grid's pop-up menu with the column settings (administrators keep it).
+    QMenu* pmLines = nullptr;
+    QAction* acColPref = nullptr;
+    // The column settings of the lines; a confirmed change stores the titles and the layout.
+    void acColPrefExecute();
 
     QString KeyBuff;
     // Empties KeyBuff 2 s after the last key (a scanner types a code at once).
@@ -299,6 +317,8 @@ public:
     void SetTimerButtons();
     // Bills the running tables of the current cheque again (the refresh timer's work).
     void RecalcBillardLines();
+    // A touch on the count of a running table line: RECALC_BILLARD for it, the refresh paused.
+    void billRunningTableNow();
     // The time the current line's count-down has left, as information.
     void ShowBillardLeftTime();
     void acStartTimerExecute();
@@ -325,6 +345,21 @@ public:
     QTimer* tDownTimer = nullptr;
     QTimer* tAutoCheckrefresh = nullptr;
     QTimer* tTime = nullptr;
+    // --- packages and the cheques of a card (uFRONT_packages.cpp) ---
+    // The package buttons of the current line (IS_PACKAGE, IS_PACKAGE_STARTED).
+    void SetPackageButtons();
+    void acStartAquaPackageExecute();
+    void acStopAquaPackageExecute();
+    void acShowPackageChecksExecute();
+    void acAssignClientToPackageExecute();
+    // The toggle bbtFindCheckByUID: down lists the cheques of a card read, up the usual ones.
+    void btFindCheckByUIDExecute();
+    // The card whose cheques the strip lists; empty for the usual list.
+    QString cur_uid;
+    QAction *acStartAquaPackage = nullptr, *acStopAquaPackage = nullptr, *acShowPackageChecks = nullptr,
+            *acAssignClientToPackage = nullptr;
+    QAction* miAssignClientToPackage = nullptr;
+    QPushButton *btStartStopAquaPackage = nullptr, *btShowPackageChecks = nullptr, *bbtFindCheckByUID = nullptr;
     // --- the cheque's client: card or list, tax number, phone (uFRONT_clients.cpp) ---
     void btClientExecute();
     void acFindClientByNIPExecute();
@@ -363,6 +398,10 @@ private:
     void buildKitchenButtons(QLayout* commands);
     void buildBilliardButtons(QBoxLayout* column);
     void buildServiceCommands(QBoxLayout* commands);
+    void buildPackageButtons(QBoxLayout* column);
+    void buildCardCommands(QBoxLayout* commands);
+    // Starts (flag 0) or stops (1) the current line's package, or the cheque's when asked.
+    void setPackEnter(int flag);
     void startBilliardTimers();
     // The current line's table fields: table, price-list row (CODE), price group.
     bool billiardLine(QVariant& table, QVariant& priceListRow, QVariant& priceGroup) const;

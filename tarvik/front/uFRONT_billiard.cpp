@@ -104,6 +104,18 @@ void setOn(QAction* a, bool enabled)
 
 }  // namespace
 
+TTimerPause::TTimerPause(QTimer* timer) : m_timer(timer), m_wasActive(timer && timer->isActive())
+{
+    if (m_timer)
+        m_timer->stop();
+}
+
+TTimerPause::~TTimerPause()
+{
+    if (m_timer && m_wasActive)
+        m_timer->start();
+}
+
 bool TfFRONT::DatabaseConnected()
 {
     fbsql::Connection* c = mainConnection();
@@ -408,16 +420,13 @@ void TfFRONT::acStartPauseExecute()
     QVariant table, row, group;
     if (!billiardLine(table, row, group) || !given(table) || !given(group))
         return;
-    const bool refreshing = tAutoCheckrefresh->isActive();
-    tAutoCheckrefresh->stop();
+    const TTimerPause paused(tAutoCheckrefresh);
     const QVariant cheque = id(currentCheque());
     commitWork();
     SqlExecValue(QStringLiteral("execute procedure START_DOWN_BILLARD_PAUSE(:CHECK_ID, :TABLE_ID, :PRICE_GROUP_ID, 0)"),
                  {cheque, table, group});
     WriteBillardLog(table, group, true, QStringLiteral("acStartPauseExecute START_DOWN_BILLARD_PAUSE"), row, cheque);
     reopenLinesQuietly();
-    if (refreshing)
-        tAutoCheckrefresh->start();
 }
 
 void TfFRONT::acStopPauseExecute()
@@ -425,17 +434,7 @@ void TfFRONT::acStopPauseExecute()
     QVariant table, row, group;
     if (!billiardLine(table, row, group) || !given(table) || !given(group))
         return;
-    const bool refreshing = tAutoCheckrefresh->isActive();
-    tAutoCheckrefresh->stop();
-    struct Restore {
-        QTimer* t;
-        bool on;
-        ~Restore()
-        {
-            if (on)
-                t->start();
-        }
-    } restore{tAutoCheckrefresh, refreshing};
+    const TTimerPause paused(tAutoCheckrefresh);
     const QVariant cheque = id(currentCheque());
     WriteBillardLog(table, group, true, QStringLiteral("acStopPauseExecute BillardSetTableState"), row, cheque);
     try {
@@ -596,6 +595,21 @@ void TfFRONT::RecalcBillardLines()
     reopenLinesQuietly();
 }
 
+void TfFRONT::billRunningTableNow()
+{
+    QVariant table, row, group;
+    if (!billiardLine(table, row, group) || !given(table))
+        return;
+    const TTimerPause paused(tAutoCheckrefresh);
+    try {
+        commitWork();
+        SqlExecProcedure(QStringLiteral("RECALC_BILLARD"), {id(currentCheque()), table, group});
+        reopenLinesQuietly();
+    } catch (const std::exception& e) {
+        ShowCaughtError(e);
+    }
+}
+
 // --- the clock, the age and the refresh ---
 
 void TfFRONT::tTimeTimer()
@@ -628,7 +642,10 @@ void TfFRONT::SetAutoRefresh(bool on)
     tAutoCheckrefresh->stop();
     if (on && WsOptionInt(QStringLiteral("AUTO_REFRESH_CHECK")) == 1) {
         tAutoCheckrefresh->setInterval(WsOptionInt(QStringLiteral("AUTO_REFRESH_CHECK_IDLE")) * 1000);
-        tAutoCheckrefresh->start();
+        // A window timer of interval 0 would fire at every idle turn of the event loop: an
+        // interval of 0 means no refresh.
+        if (tAutoCheckrefresh->interval() > 0)
+            tAutoCheckrefresh->start();
     }
 }
 
@@ -639,7 +656,11 @@ void TfFRONT::tAutoCheckrefreshTimer()
     tAutoCheckrefresh->stop();
     struct Again {
         QTimer* t;
-        ~Again() { t->start(); }
+        ~Again()
+        {
+            if (t->interval() > 0)
+                t->start();
+        }
     } again{tAutoCheckrefresh};
     try {
         ShowCheckTimes();

@@ -87,7 +87,10 @@ void TfFRONT::PaintChecks(std::int64_t activeId)
     const int call = static_cast<int>(CallType);
     QString sql = QStringLiteral("select CH.* ");
     TParams params;
-    if (CallType == TCallType::ctReservation) {
+    if (!cur_uid.isEmpty()) {
+        sql += QStringLiteral("from Z$FRONT_FIND_CHECKS_BY_UID(:SHIFTS_ID, :UID) CH");
+        params = {id(shift), cur_uid};
+    } else if (CallType == TCallType::ctReservation) {
         sql += QStringLiteral("from Z$JOR_CHECKS_S_FF(:CURR_USER, :CURR_WS, :IN_GRP_ID, null, null, null, :EMPLOYEE_ID) CH");
         params = {userId(), wsId(), id(-1), employeeId()};
     } else {
@@ -276,8 +279,10 @@ void TfFRONT::reloadLines(std::int64_t locateLineId)
     m_lines.reset();
     const std::int64_t current = FrontCheck() ? FrontCheck()->ID() : 0;
     m_linesCheque = current;
-    if (current <= 0)
+    if (current <= 0) {
+        SetPackageButtons();
         return;
+    }
     QString sql = QString::fromLatin1(kLinesStatement);
     if (!m_linesOrder.isEmpty())
         sql += QStringLiteral(" order by ") + m_linesOrder;
@@ -294,9 +299,13 @@ void TfFRONT::reloadLines(std::int64_t locateLineId)
     } else if (locateLineId == 0) {
         m_lines->last();
     }
-    // The timer buttons follow the current line.
-    m_lines->events.afterScroll = [this](dataset::Query&) { SetTimerButtons(); };
+    // The timer and package buttons follow the current line.
+    m_lines->events.afterScroll = [this](dataset::Query&) {
+        SetTimerButtons();
+        SetPackageButtons();
+    };
     SetTimerButtons();
+    SetPackageButtons();
 }
 
 bool TfFRONT::appendLine(std::int64_t lineId, fbsql::Transaction* tr)

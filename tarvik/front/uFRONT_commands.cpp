@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 namespace tarvik {
 
@@ -242,11 +243,16 @@ void TfFRONT::btPayExecute()
     if (CheckFormBusy())
         return;
     CloseScanners(BComList);
+    // Nothing of the screen's own refreshes the cheque while the payment works on it.
+    const TTimerPause refreshPaused(tAutoCheckrefresh);
+    tAutoWeight->stop();
     struct Reopen {
         TfFRONT& s;
         ~Reopen()
         {
             OpenScanners(s.BComList, [](TBComPort&) { ShowErrorMessage(QStringLiteral("wrongscaninghardware")); });
+            if (s.FAutoWeight)
+                s.tAutoWeight->start();
         }
     } reopen{*this};
     const std::int64_t cheque = currentCheque();

@@ -3,6 +3,7 @@
 #include "tarvik/front/uFRONT.h"
 
 #include "common/dataset/query.h"
+#include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -23,6 +24,7 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -87,6 +89,29 @@ void TfFRONT::setUpLinesGrid()
     dbgCheck->OnColumnMoved = [this](int, int) { ColMoved = true; };
     dbgCheck->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dbgCheck->viewport()->installEventFilter(this);
+    pmLines = new QMenu(this);
+    pmLines->setObjectName(QStringLiteral("pm"));
+    acColPref = new QAction(QStringLiteral("Column Preferences"), this);
+    acColPref->setObjectName(QStringLiteral("acColPref"));
+    pmLines->addAction(acColPref);
+    connect(acColPref, &QAction::triggered, this, [this] { acColPrefExecute(); });
+}
+
+void TfFRONT::acColPrefExecute()
+{
+    if (!dbgCheck->ColumnSett())
+        return;
+    // The workstation's layout is an administrator's to store; the base form reads it back
+    // at the next show (LoadGrids), the titles with it.
+    if (CurrentSession().IsAdmin() && mainConnection()) {
+        auto tr = CreateWriteTransaction(*mainConnection());
+        SqlExecValue(QStringLiteral("execute procedure FRONT_GRID_SET(:WS_ID, :FORM_NAME, :GRID_NAME, :GRID)"),
+                     {id(CurrentSession().WSID()), frontFormName(), gridStoreName(dbgCheck), dbgCheck->saveColumns()},
+                     tr.get());
+        tr->commit();
+    }
+    SaveColumns(dbgCheck);
+    fitLineColumns();
 }
 
 void TfFRONT::fitLineColumns()
@@ -104,8 +129,11 @@ void TfFRONT::fitLineColumns()
     QList<GridColumn> columns = kLineColumns();
     for (GridColumn& c : columns)
         for (const GridColumn& shown : current)
-            if (shown.fieldName.compare(c.fieldName, Qt::CaseInsensitive) == 0)
+            if (shown.fieldName.compare(c.fieldName, Qt::CaseInsensitive) == 0) {
                 c.title = shown.title;
+                // The tick is always there: it deletes a line.
+                c.visible = shown.visible || c.fieldName == QLatin1String("ID");
+            }
     int used = 0;
     GridColumn* name = nullptr;
     for (GridColumn& c : columns) {
@@ -268,9 +296,15 @@ void TfFRONT::dbgCheckCellClick(const QString& fieldName)
                          m_lines->value(QStringLiteral("PRICE_GROUP_ID")).toString(), goods);
             return;
         }
-        // Package and billiard lines change by their timers, which this screen does not run.
-        if (package > 0 || billiard)
+        // A package line changes by its entry and exit, a table line by its timer: a touch on
+        // the count of a running table bills it now, the background refresh held meanwhile.
+        if (package > 0)
             return;
+        if (billiard) {
+            if (acStopTimer && acStopTimer->isVisible())
+                billRunningTableNow();
+            return;
+        }
         const bool canCount = HasFrontRight(QStringLiteral("CAN_CHANGE_COUNT"));
         if (!canCount && !HasFrontRight(QStringLiteral("CAN_DEL_RECORD")))
             return;

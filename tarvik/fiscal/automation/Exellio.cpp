@@ -3,6 +3,8 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/fiscal/fiscal_device.h"
 
+#include <cmath>
+
 namespace tarvik::fiscal {
 
 namespace {
@@ -110,6 +112,33 @@ bool ExellioPrintCheck(dataset::Query& Lines, const QString&, Money& ChangeSum, 
     fp->CloseFiscalReceipt();
     fp->ClosePort();
     return true;
+}
+
+void ExellioPrintHotelLine(std::uint8_t PortNumber, int Speed, int Article, int TaxGroup, const QString& Name,
+                           double Sum, double Discount, double Cash, double Card, double Credit)
+{
+    onPort(PortNumber, Speed, [&](IDatecs& fp) {
+        if (Sum < 0)
+            fp.OpenReturnReceipt(1, g_password, 1);
+        else
+            fp.OpenFiscalReceipt(1, g_password, 1);
+        const double price = std::fabs(Sum);
+        fp.GetArticle(Article);
+        if (fp.s1() == QLatin1String("F"))
+            fp.SetArticle(Article, TaxGroup, 1, price, g_password, Name);
+        fp.RegistrAndDisplayItem(Article, 1, 0, 0);
+        if (Discount != 0)
+            fp.SubTotal(0, Discount);
+        bool paid = false;
+        for (const auto& [kind, amount] : {std::pair{1, Cash}, std::pair{2, Credit}, std::pair{4, Card}})
+            if (amount > 0) {
+                fp.Total(QString(), kind, amount);
+                paid = true;
+            }
+        if (!paid)
+            fp.Total(QString(), 1, 0);
+        fp.CloseFiscalReceipt();
+    });
 }
 
 int ExellioGetFiscalGroup(dataset::Query& lines, QVariant& subdivision)

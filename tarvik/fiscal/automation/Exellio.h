@@ -34,6 +34,12 @@ void ExellioPrintCopy(std::uint8_t PortNumber, int Speed);
 void ExellioVoidCheck(std::uint8_t PortNumber, int Speed);
 void ExellioPrintZeroCheck(std::uint8_t PortNumber, int Speed);
 void ExellioIndicate(std::uint8_t PortNumber, int Speed, const QString& Text);
+// One line of a hotel cheque as a receipt of its own: a sale, or a return for a refund
+// (a negative sum); the article programmed at |sum| when the printer does not know it; the
+// discount on the subtotal; paid cash, credit, card with the amounts above 0 (cash 0 when
+// none is).
+void ExellioPrintHotelLine(std::uint8_t PortNumber, int Speed, int Article, int TaxGroup, const QString& Name,
+                           double Sum, double Discount, double Cash, double Card, double Credit);
 // The line's fiscal group from its price-list group (0 when none) and its subdivision.
 int ExellioGetFiscalGroup(dataset::Query& lines, QVariant& subdivision);
 

@@ -4,6 +4,7 @@
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 #include "test/emulators/automation_fp/datecs3141_emulator.h"
+#include "test/emulators/automation_fp/exellio_emulator.h"
 #include "test/emulators/automation_fp/exellio_new_emulator.h"
 #include "test/emulators/automation_fp/iks_emulator.h"
 #include "test/emulators/automation_fp/maria_emulator.h"
@@ -297,6 +298,58 @@ TEST_F(HotelFitness, OnTheDatecsOnlyLinesWithGoodsPrintEachAsAReceipt)
     EXPECT_EQ(receipts[0].items, test::lines({(std::to_string(stay) + ";1.000;300.00").c_str()}));
     EXPECT_EQ(receipts[0].totals, test::lines({"1;280.00"}));
     EXPECT_TRUE(receipts[1].isReturn);
+}
+
+// The Datecs hotel receipt prints each line's comment under its item, inside the receipt.
+TEST_F(HotelFitness, OnTheDatecsALinesCommentPrintsUnderItsItem)
+{
+    test::Datecs3141Emulator fp;
+    mapCom(4, fp.devicePath());
+    addDevice(kFp81, ftDatecs, 4);
+    hotelDevice(kFp81);
+    option(QStringLiteral("HT_TAX_GROUP"), 1);
+    hotelLine(1, true, units(300));
+    hotelLine(2, true, units(100));
+    exec("update JOR_HT_CHECKS_DT set GOODS_ID = 900");
+    exec("update JOR_HT_CHECKS_DT set DESCR = 'Room 12, 3 nights' where ID = 1");
+    auto tr = CreateMainWriteTransaction();
+    EXPECT_TRUE(printHotel(*tr, 400, 0, 0, 0));
+    EXPECT_TRUE(op.shown.isEmpty()) << op.shown.join('\n').toStdString();
+    const auto receipts = fp.closed();
+    ASSERT_EQ(receipts.size(), 2u) << ::testing::PrintToString(fp.transcript());
+    EXPECT_EQ(receipts[0].texts, test::lines({"Room 12, 3 nights"}));
+    EXPECT_EQ(receipts[1].texts, test::lines({""})) << "a line without a comment sends an empty text";
+}
+
+// The old Exellio prints the hotel cheque as the Datecs does: one receipt per line that has
+// goods, a refund as a return receipt, the article programmed at the line's sum, the
+// discount on the subtotal and the cheque's amounts paid cash, credit, card.
+TEST_F(HotelFitness, OnTheOldExellioEachLineWithGoodsIsAReceiptAndARefundAReturn)
+{
+    test::ExellioEmulator fp;
+    mapCom(4, fp.devicePath());
+    addDevice(kFp81, ftExellio, 4);
+    hotelDevice(kFp81);
+    option(QStringLiteral("HT_TAX_GROUP"), 2);
+    hotelLine(1, true, units(300), units(-30));
+    hotelLine(2, false, units(50), {}, "Sauna");
+    hotelLine(3, false, units(-20), {}, "Minibar");
+    exec("update JOR_HT_CHECKS_DT set GOODS_ID = 900 where ID in (1, 3)");
+    auto tr = CreateMainWriteTransaction();
+    EXPECT_TRUE(printHotel(*tr, 200, 50, 0, 20));
+    EXPECT_TRUE(op.shown.isEmpty()) << op.shown.join('\n').toStdString();
+    const auto receipts = fp.closedReceipts();
+    ASSERT_EQ(receipts.size(), 2u) << "the sauna has no goods";
+    const int stay = GetFiscalCode(QStringLiteral("Room"), 2, units(300), kFp81);
+    const int minibar = GetFiscalCode(QStringLiteral("Minibar"), 2, units(-20), kFp81);
+    EXPECT_FALSE(receipts[0].isReturn);
+    EXPECT_EQ(receipts[0].items, test::lines({(std::to_string(stay) + ";1.0000").c_str()}));
+    EXPECT_EQ(fp.articles().at(std::to_string(stay)), "2;1;300.00;Room");
+    EXPECT_EQ(receipts[0].subtotals, test::lines({"-30.00"}));
+    EXPECT_EQ(receipts[0].totals, test::lines({"1;200.00", "2;20.00", "4;50.00"}));
+    EXPECT_TRUE(receipts[1].isReturn);
+    EXPECT_EQ(fp.articles().at(std::to_string(minibar)), "2;1;20.00;Minibar") << "programmed at the refund's size";
+    EXPECT_FALSE(fp.receiptOpen());
 }
 
 TEST_F(HotelFitness, OnTheMgRegistrarTheChequeIsOneDocumentAndARefundFirstMakesItAReturn)

@@ -4,6 +4,7 @@
 // count-down is paused; the billing rules of the database at their boundaries.
 #include "common/fbexception/fbexception.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/devices/serial/relay_board.h"
 #include "tarvik/front/front_check.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -311,3 +313,71 @@ TEST_F(BilliardTest, TheHourTariffIsBilledByTheStartedHourLessThePackage)
 }
 
 }  // namespace
+
+namespace {
+
+// The count cell of the first line, pressed as a waiter presses it.
+void pressCount(TfFRONT& screen)
+{
+    TUDBGrid* grid = screen.dbgCheck;
+    int column = -1;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (grid->fieldNameOfColumn(c).compare(QLatin1String("CNT"), Qt::CaseInsensitive) == 0)
+            column = c;
+    ASSERT_GE(column, 0);
+    const QModelIndex cell = grid->model()->index(0, column);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// The background refresh runs every AUTO_REFRESH_CHECK_IDLE seconds, never at an interval of
+// 0 (a window timer of 0 fires at every idle turn); a touch on the count of a running table
+// bills it at once with the refresh held, also while the database's refusal is shown, and
+// gives the refresh back afterwards.
+TEST_F(BilliardTest, ATouchOnARunningTablesCountBillsItNowWithTheRefreshHeld)
+{
+    option("AUTO_REFRESH_CHECK", 1);
+    option("AUTO_REFRESH_CHECK_IDLE", 0);
+    showCheque();
+    EXPECT_FALSE(screen->tAutoCheckrefresh->isActive()) << "an interval of 0 does not run";
+    screen->hide();
+    option("AUTO_REFRESH_CHECK_IDLE", 60);
+    showCheque();
+    ASSERT_TRUE(screen->tAutoCheckrefresh->isActive());
+    EXPECT_EQ(screen->tAutoCheckrefresh->interval(), 60000);
+
+    button("btStartTimer")->click();
+    QApplication::processEvents();
+    ASSERT_EQ(timers(), 1);
+    ASSERT_TRUE(button("btStopTimer")->isVisible());
+    exec("update JOR_CHECKS_TIMERS set ON_TIME = dateadd(-90 minute to current_timestamp) where CHECK_DT_ID = :D",
+         {id(kLine)});
+    pressCount(*screen);
+    EXPECT_DOUBLE_EQ(value("select SUM_ from JOR_CHECKS_DT where ID = :D", {id(kLine)}).toDouble(), 200)
+        << "an hour and a half bills two started hours at 100";
+    EXPECT_EQ(value("select count(*) from JOR_CHECKS_TIMERS where CHECK_DT_ID = :D and OFF_TIME is null", {id(kLine)})
+                  .toInt(),
+              1)
+        << "the table keeps running";
+    EXPECT_TRUE(screen->tAutoCheckrefresh->isActive());
+
+    // The database refuses the billing: the message shows while the refresh is held.
+    exec("create exception TEST_REFUSED 'the billing is refused'");
+    exec("create trigger TEST_REFUSE_BILLING for JOR_CHECKS_DT before update as begin exception TEST_REFUSED; end");
+    bool heldWhileShown = false;
+    QString told;
+    onModalOf<QDialog>(
+        [&](QDialog* box) {
+            heldWhileShown = !screen->tAutoCheckrefresh->isActive();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("Message")))
+                told = label->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        true);
+    pressCount(*screen);
+    EXPECT_FALSE(told.isEmpty());
+    EXPECT_TRUE(heldWhileShown);
+    EXPECT_TRUE(screen->tAutoCheckrefresh->isActive()) << "given back after the error";
+}

@@ -661,3 +661,33 @@ TEST_F(DemoHallFiscalSale, ADemoSaleOnAMiniFP01DeviceRowPrintsItsFiscalReceiptOn
     EXPECT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = :ID and IS_NONAME = 1", {id(cheque)}).toInt(), 1);
     screen->hide();
 }
+
+// The background refresh is held while the payment window is open and given back the state
+// it had when the window closes: running again when it ran, still off when it was off.
+TEST_F(OrderToPayment, ThePaymentHoldsTheBackgroundRefreshUntilItCloses)
+{
+    screen->pChecks->setFixedWidth(3 * 185);
+    option(QStringLiteral("AUTO_REFRESH_CHECK"), 1);
+    option(QStringLiteral("AUTO_REFRESH_CHECK_IDLE"), 30);
+    screen->show();
+    QApplication::processEvents();
+    screen->btNewExecute();
+    ASSERT_GT(FrontCheck()->ID(), 0);
+    press(kPizza, "Margherita");
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running);
+        if (!running)
+            screen->SetAutoRefresh(false);
+        ASSERT_EQ(screen->tAutoCheckrefresh->isActive(), running);
+        bool activeInside = true;
+        QPointer<QTimer> leave = onModalOf<TfFRONT_PAYMENT>([&](TfFRONT_PAYMENT* w) {
+            activeInside = screen->tAutoCheckrefresh->isActive();
+            w->acClose->trigger();
+        });
+        screen->btPay->trigger();
+        delete leave.data();
+        EXPECT_FALSE(activeInside) << "held while the payment is open";
+        EXPECT_EQ(screen->tAutoCheckrefresh->isActive(), running);
+    }
+    screen->hide();
+}

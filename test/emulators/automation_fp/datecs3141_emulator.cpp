@@ -71,13 +71,16 @@ std::string Datecs3141Emulator::answer(const std::vector<std::string>& f)
         m_articles[arg(1)] = arg(2);
         return "0;";
     }
-    if (w == "RegistrItem" || w == "AbsDiscSubTotal" || w == "SubTotal" || w == "Total" || w == "CloseFiscalReceipt") {
+    if (w == "RegistrItem" || w == "AbsDiscSubTotal" || w == "SubTotal" || w == "Total" || w == "CloseFiscalReceipt" ||
+        w == "PrintFiscalText") {
         if (!m_open)
             return "3;no receipt open";
         if (w == "RegistrItem") {
             if (!m_articles.count(arg(1)))
                 return "6;unknown article";
             m_receipt.items.push_back(arg(1) + ";" + arg(2) + ";" + arg(3));
+        } else if (w == "PrintFiscalText") {
+            m_receipt.texts.push_back(arg(1));
         } else if (w == "AbsDiscSubTotal") {
             m_receipt.discounts.push_back(arg(1));
         } else if (w == "Total") {

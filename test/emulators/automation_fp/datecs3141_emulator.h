@@ -18,6 +18,7 @@ public:
         std::vector<std::string> items;  // "code;qty;price"
         std::vector<std::string> totals; // "mode;sum"
         std::vector<std::string> discounts;
+        std::vector<std::string> texts;  // fiscal text lines, in order
     };
     Datecs3141Emulator() = default;
     ~Datecs3141Emulator() override { stop(); }
