@@ -1,11 +1,13 @@
 #pragma once
-// The goods card: the goods row and, on tabs, its barcodes, extra units, models, extra
-// parameters and dated customs codes, all written in the write transaction of the
-// catalogue frame that opened the card, so that OK keeps and Cancel drops the goods and
-// its lists together. A new goods is stored (and
-// edited on) before its lists get rows.
+// The goods card: the goods row with its picture and, on tabs, its barcodes, extra units,
+// seasonal coefficients, replacements, models, extra parameters and dated customs codes, all written in the write
+// transaction of the catalogue frame that opened the card, so that OK keeps and Cancel drops the goods and its lists
+// together. A new goods is stored (and edited on) before its lists get rows.
+#include "common/dataset/update_sql.h"
 #include "tarvik/forms/UfEditor.h"
 #include "tarvik/forms/uGeoGrid.h"
+
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -16,16 +18,21 @@ namespace tarvik {
 class TUDBCalcEdit;
 class TUDBCheckBox;
 class TUDBEdit;
+class TUDBImage;
 class TUDBLookupCombo;
 
 class TfDIC_GOODS_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfDIC_GOODS_EDITOR(QWidget* owner = nullptr);
+    ~TfDIC_GOODS_EDITOR() override;
 
     QTabWidget* pcGoods = nullptr;
     QWidget* tsGeneral = nullptr;
     QWidget* tsUnits = nullptr;
+    QWidget* tsSeasCoef = nullptr;
+    // Built with its lists, its tab hidden.
+    QWidget* tsReplacement = nullptr;
     QWidget* tsModels = nullptr;
     QWidget* tsAdditional = nullptr;
     QWidget* tsTaxService = nullptr;
@@ -44,6 +51,13 @@ public:
     TUDBEdit* edDESCR = nullptr;
     uGeoGrid::TfrGrid* dbgBarcodes = nullptr;
     uGeoGrid::TfrGrid* dbgUnits = nullptr;
+    uGeoGrid::TfrGrid* dbgSeasCoef = nullptr;
+    uGeoGrid::TfrGrid* dbgReplDate = nullptr;
+    uGeoGrid::TfrGrid* dbgRepl = nullptr;
+    // The picture, read and written by a query of its own (qrImage) once the goods row is
+    // stored; until then it cannot be loaded.
+    TUDBImage* imgPic = nullptr;
+    std::unique_ptr<dataset::Query> qrImage;
     uGeoGrid::TfrGrid* frModels = nullptr;
     uGeoGrid::TfrGrid* frAdditionalParams = nullptr;
     uGeoGrid::TfrGrid* frUKTZEDCodes = nullptr;
@@ -56,9 +70,20 @@ public:
     // database refuses it.
     bool PostNewGoods();
     void edNameChange();
+    void tsSeasCoefShow();
+    // Opens the picture query on the stored goods row in the card's transaction, in edit.
+    void OpenImage();
+    void BindDataSource(QObject* component) override;
+
+protected:
+    // OK stores the picture before the catalogue commits the card.
+    void done(int r) override;
 
 private:
     void pcGoodsChanged(int index);
+    void setUpPages();
+    dataset::UpdateSql m_imageUpdate;
+    bool m_seasCoefOpened = false;
     void setUpFrame(uGeoGrid::TfrGrid* frame, const QString& table, const QString& generator, const QString& param);
     int m_lastTab = 0;
 };
