@@ -15,6 +15,8 @@
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/devices/scales/magellan_scale.h"
 #include "tarvik/forms/UfDicEx.h"
 #include "tarvik/forms/filter_text.h"
 
@@ -501,6 +503,53 @@ TfDIC_GOODS_BARCODES_EDITOR::TfDIC_GOODS_BARCODES_EDITOR(QWidget* owner) : TfEdi
         }
     });
     setActiveControl(edBARCODE);
+}
+
+TfDIC_GOODS_BARCODES_EDITOR::~TfDIC_GOODS_BARCODES_EDITOR()
+{
+    FreeScanners(BComList);
+    if (m_scales)
+        devices::scales::FreeAutoWeightScales();
+}
+
+void TfDIC_GOODS_BARCODES_EDITOR::FormCreate()
+{
+    TfEditor::FormCreate();
+    BComList = CreateScanners(CurrentSession().WSID(), QVariant(), true,
+                              [this](TBComPort&, const QByteArray& bytes) { ScannerReceive(bytes); });
+    OpenScanners(BComList, [](TBComPort&) {
+        if (TUDBDialogs* dlg = MainGridFrameSources().dlg)
+            dlg->Error(dlg->GetMessage(QStringLiteral("wrongscaninghardware")));
+    });
+    if (WsOptionInt(QStringLiteral("IS_AUTO_WEIGHT")) != 0) {
+        m_scales = true;
+        devices::scales::CreateAutoWeightScales([this](const QString& barcode) { edBARCODE->setText(barcode); },
+                                                [](double) {});
+    }
+}
+
+void TfDIC_GOODS_BARCODES_EDITOR::ScannerReceive(const QByteArray& bytes)
+{
+    if (std::exchange(m_scanEnded, false))
+        m_scan.clear();
+    for (const char b : bytes) {
+        const QChar c(static_cast<uchar>(b));
+        if (c == u'\r' || c == u'\n') {
+            m_scanEnded = !m_scan.isEmpty();
+            continue;
+        }
+        if (m_scanEnded) {
+            m_scan.clear();
+            m_scanEnded = false;
+        }
+        m_scan += c;
+    }
+    dataset::Query* q = DataSource();
+    if (!q || !q->isActive() || m_scan.isEmpty())
+        return;
+    if (q->state() == dataset::State::Browse)
+        q->edit();
+    q->setValue(QStringLiteral("BARCODE"), m_scan);
 }
 
 void TfDIC_GOODS_BARCODES_EDITOR::btMakeBarcodeClick()

@@ -4,6 +4,7 @@
 // transaction of the catalogue frame that opened the card, so that OK keeps and Cancel drops the goods and its lists
 // together. A new goods is stored (and edited on) before its lists get rows.
 #include "common/dataset/update_sql.h"
+#include "tarvik/core/scanners.h"
 #include "tarvik/forms/UfEditor.h"
 #include "tarvik/forms/uGeoGrid.h"
 
@@ -88,19 +89,31 @@ private:
     int m_lastTab = 0;
 };
 
-// One barcode of the goods card: typed, scanned or generated, and checked against the
-// barcodes of other goods when the editor closes with OK.
+// One barcode of the goods card: typed, scanned (the workstation's serial scanners and,
+// with IS_AUTO_WEIGHT, its scanner-scales, while the editor is open) or generated, and
+// checked against the barcodes of other goods when the editor closes with OK.
 class TfDIC_GOODS_BARCODES_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfDIC_GOODS_BARCODES_EDITOR(QWidget* owner = nullptr);
+    ~TfDIC_GOODS_BARCODES_EDITOR() override;
     TUDBEdit* edBARCODE = nullptr;
     QPushButton* btMakeBarcode = nullptr;
+    TScannerList BComList;
+    void FormCreate() override;
     // The generate button: the workstation's prefix and length, the goods id as the code.
     void btMakeBarcodeClick();
+    // What a scanner port delivers: the scan so far, without its CR LF, becomes the
+    // barcode; a line end closes the scan, so the next bytes start a new one.
+    void ScannerReceive(const QByteArray& bytes);
 
 protected:
     void done(int r) override;
+
+private:
+    QString m_scan;
+    bool m_scanEnded = false;
+    bool m_scales = false;
 };
 
 // One extra unit of a goods: the unit and how many base units it holds.

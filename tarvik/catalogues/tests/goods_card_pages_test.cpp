@@ -6,10 +6,13 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/images.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
+#include "test/emulators/serial_device/port_map.h"
+#include "test/emulators/serial_device/serial_device.h"
 #include "test/support/modal.h"
 
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -327,4 +330,45 @@ TEST_F(GoodsCardPages, TheCardRendersItsPicturePageAndCoefficients)
         }
         card->reject();
     }));
+}
+
+// A scan on the workstation's serial scanner fills the barcode being edited; the line end
+// closes it, so the next scan replaces it.
+TEST_F(GoodsCardPages, AScannerOfTheWorkstationFillsTheBarcodeWhileItsEditorIsOpen)
+{
+    tarvik::test::SerialDevice dev;
+    tarvik::test::PortMap map;
+    map.map(7, dev.devicePath());
+    run(QStringLiteral("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, COM_PORT_NUM, SCAN_CODE_LENGTH) "
+                       "values (gen_id(GEN_CFG_HARDWARE_ID, 1), 1, 1, 0, 7, 13)"));
+    QStringList seen;
+    int ports = -1;
+    EXPECT_TRUE(inCard(false, [&](TfDIC_GOODS_EDITOR* card) {
+        onModalAbove(card, [&](QWidget* w) {
+            auto* ed = qobject_cast<TfDIC_GOODS_BARCODES_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            ports = static_cast<int>(ed->BComList.size());
+            const auto waitText = [ed](const QString& text) {
+                QElapsedTimer t;
+                t.start();
+                while (ed->edBARCODE->text() != text && t.elapsed() < 3000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                return ed->edBARCODE->text();
+            };
+            dev.send("48200");
+            dev.send("00000031\r\n");
+            seen << waitText(QStringLiteral("4820000000031"));
+            dev.send("4820000000048\r\n");
+            seen << waitText(QStringLiteral("4820000000048"));
+            ed->accept();
+        });
+        EXPECT_TRUE(card->dbgBarcodes->ExecuteGridAction(eacAdd));
+        card->accept();
+    }));
+    EXPECT_EQ(ports, 1);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("4820000000031"), QStringLiteral("4820000000048")}));
+    EXPECT_EQ(other(QStringLiteral(
+                        "select count(*) from DIC_GOODS_BARCODES where GOODS_ID = 2406 and BARCODE = '4820000000048'"))
+                  .toInt(),
+              1);
 }
