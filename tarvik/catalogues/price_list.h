@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSplitter;
 
@@ -41,6 +42,20 @@ public:
     QAction* acShowPrices = nullptr;
     // The in-place editor of a price cell.
     QLineEdit* edPriceCell = nullptr;
+    // The scan mode (F9): typed characters fill FBuffer, Enter shows the price rows of
+    // the goods of that barcode in the selected price group.
+    QAction* acScanMode = nullptr;
+    QAction* acScanExecute = nullptr;
+    TUPanel* pScanner = nullptr;
+    QLabel* lScanner = nullptr;
+    bool FScanMode = false;
+    QString FBuffer;
+    // Ctrl+Up and Ctrl+Down move the splitter between the goods and their prices by 10
+    // pixels.
+    QAction* acMoveUp = nullptr;
+    QAction* acMoveDown = nullptr;
+    // The currency rates, offered in the goods' pop-up menu with USE_CURRENCY_RATE 1.
+    QAction* acShowCurrencyRate = nullptr;
 
     bool EditCNT = false;
     QVariant old_price;
@@ -65,6 +80,12 @@ public:
     void StartPriceEdit(uGeoGrid::TfrGrid* grid, const QString& typed);
     // Writes the typed price into the row being typed in and stores it.
     void FinishPriceEdit();
+    // Switches the scan mode on or off (nothing when it already is so).
+    void SetScanMode(bool on);
+    void acScanExecuteExecute();
+    // The detail area (dated prices or mobile POS discounts) taller (up) or lower.
+    void MoveSplitter(bool up);
+    void acShowCurrencyRateExecute();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +94,10 @@ private:
     // Defined with the mobile POS discounts' editor.
     void createMposDiscounts();
     void setUpMposDiscounts();
+    // Defined with the scan mode and the splitter keys.
+    void createTools();
+    void setUpTools();
+    bool scanKey(QObject* watched, QEvent* event);
     void mposRights();
     void detailRights();
     void afterGroupEdited();
