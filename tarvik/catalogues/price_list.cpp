@@ -550,6 +550,7 @@ TfDIC_PRICE_LIST_GRP_EDITOR::TfDIC_PRICE_LIST_GRP_EDITOR(QWidget* owner) : TfEdi
         control<TUDBCalcEdit>(this, "edFRONT_SERVICE_PERCENT", "FRONT_SERVICE_PERCENT", QRect(284, 122, 128, 24));
     SetAnchors(edNAME, akLeft | akTop | akRight);
     SetAnchors(edGOODS_GRP_ID, akLeft | akTop | akRight);
+    createModifiers();
     InstallAligner(this);
     setActiveControl(edNAME);
 }

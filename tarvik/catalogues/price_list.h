@@ -12,6 +12,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QSplitter;
 
 namespace tarvik {
@@ -115,6 +117,19 @@ public:
     TUDBComboBoxEx* cbFISCAL_GROUP = nullptr;
     TUDBCalcEdit* edINC_PERCENT = nullptr;
     TUDBCalcEdit* edFRONT_SERVICE_PERCENT = nullptr;
+    // The modifiers offered with the group's goods: checking one assigns it at once in the
+    // tree's write transaction, so Cancel takes it back with the group.
+    QListWidget* clbModifiers = nullptr;
+    TUDBCheckBox* cbIS_MODIFIER_MUST_BE_SPEC = nullptr;
+    QList<qlonglong> aModifiers;
+
+    void FormCreate() override;
+    void clbModifiersClick(QListWidgetItem* item);
+
+private:
+    // Defined with the modifier list.
+    void createModifiers();
+    bool m_loadingModifiers = false;
 };
 
 // A price row: its price, whether it is sold and its own percent.

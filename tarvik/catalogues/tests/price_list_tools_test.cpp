@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -209,4 +210,51 @@ TEST_F(PriceListTools, WithRatesInUseTheGoodsMenuOpensTheRatesWhichWriteEachRate
     EXPECT_EQ(m_dlg.GetMessage(QStringLiteral("erCHK_JOR_CURRENCY_RATE_RATE")),
               QStringLiteral("Курс має бути більшим за нуль"));
     EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_CURRENCY_RATE")).toInt(), 1);
+}
+
+// Checking a modifier in the group editor assigns it in the tree's transaction: Cancel
+// takes it back, OK keeps it, and the order screen's modifier list of that group then
+// shows only the group's modifiers while other groups still show every one.
+TEST_F(PriceListTools, AModifierCheckedInTheGroupEditorIsKeptOnOkOnlyAndNarrowsTheGroupsModifiers)
+{
+    const QString frontList = QStringLiteral("select count(*) from Z$DIC_MODIFIER_S_F(0, 1, 1, ?, 0)");
+    const int all = other(frontList, {QVariant::fromValue<qlonglong>(2401)}).toInt();
+    ASSERT_GE(all, 2);
+    for (const bool ok : {false, true}) {
+        m_form.reset();
+        TfDIC_PRICE_LIST* f = open();
+        QStringList listed;
+        int visibleBeforeCommit = -1;
+        bool checkedOnOpen = true;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* ed = qobject_cast<TfDIC_PRICE_LIST_GRP_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            for (int i = 0; i < ed->clbModifiers->count(); ++i)
+                listed << ed->clbModifiers->item(i)->text();
+            const int at = static_cast<int>(listed.indexOf(QStringLiteral("Гостріше")));
+            ASSERT_GE(at, 0);
+            ASSERT_EQ(ed->aModifiers.value(at), 5492);
+            checkedOnOpen = ed->clbModifiers->item(at)->checkState() == Qt::Checked;
+            ed->clbModifiers->item(at)->setCheckState(Qt::Checked);
+            visibleBeforeCommit = other(QStringLiteral("select count(*) from DIC_PRICE_LIST_GRP_MOD")).toInt();
+            if (const QByteArray folder = qgetenv("TARVIK_RENDER_DIR"); !folder.isEmpty())
+                ed->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/price_group_editor.png"));
+            if (ok)
+                ed->accept();
+            else
+                ed->reject();
+        });
+        EXPECT_EQ(f->frTree->ExecuteTreeAction(eacEdit), ok);
+        EXPECT_TRUE(script.done());
+        EXPECT_FALSE(checkedOnOpen);
+        EXPECT_EQ(listed.size(), all);
+        EXPECT_EQ(visibleBeforeCommit, 0) << "the assignment waits for the group's OK";
+        EXPECT_EQ(other(QStringLiteral(
+                            "select count(*) from DIC_PRICE_LIST_GRP_MOD where GRP_ID = 2402 and MODIFIER_ID = 5492"))
+                      .toInt(),
+                  ok ? 1 : 0);
+    }
+    EXPECT_EQ(other(frontList, {QVariant::fromValue<qlonglong>(2402)}).toInt(), 1);
+    EXPECT_EQ(other(frontList, {QVariant::fromValue<qlonglong>(2401)}).toInt(), all);
 }
