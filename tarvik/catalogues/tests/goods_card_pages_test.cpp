@@ -3,6 +3,7 @@
 #include "tarvik/catalogues/goods_editor.h"
 
 #include "common/fbexception/db_error_translation.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/images.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
@@ -13,9 +14,11 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -371,4 +374,45 @@ TEST_F(GoodsCardPages, AScannerOfTheWorkstationFillsTheBarcodeWhileItsEditorIsOp
                         "select count(*) from DIC_GOODS_BARCODES where GOODS_ID = 2406 and BARCODE = '4820000000048'"))
                   .toInt(),
               1);
+}
+
+// The stock column sums the goods' stock; a click on it lists the stock by subdivision
+// under the goods' name, or says that there is none.
+TEST_F(GoodsCardPages, AClickOnTheStockShowsTheGoodsStockBySubdivision)
+{
+    run(QStringLiteral("insert into REG_GOODS_BALANCE (GOODS_ID, SUBDIVISION_ID, GOOD_CNT) values (2406, 5102, 3.5)"));
+    run(QStringLiteral("insert into REG_GOODS_BALANCE (GOODS_ID, SUBDIVISION_ID, GOOD_CNT) values (2406, 5101, 12)"));
+    run(QStringLiteral("insert into REG_GOODS_BALANCE (GOODS_ID, SUBDIVISION_ID, GOOD_CNT) values (2406, 5600, 0)"));
+    m_form.reset();
+    TfDIC_GOODS* f = openForm(900, 520);
+    ASSERT_TRUE(f->frTree->SelectNode(5111));
+    QTest::qWait(5);
+    dataset::Query* q = f->frMaster->qr();
+    q->fetchAll();
+    TUDBGrid* grid = f->frMaster->GridDB();
+    const auto clickStock = [&](qlonglong goods) {
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(goods)}));
+        const QModelIndex cell = grid->model()->index(q->currentRow(), q->fieldIndex(QStringLiteral("ACC_GOODS")));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    };
+    const auto labels = [f] {
+        QStringList texts;
+        for (QLabel* l : f->sbGoodsLeaves->widget()->findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                texts << l->text();
+        return texts;
+    };
+    clickStock(2406);
+    EXPECT_DOUBLE_EQ(q->value(QStringLiteral("ACC_GOODS")).toDouble(), 15.5);
+    ASSERT_TRUE(f->ppGoodsLeaves->isVisible());
+    EXPECT_EQ(f->ppGoodsLeaves->width(), 300);
+    // By subdivision name; a subdivision with nothing left is not listed.
+    EXPECT_EQ(labels(), (QStringList{QStringLiteral("Кава американо"), QStringLiteral("Бар"), QStringLiteral("3.500"),
+                                     QStringLiteral("Кухня"), QStringLiteral("12.000")}));
+    EXPECT_TRUE(f->sbGoodsLeaves->widget()->findChild<QLabel*>(QStringLiteral("lGoodsName"))->font().bold());
+    if (const QByteArray folder = qgetenv("TARVIK_RENDER_DIR"); !folder.isEmpty())
+        f->ppGoodsLeaves->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/goods_stock.png"));
+    f->ppGoodsLeaves->hide();
+    clickStock(2407);
+    EXPECT_EQ(labels(), (QStringList{QStringLiteral("Лимонад"), m_dlg.GetMessage(QStringLiteral("goodsacczero"))}));
 }
