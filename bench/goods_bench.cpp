@@ -37,10 +37,12 @@ constexpr int kGoods = 50000;
 constexpr int kLookups = 1000;
 // The group opened: one in the middle of the tree.
 constexpr qlonglong kGroup = 100250;
+// The catalogue's own stored select, stock column included.
 const QString kSelect = QStringLiteral(
-    "select R_ID as ID, GRP_ID, NAME, ARTICLE, UNIT_ID, UNIT_NAME, IS_MODEL, IS_SERVICE, IS_DIVISIBLE, IS_EXCISE, "
-    "IS_WEIGHT, MIN_REQUIRE, RAW_INCREASE, EXCISE, ROUND_TO, SHELF_LIFE_DAYS, AF1_ID, DESCR, TAX_SERVICE_UNIT_ID from "
-    "Z$DIC_GOODS_S(:ID, :FILTER_) where IS_MODEL <> -1 ");
+    "select S.R_ID as ID, S.GRP_ID, S.NAME, S.ARTICLE, S.UNIT_ID, S.UNIT_NAME, S.IS_MODEL, S.IS_SERVICE, S.IS_DIVISIBLE, "
+    "S.IS_EXCISE, S.IS_WEIGHT, (select coalesce(sum(B.GOOD_CNT), 0) from REG_GOODS_BALANCE B where B.GOODS_ID = S.R_ID) "
+    "as ACC_GOODS, S.MIN_REQUIRE, S.RAW_INCREASE, S.EXCISE, S.ROUND_TO, S.SHELF_LIFE_DAYS, S.AF1_ID, S.DESCR, "
+    "S.TAX_SERVICE_UNIT_ID from Z$DIC_GOODS_S(:ID, :FILTER_) S where IS_MODEL <> -1 ");
 
 struct GoodsDatabase {
     QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
