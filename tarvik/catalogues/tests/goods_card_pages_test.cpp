@@ -189,6 +189,7 @@ TEST_F(GoodsCardPages, AReplacementBelongsToItsDateAndNeitherAGoodsItselfNorANew
     QVariant replacementDate;
     QString warning;
     QString refused;
+    QString units;
     int replacements = -1;
     const bool ok = inCard(false, [&](TfDIC_GOODS_EDITOR* card) {
         EXPECT_FALSE(card->pcGoods->isTabVisible(card->pcGoods->indexOf(card->tsReplacement)));
@@ -209,6 +210,8 @@ TEST_F(GoodsCardPages, AReplacementBelongsToItsDateAndNeitherAGoodsItselfNorANew
             ASSERT_TRUE(r);
             replacementDate = e->DataSource()->value(QStringLiteral("DATE_FROM_ID"));
             e->DataSource()->setValue(QStringLiteral("REPLACEMENT_ID"), id(2407));
+            r->FillUnits();
+            units = r->cbUnit->count() > 0 ? r->cbUnit->itemText(0) : QString();
             e->DataSource()->setValue(QStringLiteral("COEF"), 2);
             e->DataSource()->setValue(QStringLiteral("PRIORITY"), 1);
         });
@@ -242,6 +245,7 @@ TEST_F(GoodsCardPages, AReplacementBelongsToItsDateAndNeitherAGoodsItselfNorANew
     EXPECT_EQ(newDate.toDate(), QDate::currentDate());
     ASSERT_GT(date, 0);
     EXPECT_EQ(replacementDate.toLongLong(), date);
+    EXPECT_EQ(units, QStringLiteral("порц.")) << "the base unit of the replacing goods comes first";
     // The server's key, which the program's error hook shows as its message.
     EXPECT_TRUE(refused.contains(QStringLiteral("goodsreplacesitself"))) << refused.toStdString();
     EXPECT_EQ(m_dlg.GetMessage(QStringLiteral("goodsreplacesitself")),
