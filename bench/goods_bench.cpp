@@ -37,28 +37,35 @@ constexpr int kGoods = 50000;
 constexpr int kLookups = 1000;
 // The group opened: one in the middle of the tree.
 constexpr qlonglong kGroup = 100250;
+// The catalogue's own stored select, stock column included.
 const QString kSelect = QStringLiteral(
-    "select R_ID as ID, GRP_ID, NAME, ARTICLE, UNIT_ID, UNIT_NAME, IS_MODEL, IS_SERVICE, IS_DIVISIBLE, IS_EXCISE, "
-    "IS_WEIGHT, MIN_REQUIRE, RAW_INCREASE, EXCISE, ROUND_TO, SHELF_LIFE_DAYS, AF1_ID, DESCR, TAX_SERVICE_UNIT_ID from "
-    "Z$DIC_GOODS_S(:ID, :FILTER_) where IS_MODEL <> -1 ");
+    "select S.R_ID as ID, S.GRP_ID, S.NAME, S.ARTICLE, S.UNIT_ID, S.UNIT_NAME, S.IS_MODEL, S.IS_SERVICE, "
+    "S.IS_DIVISIBLE, "
+    "S.IS_EXCISE, S.IS_WEIGHT, (select coalesce(sum(B.GOOD_CNT), 0) from REG_GOODS_BALANCE B where B.GOODS_ID = "
+    "S.R_ID) "
+    "as ACC_GOODS, S.MIN_REQUIRE, S.RAW_INCREASE, S.EXCISE, S.ROUND_TO, S.SHELF_LIFE_DAYS, S.AF1_ID, S.DESCR, "
+    "S.TAX_SERVICE_UNIT_ID from Z$DIC_GOODS_S(:ID, :FILTER_) S where IS_MODEL <> -1 ");
 
 struct GoodsDatabase {
     QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
     std::unique_ptr<fbsql::Connection> conn;
     GoodsDatabase()
     {
-        conn = std::make_unique<fbsql::Connection>(tarvik::bench::copyTemplateDatabase(dir.filePath(QStringLiteral("goods.fdb"))));
+        conn = std::make_unique<fbsql::Connection>(
+            tarvik::bench::copyTemplateDatabase(dir.filePath(QStringLiteral("goods.fdb"))));
         conn->open();
         fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
-        fbsql::Statement grp(*conn, tr, QStringLiteral("insert into DIC_GOODS_GRP (ID, PARENT_ID, NAME) values (:ID, null, :NAME)"));
+        fbsql::Statement grp(
+            *conn, tr, QStringLiteral("insert into DIC_GOODS_GRP (ID, PARENT_ID, NAME) values (:ID, null, :NAME)"));
         for (int g = 0; g < kGroups; ++g) {
             grp.bindAll({100000 + g, QStringLiteral("group %1").arg(g, 3, 10, QLatin1Char('0'))});
             grp.execute();
         }
-        fbsql::Statement goods(*conn, tr,
-                               QStringLiteral("insert into DIC_GOODS (ID, GRP_ID, NAME, ARTICLE, IS_MODEL) values (:ID, :G, :N, :A, 0)"));
-        fbsql::Statement code(*conn, tr,
-                              QStringLiteral("insert into DIC_GOODS_BARCODES (ID, GOODS_ID, BARCODE) values (:ID, :G, :B)"));
+        fbsql::Statement goods(
+            *conn, tr,
+            QStringLiteral("insert into DIC_GOODS (ID, GRP_ID, NAME, ARTICLE, IS_MODEL) values (:ID, :G, :N, :A, 0)"));
+        fbsql::Statement code(
+            *conn, tr, QStringLiteral("insert into DIC_GOODS_BARCODES (ID, GOODS_ID, BARCODE) values (:ID, :G, :B)"));
         for (int i = 0; i < kGoods; ++i) {
             const int id = 200000 + i;
             goods.bindAll({id, 100000 + i % kGroups, QStringLiteral("goods %1").arg(i), QString::number(i)});
@@ -143,8 +150,9 @@ void barcodeLookup(benchmark::State& state)
     auto ours = [&] {
         return tarvik::bench::secondsOf([&] {
             for (int i = 0; i < kLookups; ++i)
-                if (tarvik::FindGoodsByBarcode(QStringLiteral("48%1%2").arg(200000 + i * 37, 9, 10, QLatin1Char('0')).arg(i % 2),
-                                               false) != 200000 + i * 37)
+                if (tarvik::FindGoodsByBarcode(
+                        QStringLiteral("48%1%2").arg(200000 + i * 37, 9, 10, QLatin1Char('0')).arg(i % 2), false) !=
+                    200000 + i * 37)
                     std::abort();
         });
     };
@@ -178,8 +186,8 @@ int main(int argc, char** argv)
     tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.printPaired("goods catalogue, a group of 100 among 50,000 goods opened and scrolled to its end", "openGroup",
-                         "plain QTableView");
+    reporter.printPaired("goods catalogue, a group of 100 among 50,000 goods opened and scrolled to its end",
+                         "openGroup", "plain QTableView");
     reporter.printPaired("barcode lookup, 1,000 among 100,000 barcodes", "barcodeLookup", "bare statement");
     const auto it = reporter.counters.find("barcodeLookup");
     if (it != reporter.counters.end() && it->second.count("ours_ms"))

@@ -64,6 +64,7 @@ TfDIC_GOODS::TfDIC_GOODS(QWidget* owner) : TfDicEx(owner)
     pScanner->hide();
     // The drop onto a group replaces the base's: goods in price lists move with their rows.
     frTree->treeOnDragDrop = [this](QObject* s, const QPoint& p) { GoodsDragDrop(s, p); };
+    createGoodsLeaves();
     ensureCreated();
 }
 
@@ -71,6 +72,7 @@ void TfDIC_GOODS::FormCreate()
 {
     TfDicEx::FormCreate();
     frMaster->Editor = [](QWidget* owner) -> QDialog* { return new TfDIC_GOODS_EDITOR(owner); };
+    frMaster->AddRoundField(QStringLiteral("ACC_GOODS"), 0);
     frMaster->AddRoundField(QStringLiteral("MIN_REQUIRE"), 0);
     frMaster->AddRoundField(QStringLiteral("EXCISE"), 1);
     frMaster->AddRoundField(QStringLiteral("RAW_INCREASE"), 1);
@@ -90,8 +92,9 @@ void TfDIC_GOODS::FormCreate()
         q.setValue(QStringLiteral("IS_WEIGHT"), 0);
         q.setValue(QStringLiteral("IS_MODEL"), 0);
         q.setValue(QStringLiteral("ARTICLE"),
-                   SqlExecValue(QStringLiteral("select NUMBER from GET_NUMBER(:USER_ID, :WS_ID, :JOURNAL_NAME)"),
-                                {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), QStringLiteral("DIC_GOODS")}));
+                   SqlExecValue(
+                       QStringLiteral("select NUMBER from GET_NUMBER(:USER_ID, :WS_ID, :JOURNAL_NAME)"),
+                       {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), QStringLiteral("DIC_GOODS")}));
     };
     frTree->AfterInsert = [](dataset::Query& q) {
         if (q.hasField(QStringLiteral("WRITE_OFF_KIND")))
@@ -179,7 +182,8 @@ void TfDIC_GOODS::acScanExecuteExecute()
     const std::int64_t goods = FindGoodsByBarcode(code, false);
     if (goods == 0) {
         if (TUDBDialogs* dlg = frMaster->Dialog)
-            dlg->Warning(dlg->GetMessage(QStringLiteral("goodnotfound")) + QStringLiteral(" ") + buffer + QStringLiteral(")"));
+            dlg->Warning(dlg->GetMessage(QStringLiteral("goodnotfound")) + QStringLiteral(" ") + buffer +
+                         QStringLiteral(")"));
     } else if (goods > 0) {
         frMaster->Close();
         AdditionalFilter = QStringLiteral(" G.ID = ") + QString::number(goods);
@@ -231,7 +235,8 @@ void TfDIC_GOODS::GoodsDragDrop(QObject* source, const QPoint& pos)
         try {
             tr->start();
             if (withPrices)
-                DBExecValue(db, QStringLiteral("execute procedure CHANGE_GOODS_GRP(:GOODS_ID, :NEW_GRP_ID, :OLD_GRP_ID)"),
+                DBExecValue(db,
+                            QStringLiteral("execute procedure CHANGE_GOODS_GRP(:GOODS_ID, :NEW_GRP_ID, :OLD_GRP_ID)"),
                             {goods, newGroup, oldGroup}, tr.get());
             DBExecValue(db, update, {newGroup, goods}, tr.get());
             tr->commit();
@@ -259,7 +264,8 @@ void TfDIC_GOODS::GoodsDragDrop(QObject* source, const QPoint& pos)
         }
         frMaster->CancelSelect(false);
     } else if (isSet(OldCurId)) {
-        if (inPriceList(OldCurId) && dlg && !dlg->WarningConfirm(dlg->GetMessage(QStringLiteral("confirmgoodgrpmove")))) {
+        if (inPriceList(OldCurId) && dlg &&
+            !dlg->WarningConfirm(dlg->GetMessage(QStringLiteral("confirmgoodgrpmove")))) {
             frMaster->Refresh();
             return;
         }
@@ -291,13 +297,15 @@ bool TfGoodsNewIncomingPrice::GetNewIncomingPrice(const QVariant& goodsId)
         return false;
     TfGoodsNewIncomingPrice f;
     f.ensureCreated();
-    const QVariant price = SqlExecValue(QStringLiteral("select PRICE from DIC_GOODS_PRICES where GOODS_ID = :ID"), {goodsId});
+    const QVariant price =
+        SqlExecValue(QStringLiteral("select PRICE from DIC_GOODS_PRICES where GOODS_ID = :ID"), {goodsId});
     f.edNewIncomingPrice->setText(QString::number(isSet(price) ? price.toDouble() : 0.0, 'f', 2));
     if (f.exec() != QDialog::Accepted)
         return false;
     bool ok = false;
     const double typed = QLocale().toDouble(f.edNewIncomingPrice->text(), &ok);
-    const double value = ok ? typed : f.edNewIncomingPrice->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    const double value =
+        ok ? typed : f.edNewIncomingPrice->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     SqlExecValue(QStringLiteral("update or insert into DIC_GOODS_PRICES(GOODS_ID, PRICE) values (:ID, :PRICE)"),
                  {goodsId, value});
     return true;
@@ -331,10 +339,22 @@ template <class F> TfDicEx* pickerForm()
 
 } // namespace
 
-TfDicEx* NewDicGoods() { return pickerForm<TfDIC_GOODS>(); }
-TfDicEx* NewDicPriceList() { return pickerForm<TfDIC_PRICE_LIST>(); }
-TfDicEx* NewDicUnit() { return pickerForm<TfDIC_UNIT>(); }
-TfDicEx* NewDicTypePrice() { return pickerForm<TfDIC_TYPE_PRICE>(); }
+TfDicEx* NewDicGoods()
+{
+    return pickerForm<TfDIC_GOODS>();
+}
+TfDicEx* NewDicPriceList()
+{
+    return pickerForm<TfDIC_PRICE_LIST>();
+}
+TfDicEx* NewDicUnit()
+{
+    return pickerForm<TfDIC_UNIT>();
+}
+TfDicEx* NewDicTypePrice()
+{
+    return pickerForm<TfDIC_TYPE_PRICE>();
+}
 
 void RegisterCatalogueForms()
 {

@@ -7,8 +7,10 @@
 
 #include <QVariant>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 
 namespace tarvik {
 
@@ -36,11 +38,18 @@ public:
     void acSetIncomingPriceExecute();
     // Moves the dragged (or marked) goods onto the group under the point.
     void GoodsDragDrop(QObject* source, const QPoint& pos);
+    // The stock pop-up of the current goods: its name and its stock in each subdivision
+    // (a click in the ACC_GOODS column).
+    QFrame* ppGoodsLeaves = nullptr;
+    QScrollArea* sbGoodsLeaves = nullptr;
+    void ShowGoodsLeaves();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Defined with the stock pop-up.
+    void createGoodsLeaves();
     QString m_baseSelect;
 };
 

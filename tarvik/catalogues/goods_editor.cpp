@@ -5,20 +5,26 @@
 #include "common/sql/sql_helpers.h"
 #include "common/types/variant_values.h"
 #include "common/util/barcode.h"
+#include "tarvik/catalogues/goods_card_pages.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/catalogues/goods_classifiers.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/images.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/devices/scales/magellan_scale.h"
 #include "tarvik/forms/UfDicEx.h"
 #include "tarvik/forms/filter_text.h"
 
 #include <QAction>
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -48,7 +54,8 @@ TUDBLookupCombo* unitLookup(QWidget* parent, const char* name, const QRect& boun
         if (!q)
             return;
         const QVariant current = q->value(QStringLiteral("UNIT_ID"));
-        const QVariant picked = GetRecordEx(current, [] { return NewDicUnit(); }, nullptr, QString(), false, nullptr, e, false);
+        const QVariant picked = GetRecordEx(
+            current, [] { return NewDicUnit(); }, nullptr, QString(), false, nullptr, e, false);
         if (!isSet(picked) || picked == current)
             return;
         if (q->state() == dataset::State::Browse)
@@ -87,10 +94,11 @@ int confirmBarcode(TfEditor* editor, int r, const QString& others)
 QString GoodsWithBarcode(const QString& barcode, const QVariant& exceptGoodsId, fbsql::Transaction* tr)
 {
     TResults rows;
-    SqlSelectRows(QStringLiteral("select GB.ID, G.NAME, GG.NAME as GRP_NAME from DIC_GOODS_BARCODES GB, DIC_GOODS G, "
-                                 "DIC_GOODS_GRP GG where GB.BARCODE = :BARCODE and GB.GOODS_ID <> :ID and G.ID = GB.GOODS_ID "
-                                 "and GG.ID = G.GRP_ID"),
-                  {barcode, exceptGoodsId}, rows, tr);
+    SqlSelectRows(
+        QStringLiteral("select GB.ID, G.NAME, GG.NAME as GRP_NAME from DIC_GOODS_BARCODES GB, DIC_GOODS G, "
+                       "DIC_GOODS_GRP GG where GB.BARCODE = :BARCODE and GB.GOODS_ID <> :ID and G.ID = GB.GOODS_ID "
+                       "and GG.ID = G.GRP_ID"),
+        {barcode, exceptGoodsId}, rows, tr);
     QString out;
     for (const TParams& r : rows)
         out += r.value(1).toString() + QStringLiteral(" (") + r.value(2).toString() + QStringLiteral(")\r\n");
@@ -115,7 +123,7 @@ TfDIC_GOODS_EDITOR::TfDIC_GOODS_EDITOR(QWidget* owner) : TfEditor(owner)
 {
     setObjectName(QStringLiteral("fDIC_GOODS_EDITOR"));
     setWindowTitle(QStringLiteral("Goods"));
-    resize(640, 500);
+    resize(800, 500);
     pcGoods = new QTabWidget(this);
     pcGoods->setObjectName(QStringLiteral("pcGoods"));
     SetAlign(pcGoods, TAlign::alClient);
@@ -127,6 +135,13 @@ TfDIC_GOODS_EDITOR::TfDIC_GOODS_EDITOR(QWidget* owner) : TfEditor(owner)
     tsModels->setObjectName(QStringLiteral("tsModels"));
     pcGoods->addTab(tsGeneral, QStringLiteral("General"));
     pcGoods->addTab(tsUnits, QStringLiteral("Units"));
+    tsSeasCoef = new QWidget;
+    tsSeasCoef->setObjectName(QStringLiteral("tsSeasCoef"));
+    pcGoods->addTab(tsSeasCoef, QStringLiteral("Seasonal Coefficients"));
+    tsReplacement = new QWidget;
+    tsReplacement->setObjectName(QStringLiteral("tsReplacement"));
+    pcGoods->addTab(tsReplacement, QStringLiteral("Replacement"));
+    pcGoods->setTabVisible(pcGoods->indexOf(tsReplacement), false);
     pcGoods->addTab(tsModels, QStringLiteral("Models"));
     tsAdditional = new QWidget;
     tsAdditional->setObjectName(QStringLiteral("tsAdditional"));
@@ -162,6 +177,27 @@ TfDIC_GOODS_EDITOR::TfDIC_GOODS_EDITOR(QWidget* owner) : TfEditor(owner)
     dbgBarcodes = new uGeoGrid::TfrGrid(g);
     dbgBarcodes->setObjectName(QStringLiteral("dbgBarcodes"));
     dbgBarcodes->setGeometry(8, 202, 592, 220);
+    label(g, "lPicture", QStringLiteral("Picture"), 612, 8, 170);
+    imgPic = new TUDBImage(g);
+    imgPic->setObjectName(QStringLiteral("imgPic"));
+    imgPic->SetDataField(QStringLiteral("PIC"));
+    imgPic->SetStretch(false);
+    imgPic->SetProportional(true);
+    imgPic->setGeometry(612, 26, 170, 396);
+
+    dbgSeasCoef = new uGeoGrid::TfrGrid(tsSeasCoef);
+    dbgSeasCoef->setObjectName(QStringLiteral("dbgSeasCoef"));
+    auto* sl = new QVBoxLayout(tsSeasCoef);
+    sl->setContentsMargins(4, 4, 4, 4);
+    sl->addWidget(dbgSeasCoef);
+    auto* split = new QSplitter(Qt::Vertical, tsReplacement);
+    dbgReplDate = new uGeoGrid::TfrGrid(split);
+    dbgReplDate->setObjectName(QStringLiteral("dbgReplDate"));
+    dbgRepl = new uGeoGrid::TfrGrid(split);
+    dbgRepl->setObjectName(QStringLiteral("dbgRepl"));
+    auto* rl = new QVBoxLayout(tsReplacement);
+    rl->setContentsMargins(4, 4, 4, 4);
+    rl->addWidget(split);
 
     dbgUnits = new uGeoGrid::TfrGrid(tsUnits);
     dbgUnits->setObjectName(QStringLiteral("dbgUnits"));
@@ -190,6 +226,14 @@ TfDIC_GOODS_EDITOR::TfDIC_GOODS_EDITOR(QWidget* owner) : TfEditor(owner)
     connect(edName, &QLineEdit::textChanged, this, &TfDIC_GOODS_EDITOR::edNameChange);
     connect(pcGoods, &QTabWidget::currentChanged, this, &TfDIC_GOODS_EDITOR::pcGoodsChanged);
     setActiveControl(edName);
+    m_imageUpdate.setModifySql(QStringLiteral("update DIC_GOODS set PIC = :PIC where ID = :ID"));
+    m_imageUpdate.setInsertSql(m_imageUpdate.modifySql());
+}
+
+TfDIC_GOODS_EDITOR::~TfDIC_GOODS_EDITOR()
+{
+    if (imgPic)
+        imgPic->SetDataSource(nullptr);
 }
 
 QVariant TfDIC_GOODS_EDITOR::GoodsId() const
@@ -200,7 +244,8 @@ QVariant TfDIC_GOODS_EDITOR::GoodsId() const
 
 void TfDIC_GOODS_EDITOR::edNameChange()
 {
-    lNameCnt_NTR->setText(QString::number(edName->text().size()) + QStringLiteral(" ") + FormMessage(QStringLiteral("symbols")));
+    lNameCnt_NTR->setText(QString::number(edName->text().size()) + QStringLiteral(" ") +
+                          FormMessage(QStringLiteral("symbols")));
 }
 
 void TfDIC_GOODS_EDITOR::setUpFrame(uGeoGrid::TfrGrid* frame, const QString& table, const QString& generator,
@@ -215,6 +260,8 @@ void TfDIC_GOODS_EDITOR::setUpFrame(uGeoGrid::TfrGrid* frame, const QString& tab
     }
     frame->setAutoCommit(false);
     frame->setCaptionVisible(false);
+    // Column titles in the user's language, as the catalogue's own grids have them.
+    frame->LanguageID = InterfaceLanguage();
     frame->setCanInsert(true);
     frame->setCanUpdate(true);
     frame->setCanDelete(true);
@@ -226,15 +273,18 @@ void TfDIC_GOODS_EDITOR::FormCreate()
     TfEditor::FormCreate();
     // The pages' captions in the user's language.
     for (int i = 0; i < pcGoods->count(); ++i) {
-        const TDataComponent* c = FireData().GetDataComponent(CurrLng(), objectName(), pcGoods->widget(i)->objectName());
+        const TDataComponent* c =
+            FireData().GetDataComponent(CurrLng(), objectName(), pcGoods->widget(i)->objectName());
         if (c && c->Caption.isValid() && !c->Caption.isNull() && !c->Caption.toString().isEmpty())
             pcGoods->setTabText(i, c->Caption.toString());
     }
     edNameChange();
     setUpFrame(dbgBarcodes, QStringLiteral("DIC_GOODS_BARCODES"), QStringLiteral("GEN_DIC_GOODS_BARCODES_ID"),
                QStringLiteral("IN_GOODS_ID"));
-    setUpFrame(dbgUnits, QStringLiteral("DIC_GOODS_UNITS"), QStringLiteral("GEN_DIC_GOODS_UNITS_ID"), QStringLiteral("IN_GOODS_ID"));
-    setUpFrame(frModels, QStringLiteral("DIC_GOODS_MODELS"), QStringLiteral("GEN_DIC_GOODS_MODELS_ID"), QStringLiteral("GOOD_ID"));
+    setUpFrame(dbgUnits, QStringLiteral("DIC_GOODS_UNITS"), QStringLiteral("GEN_DIC_GOODS_UNITS_ID"),
+               QStringLiteral("IN_GOODS_ID"));
+    setUpFrame(frModels, QStringLiteral("DIC_GOODS_MODELS"), QStringLiteral("GEN_DIC_GOODS_MODELS_ID"),
+               QStringLiteral("GOOD_ID"));
     dbgBarcodes->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_BARCODES_EDITOR(o); };
     dbgUnits->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_UNIT_EDITOR(o); };
     frModels->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_MODELS_EDITOR(o); };
@@ -282,6 +332,114 @@ void TfDIC_GOODS_EDITOR::FormCreate()
     frModels->Open();
     frAdditionalParams->Open();
     frUKTZEDCodes->Open();
+    setUpPages();
+    dataset::Query* goods = DataSource();
+    if (goods && goods->state() == dataset::State::Edit)
+        OpenImage();
+    else
+        imgPic->setEnabled(false);
+}
+
+void TfDIC_GOODS_EDITOR::setUpPages()
+{
+    setUpFrame(dbgSeasCoef, QStringLiteral("DIC_GOODS_SEAS_COEF"), QStringLiteral("GEN_DIC_GOODS_SEAS_COEF_ID"),
+               QStringLiteral("IN_GOODS_ID"));
+    setUpFrame(dbgReplDate, QStringLiteral("DIC_GOODS_REPL_DATE"), QStringLiteral("GEN_DIC_GOODS_REPL_DATE_ID"),
+               QStringLiteral("IN_GOODS_ID"));
+    setUpFrame(dbgRepl, QStringLiteral("DIC_GOODS_REPLACEMENT"), QStringLiteral("GEN_DIC_GOODS_REPLACEMENT_ID"),
+               QStringLiteral("IN_DATE_ID"));
+    dbgSeasCoef->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_SEAS_COEF_EDITOR(o); };
+    dbgReplDate->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_REPL_DATE_EDITOR(o); };
+    dbgRepl->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_GOODS_REPLACEMENT(o); };
+    dbgSeasCoef->AfterInsert = [this](dataset::Query& q) { q.setValue(QStringLiteral("GOODS_ID"), GoodsId()); };
+    // Rows of a new goods need the goods row stored first.
+    for (uGeoGrid::TfrGrid* f : {dbgSeasCoef, dbgReplDate})
+        f->GridOnBeforAction = [this](QObject*, TEditAction a, bool& allow) {
+            if ((a == eacAdd || a == eacCopy) && !PostNewGoods())
+                allow = false;
+        };
+    dbgReplDate->AfterInsert = [this](dataset::Query& q) {
+        q.setValue(QStringLiteral("DATE_FROM"), QDate::currentDate());
+        q.setValue(QStringLiteral("GOODS_ID"), GoodsId());
+    };
+    dbgReplDate->BeforePost = [this](dataset::Query& q) { q.setParam(QStringLiteral("IN_GOODS_ID"), GoodsId()); };
+    // The replacements are those of the current replacement date.
+    const auto currentDate = [this]() -> QVariant {
+        dataset::Query* d = dbgReplDate->qr();
+        return d && d->isActive() && !d->isEmpty() ? d->value(QStringLiteral("ID")) : QVariant();
+    };
+    dbgRepl->BeforeOpen = [currentDate](dataset::Query& q) { q.setParam(QStringLiteral("IN_DATE_ID"), currentDate()); };
+    dbgReplDate->AfterScroll = [this](dataset::Query&) { dbgRepl->Refresh(); };
+    dbgReplDate->AfterOpen = [this](dataset::Query&) { dbgRepl->Refresh(); };
+    dbgRepl->GridOnBeforAction = [this, currentDate](QObject*, TEditAction a, bool& allow) {
+        if ((a == eacAdd || a == eacCopy) && !isSet(currentDate())) {
+            allow = false;
+            if (TUDBDialogs* dlg = MainGridFrameSources().dlg)
+                dlg->Warning(dlg->GetMessage(QStringLiteral("noreplacementdate")));
+        }
+    };
+    dbgRepl->AfterInsert = [currentDate](dataset::Query& q) {
+        q.setValue(QStringLiteral("DATE_FROM_ID"), currentDate());
+    };
+    dbgRepl->BeforeDelete = [currentDate](dataset::Query& q) {
+        if (q.state() == dataset::State::Browse)
+            q.edit();
+        q.setValue(QStringLiteral("DATE_FROM_ID"), currentDate());
+    };
+    dbgReplDate->Open();
+}
+
+void TfDIC_GOODS_EDITOR::tsSeasCoefShow()
+{
+    if (std::exchange(m_seasCoefOpened, true))
+        return;
+    dbgSeasCoef->Open();
+}
+
+void TfDIC_GOODS_EDITOR::BindDataSource(QObject* component)
+{
+    // The picture has a data source of its own.
+    if (component == imgPic)
+        return;
+    TfEditor::BindDataSource(component);
+}
+
+void TfDIC_GOODS_EDITOR::OpenImage()
+{
+    fbsql::Connection* db = mainConnection();
+    fbsql::Transaction* w = WorkTransaction();
+    if (!db || !w)
+        return;
+    if (!qrImage) {
+        qrImage = std::make_unique<dataset::Query>(*db);
+        qrImage->setSql(QStringLiteral("select ID, PIC from DIC_GOODS where ID = :ID"));
+        qrImage->setUpdateObject(&m_imageUpdate);
+    }
+    qrImage->close();
+    qrImage->setTransaction(w);
+    m_imageUpdate.setTransaction(w);
+    qrImage->setParam(QStringLiteral("ID"), GoodsId());
+    qrImage->open();
+    if (!qrImage->isEmpty())
+        qrImage->edit();
+    imgPic->SetDataSource(qrImage.get());
+    imgPic->setEnabled(!qrImage->isEmpty());
+}
+
+void TfDIC_GOODS_EDITOR::done(int r)
+{
+    dataset::Query* goods = DataSource();
+    if (r == QDialog::Accepted && qrImage && qrImage->isActive() && goods && goods->state() == dataset::State::Edit &&
+        qrImage->state() == dataset::State::Edit) {
+        try {
+            qrImage->setValue(QStringLiteral("ID"), goods->value(QStringLiteral("ID")));
+            qrImage->post();
+        } catch (...) {
+            dbgBarcodes->showError(QStringLiteral("cantinsertdata"), std::current_exception());
+            return;
+        }
+    }
+    TfEditor::done(r);
 }
 
 bool TfDIC_GOODS_EDITOR::PostNewGoods()
@@ -292,6 +450,7 @@ bool TfDIC_GOODS_EDITOR::PostNewGoods()
     try {
         q->post();
         q->edit();
+        OpenImage();
     } catch (...) {
         dbgBarcodes->showError(QStringLiteral("cantinsertdata"), std::current_exception());
         return false;
@@ -303,17 +462,21 @@ void TfDIC_GOODS_EDITOR::pcGoodsChanged(int index)
 {
     const int from = m_lastTab;
     m_lastTab = index;
-    if (from != 0 || index == 0)
-        return;
-    // The lists of the other tabs hang off the goods id: a new goods is stored first.
-    if (!PostNewGoods()) {
-        QSignalBlocker block(pcGoods);
-        pcGoods->setCurrentIndex(0);
-        m_lastTab = 0;
-        return;
+    if (from == 0 && index != 0) {
+        // The lists of the other tabs hang off the goods id: a new goods is stored first.
+        if (!PostNewGoods()) {
+            QSignalBlocker block(pcGoods);
+            pcGoods->setCurrentIndex(0);
+            m_lastTab = 0;
+            return;
+        }
+        for (uGeoGrid::TfrGrid* f : {dbgBarcodes, dbgUnits, frModels, frAdditionalParams, frUKTZEDCodes, dbgReplDate})
+            f->Refresh();
+        if (m_seasCoefOpened)
+            dbgSeasCoef->Refresh();
     }
-    for (uGeoGrid::TfrGrid* f : {dbgBarcodes, dbgUnits, frModels, frAdditionalParams, frUKTZEDCodes})
-        f->Refresh();
+    if (pcGoods->currentWidget() == tsSeasCoef)
+        tsSeasCoefShow();
 }
 
 // ---- barcodes ----------------------------------------------------------------------
@@ -342,13 +505,60 @@ TfDIC_GOODS_BARCODES_EDITOR::TfDIC_GOODS_BARCODES_EDITOR(QWidget* owner) : TfEdi
     setActiveControl(edBARCODE);
 }
 
+TfDIC_GOODS_BARCODES_EDITOR::~TfDIC_GOODS_BARCODES_EDITOR()
+{
+    FreeScanners(BComList);
+    if (m_scales)
+        devices::scales::FreeAutoWeightScales();
+}
+
+void TfDIC_GOODS_BARCODES_EDITOR::FormCreate()
+{
+    TfEditor::FormCreate();
+    BComList = CreateScanners(CurrentSession().WSID(), QVariant(), true,
+                              [this](TBComPort&, const QByteArray& bytes) { ScannerReceive(bytes); });
+    OpenScanners(BComList, [](TBComPort&) {
+        if (TUDBDialogs* dlg = MainGridFrameSources().dlg)
+            dlg->Error(dlg->GetMessage(QStringLiteral("wrongscaninghardware")));
+    });
+    if (WsOptionInt(QStringLiteral("IS_AUTO_WEIGHT")) != 0) {
+        m_scales = true;
+        devices::scales::CreateAutoWeightScales([this](const QString& barcode) { edBARCODE->setText(barcode); },
+                                                [](double) {});
+    }
+}
+
+void TfDIC_GOODS_BARCODES_EDITOR::ScannerReceive(const QByteArray& bytes)
+{
+    if (std::exchange(m_scanEnded, false))
+        m_scan.clear();
+    for (const char b : bytes) {
+        const QChar c(static_cast<uchar>(b));
+        if (c == u'\r' || c == u'\n') {
+            m_scanEnded = !m_scan.isEmpty();
+            continue;
+        }
+        if (m_scanEnded) {
+            m_scan.clear();
+            m_scanEnded = false;
+        }
+        m_scan += c;
+    }
+    dataset::Query* q = DataSource();
+    if (!q || !q->isActive() || m_scan.isEmpty())
+        return;
+    if (q->state() == dataset::State::Browse)
+        q->edit();
+    q->setValue(QStringLiteral("BARCODE"), m_scan);
+}
+
 void TfDIC_GOODS_BARCODES_EDITOR::btMakeBarcodeClick()
 {
     dataset::Query* q = DataSource();
     if (!q)
         return;
-    const QString barcode =
-        MakeWorkstationBarcode(q->value(QStringLiteral("GOODS_ID")), WsOptionInt(QStringLiteral("BARCODE_ADD_CHKSUM")) != 0);
+    const QString barcode = MakeWorkstationBarcode(q->value(QStringLiteral("GOODS_ID")),
+                                                   WsOptionInt(QStringLiteral("BARCODE_ADD_CHKSUM")) != 0);
     if (q->state() == dataset::State::Browse)
         q->edit();
     q->setValue(QStringLiteral("BARCODE"), barcode);
@@ -359,7 +569,8 @@ void TfDIC_GOODS_BARCODES_EDITOR::done(int r)
     dataset::Query* q = DataSource();
     QString others;
     if (q && q->isActive())
-        others = GoodsWithBarcode(edBARCODE->text().trimmed(), q->value(QStringLiteral("GOODS_ID")), writeTransactionOf(this));
+        others = GoodsWithBarcode(edBARCODE->text().trimmed(), q->value(QStringLiteral("GOODS_ID")),
+                                  writeTransactionOf(this));
     TfEditor::done(confirmBarcode(this, r, others));
 }
 
@@ -415,8 +626,8 @@ void TfDIC_GOODS_MODELS_EDITOR::btMakeBarcodeClick()
     dataset::Query* q = DataSource();
     if (!q)
         return;
-    const QString barcode =
-        MakeWorkstationBarcode(q->value(QStringLiteral("MODEL_ID")), WsOptionInt(QStringLiteral("BARCODE_ADD_CHKSUM")) == 1);
+    const QString barcode = MakeWorkstationBarcode(q->value(QStringLiteral("MODEL_ID")),
+                                                   WsOptionInt(QStringLiteral("BARCODE_ADD_CHKSUM")) == 1);
     if (q->state() == dataset::State::Browse)
         q->edit();
     q->setValue(QStringLiteral("BARCODE"), barcode);
@@ -427,7 +638,8 @@ QString TfDIC_GOODS_MODELS_EDITOR::BarcodeExists()
     dataset::Query* q = DataSource();
     if (!q || !q->isActive())
         return {};
-    return GoodsWithBarcode(edBarcode->text().trimmed(), q->value(QStringLiteral("MODEL_ID")), writeTransactionOf(this));
+    return GoodsWithBarcode(edBarcode->text().trimmed(), q->value(QStringLiteral("MODEL_ID")),
+                            writeTransactionOf(this));
 }
 
 void TfDIC_GOODS_MODELS_EDITOR::done(int r)

@@ -1,11 +1,14 @@
 #pragma once
-// The goods card: the goods row and, on tabs, its barcodes, extra units, models, extra
-// parameters and dated customs codes, all written in the write transaction of the
-// catalogue frame that opened the card, so that OK keeps and Cancel drops the goods and
-// its lists together. A new goods is stored (and
-// edited on) before its lists get rows.
+// The goods card: the goods row with its picture and, on tabs, its barcodes, extra units,
+// seasonal coefficients, replacements, models, extra parameters and dated customs codes, all written in the write
+// transaction of the catalogue frame that opened the card, so that OK keeps and Cancel drops the goods and its lists
+// together. A new goods is stored (and edited on) before its lists get rows.
+#include "common/dataset/update_sql.h"
+#include "tarvik/core/scanners.h"
 #include "tarvik/forms/UfEditor.h"
 #include "tarvik/forms/uGeoGrid.h"
+
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -16,16 +19,21 @@ namespace tarvik {
 class TUDBCalcEdit;
 class TUDBCheckBox;
 class TUDBEdit;
+class TUDBImage;
 class TUDBLookupCombo;
 
 class TfDIC_GOODS_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfDIC_GOODS_EDITOR(QWidget* owner = nullptr);
+    ~TfDIC_GOODS_EDITOR() override;
 
     QTabWidget* pcGoods = nullptr;
     QWidget* tsGeneral = nullptr;
     QWidget* tsUnits = nullptr;
+    QWidget* tsSeasCoef = nullptr;
+    // Built with its lists, its tab hidden.
+    QWidget* tsReplacement = nullptr;
     QWidget* tsModels = nullptr;
     QWidget* tsAdditional = nullptr;
     QWidget* tsTaxService = nullptr;
@@ -44,6 +52,13 @@ public:
     TUDBEdit* edDESCR = nullptr;
     uGeoGrid::TfrGrid* dbgBarcodes = nullptr;
     uGeoGrid::TfrGrid* dbgUnits = nullptr;
+    uGeoGrid::TfrGrid* dbgSeasCoef = nullptr;
+    uGeoGrid::TfrGrid* dbgReplDate = nullptr;
+    uGeoGrid::TfrGrid* dbgRepl = nullptr;
+    // The picture, read and written by a query of its own (qrImage) once the goods row is
+    // stored; until then it cannot be loaded.
+    TUDBImage* imgPic = nullptr;
+    std::unique_ptr<dataset::Query> qrImage;
     uGeoGrid::TfrGrid* frModels = nullptr;
     uGeoGrid::TfrGrid* frAdditionalParams = nullptr;
     uGeoGrid::TfrGrid* frUKTZEDCodes = nullptr;
@@ -56,26 +71,49 @@ public:
     // database refuses it.
     bool PostNewGoods();
     void edNameChange();
+    void tsSeasCoefShow();
+    // Opens the picture query on the stored goods row in the card's transaction, in edit.
+    void OpenImage();
+    void BindDataSource(QObject* component) override;
+
+protected:
+    // OK stores the picture before the catalogue commits the card.
+    void done(int r) override;
 
 private:
     void pcGoodsChanged(int index);
+    void setUpPages();
+    dataset::UpdateSql m_imageUpdate;
+    bool m_seasCoefOpened = false;
     void setUpFrame(uGeoGrid::TfrGrid* frame, const QString& table, const QString& generator, const QString& param);
     int m_lastTab = 0;
 };
 
-// One barcode of the goods card: typed, scanned or generated, and checked against the
-// barcodes of other goods when the editor closes with OK.
+// One barcode of the goods card: typed, scanned (the workstation's serial scanners and,
+// with IS_AUTO_WEIGHT, its scanner-scales, while the editor is open) or generated, and
+// checked against the barcodes of other goods when the editor closes with OK.
 class TfDIC_GOODS_BARCODES_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfDIC_GOODS_BARCODES_EDITOR(QWidget* owner = nullptr);
+    ~TfDIC_GOODS_BARCODES_EDITOR() override;
     TUDBEdit* edBARCODE = nullptr;
     QPushButton* btMakeBarcode = nullptr;
+    TScannerList BComList;
+    void FormCreate() override;
     // The generate button: the workstation's prefix and length, the goods id as the code.
     void btMakeBarcodeClick();
+    // What a scanner port delivers: the scan so far, without its CR LF, becomes the
+    // barcode; a line end closes the scan, so the next bytes start a new one.
+    void ScannerReceive(const QByteArray& bytes);
 
 protected:
     void done(int r) override;
+
+private:
+    QString m_scan;
+    bool m_scanEnded = false;
+    bool m_scales = false;
 };
 
 // One extra unit of a goods: the unit and how many base units it holds.

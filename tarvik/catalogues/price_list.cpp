@@ -51,9 +51,9 @@ std::optional<double> typedNumber(QString text)
 }
 
 // The nine settings a new price group takes from the group it is made under.
-const char* const kInherited[] = {"SUBDIVISION_ID", "FISCAL_SUBDIVISION_ID", "PRINT_SUBDIVISION_ID",
-                                  "CENTER_RESPONSIBLE_ID", "FRONT_SERVICE_PERCENT", "FISCAL_GROUP",
-                                  "ADDITIONAL_FISCAL_GROUP", "INC_PERCENT", "ROUND_TO"};
+const char* const kInherited[] = {"SUBDIVISION_ID",          "FISCAL_SUBDIVISION_ID", "PRINT_SUBDIVISION_ID",
+                                  "CENTER_RESPONSIBLE_ID",   "FRONT_SERVICE_PERCENT", "FISCAL_GROUP",
+                                  "ADDITIONAL_FISCAL_GROUP", "INC_PERCENT",           "ROUND_TO"};
 
 } // namespace
 
@@ -107,6 +107,7 @@ TfDIC_PRICE_LIST::TfDIC_PRICE_LIST(QWidget* owner) : TfDicEx(owner)
     edPriceCell->hide();
     edPriceCell->installEventFilter(this);
     createMposDiscounts();
+    createTools();
     ensureCreated();
 }
 
@@ -167,14 +168,16 @@ void TfDIC_PRICE_LIST::FormCreate()
         q.setValue(QStringLiteral("SET_FOR_ALL_ID"), cbSetPriceForAll->isChecked() ? 1 : 0);
         q.setValue(QStringLiteral("TYPE_PRICE_ID"), HeaderTypePrice());
         const QVariant price = q.value(QStringLiteral("PRICE"));
-        const bool changed = isSet(price) != isSet(old_price) || (isSet(price) && price.toDouble() != old_price.toDouble());
+        const bool changed =
+            isSet(price) != isSet(old_price) || (isSet(price) && price.toDouble() != old_price.toDouble());
         if (EditCNT && changed)
             q.setValue(QStringLiteral("IS_ACTIVE"), 1);
         EditCNT = false;
     };
     frMaster->GridOnKeyPress = [this](QObject*, QKeyEvent* e) {
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-        if (!enter && focusedField(frMaster) == QLatin1String("PRICE") && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+        if (!enter && focusedField(frMaster) == QLatin1String("PRICE") && !e->text().isEmpty() &&
+            e->text().at(0).isPrint()) {
             StartPriceEdit(frMaster, e->text());
             return;
         }
@@ -201,11 +204,13 @@ void TfDIC_PRICE_LIST::FormCreate()
     // Dated prices.
     frDetail->BeforeOpen = [this](dataset::Query& q) {
         dataset::Query* m = frMaster->qr();
-        q.setParam(QStringLiteral("ID"), m && m->isActive() && m->currentRow() >= 0 ? m->value(QStringLiteral("ID")) : QVariant());
+        q.setParam(QStringLiteral("ID"),
+                   m && m->isActive() && m->currentRow() >= 0 ? m->value(QStringLiteral("ID")) : QVariant());
         q.setParam(QStringLiteral("SHOW_TYPE_ID"), cbShowType->Value().toInt());
     };
     frDetail->AfterInsert = [this](dataset::Query& q) {
-        q.setValue(QStringLiteral("DATE_FROM"), SqlExecValue(QStringLiteral("select current_timestamp from RDB$DATABASE")));
+        q.setValue(QStringLiteral("DATE_FROM"),
+                   SqlExecValue(QStringLiteral("select current_timestamp from RDB$DATABASE")));
         const QVariant def = WsOption(QStringLiteral("DEFAULT_TYPE_PRICE"));
         q.setValue(QStringLiteral("TYPE_PRICE_ID"), isSet(def) && !def.toString().isEmpty() ? def : HeaderTypePrice());
         q.setValue(QStringLiteral("PRICE"), 0);
@@ -229,8 +234,9 @@ void TfDIC_PRICE_LIST::FormCreate()
             QString table;
             GetTreeTableName(table);
             const QVariant grp = m && m->isActive() ? m->value(QStringLiteral("GRP_ID")) : QVariant();
-            allow = SqlExecValue(QStringLiteral("select RESULT from GET_PRIVILEGE_FOR_USER(:TABLE_NAME, :DATA_GRP_ID, :ACT)"),
-                                 {table, grp, QStringLiteral("D")})
+            allow = SqlExecValue(
+                        QStringLiteral("select RESULT from GET_PRIVILEGE_FOR_USER(:TABLE_NAME, :DATA_GRP_ID, :ACT)"),
+                        {table, grp, QStringLiteral("D")})
                         .toInt() == 1;
         }
     };
@@ -263,8 +269,9 @@ void TfDIC_PRICE_LIST::FormCreate()
         m_groupEditPosted = false;
     };
     frTree->AfterInsert = [this](dataset::Query& q) {
-        for (const char* f : {"IS_ENTER", "IS_SALES_CONTROL", "IS_ON_TIMER", "TIMER_ROUND_TO", "IS_FRONT_CAN_CHANGE",
-                              "TIMER_ROUND_CNT", "ADDITIONAL_FISCAL_GROUP", "IS_MODIFIER_MUST_BE_SPEC", "IGNORE_BILL_IN_PRICE"})
+        for (const char* f :
+             {"IS_ENTER", "IS_SALES_CONTROL", "IS_ON_TIMER", "TIMER_ROUND_TO", "IS_FRONT_CAN_CHANGE", "TIMER_ROUND_CNT",
+              "ADDITIONAL_FISCAL_GROUP", "IS_MODIFIER_MUST_BE_SPEC", "IGNORE_BILL_IN_PRICE"})
             q.setValue(QLatin1String(f), 0);
         QVariant centre;
         if (MainGridFrameSources().globalOptions)
@@ -275,10 +282,11 @@ void TfDIC_PRICE_LIST::FormCreate()
         if (!isSet(ParentNode))
             return;
         TParams parent;
-        SqlSelectRow(QStringLiteral("select SUBDIVISION_ID, FISCAL_SUBDIVISION_ID, PRINT_SUBDIVISION_ID, CENTER_RESPONSIBLE_ID, "
-                                    "FRONT_SERVICE_PERCENT, FISCAL_GROUP, ADDITIONAL_FISCAL_GROUP, INC_PERCENT, ROUND_TO "
-                                    "from DIC_PRICE_LIST_GRP where ID = :ID"),
-                     {ParentNode}, parent, frTree->tru());
+        SqlSelectRow(
+            QStringLiteral("select SUBDIVISION_ID, FISCAL_SUBDIVISION_ID, PRINT_SUBDIVISION_ID, CENTER_RESPONSIBLE_ID, "
+                           "FRONT_SERVICE_PERCENT, FISCAL_GROUP, ADDITIONAL_FISCAL_GROUP, INC_PERCENT, ROUND_TO "
+                           "from DIC_PRICE_LIST_GRP where ID = :ID"),
+            {ParentNode}, parent, frTree->tru());
         if (parent.isEmpty())
             return;
         for (int i = 0; i < 9; ++i)
@@ -299,6 +307,7 @@ void TfDIC_PRICE_LIST::FormCreate()
     // Rows are not dragged out of the price list, and nothing is dropped onto it.
     frTree->treeOnDragDrop = [](QObject*, const QPoint&) {};
     setUpMposDiscounts();
+    setUpTools();
 }
 
 void TfDIC_PRICE_LIST::FormShow()
@@ -397,7 +406,7 @@ void TfDIC_PRICE_LIST::StartPriceEdit(uGeoGrid::TfrGrid* grid, const QString& ty
 {
     TUDBGrid* g = grid->GridDB();
     const QModelIndex i = g->currentIndex();
-    if (!i.isValid() || !grid->CanUpdate())
+    if (!i.isValid() || !grid->CanUpdate() || FScanMode)
         return;
     if (grid == frMaster)
         EditCNT = true;
@@ -443,6 +452,8 @@ void TfDIC_PRICE_LIST::FinishPriceEdit()
 
 bool TfDIC_PRICE_LIST::eventFilter(QObject* watched, QEvent* event)
 {
+    if (scanKey(watched, event))
+        return true;
     if (watched == edPriceCell && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -466,8 +477,8 @@ void TfDIC_PRICE_LIST::afterGroupEdited()
         return;
     const QVariant group = t->value(QStringLiteral("ID"));
     TParams children;
-    SqlSelectColumn(QStringLiteral("select RESULT from GET_CHILD_NODES('DIC_PRICE_LIST', 'ID', :NODE_ID)"), {group}, children,
-                    frTree->tru());
+    SqlSelectColumn(QStringLiteral("select RESULT from GET_CHILD_NODES('DIC_PRICE_LIST', 'ID', :NODE_ID)"), {group},
+                    children, frTree->tru());
     AskUpdChildNodes = false;
     if (children.isEmpty())
         return;
@@ -515,9 +526,10 @@ TfDIC_PRICE_LIST_GRP_EDITOR::TfDIC_PRICE_LIST_GRP_EDITOR(QWidget* owner) : TfEdi
         dataset::Query* q = DataSource();
         if (!q || !isSet(q->value(QStringLiteral("GOODS_GRP_ID"))))
             return;
-        const bool hasPrices = SqlExecValue(QStringLiteral("select first 1 1 from DIC_PRICE_LIST where GRP_ID = :GRP_ID"),
-                                            {q->value(QStringLiteral("ID"))}, WorkTransaction())
-                                   .toInt() == 1;
+        const bool hasPrices =
+            SqlExecValue(QStringLiteral("select first 1 1 from DIC_PRICE_LIST where GRP_ID = :GRP_ID"),
+                         {q->value(QStringLiteral("ID"))}, WorkTransaction())
+                .toInt() == 1;
         TUDBDialogs* dlg = MainGridFrameSources().dlg;
         if (hasPrices && dlg && !dlg->Confirm(dlg->GetMessage(QStringLiteral("pricelisthasprice"))))
             return;
@@ -538,6 +550,7 @@ TfDIC_PRICE_LIST_GRP_EDITOR::TfDIC_PRICE_LIST_GRP_EDITOR(QWidget* owner) : TfEdi
         control<TUDBCalcEdit>(this, "edFRONT_SERVICE_PERCENT", "FRONT_SERVICE_PERCENT", QRect(284, 122, 128, 24));
     SetAnchors(edNAME, akLeft | akTop | akRight);
     SetAnchors(edGOODS_GRP_ID, akLeft | akTop | akRight);
+    createModifiers();
     InstallAligner(this);
     setActiveControl(edNAME);
 }
@@ -550,7 +563,8 @@ TfDIC_PRICE_LIST_EDITOR::TfDIC_PRICE_LIST_EDITOR(QWidget* owner) : TfEditor(owne
     label(this, "lPRICE", QStringLiteral("Price"), 8, 8, 160);
     edPRICE = control<TUDBCalcEdit>(this, "edPRICE", "PRICE", QRect(8, 26, 160, 24));
     label(this, "lINDIVIDUAL_PERCENT", QStringLiteral("Individual percent"), 180, 8, 172);
-    edINDIVIDUAL_PERCENT = control<TUDBCalcEdit>(this, "edINDIVIDUAL_PERCENT", "INDIVIDUAL_PERCENT", QRect(180, 26, 172, 24));
+    edINDIVIDUAL_PERCENT =
+        control<TUDBCalcEdit>(this, "edINDIVIDUAL_PERCENT", "INDIVIDUAL_PERCENT", QRect(180, 26, 172, 24));
     cbIS_ACTIVE = control<TUDBCheckBox>(this, "cbIS_ACTIVE", "IS_ACTIVE", QRect(8, 60, 200, 22));
     cbIS_ACTIVE->setText(QStringLiteral("Active"));
     cbIS_ACTIVE->SetValueChecked(QStringLiteral("1"));
@@ -578,7 +592,8 @@ TfDIC_PRICE_LIST_DET_EDITOR::TfDIC_PRICE_LIST_DET_EDITOR(QWidget* owner) : TfEdi
         if (!q)
             return;
         const QVariant current = q->value(QStringLiteral("TYPE_PRICE_ID"));
-        const QVariant picked = GetRecordEx(current, [] { return NewDicTypePrice(); }, nullptr, QString(), false, nullptr, this, false);
+        const QVariant picked = GetRecordEx(
+            current, [] { return NewDicTypePrice(); }, nullptr, QString(), false, nullptr, this, false);
         if (!isSet(picked) || picked == current)
             return;
         if (q->state() == dataset::State::Browse)

@@ -10,7 +10,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QSplitter;
 
 namespace tarvik {
@@ -41,6 +44,20 @@ public:
     QAction* acShowPrices = nullptr;
     // The in-place editor of a price cell.
     QLineEdit* edPriceCell = nullptr;
+    // The scan mode (F9): typed characters fill FBuffer, Enter shows the price rows of
+    // the goods of that barcode in the selected price group.
+    QAction* acScanMode = nullptr;
+    QAction* acScanExecute = nullptr;
+    TUPanel* pScanner = nullptr;
+    QLabel* lScanner = nullptr;
+    bool FScanMode = false;
+    QString FBuffer;
+    // Ctrl+Up and Ctrl+Down move the splitter between the goods and their prices by 10
+    // pixels.
+    QAction* acMoveUp = nullptr;
+    QAction* acMoveDown = nullptr;
+    // The currency rates, offered in the goods' pop-up menu with USE_CURRENCY_RATE 1.
+    QAction* acShowCurrencyRate = nullptr;
 
     bool EditCNT = false;
     QVariant old_price;
@@ -65,6 +82,12 @@ public:
     void StartPriceEdit(uGeoGrid::TfrGrid* grid, const QString& typed);
     // Writes the typed price into the row being typed in and stores it.
     void FinishPriceEdit();
+    // Switches the scan mode on or off (nothing when it already is so).
+    void SetScanMode(bool on);
+    void acScanExecuteExecute();
+    // The detail area (dated prices or mobile POS discounts) taller (up) or lower.
+    void MoveSplitter(bool up);
+    void acShowCurrencyRateExecute();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +96,10 @@ private:
     // Defined with the mobile POS discounts' editor.
     void createMposDiscounts();
     void setUpMposDiscounts();
+    // Defined with the scan mode and the splitter keys.
+    void createTools();
+    void setUpTools();
+    bool scanKey(QObject* watched, QEvent* event);
     void mposRights();
     void detailRights();
     void afterGroupEdited();
@@ -90,6 +117,19 @@ public:
     TUDBComboBoxEx* cbFISCAL_GROUP = nullptr;
     TUDBCalcEdit* edINC_PERCENT = nullptr;
     TUDBCalcEdit* edFRONT_SERVICE_PERCENT = nullptr;
+    // The modifiers offered with the group's goods: checking one assigns it at once in the
+    // tree's write transaction, so Cancel takes it back with the group.
+    QListWidget* clbModifiers = nullptr;
+    TUDBCheckBox* cbIS_MODIFIER_MUST_BE_SPEC = nullptr;
+    QList<qlonglong> aModifiers;
+
+    void FormCreate() override;
+    void clbModifiersClick(QListWidgetItem* item);
+
+private:
+    // Defined with the modifier list.
+    void createModifiers();
+    bool m_loadingModifiers = false;
 };
 
 // A price row: its price, whether it is sold and its own percent.

@@ -66,10 +66,12 @@ void TfDIC_PRICE_LIST::setUpMposDiscounts()
     frmPOS->setMasterSource(frMaster->qr());
     frmPOS->BeforeOpen = [this](dataset::Query& q) {
         dataset::Query* m = frMaster->qr();
-        q.setParam(QStringLiteral("ID"), m && m->isActive() && m->currentRow() >= 0 ? m->value(QStringLiteral("ID")) : QVariant());
+        q.setParam(QStringLiteral("ID"),
+                   m && m->isActive() && m->currentRow() >= 0 ? m->value(QStringLiteral("ID")) : QVariant());
     };
     frmPOS->AfterInsert = [](dataset::Query& q) {
-        q.setValue(QStringLiteral("DATE_TIME"), SqlExecValue(QStringLiteral("select current_timestamp from RDB$DATABASE")));
+        q.setValue(QStringLiteral("DATE_TIME"),
+                   SqlExecValue(QStringLiteral("select current_timestamp from RDB$DATABASE")));
         for (int i = 1; i <= 15; ++i)
             q.setValue(QStringLiteral("DG%1").arg(i), 0);
     };
@@ -93,8 +95,9 @@ void TfDIC_PRICE_LIST::setUpMposDiscounts()
 
     // Discounts are offered only where some workstation is a mobile POS station.
     const bool stations =
-        SqlExecValue(QStringLiteral("select first 1 1 from SEC_WS_OPTIONS SWO, SEC_WS_DEF_OPTIONS SWDO where SWDO.NAME = "
-                                    "SWO.PARAM_NAME and SWDO.NAME = 'IS_RESTAURANT_FRONT' and SWO.PARAM_VALUE = 2"))
+        SqlExecValue(
+            QStringLiteral("select first 1 1 from SEC_WS_OPTIONS SWO, SEC_WS_DEF_OPTIONS SWDO where SWDO.NAME = "
+                           "SWO.PARAM_NAME and SWDO.NAME = 'IS_RESTAURANT_FRONT' and SWO.PARAM_VALUE = 2"))
             .toInt() == 1;
     if (!stations)
         return;

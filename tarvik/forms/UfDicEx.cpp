@@ -9,10 +9,10 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/grid_sort.h"
-#include "tarvik/core/print_services.h"
 #include "tarvik/core/command_line.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/form_services.h"
+#include "tarvik/core/print_services.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/filter_text.h"
 #include "tarvik/forms/user_menus.h"
@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDrag>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,11 +40,12 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTrace, "tarvik.trace", QtWarningMsg)
 
-}  // namespace
+} // namespace
 
 void DebugTrace(const QString& text)
 {
-    qCDebug(lcTrace).noquote() << QTime::currentTime().toString(QStringLiteral("mm:ss:zzz")) + QStringLiteral(", ") + text;
+    qCDebug(lcTrace).noquote() << QTime::currentTime().toString(QStringLiteral("mm:ss:zzz")) + QStringLiteral(", ") +
+                                      text;
 }
 
 bool TfDicEx::GridDragBlocked = false;
@@ -192,7 +194,9 @@ TfDicEx::TfDicEx(QWidget* owner) : TfTemplateEx(owner)
         if (q.hasField(QStringLiteral("GRP_ID")) && !frTree->CurrNodeIsDynamic() && isSet(treeCurrentId()))
             q.setValue(QStringLiteral("GRP_ID"), treeCurrentId());
     };
-    frMaster->GridOnBeforAction = [this](QObject* s, TEditAction a, bool& allow) { frMasterGridOnBeforAction(s, a, allow); };
+    frMaster->GridOnBeforAction = [this](QObject* s, TEditAction a, bool& allow) {
+        frMasterGridOnBeforAction(s, a, allow);
+    };
     frMaster->GridOnMouseDown = [this](QObject* s, QMouseEvent* e) { frMasterdbgMouseDown(s, e); };
     frMaster->GridOnMouseMove = [this](QObject* s, QMouseEvent* e) { frMasterdbgMouseMove(s, e); };
     frMaster->GridOnDblClick = [this](QObject*, bool& allow) {
@@ -291,6 +295,39 @@ void TfDicEx::FormShow()
     OpenData();
 }
 
+namespace {
+
+// The rights read during one pass of a catalogue window (opening a group's grid and
+// re-deriving its actions): each table, group and action is asked once per pass and
+// never kept beyond it. Nested passes share the outer one. GUI thread only.
+QHash<const TfDicEx*, QHash<QString, QVariant>>& privilegePasses()
+{
+    static QHash<const TfDicEx*, QHash<QString, QVariant>> passes;
+    return passes;
+}
+
+class PrivilegePass {
+public:
+    explicit PrivilegePass(const TfDicEx* form) : m_form(form), m_outer(!privilegePasses().contains(form))
+    {
+        if (m_outer)
+            privilegePasses().insert(form, {});
+    }
+    ~PrivilegePass()
+    {
+        if (m_outer)
+            privilegePasses().remove(m_form);
+    }
+    PrivilegePass(const PrivilegePass&) = delete;
+    PrivilegePass& operator=(const PrivilegePass&) = delete;
+
+private:
+    const TfDicEx* m_form;
+    bool m_outer;
+};
+
+} // namespace
+
 void TfDicEx::OpenData()
 {
     if (m_gridShown)
@@ -320,6 +357,7 @@ void TfDicEx::openGridForNode()
     if (q->isActive() && key == m_gridNode)
         return;
     m_gridNode = key;
+    const PrivilegePass pass(this);
     if (q->isActive()) {
         q->close();
     }
@@ -431,8 +469,18 @@ QVariant TfDicEx::privilege(const QVariant& group, const QString& act)
     fbsql::Connection* db = frTree->DataBase();
     if (!db)
         return {};
-    return DBExecValue(*db, QStringLiteral("select RESULT from GET_PRIVILEGE_FOR_USER(:TABLE_NAME, :DATA_GRP_ID, :ACT)"),
-                       {table, group, act});
+    const QString key = table + QLatin1Char('\x1f') + (isSet(group) ? group.toString() : QStringLiteral("-")) +
+                        QLatin1Char('\x1f') + act;
+    const auto pass = privilegePasses().find(this);
+    if (pass != privilegePasses().end())
+        if (const auto it = pass->constFind(key); it != pass->constEnd())
+            return it.value();
+    const QVariant r =
+        DBExecValue(*db, QStringLiteral("select RESULT from GET_PRIVILEGE_FOR_USER(:TABLE_NAME, :DATA_GRP_ID, :ACT)"),
+                    {table, group, act});
+    if (pass != privilegePasses().end())
+        pass->insert(key, r);
+    return r;
 }
 
 bool TfDicEx::gpExact(const QVariant& group, const QString& act)
@@ -483,7 +531,9 @@ void TfDicEx::UpdateMasterRights(QObject*)
         ApplyMasterRights();
 }
 
-void TfDicEx::UpdateActions(QObject*) {}
+void TfDicEx::UpdateActions(QObject*)
+{
+}
 
 void TfDicEx::ApplyMasterRights()
 {
@@ -500,12 +550,15 @@ void TfDicEx::ApplyTreeRights()
 {
     if (!m_isDataLoaded)
         return;
+    const PrivilegePass pass(this);
     frMaster->setCanFilter(true);
     const QVariant nodeId = treeCurrentId();
     const qint64 node = isSet(nodeId) ? nodeId.toLongLong() : 0;
     const QVariant parent = id64(frTree->ParentID());
     const QVariant nodeV = id64(node);
-    auto masterRightsOnScroll = [this] { frMaster->OnSetActionsEnable = [this](QObject* s) { UpdateMasterRights(s); }; };
+    auto masterRightsOnScroll = [this] {
+        frMaster->OnSetActionsEnable = [this](QObject* s) { UpdateMasterRights(s); };
+    };
     auto actionsOnScroll = [this] { frMaster->OnSetActionsEnable = [this](QObject* s) { UpdateActions(s); }; };
 
     if (node == 0) {
@@ -581,7 +634,8 @@ void TfDicEx::RefreshTreeAndMaster()
 // ---- pickers -----------------------------------------------------------------------
 
 QVariant GetRecordEx(const QVariant& startValue, const TDicClass& formClass, std::optional<TArVar>* selected,
-                     const QString& filter, bool nullWhenEmpty, fbsql::Transaction* transaction, QObject*, bool multiSelect)
+                     const QString& filter, bool nullWhenEmpty, fbsql::Transaction* transaction, QObject*,
+                     bool multiSelect)
 {
     std::unique_ptr<TfDicEx> form(formClass ? formClass() : nullptr);
     if (!form)
@@ -698,4 +752,4 @@ std::unique_ptr<TfDicEx> NewTableCatalogue(const QString& table)
     return std::unique_ptr<TfDicEx>(dic);
 }
 
-}  // namespace tarvik
+} // namespace tarvik

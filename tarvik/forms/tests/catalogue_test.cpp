@@ -153,6 +153,36 @@ INSTANTIATE_TEST_SUITE_P(NodeKinds, CatalogueRights,
                              return name;
                          });
 
+// Opening a group asks each right of the group once, however many actions it decides;
+// the answers are not kept: a right changed meanwhile holds at the next group.
+TEST_F(Catalogue, AGroupChangeAsksEachRightOnceAndTheNextChangeAsksAgain)
+{
+    run(*m_conn, QStringLiteral("create table T_PRIV_ANSWER (RESULT smallint)"));
+    run(*m_conn, QStringLiteral("create table T_PRIV_ASKED (WHAT varchar(100))"));
+    run(*m_conn, QStringLiteral("insert into T_PRIV_ANSWER values (1)"));
+    // Every question is counted on its own generator value, whatever the transaction.
+    run(*m_conn, QStringLiteral("create sequence T_PRIV_CALLS"));
+    ddl(*m_conn, QStringLiteral("create or alter procedure GET_PRIVILEGE_FOR_USER (TABLE_NAME varchar(63), "
+                                "DATA_GRP_ID bigint, ACT varchar(10)) returns (RESULT smallint) as "
+                                "declare variable N bigint; begin N = gen_id(T_PRIV_CALLS, 1); "
+                                "for select RESULT from T_PRIV_ANSWER into :RESULT do suspend; end"));
+    const auto calls = [this] {
+        return DBExecValue(*m_other, QStringLiteral("select gen_id(T_PRIV_CALLS, 0) from RDB$DATABASE")).toLongLong();
+    };
+    DemoCatalogue* f = open();
+    selectNode(4);
+    const qlonglong before = calls();
+    selectNode(1);
+    const qlonglong asked = calls() - before;
+    EXPECT_TRUE(f->frMaster->CanUpdate());
+    // The group's own insert, update and delete and its parent's insert: four questions.
+    EXPECT_EQ(asked, 4);
+    run(*m_conn, QStringLiteral("update T_PRIV_ANSWER set RESULT = 0"));
+    selectNode(3);
+    EXPECT_FALSE(f->frMaster->CanUpdate()) << "a changed right holds at the next group";
+    EXPECT_FALSE(f->frTree->CanUpdate());
+}
+
 TEST_F(Catalogue, MarkedRowsDroppedOnAnEmptyLeafMoveOneCommitAtATime)
 {
     // Row 3 cannot leave its group: the rows before and after it move all the same.
