@@ -146,4 +146,4 @@ int TButtonFlow::flow(const QRect& rect, bool apply) const
     return std::max(0, y - gap - area.y()) + m.top() + m.bottom();
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -34,4 +34,4 @@ private:
     QList<QLayoutItem*> m_items;
 };
 
-}  // namespace tarvik
+} // namespace tarvik

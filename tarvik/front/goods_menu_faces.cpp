@@ -56,7 +56,7 @@ QPixmap glyphCanvas(int size)
     return pm;
 }
 
-}  // namespace
+} // namespace
 
 QPixmap TopGroupGlyph(int size)
 {
@@ -149,4 +149,4 @@ void TGoodsBtn::paintEvent(QPaintEvent* event)
     }
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -24,4 +24,4 @@ QImage GoodsPicture(const QByteArray& blob);
 QPixmap TopGroupGlyph(int size);
 QPixmap StopGroupGlyph(int size);
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -28,7 +28,8 @@ protected:
         FrontFixture::SetUp();
         setMainDialogs(&dlg);
         exec("insert into DIC_PRICE_LIST_GRP (ID, NAME) values (:ID, 'Menu')", {id(kRoot)});
-        exec("insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME) values (:ID, :P, 'Dishes')", {id(kDishes), id(kRoot)});
+        exec("insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME) values (:ID, :P, 'Dishes')",
+             {id(kDishes), id(kRoot)});
         // Soup has a picture (a red square) and is on the top list; Bread has none.
         addPriced(301, "Soup", 40, 0, redSquare());
         addPriced(302, "Bread", 5, -1, {});
@@ -176,9 +177,9 @@ TEST_F(GoodsMenuFaces, ButtonsTakeTheWorkstationsFontsAndThePseudoGroupsTheirGly
 {
     option("FRONT_BTN_GOODS_FONT_NAME", QStringLiteral("DejaVu Serif"));
     option("FRONT_BTN_GOODS_FONT_SIZE", 15);
-    option("FRONT_BTN_GOODS_FONT_STYLE", 2 | 4);  // italic, underline
+    option("FRONT_BTN_GOODS_FONT_STYLE", 2 | 4); // italic, underline
     option("FRONT_BTN_GRP_FONT_SIZE", 13);
-    option("FRONT_BTN_GRP_FONT_STYLE", 1);  // bold
+    option("FRONT_BTN_GRP_FONT_STYLE", 1); // bold
     openDishes();
     const QFont bread = goods(QStringLiteral("Bread"))->font();
     EXPECT_EQ(bread.family(), QStringLiteral("DejaVu Serif"));
@@ -201,4 +202,4 @@ TEST_F(GoodsMenuFaces, ButtonsTakeTheWorkstationsFontsAndThePseudoGroupsTheirGly
     EXPECT_TRUE(screen->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/goods_menu_fonts.png")));
 }
 
-}  // namespace
+} // namespace

@@ -50,18 +50,27 @@ protected:
     {
         QStringList faults;
         // Inside the window and inside the display, whichever is smaller.
-        const QRect window = screen->rect().intersected(QRect(QPoint(0, 0), screen->screen()->availableGeometry().size()));
+        const QRect window =
+            screen->rect().intersected(QRect(QPoint(0, 0), screen->screen()->availableGeometry().size()));
         for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
             if (!b->isVisibleTo(screen))
                 continue;
             const QRect at(b->mapTo(screen, QPoint(0, 0)), b->size());
             const QString name = b->objectName().isEmpty() ? b->text() : b->objectName();
             if (!window.contains(at))
-                faults << QStringLiteral("%1 at %2,%3 %4x%5 is outside").arg(name).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+                faults << QStringLiteral("%1 at %2,%3 %4x%5 is outside")
+                              .arg(name)
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(at.width())
+                              .arg(at.height());
             // The command buttons keep the width their captions need.
             auto* push = qobject_cast<QPushButton*>(b);
             if (push && b->objectName().startsWith(QLatin1String("bb")) && b->width() < b->sizeHint().width())
-                faults << QStringLiteral("%1 is %2 wide for a caption of %3").arg(name).arg(b->width()).arg(b->sizeHint().width());
+                faults << QStringLiteral("%1 is %2 wide for a caption of %3")
+                              .arg(name)
+                              .arg(b->width())
+                              .arg(b->sizeHint().width());
         }
         return faults;
     }
@@ -115,4 +124,4 @@ TEST_F(OrderScreenSize, OnA1280By1024ScreenEveryButtonLiesInsideAndShowsItsCapti
     EXPECT_TRUE(seen);
 }
 
-}  // namespace
+} // namespace
