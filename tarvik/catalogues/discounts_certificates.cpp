@@ -516,7 +516,8 @@ void TfDIC_CERTIFICATES::FormCreate()
     pParams->setFixedWidth(220);
     QLabel* goodsCaption = label(pParams, "lCERT_GOOD_ID", QStringLiteral("Certificate goods"), 8, 8, 204);
     // Made after the form's texts were applied: its own text is applied here.
-    if (const TDataComponent* e = FireData().GetDataComponent(CurrLng(), CutNameIndex(objectName()), goodsCaption->objectName()))
+    if (const TDataComponent* e =
+            FireData().GetDataComponent(CurrLng(), CutNameIndex(objectName()), goodsCaption->objectName()))
         ApplyStoredTexts(goodsCaption, e->Caption, e->Hint, e->Items);
     edCERT_GOOD_ID = new uLookup::TUButtonEdit(pParams);
     edCERT_GOOD_ID->setObjectName(QStringLiteral("edCERT_GOOD_ID"));

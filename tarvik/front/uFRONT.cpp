@@ -543,7 +543,8 @@ void TfFRONT::applyCommandVisibility()
     if (acReturn)
         show(acReturn, HasFrontRight(QStringLiteral("CAN_RETURN")) && front);
     // The return by a cheque's number needs its window, the rest of the program's.
-    show(acReturnByCheck, HasFrontRight(QStringLiteral("CAN_RETURN")) && static_cast<bool>(frontWindows().returnByCheque));
+    show(acReturnByCheck,
+         HasFrontRight(QStringLiteral("CAN_RETURN")) && static_cast<bool>(frontWindows().returnByCheque));
     show(acTransferClientBalance, HasFrontRight(QStringLiteral("CAN_TRANSFER_CLIENT_SALDO")));
     if (acUID_TEMPOperations)
         show(acUID_TEMPOperations, WsOptionInt(QStringLiteral("FRONT_USE_TEMP_UID")) != 0);
