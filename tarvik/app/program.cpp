@@ -8,6 +8,7 @@
 #include "tarvik/app/stop_signals.h"
 #include "tarvik/app/uMain.h"
 #include "tarvik/app/version.h"
+#include "tarvik/app/window_texts_dump.h"
 #include "tarvik/core/command_line.h"
 #include "tarvik/core/connection_settings.h"
 #include "tarvik/core/ferror_message.h"
@@ -50,6 +51,7 @@ int RunTarvik(const QStringList& arguments)
         return ExitNormal;
     setProgramArguments(arguments);
     installErrorHook();
+    InstallWindowTextsDump();
     // Kiosk mode ("-shell") hides the system's task bar elsewhere; a Linux session has
     // no task bar window of ours to hide, so the switch changes nothing here.
     QApplication::setApplicationName(QString::fromLatin1(ProductName));

@@ -15,10 +15,12 @@
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/ui_helpers.h"
 #include "tarvik/controls/value_combo.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/UfJorEx.h"
+#include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uLookupEdit.h"
 
 #include <QAction>
@@ -512,7 +514,11 @@ void TfDIC_CERTIFICATES::FormCreate()
     pParams = new QWidget(this);
     pParams->setObjectName(QStringLiteral("pParams"));
     pParams->setFixedWidth(220);
-    label(pParams, "lCERT_GOOD_ID", QStringLiteral("Certificate goods"), 8, 8, 204);
+    QLabel* goodsCaption = label(pParams, "lCERT_GOOD_ID", QStringLiteral("Certificate goods"), 8, 8, 204);
+    // Made after the form's texts were applied: its own text is applied here.
+    if (const TDataComponent* e =
+            FireData().GetDataComponent(CurrLng(), CutNameIndex(objectName()), goodsCaption->objectName()))
+        ApplyStoredTexts(goodsCaption, e->Caption, e->Hint, e->Items);
     edCERT_GOOD_ID = new uLookup::TUButtonEdit(pParams);
     edCERT_GOOD_ID->setObjectName(QStringLiteral("edCERT_GOOD_ID"));
     edCERT_GOOD_ID->setGeometry(8, 26, 204, 24);

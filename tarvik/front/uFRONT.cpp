@@ -19,7 +19,9 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/front/button_flow.h"
 #include "tarvik/front/front_values.h"
+#include "tarvik/front/front_windows.h"
 #include "tarvik/front/order_screen_shared.h"
 #include "tarvik/front/sync_indicator.h"
 #include "tarvik/front/uASK_FOR_SALE_TYPE.h"
@@ -122,6 +124,9 @@ void TfFRONT::buildControls()
     lDateTimeCreateCheck->setObjectName(QStringLiteral("lDateTimeCreateCheck"));
     lDateTimeExistenceTime = new QLabel(this);
     lDateTimeExistenceTime->setObjectName(QStringLiteral("lDateTimeExistenceTime"));
+    // Long names are cut at the label's end rather than widening the screen.
+    for (QLabel* l : {lDBEmployee, lDBClient, lDBTable})
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     labels->addWidget(lDBEmployee, 1);
     labels->addWidget(lDBClient, 1);
     labels->addWidget(lDBTable, 1);
@@ -196,7 +201,8 @@ void TfFRONT::buildControls()
     middle->addLayout(goodsColumn, 5);
     root->addLayout(middle, 1);
 
-    auto* commands = new QHBoxLayout;
+    // The commands wrap into a second row where the screen is too narrow for one.
+    auto* commands = new TButtonFlow;
     auto command = [&](QAction*& action, const char* name, const char* caption, const QKeySequence& key) {
         action = addFormAction(QString::fromLatin1(name), key);
         action->setText(QString::fromLatin1(caption));
@@ -233,6 +239,12 @@ void TfFRONT::buildControls()
     command(acDescr, "acDescr", "", {});
     command(acDescrDetail, "acDescrDetail", "", {});
     command(btChangePersCnt, "btChangePersCnt", "Guests", {});
+    // The temporary card operations of the cheque's client.
+    command(btTempUID, "btTempUID", "Cards", {});
+    connect(btTempUID, &QAction::triggered, this, [this] {
+        if (acUID_TEMPOperations && !CheckFormBusy())
+            acUID_TEMPOperations->trigger();
+    });
     btChangePersCnt->setToolTip(QStringLiteral("Guests"));
     buildKitchenButtons(commands);
     auto* exit = new QPushButton(QStringLiteral("Exit"), this);
@@ -534,6 +546,15 @@ void TfFRONT::applyCommandVisibility()
     show(btChangePersCnt, HasFrontRight(QStringLiteral("CAN_CHANGE_PERSON_CNT")));
     if (acReturn)
         show(acReturn, HasFrontRight(QStringLiteral("CAN_RETURN")) && front);
+    // The return by a cheque's number needs its window, the rest of the program's.
+    show(acReturnByCheck,
+         HasFrontRight(QStringLiteral("CAN_RETURN")) && static_cast<bool>(frontWindows().returnByCheque));
+    show(acTransferClientBalance, HasFrontRight(QStringLiteral("CAN_TRANSFER_CLIENT_SALDO")));
+    if (acUID_TEMPOperations)
+        show(acUID_TEMPOperations, WsOptionInt(QStringLiteral("FRONT_USE_TEMP_UID")) != 0);
+    show(btTempUID, HasFrontRight(QStringLiteral("FRONT_USE_TEMP_UID")));
+    show(acZididuShowChanges,
+         SqlExecValue(QStringLiteral("select ZIDIDU_IS_ACTIVE from CFG_GLOBAL_OPTIONS")).toInt() == 1);
     acFindEnter->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
 }
 

@@ -8,6 +8,7 @@
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -38,6 +39,7 @@ namespace tarvik {
 namespace front_badges {
 class TsSpeedButton;
 }
+class TButtonFlow;
 class TUDBGrid;
 class TfFRONT_SECOND_MONITOR;
 
@@ -81,6 +83,14 @@ public:
     bool IsModelGood = false;
     bool IsCertificate = false;
     int TopStop = -1;
+    // The goods picture and where it sits by the text: 1 above, 2 below, 3 left, 4 right
+    // (0: no picture, the plain button).
+    QImage Glyph;
+    int GlyphPlace = 0;
+    void setGlyph(const QImage& picture, int place);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Windows of other front issues the order screen opens; each is set when it is built.
@@ -282,6 +292,7 @@ public:
     QAction* acDescr = nullptr;
     QAction* acDescrDetail = nullptr;
     QAction* btChangePersCnt = nullptr;
+    QAction* btTempUID = nullptr;
     QAction* acSetCheckExcises = nullptr;
     QAction* acSetCheckDetailExcises = nullptr;
     QPushButton* bbtHome = nullptr;
@@ -397,9 +408,9 @@ private:
     void buildControls();
     void buildKitchenButtons(QLayout* commands);
     void buildBilliardButtons(QBoxLayout* column);
-    void buildServiceCommands(QBoxLayout* commands);
+    void buildServiceCommands(TButtonFlow* commands);
     void buildPackageButtons(QBoxLayout* column);
-    void buildCardCommands(QBoxLayout* commands);
+    void buildCardCommands(TButtonFlow* commands);
     // Starts (flag 0) or stops (1) the current line's package, or the cheque's when asked.
     void setPackEnter(int flag);
     void startBilliardTimers();

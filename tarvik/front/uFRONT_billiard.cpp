@@ -17,6 +17,7 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_values.h"
+#include "tarvik/front/button_flow.h"
 #include "tarvik/front/uFRONT.h"
 
 #include <QAction>
@@ -124,7 +125,7 @@ bool TfFRONT::DatabaseConnected()
 
 void TfFRONT::buildBilliardButtons(QBoxLayout* column)
 {
-    auto* row = new QHBoxLayout;
+    auto* row = new TButtonFlow;
     auto make = [&](QAction*& action, QPushButton*& button, const char* actionName, const char* buttonName,
                     const char* caption) {
         action = addFormAction(QString::fromLatin1(actionName));

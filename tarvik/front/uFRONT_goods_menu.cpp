@@ -20,6 +20,7 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_values.h"
+#include "tarvik/front/goods_menu_faces.h"
 #include "tarvik/front/order_screen_shared.h"
 #include "tarvik/front/sync_indicator.h"
 #include "tarvik/front/uASK_FOR_SALE_TYPE.h"
@@ -136,6 +137,10 @@ void TfFRONT::ShowCategory(std::int64_t groupId)
     const bool showPrepared = WsOptionInt(QStringLiteral("SHOW_PRICE_PREPEARING_CNT")) != 0;
     const bool showAvailable = WsOptionInt(QStringLiteral("SHOW_AVAILABLE_CNT")) != 0;
     const bool showDescr = WsOptionInt(QStringLiteral("FRONT_SHOW_DESCR")) == 1;
+    const int picturePlace = WsOptionInt(QStringLiteral("FRONT_SHOW_GOODS_PIC"));
+    const bool hideText = WsOptionInt(QStringLiteral("FRONT_HIDE_TEXT")) != 0;
+    const bool hideInfo = WsOptionInt(QStringLiteral("FRONT_HIDE_INFO")) != 0;
+    const QFont goodsFont = MenuButtonFont(QStringLiteral("FRONT_BTN_GOODS_FONT"), pGoods->font());
     int row = 0;
     int n = 0;
     for (goods->first(); !goods->eof() && n < make; goods->next(), ++row) {
@@ -158,10 +163,22 @@ void TfFRONT::ShowCategory(std::int64_t groupId)
         b->IsModelGood = goods->value(QStringLiteral("IS_MODEL")).toInt() == 1;
         b->IsCertificate = goods->value(QStringLiteral("IS_CERTIFICATE")).toInt() == 1;
         b->TopStop = goods->value(QStringLiteral("IS_TOP_STOP")).toInt();
+        b->setFont(goodsFont);
         markTopStop(b, b->TopStop);  // before the caption is wrapped: a bold name is wider
-        const QString unit = goods->value(QStringLiteral("UNIT_NAME")).toString();
-        QString caption = wrapToWidth(b->Goods_Name, b->fontMetrics(), width - 10) + QLatin1Char('\n') + (unit.isEmpty() ? QString() : unit + QStringLiteral(", ")) +
-                          QString::number(b->origin_price.toDouble(), 'f', 2);
+        QImage picture;
+        if (picturePlace > 0)
+            picture = GoodsPicture(goods->value(QStringLiteral("GOODS_PIC")).toByteArray());
+        const bool withPicture = !picture.isNull();
+        // A picture beside the text leaves the text half the button's width.
+        const int textWidth = withPicture && (picturePlace == 3 || picturePlace == 4) ? width / 2 - 10 : width - 10;
+        QString caption;
+        if (!(hideText && withPicture))
+            caption = wrapToWidth(b->Goods_Name, b->fontMetrics(), textWidth) + QLatin1Char('\n');
+        if (!(hideInfo && withPicture)) {
+            const QString unit = goods->value(QStringLiteral("UNIT_NAME")).toString();
+            caption += (unit.isEmpty() ? QString() : unit + QStringLiteral(", ")) +
+                       QString::number(b->origin_price.toDouble(), 'f', 2);
+        }
         if (showDescr)
             caption += QLatin1Char('\n') + goods->value(QStringLiteral("GOODS_DESCR")).toString();
         QStringList badges;
@@ -173,7 +190,9 @@ void TfFRONT::ShowCategory(std::int64_t groupId)
             badges << CountText(available.toDouble());
         if (!badges.isEmpty())
             caption = QLatin1Char('[') + badges.join(QStringLiteral("] [")) + QStringLiteral("]\n") + caption;
-        b->setText(caption);
+        b->setText(caption.endsWith(QLatin1Char('\n')) ? caption.chopped(1) : caption);
+        if (withPicture)
+            b->setGlyph(picture, picturePlace);
         b->setGeometry((n % g_cols) * (width + 5) + 5, (height + 5) * (n / g_cols) + 5, width, height);
         connect(b, &QPushButton::clicked, this, [this, b] { btGoodsClick(b); });
         b->show();
@@ -227,6 +246,8 @@ void TfFRONT::ShowCategory(std::int64_t groupId)
     const int height2 = WsOption(QStringLiteral("FRONT_BTN_GRP_SIZE")).isNull()
                             ? 50
                             : std::max(20, WsOptionInt(QStringLiteral("FRONT_BTN_GRP_SIZE")));
+    const QFont groupFont = MenuButtonFont(QStringLiteral("FRONT_BTN_GRP_FONT"), pCategories->font());
+    const int glyphSize = std::clamp(height2 - 16, 12, 32);
     int k = 0;
     for (groups->first(); !groups->eof(); groups->next(), ++k) {
         auto* b = new TCategBtn(pCategories);
@@ -237,12 +258,19 @@ void TfFRONT::ShowCategory(std::int64_t groupId)
         b->subdivision_id = asId(groups->value(QStringLiteral("SUBDIVISION_ID")));
         b->setCheckable(true);
         b->setFocusPolicy(Qt::NoFocus);
-        if (gid == -1)
+        b->setFont(groupFont);
+        // The pseudo-groups carry their glyph at the left, the others none.
+        if (gid == -1) {
             b->setText(msg("topgroup"));
-        else if (gid < 0)
+            b->setIcon(TopGroupGlyph(glyphSize));
+        } else if (gid < 0) {
             b->setText(msg("stopgroup"));
-        else
+            b->setIcon(StopGroupGlyph(glyphSize));
+        } else {
             b->setText(groups->value(QStringLiteral("NAME")).toString());
+        }
+        if (gid < 0)
+            b->setIconSize(QSize(glyphSize, glyphSize));
         b->setGeometry(5, (k + keptSlots) * (height2 + 5) + 5, std::max(10, pCategories->width() - 10), height2);
         connect(b, &QPushButton::clicked, this, [this, b] { btCategClick(b); });
         b->show();

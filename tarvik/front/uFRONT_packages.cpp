@@ -9,10 +9,13 @@
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/devices/readers/card_codes.h"
+#include "tarvik/front/button_flow.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_values.h"
 #include "tarvik/front/uFRONT.h"
+
+#include "tarvik/front/button_flow.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -156,7 +159,7 @@ void TfFRONT::buildPackageButtons(QBoxLayout* column)
     }
 }
 
-void TfFRONT::buildCardCommands(QBoxLayout* commands)
+void TfFRONT::buildCardCommands(TButtonFlow* commands)
 {
     bbtFindCheckByUID = new QPushButton(QStringLiteral("Cheques of a card"), this);
     bbtFindCheckByUID->setObjectName(QStringLiteral("bbtFindCheckByUID"));

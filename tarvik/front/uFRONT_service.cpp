@@ -12,6 +12,7 @@
 #include "tarvik/devices/readers/card_codes.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/button_flow.h"
 #include "tarvik/front/front_cash_document.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/front_routines.h"
@@ -66,7 +67,7 @@ bool TfFRONT::AskItemAndCentre(QVariant& item, QVariant& centre)
 }
 
 // The buttons go before the screen's last one, Exit.
-void TfFRONT::buildServiceCommands(QBoxLayout* commands)
+void TfFRONT::buildServiceCommands(TButtonFlow* commands)
 {
     auto add = [&](QAction*& action, const char* name, const char* caption) {
         action = addFormAction(QString::fromLatin1(name));

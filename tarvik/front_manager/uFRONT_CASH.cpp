@@ -19,6 +19,7 @@
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/uFRONT_MEMO.h"
 #include "tarvik/front_manager/front_list_window.h"
+#include "tarvik/front_manager/uPRINT.h"
 #include "tarvik/reports/report_hosts.h"
 
 #include <QAction>
@@ -429,8 +430,10 @@ void TfFRONT_CASH::PrintReport(std::int64_t reportId)
         return;
     fbsql::Transaction tr(*mainConnection(), fbsql::TransactionSet::Read);
     const MainDefaultTransaction inReport(&tr);
-    report::Report rep;
-    PrepareMainReport(rep);
+    // A report chooser, never shown, hosts the report: its values and functions answer
+    // the report as in every chooser's run.
+    TfPRINT host(nullptr);
+    report::Report& rep = host.Report;
     try {
         if (!rep.loadFromBytes(body->readAll()))
             return;

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSpinBox>
@@ -28,6 +29,13 @@ QLineEdit* edit(QWidget* parent, const char* name, bool secret = false)
     if (secret)
         e->setEchoMode(QLineEdit::Password);
     return e;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text)
@@ -62,17 +70,17 @@ TfAndroidServiceOptions2::TfAndroidServiceOptions2(const QString& startFolder, c
     edPort = new QSpinBox(body);
     edPort->setObjectName(QStringLiteral("edPort"));
     edPort->setRange(1, 65535);
-    lay->addRow(QStringLiteral("Database"), edDB);
-    lay->addRow(QStringLiteral("Replication user"), edUserRepl);
-    lay->addRow(QStringLiteral("Password"), edPassRepl);
-    lay->addRow(QStringLiteral("Role"), edRoleRepl);
-    lay->addRow(QStringLiteral("Work user"), edUserWork);
-    lay->addRow(QStringLiteral("Password"), edPassWork);
-    lay->addRow(QStringLiteral("Role"), edRoleWork);
-    lay->addRow(QStringLiteral("Print utility user"), edSysdba);
-    lay->addRow(QStringLiteral("Password"), edSysdbaPass);
-    lay->addRow(QStringLiteral("Character set"), cbCharset);
-    lay->addRow(QStringLiteral("Port"), edPort);
+    lay->addRow(caption(body, "lDB", QStringLiteral("Database")), edDB);
+    lay->addRow(caption(body, "lUserRepl", QStringLiteral("Replication user")), edUserRepl);
+    lay->addRow(caption(body, "lPassRepl", QStringLiteral("Password")), edPassRepl);
+    lay->addRow(caption(body, "lRoleRepl", QStringLiteral("Role")), edRoleRepl);
+    lay->addRow(caption(body, "lUserWork", QStringLiteral("Work user")), edUserWork);
+    lay->addRow(caption(body, "lPassWork", QStringLiteral("Password")), edPassWork);
+    lay->addRow(caption(body, "lRoleWork", QStringLiteral("Role")), edRoleWork);
+    lay->addRow(caption(body, "lSysdba", QStringLiteral("Print utility user")), edSysdba);
+    lay->addRow(caption(body, "lSysdbaPass", QStringLiteral("Password")), edSysdbaPass);
+    lay->addRow(caption(body, "lCharset", QStringLiteral("Character set")), cbCharset);
+    lay->addRow(caption(body, "lPort", QStringLiteral("Port")), edPort);
     auto* buttons = new QGridLayout;
     btSetDefValues = button(body, "btSetDefValues", QStringLiteral("Set default values"));
     btSave = button(body, "btSave", QStringLiteral("Save"));

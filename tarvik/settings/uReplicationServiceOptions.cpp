@@ -48,6 +48,13 @@ QLineEdit* edit(QWidget* parent, const char* name)
     return e;
 }
 
+QLabel* caption(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& text)
 {
     auto* b = new QPushButton(text, parent);
@@ -84,16 +91,16 @@ TfReplicationServiceOptions::TfReplicationServiceOptions(QWidget* owner) : TfTem
     cbLOG_LEVEL = new QComboBox(body);
     cbLOG_LEVEL->setObjectName(QStringLiteral("cbLOG_LEVEL"));
     cbLOG_LEVEL->addItems({QStringLiteral("Short log"), QStringLiteral("Detailed log")});
-    form->addRow(QStringLiteral("Central service host"), edSERVER_HOST);
-    form->addRow(QStringLiteral("Port"), edServerPort);
-    form->addRow(QStringLiteral("Read time-out, s"), edREAD_TIMEOUT);
-    form->addRow(QStringLiteral("Records per sending"), edSENDING_RECORDS_CNT);
-    form->addRow(QStringLiteral("Sending attempts"), edTRY_SENDING_CNT);
-    form->addRow(QStringLiteral("Replication user"), edREPL_USER);
-    form->addRow(QStringLiteral("Password"), edREPL_PASS);
-    form->addRow(QStringLiteral("Role"), edREPL_ROLE);
-    form->addRow(QStringLiteral("Log folder"), logPath);
-    form->addRow(QStringLiteral("Logging"), cbLOG_LEVEL);
+    form->addRow(caption(body, "lSERVER_HOST", QStringLiteral("Central service host")), edSERVER_HOST);
+    form->addRow(caption(body, "lServerPort", QStringLiteral("Port")), edServerPort);
+    form->addRow(caption(body, "lREAD_TIMEOUT", QStringLiteral("Read time-out, s")), edREAD_TIMEOUT);
+    form->addRow(caption(body, "lSENDING_RECORDS_CNT", QStringLiteral("Records per sending")), edSENDING_RECORDS_CNT);
+    form->addRow(caption(body, "lTRY_SENDING_CNT", QStringLiteral("Sending attempts")), edTRY_SENDING_CNT);
+    form->addRow(caption(body, "lREPL_USER", QStringLiteral("Replication user")), edREPL_USER);
+    form->addRow(caption(body, "lREPL_PASS", QStringLiteral("Password")), edREPL_PASS);
+    form->addRow(caption(body, "lREPL_ROLE", QStringLiteral("Role")), edREPL_ROLE);
+    form->addRow(caption(body, "lLogPath", QStringLiteral("Log folder")), logPath);
+    form->addRow(caption(body, "lLOG_LEVEL", QStringLiteral("Logging")), cbLOG_LEVEL);
     auto* left = new QVBoxLayout;
     left->addLayout(form);
     auto* service = new QGridLayout;
@@ -122,9 +129,9 @@ TfReplicationServiceOptions::TfReplicationServiceOptions(QWidget* owner) : TfTem
         m->setReadOnly(true);
     res->addWidget(cbFileLog_NTR);
     res->addWidget(lLastDateTimeVal_NTR);
-    res->addWidget(new QLabel(QStringLiteral("Here"), result));
+    res->addWidget(caption(result, "lHere", QStringLiteral("Here")));
     res->addWidget(mLocalResult);
-    res->addWidget(new QLabel(QStringLiteral("At the other side"), result));
+    res->addWidget(caption(result, "lOtherSide", QStringLiteral("At the other side")));
     res->addWidget(mRemoteResult);
     columns->addLayout(left, 1);
     columns->addWidget(result, 1);

@@ -12,7 +12,10 @@
 # Back office: admin logs in through the password dialog and opens every enabled item of
 # every menu and submenu, found by walking each menu with the arrow keys (a menu whose
 # picture repeats has wrapped round). After each item a screenshot is saved in OUT_DIR;
-# no window may be an error box, and the main window must stay up.
+# no window may be an error box, and the main window must stay up. What each window shows
+# is read back from the program's dump of its texts (TARVIK_WINDOW_TEXTS): its labels,
+# buttons, tabs and group boxes must speak the user's language, its grids' columns carry
+# titles rather than field names.
 # Front: the waiter logs in on the hall's workstation and reaches the front's own screen.
 #
 # Ends with 77 (skipped) only when the X tools cannot run here.
@@ -74,6 +77,9 @@ mapfile -t errorTitles < <(sed -n "s/.*'SMsgDlgError', '\([^']*\)').*/\1/p" "$ro
 
 password=walk-$(od -An -N6 -tx1 /dev/urandom | tr -d ' \n')
 export TARVIK_RUN_DIR="$work/run" TARVIK_RUN_BUILD="$build" TARVIK_RUN_NO_BUILD=1 TARVIK_DEMO_PASSWORD="$password"
+# What the windows show, written by the program a second after each appears.
+export TARVIK_WINDOW_TEXTS="$work/window-texts.txt"
+: >"$TARVIK_WINDOW_TEXTS"
 # A sanitizer build's leak report at the end is not what this walk looks at.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 unset QT_QPA_PLATFORM
@@ -145,6 +151,7 @@ select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1;
 select MSG_VALUE from LNG_DIALOGS where LNG_ID = 1;
 select MSG_VALUE from LNG_REP_MSG where LNG_ID = 1;
 select CAPTION from LNG_INTERFACE where LNG_ID = 1 and CAPTION is not null;
+select COL_TITLE from LNG_COLUMNS where LNG_ID = 1 and COL_TITLE is not null;
 SQL
     language=$(FIREBIRD="$build/firebird" isql-fb -q -ch UTF8 -user SYSDBA "$TARVIK_RUN_DIR/demo.fdb" <<'SQL' | tr -d ' \n'
 set heading off;
@@ -154,6 +161,16 @@ SQL
     [ "$(wc -l <"$work/texts.txt")" -gt 100 ] || fail "the language store's texts could not be read: $(head -3 "$work/texts.txt")"
 }
 knownText() { python3 "$here/known_text.py" "$work/texts.txt" "$language" "$1"; }
+# The dump's lines from where the last check ended: each fault fails the walk.
+textsChecked=1
+checkWindowTexts() { # checkWindowTexts LABEL
+    local faults line
+    faults=$(python3 "$here/window_texts.py" "$work/texts.txt" "$language" "$TARVIK_WINDOW_TEXTS" "$textsChecked")
+    textsChecked=$(($(wc -l <"$TARVIK_WINDOW_TEXTS") + 1))
+    while IFS= read -r line; do
+        [ -n "$line" ] && fail "after $1: $line"
+    done <<<"$faults"
+}
 isErrorBox() {
     local name t
     name=$(xdotool getwindowname "$1" 2>/dev/null)
@@ -303,6 +320,7 @@ walk() { # walk MENU DOWNS...
             shot "$label-w$n" "$w"
         done
         echo "$label: $(for w in $(visibleWindows); do [ "$w" != "$main" ] && printf '[%s] ' "$(xdotool getwindowname "$w")"; done)" >>"$out/walk.txt"
+        checkWindowTexts "$label"
         closeOpened "$label"
         if ! waitFor 20 mainUp; then
             fail "after $label the main window is gone; starting again"
@@ -316,6 +334,7 @@ walk() { # walk MENU DOWNS...
 echo "display $DISPLAY, run folder $TARVIK_RUN_DIR"
 if startBackOffice; then
     shot backoffice-main "$main"
+    checkWindowTexts backoffice-main
     # The menus of the menubar: each opens to the right of the one before, until Right
     # wraps round to the first.
     lastX=-1
@@ -363,11 +382,12 @@ if login front; then
         done
         eval "$(xdotool getwindowgeometry --shell "$front" | grep -E '^(WIDTH|HEIGHT)=')"
         [ "$WIDTH" -ge 600 ] || fail "no front screen after the waiter's login"
+        checkWindowTexts front-after-login
     fi
 fi
 stopProgram
 
-cp "$work/program.log" "$out/" 2>/dev/null
+cp "$work/program.log" "$TARVIK_WINDOW_TEXTS" "$out/" 2>/dev/null
 echo "screenshots in $out"
 if [ $failures -gt 0 ]; then
     echo "$failures failure(s)"

@@ -2,6 +2,7 @@
 // The demo database's front workstation as its hall waiter meets it: the main connection,
 // the waiter's session on the demo hall's workstation, its options, the dialogs and texts
 // in the demo's language; the front's program folder is the test's own.
+#include "common/fbexception/fbexception.h"
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"

@@ -16,6 +16,8 @@
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/front_manager/uFRONT_CASH.h"
+#include "tarvik/front_manager/uPRINT.h"
+#include "tarvik/reports/report_hosts.h"
 #include "test/emulators/automation_fp/maria_emulator.h"
 
 #include <QApplication>
@@ -267,6 +269,38 @@ TEST_F(FrontCash, MoneyOutGoesToTheFiscalDeviceAsANegativeSum)
     EXPECT_FALSE(closed[0].isReturn);
     EXPECT_TRUE(closed[1].isReturn) << "money out is printed as a negative sum";
     EXPECT_EQ(value("select count(*) from JOR_CASH where DOC_TYPE_ID = 1 and DOC_SUM = 7").toInt(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontCash, PrintGivesTheDocumentToItsReportHostedByAReportChooser)
+{
+    exec("insert into REP_REPORTS (ID, NAME, FORM_NAME, BODY) select 903, 'Cash slip', 'fFRONT_CASH', BODY from "
+         "REP_REPORTS where ID = 1");
+    QVariant idSeen, typeSeen;
+    int hosts = -1;
+    setReportPreviewWindow([&](report::Report& rep) {
+        idSeen = rep.variable(QStringLiteral("ID"));
+        typeSeen = rep.variable(QStringLiteral("TYPE_ID"));
+        hosts = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* chooser = qobject_cast<TfPRINT*>(w); chooser && &chooser->Report == &rep && !chooser->isVisible())
+                ++hosts;
+    });
+    withWindow([&](TfFRONT_CASH* w) {
+        ASSERT_EQ(w->pmReports->actions().size(), 1);
+        const int row = rowOf(w, "P1");
+        ASSERT_GE(row, 0);
+        touchCell(w, row, "NUM");
+        const QVariant type = w->query().cellValue(row, w->query().fieldIndex(QStringLiteral("OPERATION_TYPE_ID")));
+        click(w->btPrint);
+        EXPECT_EQ(hosts, 1) << "one unshown report chooser holds the report";
+        EXPECT_EQ(idSeen.toLongLong(), kChequePay);
+        EXPECT_EQ(typeSeen.toString(), type.toString());
+    });
+    setReportPreviewWindow({});
 }
 
 }  // namespace

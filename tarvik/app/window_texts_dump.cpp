@@ -1,0 +1,117 @@
+// The dump of what the windows show, one line an item: "kind<TAB>object name<TAB>text"
+// (for a grid column the object name is the column's field name).
+#include "tarvik/app/window_texts_dump.h"
+
+#include "tarvik/controls/UDBGrid.h"
+#include "tarvik/forms/UfrData.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+
+namespace tarvik {
+
+namespace {
+
+class WindowTextsDump : public QObject {
+public:
+    explicit WindowTextsDump(const QString& file) : QObject(qApp), m_file(file) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) {
+                QPointer<QWidget> shown(w);
+                QTimer::singleShot(1000, this, [this, shown] {
+                    if (shown && shown->isVisible())
+                        dump(shown);
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    void dump(QWidget* window)
+    {
+        QFile out(m_file);
+        if (!out.open(QIODevice::Append | QIODevice::Text))
+            return;
+        auto line = [&out](const char* kind, const QString& name, const QString& text) {
+            for (const QString& part : text.split(QLatin1Char('\n'))) {
+                const QString t = part.trimmed();
+                if (!t.isEmpty())
+                    out.write(QStringLiteral("%1\t%2\t%3\n").arg(QLatin1String(kind), name, t).toUtf8());
+            }
+        };
+        // An MDI window is named by the form it holds.
+        const auto* sub = qobject_cast<QMdiSubWindow*>(window);
+        const QString formName = sub && sub->widget() ? sub->widget()->objectName() : window->objectName();
+        line("window", formName, window->windowTitle().isEmpty() ? QStringLiteral("-") : window->windowTitle());
+        // The status bar's panels show values (user, workstation, connection).
+        auto shown = [window](QWidget* w) {
+            for (QWidget* up = w; up && up != window; up = up->parentWidget())
+                if (qobject_cast<QStatusBar*>(up))
+                    return false;
+            return w->isVisibleTo(window);
+        };
+        for (QLabel* l : window->findChildren<QLabel*>())
+            if (shown(l) && l->pixmap().isNull())
+                line("label", l->objectName(), l->text());
+        // The front's buttons of cheques, goods, categories and tables carry data.
+        auto dataButton = [](const QObject* b) {
+            for (const char* cls :
+                 {"tarvik::TChequeButton", "tarvik::TGoodsBtn", "tarvik::TCategBtn", "tarvik::TTableButton"})
+                if (b->inherits(cls))
+                    return true;
+            return false;
+        };
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            if (shown(b) && !dataButton(b))
+                line("button", b->objectName(), b->text());
+        for (QGroupBox* g : window->findChildren<QGroupBox*>())
+            if (shown(g))
+                line("group", g->objectName(), g->title());
+        for (QTabBar* t : window->findChildren<QTabBar*>())
+            if (shown(t))
+                for (int i = 0; i < t->count(); ++i)
+                    line("tab", t->objectName(), t->tabText(i));
+        for (TUDBGrid* g : window->findChildren<TUDBGrid*>()) {
+            if (!shown(g))
+                continue;
+            // Where the titles are kept: the frame's form and name.
+            QString place = g->objectName();
+            for (QWidget* up = g->parentWidget(); up; up = up->parentWidget())
+                if (auto* frame = qobject_cast<TfrData*>(up)) {
+                    place = frame->storedFormName() + QLatin1Char('/') + frame->objectName();
+                    break;
+                }
+            for (const GridColumn& c : g->columns())
+                if (c.visible)
+                    line("column", c.fieldName + QLatin1Char(' ') + place, c.title);
+        }
+        out.write("end\n");
+    }
+    QString m_file;
+};
+
+} // namespace
+
+void InstallWindowTextsDump()
+{
+    const QString file = qEnvironmentVariable("TARVIK_WINDOW_TEXTS");
+    if (file.isEmpty() || !qApp)
+        return;
+    qApp->installEventFilter(new WindowTextsDump(file));
+}
+
+} // namespace tarvik

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Checks what the windows showed (the program's dump of TARVIK_WINDOW_TEXTS, lines
+"kind<TAB>name<TAB>text") against the language store's texts in the user's language and
+Qt's own translations into it; prints one line a fault.
+
+    window_texts.py TEXTS_FILE LANGUAGE_CODE DUMP_FILE FIRST_LINE
+
+FIRST_LINE (from 1): the dump's lines before it were checked already. Texts that carry a
+number, or no letter at all, are values rather than captions, as are the labels bound to
+data ("lDB..."), and Qt's own parts ("qt_...") speak through Qt's translations.
+A grid column ("column<TAB>FIELD FORM/GRID<TAB>title") is wrong when its title is its raw
+field name.
+"""
+import re
+import sys
+
+RAW_FIELD = re.compile(r"^[A-Z][A-Z0-9_$]*$")
+
+
+def bare(text):
+    # A caption with its accelerator mark or a closing colon is the same caption.
+    # and so is one with the arrows of a button that opens more ("Details >>").
+    return text.replace("&", "").strip().rstrip(":").strip().rstrip("<>").strip().rstrip(".").strip()
+
+
+def load_known(texts_file, language):
+    with open(texts_file, encoding="utf-8", errors="replace") as f:
+        known = {bare(line) for line in f if line.strip()}
+    try:
+        with open("/usr/share/qt6/translations/qtbase_%s.qm" % language, "rb") as f:
+            qt = f.read()
+    except OSError:
+        qt = b""
+    return known, qt
+
+
+def is_known(text, known, qt):
+    if bare(text) in known:
+        return True
+    return bool(qt) and (text.encode("utf-16-be") in qt or bare(text).encode("utf-16-be") in qt)
+
+
+def is_value(kind, name, text):
+    if any(c.isdigit() for c in text) or not any(c.isalpha() for c in text):
+        return True
+    if name.startswith("qt_") or name == "ProductName":
+        return True
+    return kind == "label" and name.startswith("lDB")
+
+
+def main(texts_file, language, dump_file, first_line):
+    known, qt = load_known(texts_file, language)
+    faults = 0
+    window = "?"
+    with open(dump_file, encoding="utf-8", errors="replace") as f:
+        lines = f.read().splitlines()[int(first_line) - 1:]
+    seen = set()
+    for line in lines:
+        parts = line.split("\t", 2)
+        if parts[0] == "window" and len(parts) == 3:
+            window = parts[2]
+            # An MDI window's title is no window of the window system's: it is read here.
+            if window != "-" and not is_value("window", parts[1], window) and not is_known(window, known, qt):
+                fault = "the window's title is not in the user's language"
+                if (window, fault) not in seen:
+                    seen.add((window, fault))
+                    print("[%s] %s" % (window, fault))
+                    faults += 1
+            continue
+        if len(parts) != 3:
+            continue
+        kind, name, text = parts
+        if kind == "column":
+            # "FIELD FORM/GRID": the column's field and where its titles are kept.
+            field = name.split(" ", 1)[0]
+            if text == field and RAW_FIELD.match(field):
+                fault = "column %s has its field name for a title" % name
+            elif not is_value(kind, name, text) and not is_known(text, known, qt):
+                fault = "column %s: \"%s\" is not in the user's language" % (name, text)
+            else:
+                continue
+        elif is_value(kind, name, text) or is_known(text, known, qt):
+            continue
+        else:
+            fault = "%s %s: \"%s\" is not in the user's language" % (kind, name or "-", text)
+        if (window, fault) in seen:
+            continue
+        seen.add((window, fault))
+        print("[%s] %s" % (window, fault))
+        faults += 1
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5:
+        raise SystemExit(__doc__)
+    sys.exit(main(*sys.argv[1:]))
