@@ -15,7 +15,6 @@
 #include "tarvik/front/front_values.h"
 #include "tarvik/front/uFRONT.h"
 
-#include "tarvik/front/button_flow.h"
 
 #include <QAction>
 #include <QBoxLayout>
