@@ -98,12 +98,7 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
     edSMTPPass = addPassword("tsSMTP", "edSMTPPass", "Password");
     buildFontButtons();
     buildGrids();
-    if (QFormLayout* fiscal = pageLayout(m_tabs, "tsFiscal")) {
-        auto* several = new QLabel(tr_("Several fiscal devices of this workstation: not yet built"), fiscal->parentWidget());
-        several->setObjectName(QStringLiteral("frFiscals"));
-        several->setFrameShape(QFrame::StyledPanel);
-        fiscal->addRow(several);
-    }
+    buildDeviceGrids();
     InstallWorkstationPageRules(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -117,6 +112,7 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
 TfWORKSTATION_OPTIONS::~TfWORKSTATION_OPTIONS()
 {
     closeGrids();
+    commitFiscals();
     if (m_options.OptionForm() == this)
         m_options.setOptionForm(nullptr);
 }
@@ -232,6 +228,7 @@ void TfWORKSTATION_OPTIONS::showEvent(QShowEvent* e)
     m_shown = true;
     m_tabs->setCurrentIndex(0);
     ApplyWorkstationPageRules(this);
+    FillFrontScales();
     // Attached only now, so filling the window never writes the mask into an option.
     attachPasswordEdit(edKK_PASS, "KK_PASSWORD");
     attachPasswordEdit(edKKProxyPass, "KK_PROXY_PASS");

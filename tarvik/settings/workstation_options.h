@@ -24,6 +24,7 @@ class Transaction;
 namespace tarvik {
 
 class TOptionManager;
+class TUComboBoxEx;
 namespace uGeoGrid {
 class TfrGrid;
 }
@@ -57,6 +58,16 @@ public:
     // The mobile POS station's departments and the self-service schedule.
     uGeoGrid::TfrGrid* frPOSDeparts = nullptr;
     uGeoGrid::TfrGrid* frSelfService = nullptr;
+    // The custom printer reports, the scales, the merchants of the responsibility centres
+    // and, for the model with several fiscal devices, the workstation's devices (these in
+    // their own transactions).
+    uGeoGrid::TfrGrid* frCustomRep = nullptr;
+    uGeoGrid::TfrGrid* frScales = nullptr;
+    uGeoGrid::TfrGrid* frCenterRespMerchant = nullptr;
+    uGeoGrid::TfrGrid* frFiscals = nullptr;
+    // The front's scale (FRONT_SCALES_ID): "None" and the scales of the grid.
+    TUComboBoxEx* cbFrontScales = nullptr;
+    void FillFrontScales();
 
     void accept() override;
     void reject() override;
@@ -67,8 +78,11 @@ protected:
 private:
     void buildFontButtons();
     uGeoGrid::TfrGrid* addGrid(const char* page, const char* name, const char* generator,
-                               std::function<QDialog*(QWidget*)> editor);
+                               std::function<QDialog*(QWidget*)> editor, bool ownTransactions = false);
     void buildGrids();
+    void buildDeviceGrids();
+    void commitFiscals();
+    void buildFrontScales();
     void openGrids();
     void closeGrids();
     void attachPasswordEdit(QLineEdit* edit, const char* option);
@@ -82,6 +96,7 @@ private:
     std::int64_t m_wsId = 0;
     bool m_otherWs = false;
     bool m_shown = false;
+    bool m_fillingScales = false;
     std::array<QFont, kFontCount> m_fonts;
     QTabWidget* m_tabs = nullptr;
     QList<uGeoGrid::TfrGrid*> m_grids;
