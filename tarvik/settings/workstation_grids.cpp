@@ -15,6 +15,7 @@
 #include "tarvik/core/record_editors.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/forms/uGeoGrid_link.h"
 #include "tarvik/settings/uSELF_SERVICE_EDITOR.h"
 #include "tarvik/settings/uWORKSTATION_OPTIONS_EDITOR.h"
 #include "tarvik/settings/uWS_CUSTOM_REP_EDITOR.h"
@@ -129,6 +130,7 @@ void TfWORKSTATION_OPTIONS::buildGrids()
 
 void TfWORKSTATION_OPTIONS::buildDeviceGrids()
 {
+    buildRepFront();
     frScales = addGrid("tsScales", "frScales", "GEN_DIC_SCALES_ID", byName("fSCALES_EDITOR"));
     buildFrontScales();
     if (frScales) {
@@ -166,6 +168,44 @@ void TfWORKSTATION_OPTIONS::buildDeviceGrids()
     if (frFiscals) {
         frFiscals->AfterInsert = [this](dataset::Query& q) { q.setValue(QStringLiteral("WS_ID"), id(m_wsId)); };
     }
+}
+
+void TfWORKSTATION_OPTIONS::buildRepFront()
+{
+    auto* scroll = m_tabs->findChild<QScrollArea*>(QStringLiteral("tsFront"));
+    auto* form = scroll ? qobject_cast<QFormLayout*>(scroll->widget()->layout()) : nullptr;
+    if (!form)
+        return;
+    // The reports are linked to the workstation's row, read in the window's transaction.
+    m_wsQuery = std::make_unique<dataset::Query>(m_db);
+    m_wsQuery->setTransaction(m_tr.get());
+    m_wsQuery->setSql(QStringLiteral("select ID from SEC_WORKSTATIONS where ID = :ID"));
+    auto* f = new uGeoGrid::TLinkDBGrid(form->parentWidget());
+    f->setObjectName(QStringLiteral("frRepFront"));
+    f->setMinimumHeight(200);
+    form->addRow(f);
+    f->LinkTable = QStringLiteral("REP_FRONT");
+    f->setLinkListField(QStringLiteral("REP_ID"));
+    f->LinkDataField = QStringLiteral("WS_ID");
+    f->ListTable = QStringLiteral("REP_REPORTS");
+    f->ListKeyField = QStringLiteral("ID");
+    f->ListDataField = QStringLiteral("NAME");
+    f->DataField = QStringLiteral("ID");
+    f->DataTable = QStringLiteral("SEC_WORKSTATIONS");
+    f->fDIC = QStringLiteral("fREP_REPORTS");
+    f->ParentQuery = m_wsQuery.get();
+    f->setDataBase(&m_db);
+    // Its statements are built from the three tables once it has its connection.
+    f->setNewName(f->objectName());
+    f->setTr(m_tr.get());
+    f->setTru(m_tr.get());
+    f->setAutoCommit(false);
+    f->setCaptionVisible(false);
+    f->setCanInsert(true);
+    f->setCanDelete(true);
+    f->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("ID"), id(m_wsId)); };
+    m_grids.append(f);
+    frRepFront = f;
 }
 
 void TfWORKSTATION_OPTIONS::buildFrontScales()
@@ -229,6 +269,11 @@ void TfWORKSTATION_OPTIONS::commitFiscals()
 
 void TfWORKSTATION_OPTIONS::openGrids()
 {
+    if (m_wsQuery) {
+        m_wsQuery->close();
+        m_wsQuery->setParam(QStringLiteral("ID"), id(m_wsId));
+        m_wsQuery->open();
+    }
     if (frFiscals)
         frFiscals->Open();
     for (uGeoGrid::TfrGrid* f : m_grids)
@@ -244,6 +289,8 @@ void TfWORKSTATION_OPTIONS::closeGrids()
         f->setTr(nullptr);
         f->setTru(nullptr);
     }
+    if (m_wsQuery)
+        m_wsQuery->close();
 }
 
 }  // namespace tarvik

@@ -1,5 +1,6 @@
 #include "tarvik/settings/workstation_options.h"
 
+#include "common/dataset/query.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "common/options/option_manager.h"

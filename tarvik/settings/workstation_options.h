@@ -16,6 +16,9 @@ class QLineEdit;
 class QTabWidget;
 class QPushButton;
 
+namespace dataset {
+class Query;
+}
 namespace fbsql {
 class Connection;
 class Transaction;
@@ -67,6 +70,8 @@ public:
     uGeoGrid::TfrGrid* frFiscals = nullptr;
     // The front's scale (FRONT_SCALES_ID): "None" and the scales of the grid.
     TUComboBoxEx* cbFrontScales = nullptr;
+    // The reports the front offers at this workstation (none: every report of the window).
+    uGeoGrid::TfrGrid* frRepFront = nullptr;
     void FillFrontScales();
 
     void accept() override;
@@ -83,6 +88,7 @@ private:
     void buildDeviceGrids();
     void commitFiscals();
     void buildFrontScales();
+    void buildRepFront();
     void openGrids();
     void closeGrids();
     void attachPasswordEdit(QLineEdit* edit, const char* option);
@@ -92,6 +98,7 @@ private:
     TOptionManager& m_options;
     fbsql::Connection& m_db;
     std::unique_ptr<fbsql::Transaction> m_tr;  // the window's transaction: fonts, kept on OK
+    std::unique_ptr<dataset::Query> m_wsQuery;   // the workstation's row, parent of the front reports
     std::int64_t m_ownWs;
     std::int64_t m_wsId = 0;
     bool m_otherWs = false;

@@ -12,6 +12,7 @@
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/value_combo.h"
+#include "tarvik/core/form_services.h"
 #include "tarvik/core/record_editors.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
@@ -249,6 +250,50 @@ TEST_F(WorkstationDeviceGrids, TheFrontsScaleIsChosenAmongTheScalesOfTheGridOrNo
         },
         true);
     EXPECT_TRUE(stored().isNull());
+}
+
+TEST_F(WorkstationDeviceGrids, TheFrontOffersTheReportsLinkedToTheWorkstationOrAllWhenNoneIs)
+{
+    run(QStringLiteral("delete from REP_FRONT"));
+    run(QStringLiteral("insert into REP_REPORTS (ID, NAME, FORM_NAME, IS_SYSTEM) values (8601, 'Shift sales', "
+                       "'fFRONT_REPORTS', 0)"));
+    auto offered = [this] {
+        QStringList ids;
+        TResults rows;
+        DBSelectRows(*m_other, QStringLiteral("select ID from FRONT_REP_SELECT(1, 1) order by ID"), {}, rows);
+        for (const QVariantList& r : rows)
+            ids << r.value(0).toString();
+        return ids.join(QLatin1Char(','));
+    };
+    const QString everyReport = offered();
+    ASSERT_TRUE(everyReport.contains(QStringLiteral("7600")));
+    ASSERT_TRUE(everyReport.contains(QStringLiteral("8601")));
+    QString pickedFrom;
+    formServices().pickRecords = [&](QWidget*, const QString& catalogue, bool, bool multi) {
+        pickedFrom = catalogue;
+        EXPECT_TRUE(multi);
+        return QVariantList{8601};
+    };
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        workstationOptions(
+            "tsFront",
+            [&](TfWORKSTATION_OPTIONS* f) {
+                ASSERT_NE(f->frRepFront, nullptr);
+                EXPECT_EQ(f->frRepFront->RecordCount(), 0);
+                f->frRepFront->acAdd->trigger();
+                EXPECT_EQ(f->frRepFront->RecordCount(), 1);
+                if (ok) {
+                    auto* scroll = f->findChild<QScrollArea*>(QStringLiteral("tsFront"));
+                    scroll->ensureWidgetVisible(f->frRepFront, 0, 0);
+                    shot(f, "workstation_options_front_reports.png");
+                }
+            },
+            ok);
+        EXPECT_EQ(pickedFrom, QStringLiteral("fREP_REPORTS"));
+        EXPECT_EQ(offered(), ok ? QStringLiteral("8601") : everyReport);
+    }
+    formServices().pickRecords = nullptr;
 }
 
 TEST_F(WorkstationDeviceGrids, TheSeveralFiscalDevicesOfTheWorkstationAreKeptEvenWhenTheWindowIsCancelled)
