@@ -16,6 +16,8 @@
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uGeoGrid_link.h"
+#include "tarvik/settings/uCFG_BILLARD_EDITORS.h"
+#include "tarvik/settings/uSCANNING_HARDWARE.h"
 #include "tarvik/settings/uSELF_SERVICE_EDITOR.h"
 #include "tarvik/settings/uWORKSTATION_OPTIONS_EDITOR.h"
 #include "tarvik/settings/uWS_CUSTOM_REP_EDITOR.h"
@@ -32,6 +34,15 @@ namespace {
 QVariant id(std::int64_t v)
 {
     return QVariant::fromValue<qlonglong>(v);
+}
+
+// Columns the list does not show: codes that another column shows as text.
+void hideColumns(uGeoGrid::TfrGrid* grid, std::initializer_list<const char*> fields)
+{
+    TUDBGrid* g = grid->GridDB();
+    for (const char* f : fields)
+        g->fieldDisplay(QString::fromLatin1(f)).visible = false;
+    g->applyColumns();
 }
 
 // The editor registered under the form name by the subsystem that owns it.
@@ -131,6 +142,18 @@ void TfWORKSTATION_OPTIONS::buildGrids()
 void TfWORKSTATION_OPTIONS::buildDeviceGrids()
 {
     buildRepFront();
+    frScanHard = addGrid("tsScan", "frScanHard", "GEN_CFG_HARDWARE_ID",
+                         [](QWidget* o) -> QDialog* { return new TfSCANNING_HARDWARE(o); });
+    if (frScanHard)
+        frScanHard->AfterInsert = [this](dataset::Query& q) {
+            q.setValue(QStringLiteral("WS_ID"), id(m_wsId));
+            q.setValue(QStringLiteral("SCAN_TYPE_ID"), 0);
+            q.setValue(QStringLiteral("INTERFACE"), 0);
+            q.setValue(QStringLiteral("HARDWARE_TYPE_ID"), 0);
+        };
+    if (frScanHard)
+        frScanHard->AfterOpen = [this](dataset::Query&) { hideColumns(frScanHard, {"INTERFACE"}); };
+    buildBillardGrids();
     frScales = addGrid("tsScales", "frScales", "GEN_DIC_SCALES_ID", byName("fSCALES_EDITOR"));
     buildFrontScales();
     if (frScales) {
@@ -145,11 +168,7 @@ void TfWORKSTATION_OPTIONS::buildDeviceGrids()
         frScales->AfterPost = [this](dataset::Query&) { FillFrontScales(); };
         frScales->AfterDelete = [this](dataset::Query&) { FillFrontScales(); };
         frScales->AfterOpen = [this](dataset::Query&) {
-            TUDBGrid* g = frScales->GridDB();
-            for (const char* f :
-                 {"CONNECT_PASSWORD", "MODEL", "IS_CLEAR_GOODS_BEFORE", "IS_SEND_DAY_MAX", "LINE_LENGTH"})
-                g->fieldDisplay(QString::fromLatin1(f)).visible = false;
-            g->applyColumns();
+            hideColumns(frScales, {"CONNECT_PASSWORD", "MODEL", "IS_CLEAR_GOODS_BEFORE", "IS_SEND_DAY_MAX", "LINE_LENGTH"});
         };
     }
     frCenterRespMerchant =
@@ -168,6 +187,44 @@ void TfWORKSTATION_OPTIONS::buildDeviceGrids()
     if (frFiscals) {
         frFiscals->AfterInsert = [this](dataset::Query& q) { q.setValue(QStringLiteral("WS_ID"), id(m_wsId)); };
     }
+}
+
+void TfWORKSTATION_OPTIONS::buildBillardGrids()
+{
+    frCFG_BILLARD_DEVICES = addGrid("tsBillard", "frCFG_BILLARD_DEVICES", "GEN_CFG_BILLARD_DEVICES_ID",
+                                    [](QWidget* o) -> QDialog* { return new TfCFG_BILLARD_DEVICES_EDITOR(o); });
+    frCFG_BILLARD_ASSIGN = addGrid("tsBillard", "frCFG_BILLARD_ASSIGN", "GEN_CFG_BILLARD_ASSIGN_ID",
+                                   [](QWidget* o) -> QDialog* { return new TfCFG_BILLARD_ASSIGN_EDITOR(o); });
+    if (!frCFG_BILLARD_DEVICES || !frCFG_BILLARD_ASSIGN)
+        return;
+    frCFG_BILLARD_DEVICES->AfterInsert = [this](dataset::Query& q) { q.setValue(QStringLiteral("WS_ID"), id(m_wsId)); };
+    // The tables of the board the devices' grid stands on.
+    auto device = [this]() -> QVariant {
+        return frCFG_BILLARD_DEVICES->hasRows() ? frCFG_BILLARD_DEVICES->qr()->value(QStringLiteral("ID")) : QVariant();
+    };
+    auto reopen = [this](dataset::Query&) {
+        if (!frCFG_BILLARD_ASSIGN->qr())
+            return;
+        frCFG_BILLARD_ASSIGN->Close();
+        frCFG_BILLARD_ASSIGN->Open();
+    };
+    frCFG_BILLARD_DEVICES->AfterOpen = [this, reopen](dataset::Query& q) {
+        hideColumns(frCFG_BILLARD_DEVICES, {"DEVICE_TYPE"});
+        reopen(q);
+    };
+    frCFG_BILLARD_DEVICES->AfterScroll = reopen;
+    frCFG_BILLARD_DEVICES->AfterPost = reopen;
+    frCFG_BILLARD_DEVICES->AfterDelete = reopen;
+    frCFG_BILLARD_ASSIGN->BeforeOpen = [device](dataset::Query& q) {
+        const QVariant d = device();
+        q.setParam(QStringLiteral("DEVICE_ID"), d.isNull() ? QVariant::fromValue<qlonglong>(-1) : d);
+    };
+    frCFG_BILLARD_ASSIGN->AfterInsert = [device](dataset::Query& q) { q.setValue(QStringLiteral("DEVICE_ID"), device()); };
+    // A table is assigned to a board: none without one.
+    frCFG_BILLARD_ASSIGN->GridOnBeforAction = [device](QObject*, TEditAction action, bool& allow) {
+        if (action == eacAdd && device().isNull())
+            allow = false;
+    };
 }
 
 void TfWORKSTATION_OPTIONS::buildRepFront()
@@ -269,6 +326,7 @@ void TfWORKSTATION_OPTIONS::commitFiscals()
 
 void TfWORKSTATION_OPTIONS::openGrids()
 {
+
     if (m_wsQuery) {
         m_wsQuery->close();
         m_wsQuery->setParam(QStringLiteral("ID"), id(m_wsId));
@@ -276,8 +334,10 @@ void TfWORKSTATION_OPTIONS::openGrids()
     }
     if (frFiscals)
         frFiscals->Open();
+    // The boards' grid opens the tables' grid itself.
     for (uGeoGrid::TfrGrid* f : m_grids)
-        f->Open();
+        if (f != frCFG_BILLARD_ASSIGN)
+            f->Open();
 }
 
 void TfWORKSTATION_OPTIONS::closeGrids()

@@ -72,6 +72,10 @@ public:
     TUComboBoxEx* cbFrontScales = nullptr;
     // The reports the front offers at this workstation (none: every report of the window).
     uGeoGrid::TfrGrid* frRepFront = nullptr;
+    // The code scanners and card readers; the billiard relay boards and their tables.
+    uGeoGrid::TfrGrid* frScanHard = nullptr;
+    uGeoGrid::TfrGrid* frCFG_BILLARD_DEVICES = nullptr;
+    uGeoGrid::TfrGrid* frCFG_BILLARD_ASSIGN = nullptr;
     void FillFrontScales();
 
     void accept() override;
@@ -89,6 +93,7 @@ private:
     void commitFiscals();
     void buildFrontScales();
     void buildRepFront();
+    void buildBillardGrids();
     void openGrids();
     void closeGrids();
     void attachPasswordEdit(QLineEdit* edit, const char* option);

@@ -17,6 +17,8 @@
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "tarvik/settings/settings_windows.h"
+#include "tarvik/settings/uCFG_BILLARD_EDITORS.h"
+#include "tarvik/settings/uSCANNING_HARDWARE.h"
 #include "tarvik/settings/uWS_CUSTOM_REP_EDITOR.h"
 #include "test/support/modal.h"
 
@@ -145,6 +147,22 @@ TEST_F(WorkstationDeviceGrids, ARowOfEachGridIsKeptOnlyWhenTheWindowIsConfirmed)
              EXPECT_FALSE(f->frCustomRep->acCopy->isVisible());
          },
          "select count(*) from REP_CUSTOM_REPORTS where WS_ID = 1 and REP_TYPE_ID = 1 and REP_ID = :R"},
+        {"tsScan", "scanning_hardware_editor.png",
+         [](WorkstationDeviceGrids* t, TfWORKSTATION_OPTIONS* f) {
+             t->addRow<TfSCANNING_HARDWARE>(f->frScanHard, [](TfSCANNING_HARDWARE* e) {
+                 // A new row is a keyboard scanner: no port to give.
+                 EXPECT_FALSE(e->edCOM_PORT_NUM->isEnabled());
+                 chooseByKeys(e->cbINTERFACE, 1);
+                 EXPECT_TRUE(e->edCOM_PORT_NUM->isEnabled());
+                 typeInto(e->edCOM_PORT_NUM, QStringLiteral("3"));
+                 chooseByKeys(e->cbCOM_PORT_SPEED, 8);
+                 EXPECT_EQ(e->cbCOM_PORT_SPEED->currentText(), QStringLiteral("19200"));
+                 shot(e, "scanning_hardware_editor.png");
+                 e->accept();
+             });
+         },
+         "select count(*) from CFG_HARDWARE where WS_ID = 1 and INTERFACE = 1 and COM_PORT_NUM = 3 and "
+         "COM_PORT_SPEED = 8 and HARDWARE_TYPE_ID = 0 and SCAN_TYPE_ID = 0 and :R > 0"},
         {"tsScales", "workstation_scale_editor.png",
          [](WorkstationDeviceGrids* t, TfWORKSTATION_OPTIONS* f) {
              t->addRow<devices::scales::TfSCALES_EDITOR>(f->frScales, [](devices::scales::TfSCALES_EDITOR* e) {
@@ -294,6 +312,68 @@ TEST_F(WorkstationDeviceGrids, TheFrontOffersTheReportsLinkedToTheWorkstationOrA
         EXPECT_EQ(offered(), ok ? QStringLiteral("8601") : everyReport);
     }
     formServices().pickRecords = nullptr;
+}
+
+TEST_F(WorkstationDeviceGrids, ATableIsAssignedToARelayBoardAndChangingItsTariffIsExplained)
+{
+    ASSERT_GT(other(QStringLiteral("select count(*) from DIC_TABLES")).toInt(), 0);
+    ASSERT_GT(other(QStringLiteral("select count(*) from DIC_PRICE_LIST")).toInt(), 1);
+    workstationOptions(
+        "tsBillard",
+        [this](TfWORKSTATION_OPTIONS* f) {
+            ASSERT_NE(f->frCFG_BILLARD_ASSIGN, nullptr);
+            // No board yet: no table can be assigned.
+            f->frCFG_BILLARD_ASSIGN->acAdd->trigger();
+            EXPECT_EQ(f->frCFG_BILLARD_ASSIGN->RecordCount(), 0);
+            addRow<TfCFG_BILLARD_DEVICES_EDITOR>(f->frCFG_BILLARD_DEVICES, [](TfCFG_BILLARD_DEVICES_EDITOR* e) {
+                chooseByKeys(e->cbDEVICE_TYPE, 1);
+                typeInto(e->edCOM_PORT_NUM, QStringLiteral("4"));
+                e->accept();
+            });
+            addRow<TfCFG_BILLARD_ASSIGN_EDITOR>(f->frCFG_BILLARD_ASSIGN, [](TfCFG_BILLARD_ASSIGN_EDITOR* e) {
+                EXPECT_EQ(e->focusWidget(), e->edTABLE_ID);
+                chooseByKeys(e->edTABLE_ID, 0);
+                typeInto(e->edCHANEL_NO, QStringLiteral("2"));
+                // The first tariff of a new row tells nothing (a message would fail the script).
+                chooseByKeys(e->edPRICE_LIST_ID, 0);
+                shot(e, "billiard_assign_editor.png");
+                e->accept();
+            });
+            EXPECT_EQ(f->frCFG_BILLARD_ASSIGN->RecordCount(), 1);
+            shot(f, "workstation_options_billiards.png");
+        },
+        true);
+    const qlonglong first =
+        other(QStringLiteral("select PRICE_LIST_ID from CFG_BILLARD_ASSIGN A join CFG_BILLARD_DEVICES "
+                             "D on D.ID = A.DEVICE_ID where D.WS_ID = 1 and D.DEVICE_TYPE = 1 and "
+                             "D.COM_PORT_NUM = 4 and A.CHANEL_NO = 2"))
+            .toLongLong();
+    ASSERT_GT(first, 0);
+    // Another tariff for the row: told once; back to the old one: nothing.
+    QStringList told;
+    workstationOptions(
+        "tsBillard",
+        [&](TfWORKSTATION_OPTIONS* f) {
+            ModalScript script;
+            script.then([&](QWidget* w) {
+                auto* e = qobject_cast<TfCFG_BILLARD_ASSIGN_EDITOR*>(w);
+                ASSERT_NE(e, nullptr);
+                ModalScript message;
+                message.then([&](QWidget* m) {
+                    if (auto* label = m->findChild<QLabel*>(QStringLiteral("Message")))
+                        told << label->text();
+                    static_cast<QDialog*>(m)->accept();
+                });
+                chooseByKeys(e->edPRICE_LIST_ID, 1);
+                EXPECT_TRUE(message.done());
+                chooseByKeys(e->edPRICE_LIST_ID, 0);
+                e->accept();
+            });
+            f->frCFG_BILLARD_ASSIGN->acEdit->trigger();
+            EXPECT_TRUE(script.done());
+        },
+        false);
+    EXPECT_EQ(told, QStringList{QStringLiteral("The tariff changes for every table billed at it.")});
 }
 
 TEST_F(WorkstationDeviceGrids, TheSeveralFiscalDevicesOfTheWorkstationAreKeptEvenWhenTheWindowIsCancelled)
