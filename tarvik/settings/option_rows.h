@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+class QCheckBox;
 class QLineEdit;
 class QTabWidget;
 
@@ -72,6 +73,8 @@ public:
     uGeoGrid::TfrGrid* frSubDivMinusAllow = nullptr;
     // The fiscal devices: own transactions, committed when the window is freed.
     uGeoGrid::TfrGrid* frFiscals = nullptr;
+    // USE_CURRENCY_RATE, on the fiscal devices page.
+    QCheckBox* chUSE_CURRENCY_RATE = nullptr;
     bool PPDWasPosted = false;
     // The address preset when none is stored.
     static QString DefaultPPDServerUrl();

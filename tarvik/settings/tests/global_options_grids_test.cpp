@@ -10,6 +10,7 @@
 #include "test/support/modal.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -128,6 +129,34 @@ TEST_F(GlobalOptionsGrids, ANewFiscalDeviceStartsWithItsDefaultsAndCancellingThe
     EXPECT_EQ(row.value(1).toInt(), 1);
     EXPECT_EQ(row.value(2).toInt(), 1);
     EXPECT_EQ(row.value(3).toInt(), 7);
+}
+
+TEST_F(GlobalOptionsGrids, PricesAtTheCurrencysRateAreSwitchedOnTheFiscalPageAndKeptOnOkOnly)
+{
+    run(QStringLiteral("update CFG_GLOBAL_OPTIONS set USE_CURRENCY_RATE = 0"));
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* g = qobject_cast<TfGLOBAL_OPTIONS*>(w);
+            if (!g) {
+                ADD_FAILURE() << w->metaObject()->className();
+                static_cast<QDialog*>(w)->reject();
+                return;
+            }
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsFiscals")));
+            ASSERT_NE(g->chUSE_CURRENCY_RATE, nullptr);
+            EXPECT_FALSE(g->chUSE_CURRENCY_RATE->isChecked());
+            g->chUSE_CURRENCY_RATE->click();
+            if (ok)
+                g->accept();
+            else
+                g->reject();
+        });
+        mainMenuWindows().globalOptions(nullptr);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(other(QStringLiteral("select USE_CURRENCY_RATE from GLOBAL_OPTIONS_GET")).toInt(), ok ? 1 : 0);
+    }
 }
 
 }  // namespace
