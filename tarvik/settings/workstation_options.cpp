@@ -100,6 +100,7 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
     buildFontButtons();
     buildGrids();
     buildDeviceGrids();
+    buildExtendedTexts();
     InstallWorkstationPageRules(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -167,6 +168,7 @@ void TfWORKSTATION_OPTIONS::set_ws_id(std::int64_t id)
     m_options.setOptionForm(this);
     SetOptionsInForm(m_options);
     openGrids();
+    LoadExtendedTexts();
 
     // The fonts as stored, the program's font where the workstation keeps none.
     fbsql::Statement st(m_db, *m_tr,
@@ -249,6 +251,7 @@ void TfWORKSTATION_OPTIONS::accept()
 {
     // Fonts and grid rows first (they are rows of the window's transaction), then every
     // option.
+    SaveExtendedTexts();
     closeGrids();
     if (m_tr->isActive())
         m_tr->commit();

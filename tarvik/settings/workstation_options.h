@@ -13,6 +13,7 @@
 #include <memory>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QTabWidget;
 class QPushButton;
 
@@ -78,6 +79,12 @@ public:
     uGeoGrid::TfrGrid* frCFG_BILLARD_ASSIGN = nullptr;
     void FillFrontScales();
 
+    // The hotel page's long texts (not options): read with the workstation, stored on OK.
+    QPlainTextEdit* mHT_OUTCOMING_MESSAGE = nullptr;
+    QPlainTextEdit* mHT_SEND_SMS_RESERV_TEXT = nullptr;
+    void LoadExtendedTexts();
+    void SaveExtendedTexts();
+
     void accept() override;
     void reject() override;
 
@@ -94,6 +101,7 @@ private:
     void buildFrontScales();
     void buildRepFront();
     void buildBillardGrids();
+    void buildExtendedTexts();
     void openGrids();
     void closeGrids();
     void attachPasswordEdit(QLineEdit* edit, const char* option);
