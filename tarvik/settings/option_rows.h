@@ -102,12 +102,17 @@ class TfUSER_OPTIONS : public TRowOptionsForm {
 public:
     TfUSER_OPTIONS(fbsql::Connection& db, std::int64_t userId, QWidget* parent = nullptr);
     std::int64_t user_id() const { return m_userId; }
+    // The default tree nodes of the user's catalogues: deleted only, kept on OK.
+    uGeoGrid::TfrGrid* frDefNodes = nullptr;
 
 protected:
     QString storeSql() const override;
     QStringList storeFields() const override;
+    void closeFrames() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void buildDefaultNodesPage();
     std::int64_t m_userId;
 };
 
