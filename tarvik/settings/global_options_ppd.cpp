@@ -134,7 +134,7 @@ void TfGLOBAL_OPTIONS::closeFrames()
 {
     // A frame commits its read transaction when it is freed: the window's transaction is
     // taken from it first, so only OK commits.
-    for (uGeoGrid::TfrGrid* f : {frPPD, frSubdivPed, frSubDivMinusAllow})
+    for (uGeoGrid::TfrGrid* f : {frPPD, frSubdivPed, frSubDivMinusAllow, frAutonumerators})
         if (f) {
             f->Close();
             f->setTr(nullptr);

@@ -231,6 +231,7 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     buildMinusAllowPage();
     buildFiscalsPage();
     buildPPDPage();
+    buildAutonumeratorsPage();
 
     loadRow(QStringLiteral("select * from GLOBAL_OPTIONS_GET"), {});
 }

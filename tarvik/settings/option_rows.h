@@ -73,6 +73,8 @@ public:
     uGeoGrid::TfrGrid* frSubDivMinusAllow = nullptr;
     // The fiscal devices: own transactions, committed when the window is freed.
     uGeoGrid::TfrGrid* frFiscals = nullptr;
+    // The document autonumerators: edited only, kept on OK.
+    uGeoGrid::TfrGrid* frAutonumerators = nullptr;
     // USE_CURRENCY_RATE, on the fiscal devices page.
     QCheckBox* chUSE_CURRENCY_RATE = nullptr;
     bool PPDWasPosted = false;
@@ -90,6 +92,7 @@ private:
     void buildPPDPage();
     void buildMinusAllowPage();
     void buildFiscalsPage();
+    void buildAutonumeratorsPage();
     void commitFiscals();
     void frSubDivMinusAllowAdd();
     void frPPDGridOnAction(int action);
