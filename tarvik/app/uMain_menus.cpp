@@ -19,6 +19,7 @@
 #include "tarvik/settings/settings_windows.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/print_services.h"
+#include "tarvik/core/record_editors.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/core/session.h"
 #include "tarvik/core/window_services.h"
@@ -93,6 +94,9 @@ void registerBuiltForms()
     RegisterTableForm(QStringLiteral("JOR_DEMO"), [](QWidget* owner) { return new TfJOR_DEMO(UserLngID, owner); });
     // The scales of the workstation.
     RegisterTableForm(QStringLiteral("DIC_SCALES"), [](QWidget* owner) { return new devices::scales::TfDIC_SCALES(owner); });
+    // Its editor for the workstation options window's scales page.
+    RegisterRecordEditor(QStringLiteral("fSCALES_EDITOR"),
+                         [](QWidget* owner) -> QDialog* { return new devices::scales::TfSCALES_EDITOR(owner); });
     // The fiscal devices and their editor.
     fiscal::RegisterFiscalDeviceForms();
     // The halls and tables of the restaurant.

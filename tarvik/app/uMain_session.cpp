@@ -138,6 +138,14 @@ void TfMain::openGlobalOptions()
 {
     qrGlobalOptions->close();
     qrGlobalOptions->open();
+    // A report language changed in the global options window speaks from now on: in the
+    // messages before the next login and in the reports.
+    if (dlg && !qrGlobalOptions->isEmpty()) {
+        ReportLngID = asId(qrGlobalOptions->value(QStringLiteral("REP_LANGUAGE")));
+        dlg->ReportLngID = ReportLngID;
+        if (CurrentUserID() == 0)
+            dlg->LngID = ReportLngID;
+    }
 }
 
 void TfMain::AfterSuccesfulAuthorise()

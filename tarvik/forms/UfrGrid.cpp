@@ -326,6 +326,12 @@ QString TfrGrid::applyRoundFormat(const QString& name) const
     return QString();
 }
 
+bool TfrGrid::isPasswordField(const QString& upperName)
+{
+    return upperName == QLatin1String("PASS") || upperName.endsWith(QLatin1String("_PASS")) ||
+           upperName.contains(QLatin1String("PASSWORD"));
+}
+
 void TfrGrid::FormatQuery()
 {
     dataset::Query* q = qr();
@@ -336,6 +342,10 @@ void TfrGrid::FormatQuery()
         const QString up = def.name.toUpper();
         fd.visible = isDebug() || !(def.isBlob() || up == QLatin1String("ID") || up.contains(QLatin1String("_HID")) ||
                                      up.contains(QLatin1String("_ID")) || up == QLatin1String("DOC_STATE"));
+        // A device's or an account's password stays in the row for its editor but is
+        // never shown in a list, not even in the debug mode.
+        if (isPasswordField(up))
+            fd.visible = false;
         if (def.type == dataset::FieldType::Numeric)
             fd.displayFormat = QStringLiteral("# ### ##0.00");
     }

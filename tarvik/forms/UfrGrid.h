@@ -132,6 +132,8 @@ public:
     void toggleCurrentMark();
     bool rowMarked(int recNo);
     void FormatQuery();
+    // A field that holds a password: never shown as a column.
+    static bool isPasswordField(const QString& upperName);
     void GridSave(TUDBGrid* grid);
     void ForciblyGridLoad() { GridLoad(); }
     void GridLoad();

@@ -11,6 +11,7 @@
 #include "tarvik/forms/uGeo.h"
 #include "tarvik/forms/uGeoGrid.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -25,6 +26,10 @@ void TfGLOBAL_OPTIONS::buildFiscalsPage()
     frFiscals = new uGeoGrid::TfrGrid(page);
     frFiscals->setObjectName(QStringLiteral("frFiscals"));
     v->addWidget(frFiscals);
+    // Named like its field: the row shows in it; stored with the row's other pages.
+    chUSE_CURRENCY_RATE = new QCheckBox(QStringLiteral("Prices at the currency's rate"), page);
+    chUSE_CURRENCY_RATE->setObjectName(QStringLiteral("USE_CURRENCY_RATE"));
+    v->addWidget(chUSE_CURRENCY_RATE);
     pages()->addTab(page, QStringLiteral("Fiscal devices"));
     uGeoGrid::TfrGrid* f = frFiscals;
     f->setNewName(f->objectName());

@@ -9,6 +9,7 @@
 #include "tarvik/core/record_editors.h"
 #include "tarvik/forms/uGeoGrid.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QLabel>
@@ -125,13 +126,15 @@ void TfGLOBAL_OPTIONS::storeMore()
     DBExecValue(m_db, QStringLiteral("execute procedure GLOBAL_PPD_URL_SET(:URL)"),
                 {edURL_SERVER_PPD->text().trimmed().isEmpty() ? QVariant() : QVariant(edURL_SERVER_PPD->text().trimmed())},
                 &work());
+    DBExecValue(m_db, QStringLiteral("execute procedure GLOBAL_CURRENCY_RATE_SET(:USE)"),
+                {chUSE_CURRENCY_RATE && chUSE_CURRENCY_RATE->isChecked() ? 1 : 0}, &work());
 }
 
 void TfGLOBAL_OPTIONS::closeFrames()
 {
     // A frame commits its read transaction when it is freed: the window's transaction is
     // taken from it first, so only OK commits.
-    for (uGeoGrid::TfrGrid* f : {frPPD, frSubdivPed, frSubDivMinusAllow})
+    for (uGeoGrid::TfrGrid* f : {frPPD, frSubdivPed, frSubDivMinusAllow, frAutonumerators})
         if (f) {
             f->Close();
             f->setTr(nullptr);

@@ -231,6 +231,7 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     buildMinusAllowPage();
     buildFiscalsPage();
     buildPPDPage();
+    buildAutonumeratorsPage();
 
     loadRow(QStringLiteral("select * from GLOBAL_OPTIONS_GET"), {});
 }
@@ -264,6 +265,7 @@ TfUSER_OPTIONS::TfUSER_OPTIONS(fbsql::Connection& db, std::int64_t userId, QWidg
     auto* fast = addRow<TUComboBox>(ui, "FAST_FIND_TYPE", "Fast find type");
     fast->addItems({QStringLiteral("bolting"), QStringLiteral("positioning")});
     tr.commit();
+    buildDefaultNodesPage();
     loadRow(QStringLiteral("select * from USER_OPTIONS_GET(:in_user_id)"), {QVariant::fromValue<qlonglong>(userId)});
     m_row[QStringLiteral("USER_ID")] = QVariant::fromValue<qlonglong>(userId);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+class QCheckBox;
 class QLineEdit;
 class QTabWidget;
 
@@ -72,6 +73,10 @@ public:
     uGeoGrid::TfrGrid* frSubDivMinusAllow = nullptr;
     // The fiscal devices: own transactions, committed when the window is freed.
     uGeoGrid::TfrGrid* frFiscals = nullptr;
+    // The document autonumerators: edited only, kept on OK.
+    uGeoGrid::TfrGrid* frAutonumerators = nullptr;
+    // USE_CURRENCY_RATE, on the fiscal devices page.
+    QCheckBox* chUSE_CURRENCY_RATE = nullptr;
     bool PPDWasPosted = false;
     // The address preset when none is stored.
     static QString DefaultPPDServerUrl();
@@ -87,6 +92,7 @@ private:
     void buildPPDPage();
     void buildMinusAllowPage();
     void buildFiscalsPage();
+    void buildAutonumeratorsPage();
     void commitFiscals();
     void frSubDivMinusAllowAdd();
     void frPPDGridOnAction(int action);
@@ -99,12 +105,17 @@ class TfUSER_OPTIONS : public TRowOptionsForm {
 public:
     TfUSER_OPTIONS(fbsql::Connection& db, std::int64_t userId, QWidget* parent = nullptr);
     std::int64_t user_id() const { return m_userId; }
+    // The default tree nodes of the user's catalogues: deleted only, kept on OK.
+    uGeoGrid::TfrGrid* frDefNodes = nullptr;
 
 protected:
     QString storeSql() const override;
     QStringList storeFields() const override;
+    void closeFrames() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void buildDefaultNodesPage();
     std::int64_t m_userId;
 };
 

@@ -1,5 +1,6 @@
 #include "tarvik/settings/workstation_options.h"
 
+#include "common/dataset/query.h"
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "common/options/option_manager.h"
@@ -98,12 +99,8 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
     edSMTPPass = addPassword("tsSMTP", "edSMTPPass", "Password");
     buildFontButtons();
     buildGrids();
-    if (QFormLayout* fiscal = pageLayout(m_tabs, "tsFiscal")) {
-        auto* several = new QLabel(tr_("Several fiscal devices of this workstation: not yet built"), fiscal->parentWidget());
-        several->setObjectName(QStringLiteral("frFiscals"));
-        several->setFrameShape(QFrame::StyledPanel);
-        fiscal->addRow(several);
-    }
+    buildDeviceGrids();
+    buildExtendedTexts();
     InstallWorkstationPageRules(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -117,6 +114,7 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
 TfWORKSTATION_OPTIONS::~TfWORKSTATION_OPTIONS()
 {
     closeGrids();
+    commitFiscals();
     if (m_options.OptionForm() == this)
         m_options.setOptionForm(nullptr);
 }
@@ -170,6 +168,7 @@ void TfWORKSTATION_OPTIONS::set_ws_id(std::int64_t id)
     m_options.setOptionForm(this);
     SetOptionsInForm(m_options);
     openGrids();
+    LoadExtendedTexts();
 
     // The fonts as stored, the program's font where the workstation keeps none.
     fbsql::Statement st(m_db, *m_tr,
@@ -232,6 +231,7 @@ void TfWORKSTATION_OPTIONS::showEvent(QShowEvent* e)
     m_shown = true;
     m_tabs->setCurrentIndex(0);
     ApplyWorkstationPageRules(this);
+    FillFrontScales();
     // Attached only now, so filling the window never writes the mask into an option.
     attachPasswordEdit(edKK_PASS, "KK_PASSWORD");
     attachPasswordEdit(edKKProxyPass, "KK_PROXY_PASS");
@@ -251,6 +251,7 @@ void TfWORKSTATION_OPTIONS::accept()
 {
     // Fonts and grid rows first (they are rows of the window's transaction), then every
     // option.
+    SaveExtendedTexts();
     closeGrids();
     if (m_tr->isActive())
         m_tr->commit();

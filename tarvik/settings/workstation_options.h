@@ -13,9 +13,13 @@
 #include <memory>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QTabWidget;
 class QPushButton;
 
+namespace dataset {
+class Query;
+}
 namespace fbsql {
 class Connection;
 class Transaction;
@@ -24,6 +28,7 @@ class Transaction;
 namespace tarvik {
 
 class TOptionManager;
+class TUComboBoxEx;
 namespace uGeoGrid {
 class TfrGrid;
 }
@@ -57,6 +62,28 @@ public:
     // The mobile POS station's departments and the self-service schedule.
     uGeoGrid::TfrGrid* frPOSDeparts = nullptr;
     uGeoGrid::TfrGrid* frSelfService = nullptr;
+    // The custom printer reports, the scales, the merchants of the responsibility centres
+    // and, for the model with several fiscal devices, the workstation's devices (these in
+    // their own transactions).
+    uGeoGrid::TfrGrid* frCustomRep = nullptr;
+    uGeoGrid::TfrGrid* frScales = nullptr;
+    uGeoGrid::TfrGrid* frCenterRespMerchant = nullptr;
+    uGeoGrid::TfrGrid* frFiscals = nullptr;
+    // The front's scale (FRONT_SCALES_ID): "None" and the scales of the grid.
+    TUComboBoxEx* cbFrontScales = nullptr;
+    // The reports the front offers at this workstation (none: every report of the window).
+    uGeoGrid::TfrGrid* frRepFront = nullptr;
+    // The code scanners and card readers; the billiard relay boards and their tables.
+    uGeoGrid::TfrGrid* frScanHard = nullptr;
+    uGeoGrid::TfrGrid* frCFG_BILLARD_DEVICES = nullptr;
+    uGeoGrid::TfrGrid* frCFG_BILLARD_ASSIGN = nullptr;
+    void FillFrontScales();
+
+    // The hotel page's long texts (not options): read with the workstation, stored on OK.
+    QPlainTextEdit* mHT_OUTCOMING_MESSAGE = nullptr;
+    QPlainTextEdit* mHT_SEND_SMS_RESERV_TEXT = nullptr;
+    void LoadExtendedTexts();
+    void SaveExtendedTexts();
 
     void accept() override;
     void reject() override;
@@ -67,8 +94,14 @@ protected:
 private:
     void buildFontButtons();
     uGeoGrid::TfrGrid* addGrid(const char* page, const char* name, const char* generator,
-                               std::function<QDialog*(QWidget*)> editor);
+                               std::function<QDialog*(QWidget*)> editor, bool ownTransactions = false);
     void buildGrids();
+    void buildDeviceGrids();
+    void commitFiscals();
+    void buildFrontScales();
+    void buildRepFront();
+    void buildBillardGrids();
+    void buildExtendedTexts();
     void openGrids();
     void closeGrids();
     void attachPasswordEdit(QLineEdit* edit, const char* option);
@@ -78,10 +111,12 @@ private:
     TOptionManager& m_options;
     fbsql::Connection& m_db;
     std::unique_ptr<fbsql::Transaction> m_tr;  // the window's transaction: fonts, kept on OK
+    std::unique_ptr<dataset::Query> m_wsQuery;   // the workstation's row, parent of the front reports
     std::int64_t m_ownWs;
     std::int64_t m_wsId = 0;
     bool m_otherWs = false;
     bool m_shown = false;
+    bool m_fillingScales = false;
     std::array<QFont, kFontCount> m_fonts;
     QTabWidget* m_tabs = nullptr;
     QList<uGeoGrid::TfrGrid*> m_grids;

@@ -26,6 +26,7 @@ using K = OptionKind;
 
 constexpr const char* kSerialTcp = "Serial port|TCP/IP";
 constexpr const char* kSsl = "None|SSL|TLS";
+constexpr const char* kDayPart = "Half a day|Twenty-four hours";
 
 const std::vector<PageSpec> kPages = {
     {"tsGeneral", "General", {
@@ -157,7 +158,7 @@ const std::vector<PageSpec> kPages = {
         {"MPOS_CHECK_REMN", K::Check, "Check the remainders"},
         {"MPOS_ARTICLE_IF_EMPTY_BC", K::Check, "Article when the barcode is empty"},
         {"MPOS_EMPLOYEE_ID", K::Picker, "Employee", "DIC_EMPLOYEE"},
-        {"MPOS_NEW_GOOD_GRP", K::Picker, "Group of new goods", "DIC_GOODS"},
+        {"MPOS_NEW_GOOD_GRP", K::Picker, "Group of new goods", "DIC_GOODS_GRP"},
         {"MPOS_AUTOMATICALY_CREATE_SHIFT", K::Check, "Open a shift by itself"},
     }},
     {"tsCallCenter", "Call-Center", {
@@ -182,6 +183,54 @@ const std::vector<PageSpec> kPages = {
     {"tsScales", "Scales", {
         {"IS_AUTO_WEIGHT", K::Check, "Weigh by itself"},
         {"SEND_PRICE_ONE_TURN", K::Check, "Send prices in one turn"},
+    }},
+    {"tsHotel", "Hotel", {
+        {"HT_CHECK_OUSTER", K::Time, "Check-out time"},
+        {"HT_CHECK_ACCOM", K::Time, "Check-in time"},
+        {"HT_RANDOM_COLORS", K::Check, "Random colours"},
+        {"HT_PREP_COLOR", K::Color, "Colour of prepayments"},
+        {"HT_RESERV_COLOR", K::Color, "Colour of reservations"},
+        {"HT_ACCOM_COLOR", K::Color, "Colour of stays"},
+        {"HT_OUTSER_COLOR", K::Color, "Colour of check-outs"},
+        {"HT_EARLY_APPLY", K::Check, "Surcharge for an early check-in"},
+        {"HT_EARLY_SURCHARGE", K::Index, "Early check-in surcharge", kDayPart},
+        {"HT_LATE_APPLY", K::Check, "Surcharge for a late check-out"},
+        {"HT_LATE_SURCHARGE", K::Index, "Late check-out surcharge", kDayPart},
+        {"HT_TYPE_ID", K::Index, "Accommodation by", "Room|Place"},
+        {"HT_TAX_GROUP", K::Spin, "Tax group of stays", "", 0, 15},
+        {"HT_TT_TAX_GROUP", K::Spin, "Tax group of the tourist tax", "", 0, 15},
+        {"ACCOMODATION_ID", K::Picker, "Goods of stays", "DIC_GOODS"},
+        {"ACCOMODATION_TT_ID", K::Picker, "Goods of the tourist tax", "DIC_GOODS"},
+        {"HT_FULLCONTROL", K::Check, "Full control of the rooms"},
+        {"HT_DEF_SORT_ROOMS", K::Index, "Rooms sorted", "By name|By category"},
+        {"HT_SHOW_NUM", K::Check, "Show room numbers"},
+        {"AUTO_CLEAN_ROOM", K::Check, "Clean a room after check-out"},
+        {"REP_CLEAN_ROOMS", K::Picker, "Report of the rooms to clean", "REP_REPORTS"},
+        {"REP_SEND_EMAIL", K::Picker, "Report sent by e-mail", "REP_REPORTS"},
+        {"REP_WOULD_CANCEL_ROOMS", K::Picker, "Report of reservations to cancel", "REP_REPORTS"},
+        {"REP_HT_CHECK_FOR_EMAIL", K::Picker, "Cheque report sent by e-mail", "REP_REPORTS"},
+        {"AUTO_CREATE_RESERVATION_CHECK", K::Check, "A cheque for every reservation"},
+        {"DONT_USE_GRADIENT", K::Check, "No gradient on the chessboard"},
+        {"AUTO_PAY_EX", K::Check, "Pay at once"},
+        {"USE_SYS_HOTEL_CONTROL", K::Check, "Use the lock system"},
+        {"HOTEL_CONTROL_DB_PATH", K::Edit, "Lock system database"},
+        {"HOTEL_CONTROL_USER_NAME", K::Edit, "Lock system user"},
+        {"HOTEL_CONTROL_USER_PASS", K::Masked, "Lock system password"},
+        {"HOTEL_CONTROL_USER_ROLE", K::Edit, "Lock system role"},
+        {"TL_SHOW_MESSAGES", K::Check, "Show channel manager messages"},
+        {"SHOW_ON_RESERV_NOT_PAYED", K::Check, "Show unpaid reservations"},
+        {"USE_HT_OUTCOMING_SEND_EMAIL", K::Check, "Send e-mail to leaving guests"},
+        {"HT_OUTCOMING_MAIL_THEME", K::Edit, "Subject"},
+        {"HT_OUTCOMING_MAIL_FROM", K::Edit, "From"},
+        {"HT_OUTCOMING_HOST", K::Edit, "Mail server"},
+        {"HT_OUTCOMING_PORT", K::Spin, "Mail server port", "", 0, 65535},
+        {"HT_OUTCOMING_LOGIN", K::Edit, "Mail login"},
+        {"HT_OUTCOMING_PASS", K::Masked, "Mail password"},
+        {"HT_OUTCOMING_USE_SSL", K::Index, "Mail encryption", kSsl},
+        {"HT_OUTCOMING_ATTACHMENT", K::Edit, "Attachment"},
+        {"HT_SEND_SMS_RESERV", K::Check, "SMS on a reservation"},
+        {"HT_SEND_SMS_ASK", K::Check, "Ask before the SMS"},
+        {"HT_SMS_TRAVELLINE_SEND", K::Check, "SMS on channel manager reservations"},
     }},
     {"tsBillard", "Billard", {
         {"CAN_START_BILLARD_TWICE", K::Check, "A table may start twice"},
@@ -316,7 +365,8 @@ const PickerForm kPickerForms[] = {
     {"JOR_BILL_IN", "fJOR_BILL_IN", true},        {"DIC_CERTIFICATES", "fDIC_CERTIFICATES", true},
     {"SEC_WORKSTATIONS", "fSEC_WORKSTATIONS", false}, {"LNG_LANGUAGES", "fLNG_LANGUAGES", false},
     {"DIC_TABLES", "fDIC_TABLES", true},          {"DIC_EMPLOYEE", "fDIC_EMPLOYEE", false},
-    {"DIC_GOODS", "fDIC_GOODS", true},            {"DIC_COOK_STATUSES", "fDIC_COOK_STATUSES", false},
+    {"DIC_GOODS_GRP", "fDIC_GOODS", true},       {"DIC_GOODS", "fDIC_GOODS", false},
+    {"REP_REPORTS", "fREP_REPORTS", false},            {"DIC_COOK_STATUSES", "fDIC_COOK_STATUSES", false},
     {"DIC_ORG", "fDIC_ORG", false},
 };
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <string_view>
+#include <utility>
 
 namespace tarvik {
 
@@ -149,10 +150,30 @@ void loyaltyRule(QWidget* form)
             w->setEnabled(proxy->isChecked());
 }
 
+// The status colours are chosen only when the chessboard does not pick them at random; a
+// surcharge's kind only when the surcharge applies.
+void hotelRule(QWidget* form)
+{
+    if (auto* random = control<QCheckBox>(form, "chWOP_HT_RANDOM_COLORS"))
+        for (const char* name : {"clWOP_HT_PREP_COLOR", "clWOP_HT_RESERV_COLOR", "clWOP_HT_ACCOM_COLOR",
+                                 "clWOP_HT_OUTSER_COLOR"})
+            if (auto* w = control<QWidget>(form, name))
+                w->setEnabled(!random->isChecked());
+    const std::pair<const char*, const char*> surcharges[] = {{"chWOP_HT_EARLY_APPLY", "cbWOP_HT_EARLY_SURCHARGE"},
+                                                              {"chWOP_HT_LATE_APPLY", "cbWOP_HT_LATE_SURCHARGE"}};
+    for (const auto& [apply, kind] : surcharges)
+        if (auto* on = control<QCheckBox>(form, apply))
+            if (auto* w = control<QWidget>(form, kind))
+                w->setEnabled(on->isChecked());
+}
+
 }  // namespace
 
 void InstallWorkstationPageRules(QWidget* form)
 {
+    for (const char* name : {"chWOP_HT_RANDOM_COLORS", "chWOP_HT_EARLY_APPLY", "chWOP_HT_LATE_APPLY"})
+        if (auto* c = control<QCheckBox>(form, name))
+            QObject::connect(c, &QCheckBox::toggled, form, [form] { hotelRule(form); });
     if (auto* on = control<QCheckBox>(form, "chWOP_FRONT_CHECK_WIN_SEC_MON"))
         QObject::connect(on, &QCheckBox::toggled, form, [form] { secondMonitorRule(form); });
     for (const char* name : {"cbWOP_F_MODEL", "cbWOP_FP54_USE_TCP", "cbWOP_FP81_USE_TCP", "cbWOP_FP_MARIA_CONNECT_TYPE",
@@ -178,6 +199,7 @@ void ApplyWorkstationPageRules(QWidget* form)
     shopFindRule(form);
     responsibilityRule(form);
     loyaltyRule(form);
+    hotelRule(form);
 }
 
 }  // namespace tarvik

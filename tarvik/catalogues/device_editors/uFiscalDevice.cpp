@@ -1,5 +1,8 @@
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 
+#include "tarvik/catalogues/device_editors/uCenterRespMerchantEditor.h"
+#include "tarvik/catalogues/device_editors/uFiscalDeviceWS.h"
+
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/value_combo.h"
@@ -416,6 +419,13 @@ void RegisterFiscalDeviceForms()
     // The editor of the global options window's fiscal devices page.
     RegisterRecordEditor(QStringLiteral("fFiscalDevice"), [](QWidget* owner) -> QDialog* {
         return new TfFiscalDevice(owner);
+    });
+    // The editors of the workstation options window's fiscal devices and merchants.
+    RegisterRecordEditor(QStringLiteral("fFiscalDeviceWS"), [](QWidget* owner) -> QDialog* {
+        return new TfFiscalDeviceWS(owner);
+    });
+    RegisterRecordEditor(QStringLiteral("fCenterRespMerchantEditor"), [](QWidget* owner) -> QDialog* {
+        return new TfCenterRespMerchantEditor(owner);
     });
 }
 

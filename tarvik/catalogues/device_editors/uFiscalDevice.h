@@ -62,7 +62,8 @@ public:
     uGeoGrid::TfrGrid* frFiscals = nullptr;
 };
 
-// The catalogue under its table name in the main window's registry.
+// The catalogue under its table name in the main window's registry; the device, workstation
+// device and merchant editors by name for the options windows.
 void RegisterFiscalDeviceForms();
 
 } // namespace tarvik::fiscal

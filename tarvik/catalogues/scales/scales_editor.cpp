@@ -140,6 +140,16 @@ void TfSCALES_EDITOR::BindDataSource(QObject* component)
         edModel->SetDataSource(q);
 }
 
+TfSCALES_EDITOR::~TfSCALES_EDITOR()
+{
+    // The groups' frame works in the transaction of the frame that opened the editor; a
+    // frame commits its transaction when it is freed, which would keep the scale row and
+    // its groups even when the window that owns the transaction is cancelled.
+    frGroup->Close();
+    frGroup->setTr(nullptr);
+    frGroup->setTru(nullptr);
+}
+
 void TfSCALES_EDITOR::FormCreate()
 {
     TfEditor::FormCreate();

@@ -29,6 +29,8 @@ class TfSCALES_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfSCALES_EDITOR(QWidget* owner = nullptr);
+    // Gives the borrowed transaction back to its owner unfinished.
+    ~TfSCALES_EDITOR() override;
 
     TUDBComboBoxEx* edModel = nullptr;
     TUDBEdit* edNAME = nullptr;

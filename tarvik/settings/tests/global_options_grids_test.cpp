@@ -3,14 +3,19 @@
 #include "tarvik/settings/option_rows.h"
 
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
+#include "tarvik/controls/db_controls.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "tarvik/settings/settings_windows.h"
+#include "tarvik/settings/uAUTONUMERATOR_EDITOR.h"
 #include "test/support/modal.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTabWidget>
 
 using namespace tarvik;
@@ -128,6 +133,95 @@ TEST_F(GlobalOptionsGrids, ANewFiscalDeviceStartsWithItsDefaultsAndCancellingThe
     EXPECT_EQ(row.value(1).toInt(), 1);
     EXPECT_EQ(row.value(2).toInt(), 1);
     EXPECT_EQ(row.value(3).toInt(), 7);
+}
+
+TEST_F(GlobalOptionsGrids, PricesAtTheCurrencysRateAreSwitchedOnTheFiscalPageAndKeptOnOkOnly)
+{
+    run(QStringLiteral("update CFG_GLOBAL_OPTIONS set USE_CURRENCY_RATE = 0"));
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* g = qobject_cast<TfGLOBAL_OPTIONS*>(w);
+            if (!g) {
+                ADD_FAILURE() << w->metaObject()->className();
+                static_cast<QDialog*>(w)->reject();
+                return;
+            }
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsFiscals")));
+            ASSERT_NE(g->chUSE_CURRENCY_RATE, nullptr);
+            EXPECT_FALSE(g->chUSE_CURRENCY_RATE->isChecked());
+            g->chUSE_CURRENCY_RATE->click();
+            if (ok)
+                g->accept();
+            else
+                g->reject();
+        });
+        mainMenuWindows().globalOptions(nullptr);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(other(QStringLiteral("select USE_CURRENCY_RATE from GLOBAL_OPTIONS_GET")).toInt(), ok ? 1 : 0);
+    }
+}
+
+TEST_F(GlobalOptionsGrids, AnAutonumeratorsChangeIsKeptOnOkOnlyAndFillsTheNextNumber)
+{
+    run(QStringLiteral("delete from SYS_NUMBERS where JOURNAL_NAME = 'JOR_CHECKS'"));
+    run(QStringLiteral("insert into SYS_NUMBERS (JOURNAL_NAME, WS_ID, LAST_NUMBER, PREFIX) values ('JOR_CHECKS', 0, 41, "
+                       "'K')"));
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* g = qobject_cast<TfGLOBAL_OPTIONS*>(w);
+            if (!g) {
+                ADD_FAILURE() << w->metaObject()->className();
+                static_cast<QDialog*>(w)->reject();
+                return;
+            }
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsAutonumerators")));
+            ASSERT_NE(g->frAutonumerators, nullptr);
+            // Counters are only edited here.
+            EXPECT_FALSE(g->frAutonumerators->acAdd->isEnabled());
+            EXPECT_FALSE(g->frAutonumerators->acDel->isEnabled());
+            ASSERT_TRUE(g->frAutonumerators->qr()->locate(QStringLiteral("JOURNAL_NAME"), {QStringLiteral("JOR_CHECKS")}));
+            ModalScript editor;
+            editor.then([&](QWidget* e) {
+                auto* d = qobject_cast<TfAUTONUMERATOR_EDITOR*>(e);
+                if (!d) {
+                    auto* label = e->findChild<QLabel*>(QStringLiteral("Message"));
+                    auto* detail = e->findChild<QLabel*>(QStringLiteral("Detail"));
+                    ADD_FAILURE() << e->metaObject()->className() << ": "
+                                  << (label ? label->text().toStdString() : std::string()) << " "
+                                  << (detail ? detail->text().toStdString() : std::string());
+                    static_cast<QDialog*>(e)->reject();
+                    return;
+                }
+                EXPECT_EQ(d->edCURR_VALUE->text(), QStringLiteral("41"));
+                for (auto [edit, text] : {std::pair{d->edCURR_VALUE, "99"}, std::pair{d->edFILL_CHAR, "0"},
+                                          std::pair{d->edFILL_COUNT, "5"}}) {
+                    edit->setFocus();
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QString::fromLatin1(text));
+                }
+                if (const QByteArray dir = qgetenv("TARVIK_SCREENSHOT_DIR"); !dir.isEmpty())
+                    d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/autonumerator_editor.png"));
+                d->accept();
+            });
+            g->frAutonumerators->acEdit->trigger();
+            EXPECT_TRUE(editor.done());
+            if (ok)
+                g->accept();
+            else
+                g->reject();
+        });
+        mainMenuWindows().globalOptions(nullptr);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(other(QStringLiteral("select LAST_NUMBER from SYS_NUMBERS where JOURNAL_NAME = 'JOR_CHECKS'")).toInt(),
+                  ok ? 99 : 41);
+    }
+    // The next cheque number is filled to five digits after its prefix.
+    EXPECT_EQ(other(QStringLiteral("select NUMBER from GET_NUMBER(null, null, 'JOR_CHECKS')")).toString(),
+              QStringLiteral("K00100"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "test/support/temp_database.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -355,4 +356,52 @@ TEST_F(WorkstationOptions, TheFiscalModelDecidesThePortTheFamilyAndTheDevicesLis
         EXPECT_EQ(stored(kOwn, "F_COM_NUM").toString(), QString::fromLatin1(c.com));
         EXPECT_EQ(stored(kOwn, "UNIVERSAL_FISCAL_TYPE").toString(), QString::fromLatin1(c.storedFamily));
     }
+}
+
+TEST_F(WorkstationOptions, TheHotelPagesLongTextsAreKeptOnOkOnlyAndItsSwitchesEnableTheirControls)
+{
+    auto text = [](const char* name) {
+        return SqlExecValue(QStringLiteral("select PARAM_VALUE from SEC_WS_OPTIONS_EX where WS_ID = 700 and "
+                                           "PARAM_NAME = :N"),
+                            {QString::fromLatin1(name)});
+    };
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.set_ws_id(kOwn);
+        form.show();
+        ASSERT_NE(form.mHT_OUTCOMING_MESSAGE, nullptr);
+        EXPECT_TRUE(form.mHT_OUTCOMING_MESSAGE->toPlainText().isEmpty());
+        form.mHT_OUTCOMING_MESSAGE->setFocus();
+        QTest::keyClicks(form.mHT_OUTCOMING_MESSAGE, QStringLiteral("Thank you for staying"));
+        form.mHT_SEND_SMS_RESERV_TEXT->setPlainText(QStringLiteral("Room %ROOM% is yours"));
+        // The status colours only without random colours; a surcharge's kind only when it applies.
+        auto* random = find<QCheckBox>(&form, "chWOP_HT_RANDOM_COLORS");
+        auto* colour = find<QWidget>(&form, "clWOP_HT_RESERV_COLOR");
+        EXPECT_TRUE(colour->isEnabled());
+        random->click();
+        EXPECT_FALSE(colour->isEnabled());
+        auto* early = find<QCheckBox>(&form, "chWOP_HT_EARLY_APPLY");
+        auto* kind = find<QComboBox>(&form, "cbWOP_HT_EARLY_SURCHARGE");
+        EXPECT_FALSE(kind->isEnabled());
+        early->click();
+        EXPECT_TRUE(kind->isEnabled());
+        kind->setCurrentIndex(1);
+        if (ok) {
+            form.pages()->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("tsHotel")));
+            if (const QByteArray dir = qgetenv("TARVIK_SCREENSHOT_DIR"); !dir.isEmpty())
+                form.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/workstation_options_hotel.png"));
+        }
+        click(&form, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        EXPECT_EQ(text("HT_OUTCOMING_MESSAGE").toString(), ok ? QStringLiteral("Thank you for staying") : QString());
+        EXPECT_EQ(text("HT_SEND_SMS_RESERV_TEXT").toString(), ok ? QStringLiteral("Room %ROOM% is yours") : QString());
+        EXPECT_EQ(stored(kOwn, "HT_EARLY_SURCHARGE").toString(), ok ? QStringLiteral("1") : QString());
+    }
+    // Opened again, the window shows the stored texts.
+    TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+    form.set_ws_id(kOwn);
+    EXPECT_EQ(form.mHT_SEND_SMS_RESERV_TEXT->toPlainText(), QStringLiteral("Room %ROOM% is yours"));
+    // Only these two texts are kept there.
+    EXPECT_THROW(SqlExecValue(QStringLiteral("execute procedure SEC_WS_OPTIONS_EX_SET(700, 'OTHER', 'x')")),
+                 std::exception);
 }
