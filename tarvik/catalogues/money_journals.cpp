@@ -403,6 +403,22 @@ void TfJOR_PAYROLL::FormCreate()
     };
 }
 
+std::unique_ptr<TfMoneyJournal> OpenMoneyJournalForNewDocument(const QString& journal, QWidget* owner)
+{
+    std::unique_ptr<TfMoneyJournal> money;
+    if (journal == QLatin1String("JOR_CARD"))
+        money = std::make_unique<TfJOR_CARD>(owner);
+    else if (journal == QLatin1String("JOR_BANK"))
+        money = std::make_unique<TfJOR_BANK>(owner);
+    else
+        money = std::make_unique<TfJOR_CASH>(owner);
+    money->setAttribute(Qt::WA_DeleteOnClose, false);
+    money->ModalMode = true;
+    money->setModalFilter(QStringLiteral("ID = -1"));
+    money->OpenData();
+    return money;
+}
+
 void TfJOR_PAYROLL::PayDoc(QAction* sender)
 {
     dataset::Query* line = frDetail->qr();
@@ -419,20 +435,10 @@ void TfJOR_PAYROLL::PayDoc(QAction* sender)
     const int tag = qBound(0, sender ? sender->data().toInt() : 0, 2);
     QVariant folder;
     GetDefaultNode(QLatin1String(kinds[tag].journal), true, folder);
-    std::unique_ptr<TfMoneyJournal> money;
-    if (tag == 0)
-        money = std::make_unique<TfJOR_CASH>(this);
-    else if (tag == 1)
-        money = std::make_unique<TfJOR_CARD>(this);
-    else
-        money = std::make_unique<TfJOR_BANK>(this);
-    money->setAttribute(Qt::WA_DeleteOnClose, false);
     if (!isSet(folder))
         return;
-    // The money journal shows no document: only the new one is made in it.
-    money->ModalMode = true;
-    money->setModalFilter(QStringLiteral("ID = -1"));
-    money->OpenData();
+    const std::unique_ptr<TfMoneyJournal> money =
+        OpenMoneyJournalForNewDocument(QLatin1String(kinds[tag].journal), this);
     uGeoGrid::TfrGrid* grid = money->frMaster;
     grid->AddPreValue(QStringLiteral("GRP_ID"), folder);
     grid->AddPreValue(QStringLiteral("DOC_SUM"), noPaid);

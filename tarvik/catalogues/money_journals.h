@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // The money journals (cash, card, bonus, bank and certificate documents, each a document
 // with the lines of the documents it pays) and the payroll, whose lines are paid through
 // a new money document.
@@ -99,5 +100,9 @@ public:
 };
 
 void RegisterMoneyForms();
+
+// A money journal ("JOR_CASH", "JOR_CARD" or "JOR_BANK") opened to make one document in it:
+// it shows no document but the new one; the caller keeps it while the document is made.
+std::unique_ptr<TfMoneyJournal> OpenMoneyJournalForNewDocument(const QString& journal, QWidget* owner);
 
 } // namespace tarvik

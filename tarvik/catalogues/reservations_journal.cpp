@@ -233,14 +233,6 @@ void TfJOR_RESERVATION::PayDoc(QAction* sender)
     GetDefaultNode(QLatin1String(kinds[tag].journal), true, folder);
     if (!isSet(folder))
         return;
-    std::unique_ptr<TfMoneyJournal> money;
-    if (tag == 0)
-        money = std::make_unique<TfJOR_CASH>(this);
-    else if (tag == 1)
-        money = std::make_unique<TfJOR_BANK>(this);
-    else
-        money = std::make_unique<TfJOR_CARD>(this);
-    money->setAttribute(Qt::WA_DeleteOnClose, false);
     const QVariant checkId = head->value(QStringLiteral("CHECK_ID"));
     // The reservation's rest is read again whatever the user did in the money journal.
     struct Reread {
@@ -255,10 +247,8 @@ void TfJOR_RESERVATION::PayDoc(QAction* sender)
         }
     } reread{head};
 
-    // The money journal shows no document: only the new one is made in it.
-    money->ModalMode = true;
-    money->setModalFilter(QStringLiteral("ID = -1"));
-    money->OpenData();
+    const std::unique_ptr<TfMoneyJournal> money =
+        OpenMoneyJournalForNewDocument(QLatin1String(kinds[tag].journal), this);
     uGeoGrid::TfrGrid* grid = money->frMaster;
     grid->AddPreValue(QStringLiteral("GRP_ID"), folder);
     grid->AddPreValue(QStringLiteral("DOC_SUM"), head->value(QStringLiteral("REST_SUM")));
