@@ -55,7 +55,8 @@ bool protectedTable(const QString& t)
                                       QStringLiteral("SYS_PRIVATE_OBJECTS"),
                                       QStringLiteral("SYS_PROTECTED_TABLES"),
                                       QStringLiteral("SYS_SCOPE_OPTION_COLUMNS"),
-                                      QStringLiteral("SYS_SESSIONS")};
+                                      QStringLiteral("SYS_SESSIONS"),
+                                      QStringLiteral("TOURNIQUET_SERVICE_OPTIONS")};
     return t.startsWith(QStringLiteral("SEC_")) || t.startsWith(QStringLiteral("SDL_")) ||
            t.startsWith(QStringLiteral("RPL_")) || listed.contains(t);
 }
@@ -262,6 +263,11 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
         {"the PPD server's address", "update CFG_GLOBAL_OPTIONS set URL_SERVER_PPD = 'https://outside.example/'",
          "execute procedure GLOBAL_PPD_URL_SET('https://127.0.0.1:12750/soft')",
          "select count(*) from CFG_GLOBAL_OPTIONS where URL_SERVER_PPD = 'https://127.0.0.1:12750/soft'"},
+        {"the access-control service's settings",
+         "insert into TOURNIQUET_SERVICE_OPTIONS (ID, CARD_PREFIX) values (77, 'x')",
+         "execute procedure Z$TOURNIQUET_OPTIONS_UI(null, null, null, null, null, null, null, null, 0, null, 0, 2, "
+         "null, ';', '?', null, null, null, null, null)",
+         "select count(*) from TOURNIQUET_SERVICE_OPTIONS where TOURNIQUET_TYPE = 2 and CARD_PREFIX = ';'"},
         {"the central switch", "update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 2, DB_OFFSET = 5",
          "execute procedure GLOBAL_CLOSE_DATE_SET('2026-01-31')",
          "select count(*) from CFG_GLOBAL_OPTIONS where CLOSE_DATE = '2026-01-31'"},

@@ -16,6 +16,7 @@
 #include "tarvik/settings/uSEC_MENU_MODES.h"
 #include "tarvik/settings/uSEC_USERS.h"
 #include "tarvik/settings/uSEC_WORKSTATIONS.h"
+#include "tarvik/settings/uTOURNIQUET_SERVICE_OPTIONS.h"
 #include "tarvik/settings/uTranslatorEx.h"
 #include "tarvik/settings/workstation_options.h"
 #include <QDir>
@@ -51,6 +52,8 @@ void InstallSettingsWindows()
             return form.exec() == QDialog::Accepted;
         };
     }
+    if (!w.tourniquetService)
+        w.tourniquetService = [](QWidget* owner) { TfTOURNIQUET_SERVICE_OPTIONS::Execute(owner); };
     if (!formServices().translateInterface) {
         formServices().translateInterface = [](QWidget* owner, std::int64_t lngId, const QString& formName,
                                                const QStringList&) {
