@@ -2,6 +2,7 @@
 // a user added to the waiters' group with a password, once the waiters may work in the back
 // office, logs in with it at the next start.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeo.h"
@@ -12,8 +13,6 @@
 #include "tarvik/settings/uSEC_USERS.h"
 #include "tarvik/settings/uSEC_WORKSTATIONS.h"
 #include "tarvik/settings/uTOURNIQUET_SERVICE_OPTIONS.h"
-#include "tarvik/catalogues/device_editors/mitec_device_editor.h"
-#include "tarvik/controls/db_controls.h"
 
 #include <QAction>
 #include <QCheckBox>
