@@ -12,6 +12,7 @@
 #include "tarvik/settings/uJOR_SERVICE_SCHEDULER.h"
 #include "tarvik/settings/uLNG_LANGUAGES.h"
 #include "tarvik/settings/uReplicationServiceOptions.h"
+#include "tarvik/settings/uSDL_SQL_REQUEST.h"
 #include "tarvik/settings/uSEC_GROUPS.h"
 #include "tarvik/settings/uSEC_MENU_MODES.h"
 #include "tarvik/settings/uSEC_USERS.h"
@@ -41,6 +42,8 @@ void RegisterSecurityForms()
     RegisterTableForm(QStringLiteral("LNG_LANGUAGES"), [](QWidget* o) { return new TfLNG_LANGUAGES(o); });
     RegisterTableForm(QStringLiteral("JOR_SERVICE_SCHEDULER"),
                       [](QWidget* o) { return new TfJOR_SERVICE_SCHEDULER(o); });
+    // The SQL texts of the scheduled tasks, picked from the task editor.
+    RegisterTableForm(QStringLiteral("SDL_SQL_REQUEST"), [](QWidget* o) { return new TfSDL_SQL_REQUEST(o); });
 }
 
 void InstallSettingsWindows()
