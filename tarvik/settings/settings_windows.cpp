@@ -18,6 +18,7 @@
 #include "tarvik/settings/uSEC_USERS.h"
 #include "tarvik/settings/uSEC_WORKSTATIONS.h"
 #include "tarvik/settings/uTOURNIQUET_SERVICE_OPTIONS.h"
+#include "tarvik/settings/uTRANSLATOR.h"
 #include "tarvik/settings/uTranslatorEx.h"
 #include "tarvik/settings/workstation_options.h"
 #include <QDir>
@@ -63,6 +64,10 @@ void InstallSettingsWindows()
             return RunInterfaceTranslator(owner, lngId, formName);
         };
     }
+    if (!formServices().translateFront)
+        formServices().translateFront = [](QWidget* owner, std::int64_t lngId, const QStringList& formNames) {
+            return RunFrontTranslator(owner, lngId, formNames);
+        };
     if (!w.androidService2) {
         w.androidService2 = [](QWidget* owner) {
             fbsql::Connection* db = MainGridFrameSources().DB;
