@@ -55,7 +55,8 @@ bool protectedTable(const QString& t)
                                       QStringLiteral("SYS_PRIVATE_OBJECTS"),
                                       QStringLiteral("SYS_PROTECTED_TABLES"),
                                       QStringLiteral("SYS_SCOPE_OPTION_COLUMNS"),
-                                      QStringLiteral("SYS_SESSIONS")};
+                                      QStringLiteral("SYS_SESSIONS"),
+                                      QStringLiteral("TOURNIQUET_SERVICE_OPTIONS")};
     return t.startsWith(QStringLiteral("SEC_")) || t.startsWith(QStringLiteral("SDL_")) ||
            t.startsWith(QStringLiteral("RPL_")) || listed.contains(t);
 }
@@ -265,6 +266,11 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
         {"prices at the currency's rate", "update CFG_GLOBAL_OPTIONS set USE_CURRENCY_RATE = 1",
          "execute procedure GLOBAL_CURRENCY_RATE_SET(1)",
          "select count(*) from CFG_GLOBAL_OPTIONS where USE_CURRENCY_RATE = 1"},
+        {"the access-control service's settings",
+         "insert into TOURNIQUET_SERVICE_OPTIONS (ID, CARD_PREFIX) values (77, 'x')",
+         "execute procedure Z$TOURNIQUET_OPTIONS_UI(null, null, null, null, null, null, null, null, 0, null, 0, 2, "
+         "null, ';', '?', null, null, null, null, null)",
+         "select count(*) from TOURNIQUET_SERVICE_OPTIONS where TOURNIQUET_TYPE = 2 and CARD_PREFIX = ';'"},
         {"the central switch", "update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 2, DB_OFFSET = 5",
          "execute procedure GLOBAL_CLOSE_DATE_SET('2026-01-31')",
          "select count(*) from CFG_GLOBAL_OPTIONS where CLOSE_DATE = '2026-01-31'"},

@@ -2,6 +2,7 @@
 // report and export items, and the toolbar.
 #include "tarvik/app/uMain.h"
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
+#include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 
 #include "common/fbsql/error.h"
 #include "common/fbsql/statement.h"
@@ -99,6 +100,8 @@ void registerBuiltForms()
                          [](QWidget* owner) -> QDialog* { return new devices::scales::TfSCALES_EDITOR(owner); });
     // The fiscal devices and their editor.
     fiscal::RegisterFiscalDeviceForms();
+    // The access-control service's controller editor.
+    devices::readers::RegisterMitecDeviceEditor();
     // The halls and tables of the restaurant.
     RegisterTableForm(QStringLiteral("DIC_TABLES"), [](QWidget* owner) { return new TfDIC_TABLES(owner); });
     // Goods, price lists, units and price types.

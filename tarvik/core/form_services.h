@@ -57,6 +57,9 @@ struct FormServices {
     // language; true when the translator confirmed (its changes are then committed).
     std::function<bool(QWidget* owner, std::int64_t lngId, const QString& formName, const QStringList& formNames)>
         translateInterface;
+    // The restaurant-front windows' translator over the texts of these forms in the front
+    // language; true when it was confirmed (its changes are then committed).
+    std::function<bool(QWidget* owner, std::int64_t lngId, const QStringList& formNames)> translateFront;
 };
 FormServices& formServices();
 

@@ -400,12 +400,16 @@ bool TfFRONT_TEMPLATE::eventFilter(QObject* watched, QEvent* event)
 
 void TfFRONT_TEMPLATE::acTranslateExecute()
 {
-    if (!CurrentSession().IsAdmin() || !formServices().translateInterface)
+    if (!CurrentSession().IsAdmin() || (!formServices().translateFront && !formServices().translateInterface))
         return;
     QStringList names;
     uGeoGrid::CollectFrameNames(this, names);
-    formServices().translateInterface(this, WsOption(QStringLiteral("FRONT_LNG_ID")).toLongLong(), frontFormName(),
-                                      names);
+    const std::int64_t lng = WsOption(QStringLiteral("FRONT_LNG_ID")).toLongLong();
+    // The front's own translator lists the texts of the window and of its frames' forms.
+    if (formServices().translateFront)
+        formServices().translateFront(this, lng, QStringList{frontFormName()} + names);
+    else
+        formServices().translateInterface(this, lng, frontFormName(), names);
 }
 
 }  // namespace tarvik

@@ -12,10 +12,13 @@
 #include "tarvik/settings/uJOR_SERVICE_SCHEDULER.h"
 #include "tarvik/settings/uLNG_LANGUAGES.h"
 #include "tarvik/settings/uReplicationServiceOptions.h"
+#include "tarvik/settings/uSDL_SQL_REQUEST.h"
 #include "tarvik/settings/uSEC_GROUPS.h"
 #include "tarvik/settings/uSEC_MENU_MODES.h"
 #include "tarvik/settings/uSEC_USERS.h"
 #include "tarvik/settings/uSEC_WORKSTATIONS.h"
+#include "tarvik/settings/uTOURNIQUET_SERVICE_OPTIONS.h"
+#include "tarvik/settings/uTRANSLATOR.h"
 #include "tarvik/settings/uTranslatorEx.h"
 #include "tarvik/settings/workstation_options.h"
 #include <QDir>
@@ -40,6 +43,8 @@ void RegisterSecurityForms()
     RegisterTableForm(QStringLiteral("LNG_LANGUAGES"), [](QWidget* o) { return new TfLNG_LANGUAGES(o); });
     RegisterTableForm(QStringLiteral("JOR_SERVICE_SCHEDULER"),
                       [](QWidget* o) { return new TfJOR_SERVICE_SCHEDULER(o); });
+    // The SQL texts of the scheduled tasks, picked from the task editor.
+    RegisterTableForm(QStringLiteral("SDL_SQL_REQUEST"), [](QWidget* o) { return new TfSDL_SQL_REQUEST(o); });
 }
 
 void InstallSettingsWindows()
@@ -51,12 +56,18 @@ void InstallSettingsWindows()
             return form.exec() == QDialog::Accepted;
         };
     }
+    if (!w.tourniquetService)
+        w.tourniquetService = [](QWidget* owner) { TfTOURNIQUET_SERVICE_OPTIONS::Execute(owner); };
     if (!formServices().translateInterface) {
         formServices().translateInterface = [](QWidget* owner, std::int64_t lngId, const QString& formName,
                                                const QStringList&) {
             return RunInterfaceTranslator(owner, lngId, formName);
         };
     }
+    if (!formServices().translateFront)
+        formServices().translateFront = [](QWidget* owner, std::int64_t lngId, const QStringList& formNames) {
+            return RunFrontTranslator(owner, lngId, formNames);
+        };
     if (!w.androidService2) {
         w.androidService2 = [](QWidget* owner) {
             fbsql::Connection* db = MainGridFrameSources().DB;

@@ -2,6 +2,7 @@
 
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/core/form_services.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uGeo.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
 
@@ -253,7 +255,11 @@ TfJOR_SERVICE_SCHEDULER_EDITOR::TfJOR_SERVICE_SCHEDULER_EDITOR(QWidget* owner) :
     cbTaskType->setGeometry(400, 72, 230, 24);
     cbTask = new QComboBox(this);
     cbTask->setObjectName(QStringLiteral("cbTask"));
-    cbTask->setGeometry(400, 104, 230, 24);
+    cbTask->setGeometry(400, 104, 196, 24);
+    btTask = new QPushButton(QStringLiteral("..."), this);
+    btTask->setObjectName(QStringLiteral("btTask"));
+    btTask->setGeometry(600, 104, 30, 24);
+    connect(btTask, &QPushButton::clicked, this, [this] { btTaskClick(); });
     ppBackup = new QGroupBox(QStringLiteral("Backup"), this);
     ppBackup->setObjectName(QStringLiteral("ppBackup"));
     ppBackup->setGeometry(330, 104, 300, 220);
@@ -354,10 +360,30 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::cbSDLTypeChange()
     }
 }
 
+void TfJOR_SERVICE_SCHEDULER_EDITOR::btTaskClick()
+{
+    if (!formServices().pickRecords)
+        return;
+    const QVariantList chosen = formServices().pickRecords(this, QStringLiteral("fSDL_SQL_REQUEST"), false, false);
+    // The catalogue may have gained or renamed texts: the list is read again.
+    try {
+        const QVariant keep = chosen.isEmpty() ? cbTask->currentData() : chosen.first();
+        TResults tasks;
+        SqlSelectRows(QStringLiteral("select ID, NAME from SDL_SQL_REQUEST order by NAME"), {}, tasks);
+        cbTask->clear();
+        for (const QVariantList& t : tasks)
+            cbTask->addItem(t.value(1).toString(), t.value(0));
+        cbTask->setCurrentIndex(cbTask->findData(keep));
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
 void TfJOR_SERVICE_SCHEDULER_EDITOR::cbTaskTypeChange()
 {
     const int kind = cbTaskType->currentIndex();
     cbTask->setVisible(kind == 0);
+    btTask->setVisible(kind == 0);
     ppBackup->setVisible(kind == 1);
     fwppSendingBirthdayGreeting->setVisible(kind == 3);
     ppMailOptions->setVisible(kind == 2);

@@ -63,6 +63,8 @@ public:
     QSpinBox* ceSDLINTERVAL = nullptr;
     QComboBox* cbTaskType = nullptr;
     QComboBox* cbTask = nullptr;
+    // Picks the SQL text from its catalogue.
+    QPushButton* btTask = nullptr;
     QGroupBox* ppBackup = nullptr;
     QLineEdit* edFileName = nullptr;
     QCheckBox* chbIsArchive = nullptr;
@@ -102,6 +104,7 @@ public:
     void FormShow() override;
     void cbSDLTypeChange();
     void cbTaskTypeChange();
+    void btTaskClick();
     void chbISFTPClick();
 
 protected:

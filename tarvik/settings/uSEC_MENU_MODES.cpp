@@ -3,6 +3,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/settings/uSEC_MENU_MODES_EDITOR.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,6 +66,7 @@ TfSEC_MENU_MODES::TfSEC_MENU_MODES(QWidget* owner) : TfDicEx(owner)
 void TfSEC_MENU_MODES::FormCreate()
 {
     TfDicEx::FormCreate();
+    frMaster->Editor = [](QWidget* owner) -> QDialog* { return new TfSEC_MENU_MODES_EDITOR(owner); };
     frTree->hide();
     Splitter->addWidget(tsMenu);
     const TDataSetNotify opened = frMaster->AfterOpen;

@@ -122,15 +122,8 @@ void TfTranslatorEx::reopen()
     m_row = -1;
     try {
         // The form is a parameter: its name never enters the statement's text.
-        fbsql::Statement st(
-            m_db, *m_tr,
-            QStringLiteral("select distinct li.lng_id, li.form_name, li.control_name, li.caption, li.hint, "
-                           "li.items, li.is_translated\n  from LNG_INTERFACE li\n"
-                           "  where (li.lng_id = :in_lng_id)\n"
-                           "    and ((is_translated = :is_tr or (not(is_translated = :is_not_tr)))\n"
-                           " and (form_name = :form_name) \n)"));
-        st.bindAll({cbLanguage->currentData().toInt(), chbTraslated->isChecked() ? 1 : 0,
-                    chbNotTraslated->isChecked() ? 1 : 0, CallFormName});
+        fbsql::Statement st(m_db, *m_tr, listSql());
+        st.bindAll(listParams());
         st.execute();
         while (st.fetch()) {
             const int r = grid->rowCount();
@@ -147,6 +140,31 @@ void TfTranslatorEx::reopen()
         m_row = 0;
     }
     showRow();
+}
+
+int TfTranslatorEx::languageId() const
+{
+    return cbLanguage->currentData().toInt();
+}
+
+QString TfTranslatorEx::listSql() const
+{
+    return QStringLiteral("select distinct li.lng_id, li.form_name, li.control_name, li.caption, li.hint, "
+                          "li.items, li.is_translated\n  from LNG_INTERFACE li\n"
+                          "  where (li.lng_id = :in_lng_id)\n"
+                          "    and ((is_translated = :is_tr or (not(is_translated = :is_not_tr)))\n"
+                          " and (form_name = :form_name) \n)");
+}
+
+QVariantList TfTranslatorEx::listParams() const
+{
+    return {languageId(), chbTraslated->isChecked() ? 1 : 0, chbNotTraslated->isChecked() ? 1 : 0, CallFormName};
+}
+
+void TfTranslatorEx::hideFormColumn()
+{
+    grid->setColumnHidden(cForm, true);
+    cbLanguage->hide();
 }
 
 void TfTranslatorEx::showRow()
@@ -174,8 +192,8 @@ void TfTranslatorEx::postRow()
         m_db,
         QStringLiteral("execute PROCEDURE FORM_LOCALIZE_SET (:lng_id, :form_name, :control_name, :caption, :hint, "
                        ":items, :is_translated)"),
-        {cbLanguage->currentData().toInt(), grid->item(m_row, cForm)->text(), grid->item(m_row, cControl)->text(),
-         mCaption->toPlainText(), mHint->toPlainText(), mItems->toPlainText(), 1},
+        {languageId(), grid->item(m_row, cForm)->text(), grid->item(m_row, cControl)->text(), mCaption->toPlainText(),
+         mHint->toPlainText(), mItems->toPlainText(), 1},
         m_tr.get());
 }
 

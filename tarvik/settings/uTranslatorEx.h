@@ -43,6 +43,13 @@ public:
 
 protected:
     void done(int r) override;
+    // The language whose texts are listed and written.
+    virtual int languageId() const;
+    // The list's statement and its parameters for the language and the filter boxes.
+    virtual QString listSql() const;
+    virtual QVariantList listParams() const;
+    // Hides the columns and the language box a translator does not offer.
+    void hideFormColumn();
 
 private:
     void showRow();

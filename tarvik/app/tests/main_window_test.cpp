@@ -626,7 +626,8 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
         EXPECT_EQ(names, (QStringList{QStringLiteral("urpmi1_NTR"), QStringLiteral("urpmiSEP"), QStringLiteral("acREP_REPORTS")}));
         EXPECT_TRUE(m->action(QStringLiteral("acDIC_DEMO"))->isVisible());
         EXPECT_TRUE(m->action(QStringLiteral("acSEC_GROUPS"))->isVisible());
-        EXPECT_FALSE(m->action(QStringLiteral("acTourniquetService"))->isVisible());
+        // A command the mode does not list stays hidden.
+        EXPECT_FALSE(m->action(QStringLiteral("acAndroidService"))->isVisible());
         // Mode 0 changes nothing.
         m->SetMenuMode(0);
         EXPECT_EQ(m->CurrentMenuMode, 1);

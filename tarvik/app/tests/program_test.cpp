@@ -929,7 +929,8 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                                QStringLiteral("DIC_TAX_SERVICE_UNITS"), QStringLiteral("REP_REPORTS"),
                                QStringLiteral("SEC_USERS"), QStringLiteral("SEC_GROUPS"),
                                QStringLiteral("SEC_MENU_MODES"), QStringLiteral("SEC_WORKSTATIONS"),
-                               QStringLiteral("LNG_LANGUAGES"), QStringLiteral("JOR_SERVICE_SCHEDULER")}));
+                               QStringLiteral("LNG_LANGUAGES"), QStringLiteral("JOR_SERVICE_SCHEDULER"),
+                               QStringLiteral("SDL_SQL_REQUEST")}));
         EXPECT_TRUE(RegisteredCatalogueClass(QStringLiteral("fDIC_DEMO")));
         EXPECT_FALSE(RegisteredCatalogueClass(QStringLiteral("fNO_SUCH_TABLE")));
         ASSERT_TRUE(formServices().pickRecords);

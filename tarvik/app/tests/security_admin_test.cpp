@@ -2,6 +2,7 @@
 // a user added to the waiters' group with a password, once the waiters may work in the back
 // office, logs in with it at the next start.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeo.h"
@@ -11,6 +12,7 @@
 #include "tarvik/settings/uSEC_MENU_MODES.h"
 #include "tarvik/settings/uSEC_USERS.h"
 #include "tarvik/settings/uSEC_WORKSTATIONS.h"
+#include "tarvik/settings/uTOURNIQUET_SERVICE_OPTIONS.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -231,6 +233,45 @@ TEST_F(SecurityAdmin, TheWorkstationsWindowOpensFromTheMenuWithThisComputersRowI
     EXPECT_TRUE(shown);
     EXPECT_TRUE(options);
     EXPECT_EQ(boldId, 1);
+}
+
+// Service -> Access-control service: the options window, and from its device list the
+// controller editor, which stores the new device at once; Cancel keeps it.
+TEST_F(SecurityAdmin, TheAccessControlOptionsOpenFromTheMenuAndTheirDeviceListOpensTheControllerEditor)
+{
+    bool enabled = false;
+    bool editorShown = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        QAction* a = m->action(QStringLiteral("acTourniquetService"));
+        ASSERT_TRUE(a);
+        enabled = a->isVisible() && a->isEnabled();
+        onModalAbove(nullptr, [&](QWidget* w) {
+            auto* f = qobject_cast<TfTOURNIQUET_SERVICE_OPTIONS*>(w);
+            ASSERT_TRUE(f);
+            onModalAbove(f, [&](QWidget* e) {
+                auto* editor = qobject_cast<devices::readers::TfMitecDeviceEditor*>(e);
+                ASSERT_TRUE(editor);
+                editorShown = true;
+                QTest::keyClicks(editor->edDEVICE_ADDRESS, QStringLiteral("0B07"));
+                editor->accept();
+            });
+            f->frMitecDevices->ExecuteGridAction(eacAdd);
+            const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+            QDir().mkpath(dir);
+            f->grab().save(dir + QStringLiteral("/tourniquet_options_from_menu.png"));
+            f->reject();
+        });
+        a->trigger();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(editorShown);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from TOURNIQUET_MITEC_OPTIONS where DEVICE_ADDRESS = '0B07'"))
+                  .value(0)
+                  .toInt(),
+              1);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/record_editors.h"
+#include "tarvik/core/session.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -96,6 +98,13 @@ void TfMitecDeviceEditor::done(int r)
         q->setValue(QStringLiteral("PRINTER_NAME"), cbPRINTER_NAME->currentText());
     }
     TfEditor::done(r);
+}
+
+void RegisterMitecDeviceEditor()
+{
+    RegisterRecordEditor(QStringLiteral("fMitecDeviceEditor"), [](QWidget* owner) -> QDialog* {
+        return new TfMitecDeviceEditor(CurrentSession().WSID(), owner);
+    });
 }
 
 } // namespace tarvik::devices::readers

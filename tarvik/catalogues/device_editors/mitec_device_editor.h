@@ -39,4 +39,8 @@ private:
     std::int64_t m_wsId;
 };
 
+// Registers the editor by its form name for the access-control service's options window;
+// it offers the printers of the workstation the program runs on.
+void RegisterMitecDeviceEditor();
+
 } // namespace tarvik::devices::readers

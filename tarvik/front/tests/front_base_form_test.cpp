@@ -10,6 +10,8 @@
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
+#include "tarvik/settings/settings_windows.h"
+#include "tarvik/settings/uTRANSLATOR.h"
 #include "test/support/modal.h"
 
 #include <QAction>
@@ -18,8 +20,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -91,6 +95,47 @@ bool closesWithin(QWidget& w, int ms)
     while (w.isVisible() && t.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return !w.isVisible();
+}
+
+// An administrator's translate command on a front window opens the front's translator on
+// the window's texts in the front language; what it confirms is stored.
+TEST_F(FrontBaseForm, TheTranslateCommandOpensTheFrontTranslatorInTheFrontLanguage)
+{
+    InstallSettingsWindows();
+    option("FRONT_LNG_ID", 2);
+    exec("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, IS_TRANSLATED) values "
+         "(2, 'fFRONT_TEST', 'acPay', 'Pay', 0)");
+    exec("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, IS_TRANSLATED) values "
+         "(1, 'fFRONT_TEST', 'acPay', 'Оплата', 0)");
+    // The administrator's session: the texts are written through the rights check.
+    CurrentSession().setIsAdmin(true);
+    CurrentSession().setUserID(1);
+    exec("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 1, :WS) matching (ID)",
+         {id(kWs)});
+    TestFrontWindow w(conn);
+    w.show();
+    QStringList listed;
+    QTimer* timer = onModalOf<TfTRANSLATOR>([&](TfTRANSLATOR* t) {
+        for (int r = 0; r < t->grid->rowCount(); ++r)
+            listed << t->grid->item(r, 1)->text() + QLatin1Char('=') + t->grid->item(r, 2)->text();
+        for (int r = 0; r < t->grid->rowCount(); ++r)
+            if (t->grid->item(r, 1)->text() == QLatin1String("acPay"))
+                t->grid->setCurrentCell(r, 2);
+        t->mCaption->setPlainText(QStringLiteral("Pay now"));
+        t->accept();
+    });
+    w.acTranslate->trigger();
+    CurrentSession().setIsAdmin(false);
+    // The window's texts in the front language, none of another language.
+    EXPECT_TRUE(listed.contains(QStringLiteral("acPay=Pay")));
+    EXPECT_FALSE(listed.contains(QStringLiteral("acPay=Оплата")));
+    EXPECT_EQ(value("select CAPTION from LNG_INTERFACE where LNG_ID = 2 and FORM_NAME = 'fFRONT_TEST' and "
+                    "CONTROL_NAME = 'acPay'")
+                  .toString(),
+              QStringLiteral("Pay now"));
+    if (!listed.isEmpty())
+        return;
+    delete timer; // the translator never came
 }
 
 TEST_F(FrontBaseForm, IdleTimeoutClosesTheWindowAndTheOrderScreenButZeroNever)

@@ -3,6 +3,7 @@
 #include "tarvik/core/form_services.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "tarvik/settings/settings_windows.h"
+#include "tarvik/settings/uTRANSLATOR.h"
 #include "tarvik/settings/uTranslatorEx.h"
 #include "test/support/modal.h"
 
@@ -89,6 +90,55 @@ TEST_F(Translator, TheFilterBoxesChooseTranslatedOrNotAndALanguageNotListedGives
     t.chbTraslated->setChecked(false);
     EXPECT_EQ(t.grid->rowCount(), all - 1);
     t.transaction().rollback();
+}
+
+// The front's translator lists the texts of the window's forms in the front language only,
+// without the form column; Cancel drops its edits, OK through the opener keeps them.
+TEST_F(Translator, TheFrontTranslatorListsOnlyItsFormsInTheFrontLanguage)
+{
+    run(QStringLiteral("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, IS_TRANSLATED) values "
+                       "(2, 'fFRONT_TEST', 'btPay', 'Pay', 0)"));
+    run(QStringLiteral("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, IS_TRANSLATED) values "
+                       "(2, 'frFrontGoods', 'colName', 'Goods', 0)"));
+    run(QStringLiteral("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, IS_TRANSLATED) values "
+                       "(1, 'fFRONT_TEST', 'btPay', 'Оплата', 0)"));
+    InstallSettingsWindows();
+    ASSERT_TRUE(formServices().translateFront);
+    test::ModalScript script;
+    QStringList listed;
+    bool formColumnHidden = false;
+    script.then([&](QWidget* w) {
+        auto* t = qobject_cast<TfTRANSLATOR*>(w);
+        ASSERT_NE(t, nullptr);
+        formColumnHidden = t->grid->isColumnHidden(0) && !t->cbLanguage->isVisible();
+        for (int r = 0; r < t->grid->rowCount(); ++r)
+            listed << t->grid->item(r, 1)->text() + QLatin1Char('=') + t->grid->item(r, 2)->text();
+        t->grid->setCurrentCell(rowOf(t, "btPay"), 2);
+        t->mCaption->setPlainText(QStringLiteral("Pay now"));
+        t->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/front_translator.png"));
+        t->reject();
+    });
+    EXPECT_FALSE(
+        formServices().translateFront(nullptr, 2, {QStringLiteral("fFRONT_TEST"), QStringLiteral("frFrontGoods")}));
+    EXPECT_TRUE(script.done());
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("btPay=Pay"), QStringLiteral("colName=Goods")}));
+    EXPECT_TRUE(formColumnHidden);
+    const auto stored = [this] {
+        return DBExecValue(*m_other, QStringLiteral("select CAPTION from LNG_INTERFACE where LNG_ID = 2 and "
+                                                    "FORM_NAME = 'fFRONT_TEST' and CONTROL_NAME = 'btPay'"))
+            .toString();
+    };
+    EXPECT_EQ(stored(), QStringLiteral("Pay"));
+    script.then([](QWidget* w) {
+        auto* t = qobject_cast<TfTRANSLATOR*>(w);
+        ASSERT_NE(t, nullptr);
+        t->grid->setCurrentCell(rowOf(t, "btPay"), 2);
+        t->mCaption->setPlainText(QStringLiteral("Pay now"));
+        t->accept();
+    });
+    EXPECT_TRUE(formServices().translateFront(nullptr, 2, {QStringLiteral("fFRONT_TEST")}));
+    EXPECT_EQ(stored(), QStringLiteral("Pay now"));
 }
 
 } // namespace
