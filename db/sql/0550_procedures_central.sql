@@ -14,6 +14,9 @@ declare variable T varchar(63);
 declare variable C varchar(63);
 declare variable V bigint;
 begin
+    /* Triggers that copy ids from one table to another leave the renumbering alone: every
+       table's own ids are renumbered here. */
+    rdb$set_context('USER_TRANSACTION', 'SYS_RENUMBERING', '1');
     for select trim(rf.RDB$RELATION_NAME), trim(rf.RDB$FIELD_NAME)
           from RDB$RELATION_FIELDS rf join RDB$RELATIONS r on r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME
          where rf.RDB$FIELD_SOURCE = 'D_ID' and coalesce(r.RDB$SYSTEM_FLAG, 0) = 0
@@ -33,6 +36,7 @@ begin
                                || SYS_QUOTE_NAME(C) || ' = ?') (:V * 1000, :V)
                 with caller privileges;
     end
+    rdb$set_context('USER_TRANSACTION', 'SYS_RENUMBERING', null);
 end^
 
 /* The replication settings are changed only by the replication role or the owner. The

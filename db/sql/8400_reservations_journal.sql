@@ -33,6 +33,8 @@ create trigger JOR_RESERVATION_CHECK_AU for JOR_RESERVATION
 active after update position 10
 as
 begin
+    if (rdb$get_context('USER_TRANSACTION', 'SYS_RENUMBERING') is not null) then
+        exit;
     if (new.CHECK_ID is not null and new.CHECK_ID is not distinct from old.CHECK_ID) then
         update JOR_CHECKS
            set GRP_ID = iif(new.GRP_ID is distinct from old.GRP_ID, coalesce(new.GRP_ID, 0), GRP_ID),
@@ -86,6 +88,38 @@ begin
     if (not exists(select 1 from JOR_CHECKS_GRP where ID = :P)) then
         exception RAISE$ERROR 'grpnotfound';
     update JOR_RESERVATION set GRP_ID = :P where ID = :ID;
+end^
+
+/* A reservation's cheque waits for its day without a shift: it is not held until it has
+   been in one. */
+create or alter procedure FRONT_HOLDED_CHECKS_S (USER_ID bigint, EMPLOYEE_ID bigint, IN_IS_SHIFT smallint)
+returns (ID bigint, NUM varchar(50), DATE_TIME timestamp, DOC_SUM numeric(18, 2), TABLE_NAME varchar(250),
+    WAITER varchar(250), SHIFT_NUM varchar(50), SUBDIVISION_NAME varchar(250), IS_SHIFT smallint)
+as
+declare variable ADMIN_ smallint;
+declare variable OPEN_ smallint;
+begin
+    ADMIN_ = iif(exists(select 1 from SEC_MEMBERSHIP M join SEC_FRONT_PRIVILEGES P on P.GROUP_ID = M.GROUP_ID
+                         where M.USER_ID = :USER_ID and P.IS_FRONT_ADMIN = 1), 1, 0);
+    for select C.ID, C.NUM, C.DATE_TIME, C.DOC_SUM, T.NAME, E.CODE_NAME, S.NUM, D.NAME,
+               iif(S.ID is not null and S.DT_STOP is null, 1, 0)
+          from JOR_CHECKS C
+          left join JOR_SHIFTS S on S.ID = C.SHIFTS_ID
+          left join DIC_TABLES T on T.ID = C.TABLE_ID
+          left join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID
+          left join DIC_SUBDIVISION D on D.ID = C.SUBDIVISION_ID
+         where C.DOC_STATE = 0
+           and (C.HOLD_SHIFT_ID is not null or S.ID is null or S.DT_STOP is not null)
+           and not (S.ID is null and C.HOLD_SHIFT_ID is null
+                    and exists(select 1 from JOR_RESERVATION R where R.CHECK_ID = C.ID))
+           and (:ADMIN_ = 1 or C.EMPLOYEE_ID = :EMPLOYEE_ID)
+         order by C.DATE_TIME, C.ID
+          into :ID, :NUM, :DATE_TIME, :DOC_SUM, :TABLE_NAME, :WAITER, :SHIFT_NUM, :SUBDIVISION_NAME, :OPEN_ do
+    begin
+        IS_SHIFT = OPEN_;
+        if (coalesce(IN_IS_SHIFT, 2) = 2 or IN_IS_SHIFT = OPEN_) then
+            suspend;
+    end
 end^
 
 set term ; ^

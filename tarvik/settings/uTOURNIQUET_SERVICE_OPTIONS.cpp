@@ -19,6 +19,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLineEdit>
@@ -126,26 +127,32 @@ TfTOURNIQUET_SERVICE_OPTIONS::TfTOURNIQUET_SERVICE_OPTIONS(QWidget* owner) : TfE
     edREP_INCASSATOR_ID = lookup(body, "edREP_INCASSATOR_ID", "REP_INCASSATOR_ID", QStringLiteral("REP_REPORTS"),
                                  QStringLiteral("NAME"), "fREP_REPORTS", false);
 
-    form->addRow(QStringLiteral("Subdivision"), edSUBDIVISION_ID);
-    form->addRow(QStringLiteral("Shift group"), edSHIFTS_GRP_ID);
-    form->addRow(QStringLiteral("Shift employee starter"), edSHIFT_EMPLOYEE_STARTER_ID);
-    form->addRow(QStringLiteral("Shift description"), mSHIFT_DESCR);
-    form->addRow(QStringLiteral("Check grpoup"), edCHECKS_GRP_ID);
-    form->addRow(QStringLiteral("Male service"), edMALE_SERVICE_ID);
-    form->addRow(QStringLiteral("Female service"), edFEMALE_SERVICE_ID);
-    form->addRow(QStringLiteral("Type price"), edTYPE_PRICE_ID);
+    // A named label, so that the language store can give it its text.
+    auto row = [&](const char* name, const char* text, QWidget* field) {
+        auto* l = new QLabel(QString::fromLatin1(text), body);
+        l->setObjectName(QLatin1String(name));
+        form->addRow(l, field);
+    };
+    row("lSUBDIVISION_ID", "Subdivision", edSUBDIVISION_ID);
+    row("lSHIFTS_GRP_ID", "Shift group", edSHIFTS_GRP_ID);
+    row("lSHIFT_EMPLOYEE_STARTER_ID", "Shift employee starter", edSHIFT_EMPLOYEE_STARTER_ID);
+    row("lSHIFT_DESCR", "Shift description", mSHIFT_DESCR);
+    row("lCHECKS_GRP_ID", "Check grpoup", edCHECKS_GRP_ID);
+    row("lMALE_SERVICE_ID", "Male service", edMALE_SERVICE_ID);
+    row("lFEMALE_SERVICE_ID", "Female service", edFEMALE_SERVICE_ID);
+    row("lTYPE_PRICE_ID", "Type price", edTYPE_PRICE_ID);
     form->addRow(QString(), cbUSE_HARD_CONTROL);
-    form->addRow(QStringLiteral("Free client group"), edFREE_CLIENT_GRP_ID);
+    row("lFREE_CLIENT_GRP_ID", "Free client group", edFREE_CLIENT_GRP_ID);
     form->addRow(QString(), cbUseTimer);
-    form->addRow(QStringLiteral("Device type"), cbTOURNIQUET_TYPE);
-    form->addRow(QStringLiteral("Free time"), edFREE_TIME);
-    form->addRow(QStringLiteral("Card prefix"), edCARD_PREFIX);
-    form->addRow(QStringLiteral("Card postfix"), edCARD_POSTFIX);
-    form->addRow(QStringLiteral("Cash group"), edCASH_GRP_ID);
-    form->addRow(QStringLiteral("Io item"), edIO_ITEM_ID);
-    form->addRow(QStringLiteral("Incasator card"), edINCASATOR_CARD);
-    form->addRow(QStringLiteral("Report for check"), edREP_CHECK_ID);
-    form->addRow(QStringLiteral("Report for incassation"), edREP_INCASSATOR_ID);
+    row("lTOURNIQUET_TYPE", "Device type", cbTOURNIQUET_TYPE);
+    row("lFREE_TIME", "Free time", edFREE_TIME);
+    row("lCARD_PREFIX", "Card prefix", edCARD_PREFIX);
+    row("lCARD_POSTFIX", "Card postfix", edCARD_POSTFIX);
+    row("lCASH_GRP_ID", "Cash group", edCASH_GRP_ID);
+    row("lIO_ITEM_ID", "Io item", edIO_ITEM_ID);
+    row("lINCASATOR_CARD", "Incasator card", edINCASATOR_CARD);
+    row("lREP_CHECK_ID", "Report for check", edREP_CHECK_ID);
+    row("lREP_INCASSATOR_ID", "Report for incassation", edREP_INCASSATOR_ID);
     left->addLayout(form);
     left->addStretch();
 
