@@ -50,3 +50,12 @@ update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) v
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fTOURNIQUET_SERVICE_OPTIONS', 'gbDevices', 'Пристрої') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fTOURNIQUET_SERVICE_OPTIONS', 'gbDevices', 'Devices') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 commit;
+
+/* The kinds of access-control device. */
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'tourniquetcardsystem', 'Турнікет з картками') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'tourniquetcardsystem', 'Turnstile with cards') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'doorcardsystem', 'Двері з картками') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'doorcardsystem', 'Door with cards') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'tourniquetmitec', 'Турнікет-контролер мережі') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'tourniquetmitec', 'Network turnstile controller') matching (LNG_ID, MSG_ID);
+commit;

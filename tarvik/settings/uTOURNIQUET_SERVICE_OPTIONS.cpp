@@ -7,6 +7,7 @@
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/db_memo.h"
+#include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_services.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace tarvik {
 
@@ -108,9 +111,14 @@ TfTOURNIQUET_SERVICE_OPTIONS::TfTOURNIQUET_SERVICE_OPTIONS(QWidget* owner) : TfE
     cbTOURNIQUET_TYPE = new TUDBComboBoxEx(body);
     cbTOURNIQUET_TYPE->setObjectName(QStringLiteral("cbTOURNIQUET_TYPE"));
     cbTOURNIQUET_TYPE->SetDataField(QStringLiteral("TOURNIQUET_TYPE"));
-    cbTOURNIQUET_TYPE->AddValue(QStringLiteral("tourniquet card system"), 0);
-    cbTOURNIQUET_TYPE->AddValue(QStringLiteral("door card system"), 1);
-    cbTOURNIQUET_TYPE->AddValue(QStringLiteral("tourniquet mitec"), 2);
+    // The kinds in the user's language, where the language store has them.
+    const TUDBDialogs* dlg = MainDialogs();
+    for (const auto& [key, text, kind] : {std::tuple{"tourniquetcardsystem", "tourniquet card system", 0},
+                                          std::tuple{"doorcardsystem", "door card system", 1},
+                                          std::tuple{"tourniquetmitec", "tourniquet mitec", 2}}) {
+        const QString k = QString::fromLatin1(key), shown = dlg ? dlg->GetMessage(k) : k;
+        cbTOURNIQUET_TYPE->AddValue(shown == k ? QString::fromLatin1(text) : shown, kind);
+    }
     edFREE_TIME = new TUDBSpinEdit(body);
     edFREE_TIME->setObjectName(QStringLiteral("edFREE_TIME"));
     edFREE_TIME->SetDataField(QStringLiteral("FREE_TIME"));

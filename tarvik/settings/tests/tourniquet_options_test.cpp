@@ -89,7 +89,7 @@ TEST_F(TourniquetOptions, OkStoresTheOneRowThroughItsGateAndTheNextOpeningShowsI
     again.show();
     QTest::qWait(20);
     EXPECT_EQ(again.edCARD_PREFIX->text(), QStringLiteral(";"));
-    EXPECT_EQ(again.cbTOURNIQUET_TYPE->currentText(), QStringLiteral("tourniquet mitec"));
+    EXPECT_EQ(again.cbTOURNIQUET_TYPE->Value().toInt(), 2);
     EXPECT_EQ(again.edSUBDIVISION_ID->Text(), QStringLiteral("Бар"));
     type(again.edINCASATOR_CARD, QStringLiteral("9911"));
     again.accept();
