@@ -153,9 +153,9 @@ void TfSHOP_FRONT::afterGoodsAdded(bool added)
         recomputeSums();
     if (m_work->isActive())
         m_work->commit();
-    frSHOP->Refresh();
-    if (frSHOP->qr() && frSHOP->qr()->isActive())
-        frSHOP->qr()->first();
+    // Both callers end the step with finishStep(), which opens the lines again at the
+    // first one: reading them here as well would run the cheque's lines twice per scan.
+    frSHOP->Close();
     roundIfCashByDefault();
 }
 

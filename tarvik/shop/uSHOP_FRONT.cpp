@@ -358,7 +358,9 @@ void TfSHOP_FRONT::FormCreate()
         // transaction after a step never cuts the list short.
         q.fetchAll();
         UpdateActionStates();
-        ShowPositionCount();
+        // The lines just read are the cheque's positions: counting them again on the
+        // server would run the lines procedure a second time.
+        lCheckPositionCountValue_NTR->setText(QString::number(q.recordCount()));
     };
     frSHOP->AfterScroll = [this](dataset::Query&) { UpdateActionStates(); };
     if (TUDBGrid* g = frSHOP->GridDB())

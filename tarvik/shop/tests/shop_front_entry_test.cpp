@@ -176,6 +176,7 @@ TEST_F(ShopEntry, AScanInTwoPiecesAddsOneLineOnANewNumberedChequeThatARestartBri
     EXPECT_EQ(count("select count(*) from JOR_CHECKS_DT where HD_ID = :ID", {id(cheque)}), 1);
     EXPECT_EQ(value("select SHOP_LAST_CHECK_ID from DIC_EMPLOYEE where ID = 2").toLongLong(), cheque);
     EXPECT_EQ(s.frSHOP->RecordCount(), 1);
+    EXPECT_EQ(s.lCheckPositionCountValue_NTR->text(), QStringLiteral("1"));
     EXPECT_EQ(s.lSUM_NTR->text(), ShopSumText(38.9));
     EXPECT_TRUE(s.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/shop_front_scanned.png")));
 
@@ -184,10 +185,12 @@ TEST_F(ShopEntry, AScanInTwoPiecesAddsOneLineOnANewNumberedChequeThatARestartBri
     EXPECT_EQ(again.FCurrentCheck_ID, cheque);
     EXPECT_EQ(again.FCurrentCheck_NUM, head.value(0).toString());
     EXPECT_EQ(again.frSHOP->RecordCount(), 1);
+    EXPECT_EQ(again.lCheckPositionCountValue_NTR->text(), QStringLiteral("1"));
     exec("update JOR_CHECKS set DOC_STATE = 1 where ID = :ID", {id(cheque)});
     TfSHOP_FRONT& third = open();
     EXPECT_EQ(third.FCurrentCheck_ID, -1);
     EXPECT_EQ(third.frSHOP->RecordCount(), 0);
+    EXPECT_EQ(third.lCheckPositionCountValue_NTR->text(), QStringLiteral("0"));
     screen.reset();
     QDir::setCurrent(old);
 }

@@ -135,6 +135,7 @@ TEST_F(ShopLineTools, TheStampsOfANewExciseLineAreAskedWhenTheWorkstationWantsTh
     QTest::qWait(50);
     EXPECT_FALSE(none.done()) << "a goods without stamps is added without the editor";
     EXPECT_EQ(s.frSHOP->RecordCount(), 2);
+    EXPECT_EQ(s.lCheckPositionCountValue_NTR->text(), QStringLiteral("2")) << "the positions shown after the scan";
 }
 
 TEST_F(ShopLineTools, AStickerOfTheCurrentLineIsPrintedOnlyWithTheShopRight)
