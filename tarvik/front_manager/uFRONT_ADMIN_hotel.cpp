@@ -24,8 +24,7 @@ QVariant id(std::int64_t v)
 }
 
 // The hand-over's description: the two texts around the cheque's number, then the time.
-QString HotelHandOverDescription(const QString& before, const QString& num, const QString& after,
-                                 const QDateTime& at)
+QString HotelHandOverDescription(const QString& before, const QString& num, const QString& after, const QDateTime& at)
 {
     return before + num + after + at.toString(QStringLiteral("hh:mm, dd.MM.yyyy"));
 }
@@ -53,9 +52,9 @@ void TfFRONT_ADMIN::acTransferToHotelExecute()
         return;
     const std::int64_t cheque = currentCheque();
     const QDateTime now = GetServerDateTime();
-    const QString descr = HotelHandOverDescription(d->GetMessage(QStringLiteral("movechecktohotel1")),
-                                                   EnsureFrontCheck().Num(),
-                                                   d->GetMessage(QStringLiteral("movechecktohotel2")), now);
+    const QString descr =
+        HotelHandOverDescription(d->GetMessage(QStringLiteral("movechecktohotel1")), EnsureFrontCheck().Num(),
+                                 d->GetMessage(QStringLiteral("movechecktohotel2")), now);
     try {
         auto tr = CreateMainWriteTransaction();
         SqlExecValue(QStringLiteral("execute procedure F_MOVE_CHECK_TO_HOTEL(:CHECK_ID, :RESERVATION_ID, :DATE_TIME, "

@@ -111,7 +111,8 @@ TEST_F(HotelHandOver, TheManagerHandsTheChequeToTheGuestHeChoseAndItLeavesTheFro
     EXPECT_EQ(value("select DOC_STATE from JOR_CHECKS where ID = :ID", {id(cheque)}).toInt(), 1);
     EXPECT_EQ(value("select JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID", {id(cheque)}).toLongLong(), 8470);
     const QString descr = value("select DESCR from JOR_CHECKS where ID = :ID", {id(cheque)}).toString();
-    const QString today = value("select current_date from RDB$DATABASE").toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString today =
+        value("select current_date from RDB$DATABASE").toDate().toString(QStringLiteral("dd.MM.yyyy"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Cheque No\\. %1 handed to the hotel at \\d\\d:\\d\\d, %2$")
                                        .arg(cheque)
                                        .arg(QRegularExpression::escape(today)))
@@ -178,8 +179,8 @@ TEST_F(HotelHandOver, TheStoredHandOverRefusesWhatItMustNot)
         const qlonglong cheque = waiter->newCheque();
         waiter->order(cheque, {2404});
         waiter->run(QString::fromLatin1(c.setUp), {cheque});
-        const QString error = raised(move, {id(cheque), id(8460),
-                                            QDateTime::currentDateTime().addDays(c.daysLater), QStringLiteral("d")});
+        const QString error = raised(
+            move, {id(cheque), id(8460), QDateTime::currentDateTime().addDays(c.daysLater), QStringLiteral("d")});
         EXPECT_TRUE(error.contains(QLatin1String(c.key))) << error.toStdString();
         EXPECT_TRUE(value("select JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID", {id(cheque)}).isNull());
         waiter->run(QStringLiteral("delete from JOR_CHECKS_TIMERS"));
