@@ -86,6 +86,7 @@ TEST_F(HotelHandOver, TheManagerHandsTheChequeToTheGuestHeChoseAndItLeavesTheFro
     QPushButton* button = p.buttonOf(p.acTransferToHotel);
     ASSERT_TRUE(button->isVisible());
     ASSERT_TRUE(button->isEnabled());
+    p.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/front_admin_to_hotel.png"));
 
     QStringList offered, guests;
     QPointer<QTimer> list = onModalOf<TfFRONT_UNIVERSAL_SELECT>([&](TfFRONT_UNIVERSAL_SELECT* w) {
