@@ -19,11 +19,20 @@ create table DIC_FLOOR (
 );
 create generator GEN_DIC_FLOOR_ID;
 
+create table DIC_ROOM_CAT_GRP (
+    ID D_ID not null constraint PK_DIC_ROOM_CAT_GRP primary key,
+    PARENT_ID D_ID constraint FK_DIC_ROOM_CAT_GRP_PARENT references DIC_ROOM_CAT_GRP (ID) on update cascade,
+    NAME D_NAME not null,
+    IS_FILTER smallint default 0
+);
+create generator GEN_DIC_ROOM_CAT_GRP_ID;
+
 /* MAX_BASE and MAX_ADD places; COLOR of its rooms as a 32-bit colour value; a room is due
    for cleaning every CLEAN_INTERVAL days. IS_OUTSIDE 1: a room type of the channel
    manager. */
 create table DIC_ROOM_CAT (
     ID D_ID not null constraint PK_DIC_ROOM_CAT primary key,
+    GRP_ID D_ID default 0 not null constraint FK_DIC_ROOM_CAT_GRP references DIC_ROOM_CAT_GRP (ID) on update cascade,
     NAME D_NAME not null,
     MAX_BASE integer default 1 not null,
     MAX_ADD integer default 0 not null,
@@ -63,6 +72,10 @@ create table JOR_HT_RESERVATION (
     AGENT_ID D_ID,
     SPD_ID D_ID
 );
+/* The payer and the agent as organisations, for the filters by organisation. */
+alter table JOR_HT_RESERVATION add PAYER_TYPE computed by (PAYER_TYPE_ID);
+alter table JOR_HT_RESERVATION add ORG_ID computed by (iif(PAYER_TYPE_ID = 0, PAYER_ID, null));
+alter table JOR_HT_RESERVATION add AORG_ID computed by (iif(AGENT_TYPE = 0, AGENT_ID, null));
 create index IDX_JOR_HT_RESERVATION_DATE on JOR_HT_RESERVATION (DATE_TIME);
 create generator GEN_JOR_HT_RESERVATION_ID;
 
@@ -76,7 +89,17 @@ create table JOR_HT_RESERVATION_DT (
     CLIENT_ID D_ID constraint FK_JOR_HT_RESERVATION_DT_CLIENT references DIC_CLIENT (ID) on update cascade,
     EMPLOYEE_ID D_ID,
     PAYER_ID D_ID,
+    AGENT_ID D_ID,
+    VISIT_ID D_ID,
+    /* 0 the whole room, 1 a place. */
     TYPE_SETL_ID smallint default 0 not null,
+    TYPE_PRICE_ID D_ID,
+    SALE_ID D_ID,
+    /* The guarantee of the reservation. */
+    RESERV_ID D_ID,
+    /* 1 or 0; null takes the workstation's default. */
+    IS_APPLY_EARLY_SURCHARGE smallint,
+    IS_APPLY_LATE_SURCHARGE smallint,
     CNT_ADULT integer default 1 not null,
     CNT_KID integer default 0 not null,
     CNT_ADD_ADULT integer default 0 not null,
@@ -119,8 +142,9 @@ alter table JOR_CHECKS add JOR_HT_RESERV_DT_ID D_ID
     constraint FK_JOR_CHECKS_HT_RESERV_DT references JOR_HT_RESERVATION_DT (ID) on update cascade;
 create index IDX_JOR_CHECKS_HT_RESERV_DT on JOR_CHECKS (JOR_HT_RESERV_DT_ID);
 commit;
-/* The root of the room tree. */
+/* The roots of the room and category trees. */
 insert into DIC_ROOMS_FUND_GRP (ID, PARENT_ID, NAME) values (0, null, 'Номерний фонд');
+insert into DIC_ROOM_CAT_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (0, null, 'Категорії номерів', 0);
 commit;
 
 set term ^ ;
@@ -153,10 +177,10 @@ end^
 
 /* The rooms of building GRP_ID (with the buildings under it; 0 every room) where a guest
    is accommodated at this moment: one row per staying guest, with the guest's name, the
-   planned end of the stay and the reservation line. Nothing for a user without the right
+   day the stay is planned to end and the reservation line. Nothing for a user without the right
    to hand cheques over. */
 create procedure Z$F_GET_BUSY_ROOMS_FUND (GRP_ID bigint, USER_ID bigint)
-returns (ROOM_NAME varchar(250), CODE_NAME varchar(250), DATE_TO timestamp, RESERVATION_ID bigint)
+returns (ROOM_NAME varchar(250), CODE_NAME varchar(250), DATE_TO date, RESERVATION_ID bigint)
 as
 declare variable R smallint;
 begin
@@ -167,7 +191,7 @@ begin
             select G.ID from DIC_ROOMS_FUND_GRP G where G.ID = coalesce(:GRP_ID, 0)
             union all
             select G.ID from DIC_ROOMS_FUND_GRP G join BUILDINGS B on G.PARENT_ID = B.ID)
-        select RF.NAME, C.CODE_NAME, ACC.DATE_STOP, DT.ID
+        select RF.NAME, C.CODE_NAME, cast(ACC.DATE_STOP as date), DT.ID
           from JOR_HT_ACCOM ACC
           join JOR_HT_RESERVATION_DT DT on DT.ID = ACC.HD_ID
           join DIC_ROOMS_FUND RF on RF.ID = ACC.ROOM_ID

@@ -48,7 +48,16 @@ void TfFRONT_ADMIN::acTransferToHotelExecute()
         d->Information(d->GetMessage(QStringLiteral("notactivereserv")));
         return;
     }
-    if (!d->Confirm(d->GetMessage(QStringLiteral("realymovechecktohotel"))))
+    // With one occupied room the list is not shown: the question names the room and the
+    // guest, so the manager sees whose bill the cheque goes to.
+    TParams stay;
+    SqlSelectRow(QStringLiteral("select ROOM_NAME, CODE_NAME from Z$F_GET_BUSY_ROOMS_FUND(0, :USER_ID) where "
+                                "RESERVATION_ID = :RESERVATION_ID"),
+                 {id(CurrentSession().UserID()), id(reservation.toLongLong())}, stay);
+    QString question = d->GetMessage(QStringLiteral("realymovechecktohotel"));
+    if (stay.size() >= 2)
+        question += QStringLiteral("\n") + stay.value(0).toString() + QStringLiteral(", ") + stay.value(1).toString();
+    if (!d->Confirm(question))
         return;
     const std::int64_t cheque = currentCheque();
     const QDateTime now = GetServerDateTime();

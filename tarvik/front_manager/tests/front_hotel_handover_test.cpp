@@ -108,7 +108,8 @@ TEST_F(HotelHandOver, TheManagerHandsTheChequeToTheGuestHeChoseAndItLeavesTheFro
 
     EXPECT_EQ(offered, (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
     EXPECT_EQ(guests, (QStringList{QStringLiteral("Коваленко О. П."), QStringLiteral("Шевчук Т. І.")}));
-    EXPECT_EQ(answers.texts, QStringList{dlg.GetMessage(QStringLiteral("realymovechecktohotel"))});
+    EXPECT_EQ(answers.texts, QStringList{dlg.GetMessage(QStringLiteral("realymovechecktohotel")) +
+                                         QStringLiteral("\n102, Шевчук Т. І.")});
     EXPECT_EQ(value("select DOC_STATE from JOR_CHECKS where ID = :ID", {id(cheque)}).toInt(), 1);
     EXPECT_EQ(value("select JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID", {id(cheque)}).toLongLong(), 8470);
     const QString descr = value("select DESCR from JOR_CHECKS where ID = :ID", {id(cheque)}).toString();
@@ -123,30 +124,43 @@ TEST_F(HotelHandOver, TheManagerHandsTheChequeToTheGuestHeChoseAndItLeavesTheFro
     EXPECT_FALSE(listed(cheque)) << "the open cheques no longer show it";
 }
 
-TEST_F(HotelHandOver, WithoutAGuestInTheHotelNothingIsHandedOverAndWithoutTheRightNoButtonShows)
+TEST_F(HotelHandOver, OneGuestIsNamedInTheQuestionWithNoneNothingIsHandedOverAndWithoutTheRightNoButtonShows)
 {
-    const qlonglong cheque = waiter->newCheque();
-    waiter->order(cheque, {2404});
-    // The demo guest has left.
-    waiter->run(QStringLiteral("update JOR_HT_RESERVATION_DT set STATUS = 3, FACT_STOP = current_timestamp "
-                               "where ID = 8460"));
+    const qlonglong first = waiter->newCheque();
+    waiter->order(first, {2404});
+    const qlonglong second = waiter->newCheque();
+    waiter->order(second, {2404});
     TfFRONT_ADMIN& p = open();
-    touch(cheque);
-    int rowsOffered = -1;
-    // The list opens for its buildings even when no room is occupied; the manager cancels.
+    // One room is occupied: the list is not needed, the question says whose bill it is.
+    bool listShown = false;
     QPointer<QTimer> list = onModalOf<TfFRONT_UNIVERSAL_SELECT>([&](TfFRONT_UNIVERSAL_SELECT* w) {
-        rowsOffered = w->query()->recordCount();
+        listShown = true;
         w->btCancel->click();
     });
-    MessageAnswerer answers;
-    p.buttonOf(p.acTransferToHotel)->click();
-    settle();
+    {
+        touch(first);
+        MessageAnswerer answers;
+        p.buttonOf(p.acTransferToHotel)->click();
+        settle();
+        EXPECT_EQ(answers.texts, QStringList{dlg.GetMessage(QStringLiteral("realymovechecktohotel")) +
+                                             QStringLiteral("\n101, Коваленко О. П.")});
+        EXPECT_EQ(value("select JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID", {id(first)}).toLongLong(), 8460);
+    }
+    // The guest has left: nothing to choose, nothing handed over.
+    waiter->run(QStringLiteral("update JOR_HT_RESERVATION_DT set STATUS = 3, FACT_STOP = current_timestamp "
+                               "where ID = 8460"));
+    {
+        touch(second);
+        MessageAnswerer answers;
+        p.buttonOf(p.acTransferToHotel)->click();
+        settle();
+        EXPECT_EQ(answers.texts, QStringList{dlg.GetMessage(QStringLiteral("notactivereserv"))});
+        EXPECT_EQ(value("select DOC_STATE from JOR_CHECKS where ID = :ID", {id(second)}).toInt(), 0);
+        EXPECT_TRUE(value("select JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID", {id(second)}).isNull());
+        EXPECT_TRUE(listed(second));
+    }
     delete list.data();
-    EXPECT_LE(rowsOffered, 0);
-    EXPECT_EQ(answers.texts, QStringList{dlg.GetMessage(QStringLiteral("notactivereserv"))});
-    EXPECT_EQ(value("select DOC_STATE from JOR_CHECKS where ID = :ID", {id(cheque)}).toInt(), 0);
-    EXPECT_TRUE(value("select JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID", {id(cheque)}).isNull());
-    EXPECT_TRUE(listed(cheque));
+    EXPECT_FALSE(listShown);
 
     panel.reset();
     right("CAN_MOVE_CHECK_TO_HOTEL", 0);
