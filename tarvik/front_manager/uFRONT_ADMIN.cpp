@@ -205,7 +205,8 @@ TfFRONT_ADMIN::TfFRONT_ADMIN(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     btTIMESHEET = functionAction("btTIMESHEET", QStringLiteral("Timesheet"), {}, [this] { btTimesheetClick(); });
     btReprint = functionAction("btReprint", QStringLiteral("Reprint"), {}, [this] { btReprintExecute(); });
     btEmployee = functionAction("btEmployee", QStringLiteral("Employee"), {}, [this] { btEmployeeExecute(); });
-    acTransferToHotel = functionAction("acTransferToHotel", QStringLiteral("To hotel"), {}, [] {});
+    acTransferToHotel = functionAction("acTransferToHotel", QStringLiteral("To hotel"), {},
+                                       [this] { acTransferToHotelExecute(); });
     acEditStartStopList =
         functionAction("acEditStartStopList", QStringLiteral("Top/stop list"), {}, [this] { acEditStartStopListExecute(); });
     acEditReserv = functionAction("acEditReserv", QStringLiteral("Reservations"), {}, [this] { acEditReservExecute(); });
@@ -342,7 +343,7 @@ void TfFRONT_ADMIN::applyRights()
     show(btTIMESHEET, HasFrontRight(QStringLiteral("CAN_MARK_TIMESHEET")));
     show(btReprint, HasFrontRight(QStringLiteral("CAN_REPRINT")));
     show(btEmployee, HasFrontRight(QStringLiteral("CAN_SHOW_EMPLOYEE")));
-    show(acTransferToHotel, false);
+    show(acTransferToHotel, HasFrontRight(QStringLiteral("CAN_MOVE_CHECK_TO_HOTEL")));
     show(acEditStartStopList, HasFrontRight(QStringLiteral("CAN_CHANGE_START_STOP_LIST")));
     show(acEditReserv, HasFrontRight(QStringLiteral("CAN_EDIT_RESERV")));
     show(acHoldedChecks, HasFrontRight(QStringLiteral("CAN_HOLDS_CHECK")));

@@ -95,6 +95,8 @@ public:
     void btReprintExecute();
     void acSetCheckDetailExcisesExecute();
     void btEmployeeExecute();
+    // Hands the cheque over to the bill of a guest staying in the hotel.
+    void acTransferToHotelExecute();
 
     bool fbusy = false;
     std::int64_t edTableTag = 0;

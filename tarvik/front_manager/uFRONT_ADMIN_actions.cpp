@@ -490,8 +490,6 @@ void TfFRONT_ADMIN::acSetCheckDetailExcisesExecute()
     TfFRONT_EXCISES_EDITOR::EditExcises(nullptr, lineValue("ID").toLongLong());
 }
 
-// The window of a cheque's extra employees is not part of this program yet: the action
-// stays hidden (applyRights) and does nothing.
 void TfFRONT_ADMIN::btEmployeeExecute()
 {
     if (Busy(true))
