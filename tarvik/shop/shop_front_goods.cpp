@@ -147,10 +147,9 @@ void TfSHOP_FRONT::acFindGoodsExecute()
     finishStep();
 }
 
-void TfSHOP_FRONT::afterGoodsAdded(bool added)
+void TfSHOP_FRONT::afterGoodsAdded()
 {
-    if (added)
-        recomputeSums();
+    // The sums are read again by RefreshChequeInfo(), which both callers run next.
     if (m_work->isActive())
         m_work->commit();
     // Both callers end the step with finishStep(), which opens the lines again at the
@@ -175,7 +174,8 @@ void TfSHOP_FRONT::FindAndAddGoods()
         return;
     }
     if (found) {
-        afterGoodsAdded(AddGoods(goods));
+        AddGoods(goods);
+        afterGoodsAdded();
     } else if (!text.isEmpty()) {
         const std::int64_t before = Client_ID();
         bool client = false;
@@ -448,7 +448,8 @@ void TfSHOP_FRONT::ScannerDataReceived(TBComPort& port, const QByteArray& bytes)
             return;
         }
         if (found) {
-            afterGoodsAdded(AddGoods(goods));
+            AddGoods(goods);
+            afterGoodsAdded();
         } else {
             bool client = false;
             if (FCurrentCheck_ID > 0 && HasFrontRight(QStringLiteral("CAN_CHANGE_CLIENT_BY_CARD"))) {

@@ -181,7 +181,7 @@ public:
     void edBarcodeClick();
     // What a found goods leaves behind on the screen: sums, commit, the lines on the first
     // row, the default rounding.
-    void afterGoodsAdded(bool added);
+    void afterGoodsAdded();
 
     // Lines.
     void acEditPosExecute();
