@@ -7,6 +7,7 @@
 #include "common/types/variant_values.h"
 #include "common/util/text.h"
 #include "tarvik/catalogues/goods_catalogues.h"
+#include "tarvik/catalogues/list_filters.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
@@ -49,6 +50,16 @@ void TfDIC_ORG::FormCreate()
 {
     TfDicEx::FormCreate();
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_EDITOR(o); };
+    frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_FILTER_EDITOR(o); };
+    frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_FILTER_EDITOR(o); };
+    // A filter folder of one employee: his organisations, in front of the other conditions.
+    frTree->OnGetGrpFilter = [](QObject*, dataset::Query& q, QString& result, bool& allowOwn) {
+        if (q.value(QStringLiteral("PARAM_NAME")).toString().trimmed().toUpper() != QLatin1String("EMPLOYEE_ID"))
+            return;
+        allowOwn = false;
+        if (const QString c = OrgEmployeeCondition(q.value(QStringLiteral("PARAM_VALUE"))); !c.isEmpty())
+            result = c + QStringLiteral("AND ") + result;
+    };
     frMaster->AddRoundField(QStringLiteral("ORG_SALDO"), 2);
     if (frMaster->acExcFilter)
         frMaster->acExcFilter->setVisible(true);
