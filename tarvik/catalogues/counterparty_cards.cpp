@@ -8,6 +8,7 @@
 #include "common/util/text.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/catalogues/list_filters.h"
+#include "tarvik/catalogues/reference_dictionaries.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
@@ -192,12 +193,10 @@ TfDIC_ORG_DOCUMENTS_EDITOR::TfDIC_ORG_DOCUMENTS_EDITOR(QWidget* owner) : TfEdito
     setWindowTitle(QStringLiteral("Document"));
     resize(460, 300);
     label(this, "lDOCUMENT_ID", QStringLiteral("Document"), 8, 8, 240);
-    // The documents catalogue's window is the call centre's; until it is there the kinds
-    // are shown and kept, not picked.
+    // The kind is picked in the documents catalogue.
     lookup(
         this, "edDOCUMENT_ID", "DOCUMENT_ID", QStringLiteral("DIC_DOCUMENTS"), QStringLiteral("NAME"),
-        []() -> TfDicEx* { return NewTableCatalogue(QStringLiteral("DIC_DOCUMENTS")).release(); },
-        QRect(8, 26, 240, 24));
+        []() -> TfDicEx* { return new TfDIC_DOCUMENTS(); }, QRect(8, 26, 240, 24));
     label(this, "lDATE_EXPIRE", QStringLiteral("Date Expire"), 8, 56, 240);
     control<TUDBDateTimeEditor>(this, "edDATE_EXPIRE", "DATE_EXPIRE", QRect(8, 74, 240, 24));
     label(this, "lDESCR", QStringLiteral("Description"), 8, 104, 240);

@@ -103,9 +103,9 @@ TfJOR_SHIFTS_FILTER_EDITOR::TfJOR_SHIFTS_FILTER_EDITOR(QWidget* owner) : TfBASE_
     setObjectName(QStringLiteral("fJOR_SHIFTS_FILTER_EDITOR"));
     setWindowTitle(QStringLiteral("Shifts filter"));
     int y = edNAME->y() + edNAME->height() + 10;
-    auto dates = [this, &y](const char* caption, TUDateTimeEditor*& from, const char* fromName, TUDateTimeEditor*& to,
-                            const char* toName) {
-        label(this, QString::fromLatin1(caption), 8, y + 4, 100);
+    auto dates = [this, &y](const char* name, const char* caption, TUDateTimeEditor*& from, const char* fromName,
+                            TUDateTimeEditor*& to, const char* toName) {
+        label(this, name, QString::fromLatin1(caption), 8, y + 4, 100);
         from = NewFilterDateEdit(this, QLatin1String(fromName), 170);
         to = NewFilterDateEdit(this, QLatin1String(toName), 170);
         for (TUDateTimeEditor* e : {from, to}) {
@@ -116,8 +116,8 @@ TfJOR_SHIFTS_FILTER_EDITOR::TfJOR_SHIFTS_FILTER_EDITOR(QWidget* owner) : TfBASE_
         to->move(290, y);
         y += 30;
     };
-    dates("Date start", dtFROM_DT_START, "dtFROM_DT_START", dtTO_DT_START, "dtTO_DT_START");
-    dates("Date stop", dtFROM_DT_STOP, "dtFROM_DT_STOP", dtTO_DT_STOP, "dtTO_DT_STOP");
+    dates("lDT_START", "Date start", dtFROM_DT_START, "dtFROM_DT_START", dtTO_DT_START, "dtTO_DT_START");
+    dates("lDT_STOP", "Date stop", dtFROM_DT_STOP, "dtFROM_DT_STOP", dtTO_DT_STOP, "dtTO_DT_STOP");
     label(this, "lSTATE", QStringLiteral("State"), 8, y + 4, 100);
     cbSTATE = new TUComboBoxEx(this);
     cbSTATE->setObjectName(QStringLiteral("cbSTATE"));
