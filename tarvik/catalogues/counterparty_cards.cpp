@@ -53,7 +53,8 @@ void TfDIC_ORG::FormCreate()
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_EDITOR(o); };
     frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_FILTER_EDITOR(o); };
     frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_FILTER_EDITOR(o); };
-    // A filter folder of one employee: his organisations, in front of the other conditions.
+    // Filter folders: one employee's organisations, in front of the other conditions.
+    frTree->setEnableDynamicAction(true);
     frTree->OnGetGrpFilter = [](QObject*, dataset::Query& q, QString& result, bool& allowOwn) {
         if (q.value(QStringLiteral("PARAM_NAME")).toString().trimmed().toUpper() != QLatin1String("EMPLOYEE_ID"))
             return;

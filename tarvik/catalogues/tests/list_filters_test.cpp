@@ -132,6 +132,39 @@ TEST_F(OrganisationsFilter, TheEmployeeChosenInTheFilterLeavesHisOrganisationsOn
     }
 }
 
+TEST_F(OrganisationsFilter, AFilterFolderOfAnEmployeeShowsHisOrganisations)
+{
+    for (const auto& [org, name] : {std::pair{821, "Delta"}, {822, "Epsilon"}})
+        run(QStringLiteral("insert into DIC_ORG (ID, GRP_ID, NAME) values (?, 0, ?)"), {id(org), QLatin1String(name)});
+    run(QStringLiteral("insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (821, null, 'Petro')"));
+    run(QStringLiteral("execute procedure Z$DIC_ORG_EMPLOYEE_I(822, 821)"));
+    TfDIC_ORG* f = openForm(900, 520);
+    ASSERT_TRUE(f->frTree->SelectNode(0));
+    QTest::qWait(5);
+    ASSERT_TRUE(f->frTree->acAddDynSubNode->isVisible() && f->frTree->acAddDynSubNode->isEnabled());
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* editor = qobject_cast<TfDIC_ORG_FILTER_EDITOR*>(w);
+        ASSERT_TRUE(editor);
+        QTest::keyClicks(editor->edNAME, QStringLiteral("Petro's"));
+        pickThroughButton(editor->edEMPLOYEE_ID, 821);
+        click(editor, "btOk");
+    });
+    f->frTree->acAddDynSubNode->trigger();
+    EXPECT_TRUE(script.done());
+    const qlonglong folder =
+        other(QStringLiteral("select ID from DIC_ORG_GRP where NAME = 'Petro''s' and IS_FILTER = 1")).toLongLong();
+    ASSERT_GT(folder, 0);
+    EXPECT_EQ(other(QStringLiteral("select PARAM_VALUE_STR from INT_FILTER where GRP_ID = ? and PARAM_NAME = "
+                                   "'EMPLOYEE_ID'"),
+                    {id(folder)})
+                  .toString(),
+              QStringLiteral("821"));
+    ASSERT_TRUE(f->frTree->SelectNode(folder));
+    QTest::qWait(5);
+    EXPECT_EQ(shownIds(f->frMaster), (L{822}));
+}
+
 using ShiftsFilter = FilterTest<TfJOR_SHIFTS>;
 
 TEST_F(ShiftsFilter, ToTimesAreExclusiveAndStateAndSubdivisionNarrowTheShifts)
@@ -191,6 +224,36 @@ TEST_F(ShiftsFilter, ToTimesAreExclusiveAndStateAndSubdivisionNarrowTheShifts)
     EXPECT_EQ(ShiftsPeriodCondition(QStringLiteral("TO_DT_START"), march2),
               QStringLiteral(" (DT_START < '2026-03-02 00:00:00') and "));
     EXPECT_EQ(ShiftsPeriodCondition(QStringLiteral("FROM_DT_STOP"), QVariant()), QString());
+}
+
+TEST_F(ShiftsFilter, AFilterFolderKeepsItsTimesAndAToTimeAtMidnightKeepsOutThatDay)
+{
+    for (const auto& [shift, start] : {std::pair{651, "2026-04-01 10:00:00"}, {652, "2026-04-02 00:00:00"}})
+        run(QStringLiteral("insert into JOR_SHIFTS (ID, GRP_ID, NUM, DT_START, DOC_STATE) values (?, 0, 'T', ?, 0)"),
+            {id(shift), QLatin1String(start)});
+    TfJOR_SHIFTS* f = openForm(900, 520);
+    ASSERT_TRUE(f->frTree->SelectNode(0));
+    QTest::qWait(5);
+    ASSERT_TRUE(f->frTree->acAddDynSubNode->isEnabled());
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* editor = qobject_cast<TfJOR_SHIFTS_FILTER_EDITOR*>(w);
+        ASSERT_TRUE(editor);
+        QTest::keyClicks(editor->edNAME, QStringLiteral("First of April"));
+        editor->dtFROM_DT_START->SetValue(QDateTime(QDate(2026, 4, 1), QTime(0, 0)));
+        editor->dtTO_DT_START->SetValue(QDateTime(QDate(2026, 4, 2), QTime(0, 0)));
+        editor->grab().save(QDir::tempPath() + QStringLiteral("/shifts_filter_folder.png"));
+        click(editor, "btOk");
+    });
+    f->frTree->acAddDynSubNode->trigger();
+    EXPECT_TRUE(script.done());
+    const qlonglong folder =
+        other(QStringLiteral("select ID from JOR_SHIFTS_GRP where NAME = 'First of April' and IS_FILTER = 1"))
+            .toLongLong();
+    ASSERT_GT(folder, 0);
+    ASSERT_TRUE(f->frTree->SelectNode(folder));
+    QTest::qWait(5);
+    EXPECT_EQ(shownIds(f->frMaster), (L{651}));
 }
 
 } // namespace
