@@ -1,6 +1,6 @@
 /* The kinds of registration documents as a catalogue of their own: its folders, with
-   folder 0 the root of the kinds made before folders existed, its stored SQL, its texts
-   and its place in the administrators' menu of the demo. */
+   folder 0 the root of the kinds made before folders existed, its stored SQL and its
+   texts. */
 set term ^ ;
 execute block as
 begin
@@ -65,7 +65,4 @@ update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) v
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_CLIENT_EDITOR', 'lCLIENT_ID', 'Linked client') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_CLIENT_EDITOR', 'lTYPE_PRICE_ID', 'Тип ціни') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_CLIENT_EDITOR', 'lTYPE_PRICE_ID', 'Price type') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-commit;
-
-update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acDIC_DOCUMENTS', 1) matching (MENU_MODE_ID, ACTION_NAME);
 commit;
