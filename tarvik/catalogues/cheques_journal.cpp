@@ -6,6 +6,7 @@
 #include "common/types/variant_values.h"
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/goods_catalogues.h"
+#include "tarvik/catalogues/list_filters.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
@@ -287,6 +288,16 @@ void TfJOR_SHIFTS::FormCreate()
 {
     TfJorDSEx::FormCreate();
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_SHIFTS_EDITOR(o); };
+    frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_SHIFTS_FILTER_EDITOR(o); };
+    frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_SHIFTS_FILTER_EDITOR(o); };
+    // The stored times of a filter folder are the journal's own conditions.
+    frTree->OnGetGrpFilter = [](QObject*, dataset::Query& q, QString& result, bool& allowOwn) {
+        const QString name = q.value(QStringLiteral("PARAM_NAME")).toString();
+        if (!name.contains(QLatin1String("_DT_"), Qt::CaseInsensitive))
+            return;
+        allowOwn = false;
+        result += ShiftsPeriodCondition(name, q.value(QStringLiteral("PARAM_VALUE")));
+    };
     addPopupItems(frMaster->pm, {acShowChecks});
     const TDataSetNotify base = frMaster->AfterInsert;
     frMaster->AfterInsert = [base](dataset::Query& q) {

@@ -4,6 +4,8 @@
 #include "tarvik/catalogues/card_helpers.h"
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/editor_controls.h"
+#include "tarvik/catalogues/goods_catalogues.h"
+#include "tarvik/catalogues/reference_dictionaries.h"
 
 #include "common/sql/sql_helpers.h"
 #include "common/types/variant_values.h"
@@ -86,7 +88,21 @@ TfDIC_CLIENT_EDITOR::TfDIC_CLIENT_EDITOR(QWidget* owner) : TfCounterpartyCard(ow
         tsAdditionally, "edCONTRAGENT_ID", "CONTRAGENT_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
         [this]() -> TfDicEx* { return linkKind(cbCONTRAGENT_TYPE_ID) == 1 ? NewDicEmployee() : NewDicOrg(); },
         QRect(136, 26, 300, 24));
-    label(tsAdditionally, "lPHOTO", QStringLiteral("Photo"), 8, 58, 200);
+    // The client's status, the client he belongs with and his price type, each picked in
+    // its own catalogue.
+    label(tsAdditionally, "lSTATUS_ID", QStringLiteral("Status"), 200, 58, 400);
+    edSTATUS_ID = lookup(
+        tsAdditionally, "edSTATUS_ID", "STATUS_ID", QStringLiteral("DIC_CLIENT_STATUS"), QStringLiteral("NAME"),
+        []() -> TfDicEx* { return new TfDIC_CLIENT_STATUS(); }, QRect(200, 76, 400, 24));
+    label(tsAdditionally, "lCLIENT_ID", QStringLiteral("Linked client"), 200, 106, 400);
+    edCLIENT_ID = lookup(
+        tsAdditionally, "edCLIENT_ID", "CLIENT_ID", QStringLiteral("DIC_CLIENT"), QStringLiteral("CODE_NAME"),
+        []() -> TfDicEx* { return NewDicClient(); }, QRect(200, 124, 400, 24));
+    label(tsAdditionally, "lTYPE_PRICE_ID", QStringLiteral("Price type"), 200, 154, 400);
+    edTYPE_PRICE_ID = lookup(
+        tsAdditionally, "edTYPE_PRICE_ID", "TYPE_PRICE_ID", QStringLiteral("DIC_TYPE_PRICE"), QStringLiteral("NAME"),
+        []() -> TfDicEx* { return new TfDIC_TYPE_PRICE(); }, QRect(200, 172, 400, 24));
+    label(tsAdditionally, "lPHOTO", QStringLiteral("Photo"), 8, 58, 180);
     imPHOTO = control<TUDBPhoto>(tsAdditionally, "imPHOTO", "PHOTO", QRect(8, 76, 180, 220));
     connect(cbCONTRAGENT_TYPE_ID, &QComboBox::activated, this, [this] { ContragentKindChanged(false); });
 

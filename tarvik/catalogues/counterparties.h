@@ -233,6 +233,9 @@ public:
     // The linked organisation or employee.
     QComboBox* cbCONTRAGENT_TYPE_ID = nullptr;
     TUDBLookupCombo* edCONTRAGENT_ID = nullptr;
+    TUDBLookupCombo* edSTATUS_ID = nullptr;
+    TUDBLookupCombo* edCLIENT_ID = nullptr;
+    TUDBLookupCombo* edTYPE_PRICE_ID = nullptr;
     TScannerList BComList;
 
     void FormCreate() override;

@@ -7,6 +7,8 @@
 #include "common/types/variant_values.h"
 #include "common/util/text.h"
 #include "tarvik/catalogues/goods_catalogues.h"
+#include "tarvik/catalogues/list_filters.h"
+#include "tarvik/catalogues/reference_dictionaries.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
@@ -49,6 +51,17 @@ void TfDIC_ORG::FormCreate()
 {
     TfDicEx::FormCreate();
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_EDITOR(o); };
+    frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_FILTER_EDITOR(o); };
+    frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfDIC_ORG_FILTER_EDITOR(o); };
+    // Filter folders: one employee's organisations, in front of the other conditions.
+    frTree->setEnableDynamicAction(true);
+    frTree->OnGetGrpFilter = [](QObject*, dataset::Query& q, QString& result, bool& allowOwn) {
+        if (q.value(QStringLiteral("PARAM_NAME")).toString().trimmed().toUpper() != QLatin1String("EMPLOYEE_ID"))
+            return;
+        allowOwn = false;
+        if (const QString c = OrgEmployeeCondition(q.value(QStringLiteral("PARAM_VALUE"))); !c.isEmpty())
+            result = c + QStringLiteral("AND ") + result;
+    };
     frMaster->AddRoundField(QStringLiteral("ORG_SALDO"), 2);
     if (frMaster->acExcFilter)
         frMaster->acExcFilter->setVisible(true);
@@ -181,12 +194,10 @@ TfDIC_ORG_DOCUMENTS_EDITOR::TfDIC_ORG_DOCUMENTS_EDITOR(QWidget* owner) : TfEdito
     setWindowTitle(QStringLiteral("Document"));
     resize(460, 300);
     label(this, "lDOCUMENT_ID", QStringLiteral("Document"), 8, 8, 240);
-    // The documents catalogue's window is the call centre's; until it is there the kinds
-    // are shown and kept, not picked.
+    // The kind is picked in the documents catalogue.
     lookup(
         this, "edDOCUMENT_ID", "DOCUMENT_ID", QStringLiteral("DIC_DOCUMENTS"), QStringLiteral("NAME"),
-        []() -> TfDicEx* { return NewTableCatalogue(QStringLiteral("DIC_DOCUMENTS")).release(); },
-        QRect(8, 26, 240, 24));
+        []() -> TfDicEx* { return new TfDIC_DOCUMENTS(); }, QRect(8, 26, 240, 24));
     label(this, "lDATE_EXPIRE", QStringLiteral("Date Expire"), 8, 56, 240);
     control<TUDBDateTimeEditor>(this, "edDATE_EXPIRE", "DATE_EXPIRE", QRect(8, 74, 240, 24));
     label(this, "lDESCR", QStringLiteral("Description"), 8, 104, 240);

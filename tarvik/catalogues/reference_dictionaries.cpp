@@ -120,6 +120,11 @@ TfDIC_ADV_SOURCE::TfDIC_ADV_SOURCE(QWidget* owner)
 {
 }
 
+TfDIC_DOCUMENTS::TfDIC_DOCUMENTS(QWidget* owner)
+    : TfReferenceDic({"DIC_DOCUMENTS", "Documents", grpEditor, filterEditor, baseEditor, {}}, owner)
+{
+}
+
 TfDIC_REFUSE_REASON_EDITOR::TfDIC_REFUSE_REASON_EDITOR(QWidget* owner) : TfBASE_EDITOR(owner)
 {
     setObjectName(QStringLiteral("fDIC_REFUSE_REASON_EDITOR"));
@@ -197,13 +202,15 @@ TfReferenceDic* NewReferenceDic(const QString& table, QWidget* owner)
         return new TfDIC_MODIFIER(owner);
     if (table == QLatin1String("DIC_ADV_SOURCE"))
         return new TfDIC_ADV_SOURCE(owner);
+    if (table == QLatin1String("DIC_DOCUMENTS"))
+        return new TfDIC_DOCUMENTS(owner);
     return nullptr;
 }
 
 void RegisterReferenceDictionaries()
 {
-    for (const char* table : {"DIC_JOB_TITLE", "DIC_LNG", "DIC_CLIENT_STATUS", "DIC_IO_ITEMS", "DIC_REFUSE_REASON", "DIC_TASK",
-                              "DIC_COOK_STATUSES", "DIC_MODIFIER", "DIC_ADV_SOURCE"}) {
+    for (const char* table : {"DIC_JOB_TITLE", "DIC_LNG", "DIC_CLIENT_STATUS", "DIC_IO_ITEMS", "DIC_REFUSE_REASON",
+                              "DIC_TASK", "DIC_COOK_STATUSES", "DIC_MODIFIER", "DIC_ADV_SOURCE", "DIC_DOCUMENTS"}) {
         const QString name = QLatin1String(table);
         RegisterTableForm(name, [name](QWidget* o) { return NewReferenceDic(name, o); });
     }

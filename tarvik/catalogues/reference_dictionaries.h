@@ -1,7 +1,8 @@
 #pragma once
 // The small reference catalogues other cards and documents pick values from: job titles,
 // languages, client statuses, income and expense items, refuse reasons, task types,
-// kitchen statuses, modifiers and advertising sources. Each is the plain catalogue of its
+// kitchen statuses, modifiers, advertising sources and the kinds of an organisation's
+// registration documents. Each is the plain catalogue of its
 // table (form "f" + table); the forms only choose their editors and the defaults of a new
 // row.
 #include "tarvik/forms/UfDicEx.h"
@@ -33,7 +34,7 @@ private:
     Setup m_setup;
 };
 
-// The nine catalogues.
+// The ten catalogues.
 class TfDIC_JOB_TITLE : public TfReferenceDic {
     Q_OBJECT
 public:
@@ -79,6 +80,11 @@ class TfDIC_ADV_SOURCE : public TfReferenceDic {
 public:
     explicit TfDIC_ADV_SOURCE(QWidget* owner = nullptr);
 };
+class TfDIC_DOCUMENTS : public TfReferenceDic {
+    Q_OBJECT
+public:
+    explicit TfDIC_DOCUMENTS(QWidget* owner = nullptr);
+};
 
 // A refuse reason: its name and whether the refused goods are written off.
 class TfDIC_REFUSE_REASON_EDITOR : public TfBASE_EDITOR {
@@ -110,9 +116,9 @@ public:
 // The subdivisions, for the value combos of editors ("" with Null first).
 void FillSubdivisions(TUDBComboBoxEx* combo);
 
-// The forms of the nine catalogues, by table name.
+// The forms of the ten catalogues, by table name.
 TfReferenceDic* NewReferenceDic(const QString& table, QWidget* owner = nullptr);
-// Registers the nine catalogues and the price type rules with the form registry.
+// Registers the ten catalogues and the price type rules with the form registry.
 void RegisterReferenceDictionaries();
 
 } // namespace tarvik

@@ -2,6 +2,7 @@
 #include "tarvik/catalogues/goods_catalogues.h"
 
 #include "tarvik/controls/images.h"
+#include "tarvik/controls/more_controls.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "tarvik/forms/uLookupEdit.h"
@@ -238,6 +239,49 @@ TEST_F(ClientCard, AStoredLinkIsKeptOnOpeningAndAnotherKindClearsIt)
     EXPECT_EQ(kindAfterSwitch.toInt(), 0);
     EXPECT_EQ(other(QStringLiteral("select CONTRAGENT_TYPE_ID from DIC_CLIENT where ID = 721")).toInt(), 0);
     EXPECT_TRUE(other(QStringLiteral("select CONTRAGENT_ID from DIC_CLIENT where ID = 721")).isNull());
+}
+
+TEST_F(ClientCard, TheStatusLinkedClientAndPriceTypeArePickedInTheirCataloguesThroughTheirButtons)
+{
+    run(QStringLiteral("insert into DIC_CLIENT_STATUS (ID, GRP_ID, NAME) values (7211, 0, 'Gold')"));
+    run(QStringLiteral("insert into DIC_TYPE_PRICE (ID, GRP_ID, NAME) values (7212, 0, 'Wholesale')"));
+    run(QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME, GRP_ID) values (722, 'Pavlo', 0)"));
+    struct Pick {
+        const char* edit;
+        qlonglong row;
+    };
+    const Pick picks[] = {{"edSTATUS_ID", 7211}, {"edCLIENT_ID", 722}, {"edTYPE_PRICE_ID", 7212}};
+    QStringList shown, forms;
+    withCard(721, [&](TfDIC_CLIENT_EDITOR* card) {
+        card->pcMain->setCurrentWidget(card->tsAdditionally);
+        for (const Pick& p : picks) {
+            auto* edit = card->findChild<TUDBLookupCombo*>(QLatin1String(p.edit));
+            ASSERT_TRUE(edit && edit->Button()) << p.edit;
+            tarvik::test::onNextModal([&](QWidget* w) {
+                auto* picker = qobject_cast<TfDicEx*>(w);
+                ASSERT_TRUE(picker);
+                forms << picker->objectName();
+                picker->frTree->SelectNode(0);
+                QTest::qWait(5);
+                if (picker->frMaster->qr() && picker->frMaster->qr()->locate(QStringLiteral("ID"), {id(p.row)}))
+                    picker->accept();
+                else
+                    picker->reject();
+            });
+            QTest::mouseClick(edit->Button(), Qt::LeftButton);
+            shown << edit->text();
+        }
+        shot(card, QStringLiteral("client_card_pickers.png"));
+        card->accept();
+    });
+    EXPECT_EQ(forms, (QStringList{QStringLiteral("fDIC_CLIENT_STATUS"), QStringLiteral("fDIC_CLIENT"),
+                                  QStringLiteral("fDIC_TYPE_PRICE")}));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Gold"), QStringLiteral("Pavlo"), QStringLiteral("Wholesale")}));
+    EXPECT_EQ(
+        other(QStringLiteral("select STATUS_ID || '/' || CLIENT_ID || '/' || TYPE_PRICE_ID from DIC_CLIENT where ID = "
+                             "721"))
+            .toString(),
+        QStringLiteral("7211/722/7212"));
 }
 
 TEST_F(ClientCard, AScannedCodeBecomesTheCardCodeWithoutItsLineEndAndThePhotoIsStoredOnOk)

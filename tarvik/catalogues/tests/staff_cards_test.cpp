@@ -275,4 +275,56 @@ TEST_F(OrganisationCard, ANewOrganisationKeepsItsDocumentWithItsPictureAndTheCli
     EXPECT_FALSE(plain.pcMain->isTabVisible(plain.pcMain->indexOf(plain.tsClients)));
 }
 
+TEST_F(OrganisationCard, ADocumentsKindIsPickedInTheDocumentsCatalogueThroughItsButton)
+{
+    run(QStringLiteral("insert into DIC_ORG (ID, GRP_ID, NAME) values (861, 0, 'Registered')"));
+    TfDIC_ORG* f = openForm(900, 520);
+    ASSERT_TRUE(f->frTree->SelectNode(0));
+    QTest::qWait(5);
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(861)}));
+    QString pickerName, shown;
+    int kinds = 0;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* card = qobject_cast<TfDIC_ORG_EDITOR*>(w);
+        ASSERT_TRUE(card);
+        card->pcMain->setCurrentWidget(card->frDocuments->parentWidget());
+        tarvik::test::onNextModal([&](QWidget* m) {
+            auto* doc = qobject_cast<TfDIC_ORG_DOCUMENTS_EDITOR*>(m);
+            ASSERT_TRUE(doc);
+            auto* kind = doc->findChild<TUDBLookupCombo*>(QStringLiteral("edDOCUMENT_ID"));
+            ASSERT_TRUE(kind && kind->Button());
+            tarvik::test::onNextModal([&](QWidget* p) {
+                auto* picker = qobject_cast<TfDicEx*>(p);
+                ASSERT_TRUE(picker);
+                pickerName = picker->objectName();
+                picker->frTree->SelectNode(0);
+                QTest::qWait(5);
+                picker->frMaster->qr()->fetchAll();
+                kinds = picker->frMaster->RecordCount();
+                shot(picker, QStringLiteral("documents_picker.png"));
+                if (picker->frMaster->qr()->locate(QStringLiteral("ID"), {id(8812)}))
+                    picker->accept();
+                else
+                    picker->reject();
+            });
+            QTest::mouseClick(kind->Button(), Qt::LeftButton);
+            shown = kind->text();
+            doc->accept();
+        });
+        card->frDocuments->ExecuteGridAction(eacAdd);
+        card->accept();
+    });
+    f->frMaster->ExecuteGridAction(eacEdit);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(pickerName, QStringLiteral("fDIC_DOCUMENTS"));
+    // The demo's two kinds.
+    EXPECT_EQ(kinds, 2);
+    EXPECT_EQ(shown,
+              DBExecValue(*m_other, QStringLiteral("select NAME from DIC_DOCUMENTS where ID = 8812")).toString());
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select DOCUMENT_ID from DIC_ORG_DOCUMENTS where ORG_ID = 861"))
+                  .toLongLong(),
+              8812);
+}
+
 } // namespace
