@@ -84,10 +84,3 @@ update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_T
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'reportparams', 'Параметри звіту') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'reportparams', 'Report parameters') matching (LNG_ID, MSG_ID);
 commit;
-
-/* The demo's day-revenue report asks for its day and the kind of payment. */
-insert into REP_REPORTS_PARAMS (ID, REPORT_ID, NAME, DISPLAY_NAME, PARAM_TYPE, LIST_, ORDER_IDX)
-    values (1, 7600, 'DAY', 'День', 2, null, 1);
-insert into REP_REPORTS_PARAMS (ID, REPORT_ID, NAME, DISPLAY_NAME, PARAM_TYPE, LIST_, ORDER_IDX)
-    values (2, 7600, 'PAY_KIND', 'Оплата', 6, 'Готівка->0' || ascii_char(10) || 'Картка->1', 2);
-commit;
