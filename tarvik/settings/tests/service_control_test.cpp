@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+
+#include "test/support/modal.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +335,31 @@ TEST_F(FirstMobileBackend, ItsScriptsInstallAndUninstallAndSystemdStartsAndStops
               (QStringList{QStringLiteral("systemctl stop -- AndroidService.service"), QStringLiteral("uninstall")}));
     EXPECT_TRUE(f.btInstallAndroidService->isEnabled());
     f.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/android_service.png"));
+}
+
+TEST_F(FirstMobileBackend, AChosenSettingsFileFillsTheFourFieldsItsMissingCharacterSetAsUnicode)
+{
+    const QString chosen = m_bin.filePath(QStringLiteral("other.ini"));
+    put(chosen, "[connection]\r\ndb=hq:/srv/main.fdb\r\nlogin=U_HQ\r\npassword=hq-pass\r\n");
+    setState(1);
+    TfAndroidServiceOptions f(m_start.path());
+    QString asked;
+    test::onNextModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        if (!dlg) {
+            w->close();
+            return;
+        }
+        asked = dlg->objectName();
+        dlg->selectFile(chosen);
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    f.btIniFile->click();
+    EXPECT_EQ(asked, QStringLiteral("odIniFile"));
+    EXPECT_EQ(f.edPath->text(), QStringLiteral("hq:/srv/main.fdb"));
+    EXPECT_EQ(f.edUser->text(), QStringLiteral("U_HQ"));
+    EXPECT_EQ(f.edPass->text(), QStringLiteral("hq-pass"));
+    EXPECT_EQ(f.cbCharset->currentText(), QStringLiteral("UNICODE_FSS"));
 }
 
 } // namespace
