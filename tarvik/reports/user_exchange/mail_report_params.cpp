@@ -5,6 +5,7 @@
 #include "tarvik/controls/UPanel.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_services.h"
+#include "tarvik/core/main_sql.h"
 #include "tarvik/core/record_editors.h"
 #include "tarvik/reports/user_exchange/param_editors.h"
 #include "tarvik/reports/user_exchange/user_parameters.h"
@@ -14,6 +15,31 @@
 #include <QTime>
 
 namespace tarvik::reports {
+
+namespace {
+
+// The names of a pick's lookup go into its statement: they must be a table of the database
+// and two of its columns.
+bool knownLookup(const QString& table, const QString& key, const QString& shown)
+{
+    // No name of the catalogue is longer than 63 characters.
+    if (table.isEmpty() || key.isEmpty() || shown.isEmpty() || table.size() > 63 || key.size() > 63 ||
+        shown.size() > 63)
+        return false;
+    int found = 0;
+    try {
+        found = SqlExecValue(QStringLiteral("select count(distinct trim(RDB$FIELD_NAME)) from RDB$RELATION_FIELDS "
+                                            "where RDB$RELATION_NAME = :T and trim(RDB$FIELD_NAME) in (:K, :D)"),
+                             {table, key, shown})
+                    .toInt();
+    } catch (const std::exception&) {
+        // A name the catalogue cannot even compare is no name of it.
+        return false;
+    }
+    return found == (key == shown ? 1 : 2);
+}
+
+} // namespace
 
 QWidget* CreateMailReportParamPanel(QWidget* parent, const TReportParamAnswer& param)
 {
@@ -28,6 +54,8 @@ QWidget* CreateMailReportParamPanel(QWidget* parent, const TReportParamAnswer& p
     def.KEY_FIELD = param.keyField;
     def.DISPLAY_FIELD = param.displayField;
     def.LIST_ = param.list;
+    if (def.PARAM_TYPE == uptDic && !knownLookup(def.TABLE_NAME, def.KEY_FIELD, def.DISPLAY_FIELD))
+        def.TABLE_NAME = def.KEY_FIELD = def.DISPLAY_FIELD = QString();
     auto* p = new TfSOURCE_PANEL_EDIT(parent);
     p->resize(parent ? parent->width() : 340, 28);
     p->Label_ = new TULabel(p);

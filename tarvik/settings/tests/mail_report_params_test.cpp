@@ -1,6 +1,7 @@
 // The report parameters of a mailing task on a real database: one answer row per parameter
 // of the chosen report, the answers stored as the mailing reads them and shown again, a
 // parameter described in the task editor's list, and a report without parameters.
+#include "tarvik/controls/UButtonEdit.h"
 #include "tarvik/controls/date_controls.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
@@ -181,6 +182,40 @@ TEST_F(MailReportParams, AParameterDescribedInTheListGetsItsAnswerRowAndTypedAns
     const std::map<QString, QString> expected{{QStringLiteral("NOTE"), QStringLiteral("terrace only")},
                                               {QStringLiteral("PAY_KIND"), QStringLiteral("0")}};
     EXPECT_EQ(storedAnswers(id), expected);
+}
+
+TEST_F(MailReportParams, APickNamesItsLookupOnlyWhenTheTableAndColumnsExist)
+{
+    run(*m_other,
+        QStringLiteral("insert into REP_REPORTS_PARAMS (ID, REPORT_ID, NAME, DISPLAY_NAME, PARAM_TYPE, DIC_ID, "
+                       "TABLE_NAME, KEY_FIELD, DISPLAY_FIELD, ORDER_IDX) values (3, 7600, 'HALL', 'Hall', 5, "
+                       "'DIC_SUBDIVISION', 'DIC_SUBDIVISION', 'ID', 'NAME', 3)"));
+    run(*m_other,
+        QStringLiteral("insert into REP_REPORTS_PARAMS (ID, REPORT_ID, NAME, DISPLAY_NAME, PARAM_TYPE, DIC_ID, "
+                       "TABLE_NAME, KEY_FIELD, DISPLAY_FIELD, ORDER_IDX) values (4, 7600, 'ODD', 'Odd', 5, "
+                       "'DIC_SUBDIVISION', 'SEC_USER_CREDENTIALS where 1 = 1 or ID', 'ID', 'PASS_HASH', 4)"));
+    TfJOR_SERVICE_SCHEDULER* f = openForm(820, 460);
+    QStringList tables;
+    test::ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* e = qobject_cast<TfJOR_SERVICE_SCHEDULER_EDITOR*>(w);
+        ASSERT_NE(e, nullptr);
+        const std::unique_ptr<void, std::function<void(void*)>> close(e, [e](void*) {
+            if (e->isVisible())
+                e->reject();
+        });
+        e->cbTaskType->setCurrentIndex(2);
+        chooseReport(e, 7600);
+        ASSERT_EQ(e->ReportParamPanels().size(), 4);
+        for (int row : {2, 3}) {
+            auto* pick = qobject_cast<TUButtonEdit*>(answer(e, row));
+            ASSERT_NE(pick, nullptr);
+            tables << pick->LookupTable();
+        }
+    });
+    f->frMaster->ExecuteGridAction(eacAdd);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(tables, (QStringList{QStringLiteral("DIC_SUBDIVISION"), QString()}));
 }
 
 } // namespace
