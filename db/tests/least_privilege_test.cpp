@@ -163,18 +163,12 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
                         {QStringLiteral("SCANNING_HARDWARE_GET"), x()},
                         {QStringLiteral("GET_EMPLOYEE_FOR_WS"), x()},
                         {QStringLiteral("CONTROL_LOCALIZE_GET"), x()}};
-    Allowed repl{{QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},
-                 {QStringLiteral("SEC_WORKSTATIONS_GRP"), s()},
-                 {QStringLiteral("RPL_REPLICATION_TABLES"), s()},
-                 {QStringLiteral("RPL_INSERT_LAYOUTS"), s()},
-                 {QStringLiteral("RPL_SWITCH_TO_CENTRAL"), x()},
-                 {QStringLiteral("RPL_DEL_SENDED"), x()},
-                 {QStringLiteral("RPL_SET_LAST_IDS"), x()},
-                 {QStringLiteral("RPL_MARK_SENT"), x()},
-                 {QStringLiteral("RPL_SESSION_OPEN"), x()},
-                 {QStringLiteral("RPL_CLEAR_LAST_IDS"), x()},
-                 {QStringLiteral("RPL_QUEUE_SCRIPT"), x()},
-                 {QStringLiteral("RPL_DROP_SENT"), x()},
+    Allowed repl{{QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},     {QStringLiteral("SEC_WORKSTATIONS_GRP"), s()},
+                 {QStringLiteral("RPL_REPLICATION_TABLES"), s()}, {QStringLiteral("RPL_INSERT_LAYOUTS"), s()},
+                 {QStringLiteral("RPL_SWITCH_TO_CENTRAL"), x()},  {QStringLiteral("RPL_DEL_SENDED"), x()},
+                 {QStringLiteral("RPL_SET_LAST_IDS"), x()},       {QStringLiteral("RPL_MARK_SENT"), x()},
+                 {QStringLiteral("RPL_SESSION_OPEN"), x()},       {QStringLiteral("RPL_CLEAR_LAST_IDS"), x()},
+                 {QStringLiteral("RPL_QUEUE_SCRIPT"), x()},       {QStringLiteral("RPL_DROP_SENT"), x()},
                  {QStringLiteral("RPL_SAVE_RESULT"), x()}};
     // The bookkeeping it only reads: it writes it through the procedures above, which
     // take its attachment's key, so a peer's statement run in its transaction cannot.
@@ -271,6 +265,13 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
          "execute procedure Z$TOURNIQUET_OPTIONS_UI(null, null, null, null, null, null, null, null, 0, null, 0, 2, "
          "null, ';', '?', null, null, null, null, null)",
          "select count(*) from TOURNIQUET_SERVICE_OPTIONS where TOURNIQUET_TYPE = 2 and CARD_PREFIX = ';'"},
+        {"a report's parameter",
+         "insert into REP_REPORTS_PARAMS (ID, REPORT_ID, NAME, PARAM_TYPE) values (77, 1, 'D', 0)",
+         "execute procedure REP_REPORTS_PARAMS_SET(77, 1, 'DATE_FROM', 'From', 2, null, null, null, null, null)",
+         "select count(*) from REP_REPORTS_PARAMS where ID = 77 and PARAM_TYPE = 2"},
+        {"a workstation right of his group", "insert into SEC_GROUPS_WS (GROUP_ID, WS_ID) values (3, 2)",
+         "execute procedure SEC_WS_PRIVILEGES_U('i', 3, 'Кухня')",
+         "select count(*) from SEC_GROUPS_WS where GROUP_ID = 3 and WS_ID = 2"},
         {"the central switch", "update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 2, DB_OFFSET = 5",
          "execute procedure GLOBAL_CLOSE_DATE_SET('2026-01-31')",
          "select count(*) from CFG_GLOBAL_OPTIONS where CLOSE_DATE = '2026-01-31'"},

@@ -2,6 +2,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 #include <cstdint>
@@ -23,6 +24,19 @@ struct TTouchCalcRequest {
     bool sendingEnter = false;   // Enter is passed on to the field
     bool hideOnEnter = true;
     bool canHide = true;
+};
+
+// One parameter of a mailed report as its answer row shows it.
+struct TReportParamAnswer {
+    int type = 0; // 0 text, 1 number, 2 date, 3 date and time, 4 time, 5 catalogue pick, 6 list, 7 groups
+    QString name;
+    QString displayName;
+    QString dicId;     // the catalogue of a pick or of a group list
+    QString tableName; // the pick's table, key and shown column
+    QString keyField;
+    QString displayField;
+    QString list;   // the choices of a list, "text->value" a line
+    QVariant value; // the stored answer, as text
 };
 
 // Windows of later subsystems that the base forms open. Each registers itself at start;
@@ -60,6 +74,14 @@ struct FormServices {
     // The restaurant-front windows' translator over the texts of these forms in the front
     // language; true when it was confirmed (its changes are then committed).
     std::function<bool(QWidget* owner, std::int64_t lngId, const QStringList& formNames)> translateFront;
+    // The answer row of a mailed report's parameter (the reports' answer panels): 28 high,
+    // the caption at (8, 7), the answer control of its kind 186 x 21 at left 145, starting
+    // from the stored answer.
+    std::function<QWidget*(QWidget* parent, const TReportParamAnswer& param)> createReportParamPanel;
+    // The row's answer as the mailing stores it: the text, the number, the date
+    // "dd.MM.yyyy", the date and time "dd.MM.yyyy hh:mm:ss", the time "hh:mm:ss" or the
+    // chosen key or value; false for an empty date or time.
+    std::function<bool(QWidget* panel, QString& text)> reportParamAnswer;
 };
 FormServices& formServices();
 

@@ -22,24 +22,24 @@ QString setting(const char* key, const QString& fallback)
     return v.isEmpty() ? fallback : v;
 }
 
+constexpr auto kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr auto kPrivateDir = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+} // namespace
+
 // The files are 8-bit text in the code page the installation works in (Cyrillic).
-QByteArray eightBit(const QString& text)
+QByteArray EightBitText(const QString& text)
 {
     QStringEncoder enc("windows-1251");
     QByteArray out = enc.isValid() ? QByteArray(enc(text)) : text.toLatin1();
     return out;
 }
 
-QString fromEightBit(const QByteArray& bytes)
+QString FromEightBit(const QByteArray& bytes)
 {
     QStringDecoder dec("windows-1251");
     return dec.isValid() ? QString(dec(bytes)) : QString::fromLatin1(bytes);
 }
-
-constexpr auto kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr auto kPrivateDir = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-} // namespace
 
 QString ServiceName(SeparateService service)
 {
@@ -110,8 +110,8 @@ QString MobileDefaultPassword()
 
 QByteArray SchedulerSettingsText(const QString& database, const QString& login, const QString& password)
 {
-    return eightBit(QStringLiteral("[connection]\r\ndb=") + database + QStringLiteral("\r\nlogin=") + login +
-                    QStringLiteral("\r\npassword=") + password + QStringLiteral("\r\n"));
+    return EightBitText(QStringLiteral("[connection]\r\ndb=") + database + QStringLiteral("\r\nlogin=") + login +
+                        QStringLiteral("\r\npassword=") + password + QStringLiteral("\r\n"));
 }
 
 void WriteSchedulerSettings(const QString& startFolder, const QString& database)
@@ -197,7 +197,7 @@ QByteArray MobileBackendYaml(const MobileBackendOptions& o)
                             QStringLiteral(" brastelCharset: ") + o.brastelCharset,
                             QStringLiteral("server:"),
                             QStringLiteral(" port: ") + QString::number(o.port)};
-    return eightBit(lines.join(QStringLiteral("\r\n")));
+    return EightBitText(lines.join(QStringLiteral("\r\n")));
 }
 
 MobileBackendOptions ReadMobileBackendYaml(const QByteArray& text)
@@ -213,7 +213,7 @@ MobileBackendOptions ReadMobileBackendYaml(const QByteArray& text)
                                                      {"brastelUsername:", &o.brastelUser},
                                                      {"brastelPassword:", &o.brastelPassword},
                                                      {"brastelCharset:", &o.brastelCharset}};
-    for (const QString& raw : fromEightBit(text).split(QLatin1Char('\n'))) {
+    for (const QString& raw : FromEightBit(text).split(QLatin1Char('\n'))) {
         const QString line = raw.endsWith(QLatin1Char('\r')) ? raw.chopped(1) : raw;
         const int colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0)

@@ -7,6 +7,10 @@
 
 namespace tarvik {
 
+// The services' files are 8-bit text in the installation's code page.
+QByteArray EightBitText(const QString& text);
+QString FromEightBit(const QByteArray& bytes);
+
 // The three services of the suite.
 enum class SeparateService { Scheduler, Replication, AccessControl };
 

@@ -7,6 +7,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/option_rows.h"
+#include "tarvik/settings/uAndroidServiceOptions.h"
 #include "tarvik/settings/uAndroidServiceOptions2.h"
 #include "tarvik/settings/uCHANGE_PASSWORD.h"
 #include "tarvik/settings/uJOR_SERVICE_SCHEDULER.h"
@@ -68,6 +69,13 @@ void InstallSettingsWindows()
         formServices().translateFront = [](QWidget* owner, std::int64_t lngId, const QStringList& formNames) {
             return RunFrontTranslator(owner, lngId, formNames);
         };
+    if (!w.androidService) {
+        // Shown without owner, like the window it stands for.
+        w.androidService = [](QWidget*) {
+            TfAndroidServiceOptions form(QDir::currentPath());
+            form.exec();
+        };
+    }
     if (!w.androidService2) {
         w.androidService2 = [](QWidget* owner) {
             fbsql::Connection* db = MainGridFrameSources().DB;

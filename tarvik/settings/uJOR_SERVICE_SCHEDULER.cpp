@@ -358,6 +358,7 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::cbSDLTypeChange()
             caption->move(8, top + 3);
         top += height + 6;
     }
+    RebuildReportParams();
 }
 
 void TfJOR_SERVICE_SCHEDULER_EDITOR::btTaskClick()
@@ -389,6 +390,7 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::cbTaskTypeChange()
     ppMailOptions->setVisible(kind == 2);
     if (kind == 3 && height() < 640)
         resize(width(), 640);
+    RebuildReportParams();
 }
 
 void TfJOR_SERVICE_SCHEDULER_EDITOR::chbISFTPClick()

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -22,6 +24,9 @@ namespace tarvik {
 
 namespace uGeo {
 class TUDBEdit;
+}
+namespace uGeoGrid {
+class TfrGrid;
 }
 class TUDBCheckBox;
 
@@ -52,6 +57,7 @@ class TfJOR_SERVICE_SCHEDULER_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfJOR_SERVICE_SCHEDULER_EDITOR(QWidget* owner = nullptr);
+    ~TfJOR_SERVICE_SCHEDULER_EDITOR() override;
     uGeo::TUDBEdit* edNAME = nullptr;
     TUDBCheckBox* chbIS_ACTIVE = nullptr;
     QComboBox* cbSDLType = nullptr;
@@ -100,6 +106,16 @@ public:
     QLineEdit* edMailSmtpPassword = nullptr;
     QComboBox* cbMailSsl = nullptr;
     QCheckBox* chbIsDelete = nullptr;
+    // The chosen report's parameters (their descriptions, edited in place) and the box of
+    // their answers, one row panel "pppp<n>_NTR" each.
+    uGeoGrid::TfrGrid* frReportsParams = nullptr;
+    QGroupBox* gbReportParams = nullptr;
+    // The answer rows in order.
+    QList<QWidget*> ReportParamPanels() const { return m_paramPanels; }
+    // Reopens the parameter list for the chosen report.
+    void edReportIDValueChanged();
+    // Builds the answer rows again from the parameter list and fits the editor to them.
+    void RebuildReportParams();
 
     void FormShow() override;
     void cbSDLTypeChange();
@@ -120,6 +136,12 @@ private:
     void createMailPanel();
     void loadMail(const QVariant& id);
     void saveMail(const QVariant& id);
+    void createReportParams();
+    void openReportParams();
+    void saveReportParams(const QVariant& id);
+    QList<QWidget*> m_paramPanels;
+    std::unique_ptr<fbsql::Transaction> m_trParamsRead;
+    std::unique_ptr<fbsql::Transaction> m_trParamsWrite;
 };
 
 } // namespace tarvik

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 namespace tarvik {
@@ -34,12 +35,15 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::createMailPanel()
     cbMailSsl = new QComboBox;
     cbMailSsl->addItems({QStringLiteral("No"), QStringLiteral("SSL"), QStringLiteral("TLS")});
     rows.row("cbMailSsl", QStringLiteral("Encryption"), cbMailSsl, 80);
+    createReportParams();
 }
 
 void TfJOR_SERVICE_SCHEDULER_EDITOR::loadMail(const QVariant& id)
 {
     TResults reports;
     SqlSelectRows(QStringLiteral("select ID, NAME from REP_REPORTS order by NAME"), {}, reports);
+    // The parameter list is opened once, below, not for every item added.
+    const QSignalBlocker quiet(cbMailReport);
     cbMailReport->clear();
     cbMailReport->addItem(QString(), QVariant());
     for (const QVariantList& r : reports)
@@ -58,6 +62,7 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::loadMail(const QVariant& id)
     edMailSmtpLogin->setText(m.value(6).toString());
     cbMailSsl->setCurrentIndex(std::clamp(m.value(7).toInt(), 0, 2));
     edMailSmtpPassword->clear();
+    openReportParams();
 }
 
 void TfJOR_SERVICE_SCHEDULER_EDITOR::saveMail(const QVariant& id)
@@ -68,6 +73,7 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::saveMail(const QVariant& id)
                  {id, edMailTheme->text(), cbMailReport->currentData(), edMailFrom->text(), edMailTo->text(),
                   edMailSmtpHost->text(), ceMailSmtpPort->value(), edMailSmtpLogin->text(),
                   password.isEmpty() ? QVariant() : QVariant(password), cbMailSsl->currentIndex()});
+    saveReportParams(id);
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -122,6 +122,25 @@ TfSEC_GROUPS::TfSEC_GROUPS(QWidget* owner) : TfDicEx(owner)
         }
     });
 
+    tsWorkstations = new QWidget;
+    tsWorkstations->setObjectName(QStringLiteral("tsWorkstations"));
+    auto* ws = new QVBoxLayout(tsWorkstations);
+    clbWorkstations = new QListWidget(tsWorkstations);
+    clbWorkstations->setObjectName(QStringLiteral("clbWorkstations"));
+    ws->addWidget(clbWorkstations);
+    pcPrivileges->addTab(tsWorkstations, QStringLiteral("Workstations"));
+    connect(clbWorkstations, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (m_loading || !frMaster->hasRows())
+            return;
+        try {
+            SqlExecValue(QStringLiteral("execute procedure SEC_WS_PRIVILEGES_U(:ACT, :GROUP_ID, :NAME)"),
+                         {item->checkState() == Qt::Checked ? QStringLiteral("i") : QStringLiteral("d"),
+                          id64(GroupID()), item->text()});
+        } catch (const std::exception& e) {
+            showError(e);
+        }
+    });
+
     tsData = new QWidget;
     tsData->setObjectName(QStringLiteral("tsData"));
     auto* data = new QVBoxLayout(tsData);
@@ -278,6 +297,9 @@ void TfSEC_GROUPS::pcPrivilegesChange()
         if (tab == tsMenuModes)
             LoadCheckListBox(QStringLiteral("select GROUP_ID, NAME, GROUP_ID from SEC_MM_PRIVILEGES_S(:U)"),
                              {id64(GroupID())}, clbMenuModes_NTR);
+        else if (tab == tsWorkstations)
+            LoadCheckListBox(QStringLiteral("select GROUP_ID, NAME, GROUP_ID from SEC_WS_PRIVILEGES_S(:U)"),
+                             {id64(GroupID())}, clbWorkstations);
         else if (tab == tsData)
             treeDataChange();
         for (const auto& [family, page] : m_flagTabs)

@@ -40,6 +40,9 @@ public:
     QTabWidget* pcPrivileges = nullptr;
     QWidget* tsMenuModes = nullptr;
     QListWidget* clbMenuModes_NTR = nullptr;
+    // The workstations the group's members may log in on.
+    QWidget* tsWorkstations = nullptr;
+    QListWidget* clbWorkstations = nullptr;
     QWidget* tsData = nullptr;
     QComboBox* cbGroup = nullptr;
     QComboBox* cbData = nullptr;

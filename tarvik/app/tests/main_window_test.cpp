@@ -614,6 +614,8 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
 {
     sql(QStringLiteral("insert into SEC_MENU_MODES_REPORTS (REPORT_ID, MEMU_MODE_ID) values (1, 1)"));
     sql(QStringLiteral("insert into SEC_MENU_MODES_REPORTS (REPORT_ID, MEMU_MODE_ID) values (2, 2)"));
+    // The first mobile back end's command, which the demo lists, is taken out of the mode.
+    sql(QStringLiteral("delete from SEC_MENU_ITEMS where MENU_MODE_ID = 1 and ACTION_NAME = 'acAndroidService'"));
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         EXPECT_EQ(m->CurrentMenuMode, 1);

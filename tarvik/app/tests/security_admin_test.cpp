@@ -3,10 +3,14 @@
 // office, logs in with it at the next start.
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/catalogues/device_editors/mitec_device_editor.h"
+#include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/value_combo.h"
+#include "tarvik/core/connection_settings.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeo.h"
+#include "tarvik/front/password_dlg.h"
 #include "tarvik/settings/option_rows.h"
+#include "tarvik/settings/uAndroidServiceOptions.h"
 #include "tarvik/settings/uCHANGE_PASSWORD.h"
 #include "tarvik/settings/uSEC_GROUPS.h"
 #include "tarvik/settings/uSEC_MENU_MODES.h"
@@ -16,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -226,7 +231,8 @@ TEST_F(SecurityAdmin, TheWorkstationsWindowOpensFromTheMenuWithThisComputersRowI
             if (o.font.bold())
                 boldId = q->cellValue(row, q->fieldIndex(QStringLiteral("ID"))).toLongLong();
         }
-        m->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots/workstations_from_menu.png"));
+        m->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") +
+                       QStringLiteral("/screenshots/workstations_from_menu.png"));
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
@@ -272,6 +278,90 @@ TEST_F(SecurityAdmin, TheAccessControlOptionsOpenFromTheMenuAndTheirDeviceListOp
                   .value(0)
                   .toInt(),
               1);
+}
+
+// Groups -> Workstations: the cashier, no longer listed for this computer, is refused
+// here until the administrator gives the cashiers' group this workstation.
+TEST_F(SecurityAdmin, AGroupGivenThisWorkstationInTheGroupsWindowLetsItsMembersLogInHere)
+{
+    sql(QStringLiteral("delete from SEC_USERS_WS where USER_ID = 3"));
+    QStringList told;
+    UiScript refused;
+    answerMessage(refused, told);
+    refused.onModal<TPasswordDlg>([](TPasswordDlg* d) {
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+    });
+    EXPECT_EQ(runAs(QStringLiteral("cashier")), ExitLoginRefused);
+    EXPECT_TRUE(refused.done());
+    ASSERT_EQ(told.size(), 1);
+
+    bool listed = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        EXPECT_EQ(told.value(0), msg("wsaccden"));
+        m->action(QStringLiteral("acSEC_GROUPS"))->trigger();
+        QTest::qWait(50);
+        auto* groups = m->findChild<TfSEC_GROUPS*>();
+        ASSERT_TRUE(groups);
+        ASSERT_TRUE(groups->frMaster->qr()->locate(QStringLiteral("ID"), {3}));
+        groups->pcPrivileges->setCurrentWidget(groups->tsWorkstations);
+        QListWidgetItem* here = nullptr;
+        for (int i = 0; i < groups->clbWorkstations->count(); ++i)
+            if (groups->clbWorkstations->item(i)->text() == QStringLiteral("Демо"))
+                here = groups->clbWorkstations->item(i);
+        ASSERT_TRUE(here);
+        listed = here->checkState() == Qt::Unchecked;
+        here->setCheckState(Qt::Checked);
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        m->grab().save(dir + QStringLiteral("/group_workstations_from_menu.png"));
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(
+        sql(QStringLiteral("select count(*) from SEC_GROUPS_WS where GROUP_ID = 3 and WS_ID = 1")).value(0).toInt(), 1);
+
+    qlonglong loggedIn = 0;
+    UiScript second;
+    atBackOffice(second, [&](TfMain*) { loggedIn = CurrentSession().UserID(); });
+    EXPECT_EQ(runAs(QStringLiteral("cashier")), ExitNormal);
+    EXPECT_TRUE(second.done());
+    EXPECT_EQ(loggedIn, 3);
+}
+
+// Service -> Mobile back end: the first back end's window; "Use current connection" takes
+// the database of this workstation's settings file.
+TEST_F(SecurityAdmin, TheFirstMobileBackendOpensFromTheMenuAndTakesThisWorkstationsConnection)
+{
+    bool enabled = false;
+    bool shown = false;
+    QString path, expected;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        QAction* a = m->action(QStringLiteral("acAndroidService"));
+        ASSERT_TRUE(a);
+        enabled = a->isVisible() && a->isEnabled();
+        expected = readConnectionSettings(QDir::current().filePath(QLatin1String(SettingsFileName))).db;
+        onModalAbove(nullptr, [&](QWidget* w) {
+            auto* f = qobject_cast<TfAndroidServiceOptions*>(w);
+            ASSERT_TRUE(f);
+            shown = true;
+            f->btUseCurrent->click();
+            path = f->edPath->text();
+            const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+            QDir().mkpath(dir);
+            f->grab().save(dir + QStringLiteral("/android_service_from_menu.png"));
+            f->reject();
+        });
+        a->trigger();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(path, expected);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/reports/user_exchange/export_to_dbf.h"
 #include "tarvik/reports/user_exchange/fast_cube.h"
+#include "tarvik/reports/user_exchange/mail_report_params.h"
 #include "tarvik/reports/user_exchange/user_exports.h"
 #include "tarvik/reports/user_exchange/user_functions.h"
 
@@ -22,6 +23,7 @@ void RegisterUserExchange()
     MainMenuWindows& m = mainMenuWindows();
     m.userExportToDbf = [](std::int64_t id) { ExecuteUserExportToDbf(id); };
     m.exportCustomize = [](QWidget* owner) { ExecuteExportCustomize(owner); };
+    RegisterMailReportParams();
 }
 
-}  // namespace tarvik::reports
+} // namespace tarvik::reports

@@ -1,14 +1,21 @@
 // The services' settings files byte for byte, and their control through a recording
 // systemctl and service program that keep the state a real one would.
 #include "tarvik/settings/service_control.h"
+#include "tarvik/settings/uAndroidServiceOptions.h"
 #include "tarvik/settings/uAndroidServiceOptions2.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+
+#include "test/support/modal.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +211,155 @@ TEST_F(ServiceControl, TheMobileBackendWindowReadsItsFileAndSavesOnlyWhileInstal
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), MobileBackendYaml(MobileBackendDefaults(QStringLiteral("srv/3050:/db/k.fdb"))));
     EXPECT_EQ(QFile::permissions(saved.fileName()) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
+}
+
+// The first back end: a folder with its web application's files and scripts that record
+// what they were given; the copy script keeps what it was handed.
+class FirstMobileBackend : public ServiceControl {
+protected:
+    void SetUp() override
+    {
+        ServiceControl::SetUp();
+        m_dir = m_start.filePath(QStringLiteral("AndroidService"));
+        m_inf = m_dir + QStringLiteral("/webapps/Android/WEB-INF");
+        m_got = m_bin.filePath(QStringLiteral("got"));
+        ASSERT_TRUE(QDir().mkpath(m_inf + QStringLiteral("/classes/META-INF")) && QDir().mkpath(m_got));
+        put(m_inf + QStringLiteral("/web.xml"),
+            "<?xml version=\"1.0\"?>\n<web-app><servlet><servlet-name>a</servlet-name><init-param>"
+            "<param-name>p</param-name><param-value>first</param-value></init-param></servlet>"
+            "<servlet><servlet-name>b</servlet-name><init-param><param-name>resources</param-name>"
+            "<param-value>old</param-value></init-param></servlet></web-app>\n");
+        put(m_inf + QStringLiteral("/classes/META-INF/persistence.xml"),
+            "<?xml version=\"1.0\"?>\n<persistence><persistence-unit name=\"u\"><properties>"
+            "<property name=\"hibernate.connection.url\" value=\"x\"/>"
+            "<property name=\"hibernate.connection.username\" value=\"x\"/>"
+            "<property name=\"hibernate.connection.password\" value=\"x\"/>"
+            "<property name=\"hibernate.connection.characterEncoding\" value=\"x\"/>"
+            "<property name=\"hibernate.dialect\" value=\"kept\"/></properties></persistence-unit></persistence>\n");
+        put(m_inf + QStringLiteral("/config.ini"),
+            "[settings]\r\ndb=srv/3051:/db/a.fdb\r\nlogin=U_MOB\r\npassword=pw\r\ncharset=WIN1251\r\n");
+        put(m_dir + QStringLiteral("/copy_settings.sh"),
+            QStringLiteral("echo \"copy $*\" >> '%1'\ncp \"$1\"/* '%2'\n").arg(m_log, m_got).toUtf8());
+        for (const char* cs : {"WIN1251", "UNICODE_FSS"})
+            put(m_dir + QLatin1Char('/') + QLatin1String(cs) + QStringLiteral(".sh"),
+                QStringLiteral("echo %1 >> '%2'\n").arg(QLatin1String(cs), m_log).toUtf8());
+        put(m_dir + QStringLiteral("/apply_settings.sh"),
+            QStringLiteral("echo apply >> '%1'\necho 1 > '%2'\n").arg(m_log, m_state).toUtf8());
+        put(m_dir + QStringLiteral("/uninstall_service.sh"),
+            QStringLiteral("echo uninstall >> '%1'\necho 0 > '%2'\n").arg(m_log, m_state).toUtf8());
+    }
+    static void put(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QString m_dir, m_inf, m_got;
+};
+
+TEST_F(FirstMobileBackend, SaveHandsItsFourFilesToTheCopyScriptThenRunsTheCharacterSetScript)
+{
+    setState(1);
+    TfAndroidServiceOptions f(m_start.path());
+    EXPECT_EQ(f.edPath->text(), QStringLiteral("srv/3051:/db/a.fdb"));
+    EXPECT_EQ(f.edUser->text(), QStringLiteral("U_MOB"));
+    EXPECT_EQ(f.cbCharset->currentText(), QStringLiteral("WIN1251"));
+    EXPECT_EQ(f.edPass->echoMode(), QLineEdit::Password);
+    ASSERT_TRUE(f.btSave->isEnabled());
+    EXPECT_FALSE(f.btInstallAndroidService->isEnabled());
+    f.btSave->click();
+    const QStringList done = actions();
+    ASSERT_EQ(done.size(), 2);
+    const QStringList copy = done[0].split(QLatin1Char(' '));
+    ASSERT_EQ(copy.size(), 3);
+    EXPECT_EQ(copy[0], QStringLiteral("copy"));
+    EXPECT_EQ(copy[2], QStringLiteral("AndroidService"));
+    // The folder that held the password is gone once the script has taken the files.
+    EXPECT_FALSE(QFileInfo::exists(copy[1]));
+    EXPECT_EQ(done[1], QStringLiteral("WIN1251"));
+
+    EXPECT_EQ(readAll(m_got + QStringLiteral("/config.ini")),
+              QByteArray("[settings]\r\ndb=srv/3051:/db/a.fdb\r\nlogin=U_MOB\r\npassword=pw\r\ncharset=WIN1251\r\n"));
+    EXPECT_EQ(readAll(m_got + QStringLiteral("/print.ini")),
+              QByteArray("[connection]\r\ndb=srv/3051:/db/a.fdb\r\nlogin=U_MOB\r\npassword=pw\r\ncharset=WIN1251\r\n"));
+    QDomDocument persistence;
+    ASSERT_TRUE(persistence.setContent(readAll(m_got + QStringLiteral("/persistence.xml"))));
+    QStringList values;
+    const QDomNodeList props = persistence.elementsByTagName(QStringLiteral("property"));
+    for (int i = 0; i < props.size(); ++i)
+        values << props.at(i).toElement().attribute(QStringLiteral("value"));
+    EXPECT_EQ(values, (QStringList{QStringLiteral("jdbc:firebirdsql://srv:3051//db/a.fdb"), QStringLiteral("U_MOB"),
+                                   QStringLiteral("pw"), QStringLiteral("Cp1251"), QStringLiteral("kept")}));
+    QDomDocument web;
+    ASSERT_TRUE(web.setContent(readAll(m_got + QStringLiteral("/web.xml"))));
+    const QDomNodeList params = web.elementsByTagName(QStringLiteral("param-value"));
+    ASSERT_EQ(params.size(), 2);
+    EXPECT_EQ(params.at(0).toElement().text(), QStringLiteral("first"));
+    EXPECT_EQ(params.at(1).toElement().text(), m_dir + QStringLiteral("/webapps/Android/WEB-INF/Resources/"));
+}
+
+TEST_F(FirstMobileBackend, AnEmptyFieldOrAFileThatDoesNotParseRunsNothing)
+{
+    setState(1);
+    {
+        TfAndroidServiceOptions f(m_start.path());
+        f.edPass->clear();
+        f.btSave->click();
+        EXPECT_EQ(actions(), QStringList{});
+    }
+    put(m_inf + QStringLiteral("/web.xml"), "<web-app><servlet>");
+    TfAndroidServiceOptions f(m_start.path());
+    f.btSave->click();
+    EXPECT_EQ(actions(), QStringList{});
+    EXPECT_TRUE(QDir(m_got).isEmpty());
+}
+
+TEST_F(FirstMobileBackend, ItsScriptsInstallAndUninstallAndSystemdStartsAndStopsInTheirStatesOnly)
+{
+    setState(0);
+    TfAndroidServiceOptions f(m_start.path());
+    EXPECT_FALSE(f.btSave->isEnabled());
+    f.btStartAndroidService->click();
+    EXPECT_EQ(actions(), QStringList{});
+    f.btInstallAndroidService->click();
+    EXPECT_EQ(actions(), QStringList{QStringLiteral("apply")});
+    EXPECT_TRUE(f.btSave->isEnabled() && f.btStartAndroidService->isEnabled());
+    f.btStartAndroidService->click();
+    EXPECT_EQ(actions(), QStringList{QStringLiteral("systemctl start -- AndroidService.service")});
+    EXPECT_FALSE(f.btSave->isEnabled());
+    f.btUninstallAndroidService->click();
+    EXPECT_EQ(actions(), QStringList{});
+    f.btStopAndroidService->click();
+    f.btUninstallAndroidService->click();
+    EXPECT_EQ(actions(),
+              (QStringList{QStringLiteral("systemctl stop -- AndroidService.service"), QStringLiteral("uninstall")}));
+    EXPECT_TRUE(f.btInstallAndroidService->isEnabled());
+    f.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/android_service.png"));
+}
+
+TEST_F(FirstMobileBackend, AChosenSettingsFileFillsTheFourFieldsItsMissingCharacterSetAsUnicode)
+{
+    const QString chosen = m_bin.filePath(QStringLiteral("other.ini"));
+    put(chosen, "[connection]\r\ndb=hq:/srv/main.fdb\r\nlogin=U_HQ\r\npassword=hq-pass\r\n");
+    setState(1);
+    TfAndroidServiceOptions f(m_start.path());
+    QString asked;
+    test::onNextModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        if (!dlg) {
+            w->close();
+            return;
+        }
+        asked = dlg->objectName();
+        dlg->selectFile(chosen);
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    f.btIniFile->click();
+    EXPECT_EQ(asked, QStringLiteral("odIniFile"));
+    EXPECT_EQ(f.edPath->text(), QStringLiteral("hq:/srv/main.fdb"));
+    EXPECT_EQ(f.edUser->text(), QStringLiteral("U_HQ"));
+    EXPECT_EQ(f.edPass->text(), QStringLiteral("hq-pass"));
+    EXPECT_EQ(f.cbCharset->currentText(), QStringLiteral("UNICODE_FSS"));
 }
 
 } // namespace
