@@ -230,6 +230,7 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     tr.commit();
     buildMinusAllowPage();
     buildFiscalsPage();
+    buildPayTerminalsPage();
     buildPPDPage();
     buildAutonumeratorsPage();
 

@@ -7,6 +7,7 @@
 #include "common/options/stored_password.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/settings/option_binding.h"
+#include "tarvik/settings/workstation_file_choosers.h"
 #include "tarvik/settings/workstation_pages.h"
 #include "tarvik/settings/workstation_rules.h"
 
@@ -101,6 +102,8 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
     buildGrids();
     buildDeviceGrids();
     buildExtendedTexts();
+    fillPrinters();
+    AddWorkstationFileChoosers(this);
     InstallWorkstationPageRules(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -225,3 +225,40 @@ TEST_F(GlobalOptionsGrids, AnAutonumeratorsChangeIsKeptOnOkOnlyAndFillsTheNextNu
 }
 
 }  // namespace
+
+TEST_F(GlobalOptionsGrids, TheBankTerminalsPageIsNeverShownAndARemovedTerminalStaysRemovedAfterCancel)
+{
+    run(QStringLiteral("delete from CFG_PAY_TERMINALS"));
+    // A terminal stored without its model and connection starts as model 0 on a serial line.
+    run(QStringLiteral("insert into CFG_PAY_TERMINALS (ID, NAME) values (gen_id(GEN_CFG_PAY_TERMINALS_ID, 1), 'Bar "
+                       "terminal')"));
+    TParams defaults;
+    DBSelectRow(*m_other, QStringLiteral("select MODEL_ID, CONNECT_TYPE_ID from CFG_PAY_TERMINALS"), {}, defaults);
+    EXPECT_EQ(defaults.value(0).toInt(), 0);
+    EXPECT_EQ(defaults.value(1).toInt(), 0);
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* g = qobject_cast<TfGLOBAL_OPTIONS*>(w);
+        if (!g) {
+            ADD_FAILURE() << w->metaObject()->className();
+            static_cast<QDialog*>(w)->reject();
+            return;
+        }
+        QWidget* page = g->findChild<QWidget*>(QStringLiteral("tsPayTerminals"));
+        ASSERT_NE(page, nullptr);
+        const int index = g->pages()->indexOf(page);
+        ASSERT_GE(index, 0);
+        EXPECT_FALSE(g->pages()->isTabVisible(index));
+        ASSERT_NE(g->frPayTerminals, nullptr);
+        ASSERT_EQ(g->frPayTerminals->RecordCount(), 1);
+        EXPECT_EQ(g->frPayTerminals->qr()->value(QStringLiteral("NAME")).toString(), QStringLiteral("Bar terminal"));
+        g->frPayTerminals->askDelete = false;
+        g->frPayTerminals->acDel->trigger();
+        EXPECT_EQ(g->frPayTerminals->RecordCount(), 0);
+        g->reject();
+    });
+    mainMenuWindows().globalOptions(nullptr);
+    EXPECT_TRUE(script.done());
+    // Like the fiscal devices, the list keeps its own transaction: Cancel does not undo it.
+    EXPECT_EQ(other(QStringLiteral("select count(*) from CFG_PAY_TERMINALS")).toInt(), 0);
+}

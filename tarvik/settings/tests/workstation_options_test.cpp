@@ -11,18 +11,23 @@
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/settings_windows.h"
+#include "tarvik/settings/workstation_fiscal_pages.h"
 #include "tarvik/settings/workstation_pages.h"
+#include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -218,69 +223,74 @@ TEST_F(WorkstationOptions, EveryOptionOfThePagesIsSetAndReadBackThroughTheWindow
         form.set_ws_id(kOther);
         form.show();
         int n = 0;
-        for (const PageSpec& page : WorkstationPages()) {
-            for (const OptionEntry& s : page.options) {
-                ++n;
-                QWidget* w = find<QWidget>(&form, OptionControlName(s).toLatin1().constData());
-                ASSERT_NE(w, nullptr);
-                const QString name = QString::fromLatin1(s.option);
-                QString value;
-                switch (s.kind) {
-                case OptionKind::Check: {
-                    auto* c = static_cast<QCheckBox*>(w);
-                    c->setChecked(!c->isChecked());
-                    value = c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-                    break;
-                }
-                case OptionKind::Edit: case OptionKind::Masked:
-                    value = QStringLiteral("v%1").arg(n);
-                    static_cast<QLineEdit*>(w)->setText(value);
-                    break;
-                case OptionKind::Spin:
-                    static_cast<QSpinBox*>(w)->setValue(s.min + 1);
-                    value = QString::number(s.min + 1);
-                    break;
-                case OptionKind::Number:
-                    static_cast<QDoubleSpinBox*>(w)->setValue(1.5);
-                    value = QStringLiteral("1.5");
-                    break;
-                case OptionKind::Picker:
-                    static_cast<TUButtonEdit*>(w)->SetValue(n);
-                    value = QString::number(n);
-                    break;
-                case OptionKind::Codes: {
-                    auto* c = static_cast<TUComboBoxEx*>(w);
-                    c->setCurrentIndex(c->count() - 1);
-                    value = c->GetValueOfIndex(c->count() - 1).toString();
-                    break;
-                }
-                case OptionKind::Index: {
-                    auto* c = static_cast<QComboBox*>(w);
-                    c->setCurrentIndex(c->count() - 1);
-                    value = QString::number(c->count() - 1);
-                    break;
-                }
-                case OptionKind::Radio: {
-                    auto* r = static_cast<TUDBRadioGroup*>(w);
-                    r->SetItemIndex(r->itemCount() - 1);
-                    value = QString::number(r->itemCount() - 1);
-                    break;
-                }
-                case OptionKind::Color:
-                    static_cast<TUDBColorBox*>(w)->SetSelected(0x100 + n);
-                    value = QString::number(0x100 + n);
-                    break;
-                case OptionKind::Time:
-                    static_cast<TUTimeEditor*>(w)->setTime(QTime(7, n % 60));
-                    value = QTime(7, n % 60).toString(QStringLiteral("HH:mm:ss"));
-                    break;
-                case OptionKind::Memo:
-                    value = QStringLiteral("line %1\nnext").arg(n);
-                    static_cast<QPlainTextEdit*>(w)->setPlainText(value);
-                    break;
-                }
-                expected[name] = value;
+        // The options of the pages and of the fiscal printers' sub-pages (a shared one is
+        // set through its first copy).
+        std::vector<OptionEntry> all;
+        for (const PageSpec& page : WorkstationPages())
+            all.insert(all.end(), page.options.begin(), page.options.end());
+        for (const FiscalModelPage& page : FiscalModelPages())
+            all.insert(all.end(), page.options.begin(), page.options.end());
+        for (const OptionEntry& s : all) {
+            ++n;
+            QWidget* w = find<QWidget>(&form, OptionControlName(s).toLatin1().constData());
+            ASSERT_NE(w, nullptr);
+            const QString name = QString::fromLatin1(s.option);
+            QString value;
+            switch (s.kind) {
+            case OptionKind::Check: {
+                auto* c = static_cast<QCheckBox*>(w);
+                c->setChecked(!c->isChecked());
+                value = c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+                break;
             }
+            case OptionKind::Edit: case OptionKind::Masked:
+                value = QStringLiteral("v%1").arg(n);
+                static_cast<QLineEdit*>(w)->setText(value);
+                break;
+            case OptionKind::Spin:
+                static_cast<QSpinBox*>(w)->setValue(s.min + 1);
+                value = QString::number(s.min + 1);
+                break;
+            case OptionKind::Number:
+                static_cast<QDoubleSpinBox*>(w)->setValue(1.5);
+                value = QStringLiteral("1.5");
+                break;
+            case OptionKind::Picker:
+                static_cast<TUButtonEdit*>(w)->SetValue(n);
+                value = QString::number(n);
+                break;
+            case OptionKind::Codes: {
+                auto* c = static_cast<TUComboBoxEx*>(w);
+                c->setCurrentIndex(c->count() - 1);
+                value = c->GetValueOfIndex(c->count() - 1).toString();
+                break;
+            }
+            case OptionKind::Index: {
+                auto* c = static_cast<QComboBox*>(w);
+                c->setCurrentIndex(c->count() - 1);
+                value = QString::number(c->count() - 1);
+                break;
+            }
+            case OptionKind::Radio: {
+                auto* r = static_cast<TUDBRadioGroup*>(w);
+                r->SetItemIndex(r->itemCount() - 1);
+                value = QString::number(r->itemCount() - 1);
+                break;
+            }
+            case OptionKind::Color:
+                static_cast<TUDBColorBox*>(w)->SetSelected(0x100 + n);
+                value = QString::number(0x100 + n);
+                break;
+            case OptionKind::Time:
+                static_cast<TUTimeEditor*>(w)->setTime(QTime(7, n % 60));
+                value = QTime(7, n % 60).toString(QStringLiteral("HH:mm:ss"));
+                break;
+            case OptionKind::Memo:
+                value = QStringLiteral("line %1\nnext").arg(n);
+                static_cast<QPlainTextEdit*>(w)->setPlainText(value);
+                break;
+            }
+            expected[name] = value;
         }
         click(&form, QDialogButtonBox::Ok);
     }
@@ -404,4 +414,59 @@ TEST_F(WorkstationOptions, TheHotelPagesLongTextsAreKeptOnOkOnlyAndItsSwitchesEn
     // Only these two texts are kept there.
     EXPECT_THROW(SqlExecValue(QStringLiteral("execute procedure SEC_WS_OPTIONS_EX_SET(700, 'OTHER', 'x')")),
                  std::exception);
+}
+
+TEST_F(WorkstationOptions, TheFileButtonsPutTheChosenFileAndTheFitnessPrinterIsOneOfThisComputer)
+{
+    SqlExecValue(QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = 'BAR-PC' where ID = 700"));
+    SqlExecValue(QStringLiteral("insert into SYS_HARDWARE_SNAPSHOT (HARD_ID, PRINTER) values ('BAR-PC', 'Front desk')"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* button;
+        const char* edit;
+        const char* option;
+        const char* file;
+    } cases[] = {
+        {"btHTML_EDITOR", "edWOP_HTML_EDITOR", "HTML_EDITOR", "html-editor"},
+        {"btDISPLAY_KBD", "edWOP_DISPLAY_KBD", "DISPLAY_KBD", "keyboard"},
+        {"btHT_OUTCOMING_ATTACHMENT", "edWOP_HT_OUTCOMING_ATTACHMENT", "HT_OUTCOMING_ATTACHMENT", "rules.pdf"},
+    };
+    for (const auto& c : cases) {
+        QFile f(dir.filePath(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    {
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.set_ws_id(kOwn);
+        form.show();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.button);
+            const QString path = dir.filePath(QString::fromLatin1(c.file));
+            tarvik::test::ModalScript script;
+            script.then([&](QWidget* w) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                ASSERT_NE(d, nullptr);
+                d->selectFile(path);
+                static_cast<QDialog*>(d)->accept();
+            });
+            QTest::mouseClick(find<QPushButton>(&form, c.button), Qt::LeftButton);
+            EXPECT_TRUE(script.done());
+            EXPECT_EQ(find<QLineEdit>(&form, c.edit)->text(), path);
+        }
+        // "<none>" and the printer the workstation's computer reported.
+        auto* printer = find<TUComboBoxEx>(&form, "cbWOP_USR_CHESS_PRINTER");
+        ASSERT_EQ(printer->count(), 2);
+        EXPECT_EQ(printer->itemText(0), QStringLiteral("<none>"));
+        printer->setFocus();
+        QTest::keyClick(printer, Qt::Key_End);
+        EXPECT_EQ(printer->currentText(), QStringLiteral("Front desk"));
+        click(&form, QDialogButtonBox::Ok);
+    }
+    for (const auto& c : cases)
+        EXPECT_EQ(stored(kOwn, c.option).toString(), dir.filePath(QString::fromLatin1(c.file))) << c.option;
+    EXPECT_EQ(stored(kOwn, "USR_CHESS_PRINTER").toString(), QStringLiteral("Front desk"));
 }
