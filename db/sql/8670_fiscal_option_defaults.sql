@@ -1,5 +1,6 @@
 /* Defaults of the options of the fiscal page and its printer sub-pages, and of the
-   certificates journal's default folder and the chessboard's report and printer. */
+   certificates journal's default folder, the chessboard's report and printer, and the
+   front's fonts. */
 update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FISCAL_SERVICE', '0', 'Services through the fiscal printer') matching (NAME);
 update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FISCAL_SERVICE_TG', '0', 'Tax group of services') matching (NAME);
 update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FISCAL_SERV_SUBDIV', null, 'Subdivision of services') matching (NAME);
@@ -44,4 +45,21 @@ update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values (
 update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('DEF_PATH_CERTIFICATE', null, 'Folder of new certificate documents') matching (NAME);
 update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('USR_CHESS_REP', null, 'Report of the chessboard') matching (NAME);
 update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('USR_CHESS_PRINTER', '', 'Printer of the chessboard, empty for none') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_BTN_GOODS_FONT_NAME', null, 'Font of the goods buttons: name, none for Tahoma') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_BTN_GOODS_FONT_SIZE', null, 'Font of the goods buttons: size') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_BTN_GOODS_FONT_STYLE', '0', 'Font of the goods buttons: styles, bit 0 bold, 1 italic, 2 underline, 3 strike-out') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_BTN_GRP_FONT_NAME', null, 'Font of the group buttons: name, none for Tahoma') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_BTN_GRP_FONT_SIZE', null, 'Font of the group buttons: size') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_BTN_GRP_FONT_STYLE', '0', 'Font of the group buttons: styles, bit 0 bold, 1 italic, 2 underline, 3 strike-out') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_GRID_FONT_NAME', null, 'Font of the front grids: name, none for Tahoma') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_GRID_FONT_SIZE', null, 'Font of the front grids: size') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('FRONT_GRID_FONT_STYLE', '0', 'Font of the front grids: styles, bit 0 bold, 1 italic, 2 underline, 3 strike-out') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('TABLE_FONT_NAME_FREE', null, 'Font of the free tables: name, none for Tahoma') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('TABLE_FONT_SIZE_FREE', null, 'Font of the free tables: size') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('TABLE_FONT_STYLE_FREE', '0', 'Font of the free tables: styles, bit 0 bold, 1 italic, 2 underline, 3 strike-out') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('TABLE_FONT_COLOR_FREE', null, 'Font of the free tables: colour') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('TABLE_FONT_NAME_OCC', null, 'Font of the occupied tables: name, none for Tahoma') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('TABLE_FONT_SIZE_OCC', null, 'Font of the occupied tables: size') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('TABLE_FONT_STYLE_OCC', '0', 'Font of the occupied tables: styles, bit 0 bold, 1 italic, 2 underline, 3 strike-out') matching (NAME);
+update or insert into SEC_WS_DEF_OPTIONS (NAME, DEF_VALUE, DESCRIPTION) values ('TABLE_FONT_COLOR_OCC', null, 'Font of the occupied tables: colour') matching (NAME);
 commit;

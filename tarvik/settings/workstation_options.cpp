@@ -8,6 +8,7 @@
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/settings/option_binding.h"
 #include "tarvik/settings/workstation_file_choosers.h"
+#include "tarvik/settings/workstation_front_fonts.h"
 #include "tarvik/settings/workstation_pages.h"
 #include "tarvik/settings/workstation_rules.h"
 
@@ -104,6 +105,7 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
     buildExtendedTexts();
     fillPrinters();
     AddWorkstationFileChoosers(this);
+    AddFrontFontButtons(this, m_options);
     InstallWorkstationPageRules(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -21,7 +21,9 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -469,4 +471,86 @@ TEST_F(WorkstationOptions, TheFileButtonsPutTheChosenFileAndTheFitnessPrinterIsO
     for (const auto& c : cases)
         EXPECT_EQ(stored(kOwn, c.option).toString(), dir.filePath(QString::fromLatin1(c.file))) << c.option;
     EXPECT_EQ(stored(kOwn, "USR_CHESS_PRINTER").toString(), QStringLiteral("Front desk"));
+}
+
+TEST_F(WorkstationOptions, AFrontFontIsPresetFromItsOptionsAndStoredWithTheWindowWithoutStrikeOutOnTheGrid)
+{
+    SqlExecValue(QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (700, "
+                                "'TABLE_FONT_COLOR_OCC', '255')"));
+    SqlExecValue(QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (700, "
+                                "'TABLE_FONT_SIZE_OCC', '18')"));
+    const QString family = QApplication::font().family();
+    SqlExecValue(QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (700, "
+                                "'TABLE_FONT_NAME_OCC', :F)"),
+                 {family});
+    options->ReloadOptions();
+    QFont grid;
+    QFont table;
+    {
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.set_ws_id(kOwn);
+        form.show();
+        form.pages()->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("tsFront")));
+        auto* panel = find<QWidget>(&form, "fwFrontFontOptions");
+        EXPECT_FALSE(panel->isVisible());
+        QTest::mouseClick(find<QPushButton>(&form, "btFrontFontOptions"), Qt::LeftButton);
+        EXPECT_TRUE(panel->isVisible());
+        if (const QByteArray dir = qgetenv("TARVIK_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QCoreApplication::processEvents();
+            panel->parentWidget()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/front_fonts.png"));
+        }
+        {
+            // No name is stored: the dialog opens on Tahoma.
+            tarvik::test::ModalScript script;
+            script.then([&](QWidget* w) {
+                auto* d = qobject_cast<QFontDialog*>(w);
+                ASSERT_NE(d, nullptr);
+                // (shown as this computer shows Tahoma)
+                QFontDialog tahoma(QFont(QStringLiteral("Tahoma")));
+                EXPECT_EQ(d->currentFont().family(), tahoma.currentFont().family());
+                QFont f = d->currentFont();
+                f.setPointSize(14);
+                f.setItalic(true);
+                f.setStrikeOut(true);
+                d->setCurrentFont(f);
+                grid = d->currentFont();
+                d->accept();
+            });
+            QTest::mouseClick(find<QPushButton>(&form, "btGridFontSize"), Qt::LeftButton);
+            EXPECT_TRUE(script.done());
+        }
+        {
+            tarvik::test::ModalScript script;
+            script.then([&](QWidget* w) {
+                auto* d = qobject_cast<QFontDialog*>(w);
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ(d->currentFont().family(), family);
+                EXPECT_EQ(d->currentFont().pointSize(), 18);
+                QFont f = d->currentFont();
+                f.setUnderline(true);
+                d->setCurrentFont(f);
+                table = d->currentFont();
+                d->accept();
+            });
+            // The table fonts' colour, red as stored, becomes blue.
+            script.then([&](QWidget* w) {
+                auto* d = qobject_cast<QColorDialog*>(w);
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ(d->currentColor(), QColor(255, 0, 0));
+                d->setCurrentColor(QColor(0, 0, 255));
+                d->accept();
+            });
+            QTest::mouseClick(find<QPushButton>(&form, "btTABLE_FONT_OCC"), Qt::LeftButton);
+            EXPECT_TRUE(script.done());
+        }
+        // Nothing is stored before the window is confirmed.
+        EXPECT_TRUE(stored(kOwn, "FRONT_GRID_FONT_NAME").isNull());
+        click(&form, QDialogButtonBox::Ok);
+    }
+    EXPECT_EQ(stored(kOwn, "FRONT_GRID_FONT_NAME").toString(), grid.family());
+    EXPECT_EQ(stored(kOwn, "FRONT_GRID_FONT_SIZE").toString(), QStringLiteral("14"));
+    EXPECT_EQ(stored(kOwn, "FRONT_GRID_FONT_STYLE").toString(), QStringLiteral("2"));  // italic, never struck out
+    EXPECT_EQ(stored(kOwn, "TABLE_FONT_NAME_OCC").toString(), table.family());
+    EXPECT_EQ(stored(kOwn, "TABLE_FONT_STYLE_OCC").toString(), QStringLiteral("4"));  // underlined
+    EXPECT_EQ(stored(kOwn, "TABLE_FONT_COLOR_OCC").toString(), QString::number(0xFF0000));
 }
