@@ -30,8 +30,12 @@ void showRow(QWidget* form, QWidget* w, bool visible)
     if (!w)
         return;
     w->setVisible(visible);
-    if (auto* label = form->findChild<QLabel*>(QStringLiteral("l") + w->objectName()))
+    if (auto* label = form->findChild<QLabel*>(QStringLiteral("l") + w->objectName())) {
         label->setVisible(visible);
+    } else if (auto* rows = w->parentWidget() ? qobject_cast<QFormLayout*>(w->parentWidget()->layout()) : nullptr) {
+        if (QWidget* unnamed = rows->labelForField(w))
+            unnamed->setVisible(visible);
+    }
 }
 
 void secondMonitorRule(QWidget* form)
@@ -186,11 +190,18 @@ void responsibilityRule(QWidget* form)
         showRow(form, control<QWidget>(form, "edWOP_SERVICE_CENTER_RESP_ID"), type->currentIndex() == 2);
 }
 
+// Only the settings of the loyalty service in use are shown.
 void loyaltyRule(QWidget* form)
 {
     auto* proxy = control<QCheckBox>(form, "chWOP_KK_USE_PROXY");
     if (!proxy)
         return;
+    const int service = indexOf(form, "cbWOP_KK_USE");
+    for (const char* name : {"chWOP_KK_USE_PROXY", "edWOP_KK_MASK", "edWOP_KK_URL", "edWOP_KK_USER", "edWOP_KK_PROXY",
+                             "sWOP_KK_PORT", "edWOP_KK_PROXY_USER", "edKK_PASS", "edKKProxyPass"})
+        showRow(form, control<QWidget>(form, name), service == 1);
+    showRow(form, control<QWidget>(form, "edWOP_UP_LOYAL_TOKEN"), service == 2);
+    showRow(form, control<QWidget>(form, "edWOP_UDS_GAME_TOKEN"), service == 3);
     for (const char* name : {"edWOP_KK_PROXY", "sWOP_KK_PORT", "edWOP_KK_PROXY_USER", "edKKProxyPass"})
         if (auto* w = control<QWidget>(form, name))
             w->setEnabled(proxy->isChecked());
@@ -238,6 +249,8 @@ void InstallWorkstationPageRules(QWidget* form)
         QObject::connect(c, &QComboBox::currentIndexChanged, form, [form] { responsibilityRule(form); });
     if (auto* proxy = control<QCheckBox>(form, "chWOP_KK_USE_PROXY"))
         QObject::connect(proxy, &QCheckBox::toggled, form, [form] { loyaltyRule(form); });
+    if (auto* service = control<QComboBox>(form, "cbWOP_KK_USE"))
+        QObject::connect(service, &QComboBox::currentIndexChanged, form, [form] { loyaltyRule(form); });
 }
 
 void ApplyWorkstationPageRules(QWidget* form)

@@ -554,3 +554,35 @@ TEST_F(WorkstationOptions, AFrontFontIsPresetFromItsOptionsAndStoredWithTheWindo
     EXPECT_EQ(stored(kOwn, "TABLE_FONT_STYLE_OCC").toString(), QStringLiteral("4"));  // underlined
     EXPECT_EQ(stored(kOwn, "TABLE_FONT_COLOR_OCC").toString(), QString::number(0xFF0000));
 }
+
+TEST_F(WorkstationOptions, TheLoyaltyPageShowsOnlyTheServiceInUseAndItsProxyOnlyWhenUsed)
+{
+    TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+    form.set_ws_id(kOwn);
+    form.show();
+    form.pages()->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("tsCoolCard")));
+    auto* service = find<QComboBox>(&form, "cbWOP_KK_USE");
+    const struct {
+        int service;
+        bool card, a, b;
+    } cases[] = {{1, true, false, false}, {2, false, true, false}, {3, false, false, true}, {0, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.service);
+        service->setFocus();
+        QTest::keyClick(service, Qt::Key_Home);
+        for (int i = 0; i < c.service; ++i)
+            QTest::keyClick(service, Qt::Key_Down);
+        EXPECT_EQ(find<QWidget>(&form, "edWOP_KK_URL")->isVisible(), c.card);
+        EXPECT_EQ(find<QWidget>(&form, "edKK_PASS")->isVisible(), c.card);
+        EXPECT_EQ(find<QWidget>(&form, "edWOP_UP_LOYAL_TOKEN")->isVisible(), c.a);
+        EXPECT_EQ(find<QWidget>(&form, "edWOP_UDS_GAME_TOKEN")->isVisible(), c.b);
+    }
+    QTest::keyClick(service, Qt::Key_Down);  // the card service again
+    auto* proxy = find<QCheckBox>(&form, "chWOP_KK_USE_PROXY");
+    const bool was = proxy->isChecked();
+    QTest::mouseClick(proxy, Qt::LeftButton, {}, QPoint(8, proxy->height() / 2));
+    EXPECT_NE(proxy->isChecked(), was);
+    EXPECT_EQ(find<QWidget>(&form, "edKKProxyPass")->isEnabled(), proxy->isChecked());
+    EXPECT_EQ(find<QWidget>(&form, "edWOP_KK_PROXY")->isEnabled(), proxy->isChecked());
+    click(&form, QDialogButtonBox::Cancel);
+}
