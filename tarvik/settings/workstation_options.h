@@ -104,6 +104,7 @@ private:
     void buildExtendedTexts();
     // The printers this computer reported, for the chessboard's printer.
     void fillPrinters();
+    void buildMerchantsButton();
     void openGrids();
     void closeGrids();
     void attachPasswordEdit(QLineEdit* edit, const char* option);

@@ -164,6 +164,7 @@ void bankTerminalRule(QWidget* form)
     showRow(form, control<QWidget>(form, "edWOP_PAY_TERMINAL_FOP"), false);
     showRow(form, con, serialKind);
     showRow(form, control<QWidget>(form, "sWOP_PRIVATE_READ_TIMEOUT"), t == 4);
+    showRow(form, control<QWidget>(form, "btShowMerchantsList"), t == 4);
     showRow(form, control<QWidget>(form, "sWOP_PAY_TERMINAL_PRIVATE_PORT"), t == 2);
     showRow(form, control<QWidget>(form, "sWOP_PAYTERMINAL_COM"), serialKind && c == 0);
     showRow(form, control<QWidget>(form, "cbWOP_TERMINAL_BAUDRATE"), t == 5 && c == 0);
