@@ -95,6 +95,9 @@ private:
     void buildMinusAllowPage();
     void buildFiscalsPage();
     void buildPayTerminalsPage();
+    void buildBonusesPage();
+    void applyBonusRules();
+    void storeBonuses();
     void buildAutonumeratorsPage();
     void commitFiscals();
     void frSubDivMinusAllowAdd();

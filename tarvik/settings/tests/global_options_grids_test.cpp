@@ -13,10 +13,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTabWidget>
+
+#include <tuple>
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
@@ -261,4 +264,58 @@ TEST_F(GlobalOptionsGrids, TheBankTerminalsPageIsNeverShownAndARemovedTerminalSt
     EXPECT_TRUE(script.done());
     // Like the fiscal devices, the list keeps its own transaction: Cancel does not undo it.
     EXPECT_EQ(other(QStringLiteral("select count(*) from CFG_PAY_TERMINALS")).toInt(), 0);
+}
+
+TEST_F(GlobalOptionsGrids, ABonusPercentIsEditedOnlyWhileItsSwitchIsOnAndKeptOnOkOnly)
+{
+    run(QStringLiteral("update CFG_GLOBAL_OPTIONS set BONUS_AUTO_CALC = 0, BONUS_PERCENT = null, "
+                       "USE_BONUS_MAX_PAY_PERC = 0, BONUS_MAX_PAY_PERC = null"));
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* g = qobject_cast<TfGLOBAL_OPTIONS*>(w);
+            if (!g) {
+                ADD_FAILURE() << w->metaObject()->className();
+                static_cast<QDialog*>(w)->reject();
+                return;
+            }
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsBonuses")));
+            for (const auto& [check, percent, typed] :
+                 {std::tuple{"BONUS_AUTO_CALC", "BONUS_PERCENT", "5.5"},
+                  std::tuple{"USE_BONUS_MAX_PAY_PERC", "BONUS_MAX_PAY_PERC", "30"}}) {
+                auto* on = g->findChild<QCheckBox*>(QString::fromLatin1(check));
+                auto* edit = g->findChild<QDoubleSpinBox*>(QString::fromLatin1(percent));
+                ASSERT_TRUE(on && edit);
+                EXPECT_FALSE(edit->isEnabled()) << percent;
+                QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(8, on->height() / 2));
+                EXPECT_TRUE(edit->isEnabled()) << percent;
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromLatin1(typed));
+            }
+            if (const QByteArray dir = qgetenv("TARVIK_SCREENSHOT_DIR"); !dir.isEmpty())
+                g->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/global_options_bonuses.png"));
+            if (ok)
+                g->accept();
+            else
+                g->reject();
+        });
+        mainMenuWindows().globalOptions(nullptr);
+        EXPECT_TRUE(script.done());
+        TParams row;
+        DBSelectRow(*m_other,
+                    QStringLiteral("select BONUS_AUTO_CALC, BONUS_PERCENT, USE_BONUS_MAX_PAY_PERC, BONUS_MAX_PAY_PERC "
+                                   "from CFG_GLOBAL_OPTIONS"),
+                    {}, row);
+        EXPECT_EQ(row.value(0).toInt(), ok ? 1 : 0);
+        EXPECT_EQ(row.value(2).toInt(), ok ? 1 : 0);
+        if (ok) {
+            EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 5.5);
+            EXPECT_DOUBLE_EQ(row.value(3).toDouble(), 30.0);
+        } else {
+            EXPECT_TRUE(row.value(1).isNull());
+            EXPECT_TRUE(row.value(3).isNull());
+        }
+    }
 }
