@@ -1,7 +1,8 @@
 // The global options window's bonuses page: whether bonuses are calculated and at what
 // percent, whether they pay at most a percent of a cheque. Each percent is edited only
 // while its switch is on; the four are stored on OK through their administrator's
-// procedure, in the window's transaction.
+// procedure, in the window's transaction, and so is the largest sum the number pads take
+// (on the general page).
 #include "tarvik/settings/option_rows.h"
 
 #include "common/fbsql/transaction.h"
@@ -81,6 +82,8 @@ void TfGLOBAL_OPTIONS::storeBonuses()
         m_db, QStringLiteral("execute procedure GLOBAL_BONUSES_SET(:AUTO, :PERCENT, :USE_MAX, :MAX)"),
         {on("BONUS_AUTO_CALC"), percent("BONUS_PERCENT"), on("USE_BONUS_MAX_PAY_PERC"), percent("BONUS_MAX_PAY_PERC")},
         &work());
+    if (auto* maxPay = findChild<QDoubleSpinBox*>(QStringLiteral("MAX_PAY_SUM")))
+        DBExecValue(m_db, QStringLiteral("execute procedure GLOBAL_MAX_PAY_SUM_SET(:SUM)"), {maxPay->value()}, &work());
 }
 
 } // namespace tarvik

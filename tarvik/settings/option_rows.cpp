@@ -217,6 +217,9 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     prc->setRange(0, 6);
     check(general, "HIDE_IN_WS", "Hide in workstations");
     check(general, "HIDE_ZERO_AFTER_COMMA", "Hide zeros after the decimal point");
+    auto* maxPay = addRow<QDoubleSpinBox>(general, "MAX_PAY_SUM", "Largest sum on the number pads (0: no limit)");
+    maxPay->setRange(0, 999999999);
+    maxPay->setDecimals(2);
 
     buildBonusesPage();
 

@@ -266,10 +266,10 @@ TEST_F(GlobalOptionsGrids, TheBankTerminalsPageIsNeverShownAndARemovedTerminalSt
     EXPECT_EQ(other(QStringLiteral("select count(*) from CFG_PAY_TERMINALS")).toInt(), 0);
 }
 
-TEST_F(GlobalOptionsGrids, ABonusPercentIsEditedOnlyWhileItsSwitchIsOnAndKeptOnOkOnly)
+TEST_F(GlobalOptionsGrids, ABonusPercentIsEditedOnlyWhileItsSwitchIsOnAndItAndThePadsLargestSumAreKeptOnOkOnly)
 {
     run(QStringLiteral("update CFG_GLOBAL_OPTIONS set BONUS_AUTO_CALC = 0, BONUS_PERCENT = null, "
-                       "USE_BONUS_MAX_PAY_PERC = 0, BONUS_MAX_PAY_PERC = null"));
+                       "USE_BONUS_MAX_PAY_PERC = 0, BONUS_MAX_PAY_PERC = null, MAX_PAY_SUM = 0"));
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok);
         ModalScript script;
@@ -296,6 +296,14 @@ TEST_F(GlobalOptionsGrids, ABonusPercentIsEditedOnlyWhileItsSwitchIsOnAndKeptOnO
             }
             if (const QByteArray dir = qgetenv("TARVIK_SCREENSHOT_DIR"); !dir.isEmpty())
                 g->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/global_options_bonuses.png"));
+            // The largest sum the number pads take, on the general page.
+            auto* maxPay = g->findChild<QDoubleSpinBox*>(QStringLiteral("MAX_PAY_SUM"));
+            ASSERT_NE(maxPay, nullptr);
+            g->pages()->setCurrentIndex(0);
+            maxPay->setFocus();
+            maxPay->selectAll();
+            QTest::keyClicks(maxPay, QStringLiteral("2500"));
+            EXPECT_DOUBLE_EQ(maxPay->value(), 2500.0) << maxPay->text().toStdString();
             if (ok)
                 g->accept();
             else
@@ -305,11 +313,12 @@ TEST_F(GlobalOptionsGrids, ABonusPercentIsEditedOnlyWhileItsSwitchIsOnAndKeptOnO
         EXPECT_TRUE(script.done());
         TParams row;
         DBSelectRow(*m_other,
-                    QStringLiteral("select BONUS_AUTO_CALC, BONUS_PERCENT, USE_BONUS_MAX_PAY_PERC, BONUS_MAX_PAY_PERC "
-                                   "from CFG_GLOBAL_OPTIONS"),
+                    QStringLiteral("select BONUS_AUTO_CALC, BONUS_PERCENT, USE_BONUS_MAX_PAY_PERC, BONUS_MAX_PAY_PERC, "
+                                   "MAX_PAY_SUM from CFG_GLOBAL_OPTIONS"),
                     {}, row);
         EXPECT_EQ(row.value(0).toInt(), ok ? 1 : 0);
         EXPECT_EQ(row.value(2).toInt(), ok ? 1 : 0);
+        EXPECT_DOUBLE_EQ(row.value(4).toDouble(), ok ? 2500.0 : 0.0);
         if (ok) {
             EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 5.5);
             EXPECT_DOUBLE_EQ(row.value(3).toDouble(), 30.0);
