@@ -260,6 +260,12 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
         {"prices at the currency's rate", "update CFG_GLOBAL_OPTIONS set USE_CURRENCY_RATE = 1",
          "execute procedure GLOBAL_CURRENCY_RATE_SET(1)",
          "select count(*) from CFG_GLOBAL_OPTIONS where USE_CURRENCY_RATE = 1"},
+        {"the bonuses", "update CFG_GLOBAL_OPTIONS set BONUS_PERCENT = 99",
+         "execute procedure GLOBAL_BONUSES_SET(1, 7, 0, null)",
+         "select count(*) from CFG_GLOBAL_OPTIONS where BONUS_AUTO_CALC = 1 and BONUS_PERCENT = 7"},
+        {"the largest sum of the pads", "update CFG_GLOBAL_OPTIONS set MAX_PAY_SUM = 1",
+         "execute procedure GLOBAL_MAX_PAY_SUM_SET(5000)",
+         "select count(*) from CFG_GLOBAL_OPTIONS where MAX_PAY_SUM = 5000"},
         {"the access-control service's settings",
          "insert into TOURNIQUET_SERVICE_OPTIONS (ID, CARD_PREFIX) values (77, 'x')",
          "execute procedure Z$TOURNIQUET_OPTIONS_UI(null, null, null, null, null, null, null, null, 0, null, 0, 2, "

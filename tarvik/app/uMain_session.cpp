@@ -14,6 +14,7 @@
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/catalogues/scales/scales_exim.h"
 #include "tarvik/devices/serial/device_services.h"
+#include "tarvik/devices/terminals/bank_terminal.h"
 #include "common/fbexception/fbexception.h"
 #include <QScopeGuard>
 #include <QMessageBox>
@@ -246,6 +247,8 @@ void TfMain::InstallDeviceServices()
         return action;
     };
     devices::setDeviceServices(d);
+    // The options window's "Show merchants list" asks the bank terminal facade.
+    setMerchantsListWindow(&terminals::TBankTerminal::ShowMerchantsList);
 }
 
 TfDIC_DEMO* TfMain::OpenDemoCatalogue()

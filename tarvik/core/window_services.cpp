@@ -50,4 +50,18 @@ const RecordPickWindow& recordPickWindow()
     return g_recordPick;
 }
 
+namespace {
+MerchantsListWindow g_merchantsList;
+} // namespace
+
+void setMerchantsListWindow(MerchantsListWindow window)
+{
+    g_merchantsList = std::move(window);
+}
+
+const MerchantsListWindow& merchantsListWindow()
+{
+    return g_merchantsList;
+}
+
 } // namespace tarvik

@@ -60,4 +60,11 @@ using RecordPickWindow = std::function<QVariant(const QString& table, bool node)
 void setRecordPickWindow(RecordPickWindow window);
 const RecordPickWindow& recordPickWindow();
 
+// The bank terminal's merchant list (TBankTerminal.ShowMerchantsList of the terminal
+// facade): asks the terminal of the type at the address and port, waiting the time-out in
+// seconds, and shows the list or the error; unset until the program sets it at start.
+using MerchantsListWindow = std::function<void(int terminalType, const QString& address, int port, int timeOut)>;
+void setMerchantsListWindow(MerchantsListWindow window);
+const MerchantsListWindow& merchantsListWindow();
+
 } // namespace tarvik

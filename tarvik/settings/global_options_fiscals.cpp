@@ -1,7 +1,7 @@
-// The global options window's page of the fiscal devices. Unlike the window's other
-// grids, this one keeps its own transactions: its rows are committed when the window is
-// freed, so cancelling the window does not undo them. The device editor is the catalogue's,
-// registered by name at start.
+// The global options window's pages of the fiscal devices and of the bank terminals.
+// Unlike the window's other grids, these keep their own transactions: their rows are
+// committed when the window is freed, so cancelling the window does not undo them. The
+// device editor is the catalogue's, registered by name at start.
 #include "tarvik/settings/option_rows.h"
 
 #include "common/fbsql/transaction.h"
@@ -56,19 +56,44 @@ void TfGLOBAL_OPTIONS::buildFiscalsPage()
     f->Open();
 }
 
+// The bank terminals: a list without an editor, on a page that is never shown.
+void TfGLOBAL_OPTIONS::buildPayTerminalsPage()
+{
+    auto* page = new QWidget(pages());
+    page->setObjectName(QStringLiteral("tsPayTerminals"));
+    auto* v = new QVBoxLayout(page);
+    frPayTerminals = new uGeoGrid::TfrGrid(page);
+    frPayTerminals->setObjectName(QStringLiteral("frPayTerminals"));
+    v->addWidget(frPayTerminals);
+    const int index = pages()->addTab(page, QStringLiteral("Bank terminals"));
+    pages()->setTabVisible(index, false);
+    uGeoGrid::TfrGrid* f = frPayTerminals;
+    f->setNewName(f->objectName());
+    f->setDataBase(&m_db);
+    f->setAutoCommit(false);
+    f->setCaptionVisible(false);
+    f->setCanInsert(true);
+    f->setCanUpdate(true);
+    f->setCanDelete(true);
+    f->setGenerator(QStringLiteral("GEN_CFG_PAY_TERMINALS_ID"));
+    f->Open();
+}
+
 void TfGLOBAL_OPTIONS::commitFiscals()
 {
-    if (!frFiscals)
-        return;
-    fbsql::Transaction* w = frFiscals->tru();
-    frFiscals->Close();
-    try {
-        if (w && w->isActive())
-            w->commit();
-    } catch (...) {
-        // Called from the destructor: what could not be committed rolls back.
+    for (uGeoGrid::TfrGrid** grid : {&frFiscals, &frPayTerminals}) {
+        if (!*grid)
+            continue;
+        fbsql::Transaction* w = (*grid)->tru();
+        (*grid)->Close();
+        try {
+            if (w && w->isActive())
+                w->commit();
+        } catch (...) {
+            // Called from the destructor: what could not be committed rolls back.
+        }
+        *grid = nullptr;
     }
-    frFiscals = nullptr;
 }
 
 }  // namespace tarvik

@@ -117,6 +117,7 @@ void TfGLOBAL_OPTIONS::showEvent(QShowEvent* e)
     if (m_shown)
         return;
     m_shown = true;
+    applyBonusRules();
     if (edURL_SERVER_PPD->text().trimmed().isEmpty())
         edURL_SERVER_PPD->setText(DefaultPPDServerUrl());
 }
@@ -128,6 +129,7 @@ void TfGLOBAL_OPTIONS::storeMore()
                 &work());
     DBExecValue(m_db, QStringLiteral("execute procedure GLOBAL_CURRENCY_RATE_SET(:USE)"),
                 {chUSE_CURRENCY_RATE && chUSE_CURRENCY_RATE->isChecked() ? 1 : 0}, &work());
+    storeBonuses();
 }
 
 void TfGLOBAL_OPTIONS::closeFrames()

@@ -8,6 +8,7 @@
 #include "tarvik/settings/online_order_buttons.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QSpinBox>
@@ -90,6 +91,8 @@ void showValue(QWidget* w, const QVariant& v)
         c->setChecked(v.toInt() == 1);
     else if (auto* s = qobject_cast<QSpinBox*>(w))
         s->setValue(v.toInt());
+    else if (auto* d = qobject_cast<QDoubleSpinBox*>(w))
+        d->setValue(v.toDouble());
     else if (auto* p = qobject_cast<TUButtonEdit*>(w))
         p->SetValue(v);
     else if (auto* x = qobject_cast<TUComboBoxEx*>(w))
@@ -104,6 +107,8 @@ QVariant value(QWidget* w, const QVariant& old)
         return c->isChecked() ? 1 : 0;
     if (auto* s = qobject_cast<QSpinBox*>(w))
         return s->value();
+    if (auto* d = qobject_cast<QDoubleSpinBox*>(w))
+        return d->value();
     if (auto* p = qobject_cast<TUButtonEdit*>(w))
         return p->Value();
     if (auto* x = qobject_cast<TUComboBoxEx*>(w))
@@ -212,6 +217,11 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     prc->setRange(0, 6);
     check(general, "HIDE_IN_WS", "Hide in workstations");
     check(general, "HIDE_ZERO_AFTER_COMMA", "Hide zeros after the decimal point");
+    auto* maxPay = addRow<QDoubleSpinBox>(general, "MAX_PAY_SUM", "Largest sum on the number pads (0: no limit)");
+    maxPay->setRange(0, 999999999);
+    maxPay->setDecimals(2);
+
+    buildBonusesPage();
 
     QWidget* loyalty = addPage(QStringLiteral("Loyalty service A"));
     auto* ws = addRow<TUComboBoxEx>(loyalty, "UPLOYAL_WS_ID", "Workstation");
@@ -230,6 +240,7 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     tr.commit();
     buildMinusAllowPage();
     buildFiscalsPage();
+    buildPayTerminalsPage();
     buildPPDPage();
     buildAutonumeratorsPage();
 

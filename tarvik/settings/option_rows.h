@@ -73,6 +73,8 @@ public:
     uGeoGrid::TfrGrid* frSubDivMinusAllow = nullptr;
     // The fiscal devices: own transactions, committed when the window is freed.
     uGeoGrid::TfrGrid* frFiscals = nullptr;
+    // The bank terminals: own transactions like the fiscal devices; the page is hidden.
+    uGeoGrid::TfrGrid* frPayTerminals = nullptr;
     // The document autonumerators: edited only, kept on OK.
     uGeoGrid::TfrGrid* frAutonumerators = nullptr;
     // USE_CURRENCY_RATE, on the fiscal devices page.
@@ -92,6 +94,10 @@ private:
     void buildPPDPage();
     void buildMinusAllowPage();
     void buildFiscalsPage();
+    void buildPayTerminalsPage();
+    void buildBonusesPage();
+    void applyBonusRules();
+    void storeBonuses();
     void buildAutonumeratorsPage();
     void commitFiscals();
     void frSubDivMinusAllowAdd();

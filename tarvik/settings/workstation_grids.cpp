@@ -353,4 +353,16 @@ void TfWORKSTATION_OPTIONS::closeGrids()
         m_wsQuery->close();
 }
 
+void TfWORKSTATION_OPTIONS::fillPrinters()
+{
+    auto* printers = findChild<TUComboBoxEx*>(QStringLiteral("cbWOP_USR_CHESS_PRINTER"));
+    if (!printers)
+        return;
+    TResults rows;
+    SqlSelectRows(QStringLiteral("select NAME from HARDWARE_SNAPSHOT_GET(:WS_ID)"),
+                  {QVariant::fromValue<qlonglong>(m_ownWs)}, rows, m_tr.get());
+    for (const TParams& r : rows)
+        printers->AddValue(r.value(0).toString(), r.value(0).toString());
+}
+
 }  // namespace tarvik

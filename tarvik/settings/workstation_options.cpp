@@ -6,10 +6,14 @@
 #include "common/options/option_manager.h"
 #include "common/options/stored_password.h"
 #include "tarvik/core/font_wrapper.h"
+#include "tarvik/core/window_services.h"
 #include "tarvik/settings/option_binding.h"
+#include "tarvik/settings/workstation_file_choosers.h"
+#include "tarvik/settings/workstation_front_fonts.h"
 #include "tarvik/settings/workstation_pages.h"
 #include "tarvik/settings/workstation_rules.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFormLayout>
@@ -19,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -101,6 +106,10 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
     buildGrids();
     buildDeviceGrids();
     buildExtendedTexts();
+    fillPrinters();
+    AddWorkstationFileChoosers(this);
+    AddFrontFontButtons(this, m_options);
+    buildMerchantsButton();
     InstallWorkstationPageRules(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -220,6 +229,24 @@ void TfWORKSTATION_OPTIONS::attachPasswordEdit(QLineEdit* edit, const char* opti
             v->setAsString(stored);
         else
             m_options.AddOption(name, stored);
+    });
+}
+
+// The merchants a bank terminal of the edited type, address and port knows (type 4 only).
+void TfWORKSTATION_OPTIONS::buildMerchantsButton()
+{
+    QFormLayout* form = pageLayout(m_tabs, "tsBankTerminal");
+    if (!form)
+        return;
+    auto* button = new QPushButton(tr_("Show merchants list"), form->parentWidget());
+    button->setObjectName(QStringLiteral("btShowMerchantsList"));
+    form->addRow(button);
+    connect(button, &QPushButton::clicked, this, [this] {
+        auto* type = findChild<QComboBox*>(QStringLiteral("cbWOP_PAY_TERMINAL_TYPE"));
+        auto* address = findChild<QLineEdit*>(QStringLiteral("edWOP_PAY_TERMINAL_IP"));
+        auto* port = findChild<QSpinBox*>(QStringLiteral("sWOP_PAY_TERMINAL_PORT"));
+        if (const MerchantsListWindow& show = merchantsListWindow(); show && type && address && port)
+            show(type->currentIndex(), address->text(), port->value(), 20);
     });
 }
 

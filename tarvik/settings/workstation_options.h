@@ -102,6 +102,9 @@ private:
     void buildRepFront();
     void buildBillardGrids();
     void buildExtendedTexts();
+    // The printers this computer reported, for the chessboard's printer.
+    void fillPrinters();
+    void buildMerchantsButton();
     void openGrids();
     void closeGrids();
     void attachPasswordEdit(QLineEdit* edit, const char* option);

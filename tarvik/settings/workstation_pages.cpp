@@ -1,5 +1,7 @@
 #include "tarvik/settings/workstation_pages.h"
 
+#include "tarvik/settings/workstation_fiscal_pages.h"
+
 #include "tarvik/controls/UButtonEdit.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 
 #include <limits>
+#include <string_view>
 
 namespace tarvik {
 
@@ -27,6 +30,7 @@ using K = OptionKind;
 constexpr const char* kSerialTcp = "Serial port|TCP/IP";
 constexpr const char* kSsl = "None|SSL|TLS";
 constexpr const char* kDayPart = "Half a day|Twenty-four hours";
+constexpr const char* kTaxGroups = "Not defined|1|2|3|4|5|6|7|8|9";
 
 const std::vector<PageSpec> kPages = {
     {"tsGeneral", "General", {
@@ -67,6 +71,7 @@ const std::vector<PageSpec> kPages = {
         {"DEF_PATH_SHIFTS", K::Picker, "Shifts", "JOR_SHIFTS"},
         {"DEF_PATH_BILL_IN", K::Picker, "Incoming bills", "JOR_BILL_IN"},
         {"DEF_GRP_CERTIFICATE", K::Picker, "Certificates catalogue", "DIC_CERTIFICATES"},
+        {"DEF_PATH_CERTIFICATE", K::Picker, "Certificates journal", "JOR_CERTIFICATES"},
     }},
     {"tsPrint", "Print settings", {
         {"TAKE_PRINTERS_FROM", K::Picker, "Take printers from workstation", "SEC_WORKSTATIONS"},
@@ -135,18 +140,23 @@ const std::vector<PageSpec> kPages = {
         {"FISCAL_CARD_PAY", K::Check, "Card payments through the fiscal printer"},
         {"FISCAL_PRINT_NOTE", K::Check, "Print notes"},
         {"FP_DONT_PRINT_FISCAL_POSITION", K::Check, "Do not print fiscal positions"},
-        {"FP54_USE_TCP", K::Index, "MINI-FP54 connection", kSerialTcp},
-        {"FP54_IP", K::Edit, "MINI-FP54 address"},
-        {"FP54_PORT", K::Spin, "MINI-FP54 port", "", 0, 65535},
-        {"FP54_PASS", K::Masked, "MINI-FP54 password"},
-        {"FP81_USE_TCP", K::Index, "MINI-FP81 connection", kSerialTcp},
-        {"FP81_IP", K::Edit, "MINI-FP81 address"},
-        {"FP81_PORT", K::Spin, "MINI-FP81 port", "", 0, 65535},
-        {"FP81_PASS", K::Masked, "MINI-FP81 password"},
-        {"FP_MARIA_CONNECT_TYPE", K::Index, "Maria connection", "Serial port|Ethernet"},
-        {"FP_MARIA_IP", K::Edit, "Maria address"},
-        {"UNIVERSAL_FISCAL_TYPE", K::Index, "Protocol family",
-         "Datecs/EXELLIO/KBM|Datecs|Maria|IK\u0421/MG/\u0424\u0420|Mini-FP|Mini-T/Mini-FP|MG/IPOS.XM|LeoCAS"},
+        {"FISCAL_SERVICE", K::Check, "Services through the fiscal printer"},
+        {"FISCAL_SERVICE_TG", K::Index, "Tax group of services", kTaxGroups},
+        {"FISCAL_SERV_SUBDIV", K::Picker, "Subdivision of services", "DIC_SUBDIVISION"},
+        {"FP_PRINT_BARCODE", K::Check, "Print barcodes"},
+        {"ASK_EXCISE_ADDING_GOOD", K::Check, "Ask the excise mark when adding goods"},
+        {"HT_F_USE_DEFAULT", K::Check, "Hotel payments through the default fiscal printer"},
+        // Fiscal cash operation.
+        {"USE_FRONT_CASH", K::Check, "Cash operations of the front"},
+        {"DIC_ORG_ID", K::Picker, "Organisation of cash operations", "DIC_ORG"},
+        {"DIC_SUBDIVISION_ID", K::Picker, "Subdivision of cash operations", "DIC_SUBDIVISION"},
+        {"DIC_IO_ITEMS_ID", K::Picker, "Money item of cash in", "DIC_IO_ITEMS"},
+        {"DIC_IO_ITEMS_OUT_ID", K::Picker, "Money item of cash out", "DIC_IO_ITEMS"},
+        // Print cash operation to fiscal.
+        {"CASH_PRINT_FP", K::Check, "Print cash operations on the fiscal printer"},
+        {"CASH_PRINT_GOOD", K::Picker, "Goods of the printed cash operation", "DIC_GOODS"},
+        {"CASH_PRINT_FP_DEF", K::Check, "On the default fiscal printer"},
+        {"CASH_PRINT_FP_TG", K::Index, "Tax group of the printed cash operation", kTaxGroups},
     }},
     {"tsMPOS", "\u00b5POS Server", {
         {"MPOS_IP", K::Edit, "Address"},
@@ -343,6 +353,9 @@ const std::vector<PageSpec> kPages = {
         {"FT_SCHED_BEF_CLR", K::Color, "Before colour"},
         {"FT_ASK_LOCKKEY_NUM", K::Check, "Ask the locker key"},
         {"FT_ACTIVATE_PACK", K::Check, "Activate packages"},
+        {"USR_CHESS_REP", K::Picker, "Report of the chessboard", "REP_REPORTS"},
+        // The printers of this computer are added when the window is made.
+        {"USR_CHESS_PRINTER", K::Codes, "Printer of the chessboard", "<none>->"},
     }},
     {"tsWebCam", "Web-camera", {
         {"WEBCAM_NAME", K::Edit, "Camera"},
@@ -367,7 +380,8 @@ const PickerForm kPickerForms[] = {
     {"DIC_TABLES", "fDIC_TABLES", true},          {"DIC_EMPLOYEE", "fDIC_EMPLOYEE", false},
     {"DIC_GOODS_GRP", "fDIC_GOODS", true},       {"DIC_GOODS", "fDIC_GOODS", false},
     {"REP_REPORTS", "fREP_REPORTS", false},            {"DIC_COOK_STATUSES", "fDIC_COOK_STATUSES", false},
-    {"DIC_ORG", "fDIC_ORG", false},
+    {"DIC_ORG", "fDIC_ORG", false},               {"DIC_SUBDIVISION", "fDIC_SUBDIVISION", false},
+    {"JOR_CERTIFICATES", "fJOR_CERTIFICATES", true},
 };
 
 const char* prefixOf(OptionKind kind)
@@ -386,7 +400,9 @@ const char* prefixOf(OptionKind kind)
     return "";
 }
 
-QWidget* makeControl(const OptionEntry& s, QWidget* parent)
+}  // namespace
+
+QWidget* MakeOptionControl(const OptionEntry& s, QWidget* parent)
 {
     const QStringList items = QString::fromUtf8(s.items).split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QWidget* w = nullptr;
@@ -481,7 +497,22 @@ QWidget* makeControl(const OptionEntry& s, QWidget* parent)
     return w;
 }
 
-}  // namespace
+QWidget* AddOptionRow(QFormLayout* form, const OptionEntry& s, const QString& objectName)
+{
+    QWidget* body = form->parentWidget();
+    QWidget* control = MakeOptionControl(s, body);
+    if (!objectName.isEmpty())
+        control->setObjectName(objectName);
+    if (s.kind == K::Check || s.kind == K::Radio) {
+        form->addRow(control);
+    } else {
+        auto* label = new QLabel(QString::fromUtf8(s.caption), body);
+        label->setObjectName(QStringLiteral("l") + control->objectName());
+        label->setBuddy(control);
+        form->addRow(label, control);
+    }
+    return control;
+}
 
 const std::vector<PageSpec>& WorkstationPages()
 {
@@ -501,17 +532,10 @@ void BuildWorkstationPages(QTabWidget* tabs)
         scroll->setWidgetResizable(true);
         auto* body = new QWidget(scroll);
         auto* form = new QFormLayout(body);
-        for (const OptionEntry& s : page.options) {
-            QWidget* control = makeControl(s, body);
-            if (s.kind == K::Check || s.kind == K::Radio) {
-                form->addRow(control);
-            } else {
-                auto* label = new QLabel(QString::fromUtf8(s.caption), body);
-                label->setObjectName(QStringLiteral("l") + control->objectName());
-                label->setBuddy(control);
-                form->addRow(label, control);
-            }
-        }
+        for (const OptionEntry& s : page.options)
+            AddOptionRow(form, s);
+        if (std::string_view(page.name) == "tsFiscal")
+            BuildFiscalModelPages(form);
         scroll->setWidget(body);
         tabs->addTab(scroll, QString::fromUtf8(page.caption));
     }

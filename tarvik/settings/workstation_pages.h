@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QFormLayout;
 class QTabWidget;
 class QWidget;
 
@@ -49,6 +50,12 @@ const std::vector<PageSpec>& WorkstationPages();
 
 // The object name of an option's control ("chWOP_FRONT_ASK_CARD_CODE").
 QString OptionControlName(const OptionEntry& entry);
+
+// The control of one option, named by OptionControlName.
+QWidget* MakeOptionControl(const OptionEntry& entry, QWidget* parent);
+// Adds the option's control (under another name when one is given) with its label
+// ("l" and the control's name) as a row of the page.
+QWidget* AddOptionRow(QFormLayout* form, const OptionEntry& entry, const QString& objectName = {});
 
 // Builds every page into the tabs; the controls are children of the form (through
 // the tab pages) so the binding reaches them.

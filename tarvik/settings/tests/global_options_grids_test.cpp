@@ -13,10 +13,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTabWidget>
+
+#include <tuple>
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
@@ -225,3 +228,103 @@ TEST_F(GlobalOptionsGrids, AnAutonumeratorsChangeIsKeptOnOkOnlyAndFillsTheNextNu
 }
 
 }  // namespace
+
+TEST_F(GlobalOptionsGrids, TheBankTerminalsPageIsNeverShownAndARemovedTerminalStaysRemovedAfterCancel)
+{
+    run(QStringLiteral("delete from CFG_PAY_TERMINALS"));
+    // A terminal stored without its model and connection starts as model 0 on a serial line.
+    run(QStringLiteral("insert into CFG_PAY_TERMINALS (ID, NAME) values (gen_id(GEN_CFG_PAY_TERMINALS_ID, 1), 'Bar "
+                       "terminal')"));
+    TParams defaults;
+    DBSelectRow(*m_other, QStringLiteral("select MODEL_ID, CONNECT_TYPE_ID from CFG_PAY_TERMINALS"), {}, defaults);
+    EXPECT_EQ(defaults.value(0).toInt(), 0);
+    EXPECT_EQ(defaults.value(1).toInt(), 0);
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* g = qobject_cast<TfGLOBAL_OPTIONS*>(w);
+        if (!g) {
+            ADD_FAILURE() << w->metaObject()->className();
+            static_cast<QDialog*>(w)->reject();
+            return;
+        }
+        QWidget* page = g->findChild<QWidget*>(QStringLiteral("tsPayTerminals"));
+        ASSERT_NE(page, nullptr);
+        const int index = g->pages()->indexOf(page);
+        ASSERT_GE(index, 0);
+        EXPECT_FALSE(g->pages()->isTabVisible(index));
+        ASSERT_NE(g->frPayTerminals, nullptr);
+        ASSERT_EQ(g->frPayTerminals->RecordCount(), 1);
+        EXPECT_EQ(g->frPayTerminals->qr()->value(QStringLiteral("NAME")).toString(), QStringLiteral("Bar terminal"));
+        g->frPayTerminals->askDelete = false;
+        g->frPayTerminals->acDel->trigger();
+        EXPECT_EQ(g->frPayTerminals->RecordCount(), 0);
+        g->reject();
+    });
+    mainMenuWindows().globalOptions(nullptr);
+    EXPECT_TRUE(script.done());
+    // Like the fiscal devices, the list keeps its own transaction: Cancel does not undo it.
+    EXPECT_EQ(other(QStringLiteral("select count(*) from CFG_PAY_TERMINALS")).toInt(), 0);
+}
+
+TEST_F(GlobalOptionsGrids, ABonusPercentIsEditedOnlyWhileItsSwitchIsOnAndItAndThePadsLargestSumAreKeptOnOkOnly)
+{
+    run(QStringLiteral("update CFG_GLOBAL_OPTIONS set BONUS_AUTO_CALC = 0, BONUS_PERCENT = null, "
+                       "USE_BONUS_MAX_PAY_PERC = 0, BONUS_MAX_PAY_PERC = null, MAX_PAY_SUM = 0"));
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* g = qobject_cast<TfGLOBAL_OPTIONS*>(w);
+            if (!g) {
+                ADD_FAILURE() << w->metaObject()->className();
+                static_cast<QDialog*>(w)->reject();
+                return;
+            }
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsBonuses")));
+            for (const auto& [check, percent, typed] :
+                 {std::tuple{"BONUS_AUTO_CALC", "BONUS_PERCENT", "5.5"},
+                  std::tuple{"USE_BONUS_MAX_PAY_PERC", "BONUS_MAX_PAY_PERC", "30"}}) {
+                auto* on = g->findChild<QCheckBox*>(QString::fromLatin1(check));
+                auto* edit = g->findChild<QDoubleSpinBox*>(QString::fromLatin1(percent));
+                ASSERT_TRUE(on && edit);
+                EXPECT_FALSE(edit->isEnabled()) << percent;
+                QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(8, on->height() / 2));
+                EXPECT_TRUE(edit->isEnabled()) << percent;
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromLatin1(typed));
+            }
+            if (const QByteArray dir = qgetenv("TARVIK_SCREENSHOT_DIR"); !dir.isEmpty())
+                g->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/global_options_bonuses.png"));
+            // The largest sum the number pads take, on the general page.
+            auto* maxPay = g->findChild<QDoubleSpinBox*>(QStringLiteral("MAX_PAY_SUM"));
+            ASSERT_NE(maxPay, nullptr);
+            g->pages()->setCurrentIndex(0);
+            maxPay->setFocus();
+            maxPay->selectAll();
+            QTest::keyClicks(maxPay, QStringLiteral("2500"));
+            EXPECT_DOUBLE_EQ(maxPay->value(), 2500.0) << maxPay->text().toStdString();
+            if (ok)
+                g->accept();
+            else
+                g->reject();
+        });
+        mainMenuWindows().globalOptions(nullptr);
+        EXPECT_TRUE(script.done());
+        TParams row;
+        DBSelectRow(*m_other,
+                    QStringLiteral("select BONUS_AUTO_CALC, BONUS_PERCENT, USE_BONUS_MAX_PAY_PERC, BONUS_MAX_PAY_PERC, "
+                                   "MAX_PAY_SUM from CFG_GLOBAL_OPTIONS"),
+                    {}, row);
+        EXPECT_EQ(row.value(0).toInt(), ok ? 1 : 0);
+        EXPECT_EQ(row.value(2).toInt(), ok ? 1 : 0);
+        EXPECT_DOUBLE_EQ(row.value(4).toDouble(), ok ? 2500.0 : 0.0);
+        if (ok) {
+            EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 5.5);
+            EXPECT_DOUBLE_EQ(row.value(3).toDouble(), 30.0);
+        } else {
+            EXPECT_TRUE(row.value(1).isNull());
+            EXPECT_TRUE(row.value(3).isNull());
+        }
+    }
+}

@@ -11,18 +11,25 @@
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/settings_windows.h"
+#include "tarvik/settings/workstation_fiscal_pages.h"
 #include "tarvik/settings/workstation_pages.h"
+#include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -218,69 +225,74 @@ TEST_F(WorkstationOptions, EveryOptionOfThePagesIsSetAndReadBackThroughTheWindow
         form.set_ws_id(kOther);
         form.show();
         int n = 0;
-        for (const PageSpec& page : WorkstationPages()) {
-            for (const OptionEntry& s : page.options) {
-                ++n;
-                QWidget* w = find<QWidget>(&form, OptionControlName(s).toLatin1().constData());
-                ASSERT_NE(w, nullptr);
-                const QString name = QString::fromLatin1(s.option);
-                QString value;
-                switch (s.kind) {
-                case OptionKind::Check: {
-                    auto* c = static_cast<QCheckBox*>(w);
-                    c->setChecked(!c->isChecked());
-                    value = c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-                    break;
-                }
-                case OptionKind::Edit: case OptionKind::Masked:
-                    value = QStringLiteral("v%1").arg(n);
-                    static_cast<QLineEdit*>(w)->setText(value);
-                    break;
-                case OptionKind::Spin:
-                    static_cast<QSpinBox*>(w)->setValue(s.min + 1);
-                    value = QString::number(s.min + 1);
-                    break;
-                case OptionKind::Number:
-                    static_cast<QDoubleSpinBox*>(w)->setValue(1.5);
-                    value = QStringLiteral("1.5");
-                    break;
-                case OptionKind::Picker:
-                    static_cast<TUButtonEdit*>(w)->SetValue(n);
-                    value = QString::number(n);
-                    break;
-                case OptionKind::Codes: {
-                    auto* c = static_cast<TUComboBoxEx*>(w);
-                    c->setCurrentIndex(c->count() - 1);
-                    value = c->GetValueOfIndex(c->count() - 1).toString();
-                    break;
-                }
-                case OptionKind::Index: {
-                    auto* c = static_cast<QComboBox*>(w);
-                    c->setCurrentIndex(c->count() - 1);
-                    value = QString::number(c->count() - 1);
-                    break;
-                }
-                case OptionKind::Radio: {
-                    auto* r = static_cast<TUDBRadioGroup*>(w);
-                    r->SetItemIndex(r->itemCount() - 1);
-                    value = QString::number(r->itemCount() - 1);
-                    break;
-                }
-                case OptionKind::Color:
-                    static_cast<TUDBColorBox*>(w)->SetSelected(0x100 + n);
-                    value = QString::number(0x100 + n);
-                    break;
-                case OptionKind::Time:
-                    static_cast<TUTimeEditor*>(w)->setTime(QTime(7, n % 60));
-                    value = QTime(7, n % 60).toString(QStringLiteral("HH:mm:ss"));
-                    break;
-                case OptionKind::Memo:
-                    value = QStringLiteral("line %1\nnext").arg(n);
-                    static_cast<QPlainTextEdit*>(w)->setPlainText(value);
-                    break;
-                }
-                expected[name] = value;
+        // The options of the pages and of the fiscal printers' sub-pages (a shared one is
+        // set through its first copy).
+        std::vector<OptionEntry> all;
+        for (const PageSpec& page : WorkstationPages())
+            all.insert(all.end(), page.options.begin(), page.options.end());
+        for (const FiscalModelPage& page : FiscalModelPages())
+            all.insert(all.end(), page.options.begin(), page.options.end());
+        for (const OptionEntry& s : all) {
+            ++n;
+            QWidget* w = find<QWidget>(&form, OptionControlName(s).toLatin1().constData());
+            ASSERT_NE(w, nullptr);
+            const QString name = QString::fromLatin1(s.option);
+            QString value;
+            switch (s.kind) {
+            case OptionKind::Check: {
+                auto* c = static_cast<QCheckBox*>(w);
+                c->setChecked(!c->isChecked());
+                value = c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+                break;
             }
+            case OptionKind::Edit: case OptionKind::Masked:
+                value = QStringLiteral("v%1").arg(n);
+                static_cast<QLineEdit*>(w)->setText(value);
+                break;
+            case OptionKind::Spin:
+                static_cast<QSpinBox*>(w)->setValue(s.min + 1);
+                value = QString::number(s.min + 1);
+                break;
+            case OptionKind::Number:
+                static_cast<QDoubleSpinBox*>(w)->setValue(1.5);
+                value = QStringLiteral("1.5");
+                break;
+            case OptionKind::Picker:
+                static_cast<TUButtonEdit*>(w)->SetValue(n);
+                value = QString::number(n);
+                break;
+            case OptionKind::Codes: {
+                auto* c = static_cast<TUComboBoxEx*>(w);
+                c->setCurrentIndex(c->count() - 1);
+                value = c->GetValueOfIndex(c->count() - 1).toString();
+                break;
+            }
+            case OptionKind::Index: {
+                auto* c = static_cast<QComboBox*>(w);
+                c->setCurrentIndex(c->count() - 1);
+                value = QString::number(c->count() - 1);
+                break;
+            }
+            case OptionKind::Radio: {
+                auto* r = static_cast<TUDBRadioGroup*>(w);
+                r->SetItemIndex(r->itemCount() - 1);
+                value = QString::number(r->itemCount() - 1);
+                break;
+            }
+            case OptionKind::Color:
+                static_cast<TUDBColorBox*>(w)->SetSelected(0x100 + n);
+                value = QString::number(0x100 + n);
+                break;
+            case OptionKind::Time:
+                static_cast<TUTimeEditor*>(w)->setTime(QTime(7, n % 60));
+                value = QTime(7, n % 60).toString(QStringLiteral("HH:mm:ss"));
+                break;
+            case OptionKind::Memo:
+                value = QStringLiteral("line %1\nnext").arg(n);
+                static_cast<QPlainTextEdit*>(w)->setPlainText(value);
+                break;
+            }
+            expected[name] = value;
         }
         click(&form, QDialogButtonBox::Ok);
     }
@@ -404,4 +416,173 @@ TEST_F(WorkstationOptions, TheHotelPagesLongTextsAreKeptOnOkOnlyAndItsSwitchesEn
     // Only these two texts are kept there.
     EXPECT_THROW(SqlExecValue(QStringLiteral("execute procedure SEC_WS_OPTIONS_EX_SET(700, 'OTHER', 'x')")),
                  std::exception);
+}
+
+TEST_F(WorkstationOptions, TheFileButtonsPutTheChosenFileAndTheFitnessPrinterIsOneOfThisComputer)
+{
+    SqlExecValue(QStringLiteral("update SEC_WORKSTATIONS set HARD_ID = 'BAR-PC' where ID = 700"));
+    SqlExecValue(QStringLiteral("insert into SYS_HARDWARE_SNAPSHOT (HARD_ID, PRINTER) values ('BAR-PC', 'Front desk')"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* button;
+        const char* edit;
+        const char* option;
+        const char* file;
+    } cases[] = {
+        {"btHTML_EDITOR", "edWOP_HTML_EDITOR", "HTML_EDITOR", "html-editor"},
+        {"btDISPLAY_KBD", "edWOP_DISPLAY_KBD", "DISPLAY_KBD", "keyboard"},
+        {"btHT_OUTCOMING_ATTACHMENT", "edWOP_HT_OUTCOMING_ATTACHMENT", "HT_OUTCOMING_ATTACHMENT", "rules.pdf"},
+    };
+    for (const auto& c : cases) {
+        QFile f(dir.filePath(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    {
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.set_ws_id(kOwn);
+        form.show();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.button);
+            const QString path = dir.filePath(QString::fromLatin1(c.file));
+            tarvik::test::ModalScript script;
+            script.then([&](QWidget* w) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                ASSERT_NE(d, nullptr);
+                d->selectFile(path);
+                static_cast<QDialog*>(d)->accept();
+            });
+            QTest::mouseClick(find<QPushButton>(&form, c.button), Qt::LeftButton);
+            EXPECT_TRUE(script.done());
+            EXPECT_EQ(find<QLineEdit>(&form, c.edit)->text(), path);
+        }
+        // "<none>" and the printer the workstation's computer reported.
+        auto* printer = find<TUComboBoxEx>(&form, "cbWOP_USR_CHESS_PRINTER");
+        ASSERT_EQ(printer->count(), 2);
+        EXPECT_EQ(printer->itemText(0), QStringLiteral("<none>"));
+        printer->setFocus();
+        QTest::keyClick(printer, Qt::Key_End);
+        EXPECT_EQ(printer->currentText(), QStringLiteral("Front desk"));
+        click(&form, QDialogButtonBox::Ok);
+    }
+    for (const auto& c : cases)
+        EXPECT_EQ(stored(kOwn, c.option).toString(), dir.filePath(QString::fromLatin1(c.file))) << c.option;
+    EXPECT_EQ(stored(kOwn, "USR_CHESS_PRINTER").toString(), QStringLiteral("Front desk"));
+}
+
+TEST_F(WorkstationOptions, AFrontFontIsPresetFromItsOptionsAndStoredWithTheWindowWithoutStrikeOutOnTheGrid)
+{
+    SqlExecValue(QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (700, "
+                                "'TABLE_FONT_COLOR_OCC', '255')"));
+    SqlExecValue(QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (700, "
+                                "'TABLE_FONT_SIZE_OCC', '18')"));
+    const QString family = QApplication::font().family();
+    SqlExecValue(QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (700, "
+                                "'TABLE_FONT_NAME_OCC', :F)"),
+                 {family});
+    options->ReloadOptions();
+    QFont grid;
+    QFont table;
+    {
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.set_ws_id(kOwn);
+        form.show();
+        form.pages()->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("tsFront")));
+        auto* panel = find<QWidget>(&form, "fwFrontFontOptions");
+        EXPECT_FALSE(panel->isVisible());
+        QTest::mouseClick(find<QPushButton>(&form, "btFrontFontOptions"), Qt::LeftButton);
+        EXPECT_TRUE(panel->isVisible());
+        if (const QByteArray dir = qgetenv("TARVIK_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QCoreApplication::processEvents();
+            panel->parentWidget()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/front_fonts.png"));
+        }
+        {
+            // No name is stored: the dialog opens on Tahoma.
+            tarvik::test::ModalScript script;
+            script.then([&](QWidget* w) {
+                auto* d = qobject_cast<QFontDialog*>(w);
+                ASSERT_NE(d, nullptr);
+                // (shown as this computer shows Tahoma)
+                QFontDialog tahoma(QFont(QStringLiteral("Tahoma")));
+                EXPECT_EQ(d->currentFont().family(), tahoma.currentFont().family());
+                QFont f = d->currentFont();
+                f.setPointSize(14);
+                f.setItalic(true);
+                f.setStrikeOut(true);
+                d->setCurrentFont(f);
+                grid = d->currentFont();
+                d->accept();
+            });
+            QTest::mouseClick(find<QPushButton>(&form, "btGridFontSize"), Qt::LeftButton);
+            EXPECT_TRUE(script.done());
+        }
+        {
+            tarvik::test::ModalScript script;
+            script.then([&](QWidget* w) {
+                auto* d = qobject_cast<QFontDialog*>(w);
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ(d->currentFont().family(), family);
+                EXPECT_EQ(d->currentFont().pointSize(), 18);
+                QFont f = d->currentFont();
+                f.setUnderline(true);
+                d->setCurrentFont(f);
+                table = d->currentFont();
+                d->accept();
+            });
+            // The table fonts' colour, red as stored, becomes blue.
+            script.then([&](QWidget* w) {
+                auto* d = qobject_cast<QColorDialog*>(w);
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ(d->currentColor(), QColor(255, 0, 0));
+                d->setCurrentColor(QColor(0, 0, 255));
+                d->accept();
+            });
+            QTest::mouseClick(find<QPushButton>(&form, "btTABLE_FONT_OCC"), Qt::LeftButton);
+            EXPECT_TRUE(script.done());
+        }
+        // Nothing is stored before the window is confirmed.
+        EXPECT_TRUE(stored(kOwn, "FRONT_GRID_FONT_NAME").isNull());
+        click(&form, QDialogButtonBox::Ok);
+    }
+    EXPECT_EQ(stored(kOwn, "FRONT_GRID_FONT_NAME").toString(), grid.family());
+    EXPECT_EQ(stored(kOwn, "FRONT_GRID_FONT_SIZE").toString(), QStringLiteral("14"));
+    EXPECT_EQ(stored(kOwn, "FRONT_GRID_FONT_STYLE").toString(), QStringLiteral("2"));  // italic, never struck out
+    EXPECT_EQ(stored(kOwn, "TABLE_FONT_NAME_OCC").toString(), table.family());
+    EXPECT_EQ(stored(kOwn, "TABLE_FONT_STYLE_OCC").toString(), QStringLiteral("4"));  // underlined
+    EXPECT_EQ(stored(kOwn, "TABLE_FONT_COLOR_OCC").toString(), QString::number(0xFF0000));
+}
+
+TEST_F(WorkstationOptions, TheLoyaltyPageShowsOnlyTheServiceInUseAndItsProxyOnlyWhenUsed)
+{
+    TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+    form.set_ws_id(kOwn);
+    form.show();
+    form.pages()->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("tsCoolCard")));
+    auto* service = find<QComboBox>(&form, "cbWOP_KK_USE");
+    const struct {
+        int service;
+        bool card, a, b;
+    } cases[] = {{1, true, false, false}, {2, false, true, false}, {3, false, false, true}, {0, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.service);
+        service->setFocus();
+        QTest::keyClick(service, Qt::Key_Home);
+        for (int i = 0; i < c.service; ++i)
+            QTest::keyClick(service, Qt::Key_Down);
+        EXPECT_EQ(find<QWidget>(&form, "edWOP_KK_URL")->isVisible(), c.card);
+        EXPECT_EQ(find<QWidget>(&form, "edKK_PASS")->isVisible(), c.card);
+        EXPECT_EQ(find<QWidget>(&form, "edWOP_UP_LOYAL_TOKEN")->isVisible(), c.a);
+        EXPECT_EQ(find<QWidget>(&form, "edWOP_UDS_GAME_TOKEN")->isVisible(), c.b);
+    }
+    QTest::keyClick(service, Qt::Key_Down);  // the card service again
+    auto* proxy = find<QCheckBox>(&form, "chWOP_KK_USE_PROXY");
+    const bool was = proxy->isChecked();
+    QTest::mouseClick(proxy, Qt::LeftButton, {}, QPoint(8, proxy->height() / 2));
+    EXPECT_NE(proxy->isChecked(), was);
+    EXPECT_EQ(find<QWidget>(&form, "edKKProxyPass")->isEnabled(), proxy->isChecked());
+    EXPECT_EQ(find<QWidget>(&form, "edWOP_KK_PROXY")->isEnabled(), proxy->isChecked());
+    click(&form, QDialogButtonBox::Cancel);
 }
