@@ -56,8 +56,9 @@ void translateTabs(const TfEditor* editor, QTabWidget* tabs)
 
 TUDBLookupCombo* subdivisionLookup(QWidget* parent, const char* name, const char* field, const QRect& r)
 {
-    return lookup(parent, name, field, QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
-                  [] { return NewDicSubdivision(); }, r);
+    return lookup(
+        parent, name, field, QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, r);
 }
 
 QTabWidget* mainTabs(QWidget* editor)
@@ -136,8 +137,9 @@ TfDIC_PRICE_LIST_GRP_EDITOR::TfDIC_PRICE_LIST_GRP_EDITOR(QWidget* owner) : TfEdi
     edPRINT_SUBDIVISION_ID =
         subdivisionLookup(g, "edPRINT_SUBDIVISION_ID", "PRINT_SUBDIVISION_ID", QRect(8, 170, 198, 24));
     label(g, "lCENTER_RESPONSIBLE_ID", QStringLiteral("Responsibility centre"), 214, 152, 198);
-    edCENTER_RESPONSIBLE_ID = lookup(g, "edCENTER_RESPONSIBLE_ID", "CENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"),
-                                     QStringLiteral("NAME"), [] { return NewDicOrg(); }, QRect(214, 170, 198, 24));
+    edCENTER_RESPONSIBLE_ID = lookup(
+        g, "edCENTER_RESPONSIBLE_ID", "CENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
+        [] { return NewDicOrg(); }, QRect(214, 170, 198, 24));
     label(g, "lFISCAL_GROUP", QStringLiteral("Tax group"), 8, 200, 198);
     cbFISCAL_GROUP = control<TUDBComboBoxEx>(g, "cbFISCAL_GROUP", "FISCAL_GROUP", QRect(8, 218, 198, 24));
     cbFISCAL_GROUP->AddValue(QStringLiteral("not defined"), 0);
