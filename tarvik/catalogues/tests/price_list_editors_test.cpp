@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QSpinBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -59,6 +60,15 @@ void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
     timer->start();
 }
 
+// The text of a message window, answered with Enter.
+QString answerMessage(QWidget* w)
+{
+    auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+    const QString text = label ? label->text() : QStringLiteral("?");
+    QTest::keyClick(w, Qt::Key_Return);
+    return text;
+}
+
 // Chooses the item of the given text in a value combo with the keyboard.
 void chooseByKeys(QComboBox* combo, const QString& text)
 {
@@ -105,6 +115,8 @@ TEST_F(PriceListEditors, AnEntryGroupsRowTakesItsRoomsStoringTheRowFirstAndCance
         bool roomsPage = false;
         bool firstPageOnOpen = false;
         bool copyOffered = true;
+        bool roomKeptOpen = false;
+        QStringList messages;
         int visitOfNewRoom = -1;
         int listed = -1;
         QString listedName;
@@ -120,6 +132,10 @@ TEST_F(PriceListEditors, AnEntryGroupsRowTakesItsRoomsStoringTheRowFirstAndCance
                 auto* room = qobject_cast<TfDIC_PRICE_LIST_ROOMS_EDITOR*>(rw);
                 ASSERT_TRUE(room);
                 visitOfNewRoom = room->edVISIT_TIME->value();
+                // OK without a room says so and keeps the editor open.
+                onModalAbove(room, [&](QWidget* m) { messages << answerMessage(m); });
+                room->accept();
+                roomKeptOpen = room->isVisible();
                 chooseByKeys(room->cbROOM_ID, QStringLiteral("Літня тераса"));
                 room->edVISIT_TIME->setFocus();
                 room->edVISIT_TIME->selectAll();
@@ -142,6 +158,8 @@ TEST_F(PriceListEditors, AnEntryGroupsRowTakesItsRoomsStoringTheRowFirstAndCance
         EXPECT_TRUE(firstPageOnOpen);
         EXPECT_FALSE(copyOffered);
         EXPECT_EQ(visitOfNewRoom, 12);
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Оберіть приміщення")});
+        EXPECT_TRUE(roomKeptOpen);
         EXPECT_EQ(listed, 1);
         EXPECT_EQ(listedName, QStringLiteral("Літня тераса"));
         EXPECT_EQ(other(rows).toInt(), ok ? 1 : 0);
