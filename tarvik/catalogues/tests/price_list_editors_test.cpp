@@ -8,8 +8,8 @@
 #include "test/support/modal.h"
 
 #include <QAction>
-#include <QSpinBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
