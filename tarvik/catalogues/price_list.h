@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QSplitter;
+class QTabWidget;
 
 namespace tarvik {
 
@@ -25,6 +26,7 @@ class TUDBComboBoxEx;
 class TUDBDateTimeEditor;
 class TUDBEdit;
 class TUDBLookupCombo;
+class TUDBSpinEdit;
 
 class TfDIC_PRICE_LIST : public TfDicEx {
     Q_OBJECT
@@ -107,16 +109,38 @@ private:
     bool m_groupEditPosted = false;
 };
 
-// A price group: its goods group, subdivision, tax group and calculation settings.
+// A price group: its goods group, subdivisions, tax group, calculation, timer and salary
+// settings, on five pages.
 class TfDIC_PRICE_LIST_GRP_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfDIC_PRICE_LIST_GRP_EDITOR(QWidget* owner = nullptr);
+    QTabWidget* pcMain = nullptr;
+    QWidget* tsGeneral = nullptr;
+    QWidget* tsMod = nullptr;
+    QWidget* tsCalc = nullptr;
+    QWidget* tsAddParams = nullptr;
+    QWidget* tsSalary = nullptr;
     TUDBEdit* edNAME = nullptr;
     TUDBLookupCombo* edGOODS_GRP_ID = nullptr;
+    TUDBLookupCombo* edSUBDIVISION_ID = nullptr;
+    TUDBLookupCombo* edFISCAL_SUBDIVISION_ID = nullptr;
+    TUDBLookupCombo* edPRINT_SUBDIVISION_ID = nullptr;
+    TUDBLookupCombo* edCENTER_RESPONSIBLE_ID = nullptr;
     TUDBComboBoxEx* cbFISCAL_GROUP = nullptr;
+    TUDBComboBoxEx* cbADDITIONAL_FISCAL_GROUP = nullptr;
     TUDBCalcEdit* edINC_PERCENT = nullptr;
     TUDBCalcEdit* edFRONT_SERVICE_PERCENT = nullptr;
+    TUDBCalcEdit* edROUND_TO = nullptr;
+    TUDBCheckBox* cbIGNORE_BILL_IN_PRICE = nullptr;
+    TUDBCheckBox* cbIS_ENTER = nullptr;
+    TUDBCheckBox* cbIS_SALES_CONTROL = nullptr;
+    TUDBComboBoxEx* cbIS_ON_TIMER = nullptr;
+    TUDBCheckBox* cbIS_FRONT_CAN_CHANGE = nullptr;
+    TUDBSpinEdit* edTIMER_ROUND_CNT = nullptr;
+    TUDBCalcEdit* edTIMER_ROUND_TO = nullptr;
+    TUDBCalcEdit* edSALARY_PERCENT = nullptr;
+    TUDBCalcEdit* edSALARY_SUM = nullptr;
     // The modifiers offered with the group's goods: checking one assigns it at once in the
     // tree's write transaction, so Cancel takes it back with the group.
     QListWidget* clbModifiers = nullptr;
@@ -124,22 +148,68 @@ public:
     QList<qlonglong> aModifiers;
 
     void FormCreate() override;
+    void FormShow() override;
     void clbModifiersClick(QListWidgetItem* item);
+    // A subdivision was chosen: the additional subdivision becomes the same one (only while
+    // the editor is on the screen).
+    void SubdivisionChosen();
+    void pcMainChange(int index);
+
+protected:
+    void done(int r) override;
 
 private:
     // Defined with the modifier list.
     void createModifiers();
+    void loadModifiers();
     bool m_loadingModifiers = false;
+    bool m_subdivisionLinked = false;
+    int m_lastTab = 0;
 };
 
-// A price row: its price, whether it is sold and its own percent.
+// A price row: its price, whether it is sold, its own percent and printing subdivision, the
+// rooms it is sold for (entry groups only) and its salary.
 class TfDIC_PRICE_LIST_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfDIC_PRICE_LIST_EDITOR(QWidget* owner = nullptr);
+    QTabWidget* pcMain = nullptr;
+    QWidget* tsGeneral = nullptr;
+    QWidget* tsRooms = nullptr;
+    QWidget* tsSalary = nullptr;
+    TUDBEdit* edGOODS_NAME = nullptr;
+    TUDBEdit* edUnit_NAME = nullptr;
+    TUDBEdit* edARTICLE = nullptr;
+    TUDBCalcEdit* edLAST_IN_PRICE = nullptr;
     TUDBCalcEdit* edPRICE = nullptr;
     TUDBCheckBox* cbIS_ACTIVE = nullptr;
     TUDBCalcEdit* edINDIVIDUAL_PERCENT = nullptr;
+    TUDBCheckBox* cbIS_MODIFIER_MUST_BE_SPEC = nullptr;
+    TUDBCheckBox* cbIS_IGNORE_BILL_IN_PRICE = nullptr;
+    TUDBLookupCombo* edPRINT_SUBDIVISION_ID = nullptr;
+    uGeoGrid::TfrGrid* frRooms = nullptr;
+    TUDBCalcEdit* edSALARY_PERCENT = nullptr;
+    TUDBCalcEdit* edSALARY_SUM = nullptr;
+
+    void FormCreate() override;
+    // The id of the price row; a goods without one has its row stored first.
+    QVariant PriceRowId(bool storeFirst);
+    void pcMainChange(int index);
+
+private:
+    QVariant m_rowId;
+};
+
+// One room of a price row and how long a visit lasts there.
+class TfDIC_PRICE_LIST_ROOMS_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_PRICE_LIST_ROOMS_EDITOR(QWidget* owner = nullptr);
+    TUDBComboBoxEx* cbROOM_ID = nullptr;
+    TUDBSpinEdit* edVISIT_TIME = nullptr;
+
+protected:
+    void done(int r) override;
 };
 
 // A dated price: from when, how much, of which price type.

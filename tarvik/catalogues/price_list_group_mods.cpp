@@ -16,24 +16,20 @@ using namespace catalogue_controls;
 
 void TfDIC_PRICE_LIST_GRP_EDITOR::createModifiers()
 {
-    resize(width(), 400);
-    label(this, "lModifiers", QStringLiteral("Modifiers"), 8, 154, 400);
-    clbModifiers = new QListWidget(this);
+    label(tsMod, "lModifiers", QStringLiteral("Modifiers"), 8, 8, 400);
+    clbModifiers = new QListWidget(tsMod);
     clbModifiers->setObjectName(QStringLiteral("clbModifiers"));
-    clbModifiers->setGeometry(8, 172, 404, 150);
+    clbModifiers->setGeometry(8, 26, 404, 260);
     cbIS_MODIFIER_MUST_BE_SPEC =
-        control<TUDBCheckBox>(this, "cbIS_MODIFIER_MUST_BE_SPEC", "IS_MODIFIER_MUST_BE_SPEC", QRect(8, 328, 404, 22));
+        control<TUDBCheckBox>(tsMod, "cbIS_MODIFIER_MUST_BE_SPEC", "IS_MODIFIER_MUST_BE_SPEC", QRect(8, 294, 404, 22));
     cbIS_MODIFIER_MUST_BE_SPEC->setText(QStringLiteral("A modifier must be chosen"));
     cbIS_MODIFIER_MUST_BE_SPEC->SetValueChecked(QStringLiteral("1"));
     cbIS_MODIFIER_MUST_BE_SPEC->SetValueUnchecked(QStringLiteral("0"));
-    SetAnchors(clbModifiers, akLeft | akTop | akRight | akBottom);
-    SetAnchors(cbIS_MODIFIER_MUST_BE_SPEC, akLeft | akBottom);
     connect(clbModifiers, &QListWidget::itemChanged, this, &TfDIC_PRICE_LIST_GRP_EDITOR::clbModifiersClick);
 }
 
-void TfDIC_PRICE_LIST_GRP_EDITOR::FormCreate()
+void TfDIC_PRICE_LIST_GRP_EDITOR::loadModifiers()
 {
-    TfEditor::FormCreate();
     dataset::Query* q = DataSource();
     const QVariant group = q && q->isActive() ? q->value(QStringLiteral("ID")) : QVariant();
     TResults rows;

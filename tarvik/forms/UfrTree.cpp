@@ -23,7 +23,7 @@ namespace {
 constexpr int kIdRole = Qt::UserRole + 1;
 constexpr int kDynamicRole = Qt::UserRole + 2;
 
-}  // namespace
+} // namespace
 
 // ---- the view ------------------------------------------------------------------------
 
@@ -106,7 +106,8 @@ void TTreeView::mousePressEvent(QMouseEvent* e)
         if (QTreeWidgetItem* item = itemAt(e->pos()))
             setCurrentItem(item);
     // A click on the node already selected edits its text, unless a double click follows.
-    QTreeWidgetItem* pressed = e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier ? itemAt(e->pos()) : nullptr;
+    QTreeWidgetItem* pressed =
+        e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier ? itemAt(e->pos()) : nullptr;
     if (pressed && pressed == currentItem() && state() != EditingState)
         m_frame->m_slowClick->start();
     else
@@ -191,7 +192,12 @@ TfrTree::~TfrTree()
 void TfrTree::queryCreated()
 {
     dataset::Query* q = qr();
-    auto forward = [](const TDataSetNotify& n) { return [&n](dataset::Query& qq) { if (n) n(qq); }; };
+    auto forward = [](const TDataSetNotify& n) {
+        return [&n](dataset::Query& qq) {
+            if (n)
+                n(qq);
+        };
+    };
     auto rebuildThen = [this](const TDataSetNotify& n) {
         return [this, &n](dataset::Query& qq) {
             RebuildTree();
@@ -390,7 +396,8 @@ void TfrTree::storeNodeText(std::int64_t id, QString text)
         return;
     fbsql::Transaction* w = tru();
     try {
-        if (q->value(QStringLiteral("ID")).toLongLong() != id && !q->locate(QStringLiteral("ID"), {QVariant::fromValue<qlonglong>(id)}))
+        if (q->value(QStringLiteral("ID")).toLongLong() != id &&
+            !q->locate(QStringLiteral("ID"), {QVariant::fromValue<qlonglong>(id)}))
             return;
         q->edit();
         q->setValue(QStringLiteral("NAME"), text);
@@ -411,21 +418,39 @@ void TfrTree::storeNodeText(std::int64_t id, QString text)
     }
 }
 
+void TfrTree::setItemImage(QTreeWidgetItem* item, bool current)
+{
+    const bool dyn = NodeIsDynamic(item);
+    const int image = (dyn ? 1 : 0) + (current ? 2 : 0);
+    if (m_treeImages && image < m_treeImages->size()) {
+        item->setIcon(0, m_treeImages->at(image));
+        return;
+    }
+    if (m_folderIcon.isNull()) {
+        m_folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
+        m_filterIcon = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    }
+    item->setIcon(0, dyn ? m_filterIcon : m_folderIcon);
+}
+
 void TfrTree::updateItemImages()
 {
     QTreeWidgetItem* current = tree->currentItem();
-    const QIcon folder = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon filter = style()->standardIcon(QStyle::SP_FileDialogContentsView);
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        const bool dyn = NodeIsDynamic(*it);
-        int image = dyn ? 1 : 0;
-        if (*it == current)
-            image += 2;
-        if (m_treeImages && image < m_treeImages->size())
-            (*it)->setIcon(0, m_treeImages->at(image));
-        else
-            (*it)->setIcon(0, dyn ? filter : folder);
-    }
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        setItemImage(*it, *it == current);
+    m_imagedCurrent = current ? std::optional<std::int64_t>(tree->idOf(current)) : std::nullopt;
+}
+
+void TfrTree::updateCurrentImage()
+{
+    // A move changes the icons of two nodes at most: the one left and the one reached.
+    QTreeWidgetItem* current = tree->currentItem();
+    QTreeWidgetItem* before = m_imagedCurrent ? tree->itemOfId(*m_imagedCurrent) : nullptr;
+    if (before && before != current)
+        setItemImage(before, false);
+    if (current && current != before)
+        setItemImage(current, true);
+    m_imagedCurrent = current ? std::optional<std::int64_t>(tree->idOf(current)) : std::nullopt;
 }
 
 void TfrTree::syncSelectionToQuery()
@@ -441,12 +466,12 @@ void TfrTree::syncSelectionToQuery()
     tree->setCurrentItem(item);
     tree->blockSignals(blocked);
     m_syncing = false;
-    updateItemImages();
+    updateCurrentImage();
 }
 
 void TfrTree::selectionChanged()
 {
-    updateItemImages();
+    updateCurrentImage();
     dataset::Query* q = qr();
     QTreeWidgetItem* item = tree->currentItem();
     if (!m_syncing && item && q && q->isActive()) {
@@ -574,7 +599,8 @@ bool TfrTree::NodeIsEmpty(std::int64_t nodeId)
                                          QStringLiteral(" where ") + condition);
     else
         v = DBExecValue(*DataBase(),
-                        QStringLiteral("select first 1 1 from ") + DataTableName() + QStringLiteral(" where GRP_ID = :P"),
+                        QStringLiteral("select first 1 1 from ") + DataTableName() +
+                            QStringLiteral(" where GRP_ID = :P"),
                         {QVariant::fromValue<qlonglong>(nodeId)});
     return !isSet(v);
 }
@@ -615,7 +641,8 @@ bool TfrTree::ExecuteTreeAction(TEditAction action)
             return false;
         }
         const QString nodeText = tree->currentItem() ? tree->currentItem()->text(0) : QString();
-        if (Dialog && !Dialog->Confirm(FormatMessageArgs(Dialog->GetMessage(QStringLiteral("delnodeconfirm")), {nodeText}))) {
+        if (Dialog &&
+            !Dialog->Confirm(FormatMessageArgs(Dialog->GetMessage(QStringLiteral("delnodeconfirm")), {nodeText}))) {
             finish();
             return false;
         }
@@ -740,4 +767,4 @@ bool TfrTree::ExecuteTreeAction(TEditAction action)
     return result;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -1,6 +1,7 @@
 #pragma once
 #include "tarvik/forms/UfrData.h"
 
+#include <QIcon>
 #include <QTreeWidget>
 #include <QVariant>
 
@@ -48,7 +49,8 @@ using TModTreeDblClicEvent = std::function<void(QObject* sender, bool& allow)>;
 using TTreeEditingEvent = std::function<void(QObject* sender, QTreeWidgetItem* node, bool& allowEdit)>;
 using TTreeEditedEvent = std::function<void(QObject* sender, QTreeWidgetItem* node, QString& text)>;
 // Raised per stored parameter of a dynamic node: the query stands on the parameter's row.
-using TGetNodeFilter = std::function<void(QObject* sender, dataset::Query& query, QString& resultString, bool& allowOwn)>;
+using TGetNodeFilter =
+    std::function<void(QObject* sender, dataset::Query& query, QString& resultString, bool& allowOwn)>;
 
 // The group tree of the catalogue and journal windows: static groups and dynamic nodes
 // (a stored filter of the user instead of a fixed membership), edited through the frame's
@@ -125,7 +127,11 @@ private:
     friend class TTreeView;
     void selectionChanged();
     void syncSelectionToQuery();
+    // Every node's icon (after a rebuild or a new image list) or those of the nodes the
+    // current one moved between.
     void updateItemImages();
+    void updateCurrentImage();
+    void setItemImage(QTreeWidgetItem* item, bool current);
     void doubleClicked(QTreeWidgetItem* item);
     void nodeTextChanged(QTreeWidgetItem* item);
     void nodeEditEnded();
@@ -136,6 +142,9 @@ private:
     TUSpeedButton* tbAddDynNode = nullptr;
     TUSpeedButton* tbAddDynSubNode = nullptr;
     const TImageList* m_treeImages = nullptr;
+    QIcon m_folderIcon;
+    QIcon m_filterIcon;
+    std::optional<std::int64_t> m_imagedCurrent;
     bool m_enableDynamic = false;
     bool m_canInsertSub = false;
     bool m_canInsertDyn = false;
@@ -148,4 +157,4 @@ private:
     QTimer* m_slowClick = nullptr;
 };
 
-}  // namespace tarvik
+} // namespace tarvik

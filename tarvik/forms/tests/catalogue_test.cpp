@@ -2,9 +2,9 @@
 #include "tarvik/forms/filter_text.h"
 
 #include "common/fbsql/connection.h"
+#include "common/options/option_manager.h"
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
-#include "common/options/option_manager.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/form_services.h"
@@ -19,8 +19,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QSplitter>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
@@ -82,6 +84,38 @@ TEST_F(Catalogue, TheDemoCatalogueShowsItsGroupTreeAndTheRowsOfTheChosenGroup)
     EXPECT_EQ(refresh->x(), del->x() + del->width());
     const QString shot = QDir::temp().filePath(QStringLiteral("tarvik-demo-catalogue.png"));
     EXPECT_TRUE(f->grab().save(shot));
+}
+
+TEST_F(Catalogue, OnlyTheGroupReachedShowsTheCurrentImageAsTheUserClicksThroughTheTree)
+{
+    run(*m_conn,
+        QStringLiteral("insert into DIC_DEMO_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (10, 0, 'Дорогі', 1)"));
+    DemoCatalogue* f = open();
+    // Plain, dynamic, current plain, current dynamic.
+    TImageList images;
+    for (const Qt::GlobalColor c : {Qt::red, Qt::green, Qt::blue, Qt::yellow}) {
+        QPixmap p(16, 16);
+        p.fill(c);
+        images << QIcon(p);
+    }
+    f->frTree->setTreeImageList(&images);
+    TTreeView* tree = f->frTree->Tree();
+    const auto expectImages = [&](qlonglong currentId) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const int image = (f->frTree->NodeIsDynamic(*it) ? 1 : 0) + (tree->idOf(*it) == currentId ? 2 : 0);
+            EXPECT_EQ((*it)->icon(0).cacheKey(), images.at(image).cacheKey())
+                << "node " << tree->idOf(*it) << " with the current one " << currentId;
+        }
+    };
+    for (const qlonglong node : {qlonglong(3), qlonglong(10), qlonglong(1), qlonglong(10)}) {
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, nodePoint(node));
+        QTest::qWait(5);
+        ASSERT_EQ(tree->idOf(tree->currentItem()), node);
+        expectImages(node);
+    }
+    // A refresh draws every node again with the current one kept.
+    f->frTree->Refresh();
+    expectImages(tree->idOf(tree->currentItem()));
 }
 
 // Seeded answers of the rights procedure per group and act: every right answers 2 or
@@ -371,7 +405,8 @@ TEST_F(Catalogue, UserMenusListTheRowsOfTheFormKeyInReverseAndRunThroughTheServi
     const QString key = QStringLiteral("fDIC_DEMOfrMaster");
     run(*m_conn, QStringLiteral("insert into FD_USER_FUNCTIONS (ID, FORM_NAME, NAME) values (1, ?, 'First')"), {key});
     run(*m_conn, QStringLiteral("insert into FD_USER_FUNCTIONS (ID, FORM_NAME, NAME) values (2, ?, 'Second')"), {key});
-    run(*m_conn, QStringLiteral("insert into FD_USER_FUNCTIONS (ID, FORM_NAME, NAME) values (3, 'fDIC_DEMOfrOther', 'Other')"));
+    run(*m_conn,
+        QStringLiteral("insert into FD_USER_FUNCTIONS (ID, FORM_NAME, NAME) values (3, 'fDIC_DEMOfrOther', 'Other')"));
     run(*m_conn, QStringLiteral("insert into FD_USER_EXPORT_EX (ID, FORM_NAME, NAME) values (4, ?, 'To file')"), {key});
     run(*m_conn, QStringLiteral("insert into FAST_CUBE (ID, NAME, FORM_NAME_ID) values (5, 'Sales', ?)"), {key});
     const QString config = FormMessage(QStringLiteral("config"));
@@ -392,7 +427,8 @@ TEST_F(Catalogue, UserMenusListTheRowsOfTheFormKeyInReverseAndRunThroughTheServi
     for (QMenu* m : {static_cast<QMenu*>(f->frMaster->pm), f->frMaster->miUserExecutes.data()}) {
         m->popup(QPoint(0, 0));
         QTest::qWait(20);
-        m->grab().save(QDir::temp().filePath(QStringLiteral("tarvik-catalogue-%1.png").arg(m->title().isEmpty() ? "menu" : "functions")));
+        m->grab().save(QDir::temp().filePath(
+            QStringLiteral("tarvik-catalogue-%1.png").arg(m->title().isEmpty() ? "menu" : "functions")));
         m->hide();
     }
 
@@ -420,7 +456,8 @@ TEST_F(Catalogue, UserMenusListTheRowsOfTheFormKeyInReverseAndRunThroughTheServi
 
     // A confirmed list editor fills its menu again.
     formServices().openUserFunctionList = [&](QWidget*) {
-        run(*m_other, QStringLiteral("insert into FD_USER_FUNCTIONS (ID, FORM_NAME, NAME) values (6, ?, 'Third')"), {key});
+        run(*m_other, QStringLiteral("insert into FD_USER_FUNCTIONS (ID, FORM_NAME, NAME) values (6, ?, 'Third')"),
+            {key});
         return true;
     };
     f->acInfluence->trigger();
@@ -443,7 +480,8 @@ TEST_F(Catalogue, TheWorkstationsToolbarSettingsAndFontReachTheTreeAndTheList)
     MainGridFrameSources().wsOptions = &options;
     TFontWrapper font;
     font.WFont = QFont(QStringLiteral("Toolbar Face"), 13);
-    run(*m_conn, QStringLiteral("update or insert into SEC_WS_FONTS (WS_ID, FONT_BACK_TOOLBAR) values (1, ?) matching (WS_ID)"),
+    run(*m_conn,
+        QStringLiteral("update or insert into SEC_WS_FONTS (WS_ID, FONT_BACK_TOOLBAR) values (1, ?) matching (WS_ID)"),
         {font.toBlob()});
     DemoCatalogue* f = open();
     for (TfrData* fr : std::initializer_list<TfrData*>{f->frTree, f->frMaster}) {
@@ -518,8 +556,9 @@ protected:
         // goods without one has no ID. Posting writes the goods' price row.
         const auto setSql = [&](int type, const char* text) {
             run(c,
-                QStringLiteral("update SYS_SQL set SQL_TEXT = ? where FORM_NAME = 'fDIC_DEMO' and QUERY_NAME = 'frMaster' "
-                               "and SQL_TYPE = ?"),
+                QStringLiteral(
+                    "update SYS_SQL set SQL_TEXT = ? where FORM_NAME = 'fDIC_DEMO' and QUERY_NAME = 'frMaster' "
+                    "and SQL_TYPE = ?"),
                 {QString::fromUtf8(text), type});
         };
         setSql(1, "select P.ID, G.GRP_ID, G.R_ID as GOODS_ID, G.NAME, P.PRICE from Z$DIC_DEMO_S(:ID, :FILTER_) G "
@@ -589,7 +628,8 @@ TEST_F(PriceList, APickedGoodsWithoutItsPriceRowGetsOneAtPriceZeroAndItsId)
     // Coffee has one: it is only picked.
     EXPECT_EQ(pick(1).toLongLong(), 7);
     EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select count(*) from T_PRICE")).toInt(), 2);
-    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select cast(PRICE as integer) from T_PRICE where ID = 7")).toInt(), 45);
+    EXPECT_EQ(DBExecValue(*m_other, QStringLiteral("select cast(PRICE as integer) from T_PRICE where ID = 7")).toInt(),
+              45);
 }
 
 // A pick remembers its group only when it ends with OK, the layout either way; a pick
