@@ -523,8 +523,9 @@ void TfDIC_GOODS_BARCODES_EDITOR::FormCreate()
     });
     if (WsOptionInt(QStringLiteral("IS_AUTO_WEIGHT")) != 0) {
         m_scales = true;
-        devices::scales::CreateAutoWeightScales([this](const QString& barcode) { edBARCODE->setText(barcode); },
-                                                [](double) {});
+        // The scanner-scale's barcode goes into the row as a serial scan does: only shown, OK
+        // would lose it.
+        devices::scales::CreateAutoWeightScales([this](const QString& barcode) { putBarcode(barcode); }, [](double) {});
     }
 }
 
@@ -544,12 +545,17 @@ void TfDIC_GOODS_BARCODES_EDITOR::ScannerReceive(const QByteArray& bytes)
         }
         m_scan += c;
     }
+    putBarcode(m_scan);
+}
+
+void TfDIC_GOODS_BARCODES_EDITOR::putBarcode(const QString& barcode)
+{
     dataset::Query* q = DataSource();
-    if (!q || !q->isActive() || m_scan.isEmpty())
+    if (!q || !q->isActive() || barcode.isEmpty())
         return;
     if (q->state() == dataset::State::Browse)
         q->edit();
-    q->setValue(QStringLiteral("BARCODE"), m_scan);
+    q->setValue(QStringLiteral("BARCODE"), barcode);
 }
 
 void TfDIC_GOODS_BARCODES_EDITOR::btMakeBarcodeClick()

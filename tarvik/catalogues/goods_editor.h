@@ -111,6 +111,8 @@ protected:
     void done(int r) override;
 
 private:
+    // The barcode goes into the row being edited, which the edit then shows.
+    void putBarcode(const QString& barcode);
     QString m_scan;
     bool m_scanEnded = false;
     bool m_scales = false;

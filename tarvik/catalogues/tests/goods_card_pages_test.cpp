@@ -3,11 +3,15 @@
 #include "tarvik/catalogues/goods_editor.h"
 
 #include "common/fbexception/db_error_translation.h"
+#include "common/options/option_manager.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/images.h"
+#include "tarvik/devices/scales/magellan_scale.h"
+#include "tarvik/devices/serial/device_services.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/emulators/serial_device/port_map.h"
+#include "test/emulators/serial_device/scanner_scale.h"
 #include "test/emulators/serial_device/serial_device.h"
 #include "test/support/modal.h"
 
@@ -378,6 +382,86 @@ TEST_F(GoodsCardPages, AScannerOfTheWorkstationFillsTheBarcodeWhileItsEditorIsOp
                         "select count(*) from DIC_GOODS_BARCODES where GOODS_ID = 2406 and BARCODE = '4820000000048'"))
                   .toInt(),
               1);
+}
+
+// With IS_AUTO_WEIGHT the workstation's scanner-scale scans into the barcode being edited
+// and OK stores the last scan; a frame broken on the line never reaches the barcode.
+TEST_F(GoodsCardPages, AScannerScaleOfTheWorkstationScansIntoTheBarcodeAndOkStoresIt)
+{
+    tarvik::test::EmulatedScannerScale scale(1.25);
+    tarvik::test::PortMap map;
+    map.map(8, scale.dev.devicePath());
+    run(QStringLiteral("insert into DIC_SCALES (ID, NAME, WS_ID, MODEL, COM_PORT) "
+                       "values (gen_id(GEN_DIC_SCALES_ID, 1), 'scanner-scale', 1, 17, 8)"));
+    run(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) "
+                       "values (1, 'IS_AUTO_WEIGHT', '1') matching (WS_ID, PARAM_NAME)"));
+    // The workstation's options, read by the forms and the devices as the main window
+    // hands them out.
+    TOptionManager options(*m_conn, 1, 1);
+    MainGridFrameSources().wsOptions = &options;
+    devices::DeviceServices services;
+    services.option = [&options](const QString& name) {
+        const TopValue* v = options.GetOption(name);
+        return v && !v->IsNull() ? v->Value() : QVariant();
+    };
+    devices::setDeviceServices(services);
+    struct Restore {
+        ~Restore()
+        {
+            devices::setDeviceServices({});
+            MainGridFrameSources().wsOptions = nullptr;
+        }
+    } restore;
+
+    QStringList seen;
+    int scales = -1;
+    bool freed = false;
+    EXPECT_TRUE(inCard(false, [&](TfDIC_GOODS_EDITOR* card) {
+        onModalAbove(card, [&](QWidget* w) {
+            auto* ed = qobject_cast<TfDIC_GOODS_BARCODES_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            const auto* list = devices::scales::AutoWeightScales();
+            scales = list ? static_cast<int>(list->size()) : 0;
+            QObject::connect(ed->edBARCODE, &QLineEdit::textChanged, ed, [&seen](const QString& t) {
+                if (!t.isEmpty())
+                    seen << t;
+            });
+            const auto waitText = [ed](const QString& text) {
+                QElapsedTimer t;
+                t.start();
+                while (ed->edBARCODE->text() != text && t.elapsed() < 5000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            };
+            scale.scan("482610975302");
+            waitText(QStringLiteral("4826109753021"));
+            // A scan with a broken digit, then a sound one: the line keeps their order, so
+            // the broken one would have shown before the second arrives.
+            scale.setFault(tarvik::test::ScannerScaleFault::Garbage);
+            scale.scan("482000000005");
+            scale.setFault(tarvik::test::ScannerScaleFault::None);
+            scale.scan("482000000005");
+            waitText(QStringLiteral("4820000000055"));
+            // The scan is in the row being edited, not only on the screen (else the editor
+            // is cancelled, as OK would stop on the empty barcode).
+            const QString inRow = ed->DataSource()->value(QStringLiteral("BARCODE")).toString();
+            EXPECT_EQ(inRow, QStringLiteral("4820000000055"));
+            if (inRow == QStringLiteral("4820000000055"))
+                ed->accept();
+            else
+                ed->reject();
+        });
+        EXPECT_TRUE(card->dbgBarcodes->ExecuteGridAction(eacAdd));
+        freed = devices::scales::AutoWeightScales() == nullptr;
+        card->accept();
+    }));
+    EXPECT_EQ(scales, 1);
+    EXPECT_TRUE(freed) << "the scanner-scale lives only while the barcode editor is open";
+    EXPECT_EQ(seen.join(QLatin1Char(' ')).toStdString(), "4826109753021 4820000000055");
+    EXPECT_EQ(other(QStringLiteral("select list(BARCODE) from DIC_GOODS_BARCODES where GOODS_ID = 2406 and "
+                                   "BARCODE in ('4826109753021', '4820000000055')"))
+                  .toString()
+                  .toStdString(),
+              "4820000000055");
 }
 
 // The stock column sums the goods' stock; a click on it lists the stock by subdivision

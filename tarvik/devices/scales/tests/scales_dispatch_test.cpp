@@ -6,6 +6,7 @@
 #include "tarvik/devices/serial/device_services.h"
 #include "test/emulators/serial_device/port_map.h"
 #include "test/emulators/serial_device/scale_devices.h"
+#include "test/emulators/serial_device/scanner_scale.h"
 #include "test/support/temp_database.h"
 
 #include <gtest/gtest.h>
@@ -182,4 +183,45 @@ TEST_F(ScaleDispatch, AutoWeightScannerScalesReportBarcodesAndWeights)
     EXPECT_NE(scanner.received().find("S01\r"), std::string::npos);
     FreeAutoWeightScales();
     EXPECT_EQ(AutoWeightScales(), nullptr);
+}
+
+// A scanner-scale that falls silent is still polled and reports nothing; one whose line is
+// disturbed reports the failed weight -1 and no barcode; sound frames count again after.
+TEST_F(ScaleDispatch, AScannerScaleThatFallsSilentOrSendsGarbageReportsNoReading)
+{
+    EmulatedScannerScale scale(2.5);
+    scale.setFault(ScannerScaleFault::Silent);
+    PortMap map;
+    map.map(5, scale.dev.devicePath());
+    addScale(10, ModelMagellan, 5);
+    CurrentSession().setWSID(700);
+    options[QStringLiteral("IS_AUTO_WEIGHT")] = 1;
+    QStringList barcodes;
+    QList<double> weights;
+    CreateAutoWeightScales([&barcodes](const QString& b) { barcodes << b; }, [&weights](double w) { weights << w; });
+    ASSERT_NE(AutoWeightScales(), nullptr);
+    ASSERT_EQ(AutoWeightScales()->size(), 1u);
+
+    scale.scan("482610975302");
+    for (int i = 0; i < 50 && scale.weightRequests() < 2; ++i)
+        PauseMs(100);
+    EXPECT_GE(scale.weightRequests(), 2);
+    EXPECT_TRUE(barcodes.isEmpty());
+    EXPECT_TRUE(weights.isEmpty());
+
+    scale.setFault(ScannerScaleFault::Garbage);
+    scale.scan("482610975302");
+    for (int i = 0; i < 50 && weights.isEmpty(); ++i)
+        PauseMs(100);
+    ASSERT_FALSE(weights.isEmpty());
+    EXPECT_EQ(weights.first(), -1);
+    EXPECT_TRUE(barcodes.isEmpty()) << barcodes.join(QLatin1Char(' ')).toStdString();
+
+    scale.setFault(ScannerScaleFault::None);
+    scale.scan("482610975302");
+    for (int i = 0; i < 50 && (barcodes.isEmpty() || weights.last() != 2.5); ++i)
+        PauseMs(100);
+    EXPECT_EQ(barcodes, QStringList{QStringLiteral("4826109753021")});
+    EXPECT_EQ(weights.last(), 2.5);
+    FreeAutoWeightScales();
 }
