@@ -219,6 +219,15 @@ create table SEC_USERS_WS (
     constraint PK_SEC_USERS_WS primary key (USER_ID, WS_ID)
 );
 
+/* The workstations a group's members may log in on (set in the groups window). */
+create table SEC_GROUPS_WS (
+    GROUP_ID D_ID not null
+        constraint FK_SEC_GROUPS_WS_GROUP references SEC_GROUPS (ID) on update cascade on delete cascade,
+    WS_ID D_ID not null
+        constraint FK_SEC_GROUPS_WS_WS references SEC_WORKSTATIONS (ID) on update cascade on delete cascade,
+    constraint PK_SEC_GROUPS_WS primary key (GROUP_ID, WS_ID)
+);
+
 create table SEC_WS_DEF_OPTIONS (
     NAME varchar(63) not null constraint PK_SEC_WS_DEF_OPTIONS primary key,
     DEF_VALUE varchar(1000),

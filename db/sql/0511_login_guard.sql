@@ -349,7 +349,8 @@ end^
    name at all: those refusals look alike and cost the same. When the password is right
    but the user may not work on this computer, DB_USER is set and WORKSTATION_ID is 0,
    with no password, role or token. A registered, active workstation is allowed to users
-   with ALL_WS 1, to those listed for it in SEC_USERS_WS and to administrators; an
+   with ALL_WS 1, to those listed for it in SEC_USERS_WS, to members of a group that holds
+   it in SEC_GROUPS_WS and to administrators; an
    unregistered computer only to administrators, as workstation -1, so that they can
    register it. The working account comes from SEC_DB_ACCOUNTS, which no account can read.
    SESSION_TOKEN is what the working connection gives SYS_SESSION_REGISTER. */
@@ -415,7 +416,9 @@ begin
     select RESULT from IS_USER_ADMIN(:U) into :ADM;
     if (WS is null) then
         WORKSTATION_ID = iif(ADM = 1, -1, 0);
-    else if (ALL_WS = 1 or ADM = 1 or exists(select 1 from SEC_USERS_WS where USER_ID = :U and WS_ID = :WS)) then
+    else if (ALL_WS = 1 or ADM = 1 or exists(select 1 from SEC_USERS_WS where USER_ID = :U and WS_ID = :WS)
+             or exists(select 1 from SEC_MEMBERSHIP m join SEC_GROUPS_WS g on g.GROUP_ID = m.GROUP_ID
+                        where m.USER_ID = :U and g.WS_ID = :WS)) then
         WORKSTATION_ID = WS;
     if (WORKSTATION_ID = 0) then
     begin
