@@ -1,5 +1,7 @@
 #include "tarvik/settings/uAndroidServiceOptions2.h"
 
+#include "tarvik/settings/service_form_widgets.h"
+
 #include "common/sysproc/sysproc.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
@@ -20,30 +22,11 @@ namespace tarvik {
 
 namespace {
 
+using service_widgets::edit;
+using service_widgets::caption;
+using service_widgets::button;
+
 const QString kService = QStringLiteral("AndroidService2");
-
-QLineEdit* edit(QWidget* parent, const char* name, bool secret = false)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (secret)
-        e->setEchoMode(QLineEdit::Password);
-    return e;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "tarvik/settings/uReplicationServiceOptions.h"
 
+#include "tarvik/settings/service_form_widgets.h"
+
 #include "common/fbsql/transaction.h"
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -27,6 +29,10 @@ namespace tarvik {
 
 namespace {
 
+using service_widgets::edit;
+using service_widgets::caption;
+using service_widgets::button;
+
 QString message(const char* key)
 {
     TUDBDialogs* dlg = MainGridFrameSources().dlg;
@@ -39,27 +45,6 @@ QSpinBox* spin(QWidget* parent, const char* name, int min, int max)
     s->setObjectName(QLatin1String(name));
     s->setRange(min, max);
     return s;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
 }
 
 } // namespace

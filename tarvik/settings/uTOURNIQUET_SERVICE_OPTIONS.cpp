@@ -1,5 +1,7 @@
 #include "tarvik/settings/uTOURNIQUET_SERVICE_OPTIONS.h"
 
+#include "tarvik/settings/service_form_widgets.h"
+
 #include "common/fbsql/transaction.h"
 #include "tarvik/controls/UButtonEdit.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -33,18 +35,13 @@ namespace tarvik {
 
 namespace {
 
+using service_widgets::button;
+
 const char* const kParams = "SUBDIVISION_ID, :SHIFTS_GRP_ID, :SHIFT_EMPLOYEE_STARTER_ID, :SHIFT_DESCR, :CHECKS_GRP_ID, "
                             ":MALE_SERVICE_ID, :FEMALE_SERVICE_ID, :TYPE_PRICE_ID, :USE_HARD_CONTROL, "
                             ":FREE_CLIENT_GRP_ID, :USE_TIMER, :TOURNIQUET_TYPE, :FREE_TIME, :CARD_PREFIX, "
                             ":CARD_POSTFIX, :CASH_GRP_ID, :IO_ITEM_ID, :INCASATOR_CARD, :REP_CHECK_ID, "
                             ":REP_INCASSATOR_ID";
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 TUDBCheckBox* checkBox(QWidget* parent, const char* name, const char* field, const char* caption)
 {
