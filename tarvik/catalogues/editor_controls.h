@@ -4,6 +4,7 @@
 #include "common/dataset/query.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/forms/UfDicEx.h"
+#include "tarvik/forms/uLookupEdit.h"
 
 #include <QLabel>
 #include <QRect>
@@ -33,6 +34,21 @@ template <class C> C* control(QWidget* parent, const char* name, const char* fie
     c->SetDataField(QLatin1String(field));
     c->setGeometry(bounds);
     return c;
+}
+
+// A filter's lookup of one id (not bound to a field), picked in its catalogue.
+inline uLookup::TUButtonEdit* lookupFilter(QWidget* parent, const char* name, const QString& table,
+                                           const QString& shown, TDicClass picker, const QRect& bounds)
+{
+    auto* e = new uLookup::TUButtonEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setLookupTable(table);
+    e->setLookupField(shown);
+    e->LookupKeyField = QStringLiteral("ID");
+    e->CanMultiSelect = false;
+    e->setfDIC(std::move(picker));
+    e->setGeometry(bounds);
+    return e;
 }
 
 // A lookup of an id field shown by a column of its table, picked in its catalogue.

@@ -16,20 +16,6 @@ namespace {
 
 using namespace catalogue_controls;
 
-uLookup::TUButtonEdit* lookupFilter(QWidget* parent, const char* name, const QString& table, const QString& shown,
-                                    TDicClass picker, const QRect& bounds)
-{
-    auto* e = new uLookup::TUButtonEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setLookupTable(table);
-    e->setLookupField(shown);
-    e->LookupKeyField = QStringLiteral("ID");
-    e->CanMultiSelect = false;
-    e->setfDIC(std::move(picker));
-    e->setGeometry(bounds);
-    return e;
-}
-
 // The id of a chosen row as a number; none for an empty or non-numeric value.
 std::optional<qlonglong> idOf(const QVariant& v)
 {

@@ -13,20 +13,6 @@ namespace {
 
 using namespace catalogue_controls;
 
-uLookup::TUButtonEdit* lookupFilter(QWidget* parent, const char* name, const QString& table, const QString& shown,
-                                    TDicClass picker, const QRect& bounds)
-{
-    auto* e = new uLookup::TUButtonEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setLookupTable(table);
-    e->setLookupField(shown);
-    e->LookupKeyField = QStringLiteral("ID");
-    e->CanMultiSelect = false;
-    e->setfDIC(std::move(picker));
-    e->setGeometry(bounds);
-    return e;
-}
-
 TUComboBoxEx* valueCombo(QWidget* parent, const char* name, const QStringList& items, const QRect& bounds)
 {
     auto* c = new TUComboBoxEx(parent);
