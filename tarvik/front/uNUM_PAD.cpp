@@ -52,7 +52,7 @@ double TfNUM_PAD::TextValue(const QString& text, bool* ok)
 TfNUM_PAD::TfNUM_PAD(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
     setObjectName(QStringLiteral("fNUM_PAD"));
-    setWindowTitle(QStringLiteral("Num pad"));
+    setWindowTitle(MainDialogs() ? messageText(QStringLiteral("numpadtitle")) : QStringLiteral("Num pad"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(6, 6, 6, 6);
