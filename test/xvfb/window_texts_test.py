@@ -24,6 +24,8 @@ CASES = [
     ("item", "cbKind", "Cash", True),  # an English item
     ("item", "cbWaiter", "Олена Петрівна", False),  # a record's value in the language's letters
     ("item", "cbPort", "COM1", False),  # a value
+    ("button", "btClear", "x", False),  # a glyph
+    ("item", "fileTypeCombo", "*.fbk", False),  # a file pattern
     ("column", "CNT F/dbg", "CNT", True),  # the field's name for a title
     ("place", "btExit", "100 200 80 30 Exit", False),  # where a button lies
 ]
