@@ -16,9 +16,9 @@ update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, I
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
     values (2, 'fCHANGE_PASSWORD', 'btCancel', 'Cancel', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
-    values (1, 'fAndroidServiceOptions', 'btCancel', 'Скасувати', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+    values (1, 'fAndroidServiceOptions2', 'btCancel', 'Скасувати', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
-    values (2, 'fAndroidServiceOptions', 'btCancel', 'Cancel', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+    values (2, 'fAndroidServiceOptions2', 'btCancel', 'Cancel', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
     values (1, 'fReplicationServiceOptions', 'btCancel', 'Скасувати', null) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)

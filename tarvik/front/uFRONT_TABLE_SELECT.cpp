@@ -156,7 +156,7 @@ bool TfFRONT_TABLE_SELECT::LoadHalls()
     for (int i = 0; i < rows.size(); ++i) {
         auto* b = new THallButton(rows[i].value(1).toString(), hallsBox);
         b->setObjectName(QStringLiteral("hall%1").arg(i));
-        b->setProperty("carriesData", true);  // a hall's name
+        b->setProperty("carriesData", true); // a hall's name
         b->ID = rows[i].value(0).toLongLong();
         b->setGeometry(10, i * (height + 10) + 10, p->width() - 20, height);
         const std::int64_t hall = b->ID;

@@ -29,7 +29,7 @@ double maxPaySum()
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
 }
 
-}  // namespace
+} // namespace
 
 QChar TfNUM_PAD::DecimalSeparator()
 {
@@ -191,8 +191,7 @@ void TfNUM_PAD::edNumChange()
         return;
     }
     if (FShowRest)
-        lCaption->setText(FLngRest + QStringLiteral(": ") +
-                          QString::number(std::max(0.0, number - FBaseSumm), 'f', 2));
+        lCaption->setText(FLngRest + QStringLiteral(": ") + QString::number(std::max(0.0, number - FBaseSumm), 'f', 2));
 }
 
 bool TfNUM_PAD::eventFilter(QObject* watched, QEvent* event)
@@ -234,4 +233,4 @@ TfNUM_PAD& FrontNumPad()
     return *pad;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

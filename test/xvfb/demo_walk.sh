@@ -458,12 +458,16 @@ sellByClicks() {
         sleep 1
     fi
     clickOn "Pay" 1 bbbtPay || return
-    clickOn "cash payment" "$clicked" bbtPrintCheck || return
+    # The cash payment; a click the window took for its activation is made again.
+    local total pad i try payment=$clicked
+    for try in 1 2 3; do
+        clickOn "cash payment" "$payment" bbtPrintCheck || return
+        pad=$clicked
+        waitFor 8 placed "$pad" btOk && break
+    done
     # The number pad: the sum and 50 more, touched digit by digit.
-    local total pad i
-    pad=$clicked
     total=$(sqlValue "select cast(sum(SUM_) as integer) + 50 from JOR_CHECKS_DT where HD_ID = $cheque")
-    if ! waitFor 20 placed "$pad" btOk; then
+    if ! placed "$pad" btOk; then
         shot sale-no-pad
         fail "the sale by clicks: no number pad after the cash payment"
         return

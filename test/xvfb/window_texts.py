@@ -6,7 +6,7 @@ Qt's own translations into it; prints one line a fault.
     window_texts.py TEXTS_FILE LANGUAGE_CODE DUMP_FILE FIRST_LINE
 
 FIRST_LINE (from 1): the dump's lines before it were checked already. Texts that carry a
-number, a single letter, a "*" or no letter at all are values or glyphs rather than
+number, a single letter, a "*", a "/" or no letter at all are values or glyphs rather than
 captions, as are the labels bound to data ("lDB..."), and Qt's own parts ("qt_...")
 speak through Qt's translations.
 A grid column ("column<TAB>FIELD FORM/GRID<TAB>title") is wrong when its title is its raw
@@ -27,8 +27,9 @@ RAW_FIELD = re.compile(r"^[A-Z][A-Z0-9_$]*$")
 def is_value(kind, name, text):
     if any(c.isdigit() for c in text) or not any(c.isalpha() for c in text):
         return True
-    # A single letter is a glyph ("x" clears, "v" scrolls down), a "*" a file pattern.
-    if sum(1 for c in text if c.isalpha()) == 1 or "*" in text:
+    # A single letter is a glyph ("x" clears, "v" scrolls down), a "*" a file pattern, a
+    # "/" a path.
+    if sum(1 for c in text if c.isalpha()) == 1 or "*" in text or "/" in text:
         return True
     if name.startswith("qt_") or name == "ProductName":
         return True

@@ -26,6 +26,7 @@ CASES = [
     ("item", "cbPort", "COM1", False),  # a value
     ("button", "btClear", "x", False),  # a glyph
     ("item", "fileTypeCombo", "*.fbk", False),  # a file pattern
+    ("item", "lookInCombo", "/tmp/run", False),  # a path
     ("column", "CNT F/dbg", "CNT", True),  # the field's name for a title
     ("place", "btExit", "100 200 80 30 Exit", False),  # where a button lies
 ]
