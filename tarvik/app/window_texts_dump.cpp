@@ -106,9 +106,9 @@ private:
                 continue;
             if (!isDataButton(b))
                 line("button", b->objectName(), b->text());
-            // Where a button lies on the screen (its centre first), for a walk that
+            // Where a button lies in its window (its centre first), for a walk that
             // clicks it; named by its class when it has no name.
-            const QPoint at = b->mapToGlobal(QPoint(0, 0));
+            const QPoint at = b->mapTo(window, QPoint(0, 0));
             line("place",
                  b->objectName().isEmpty() ? QString::fromLatin1(b->metaObject()->className()) : b->objectName(),
                  QStringLiteral("%1 %2 %3 %4 %5")

@@ -22,7 +22,7 @@
 # pre-cheque, Pay, the cash payment with its amount typed on the number pad, the change. The cheque must be
 # closed in the database afterwards, the kitchen's and the bar's tickets and the receipt
 # lie in the run folder. Where to click comes from the program's dump: each button's
-# place on the screen ("place" lines); menu and plan buttons are written again once shown.
+# place in its window ("place" lines); menu and plan buttons are written again once shown.
 # DEMO_WALK_FRONT_ONLY=1 leaves the back office out (for work on the front's part).
 #
 # Ends with 77 (skipped) only when the X tools cannot run here.
@@ -375,11 +375,13 @@ sqlValue() {
         FIREBIRD="$build/firebird" isql-fb -q -ch UTF8 -user SYSDBA "$TARVIK_RUN_DIR/demo.fdb" 2>&1 | tr -d ' \n'
 }
 dumpLines() { wc -l <"$TARVIK_WINDOW_TEXTS"; }
-# The centre of the button the dump last placed, after its line FROM: by its name, or by
-# its class and the start of its caption.
+# The centre of the button the dump last placed, after its line FROM: by its name
+# ("WINDOW/NAME": in the window of that name), or by its class and the start of its
+# caption.
 placeOf() { # placeOf FROM NAME [CAPTION]
     tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' -v n="$2" -v c="${3:-}" '
-        $1 == "place" && $2 == n {
+        $1 == "window" { form = $2 }
+        $1 == "place" && ($2 == n || form "/" $2 == n) {
             split($3, a, " ")
             caption = $3
             sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ ?/, "", caption)
@@ -403,12 +405,14 @@ clickOn() { # clickOn LABEL FROM NAME [CAPTION]
     at=$(placeOf "$@")
     # What the click opens or fills is written after this line.
     clicked=$(dumpLines)
+    # The place is the window's own: the newest window is the one the sale works in.
     # shellcheck disable=SC2086
-    xdotool mousemove $at sleep 0.2 click 1
+    xdotool mousemove --window "$(topWindow)" $at sleep 0.2 click 1
     sleep 1
 }
 topWindow() { visibleWindows | tail -1; }
 otherWindow() { [ "$(visibleWindows | wc -l)" -gt 1 ]; }
+onlyFront() { [ "$(visibleWindows | wc -l)" -eq 1 ]; }
 # The open cheque of the table that was not there before the sale (the demo has others).
 newCheque() {
     sqlValue "select first 1 ID from JOR_CHECKS where TABLE_ID = 902 and DOC_STATE = 0 and ID not in ($chequesBefore)"
@@ -461,26 +465,32 @@ sellByClicks() {
     # The cash payment; a click the window took for its activation is made again.
     local total pad i try payment=$clicked
     for try in 1 2 3; do
-        clickOn "cash payment" "$payment" bbtPrintCheck || return
+        clickOn "cash payment" "$payment" fFRONT_PAYMENT/bbtPrintCheck || return
         pad=$clicked
-        waitFor 8 placed "$pad" btOk && break
+        waitFor 8 placed "$pad" fNUM_PAD/btOk && break
     done
     # The number pad: the sum and 50 more, touched digit by digit.
     total=$(sqlValue "select cast(sum(SUM_) as integer) + 50 from JOR_CHECKS_DT where HD_ID = $cheque")
-    if ! placed "$pad" btOk; then
+    if ! placed "$pad" fNUM_PAD/btOk; then
         shot sale-no-pad
         fail "the sale by clicks: no number pad after the cash payment"
         return
     fi
     for ((i = 0; i < ${#total}; ++i)); do
-        clickOn "digit ${total:i:1}" "$pad" "bt${total:i:1}" || return
+        clickOn "digit ${total:i:1}" "$pad" "fNUM_PAD/bt${total:i:1}" || return
     done
     shot sale-pad "$(topWindow)"
-    clickOn "the pad's OK" "$pad" btOk || return
-    # The change shown, then its OK.
-    if waitFor 20 placed "$clicked" btOk; then
+    clickOn "the pad's OK" "$pad" fNUM_PAD/btOk || return
+    # The change shown, then its OK (again when the click only activated it); the payment
+    # closes with it and the order screen is left alone.
+    local change=$clicked
+    if waitFor 20 placed "$change" fFRONT_CHANGE/btOk; then
         shot sale-change "$(topWindow)"
-        clickOn "the change's OK" "$clicked" btOk
+        for try in 1 2 3; do
+            clickOn "the change's OK" "$change" fFRONT_CHANGE/btOk
+            waitFor 8 onlyFront && break
+        done
+        onlyFront || fail "the sale by clicks: the payment did not close after the change"
     else
         shot sale-no-change
         fail "the sale by clicks: no change window"
