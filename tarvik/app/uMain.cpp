@@ -674,6 +674,8 @@ void TfMain::FormDestroy()
     m_wsOptions.reset();
     // The program ends: its session row goes with it, logged in or not.
     dropLoginSessionRow();
+    // The order screen keeps its transactions on this attachment: it goes first.
+    FreeOrderScreen();
     try {
         closeDB();
     } catch (const std::exception&) {

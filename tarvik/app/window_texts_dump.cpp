@@ -1,5 +1,6 @@
-// The dump of what the windows show, one line an item: "kind<TAB>object name<TAB>text"
-// (for a grid column the object name is the column's field name).
+// The dump of what the windows show, one line a text: "kind<TAB>object name<TAB>text"
+// (for a grid column the object name is the column's field name and where its titles are
+// kept; for a drop-down list's item the list's name).
 #include "tarvik/app/window_texts_dump.h"
 
 #include "tarvik/controls/UDBGrid.h"
@@ -7,12 +8,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -29,18 +32,42 @@ public:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) {
-                QPointer<QWidget> shown(w);
-                QTimer::singleShot(1000, this, [this, shown] {
-                    if (shown && shown->isVisible())
-                        dump(shown);
-                });
-            }
+            if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w))
+                dumpSoon(w);
+            else if (isDataButton(w))
+                // The front's menu and plan are filled while their window stays: it is
+                // written again once they are.
+                dumpSoon(w->window());
         }
         return false;
     }
 
 private:
+    // The front's buttons of cheques, goods, categories, tables and halls carry data.
+    static bool isDataButton(const QObject* b)
+    {
+        if (b->property("carriesData").toBool())
+            return true;
+        for (const char* cls :
+             {"tarvik::TChequeButton", "tarvik::TGoodsBtn", "tarvik::TCategBtn", "tarvik::TTableButton"})
+            if (b->inherits(cls))
+                return true;
+        return false;
+    }
+    // Written a second after it shows (once however many of its parts show meanwhile).
+    void dumpSoon(QWidget* w)
+    {
+        if (m_pending.contains(w))
+            return;
+        m_pending.insert(w);
+        QPointer<QWidget> shown(w);
+        QTimer::singleShot(1000, this, [this, shown, w] {
+            m_pending.remove(w);
+            if (shown && shown->isVisible())
+                dump(shown);
+        });
+    }
+
     void dump(QWidget* window)
     {
         QFile out(m_file);
@@ -64,20 +91,33 @@ private:
                     return false;
             return w->isVisibleTo(window);
         };
-        for (QLabel* l : window->findChildren<QLabel*>())
-            if (shown(l) && l->pixmap().isNull())
-                line("label", l->objectName(), l->text());
-        // The front's buttons of cheques, goods, categories and tables carry data.
-        auto dataButton = [](const QObject* b) {
-            for (const char* cls :
-                 {"tarvik::TChequeButton", "tarvik::TGoodsBtn", "tarvik::TCategBtn", "tarvik::TTableButton"})
-                if (b->inherits(cls))
+        // A data button's own labels show its data.
+        auto onDataButton = [window](QWidget* w) {
+            for (QWidget* up = w->parentWidget(); up && up != window; up = up->parentWidget())
+                if (isDataButton(up))
                     return true;
             return false;
         };
-        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-            if (shown(b) && !dataButton(b))
+        for (QLabel* l : window->findChildren<QLabel*>())
+            if (shown(l) && l->pixmap().isNull() && !onDataButton(l))
+                line("label", l->objectName(), l->text());
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (!shown(b))
+                continue;
+            if (!isDataButton(b))
                 line("button", b->objectName(), b->text());
+            // Where a button lies in its window (its centre first), for a walk that
+            // clicks it; named by its class when it has no name.
+            const QPoint at = b->mapTo(window, QPoint(0, 0));
+            line("place",
+                 b->objectName().isEmpty() ? QString::fromLatin1(b->metaObject()->className()) : b->objectName(),
+                 QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(at.x() + b->width() / 2)
+                     .arg(at.y() + b->height() / 2)
+                     .arg(b->width())
+                     .arg(b->height())
+                     .arg(b->text().simplified()));
+        }
         for (QGroupBox* g : window->findChildren<QGroupBox*>())
             if (shown(g))
                 line("group", g->objectName(), g->title());
@@ -85,6 +125,13 @@ private:
             if (shown(t))
                 for (int i = 0; i < t->count(); ++i)
                     line("tab", t->objectName(), t->tabText(i));
+        // The items of a drop-down list, also those not open; a list one types into, a
+        // tree of records and the fonts hold values.
+        for (QComboBox* c : window->findChildren<QComboBox*>())
+            if (shown(c) && !c->isEditable() && !c->inherits("tarvik::TULookupTreeView") &&
+                !c->inherits("QFontComboBox"))
+                for (int i = 0; i < c->count(); ++i)
+                    line("item", c->objectName(), c->itemText(i));
         for (TUDBGrid* g : window->findChildren<TUDBGrid*>()) {
             if (!shown(g))
                 continue;
@@ -102,6 +149,7 @@ private:
         out.write("end\n");
     }
     QString m_file;
+    QSet<QWidget*> m_pending;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tarvik/controls/address_memo.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uLookupEdit.h"
 
 #include <QAction>
@@ -14,7 +15,10 @@ namespace tarvik {
 
 namespace {
 
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
+bool isSet(const QVariant& v)
+{
+    return v.isValid() && !v.isNull();
+}
 
 } // namespace
 
@@ -49,6 +53,9 @@ void TfDIC_ADDRESS::FormCreate()
     const int at = std::max(0, frMaster->BtnCount() - 3);
     frMaster->AddToolButton(QStringLiteral("tbSubEnter"), at, acSubEnter);
     frMaster->AddToolButton(QStringLiteral("tbClose"), at + 1, acClose);
+    // Made after the form's texts were read: their own are read now.
+    uGeoGrid::LocalizeComponentForUser(acSubEnter, this);
+    uGeoGrid::LocalizeComponentForUser(acClose, this);
     if (QMenu* pm = frMaster->pm) {
         const QList<QAction*> items = pm->actions();
         QAction* last = items.isEmpty() ? nullptr : items.last();
@@ -82,8 +89,9 @@ void TfDIC_ADDRESS::applyInsertRight()
     fbsql::Connection* db = frMaster->DataBase();
     if (!db)
         return;
-    const QVariant r = DBExecValue(*db, QStringLiteral("select RESULT from GET_PRIVILEGE_FOR_USER(:TABLE_NAME, :DATA_GRP_ID, :ACT)"),
-                                   {FormNameToDic(), 0, QStringLiteral("I")});
+    const QVariant r =
+        DBExecValue(*db, QStringLiteral("select RESULT from GET_PRIVILEGE_FOR_USER(:TABLE_NAME, :DATA_GRP_ID, :ACT)"),
+                    {FormNameToDic(), 0, QStringLiteral("I")});
     frMaster->setCanInsert(isSet(r) && r.toInt() == 1);
 }
 
@@ -116,9 +124,9 @@ void TfDIC_ADDRESS::acCloseExecute()
         reject();
         return;
     }
-    const QVariant parent = DBExecValue(*frMaster->DataBase(),
-                                        QStringLiteral("select PARENT_ID from DIC_ADDRESS_GRP where ID = :PID"),
-                                        {QVariant::fromValue<qlonglong>(m_level)});
+    const QVariant parent =
+        DBExecValue(*frMaster->DataBase(), QStringLiteral("select PARENT_ID from DIC_ADDRESS_GRP where ID = :PID"),
+                    {QVariant::fromValue<qlonglong>(m_level)});
     m_level = isSet(parent) ? parent.toLongLong() : 0;
     frMaster->Refresh();
 }
@@ -141,7 +149,9 @@ QVariant SelectAddress(const QVariant& startValue, QWidget* owner)
 void RegisterAddressDictionary()
 {
     RegisterTableForm(QStringLiteral("DIC_ADDRESS"), [](QWidget* o) { return new TfDIC_ADDRESS(o); });
-    TUAddressMemo::SelectAddressHook = [](const QVariant& start, QWidget* owner) { return SelectAddress(start, owner); };
+    TUAddressMemo::SelectAddressHook = [](const QVariant& start, QWidget* owner) {
+        return SelectAddress(start, owner);
+    };
     uLookup::SelectAddress = [](const QVariant& start, QWidget* edit) { return SelectAddress(start, edit); };
 }
 

@@ -12,6 +12,7 @@
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/uGeoGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -133,6 +134,8 @@ void TfDIC_PRICE_LIST::FormCreate()
             cbHdTypePrice_NTR->setCurrentIndex(i);
 
     TfDicEx::FormCreate();
+    // The list stands on the detail frame's tool bar, which the form's texts do not reach.
+    uGeoGrid::LocalizeComponentForUser(cbShowType, this);
     cbShowType->SetValue(0);
     for (QAction* a : {frMaster->acAdd, frMaster->acCopy}) {
         a->setVisible(false);

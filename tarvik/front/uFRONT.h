@@ -129,6 +129,7 @@ public:
     void FormCreate() override;
     void FormShow() override;
     void FormClose() override;
+    void LoadGrids() override;
 
     // --- guards every cheque command runs first ---
     bool CheckFormBusy();
@@ -498,6 +499,8 @@ private:
     QString m_linesOrder;
     QString fiName;
     bool ColMoved = false;
+    // The lines show the workstation's stored layout: it is not fitted to the width.
+    bool m_linesLayoutStored = false;
     bool m_mouseHook = false;
     bool m_inTimerButtons = false;
 };

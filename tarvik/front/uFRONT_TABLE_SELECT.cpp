@@ -93,7 +93,8 @@ void TTableImage::mousePressEvent(QMouseEvent* event)
 TfFRONT_TABLE_SELECT::TfFRONT_TABLE_SELECT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
     setObjectName(QStringLiteral("fFRONT_TABLE_SELECT"));
-    setWindowTitle(QStringLiteral("Tables"));
+    TUDBDialogs* dlg = MainDialogs();
+    setWindowTitle(dlg ? dlg->GetMessage(QStringLiteral("tableselecttitle")) : QStringLiteral("Tables"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -155,6 +156,7 @@ bool TfFRONT_TABLE_SELECT::LoadHalls()
     for (int i = 0; i < rows.size(); ++i) {
         auto* b = new THallButton(rows[i].value(1).toString(), hallsBox);
         b->setObjectName(QStringLiteral("hall%1").arg(i));
+        b->setProperty("carriesData", true); // a hall's name
         b->ID = rows[i].value(0).toLongLong();
         b->setGeometry(10, i * (height + 10) + 10, p->width() - 20, height);
         const std::int64_t hall = b->ID;

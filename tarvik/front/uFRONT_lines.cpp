@@ -12,6 +12,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/devices/scales/scales.h"
 #include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_routines.h"
@@ -37,8 +38,8 @@ namespace tarvik {
 using front_values::asId;
 using front_values::given;
 using front_values::id;
-using front_values::wsId;
 using front_values::userId;
+using front_values::wsId;
 
 namespace {
 
@@ -62,7 +63,7 @@ void warn(const QString& key)
         dlg->Warning(dlg->GetMessage(key));
 }
 
-}  // namespace
+} // namespace
 
 void TfFRONT::setUpLinesGrid()
 {
@@ -73,7 +74,9 @@ void TfFRONT::setUpLinesGrid()
     dbgCheck->fieldDisplay(QStringLiteral("PRICE")).displayFormat = QStringLiteral("0.00");
     dbgCheck->fieldDisplay(QStringLiteral("ROW_SUM")).displayFormat = QStringLiteral("0.00");
     dbgCheck->fieldDisplay(QStringLiteral("ID")).emptyText = true;
-    dbgCheck->OnDrawColumnCell = [this](QStyleOptionViewItem& opt, const QModelIndex& index) { drawLineCell(opt, index); };
+    dbgCheck->OnDrawColumnCell = [this](QStyleOptionViewItem& opt, const QModelIndex& index) {
+        drawLineCell(opt, index);
+    };
     connect(dbgCheck, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (m_readingWeight)
             return;
@@ -97,25 +100,53 @@ void TfFRONT::setUpLinesGrid()
     connect(acColPref, &QAction::triggered, this, [this] { acColPrefExecute(); });
 }
 
+void TfFRONT::LoadGrids()
+{
+    const QList<QObject*> all = OwnedComponents(this);
+    for (auto it = all.crbegin(); it != all.crend(); ++it)
+        if (qstrcmp((*it)->metaObject()->className(), TUDBGrid::staticMetaObject.className()) == 0) {
+            auto* grid = static_cast<TUDBGrid*>(*it);
+            const bool stored = LoadGrid(grid);
+            if (grid == dbgCheck)
+                m_linesLayoutStored = stored;
+        }
+}
+
 void TfFRONT::acColPrefExecute()
 {
     if (!dbgCheck->ColumnSett())
         return;
-    // The workstation's layout is an administrator's to store; the base form reads it back
-    // at the next show (LoadGrids), the titles with it.
+    // The workstation's layout is an administrator's to store, as the lines show it now
+    // (the tick kept); LoadGrids reads it back at the next show, the titles with it, and
+    // from then on the lines are not fitted to the width.
     if (CurrentSession().IsAdmin() && mainConnection()) {
+        m_linesLayoutStored = true;
+        fitLineColumns();
         auto tr = CreateWriteTransaction(*mainConnection());
         SqlExecValue(QStringLiteral("execute procedure FRONT_GRID_SET(:WS_ID, :FORM_NAME, :GRID_NAME, :GRID)"),
                      {id(CurrentSession().WSID()), frontFormName(), gridStoreName(dbgCheck), dbgCheck->saveColumns()},
                      tr.get());
         tr->commit();
+    } else {
+        fitLineColumns();
     }
     SaveColumns(dbgCheck);
-    fitLineColumns();
 }
 
 void TfFRONT::fitLineColumns()
 {
+    // Titles and visibility as loaded; the tick is always there: it deletes a line.
+    const QList<GridColumn> current = dbgCheck->columns();
+    if (m_linesLayoutStored) {
+        QList<GridColumn> columns = current;
+        bool changed = false;
+        for (GridColumn& c : columns)
+            if (c.fieldName.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0 && !c.visible)
+                c.visible = changed = true;
+        if (changed)
+            dbgCheck->setColumns(columns);
+        return;
+    }
     // Numbers take the width their values need, the article what the longest one needs,
     // the tick a box; the name takes what the others leave.
     const int width = dbgCheck->viewport()->width();
@@ -124,14 +155,11 @@ void TfFRONT::fitLineColumns()
     const QFontMetrics fm(dbgCheck->font());
     const int pad = kLineCellPad;
     const int article = linesArticleWidth();
-    // In the waiter's order whatever the header shows meanwhile; titles as loaded.
-    const QList<GridColumn> current = dbgCheck->columns();
     QList<GridColumn> columns = kLineColumns();
     for (GridColumn& c : columns)
         for (const GridColumn& shown : current)
             if (shown.fieldName.compare(c.fieldName, Qt::CaseInsensitive) == 0) {
                 c.title = shown.title;
-                // The tick is always there: it deletes a line.
                 c.visible = shown.visible || c.fieldName == QLatin1String("ID");
             }
     int used = 0;
@@ -160,7 +188,8 @@ void TfFRONT::fitLineColumns()
 
 int TfFRONT::articleWidthOf(int row) const
 {
-    return QFontMetrics(dbgCheck->font()).horizontalAdvance(dbgCheck->rowValue(row, QStringLiteral("GOODS_ARTICLE")).toString()) +
+    return QFontMetrics(dbgCheck->font())
+               .horizontalAdvance(dbgCheck->rowValue(row, QStringLiteral("GOODS_ARTICLE")).toString()) +
            kLineCellPad;
 }
 
@@ -287,13 +316,14 @@ void TfFRONT::dbgCheckCellClick(const QString& fieldName)
         if (ordered) {
             if (!ShowConfirmMessage(QStringLiteral("frontaddsameposition")))
                 return;
-            AddCheckLine(m_lines->value(QStringLiteral("CODE")).toString(),
-                         m_lines->value(QStringLiteral("GOODS_NAME")).toString(),
-                         m_lines->value(QStringLiteral("GOOD_ROUND_TO")), m_lines->value(QStringLiteral("PRINT_SUBDIVISION_ID")),
-                         m_lines->value(QStringLiteral("SUBDIVISION_ID")), m_lines->value(QStringLiteral("B_ROUND_TO")),
-                         m_lines->value(QStringLiteral("B_TB_ID")), m_lines->value(QStringLiteral("IS_DIVISIBLE")).toInt(), 0,
-                         1.0, fiscal::moneyValue(m_lines->value(QStringLiteral("ORIGIN_PRICE"))),
-                         m_lines->value(QStringLiteral("PRICE_GROUP_ID")).toString(), goods);
+            AddCheckLine(
+                m_lines->value(QStringLiteral("CODE")).toString(),
+                m_lines->value(QStringLiteral("GOODS_NAME")).toString(),
+                m_lines->value(QStringLiteral("GOOD_ROUND_TO")), m_lines->value(QStringLiteral("PRINT_SUBDIVISION_ID")),
+                m_lines->value(QStringLiteral("SUBDIVISION_ID")), m_lines->value(QStringLiteral("B_ROUND_TO")),
+                m_lines->value(QStringLiteral("B_TB_ID")), m_lines->value(QStringLiteral("IS_DIVISIBLE")).toInt(), 0,
+                1.0, fiscal::moneyValue(m_lines->value(QStringLiteral("ORIGIN_PRICE"))),
+                m_lines->value(QStringLiteral("PRICE_GROUP_ID")).toString(), goods);
             return;
         }
         // A package line changes by its entry and exit, a table line by its timer: a touch on
@@ -380,9 +410,9 @@ void TfFRONT::postCurrentLine(const QVariant& count, const QVariant& originPrice
                                 ":NEED_PRINT_REFUSE, :REFUSE_REASON_ID, :add_emp_id,  :B_TB_ID)"),
                  {userId(), wsId(), m_lines->value(QStringLiteral("ID")), m_lines->value(QStringLiteral("HD_ID")),
                   m_lines->value(QStringLiteral("GOODS_ID")), count, originPrice, price,
-                  m_lines->value(QStringLiteral("SUBDIVISION_ID")), m_lines->value(QStringLiteral("PRINT_SUBDIVISION_ID")),
-                  QVariant(), QVariant(), m_lines->value(QStringLiteral("ADD_EMP_ID")),
-                  m_lines->value(QStringLiteral("B_TB_ID"))},
+                  m_lines->value(QStringLiteral("SUBDIVISION_ID")),
+                  m_lines->value(QStringLiteral("PRINT_SUBDIVISION_ID")), QVariant(), QVariant(),
+                  m_lines->value(QStringLiteral("ADD_EMP_ID")), m_lines->value(QStringLiteral("B_TB_ID"))},
                  tr);
 }
 
@@ -415,8 +445,8 @@ void TfFRONT::SetLineCount(double newCount)
         if (remove) {
             SqlExecValue(QStringLiteral("execute procedure z$DEL_SIMPLE('JOR_CHECKS_DT', :old_id)"), {id(line)}, tr);
         } else {
-            postCurrentLine(newCount, m_lines->value(QStringLiteral("ORIGIN_PRICE")), m_lines->value(QStringLiteral("PRICE")),
-                            tr);
+            postCurrentLine(newCount, m_lines->value(QStringLiteral("ORIGIN_PRICE")),
+                            m_lines->value(QStringLiteral("PRICE")), tr);
             ShowGoodsOnDisplay(m_lines->value(QStringLiteral("GOODS_NAME")).toString(), newCount,
                                fiscal::moneyValue(m_lines->value(QStringLiteral("ORIGIN_PRICE"))),
                                asId(m_lines->value(QStringLiteral("PRICE_GROUP_ID"))));
@@ -439,13 +469,13 @@ void TfFRONT::ChooseModifiers(std::int64_t lineId, std::int64_t priceGroupId)
     const bool callerTransaction = CallType == TCallType::ctCallCenter || CallType == TCallType::ctHotel;
     if (!callerTransaction)
         commitWork();
-    FrontUniversalSelect(QVariant(),
-                         QStringLiteral("select ID, CHECK_MOD, NAME from Z$DIC_MODIFIER_S_F(:GRP_ID, :USER_ID, :WS_ID, ") +
-                             QString::number(priceGroupId) + QStringLiteral(", ") + QString::number(lineId) +
-                             QStringLiteral(") order by NAME"),
-                         {id(0), userId(), wsId()}, QStringLiteral("ID"), QStringLiteral("MODIFIER"), false,
-                         QString::fromLatin1(kModifierGroupStatement), callerTransaction ? workTransaction() : nullptr,
-                         false, lineId);
+    FrontUniversalSelect(
+        QVariant(),
+        QStringLiteral("select ID, CHECK_MOD, NAME from Z$DIC_MODIFIER_S_F(:GRP_ID, :USER_ID, :WS_ID, ") +
+            QString::number(priceGroupId) + QStringLiteral(", ") + QString::number(lineId) +
+            QStringLiteral(") order by NAME"),
+        {id(0), userId(), wsId()}, QStringLiteral("ID"), QStringLiteral("MODIFIER"), false,
+        QString::fromLatin1(kModifierGroupStatement), callerTransaction ? workTransaction() : nullptr, false, lineId);
 }
 
 // --- finding goods ---
@@ -502,22 +532,26 @@ void TfFRONT::RepriceByControlBarcode(const QString& lineIdText)
     fbsql::Transaction* tr = workTransaction();
     try {
         const bool locked =
-            SqlExecValue(QStringLiteral("select CAN_EDIT from JOR_CHECKS_DT where ID = :ID"), {id(line)}, tr).toInt() == 0;
+            SqlExecValue(QStringLiteral("select CAN_EDIT from JOR_CHECKS_DT where ID = :ID"), {id(line)}, tr).toInt() ==
+            0;
         if (locked)
             SqlExecValue(QStringLiteral("update JOR_CHECKS_DT set CAN_EDIT = 1 where ID = :ID"), {id(line)}, tr);
         const QVariant listPrice = SqlExecValue(
-            QStringLiteral("select first 1 PRICE from DIC_PRICE_LIST_DT PLDT where PLDT.HD_ID = :ID and "
-                           "PLDT.TYPE_PRICE_ID is not distinct from :TP_ID and PLDT.DATE_FROM <= current_timestamp order by "
-                           "PLDT.DATE_FROM desc"),
+            QStringLiteral(
+                "select first 1 PRICE from DIC_PRICE_LIST_DT PLDT where PLDT.HD_ID = :ID and "
+                "PLDT.TYPE_PRICE_ID is not distinct from :TP_ID and PLDT.DATE_FROM <= current_timestamp order by "
+                "PLDT.DATE_FROM desc"),
             {m_lines->value(QStringLiteral("CODE")), WsOption(QStringLiteral("DEFAULT_TYPE_PRICE"))}, tr);
         const Money origin = fiscal::moneyValue(listPrice);
         const QDateTime docTime = head.value(2).toDateTime();
-        const QDateTime now = SqlExecValue(QStringLiteral("select current_timestamp from RDB$DATABASE"), {}, tr).toDateTime();
-        const Money sale =
-            SaleApply(asId(m_lines->value(QStringLiteral("SUBDIVISION_ID"))), FrontCheck()->ClientID(),
-                      asId(m_lines->value(QStringLiteral("PRICE_GROUP_ID"))), asId(m_lines->value(QStringLiteral("GOODS_ID"))),
-                      origin, Money::fromDouble(client_accum_sum), docTime, now);
-        postCurrentLine(m_lines->value(QStringLiteral("CNT")), fiscal::moneyParam(origin), fiscal::moneyParam(sale), tr);
+        const QDateTime now =
+            SqlExecValue(QStringLiteral("select current_timestamp from RDB$DATABASE"), {}, tr).toDateTime();
+        const Money sale = SaleApply(asId(m_lines->value(QStringLiteral("SUBDIVISION_ID"))), FrontCheck()->ClientID(),
+                                     asId(m_lines->value(QStringLiteral("PRICE_GROUP_ID"))),
+                                     asId(m_lines->value(QStringLiteral("GOODS_ID"))), origin,
+                                     Money::fromDouble(client_accum_sum), docTime, now);
+        postCurrentLine(m_lines->value(QStringLiteral("CNT")), fiscal::moneyParam(origin), fiscal::moneyParam(sale),
+                        tr);
         if (locked)
             SqlExecValue(QStringLiteral("update JOR_CHECKS_DT set CAN_EDIT = 0 where ID = :ID"), {id(line)}, tr);
         commitWork();
@@ -555,10 +589,12 @@ bool TfFRONT::weightLineReady()
         return false;
     const std::int64_t line = asId(m_lines->value(QStringLiteral("ID")));
     const std::int64_t goods = asId(m_lines->value(QStringLiteral("GOODS_ID")));
-    if (line == 0 || goods == 0 || goods == FrontServiceGoodsID() || given(m_lines->value(QStringLiteral("ORDER_TIME"))))
+    if (line == 0 || goods == 0 || goods == FrontServiceGoodsID() ||
+        given(m_lines->value(QStringLiteral("ORDER_TIME"))))
         return false;
     return CanModifyCheque(FrontCheck()->ID()) &&
-           given(SqlExecValue(QStringLiteral("select first 1 1 from DIC_GOODS where ID = :ID and IS_WEIGHT = 1"), {id(goods)}));
+           given(SqlExecValue(QStringLiteral("select first 1 1 from DIC_GOODS where ID = :ID and IS_WEIGHT = 1"),
+                              {id(goods)}));
 }
 
 void TfFRONT::storeWeight(double weight)
@@ -646,4 +682,4 @@ void TfFRONT::btDetailFwdPgClick()
     scrollLinesPage(1);
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -29,7 +29,7 @@ double maxPaySum()
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
 }
 
-}  // namespace
+} // namespace
 
 QChar TfNUM_PAD::DecimalSeparator()
 {
@@ -52,7 +52,7 @@ double TfNUM_PAD::TextValue(const QString& text, bool* ok)
 TfNUM_PAD::TfNUM_PAD(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
     setObjectName(QStringLiteral("fNUM_PAD"));
-    setWindowTitle(QStringLiteral("Num pad"));
+    setWindowTitle(MainDialogs() ? messageText(QStringLiteral("numpadtitle")) : QStringLiteral("Num pad"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(6, 6, 6, 6);
@@ -191,8 +191,7 @@ void TfNUM_PAD::edNumChange()
         return;
     }
     if (FShowRest)
-        lCaption->setText(FLngRest + QStringLiteral(": ") +
-                          QString::number(std::max(0.0, number - FBaseSumm), 'f', 2));
+        lCaption->setText(FLngRest + QStringLiteral(": ") + QString::number(std::max(0.0, number - FBaseSumm), 'f', 2));
 }
 
 bool TfNUM_PAD::eventFilter(QObject* watched, QEvent* event)
@@ -234,4 +233,4 @@ TfNUM_PAD& FrontNumPad()
     return *pad;
 }
 
-}  // namespace tarvik
+} // namespace tarvik

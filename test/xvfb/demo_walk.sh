@@ -16,7 +16,14 @@
 # is read back from the program's dump of its texts (TARVIK_WINDOW_TEXTS): its labels,
 # buttons, tabs and group boxes must speak the user's language, its grids' columns carry
 # titles rather than field names.
-# Front: the waiter logs in on the hall's workstation and reaches the front's own screen.
+# Front: the waiter logs in on the hall's workstation and sells as the README shows it, by
+# mouse clicks and keys: the dishes' category, a dish, a table on the hall's plan, a second
+# dish, a drink, Order (the one message that documents go to PDF files is answered), the
+# pre-cheque, Pay, the cash payment with its amount typed on the number pad, the change. The cheque must be
+# closed in the database afterwards, the kitchen's and the bar's tickets and the receipt
+# lie in the run folder. Where to click comes from the program's dump: each button's
+# place in its window ("place" lines); menu and plan buttons are written again once shown.
+# DEMO_WALK_FRONT_ONLY=1 leaves the back office out (for work on the front's part).
 #
 # Ends with 77 (skipped) only when the X tools cannot run here.
 set -uo pipefail
@@ -332,7 +339,9 @@ walk() { # walk MENU DOWNS...
 }
 
 echo "display $DISPLAY, run folder $TARVIK_RUN_DIR"
-if startBackOffice; then
+if [ "${DEMO_WALK_FRONT_ONLY:-0}" = 1 ]; then
+    echo "the back office is left out"
+elif startBackOffice; then
     shot backoffice-main "$main"
     checkWindowTexts backoffice-main
     # The menus of the menubar: each opens to the right of the one before, until Right
@@ -360,6 +369,137 @@ if startBackOffice; then
     stopProgram
 fi
 
+# One value read from the demo database.
+sqlValue() {
+    printf 'set heading off;\n%s;\n' "$1" |
+        FIREBIRD="$build/firebird" isql-fb -q -ch UTF8 -user SYSDBA "$TARVIK_RUN_DIR/demo.fdb" 2>&1 | tr -d ' \n'
+}
+dumpLines() { wc -l <"$TARVIK_WINDOW_TEXTS"; }
+# The centre of the button the dump last placed, after its line FROM: by its name
+# ("WINDOW/NAME": in the window of that name), or by its class and the start of its
+# caption.
+placeOf() { # placeOf FROM NAME [CAPTION]
+    tail -n +"$1" "$TARVIK_WINDOW_TEXTS" | awk -F'\t' -v n="$2" -v c="${3:-}" '
+        $1 == "window" { form = $2 }
+        $1 == "place" && ($2 == n || form "/" $2 == n) {
+            split($3, a, " ")
+            caption = $3
+            sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ ?/, "", caption)
+            if (c == "" || index(caption, c) == 1) p = a[1] " " a[2]
+        }
+        END { if (p != "") print p }'
+}
+placed() { [ -n "$(placeOf "$@")" ]; }
+# Clicks the button once the dump places it (after line FROM); clicked: the dump's length
+# just before the click.
+clicked=1
+clickOn() { # clickOn LABEL FROM NAME [CAPTION]
+    local label=$1
+    shift
+    if ! waitFor 30 placed "$@"; then
+        shot "sale-no-$label"
+        fail "the sale by clicks: no $label on the screen"
+        return 1
+    fi
+    local at
+    at=$(placeOf "$@")
+    # What the click opens or fills is written after this line.
+    clicked=$(dumpLines)
+    # The place is the window's own: the newest window is the one the sale works in.
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$(topWindow)" $at sleep 0.2 click 1
+    sleep 1
+}
+topWindow() { visibleWindows | tail -1; }
+otherWindow() { [ "$(visibleWindows | wc -l)" -gt 1 ]; }
+onlyFront() { [ "$(visibleWindows | wc -l)" -eq 1 ]; }
+# The open cheque of the table that was not there before the sale (the demo has others).
+newCheque() {
+    sqlValue "select first 1 ID from JOR_CHECKS where TABLE_ID = 902 and DOC_STATE = 0 and ID not in ($chequesBefore)"
+}
+chequeOnTable() { [ -n "$(newCheque)" ]; }
+cheque=
+chequesBefore=0
+sellByClicks() {
+    chequesBefore=$(sqlValue "select coalesce(cast(list(ID) as varchar(8000)), '0') from JOR_CHECKS")
+    # The front's first dump may still be on its way: the menu's buttons are waited for.
+    clickOn "dishes' category" 1 tarvik::TCategBtn "Страви" || return
+    clickOn "first dish" "$clicked" goods0 || return
+    # The first dish asks for the table.
+    clickOn "table on the plan" "$clicked" table902 || return
+    waitFor 20 chequeOnTable
+    cheque=$(newCheque)
+    case "$cheque" in '' | *[!0-9]*)
+        fail "the sale by clicks opened no cheque on the table: $cheque"
+        cheque=
+        return
+        ;;
+    esac
+    clickOn "second dish" 1 goods1 || return
+    clickOn "drinks' category" 1 tarvik::TCategBtn "Напої" || return
+    clickOn "drink" "$clicked" goods0 || return
+    shot sale-lines
+    clickOn "Order" 1 bbbtOrder || return
+    # The first document without its printer tells once where such documents go.
+    if waitFor 20 otherWindow; then
+        shot sale-order-message "$(topWindow)"
+        isErrorBox "$(topWindow)" && fail "the order shows an error box: $(xdotool getwindowname "$(topWindow)")"
+        xdotool windowactivate --sync "$(topWindow)" 2>/dev/null
+        xdotool key Return
+        sleep 1
+    fi
+    # The order stores the lines.
+    local lines
+    lines=$(sqlValue "select count(*) from JOR_CHECKS_DT where HD_ID = $cheque and ORDER_TIME is not null")
+    [ "$lines" = 3 ] || fail "the sale by clicks: $lines ordered lines on the cheque instead of 3"
+    clickOn "pre-cheque" 1 bbbtPreCheck || return
+    sleep 1
+    if otherWindow; then
+        shot sale-precheque-message "$(topWindow)"
+        fail "the pre-cheque shows a window: $(xdotool getwindowname "$(topWindow)")"
+        xdotool windowactivate --sync "$(topWindow)" 2>/dev/null
+        xdotool key Return
+        sleep 1
+    fi
+    clickOn "Pay" 1 bbbtPay || return
+    # The cash payment; a click the window took for its activation is made again.
+    local total pad i try payment=$clicked
+    for try in 1 2 3; do
+        clickOn "cash payment" "$payment" fFRONT_PAYMENT/bbtPrintCheck || return
+        pad=$clicked
+        waitFor 8 placed "$pad" fNUM_PAD/btOk && break
+    done
+    # The number pad: the sum and 50 more, touched digit by digit.
+    total=$(sqlValue "select cast(sum(SUM_) as integer) + 50 from JOR_CHECKS_DT where HD_ID = $cheque")
+    if ! placed "$pad" fNUM_PAD/btOk; then
+        shot sale-no-pad
+        fail "the sale by clicks: no number pad after the cash payment"
+        return
+    fi
+    for ((i = 0; i < ${#total}; ++i)); do
+        clickOn "digit ${total:i:1}" "$pad" "fNUM_PAD/bt${total:i:1}" || return
+    done
+    shot sale-pad "$(topWindow)"
+    clickOn "the pad's OK" "$pad" fNUM_PAD/btOk || return
+    # The change shown, then its OK (again when the click only activated it); the payment
+    # closes with it and the order screen is left alone.
+    local change=$clicked
+    if waitFor 20 placed "$change" fFRONT_CHANGE/btOk; then
+        shot sale-change "$(topWindow)"
+        for try in 1 2 3; do
+            clickOn "the change's OK" "$change" fFRONT_CHANGE/btOk
+            waitFor 8 onlyFront && break
+        done
+        onlyFront || fail "the sale by clicks: the payment did not close after the change"
+    else
+        shot sale-no-change
+        fail "the sale by clicks: no change window"
+    fi
+    sleep 2
+    shot sale-done
+    checkWindowTexts sale
+}
+
 # The waiter on the hall's front workstation.
 TARVIK_WORKSTATION=front start -user=waiter
 frontUp() {
@@ -382,10 +522,20 @@ if login front; then
         done
         eval "$(xdotool getwindowgeometry --shell "$front" | grep -E '^(WIDTH|HEIGHT)=')"
         [ "$WIDTH" -ge 600 ] || fail "no front screen after the waiter's login"
+        [ -s "$work/texts.txt" ] || dumpTexts
         checkWindowTexts front-after-login
+        sellByClicks
     fi
 fi
 stopProgram
+if [ -n "$cheque" ]; then
+    [ "$(sqlValue "select DOC_STATE from JOR_CHECKS where ID = $cheque")" = 1 ] ||
+        fail "the cheque $cheque of the sale by clicks is not closed"
+    for doc in "kitchen-2-$cheque-" "bar-2-$cheque-" "-0-$cheque-"; do
+        ls "$TARVIK_RUN_DIR"/*"$doc"*.pdf >/dev/null 2>&1 || fail "no PDF file *$doc* in the run folder"
+    done
+    cp "$TARVIK_RUN_DIR"/*"-$cheque-"*.pdf "$out/" 2>/dev/null
+fi
 
 cp "$work/program.log" "$TARVIK_WINDOW_TEXTS" "$out/" 2>/dev/null
 echo "screenshots in $out"

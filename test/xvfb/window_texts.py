@@ -6,42 +6,30 @@ Qt's own translations into it; prints one line a fault.
     window_texts.py TEXTS_FILE LANGUAGE_CODE DUMP_FILE FIRST_LINE
 
 FIRST_LINE (from 1): the dump's lines before it were checked already. Texts that carry a
-number, or no letter at all, are values rather than captions, as are the labels bound to
-data ("lDB..."), and Qt's own parts ("qt_...") speak through Qt's translations.
+number, a single letter, a "*", a "/" or no letter at all are values or glyphs rather than
+captions, as are the labels bound to data ("lDB..."), and Qt's own parts ("qt_...")
+speak through Qt's translations.
 A grid column ("column<TAB>FIELD FORM/GRID<TAB>title") is wrong when its title is its raw
-field name.
+field name. A drop-down list's item ("item<TAB>LIST<TAB>text") may be a record's value in
+the user's language: it is wrong when it is neither known nor written in that language's
+letters (an English item in a Ukrainian session).
 """
+import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from qt_texts import KnownTexts  # noqa: E402
 
 RAW_FIELD = re.compile(r"^[A-Z][A-Z0-9_$]*$")
 
 
-def bare(text):
-    # A caption with its accelerator mark or a closing colon is the same caption.
-    # and so is one with the arrows of a button that opens more ("Details >>").
-    return text.replace("&", "").strip().rstrip(":").strip().rstrip("<>").strip().rstrip(".").strip()
-
-
-def load_known(texts_file, language):
-    with open(texts_file, encoding="utf-8", errors="replace") as f:
-        known = {bare(line) for line in f if line.strip()}
-    try:
-        with open("/usr/share/qt6/translations/qtbase_%s.qm" % language, "rb") as f:
-            qt = f.read()
-    except OSError:
-        qt = b""
-    return known, qt
-
-
-def is_known(text, known, qt):
-    if bare(text) in known:
-        return True
-    return bool(qt) and (text.encode("utf-16-be") in qt or bare(text).encode("utf-16-be") in qt)
-
-
 def is_value(kind, name, text):
     if any(c.isdigit() for c in text) or not any(c.isalpha() for c in text):
+        return True
+    # A single letter is a glyph ("x" clears, "v" scrolls down), a "*" a file pattern, a
+    # "/" a path.
+    if sum(1 for c in text if c.isalpha()) == 1 or "*" in text or "/" in text:
         return True
     if name.startswith("qt_") or name == "ProductName":
         return True
@@ -49,7 +37,7 @@ def is_value(kind, name, text):
 
 
 def main(texts_file, language, dump_file, first_line):
-    known, qt = load_known(texts_file, language)
+    texts = KnownTexts(texts_file, language)
     faults = 0
     window = "?"
     with open(dump_file, encoding="utf-8", errors="replace") as f:
@@ -60,7 +48,7 @@ def main(texts_file, language, dump_file, first_line):
         if parts[0] == "window" and len(parts) == 3:
             window = parts[2]
             # An MDI window's title is no window of the window system's: it is read here.
-            if window != "-" and not is_value("window", parts[1], window) and not is_known(window, known, qt):
+            if window != "-" and not is_value("window", parts[1], window) and not texts.known(window):
                 fault = "the window's title is not in the user's language"
                 if (window, fault) not in seen:
                     seen.add((window, fault))
@@ -75,11 +63,13 @@ def main(texts_file, language, dump_file, first_line):
             field = name.split(" ", 1)[0]
             if text == field and RAW_FIELD.match(field):
                 fault = "column %s has its field name for a title" % name
-            elif not is_value(kind, name, text) and not is_known(text, known, qt):
+            elif not is_value(kind, name, text) and not texts.known(text):
                 fault = "column %s: \"%s\" is not in the user's language" % (name, text)
             else:
                 continue
-        elif is_value(kind, name, text) or is_known(text, known, qt):
+        elif is_value(kind, name, text) or texts.known(text):
+            continue
+        elif kind == "item" and not texts.alien(text):
             continue
         else:
             fault = "%s %s: \"%s\" is not in the user's language" % (kind, name or "-", text)
