@@ -28,3 +28,6 @@ insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE)
     select m.ID, 'acAndroidService', 1 from SEC_MENU_MODES m
      where m.ID = 1 and not exists(select 1 from SEC_MENU_ITEMS i where i.MENU_MODE_ID = m.ID and i.ACTION_NAME = 'acAndroidService');
 commit;
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fAndroidServiceOptions', 'btCancel', 'Скасувати') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fAndroidServiceOptions', 'btCancel', 'Cancel') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+commit;
