@@ -10,26 +10,13 @@
 
 #include <QAction>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace tarvik {
 
 void TfGLOBAL_OPTIONS::buildMinusAllowPage()
 {
-    auto* page = new QWidget(pages());
-    page->setObjectName(QStringLiteral("tsSubDivMinusAllow"));
-    auto* v = new QVBoxLayout(page);
-    frSubDivMinusAllow = new uGeoGrid::TfrGrid(page);
-    frSubDivMinusAllow->setObjectName(QStringLiteral("frSubDivMinusAllow"));
-    v->addWidget(frSubDivMinusAllow);
-    pages()->addTab(page, QStringLiteral("Subdivisions minus allow"));
+    frSubDivMinusAllow = addGridPage("tsSubDivMinusAllow", "frSubDivMinusAllow", QStringLiteral("Subdivisions minus allow"));
     uGeoGrid::TfrGrid* f = frSubDivMinusAllow;
-    f->setNewName(f->objectName());
-    f->setDataBase(&m_db);
-    f->setTr(&work());
-    f->setTru(&work());
-    f->setAutoCommit(false);
-    f->setCaptionVisible(false);
     f->setCanInsert(true);
     f->setCanDelete(true);
     f->setToolBarVisible(false);

@@ -11,26 +11,13 @@
 
 #include <QAction>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace tarvik {
 
 void TfGLOBAL_OPTIONS::buildAutonumeratorsPage()
 {
-    auto* page = new QWidget(pages());
-    page->setObjectName(QStringLiteral("tsAutonumerators"));
-    auto* v = new QVBoxLayout(page);
-    frAutonumerators = new uGeoGrid::TfrGrid(page);
-    frAutonumerators->setObjectName(QStringLiteral("frAutonumerators"));
-    v->addWidget(frAutonumerators);
-    pages()->addTab(page, QStringLiteral("Autonumerators"));
+    frAutonumerators = addGridPage("tsAutonumerators", "frAutonumerators", QStringLiteral("Autonumerators"));
     uGeoGrid::TfrGrid* f = frAutonumerators;
-    f->setNewName(f->objectName());
-    f->setDataBase(&m_db);
-    f->setTr(&work());
-    f->setTru(&work());
-    f->setAutoCommit(false);
-    f->setCaptionVisible(false);
     f->setToolBarVisible(false);
     f->setCanInsert(false);
     f->setCanDelete(false);

@@ -56,13 +56,7 @@ void TfGLOBAL_OPTIONS::buildPPDPage()
     pages()->addTab(page, QStringLiteral("PPD"));
 
     for (uGeoGrid::TfrGrid* f : {frPPD, frSubdivPed}) {
-        // The stored statements are found by the window's and the frame's names.
-        f->setNewName(f->objectName());
-        f->setDataBase(&m_db);
-        f->setTr(&work());
-        f->setTru(&work());
-        f->setAutoCommit(false);
-        f->setCaptionVisible(false);
+        bindGrid(f);
         f->setCanInsert(true);
         f->setCanUpdate(true);
         f->setCanDelete(true);

@@ -5,6 +5,7 @@
 #include "tarvik/controls/UButtonEdit.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_services.h"
+#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/online_order_buttons.h"
 
 #include <QCheckBox>
@@ -166,6 +167,29 @@ QWidget* TRowOptionsForm::addPage(const QString& caption)
     new QFormLayout(page);
     m_tabs->addTab(page, caption);
     return page;
+}
+
+void TRowOptionsForm::bindGrid(uGeoGrid::TfrGrid* f)
+{
+    f->setNewName(f->objectName());
+    f->setDataBase(&m_db);
+    f->setTr(&work());
+    f->setTru(&work());
+    f->setAutoCommit(false);
+    f->setCaptionVisible(false);
+}
+
+uGeoGrid::TfrGrid* TRowOptionsForm::addGridPage(const char* pageName, const char* gridName, const QString& caption)
+{
+    auto* page = new QWidget(m_tabs);
+    page->setObjectName(QLatin1String(pageName));
+    auto* v = new QVBoxLayout(page);
+    auto* f = new uGeoGrid::TfrGrid(page);
+    f->setObjectName(QLatin1String(gridName));
+    v->addWidget(f);
+    m_tabs->addTab(page, caption);
+    bindGrid(f);
+    return f;
 }
 
 void TRowOptionsForm::loadRow(const QString& select, const QVariantList& params)

@@ -47,6 +47,11 @@ protected:
     virtual QString storeSql() const = 0;
     virtual QStringList storeFields() const = 0;
     QWidget* addPage(const QString& caption);
+    // A grid that writes in the window's transaction; its stored statements are found by
+    // the window's and the grid's names.
+    void bindGrid(uGeoGrid::TfrGrid* f);
+    // A page holding only such a grid.
+    uGeoGrid::TfrGrid* addGridPage(const char* pageName, const char* gridName, const QString& caption);
     fbsql::Connection& m_db;
     QVariantMap m_row;
 

@@ -9,26 +9,13 @@
 #include <QAction>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace tarvik {
 
 void TfUSER_OPTIONS::buildDefaultNodesPage()
 {
-    auto* page = new QWidget(pages());
-    page->setObjectName(QStringLiteral("tsDefNodes"));
-    auto* v = new QVBoxLayout(page);
-    frDefNodes = new uGeoGrid::TfrGrid(page);
-    frDefNodes->setObjectName(QStringLiteral("frDefNodes"));
-    v->addWidget(frDefNodes);
-    pages()->addTab(page, QStringLiteral("Default Nodes"));
+    frDefNodes = addGridPage("tsDefNodes", "frDefNodes", QStringLiteral("Default Nodes"));
     uGeoGrid::TfrGrid* f = frDefNodes;
-    f->setNewName(f->objectName());
-    f->setDataBase(&m_db);
-    f->setTr(&work());
-    f->setTru(&work());
-    f->setAutoCommit(false);
-    f->setCaptionVisible(false);
     f->setCanInsert(false);
     f->setCanUpdate(false);
     f->setCanDelete(true);
