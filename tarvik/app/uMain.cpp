@@ -41,6 +41,8 @@
 #include "tarvik/core/ib_error_handler.h"
 #include "tarvik/core/date_validation.h"
 #include "tarvik/controls/camera_source.h"
+#include "tarvik/core/video_devices.h"
+#include "tarvik/devices/camera/v4l2_devices.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/app/early_attachment.h"
 #include "tarvik/app/startup_steps.h"
@@ -317,6 +319,8 @@ bool TfMain::FormCreate()
     });
     // The photo panels take their camera frames from this machine's cameras.
     InstallDeviceVideoSource();
+    // The workstation options list this machine's capture devices and their frame sizes.
+    setVideoDeviceSource(std::make_shared<devices::V4L2DeviceSource>());
     // Touch workstations type through the on-screen keyboards and the number pad.
     InstallTouchInput();
     // Link lists and other windows pick catalogue rows by form name.

@@ -8,6 +8,7 @@
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/window_services.h"
 #include "tarvik/settings/option_binding.h"
+#include "tarvik/settings/workstation_camera.h"
 #include "tarvik/settings/workstation_file_choosers.h"
 #include "tarvik/settings/workstation_front_fonts.h"
 #include "tarvik/settings/workstation_pages.h"
@@ -107,6 +108,7 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
     buildDeviceGrids();
     buildExtendedTexts();
     fillPrinters();
+    BuildWorkstationCameraPage(this);
     AddWorkstationFileChoosers(this);
     AddFrontFontButtons(this, m_options);
     buildMerchantsButton();
@@ -176,6 +178,7 @@ void TfWORKSTATION_OPTIONS::set_ws_id(std::int64_t id)
     }
     m_options.setOptionForm(this);
     SetOptionsInForm(m_options);
+    LoadWorkstationCameraPage(this, m_options);
     openGrids();
     LoadExtendedTexts();
 

@@ -358,8 +358,10 @@ const std::vector<PageSpec> kPages = {
         {"USR_CHESS_PRINTER", K::Codes, "Printer of the chessboard", "<none>->"},
     }},
     {"tsWebCam", "Web-camera", {
-        {"WEBCAM_NAME", K::Edit, "Camera"},
-        {"WEBCAM_RSLT", K::Edit, "Resolution"},
+        // The capture devices of this computer and the sizes of the chosen one are added
+        // when the window is made.
+        {"WEBCAM_NAME", K::Codes, "Camera", "<none>->null"},
+        {"WEBCAM_RSLT", K::Codes, "Resolution"},
     }},
 };
 
