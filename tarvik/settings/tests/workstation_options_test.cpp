@@ -13,6 +13,7 @@
 #include "tarvik/settings/settings_windows.h"
 #include "tarvik/settings/workstation_fiscal_pages.h"
 #include "tarvik/settings/workstation_pages.h"
+#include "test/support/fake_video_devices.h"
 #include "test/support/modal.h"
 #include "test/support/temp_database.h"
 
@@ -65,9 +66,12 @@ protected:
         options = std::make_unique<TOptionManager>(conn, kOwn, 1);
         MainGridFrameSources().wsOptions = options.get();
         MainGridFrameSources().DB = &conn;
+        // This computer's cameras (the machine has none of its own).
+        setVideoDeviceSource(tarvik::test::TwoDeskCameras());
     }
     void TearDown() override
     {
+        setVideoDeviceSource(nullptr);
         MainGridFrameSources().wsOptions = nullptr;
         MainGridFrameSources().DB = nullptr;
         setMainConnection(nullptr);
@@ -585,4 +589,49 @@ TEST_F(WorkstationOptions, TheLoyaltyPageShowsOnlyTheServiceInUseAndItsProxyOnly
     EXPECT_EQ(find<QWidget>(&form, "edKKProxyPass")->isEnabled(), proxy->isChecked());
     EXPECT_EQ(find<QWidget>(&form, "edWOP_KK_PROXY")->isEnabled(), proxy->isChecked());
     click(&form, QDialogButtonBox::Cancel);
+}
+
+TEST_F(WorkstationOptions, AStoredCameraThatIsNotConnectedIsKeptAndAResolutionBeyondTheListBecomesTheFirst)
+{
+    const struct {
+        const char* camera;      // stored WEBCAM_NAME
+        const char* resolution;  // stored WEBCAM_RSLT
+        bool chooseNone;         // "<none>" chosen before OK
+        QStringList shown;       // the camera and resolution shown
+        QStringList lines;       // the resolution list
+        QVariant storedCamera, storedResolution;
+    } cases[] = {
+        {"Old camera", "4", false, {"Old camera (not connected)", "Line 5, as stored"}, {"Line 5, as stored"},
+         QStringLiteral("Old camera"), QStringLiteral("4")},
+        {"Desk camera", "7", false, {"Desk camera", "640x480"}, {"640x480", "1280x720"},
+         QStringLiteral("Desk camera"), QStringLiteral("0")},
+        {"Door camera", "1", false, {"Door camera", "800x600"}, {"320x240", "800x600", "1920x1080"},
+         QStringLiteral("Door camera"), QStringLiteral("1")},
+        {"Door camera", "1", true, {"<none>", ""}, {}, QVariant(), QVariant()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.camera) + (c.chooseNone ? ", none chosen" : ""));
+        for (auto [name, value] : {std::pair{"WEBCAM_NAME", c.camera}, std::pair{"WEBCAM_RSLT", c.resolution}})
+            SqlExecValue(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) "
+                                        "values (701, :N, :V) matching (WS_ID, PARAM_NAME)"),
+                         {QString::fromLatin1(name), QString::fromLatin1(value)});
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.set_ws_id(kOther);
+        form.show();
+        auto* camera = find<TUComboBoxEx>(&form, "cbWOP_WEBCAM_NAME");
+        auto* size = find<TUComboBoxEx>(&form, "cbWOP_WEBCAM_RSLT");
+        if (c.chooseNone) {
+            camera->setFocus();
+            QTest::keyClick(camera, Qt::Key_Home);
+            EXPECT_FALSE(size->isEnabled());
+        }
+        EXPECT_EQ((QStringList{camera->currentText(), size->currentText()}), c.shown);
+        QStringList lines;
+        for (int i = 0; i < size->count(); ++i)
+            lines << size->itemText(i);
+        EXPECT_EQ(lines, c.lines);
+        click(&form, QDialogButtonBox::Ok);
+        EXPECT_EQ(stored(kOther, "WEBCAM_NAME"), c.storedCamera);
+        EXPECT_EQ(stored(kOther, "WEBCAM_RSLT"), c.storedResolution);
+    }
 }
