@@ -6,6 +6,8 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
+#include "tarvik/controls/message_helpers.h"
+#include "tarvik/core/form_registry.h"
 #include "tarvik/core/form_services.h"
 
 #include <QCheckBox>
@@ -67,10 +69,21 @@ const std::vector<PageSpec> kPages = {
         {"DEF_PATH_BANK", K::Picker, "Bank journal", "JOR_BANK"},
         {"DEF_PATH_CLIENT", K::Picker, "Clients", "DIC_CLIENT"},
         {"DEF_PATH_BONUS", K::Picker, "Bonus journal", "JOR_BONUS"},
+        {"DEF_PATH_FT_TRAIN", K::Picker, "Training schedule", "JOR_FT_SCHEDULER"},
+        {"DEF_PATH_FT_CHECKS", K::Picker, "Fitness cheques", "JOR_FT_CHECKS"},
+        {"DEF_PATH_HT_WMAT", K::Picker, "Write-offs", "JOR_WRITE_OFF"},
         {"DEF_PATH_CHECKS", K::Picker, "Cheques", "JOR_CHECKS"},
         {"DEF_PATH_SHIFTS", K::Picker, "Shifts", "JOR_SHIFTS"},
-        {"DEF_PATH_BILL_IN", K::Picker, "Incoming bills", "JOR_BILL_IN"},
+        {"DEF_PATH_TASK", K::Picker, "Tasks", "JOR_TASK"},
+        {"DEF_PATH_COMPL_CERT", K::Picker, "Completion certificates", "JOR_COMPL_CERT"},
+        {"DEF_PATH_SUPPLIER_REQUEST", K::Picker, "Supplier requests", "JOR_SUPPLIER_REQUEST"},
         {"DEF_GRP_CERTIFICATE", K::Picker, "Certificates catalogue", "DIC_CERTIFICATES"},
+        {"DEF_PATH_CLEANING", K::Picker, "Cleaning", "JOR_CLEANING"},
+        {"DEF_PATH_HT_CHECKS", K::Picker, "Hotel cheques", "JOR_HT_CHECKS"},
+        {"DEF_PATH_RESERVATION", K::Picker, "Hotel reservations", "JOR_HT_RESERVATION"},
+        {"DEF_PATH_TIMESHEET", K::Picker, "Timesheets", "JOR_TIMESHEET"},
+        {"DEF_PATH_TS_EVENT", K::Picker, "Time-slot schedule", "JOR_TS_SCHEDULER"},
+        {"DEF_PATH_BILL_IN", K::Picker, "Incoming bills", "JOR_BILL_IN"},
         {"DEF_PATH_CERTIFICATE", K::Picker, "Certificates journal", "JOR_CERTIFICATES"},
     }},
     {"tsPrint", "Print settings", {
@@ -384,6 +397,12 @@ const PickerForm kPickerForms[] = {
     {"REP_REPORTS", "fREP_REPORTS", false},            {"DIC_COOK_STATUSES", "fDIC_COOK_STATUSES", false},
     {"DIC_ORG", "fDIC_ORG", false},               {"DIC_SUBDIVISION", "fDIC_SUBDIVISION", false},
     {"JOR_CERTIFICATES", "fJOR_CERTIFICATES", true},
+    {"JOR_FT_SCHEDULER", "fJOR_FT_SCHEDULER", true},  {"JOR_FT_CHECKS", "fJOR_FT_CHECKS", true},
+    {"JOR_WRITE_OFF", "fJOR_WRITE_OFF", true},        {"JOR_TASK", "fJOR_TASK", true},
+    {"JOR_COMPL_CERT", "fJOR_COMPL_CERT", true},      {"JOR_SUPPLIER_REQUEST", "fJOR_SUPPLIER_REQUEST", true},
+    {"JOR_CLEANING", "fJOR_CLEANING", true},          {"JOR_HT_CHECKS", "fJOR_HT_CHECKS", true},
+    {"JOR_HT_RESERVATION", "fJOR_HT_RESERVATION", true}, {"JOR_TIMESHEET", "fJOR_TIMESHEET", true},
+    {"JOR_TS_SCHEDULER", "fJOR_TS_SCHEDULER", true},
 };
 
 const char* prefixOf(OptionKind kind)
@@ -450,10 +469,16 @@ QWidget* MakeOptionControl(const OptionEntry& s, QWidget* parent)
                 continue;
             const QString form = QString::fromLatin1(f.form);
             const bool groups = f.groups;
-            p->OnGetValue = [p, form, groups](QObject*) -> QVariant {
+            const QString caption = QString::fromUtf8(s.caption);
+            p->OnGetValue = [p, form, groups, caption](QObject*) -> QVariant {
                 const auto& pick = formServices().pickRecords;
                 if (!pick)
                     return p->Value();
+                // A journal whose window is not built yet has no folders to choose from.
+                if (!TableFormRegistered(form.mid(1))) {
+                    ShowInfoMessage(QStringLiteral("journalhasnowindow"), caption);
+                    return p->Value();
+                }
                 const QVariantList keys = pick(p->window(), form, groups, false);
                 return keys.isEmpty() ? p->Value() : keys.first();
             };

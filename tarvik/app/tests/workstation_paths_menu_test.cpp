@@ -1,0 +1,93 @@
+// The administrator chooses the default folders of the workstation from the service
+// menu's workstation options: a journal with a window offers its folders, and one whose
+// window is not built yet says so and leaves the stored folder as it was.
+#include "tarvik/app/tests/program_fixture.h"
+
+#include "tarvik/controls/UButtonEdit.h"
+#include "tarvik/forms/UfDicEx.h"
+#include "tarvik/settings/workstation_options.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QScrollArea>
+#include <QTabWidget>
+
+using namespace tarvik;
+using namespace tarvik::test;
+
+namespace {
+
+class WorkstationPathsMenu : public ProgramFixture {
+protected:
+    static bool trigger(const char* action)
+    {
+        if (!fMain || !fMain->isVisible() || QApplication::activeModalWidget())
+            return false;
+        QAction* a = fMain->findChild<QAction*>(QString::fromLatin1(action));
+        EXPECT_NE(a, nullptr) << action;
+        if (a)
+            QTimer::singleShot(0, a, &QAction::trigger);
+        return true;
+    }
+    QString stored(const char* option)
+    {
+        return sql(QStringLiteral("select PARAM_VALUE from SEC_WS_OPTIONS where WS_ID = 1 and PARAM_NAME = :N"),
+                   {QString::fromLatin1(option)})
+            .value(0)
+            .toString();
+    }
+};
+
+TEST_F(WorkstationPathsMenu, AJournalsFolderIsChosenInItsWindowAndAJournalWithoutOneKeepsItsStoredFolder)
+{
+    wsOption(QStringLiteral("DEF_PATH_SUPPLIER_REQUEST"), QStringLiteral("5600"));
+    QStringList texts;
+    QString pickedIn;
+    TfWORKSTATION_OPTIONS* window = nullptr;
+    UiScript script;
+    script.then([] { return trigger("acComputerOptions"); });
+    script.onModal<TfWORKSTATION_OPTIONS>([&](TfWORKSTATION_OPTIONS* f) {
+        window = f;
+        f->pages()->setCurrentWidget(f->findChild<QScrollArea*>(QStringLiteral("tsPaths")));
+        auto* requests = f->findChild<TUButtonEdit*>(QStringLiteral("edWOP_DEF_PATH_SUPPLIER_REQUEST"));
+        ASSERT_NE(requests, nullptr);
+        QTimer::singleShot(0, requests, [requests] { QTest::mouseClick(requests->pickButton(), Qt::LeftButton); });
+    });
+    answerMessage(script, texts);
+    script.then([&] {
+        // Back in the window: the cheques journal offers its folders.
+        if (QApplication::activeModalWidget() != window)
+            return false;
+        auto* cheques = window->findChild<TUButtonEdit*>(QStringLiteral("edWOP_DEF_PATH_CHECKS"));
+        EXPECT_NE(cheques, nullptr);
+        if (cheques)
+            QTimer::singleShot(0, cheques, [cheques] { QTest::mouseClick(cheques->pickButton(), Qt::LeftButton); });
+        return true;
+    });
+    script.onModal<TfDicEx>([&](TfDicEx* journal) {
+        pickedIn = journal->objectName();
+        ASSERT_TRUE(journal->frTree->SelectNode(2400));
+        journal->accept();
+    });
+    script.then([&] {
+        if (QApplication::activeModalWidget() != window)
+            return false;
+        auto* box = window->findChild<QDialogButtonBox*>(QStringLiteral("pnlOkCancel"));
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        return true;
+    });
+    QString expected;
+    atBackOffice(script, [&](TfMain*) { expected = msg("journalhasnowindow"); });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(texts.size(), 1);
+    // The text of the message key in the administrator's language.
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_NE(expected, QStringLiteral("journalhasnowindow"));
+    EXPECT_EQ(texts[0], expected);
+    EXPECT_EQ(pickedIn, QStringLiteral("fJOR_CHECKS"));
+    EXPECT_EQ(stored("DEF_PATH_CHECKS"), QStringLiteral("2400"));
+    EXPECT_EQ(stored("DEF_PATH_SUPPLIER_REQUEST"), QStringLiteral("5600"));
+}
+
+} // namespace
