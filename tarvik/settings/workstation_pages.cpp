@@ -9,6 +9,7 @@
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/form_services.h"
+#include "tarvik/core/main_sql.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -20,6 +21,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <exception>
 #include <limits>
 #include <string_view>
 
@@ -405,6 +407,22 @@ const PickerForm kPickerForms[] = {
     {"JOR_TS_SCHEDULER", "fJOR_TS_SCHEDULER", true},
 };
 
+// Whether the table exists with the ID and NAME a picker shows its choice by (journals
+// whose window is not built yet may have no folder table).
+bool hasIdAndName(const QString& table)
+{
+    if (!mainConnection())
+        return false;
+    try {
+        return SqlExecValue(QStringLiteral("select count(*) from RDB$RELATION_FIELDS where trim(RDB$RELATION_NAME) = :T "
+                                           "and trim(RDB$FIELD_NAME) in ('ID', 'NAME')"),
+                            {table})
+                   .toInt() == 2;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 const char* prefixOf(OptionKind kind)
 {
     switch (kind) {
@@ -467,6 +485,12 @@ QWidget* MakeOptionControl(const OptionEntry& s, QWidget* parent)
         for (const PickerForm& f : kPickerForms) {
             if (table != QLatin1String(f.table))
                 continue;
+            // The chosen record or folder is shown by its name.
+            const QString shown = !f.groups || table.endsWith(QLatin1String("_GRP")) ? table : table + QStringLiteral("_GRP");
+            if (hasIdAndName(shown)) {
+                p->setLookupTable(shown);
+                p->db = mainConnection();
+            }
             const QString form = QString::fromLatin1(f.form);
             const bool groups = f.groups;
             const QString caption = QString::fromUtf8(s.caption);

@@ -8,6 +8,7 @@
 #include "tarvik/settings/workstation_options.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -69,9 +70,13 @@ TEST_F(WorkstationPathsMenu, AJournalsFolderIsChosenInItsWindowAndAJournalWithou
         ASSERT_TRUE(journal->frTree->SelectNode(2400));
         journal->accept();
     });
+    QString shown;
     script.then([&] {
         if (QApplication::activeModalWidget() != window)
             return false;
+        // The chosen folder by its name.
+        shown = window->findChild<TUButtonEdit*>(QStringLiteral("edWOP_DEF_PATH_CHECKS"))->Editor()->text();
+        window->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/workstation_default_paths.png"));
         auto* box = window->findChild<QDialogButtonBox*>(QStringLiteral("pnlOkCancel"));
         QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
         return true;
@@ -86,6 +91,8 @@ TEST_F(WorkstationPathsMenu, AJournalsFolderIsChosenInItsWindowAndAJournalWithou
     EXPECT_NE(expected, QStringLiteral("journalhasnowindow"));
     EXPECT_EQ(texts[0], expected);
     EXPECT_EQ(pickedIn, QStringLiteral("fJOR_CHECKS"));
+    EXPECT_EQ(shown, sql(QStringLiteral("select NAME from JOR_CHECKS_GRP where ID = 2400")).value(0).toString());
+    EXPECT_FALSE(shown.isEmpty());
     EXPECT_EQ(stored("DEF_PATH_CHECKS"), QStringLiteral("2400"));
     EXPECT_EQ(stored("DEF_PATH_SUPPLIER_REQUEST"), QStringLiteral("5600"));
 }
