@@ -93,6 +93,34 @@ void AppendFrameSizes(const v4l2_frmsizeenum& size, QList<QSize>& sizes)
         add(size.stepwise.max_width, size.stepwise.max_height);
 }
 
+std::optional<VideoDeviceControl> ControlOf(const v4l2_queryctrl& query)
+{
+    if (query.flags & (V4L2_CTRL_FLAG_DISABLED | V4L2_CTRL_FLAG_READ_ONLY | V4L2_CTRL_FLAG_INACTIVE))
+        return std::nullopt;
+    VideoDeviceControl c;
+    switch (query.type) {
+    case V4L2_CTRL_TYPE_INTEGER:
+        c.kind = VideoDeviceControl::Kind::Integer;
+        break;
+    case V4L2_CTRL_TYPE_BOOLEAN:
+        c.kind = VideoDeviceControl::Kind::Boolean;
+        break;
+    case V4L2_CTRL_TYPE_MENU:
+        c.kind = VideoDeviceControl::Kind::Menu;
+        break;
+    default:
+        return std::nullopt;
+    }
+    const auto* name = reinterpret_cast<const char*>(query.name);
+    c.id = query.id;
+    c.name = QString::fromUtf8(name, static_cast<qsizetype>(strnlen(name, sizeof query.name))).trimmed();
+    c.minimum = query.minimum;
+    c.maximum = query.maximum;
+    c.step = query.step > 0 ? query.step : 1;
+    c.value = query.default_value;
+    return c;
+}
+
 V4L2DeviceSource::V4L2DeviceSource() : m_system(true)
 {
 }
@@ -172,6 +200,61 @@ QList<QSize> V4L2DeviceSource::Resolutions(const QString& deviceName)
         return sizes;
     }
     return sizes;
+}
+
+QString V4L2DeviceSource::pathOf(const QString& deviceName) const
+{
+    for (const Node& n : captureNodes())
+        if (n.name == deviceName)
+            return n.path;
+    return {};
+}
+
+QList<VideoDeviceControl> V4L2DeviceSource::Controls(const QString& deviceName)
+{
+    QList<VideoDeviceControl> controls;
+    const QString path = pathOf(deviceName);
+    if (path.isEmpty())
+        return controls;
+    NodeHandle node(path);
+    if (node.fd() < 0)
+        return controls;
+    v4l2_queryctrl query;
+    std::memset(&query, 0, sizeof query);
+    query.id = V4L2_CTRL_FLAG_NEXT_CTRL;
+    while (xioctl(node.fd(), VIDIOC_QUERYCTRL, &query) == 0) {
+        if (std::optional<VideoDeviceControl> c = ControlOf(query)) {
+            v4l2_control current{query.id, 0};
+            if (xioctl(node.fd(), VIDIOC_G_CTRL, &current) == 0)
+                c->value = current.value;
+            if (c->kind == VideoDeviceControl::Kind::Menu) {
+                for (int i = query.minimum; i <= query.maximum; ++i) {
+                    v4l2_querymenu item;
+                    std::memset(&item, 0, sizeof item);
+                    item.id = query.id;
+                    item.index = static_cast<std::uint32_t>(i);
+                    if (xioctl(node.fd(), VIDIOC_QUERYMENU, &item) != 0)
+                        continue;
+                    const auto* text = reinterpret_cast<const char*>(item.name);
+                    c->items << qMakePair(
+                        i, QString::fromUtf8(text, static_cast<qsizetype>(strnlen(text, sizeof item.name))));
+                }
+            }
+            controls << *c;
+        }
+        query.id |= V4L2_CTRL_FLAG_NEXT_CTRL;
+    }
+    return controls;
+}
+
+bool V4L2DeviceSource::SetControl(const QString& deviceName, std::uint32_t id, int value)
+{
+    const QString path = pathOf(deviceName);
+    if (path.isEmpty())
+        return false;
+    NodeHandle node(path);
+    v4l2_control control{id, value};
+    return node.fd() >= 0 && xioctl(node.fd(), VIDIOC_S_CTRL, &control) == 0;
 }
 
 } // namespace tarvik::devices

@@ -4,8 +4,11 @@
 // the frame sizes the settings windows offer.
 #include "tarvik/core/video_devices.h"
 
+#include <optional>
+
 struct v4l2_capability;
 struct v4l2_frmsizeenum;
+struct v4l2_queryctrl;
 
 namespace tarvik::devices {
 
@@ -18,6 +21,8 @@ public:
 
     QStringList DeviceNames() override;
     QList<QSize> Resolutions(const QString& deviceName) override;
+    QList<VideoDeviceControl> Controls(const QString& deviceName) override;
+    bool SetControl(const QString& deviceName, std::uint32_t id, int value) override;
 
     // The device nodes of this computer: /dev/video0, /dev/video1, ... /dev/video10.
     static QStringList SystemDevicePaths();
@@ -28,6 +33,7 @@ private:
         QString name;
     };
     QList<Node> captureNodes() const;
+    QString pathOf(const QString& deviceName) const;
     QStringList m_paths;
     bool m_system = false;
 };
@@ -41,5 +47,8 @@ QString CardName(const v4l2_capability& cap);
 // Adds the sizes of one frame-size answer: a discrete size, or the smallest and the
 // largest of a stepwise or continuous range.
 void AppendFrameSizes(const v4l2_frmsizeenum& size, QList<QSize>& sizes);
+// The setting a control answer describes; none for a disabled, read-only or inactive
+// control and for kinds the settings window does not offer (buttons, texts, classes).
+std::optional<VideoDeviceControl> ControlOf(const v4l2_queryctrl& query);
 
 } // namespace tarvik::devices

@@ -11,6 +11,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/settings_windows.h"
+#include "tarvik/settings/workstation_camera.h"
 #include "tarvik/settings/workstation_fiscal_pages.h"
 #include "tarvik/settings/workstation_pages.h"
 #include "test/support/fake_video_devices.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QFile>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -634,4 +636,70 @@ TEST_F(WorkstationOptions, AStoredCameraThatIsNotConnectedIsKeptAndAResolutionBe
         EXPECT_EQ(stored(kOther, "WEBCAM_NAME"), c.storedCamera);
         EXPECT_EQ(stored(kOther, "WEBCAM_RSLT"), c.storedResolution);
     }
+}
+
+TEST_F(WorkstationOptions, TheChosenCamerasSettingsAreGivenToItAtOnceAndARefusedOneIsPutBack)
+{
+    auto devices = tarvik::test::TwoDeskCameras();
+    devices->refused = {2};
+    setVideoDeviceSource(devices);
+    SqlExecValue(QStringLiteral("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (700, "
+                                "'WEBCAM_NAME', 'Old camera')"));
+    options->ReloadOptions();
+    TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+    form.set_ws_id(kOwn);
+    form.show();
+    auto* camera = find<TUComboBoxEx>(&form, "cbWOP_WEBCAM_NAME");
+    auto* button = find<QPushButton>(&form, "btWebCamProperties");
+    // A camera that is not connected has no settings to show, nor has "<none>".
+    EXPECT_EQ(camera->currentText(), QStringLiteral("Old camera (not connected)"));
+    EXPECT_FALSE(button->isEnabled());
+    camera->setFocus();
+    QTest::keyClick(camera, Qt::Key_Home);
+    EXPECT_FALSE(button->isEnabled());
+    QTest::keyClick(camera, Qt::Key_Down);
+    QTest::keyClick(camera, Qt::Key_Down);
+    ASSERT_EQ(camera->currentText(), QStringLiteral("Door camera"));
+    ASSERT_TRUE(button->isEnabled());
+    QString title, refusedText;
+    bool focusStaysOn = false;
+    int mainsShown = -1;
+    tarvik::test::ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* d = qobject_cast<TfCameraProperties*>(w);
+        ASSERT_NE(d, nullptr);
+        title = d->windowTitle();
+        auto* brightness = d->findChild<QSpinBox*>(QStringLiteral("ctl1"));
+        auto* focus = d->findChild<QCheckBox*>(QStringLiteral("ctl2"));
+        auto* mains = d->findChild<QComboBox*>(QStringLiteral("ctl3"));
+        ASSERT_TRUE(brightness && focus && mains);
+        EXPECT_EQ(brightness->value(), 128);
+        mainsShown = mains->currentIndex();
+        brightness->setFocus();
+        brightness->selectAll();
+        QTest::keyClicks(brightness, QStringLiteral("200"));
+        mains->setFocus();
+        QTest::keyClick(mains, Qt::Key_End);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Space);
+        focusStaysOn = focus->isChecked();
+        refusedText = d->status()->text();
+        d->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/workstation_camera_settings.png"));
+        auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("pnlClose"));
+        QTest::mouseClick(box->button(QDialogButtonBox::Close), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(title, QStringLiteral("Settings of Door camera"));
+    EXPECT_EQ(mainsShown, 1);
+    EXPECT_TRUE(focusStaysOn);
+    EXPECT_EQ(refusedText, QStringLiteral("The camera did not take the value of \"Focus, Auto\"."));
+    // Typed digit by digit, then the last choice of the mains frequency.
+    ASSERT_FALSE(devices->sets.isEmpty());
+    EXPECT_EQ(devices->sets.last(), qMakePair(QStringLiteral("Door camera"), 2));
+    EXPECT_TRUE(devices->sets.contains(qMakePair(QStringLiteral("Door camera"), 200)));
+    EXPECT_EQ(devices->controls[0].value, 200);
+    EXPECT_EQ(devices->controls[1].value, 1);
+    EXPECT_EQ(devices->controls[2].value, 2);
+    click(&form, QDialogButtonBox::Cancel);
 }

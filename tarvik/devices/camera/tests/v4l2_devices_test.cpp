@@ -42,6 +42,52 @@ TEST(V4L2Devices, NodesThatAreNoVideoDevicesGiveAnEmptyListWithoutError)
     EXPECT_TRUE(source.DeviceNames().isEmpty());
     EXPECT_TRUE(source.Resolutions(QStringLiteral("not a camera")).isEmpty());
     EXPECT_TRUE(source.Resolutions(QString()).isEmpty());
+    EXPECT_TRUE(source.Controls(QStringLiteral("not a camera")).isEmpty());
+    EXPECT_FALSE(source.SetControl(QStringLiteral("not a camera"), V4L2_CID_BRIGHTNESS, 1));
+}
+
+TEST(V4L2Devices, OnlyControlsThatCanBeSetAndShownAreOffered)
+{
+    const struct {
+        const char* what;
+        std::uint32_t type;
+        std::uint32_t flags;
+        bool offered;
+        tarvik::VideoDeviceControl::Kind kind;
+    } cases[] = {
+        {"integer", V4L2_CTRL_TYPE_INTEGER, 0, true, tarvik::VideoDeviceControl::Kind::Integer},
+        {"switch", V4L2_CTRL_TYPE_BOOLEAN, 0, true, tarvik::VideoDeviceControl::Kind::Boolean},
+        {"menu", V4L2_CTRL_TYPE_MENU, 0, true, tarvik::VideoDeviceControl::Kind::Menu},
+        {"button", V4L2_CTRL_TYPE_BUTTON, 0, false, {}},
+        {"class", V4L2_CTRL_TYPE_CTRL_CLASS, 0, false, {}},
+        {"disabled", V4L2_CTRL_TYPE_INTEGER, V4L2_CTRL_FLAG_DISABLED, false, {}},
+        {"read-only", V4L2_CTRL_TYPE_INTEGER, V4L2_CTRL_FLAG_READ_ONLY, false, {}},
+        {"inactive while automatic", V4L2_CTRL_TYPE_INTEGER, V4L2_CTRL_FLAG_INACTIVE, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        v4l2_queryctrl q;
+        std::memset(&q, 0, sizeof q);
+        q.id = V4L2_CID_BRIGHTNESS;
+        q.type = c.type;
+        q.flags = c.flags;
+        std::memcpy(q.name, "Brightness", 10);
+        q.minimum = -64;
+        q.maximum = 64;
+        q.step = 0;
+        q.default_value = 3;
+        const auto control = tarvik::devices::ControlOf(q);
+        ASSERT_EQ(control.has_value(), c.offered);
+        if (!control)
+            continue;
+        EXPECT_EQ(control->kind, c.kind);
+        EXPECT_EQ(control->id, std::uint32_t(V4L2_CID_BRIGHTNESS));
+        EXPECT_EQ(control->name, QStringLiteral("Brightness"));
+        EXPECT_EQ(control->minimum, -64);
+        EXPECT_EQ(control->maximum, 64);
+        EXPECT_EQ(control->step, 1);
+        EXPECT_EQ(control->value, 3);
+    }
 }
 
 TEST(V4L2Devices, ThisComputersNodesAreListedOnlyWhenTheyCapture)
