@@ -62,9 +62,15 @@ void TfGLOBAL_OPTIONS::buildConnectionPage()
 void TfGLOBAL_OPTIONS::loadConnection()
 {
     TParams row;
-    DBSelectRow(m_db,
-                QStringLiteral("select DB_USER_NAME, DB_ROLE, HAS_DB_PASSWORD, RPL_DB_ID from GLOBAL_CONNECTION_GET"),
-                {}, row, &work());
+    try {
+        DBSelectRow(m_db,
+                    QStringLiteral("select DB_USER_NAME, DB_ROLE, HAS_DB_PASSWORD, RPL_DB_ID from GLOBAL_CONNECTION_GET"),
+                    {}, row, &work());
+    } catch (const std::exception&) {
+        // Only an administrator reads the account: the page stays closed to anyone else.
+        findChild<QWidget*>(QStringLiteral("tsConnection"))->setEnabled(false);
+        return;
+    }
     m_dbUser = row.value(0).toString().trimmed();
     m_dbRole = row.value(1).toString().trimmed();
     findChild<QLineEdit*>(QStringLiteral("edDB_USER_NAME"))->setText(m_dbUser);
