@@ -63,9 +63,9 @@ void TfGLOBAL_OPTIONS::loadConnection()
 {
     TParams row;
     try {
-        DBSelectRow(m_db,
-                    QStringLiteral("select DB_USER_NAME, DB_ROLE, HAS_DB_PASSWORD, RPL_DB_ID from GLOBAL_CONNECTION_GET"),
-                    {}, row, &work());
+        DBSelectRow(
+            m_db, QStringLiteral("select DB_USER_NAME, DB_ROLE, HAS_DB_PASSWORD, RPL_DB_ID from GLOBAL_CONNECTION_GET"),
+            {}, row, &work());
     } catch (const std::exception&) {
         // Only an administrator reads the account: the page stays closed to anyone else.
         findChild<QWidget*>(QStringLiteral("tsConnection"))->setEnabled(false);

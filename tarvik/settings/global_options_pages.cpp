@@ -10,6 +10,8 @@
 #include "common/options/stored_password.h"
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UButtonEdit.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -137,6 +139,14 @@ void TfGLOBAL_OPTIONS::buildHotelPage(QWidget* hotel)
     edTRAVEL_LINE_PASS = fieldRow<QLineEdit>(channel, "edTRAVEL_LINE_PASS", "Password");
     edTRAVEL_LINE_PASS->setEchoMode(QLineEdit::Password);
     edTRAVEL_LINE_PASS->setMaxLength(100);
+    if (DBExecValue(
+            m_db,
+            QStringLiteral("select iif(coalesce(TRAVEL_LINE_PASS, '') = '', 0, 1) from CFG_GLOBAL_OPTIONS where "
+                           "ID = 1"),
+            {}, &work())
+            .toInt() == 1)
+        if (TUDBDialogs* d = MainDialogs())
+            edTRAVEL_LINE_PASS->setPlaceholderText(d->GetMessage(QStringLiteral("passwordstored")));
     fieldRow<QLineEdit>(channel, "TRAVEL_LINE_HOTEL_CODE", "Hotel code")->setMaxLength(50);
     pickerRow(channel, m_db, "TRAVEL_LINE_CATEGORY_GRP", "Group of the room categories", "DIC_ROOM_CAT_GRP", "NAME",
               "fDIC_ROOM_CAT", true);

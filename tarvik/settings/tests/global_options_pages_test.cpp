@@ -272,6 +272,8 @@ TEST_F(GlobalOptionsPages, ThePagesSpeakTheUsersLanguage)
                       caption("USE_AUTOCLEANING"));
             EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("lCHECK_TIME_IN"))->text(), caption("lCHECK_TIME_IN"));
             EXPECT_EQ(g->btCheckDescr->text(), caption("btCheckDescr"));
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsHotel")));
+            shot(g, "global_options_hotel_uk");
         },
         false);
 }
@@ -290,10 +292,11 @@ TEST_F(GlobalOptionsPages, TheChannelManagersPasswordIsStoredScrambledOnlyWhenTy
         },
         true);
     EXPECT_EQ(other(QStringLiteral("select TRAVEL_LINE_PASS from CFG_GLOBAL_OPTIONS")).toString(), scrambled);
-    // Reopened, the edit is empty; left so, OK keeps the stored password.
+    // Reopened, the edit is empty and only says a password is stored; left so, OK keeps it.
     open(
         [&](TfGLOBAL_OPTIONS* g) {
             EXPECT_TRUE(g->edTRAVEL_LINE_PASS->text().isEmpty());
+            EXPECT_EQ(g->edTRAVEL_LINE_PASS->placeholderText(), QStringLiteral("(password stored)"));
             EXPECT_TRUE(g->findChildren<QLineEdit*>().size() > 0);
             for (QLineEdit* e : g->findChildren<QLineEdit*>())
                 EXPECT_NE(e->text(), QStringLiteral("s3cret-pass"));
