@@ -266,6 +266,25 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
         {"the largest sum of the pads", "update CFG_GLOBAL_OPTIONS set MAX_PAY_SUM = 1",
          "execute procedure GLOBAL_MAX_PAY_SUM_SET(5000)",
          "select count(*) from CFG_GLOBAL_OPTIONS where MAX_PAY_SUM = 5000"},
+        {"goods accounting", "update CFG_GLOBAL_OPTIONS set SAVE_INVENTORY_IMMEDIATELY = 1",
+         "execute procedure GLOBAL_GOODS_ACCOUNTING_SET(1, 1, 1, 1)",
+         "select count(*) from CFG_GLOBAL_OPTIONS where SAVE_INVENTORY_IMMEDIATELY = 1"},
+        {"the hotel and its channel manager", "update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_USER = 'x'",
+         "execute procedure GLOBAL_HOTEL_SET(10, 50, 100, 'agent', 'pass', 'H1', null, 'UAH', null, null, 1, 1)",
+         "select count(*) from CFG_GLOBAL_OPTIONS where TRAVEL_LINE_USER = 'agent'"},
+        {"the backups' folder", "update CFG_GLOBAL_OPTIONS set BACKUP_PATH = '/tmp'",
+         "execute procedure GLOBAL_BACKUP_PATH_SET('/srv/backups')",
+         "select count(*) from CFG_GLOBAL_OPTIONS where BACKUP_PATH = '/srv/backups'"},
+        // The account given back as it is (its password kept), the replica's number changed.
+        {"the working account", "update SEC_DB_ACCOUNTS set DB_ROLE = null",
+         "execute procedure GLOBAL_CONNECTION_SET('TARVIK_USER', null, 'R_TARVIK', 5)",
+         "select count(*) from CFG_GLOBAL_OPTIONS where RPL_DB_ID = 5"},
+        {"the automatic cleaning", "update CFG_GLOBAL_OPTIONS set USE_AUTOCLEANING = 1",
+         "execute procedure GLOBAL_AUTOCLEANING_SET(1, 1, null, null, 1, '14:00', '11:00')",
+         "select count(*) from CFG_GLOBAL_OPTIONS where USE_AUTOCLEANING = 1"},
+        {"the cheque description and logo", "update CFG_GLOBAL_OPTIONS set CHECK_DESCR = 'x'",
+         "execute procedure GLOBAL_CHEQUE_TEXTS_SET('Welcome', null)",
+         "select count(*) from CFG_GLOBAL_OPTIONS where CHECK_DESCR = 'Welcome'"},
         {"the access-control service's settings",
          "insert into TOURNIQUET_SERVICE_OPTIONS (ID, CARD_PREFIX) values (77, 'x')",
          "execute procedure Z$TOURNIQUET_OPTIONS_UI(null, null, null, null, null, null, null, null, 0, null, 0, 2, "
@@ -298,6 +317,10 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
         EXPECT_TRUE(errorOf(*cashier, QString::fromUtf8(c.procedure)).contains(QStringLiteral("nograntsforprocedure")));
         EXPECT_NE(effect(c), 1);
     }
+    // Nor may he read which account the login hands out.
+    EXPECT_TRUE(errorOf(*cashier, QStringLiteral("select DB_USER_NAME from GLOBAL_CONNECTION_GET"))
+                    .contains(QStringLiteral("nograntsforprocedure")));
+    EXPECT_FALSE(errorOf(*cashier, QStringLiteral("select DB_USER from SEC_DB_ACCOUNTS")).isEmpty());
     // The cashier's own preference on his workstation stays his to set.
     EXPECT_EQ(errorOf(*cashier, QStringLiteral("execute procedure SYS_SCOPE_OPTION_SET(2, 'FRONT_FIND_BY', '3')")),
               QString());
@@ -311,4 +334,15 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
     }
     EXPECT_EQ(run(sys, QStringLiteral("select IS_CENTRAL_DB from CFG_GLOBAL_OPTIONS"))[0][0].toInt(), 0);
     EXPECT_EQ(run(sys, QStringLiteral("select count(*) from SYS_SESSIONS where USER_ID = 3"))[0][0].toInt(), 1);
+    // The administrator reads the account, never its password.
+    const auto account = run(*admin, QStringLiteral("select * from GLOBAL_CONNECTION_GET"));
+    ASSERT_EQ(account.size(), 1);
+    EXPECT_EQ(account[0][0].toString().trimmed(), QStringLiteral("TARVIK_USER"));
+    EXPECT_EQ(account[0][2].toInt(), 1);
+    for (const QVariant& v : account[0])
+        EXPECT_NE(v.toString(), QStringLiteral(TARVIK_TEST_WORK_PASSWORD));
+    // A role the database does not have is refused.
+    EXPECT_TRUE(
+        errorOf(*admin, QStringLiteral("execute procedure GLOBAL_CONNECTION_SET('TARVIK_USER', null, 'R_NONE', 5)"))
+            .contains(QStringLiteral("unknowndbrole")));
 }

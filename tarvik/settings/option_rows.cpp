@@ -9,19 +9,21 @@
 #include "tarvik/settings/online_order_buttons.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace tarvik {
 
 namespace {
 
-QVariantList selectRows(fbsql::Connection& db, fbsql::Transaction& tr, const QString& sql,
-                        const QVariantList& params, QStringList* names = nullptr)
+QVariantList selectRows(fbsql::Connection& db, fbsql::Transaction& tr, const QString& sql, const QVariantList& params,
+                        QStringList* names = nullptr)
 {
     fbsql::Statement st(db, tr, sql);
     st.bindAll(params);
@@ -47,8 +49,7 @@ QCheckBox* check(QWidget* page, const char* field, const char* caption)
     return c;
 }
 
-template <class W>
-W* addRow(QWidget* page, const char* field, const char* caption)
+template <class W> W* addRow(QWidget* page, const char* field, const char* caption)
 {
     auto* w = new W(page);
     w->setObjectName(QString::fromLatin1(field));
@@ -56,8 +57,8 @@ W* addRow(QWidget* page, const char* field, const char* caption)
     return w;
 }
 
-TUButtonEdit* picker(QWidget* page, fbsql::Connection& db, const char* field, const char* caption,
-                     const char* table, const char* form)
+TUButtonEdit* picker(QWidget* page, fbsql::Connection& db, const char* field, const char* caption, const char* table,
+                     const char* form)
 {
     auto* p = addRow<TUButtonEdit>(page, field, caption);
     p->db = &db;
@@ -80,7 +81,8 @@ TUComboBoxEx* languages(QWidget* page, fbsql::Connection& db, fbsql::Transaction
                         const char* caption)
 {
     auto* c = addRow<TUComboBoxEx>(page, field, caption);
-    for (const QVariant& r : selectRows(db, tr, QStringLiteral("select ID, NAME || '  (' || CODE || ')' from LNG_LANGUAGES order by ID"), {}))
+    for (const QVariant& r : selectRows(
+             db, tr, QStringLiteral("select ID, NAME || '  (' || CODE || ')' from LNG_LANGUAGES order by ID"), {}))
         c->AddValue(r.toList()[1].toString(), r.toList()[0]);
     return c;
 }
@@ -100,6 +102,10 @@ void showValue(QWidget* w, const QVariant& v)
         x->SetValue(v.isNull() ? v : QVariant(v.toLongLong()));
     else if (auto* b = qobject_cast<QComboBox*>(w))
         b->setCurrentIndex(v.isNull() ? 0 : v.toInt());
+    else if (auto* t = qobject_cast<QTimeEdit*>(w))
+        t->setTime(v.isNull() ? t->minimumTime() : v.toTime());
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(v.toString());
 }
 
 QVariant value(QWidget* w, const QVariant& old)
@@ -116,10 +122,15 @@ QVariant value(QWidget* w, const QVariant& old)
         return x->currentIndex() < 0 ? old : x->GetValueOfIndex(x->currentIndex());
     if (auto* b = qobject_cast<QComboBox*>(w))
         return b->currentIndex();
+    // A time at its minimum shows the blank text: no time.
+    if (auto* t = qobject_cast<QTimeEdit*>(w))
+        return t->time() == t->minimumTime() ? QVariant() : QVariant(t->time());
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text().trimmed().isEmpty() ? QVariant() : QVariant(e->text().trimmed());
     return old;
 }
 
-}  // namespace
+} // namespace
 
 TRowOptionsForm::TRowOptionsForm(fbsql::Connection& db, const QString& name, const QString& caption, QWidget* parent)
     : QDialog(parent), m_db(db), m_tr(std::make_unique<fbsql::Transaction>(db, fbsql::TransactionSet::Write))
@@ -208,8 +219,17 @@ void TRowOptionsForm::loadRow(const QString& select, const QVariantList& params)
             showValue(w, it.value());
 }
 
+QVariant TRowOptionsForm::controlValue(const QString& field) const
+{
+    const QVariant old = m_row.value(field);
+    auto* w = findChild<QWidget*>(field);
+    return w ? value(w, old) : old;
+}
+
 void TRowOptionsForm::accept()
 {
+    if (!checkBeforeStore())
+        return;
     QVariantList params;
     for (const QString& f : storeFields()) {
         QVariant v = m_row.value(f);
@@ -244,18 +264,21 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     auto* maxPay = addRow<QDoubleSpinBox>(general, "MAX_PAY_SUM", "Largest sum on the number pads (0: no limit)");
     maxPay->setRange(0, 999999999);
     maxPay->setDecimals(2);
+    buildGeneralButtons(general);
 
+    buildGoodsAccountingPage();
     buildBonusesPage();
 
     QWidget* loyalty = addPage(QStringLiteral("Loyalty service A"));
     auto* ws = addRow<TUComboBoxEx>(loyalty, "UPLOYAL_WS_ID", "Workstation");
     ws->AddValue(QString(), 0LL);
-    for (const QVariant& r : selectRows(db, tr, QStringLiteral("select ID, NAME from SEC_WORKSTATIONS order by NAME"), {}))
+    for (const QVariant& r :
+         selectRows(db, tr, QStringLiteral("select ID, NAME from SEC_WORKSTATIONS order by NAME"), {}))
         ws->AddValue(r.toList()[1].toString(), r.toList()[0]);
 
     QWidget* hotel = addPage(QStringLiteral("Hotel"));
-    check(hotel, "USE_TRAVEL_LINE", "Use the channel manager");
-    picker(hotel, db, "TRAVEL_LINE_WS_ID", "Channel manager workstation", "SEC_WORKSTATIONS", "fSEC_WORKSTATIONS");
+    hotel->setObjectName(QStringLiteral("tsHotel"));
+    buildHotelPage(hotel);
 
     QWidget* online = addPage(QStringLiteral("Online orders"));
     check(online, "ZIDIDU_IS_ACTIVE", "Online orders in use");
@@ -267,8 +290,13 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     buildPayTerminalsPage();
     buildPPDPage();
     buildAutonumeratorsPage();
+    buildAdminPage();
+    buildConnectionPage();
+    buildAutoCleaningPage();
+    translatePages();
 
     loadRow(QStringLiteral("select * from GLOBAL_OPTIONS_GET"), {});
+    loadConnection();
 }
 
 QString TfGLOBAL_OPTIONS::storeSql() const
@@ -280,11 +308,12 @@ QString TfGLOBAL_OPTIONS::storeSql() const
 
 QStringList TfGLOBAL_OPTIONS::storeFields() const
 {
-    return {QStringLiteral("REP_LANGUAGE"), QStringLiteral("CLOSE_DATE"), QStringLiteral("HIDE_IN_WS"),
-            QStringLiteral("CURR_ID"), QStringLiteral("DEF_CLIENT"), QStringLiteral("HIDE_ZERO_AFTER_COMMA"),
-            QStringLiteral("CNT_ROUND_TO"), QStringLiteral("PRC_ROUND_TO"), QStringLiteral("UPLOYAL_WS_ID"),
-            QStringLiteral("USE_TRAVEL_LINE"), QStringLiteral("TRAVEL_LINE_WS_ID"), QStringLiteral("ZIDIDU_IS_ACTIVE"),
-            QStringLiteral("ZIDIDU_WS_ID")};
+    return {
+        QStringLiteral("REP_LANGUAGE"),    QStringLiteral("CLOSE_DATE"),        QStringLiteral("HIDE_IN_WS"),
+        QStringLiteral("CURR_ID"),         QStringLiteral("DEF_CLIENT"),        QStringLiteral("HIDE_ZERO_AFTER_COMMA"),
+        QStringLiteral("CNT_ROUND_TO"),    QStringLiteral("PRC_ROUND_TO"),      QStringLiteral("UPLOYAL_WS_ID"),
+        QStringLiteral("USE_TRAVEL_LINE"), QStringLiteral("TRAVEL_LINE_WS_ID"), QStringLiteral("ZIDIDU_IS_ACTIVE"),
+        QStringLiteral("ZIDIDU_WS_ID")};
 }
 
 TfUSER_OPTIONS::TfUSER_OPTIONS(fbsql::Connection& db, std::int64_t userId, QWidget* parent)
@@ -314,10 +343,10 @@ QString TfUSER_OPTIONS::storeSql() const
 
 QStringList TfUSER_OPTIONS::storeFields() const
 {
-    return {QStringLiteral("USER_ID"), QStringLiteral("LNG_ID"), QStringLiteral("SKIN_NAME"),
-            QStringLiteral("SKIN_SATURATION"), QStringLiteral("SKIN_HUE"), QStringLiteral("SKIN_ACTIVE"),
+    return {QStringLiteral("USER_ID"),          QStringLiteral("LNG_ID"),         QStringLiteral("SKIN_NAME"),
+            QStringLiteral("SKIN_SATURATION"),  QStringLiteral("SKIN_HUE"),       QStringLiteral("SKIN_ACTIVE"),
             QStringLiteral("SEARCH_ANY_ENTRY"), QStringLiteral("FAST_FIND_TYPE"), QStringLiteral("SAVE_GRID_SORTING"),
             QStringLiteral("RESTORE_TREES")};
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -11,12 +11,13 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace fbsql {
 class Connection;
 class Transaction;
-}
+} // namespace fbsql
 
 namespace tarvik {
 
@@ -39,6 +40,10 @@ protected:
     ~TRowOptionsForm() override;
     // Stores what the row procedure does not carry, in the window's transaction.
     virtual void storeMore() {}
+    // Asked before anything is stored on OK; false keeps the window open, nothing stored.
+    virtual bool checkBeforeStore() { return true; }
+    // The value the control named like the field holds (the row's value without one).
+    QVariant controlValue(const QString& field) const;
     // Closes the grids before their transaction ends.
     virtual void closeFrames() {}
     // Reads the row; the controls named like its fields show their values.
@@ -84,6 +89,15 @@ public:
     uGeoGrid::TfrGrid* frAutonumerators = nullptr;
     // USE_CURRENCY_RATE, on the fiscal devices page.
     QCheckBox* chUSE_CURRENCY_RATE = nullptr;
+    // The general page's "Check description" and "Deff Logo": the description and the
+    // picture are kept with the row and stored on OK.
+    QPushButton* btCheckDescr = nullptr;
+    QPushButton* btDeffLogo = nullptr;
+    // The connection page's password of the working account: never shown, stored only
+    // when typed.
+    QLineEdit* edDB_PASSWORD = nullptr;
+    // The channel manager's password, stored scrambled only when typed.
+    QLineEdit* edTRAVEL_LINE_PASS = nullptr;
     bool PPDWasPosted = false;
     // The address preset when none is stored.
     static QString DefaultPPDServerUrl();
@@ -92,10 +106,23 @@ protected:
     QString storeSql() const override;
     QStringList storeFields() const override;
     void storeMore() override;
+    bool checkBeforeStore() override;
     void closeFrames() override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    void buildGeneralButtons(QWidget* general);
+    void buildGoodsAccountingPage();
+    void buildHotelPage(QWidget* hotel);
+    void buildAdminPage();
+    void buildConnectionPage();
+    void buildAutoCleaningPage();
+    void loadConnection();
+    void storeConnection();
+    void storePages();
+    void translatePages();
+    void editCheckDescription();
+    void editDefaultLogo();
     void buildPPDPage();
     void buildMinusAllowPage();
     void buildFiscalsPage();
@@ -109,6 +136,9 @@ private:
     void frPPDGridOnAction(int action);
     QVariant m_addedPPD;
     bool m_shown = false;
+    // The working account as stored, to tell whether the page changed it.
+    QString m_dbUser;
+    QString m_dbRole;
 };
 
 class TfUSER_OPTIONS : public TRowOptionsForm {
@@ -130,4 +160,4 @@ private:
     std::int64_t m_userId;
 };
 
-}  // namespace tarvik
+} // namespace tarvik
