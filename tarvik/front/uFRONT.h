@@ -414,6 +414,9 @@ private:
     void buildCardCommands(TButtonFlow* commands);
     // Starts (flag 0) or stops (1) the current line's package, or the cheque's when asked.
     void setPackEnter(int flag);
+    // A touch on the count of a package line: its cheque's packages priced by the time
+    // spent inside (CALC_PACK_PRICE), the lines reloaded on the same line.
+    void pricePackagesNow();
     void startBilliardTimers();
     // The current line's table fields: table, price-list row (CODE), price group.
     bool billiardLine(QVariant& table, QVariant& priceListRow, QVariant& priceGroup) const;

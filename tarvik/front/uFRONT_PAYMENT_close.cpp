@@ -94,6 +94,20 @@ void TfFRONT_PAYMENT::FormShow()
         QMetaObject::invokeMethod(this, [this] { done(2); }, Qt::QueuedConnection);
     const TParams chk{id(cheque)};
     const TParams chkWs{id(cheque), id(CurrentSession().WSID())};
+    // The packages are priced by the time spent inside before the lines and sums are read.
+    // A cheque whose packages cannot be priced is not offered for payment at a stale sum.
+    if (cheque > 0 && SqlExecValue(QStringLiteral("select count(CD.ID) from JOR_CHECKS_DT CD, JOR_CHECKS_DT_FT_PACK "
+                                                  "CDFP where CD.HD_ID = :CHECK_ID and CD.ID = CDFP.CHECK_DT_ID"),
+                                   chk)
+                              .toInt() > 0) {
+        try {
+            SqlExecValue(QStringLiteral("execute procedure CALC_PACK_PRICE(:CHECK_ID)"), chk);
+        } catch (const std::exception& e) {
+            ShowCaughtError(e);
+            QMetaObject::invokeMethod(
+                this, [this] { done(2); }, Qt::QueuedConnection);
+        }
+    }
     // An approval recorded just before the program stopped left its card documents open:
     // they count as paid, so the reset below keeps them and the press charges nothing again.
     if (cheque > 0)

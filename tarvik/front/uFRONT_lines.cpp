@@ -327,9 +327,13 @@ void TfFRONT::dbgCheckCellClick(const QString& fieldName)
             return;
         }
         // A package line changes by its entry and exit, a table line by its timer: a touch on
-        // the count of a running table bills it now, the background refresh held meanwhile.
-        if (package > 0)
+        // the count prices the packages by the time spent, or bills a running table now with
+        // the background refresh held meanwhile.
+        if (package > 0) {
+            if (acStopTimer && acStopTimer->isVisible())
+                pricePackagesNow();
             return;
+        }
         if (billiard) {
             if (acStopTimer && acStopTimer->isVisible())
                 billRunningTableNow();
