@@ -16,6 +16,7 @@
 #include "test/support/modal.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -299,6 +300,37 @@ TEST_F(PackagePrice, ThePaymentWindowShowsThePackagePricedByTheStay)
     EXPECT_DOUBLE_EQ(cash, 500) << "the default cash part is the priced sum";
     EXPECT_TRUE(total.startsWith(QLatin1String("500"))) << total.toStdString();
     EXPECT_DOUBLE_EQ(chequeSum(), 500);
+    screen->hide();
+}
+
+// The workstation's automatic payment shows no window: it prices the packages itself, and
+// the cheque is closed at the sum of the stay.
+TEST_F(PackagePrice, TheAutomaticPaymentPaysThePackagePricedByTheStay)
+{
+    TestDeadline deadline(std::chrono::seconds(60), "the automatic payment");
+    option("FRONT_AUTO_PAY", 1);
+    line(901, kHours, 100, 100, {});
+    enter(901, 4 * 3600 + 600);
+    showCheque();
+    ASSERT_EQ(FrontCheck()->ID(), kCheque);
+    // The paper cheque asked for after the closing is declined.
+    QString asked;
+    QPointer<QTimer> noPaper = onModalOf<QDialog>([&asked](QDialog* box) {
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("Message")))
+            asked = label->text();
+        if (auto* no = box->findChild<QPushButton*>(QStringLiteral("No")))
+            no->click();
+    });
+    screen->btPay->trigger();
+    QApplication::processEvents();
+    delete noPaper.data();
+    EXPECT_EQ(asked, dlg.GetMessage(QStringLiteral("askprintcheck")));
+    EXPECT_EQ(value("select DOC_STATE from JOR_CHECKS where ID = :ID", {id(kCheque)}).toInt(), 1);
+    EXPECT_DOUBLE_EQ(lineRow(901)[1].toDouble(), 500);
+    EXPECT_DOUBLE_EQ(
+        value("select sum(SUM_ROW) from JOR_CASH_DT where DOC_ID = :ID and DOC_TYPE = 0", {id(kCheque)}).toDouble(),
+        500)
+        << "paid in cash at the priced sum";
     screen->hide();
 }
 
