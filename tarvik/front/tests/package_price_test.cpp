@@ -334,6 +334,61 @@ TEST_F(PackagePrice, TheAutomaticPaymentPaysThePackagePricedByTheStay)
     screen->hide();
 }
 
+// When the database refuses to price the packages (another workstation's transaction
+// holds the package line), the reason is shown and the payment window closes by itself
+// without a pay document; the automatic payment, which shows no window, pays nothing.
+TEST_F(PackagePrice, ARefusedPricingOffersNoPayment)
+{
+    TestDeadline deadline(std::chrono::seconds(60), "the refused payment");
+    line(901, kHours, 100, 100, {});
+    enter(901, 5 * 3600);
+    showCheque();
+    ASSERT_EQ(FrontCheck()->ID(), kCheque);
+    fbsql::Connection other{db.embeddedParams()};
+    other.open();
+    fbsql::Transaction holder(other, fbsql::TransactionSet::Write);
+    holder.start();
+    fbsql::Statement hold(other, holder, QStringLiteral("update JOR_CHECKS_DT set DESCR = 'held' where ID = 901"));
+    hold.execute();
+    for (const int automatic : {0, 1}) {
+        SCOPED_TRACE(automatic);
+        option("FRONT_AUTO_PAY", automatic);
+        QStringList told;
+        bool windowSeen = false, closedByTest = false;
+        int ticks = 0;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* payment = qobject_cast<TfFRONT_PAYMENT*>(w)) {
+                windowSeen = true;
+                if (++ticks > 400) {
+                    closedByTest = true;
+                    payment->acClose->trigger();
+                }
+            } else if (w) {
+                if (auto* label = w->findChild<QLabel*>(QStringLiteral("Message")))
+                    told << label->text();
+                QTest::keyClick(w, Qt::Key_Return);
+            }
+        });
+        poll.start();
+        screen->btPay->trigger();
+        QApplication::processEvents();
+        poll.stop();
+        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(told[0].contains(QLatin1String("conflict"), Qt::CaseInsensitive)) << told[0].toStdString();
+        EXPECT_FALSE(closedByTest) << "the window closes by itself";
+        EXPECT_FALSE(automatic && windowSeen) << "the automatic payment shows no window";
+        EXPECT_EQ(value("select DOC_STATE from JOR_CHECKS where ID = :ID", {id(kCheque)}).toInt(), 0);
+        EXPECT_EQ(value("select count(*) from JOR_CASH_DT where DOC_ID = :ID", {id(kCheque)}).toInt(), 0)
+            << "no pay document";
+    }
+    holder.rollback();
+    EXPECT_DOUBLE_EQ(lineRow(901)[1].toDouble(), 100);
+    screen->hide();
+}
+
 // A touch on the count of a package line prices the cheque's packages while the line's
 // timer runs (the stop command shown); without it the touch changes nothing.
 TEST_F(PackagePrice, ATouchOnThePackageCountPricesItWhileTheStopCommandIsShown)
