@@ -430,6 +430,9 @@ private:
     // The width the article column wants for the lines, and for one of them.
     int linesArticleWidth() const;
     int articleWidthOf(int row) const;
+    // Whether a line's count reads as time (a table's or a package's): the count column
+    // is then as wide as a time.
+    bool linesShowTime() const;
     void drawLineCell(QStyleOptionViewItem& opt, const QModelIndex& index);
     // A line change the database refused: the message with its text, the changes dropped,
     // the strip painted again.

@@ -16,9 +16,11 @@
 #include "test/support/modal.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 using namespace tarvik;
@@ -416,6 +418,15 @@ TEST_F(PackagePrice, ATouchOnThePackageCountPricesItWhileTheStopCommandIsShown)
     ASSERT_TRUE(screen->lines());
     EXPECT_EQ(screen->lines()->value(QStringLiteral("ID")).toLongLong(), 901) << "the line stays current";
     EXPECT_DOUBLE_EQ(screen->lines()->value(QStringLiteral("ROW_SUM")).toDouble(), 500) << "the lines reloaded";
+    TUDBGrid* grid = screen->dbgCheck;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (grid->fieldNameOfColumn(c).compare(QLatin1String("CNT"), Qt::CaseInsensitive) == 0) {
+            QStyleOptionViewItem cell;
+            grid->OnDrawColumnCell(cell, grid->model()->index(0, c));
+            EXPECT_EQ(cell.text, QStringLiteral("05:00:00")) << "the count shows the hours billed";
+        }
+    QDir().mkpath(QStringLiteral(TARVIK_SHOT_DIR));
+    screen->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/package_priced.png"));
     screen->hide();
 }
 
