@@ -414,6 +414,9 @@ private:
     void buildCardCommands(TButtonFlow* commands);
     // Starts (flag 0) or stops (1) the current line's package, or the cheque's when asked.
     void setPackEnter(int flag);
+    // A touch on the count of a package line: its cheque's packages priced by the time
+    // spent inside (CALC_PACK_PRICE), the lines reloaded on the same line.
+    void pricePackagesNow();
     void startBilliardTimers();
     // The current line's table fields: table, price-list row (CODE), price group.
     bool billiardLine(QVariant& table, QVariant& priceListRow, QVariant& priceGroup) const;
@@ -427,6 +430,9 @@ private:
     // The width the article column wants for the lines, and for one of them.
     int linesArticleWidth() const;
     int articleWidthOf(int row) const;
+    // Whether a line's count reads as time (a table's or a package's): the count column
+    // is then as wide as a time.
+    bool linesShowTime() const;
     void drawLineCell(QStyleOptionViewItem& opt, const QModelIndex& index);
     // A line change the database refused: the message with its text, the changes dropped,
     // the strip painted again.

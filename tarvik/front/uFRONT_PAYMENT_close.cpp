@@ -78,6 +78,26 @@ void closeApprovedCardDocuments(std::int64_t cheque)
     }
 }
 
+// The packages of the cheque priced by the time spent inside (CALC_PACK_PRICE), before its
+// lines and sums are read for the payment; false, with the reason shown, when the
+// database refused.
+bool priceChequePackages(std::int64_t cheque)
+{
+    const TParams chk{QVariant::fromValue<qlonglong>(cheque)};
+    if (SqlExecValue(QStringLiteral("select count(CD.ID) from JOR_CHECKS_DT CD, JOR_CHECKS_DT_FT_PACK CDFP where "
+                                    "CD.HD_ID = :CHECK_ID and CD.ID = CDFP.CHECK_DT_ID"),
+                     chk)
+            .toInt() <= 0)
+        return true;
+    try {
+        SqlExecValue(QStringLiteral("execute procedure CALC_PACK_PRICE(:CHECK_ID)"), chk);
+    } catch (const std::exception& e) {
+        ShowCaughtError(e);
+        return false;
+    }
+    return true;
+}
+
 QPointer<TfFRONT_PAYMENT>& instance()
 {
     static QPointer<TfFRONT_PAYMENT> w;
@@ -94,6 +114,12 @@ void TfFRONT_PAYMENT::FormShow()
         QMetaObject::invokeMethod(this, [this] { done(2); }, Qt::QueuedConnection);
     const TParams chk{id(cheque)};
     const TParams chkWs{id(cheque), id(CurrentSession().WSID())};
+    // A cheque whose packages cannot be priced is not offered for payment at a stale sum.
+    if (cheque > 0 && !priceChequePackages(cheque)) {
+        QMetaObject::invokeMethod(
+            this, [this] { done(2); }, Qt::QueuedConnection);
+        return;
+    }
     // An approval recorded just before the program stopped left its card documents open:
     // they count as paid, so the reset below keeps them and the press charges nothing again.
     if (cheque > 0)
@@ -408,7 +434,8 @@ bool AutoPayCurrentCheque(bool fiscal)
 {
     TfFRONT_PAYMENT& w = FrontPayment();
     const std::int64_t cheque = FrontCheck() ? FrontCheck()->ID() : 0;
-    if (cheque <= 0)
+    // The window's showing prices the packages; this road does not show it.
+    if (cheque <= 0 || !priceChequePackages(cheque))
         return false;
     w.CashSum = w.CardSum = w.BankSum = w.BonusSum = 0;
     w.CertSum = Money();

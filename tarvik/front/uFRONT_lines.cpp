@@ -14,6 +14,7 @@
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/UfrFRONT.h"
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
@@ -174,7 +175,8 @@ void TfFRONT::fitLineColumns()
         if (c.fieldName == QLatin1String("ID"))
             c.width = 32;
         else if (c.fieldName == QLatin1String("CNT"))
-            c.width = fm.horizontalAdvance(QStringLiteral("00.000")) + pad;
+            c.width =
+                fm.horizontalAdvance(linesShowTime() ? QStringLiteral("00:00:00") : QStringLiteral("00.000")) + pad;
         else if (c.fieldName == QLatin1String("GOODS_ARTICLE"))
             c.width = std::min(article, width / 5);
         else
@@ -184,6 +186,16 @@ void TfFRONT::fitLineColumns()
     if (name)
         name->width = std::max(60, width - used - 2);
     dbgCheck->setColumns(columns);
+}
+
+bool TfFRONT::linesShowTime() const
+{
+    if (m_lines && m_lines->isActive())
+        for (int row = 0; row < m_lines->rowCount(); ++row)
+            if (given(dbgCheck->rowValue(row, QStringLiteral("B_TB_ID"))) ||
+                dbgCheck->rowValue(row, QStringLiteral("IS_PACKAGE")).toInt() > 0)
+                return true;
+    return false;
 }
 
 int TfFRONT::articleWidthOf(int row) const
@@ -229,7 +241,14 @@ void TfFRONT::drawLineCell(QStyleOptionViewItem& opt, const QModelIndex& index)
     if (given(dbgCheck->rowValue(row, QStringLiteral("REFUSE_TIME"))))
         opt.font.setStrikeOut(true);
     if (field == QLatin1String("CNT")) {
-        opt.text = CountText(dbgCheck->rowValue(row, QStringLiteral("CNT")).toDouble());
+        // A table's time and a package's stay read as time, in the line's unit.
+        const QVariant table = dbgCheck->rowValue(row, QStringLiteral("B_TB_ID"));
+        const QVariant package = dbgCheck->rowValue(row, QStringLiteral("IS_PACKAGE"));
+        if (given(table) || package.toInt() > 0)
+            opt.text = TfrFRONT_CHECK_DT::GetBillardTime(dbgCheck->rowValue(row, QStringLiteral("CNT")), table, package,
+                                                         dbgCheck->rowValue(row, QStringLiteral("B_ROUND_TO")));
+        else
+            opt.text = CountText(dbgCheck->rowValue(row, QStringLiteral("CNT")).toDouble());
     } else if (field == QLatin1String("ID")) {
         opt.text.clear();
         if (LineShowsTick(row)) {
@@ -327,9 +346,13 @@ void TfFRONT::dbgCheckCellClick(const QString& fieldName)
             return;
         }
         // A package line changes by its entry and exit, a table line by its timer: a touch on
-        // the count of a running table bills it now, the background refresh held meanwhile.
-        if (package > 0)
+        // the count prices the packages by the time spent, or bills a running table now with
+        // the background refresh held meanwhile.
+        if (package > 0) {
+            if (acStopTimer && acStopTimer->isVisible())
+                pricePackagesNow();
             return;
+        }
         if (billiard) {
             if (acStopTimer && acStopTimer->isVisible())
                 billRunningTableNow();

@@ -1,6 +1,7 @@
 // The order screen's packages (entry tickets started at the entrance and stopped at the
 // exit, each tied to a client's card) and the cheques of a client card on the strip. What a
-// package costs and what its entry and exit write is the database's (SET_PACK_ENTER).
+// package costs (CALC_PACK_PRICE) and what its entry and exit write (SET_PACK_ENTER) is the
+// database's.
 #include "common/dataset/query.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
@@ -210,6 +211,19 @@ void TfFRONT::setPackEnter(int flag)
         SqlExecValue(QStringLiteral("execute procedure SET_PACK_ENTER(null, :DT_ID, ") + flagText + QStringLiteral(")"),
                      {line}, workTransaction());
     reopenLinesQuietly();
+}
+
+void TfFRONT::pricePackagesNow()
+{
+    const std::int64_t cheque = currentCheque();
+    if (cheque <= 0)
+        return;
+    try {
+        SqlExecProcedure(QStringLiteral("CALC_PACK_PRICE"), {id(cheque)}, workTransaction());
+        reopenLinesQuietly();
+    } catch (const std::exception& e) {
+        failLineChange(QStringLiteral("cantchangecnt"), e);
+    }
 }
 
 void TfFRONT::acStartAquaPackageExecute()
