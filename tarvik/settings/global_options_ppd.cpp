@@ -124,6 +124,7 @@ void TfGLOBAL_OPTIONS::storeMore()
     DBExecValue(m_db, QStringLiteral("execute procedure GLOBAL_CURRENCY_RATE_SET(:USE)"),
                 {chUSE_CURRENCY_RATE && chUSE_CURRENCY_RATE->isChecked() ? 1 : 0}, &work());
     storeBonuses();
+    storeGeneral();
     storePages();
     storeConnection();
 }

@@ -253,8 +253,10 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
 {
     fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
     QWidget* general = addPage(QStringLiteral("General"));
+    general->setObjectName(QStringLiteral("tsGeneral"));
     languages(general, db, tr, "REP_LANGUAGE", "Report language");
     picker(general, db, "DEF_CLIENT", "Default client", "DIC_CLIENT", "fDIC_CLIENT");
+    buildGeneralFields(general);
     auto* cnt = addRow<QSpinBox>(general, "CNT_ROUND_TO", "Decimals of quantities");
     cnt->setRange(0, 6);
     auto* prc = addRow<QSpinBox>(general, "PRC_ROUND_TO", "Decimals of prices");
@@ -264,12 +266,14 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     auto* maxPay = addRow<QDoubleSpinBox>(general, "MAX_PAY_SUM", "Largest sum on the number pads (0: no limit)");
     maxPay->setRange(0, 999999999);
     maxPay->setDecimals(2);
+    buildGeneralFolders(general);
     buildGeneralButtons(general);
 
     buildGoodsAccountingPage();
     buildBonusesPage();
 
     QWidget* loyalty = addPage(QStringLiteral("Loyalty service A"));
+    loyalty->setObjectName(QStringLiteral("tsLoyalty"));
     auto* ws = addRow<TUComboBoxEx>(loyalty, "UPLOYAL_WS_ID", "Workstation");
     ws->AddValue(QString(), 0LL);
     for (const QVariant& r :
@@ -281,7 +285,9 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     buildHotelPage(hotel);
 
     QWidget* online = addPage(QStringLiteral("Online orders"));
+    online->setObjectName(QStringLiteral("tsOnlineOrders"));
     check(online, "ZIDIDU_IS_ACTIVE", "Online orders in use");
+    buildOnlineOrderFields(online);
     picker(online, db, "ZIDIDU_WS_ID", "Workstation", "SEC_WORKSTATIONS", "fSEC_WORKSTATIONS");
     addOnlineOrderButtons(online, db);
     tr.commit();
@@ -294,6 +300,7 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     buildConnectionPage();
     buildAutoCleaningPage();
     translatePages();
+    applyLoyaltyRule();
 
     loadRow(QStringLiteral("select * from GLOBAL_OPTIONS_GET"), {});
     loadConnection();

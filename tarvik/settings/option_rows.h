@@ -112,6 +112,12 @@ protected:
 
 private:
     void buildGeneralButtons(QWidget* general);
+    void buildGeneralFields(QWidget* general);
+    void buildGeneralFolders(QWidget* general);
+    void buildOnlineOrderFields(QWidget* online);
+    void applyLoyaltyRule();
+    bool checkGeneral();
+    void storeGeneral();
     void buildGoodsAccountingPage();
     void buildHotelPage(QWidget* hotel);
     void buildAdminPage();
