@@ -33,7 +33,7 @@ uGeoGrid::TfrGrid* ppdGrid(QWidget* page, const char* name, const char* caption)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 QString TfGLOBAL_OPTIONS::DefaultPPDServerUrl()
 {
@@ -112,15 +112,17 @@ void TfGLOBAL_OPTIONS::showEvent(QShowEvent* e)
         return;
     m_shown = true;
     applyBonusRules();
+    readOnlineOrderLog();
     if (edURL_SERVER_PPD->text().trimmed().isEmpty())
         edURL_SERVER_PPD->setText(DefaultPPDServerUrl());
 }
 
 void TfGLOBAL_OPTIONS::storeMore()
 {
-    DBExecValue(m_db, QStringLiteral("execute procedure GLOBAL_PPD_URL_SET(:URL)"),
-                {edURL_SERVER_PPD->text().trimmed().isEmpty() ? QVariant() : QVariant(edURL_SERVER_PPD->text().trimmed())},
-                &work());
+    DBExecValue(
+        m_db, QStringLiteral("execute procedure GLOBAL_PPD_URL_SET(:URL)"),
+        {edURL_SERVER_PPD->text().trimmed().isEmpty() ? QVariant() : QVariant(edURL_SERVER_PPD->text().trimmed())},
+        &work());
     DBExecValue(m_db, QStringLiteral("execute procedure GLOBAL_CURRENCY_RATE_SET(:USE)"),
                 {chUSE_CURRENCY_RATE && chUSE_CURRENCY_RATE->isChecked() ? 1 : 0}, &work());
     storeBonuses();
@@ -147,4 +149,4 @@ TfGLOBAL_OPTIONS::~TfGLOBAL_OPTIONS()
     commitFiscals();
 }
 
-}  // namespace tarvik
+} // namespace tarvik

@@ -290,6 +290,7 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     buildOnlineOrderFields(online);
     picker(online, db, "ZIDIDU_WS_ID", "Workstation", "SEC_WORKSTATIONS", "fSEC_WORKSTATIONS");
     addOnlineOrderButtons(online, db);
+    buildOnlineOrderLog(online);
     tr.commit();
     buildMinusAllowPage();
     buildFiscalsPage();

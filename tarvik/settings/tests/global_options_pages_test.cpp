@@ -292,7 +292,8 @@ TEST_F(GlobalOptionsPages, EveryFieldOfThePagesIsKeptOnOkOnlyAndShownAgain)
             EXPECT_EQ(g->findChild<TUButtonEdit*>(QStringLiteral("CURR_ID"))->Text(), QStringLiteral("EUR"));
             EXPECT_EQ(g->findChild<TUButtonEdit*>(QStringLiteral("INV_BILL_IN_GRP"))->Text(),
                       QStringLiteral("Supplier bills"));
-            EXPECT_EQ(g->findChild<QComboBox*>(QStringLiteral("TL_DEF_PAY_TYPE"))->currentText(), QStringLiteral("bank"));
+            EXPECT_EQ(g->findChild<QComboBox*>(QStringLiteral("TL_DEF_PAY_TYPE"))->currentText(),
+                      QStringLiteral("bank"));
         },
         false);
 }
@@ -372,6 +373,34 @@ TEST_F(GlobalOptionsPages, AServiceAddressThatIsNoWebAddressIsRefusedAndNothingI
     EXPECT_EQ(shownMessages[0],
               QStringLiteral("The address of the online-order service must begin with http:// or https://"));
     EXPECT_EQ(column("VISIT_DURATION"), QStringLiteral("30"));
+}
+
+TEST_F(GlobalOptionsPages, TheOnlineOrderLogShowsTheLastExchangeAndTheChangesNotSentAndIsRefreshed)
+{
+    run(QStringLiteral("delete from ZIDIDU_LOG_TABLE"));
+    run(QStringLiteral("update ZIDIDU_LAST_RESULT set LAST_SEND_MESSAGE = 'POST /dish', LAST_SEND_RESULT = '200', "
+                       "LAST_RECEIVED_MESSAGE = 'GET /orderPayment', LAST_RECEIVED_RESULT = '[]'"));
+    const char* add = "insert into ZIDIDU_LOG_TABLE (OPERATION, TABLE_ID, TABLE_NAME) values (1, 7, 'DIC_TABLES')";
+    run(QString::fromLatin1(add));
+    run(QString::fromLatin1(add));
+    open(
+        [&](TfGLOBAL_OPTIONS* g) {
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsOnlineOrders")));
+            EXPECT_EQ(g->mmZididuSended->toPlainText(),
+                      QStringLiteral("Sent to the server: POST /dish\nResult: \n200"));
+            EXPECT_EQ(g->mmZididuReceived->toPlainText(),
+                      QStringLiteral("Received from the server: GET /orderPayment\nResult: \n[]"));
+            EXPECT_TRUE(g->mmZididuSended->isReadOnly());
+            EXPECT_EQ(g->lZididuNotSendedCnt_NTR->text(), QStringLiteral("Changes not sent: 2"));
+            // Written meanwhile by the exchange: seen after "Refresh".
+            DBExecValue(*m_other, QString::fromLatin1(add));
+            DBExecValue(*m_other, QStringLiteral("update ZIDIDU_LAST_RESULT set LAST_SEND_RESULT = '503'"));
+            QTest::mouseClick(g->findChild<QPushButton*>(QStringLiteral("btZididuLogRefresh")), Qt::LeftButton);
+            EXPECT_EQ(g->lZididuNotSendedCnt_NTR->text(), QStringLiteral("Changes not sent: 3"));
+            EXPECT_TRUE(g->mmZididuSended->toPlainText().endsWith(QStringLiteral("\n503")));
+            shot(g, "global_options_online_log");
+        },
+        false);
 }
 
 TEST_F(GlobalOptionsPages, TheLoyaltyPageIsShownOnlyWhereThisWorkstationUsesServiceAOrB)
