@@ -1,5 +1,6 @@
 /* The texts of the global options window's general fields and online-order settings,
-   and the messages of their checks. */
+   the labels and titles of its other pages that had none, and the messages of their
+   checks. */
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'ourorgunknown', 'Такої організації немає') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'ourorgunknown', 'There is no such organisation') matching (LNG_ID, MSG_ID);
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'billinfolderunknown', 'Такої теки прихідних накладних немає') matching (LNG_ID, MSG_ID);
@@ -20,8 +21,8 @@ update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) v
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lOUR_ORG', 'Our organisation') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'MINUS_ALLOW', 'Дозволити від''ємні залишки') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'MINUS_ALLOW', 'Allow negative stock') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lVISIT_DURATION', 'Тривалість відвідування') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
-update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lVISIT_DURATION', 'Duration of a visit') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lVISIT_DURATION', 'Тривалість відвідування, хв') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lVISIT_DURATION', 'Duration of a visit, minutes') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lTAX', 'Податок') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lTAX', 'Tax') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lCURR_ID', 'Валюта') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
@@ -46,4 +47,48 @@ update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) v
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'tsLoyalty', 'Loyalty service A') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'tsGeneral', 'Загальні') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'tsGeneral', 'General') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lREP_LANGUAGE', 'Мова звітів') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lREP_LANGUAGE', 'Report language') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lDEF_CLIENT', 'Клієнт за замовчуванням') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lDEF_CLIENT', 'Default client') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lCNT_ROUND_TO', 'Знаків після коми в кількості') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lCNT_ROUND_TO', 'Decimals of quantities') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lPRC_ROUND_TO', 'Знаків після коми в ціні') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lPRC_ROUND_TO', 'Decimals of prices') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'HIDE_IN_WS', 'Приховувати на робочих місцях') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'HIDE_IN_WS', 'Hide in workstations') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'HIDE_ZERO_AFTER_COMMA', 'Приховувати нулі після коми') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'HIDE_ZERO_AFTER_COMMA', 'Hide zeros after the decimal point') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lMAX_PAY_SUM', 'Найбільша сума на цифрових панелях (0: без обмеження)') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lMAX_PAY_SUM', 'Largest sum on the number pads (0: no limit)') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lUPLOYAL_WS_ID', 'Робоче місце') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lUPLOYAL_WS_ID', 'Workstation') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'ZIDIDU_IS_ACTIVE', 'Онлайн-замовлення використовуються') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'ZIDIDU_IS_ACTIVE', 'Online orders in use') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lZIDIDU_WS_ID', 'Робоче місце') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lZIDIDU_WS_ID', 'Workstation') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'tsBonuses', 'Бонуси') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'tsBonuses', 'Bonuses') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'BONUS_AUTO_CALC', 'Нараховувати бонуси') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'BONUS_AUTO_CALC', 'Calculate bonuses') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lBONUS_PERCENT', 'Відсоток бонусів') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lBONUS_PERCENT', 'Bonus percent') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'USE_BONUS_MAX_PAY_PERC', 'Бонусами оплачується не більше частини чека') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'USE_BONUS_MAX_PAY_PERC', 'Bonuses pay at most a part of a cheque') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'lBONUS_MAX_PAY_PERC', 'Найбільша частина чека, оплачена бонусами') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'lBONUS_MAX_PAY_PERC', 'Most of a cheque paid with bonuses') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'tsSubDivMinusAllow', 'Підрозділи з відємними залишками') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'tsSubDivMinusAllow', 'Subdivisions minus allow') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'tsFiscals', 'Фіскальні пристрої') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'tsFiscals', 'Fiscal devices') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'tsPayTerminals', 'Банківські термінали') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'tsPayTerminals', 'Bank terminals') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'tsPPD', 'ППД') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'tsPPD', 'PPD') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'ledURL_SERVER_PPD', 'Адреса сервера ППД') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'ledURL_SERVER_PPD', 'PPD server address') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'tsAutonumerators', 'Автонумератори') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'tsAutonumerators', 'Autonumerators') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fGLOBAL_OPTIONS', 'USE_CURRENCY_RATE', 'Ціни за курсом валюти') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fGLOBAL_OPTIONS', 'USE_CURRENCY_RATE', 'Prices at the currency''s rate') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 commit;

@@ -60,9 +60,7 @@ void TfGLOBAL_OPTIONS::buildGeneralFields(QWidget* general)
 {
     pickerRow(general, m_db, "OUR_ORG", "Our organisation", "DIC_ORG", "NAME", "fDIC_ORG", false);
     hiddenCheckRow(general, "MINUS_ALLOW", "Allow negative stock");
-    auto* visit = fieldRow<QSpinBox>(general, "VISIT_DURATION", "Duration of a visit");
-    visit->setRange(0, 1440);
-    visit->setSuffix(QStringLiteral(" min"));
+    fieldRow<QSpinBox>(general, "VISIT_DURATION", "Duration of a visit, minutes")->setRange(0, 1440);
     numberRow(general, "TAX", "Tax", 100, " %");
     // The currencies are the additional features of the currency folder.
     auto* curr = fieldRow<uLookup::TUButtonEdit>(general, "CURR_ID", "Currency");

@@ -49,7 +49,10 @@ void TfGLOBAL_OPTIONS::buildPPDPage()
     edURL_SERVER_PPD = new QLineEdit(page);
     edURL_SERVER_PPD->setObjectName(QStringLiteral("edURL_SERVER_PPD"));
     edURL_SERVER_PPD->setMaxLength(255);
-    form->addRow(QStringLiteral("PPD server address"), edURL_SERVER_PPD);
+    auto* label = new QLabel(QStringLiteral("PPD server address"), page);
+    label->setObjectName(QStringLiteral("ledURL_SERVER_PPD"));
+    label->setBuddy(edURL_SERVER_PPD);
+    form->addRow(label, edURL_SERVER_PPD);
     v->addLayout(form);
     frPPD = ppdGrid(page, "frPPD", "Cash registers");
     frSubdivPed = ppdGrid(page, "frSubdivPed", "Departments of the subdivisions");

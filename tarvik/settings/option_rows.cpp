@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -49,11 +50,15 @@ QCheckBox* check(QWidget* page, const char* field, const char* caption)
     return c;
 }
 
+// A field with its label, named "l" and the field's name for the window's interface texts.
 template <class W> W* addRow(QWidget* page, const char* field, const char* caption)
 {
     auto* w = new W(page);
     w->setObjectName(QString::fromLatin1(field));
-    static_cast<QFormLayout*>(page->layout())->addRow(QString::fromUtf8(caption), w);
+    auto* label = new QLabel(QString::fromUtf8(caption), page);
+    label->setObjectName(QStringLiteral("l") + w->objectName());
+    label->setBuddy(w);
+    static_cast<QFormLayout*>(page->layout())->addRow(label, w);
     return w;
 }
 

@@ -443,7 +443,7 @@ TEST_F(GlobalOptionsPages, ThePagesSpeakTheUsersLanguage)
                     .toString();
             };
             for (const char* page : {"tsGeneral", "tsOnlineOrders", "tsGoodsAccounting", "tsHotel", "tsAdmin",
-                                     "tsConnection", "tsAutoCleaning"}) {
+                                     "tsConnection", "tsAutoCleaning", "tsBonuses", "tsPPD", "tsAutonumerators"}) {
                 const QString text = caption(page);
                 ASSERT_FALSE(text.isEmpty()) << page;
                 EXPECT_EQ(g->pages()->tabText(g->pages()->indexOf(g->findChild<QWidget*>(QString::fromLatin1(page)))),
@@ -456,8 +456,11 @@ TEST_F(GlobalOptionsPages, ThePagesSpeakTheUsersLanguage)
             EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("lOUR_ORG"))->text(), caption("lOUR_ORG"));
             EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("lKELVO_ZIDIDU_HOST"))->text(),
                       caption("lKELVO_ZIDIDU_HOST"));
+            EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("lREP_LANGUAGE"))->text(), caption("lREP_LANGUAGE"));
             g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsHotel")));
             shot(g, "global_options_hotel_uk");
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsGeneral")));
+            shot(g, "global_options_general_uk");
         },
         false);
 }
