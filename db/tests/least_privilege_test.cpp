@@ -285,6 +285,12 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
         {"the cheque description and logo", "update CFG_GLOBAL_OPTIONS set CHECK_DESCR = 'x'",
          "execute procedure GLOBAL_CHEQUE_TEXTS_SET('Welcome', null)",
          "select count(*) from CFG_GLOBAL_OPTIONS where CHECK_DESCR = 'Welcome'"},
+        {"the general page's options", "update CFG_GLOBAL_OPTIONS set TAX = 99",
+         "execute procedure GLOBAL_GENERAL_SET(null, 0, 60, 20, 0, null, null, 2)",
+         "select count(*) from CFG_GLOBAL_OPTIONS where TAX = 20 and VISIT_DURATION = 60 and TL_DEF_PAY_TYPE = 2"},
+        {"the online-order service's address", "update CFG_GLOBAL_OPTIONS set KELVO_ZIDIDU_HOST = 'http://x'",
+         "execute procedure GLOBAL_ONLINE_ORDERS_SET('https://orders.example.test', 'venue-1', null)",
+         "select count(*) from CFG_GLOBAL_OPTIONS where KELVO_ZIDIDU_HOST = 'https://orders.example.test'"},
         {"the access-control service's settings",
          "insert into TOURNIQUET_SERVICE_OPTIONS (ID, CARD_PREFIX) values (77, 'x')",
          "execute procedure Z$TOURNIQUET_OPTIONS_UI(null, null, null, null, null, null, null, null, 0, null, 0, 2, "
@@ -341,6 +347,16 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
     EXPECT_EQ(account[0][2].toInt(), 1);
     for (const QVariant& v : account[0])
         EXPECT_NE(v.toString(), QStringLiteral(TARVIK_TEST_WORK_PASSWORD));
+    // The general page and the online-order service refuse what is not theirs.
+    for (const char* bad : {"execute procedure GLOBAL_GENERAL_SET(-5, 0, 60, 20, 0, null, null, 1)",
+                            "execute procedure GLOBAL_GENERAL_SET(null, 0, 60, 20, 0, -5, null, 1)",
+                            "execute procedure GLOBAL_GENERAL_SET(null, 0, 60, 120, 0, null, null, 1)",
+                            "execute procedure GLOBAL_GENERAL_SET(null, 0, 60, 20, 0, null, null, 3)",
+                            "execute procedure GLOBAL_ONLINE_ORDERS_SET('orders.example.test', 'v', null)",
+                            "execute procedure GLOBAL_ONLINE_ORDERS_SET('https://o.example.test', 'v', -5)"})
+        EXPECT_FALSE(errorOf(*admin, QString::fromLatin1(bad)).isEmpty()) << bad;
+    EXPECT_TRUE(errorOf(*admin, QStringLiteral("execute procedure GLOBAL_ONLINE_ORDERS_SET('ftp://x', 'v', null)"))
+                    .contains(QStringLiteral("zididuhostnoturl")));
     // A role the database does not have is refused.
     EXPECT_TRUE(
         errorOf(*admin, QStringLiteral("execute procedure GLOBAL_CONNECTION_SET('TARVIK_USER', null, 'R_NONE', 5)"))

@@ -137,10 +137,12 @@ bool TZididu::SendScript(const TScript& script)
             return true;
         } else {
             DoLog(QStringLiteral("Error = ") + QString::fromUtf8(e.what()));
+            Db().SaveLastSend(line, QStringLiteral("Error = ") + QString::fromUtf8(e.what()));
             throw;
         }
     }
     DoLog(QStringLiteral("ResponseCode=") + QString::number(status));
+    Db().SaveLastSend(line, QStringLiteral("ResponseCode=") + QString::number(status));
     return status == 200;
 }
 
@@ -188,11 +190,19 @@ void TZididu::GetOrderPayments()
         const QByteArray answer = m_lastBody;
         DoLog(QStringLiteral("rr: ") + QString::fromUtf8(answer));
         DoLog(QStringLiteral("Parse payment"));
-        const TZididuPayList payments = TZididuPayList::ParseZididuOrderPayJSON(answer);
+        TZididuPayList payments;
+        try {
+            payments = TZididuPayList::ParseZididuOrderPayJSON(answer);
+        } catch (const std::exception& e) {
+            Db().SaveLastReceived(QString::fromUtf8(answer), QStringLiteral("Error = ") + QString::fromUtf8(e.what()));
+            throw;
+        }
+        int booked = 0;
         for (const TZididuPay& pay : payments) {
             DoLog(QStringLiteral("Save payment"));
             if (!Db().SaveOrderPayment(pay))
                 continue;
+            ++booked;
             DoLog(QStringLiteral("DELETE payment: ") + FHost + QStringLiteral("/orderPayment/") + QString::number(pay.ID));
             Send("DELETE", QStringLiteral("orderPayment/") + QString::number(pay.ID), {});
             Db().DelScriptByOrder(pay.OrderId);
@@ -200,6 +210,11 @@ void TZididu::GetOrderPayments()
                   QString::number(pay.OrderId));
             Send("DELETE", QStringLiteral("order/") + QString::number(pay.OrderId), {});
         }
+        // An empty answer comes every step and would only wipe the last payments out.
+        if (!payments.empty())
+            Db().SaveLastReceived(QString::fromUtf8(answer), QStringLiteral("ResponseCode=200, booked %1 of %2")
+                                                                 .arg(booked)
+                                                                 .arg(payments.size()));
     } catch (const std::exception& e) {
         DoLog(QStringLiteral("get order payments error: ") + QString::fromUtf8(e.what()));
     }

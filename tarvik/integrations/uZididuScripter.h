@@ -47,6 +47,10 @@ public:
     void GetOrdersScript(TScript& Script, const QVariant& CheckTableID);
     void DelScript(std::int64_t ScriptId);
     void DelScriptByOrder(std::int64_t OrderId);
+    // The last exchange as the global options show it: what went out and the answer, what
+    // came in and what became of it. A failure to note it never stops the exchange.
+    void SaveLastSend(const QString& Message, const QString& Result);
+    void SaveLastReceived(const QString& Message, const QString& Result);
     // Books one payment; true (also when the cheque was already closed). A failure rolls
     // the booking back and reaches the caller.
     bool SaveOrderPayment(const TZididuPay& ZididuPay);

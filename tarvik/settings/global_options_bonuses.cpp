@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <utility>
@@ -26,7 +27,10 @@ QDoubleSpinBox* percentEdit(QWidget* page, const char* field, const char* captio
     e->setRange(0, 100);
     e->setDecimals(2);
     e->setSuffix(QStringLiteral(" %"));
-    static_cast<QFormLayout*>(page->layout())->addRow(QString::fromUtf8(caption), e);
+    auto* label = new QLabel(QString::fromUtf8(caption), page);
+    label->setObjectName(QStringLiteral("l") + e->objectName());
+    label->setBuddy(e);
+    static_cast<QFormLayout*>(page->layout())->addRow(label, e);
     return e;
 }
 

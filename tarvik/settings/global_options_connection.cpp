@@ -83,6 +83,8 @@ void TfGLOBAL_OPTIONS::loadConnection()
 
 bool TfGLOBAL_OPTIONS::checkBeforeStore()
 {
+    if (!checkGeneral())
+        return false;
     const QString user = findChild<QLineEdit*>(QStringLiteral("edDB_USER_NAME"))->text().trimmed();
     const QString role = findChild<QLineEdit*>(QStringLiteral("edDB_ROLE"))->text().trimmed();
     const bool typed = edDB_PASSWORD->isModified() && !edDB_PASSWORD->text().isEmpty();

@@ -3,6 +3,7 @@
 // control is named like its field and shows the row's value; on OK each page is stored
 // through its administrator's procedure in the window's transaction, Cancel stores
 // nothing. The texts of these pages come from the interface texts of the window.
+#include "tarvik/settings/global_options_rows.h"
 #include "tarvik/settings/option_rows.h"
 
 #include "common/fbsql/statement.h"
@@ -33,84 +34,7 @@
 
 namespace tarvik {
 
-namespace {
-
-QFormLayout* formOf(QWidget* page)
-{
-    return static_cast<QFormLayout*>(page->layout());
-}
-
-QCheckBox* checkRow(QWidget* page, const char* field, const char* caption)
-{
-    auto* c = new QCheckBox(QString::fromUtf8(caption), page);
-    c->setObjectName(QString::fromLatin1(field));
-    formOf(page)->addRow(c);
-    return c;
-}
-
-// A field with its label; the label is named "l" and the field's name, so that it is
-// translated like the other texts of the window.
-template <class W> W* fieldRow(QWidget* page, const char* field, const char* caption)
-{
-    auto* w = new W(page);
-    w->setObjectName(QString::fromLatin1(field));
-    auto* label = new QLabel(QString::fromUtf8(caption), page);
-    label->setObjectName(QStringLiteral("l") + w->objectName());
-    label->setBuddy(w);
-    formOf(page)->addRow(label, w);
-    return w;
-}
-
-// A picker of a catalogue's record or, with groups, of one of its groups.
-TUButtonEdit* pickerRow(QWidget* page, fbsql::Connection& db, const char* field, const char* caption, const char* table,
-                        const char* lookupField, const char* form, bool groups)
-{
-    auto* p = fieldRow<TUButtonEdit>(page, field, caption);
-    p->db = &db;
-    p->setLookupTable(QString::fromLatin1(table));
-    p->setLookupField(QString::fromLatin1(lookupField));
-    p->LookupKeyField = QStringLiteral("ID");
-    p->CanMultiSelect = false;
-    const QString formName = QString::fromLatin1(form);
-    p->OnGetValue = [p, formName, groups](QObject*) -> QVariant {
-        const auto& pick = formServices().pickRecords;
-        if (!pick)
-            return p->Value();
-        const QVariantList keys = pick(p->window(), formName, groups, false);
-        return keys.isEmpty() ? p->Value() : keys.first();
-    };
-    return p;
-}
-
-QDoubleSpinBox* numberRow(QWidget* page, const char* field, const char* caption, double max, const char* suffix = "")
-{
-    auto* e = fieldRow<QDoubleSpinBox>(page, field, caption);
-    e->setRange(0, max);
-    e->setDecimals(2);
-    e->setSuffix(QString::fromUtf8(suffix));
-    return e;
-}
-
-QTimeEdit* timeRow(QWidget* page, const char* field, const char* caption)
-{
-    auto* t = fieldRow<QTimeEdit>(page, field, caption);
-    t->setDisplayFormat(QStringLiteral("HH:mm"));
-    // The blank text stands for no time set; 00:00 is that.
-    t->setMinimumTime(QTime(0, 0));
-    t->setSpecialValueText(QStringLiteral(" "));
-    return t;
-}
-
-QWidget* formPage(QTabWidget* tabs, const char* name, const char* caption)
-{
-    auto* page = new QWidget(tabs);
-    page->setObjectName(QString::fromLatin1(name));
-    new QFormLayout(page);
-    tabs->addTab(page, QString::fromUtf8(caption));
-    return page;
-}
-
-} // namespace
+using namespace global_rows;
 
 void TfGLOBAL_OPTIONS::buildGoodsAccountingPage()
 {

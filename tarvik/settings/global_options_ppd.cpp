@@ -33,7 +33,7 @@ uGeoGrid::TfrGrid* ppdGrid(QWidget* page, const char* name, const char* caption)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 QString TfGLOBAL_OPTIONS::DefaultPPDServerUrl()
 {
@@ -49,7 +49,10 @@ void TfGLOBAL_OPTIONS::buildPPDPage()
     edURL_SERVER_PPD = new QLineEdit(page);
     edURL_SERVER_PPD->setObjectName(QStringLiteral("edURL_SERVER_PPD"));
     edURL_SERVER_PPD->setMaxLength(255);
-    form->addRow(QStringLiteral("PPD server address"), edURL_SERVER_PPD);
+    auto* label = new QLabel(QStringLiteral("PPD server address"), page);
+    label->setObjectName(QStringLiteral("ledURL_SERVER_PPD"));
+    label->setBuddy(edURL_SERVER_PPD);
+    form->addRow(label, edURL_SERVER_PPD);
     v->addLayout(form);
     frPPD = ppdGrid(page, "frPPD", "Cash registers");
     frSubdivPed = ppdGrid(page, "frSubdivPed", "Departments of the subdivisions");
@@ -112,18 +115,21 @@ void TfGLOBAL_OPTIONS::showEvent(QShowEvent* e)
         return;
     m_shown = true;
     applyBonusRules();
+    readOnlineOrderLog();
     if (edURL_SERVER_PPD->text().trimmed().isEmpty())
         edURL_SERVER_PPD->setText(DefaultPPDServerUrl());
 }
 
 void TfGLOBAL_OPTIONS::storeMore()
 {
-    DBExecValue(m_db, QStringLiteral("execute procedure GLOBAL_PPD_URL_SET(:URL)"),
-                {edURL_SERVER_PPD->text().trimmed().isEmpty() ? QVariant() : QVariant(edURL_SERVER_PPD->text().trimmed())},
-                &work());
+    DBExecValue(
+        m_db, QStringLiteral("execute procedure GLOBAL_PPD_URL_SET(:URL)"),
+        {edURL_SERVER_PPD->text().trimmed().isEmpty() ? QVariant() : QVariant(edURL_SERVER_PPD->text().trimmed())},
+        &work());
     DBExecValue(m_db, QStringLiteral("execute procedure GLOBAL_CURRENCY_RATE_SET(:USE)"),
                 {chUSE_CURRENCY_RATE && chUSE_CURRENCY_RATE->isChecked() ? 1 : 0}, &work());
     storeBonuses();
+    storeGeneral();
     storePages();
     storeConnection();
 }
@@ -146,4 +152,4 @@ TfGLOBAL_OPTIONS::~TfGLOBAL_OPTIONS()
     commitFiscals();
 }
 
-}  // namespace tarvik
+} // namespace tarvik

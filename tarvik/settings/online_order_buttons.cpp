@@ -6,6 +6,7 @@
 #include "tarvik/core/outside_threads.h"
 
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tarvik {
@@ -27,9 +28,14 @@ void report(bool ok)
         dialogs().Error(dialogs().GetMessage(QStringLiteral("error")));
 }
 
-// The service's address and the venue's identifier as stored.
-std::pair<QString, QString> service(fbsql::Connection& db)
+// The service's address and the venue's identifier as typed on the page, or as stored
+// where the page has no edit of them.
+std::pair<QString, QString> service(QWidget* page, fbsql::Connection& db)
 {
+    auto* host = page->findChild<QLineEdit*>(QStringLiteral("KELVO_ZIDIDU_HOST"));
+    auto* symbol = page->findChild<QLineEdit*>(QStringLiteral("ZIDIDU_VAR_SYMBOL"));
+    if (host && symbol)
+        return {host->text().trimmed(), symbol->text().trimmed()};
     TParams row;
     DBSelectRow(db, QStringLiteral("select KELVO_ZIDIDU_HOST, ZIDIDU_VAR_SYMBOL from CFG_GLOBAL_OPTIONS where ID = 1"),
                 {}, row);
@@ -53,18 +59,18 @@ void addOnlineOrderButtons(QWidget* page, fbsql::Connection& db)
     // Without the service's client in the program the buttons would do nothing.
     if (!work.onlineOrdersCheckConnection || !work.onlineOrdersSendAll || !work.onlineOrdersDeleteAllChecks)
         return;
-    QObject::connect(button(page, "btZididuTestConnect", QStringLiteral("Zididu test connect")),
-                     &QPushButton::clicked, page, [&db] {
-                         const auto [host, symbol] = service(db);
+    QObject::connect(button(page, "btZididuTestConnect", QStringLiteral("Zididu test connect")), &QPushButton::clicked,
+                     page, [page, &db] {
+                         const auto [host, symbol] = service(page, db);
                          report(outsideThreadWork().onlineOrdersCheckConnection(host, symbol));
                      });
     QObject::connect(button(page, "btZididuSendAll", QStringLiteral("Send all data to zididu ")), &QPushButton::clicked,
                      page, [] { report(outsideThreadWork().onlineOrdersSendAll()); });
     QObject::connect(button(page, "btZididuDeleteChecks", QStringLiteral("Delete all checks from zididu")),
-                     &QPushButton::clicked, page, [&db] {
+                     &QPushButton::clicked, page, [page, &db] {
                          if (!dialogs().Confirm(dialogs().GetMessage(QStringLiteral("deleteallzididuchecks"))))
                              return;
-                         const auto [host, symbol] = service(db);
+                         const auto [host, symbol] = service(page, db);
                          report(outsideThreadWork().onlineOrdersDeleteAllChecks(host, symbol));
                      });
 }

@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -49,11 +50,15 @@ QCheckBox* check(QWidget* page, const char* field, const char* caption)
     return c;
 }
 
+// A field with its label, named "l" and the field's name for the window's interface texts.
 template <class W> W* addRow(QWidget* page, const char* field, const char* caption)
 {
     auto* w = new W(page);
     w->setObjectName(QString::fromLatin1(field));
-    static_cast<QFormLayout*>(page->layout())->addRow(QString::fromUtf8(caption), w);
+    auto* label = new QLabel(QString::fromUtf8(caption), page);
+    label->setObjectName(QStringLiteral("l") + w->objectName());
+    label->setBuddy(w);
+    static_cast<QFormLayout*>(page->layout())->addRow(label, w);
     return w;
 }
 
@@ -253,8 +258,10 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
 {
     fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
     QWidget* general = addPage(QStringLiteral("General"));
+    general->setObjectName(QStringLiteral("tsGeneral"));
     languages(general, db, tr, "REP_LANGUAGE", "Report language");
     picker(general, db, "DEF_CLIENT", "Default client", "DIC_CLIENT", "fDIC_CLIENT");
+    buildGeneralFields(general);
     auto* cnt = addRow<QSpinBox>(general, "CNT_ROUND_TO", "Decimals of quantities");
     cnt->setRange(0, 6);
     auto* prc = addRow<QSpinBox>(general, "PRC_ROUND_TO", "Decimals of prices");
@@ -264,12 +271,14 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     auto* maxPay = addRow<QDoubleSpinBox>(general, "MAX_PAY_SUM", "Largest sum on the number pads (0: no limit)");
     maxPay->setRange(0, 999999999);
     maxPay->setDecimals(2);
+    buildGeneralFolders(general);
     buildGeneralButtons(general);
 
     buildGoodsAccountingPage();
     buildBonusesPage();
 
     QWidget* loyalty = addPage(QStringLiteral("Loyalty service A"));
+    loyalty->setObjectName(QStringLiteral("tsLoyalty"));
     auto* ws = addRow<TUComboBoxEx>(loyalty, "UPLOYAL_WS_ID", "Workstation");
     ws->AddValue(QString(), 0LL);
     for (const QVariant& r :
@@ -281,9 +290,12 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     buildHotelPage(hotel);
 
     QWidget* online = addPage(QStringLiteral("Online orders"));
+    online->setObjectName(QStringLiteral("tsOnlineOrders"));
     check(online, "ZIDIDU_IS_ACTIVE", "Online orders in use");
+    buildOnlineOrderFields(online);
     picker(online, db, "ZIDIDU_WS_ID", "Workstation", "SEC_WORKSTATIONS", "fSEC_WORKSTATIONS");
     addOnlineOrderButtons(online, db);
+    buildOnlineOrderLog(online);
     tr.commit();
     buildMinusAllowPage();
     buildFiscalsPage();
@@ -294,6 +306,7 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     buildConnectionPage();
     buildAutoCleaningPage();
     translatePages();
+    applyLoyaltyRule();
 
     loadRow(QStringLiteral("select * from GLOBAL_OPTIONS_GET"), {});
     loadConnection();

@@ -10,6 +10,8 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -98,6 +100,10 @@ public:
     QLineEdit* edDB_PASSWORD = nullptr;
     // The channel manager's password, stored scrambled only when typed.
     QLineEdit* edTRAVEL_LINE_PASS = nullptr;
+    // The online-order page's exchange log.
+    QPlainTextEdit* mmZididuSended = nullptr;
+    QPlainTextEdit* mmZididuReceived = nullptr;
+    QLabel* lZididuNotSendedCnt_NTR = nullptr;
     bool PPDWasPosted = false;
     // The address preset when none is stored.
     static QString DefaultPPDServerUrl();
@@ -112,6 +118,14 @@ protected:
 
 private:
     void buildGeneralButtons(QWidget* general);
+    void buildGeneralFields(QWidget* general);
+    void buildGeneralFolders(QWidget* general);
+    void buildOnlineOrderFields(QWidget* online);
+    void buildOnlineOrderLog(QWidget* online);
+    void readOnlineOrderLog();
+    void applyLoyaltyRule();
+    bool checkGeneral();
+    void storeGeneral();
     void buildGoodsAccountingPage();
     void buildHotelPage(QWidget* hotel);
     void buildAdminPage();

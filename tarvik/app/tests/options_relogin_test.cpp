@@ -4,6 +4,7 @@
 // program holds the new time-out.
 #include "tarvik/app/tests/program_fixture.h"
 
+#include "tarvik/controls/UButtonEdit.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/password_dlg.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -124,6 +126,35 @@ TEST_F(OptionsRelogin, TheIdleTimeOutAndTheReportLanguageSetFromTheMenuAreInEffe
     EXPECT_EQ(run({QStringLiteral("-DEBUG")}), ExitNormal);
     EXPECT_TRUE(next.done());
     EXPECT_EQ(loginAgainCaption, QString::fromUtf8("Введіть логін:"));
+}
+
+TEST_F(OptionsRelogin, OurOrganisationAndTheTaxSetInTheGlobalOptionsAreInTheMainWindowsOptionsAfterOk)
+{
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set OUR_ORG = 4690, TAX = 0"));
+    QString shownOrg;
+    QVariantMap before, after;
+    UiScript script;
+    atBackOffice(
+        script, [&](TfMain*) { before = MainGridFrameSources().globalOptions(); }, false);
+    script.then([] { return trigger("acGlobalOptions"); });
+    script.onModal<TfGLOBAL_OPTIONS>([&](TfGLOBAL_OPTIONS* g) {
+        shownOrg = g->findChild<TUButtonEdit*>(QStringLiteral("OUR_ORG"))->Text();
+        auto* tax = g->findChild<QDoubleSpinBox*>(QStringLiteral("TAX"));
+        ASSERT_NE(tax, nullptr);
+        tax->setFocus();
+        tax->selectAll();
+        QTest::keyClicks(tax, QStringLiteral("7"));
+        ok(g);
+    });
+    atBackOffice(script, [&](TfMain*) { after = MainGridFrameSources().globalOptions(); });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(shownOrg, QString::fromUtf8("Постачальник"));
+    // The money documents and price lists read our organisation from the main window's row.
+    EXPECT_EQ(before.value(QStringLiteral("OUR_ORG")).toLongLong(), 4690);
+    EXPECT_EQ(before.value(QStringLiteral("TAX")).toDouble(), 0.0);
+    EXPECT_EQ(after.value(QStringLiteral("OUR_ORG")).toLongLong(), 4690);
+    EXPECT_EQ(after.value(QStringLiteral("TAX")).toDouble(), 7.0);
 }
 
 } // namespace

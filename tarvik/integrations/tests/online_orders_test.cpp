@@ -330,6 +330,43 @@ TEST_F(PaymentBooking, AClosedChequeBooksNothingButThePaymentCountsAsBooked)
     EXPECT_EQ(line(sent[1]), "DELETE /orderPayment/3");
 }
 
+// The global options' exchange log reads the last exchange from ZIDIDU_LAST_RESULT: the
+// last change sent with its answer, the last payments received with what became of them;
+// an empty answer of an ordinary step leaves the last payments shown.
+TEST_F(PaymentBooking, TheLastExchangeIsNotedForTheOptionsLog)
+{
+    serve();
+    std::unique_ptr<TZididu> zididu = client();
+    zididu->SendScripts();
+    const auto noted = [this](const char* columns) {
+        TResults rows;
+        DBSelectRows(conn, QStringLiteral("select %1 from ZIDIDU_LAST_RESULT").arg(QLatin1String(columns)), {}, rows);
+        return rows.size() == 1 ? QStringList{rows[0].value(0).toString(), rows[0].value(1).toString()} : QStringList{};
+    };
+    QStringList sent = noted("LAST_SEND_MESSAGE, LAST_SEND_RESULT");
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_TRUE(sent[0].startsWith(QStringLiteral("send script order/"))) << sent[0].toStdString();
+    EXPECT_TRUE(sent[0].contains(QStringLiteral("id=9600"))) << sent[0].toStdString();
+    EXPECT_EQ(sent[1], QStringLiteral("ResponseCode=200"));
+
+    payments = payment(1, "{\"id\": 11, \"paymentId\": 1, \"orderItemId\": 960001, \"count\": \"1\"}");
+    zididu->GetOrderPayments();
+    EXPECT_EQ(noted("LAST_RECEIVED_MESSAGE, LAST_RECEIVED_RESULT"),
+              (QStringList{QString::fromUtf8(payments), QStringLiteral("ResponseCode=200, booked 1 of 1")}));
+
+    const QByteArray booked = payments;
+    payments = "[]";
+    zididu->GetOrderPayments();
+    EXPECT_EQ(noted("LAST_RECEIVED_MESSAGE, LAST_RECEIVED_RESULT")[0], QString::fromUtf8(booked));
+
+    payments = "[{\"id\": 4, \"orderId\": 9600, \"items\": []}]";
+    zididu->GetOrderPayments();
+    const QStringList refused = noted("LAST_RECEIVED_MESSAGE, LAST_RECEIVED_RESULT");
+    ASSERT_EQ(refused.size(), 2);
+    EXPECT_EQ(refused[0], QString::fromUtf8(payments));
+    EXPECT_TRUE(refused[1].startsWith(QStringLiteral("Error = "))) << refused[1].toStdString();
+}
+
 TEST_F(PaymentBooking, AnUnreadablePaymentOrAFailedBookingKeepsThePaymentAtTheService)
 {
     serve();

@@ -8,6 +8,7 @@
 #include "tarvik/settings/option_rows.h"
 #include "test/support/modal.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -55,12 +56,19 @@ protected:
     }
     // Opens the global options, presses the button of the online-order page through the
     // window system and answers the messages that follow with OK; their texts.
-    QStringList press(const char* button)
+    // A typed address replaces the shown one first.
+    QStringList press(const char* button, const QString& typedHost = {})
     {
         ModalScript script;
-        script.then([button](QWidget* w) {
+        script.then([button, typedHost](QWidget* w) {
             auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button));
             ASSERT_NE(b, nullptr);
+            if (!typedHost.isEmpty()) {
+                auto* host = w->findChild<QLineEdit*>(QStringLiteral("KELVO_ZIDIDU_HOST"));
+                ASSERT_NE(host, nullptr);
+                host->selectAll();
+                QTest::keyClicks(host, typedHost);
+            }
             auto* tabs = w->findChild<QTabWidget*>();
             for (int i = 0; i < tabs->count(); ++i)
                 if (tabs->widget(i)->isAncestorOf(b))
@@ -147,9 +155,8 @@ TEST_F(OnlineUpload, TheFullUploadHoldsTheThreadAndSendsEveryKindAgainAfterDelet
         EXPECT_EQ(line(sent[first + i]), deletes[i]);
     // The upload's own requests, up to the first one of the restarted thread.
     std::vector<Emu::Request> upload;
-    for (std::size_t i = first + 5; i < sent.size() && sent[i].target != "/schema/online" &&
-                                    sent[i].target != "/orderPayment";
-         ++i)
+    for (std::size_t i = first + 5;
+         i < sent.size() && sent[i].target != "/schema/online" && sent[i].target != "/orderPayment"; ++i)
         upload.push_back(sent[i]);
     const auto find = [&](const QByteArray& what, const QByteArray& idMember) {
         for (std::size_t i = 0; i < upload.size(); ++i)
@@ -200,6 +207,22 @@ TEST_F(OnlineUpload, TheConnectionTestAndTheOrderCleanUpAnswerSuccessOrError)
     EXPECT_EQ(line(sent[4]), "GET /order");
 }
 
+TEST_F(OnlineUpload, TheConnectionTestUsesTheAddressTypedOnThePageNotTheStoredOne)
+{
+    service.setHandler([](const Emu::Request&) { return Emu::Reply{200, "{}"}; });
+    // Nothing listens at the stored address.
+    exec("update CFG_GLOBAL_OPTIONS set KELVO_ZIDIDU_HOST = 'http://127.0.0.1:33139'");
+    EXPECT_EQ(press("btZididuTestConnect"), QStringList{text("error")});
+    EXPECT_EQ(press("btZididuTestConnect", service.baseUrl()), QStringList{text("success")});
+    const auto sent = service.requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(line(sent[0]), "POST /schema/online");
+    EXPECT_EQ(sent[0].headers.value("clientid"), QByteArray("venue-7"));
+    // Typed but not confirmed: the stored address stays.
+    EXPECT_EQ(SqlExecValue(QStringLiteral("select KELVO_ZIDIDU_HOST from CFG_GLOBAL_OPTIONS")).toString(),
+              QStringLiteral("http://127.0.0.1:33139"));
+}
+
 struct LogRow {
     int op;
     std::int64_t tableId;
@@ -220,7 +243,8 @@ protected:
                                      "where TABLE_ID = L.ID order by DT_ID) D) from ZIDIDU_LOG_TABLE L order by L.ID"),
                       {}, r);
         for (const QVariantList& row : r)
-            rows.push_back({row[0].toInt(), row[1].toLongLong(), row[2].toString().trimmed(), row[3], row[4].toString()});
+            rows.push_back(
+                {row[0].toInt(), row[1].toLongLong(), row[2].toString().trimmed(), row[3], row[4].toString()});
         exec("delete from ZIDIDU_LOG_TABLE");
         return rows;
     }
@@ -248,17 +272,19 @@ TEST_F(OnlineChangeLog, DishesAreLoggedByTheirGoodsAndAnOrderAtATableWithEveryLi
     EXPECT_EQ(dishes.back(), (LogRow{1, 7901, "DIC_PRICE_LIST_DT", {}, {}}));
     exec("update DIC_PRICE_LIST_DT set PRICE = 13 where ID = 7801");
     exec("delete from DIC_PRICE_LIST where ID = 7701");
-    EXPECT_EQ(taken(), (std::vector<LogRow>{{1, 7901, "DIC_PRICE_LIST_DT", {}, {}},
-                                            {2, 7901, "DIC_PRICE_LIST_DT", {}, {}}}));
+    EXPECT_EQ(taken(),
+              (std::vector<LogRow>{{1, 7901, "DIC_PRICE_LIST_DT", {}, {}}, {2, 7901, "DIC_PRICE_LIST_DT", {}, {}}}));
 
     const QVariant t1 = id(7601);
     exec("insert into JOR_CHECKS (ID, NUM, DOC_STATE, TABLE_ID) values (9700, 'B-1', 0, 7601)");
-    exec("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (970001, 9700, 7901, 1, 12.5, 12.5)");
+    exec(
+        "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (970001, 9700, 7901, 1, 12.5, 12.5)");
     exec("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (970002, 9700, 7902, 2, 5, 10)");
     exec("update JOR_CHECKS_DT set REFUSE_TIME = current_timestamp where ID = 970001");
     // A cheque without a table is not the service's.
     exec("insert into JOR_CHECKS (ID, NUM, DOC_STATE) values (9701, 'B-2', 0)");
-    exec("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (970101, 9701, 7901, 1, 12.5, 12.5)");
+    exec(
+        "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (970101, 9701, 7901, 1, 12.5, 12.5)");
     EXPECT_EQ(taken(), (std::vector<LogRow>{{0, 9700, "JOR_CHECKS", t1, {}},
                                             {1, 9700, "JOR_CHECKS", t1, "970001"},
                                             {1, 9700, "JOR_CHECKS", t1, "970001 970002"},

@@ -4,14 +4,18 @@
 // again when the window is reopened.
 #include "tarvik/settings/option_rows.h"
 
+#include "common/options/option_manager.h"
 #include "common/options/stored_password.h"
 #include "tarvik/controls/UButtonEdit.h"
 #include "tarvik/controls/input_memo.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/core/form_registry.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/forms/uLookupEdit.h"
 #include "tarvik/settings/settings_windows.h"
 #include "tarvik/settings/uGLOBAL_OPTIONS_LOGO_EDITOR.h"
 #include "test/support/modal.h"
@@ -52,6 +56,17 @@ struct Case {
 
 // Every field of the pages, with a value other than its default.
 const Case kCases[] = {
+    {"tsGeneral", "OUR_ORG", Kind::Pick, "79", "79"},
+    {"tsGeneral", "VISIT_DURATION", Kind::Spin, "90", "90"},
+    {"tsGeneral", "TAX", Kind::Number, "20", "20"},
+    {"tsGeneral", "CURR_ID", Kind::Pick, "77", "77"},
+    {"tsGeneral", "INV_BILL_IN_GRP", Kind::Pick, "79", "79"},
+    // The second item, bank, is pay type 2.
+    {"tsGeneral", "TL_DEF_PAY_TYPE", Kind::Index, "1", "2"},
+    {"tsOnlineOrders", "KELVO_ZIDIDU_HOST", Kind::Edit, "https://orders.example.test/api",
+     "https://orders.example.test/api"},
+    {"tsOnlineOrders", "ZIDIDU_VAR_SYMBOL", Kind::Edit, "venue-12", "venue-12"},
+    {"tsOnlineOrders", "ZIDIDU_CR_FOR_ALCOHOL_ID", Kind::Pick, "4690", "4690"},
     {"tsGoodsAccounting", "RETURN_BY_LAST_INCOM_PRICE", Kind::Check, "", "1"},
     {"tsGoodsAccounting", "INVENTORY_COMPENSATION_PRICE", Kind::Index, "1", "1"},
     {"tsGoodsAccounting", "SAVE_INVENTORY_IMMEDIATELY", Kind::Check, "", "1"},
@@ -101,9 +116,24 @@ protected:
                            "'Channel rooms') matching (ID)"));
         run(QStringLiteral("update or insert into DIC_ORG_GRP (ID, PARENT_ID, NAME) values (78, 0, 'Channel agents') "
                            "matching (ID)"));
+        run(QStringLiteral("update or insert into DIC_ORG (ID, GRP_ID, NAME, IS_TAX_PAYER, IS_OTHER_SPD_HID) values "
+                           "(79, 0, 'Our venue', 1, 0) matching (ID)"));
+        run(QStringLiteral("update or insert into JOR_BILL_IN_GRP (ID, PARENT_ID, NAME) values (79, null, "
+                           "'Supplier bills') matching (ID)"));
+        // A currency beside the hryvnia: a feature of the currencies' folder.
+        run(QStringLiteral("update or insert into DIC_ADDITIONAL_FEATURES (ID, GRP_ID, VAL) values (77, (select "
+                           "first 1 G.ID from DIC_ADDITIONAL_FEATURES_GRP G join DIC_ADDITIONAL_FEATURES_GRP P on "
+                           "P.ID = G.PARENT_ID where P.MARK = 'CURR' and G.MARK = 'AF1'), 'EUR') matching (ID)"));
+        run(QStringLiteral("update CFG_GLOBAL_OPTIONS set TL_DEF_PAY_TYPE = 1, KELVO_ZIDIDU_HOST = null, "
+                           "ZIDIDU_VAR_SYMBOL = null"));
+        // The incoming bills' journal, as the program registers it; its picker is answered
+        // by the test's hand.
+        RegisterTableForm(QStringLiteral("JOR_BILL_IN"), [](QWidget*) -> QWidget* { return nullptr; });
     }
     void TearDown() override
     {
+        UnregisterTableForm(QStringLiteral("JOR_BILL_IN"));
+        uLookup::SelectAdditionalFeature = nullptr;
         formServices().pickRecords = nullptr;
         setMainDialogs(nullptr);
         DemoFormTest::TearDown();
@@ -193,6 +223,8 @@ protected:
             return t->time().toString(QStringLiteral("HH:mm"));
         if (auto* p = qobject_cast<TUButtonEdit*>(w))
             return p->Value().toString();
+        if (auto* v = qobject_cast<TUComboBoxEx*>(w))
+            return v->Value().toString();
         if (auto* x = qobject_cast<QComboBox*>(w))
             return QString::number(x->currentIndex());
         if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -205,9 +237,16 @@ TEST_F(GlobalOptionsPages, EveryFieldOfThePagesIsKeptOnOkOnlyAndShownAgain)
 {
     qlonglong picked = 0;
     QString catalogue;
-    formServices().pickRecords = [&](QWidget*, const QString& form, bool, bool) {
+    QStringList catalogues;
+    formServices().pickRecords = [&](QWidget*, const QString& form, bool groups, bool) {
         catalogue = form;
+        catalogues << form + (groups ? QStringLiteral(" groups") : QString());
         return QVariantList{picked};
+    };
+    QString feature;
+    uLookup::SelectAdditionalFeature = [&](const QVariant&, QWidget*, const QString& mark, const QString& subMark) {
+        feature = mark + QLatin1Char('/') + subMark;
+        return QVariant(picked);
     };
     QMap<QString, QString> before;
     for (const Case& c : kCases)
@@ -221,8 +260,8 @@ TEST_F(GlobalOptionsPages, EveryFieldOfThePagesIsKeptOnOkOnlyAndShownAgain)
                     setThrough(g, c, picked);
                 }
                 if (ok)
-                    for (const char* page :
-                         {"tsGoodsAccounting", "tsHotel", "tsAdmin", "tsConnection", "tsAutoCleaning"}) {
+                    for (const char* page : {"tsGeneral", "tsOnlineOrders", "tsGoodsAccounting", "tsHotel", "tsAdmin",
+                                             "tsConnection", "tsAutoCleaning"}) {
                         g->pages()->setCurrentWidget(g->findChild<QWidget*>(QString::fromLatin1(page)));
                         shot(g, (QByteArray("global_options_") + page).constData());
                     }
@@ -233,6 +272,11 @@ TEST_F(GlobalOptionsPages, EveryFieldOfThePagesIsKeptOnOkOnlyAndShownAgain)
                 << c.field;
     }
     EXPECT_EQ(catalogue, QStringLiteral("fDIC_EMPLOYEE"));
+    // Our organisation and the alcohol centre from the organisations, the bills' folder
+    // from the groups of their journal, the currency from the currencies' folder.
+    EXPECT_EQ(catalogues.count(QStringLiteral("fDIC_ORG")), 4);
+    EXPECT_EQ(catalogues.count(QStringLiteral("fJOR_BILL_IN groups")), 2);
+    EXPECT_EQ(feature, QStringLiteral("CURR/AF1"));
     // Reopened, each control shows what was stored.
     open(
         [&](TfGLOBAL_OPTIONS* g) {
@@ -244,8 +288,144 @@ TEST_F(GlobalOptionsPages, EveryFieldOfThePagesIsKeptOnOkOnlyAndShownAgain)
                       other(QStringLiteral("select CODE_NAME from DIC_EMPLOYEE where ID = 2")).toString());
             EXPECT_EQ(g->findChild<TUButtonEdit*>(QStringLiteral("TRAVEL_LINE_CATEGORY_GRP"))->Text(),
                       QStringLiteral("Channel rooms"));
+            EXPECT_EQ(g->findChild<TUButtonEdit*>(QStringLiteral("OUR_ORG"))->Text(), QStringLiteral("Our venue"));
+            EXPECT_EQ(g->findChild<TUButtonEdit*>(QStringLiteral("CURR_ID"))->Text(), QStringLiteral("EUR"));
+            EXPECT_EQ(g->findChild<TUButtonEdit*>(QStringLiteral("INV_BILL_IN_GRP"))->Text(),
+                      QStringLiteral("Supplier bills"));
+            EXPECT_EQ(g->findChild<QComboBox*>(QStringLiteral("TL_DEF_PAY_TYPE"))->currentText(),
+                      QStringLiteral("bank"));
         },
         false);
+}
+
+TEST_F(GlobalOptionsPages, TheHiddenSwitchesAndAFolderOfAJournalNotBuiltAreKeptAsStored)
+{
+    UnregisterTableForm(QStringLiteral("JOR_BILL_IN"));
+    run(QStringLiteral("update CFG_GLOBAL_OPTIONS set MINUS_ALLOW = 1, RAW_OUT_PRICE = 1, INV_BILL_IN_GRP = 79, "
+                       "INV_WRITE_OFF_GRP = 5"));
+    bool picked = false;
+    formServices().pickRecords = [&](QWidget*, const QString&, bool, bool) {
+        picked = true;
+        return QVariantList{};
+    };
+    open(
+        [&](TfGLOBAL_OPTIONS* g) {
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsGeneral")));
+            for (const char* name : {"MINUS_ALLOW", "RAW_OUT_PRICE"}) {
+                auto* b = g->findChild<QCheckBox*>(QString::fromLatin1(name));
+                ASSERT_NE(b, nullptr) << name;
+                EXPECT_FALSE(b->isVisible()) << name;
+                EXPECT_TRUE(b->isChecked()) << name;
+            }
+            // Without their journals' windows the folders cannot be picked; the stored
+            // incoming bills' folder is named.
+            for (const char* name : {"INV_BILL_IN_GRP", "INV_WRITE_OFF_GRP"}) {
+                auto* p = g->findChild<TUButtonEdit*>(QString::fromLatin1(name));
+                ASSERT_NE(p, nullptr) << name;
+                EXPECT_TRUE(p->isVisible()) << name;
+                EXPECT_FALSE(p->isEnabled()) << name;
+                EXPECT_EQ(p->toolTip(), QStringLiteral("This journal is not in the program yet")) << name;
+                QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(p->width() - 6, p->height() / 2));
+            }
+            EXPECT_EQ(g->findChild<TUButtonEdit*>(QStringLiteral("INV_BILL_IN_GRP"))->Text(),
+                      QStringLiteral("Supplier bills"));
+        },
+        true);
+    EXPECT_FALSE(picked);
+    for (const char* field : {"MINUS_ALLOW", "RAW_OUT_PRICE"})
+        EXPECT_EQ(column(field), QStringLiteral("1")) << field;
+    EXPECT_EQ(column("INV_BILL_IN_GRP"), QStringLiteral("79"));
+    EXPECT_EQ(column("INV_WRITE_OFF_GRP"), QStringLiteral("5"));
+}
+
+TEST_F(GlobalOptionsPages, AServiceAddressThatIsNoWebAddressIsRefusedAndNothingIsStored)
+{
+    run(QStringLiteral("update CFG_GLOBAL_OPTIONS set VISIT_DURATION = 30"));
+    QStringList shownMessages;
+    open(
+        [&](TfGLOBAL_OPTIONS* g) {
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsGeneral")));
+            auto* visit = g->findChild<QSpinBox*>(QStringLiteral("VISIT_DURATION"));
+            visit->setFocus();
+            visit->selectAll();
+            QTest::keyClicks(visit, QStringLiteral("45"));
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsOnlineOrders")));
+            auto* host = g->findChild<QLineEdit*>(QStringLiteral("KELVO_ZIDIDU_HOST"));
+            host->setFocus();
+            QTest::keyClicks(host, QStringLiteral("orders.example.test"));
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsGeneral")));
+            ModalScript messages;
+            messages.okMessage();
+            QTest::mouseClick(
+                g->findChild<QDialogButtonBox*>(QStringLiteral("pnlOkCancel"))->button(QDialogButtonBox::Ok),
+                Qt::LeftButton);
+            EXPECT_TRUE(messages.done());
+            shownMessages = messages.messages;
+            // The window stays, on the page of the address.
+            EXPECT_TRUE(g->isVisible());
+            EXPECT_EQ(g->pages()->currentWidget()->objectName(), QStringLiteral("tsOnlineOrders"));
+            EXPECT_TRUE(column("KELVO_ZIDIDU_HOST").isEmpty());
+            EXPECT_EQ(column("VISIT_DURATION"), QStringLiteral("30"));
+            shot(g, "global_options_online_orders_refused");
+        },
+        false);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_EQ(shownMessages[0],
+              QStringLiteral("The address of the online-order service must begin with http:// or https://"));
+    EXPECT_EQ(column("VISIT_DURATION"), QStringLiteral("30"));
+}
+
+TEST_F(GlobalOptionsPages, TheOnlineOrderLogShowsTheLastExchangeAndTheChangesNotSentAndIsRefreshed)
+{
+    run(QStringLiteral("delete from ZIDIDU_LOG_TABLE"));
+    run(QStringLiteral("update ZIDIDU_LAST_RESULT set LAST_SEND_MESSAGE = 'POST /dish', LAST_SEND_RESULT = '200', "
+                       "LAST_RECEIVED_MESSAGE = 'GET /orderPayment', LAST_RECEIVED_RESULT = '[]'"));
+    const char* add = "insert into ZIDIDU_LOG_TABLE (OPERATION, TABLE_ID, TABLE_NAME) values (1, 7, 'DIC_TABLES')";
+    run(QString::fromLatin1(add));
+    run(QString::fromLatin1(add));
+    open(
+        [&](TfGLOBAL_OPTIONS* g) {
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsOnlineOrders")));
+            EXPECT_EQ(g->mmZididuSended->toPlainText(),
+                      QStringLiteral("Sent to the server: POST /dish\nResult: \n200"));
+            EXPECT_EQ(g->mmZididuReceived->toPlainText(),
+                      QStringLiteral("Received from the server: GET /orderPayment\nResult: \n[]"));
+            EXPECT_TRUE(g->mmZididuSended->isReadOnly());
+            EXPECT_EQ(g->lZididuNotSendedCnt_NTR->text(), QStringLiteral("Changes not sent: 2"));
+            // Written meanwhile by the exchange: seen after "Refresh".
+            DBExecValue(*m_other, QString::fromLatin1(add));
+            DBExecValue(*m_other, QStringLiteral("update ZIDIDU_LAST_RESULT set LAST_SEND_RESULT = '503'"));
+            QTest::mouseClick(g->findChild<QPushButton*>(QStringLiteral("btZididuLogRefresh")), Qt::LeftButton);
+            EXPECT_EQ(g->lZididuNotSendedCnt_NTR->text(), QStringLiteral("Changes not sent: 3"));
+            EXPECT_TRUE(g->mmZididuSended->toPlainText().endsWith(QStringLiteral("\n503")));
+            shot(g, "global_options_online_log");
+        },
+        false);
+}
+
+TEST_F(GlobalOptionsPages, TheLoyaltyPageIsShownOnlyWhereThisWorkstationUsesServiceAOrB)
+{
+    auto* sources = &MainGridFrameSources();
+    for (const auto& [service, shownPage] : {std::pair{"0", false}, {"1", false}, {"2", true}, {"3", true}}) {
+        SCOPED_TRACE(service);
+        run(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, "
+                           "'KK_USE', :V) matching (WS_ID, PARAM_NAME)"),
+            {QString::fromLatin1(service)});
+        TOptionManager options(*m_conn, 1, 1);
+        sources->wsOptions = &options;
+        open(
+            [&](TfGLOBAL_OPTIONS* g) {
+                QWidget* page = g->findChild<QWidget*>(QStringLiteral("tsLoyalty"));
+                ASSERT_NE(page, nullptr);
+                EXPECT_EQ(g->pages()->isTabVisible(g->pages()->indexOf(page)), shownPage);
+                if (shownPage && std::string(service) == "2") {
+                    g->pages()->setCurrentWidget(page);
+                    shot(g, "global_options_loyalty");
+                }
+            },
+            false);
+        sources->wsOptions = nullptr;
+    }
 }
 
 TEST_F(GlobalOptionsPages, ThePagesSpeakTheUsersLanguage)
@@ -262,7 +442,8 @@ TEST_F(GlobalOptionsPages, ThePagesSpeakTheUsersLanguage)
                              {lng, QString::fromLatin1(control)})
                     .toString();
             };
-            for (const char* page : {"tsGoodsAccounting", "tsHotel", "tsAdmin", "tsConnection", "tsAutoCleaning"}) {
+            for (const char* page : {"tsGeneral", "tsOnlineOrders", "tsGoodsAccounting", "tsHotel", "tsAdmin",
+                                     "tsConnection", "tsAutoCleaning", "tsBonuses", "tsPPD", "tsAutonumerators"}) {
                 const QString text = caption(page);
                 ASSERT_FALSE(text.isEmpty()) << page;
                 EXPECT_EQ(g->pages()->tabText(g->pages()->indexOf(g->findChild<QWidget*>(QString::fromLatin1(page)))),
@@ -272,8 +453,14 @@ TEST_F(GlobalOptionsPages, ThePagesSpeakTheUsersLanguage)
                       caption("USE_AUTOCLEANING"));
             EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("lCHECK_TIME_IN"))->text(), caption("lCHECK_TIME_IN"));
             EXPECT_EQ(g->btCheckDescr->text(), caption("btCheckDescr"));
+            EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("lOUR_ORG"))->text(), caption("lOUR_ORG"));
+            EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("lKELVO_ZIDIDU_HOST"))->text(),
+                      caption("lKELVO_ZIDIDU_HOST"));
+            EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("lREP_LANGUAGE"))->text(), caption("lREP_LANGUAGE"));
             g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsHotel")));
             shot(g, "global_options_hotel_uk");
+            g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsGeneral")));
+            shot(g, "global_options_general_uk");
         },
         false);
 }
