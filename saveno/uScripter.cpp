@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 #include <future>
 #include <stdexcept>
 #include <unordered_map>
@@ -116,6 +117,64 @@ bool readsStored(QChar op)
 {
     return op == QLatin1Char('Q') || op == QLatin1Char('S');
 }
+
+// The detail rows of a batch read from the bytes the server sent: thousands of rows of a
+// few columns each, most of them texts, and the same few field names again and again.
+class DetailReader {
+public:
+    // The change-log id of the row (column 0).
+    static std::int64_t id(const fbsql::Statement& st)
+    {
+        const fbsql::Column& c = st.column(0);
+        if (c.type == SQL_INT64 && c.scale == 0) {
+            if (const unsigned char* p = st.data(0)) {
+                std::int64_t v;
+                std::memcpy(&v, p, sizeof v);
+                return v;
+            }
+        }
+        return st.value(0).toLongLong();
+    }
+    // A text column as value() gives it, without the way through a variant's conversion.
+    static QVariant text(const fbsql::Statement& st, int i)
+    {
+        const fbsql::Column& c = st.column(i);
+        if (c.type != SQL_VARYING || c.charSet == kOctets)
+            return cell(st, i);
+        const unsigned char* p = st.data(i);
+        if (!p)
+            return {};
+        std::uint16_t len;
+        std::memcpy(&len, p, sizeof len);
+        return QString::fromUtf8(reinterpret_cast<const char*>(p + sizeof len), len);
+    }
+    // A name column, trimmed; a name met before is given again, not made again.
+    const QString& name(const fbsql::Statement& st, int i)
+    {
+        const fbsql::Column& c = st.column(i);
+        const unsigned char* p = st.data(i);
+        if (c.type != SQL_VARYING || !p) {
+            m_other = st.value(i).toString().trimmed();
+            return m_other;
+        }
+        std::uint16_t len;
+        std::memcpy(&len, p, sizeof len);
+        const QByteArrayView bytes(p + sizeof len, len);
+        for (const auto& [raw, text] : m_names)
+            if (raw == bytes)
+                return text;
+        if (m_names.size() >= kNames)
+            m_names.erase(m_names.begin());
+        m_names.emplace_back(bytes.toByteArray(), QString::fromUtf8(bytes).trimmed());
+        return m_names.back().second;
+    }
+
+private:
+    static constexpr unsigned kOctets = 1;  // the character set of binary text
+    static constexpr std::size_t kNames = 64;
+    std::vector<std::pair<QByteArray, QString>> m_names;
+    QString m_other;
+};
 
 TBlobValue blobRow(const fbsql::Statement& st, int nameCol, int valueCol)
 {
@@ -346,12 +405,13 @@ void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const
         details[list[i].id];
     const QVariantList range{QVariant::fromValue<qlonglong>(list[begin].id),
                              QVariant::fromValue<qlonglong>(list[end - 1].id)};
+    DetailReader read;
     auto each = [&](const char* text, const std::function<void(const fbsql::Statement&, Details&)>& take) {
         fbsql::Statement st(conn, tr, QString::fromLatin1(text), fbsql::Statement::Prepare::Cached);
         st.bindAll(range);
         st.execute();
         while (st.fetch()) {
-            auto it = details.find(st.value(0).toLongLong());
+            auto it = details.find(DetailReader::id(st));
             if (it != details.end())
                 take(st, it->second);
         }
@@ -365,8 +425,9 @@ void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const
         stored = stored || readsStored(list[i].op);
     }
     if (fields) {
-        each(kFieldsSql, [](const fbsql::Statement& st, Details& d) {
-            d.fields.push_back({st.value(1).toString().trimmed(), fieldValue(st, 2)});
+        each(kFieldsSql, [&read](const fbsql::Statement& st, Details& d) {
+            // NEW_VALUE, or NEW_VALUE_LONG after it when the value is long.
+            d.fields.push_back({read.name(st, 1), st.isNull(2) ? cell(st, 3) : DetailReader::text(st, 2)});
         });
         each(kTimesSql, [](const fbsql::Statement& st, Details& d) {
             d.times.push_back({st.value(1).toString().trimmed(), cell(st, 2), cell(st, 3), cell(st, 4)});
@@ -374,8 +435,8 @@ void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const
         each(kBlobsSql, [](const fbsql::Statement& st, Details& d) { d.blobs.push_back(blobRow(st, 1, 2)); });
     }
     if (keys)
-        each(kKeysSql, [](const fbsql::Statement& st, Details& d) {
-            d.keys.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
+        each(kKeysSql, [&read](const fbsql::Statement& st, Details& d) {
+            d.keys.push_back({read.name(st, 1), DetailReader::text(st, 2)});
         });
     if (stored)
         each(kStoredSql, [](const fbsql::Statement& st, Details& d) {
