@@ -110,8 +110,7 @@ qsizetype roomFor(const QString& table, const std::vector<TFieldValue>& fields, 
     for (const auto* rows : {&fields, &keys})
         for (const TFieldValue& f : *rows) {
             n += 2 * f.name.size() + 8;
-            n += f.value.typeId() == QMetaType::QString ? static_cast<const QString*>(f.value.constData())->size()
-                                                        : 24;
+            n += f.value.typeId() == QMetaType::QString ? static_cast<const QString*>(f.value.constData())->size() : 24;
         }
     return n;
 }
@@ -135,8 +134,7 @@ namespace {
 // The rows of names in that order, a logged row where there is one and a null one where
 // not; the logged rows of other names after them. Logged rows come in the layout's
 // order, so each is found at the cursor.
-template <class Row>
-void completeRows(const std::vector<QString>& names, std::vector<Row>& logged)
+template <class Row> void completeRows(const std::vector<QString>& names, std::vector<Row>& logged)
 {
     if (names.empty())
         return;
@@ -172,7 +170,6 @@ void completeRows(const std::vector<QString>& names, std::vector<Row>& logged)
 
 } // namespace
 
-
 void CompleteInsertRows(const TInsertLayout& layout, std::vector<TFieldValue>& fields, std::vector<TTimeValue>& times,
                         std::vector<TBlobValue>& blobs)
 {
@@ -180,7 +177,6 @@ void CompleteInsertRows(const TInsertLayout& layout, std::vector<TFieldValue>& f
     completeRows(layout.times, times);
     completeRows(layout.blobs, blobs);
 }
-
 
 TScript GetInsertScript(const QString& table, const std::vector<TFieldValue>& fields,
                         const std::vector<TTimeValue>& times, const std::vector<TBlobValue>& blobs)
@@ -302,9 +298,9 @@ TScript GetAccummScript(const QString& table, const std::vector<TFieldValue>& fi
             where += k.name + QLatin1Char('=') + GetValue(k.value, true) + QStringLiteral(" and ");
         if (!keys.empty())
             where.chop(5);
-        s.Add(GetValue(f.value, false) + QStringLiteral("+(select coalesce(sum(S") + n + QLatin1Char('.')
-              + plainName(f) + QStringLiteral("),0) from ") + table + QStringLiteral(" S") + n
-              + QStringLiteral(" where ") + where + QStringLiteral("),"));
+        s.Add(GetValue(f.value, false) + QStringLiteral("+(select coalesce(sum(S") + n + QLatin1Char('.') +
+              plainName(f) + QStringLiteral("),0) from ") + table + QStringLiteral(" S") + n +
+              QStringLiteral(" where ") + where + QStringLiteral("),"));
     }
     for (const TTimeValue& t : times)
         s.Add(GetDateValue(t) + QLatin1Char(','));
@@ -317,4 +313,4 @@ TScript GetAccummScript(const QString& table, const std::vector<TFieldValue>& fi
     return s;
 }
 
-}  // namespace saveno
+} // namespace saveno
