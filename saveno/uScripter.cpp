@@ -170,7 +170,7 @@ public:
     }
 
 private:
-    static constexpr unsigned kOctets = 1;  // the character set of binary text
+    static constexpr unsigned kOctets = 1; // the character set of binary text
     static constexpr std::size_t kNames = 64;
     std::vector<std::pair<QByteArray, QString>> m_names;
     QString m_other;
@@ -221,9 +221,10 @@ TScript TScripter::buildScript(QChar op, const QString& table, std::int64_t id, 
     return s;
 }
 
-void TScripter::SetBuildPartners(std::vector<TScripter*> partners)
+void TScripter::SetBuildPartners(std::vector<TScripter*> partners, std::shared_future<void> free)
 {
     m_partners = std::move(partners);
+    m_partnersFree = std::move(free);
 }
 
 namespace {
@@ -522,6 +523,8 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             const auto range = bounds(p);
             const std::size_t b = range.first, e = range.second;
             others.push_back(std::async(std::launch::async, [this, partner, &list, &built, p, b, e] {
+                if (m_partnersFree.valid())
+                    m_partnersFree.get();
                 partner->AwaitConnected();
                 try {
                     buildPart(partner->Database(), partner->readTransaction(), list, b, e, built[p]);

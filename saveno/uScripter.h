@@ -89,8 +89,9 @@ public:
 
     // Scripters on connections of their own that read and build parts of a large batch
     // at the same time as this one (opened when first needed). None of them may be
-    // building for another scripter meanwhile.
-    void SetBuildPartners(std::vector<TScripter*> partners);
+    // building for another scripter meanwhile. With free, a part waits for it before it
+    // touches its partner: the partner's owner lends it while it waits for its peer.
+    void SetBuildPartners(std::vector<TScripter*> partners, std::shared_future<void> free = {});
 
     // Scripts left out of the last batch because one alone is larger than a frame.
     const std::vector<std::int64_t>& OversizedScripts() const { return m_oversized; }
@@ -122,7 +123,7 @@ private:
         std::int64_t id;
         QString table;
         QChar op;
-        int layout = 0;  // the insert's RPL_INSERT_LAYOUTS row, 0 when none
+        int layout = 0; // the insert's RPL_INSERT_LAYOUTS row, 0 when none
     };
     // Reads the layouts of the rows that are not known yet (they never change).
     void loadLayouts(fbsql::Transaction& tr, const std::vector<ListRow>& rows);
@@ -179,6 +180,7 @@ private:
     std::unique_ptr<Receiving> m_recv;
     std::vector<std::int64_t> m_oversized;
     std::vector<TScripter*> m_partners;
+    std::shared_future<void> m_partnersFree;
     // Insert layouts read so far on this connection.
     std::unordered_map<int, TInsertLayout> m_layouts;
     // A connection being opened in the background (ConnectAhead); last, so that it is
