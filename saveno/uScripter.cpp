@@ -490,10 +490,11 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             fbsql::Statement q(*FDB, tr, QString::fromLatin1(kListSql), fbsql::Statement::Prepare::Cached);
             q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, peerOffset, QVariant::fromValue<qlonglong>(afterId)});
             q.execute();
+            DetailReader read; // the same few table names again and again
             while (q.fetch()) {
                 const QString op = q.value(2).toString().trimmed();
-                list.push_back({q.value(0).toLongLong(), q.value(1).toString().trimmed(),
-                                op.isEmpty() ? QChar() : op.at(0).toUpper(), q.isNull(3) ? 0 : q.value(3).toInt()});
+                list.push_back({DetailReader::id(q), read.name(q, 1), op.isEmpty() ? QChar() : op.at(0).toUpper(),
+                                q.isNull(3) ? 0 : q.value(3).toInt()});
                 // The partner of part k opens its connection while the rest of the list
                 // is read, as soon as the list is long enough for that part.
                 if (list.size() % kMinPart == 0 && list.size() >= 2 * kMinPart) {
