@@ -227,6 +227,11 @@ void TScripter::SetBuildPartners(std::vector<TScripter*> partners, std::shared_f
     m_partnersFree = std::move(free);
 }
 
+bool TScripter::isLent(std::size_t partner) const
+{
+    return m_partnersFree.valid() && partner + 1 == m_partners.size();
+}
+
 namespace {
 
 // What building a batch reads: the list of pending rows, then each detail table once over
@@ -499,7 +504,8 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
                 // is read, as soon as the list is long enough for that part.
                 if (list.size() % kMinPart == 0 && list.size() >= 2 * kMinPart) {
                     const std::size_t partner = list.size() / kMinPart - 2;
-                    if (partner < m_partners.size())
+                    // A lent partner is open, and not touched before it is free.
+                    if (partner < m_partners.size() && !isLent(partner))
                         m_partners[partner]->ConnectAhead();
                 }
             }
@@ -523,8 +529,9 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             // Named, not bound: a lambda may not capture a structured binding in clang 14.
             const auto range = bounds(p);
             const std::size_t b = range.first, e = range.second;
-            others.push_back(std::async(std::launch::async, [this, partner, &list, &built, p, b, e] {
-                if (m_partnersFree.valid())
+            const bool lent = isLent(p - 1);
+            others.push_back(std::async(std::launch::async, [this, partner, lent, &list, &built, p, b, e] {
+                if (lent)
                     m_partnersFree.get();
                 partner->AwaitConnected();
                 try {

@@ -89,8 +89,9 @@ public:
 
     // Scripters on connections of their own that read and build parts of a large batch
     // at the same time as this one (opened when first needed). None of them may be
-    // building for another scripter meanwhile. With free, a part waits for it before it
-    // touches its partner: the partner's owner lends it while it waits for its peer.
+    // building for another scripter meanwhile. With free, the last partner is lent: its
+    // owner uses it until free is ready (then waits for its peer, and for this build
+    // before it uses the partner again), so a part on it waits for free first.
     void SetBuildPartners(std::vector<TScripter*> partners, std::shared_future<void> free = {});
 
     // Scripts left out of the last batch because one alone is larger than a frame.
@@ -168,6 +169,8 @@ private:
 
     bool isCentral() const;
     std::int32_t ownOffset() const;
+    // Whether partner i is the lent one (see SetBuildPartners).
+    bool isLent(std::size_t partner) const;
 
     const TAllOptions& FAllOptions;
     TLogger& m_log;
