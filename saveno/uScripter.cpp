@@ -335,11 +335,11 @@ void TScripter::loadLayouts(fbsql::Transaction& tr, const std::vector<ListRow>& 
     }
 }
 
-void TScripter::completeInsert(const ListRow& row, Details& d) const
+void TScripter::completeInsert(const ListRow& row, const Layouts& layouts, Details& d)
 {
     if (row.op != QLatin1Char('I') || row.layout == 0)
         return;
-    if (const auto it = m_layouts.find(row.layout); it != m_layouts.end())
+    if (const auto it = layouts.find(row.layout); it != layouts.end())
         CompleteInsertRows(it->second, d.fields, d.times, d.blobs);
 }
 
@@ -403,8 +403,10 @@ void TScripter::PrepareExchangeStatements()
 // each table in storage order, which keeps the rows of one change in the order they
 // were written.
 void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const std::vector<ListRow>& list,
-                          std::size_t begin, std::size_t end, std::vector<std::pair<TScript, std::size_t>>& out) const
+                          std::size_t begin, std::size_t end, const Layouts& layouts, Part& out) const
 {
+    if (begin >= end)
+        return;
     std::unordered_map<std::int64_t, Details> details;
     details.reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i)
@@ -460,7 +462,7 @@ void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const
         }
         if (!readsKeys(r.op))
             d.keys.clear();
-        completeInsert(r, d);
+        completeInsert(r, layouts, d);
         TScript sc = buildScript(r.op, r.table, r.id, d);
         details.erase(r.id);
         const std::size_t size = wire::encodedSize(sc);
@@ -491,6 +493,32 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         } endOnFailure{*this};
         fbsql::Transaction& tr = readTransaction();
         std::vector<ListRow> list;
+        // A part on partner i: its rows and the layouts its own, so that the list may go on
+        // growing meanwhile (every part's layouts are loaded before it starts).
+        auto onPartner = [this](std::size_t i, std::vector<ListRow> rows) {
+            TScripter* partner = m_partners[i];
+            const std::shared_future<void> free = isLent(i) ? m_partnersFree : std::shared_future<void>();
+            return std::async(std::launch::async, [this, partner, free, rows = std::move(rows), layouts = m_layouts] {
+                if (free.valid())
+                    free.get();
+                partner->AwaitConnected();
+                Part out;
+                try {
+                    buildPart(partner->Database(), partner->readTransaction(), rows, 0, rows.size(), layouts, out);
+                } catch (...) {
+                    partner->endReadTransaction();
+                    throw;
+                }
+                return out;
+            });
+        };
+        // The first partner takes the first rows of a large batch as soon as they are
+        // listed, and reads and builds them while this connection reads the rest of the
+        // list and builds the rest: listing a row costs about a third of building it, so
+        // the two end about together. Waited for (the future's own wait) on any failure.
+        const auto wanted = static_cast<std::size_t>(std::max(0, FAllOptions.FServiceOptions.ScriptSendCnt));
+        const std::size_t earlyRows = !m_partners.empty() && wanted >= 2 * kMinPart ? wanted * 4 / 7 : 0;
+        std::vector<std::future<Part>> early;
         {
             fbsql::Statement q(*FDB, tr, QString::fromLatin1(kListSql), fbsql::Statement::Prepare::Cached);
             q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, peerOffset, QVariant::fromValue<qlonglong>(afterId)});
@@ -500,6 +528,10 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
                 const QString op = q.value(2).toString().trimmed();
                 list.push_back({DetailReader::id(q), read.name(q, 1), op.isEmpty() ? QChar() : op.at(0).toUpper(),
                                 q.isNull(3) ? 0 : q.value(3).toInt()});
+                if (list.size() == earlyRows) {
+                    loadLayouts(tr, list);
+                    early.push_back(onPartner(0, list));
+                }
                 // The partner of part k opens its connection while the rest of the list
                 // is read, as soon as the list is long enough for that part.
                 if (list.size() % kMinPart == 0 && list.size() >= 2 * kMinPart) {
@@ -516,48 +548,35 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             endOnFailure.failed = false;
             return std::nullopt;
         }
-        // Before the parts start: they read the layouts without a lock.
+        // Before the parts start: they take copies of the layouts.
         loadLayouts(tr, list);
         step = QStringLiteral("3");
-        // Parts of at least kMinPart rows, one per connection at most.
-        const std::size_t parts = std::clamp<std::size_t>(list.size() / kMinPart, 1, m_partners.size() + 1);
-        std::vector<std::vector<std::pair<TScript, std::size_t>>> built(parts);
-        auto bounds = [&](std::size_t p) { return std::pair{list.size() * p / parts, list.size() * (p + 1) / parts}; };
-        std::vector<std::future<void>> others;
+        // The rest in parts of at least kMinPart rows, on this connection and the partners
+        // left, one part each at most.
+        const std::size_t from = early.empty() ? 0 : earlyRows;
+        const std::size_t rest = list.size() - from;
+        const std::size_t parts =
+            rest == 0 ? 0 : std::clamp<std::size_t>(rest / kMinPart, 1, m_partners.size() - early.size() + 1);
+        auto bounds = [&](std::size_t p) { return std::pair{from + rest * p / parts, from + rest * (p + 1) / parts}; };
+        std::vector<std::future<Part>> others;
         for (std::size_t p = 1; p < parts; ++p) {
-            TScripter* partner = m_partners[p - 1];
-            // Named, not bound: a lambda may not capture a structured binding in clang 14.
-            const auto range = bounds(p);
-            const std::size_t b = range.first, e = range.second;
-            const bool lent = isLent(p - 1);
-            others.push_back(std::async(std::launch::async, [this, partner, lent, &list, &built, p, b, e] {
-                if (lent)
-                    m_partnersFree.get();
-                partner->AwaitConnected();
-                try {
-                    buildPart(partner->Database(), partner->readTransaction(), list, b, e, built[p]);
-                } catch (...) {
-                    partner->endReadTransaction();
-                    throw;
-                }
-            }));
+            const auto [b, e] = bounds(p);
+            others.push_back(
+                onPartner(early.size() + p - 1, std::vector<ListRow>(list.begin() + static_cast<std::ptrdiff_t>(b),
+                                                                     list.begin() + static_cast<std::ptrdiff_t>(e))));
         }
-        {
-            // Every part is waited for, also when this one fails.
-            struct Join {
-                std::vector<std::future<void>>& f;
-                ~Join()
-                {
-                    for (auto& x : f)
-                        if (x.valid())
-                            x.wait();
-                }
-            } join{others};
+        Part own;
+        if (parts > 0) {
             const auto [b, e] = bounds(0);
-            buildPart(*FDB, tr, list, b, e, built[0]);
-            for (auto& x : others)
-                x.get();
+            buildPart(*FDB, tr, list, b, e, m_layouts, own);
         }
+        // In the order of their rows.
+        std::vector<Part> built;
+        for (auto& f : early)
+            built.push_back(f.get());
+        built.push_back(std::move(own));
+        for (auto& f : others)
+            built.push_back(f.get());
 
         TScriptsList batch;
         batch.reserve(list.size());
@@ -673,7 +692,7 @@ TScript TScripter::GetScript(QChar operation, const QString& table, std::int64_t
             st.closeCursor();
             loadLayouts(tr, {row});
         }
-        completeInsert(row, d);
+        completeInsert(row, m_layouts, d);
         TScript s = buildScript(op, table, id, d);
         step = QStringLiteral("6");
         tr.rollback();

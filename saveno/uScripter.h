@@ -128,11 +128,14 @@ private:
     };
     // Reads the layouts of the rows that are not known yet (they never change).
     void loadLayouts(fbsql::Transaction& tr, const std::vector<ListRow>& rows);
+    using Layouts = std::unordered_map<int, TInsertLayout>;
     // The rows of an insert logged under a layout, completed (CompleteInsertRows).
-    void completeInsert(const ListRow& row, Details& d) const;
+    static void completeInsert(const ListRow& row, const Layouts& layouts, Details& d);
     TScript buildScript(QChar op, const QString& table, std::int64_t id, const Details& d) const;
+    // Scripts built, each with its encoded size.
+    using Part = std::vector<std::pair<TScript, std::size_t>>;
     void buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const std::vector<ListRow>& list, std::size_t begin,
-                   std::size_t end, std::vector<std::pair<TScript, std::size_t>>& out) const;
+                   std::size_t end, const Layouts& layouts, Part& out) const;
     Receiving& receiving();
     // The read-only transaction kept open on the connection for the reads of exchanges
     // (ask lists, change lists and details), started when first needed. It reads
@@ -185,7 +188,7 @@ private:
     std::vector<TScripter*> m_partners;
     std::shared_future<void> m_partnersFree;
     // Insert layouts read so far on this connection.
-    std::unordered_map<int, TInsertLayout> m_layouts;
+    Layouts m_layouts;
     // A connection being opened in the background (ConnectAhead); last, so that it is
     // waited for before the connection goes.
     std::future<void> m_connecting;
