@@ -31,15 +31,50 @@ QString IDsToStr(const TIDs& ids)
     return parts.join(QLatin1Char(','));
 }
 
+namespace {
+
+bool isNullValue(const QVariant& value)
+{
+    return !value.isValid() || value.isNull();
+}
+
+// Appends text enclosed in single quotes, every quote inside doubled.
+void appendQuoted(QString& out, QStringView text)
+{
+    out += QLatin1Char('\'');
+    qsizetype from = 0;
+    for (qsizetype q = text.indexOf(QLatin1Char('\'')); q >= 0; q = text.indexOf(QLatin1Char('\''), from)) {
+        out += text.sliced(from, q + 1 - from);
+        out += QLatin1Char('\'');
+        from = q + 1;
+    }
+    out += text.sliced(from);
+    out += QLatin1Char('\'');
+}
+
+// Appends what GetValue gives without making it first: a batch builds thousands.
+void appendValue(QString& out, const QVariant& value, bool quote)
+{
+    if (isNullValue(value)) {
+        out += QLatin1String("null");
+        return;
+    }
+    const QString converted = value.typeId() == QMetaType::QString ? QString() : value.toString();
+    const QString& text =
+        value.typeId() == QMetaType::QString ? *static_cast<const QString*>(value.constData()) : converted;
+    if (quote)
+        appendQuoted(out, text);
+    else
+        out += text;
+}
+
+} // namespace
+
 QString GetValue(const QVariant& value, bool quote)
 {
-    if (!value.isValid() || value.isNull())
-        return QStringLiteral("null");
-    QString text = value.toString();
-    if (!quote)
-        return text;
-    text.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    QString out;
+    appendValue(out, value, quote);
+    return out;
 }
 
 QString GetDateValue(const TTimeValue& row)
@@ -59,23 +94,47 @@ QString GetDateValue(const TTimeValue& row)
 
 namespace {
 
+void appendDateValue(QString& out, const TTimeValue& row)
+{
+    if (isNullValue(row.timestamp) && isNullValue(row.time) && isNullValue(row.date))
+        out += QLatin1String("null");
+    else
+        out += GetDateValue(row);
+}
+
+// Room for a statement of these rows: names (some twice), values, quotes, separators.
+qsizetype roomFor(const QString& table, const std::vector<TFieldValue>& fields, const std::vector<TFieldValue>& keys,
+                  std::size_t others)
+{
+    qsizetype n = table.size() + 48 + 48 * static_cast<qsizetype>(others);
+    for (const auto* rows : {&fields, &keys})
+        for (const TFieldValue& f : *rows) {
+            n += 2 * f.name.size() + 8;
+            n += f.value.typeId() == QMetaType::QString ? static_cast<const QString*>(f.value.constData())->size() : 24;
+        }
+    return n;
+}
+
 void addKeys(TScript& s, const std::vector<TFieldValue>& keys)
 {
-    for (const TFieldValue& k : keys)
-        s.Add(k.name + QStringLiteral(" = ") + GetValue(k.value, true) + QStringLiteral(" and "));
+    for (const TFieldValue& k : keys) {
+        s.Script += k.name;
+        s.Script += QLatin1String(" = ");
+        appendValue(s.Script, k.value, true);
+        s.Script += QLatin1String(" and ");
+    }
     if (!keys.empty())
         s.DeleteLastAnd();
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 // The rows of names in that order, a logged row where there is one and a null one where
 // not; the logged rows of other names after them. Logged rows come in the layout's
 // order, so each is found at the cursor.
-template <class Row>
-void completeRows(const std::vector<QString>& names, std::vector<Row>& logged)
+template <class Row> void completeRows(const std::vector<QString>& names, std::vector<Row>& logged)
 {
     if (names.empty())
         return;
@@ -123,29 +182,39 @@ TScript GetInsertScript(const QString& table, const std::vector<TFieldValue>& fi
                         const std::vector<TTimeValue>& times, const std::vector<TBlobValue>& blobs)
 {
     TScript s;
-    s.Add(QStringLiteral("insert into ") + table + QLatin1Char('('));
+    QString& t = s.Script;
+    t.reserve(roomFor(table, fields, {}, times.size() + blobs.size()));
+    t += QLatin1String("insert into ");
+    t += table;
+    t += QLatin1Char('(');
     for (const TFieldValue& f : fields)
-        s.Add(f.name + QLatin1Char(','));
-    for (const TTimeValue& t : times)
-        s.Add(t.name + QLatin1Char(','));
+        (t += f.name) += QLatin1Char(',');
+    for (const TTimeValue& d : times)
+        (t += d.name) += QLatin1Char(',');
     for (const TBlobValue& b : blobs)
-        s.Add(b.name + QLatin1Char(','));
+        (t += b.name) += QLatin1Char(',');
     s.RemoveLastComma();
-    s.Add(QStringLiteral(") values ("));
-    for (const TFieldValue& f : fields)
-        s.Add(GetValue(f.value, true) + QLatin1Char(','));
-    for (const TTimeValue& t : times)
-        s.Add(GetDateValue(t) + QLatin1Char(','));
+    t += QLatin1String(") values (");
+    for (const TFieldValue& f : fields) {
+        appendValue(t, f.value, true);
+        t += QLatin1Char(',');
+    }
+    for (const TTimeValue& d : times) {
+        appendDateValue(t, d);
+        t += QLatin1Char(',');
+    }
     for (const TBlobValue& b : blobs) {
         if (!b.value) {
-            s.Add(QStringLiteral("null,"));
+            t += QLatin1String("null,");
         } else {
-            s.Add(QLatin1Char(':') + b.name + QLatin1Char(','));
+            t += QLatin1Char(':');
+            t += b.name;
+            t += QLatin1Char(',');
             s.BlobsList.push_back(*b.value);
         }
     }
     s.RemoveLastComma();
-    s.Add(QStringLiteral(")"));
+    t += QLatin1Char(')');
     return s;
 }
 
@@ -154,21 +223,36 @@ TScript GetUpdateScript(const QString& table, const std::vector<TFieldValue>& fi
                         const std::vector<TBlobValue>& blobs)
 {
     TScript s;
-    s.Add(QStringLiteral("update ") + table + QStringLiteral(" set "));
-    for (const TFieldValue& f : fields)
-        s.Add(f.name + QStringLiteral(" = ") + GetValue(f.value, true) + QLatin1Char(','));
-    for (const TTimeValue& t : times)
-        s.Add(t.name + QStringLiteral(" = ") + GetDateValue(t) + QLatin1Char(','));
+    QString& t = s.Script;
+    t.reserve(roomFor(table, fields, keys, times.size() + blobs.size()));
+    t += QLatin1String("update ");
+    t += table;
+    t += QLatin1String(" set ");
+    for (const TFieldValue& f : fields) {
+        t += f.name;
+        t += QLatin1String(" = ");
+        appendValue(t, f.value, true);
+        t += QLatin1Char(',');
+    }
+    for (const TTimeValue& d : times) {
+        t += d.name;
+        t += QLatin1String(" = ");
+        appendDateValue(t, d);
+        t += QLatin1Char(',');
+    }
     for (const TBlobValue& b : blobs) {
+        t += b.name;
         if (!b.value) {
-            s.Add(b.name + QStringLiteral(" = null,"));
+            t += QLatin1String(" = null,");
         } else {
-            s.Add(b.name + QStringLiteral(" = :") + b.name + QLatin1Char(','));
+            t += QLatin1String(" = :");
+            t += b.name;
+            t += QLatin1Char(',');
             s.BlobsList.push_back(*b.value);
         }
     }
     s.RemoveLastComma();
-    s.Add(QStringLiteral(" where "));
+    t += QLatin1String(" where ");
     addKeys(s, keys);
     return s;
 }
@@ -176,7 +260,10 @@ TScript GetUpdateScript(const QString& table, const std::vector<TFieldValue>& fi
 TScript GetDeleteScript(const QString& table, const std::vector<TFieldValue>& keys)
 {
     TScript s;
-    s.Add(QStringLiteral("delete from ") + table + QStringLiteral(" where "));
+    s.Script.reserve(roomFor(table, {}, keys, 0));
+    s.Script += QLatin1String("delete from ");
+    s.Script += table;
+    s.Script += QLatin1String(" where ");
     addKeys(s, keys);
     return s;
 }
@@ -211,9 +298,9 @@ TScript GetAccummScript(const QString& table, const std::vector<TFieldValue>& fi
             where += k.name + QLatin1Char('=') + GetValue(k.value, true) + QStringLiteral(" and ");
         if (!keys.empty())
             where.chop(5);
-        s.Add(GetValue(f.value, false) + QStringLiteral("+(select coalesce(sum(S") + n + QLatin1Char('.')
-              + plainName(f) + QStringLiteral("),0) from ") + table + QStringLiteral(" S") + n
-              + QStringLiteral(" where ") + where + QStringLiteral("),"));
+        s.Add(GetValue(f.value, false) + QStringLiteral("+(select coalesce(sum(S") + n + QLatin1Char('.') +
+              plainName(f) + QStringLiteral("),0) from ") + table + QStringLiteral(" S") + n +
+              QStringLiteral(" where ") + where + QStringLiteral("),"));
     }
     for (const TTimeValue& t : times)
         s.Add(GetDateValue(t) + QLatin1Char(','));
@@ -226,4 +313,4 @@ TScript GetAccummScript(const QString& table, const std::vector<TFieldValue>& fi
     return s;
 }
 
-}  // namespace saveno
+} // namespace saveno

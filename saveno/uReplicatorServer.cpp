@@ -45,7 +45,6 @@ void TRemoteConnections::RemoveOldConnect(std::int32_t offset)
         m_offsets.erase(it);
 }
 
-
 std::unique_ptr<TReplicatorServer::Warm> TReplicatorServer::takeWarm()
 {
     std::unique_ptr<Warm> w;
@@ -283,11 +282,21 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
         aids = ownAids.get();
     }
     scripter.SetBuildPartners(aids->partnerList);
+    TScripter* const helper = aids->helper.get();
+    // The helper builds with this exchange's own connection as one more partner: the
+    // exchange waits for its peer meanwhile (see lend below).
+    std::vector<TScripter*> withOwn = aids->partnerList;
+    withOwn.push_back(&scripter);
     struct Unset {
         TScripter& s;
-        ~Unset() { s.SetBuildPartners({}); }
-    } unset{scripter};
-    TScripter* const helper = aids->helper.get();
+        TScripter& helper;
+        const std::vector<TScripter*>& partners;
+        ~Unset()
+        {
+            s.SetBuildPartners({});
+            helper.SetBuildPartners(partners);
+        }
+    } unset{scripter, *helper, aids->partnerList};
     const auto helperFailed = [&](const std::exception& e) {
         // Without a second connection batches are built in turn on the exchange's own.
         SaveToLog(peerName, QStringLiteral("SendChanges: ") + what(e), 9, lError);
@@ -394,9 +403,12 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                 step = 9;
                 TScripter* builder = &scripter;
                 if (!prepared) {
-                    // A helper that connected with the exchange has its statements ready.
-                    if (aids->early && aids->helperReady(helperFailed))
+                    // A helper that connected with the exchange has its statements ready;
+                    // this connection is free for a part of the batch meanwhile.
+                    if (aids->early && aids->helperReady(helperFailed)) {
                         builder = helper;
+                        helper->SetBuildPartners(withOwn);
+                    }
                     batch = builder->GetChanges(
                         peerOffset, peerName, [&] { UpdateConnect(peerName, connection); },
                         [this] { return IsServiceStopped(); });
@@ -417,6 +429,12 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                 SaveToLog(peerName, QStringLiteral("Scripts sended"));
                 sentBefore = std::move(sentIds);
                 sentIds.clear();
+                // This connection is lent to the batch built ahead once the work below is
+                // done with it, until the peer's next message (set when this case ends).
+                struct Lend {
+                    std::promise<void> done;
+                    ~Lend() { done.set_value(); }
+                } lend;
                 if (batch && !batch->empty()) {
                     for (const TScript& s : *batch)
                         sentIds.push_back(s.ScriptID);
@@ -427,6 +445,7 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                             const std::int64_t after = batch->back().ScriptID;
                             const QString name = peerName;
                             const std::int32_t offset = peerOffset;
+                            helper->SetBuildPartners(withOwn, lend.done.get_future().share());
                             ahead = std::async(std::launch::async, [this, helper, name, offset, after, ownOffset] {
                                 Built b;
                                 b.batch = helper->GetChanges(
@@ -485,6 +504,9 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
             }
             case wire::kResult:
                 step = 5;
+                // A batch built ahead may still be using this connection.
+                if (ahead.valid())
+                    ahead.wait();
                 SaveToLog(peerName, QStringLiteral("Result on remote service = ") + m.text, 0,
                           m.errorFlag != 0 ? lError : lInfo);
                 {

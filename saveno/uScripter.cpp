@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 #include <future>
 #include <stdexcept>
 #include <unordered_map>
@@ -117,6 +118,64 @@ bool readsStored(QChar op)
     return op == QLatin1Char('Q') || op == QLatin1Char('S');
 }
 
+// The detail rows of a batch read from the bytes the server sent: thousands of rows of a
+// few columns each, most of them texts, and the same few field names again and again.
+class DetailReader {
+public:
+    // The change-log id of the row (column 0).
+    static std::int64_t id(const fbsql::Statement& st)
+    {
+        const fbsql::Column& c = st.column(0);
+        if (c.type == SQL_INT64 && c.scale == 0) {
+            if (const unsigned char* p = st.data(0)) {
+                std::int64_t v;
+                std::memcpy(&v, p, sizeof v);
+                return v;
+            }
+        }
+        return st.value(0).toLongLong();
+    }
+    // A text column as value() gives it, without the way through a variant's conversion.
+    static QVariant text(const fbsql::Statement& st, int i)
+    {
+        const fbsql::Column& c = st.column(i);
+        if (c.type != SQL_VARYING || c.charSet == kOctets)
+            return cell(st, i);
+        const unsigned char* p = st.data(i);
+        if (!p)
+            return {};
+        std::uint16_t len;
+        std::memcpy(&len, p, sizeof len);
+        return QString::fromUtf8(reinterpret_cast<const char*>(p + sizeof len), len);
+    }
+    // A name column, trimmed; a name met before is given again, not made again.
+    const QString& name(const fbsql::Statement& st, int i)
+    {
+        const fbsql::Column& c = st.column(i);
+        const unsigned char* p = st.data(i);
+        if (c.type != SQL_VARYING || !p) {
+            m_other = st.value(i).toString().trimmed();
+            return m_other;
+        }
+        std::uint16_t len;
+        std::memcpy(&len, p, sizeof len);
+        const QByteArrayView bytes(p + sizeof len, len);
+        for (const auto& [raw, text] : m_names)
+            if (raw == bytes)
+                return text;
+        if (m_names.size() >= kNames)
+            m_names.erase(m_names.begin());
+        m_names.emplace_back(bytes.toByteArray(), QString::fromUtf8(bytes).trimmed());
+        return m_names.back().second;
+    }
+
+private:
+    static constexpr unsigned kOctets = 1; // the character set of binary text
+    static constexpr std::size_t kNames = 64;
+    std::vector<std::pair<QByteArray, QString>> m_names;
+    QString m_other;
+};
+
 TBlobValue blobRow(const fbsql::Statement& st, int nameCol, int valueCol)
 {
     TBlobValue b{st.value(nameCol).toString().trimmed(), std::nullopt};
@@ -162,9 +221,15 @@ TScript TScripter::buildScript(QChar op, const QString& table, std::int64_t id, 
     return s;
 }
 
-void TScripter::SetBuildPartners(std::vector<TScripter*> partners)
+void TScripter::SetBuildPartners(std::vector<TScripter*> partners, std::shared_future<void> free)
 {
     m_partners = std::move(partners);
+    m_partnersFree = std::move(free);
+}
+
+bool TScripter::isLent(std::size_t partner) const
+{
+    return m_partnersFree.valid() && partner + 1 == m_partners.size();
 }
 
 namespace {
@@ -270,11 +335,11 @@ void TScripter::loadLayouts(fbsql::Transaction& tr, const std::vector<ListRow>& 
     }
 }
 
-void TScripter::completeInsert(const ListRow& row, Details& d) const
+void TScripter::completeInsert(const ListRow& row, const Layouts& layouts, Details& d)
 {
     if (row.op != QLatin1Char('I') || row.layout == 0)
         return;
-    if (const auto it = m_layouts.find(row.layout); it != m_layouts.end())
+    if (const auto it = layouts.find(row.layout); it != layouts.end())
         CompleteInsertRows(it->second, d.fields, d.times, d.blobs);
 }
 
@@ -338,20 +403,23 @@ void TScripter::PrepareExchangeStatements()
 // each table in storage order, which keeps the rows of one change in the order they
 // were written.
 void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const std::vector<ListRow>& list,
-                          std::size_t begin, std::size_t end, std::vector<std::pair<TScript, std::size_t>>& out) const
+                          std::size_t begin, std::size_t end, const Layouts& layouts, Part& out) const
 {
+    if (begin >= end)
+        return;
     std::unordered_map<std::int64_t, Details> details;
     details.reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i)
         details[list[i].id];
     const QVariantList range{QVariant::fromValue<qlonglong>(list[begin].id),
                              QVariant::fromValue<qlonglong>(list[end - 1].id)};
+    DetailReader read;
     auto each = [&](const char* text, const std::function<void(const fbsql::Statement&, Details&)>& take) {
         fbsql::Statement st(conn, tr, QString::fromLatin1(text), fbsql::Statement::Prepare::Cached);
         st.bindAll(range);
         st.execute();
         while (st.fetch()) {
-            auto it = details.find(st.value(0).toLongLong());
+            auto it = details.find(DetailReader::id(st));
             if (it != details.end())
                 take(st, it->second);
         }
@@ -365,8 +433,9 @@ void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const
         stored = stored || readsStored(list[i].op);
     }
     if (fields) {
-        each(kFieldsSql, [](const fbsql::Statement& st, Details& d) {
-            d.fields.push_back({st.value(1).toString().trimmed(), fieldValue(st, 2)});
+        each(kFieldsSql, [&read](const fbsql::Statement& st, Details& d) {
+            // NEW_VALUE, or NEW_VALUE_LONG after it when the value is long.
+            d.fields.push_back({read.name(st, 1), st.isNull(2) ? cell(st, 3) : DetailReader::text(st, 2)});
         });
         each(kTimesSql, [](const fbsql::Statement& st, Details& d) {
             d.times.push_back({st.value(1).toString().trimmed(), cell(st, 2), cell(st, 3), cell(st, 4)});
@@ -374,8 +443,8 @@ void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const
         each(kBlobsSql, [](const fbsql::Statement& st, Details& d) { d.blobs.push_back(blobRow(st, 1, 2)); });
     }
     if (keys)
-        each(kKeysSql, [](const fbsql::Statement& st, Details& d) {
-            d.keys.push_back({st.value(1).toString().trimmed(), cell(st, 2)});
+        each(kKeysSql, [&read](const fbsql::Statement& st, Details& d) {
+            d.keys.push_back({read.name(st, 1), DetailReader::text(st, 2)});
         });
     if (stored)
         each(kStoredSql, [](const fbsql::Statement& st, Details& d) {
@@ -393,7 +462,7 @@ void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const
         }
         if (!readsKeys(r.op))
             d.keys.clear();
-        completeInsert(r, d);
+        completeInsert(r, layouts, d);
         TScript sc = buildScript(r.op, r.table, r.id, d);
         details.erase(r.id);
         const std::size_t size = wire::encodedSize(sc);
@@ -424,19 +493,51 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         } endOnFailure{*this};
         fbsql::Transaction& tr = readTransaction();
         std::vector<ListRow> list;
+        // A part on partner i: its rows and the layouts its own, so that the list may go on
+        // growing meanwhile (every part's layouts are loaded before it starts).
+        auto onPartner = [this](std::size_t i, std::vector<ListRow> rows) {
+            TScripter* partner = m_partners[i];
+            const std::shared_future<void> free = isLent(i) ? m_partnersFree : std::shared_future<void>();
+            return std::async(std::launch::async, [this, partner, free, rows = std::move(rows), layouts = m_layouts] {
+                if (free.valid())
+                    free.get();
+                partner->AwaitConnected();
+                Part out;
+                try {
+                    buildPart(partner->Database(), partner->readTransaction(), rows, 0, rows.size(), layouts, out);
+                } catch (...) {
+                    partner->endReadTransaction();
+                    throw;
+                }
+                return out;
+            });
+        };
+        // The first partner takes the first rows of a large batch as soon as they are
+        // listed, and reads and builds them while this connection reads the rest of the
+        // list and builds the rest: listing a row costs about a third of building it, so
+        // the two end about together. Waited for (the future's own wait) on any failure.
+        const auto wanted = static_cast<std::size_t>(std::max(0, FAllOptions.FServiceOptions.ScriptSendCnt));
+        const std::size_t earlyRows = !m_partners.empty() && wanted >= 2 * kMinPart ? wanted * 4 / 7 : 0;
+        std::vector<std::future<Part>> early;
         {
             fbsql::Statement q(*FDB, tr, QString::fromLatin1(kListSql), fbsql::Statement::Prepare::Cached);
             q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, peerOffset, QVariant::fromValue<qlonglong>(afterId)});
             q.execute();
+            DetailReader read; // the same few table names again and again
             while (q.fetch()) {
                 const QString op = q.value(2).toString().trimmed();
-                list.push_back({q.value(0).toLongLong(), q.value(1).toString().trimmed(),
-                                op.isEmpty() ? QChar() : op.at(0).toUpper(), q.isNull(3) ? 0 : q.value(3).toInt()});
+                list.push_back({DetailReader::id(q), read.name(q, 1), op.isEmpty() ? QChar() : op.at(0).toUpper(),
+                                q.isNull(3) ? 0 : q.value(3).toInt()});
+                if (list.size() == earlyRows) {
+                    loadLayouts(tr, list);
+                    early.push_back(onPartner(0, list));
+                }
                 // The partner of part k opens its connection while the rest of the list
                 // is read, as soon as the list is long enough for that part.
                 if (list.size() % kMinPart == 0 && list.size() >= 2 * kMinPart) {
                     const std::size_t partner = list.size() / kMinPart - 2;
-                    if (partner < m_partners.size())
+                    // A lent partner is open, and not touched before it is free.
+                    if (partner < m_partners.size() && !isLent(partner))
                         m_partners[partner]->ConnectAhead();
                 }
             }
@@ -447,45 +548,35 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             endOnFailure.failed = false;
             return std::nullopt;
         }
-        // Before the parts start: they read the layouts without a lock.
+        // Before the parts start: they take copies of the layouts.
         loadLayouts(tr, list);
         step = QStringLiteral("3");
-        // Parts of at least kMinPart rows, one per connection at most.
-        const std::size_t parts = std::clamp<std::size_t>(list.size() / kMinPart, 1, m_partners.size() + 1);
-        std::vector<std::vector<std::pair<TScript, std::size_t>>> built(parts);
-        auto bounds = [&](std::size_t p) { return std::pair{list.size() * p / parts, list.size() * (p + 1) / parts}; };
-        std::vector<std::future<void>> others;
+        // The rest in parts of at least kMinPart rows, on this connection and the partners
+        // left, one part each at most.
+        const std::size_t from = early.empty() ? 0 : earlyRows;
+        const std::size_t rest = list.size() - from;
+        const std::size_t parts =
+            rest == 0 ? 0 : std::clamp<std::size_t>(rest / kMinPart, 1, m_partners.size() - early.size() + 1);
+        auto bounds = [&](std::size_t p) { return std::pair{from + rest * p / parts, from + rest * (p + 1) / parts}; };
+        std::vector<std::future<Part>> others;
         for (std::size_t p = 1; p < parts; ++p) {
-            TScripter* partner = m_partners[p - 1];
-            // Named, not bound: a lambda may not capture a structured binding in clang 14.
-            const auto range = bounds(p);
-            const std::size_t b = range.first, e = range.second;
-            others.push_back(std::async(std::launch::async, [this, partner, &list, &built, p, b, e] {
-                partner->AwaitConnected();
-                try {
-                    buildPart(partner->Database(), partner->readTransaction(), list, b, e, built[p]);
-                } catch (...) {
-                    partner->endReadTransaction();
-                    throw;
-                }
-            }));
+            const auto [b, e] = bounds(p);
+            others.push_back(
+                onPartner(early.size() + p - 1, std::vector<ListRow>(list.begin() + static_cast<std::ptrdiff_t>(b),
+                                                                     list.begin() + static_cast<std::ptrdiff_t>(e))));
         }
-        {
-            // Every part is waited for, also when this one fails.
-            struct Join {
-                std::vector<std::future<void>>& f;
-                ~Join()
-                {
-                    for (auto& x : f)
-                        if (x.valid())
-                            x.wait();
-                }
-            } join{others};
+        Part own;
+        if (parts > 0) {
             const auto [b, e] = bounds(0);
-            buildPart(*FDB, tr, list, b, e, built[0]);
-            for (auto& x : others)
-                x.get();
+            buildPart(*FDB, tr, list, b, e, m_layouts, own);
         }
+        // In the order of their rows.
+        std::vector<Part> built;
+        for (auto& f : early)
+            built.push_back(f.get());
+        built.push_back(std::move(own));
+        for (auto& f : others)
+            built.push_back(f.get());
 
         TScriptsList batch;
         batch.reserve(list.size());
@@ -601,7 +692,7 @@ TScript TScripter::GetScript(QChar operation, const QString& table, std::int64_t
             st.closeCursor();
             loadLayouts(tr, {row});
         }
-        completeInsert(row, d);
+        completeInsert(row, m_layouts, d);
         TScript s = buildScript(op, table, id, d);
         step = QStringLiteral("6");
         tr.rollback();

@@ -89,8 +89,10 @@ public:
 
     // Scripters on connections of their own that read and build parts of a large batch
     // at the same time as this one (opened when first needed). None of them may be
-    // building for another scripter meanwhile.
-    void SetBuildPartners(std::vector<TScripter*> partners);
+    // building for another scripter meanwhile. With free, the last partner is lent: its
+    // owner uses it until free is ready (then waits for its peer, and for this build
+    // before it uses the partner again), so a part on it waits for free first.
+    void SetBuildPartners(std::vector<TScripter*> partners, std::shared_future<void> free = {});
 
     // Scripts left out of the last batch because one alone is larger than a frame.
     const std::vector<std::int64_t>& OversizedScripts() const { return m_oversized; }
@@ -122,15 +124,18 @@ private:
         std::int64_t id;
         QString table;
         QChar op;
-        int layout = 0;  // the insert's RPL_INSERT_LAYOUTS row, 0 when none
+        int layout = 0; // the insert's RPL_INSERT_LAYOUTS row, 0 when none
     };
     // Reads the layouts of the rows that are not known yet (they never change).
     void loadLayouts(fbsql::Transaction& tr, const std::vector<ListRow>& rows);
+    using Layouts = std::unordered_map<int, TInsertLayout>;
     // The rows of an insert logged under a layout, completed (CompleteInsertRows).
-    void completeInsert(const ListRow& row, Details& d) const;
+    static void completeInsert(const ListRow& row, const Layouts& layouts, Details& d);
     TScript buildScript(QChar op, const QString& table, std::int64_t id, const Details& d) const;
+    // Scripts built, each with its encoded size.
+    using Part = std::vector<std::pair<TScript, std::size_t>>;
     void buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const std::vector<ListRow>& list, std::size_t begin,
-                   std::size_t end, std::vector<std::pair<TScript, std::size_t>>& out) const;
+                   std::size_t end, const Layouts& layouts, Part& out) const;
     Receiving& receiving();
     // The read-only transaction kept open on the connection for the reads of exchanges
     // (ask lists, change lists and details), started when first needed. It reads
@@ -167,6 +172,8 @@ private:
 
     bool isCentral() const;
     std::int32_t ownOffset() const;
+    // Whether partner i is the lent one (see SetBuildPartners).
+    bool isLent(std::size_t partner) const;
 
     const TAllOptions& FAllOptions;
     TLogger& m_log;
@@ -179,8 +186,9 @@ private:
     std::unique_ptr<Receiving> m_recv;
     std::vector<std::int64_t> m_oversized;
     std::vector<TScripter*> m_partners;
+    std::shared_future<void> m_partnersFree;
     // Insert layouts read so far on this connection.
-    std::unordered_map<int, TInsertLayout> m_layouts;
+    Layouts m_layouts;
     // A connection being opened in the background (ConnectAhead); last, so that it is
     // waited for before the connection goes.
     std::future<void> m_connecting;

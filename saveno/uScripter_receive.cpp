@@ -201,10 +201,12 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
 namespace {
 
 // Same-shape inserts of a batch run as one execute block of up to this many rows: one
-// call into the server instead of one per row. Beyond eight rows a call saves no more
-// (the rows' own work is the same), while each size a batch needs is prepared once
-// and preparing grows with the rows.
-constexpr std::size_t kGroupRows = 8;
+// call into the server instead of one per row. On an attachment of the same process a
+// block of more than eight rows saves little more (the rows' own work is the same), but
+// over a network each call is a round trip, and a batch of 1000 rows in blocks of 32 is
+// a quarter of the round trips of blocks of 8. Each size a batch needs (2, 4, ... 32) is
+// prepared once per shape.
+constexpr std::size_t kGroupRows = 32;
 // A block's input message and text stay well inside the server's 64 KB limits.
 constexpr std::size_t kGroupMessageBytes = 48000;
 constexpr std::size_t kGroupTextChars = 30000;
@@ -242,8 +244,9 @@ bool groupable(const ParameterizedScript& p)
 // Whether id lies in one of the runs (ascending, as IdRuns gives them).
 bool inRuns(const std::vector<std::pair<std::int64_t, std::int64_t>>& runs, std::int64_t id)
 {
-    auto it = std::upper_bound(runs.begin(), runs.end(), id,
-                               [](std::int64_t v, const std::pair<std::int64_t, std::int64_t>& r) { return v < r.first; });
+    auto it =
+        std::upper_bound(runs.begin(), runs.end(), id,
+                         [](std::int64_t v, const std::pair<std::int64_t, std::int64_t>& r) { return v < r.first; });
     return it != runs.begin() && std::prev(it)->second >= id;
 }
 

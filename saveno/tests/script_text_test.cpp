@@ -17,7 +17,7 @@ QVariant v(const char* s)
     return QString::fromUtf8(s);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ScriptText, InsertQuotesValuesAndDoublesInnerQuotes)
 {
@@ -29,7 +29,8 @@ TEST(ScriptText, InsertQuotesValuesAndDoublesInnerQuotes)
 
 TEST(ScriptText, UpdateWithKeys)
 {
-    const TScript s = GetUpdateScript(QStringLiteral("T"), {{"QTY", v("3")}}, {{"ID", v("5")}, {"SHOP", v("1")}}, {}, {});
+    const TScript s =
+        GetUpdateScript(QStringLiteral("T"), {{"QTY", v("3")}}, {{"ID", v("5")}, {"SHOP", v("1")}}, {}, {});
     EXPECT_EQ(s.Script, QStringLiteral("update T set QTY = '3' where ID = '5' and SHOP = '1'"));
 }
 
@@ -44,11 +45,10 @@ TEST(ScriptText, AccumulateNumbersEveryAddedFieldAndKeepsPlainOnesQuoted)
 {
     const TScript s = GetAccummScript(QStringLiteral("T"), {{"QTY+", v("3")}, {"LABEL", v("x")}, {"SUM+", v("-1.5")}},
                                       {{"ID", v("5")}, {"SHOP", v("2")}}, {});
-    EXPECT_EQ(s.Script,
-              QStringLiteral("update or insert into T(ID,SHOP,QTY,LABEL,SUM) values ('5','2',"
-                             "3+(select coalesce(sum(S1.QTY),0) from T S1 where ID='5' and SHOP='2'),'x',"
-                             "-1.5+(select coalesce(sum(S2.SUM),0) from T S2 where ID='5' and SHOP='2')) "
-                             "matching (ID,SHOP)"));
+    EXPECT_EQ(s.Script, QStringLiteral("update or insert into T(ID,SHOP,QTY,LABEL,SUM) values ('5','2',"
+                                       "3+(select coalesce(sum(S1.QTY),0) from T S1 where ID='5' and SHOP='2'),'x',"
+                                       "-1.5+(select coalesce(sum(S2.SUM),0) from T S2 where ID='5' and SHOP='2')) "
+                                       "matching (ID,SHOP)"));
 }
 
 TEST(ScriptText, DeleteWithAndWithoutKeys)
@@ -107,14 +107,20 @@ TEST(ScriptText, InsertRowsLoggedWithoutNullsAreCompletedInTheLayoutsOrder)
         const char* script;
     };
     const Case cases[] = {
-        {"only the key", {{"ID", v("1")}}, "insert into T(ID,A,B,C,T1,T2,P,Q) values ('1',null,null,null,null,null,null,null)"},
-        {"every value", {{"ID", v("1")}, {"A", v("a")}, {"B", v("b")}, {"C", v("c")}},
+        {"only the key",
+         {{"ID", v("1")}},
+         "insert into T(ID,A,B,C,T1,T2,P,Q) values ('1',null,null,null,null,null,null,null)"},
+        {"every value",
+         {{"ID", v("1")}, {"A", v("a")}, {"B", v("b")}, {"C", v("c")}},
          "insert into T(ID,A,B,C,T1,T2,P,Q) values ('1','a','b','c',null,null,null,null)"},
-        {"gaps", {{"ID", v("1")}, {"C", v("c")}},
+        {"gaps",
+         {{"ID", v("1")}, {"C", v("c")}},
          "insert into T(ID,A,B,C,T1,T2,P,Q) values ('1',null,null,'c',null,null,null,null)"},
-        {"out of order", {{"C", v("c")}, {"ID", v("1")}, {"A", v("a")}},
+        {"out of order",
+         {{"C", v("c")}, {"ID", v("1")}, {"A", v("a")}},
          "insert into T(ID,A,B,C,T1,T2,P,Q) values ('1','a',null,'c',null,null,null,null)"},
-        {"not in the layout", {{"X", v("x")}, {"ID", v("1")}},
+        {"not in the layout",
+         {{"X", v("x")}, {"ID", v("1")}},
          "insert into T(ID,A,B,C,X,T1,T2,P,Q) values ('1',null,null,null,'x',null,null,null,null)"},
         {"nothing logged", {}, "insert into T(ID,A,B,C,T1,T2,P,Q) values (null,null,null,null,null,null,null,null)"},
     };
@@ -142,4 +148,40 @@ TEST(ScriptText, InsertRowsLoggedWithoutNullsAreCompletedInTheLayoutsOrder)
     CompleteInsertRows({}, alone, times, blobs);
     EXPECT_EQ(GetInsertScript(QStringLiteral("T"), alone, {}, {}).Script,
               QStringLiteral("insert into T(B,ID) values ('b','3')"));
+}
+
+// Every quote of a value doubled wherever it stands, in values, keys and the literal
+// alone; values that are not text are written as their text.
+TEST(ScriptText, QuotesAreDoubledWhereverTheyStand)
+{
+    struct Case {
+        QVariant value;
+        const char* literal;
+    };
+    const Case cases[] = {
+        {v("'"), "''''"},
+        {v("''"), "''''''"},
+        {v("'a'b'"), "'''a''b'''"},
+        {v("a''b"), "'a''''b'"},
+        {v(""), "''"},
+        {v("\xc5\xbdlu\xc5\xa5ou\xc4\x8dk\xc3\xbd k\xc5\xaf\xc5\x88'"),
+         "'\xc5\xbdlu\xc5\xa5ou\xc4\x8dk\xc3\xbd k\xc5\xaf\xc5\x88'''"},
+        {QVariant(42), "'42'"},
+        {QVariant(QByteArray("it's")), "'it''s'"},
+        {QVariant(), "null"},
+    };
+    for (const Case& c : cases) {
+        const QString literal = QString::fromUtf8(c.literal);
+        SCOPED_TRACE(literal.toStdString());
+        EXPECT_EQ(GetValue(c.value, true), literal);
+        EXPECT_EQ(GetInsertScript(QStringLiteral("T"), {{"A", c.value}, {"B", v("x")}}, {}, {}).Script,
+                  QStringLiteral("insert into T(A,B) values (") + literal + QStringLiteral(",'x')"));
+        EXPECT_EQ(
+            GetUpdateScript(QStringLiteral("T"), {{"A", c.value}}, {{"K", c.value}, {"L", v("1")}}, {}, {}).Script,
+            QStringLiteral("update T set A = ") + literal + QStringLiteral(" where K = ") + literal +
+                QStringLiteral(" and L = '1'"));
+        EXPECT_EQ(GetDeleteScript(QStringLiteral("T"), {{"K", c.value}}).Script,
+                  QStringLiteral("delete from T where K = ") + literal);
+    }
+    EXPECT_EQ(GetValue(v("O'Neil"), false), QStringLiteral("O'Neil"));
 }
