@@ -45,7 +45,7 @@ namespace sql = saveno::SavenoSqlHelpers;
 
 namespace {
 
-constexpr int kRows = 10000;
+constexpr int kRows = 20000;
 constexpr int kBatch = 1000;
 constexpr int kBlock = 32;  // rows per round trip of the bare path over TCP
 

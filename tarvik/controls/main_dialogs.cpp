@@ -1,5 +1,7 @@
 #include "tarvik/controls/main_dialogs.h"
 
+#include "tarvik/controls/UDBDialogs.h"
+
 namespace tarvik {
 
 namespace {
@@ -14,6 +16,12 @@ void setMainDialogs(TUDBDialogs* dialogs)
 TUDBDialogs* MainDialogs()
 {
     return g_dialogs;
+}
+
+TUDBDialogs& MainDialogsOrOwn()
+{
+    static TUDBDialogs own;
+    return g_dialogs ? *g_dialogs : own;
 }
 
 } // namespace tarvik

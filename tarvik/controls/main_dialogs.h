@@ -9,5 +9,8 @@ class TUDBDialogs;
 // destroying it; without one, helpers that would show a message show nothing.
 void setMainDialogs(TUDBDialogs* dialogs);
 TUDBDialogs* MainDialogs();
+// The main window's dialogs, or, where there is no main window (a tool, a test of one
+// window), dialogs of their own that still show the message.
+TUDBDialogs& MainDialogsOrOwn();
 
 } // namespace tarvik

@@ -20,9 +20,7 @@ QVariant v64(std::int64_t v)
 
 void showError(const QString& key)
 {
-    static TUDBDialogs fallback;
-    TUDBDialogs* d = MainDialogs();
-    TUDBDialogs& dialogs = d ? *d : fallback;
+    TUDBDialogs& dialogs = MainDialogsOrOwn();
     dialogs.Error(dialogs.GetMessage(key));
 }
 

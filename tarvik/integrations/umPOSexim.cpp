@@ -42,13 +42,6 @@ QVariant v64(std::int64_t v)
     return QVariant::fromValue<qlonglong>(v);
 }
 
-TUDBDialogs& dialogs()
-{
-    static TUDBDialogs fallback;
-    TUDBDialogs* d = MainDialogs();
-    return d ? *d : fallback;
-}
-
 QVariant column(dataset::Query& q, const char* name)
 {
     return q.value(QString::fromLatin1(name));
@@ -137,7 +130,7 @@ TfmPOSexim::TfmPOSexim(QWidget* owner) : TfDicEditor(owner)
                 (this->*handler)();
             } catch (const UFBException& e) {
                 SetBusy(false);
-                dialogs().Error(e.message(), e.NativMessage);
+                MainDialogsOrOwn().Error(e.message(), e.NativMessage);
             }
         };
     };
@@ -216,7 +209,7 @@ void TfmPOSexim::btExportGoodsClick()
     if (!s)
         return;
     const int n = ExportGoodsToStation(*s);
-    dialogs().Information(MposText(QStringLiteral("recexported")).replace(QStringLiteral("%d"), QString::number(n)));
+    MainDialogsOrOwn().Information(MposText(QStringLiteral("recexported")).replace(QStringLiteral("%d"), QString::number(n)));
 }
 
 void TfmPOSexim::btExportDiscountCardsClick()
@@ -225,7 +218,7 @@ void TfmPOSexim::btExportDiscountCardsClick()
     if (!s)
         return;
     const int n = ExportCardsToStation(*s);
-    dialogs().Information(MposText(QStringLiteral("recexported")).replace(QStringLiteral("%d"), QString::number(n)));
+    MainDialogsOrOwn().Information(MposText(QStringLiteral("recexported")).replace(QStringLiteral("%d"), QString::number(n)));
 }
 
 void TfmPOSexim::btImportProtocolsClick()
@@ -270,13 +263,13 @@ int TfmPOSexim::ExportGoodsToStation(const TmPOS& station)
             for (int n = 0; n < 15; ++n) {
                 const QVariant d = q->value(QStringLiteral("DISCOUNT%1").arg(n));
                 if (!d.isNull() && d.toDouble() >= 100) {
-                    dialogs().Error(MposText(QStringLiteral("scalevalueerror")), column(*q, "NAME").toString());
+                    MainDialogsOrOwn().Error(MposText(QStringLiteral("scalevalueerror")), column(*q, "NAME").toString());
                     bad = true;
                 }
             }
             if (!bad && column(*q, "PRICE").toDouble() > 999999.99) {
                 const bool goOn =
-                    dialogs().Confirm(MposText(QStringLiteral("wrongmposprice1")) + column(*q, "NAME").toString() +
+                    MainDialogsOrOwn().Confirm(MposText(QStringLiteral("wrongmposprice1")) + column(*q, "NAME").toString() +
                                       MposText(QStringLiteral("wrongmposprice2")) + column(*q, "ARTICLE").toString() +
                                       QStringLiteral("\r\n") + MposText(QStringLiteral("wrongmposprice3")));
                 if (!goOn)
@@ -329,7 +322,7 @@ int TfmPOSexim::ExportGoodsToStation(const TmPOS& station)
     progress.reset();
     SetBusy(false);
     QApplication::setActiveWindow(this);
-    dialogs().Information(MposText(QStringLiteral("exportgoodsfinished")));
+    MainDialogsOrOwn().Information(MposText(QStringLiteral("exportgoodsfinished")));
     return count;
 }
 
@@ -372,7 +365,7 @@ int TfmPOSexim::ExportCardsToStation(const TmPOS& station)
                 }
             }
             if (!moved) {
-                dialogs().Error(MposText(QStringLiteral("clientuidnotnumber")) + QLatin1Char('"') + num +
+                MainDialogsOrOwn().Error(MposText(QStringLiteral("clientuidnotnumber")) + QLatin1Char('"') + num +
                                 QLatin1Char('"'));
                 pos->Disconnect();
                 return 0;

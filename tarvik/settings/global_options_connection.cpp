@@ -23,13 +23,6 @@ namespace tarvik {
 
 namespace {
 
-TUDBDialogs& dialogs()
-{
-    static TUDBDialogs fallback;
-    TUDBDialogs* d = MainDialogs();
-    return d ? *d : fallback;
-}
-
 template <class W> W* connectionRow(QWidget* page, const char* name, const char* caption)
 {
     auto* w = new W(page);
@@ -76,7 +69,7 @@ void TfGLOBAL_OPTIONS::loadConnection()
     findChild<QLineEdit*>(QStringLiteral("edDB_USER_NAME"))->setText(m_dbUser);
     findChild<QLineEdit*>(QStringLiteral("edDB_ROLE"))->setText(m_dbRole);
     edDB_PASSWORD->clear();
-    edDB_PASSWORD->setPlaceholderText(row.value(2).toInt() == 1 ? dialogs().GetMessage(QStringLiteral("passwordstored"))
+    edDB_PASSWORD->setPlaceholderText(row.value(2).toInt() == 1 ? MainDialogsOrOwn().GetMessage(QStringLiteral("passwordstored"))
                                                                 : QString());
     findChild<QSpinBox*>(QStringLiteral("RPL_DB_ID"))->setValue(row.value(3).toInt());
 }
@@ -92,7 +85,7 @@ bool TfGLOBAL_OPTIONS::checkBeforeStore()
         return true;
     auto refuse = [this](const char* key, const QString& detail = {}) {
         pages()->setCurrentWidget(findChild<QWidget*>(QStringLiteral("tsConnection")));
-        dialogs().Error(dialogs().GetMessage(QString::fromLatin1(key)), detail);
+        MainDialogsOrOwn().Error(MainDialogsOrOwn().GetMessage(QString::fromLatin1(key)), detail);
         return false;
     };
     if (user.isEmpty())

@@ -28,13 +28,6 @@ using namespace global_rows;
 
 namespace {
 
-TUDBDialogs& dialogs()
-{
-    static TUDBDialogs fallback;
-    TUDBDialogs* d = MainDialogs();
-    return d ? *d : fallback;
-}
-
 // A switch kept with the row for older data: present, never shown.
 void hiddenCheckRow(QWidget* page, const char* field, const char* caption)
 {
@@ -50,7 +43,7 @@ void journalFolderRow(QWidget* page, fbsql::Connection& db, const char* field, c
     TUButtonEdit* p = pickerRow(page, db, field, caption, groupTable, "NAME", form, true);
     if (!TableFormRegistered(QString::fromLatin1(journal))) {
         p->setEnabled(false);
-        p->setToolTip(dialogs().GetMessage(QStringLiteral("journalnotbuilt")));
+        p->setToolTip(MainDialogsOrOwn().GetMessage(QStringLiteral("journalnotbuilt")));
     }
 }
 
@@ -109,7 +102,7 @@ bool TfGLOBAL_OPTIONS::checkGeneral()
         return true;
     pages()->setCurrentWidget(host->parentWidget());
     host->setFocus();
-    dialogs().Error(dialogs().GetMessage(QStringLiteral("zididuhostnoturl")));
+    MainDialogsOrOwn().Error(MainDialogsOrOwn().GetMessage(QStringLiteral("zididuhostnoturl")));
     return false;
 }
 

@@ -13,19 +13,12 @@ namespace tarvik {
 
 namespace {
 
-TUDBDialogs& dialogs()
-{
-    static TUDBDialogs fallback;
-    TUDBDialogs* d = MainDialogs();
-    return d ? *d : fallback;
-}
-
 void report(bool ok)
 {
     if (ok)
-        dialogs().Information(dialogs().GetMessage(QStringLiteral("success")));
+        MainDialogsOrOwn().Information(MainDialogsOrOwn().GetMessage(QStringLiteral("success")));
     else
-        dialogs().Error(dialogs().GetMessage(QStringLiteral("error")));
+        MainDialogsOrOwn().Error(MainDialogsOrOwn().GetMessage(QStringLiteral("error")));
 }
 
 // The service's address and the venue's identifier as typed on the page, or as stored
@@ -68,7 +61,7 @@ void addOnlineOrderButtons(QWidget* page, fbsql::Connection& db)
                      page, [] { report(outsideThreadWork().onlineOrdersSendAll()); });
     QObject::connect(button(page, "btZididuDeleteChecks", QStringLiteral("Delete all checks from zididu")),
                      &QPushButton::clicked, page, [page, &db] {
-                         if (!dialogs().Confirm(dialogs().GetMessage(QStringLiteral("deleteallzididuchecks"))))
+                         if (!MainDialogsOrOwn().Confirm(MainDialogsOrOwn().GetMessage(QStringLiteral("deleteallzididuchecks"))))
                              return;
                          const auto [host, symbol] = service(page, db);
                          report(outsideThreadWork().onlineOrdersDeleteAllChecks(host, symbol));

@@ -17,13 +17,6 @@ namespace tarvik {
 
 namespace {
 
-TUDBDialogs& dialogs()
-{
-    static TUDBDialogs fallback;
-    TUDBDialogs* d = MainDialogs();
-    return d ? *d : fallback;
-}
-
 // The largest picture kept: the logo is printed on cheques, not a photograph album.
 constexpr qint64 kMaxPictureBytes = 4 * 1024 * 1024;
 
@@ -33,7 +26,7 @@ TfGLOBAL_OPTIONS_LOGO_EDITOR::TfGLOBAL_OPTIONS_LOGO_EDITOR(const QByteArray& pic
     : QDialog(parent), m_picture(picture)
 {
     setObjectName(QStringLiteral("fGLOBAL_OPTIONS_LOGO_EDITOR"));
-    setWindowTitle(dialogs().GetMessage(QStringLiteral("deflogo")));
+    setWindowTitle(MainDialogsOrOwn().GetMessage(QStringLiteral("deflogo")));
     auto* v = new QVBoxLayout(this);
     imgDeffLogo = new QLabel(this);
     imgDeffLogo->setObjectName(QStringLiteral("imgDeffLogo"));
@@ -42,9 +35,9 @@ TfGLOBAL_OPTIONS_LOGO_EDITOR::TfGLOBAL_OPTIONS_LOGO_EDITOR(const QByteArray& pic
     imgDeffLogo->setFrameShape(QFrame::StyledPanel);
     v->addWidget(imgDeffLogo, 1);
     auto* h = new QHBoxLayout;
-    btLoad = new QPushButton(dialogs().GetMessage(QStringLiteral("loadpicture")), this);
+    btLoad = new QPushButton(MainDialogsOrOwn().GetMessage(QStringLiteral("loadpicture")), this);
     btLoad->setObjectName(QStringLiteral("btLoad"));
-    btClear = new QPushButton(dialogs().GetMessage(QStringLiteral("clearpicture")), this);
+    btClear = new QPushButton(MainDialogsOrOwn().GetMessage(QStringLiteral("clearpicture")), this);
     btClear->setObjectName(QStringLiteral("btClear"));
     h->addWidget(btLoad);
     h->addWidget(btClear);
@@ -70,7 +63,7 @@ void TfGLOBAL_OPTIONS_LOGO_EDITOR::showPicture()
                                    : pixmap);
     } else {
         imgDeffLogo->setPixmap(QPixmap());
-        imgDeffLogo->setText(dialogs().GetMessage(QStringLiteral("nopicture")));
+        imgDeffLogo->setText(MainDialogsOrOwn().GetMessage(QStringLiteral("nopicture")));
     }
     btClear->setEnabled(!m_picture.isEmpty());
 }
@@ -79,17 +72,17 @@ bool TfGLOBAL_OPTIONS_LOGO_EDITOR::LoadFromFile(const QString& file)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
-        dialogs().Error(dialogs().GetMessage(QStringLiteral("cantreadfile")), file);
+        MainDialogsOrOwn().Error(MainDialogsOrOwn().GetMessage(QStringLiteral("cantreadfile")), file);
         return false;
     }
     if (f.size() > kMaxPictureBytes) {
-        dialogs().Error(dialogs().GetMessage(QStringLiteral("picturetoolarge")), file);
+        MainDialogsOrOwn().Error(MainDialogsOrOwn().GetMessage(QStringLiteral("picturetoolarge")), file);
         return false;
     }
     const QByteArray bytes = f.readAll();
     QImage image;
     if (bytes.isEmpty() || !image.loadFromData(bytes)) {
-        dialogs().Error(dialogs().GetMessage(QStringLiteral("notapicture")), file);
+        MainDialogsOrOwn().Error(MainDialogsOrOwn().GetMessage(QStringLiteral("notapicture")), file);
         return false;
     }
     m_picture = bytes;
@@ -110,8 +103,8 @@ void TfGLOBAL_OPTIONS_LOGO_EDITOR::chooseFile()
     d.setFileMode(QFileDialog::ExistingFile);
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setNameFilters(
-        {dialogs().GetMessage(QStringLiteral("picturefiles")) + QStringLiteral(" (*.png *.jpg *.jpeg *.bmp *.gif)"),
-         dialogs().GetMessage(QStringLiteral("allfiles")) + QStringLiteral(" (*)")});
+        {MainDialogsOrOwn().GetMessage(QStringLiteral("picturefiles")) + QStringLiteral(" (*.png *.jpg *.jpeg *.bmp *.gif)"),
+         MainDialogsOrOwn().GetMessage(QStringLiteral("allfiles")) + QStringLiteral(" (*)")});
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
         LoadFromFile(d.selectedFiles().first());
 }

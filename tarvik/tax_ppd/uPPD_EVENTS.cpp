@@ -32,13 +32,6 @@ QString M(const QString& key)
     return PPDMessage(key);
 }
 
-TUDBDialogs& dialogs()
-{
-    static TUDBDialogs fallback;
-    TUDBDialogs* d = MainDialogs();
-    return d ? *d : fallback;
-}
-
 // The server address of the global options.
 QString serverAddress()
 {
@@ -148,7 +141,7 @@ TfProgress* ShowPPDProgress(const QString& messageKey, QWidget* owner)
 
 void PPDGetChecks(QWidget* owner)
 {
-    TUDBDialogs& dlg = dialogs();
+    TUDBDialogs& dlg = MainDialogsOrOwn();
     // The imported documents need an employee and a client.
     if (CurrentSession().EmployeeID().isNull()) {
         dlg.Error(M(QStringLiteral("curremploynull")));
@@ -210,7 +203,7 @@ void PPDGetGreenList(QWidget* owner)
         ProgressGuard progress{ShowPPDProgress(QStringLiteral("checkinggreenlist"), owner)};
         ppc.GetGreenList();
     }
-    TUDBDialogs& dlg = dialogs();
+    TUDBDialogs& dlg = MainDialogsOrOwn();
     if (PPDResultText() == QLatin1String("notsimple"))
         dlg.Warning(M(QStringLiteral("difgreenlist")));
     else if (PPDResultText() == QLatin1String("simple"))
@@ -244,9 +237,9 @@ void PPDSendGoods(QWidget* owner)
         ppc.SendGoodsList(chosen, dates.edDATETIME_FROM->Value().toDateTime());
     }
     if (PPDResultText() == QLatin1String("OK"))
-        dialogs().Information(M(QStringLiteral("sendgoodstok")));
+        MainDialogsOrOwn().Information(M(QStringLiteral("sendgoodstok")));
     else
-        dialogs().Error(M(QStringLiteral("sendgoodsterr")), PPDResultText());
+        MainDialogsOrOwn().Error(M(QStringLiteral("sendgoodsterr")), PPDResultText());
 }
 
 void PPDSendGreenList(QWidget* owner)
@@ -264,9 +257,9 @@ void PPDSendGreenList(QWidget* owner)
         SendToEventViewer(QStringLiteral("fProgress.Close"));
     }
     if (PPDResultText() == QLatin1String("OK"))
-        dialogs().Information(M(QStringLiteral("sendgreenlistok")));
+        MainDialogsOrOwn().Information(M(QStringLiteral("sendgreenlistok")));
     else
-        dialogs().Error(M(QStringLiteral("sendgreenlisterr")), PPDResultText());
+        MainDialogsOrOwn().Error(M(QStringLiteral("sendgreenlisterr")), PPDResultText());
 }
 
 TfPPD_LOG_DATES::TfPPD_LOG_DATES(QWidget* owner) : TfTemplateEx(owner)
