@@ -4,8 +4,8 @@
 #include "common/fbsql/client.h"
 #include "common/fbsql/connection.h"
 #include "common/fbsql/prepared.h"
-#include "common/fbsql/sql_time.h"
 #include "common/fbsql/sql_params.h"
+#include "common/fbsql/sql_time.h"
 #include "common/fbsql/transaction.h"
 
 #include <QDate>
@@ -90,7 +90,7 @@ void describeInput(Prepared& p, const std::vector<InputSlot>& wanted)
     p.inBuf.assign(p.boundLength, 0);
 }
 
-}  // namespace
+} // namespace
 
 std::int64_t pow10(int n)
 {
@@ -155,6 +155,22 @@ Statement::Statement(Connection& connection, Transaction& tr, const QString& sql
     init(sql, true, how == Prepare::Cached);
 }
 
+Statement::Statement(Connection& connection, std::unique_ptr<Prepared> kept)
+    : m_connection(&connection), m_tr(nullptr), m_prep(std::move(kept)), m_cached(true),
+      m_cache(connection.statementCacheHandle())
+{
+    m_params.swap(m_prep->paramValues);
+    m_params.assign(m_prep->paramNames.size(), QVariant());
+}
+
+std::unique_ptr<Statement> Statement::takeKept(Connection& connection, const QString& sql)
+{
+    std::unique_ptr<Prepared> p = connection.statementCache().take(sql);
+    if (!p || p->generation != connection.generation())
+        return nullptr;
+    return std::unique_ptr<Statement>(new Statement(connection, std::move(p)));
+}
+
 void Statement::init(const QString& sql, bool paramCheck, bool cached)
 {
     m_cached = cached;
@@ -183,6 +199,7 @@ void Statement::prepare(const QString& sql, bool paramCheck)
         ParsedSql parsed = parseParameters(sql);
         text = parsed.sql;
         p->paramNames = parsed.names;
+        p->textNames = std::move(parsed.names);
     }
     auto* att = m_connection->handle();
     auto* tra = m_tr->handle();
@@ -270,6 +287,12 @@ Statement::~Statement()
     }
 }
 
+void Statement::requireTransaction() const
+{
+    if (!m_tr)
+        raise(Error::client(QStringLiteral("The statement has no transaction to run in")));
+}
+
 void Statement::setTransaction(Transaction& tr)
 {
     closeCursor();
@@ -281,6 +304,11 @@ void Statement::setTransaction(Transaction& tr)
 const QStringList& Statement::paramNames() const
 {
     return m_prep->paramNames;
+}
+
+const QStringList& Statement::textParamNames() const
+{
+    return m_prep->textNames;
 }
 
 int Statement::columnCount() const
@@ -505,12 +533,14 @@ void Statement::buildInput()
 
 void Statement::execute()
 {
+    requireTransaction();
     guarded([&] { buildInput(); });
     run();
 }
 
 void Statement::executeTexts(const char* bytes, const std::pair<qsizetype, qsizetype>* spans, std::size_t count)
 {
+    requireTransaction();
     Prepared& p = *m_prep;
     const unsigned n = static_cast<unsigned>(m_params.size());
     if (count != n)
@@ -626,4 +656,4 @@ std::int64_t Statement::affectedRows() const
     });
 }
 
-}  // namespace fbsql
+} // namespace fbsql
