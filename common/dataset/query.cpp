@@ -42,7 +42,7 @@ private:
     std::function<void()> m_gone;
 };
 
-} // namespace
+}  // namespace
 
 // Observers -------------------------------------------------------------------------
 
@@ -74,9 +74,7 @@ void Query::removeObserver(DataSetObserver* o)
 
 // Construction ------------------------------------------------------------------------
 
-Query::Query(fbsql::Connection& connection) : m_connection(&connection)
-{
-}
+Query::Query(fbsql::Connection& connection) : m_connection(&connection) {}
 
 Query::~Query()
 {
@@ -502,4 +500,4 @@ QVariant Query::oldValue(int field) const
 
 // Fetching ----------------------------------------------------------------------------
 
-} // namespace dataset
+}  // namespace dataset

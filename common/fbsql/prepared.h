@@ -24,7 +24,7 @@ constexpr unsigned kCharsetUtf8 = 4;
 // The type an input value travels in; the input message is built again only when the
 // values' types change.
 struct InputSlot {
-    unsigned type = 0; // SQL_* with the null bit, 0 for a Null value
+    unsigned type = 0;  // SQL_* with the null bit, 0 for a Null value
     int subType = 0;
     unsigned charSet = 0;
     unsigned length = 0;
@@ -41,14 +41,14 @@ struct Prepared {
     Prepared& operator=(const Prepared&) = delete;
 
     QString key;
-    std::uint64_t generation = 0; // of the attachment it was prepared on
+    std::uint64_t generation = 0;  // of the attachment it was prepared on
     Firebird::IStatement* stmt = nullptr;
     unsigned type = 0;
     Firebird::IMessageMetadata* inMeta = nullptr;
     Firebird::IMessageMetadata* outMeta = nullptr;
-    QStringList paramNames;              // one per parameter the server takes ("" for "?" ones)
-    QStringList textNames;               // the text's own ":NAME"s
-    std::vector<unsigned> declaredTypes; // of the parameters, without the null bit
+    QStringList paramNames;  // one per parameter the server takes ("" for "?" ones)
+    QStringList textNames;   // the text's own ":NAME"s
+    std::vector<unsigned> declaredTypes;  // of the parameters, without the null bit
     std::vector<unsigned> declaredCharSets;
     std::vector<int> declaredSubTypes;
     std::vector<int> declaredScales;
@@ -138,11 +138,11 @@ private:
     // Made on the first put from a thread with an event loop; it fires on that thread.
     QTimer* m_timer = nullptr;
     bool m_timerArmed = false;
-    List m_lru; // most recently used first
+    List m_lru;  // most recently used first
     // Nodes of statements taken out, kept empty for their return: a statement opened
     // over and over moves between the two lists without an allocation.
     List m_spare;
     QHash<QString, List::iterator> m_index;
 };
 
-} // namespace fbsql
+}  // namespace fbsql

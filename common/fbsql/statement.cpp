@@ -4,8 +4,8 @@
 #include "common/fbsql/client.h"
 #include "common/fbsql/connection.h"
 #include "common/fbsql/prepared.h"
-#include "common/fbsql/sql_params.h"
 #include "common/fbsql/sql_time.h"
+#include "common/fbsql/sql_params.h"
 #include "common/fbsql/transaction.h"
 
 #include <QDate>
@@ -90,7 +90,7 @@ void describeInput(Prepared& p, const std::vector<InputSlot>& wanted)
     p.inBuf.assign(p.boundLength, 0);
 }
 
-} // namespace
+}  // namespace
 
 std::int64_t pow10(int n)
 {
@@ -656,4 +656,4 @@ std::int64_t Statement::affectedRows() const
     });
 }
 
-} // namespace fbsql
+}  // namespace fbsql

@@ -28,7 +28,7 @@ bool isWholeNumberType(int metaTypeId);
 // A fixed-point value as the server holds it: raw / 10^-scale.
 struct Decimal {
     std::int64_t raw = 0;
-    int scale = 0; // 0 or negative
+    int scale = 0;  // 0 or negative
 };
 
 // Column description of a prepared statement.
@@ -154,10 +154,10 @@ private:
     void run();
 
     Connection* m_connection;
-    Transaction* m_tr; // none for a kept statement not yet given one
+    Transaction* m_tr;  // none for a kept statement not yet given one
     std::unique_ptr<Prepared> m_prep;
     bool m_cached = false;
-    bool m_failed = false; // its last run raised
+    bool m_failed = false;  // its last run raised
     std::weak_ptr<StatementCache> m_cache;
     Firebird::IResultSet* m_cursor = nullptr;
     // Taken at the first fetch and kept: a status per row costs as much as reading it.
@@ -167,4 +167,4 @@ private:
     bool m_haveRow = false;
 };
 
-} // namespace fbsql
+}  // namespace fbsql

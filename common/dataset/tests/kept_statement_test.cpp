@@ -18,7 +18,7 @@ void runDdl(fbsql::Connection& conn, const QString& sql)
     ddl.commit();
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(DataSetTest, ARepeatedTextIsPreparedOnceAndEveryRunReadsTheRowsOfItsOwnValues)
 {
@@ -26,7 +26,7 @@ TEST_F(DataSetTest, ARepeatedTextIsPreparedOnceAndEveryRunReadsTheRowsOfItsOwnVa
     const auto prepared = conn.preparedCount();
     struct Case {
         QVariant id;
-        const char* name; // nullptr: no row
+        const char* name;  // nullptr: no row
     };
     const Case cases[] = {{3, "name3"},          {1, "name1"}, {9, nullptr}, {QStringLiteral("5"), "name5"},
                           {QVariant(), nullptr}, {2, "name2"}};
@@ -54,7 +54,7 @@ TEST_F(DataSetTest, ARepeatedTextIsPreparedOnceAndEveryRunReadsTheRowsOfItsOwnVa
         EXPECT_EQ(q.paramNames(), QStringList({QStringLiteral("A"), QStringLiteral("A")}));
         q.setParam(QStringLiteral("A"), 2);
         q.open();
-        EXPECT_EQ(q.field(0).asInt(), 2); // IDs 2 and 3; the "?" stays Null
+        EXPECT_EQ(q.field(0).asInt(), 2);  // IDs 2 and 3; the "?" stays Null
     }
 }
 
@@ -69,12 +69,12 @@ TEST_F(DataSetTest, AQueryMovedToAnotherTransactionRunsItsStatementThereWithoutP
     fbsql::Statement(conn, tru, QStringLiteral("insert into T_FIXTURE (ID, NAME) values (7, 'seven')")).execute();
     const auto prepared = conn.preparedCount();
 
-    q.setTransaction(&tru); // sees its own change
+    q.setTransaction(&tru);  // sees its own change
     q.open();
     ASSERT_FALSE(q.isEmpty());
     EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), QStringLiteral("seven"));
 
-    q.setTransaction(&tr); // not committed: unseen
+    q.setTransaction(&tr);  // not committed: unseen
     q.open();
     EXPECT_TRUE(q.isEmpty());
 
@@ -131,7 +131,7 @@ TEST_F(DataSetTest, AQueryWhoseRunFailedPreparesItsTextAfreshAtTheNextOpen)
     Query q(conn);
     q.setTransaction(&tr);
     q.setSql(kByIdSql);
-    q.open(); // prepared and run once
+    q.open();  // prepared and run once
     q.close();
     const auto prepared = conn.preparedCount();
     q.setParam(0, QStringLiteral("not a number"));
@@ -143,7 +143,7 @@ TEST_F(DataSetTest, AQueryWhoseRunFailedPreparesItsTextAfreshAtTheNextOpen)
     EXPECT_EQ(conn.preparedCount() - prepared, 1u);
     q.close();
     q.setParam(0, 1);
-    q.open(); // this one ran: it runs again as it is
+    q.open();  // this one ran: it runs again as it is
     EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), QStringLiteral("name1"));
     EXPECT_EQ(conn.preparedCount() - prepared, 1u);
 }

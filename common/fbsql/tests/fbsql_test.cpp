@@ -31,7 +31,7 @@ std::unique_ptr<Prepared> prepared(const char* key)
     return p;
 }
 
-} // namespace
+}  // namespace
 
 TEST(StatementCacheTest, AStatementInUseIsOutTextsAreKeptOnceAndTheLeastRecentlyUsedGoesFirst)
 {
@@ -41,12 +41,12 @@ TEST(StatementCacheTest, AStatementInUseIsOutTextsAreKeptOnceAndTheLeastRecently
     auto a = cache.take(QStringLiteral("A"));
     ASSERT_TRUE(a);
     EXPECT_EQ(a->key, QStringLiteral("A"));
-    EXPECT_FALSE(cache.take(QStringLiteral("A"))); // one user at a time
+    EXPECT_FALSE(cache.take(QStringLiteral("A")));  // one user at a time
     EXPECT_EQ(cache.size(), 1u);
     cache.put(std::move(a));
-    cache.put(prepared("A")); // a second user's copy of a text kept already
+    cache.put(prepared("A"));  // a second user's copy of a text kept already
     EXPECT_EQ(cache.size(), 2u);
-    cache.put(prepared("C")); // full: B was used least recently
+    cache.put(prepared("C"));  // full: B was used least recently
     EXPECT_EQ(cache.size(), 2u);
     EXPECT_FALSE(cache.take(QStringLiteral("B")));
     for (int round = 0; round < 3; ++round) {
@@ -62,7 +62,7 @@ TEST(StatementCacheTest, AStatementInUseIsOutTextsAreKeptOnceAndTheLeastRecently
     }
     const auto all = cache.takeAll();
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[0]->key, QStringLiteral("C")); // the most recently used first
+    EXPECT_EQ(all[0]->key, QStringLiteral("C"));  // the most recently used first
     EXPECT_EQ(all[1]->key, QStringLiteral("A"));
 }
 
@@ -97,11 +97,16 @@ TEST_F(FbsqlTest, ASelectOfEveryColumnAndAStatementThatFailedAreNotKept)
         bool kept;
     };
     const Case cases[] = {
-        {"select * from T_FIXTURE", false},         {"select f.* from T_FIXTURE f", false},
-        {"SELECT FIRST 1 * FROM T_FIXTURE", false}, {"select distinct * from T_FIXTURE", false},
-        {"select ID, f.* from T_FIXTURE f", false}, {"select ID, NAME from T_FIXTURE", true},
-        {"select count(*) from T_FIXTURE", true},   {"select ID * 2 from T_FIXTURE", true},
-        {"select '*' from RDB$DATABASE", true},     {"select /* * */ 1 from RDB$DATABASE", true},
+        {"select * from T_FIXTURE", false},
+        {"select f.* from T_FIXTURE f", false},
+        {"SELECT FIRST 1 * FROM T_FIXTURE", false},
+        {"select distinct * from T_FIXTURE", false},
+        {"select ID, f.* from T_FIXTURE f", false},
+        {"select ID, NAME from T_FIXTURE", true},
+        {"select count(*) from T_FIXTURE", true},
+        {"select ID * 2 from T_FIXTURE", true},
+        {"select '*' from RDB$DATABASE", true},
+        {"select /* * */ 1 from RDB$DATABASE", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -134,7 +139,7 @@ TEST_F(FbsqlTest, ASelectOfEveryColumnAndAStatementThatFailedAreNotKept)
 TEST_F(FbsqlTest, AKeptStatementIsTakenWithItsParametersAndRunsOnlyOnceGivenATransaction)
 {
     const QString sql = QStringLiteral("select NAME from T_FIXTURE where ID = :ID or ID = ?");
-    EXPECT_FALSE(Statement::takeKept(conn, sql)); // nothing kept yet
+    EXPECT_FALSE(Statement::takeKept(conn, sql));  // nothing kept yet
     Transaction tr(conn, TransactionSet::Write);
     {
         Statement ins(conn, tr, QStringLiteral("insert into T_FIXTURE (ID, NAME) values (:ID, :NAME)"));
@@ -147,7 +152,7 @@ TEST_F(FbsqlTest, AKeptStatementIsTakenWithItsParametersAndRunsOnlyOnceGivenATra
     const auto prepared = conn.preparedCount();
     auto kept = Statement::takeKept(conn, sql);
     ASSERT_TRUE(kept);
-    EXPECT_EQ(conn.statementCache().size(), 0u); // out while in use
+    EXPECT_EQ(conn.statementCache().size(), 0u);  // out while in use
     EXPECT_EQ(kept->textParamNames(), QStringList({QStringLiteral("ID")}));
     EXPECT_EQ(kept->paramCount(), 2);
     kept->bindAll({7, 8});
@@ -163,7 +168,7 @@ TEST_F(FbsqlTest, AKeptStatementIsTakenWithItsParametersAndRunsOnlyOnceGivenATra
     EXPECT_EQ(kept->value(0).toString(), QStringLiteral("seven"));
     EXPECT_FALSE(kept->fetch());
     kept.reset();
-    EXPECT_EQ(conn.statementCache().size(), 1u); // given back
+    EXPECT_EQ(conn.statementCache().size(), 1u);  // given back
     EXPECT_EQ(conn.preparedCount(), prepared);
 
     // Nothing is taken over from an earlier attachment.
@@ -273,9 +278,8 @@ TEST_F(FbsqlTest, TextsFillTheMessageAndTheServerConvertsThem)
 TEST_F(FbsqlTest, RepeatedNameIsASeparatePosition)
 {
     Transaction tr(conn, TransactionSet::Read);
-    Statement sel(conn, tr,
-                  QStringLiteral("select cast(:A as integer) + cast(:B as integer) + cast(:A as integer) "
-                                 "from rdb$database"));
+    Statement sel(conn, tr, QStringLiteral("select cast(:A as integer) + cast(:B as integer) + cast(:A as integer) "
+                                           "from rdb$database"));
     ASSERT_EQ(sel.paramNames(), (QStringList{"A", "B", "A"}));
     sel.bindAll({1, 10, 100});
     sel.execute();
@@ -348,8 +352,7 @@ TEST_F(FbsqlTest, ServerErrorCarriesSqlCodeEngineCodeAndText)
         EXPECT_EQ(e.kind(), Error::Kind::Server);
         EXPECT_EQ(e.sqlCode(), -803);
         EXPECT_EQ(e.engineCode(), 335544665u);
-        EXPECT_TRUE(
-            e.text().startsWith(QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint \"PK_T_FIXTURE\"")))
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint \"PK_T_FIXTURE\"")))
             << e.text().toStdString();
         EXPECT_TRUE(e.text().contains(QStringLiteral("\r\n")));
         EXPECT_FALSE(e.text().endsWith(QLatin1Char('.')));
@@ -465,8 +468,8 @@ TEST_F(FbsqlTest, TwoProcessesOpenOneFileEmbedded)
     }
     // This process keeps its attachment while a second one reads the same file.
     QProcess isql;
-    isql.start(QStringLiteral("isql-fb"),
-               {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), db.path()});
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                           db.path()});
     ASSERT_TRUE(isql.waitForStarted());
     isql.write("select NAME from T_FIXTURE where ID = 7;\n");
     isql.closeWriteChannel();
