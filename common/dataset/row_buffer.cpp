@@ -55,9 +55,34 @@ ISC_QUAD bitsQuad(std::uint64_t u)
 }
 }  // namespace
 
+// A query that reads a row or two (a lookup, a single-row select) leaves its store here,
+// and the next one fills it without an allocation; the store of a larger buffer is freed.
+constexpr std::size_t kSpareStores = 8;
+constexpr std::size_t kSmallStoreBytes = 4096;
+
+namespace {
+// Buffers that outlive the thread's store (a static one at exit) free their own.
+thread_local bool t_spareAlive = true;
+}  // namespace
+
+std::vector<RowBuffer::Store>* RowBuffer::spareStores()
+{
+    struct Spare {
+        std::vector<Store> stores;
+        ~Spare() { t_spareAlive = false; }
+    };
+    thread_local Spare spare;
+    return t_spareAlive ? &spare.stores : nullptr;
+}
+
 void RowBuffer::reset(const std::vector<FieldDef>& fields, const fbsql::Statement& st)
 {
     clear();
+    if (std::vector<Store>* spare = spareStores(); spare && !spare->empty()) {
+        m_columns = std::move(spare->back().columns);
+        m_ids = std::move(spare->back().ids);
+        spare->pop_back();
+    }
     m_columns.resize(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         Column& c = m_columns[i];
@@ -107,8 +132,31 @@ void RowBuffer::reset(const std::vector<FieldDef>& fields, const fbsql::Statemen
 
 void RowBuffer::clear()
 {
-    m_columns.clear();
-    m_ids.clear();
+    if (m_columns.empty() && m_ids.empty())
+        return;
+    std::size_t bytes = m_ids.roomBytes();
+    for (const Column& c : m_columns)
+        bytes += c.slot.roomBytes() + c.tag.capacity() + c.arena.capacity() + c.boxed.capacity() * sizeof(QVariant);
+    std::vector<Store>* spare = spareStores();
+    if (!spare || bytes > kSmallStoreBytes || spare->size() >= kSpareStores) {
+        m_columns.clear();
+        m_ids.clear();
+        return;
+    }
+    for (Column& c : m_columns) {
+        c.slot.empty_keeping_room();
+        c.tag.clear();
+        c.arena.clear();
+        c.boxed.clear();
+    }
+    m_ids.empty_keeping_room();
+    try {
+        spare->push_back({std::move(m_columns), std::move(m_ids)});
+    } catch (const std::bad_alloc&) {
+        // Not kept: freed below.
+    }
+    m_columns = {};
+    m_ids = SlotArray();
 }
 
 int RowBuffer::rowOf(std::uint64_t id) const

@@ -52,6 +52,7 @@ public:
     ~PodArray() { std::free(m_data); }
 
     std::size_t size() const { return m_size; }
+    std::size_t capacity() const { return m_cap; }
     bool empty() const { return m_size == 0; }
     const T* data() const { return m_data; }
     T& operator[](std::size_t i) { return m_data[i]; }
@@ -92,10 +93,12 @@ public:
         if (n < m_size)
             m_size = n;
     }
-    // Gives back the room beyond the values.
+    // Gives back the room beyond the values, unless it is little (a reallocation would
+    // cost more than the room).
     void shrink_to_fit()
     {
-        if (m_size == m_cap)
+        constexpr std::size_t kSlackKept = 256;  // bytes
+        if ((m_cap - m_size) * sizeof(T) <= kSlackKept)
             return;
         if (m_size == 0) {
             std::free(std::exchange(m_data, nullptr));
@@ -204,6 +207,17 @@ public:
         m_w = PodArray<std::uint64_t>();
         m_wide = false;
     }
+    // Empties it, keeping the room of its narrow slots for the next values.
+    void empty_keeping_room()
+    {
+        m_n.clear();
+        m_w = PodArray<std::uint64_t>();
+        m_wide = false;
+    }
+    std::size_t roomBytes() const
+    {
+        return m_n.capacity() * sizeof(std::uint32_t) + m_w.capacity() * sizeof(std::uint64_t);
+    }
 
 private:
     static bool fits(std::uint64_t v) { return v <= 0xFFFFFFFFu; }
@@ -236,6 +250,11 @@ struct BlobRef {
 // a field of no known type) is kept aside as it is.
 class RowBuffer {
 public:
+    RowBuffer() = default;
+    ~RowBuffer() { clear(); }
+    RowBuffer(const RowBuffer&) = delete;
+    RowBuffer& operator=(const RowBuffer&) = delete;
+
     // Starts over for a new field list; the statement gives the wire form of each column.
     void reset(const std::vector<FieldDef>& fields, const fbsql::Statement& st);
     void clear();
@@ -295,6 +314,14 @@ private:
     static std::uint64_t storeBoxed(Column& c, const QVariant& v, std::uint8_t& tag);
     void putBytes(Column& c, std::size_t row, const char* data, std::size_t len);
     void putBoxed(Column& c, std::size_t row, const QVariant& v);
+
+    // The emptied store of a small buffer, kept for the next buffer this thread fills.
+    struct Store {
+        std::vector<Column> columns;
+        SlotArray ids;
+    };
+    // This thread's stores; none once they are gone (at the thread's end).
+    static std::vector<Store>* spareStores();
 
     std::vector<Column> m_columns;
     SlotArray m_ids;

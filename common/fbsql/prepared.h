@@ -105,6 +105,8 @@ public:
 
     std::unique_ptr<Prepared> take(const QString& key);
     void put(std::unique_ptr<Prepared> p);
+    // Puts back a statement prepared on the attachment it serves now; frees it otherwise.
+    void giveBack(std::unique_ptr<Prepared> p);
     // Frees every statement kept (the attachment must still be there).
     void clear();
     // Gives up every statement kept, the most recently used first.
@@ -114,7 +116,6 @@ public:
     // is open now.
     void attached(std::uint64_t generation, Firebird::IAttachment* attachment = nullptr);
     void detached();
-    bool accepts(std::uint64_t generation) const;
     std::size_t capacity() const { return m_capacity; }
 
     void setIdleTime(std::chrono::milliseconds idle);
@@ -124,6 +125,7 @@ public:
 
 private:
     using List = std::list<std::unique_ptr<Prepared>>;
+    void keep(std::unique_lock<std::mutex>& lock, std::unique_ptr<Prepared>& p, List& dropped);
     // Moves the statements idle at now into out (freed by the caller, unlocked).
     void takeIdle(Clock::time_point now, List& out);
     void armTimer();

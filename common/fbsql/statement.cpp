@@ -279,10 +279,10 @@ Statement::~Statement()
     // The connection itself may be gone by now (a query kept longer than it): only its
     // cache is asked, through a handle that knows.
     if (m_cached && !m_failed && m_prep && cacheableType(m_prep->type)) {
-        if (const auto cache = m_cache.lock(); cache && cache->accepts(m_prep->generation)) {
+        if (const auto cache = m_cache.lock()) {
             m_params.clear();
             m_prep->paramValues.swap(m_params);
-            cache->put(std::move(m_prep));
+            cache->giveBack(std::move(m_prep));
         }
     }
 }

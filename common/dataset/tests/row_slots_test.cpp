@@ -77,3 +77,59 @@ TEST_F(DataSetTest, ValuesBeyondThirtyTwoBitsWidenTheirColumnAndEveryEarlierValu
     for (n.first(), i = 0; !n.eof(); n.next(), ++i)
         EXPECT_EQ(n.field(QStringLiteral("SMALL")).asInt64(), rows[i].id) << i;
 }
+
+// A small buffer's store goes to the next query the thread opens: each query reads its
+// own columns, kinds and Nulls, whatever the one before held.
+TEST_F(DataSetTest, AQueryFillingTheStoreOfTheOneBeforeReadsOnlyItsOwnValues)
+{
+    {
+        fbsql::Transaction w(conn, fbsql::TransactionSet::Write);
+        fbsql::Statement(conn, w,
+                         QStringLiteral("insert into T_FIXTURE (ID, NAME, AMOUNT, CREATED) values "
+                                        "(5000000001, 'a long name of the first row', 1.5, '2026-12-28 10:00:00')"))
+            .execute();
+        fbsql::Statement(conn, w, QStringLiteral("insert into T_FIXTURE (ID) values (2)")).execute();
+        w.commit();
+    }
+    struct Case {
+        const char* sql;
+        QVariantList firstRow;  // as read through asVariant
+        int rows;
+    };
+    const Case cases[] = {
+        {"select ID, NAME, AMOUNT, CREATED from T_FIXTURE where ID > 2",
+         {5000000001LL, QStringLiteral("a long name of the first row"), 1.5,
+          QDateTime(QDate(2026, 12, 28), QTime(10, 0), Qt::UTC)},
+         1},
+        {"select NAME, CREATED, AMOUNT from T_FIXTURE where ID = 2", {QVariant(), QVariant(), QVariant()}, 1},
+        {"select ID from T_FIXTURE order by ID", {2LL}, 2},
+        {"select NAME, ID, 'x', 7, NAME from T_FIXTURE where ID > 2",
+         {QStringLiteral("a long name of the first row"), 5000000001LL, QStringLiteral("x"), 7,
+          QStringLiteral("a long name of the first row")},
+         1},
+        {"select ID, NAME from T_FIXTURE where ID < 0", {}, 0},
+        {"select NAME, AMOUNT from T_FIXTURE where ID = 2", {QVariant(), QVariant()}, 1},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.sql);
+            Query q(conn);
+            q.setTransaction(&tr);
+            q.setSql(QString::fromLatin1(c.sql));
+            q.open();
+            q.fetchAll();
+            ASSERT_EQ(q.recordCount(), c.rows);
+            if (c.rows == 0)
+                continue;
+            q.first();
+            ASSERT_EQ(q.fieldCount(), c.firstRow.size());
+            for (int f = 0; f < q.fieldCount(); ++f) {
+                const QVariant v = q.field(f).asVariant();
+                EXPECT_EQ(v.isValid(), c.firstRow[f].isValid()) << f;
+                if (c.firstRow[f].isValid()) {
+                    EXPECT_EQ(v.toString(), c.firstRow[f].toString()) << f;
+                }
+            }
+        }
+    }
+}
