@@ -335,7 +335,11 @@ QVariant Field::asVariant() const
 
 QString Field::asString() const
 {
-    return storageToString(def(), stored());
+    const FieldDef& d = def();
+    QString text;
+    if (d.type == FieldType::String && m_query->currentText(m_index, text))
+        return text;
+    return storageToString(d, stored());
 }
 
 std::int64_t Field::asInt64() const

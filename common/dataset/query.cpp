@@ -473,6 +473,13 @@ bool Query::currentWhole(int field, std::int64_t& value) const
     return m_rows.wholeAt(m_cur, field, value);
 }
 
+bool Query::currentText(int field, QString& text) const
+{
+    if (m_cur < 0 || m_cur >= rowCount() || field < 0 || field >= fieldCount())
+        return false;
+    return m_rows.textAt(m_cur, field, text);
+}
+
 void Query::setCell(int field, const QVariant& stored)
 {
     requireEditing();

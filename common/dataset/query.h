@@ -233,6 +233,9 @@ private:
     // The current record's whole-number or raw scaled value, read without a QVariant;
     // false for Null or a field of another kind.
     bool currentWhole(int field, std::int64_t& value) const;
+    // The current record's text cell, read without a QVariant ("" for Null); false when
+    // there is no record or the cell is of another kind (see RowBuffer::textAt).
+    bool currentText(int field, QString& text) const;
     // Reads a blob cell that is still an id; the value otherwise.
     void resolve(QVariant& value, int field) const;
     void startNewRecord(int at);

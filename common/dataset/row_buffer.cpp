@@ -377,6 +377,26 @@ QVariant RowBuffer::get(int row, int field) const
     return {};
 }
 
+bool RowBuffer::textAt(int row, int field, QString& text) const
+{
+    const Column& c = m_columns[static_cast<std::size_t>(field)];
+    const auto r = static_cast<std::size_t>(row);
+    if (c.kind != Kind::Text)
+        return false;
+    switch (c.tag[r]) {
+    case TagNull:
+        text.clear();
+        return true;
+    case TagValue: {
+        const std::uint64_t s = c.slot[r];
+        text = QString::fromUtf8(c.arena.data() + (s >> kLengthBits), static_cast<qsizetype>(s & kMaxInlineLength));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void RowBuffer::set(int row, int field, const QVariant& v)
 {
     Column& c = m_columns[static_cast<std::size_t>(field)];

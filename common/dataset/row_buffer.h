@@ -285,6 +285,9 @@ public:
         value = static_cast<std::int64_t>(c.slot[r]);
         return true;
     }
+    // A text cell read without a QVariant ("" for Null); false for a cell of another kind
+    // (a value kept aside, a blob).
+    bool textAt(int row, int field, QString& text) const;
     void set(int row, int field, const QVariant& stored);
     std::vector<QVariant> rowValues(int row) const;
     void setRowValues(int row, const std::vector<QVariant>& values);

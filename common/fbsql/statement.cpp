@@ -267,9 +267,8 @@ void Statement::prepare(const QString& sql, bool paramCheck)
 Statement::~Statement()
 {
     try {
-        Status st;
         if (m_cursor) {
-            m_cursor->close(st.get());
+            m_cursor->close(status());
             m_cursor = nullptr;
         }
     } catch (...) {
@@ -599,16 +598,16 @@ void Statement::run()
     // afresh next time.
     m_failed = true;
     guarded([&] {
-        Status st;
+        Firebird::ThrowStatusWrapper* st = status();
         Firebird::IMessageMetadata* inMeta = p.boundMeta;
         void* in = p.inBuf.empty() ? nullptr : p.inBuf.data();
         if (isSelect()) {
-            m_cursor = p.stmt->openCursor(st.get(), tra, inMeta, in, p.outMeta, 0);
+            m_cursor = p.stmt->openCursor(st, tra, inMeta, in, p.outMeta, 0);
         } else if (!p.columns.empty()) {
-            p.stmt->execute(st.get(), tra, inMeta, in, p.outMeta, p.outBuf.data());
+            p.stmt->execute(st, tra, inMeta, in, p.outMeta, p.outBuf.data());
             m_singletonPending = true;
         } else {
-            p.stmt->execute(st.get(), tra, inMeta, in, nullptr, nullptr);
+            p.stmt->execute(st, tra, inMeta, in, nullptr, nullptr);
         }
     });
     m_failed = false;
@@ -625,9 +624,7 @@ bool Statement::fetch()
         m_haveRow = false;
         return false;
     }
-    if (!m_fetchStatus)
-        m_fetchStatus.emplace();
-    const int rc = guarded([&] { return m_cursor->fetchNext(m_fetchStatus->get(), m_prep->outBuf.data()); });
+    const int rc = guarded([&] { return m_cursor->fetchNext(status(), m_prep->outBuf.data()); });
     m_haveRow = rc == Firebird::IStatus::RESULT_OK;
     if (!m_haveRow)
         closeCursor();
@@ -641,11 +638,17 @@ void Statement::closeCursor()
     Firebird::IResultSet* c = m_cursor;
     m_cursor = nullptr;
     try {
-        Status st;
-        c->close(st.get());
+        c->close(status());
     } catch (...) {
         c->release();
     }
+}
+
+Firebird::ThrowStatusWrapper* Statement::status()
+{
+    if (!m_status)
+        m_status.emplace();
+    return m_status->get();
 }
 
 std::int64_t Statement::affectedRows() const

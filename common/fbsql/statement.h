@@ -150,6 +150,7 @@ private:
     void init(const QString& sql, bool paramCheck, bool cached);
     void prepare(const QString& sql, bool paramCheck);
     void requireTransaction() const;
+    Firebird::ThrowStatusWrapper* status();
     void buildInput();
     void run();
 
@@ -160,8 +161,8 @@ private:
     bool m_failed = false;  // its last run raised
     std::weak_ptr<StatementCache> m_cache;
     Firebird::IResultSet* m_cursor = nullptr;
-    // Taken at the first fetch and kept: a status per row costs as much as reading it.
-    std::optional<Status> m_fetchStatus;
+    // Taken at the first call and kept: a status per call costs as much as a row's reading.
+    std::optional<Status> m_status;
     std::vector<QVariant> m_params;
     bool m_singletonPending = false;
     bool m_haveRow = false;

@@ -126,6 +126,9 @@ TEST_F(DataSetTest, AQueryFillingTheStoreOfTheOneBeforeReadsOnlyItsOwnValues)
             for (int f = 0; f < q.fieldCount(); ++f) {
                 const QVariant v = q.field(f).asVariant();
                 EXPECT_EQ(v.isValid(), c.firstRow[f].isValid()) << f;
+                if (q.fieldDef(f).type == FieldType::String) {
+                    EXPECT_EQ(q.field(f).asString(), c.firstRow[f].toString()) << f;  // "" for Null
+                }
                 if (c.firstRow[f].isValid()) {
                     EXPECT_EQ(v.toString(), c.firstRow[f].toString()) << f;
                 }
