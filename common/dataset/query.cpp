@@ -247,7 +247,7 @@ void Query::open()
         return;
     fire(events.beforeOpen, *this);
     fbsql::Transaction& tr = requireTransaction();
-    if (m_sql.trimmed().isEmpty())
+    if (std::all_of(m_sql.cbegin(), m_sql.cend(), [](QChar c) { return c.isSpace(); }))
         clientError(QStringLiteral("The query has no SQL text"));
     // A statement whose last run raised, or one of an earlier attachment, is prepared anew.
     if (!m_stmt || m_stmt->failed() || m_stmtGeneration != m_connection->generation()) {

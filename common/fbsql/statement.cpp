@@ -100,6 +100,23 @@ std::int64_t pow10(int n)
     return r;
 }
 
+namespace {
+// A whole-number or Boolean value as a 64-bit integer; the common types are read in place.
+ISC_INT64 wholeNumberOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(v.constData());
+    case QMetaType::Bool:
+        return *static_cast<const bool*>(v.constData()) ? 1 : 0;
+    default:
+        return v.toLongLong();
+    }
+}
+}  // namespace
+
 bool isWholeNumberType(int metaTypeId)
 {
     switch (metaTypeId) {
@@ -489,7 +506,7 @@ void Statement::buildInput()
             *out = v.toBool() ? 1 : 0;
             break;
         case SQL_INT64: {
-            const ISC_INT64 x = v.typeId() == QMetaType::Bool ? (v.toBool() ? 1 : 0) : v.toLongLong();
+            const ISC_INT64 x = wholeNumberOf(v);
             std::memcpy(out, &x, sizeof x);
             break;
         }

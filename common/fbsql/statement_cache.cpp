@@ -119,8 +119,8 @@ std::unique_ptr<Prepared> StatementCache::take(const QString& key)
     List idle;
     std::lock_guard lock(m_mutex);
     takeIdle(Clock::now(), idle);
-    const auto it = m_index.find(key);
-    if (it == m_index.end())
+    const auto it = m_index.constFind(key);
+    if (it == m_index.cend())
         return nullptr;
     const List::iterator node = it.value();
     std::unique_ptr<Prepared> p = std::move(*node);
