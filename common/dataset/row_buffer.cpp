@@ -136,7 +136,7 @@ void RowBuffer::clear()
         return;
     std::size_t bytes = m_ids.roomBytes();
     for (const Column& c : m_columns)
-        bytes += c.slot.roomBytes() + c.tag.capacity() + c.arena.capacity() + c.boxed.capacity() * sizeof(QVariant);
+        bytes += c.slot.roomBytes() + c.tags.capacity() + c.arena.capacity() + c.boxed.capacity() * sizeof(QVariant);
     std::vector<Store>* spare = spareStores();
     if (!spare || bytes > kSmallStoreBytes || spare->size() >= kSpareStores) {
         m_columns.clear();
@@ -145,7 +145,7 @@ void RowBuffer::clear()
     }
     for (Column& c : m_columns) {
         c.slot.empty_keeping_room();
-        c.tag.clear();
+        c.tags.clear();
         c.arena.clear();
         c.boxed.clear();
     }
@@ -193,7 +193,7 @@ void RowBuffer::putBytes(Column& c, std::size_t row, const char* data, std::size
     // A cell written over and over (an edit session) reuses the room of its last value, so
     // the column's block grows by what a value outgrows, not by every value written. A
     // Null cell of a text column still knows where its last bytes lie.
-    const std::uint8_t tag = c.tag[row];
+    const std::uint8_t tag = c.tag(row);
     if ((tag == TagValue || tag == TagNull) && len <= kMaxInlineLength) {
         const std::uint64_t s = c.slot[row];
         const auto offset = static_cast<std::size_t>(s >> kLengthBits);
@@ -202,14 +202,14 @@ void RowBuffer::putBytes(Column& c, std::size_t row, const char* data, std::size
             c.arena.truncate(offset);
             c.arena.append(data, len);
             c.slot[row] = textSlot(offset, len);
-            c.tag[row] = TagValue;
+            c.setTag(row, TagValue);
             return;
         }
         if (len <= had) {
             if (len)
                 std::memmove(&c.arena[offset], data, len);
             c.slot[row] = textSlot(offset, len);
-            c.tag[row] = TagValue;
+            c.setTag(row, TagValue);
             return;
         }
     }
@@ -218,16 +218,20 @@ void RowBuffer::putBytes(Column& c, std::size_t row, const char* data, std::size
                                                     : QVariant(QByteArray(data, static_cast<qsizetype>(len)));
         return;
     }
-    c.slot[row] = storeBytes(c, data, len, c.tag[row]);
+    std::uint8_t stored = TagValue;
+    c.slot[row] = storeBytes(c, data, len, stored);
+    c.setTag(row, stored);
 }
 
 void RowBuffer::putBoxed(Column& c, std::size_t row, const QVariant& v)
 {
-    if (c.tag[row] == TagBoxed) {
+    if (c.tag(row) == TagBoxed) {
         c.boxed[c.slot[row]] = v;
         return;
     }
-    c.slot[row] = storeBoxed(c, v, c.tag[row]);
+    std::uint8_t stored = TagBoxed;
+    c.slot[row] = storeBoxed(c, v, stored);
+    c.setTag(row, stored);
 }
 
 void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
@@ -301,8 +305,8 @@ void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
             if (c.kind == Kind::Other && tag == TagValue)
                 s = storeBoxed(c, st.value(static_cast<int>(i)), tag);
         }
+        c.pushTag(tag);
         c.slot.push_back(s);
-        c.tag.push_back(tag);
     }
 }
 
@@ -311,8 +315,9 @@ void RowBuffer::insertEmpty(int at, std::uint64_t id)
     const auto k = static_cast<std::size_t>(at);
     m_ids.insert(k, id);
     for (Column& c : m_columns) {
+        c.spellTags();
+        c.tags.insert(k, TagNull);
         c.slot.insert(k, 0);
-        c.tag.insert(k, TagNull);
     }
 }
 
@@ -321,8 +326,9 @@ void RowBuffer::remove(int row)
     const auto k = static_cast<std::size_t>(row);
     m_ids.erase(k);
     for (Column& c : m_columns) {
+        if (!c.tags.empty())
+            c.tags.erase(k);
         c.slot.erase(k);
-        c.tag.erase(k);
     }
 }
 
@@ -331,7 +337,7 @@ void RowBuffer::shrink()
     m_ids.shrink_to_fit();
     for (Column& c : m_columns) {
         c.slot.shrink_to_fit();
-        c.tag.shrink_to_fit();
+        c.tags.shrink_to_fit();
         c.arena.shrink_to_fit();
     }
 }
@@ -341,7 +347,7 @@ QVariant RowBuffer::get(int row, int field) const
     const Column& c = m_columns[static_cast<std::size_t>(field)];
     const auto r = static_cast<std::size_t>(row);
     const std::uint64_t s = c.slot[r];
-    switch (c.tag[r]) {
+    switch (c.tag(r)) {
     case TagNull:
         return {};
     case TagBoxed:
@@ -383,7 +389,7 @@ bool RowBuffer::textAt(int row, int field, QString& text) const
     const auto r = static_cast<std::size_t>(row);
     if (c.kind != Kind::Text)
         return false;
-    switch (c.tag[r]) {
+    switch (c.tag(r)) {
     case TagNull:
         text.clear();
         return true;
@@ -403,16 +409,16 @@ void RowBuffer::set(int row, int field, const QVariant& v)
     const auto r = static_cast<std::size_t>(row);
     if (!v.isValid() || v.isNull()) {
         // A text's slot stays: the cell's next value takes its room.
-        const bool keepsRoom = (c.kind == Kind::Text || c.kind == Kind::Bytes) && c.tag[r] == TagValue;
+        const bool keepsRoom = (c.kind == Kind::Text || c.kind == Kind::Bytes) && c.tag(r) == TagValue;
         if (!keepsRoom)
             c.slot[r] = 0;
-        c.tag[r] = TagNull;
+        c.setTag(r, TagNull);
         return;
     }
     const int t = v.typeId();
     if (t == qMetaTypeId<BlobRef>()) {
         c.slot[r] = quadBits(v.value<BlobRef>().id);
-        c.tag[r] = TagBlob;
+        c.setTag(r, TagBlob);
         return;
     }
     SlotArray::Ref s = c.slot[r];
@@ -420,28 +426,28 @@ void RowBuffer::set(int row, int field, const QVariant& v)
     case Kind::Whole:
         if (fbsql::isWholeNumberType(t)) {
             s = static_cast<std::uint64_t>(v.toLongLong());
-            c.tag[r] = TagValue;
+            c.setTag(r, TagValue);
             return;
         }
         break;
     case Kind::Double:
         if (t == QMetaType::Double || t == QMetaType::Float) {
             s = doubleBits(v.toDouble());
-            c.tag[r] = TagValue;
+            c.setTag(r, TagValue);
             return;
         }
         break;
     case Kind::Bool:
         if (t == QMetaType::Bool) {
             s = v.toBool() ? 1 : 0;
-            c.tag[r] = TagValue;
+            c.setTag(r, TagValue);
             return;
         }
         break;
     case Kind::Date:
         if (t == QMetaType::QDate && v.toDate().isValid()) {
             s = static_cast<std::uint32_t>(fbsql::dateToDays(v.toDate()));
-            c.tag[r] = TagValue;
+            c.setTag(r, TagValue);
             return;
         }
         break;
@@ -449,7 +455,7 @@ void RowBuffer::set(int row, int field, const QVariant& v)
         std::uint32_t ticks = 0;
         if (t != QMetaType::QDateTime && fbsql::timeTicksOf(v, ticks)) {
             s = ticks;
-            c.tag[r] = TagValue;
+            c.setTag(r, TagValue);
             return;
         }
         break;
@@ -459,7 +465,7 @@ void RowBuffer::set(int row, int field, const QVariant& v)
         std::uint32_t ticks = 0;
         if (t != QMetaType::QDate && fbsql::timestampOf(v, date, ticks)) {
             s = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(date)) << 32) | ticks;
-            c.tag[r] = TagValue;
+            c.setTag(r, TagValue);
             return;
         }
         break;

@@ -280,7 +280,7 @@ public:
     {
         const Column& c = m_columns[static_cast<std::size_t>(field)];
         const auto r = static_cast<std::size_t>(row);
-        if (c.kind != Kind::Whole || c.tag[r] != TagValue)
+        if (c.kind != Kind::Whole || c.tag(r) != TagValue)
             return false;
         value = static_cast<std::int64_t>(c.slot[r]);
         return true;
@@ -304,13 +304,42 @@ private:
         unsigned nullOffset = 0;
         unsigned length = 0;      // of a CHAR column
         SlotArray slot;
-        PodArray<std::uint8_t> tag;
+        // The cells' tags: none while every cell holds a value in the column's own form
+        // (most columns never hold anything else), spelt out at the first that does not.
+        PodArray<std::uint8_t> tags;
         PodArray<char> arena;           // Text, Bytes, and blobs once read
         std::vector<QVariant> boxed;
+
+        std::uint8_t tag(std::size_t row) const { return tags.empty() ? std::uint8_t{TagValue} : tags[row]; }
+        void setTag(std::size_t row, std::uint8_t t)
+        {
+            if (tags.empty()) {
+                if (t == TagValue)
+                    return;
+                spellTags();
+            }
+            tags[row] = t;
+        }
+        // The tag of a cell about to be appended (before its slot is).
+        void pushTag(std::uint8_t t)
+        {
+            if (tags.empty()) {
+                if (t == TagValue)
+                    return;
+                spellTags();
+            }
+            tags.push_back(t);
+        }
+        // One tag per slot.
+        void spellTags()
+        {
+            for (std::size_t i = tags.size(); i < slot.size(); ++i)
+                tags.push_back(TagValue);
+        }
     };
     std::uint8_t tagAt(int row, int field) const
     {
-        return m_columns[static_cast<std::size_t>(field)].tag[static_cast<std::size_t>(row)];
+        return m_columns[static_cast<std::size_t>(field)].tag(static_cast<std::size_t>(row));
     }
     // Keep a value in the column's own store; give the slot and the tag that find it.
     static std::uint64_t storeBytes(Column& c, const char* data, std::size_t len, std::uint8_t& tag);

@@ -136,3 +136,61 @@ TEST_F(DataSetTest, AQueryFillingTheStoreOfTheOneBeforeReadsOnlyItsOwnValues)
         }
     }
 }
+
+// A column keeps no tag per cell while every cell holds a value; the first Null (fetched,
+// inserted or written by an edit) spells them out, and every cell keeps what it had.
+TEST_F(DataSetTest, TheFirstNullOfAColumnLeavesEveryOtherCellAsItWas)
+{
+    {
+        fbsql::Transaction w(conn, fbsql::TransactionSet::Write);
+        fbsql::Statement ins(conn, w, QStringLiteral("insert into T_FIXTURE (ID, NAME, AMOUNT) values (:ID, :NAME, :A)"));
+        for (int i = 1; i <= 50; ++i) {
+            ins.bindAll({i, i == 40 ? QVariant() : QVariant(QStringLiteral("n%1").arg(i)),
+                         i == 50 ? QVariant() : QVariant(QStringLiteral("%1.5").arg(i))});
+            ins.execute();
+        }
+        w.commit();
+    }
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setUpdateObject(&upd);
+    q.setSql(QStringLiteral("select ID, NAME, AMOUNT from T_FIXTURE order by ID"));
+    q.open();
+    q.fetchAll();
+    // Read from the buffer in place: moving would end an insert or an edit.
+    const auto expectRows = [&](int insertedAt) {
+        ASSERT_EQ(q.rowCount(), insertedAt < 0 ? 50 : 51);
+        int id = 1;
+        for (int r = 0; r < q.rowCount(); ++r) {
+            SCOPED_TRACE(r);
+            if (r == insertedAt) {
+                EXPECT_FALSE(q.cell(r, 0).isValid());
+                EXPECT_FALSE(q.cell(r, 1).isValid());
+                continue;
+            }
+            EXPECT_EQ(q.cellValue(r, 0).toLongLong(), id);
+            EXPECT_EQ(q.cell(r, 1).isValid(), id != 40);
+            EXPECT_EQ(q.cellText(r, 1), id == 40 ? QString() : QStringLiteral("n%1").arg(id));
+            EXPECT_EQ(q.cell(r, 2).isValid(), id != 50);
+            EXPECT_EQ(q.cellText(r, 2), id == 50 ? QString() : QStringLiteral("%1.5").arg(id));
+            ++id;
+        }
+    };
+    expectRows(-1);
+
+    q.setRecNo(10);
+    q.insert();  // a row of Nulls before the tenth
+    expectRows(9);
+    q.cancel();
+    expectRows(-1);
+
+    q.setRecNo(5);
+    q.edit();
+    q.field(QStringLiteral("ID")).clear();  // the first Null of a column without any
+    EXPECT_TRUE(q.field(QStringLiteral("ID")).isNull());
+    EXPECT_EQ(q.cellValue(3, 0).toLongLong(), 4);
+    EXPECT_EQ(q.cellValue(5, 0).toLongLong(), 6);
+    q.field(QStringLiteral("ID")).setValue(5);
+    q.cancel();
+    expectRows(-1);
+}
