@@ -442,11 +442,12 @@ QVariant Query::cell(int row, int field) const
 {
     if (row < 0 || row >= rowCount() || field < 0 || field >= fieldCount())
         return {};
-    if (!m_rows.isUnreadBlob(row, field))
-        return m_rows.get(row, field);
     QVariant v = m_rows.get(row, field);
-    resolve(v, field);
-    m_rows.set(row, field, v);
+    // Only a blob field's cell can still be the blob's id.
+    if (m_fieldList->fields[static_cast<std::size_t>(field)].isBlob() && m_rows.isUnreadBlob(row, field)) {
+        resolve(v, field);
+        m_rows.set(row, field, v);
+    }
     return v;
 }
 
@@ -466,12 +467,6 @@ QVariant Query::currentCell(int field) const
     return cell(m_cur, field);
 }
 
-bool Query::currentWhole(int field, std::int64_t& value) const
-{
-    if (m_cur < 0 || m_cur >= rowCount() || field < 0 || field >= fieldCount())
-        return false;
-    return m_rows.wholeAt(m_cur, field, value);
-}
 
 bool Query::currentText(int field, QString& text) const
 {
