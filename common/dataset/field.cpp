@@ -317,12 +317,12 @@ const FieldDef& Field::def() const
 
 QVariant Field::stored() const
 {
-    return m_query->currentCell(m_index);
+    return m_query->cell(m_query->m_cur, m_index);
 }
 
 bool Field::isNull() const
 {
-    return !stored().isValid();
+    return m_query->currentIsNull(m_index);
 }
 
 QVariant Field::asVariant() const
