@@ -442,12 +442,11 @@ QVariant Query::cell(int row, int field) const
 {
     if (row < 0 || row >= rowCount() || field < 0 || field >= fieldCount())
         return {};
+    if (!m_rows.isUnreadBlob(row, field))
+        return m_rows.get(row, field);
     QVariant v = m_rows.get(row, field);
-    // Only a blob field's cell can still be the blob's id.
-    if (m_fieldList->fields[static_cast<std::size_t>(field)].isBlob() && m_rows.isUnreadBlob(row, field)) {
-        resolve(v, field);
-        m_rows.set(row, field, v);
-    }
+    resolve(v, field);
+    m_rows.set(row, field, v);
     return v;
 }
 
