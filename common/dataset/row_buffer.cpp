@@ -53,6 +53,19 @@ ISC_QUAD bitsQuad(std::uint64_t u)
     std::memcpy(&q, &u, sizeof q);
     return q;
 }
+
+// A cell's UTF-8 as text: an ASCII one (codes, numbers, many names) is widened as it is,
+// which costs a fraction of decoding it; any other goes through the decoder.
+QString cellText(const char* data, std::uint64_t slot)
+{
+    const char* p = data + (slot >> kLengthBits);
+    const auto n = static_cast<qsizetype>(slot & kMaxInlineLength);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return QString::fromUtf8(p, n);
+    }
+    return QString::fromLatin1(p, n);
+}
 }  // namespace
 
 // A query that reads a row or two (a lookup, a single-row select) leaves its store here,
@@ -374,7 +387,7 @@ QVariant RowBuffer::get(int row, int field) const
         return fbsql::timestampVariant(static_cast<std::int32_t>(static_cast<std::uint32_t>(s >> 32)),
                                        static_cast<std::uint32_t>(s));
     case Kind::Text:
-        return QString::fromUtf8(c.arena.data() + (s >> kLengthBits), static_cast<qsizetype>(s & kMaxInlineLength));
+        return cellText(c.arena.data(), s);
     case Kind::Bytes:
         return QByteArray(c.arena.data() + (s >> kLengthBits), static_cast<qsizetype>(s & kMaxInlineLength));
     case Kind::Other:
@@ -395,7 +408,7 @@ bool RowBuffer::textAt(int row, int field, QString& text) const
         return true;
     case TagValue: {
         const std::uint64_t s = c.slot[r];
-        text = QString::fromUtf8(c.arena.data() + (s >> kLengthBits), static_cast<qsizetype>(s & kMaxInlineLength));
+        text = cellText(c.arena.data(), s);
         return true;
     }
     default:

@@ -194,3 +194,37 @@ TEST_F(DataSetTest, TheFirstNullOfAColumnLeavesEveryOtherCellAsItWas)
     q.cancel();
     expectRows(-1);
 }
+
+// Texts come back as they were written, ASCII or not, through every way a text is read.
+TEST_F(DataSetTest, TextsOfAnyScriptReadBackAsTheyWereWritten)
+{
+    const QVariant texts[] = {
+        QStringLiteral("plain ascii 123"), QString(),        QStringLiteral("Кава з молоком"),
+        QStringLiteral("Cafe\u0301 №5"),   QVariant(),       QString(90, QLatin1Char('a')) + QStringLiteral("ї"),
+        QStringLiteral("tab\tand\x7f"),    QStringLiteral("€")};
+    {
+        fbsql::Transaction w(conn, fbsql::TransactionSet::Write);
+        fbsql::Statement ins(conn, w, QStringLiteral("insert into T_FIXTURE (ID, NAME) values (:ID, :NAME)"));
+        int id = 0;
+        for (const QVariant& t : texts) {
+            ins.bindAll({++id, t});
+            ins.execute();
+        }
+        w.commit();
+    }
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setSql(QStringLiteral("select NAME from T_FIXTURE order by ID"));
+    q.open();
+    q.fetchAll();
+    ASSERT_EQ(q.recordCount(), static_cast<int>(std::size(texts)));
+    int r = 0;
+    for (q.first(); !q.eof(); q.next(), ++r) {
+        SCOPED_TRACE(r);
+        const QVariant& t = texts[r];
+        EXPECT_EQ(q.field(0).isNull(), !t.isValid());
+        EXPECT_EQ(q.field(0).asString(), t.toString());
+        EXPECT_EQ(q.field(0).asVariant().toString(), t.toString());
+        EXPECT_EQ(q.cellText(r, 0), t.toString());
+    }
+}
