@@ -2,7 +2,7 @@
 // own calls on statements prepared once, values left in their wire form): a 100,000-row
 // fetch, 10,000 single-row selects, and the memory a buffered row takes. Each figure is
 // paired (paired.h): both paths run in every iteration, so the ratios hold on a loaded
-// machine.
+// machine; the data set's fetch and the single-row selects take turns step by step.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/raw_client.h"
@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -55,34 +56,6 @@ double rawFetchOnce(tarvik::bench::RawSelect& sel)
     });
 }
 
-// Every row read field by field, as a form reads its records.
-double dataSetFetchOnce()
-{
-    return secondsOf([] {
-        fbsql::Transaction tr(conn(), fbsql::TransactionSet::Read);
-        dataset::Query q(conn());
-        q.setTransaction(&tr);
-        q.setSql(kFetchSql);
-        q.open();
-        const dataset::Field id = q.field(QStringLiteral("ID"));
-        const dataset::Field name = q.field(QStringLiteral("NAME"));
-        const dataset::Field amount = q.field(QStringLiteral("AMOUNT"));
-        const dataset::Field created = q.field(QStringLiteral("CREATED"));
-        int rows = 0;
-        for (; !q.eof(); q.next()) {
-            benchmark::DoNotOptimize(id.asInt64());
-            benchmark::DoNotOptimize(name.asVariant());
-            benchmark::DoNotOptimize(amount.asDecimal());
-            benchmark::DoNotOptimize(created.asVariant());
-            ++rows;
-        }
-        if (rows != kRows)
-            std::abort();
-        q.close();
-        tr.commit();
-    });
-}
-
 // The whole select read raw against `ours`, which runs in a read-only transaction.
 template <class Ours>
 void againstRawFetch(benchmark::State& state, Ours ours)
@@ -98,10 +71,66 @@ void againstRawFetch(benchmark::State& state, Ours ours)
               });
 }
 
+// The data set's figure: both fetches read in turns, a slice of rows at a time, so that
+// the machine's load in any moment weighs on both (paired.h).
 void fetchDataSet(benchmark::State& state)
 {
+    constexpr int kSlice = 1000;
+    constexpr int kSteps = kRows / kSlice + 1;  // the last reads the end and commits
     tarvik::bench::RawSelect sel(conn(), kFetchSql);
-    runPaired(state, [&] { return rawFetchOnce(sel); }, [] { return dataSetFetchOnce(); });
+    fbsql::Status st;
+    Firebird::ITransaction* rawTr = nullptr;
+    int rawRows = 0;
+    std::unique_ptr<fbsql::Transaction> tr;
+    std::unique_ptr<dataset::Query> q;
+    std::vector<dataset::Field> fields;
+    int rows = 0;
+    const auto touch = [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); };
+    tarvik::bench::runInterleaved(
+        state, kSteps, [] {},
+        [&](int k) {
+            if (k == 0) {
+                rawTr = tarvik::bench::rawReadTransaction(sel.attachment(), st.get());
+                sel.open(rawTr, st.get());
+                rawRows = 0;
+            }
+            const bool last = k == kSteps - 1;
+            rawRows += sel.more(st.get(), last ? kRows + 1 : kSlice, touch);
+            if (last) {
+                rawTr->commit(st.get());
+                if (rawRows != kRows)
+                    std::abort();
+            }
+        },
+        [&](int k) {
+            if (k == 0) {
+                // Every row read field by field, as a form reads its records.
+                tr = std::make_unique<fbsql::Transaction>(conn(), fbsql::TransactionSet::Read);
+                q = std::make_unique<dataset::Query>(conn());
+                q->setTransaction(tr.get());
+                q->setSql(kFetchSql);
+                q->open();
+                fields = {q->field(QStringLiteral("ID")), q->field(QStringLiteral("NAME")),
+                          q->field(QStringLiteral("AMOUNT")), q->field(QStringLiteral("CREATED"))};
+                rows = 0;
+            }
+            const bool last = k == kSteps - 1;
+            for (int n = 0; (last || n < kSlice) && !q->eof(); ++n, q->next()) {
+                benchmark::DoNotOptimize(fields[0].asInt64());
+                benchmark::DoNotOptimize(fields[1].asVariant());
+                benchmark::DoNotOptimize(fields[2].asDecimal());
+                benchmark::DoNotOptimize(fields[3].asVariant());
+                ++rows;
+            }
+            if (last) {
+                if (rows != kRows)
+                    std::abort();
+                q.reset();
+                tr->commit();
+                tr.reset();
+            }
+        },
+        [] {});
 }
 
 // Where the data set's time goes: the statement layer alone, and the buffer without reads.
@@ -137,35 +166,32 @@ void fetchHelper(benchmark::State& state)
     });
 }
 
-// The selects of one iteration share one read transaction; the raw statement is
-// prepared once, outside the measurement.
+// The selects of one iteration share one read transaction per path, started and
+// committed outside the measurement; the raw statement is prepared once. The two paths
+// take turns select by select (paired.h).
 template <class Ours>
 void singleSelects(benchmark::State& state, Ours ours)
 {
     tarvik::bench::RawSelect sel(conn(), kRowSqlRaw);
     fbsql::Status st;
-    runPaired(
-        state,
+    Firebird::ITransaction* rawTr = nullptr;
+    std::unique_ptr<fbsql::Transaction> tr;
+    tarvik::bench::runInterleaved(
+        state, kSelects,
         [&] {
-            Firebird::ITransaction* tr = tarvik::bench::rawReadTransaction(sel.attachment(), st.get());
-            const double s = secondsOf([&] {
-                for (int i = 1; i <= kSelects; ++i) {
-                    sel.bindInt64(0, i);
-                    sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
-                }
-            });
-            tr->commit(st.get());
-            return s;
+            rawTr = tarvik::bench::rawReadTransaction(sel.attachment(), st.get());
+            tr = std::make_unique<fbsql::Transaction>(conn(), fbsql::TransactionSet::Read);
+            tr->start();
         },
+        [&](int k) {
+            sel.bindInt64(0, k + 1);
+            sel.each(rawTr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
+        },
+        [&](int k) { ours(*tr, k + 1); },
         [&] {
-            fbsql::Transaction tr(conn(), fbsql::TransactionSet::Read);
-            tr.start();
-            const double s = secondsOf([&] {
-                for (int i = 1; i <= kSelects; ++i)
-                    ours(tr, i);
-            });
-            tr.commit();
-            return s;
+            rawTr->commit(st.get());
+            tr->commit();
+            tr.reset();
         });
 }
 

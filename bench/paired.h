@@ -28,11 +28,33 @@ double secondsOf(F&& f)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The iterations' times of both paths, and the counters made of them.
+class PairedTimes {
+public:
+    void add(benchmark::State& state, double bare, double ours)
+    {
+        m_bare.push_back(bare);
+        m_ours.push_back(ours);
+        if (bare > 0)
+            m_ratio.push_back(ours / bare);
+        state.SetIterationTime(bare + ours);
+    }
+    void report(benchmark::State& state) const
+    {
+        state.counters["bare_ms"] = median(m_bare) * 1e3;
+        state.counters["ours_ms"] = median(m_ours) * 1e3;
+        state.counters["ratio"] = median(m_ratio);
+    }
+
+private:
+    std::vector<double> m_bare, m_ours, m_ratio;
+};
+
 // `bare` and `ours` return the seconds their measured part took (see secondsOf).
 template <class Bare, class Ours>
 void runPaired(benchmark::State& state, Bare&& bare, Ours&& ours)
 {
-    std::vector<double> b, o, r;
+    PairedTimes times;
     bool oursFirst = false;
     for (auto _ : state) {
         double tb = 0, to = 0;
@@ -44,15 +66,36 @@ void runPaired(benchmark::State& state, Bare&& bare, Ours&& ours)
             to = ours();
         }
         oursFirst = !oursFirst;
-        b.push_back(tb);
-        o.push_back(to);
-        if (tb > 0)
-            r.push_back(to / tb);
-        state.SetIterationTime(tb + to);
+        times.add(state, tb, to);
     }
-    state.counters["bare_ms"] = median(b) * 1e3;
-    state.counters["ours_ms"] = median(o) * 1e3;
-    state.counters["ratio"] = median(r);
+    times.report(state);
+}
+
+// For work done in steps (a series of selects, a fetch read in slices): within each
+// iteration the two paths take turns step by step, the order alternating, and each step
+// is timed on its own, so that a change of load in the middle of an iteration touches both
+// alike. `bare(k)` and `ours(k)` do step k of their path (0 <= k < steps); `setup()` and
+// `teardown()` run around each iteration's steps, untimed.
+template <class Setup, class Bare, class Ours, class Teardown>
+void runInterleaved(benchmark::State& state, int steps, Setup&& setup, Bare&& bare, Ours&& ours, Teardown&& teardown)
+{
+    PairedTimes times;
+    for (auto _ : state) {
+        setup();
+        double tb = 0, to = 0;
+        for (int k = 0; k < steps; ++k) {
+            if (k % 2) {
+                to += secondsOf([&] { ours(k); });
+                tb += secondsOf([&] { bare(k); });
+            } else {
+                tb += secondsOf([&] { bare(k); });
+                to += secondsOf([&] { ours(k); });
+            }
+        }
+        teardown();
+        times.add(state, tb, to);
+    }
+    times.report(state);
 }
 
 }  // namespace tarvik::bench

@@ -80,6 +80,28 @@ public:
         return rows;
     }
 
+    // The cursor of `each` opened and read in slices: open, then `more` until it gives
+    // fewer rows than asked for (the cursor is closed then).
+    void open(Firebird::ITransaction* tr, Firebird::ThrowStatusWrapper* st)
+    {
+        m_rs = m_stmt->openCursor(st, tr, m_in, m_inBuf.empty() ? nullptr : m_inBuf.data(), m_out, 0);
+    }
+    template <class F>
+    int more(Firebird::ThrowStatusWrapper* st, int rows, F f)
+    {
+        int n = 0;
+        while (n < rows && m_rs) {
+            if (m_rs->fetchNext(st, m_outBuf.data()) != Firebird::IStatus::RESULT_OK) {
+                m_rs->close(st);
+                m_rs = nullptr;
+                break;
+            }
+            f(m_outBuf.data());
+            ++n;
+        }
+        return n;
+    }
+
     // The bytes of the current row as the server sent them: fixed columns at their size,
     // a VARYING at its actual length plus its length word.
     std::size_t wireBytes(const unsigned char* row) const
@@ -116,6 +138,7 @@ public:
 private:
     Firebird::IAttachment* m_att;
     Firebird::IStatement* m_stmt = nullptr;
+    Firebird::IResultSet* m_rs = nullptr;
     Firebird::IMessageMetadata* m_in = nullptr;
     Firebird::IMessageMetadata* m_out = nullptr;
     std::vector<unsigned char> m_inBuf, m_outBuf;

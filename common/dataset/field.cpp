@@ -317,12 +317,12 @@ const FieldDef& Field::def() const
 
 QVariant Field::stored() const
 {
-    return m_query->currentCell(m_index);
+    return m_query->cell(m_query->m_cur, m_index);
 }
 
 bool Field::isNull() const
 {
-    return !stored().isValid();
+    return m_query->currentIsNull(m_index);
 }
 
 QVariant Field::asVariant() const
@@ -335,7 +335,11 @@ QVariant Field::asVariant() const
 
 QString Field::asString() const
 {
-    return storageToString(def(), stored());
+    const FieldDef& d = def();
+    QString text;
+    if (d.type == FieldType::String && m_query->currentText(m_index, text))
+        return text;
+    return storageToString(d, stored());
 }
 
 std::int64_t Field::asInt64() const

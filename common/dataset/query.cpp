@@ -93,7 +93,9 @@ void Query::setTransaction(fbsql::Transaction* tr)
     if (tr == m_tr)
         return;
     close();
-    m_stmt.reset();
+    // The statement stays: it runs in any transaction of the attachment, and is given
+    // this one when the query opens.
+    m_stmtTr = nullptr;
     m_tr = tr;
     if (m_ownedTr && m_ownedTr.get() != tr)
         m_ownedTr.reset();
@@ -122,7 +124,11 @@ void Query::setSql(const QString& sql)
     const QStringList oldNames = m_paramNames;
     const QVariantList oldValues = m_params;
     m_sql = sql;
-    m_paramNames = fbsql::parameterNames(sql);
+    // A text the connection keeps prepared comes with its parameters: it is not read again.
+    m_stmt = fbsql::Statement::takeKept(*m_connection, sql);
+    m_stmtTr = nullptr;
+    m_stmtGeneration = m_connection->generation();
+    m_paramNames = m_stmt ? m_stmt->textParamNames() : fbsql::parameterNames(sql);
     m_params = QVariantList(m_paramNames.size());
     // A rewritten text (a new sort order, a filter) keeps the values of its parameters.
     for (int i = 0; i < oldNames.size(); ++i)
@@ -241,13 +247,17 @@ void Query::open()
         return;
     fire(events.beforeOpen, *this);
     fbsql::Transaction& tr = requireTransaction();
-    if (m_sql.trimmed().isEmpty())
+    if (std::all_of(m_sql.cbegin(), m_sql.cend(), [](QChar c) { return c.isSpace(); }))
         clientError(QStringLiteral("The query has no SQL text"));
-    if (!m_stmt || m_stmtTr != &tr || m_stmtGeneration != m_connection->generation()) {
+    // A statement whose last run raised, or one of an earlier attachment, is prepared anew.
+    if (!m_stmt || m_stmt->failed() || m_stmtGeneration != m_connection->generation()) {
         m_stmt.reset();
         m_stmt = std::make_unique<fbsql::Statement>(*m_connection, tr, m_sql, fbsql::Statement::Prepare::Cached);
         m_stmtTr = &tr;
         m_stmtGeneration = m_connection->generation();
+    } else if (m_stmtTr != &tr) {
+        m_stmt->setTransaction(tr);
+        m_stmtTr = &tr;
     }
     bindMasterParams();
     m_stmt->bindAll(m_params);
@@ -396,7 +406,13 @@ void Query::setState(State s)
 
 int Query::fieldIndex(const QString& name) const
 {
-    return m_fieldList->index.value(name.toUpper(), -1);
+    // Names are kept upper-cased, as callers mostly write them: those are found without
+    // making an upper-cased copy.
+    const auto& index = m_fieldList->index;
+    const auto it = index.constFind(name);
+    if (it != index.cend())
+        return it.value();
+    return index.value(name.toUpper(), -1);
 }
 
 Field Query::field(int index)
@@ -450,11 +466,12 @@ QVariant Query::currentCell(int field) const
     return cell(m_cur, field);
 }
 
-bool Query::currentWhole(int field, std::int64_t& value) const
+
+bool Query::currentText(int field, QString& text) const
 {
     if (m_cur < 0 || m_cur >= rowCount() || field < 0 || field >= fieldCount())
         return false;
-    return m_rows.wholeAt(m_cur, field, value);
+    return m_rows.textAt(m_cur, field, text);
 }
 
 void Query::setCell(int field, const QVariant& stored)

@@ -232,7 +232,23 @@ private:
     QVariant currentCell(int field) const;
     // The current record's whole-number or raw scaled value, read without a QVariant;
     // false for Null or a field of another kind.
-    bool currentWhole(int field, std::int64_t& value) const;
+    bool currentWhole(int field, std::int64_t& value) const
+    {
+        if (m_cur < 0 || m_cur >= rowCount() || field < 0 || field >= fieldCount())
+            return false;
+        return m_rows.wholeAt(m_cur, field, value);
+    }
+    // Whether the current record's cell is Null (also when there is no record), without
+    // making its value.
+    bool currentIsNull(int field) const
+    {
+        if (m_cur < 0 || m_cur >= rowCount() || field < 0 || field >= fieldCount())
+            return true;
+        return m_rows.isNull(m_cur, field);
+    }
+    // The current record's text cell, read without a QVariant ("" for Null); false when
+    // there is no record or the cell is of another kind (see RowBuffer::textAt).
+    bool currentText(int field, QString& text) const;
     // Reads a blob cell that is still an id; the value otherwise.
     void resolve(QVariant& value, int field) const;
     void startNewRecord(int at);

@@ -53,11 +53,49 @@ ISC_QUAD bitsQuad(std::uint64_t u)
     std::memcpy(&q, &u, sizeof q);
     return q;
 }
+
+// A cell's UTF-8 as text: an ASCII one (codes, numbers, many names) is widened as it is,
+// which costs a fraction of decoding it; any other goes through the decoder.
+QString cellText(const char* data, std::uint64_t slot)
+{
+    const char* p = data + (slot >> kLengthBits);
+    const auto n = static_cast<qsizetype>(slot & kMaxInlineLength);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return QString::fromUtf8(p, n);
+    }
+    return QString::fromLatin1(p, n);
+}
 }  // namespace
+
+// A query that reads a row or two (a lookup, a single-row select) leaves its store here,
+// and the next one fills it without an allocation; the store of a larger buffer is freed.
+constexpr std::size_t kSpareStores = 8;
+constexpr std::size_t kSmallStoreBytes = 4096;
+
+namespace {
+// Buffers that outlive the thread's store (a static one at exit) free their own.
+thread_local bool t_spareAlive = true;
+}  // namespace
+
+std::vector<RowBuffer::Store>* RowBuffer::spareStores()
+{
+    struct Spare {
+        std::vector<Store> stores;
+        ~Spare() { t_spareAlive = false; }
+    };
+    thread_local Spare spare;
+    return t_spareAlive ? &spare.stores : nullptr;
+}
 
 void RowBuffer::reset(const std::vector<FieldDef>& fields, const fbsql::Statement& st)
 {
     clear();
+    if (std::vector<Store>* spare = spareStores(); spare && !spare->empty()) {
+        m_columns = std::move(spare->back().columns);
+        m_ids = std::move(spare->back().ids);
+        spare->pop_back();
+    }
     m_columns.resize(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         Column& c = m_columns[i];
@@ -107,8 +145,31 @@ void RowBuffer::reset(const std::vector<FieldDef>& fields, const fbsql::Statemen
 
 void RowBuffer::clear()
 {
-    m_columns.clear();
-    m_ids.clear();
+    if (m_columns.empty() && m_ids.empty())
+        return;
+    std::size_t bytes = m_ids.roomBytes();
+    for (const Column& c : m_columns)
+        bytes += c.slot.roomBytes() + c.tags.capacity() + c.arena.capacity() + c.boxed.capacity() * sizeof(QVariant);
+    std::vector<Store>* spare = spareStores();
+    if (!spare || bytes > kSmallStoreBytes || spare->size() >= kSpareStores) {
+        m_columns.clear();
+        m_ids.clear();
+        return;
+    }
+    for (Column& c : m_columns) {
+        c.slot.empty_keeping_room();
+        c.tags.clear();
+        c.arena.clear();
+        c.boxed.clear();
+    }
+    m_ids.empty_keeping_room();
+    try {
+        spare->push_back({std::move(m_columns), std::move(m_ids)});
+    } catch (const std::bad_alloc&) {
+        // Not kept: freed below.
+    }
+    m_columns = {};
+    m_ids = SlotArray();
 }
 
 int RowBuffer::rowOf(std::uint64_t id) const
@@ -145,7 +206,7 @@ void RowBuffer::putBytes(Column& c, std::size_t row, const char* data, std::size
     // A cell written over and over (an edit session) reuses the room of its last value, so
     // the column's block grows by what a value outgrows, not by every value written. A
     // Null cell of a text column still knows where its last bytes lie.
-    const std::uint8_t tag = c.tag[row];
+    const std::uint8_t tag = c.tag(row);
     if ((tag == TagValue || tag == TagNull) && len <= kMaxInlineLength) {
         const std::uint64_t s = c.slot[row];
         const auto offset = static_cast<std::size_t>(s >> kLengthBits);
@@ -154,14 +215,14 @@ void RowBuffer::putBytes(Column& c, std::size_t row, const char* data, std::size
             c.arena.truncate(offset);
             c.arena.append(data, len);
             c.slot[row] = textSlot(offset, len);
-            c.tag[row] = TagValue;
+            c.setTag(row, TagValue);
             return;
         }
         if (len <= had) {
             if (len)
                 std::memmove(&c.arena[offset], data, len);
             c.slot[row] = textSlot(offset, len);
-            c.tag[row] = TagValue;
+            c.setTag(row, TagValue);
             return;
         }
     }
@@ -170,16 +231,20 @@ void RowBuffer::putBytes(Column& c, std::size_t row, const char* data, std::size
                                                     : QVariant(QByteArray(data, static_cast<qsizetype>(len)));
         return;
     }
-    c.slot[row] = storeBytes(c, data, len, c.tag[row]);
+    std::uint8_t stored = TagValue;
+    c.slot[row] = storeBytes(c, data, len, stored);
+    c.setTag(row, stored);
 }
 
 void RowBuffer::putBoxed(Column& c, std::size_t row, const QVariant& v)
 {
-    if (c.tag[row] == TagBoxed) {
+    if (c.tag(row) == TagBoxed) {
         c.boxed[c.slot[row]] = v;
         return;
     }
-    c.slot[row] = storeBoxed(c, v, c.tag[row]);
+    std::uint8_t stored = TagBoxed;
+    c.slot[row] = storeBoxed(c, v, stored);
+    c.setTag(row, stored);
 }
 
 void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
@@ -253,8 +318,8 @@ void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
             if (c.kind == Kind::Other && tag == TagValue)
                 s = storeBoxed(c, st.value(static_cast<int>(i)), tag);
         }
+        c.pushTag(tag);
         c.slot.push_back(s);
-        c.tag.push_back(tag);
     }
 }
 
@@ -263,8 +328,9 @@ void RowBuffer::insertEmpty(int at, std::uint64_t id)
     const auto k = static_cast<std::size_t>(at);
     m_ids.insert(k, id);
     for (Column& c : m_columns) {
+        c.spellTags();
+        c.tags.insert(k, TagNull);
         c.slot.insert(k, 0);
-        c.tag.insert(k, TagNull);
     }
 }
 
@@ -273,8 +339,9 @@ void RowBuffer::remove(int row)
     const auto k = static_cast<std::size_t>(row);
     m_ids.erase(k);
     for (Column& c : m_columns) {
+        if (!c.tags.empty())
+            c.tags.erase(k);
         c.slot.erase(k);
-        c.tag.erase(k);
     }
 }
 
@@ -283,7 +350,7 @@ void RowBuffer::shrink()
     m_ids.shrink_to_fit();
     for (Column& c : m_columns) {
         c.slot.shrink_to_fit();
-        c.tag.shrink_to_fit();
+        c.tags.shrink_to_fit();
         c.arena.shrink_to_fit();
     }
 }
@@ -293,7 +360,7 @@ QVariant RowBuffer::get(int row, int field) const
     const Column& c = m_columns[static_cast<std::size_t>(field)];
     const auto r = static_cast<std::size_t>(row);
     const std::uint64_t s = c.slot[r];
-    switch (c.tag[r]) {
+    switch (c.tag(r)) {
     case TagNull:
         return {};
     case TagBoxed:
@@ -320,7 +387,7 @@ QVariant RowBuffer::get(int row, int field) const
         return fbsql::timestampVariant(static_cast<std::int32_t>(static_cast<std::uint32_t>(s >> 32)),
                                        static_cast<std::uint32_t>(s));
     case Kind::Text:
-        return QString::fromUtf8(c.arena.data() + (s >> kLengthBits), static_cast<qsizetype>(s & kMaxInlineLength));
+        return cellText(c.arena.data(), s);
     case Kind::Bytes:
         return QByteArray(c.arena.data() + (s >> kLengthBits), static_cast<qsizetype>(s & kMaxInlineLength));
     case Kind::Other:
@@ -329,22 +396,42 @@ QVariant RowBuffer::get(int row, int field) const
     return {};
 }
 
+bool RowBuffer::textAt(int row, int field, QString& text) const
+{
+    const Column& c = m_columns[static_cast<std::size_t>(field)];
+    const auto r = static_cast<std::size_t>(row);
+    if (c.kind != Kind::Text)
+        return false;
+    switch (c.tag(r)) {
+    case TagNull:
+        text.clear();
+        return true;
+    case TagValue: {
+        const std::uint64_t s = c.slot[r];
+        text = cellText(c.arena.data(), s);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void RowBuffer::set(int row, int field, const QVariant& v)
 {
     Column& c = m_columns[static_cast<std::size_t>(field)];
     const auto r = static_cast<std::size_t>(row);
     if (!v.isValid() || v.isNull()) {
         // A text's slot stays: the cell's next value takes its room.
-        const bool keepsRoom = (c.kind == Kind::Text || c.kind == Kind::Bytes) && c.tag[r] == TagValue;
+        const bool keepsRoom = (c.kind == Kind::Text || c.kind == Kind::Bytes) && c.tag(r) == TagValue;
         if (!keepsRoom)
             c.slot[r] = 0;
-        c.tag[r] = TagNull;
+        c.setTag(r, TagNull);
         return;
     }
     const int t = v.typeId();
     if (t == qMetaTypeId<BlobRef>()) {
         c.slot[r] = quadBits(v.value<BlobRef>().id);
-        c.tag[r] = TagBlob;
+        c.setTag(r, TagBlob);
         return;
     }
     SlotArray::Ref s = c.slot[r];
@@ -352,28 +439,28 @@ void RowBuffer::set(int row, int field, const QVariant& v)
     case Kind::Whole:
         if (fbsql::isWholeNumberType(t)) {
             s = static_cast<std::uint64_t>(v.toLongLong());
-            c.tag[r] = TagValue;
+            c.setTag(r, TagValue);
             return;
         }
         break;
     case Kind::Double:
         if (t == QMetaType::Double || t == QMetaType::Float) {
             s = doubleBits(v.toDouble());
-            c.tag[r] = TagValue;
+            c.setTag(r, TagValue);
             return;
         }
         break;
     case Kind::Bool:
         if (t == QMetaType::Bool) {
             s = v.toBool() ? 1 : 0;
-            c.tag[r] = TagValue;
+            c.setTag(r, TagValue);
             return;
         }
         break;
     case Kind::Date:
         if (t == QMetaType::QDate && v.toDate().isValid()) {
             s = static_cast<std::uint32_t>(fbsql::dateToDays(v.toDate()));
-            c.tag[r] = TagValue;
+            c.setTag(r, TagValue);
             return;
         }
         break;
@@ -381,7 +468,7 @@ void RowBuffer::set(int row, int field, const QVariant& v)
         std::uint32_t ticks = 0;
         if (t != QMetaType::QDateTime && fbsql::timeTicksOf(v, ticks)) {
             s = ticks;
-            c.tag[r] = TagValue;
+            c.setTag(r, TagValue);
             return;
         }
         break;
@@ -391,7 +478,7 @@ void RowBuffer::set(int row, int field, const QVariant& v)
         std::uint32_t ticks = 0;
         if (t != QMetaType::QDate && fbsql::timestampOf(v, date, ticks)) {
             s = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(date)) << 32) | ticks;
-            c.tag[r] = TagValue;
+            c.setTag(r, TagValue);
             return;
         }
         break;

@@ -52,6 +52,7 @@ public:
     ~PodArray() { std::free(m_data); }
 
     std::size_t size() const { return m_size; }
+    std::size_t capacity() const { return m_cap; }
     bool empty() const { return m_size == 0; }
     const T* data() const { return m_data; }
     T& operator[](std::size_t i) { return m_data[i]; }
@@ -92,10 +93,12 @@ public:
         if (n < m_size)
             m_size = n;
     }
-    // Gives back the room beyond the values.
+    // Gives back the room beyond the values, unless it is little (a reallocation would
+    // cost more than the room).
     void shrink_to_fit()
     {
-        if (m_size == m_cap)
+        constexpr std::size_t kSlackKept = 256;  // bytes
+        if ((m_cap - m_size) * sizeof(T) <= kSlackKept)
             return;
         if (m_size == 0) {
             std::free(std::exchange(m_data, nullptr));
@@ -204,6 +207,17 @@ public:
         m_w = PodArray<std::uint64_t>();
         m_wide = false;
     }
+    // Empties it, keeping the room of its narrow slots for the next values.
+    void empty_keeping_room()
+    {
+        m_n.clear();
+        m_w = PodArray<std::uint64_t>();
+        m_wide = false;
+    }
+    std::size_t roomBytes() const
+    {
+        return m_n.capacity() * sizeof(std::uint32_t) + m_w.capacity() * sizeof(std::uint64_t);
+    }
 
 private:
     static bool fits(std::uint64_t v) { return v <= 0xFFFFFFFFu; }
@@ -236,6 +250,11 @@ struct BlobRef {
 // a field of no known type) is kept aside as it is.
 class RowBuffer {
 public:
+    RowBuffer() = default;
+    ~RowBuffer() { clear(); }
+    RowBuffer(const RowBuffer&) = delete;
+    RowBuffer& operator=(const RowBuffer&) = delete;
+
     // Starts over for a new field list; the statement gives the wire form of each column.
     void reset(const std::vector<FieldDef>& fields, const fbsql::Statement& st);
     void clear();
@@ -261,11 +280,14 @@ public:
     {
         const Column& c = m_columns[static_cast<std::size_t>(field)];
         const auto r = static_cast<std::size_t>(row);
-        if (c.kind != Kind::Whole || c.tag[r] != TagValue)
+        if (c.kind != Kind::Whole || c.tag(r) != TagValue)
             return false;
         value = static_cast<std::int64_t>(c.slot[r]);
         return true;
     }
+    // A text cell read without a QVariant ("" for Null); false for a cell of another kind
+    // (a value kept aside, a blob).
+    bool textAt(int row, int field, QString& text) const;
     void set(int row, int field, const QVariant& stored);
     std::vector<QVariant> rowValues(int row) const;
     void setRowValues(int row, const std::vector<QVariant>& values);
@@ -282,19 +304,56 @@ private:
         unsigned nullOffset = 0;
         unsigned length = 0;      // of a CHAR column
         SlotArray slot;
-        PodArray<std::uint8_t> tag;
+        // The cells' tags: none while every cell holds a value in the column's own form
+        // (most columns never hold anything else), spelt out at the first that does not.
+        PodArray<std::uint8_t> tags;
         PodArray<char> arena;           // Text, Bytes, and blobs once read
         std::vector<QVariant> boxed;
+
+        std::uint8_t tag(std::size_t row) const { return tags.empty() ? std::uint8_t{TagValue} : tags[row]; }
+        void setTag(std::size_t row, std::uint8_t t)
+        {
+            if (tags.empty()) {
+                if (t == TagValue)
+                    return;
+                spellTags();
+            }
+            tags[row] = t;
+        }
+        // The tag of a cell about to be appended (before its slot is).
+        void pushTag(std::uint8_t t)
+        {
+            if (tags.empty()) {
+                if (t == TagValue)
+                    return;
+                spellTags();
+            }
+            tags.push_back(t);
+        }
+        // One tag per slot.
+        void spellTags()
+        {
+            for (std::size_t i = tags.size(); i < slot.size(); ++i)
+                tags.push_back(TagValue);
+        }
     };
     std::uint8_t tagAt(int row, int field) const
     {
-        return m_columns[static_cast<std::size_t>(field)].tag[static_cast<std::size_t>(row)];
+        return m_columns[static_cast<std::size_t>(field)].tag(static_cast<std::size_t>(row));
     }
     // Keep a value in the column's own store; give the slot and the tag that find it.
     static std::uint64_t storeBytes(Column& c, const char* data, std::size_t len, std::uint8_t& tag);
     static std::uint64_t storeBoxed(Column& c, const QVariant& v, std::uint8_t& tag);
     void putBytes(Column& c, std::size_t row, const char* data, std::size_t len);
     void putBoxed(Column& c, std::size_t row, const QVariant& v);
+
+    // The emptied store of a small buffer, kept for the next buffer this thread fills.
+    struct Store {
+        std::vector<Column> columns;
+        SlotArray ids;
+    };
+    // This thread's stores; none once they are gone (at the thread's end).
+    static std::vector<Store>* spareStores();
 
     std::vector<Column> m_columns;
     SlotArray m_ids;

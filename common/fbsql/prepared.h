@@ -46,7 +46,8 @@ struct Prepared {
     unsigned type = 0;
     Firebird::IMessageMetadata* inMeta = nullptr;
     Firebird::IMessageMetadata* outMeta = nullptr;
-    QStringList paramNames;
+    QStringList paramNames;  // one per parameter the server takes ("" for "?" ones)
+    QStringList textNames;   // the text's own ":NAME"s
     std::vector<unsigned> declaredTypes;  // of the parameters, without the null bit
     std::vector<unsigned> declaredCharSets;
     std::vector<int> declaredSubTypes;
@@ -104,6 +105,8 @@ public:
 
     std::unique_ptr<Prepared> take(const QString& key);
     void put(std::unique_ptr<Prepared> p);
+    // Puts back a statement prepared on the attachment it serves now; frees it otherwise.
+    void giveBack(std::unique_ptr<Prepared> p);
     // Frees every statement kept (the attachment must still be there).
     void clear();
     // Gives up every statement kept, the most recently used first.
@@ -113,7 +116,6 @@ public:
     // is open now.
     void attached(std::uint64_t generation, Firebird::IAttachment* attachment = nullptr);
     void detached();
-    bool accepts(std::uint64_t generation) const;
     std::size_t capacity() const { return m_capacity; }
 
     void setIdleTime(std::chrono::milliseconds idle);
@@ -123,6 +125,7 @@ public:
 
 private:
     using List = std::list<std::unique_ptr<Prepared>>;
+    void keep(std::unique_lock<std::mutex>& lock, std::unique_ptr<Prepared>& p, List& dropped);
     // Moves the statements idle at now into out (freed by the caller, unlocked).
     void takeIdle(Clock::time_point now, List& out);
     void armTimer();

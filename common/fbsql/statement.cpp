@@ -100,6 +100,23 @@ std::int64_t pow10(int n)
     return r;
 }
 
+namespace {
+// A whole-number or Boolean value as a 64-bit integer; the common types are read in place.
+ISC_INT64 wholeNumberOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(v.constData());
+    case QMetaType::Bool:
+        return *static_cast<const bool*>(v.constData()) ? 1 : 0;
+    default:
+        return v.toLongLong();
+    }
+}
+}  // namespace
+
 bool isWholeNumberType(int metaTypeId)
 {
     switch (metaTypeId) {
@@ -155,6 +172,22 @@ Statement::Statement(Connection& connection, Transaction& tr, const QString& sql
     init(sql, true, how == Prepare::Cached);
 }
 
+Statement::Statement(Connection& connection, std::unique_ptr<Prepared> kept)
+    : m_connection(&connection), m_tr(nullptr), m_prep(std::move(kept)), m_cached(true),
+      m_cache(connection.statementCacheHandle())
+{
+    m_params.swap(m_prep->paramValues);
+    m_params.assign(m_prep->paramNames.size(), QVariant());
+}
+
+std::unique_ptr<Statement> Statement::takeKept(Connection& connection, const QString& sql)
+{
+    std::unique_ptr<Prepared> p = connection.statementCache().take(sql);
+    if (!p || p->generation != connection.generation())
+        return nullptr;
+    return std::unique_ptr<Statement>(new Statement(connection, std::move(p)));
+}
+
 void Statement::init(const QString& sql, bool paramCheck, bool cached)
 {
     m_cached = cached;
@@ -183,6 +216,7 @@ void Statement::prepare(const QString& sql, bool paramCheck)
         ParsedSql parsed = parseParameters(sql);
         text = parsed.sql;
         p->paramNames = parsed.names;
+        p->textNames = std::move(parsed.names);
     }
     auto* att = m_connection->handle();
     auto* tra = m_tr->handle();
@@ -250,9 +284,8 @@ void Statement::prepare(const QString& sql, bool paramCheck)
 Statement::~Statement()
 {
     try {
-        Status st;
         if (m_cursor) {
-            m_cursor->close(st.get());
+            m_cursor->close(status());
             m_cursor = nullptr;
         }
     } catch (...) {
@@ -262,12 +295,18 @@ Statement::~Statement()
     // The connection itself may be gone by now (a query kept longer than it): only its
     // cache is asked, through a handle that knows.
     if (m_cached && !m_failed && m_prep && cacheableType(m_prep->type)) {
-        if (const auto cache = m_cache.lock(); cache && cache->accepts(m_prep->generation)) {
+        if (const auto cache = m_cache.lock()) {
             m_params.clear();
             m_prep->paramValues.swap(m_params);
-            cache->put(std::move(m_prep));
+            cache->giveBack(std::move(m_prep));
         }
     }
+}
+
+void Statement::requireTransaction() const
+{
+    if (!m_tr)
+        raise(Error::client(QStringLiteral("The statement has no transaction to run in")));
 }
 
 void Statement::setTransaction(Transaction& tr)
@@ -281,6 +320,11 @@ void Statement::setTransaction(Transaction& tr)
 const QStringList& Statement::paramNames() const
 {
     return m_prep->paramNames;
+}
+
+const QStringList& Statement::textParamNames() const
+{
+    return m_prep->textNames;
 }
 
 int Statement::columnCount() const
@@ -462,7 +506,7 @@ void Statement::buildInput()
             *out = v.toBool() ? 1 : 0;
             break;
         case SQL_INT64: {
-            const ISC_INT64 x = v.typeId() == QMetaType::Bool ? (v.toBool() ? 1 : 0) : v.toLongLong();
+            const ISC_INT64 x = wholeNumberOf(v);
             std::memcpy(out, &x, sizeof x);
             break;
         }
@@ -505,12 +549,14 @@ void Statement::buildInput()
 
 void Statement::execute()
 {
+    requireTransaction();
     guarded([&] { buildInput(); });
     run();
 }
 
 void Statement::executeTexts(const char* bytes, const std::pair<qsizetype, qsizetype>* spans, std::size_t count)
 {
+    requireTransaction();
     Prepared& p = *m_prep;
     const unsigned n = static_cast<unsigned>(m_params.size());
     if (count != n)
@@ -569,16 +615,16 @@ void Statement::run()
     // afresh next time.
     m_failed = true;
     guarded([&] {
-        Status st;
+        Firebird::ThrowStatusWrapper* st = status();
         Firebird::IMessageMetadata* inMeta = p.boundMeta;
         void* in = p.inBuf.empty() ? nullptr : p.inBuf.data();
         if (isSelect()) {
-            m_cursor = p.stmt->openCursor(st.get(), tra, inMeta, in, p.outMeta, 0);
+            m_cursor = p.stmt->openCursor(st, tra, inMeta, in, p.outMeta, 0);
         } else if (!p.columns.empty()) {
-            p.stmt->execute(st.get(), tra, inMeta, in, p.outMeta, p.outBuf.data());
+            p.stmt->execute(st, tra, inMeta, in, p.outMeta, p.outBuf.data());
             m_singletonPending = true;
         } else {
-            p.stmt->execute(st.get(), tra, inMeta, in, nullptr, nullptr);
+            p.stmt->execute(st, tra, inMeta, in, nullptr, nullptr);
         }
     });
     m_failed = false;
@@ -595,9 +641,7 @@ bool Statement::fetch()
         m_haveRow = false;
         return false;
     }
-    if (!m_fetchStatus)
-        m_fetchStatus.emplace();
-    const int rc = guarded([&] { return m_cursor->fetchNext(m_fetchStatus->get(), m_prep->outBuf.data()); });
+    const int rc = guarded([&] { return m_cursor->fetchNext(status(), m_prep->outBuf.data()); });
     m_haveRow = rc == Firebird::IStatus::RESULT_OK;
     if (!m_haveRow)
         closeCursor();
@@ -611,11 +655,17 @@ void Statement::closeCursor()
     Firebird::IResultSet* c = m_cursor;
     m_cursor = nullptr;
     try {
-        Status st;
-        c->close(st.get());
+        c->close(status());
     } catch (...) {
         c->release();
     }
+}
+
+Firebird::ThrowStatusWrapper* Statement::status()
+{
+    if (!m_status)
+        m_status.emplace();
+    return m_status->get();
 }
 
 std::int64_t Statement::affectedRows() const

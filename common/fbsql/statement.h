@@ -67,10 +67,14 @@ public:
 
     Statement(Connection& connection, Transaction& tr, const QString& sql, bool paramCheck = true);
     Statement(Connection& connection, Transaction& tr, const QString& sql, Prepare how);
+    // The statement the connection keeps for the text, taken from its cache; none when it
+    // keeps none for the open attachment. It runs once it is given a transaction.
+    static std::unique_ptr<Statement> takeKept(Connection& connection, const QString& sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    // The transaction it runs in (a kept statement is given one before it runs).
     Transaction& transaction() const { return *m_tr; }
     // Runs the next execute in another transaction of the same attachment.
     void setTransaction(Transaction& tr);
@@ -78,6 +82,8 @@ public:
     // Parameters.
     int paramCount() const { return static_cast<int>(m_params.size()); }
     const QStringList& paramNames() const;
+    // The ":NAME" parameters of the text, in their order (without positional "?" ones).
+    const QStringList& textParamNames() const;
     void bind(int index, const QVariant& value);
     // Binds values to the first positions; values beyond the parameter count are ignored.
     void bindAll(const QVariantList& values);
@@ -96,6 +102,8 @@ public:
     bool isSelect() const;
     bool isExecProcedure() const;
     bool isDdl() const;
+    // Its last run raised: a user prepares the text afresh instead of running it again.
+    bool failed() const { return m_failed; }
     // A select that was refused in a read-only transaction before (it writes).
     bool knownToWrite() const;
     void setKnownToWrite();
@@ -138,20 +146,23 @@ public:
     QVariantList row() const;
 
 private:
+    Statement(Connection& connection, std::unique_ptr<Prepared> kept);
     void init(const QString& sql, bool paramCheck, bool cached);
     void prepare(const QString& sql, bool paramCheck);
+    void requireTransaction() const;
+    Firebird::ThrowStatusWrapper* status();
     void buildInput();
     void run();
 
     Connection* m_connection;
-    Transaction* m_tr;
+    Transaction* m_tr;  // none for a kept statement not yet given one
     std::unique_ptr<Prepared> m_prep;
     bool m_cached = false;
     bool m_failed = false;  // its last run raised
     std::weak_ptr<StatementCache> m_cache;
     Firebird::IResultSet* m_cursor = nullptr;
-    // Taken at the first fetch and kept: a status per row costs as much as reading it.
-    std::optional<Status> m_fetchStatus;
+    // Taken at the first call and kept: a status per call costs as much as a row's reading.
+    std::optional<Status> m_status;
     std::vector<QVariant> m_params;
     bool m_singletonPending = false;
     bool m_haveRow = false;

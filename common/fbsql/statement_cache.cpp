@@ -119,8 +119,8 @@ std::unique_ptr<Prepared> StatementCache::take(const QString& key)
     List idle;
     std::lock_guard lock(m_mutex);
     takeIdle(Clock::now(), idle);
-    const auto it = m_index.find(key);
-    if (it == m_index.end())
+    const auto it = m_index.constFind(key);
+    if (it == m_index.cend())
         return nullptr;
     const List::iterator node = it.value();
     std::unique_ptr<Prepared> p = std::move(*node);
@@ -135,6 +135,24 @@ void StatementCache::put(std::unique_ptr<Prepared> p)
         return;
     List dropped;  // freed after the lock is let go
     std::unique_lock lock(m_mutex);
+    keep(lock, p, dropped);
+}
+
+void StatementCache::giveBack(std::unique_ptr<Prepared> p)
+{
+    if (!p || m_capacity == 0)
+        return;
+    List dropped;
+    std::unique_lock lock(m_mutex);
+    if (!m_open || p->generation != m_generation) {
+        lock.unlock();
+        return;  // freed with p
+    }
+    keep(lock, p, dropped);
+}
+
+void StatementCache::keep(std::unique_lock<std::mutex>& lock, std::unique_ptr<Prepared>& p, List& dropped)
+{
     const Clock::time_point now = Clock::now();
     takeIdle(now, dropped);
     // One lookup: a text kept already (a second user's copy) is not kept twice.
@@ -267,12 +285,6 @@ void StatementCache::detached()
         m_attachment = nullptr;
     }
     clear();
-}
-
-bool StatementCache::accepts(std::uint64_t generation) const
-{
-    std::lock_guard lock(m_mutex);
-    return m_open && generation == m_generation;
 }
 
 void StatementCache::setIdleTime(std::chrono::milliseconds idle)

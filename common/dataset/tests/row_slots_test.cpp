@@ -77,3 +77,154 @@ TEST_F(DataSetTest, ValuesBeyondThirtyTwoBitsWidenTheirColumnAndEveryEarlierValu
     for (n.first(), i = 0; !n.eof(); n.next(), ++i)
         EXPECT_EQ(n.field(QStringLiteral("SMALL")).asInt64(), rows[i].id) << i;
 }
+
+// A small buffer's store goes to the next query the thread opens: each query reads its
+// own columns, kinds and Nulls, whatever the one before held.
+TEST_F(DataSetTest, AQueryFillingTheStoreOfTheOneBeforeReadsOnlyItsOwnValues)
+{
+    {
+        fbsql::Transaction w(conn, fbsql::TransactionSet::Write);
+        fbsql::Statement(conn, w,
+                         QStringLiteral("insert into T_FIXTURE (ID, NAME, AMOUNT, CREATED) values "
+                                        "(5000000001, 'a long name of the first row', 1.5, '2026-12-28 10:00:00')"))
+            .execute();
+        fbsql::Statement(conn, w, QStringLiteral("insert into T_FIXTURE (ID) values (2)")).execute();
+        w.commit();
+    }
+    struct Case {
+        const char* sql;
+        QVariantList firstRow;  // as read through asVariant
+        int rows;
+    };
+    const Case cases[] = {
+        {"select ID, NAME, AMOUNT, CREATED from T_FIXTURE where ID > 2",
+         {5000000001LL, QStringLiteral("a long name of the first row"), 1.5,
+          QDateTime(QDate(2026, 12, 28), QTime(10, 0), Qt::UTC)},
+         1},
+        {"select NAME, CREATED, AMOUNT from T_FIXTURE where ID = 2", {QVariant(), QVariant(), QVariant()}, 1},
+        {"select ID from T_FIXTURE order by ID", {2LL}, 2},
+        {"select NAME, ID, 'x', 7, NAME from T_FIXTURE where ID > 2",
+         {QStringLiteral("a long name of the first row"), 5000000001LL, QStringLiteral("x"), 7,
+          QStringLiteral("a long name of the first row")},
+         1},
+        {"select ID, NAME from T_FIXTURE where ID < 0", {}, 0},
+        {"select NAME, AMOUNT from T_FIXTURE where ID = 2", {QVariant(), QVariant()}, 1},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.sql);
+            Query q(conn);
+            q.setTransaction(&tr);
+            q.setSql(QString::fromLatin1(c.sql));
+            q.open();
+            q.fetchAll();
+            ASSERT_EQ(q.recordCount(), c.rows);
+            if (c.rows == 0)
+                continue;
+            q.first();
+            ASSERT_EQ(q.fieldCount(), c.firstRow.size());
+            for (int f = 0; f < q.fieldCount(); ++f) {
+                const QVariant v = q.field(f).asVariant();
+                EXPECT_EQ(v.isValid(), c.firstRow[f].isValid()) << f;
+                if (q.fieldDef(f).type == FieldType::String) {
+                    EXPECT_EQ(q.field(f).asString(), c.firstRow[f].toString()) << f;  // "" for Null
+                }
+                if (c.firstRow[f].isValid()) {
+                    EXPECT_EQ(v.toString(), c.firstRow[f].toString()) << f;
+                }
+            }
+        }
+    }
+}
+
+// A column keeps no tag per cell while every cell holds a value; the first Null (fetched,
+// inserted or written by an edit) spells them out, and every cell keeps what it had.
+TEST_F(DataSetTest, TheFirstNullOfAColumnLeavesEveryOtherCellAsItWas)
+{
+    {
+        fbsql::Transaction w(conn, fbsql::TransactionSet::Write);
+        fbsql::Statement ins(conn, w, QStringLiteral("insert into T_FIXTURE (ID, NAME, AMOUNT) values (:ID, :NAME, :A)"));
+        for (int i = 1; i <= 50; ++i) {
+            ins.bindAll({i, i == 40 ? QVariant() : QVariant(QStringLiteral("n%1").arg(i)),
+                         i == 50 ? QVariant() : QVariant(QStringLiteral("%1.5").arg(i))});
+            ins.execute();
+        }
+        w.commit();
+    }
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setUpdateObject(&upd);
+    q.setSql(QStringLiteral("select ID, NAME, AMOUNT from T_FIXTURE order by ID"));
+    q.open();
+    q.fetchAll();
+    // Read from the buffer in place: moving would end an insert or an edit.
+    const auto expectRows = [&](int insertedAt) {
+        ASSERT_EQ(q.rowCount(), insertedAt < 0 ? 50 : 51);
+        int id = 1;
+        for (int r = 0; r < q.rowCount(); ++r) {
+            SCOPED_TRACE(r);
+            if (r == insertedAt) {
+                EXPECT_FALSE(q.cell(r, 0).isValid());
+                EXPECT_FALSE(q.cell(r, 1).isValid());
+                continue;
+            }
+            EXPECT_EQ(q.cellValue(r, 0).toLongLong(), id);
+            EXPECT_EQ(q.cell(r, 1).isValid(), id != 40);
+            EXPECT_EQ(q.cellText(r, 1), id == 40 ? QString() : QStringLiteral("n%1").arg(id));
+            EXPECT_EQ(q.cell(r, 2).isValid(), id != 50);
+            EXPECT_EQ(q.cellText(r, 2), id == 50 ? QString() : QStringLiteral("%1.5").arg(id));
+            ++id;
+        }
+    };
+    expectRows(-1);
+
+    q.setRecNo(10);
+    q.insert();  // a row of Nulls before the tenth
+    expectRows(9);
+    q.cancel();
+    expectRows(-1);
+
+    q.setRecNo(5);
+    q.edit();
+    q.field(QStringLiteral("ID")).clear();  // the first Null of a column without any
+    EXPECT_TRUE(q.field(QStringLiteral("ID")).isNull());
+    EXPECT_EQ(q.cellValue(3, 0).toLongLong(), 4);
+    EXPECT_EQ(q.cellValue(5, 0).toLongLong(), 6);
+    q.field(QStringLiteral("ID")).setValue(5);
+    q.cancel();
+    expectRows(-1);
+}
+
+// Texts come back as they were written, ASCII or not, through every way a text is read.
+TEST_F(DataSetTest, TextsOfAnyScriptReadBackAsTheyWereWritten)
+{
+    const QVariant texts[] = {
+        QStringLiteral("plain ascii 123"), QString(),        QStringLiteral("Кава з молоком"),
+        QStringLiteral("Cafe\u0301 №5"),   QVariant(),       QString(90, QLatin1Char('a')) + QStringLiteral("ї"),
+        QStringLiteral("tab\tand\x7f"),    QStringLiteral("€")};
+    {
+        fbsql::Transaction w(conn, fbsql::TransactionSet::Write);
+        fbsql::Statement ins(conn, w, QStringLiteral("insert into T_FIXTURE (ID, NAME) values (:ID, :NAME)"));
+        int id = 0;
+        for (const QVariant& t : texts) {
+            ins.bindAll({++id, t});
+            ins.execute();
+        }
+        w.commit();
+    }
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setSql(QStringLiteral("select NAME from T_FIXTURE order by ID"));
+    q.open();
+    q.fetchAll();
+    ASSERT_EQ(q.recordCount(), static_cast<int>(std::size(texts)));
+    int r = 0;
+    for (q.first(); !q.eof(); q.next(), ++r) {
+        SCOPED_TRACE(r);
+        const QVariant& t = texts[r];
+        EXPECT_EQ(q.field(0).isNull(), !t.isValid());
+        EXPECT_EQ(q.field(0).asString(), t.toString());
+        EXPECT_EQ(q.field(0).asVariant().toString(), t.toString());
+        EXPECT_EQ(q.cellText(r, 0), t.toString());
+    }
+}

@@ -136,6 +136,48 @@ TEST_F(FbsqlTest, ASelectOfEveryColumnAndAStatementThatFailedAreNotKept)
     EXPECT_EQ(conn.statementCache().size(), 1u);
 }
 
+TEST_F(FbsqlTest, AKeptStatementIsTakenWithItsParametersAndRunsOnlyOnceGivenATransaction)
+{
+    const QString sql = QStringLiteral("select NAME from T_FIXTURE where ID = :ID or ID = ?");
+    EXPECT_FALSE(Statement::takeKept(conn, sql));  // nothing kept yet
+    Transaction tr(conn, TransactionSet::Write);
+    {
+        Statement ins(conn, tr, QStringLiteral("insert into T_FIXTURE (ID, NAME) values (:ID, :NAME)"));
+        ins.bindAll({7, QStringLiteral("seven")});
+        ins.execute();
+        Statement st(conn, tr, sql, Statement::Prepare::Cached);
+        EXPECT_EQ(st.paramNames(), QStringList({QStringLiteral("ID"), QString()}));
+        EXPECT_EQ(st.textParamNames(), QStringList({QStringLiteral("ID")}));
+    }
+    const auto prepared = conn.preparedCount();
+    auto kept = Statement::takeKept(conn, sql);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(conn.statementCache().size(), 0u);  // out while in use
+    EXPECT_EQ(kept->textParamNames(), QStringList({QStringLiteral("ID")}));
+    EXPECT_EQ(kept->paramCount(), 2);
+    kept->bindAll({7, 8});
+    try {
+        kept->execute();
+        ADD_FAILURE() << "a statement without a transaction ran";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("The statement has no transaction to run in"));
+    }
+    kept->setTransaction(tr);
+    kept->execute();
+    ASSERT_TRUE(kept->fetch());
+    EXPECT_EQ(kept->value(0).toString(), QStringLiteral("seven"));
+    EXPECT_FALSE(kept->fetch());
+    kept.reset();
+    EXPECT_EQ(conn.statementCache().size(), 1u);  // given back
+    EXPECT_EQ(conn.preparedCount(), prepared);
+
+    // Nothing is taken over from an earlier attachment.
+    tr.commit();
+    conn.close();
+    conn.open();
+    EXPECT_FALSE(Statement::takeKept(conn, sql));
+}
+
 TEST_F(FbsqlTest, ValuesRoundTripThroughParametersAndColumns)
 {
     Transaction tr(conn, TransactionSet::Write);
