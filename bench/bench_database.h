@@ -29,16 +29,25 @@ inline fbsql::ConnectParams copyTemplateDatabase(const QString& path)
     return p;
 }
 
-// Fills T_FIXTURE with rows 1..count: "goods n", an amount and one timestamp.
+// Fills T_FIXTURE with rows 1..count of six columns: two whole numbers (the id and a
+// quantity), two texts (a code and "goods n"), an amount and one timestamp. The quantity
+// and the code are columns of the bench's own copy.
 inline void insertFixtureRows(fbsql::Connection& conn, int count)
 {
+    {
+        fbsql::Transaction ddl(conn, fbsql::TransactionSet::Write);
+        fbsql::Statement(conn, ddl, QStringLiteral("alter table T_FIXTURE add QTY integer, add CODE varchar(20)"))
+            .execute();
+        ddl.commit();
+    }
     fbsql::Transaction tr(conn, fbsql::TransactionSet::Write);
     fbsql::Statement ins(conn, tr,
-                         QStringLiteral("insert into T_FIXTURE (ID, NAME, AMOUNT, CREATED) "
-                                        "values (:ID, :NAME, :AMOUNT, :CREATED)"));
+                         QStringLiteral("insert into T_FIXTURE (ID, CODE, NAME, QTY, AMOUNT, CREATED) "
+                                        "values (:ID, :CODE, :NAME, :QTY, :AMOUNT, :CREATED)"));
     const QDateTime when(QDate(2024, 1, 31), QTime(9, 5, 7));
     for (int i = 1; i <= count; ++i) {
-        ins.bindAll({i, QStringLiteral("goods %1").arg(i), QStringLiteral("%1.2500").arg(i % 1000), when});
+        ins.bindAll({i, QStringLiteral("C%1").arg(i % 5000), QStringLiteral("goods %1").arg(i), i % 50,
+                     QStringLiteral("%1.2500").arg(i % 1000), when});
         ins.execute();
     }
     tr.commit();

@@ -33,7 +33,7 @@ constexpr int kRows = 100000;
 constexpr int kSelects = 10000;
 constexpr int kOwnTransactionSelects = 1000;
 
-const QString kFetchSql = QStringLiteral("select ID, NAME, AMOUNT, CREATED from T_FIXTURE");
+const QString kFetchSql = QStringLiteral("select ID, CODE, NAME, QTY, AMOUNT, CREATED from T_FIXTURE");
 const QString kRowSql = QStringLiteral("select NAME from T_FIXTURE where ID = :ID");
 const QString kRowSqlRaw = QStringLiteral("select NAME from T_FIXTURE where ID = ?");
 
