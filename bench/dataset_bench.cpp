@@ -110,7 +110,8 @@ void fetchDataSet(benchmark::State& state)
                 q->setTransaction(tr.get());
                 q->setSql(kFetchSql);
                 q->open();
-                fields = {q->field(QStringLiteral("ID")), q->field(QStringLiteral("NAME")),
+                fields = {q->field(QStringLiteral("ID")),     q->field(QStringLiteral("CODE")),
+                          q->field(QStringLiteral("NAME")),   q->field(QStringLiteral("QTY")),
                           q->field(QStringLiteral("AMOUNT")), q->field(QStringLiteral("CREATED"))};
                 rows = 0;
             }
@@ -118,8 +119,10 @@ void fetchDataSet(benchmark::State& state)
             for (int n = 0; (last || n < kSlice) && !q->eof(); ++n, q->next()) {
                 benchmark::DoNotOptimize(fields[0].asInt64());
                 benchmark::DoNotOptimize(fields[1].asVariant());
-                benchmark::DoNotOptimize(fields[2].asDecimal());
-                benchmark::DoNotOptimize(fields[3].asVariant());
+                benchmark::DoNotOptimize(fields[2].asVariant());
+                benchmark::DoNotOptimize(fields[3].asInt64());
+                benchmark::DoNotOptimize(fields[4].asDecimal());
+                benchmark::DoNotOptimize(fields[5].asVariant());
                 ++rows;
             }
             if (last) {
