@@ -433,6 +433,7 @@ private:
     // Whether a line's count reads as time (a table's or a package's): the count column
     // is then as wide as a time.
     bool linesShowTime() const;
+    bool lineShowsTime(int row) const;
     void drawLineCell(QStyleOptionViewItem& opt, const QModelIndex& index);
     // A line change the database refused: the message with its text, the changes dropped,
     // the strip painted again.

@@ -188,12 +188,17 @@ void TfFRONT::fitLineColumns()
     dbgCheck->setColumns(columns);
 }
 
+bool TfFRONT::lineShowsTime(int row) const
+{
+    return given(dbgCheck->rowValue(row, QStringLiteral("B_TB_ID"))) ||
+           dbgCheck->rowValue(row, QStringLiteral("IS_PACKAGE")).toInt() > 0;
+}
+
 bool TfFRONT::linesShowTime() const
 {
     if (m_lines && m_lines->isActive())
         for (int row = 0; row < m_lines->rowCount(); ++row)
-            if (given(dbgCheck->rowValue(row, QStringLiteral("B_TB_ID"))) ||
-                dbgCheck->rowValue(row, QStringLiteral("IS_PACKAGE")).toInt() > 0)
+            if (lineShowsTime(row))
                 return true;
     return false;
 }
@@ -242,10 +247,10 @@ void TfFRONT::drawLineCell(QStyleOptionViewItem& opt, const QModelIndex& index)
         opt.font.setStrikeOut(true);
     if (field == QLatin1String("CNT")) {
         // A table's time and a package's stay read as time, in the line's unit.
-        const QVariant table = dbgCheck->rowValue(row, QStringLiteral("B_TB_ID"));
-        const QVariant package = dbgCheck->rowValue(row, QStringLiteral("IS_PACKAGE"));
-        if (given(table) || package.toInt() > 0)
-            opt.text = TfrFRONT_CHECK_DT::GetBillardTime(dbgCheck->rowValue(row, QStringLiteral("CNT")), table, package,
+        if (lineShowsTime(row))
+            opt.text = TfrFRONT_CHECK_DT::GetBillardTime(dbgCheck->rowValue(row, QStringLiteral("CNT")),
+                                                         dbgCheck->rowValue(row, QStringLiteral("B_TB_ID")),
+                                                         dbgCheck->rowValue(row, QStringLiteral("IS_PACKAGE")),
                                                          dbgCheck->rowValue(row, QStringLiteral("B_ROUND_TO")));
         else
             opt.text = CountText(dbgCheck->rowValue(row, QStringLiteral("CNT")).toDouble());

@@ -108,6 +108,19 @@ long TZididu::Send(const QByteArray& method, const QString& path, const QByteArr
     return answer.status;
 }
 
+void TZididu::NoteLast(bool received, const QString& message, const QString& result)
+{
+    // Noting the exchange for the options' log never stops the exchange itself.
+    try {
+        if (received)
+            Db().SaveLastReceived(message, result);
+        else
+            Db().SaveLastSend(message, result);
+    } catch (const std::exception& e) {
+        DoLog(QStringLiteral("last exchange not noted: ") + QString::fromUtf8(e.what()));
+    }
+}
+
 bool TZididu::SendScript(const TScript& script)
 {
     const QString path = EntityPath(script.EntityType);
@@ -137,12 +150,12 @@ bool TZididu::SendScript(const TScript& script)
             return true;
         } else {
             DoLog(QStringLiteral("Error = ") + QString::fromUtf8(e.what()));
-            Db().SaveLastSend(line, QStringLiteral("Error = ") + QString::fromUtf8(e.what()));
+            NoteLast(false, line, QStringLiteral("Error = ") + QString::fromUtf8(e.what()));
             throw;
         }
     }
     DoLog(QStringLiteral("ResponseCode=") + QString::number(status));
-    Db().SaveLastSend(line, QStringLiteral("ResponseCode=") + QString::number(status));
+    NoteLast(false, line, QStringLiteral("ResponseCode=") + QString::number(status));
     return status == 200;
 }
 
@@ -194,7 +207,7 @@ void TZididu::GetOrderPayments()
         try {
             payments = TZididuPayList::ParseZididuOrderPayJSON(answer);
         } catch (const std::exception& e) {
-            Db().SaveLastReceived(QString::fromUtf8(answer), QStringLiteral("Error = ") + QString::fromUtf8(e.what()));
+            NoteLast(true, QString::fromUtf8(answer), QStringLiteral("Error = ") + QString::fromUtf8(e.what()));
             throw;
         }
         int booked = 0;
@@ -212,9 +225,8 @@ void TZididu::GetOrderPayments()
         }
         // An empty answer comes every step and would only wipe the last payments out.
         if (!payments.empty())
-            Db().SaveLastReceived(QString::fromUtf8(answer), QStringLiteral("ResponseCode=200, booked %1 of %2")
-                                                                 .arg(booked)
-                                                                 .arg(payments.size()));
+            NoteLast(true, QString::fromUtf8(answer),
+                     QStringLiteral("ResponseCode=200, booked %1 of %2").arg(booked).arg(payments.size()));
     } catch (const std::exception& e) {
         DoLog(QStringLiteral("get order payments error: ") + QString::fromUtf8(e.what()));
     }

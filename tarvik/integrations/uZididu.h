@@ -36,6 +36,8 @@ public:
     static QString EntityPath(TEntityType type);
     // The line goes to the "ZididuLog" day log and to the event viewer.
     static void DoLog(const QString& text);
+    // The last exchange noted for the global options' log (received: payments, else a change sent).
+    void NoteLast(bool received, const QString& message, const QString& result);
 
     bool SendScript(const TScript& script);
     void SendScripts();

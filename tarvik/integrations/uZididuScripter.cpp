@@ -202,24 +202,18 @@ void TKelvoDb::DelScriptByOrder(std::int64_t OrderId)
 
 void TKelvoDb::SaveLastSend(const QString& Message, const QString& Result)
 {
-    try {
-        DBExecValue(*FDB,
-                    QStringLiteral("update ZIDIDU_LAST_RESULT set LAST_SEND_MESSAGE = :M, LAST_SEND_RESULT = :R "
-                                   "where ID = 1"),
-                    {Message, Result.left(1000)});
-    } catch (const std::exception&) {
-    }
+    DBExecValue(*FDB,
+                QStringLiteral("update ZIDIDU_LAST_RESULT set LAST_SEND_MESSAGE = :M, LAST_SEND_RESULT = :R "
+                               "where ID = 1"),
+                {Message, Result.left(1000)});
 }
 
 void TKelvoDb::SaveLastReceived(const QString& Message, const QString& Result)
 {
-    try {
-        DBExecValue(*FDB,
-                    QStringLiteral("update ZIDIDU_LAST_RESULT set LAST_RECEIVED_MESSAGE = :M, "
-                                   "LAST_RECEIVED_RESULT = :R where ID = 1"),
-                    {Message, Result.left(1000)});
-    } catch (const std::exception&) {
-    }
+    DBExecValue(*FDB,
+                QStringLiteral("update ZIDIDU_LAST_RESULT set LAST_RECEIVED_MESSAGE = :M, "
+                               "LAST_RECEIVED_RESULT = :R where ID = 1"),
+                {Message, Result.left(1000)});
 }
 
 bool TKelvoDb::SaveOrderPayment(const TZididuPay& ZididuPay)

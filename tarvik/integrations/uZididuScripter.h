@@ -48,7 +48,7 @@ public:
     void DelScript(std::int64_t ScriptId);
     void DelScriptByOrder(std::int64_t OrderId);
     // The last exchange as the global options show it: what went out and the answer, what
-    // came in and what became of it. A failure to note it never stops the exchange.
+    // came in and what became of it.
     void SaveLastSend(const QString& Message, const QString& Result);
     void SaveLastReceived(const QString& Message, const QString& Result);
     // Books one payment; true (also when the cheque was already closed). A failure rolls

@@ -6,6 +6,7 @@
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/settings/global_options_rows.h"
 #include "tarvik/settings/online_order_buttons.h"
 
 #include <QCheckBox>
@@ -42,50 +43,14 @@ QVariantList selectRows(fbsql::Connection& db, fbsql::Transaction& tr, const QSt
     return rows;
 }
 
-QCheckBox* check(QWidget* page, const char* field, const char* caption)
-{
-    auto* c = new QCheckBox(QString::fromUtf8(caption), page);
-    c->setObjectName(QString::fromLatin1(field));
-    static_cast<QFormLayout*>(page->layout())->addRow(c);
-    return c;
-}
-
-// A field with its label, named "l" and the field's name for the window's interface texts.
-template <class W> W* addRow(QWidget* page, const char* field, const char* caption)
-{
-    auto* w = new W(page);
-    w->setObjectName(QString::fromLatin1(field));
-    auto* label = new QLabel(QString::fromUtf8(caption), page);
-    label->setObjectName(QStringLiteral("l") + w->objectName());
-    label->setBuddy(w);
-    static_cast<QFormLayout*>(page->layout())->addRow(label, w);
-    return w;
-}
-
-TUButtonEdit* picker(QWidget* page, fbsql::Connection& db, const char* field, const char* caption, const char* table,
-                     const char* form)
-{
-    auto* p = addRow<TUButtonEdit>(page, field, caption);
-    p->db = &db;
-    p->setLookupTable(QString::fromLatin1(table));
-    p->setLookupField(QStringLiteral("NAME"));
-    p->LookupKeyField = QStringLiteral("ID");
-    const QString formName = QString::fromLatin1(form);
-    p->OnGetValue = [p, formName](QObject*) -> QVariant {
-        const auto& pick = formServices().pickRecords;
-        if (!pick)
-            return p->Value();
-        const QVariantList keys = pick(p->window(), formName, false, false);
-        return keys.isEmpty() ? p->Value() : keys.first();
-    };
-    return p;
-}
+using global_rows::checkRow;
+using global_rows::fieldRow;
 
 // Every language as "name  (code)" with its id.
 TUComboBoxEx* languages(QWidget* page, fbsql::Connection& db, fbsql::Transaction& tr, const char* field,
                         const char* caption)
 {
-    auto* c = addRow<TUComboBoxEx>(page, field, caption);
+    auto* c = fieldRow<TUComboBoxEx>(page, field, caption);
     for (const QVariant& r : selectRows(
              db, tr, QStringLiteral("select ID, NAME || '  (' || CODE || ')' from LNG_LANGUAGES order by ID"), {}))
         c->AddValue(r.toList()[1].toString(), r.toList()[0]);
@@ -260,15 +225,15 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     QWidget* general = addPage(QStringLiteral("General"));
     general->setObjectName(QStringLiteral("tsGeneral"));
     languages(general, db, tr, "REP_LANGUAGE", "Report language");
-    picker(general, db, "DEF_CLIENT", "Default client", "DIC_CLIENT", "fDIC_CLIENT");
+    global_rows::pickerRow(general, db, "DEF_CLIENT", "Default client", "DIC_CLIENT", "NAME", "fDIC_CLIENT", false);
     buildGeneralFields(general);
-    auto* cnt = addRow<QSpinBox>(general, "CNT_ROUND_TO", "Decimals of quantities");
+    auto* cnt = fieldRow<QSpinBox>(general, "CNT_ROUND_TO", "Decimals of quantities");
     cnt->setRange(0, 6);
-    auto* prc = addRow<QSpinBox>(general, "PRC_ROUND_TO", "Decimals of prices");
+    auto* prc = fieldRow<QSpinBox>(general, "PRC_ROUND_TO", "Decimals of prices");
     prc->setRange(0, 6);
-    check(general, "HIDE_IN_WS", "Hide in workstations");
-    check(general, "HIDE_ZERO_AFTER_COMMA", "Hide zeros after the decimal point");
-    auto* maxPay = addRow<QDoubleSpinBox>(general, "MAX_PAY_SUM", "Largest sum on the number pads (0: no limit)");
+    checkRow(general, "HIDE_IN_WS", "Hide in workstations");
+    checkRow(general, "HIDE_ZERO_AFTER_COMMA", "Hide zeros after the decimal point");
+    auto* maxPay = fieldRow<QDoubleSpinBox>(general, "MAX_PAY_SUM", "Largest sum on the number pads (0: no limit)");
     maxPay->setRange(0, 999999999);
     maxPay->setDecimals(2);
     buildGeneralFolders(general);
@@ -279,7 +244,7 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
 
     QWidget* loyalty = addPage(QStringLiteral("Loyalty service A"));
     loyalty->setObjectName(QStringLiteral("tsLoyalty"));
-    auto* ws = addRow<TUComboBoxEx>(loyalty, "UPLOYAL_WS_ID", "Workstation");
+    auto* ws = fieldRow<TUComboBoxEx>(loyalty, "UPLOYAL_WS_ID", "Workstation");
     ws->AddValue(QString(), 0LL);
     for (const QVariant& r :
          selectRows(db, tr, QStringLiteral("select ID, NAME from SEC_WORKSTATIONS order by NAME"), {}))
@@ -291,9 +256,10 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
 
     QWidget* online = addPage(QStringLiteral("Online orders"));
     online->setObjectName(QStringLiteral("tsOnlineOrders"));
-    check(online, "ZIDIDU_IS_ACTIVE", "Online orders in use");
+    checkRow(online, "ZIDIDU_IS_ACTIVE", "Online orders in use");
     buildOnlineOrderFields(online);
-    picker(online, db, "ZIDIDU_WS_ID", "Workstation", "SEC_WORKSTATIONS", "fSEC_WORKSTATIONS");
+    global_rows::pickerRow(online, db, "ZIDIDU_WS_ID", "Workstation", "SEC_WORKSTATIONS", "NAME", "fSEC_WORKSTATIONS",
+                           false);
     addOnlineOrderButtons(online, db);
     buildOnlineOrderLog(online);
     tr.commit();
@@ -335,11 +301,11 @@ TfUSER_OPTIONS::TfUSER_OPTIONS(fbsql::Connection& db, std::int64_t userId, QWidg
     fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
     QWidget* ui = addPage(QStringLiteral("Interface"));
     languages(ui, db, tr, "LNG_ID", "Language")->setObjectName(QStringLiteral("LNG_ID"));
-    check(ui, "SKIN_ACTIVE", "Use skin");
-    check(ui, "RESTORE_TREES", "Restore Tree");
-    check(ui, "SEARCH_ANY_ENTRY", "Search any entry");
-    check(ui, "SAVE_GRID_SORTING", "Save grid sorting");
-    auto* fast = addRow<TUComboBox>(ui, "FAST_FIND_TYPE", "Fast find type");
+    checkRow(ui, "SKIN_ACTIVE", "Use skin");
+    checkRow(ui, "RESTORE_TREES", "Restore Tree");
+    checkRow(ui, "SEARCH_ANY_ENTRY", "Search any entry");
+    checkRow(ui, "SAVE_GRID_SORTING", "Save grid sorting");
+    auto* fast = fieldRow<TUComboBox>(ui, "FAST_FIND_TYPE", "Fast find type");
     fast->addItems({QStringLiteral("bolting"), QStringLiteral("positioning")});
     tr.commit();
     buildDefaultNodesPage();
