@@ -5,6 +5,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/front/front_routines.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "test/support/temp_database.h"
 
@@ -56,6 +57,19 @@ protected:
     }
 
     void exec(const char* sql, const TParams& params = {}) { SqlExecValue(QString::fromUtf8(sql), params); }
+    // The order screen's waiter: an administrator's session as employee `waiter` ("Olena")
+    // at `subdivision` (named `place`), with a cheque folder and the subdivision's shift.
+    void seatWaiter(std::int64_t waiter, std::int64_t folder, std::int64_t subdivision, const char* place,
+                    std::int64_t shift)
+    {
+        CurrentSession().setIsAdmin(true);
+        CurrentSession().setEmployeeID(id(waiter));
+        FrontSubdivisionID() = subdivision;
+        exec("insert into DIC_EMPLOYEE (ID, CODE_NAME) values (:ID, 'Olena')", {id(waiter)});
+        exec("insert into JOR_CHECKS_GRP (ID, NAME) values (:ID, 'cheques')", {id(folder)});
+        exec("insert into DIC_SUBDIVISION (ID, NAME) values (:ID, :N)", {id(subdivision), QString::fromUtf8(place)});
+        exec("insert into JOR_SHIFTS (ID, SUBDIVISION_ID) values (:ID, :S)", {id(shift), id(subdivision)});
+    }
     QVariant value(const char* sql, const TParams& params = {}) { return SqlExecValue(QString::fromUtf8(sql), params); }
     void option(const char* name, const QVariant& v) { options->AddOption(QString::fromLatin1(name), v); }
 

@@ -59,13 +59,7 @@ protected:
     {
         FrontFixture::SetUp();
         setMainDialogs(&dlg);
-        CurrentSession().setIsAdmin(true);
-        CurrentSession().setEmployeeID(id(kWaiter));
-        FrontSubdivisionID() = kSubdivision;
-        exec("insert into DIC_EMPLOYEE (ID, CODE_NAME) values (:ID, 'Olena')", {id(kWaiter)});
-        exec("insert into JOR_CHECKS_GRP (ID, NAME) values (:ID, 'cheques')", {id(kFolder)});
-        exec("insert into DIC_SUBDIVISION (ID, NAME) values (:ID, 'hall')", {id(kSubdivision)});
-        exec("insert into JOR_SHIFTS (ID, SUBDIVISION_ID) values (:ID, :S)", {id(kShift), id(kSubdivision)});
+        seatWaiter(kWaiter, kFolder, kSubdivision, "hall", kShift);
         exec("insert into DIC_PRICE_LIST_GRP (ID, NAME) values (:ID, 'Menu')", {id(kRoot)});
         exec("insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME, SUBDIVISION_ID) values (:ID, :P, 'Pizza', :S)",
              {id(kPizza), id(kRoot), id(kSubdivision)});

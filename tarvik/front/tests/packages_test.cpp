@@ -36,13 +36,7 @@ protected:
         setMainDialogs(&dlg);
         dlg.LngID = 2;
         setMessageTextProvider([this](const QString& key) { return dlg.GetMessage(key); });
-        CurrentSession().setIsAdmin(true);
-        CurrentSession().setEmployeeID(id(kWaiter));
-        FrontSubdivisionID() = kSubdivision;
-        exec("insert into DIC_EMPLOYEE (ID, CODE_NAME) values (:ID, 'Olena')", {id(kWaiter)});
-        exec("insert into JOR_CHECKS_GRP (ID, NAME) values (:ID, 'cheques')", {id(kFolder)});
-        exec("insert into DIC_SUBDIVISION (ID, NAME) values (:ID, 'pool')", {id(kSubdivision)});
-        exec("insert into JOR_SHIFTS (ID, SUBDIVISION_ID) values (:ID, :S)", {id(kShift), id(kSubdivision)});
+        seatWaiter(kWaiter, kFolder, kSubdivision, "pool", kShift);
         exec("insert into DIC_PRICE_LIST_GRP (ID, NAME) values (10, 'Menu')");
         exec("insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME) values (:ID, 10, 'Entry')", {id(kGroup)});
         exec("insert into DIC_GOODS (ID, NAME) values (:ID, 'Day ticket')", {id(kTicketGoods)});
