@@ -3,12 +3,16 @@
    cash received, the pay documents posted, the state and the print count) in one call.
    They read the cheque, its rounding and the money journals, so they come after them. */
 
+/* A gift certificate's line names the restaurant cheque it pays in REST_CHECK_ID. */
+create index IDX_JOR_CERTIFICATES_DT_REST on JOR_CERTIFICATES_DT (DOC_TYPE, REST_CHECK_ID);
+commit;
+
 set term ^ ;
 
 /* What the checks before a payment read of a restaurant cheque: its lines and the refused
    ones, its pre-cheque count, whether a line has no original price, its state, whether a
    fiscal line is discounted to zero, its sum less the rounding (Null without lines) and
-   what its posted pay documents paid (Null when nothing). */
+   what its posted pay documents paid. */
 create procedure FRONT_PAY_CHECK_STATE (CHECK_ID bigint)
 returns (LINES_CNT integer, REFUSED_CNT integer, PREPRINT_CNT integer, HAS_ZERO_PRICE smallint,
          DOC_STATE smallint, HAS_ZERO_FISCAL smallint, CHEQUE_SUM numeric(18, 4), PAID_SUM numeric(18, 4))
@@ -27,7 +31,17 @@ begin
       from JOR_CHECKS_DT JCD left join JOR_CHECKS_DT_ROUND R on R.CHECK_DT_ID = JCD.ID
      where JCD.HD_ID = :CHECK_ID and JCD.REFUSE_TIME is null
       into :CHEQUE_SUM;
-    select sum(RESULT) from GET_DOC_PAYS(0, :CHECK_ID, 1) into :PAID_SUM;
+    /* The posted part of GET_DOC_PAYS (0, CHECK_ID, 1), by the lines' cheque index. */
+    PAID_SUM = (select coalesce(sum(D.SUM_ROW), 0) from JOR_CASH_DT D join JOR_CASH H on H.ID = D.HD_ID
+                 where D.DOC_TYPE = 0 and D.DOC_ID = :CHECK_ID and H.DOC_STATE = 1)
+             + (select coalesce(sum(D.SUM_ROW), 0) from JOR_CARD_DT D join JOR_CARD H on H.ID = D.HD_ID
+                 where D.DOC_TYPE = 0 and D.DOC_ID = :CHECK_ID and H.DOC_STATE = 1)
+             + (select coalesce(sum(D.SUM_ROW), 0) from JOR_BANK_DT D join JOR_BANK H on H.ID = D.HD_ID
+                 where D.DOC_TYPE = 0 and D.DOC_ID = :CHECK_ID and H.DOC_STATE = 1)
+             + (select coalesce(sum(D.SUM_ROW), 0) from JOR_BONUS_DT D join JOR_BONUS H on H.ID = D.HD_ID
+                 where D.DOC_TYPE = 0 and D.DOC_ID = :CHECK_ID and H.DOC_STATE = 1)
+             + (select coalesce(sum(D.SUM_ROW), 0) from JOR_CERTIFICATES_DT D join JOR_CERTIFICATES H on H.ID = D.HD_ID
+                 where D.DOC_TYPE = 0 and D.REST_CHECK_ID = :CHECK_ID and H.DOC_STATE = 1);
     suspend;
 end^
 

@@ -272,13 +272,15 @@ bool PayCheck(TPayCheckKind kind, bool fiscal, Money& received, std::int64_t che
     const bool passed =
         step("ExecCheckBusy", 1000, [&] { return !(callbacks.isBusy && callbacks.isBusy()); }) &&
         checkAvailableGoods(fiscal, chequeId) &&
-        step("CheckExcises", 3000, [&] { return !fiscal || TfFRONT_EXCISES_EDITOR::CheckExcises(nullptr, chequeId); }) &&
+        step("CheckExcises", 3000,
+             [&] { return !fiscal || TfFRONT_EXCISES_EDITOR::CheckExcises(nullptr, chequeId); }) &&
         step("CheckIsExpeditor", 4000,
              [&] { return kind != TPayCheckKind::CallCenter || expeditorPasses(chequeId); }) &&
         step("CheckConfirmedClient", 5000, [&] { return !front || confirmedClient(clientId); }) &&
         step("CheckPrintWithoutPrecheck", 6000, [&] { return !front || printWithoutPrecheck(state); }) &&
         step("CheckPrintCheck", 7000, [&] { return !front || printCheckAllowed(state); }) &&
-        step("CheckIsPrinter", 8000, [&] { return !documentPrinting().havePrinter || documentPrinting().havePrinter(0); }) &&
+        step("CheckIsPrinter", 8000,
+             [&] { return !documentPrinting().havePrinter || documentPrinting().havePrinter(0); }) &&
         step("CheckPriceZero", 9000, [] { return true; }) &&
         step("CheckPrintWithoutOrder", 10000, [&] { return !front || printWithoutOrder(chequeId); }) &&
         step("CheckForZeroDT", 11000, [&] { return !front || zeroLines(state); });

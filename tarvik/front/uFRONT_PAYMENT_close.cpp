@@ -13,11 +13,11 @@
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/cheque_sums.h"
+#include "tarvik/front/front_payment_shared.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_touch_widgets.h"
 #include "tarvik/front/front_values.h"
-#include "tarvik/front/front_payment_shared.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/pay_check.h"
 #include "tarvik/front/uFRONT_CHECK_CERTIFICATES.h"
@@ -105,8 +105,8 @@ const QString& closeChequeSql()
 
 const QString& countPrintSql()
 {
-    static const QString sql =
-        QStringLiteral("update JOR_CHECKS set PRINT_CNT = PRINT_CNT + 1, PRINT_TIME = current_timestamp where ID = :ID");
+    static const QString sql = QStringLiteral(
+        "update JOR_CHECKS set PRINT_CNT = PRINT_CNT + 1, PRINT_TIME = current_timestamp where ID = :ID");
     return sql;
 }
 
@@ -128,9 +128,10 @@ bool postPaysAndClose(std::int64_t cheque, const QVariant& cash, const QVariant&
     std::unique_ptr<fbsql::Transaction> tr = CreateMainWriteTransaction();
     tr->setEndAction(fbsql::Transaction::EndAction::Rollback);
     tr->start();
-    const QVariant closed = SqlExecValue(QStringLiteral("select CLOSED from FRONT_CLOSE_PAID_CHEQUE(:CHECK_ID, :CASH_SUM, "
-                                                        ":CHANGE_SUM, :DO_CLOSE)"),
-                                         {id(cheque), cash, change, close ? 1 : 0}, tr.get());
+    const QVariant closed =
+        SqlExecValue(QStringLiteral("select CLOSED from FRONT_CLOSE_PAID_CHEQUE(:CHECK_ID, :CASH_SUM, "
+                                    ":CHANGE_SUM, :DO_CLOSE)"),
+                     {id(cheque), cash, change, close ? 1 : 0}, tr.get());
     tr->commit();
     return closed.toInt() == 1;
 }

@@ -93,8 +93,8 @@ protected:
         QStringList out;
         for (const char* kind : {"CASH", "CARD", "BANK", "BONUS", "CERTIFICATES"}) {
             const QString k = QString::fromLatin1(kind);
-            const QString column = k == QLatin1String("CERTIFICATES") ? QStringLiteral("REST_CHECK_ID")
-                                                                      : QStringLiteral("DOC_ID");
+            const QString column =
+                k == QLatin1String("CERTIFICATES") ? QStringLiteral("REST_CHECK_ID") : QStringLiteral("DOC_ID");
             TParams states;
             SqlSelectColumn(QStringLiteral("select H.DOC_STATE from JOR_%1 H where exists (select 1 from JOR_%1_DT D "
                                            "where D.HD_ID = H.ID and D.DOC_TYPE = 0 and D.%2 = :ID) order by H.ID")
