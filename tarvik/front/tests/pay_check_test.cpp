@@ -278,7 +278,8 @@ TEST_F(PayChecks, TheChequeStateAnswersAsEachChecksOwnStatement)
         {"a fiscal line discounted to zero and a rounding",
          [&] {
              addLine(4, kCheque, 10, money(12), 1, money(12));
-             exec("insert into JOR_CHECKS_DT_ROUND (ID, CHECK_ID, CHECK_DT_ID, ROUND_SUM) values (1, :ID, 1, 0.3)", chk);
+             exec("insert into JOR_CHECKS_DT_ROUND (ID, CHECK_ID, CHECK_DT_ID, ROUND_SUM) values (1, :ID, 1, 0.3)",
+                  chk);
          }},
         {"open and posted documents of every kind, and another cheque's",
          [&] {
