@@ -33,6 +33,9 @@ constexpr std::int64_t kWs = 910, kCentre = 501, kGoods = 10;
 // The writes a close needs at least: the cash received, the pay documents posted, the
 // state and the print count.
 constexpr int kBareStatements = 4;
+// What a close may take: its time and its statements.
+constexpr double kGoalMs = 20.0;
+constexpr int kGoalStatements = 8;
 
 QVariant id(std::int64_t v)
 {
@@ -195,12 +198,14 @@ int main(int argc, char** argv)
         if (c == reporter.counters.end())
             continue;
         const double ours = c->second.at("ours_ms").value;
-        std::printf("closing a paid cheque %s: ours %.2f ms, bare writes %.2f ms, ratio %.2f (limit 50 ms: %s)\n",
+        const double statements = c->second.at("statements").value;
+        std::printf("closing a paid cheque %s: ours %.2f ms, bare writes %.2f ms, ratio %.2f (goal %.0f ms: %s)\n",
                     name[std::strlen(name) - 1] == '1' ? "over TCP" : "embedded", ours, c->second.at("bare_ms").value,
-                    c->second.at("ratio").value, ours <= 50.0 ? "within" : "OVER");
-        std::printf("statements per close: ours %.0f, the least the close needs %d, ratio %.1f; cheques left open %.0f\n",
-                    c->second.at("statements").value, kBareStatements, c->second.at("statements").value / kBareStatements,
-                    c->second.at("left_open").value);
+                    c->second.at("ratio").value, kGoalMs, ours <= kGoalMs ? "within" : "OVER");
+        std::printf("statements per close: ours %.0f, the least the close needs %d, ratio %.1f (goal %d: %s); cheques "
+                    "left open %.0f\n",
+                    statements, kBareStatements, statements / kBareStatements, kGoalStatements,
+                    statements <= kGoalStatements ? "within" : "OVER", c->second.at("left_open").value);
     }
     freeDesk();
     return 0;

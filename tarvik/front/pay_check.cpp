@@ -124,30 +124,58 @@ bool confirmedClient(std::int64_t client)
     return confirmed > 0 && confirmed == client;
 }
 
-bool printWithoutPrecheck(std::int64_t cheque)
+// What the restaurant steps and the money checks read of the cheque, in one row fetched
+// when the first of them needs it (FRONT_PAY_CHECK_STATE): none of the checks writes, and
+// the cheque is held by this workstation while it is paid, so the row holds for the run.
+class ChequeState {
+public:
+    explicit ChequeState(std::int64_t cheque) : m_cheque(cheque) {}
+    // The cheque has lines that are not refused.
+    bool liveLines() { return value(kRefused).toInt() < value(kLines).toInt(); }
+    int preprints() { return value(kPreprints).toInt(); }
+    bool zeroPriceLine() { return value(kZeroPrice).toInt() == 1; }
+    int docState() { return value(kDocState).toInt(); }
+    bool zeroFiscalLine() { return value(kZeroFiscal).toInt() == 1; }
+    // The cheque sum less its rounding, and what its posted pay documents paid.
+    Money sum() { return fiscal::moneyValue(value(kSum)); }
+    Money paid() { return fiscal::moneyValue(value(kPaid)); }
+
+private:
+    enum Column { kLines, kRefused, kPreprints, kZeroPrice, kDocState, kZeroFiscal, kSum, kPaid };
+    QVariant value(Column c)
+    {
+        if (!m_read) {
+            SqlSelectRow(QStringLiteral("select LINES_CNT, REFUSED_CNT, PREPRINT_CNT, HAS_ZERO_PRICE, DOC_STATE, "
+                                        "HAS_ZERO_FISCAL, CHEQUE_SUM, PAID_SUM from FRONT_PAY_CHECK_STATE(:ID)"),
+                         {id(m_cheque)}, m_row);
+            m_read = true;
+        }
+        return m_row.value(c);
+    }
+    std::int64_t m_cheque;
+    bool m_read = false;
+    TParams m_row;
+};
+
+bool printWithoutPrecheck(ChequeState& cheque)
 {
-    const int all = SqlExecValue(QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID"), {id(cheque)}).toInt();
-    const int refused = SqlExecValue(QStringLiteral("select count(*) from JOR_CHECKS_DT DT where DT.HD_ID = :ID and "
-                                                    "DT.REFUSE_TIME is not null"),
-                                     {id(cheque)})
-                            .toInt();
-    const bool live = refused < all;
-    if (!HasFrontRight(QStringLiteral("CAN_PRINT_WITHOUT_PRECHECK")) && live &&
-        SqlExecValue(QStringLiteral("select PREPRINT_CNT from JOR_CHECKS where ID = :ID"), {id(cheque)}).toInt() == 0)
+    const bool mayWithoutPrecheck = HasFrontRight(QStringLiteral("CAN_PRINT_WITHOUT_PRECHECK"));
+    const bool mayZeroPrice = HasFrontRight(QStringLiteral("CAN_PRINT_WITH_ZERO_PRICE"));
+    if (mayWithoutPrecheck && mayZeroPrice)
+        return true;
+    const bool live = cheque.liveLines();
+    if (!mayWithoutPrecheck && live && cheque.preprints() == 0)
         return warn(QStringLiteral("nooneprechecks"));
-    if (!HasFrontRight(QStringLiteral("CAN_PRINT_WITH_ZERO_PRICE")) && live &&
-        given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT where HD_ID = :ID and ORIG_PRICE = 0"),
-                           {id(cheque)}))) {
+    if (!mayZeroPrice && live && cheque.zeroPriceLine()) {
         ShowErrorMessage(QStringLiteral("cntprintzero"));
         return false;
     }
     return true;
 }
 
-bool printCheckAllowed(std::int64_t cheque)
+bool printCheckAllowed(ChequeState& cheque)
 {
-    return HasFrontRight(QStringLiteral("CAN_PRINT_CHEQUE")) &&
-           SqlExecValue(QStringLiteral("select DOC_STATE from JOR_CHECKS where ID = :ID"), {id(cheque)}).toInt() <= 0;
+    return HasFrontRight(QStringLiteral("CAN_PRINT_CHEQUE")) && cheque.docState() <= 0;
 }
 
 bool printWithoutOrder(std::int64_t cheque)
@@ -160,16 +188,10 @@ bool printWithoutOrder(std::int64_t cheque)
 
 // Fiscal lines discounted to zero need a yes. The order screen's line list names the
 // price-list entry CODE and the sums ROW_SUM and ORIGIN_PRICE: here they are the lines'
-// own FISCAL_CODE, SUM_ and ORIG_PRICE.
-bool zeroLines(std::int64_t cheque)
+// own FISCAL_CODE, SUM_ and ORIG_PRICE (FRONT_PAY_CHECK_STATE).
+bool zeroLines(ChequeState& cheque)
 {
-    if (!given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT DT, DIC_PRICE_LIST PL, DIC_PRICE_LIST_GRP "
-                                           "PLG where DT.HD_ID = :ID and DT.REFUSE_TIME is null and DT.FISCAL_CODE = "
-                                           "PL.ID and PLG.FISCAL_GROUP > 0 and DT.SUM_ = 0 and DT.ORIG_PRICE <> 0 and "
-                                           "PLG.ID = PL.GRP_ID"),
-                            {id(cheque)})))
-        return true;
-    return ShowConfirmMessage(QStringLiteral("zerofiscdtincheck"));
+    return !cheque.zeroFiscalLine() || ShowConfirmMessage(QStringLiteral("zerofiscdtincheck"));
 }
 
 bool askReceivedCash(const TPayParts& parts, Money& received)
@@ -246,19 +268,22 @@ bool PayCheck(TPayCheckKind kind, bool fiscal, Money& received, std::int64_t che
         clientId = given(c) ? c.toLongLong() : 0;
     }
     const bool front = restaurantOrCallCentre(kind);
+    ChequeState state(chequeId);
     const bool passed =
         step("ExecCheckBusy", 1000, [&] { return !(callbacks.isBusy && callbacks.isBusy()); }) &&
         checkAvailableGoods(fiscal, chequeId) &&
-        step("CheckExcises", 3000, [&] { return !fiscal || TfFRONT_EXCISES_EDITOR::CheckExcises(nullptr, chequeId); }) &&
+        step("CheckExcises", 3000,
+             [&] { return !fiscal || TfFRONT_EXCISES_EDITOR::CheckExcises(nullptr, chequeId); }) &&
         step("CheckIsExpeditor", 4000,
              [&] { return kind != TPayCheckKind::CallCenter || expeditorPasses(chequeId); }) &&
         step("CheckConfirmedClient", 5000, [&] { return !front || confirmedClient(clientId); }) &&
-        step("CheckPrintWithoutPrecheck", 6000, [&] { return !front || printWithoutPrecheck(chequeId); }) &&
-        step("CheckPrintCheck", 7000, [&] { return !front || printCheckAllowed(chequeId); }) &&
-        step("CheckIsPrinter", 8000, [&] { return !documentPrinting().havePrinter || documentPrinting().havePrinter(0); }) &&
+        step("CheckPrintWithoutPrecheck", 6000, [&] { return !front || printWithoutPrecheck(state); }) &&
+        step("CheckPrintCheck", 7000, [&] { return !front || printCheckAllowed(state); }) &&
+        step("CheckIsPrinter", 8000,
+             [&] { return !documentPrinting().havePrinter || documentPrinting().havePrinter(0); }) &&
         step("CheckPriceZero", 9000, [] { return true; }) &&
         step("CheckPrintWithoutOrder", 10000, [&] { return !front || printWithoutOrder(chequeId); }) &&
-        step("CheckForZeroDT", 11000, [&] { return !front || zeroLines(chequeId); });
+        step("CheckForZeroDT", 11000, [&] { return !front || zeroLines(state); });
     if (!passed)
         return false;
     LogPayCheckStep(QStringLiteral("UGF.PayCheck start"), 12000);
@@ -267,7 +292,7 @@ bool PayCheck(TPayCheckKind kind, bool fiscal, Money& received, std::int64_t che
     } lastLine;
     if (!front)
         return true;
-    const Money rest = GetChequeSum(true, nullptr, chequeId) - GetChequePaysTotal(chequeId);
+    const Money rest = state.sum() - state.paid();
     TPayParts parts;
     if (rest > Money() && !(callbacks.sums && callbacks.sums(rest, parts)))
         return false;

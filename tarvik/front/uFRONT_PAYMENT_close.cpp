@@ -10,15 +10,14 @@
 #include "tarvik/core/session.h"
 #include "tarvik/devices/terminals/bank_terminal.h"
 #include "tarvik/fiscal/Fiscal.h"
-#include "tarvik/fiscal/cheque_pays.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/cheque_sums.h"
+#include "tarvik/front/front_payment_shared.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
 #include "tarvik/front/front_touch_widgets.h"
 #include "tarvik/front/front_values.h"
-#include "tarvik/front/front_payment_shared.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/front/pay_check.h"
 #include "tarvik/front/uFRONT_CHECK_CERTIFICATES.h"
@@ -96,6 +95,45 @@ bool priceChequePackages(std::int64_t cheque)
         return false;
     }
     return true;
+}
+
+const QString& closeChequeSql()
+{
+    static const QString sql = QStringLiteral("update JOR_CHECKS set DOC_STATE = 1 where ID = :ID and DOC_STATE = 0");
+    return sql;
+}
+
+const QString& countPrintSql()
+{
+    static const QString sql = QStringLiteral(
+        "update JOR_CHECKS set PRINT_CNT = PRINT_CNT + 1, PRINT_TIME = current_timestamp where ID = :ID");
+    return sql;
+}
+
+// Any card pay document of the cheque, open or posted, makes the cheque fiscal when the
+// option FISCAL_CARD_PAY says so; without the option nothing is read.
+bool cardForcesFiscal(int fiscalCardPay, std::int64_t cheque)
+{
+    return fiscalCardPay == 1 &&
+           given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CARD_DT JCD left join JOR_CARD JC on JC.ID = "
+                                             "JCD.HD_ID where JCD.DOC_ID = :CHECK_ID and JCD.DOC_TYPE = 0"),
+                              {id(cheque)}));
+}
+
+// The cash received (when given), every open pay document posted and, with close, the
+// cheque closed and its print counted, in one call and one transaction. True when the
+// cheque was closed there; a refused close leaves the rest done.
+bool postPaysAndClose(std::int64_t cheque, const QVariant& cash, const QVariant& change, bool close)
+{
+    std::unique_ptr<fbsql::Transaction> tr = CreateMainWriteTransaction();
+    tr->setEndAction(fbsql::Transaction::EndAction::Rollback);
+    tr->start();
+    const QVariant closed =
+        SqlExecValue(QStringLiteral("select CLOSED from FRONT_CLOSE_PAID_CHEQUE(:CHECK_ID, :CASH_SUM, "
+                                    ":CHANGE_SUM, :DO_CLOSE)"),
+                     {id(cheque), cash, change, close ? 1 : 0}, tr.get());
+    tr->commit();
+    return closed.toInt() == 1;
 }
 
 QPointer<TfFRONT_PAYMENT>& instance()
@@ -225,7 +263,7 @@ void TfFRONT_PAYMENT::ShowChange(Money received)
 void TfFRONT_PAYMENT::CloseCheque(std::int64_t cheque)
 {
     LogPayCheckStep(QString(), 777);
-    const QString sql = QStringLiteral("update JOR_CHECKS set DOC_STATE = 1 where ID = :ID and DOC_STATE = 0");
+    const QString& sql = closeChequeSql();
     bool closed = false;
     if (optionInt("ONL_CHK_WROFF") != 0) {
         for (int attempt = 0; attempt < 61 && !closed; ++attempt) {
@@ -348,21 +386,29 @@ void TfFRONT_PAYMENT::bbtPrintCheckClick()
             return;
         }
     }
-    SaveCashReceived(received);
-    const bool cardForcesFiscal =
-        given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CARD_DT JCD left join JOR_CARD JC on JC.ID = "
-                                          "JCD.HD_ID where JCD.DOC_ID = :CHECK_ID and JCD.DOC_TYPE = 0"),
-                           {id(cheque)})) &&
-        optionInt("FISCAL_CARD_PAY") == 1;
-    if (chbISFiscal->isChecked() || cardForcesFiscal) {
-        if (cardForcesFiscal)
+    const bool fiscalPrint = chbISFiscal->isChecked();
+    const bool cardFiscal = cardForcesFiscal(optionInt("FISCAL_CARD_PAY"), cheque);
+    if (fiscalPrint || cardFiscal) {
+        SaveCashReceived(received);
+        if (cardFiscal)
             SetFiscalDeviceBoxesChecked(fpDevices, true);
         Money change = received - toMoney(CashSum);
         if (!fiscal::FiscalPrintCheck(QString(), fpDevices, cheque, change))
             return;
     }
-    fiscal::RegisterChequePays(QVariant(), cheque);
-    if (optionInt("KK_USE") == 1 && (frontWindows().coolCardPurchase || frontWindows().coolCardBonuses)) {
+    // The card service hears of the sale between the posting and the close, and the
+    // workstation that rides out lock conflicts closes in attempts of its own: both close
+    // after the call.
+    const bool coolCard =
+        optionInt("KK_USE") == 1 && (frontWindows().coolCardPurchase || frontWindows().coolCardBonuses);
+    const bool closeInCall = !coolCard && optionInt("ONL_CHK_WROFF") == 0;
+    const bool cashHere = !(fiscalPrint || cardFiscal) && CashSum > 0;
+    if (closeInCall)
+        LogPayCheckStep(QString(), 777);
+    const bool closed =
+        postPaysAndClose(cheque, cashHere ? fiscal::moneyParam(received) : QVariant(),
+                         cashHere ? fiscal::moneyParam(received - toMoney(CashSum)) : QVariant(), closeInCall);
+    if (coolCard) {
         // The card service is told of the sale and answers the card's new balance; when it
         // cannot be reached while bonuses are spent, it raises and the cheque stays open.
         const QString uid =
@@ -380,10 +426,17 @@ void TfFRONT_PAYMENT::bbtPrintCheckClick()
             SqlExecValue(QStringLiteral("update JOR_CHECKS set DESCR = :DESCR where ID = :ID"),
                          {QLocale(QLocale::C).toString(units(*b), 'f', 2), id(cheque)});
     }
-    CloseCheque(cheque);
-    SqlExecValue(QStringLiteral("update JOR_CHECKS set PRINT_CNT = PRINT_CNT + 1, PRINT_TIME = current_timestamp where "
-                                "ID = :ID"),
-                 {id(cheque)});
+    if (!closeInCall) {
+        CloseCheque(cheque);
+    } else if (!closed) {
+        // The close the call could not make runs once more on its own; its error ends the
+        // press with the pay documents posted and the cheque open.
+        SqlExecValue(closeChequeSql(), {id(cheque)});
+    }
+    if (closeInCall)
+        LogPayCheckStep(QString(), 888);
+    if (!closed)
+        SqlExecValue(countPrintSql(), {id(cheque)});
     if (NeedPrintNonFiscalCheque(cheque)) {
         const QVariant mayNot =
             SqlExecValue(QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(:USER_ID, :WS_ID, :OPTION_NAME)"),

@@ -5,6 +5,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/core/form_services.h"
+#include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/pay_check.h"
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -219,6 +222,81 @@ TEST_F(PayChecks, TheFirstRefusalEndsTheRunAtItsStep)
     exec("update JOR_CHECKS_DT set REFUSE_TIME = current_timestamp");
     EXPECT_FALSE(PayCheck(TPayCheckKind::Restaurant, false, received, kCheque, -1, paying(money(100))));
     EXPECT_EQ(trace().value(trace().size() - 1), QStringLiteral("Step=7001, CheckPrintCheck finish"));
+}
+
+// The one row the checks read of a cheque answers as the checks' own statements do, step
+// by step as the cheque gathers refused and zero-price lines, a fiscal line discounted to
+// zero, a rounding, and open and posted pay documents of every kind (and of another
+// cheque).
+TEST_F(PayChecks, TheChequeStateAnswersAsEachChecksOwnStatement)
+{
+    const TParams chk{id(kCheque)};
+    const auto own = [&] {
+        return TParams{
+            value("select count(*) from JOR_CHECKS_DT where HD_ID = :ID", chk),
+            value("select count(*) from JOR_CHECKS_DT DT where DT.HD_ID = :ID and DT.REFUSE_TIME is not null", chk),
+            value("select PREPRINT_CNT from JOR_CHECKS where ID = :ID", chk),
+            value("select first 1 1 from JOR_CHECKS_DT where HD_ID = :ID and ORIG_PRICE = 0", chk).isNull() ? 0 : 1,
+            value("select DOC_STATE from JOR_CHECKS where ID = :ID", chk),
+            value("select first 1 1 from JOR_CHECKS_DT DT, DIC_PRICE_LIST PL, DIC_PRICE_LIST_GRP PLG where DT.HD_ID = "
+                  ":ID and DT.REFUSE_TIME is null and DT.FISCAL_CODE = PL.ID and PLG.FISCAL_GROUP > 0 and DT.SUM_ = 0 "
+                  "and DT.ORIG_PRICE <> 0 and PLG.ID = PL.GRP_ID",
+                  chk)
+                    .isNull()
+                ? 0
+                : 1,
+            QVariant::fromValue(GetChequeSum(true, nullptr, kCheque).raw()),
+            QVariant::fromValue(GetChequePaysTotal(kCheque).raw())};
+    };
+    const auto state = [&] {
+        TParams row;
+        SqlSelectRow(QStringLiteral("select LINES_CNT, REFUSED_CNT, PREPRINT_CNT, HAS_ZERO_PRICE, DOC_STATE, "
+                                    "HAS_ZERO_FISCAL, CHEQUE_SUM, PAID_SUM from FRONT_PAY_CHECK_STATE(:ID)"),
+                     chk, row);
+        TParams out;
+        for (int i = 0; i < 6; ++i)
+            out << QVariant(row.value(i).toInt());
+        out << QVariant::fromValue(fiscal::moneyValue(row.value(6)).raw())
+            << QVariant::fromValue(fiscal::moneyValue(row.value(7)).raw());
+        return out;
+    };
+    const auto normal = [](const TParams& r) {
+        TParams out;
+        for (int i = 0; i < 6; ++i)
+            out << QVariant(r.value(i).toInt());
+        return out << r.value(6) << r.value(7);
+    };
+    addPriceGroup(2, 100, 0);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"one line", [] {}},
+        {"a refused line and a zero-price one",
+         [&] {
+             addLine(2, kCheque, 10, money(30), 1, {}, true);
+             addLine(3, kCheque, 10, Money(), 2);
+             exec("update JOR_CHECKS set PREPRINT_CNT = 2 where ID = :ID", chk);
+         }},
+        {"a fiscal line discounted to zero and a rounding",
+         [&] {
+             addLine(4, kCheque, 10, money(12), 1, money(12));
+             exec("insert into JOR_CHECKS_DT_ROUND (ID, CHECK_ID, CHECK_DT_ID, ROUND_SUM) values (1, :ID, 1, 0.3)",
+                  chk);
+         }},
+        {"open and posted documents of every kind, and another cheque's",
+         [&] {
+             for (const char* kind : {"CASH", "CARD", "BANK", "BONUS", "CERTIFICATES"}) {
+                 addPay(QString::fromLatin1(kind), 100, kCheque, money(7), 1);
+                 addPay(QString::fromLatin1(kind), 100, kCheque, money(5), 0);
+                 addPay(QString::fromLatin1(kind), 100, kCheque + 1, money(3), 1);
+             }
+         }},
+        {"closed", [&] { exec("update JOR_CHECKS set DOC_STATE = 1 where ID = :ID", chk); }},
+    };
+    for (const auto& [name, arrange] : steps) {
+        SCOPED_TRACE(name);
+        arrange();
+        EXPECT_EQ(state(), normal(own()));
+    }
+    EXPECT_EQ(state().value(7).toLongLong(), money(35).raw()) << "the posted documents of every kind";
 }
 
 class ExciseStamps : public PayChecks {

@@ -13,6 +13,7 @@
 #include "test/support/modal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 using namespace tarvik;
@@ -84,6 +86,51 @@ protected:
                      {id(chequeId)}, row);
         return row;
     }
+    // The states of the cheque's pay documents, journal by journal in posting order, each
+    // journal's in the order of their ids: "CASH:1,1 CARD:0 ...".
+    QString payStates(std::int64_t chequeId)
+    {
+        QStringList out;
+        for (const char* kind : {"CASH", "CARD", "BANK", "BONUS", "CERTIFICATES"}) {
+            const QString k = QString::fromLatin1(kind);
+            const QString column =
+                k == QLatin1String("CERTIFICATES") ? QStringLiteral("REST_CHECK_ID") : QStringLiteral("DOC_ID");
+            TParams states;
+            SqlSelectColumn(QStringLiteral("select H.DOC_STATE from JOR_%1 H where exists (select 1 from JOR_%1_DT D "
+                                           "where D.HD_ID = H.ID and D.DOC_TYPE = 0 and D.%2 = :ID) order by H.ID")
+                                .arg(k, column),
+                            {id(chequeId)}, states);
+            QStringList list;
+            for (const QVariant& v : states)
+                list << v.toString();
+            out << k + QLatin1Char(':') + list.join(QLatin1Char(','));
+        }
+        return out.join(QLatin1Char(' '));
+    }
+    QString payLog()
+    {
+        QString log;
+        for (const QString& name : QDir(logDir.filePath(QStringLiteral("checkpayment"))).entryList(QDir::Files)) {
+            QFile f(logDir.filePath(QStringLiteral("checkpayment/") + name));
+            if (f.open(QIODevice::ReadOnly))
+                log += QString::fromUtf8(f.readAll());
+        }
+        return log;
+    }
+    // Another workstation's transaction holding the cheque row until it ends.
+    struct RowHolder {
+        fbsql::Connection conn;
+        std::unique_ptr<fbsql::Transaction> tr;
+        RowHolder(const fbsql::ConnectParams& params, std::int64_t chequeId) : conn(params)
+        {
+            conn.open();
+            tr = std::make_unique<fbsql::Transaction>(conn, fbsql::TransactionSet::Write);
+            tr->start();
+            fbsql::Statement hold(conn, *tr, QStringLiteral("update JOR_CHECKS set DESCR = 'held' where ID = :ID"));
+            hold.bindAll({QVariant::fromValue<qlonglong>(chequeId)});
+            hold.execute();
+        }
+    };
 };
 
 TEST_F(Payment, AmountsBecomeOpenDocumentsPerCentreAndTwoCentresRefuseMixingCashCardAndBank)
@@ -382,15 +429,114 @@ TEST_F(Payment, AHeldChequeRowClosesOnALaterAttemptWithLockConflictLines)
     EXPECT_NO_THROW(TfFRONT_PAYMENT::CloseCheque(8401));
     release.join();
     EXPECT_EQ(chequeRow(8401).value(0).toInt(), 1);
-    QString log;
-    for (const QString& name : QDir(logDir.filePath(QStringLiteral("checkpayment"))).entryList(QDir::Files)) {
-        QFile f(logDir.filePath(QStringLiteral("checkpayment/") + name));
-        if (f.open(QIODevice::ReadOnly))
-            log += QString::fromUtf8(f.readAll());
-    }
+    const QString log = payLog();
     EXPECT_GE(log.count(QStringLiteral("Lock conflict")), 2) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Step=777")));
     EXPECT_TRUE(log.contains(QStringLiteral("Step=888")));
+}
+
+// The press posts every open pay document of the cheque in each of the five journals and
+// keeps those already posted; another cheque's documents stay as they were. The cash
+// received, the state and the print count are written, and the close leaves its two
+// trace lines.
+TEST_F(Payment, APressPostsEveryOpenDocumentOfTheChequeAndNoneOfAnother)
+{
+    centre(501, 1);
+    cheque(8701, {{501, 50}});
+    cheque(8702, {{501, 10}});
+    option(QStringLiteral("LOG_PAY_CHECK"), 1);
+    current(8701);
+    w->FormShow();
+    w->ClearPay(ptAll);
+    w->AddPay(ptCash, {}, 20);
+    w->AddPay(ptCard, {}, 10);
+    const std::int64_t postedBank = addPay(QStringLiteral("BANK"), 501, 8701, units(20));
+    exec("update JOR_BANK set DOC_STATE = 1 where ID = :ID", {id(postedBank)});
+    addPay(QStringLiteral("BONUS"), 501, 8701, units(0));
+    addPay(QStringLiteral("CERTIFICATES"), 501, 8701, units(0));
+    addPay(QStringLiteral("CASH"), 501, 8702, units(10));
+    const QString otherBefore = payStates(8702);
+    EXPECT_EQ(payStates(8701), "CASH:0 CARD:0 BANK:1 BONUS:0 CERTIFICATES:0");
+    w->bbtPrintCheckClick();
+    EXPECT_EQ(payStates(8701), "CASH:1 CARD:1 BANK:1 BONUS:1 CERTIFICATES:1");
+    EXPECT_EQ(payStates(8702), otherBefore);
+    const TParams row = chequeRow(8701);
+    EXPECT_EQ(row.value(0).toInt(), 1);
+    EXPECT_EQ(row.value(1).toInt(), 1);
+    EXPECT_EQ(fiscal::moneyValue(row.value(2)), units(20));
+    EXPECT_EQ(fiscal::moneyValue(row.value(3)), units(0));
+    EXPECT_EQ(chequeRow(8702).value(0).toInt(), 0);
+    const QString log = payLog();
+    EXPECT_EQ(log.count(QStringLiteral("Step=777")), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Step=888")), 1) << log.toStdString();
+    EXPECT_LT(log.indexOf(QStringLiteral("Step=777")), log.indexOf(QStringLiteral("Step=888")));
+}
+
+// A press the checks refuse writes nothing: no cash received, no document posted, the
+// cheque neither closed nor counted.
+TEST_F(Payment, APressTheChecksRefuseWritesNothing)
+{
+    centre(501, 1);
+    exec("insert into DIC_PRICE_LIST (ID, GRP_ID) values (501, 501)");
+    struct Case {
+        const char* name;
+        std::function<void(std::int64_t)> arrange;
+        bool asksZeroLine;
+    };
+    const Case cases[] = {
+        {"a fiscal line discounted to zero, answered No",
+         [this](std::int64_t c) {
+             exec("update JOR_CHECKS_DT set FISCAL_CODE = 501, SUM_ = 0 where HD_ID = :ID", {id(c)});
+         },
+         true},
+        {"closed meanwhile on another workstation",
+         [this](std::int64_t c) { exec("update JOR_CHECKS set DOC_STATE = 1 where ID = :ID", {id(c)}); }, false},
+    };
+    std::int64_t chequeId = 8800;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++chequeId;
+        cheque(chequeId, {{501, 15}});
+        current(chequeId);
+        w->FormShow();
+        w->ClearPay(ptAll);
+        w->AddPay(ptCash, {}, 15);
+        c.arrange(chequeId);
+        const TParams before = chequeRow(chequeId);
+        ModalScript script;
+        if (c.asksZeroLine)
+            script.then([](QWidget* m) { m->findChild<QPushButton*>(QStringLiteral("No"))->click(); });
+        w->bbtPrintCheckClick();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(chequeRow(chequeId), before);
+        EXPECT_EQ(payStates(chequeId), "CASH:0 CARD: BANK: BONUS: CERTIFICATES:");
+        EXPECT_FALSE(w->fbusy);
+    }
+}
+
+// The cheque row is held elsewhere when the close comes: the pay documents are posted,
+// the close's own error ends the press and the cheque stays open and uncounted; once the
+// row is free the next press closes it.
+TEST_F(Payment, ACloseRefusedByAHeldRowLeavesTheDocumentsPostedAndTheChequeOpen)
+{
+    centre(501, 1);
+    cheque(8901, {{501, 40}});
+    current(8901);
+    w->FormShow();
+    w->ClearPay(ptAll);
+    w->AddPay(ptCard, {}, 40);
+    auto holder = std::make_unique<RowHolder>(db.embeddedParams(), 8901);
+    EXPECT_THROW(w->bbtPrintCheckClick(), std::exception);
+    EXPECT_EQ(payStates(8901), "CASH: CARD:1 BANK: BONUS: CERTIFICATES:");
+    EXPECT_EQ(chequeRow(8901).value(0).toInt(), 0);
+    EXPECT_EQ(chequeRow(8901).value(1).toInt(), 0);
+    EXPECT_FALSE(w->fbusy);
+    holder->tr->rollback();
+    holder.reset();
+    w->bbtPrintCheckClick();
+    EXPECT_EQ(chequeRow(8901).value(0).toInt(), 1);
+    EXPECT_EQ(chequeRow(8901).value(1).toInt(), 1);
+    EXPECT_EQ(payStates(8901), "CASH: CARD:1 BANK: BONUS: CERTIFICATES:");
 }
 
 TEST_F(Payment, AutoPayClosesACashChequeWithoutTheWindow)
