@@ -327,10 +327,7 @@ bool Field::isNull() const
 
 QVariant Field::asVariant() const
 {
-    const FieldDef& d = def();
-    if (d.type != FieldType::Numeric)
-        return stored();
-    return fromStorage(d, stored());
+    return m_query->currentValue(m_index);
 }
 
 QString Field::asString() const

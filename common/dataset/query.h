@@ -230,6 +230,8 @@ private:
     // Copies the statement's current row into the current record, column to field by name.
     void readRecordFrom(const fbsql::Statement& st);
     QVariant currentCell(int field) const;
+    // The current record's cell as callers see it (Field::asVariant), read in one step.
+    QVariant currentValue(int field) const;
     // The current record's whole-number or raw scaled value, read without a QVariant;
     // false for Null or a field of another kind.
     bool currentWhole(int field, std::int64_t& value) const

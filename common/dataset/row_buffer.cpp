@@ -12,6 +12,8 @@ constexpr unsigned kCharsetOctets = 1;
 // A text slot holds its offset in the column's block and its length.
 constexpr int kLengthBits = 24;
 constexpr std::uint64_t kMaxInlineLength = (std::uint64_t{1} << kLengthBits) - 1;
+// A VARYING cell (at most 32,767 bytes) always fits a slot.
+static_assert(kMaxInlineLength >= 0xFFFF);
 
 std::uint64_t textSlot(std::size_t offset, std::size_t len)
 {
@@ -54,17 +56,44 @@ ISC_QUAD bitsQuad(std::uint64_t u)
     return q;
 }
 
+// Whether the bytes are all ASCII, read eight at a time.
+bool isAscii(const char* p, std::size_t n)
+{
+    std::uint64_t seen = 0;
+    std::size_t i = 0;
+    for (; i + sizeof seen <= n; i += sizeof seen) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        seen |= w;
+    }
+    for (; i < n; ++i)
+        seen |= static_cast<unsigned char>(p[i]);
+    return (seen & 0x8080808080808080u) == 0;
+}
+
 // A cell's UTF-8 as text: an ASCII one (codes, numbers, many names) is widened as it is,
 // which costs a fraction of decoding it; any other goes through the decoder.
 QString cellText(const char* data, std::uint64_t slot)
 {
     const char* p = data + (slot >> kLengthBits);
-    const auto n = static_cast<qsizetype>(slot & kMaxInlineLength);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (static_cast<unsigned char>(p[i]) >= 0x80)
-            return QString::fromUtf8(p, n);
-    }
-    return QString::fromLatin1(p, n);
+    const auto n = static_cast<std::size_t>(slot & kMaxInlineLength);
+    if (n == 0)
+        return QString::fromLatin1(p, 0);
+    if (!isAscii(p, n))
+        return QString::fromUtf8(p, static_cast<qsizetype>(n));
+    QString text(static_cast<qsizetype>(n), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = static_cast<unsigned char>(p[i]);
+    return text;
+}
+
+// The same made inside a QVariant, where copying a text in would count its references.
+QVariant cellTextVariant(const char* data, std::uint64_t slot)
+{
+    QVariant v{QMetaType::fromType<QString>()};
+    *static_cast<QString*>(v.data()) = cellText(data, slot);
+    return v;
 }
 }  // namespace
 
@@ -101,7 +130,6 @@ void RowBuffer::reset(const std::vector<FieldDef>& fields, const fbsql::Statemen
         Column& c = m_columns[i];
         c.type = fields[i].type;
         const fbsql::Column& sc = st.column(static_cast<int>(i));
-        c.wire = sc.type & ~1u;
         c.octets = sc.charSet == kCharsetOctets;
         c.offset = st.columnOffset(static_cast<int>(i));
         c.nullOffset = st.columnNullOffset(static_cast<int>(i));
@@ -140,7 +168,55 @@ void RowBuffer::reset(const std::vector<FieldDef>& fields, const fbsql::Statemen
             c.kind = Kind::Other;
             break;
         }
+        c.load = loadOf(sc.type & ~1u, c.kind);
     }
+}
+
+RowBuffer::Load RowBuffer::loadOf(unsigned wire, Kind kind)
+{
+    Load l = Load::Boxed;
+    switch (wire) {
+    case SQL_SHORT:
+        l = Load::Short;
+        break;
+    case SQL_LONG:
+        l = Load::Long;
+        break;
+    case SQL_INT64:
+        l = Load::Int64;
+        break;
+    case SQL_FLOAT:
+        l = Load::Float;
+        break;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        l = Load::Double;
+        break;
+    case SQL_BOOLEAN:
+        l = Load::Bool;
+        break;
+    case SQL_TYPE_DATE:
+        l = Load::Date;
+        break;
+    case SQL_TYPE_TIME:
+        l = Load::Time;
+        break;
+    case SQL_TIMESTAMP:
+        l = Load::Timestamp;
+        break;
+    case SQL_TEXT:
+        l = Load::Char;
+        break;
+    case SQL_VARYING:
+        l = Load::Varying;
+        break;
+    case SQL_BLOB:
+        return Load::Blob;
+    default:
+        return Load::Boxed;
+    }
+    // A field of no known type keeps whatever the statement makes of the cell.
+    return kind == Kind::Other ? Load::Boxed : l;
 }
 
 void RowBuffer::clear()
@@ -169,16 +245,12 @@ void RowBuffer::clear()
         // Not kept: freed below.
     }
     m_columns = {};
-    m_ids = SlotArray();
+    m_ids = RowIds();
 }
 
 int RowBuffer::rowOf(std::uint64_t id) const
 {
-    for (std::size_t i = 0; i < m_ids.size(); ++i) {
-        if (m_ids[i] == id)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return m_ids.find(id);
 }
 
 std::uint64_t RowBuffer::storeBytes(Column& c, const char* data, std::size_t len, std::uint8_t& tag)
@@ -253,70 +325,71 @@ void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
     if (!message)
         return;
     m_ids.push_back(id);
-    // Each cell is worked out first and appended once.
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         Column& c = m_columns[i];
+        if (load<short>(message + c.nullOffset) != 0) {
+            c.pushTag(TagNull);
+            c.slot.push_back(0);
+            continue;
+        }
+        const unsigned char* p = message + c.offset;
         std::uint64_t s = 0;
-        std::uint8_t tag = TagNull;
-        if (load<short>(message + c.nullOffset) == 0) {
-            const unsigned char* p = message + c.offset;
-            tag = TagValue;
-            switch (c.wire) {
-            case SQL_SHORT:
-                s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int16_t>(p)));
-                break;
-            case SQL_LONG:
-                s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int32_t>(p)));
-                break;
-            case SQL_INT64:
-                s = load<std::uint64_t>(p);
-                break;
-            case SQL_FLOAT:
-                s = doubleBits(static_cast<double>(load<float>(p)));
-                break;
-            case SQL_DOUBLE:
-            case SQL_D_FLOAT:
-                s = doubleBits(load<double>(p));
-                break;
-            case SQL_BOOLEAN:
-                s = *p != 0 ? 1 : 0;
-                break;
-            case SQL_TYPE_DATE:
-                s = static_cast<std::uint32_t>(load<ISC_DATE>(p));
-                break;
-            case SQL_TYPE_TIME:
-                s = load<ISC_TIME>(p);
-                break;
-            case SQL_TIMESTAMP: {
-                const auto x = load<ISC_TIMESTAMP>(p);
-                s = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x.timestamp_date)) << 32) |
-                    x.timestamp_time;
-                break;
+        std::uint8_t tag = TagValue;
+        switch (c.load) {
+        case Load::Short:
+            s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int16_t>(p)));
+            break;
+        case Load::Long:
+            s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int32_t>(p)));
+            break;
+        case Load::Int64:
+            s = load<std::uint64_t>(p);
+            break;
+        case Load::Float:
+            s = doubleBits(static_cast<double>(load<float>(p)));
+            break;
+        case Load::Double:
+            s = doubleBits(load<double>(p));
+            break;
+        case Load::Bool:
+            s = *p != 0 ? 1 : 0;
+            break;
+        case Load::Date:
+            s = static_cast<std::uint32_t>(load<ISC_DATE>(p));
+            break;
+        case Load::Time:
+            s = load<ISC_TIME>(p);
+            break;
+        case Load::Timestamp: {
+            const auto x = load<ISC_TIMESTAMP>(p);
+            s = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x.timestamp_date)) << 32) | x.timestamp_time;
+            break;
+        }
+        case Load::Char: {
+            const char* t = reinterpret_cast<const char*>(p);
+            std::size_t len = c.length;
+            if (!c.octets) {
+                while (len > 0 && t[len - 1] == ' ')
+                    --len;
             }
-            case SQL_TEXT: {
-                const char* t = reinterpret_cast<const char*>(p);
-                std::size_t len = c.length;
-                if (!c.octets) {
-                    while (len > 0 && t[len - 1] == ' ')
-                        --len;
-                }
-                s = storeBytes(c, t, len, tag);
-                break;
-            }
-            case SQL_VARYING:
-                s = storeBytes(c, reinterpret_cast<const char*>(p + sizeof(std::uint16_t)), load<std::uint16_t>(p),
-                               tag);
-                break;
-            case SQL_BLOB:
-                s = load<std::uint64_t>(p);
-                tag = TagBlob;
-                break;
-            default:
-                s = storeBoxed(c, st.value(static_cast<int>(i)), tag);
-                break;
-            }
-            if (c.kind == Kind::Other && tag == TagValue)
-                s = storeBoxed(c, st.value(static_cast<int>(i)), tag);
+            s = storeBytes(c, t, len, tag);
+            break;
+        }
+        case Load::Varying: {
+            const std::size_t len = load<std::uint16_t>(p);
+            // Always within a slot's length: the column's block takes the bytes as they are.
+            const std::size_t offset = c.arena.size();
+            c.arena.append(reinterpret_cast<const char*>(p + sizeof(std::uint16_t)), len);
+            s = textSlot(offset, len);
+            break;
+        }
+        case Load::Blob:
+            s = load<std::uint64_t>(p);
+            tag = TagBlob;
+            break;
+        case Load::Boxed:
+            s = storeBoxed(c, st.value(static_cast<int>(i)), tag);
+            break;
         }
         c.pushTag(tag);
         c.slot.push_back(s);
@@ -387,7 +460,7 @@ QVariant RowBuffer::get(int row, int field) const
         return fbsql::timestampVariant(static_cast<std::int32_t>(static_cast<std::uint32_t>(s >> 32)),
                                        static_cast<std::uint32_t>(s));
     case Kind::Text:
-        return cellText(c.arena.data(), s);
+        return cellTextVariant(c.arena.data(), s);
     case Kind::Bytes:
         return QByteArray(c.arena.data() + (s >> kLengthBits), static_cast<qsizetype>(s & kMaxInlineLength));
     case Kind::Other:

@@ -236,6 +236,91 @@ private:
     bool m_wide = false;
 };
 
+// The ids of a buffer's rows in row order. Fetched rows take ids that follow each other,
+// so none is kept while the ids run first, first + 1, ...; they are spelt out at the
+// first row that breaks the run (one inserted or removed in the middle).
+class RowIds {
+public:
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    std::uint64_t operator[](std::size_t i) const { return m_spelt ? m_ids[i] : m_first + i; }
+    void push_back(std::uint64_t id)
+    {
+        if (!m_spelt) {
+            if (m_count == 0)
+                m_first = id;
+            else if (id != m_first + m_count)
+                spell();
+        }
+        if (m_spelt)
+            m_ids.push_back(id);
+        ++m_count;
+    }
+    void insert(std::size_t at, std::uint64_t id)
+    {
+        if (!m_spelt) {
+            if (at == m_count) {
+                push_back(id);
+                return;
+            }
+            spell();
+        }
+        m_ids.insert(at, id);
+        ++m_count;
+    }
+    void erase(std::size_t at)
+    {
+        if (!m_spelt) {
+            if (at + 1 == m_count) {
+                --m_count;
+                return;
+            }
+            spell();
+        }
+        m_ids.erase(at);
+        --m_count;
+    }
+    // The row of an id; -1 when no row has it.
+    int find(std::uint64_t id) const
+    {
+        if (!m_spelt)
+            return id >= m_first && id - m_first < m_count ? static_cast<int>(id - m_first) : -1;
+        for (std::size_t i = 0; i < m_count; ++i) {
+            if (m_ids[i] == id)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    void shrink_to_fit() { m_ids.shrink_to_fit(); }
+    void clear()
+    {
+        m_ids.clear();
+        m_count = 0;
+        m_spelt = false;
+    }
+    // Empties it, keeping the room of its spelt ids for the next ones.
+    void empty_keeping_room()
+    {
+        m_ids.empty_keeping_room();
+        m_count = 0;
+        m_spelt = false;
+    }
+    std::size_t roomBytes() const { return m_ids.roomBytes(); }
+
+private:
+    void spell()
+    {
+        for (std::size_t i = m_ids.size(); i < m_count; ++i)
+            m_ids.push_back(m_first + i);
+        m_spelt = true;
+    }
+
+    SlotArray m_ids;
+    std::uint64_t m_first = 0;
+    std::size_t m_count = 0;
+    bool m_spelt = false;
+};
+
 // A blob cell not read yet: the id the server gave it.
 struct BlobRef {
     ISC_QUAD id;
@@ -295,10 +380,28 @@ public:
 private:
     enum class Kind : std::uint8_t { Whole, Double, Bool, Date, Time, Timestamp, Text, Bytes, Other };
     enum Tag : std::uint8_t { TagNull = 0, TagValue = 1, TagBoxed = 2, TagBlob = 3 };
+    // How a fetched cell of the column is read from the row message, worked out once per
+    // column from its wire type (and kept aside whole for a field of no known type).
+    enum class Load : std::uint8_t {
+        Short,
+        Long,
+        Int64,
+        Float,
+        Double,
+        Bool,
+        Date,
+        Time,
+        Timestamp,
+        Char,
+        Varying,
+        Blob,
+        Boxed
+    };
+    static Load loadOf(unsigned wire, Kind kind);
     struct Column {
         Kind kind = Kind::Other;
+        Load load = Load::Boxed;
         FieldType type = FieldType::Unknown;
-        unsigned wire = 0;  // SQL_* of the statement's column, without the null bit
         bool octets = false;
         unsigned offset = 0;      // in the statement's row message
         unsigned nullOffset = 0;
@@ -350,13 +453,13 @@ private:
     // The emptied store of a small buffer, kept for the next buffer this thread fills.
     struct Store {
         std::vector<Column> columns;
-        SlotArray ids;
+        RowIds ids;
     };
     // This thread's stores; none once they are gone (at the thread's end).
     static std::vector<Store>* spareStores();
 
     std::vector<Column> m_columns;
-    SlotArray m_ids;
+    RowIds m_ids;
 };
 
 }  // namespace dataset

@@ -4,7 +4,11 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <map>
+#include <vector>
 
 using namespace dataset;
 using dataset::test::DataSetTest;
@@ -226,5 +230,105 @@ TEST_F(DataSetTest, TextsOfAnyScriptReadBackAsTheyWereWritten)
         EXPECT_EQ(q.field(0).asString(), t.toString());
         EXPECT_EQ(q.field(0).asVariant().toString(), t.toString());
         EXPECT_EQ(q.cellText(r, 0), t.toString());
+    }
+}
+
+// Fetched rows keep no ids of their own while they follow each other; a record appended,
+// inserted or removed anywhere, and rows fetched after it, still find their bookmarks.
+TEST_F(DataSetTest, EveryBookmarkFindsItsRecordThroughAppendsInsertsAndDeletesAnywhere)
+{
+    addRows(8);
+    struct Case {
+        const char* name;
+        std::function<void(Query&, const std::function<void()>& mark)> steps;
+        std::vector<int> ids; // the records' IDs in order at the end
+    };
+    const auto add = [](Query& q, bool insert, int id) {
+        insert ? q.insert() : q.append();
+        q.field(QStringLiteral("ID")).setValue(id);
+        q.field(QStringLiteral("NAME")).setValue(QStringLiteral("new%1").arg(id));
+        q.post();
+    };
+    const Case cases[] = {
+        {"the last row read deleted, then the rest fetched",
+         [](Query& q, const auto& mark) {
+             q.fetchMore(2); // IDs 1-3
+             mark();
+             q.setRecNo(3);
+             q.deleteRecord(); // reads ID 4 to stand in its place
+             q.fetchAll();
+         },
+         {1, 2, 4, 5, 6, 7, 8}},
+        {"inserted in the middle of the rows read, then the rest fetched",
+         [&](Query& q, const auto& mark) {
+             q.fetchMore(2);
+             mark();
+             q.setRecNo(2);
+             add(q, true, 0); // below the rows the cursor has passed
+             mark();
+             q.fetchAll();
+         },
+         {1, 0, 2, 3, 4, 5, 6, 7, 8}},
+        {"appended, one cancelled, then inserted at the start and the first deleted",
+         [&](Query& q, const auto& mark) {
+             add(q, false, 40); // reads every row first
+             q.append();
+             q.cancel();
+             mark();
+             q.first();
+             add(q, true, 41);
+             mark();
+             q.setRecNo(5);
+             q.deleteRecord(); // ID 4
+             q.first();
+             q.deleteRecord(); // ID 41
+         },
+         {1, 2, 3, 5, 6, 7, 8, 40}},
+        {"the last record deleted after every row was read, then one appended",
+         [&](Query& q, const auto& mark) {
+             q.fetchAll();
+             mark();
+             q.last();
+             q.deleteRecord(); // ID 8
+             add(q, false, 50);
+             mark();
+         },
+         {1, 2, 3, 4, 5, 6, 7, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fbsql::Transaction w(conn, fbsql::TransactionSet::Write);
+        Query q(conn);
+        q.setTransaction(&w);
+        q.setUpdateObject(&upd);
+        q.setSql(QStringLiteral("select ID, NAME, AMOUNT from T_FIXTURE order by ID"));
+        q.open();                      // the first row read
+        std::map<int, Bookmark> marks; // by ID
+        const std::function<void()> mark = [&] {
+            const Bookmark here = q.bookmark();
+            for (int r = 1; r <= q.recordCount(); ++r) {
+                q.setRecNo(r);
+                marks[q.field(QStringLiteral("ID")).asInt()] = q.bookmark();
+            }
+            q.gotoBookmark(here);
+        };
+        c.steps(q, mark);
+        mark();
+        std::vector<int> ids;
+        for (q.first(); !q.eof(); q.next())
+            ids.push_back(q.field(QStringLiteral("ID")).asInt());
+        EXPECT_EQ(ids, c.ids);
+        // Each record's bookmark leads to it; a deleted one's to none.
+        for (const auto& [id, m] : marks) {
+            SCOPED_TRACE(id);
+            if (std::find(c.ids.begin(), c.ids.end(), id) == c.ids.end()) {
+                EXPECT_FALSE(q.bookmarkValid(m));
+                continue;
+            }
+            ASSERT_TRUE(q.gotoBookmark(m));
+            EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), id);
+        }
+        q.close();
+        w.rollback();
     }
 }
