@@ -468,6 +468,9 @@ QVariant Query::currentCell(int field) const
 
 QVariant Query::currentValue(int field) const
 {
+    if (m_cur >= 0 && m_cur < rowCount() && field >= 0 && field < m_rows.columnCount() &&
+        !m_rows.isUnreadBlob(m_cur, field))
+        return m_rows.valueAt(m_cur, field);
     const FieldDef& d = fieldDef(field);
     if (m_cur < 0 || m_cur >= rowCount())
         return {};

@@ -240,6 +240,20 @@ private:
             return false;
         return m_rows.wholeAt(m_cur, field, value);
     }
+    // The same for a SmallInt, Integer or BigInt field alone.
+    bool currentInteger(int field, std::int64_t& value) const
+    {
+        if (m_cur < 0 || m_cur >= rowCount() || field < 0 || field >= m_rows.columnCount())
+            return false;
+        return m_rows.integerAt(m_cur, field, value);
+    }
+    // The raw value of a whole number or scaled numeric with the field's scale.
+    bool currentScaled(int field, std::int64_t& raw, int& scale) const
+    {
+        if (m_cur < 0 || m_cur >= rowCount() || field < 0 || field >= m_rows.columnCount())
+            return false;
+        return m_rows.scaledAt(m_cur, field, raw, scale);
+    }
     // Whether the current record's cell is Null (also when there is no record), without
     // making its value.
     bool currentIsNull(int field) const

@@ -3,22 +3,17 @@
 #include "common/fbsql/sql_time.h"
 #include "common/fbsql/statement.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace dataset {
 
 namespace {
 constexpr unsigned kCharsetOctets = 1;
-// A text slot holds its offset in the column's block and its length.
-constexpr int kLengthBits = 24;
-constexpr std::uint64_t kMaxInlineLength = (std::uint64_t{1} << kLengthBits) - 1;
-// A VARYING cell (at most 32,767 bytes) always fits a slot.
-static_assert(kMaxInlineLength >= 0xFFFF);
-
-std::uint64_t textSlot(std::size_t offset, std::size_t len)
-{
-    return (static_cast<std::uint64_t>(offset) << kLengthBits) | len;
-}
+// The slot of a cell of a column of no declared length (a text blob once read): up to
+// 16 MB inline.
+constexpr std::uint8_t kBlobLengthBits = 24;
 
 template <class T>
 T load(const unsigned char* p)
@@ -73,10 +68,8 @@ bool isAscii(const char* p, std::size_t n)
 
 // A cell's UTF-8 as text: an ASCII one (codes, numbers, many names) is widened as it is,
 // which costs a fraction of decoding it; any other goes through the decoder.
-QString cellText(const char* data, std::uint64_t slot)
+QString cellText(const char* p, std::size_t n)
 {
-    const char* p = data + (slot >> kLengthBits);
-    const auto n = static_cast<std::size_t>(slot & kMaxInlineLength);
     if (n == 0)
         return QString::fromLatin1(p, 0);
     if (!isAscii(p, n))
@@ -89,10 +82,10 @@ QString cellText(const char* data, std::uint64_t slot)
 }
 
 // The same made inside a QVariant, where copying a text in would count its references.
-QVariant cellTextVariant(const char* data, std::uint64_t slot)
+QVariant cellTextVariant(const char* p, std::size_t n)
 {
     QVariant v{QMetaType::fromType<QString>()};
-    *static_cast<QString*>(v.data()) = cellText(data, slot);
+    *static_cast<QString*>(v.data()) = cellText(p, n);
     return v;
 }
 }  // namespace
@@ -129,6 +122,7 @@ void RowBuffer::reset(const std::vector<FieldDef>& fields, const fbsql::Statemen
     for (std::size_t i = 0; i < fields.size(); ++i) {
         Column& c = m_columns[i];
         c.type = fields[i].type;
+        c.scale = fields[i].scale;
         const fbsql::Column& sc = st.column(static_cast<int>(i));
         c.octets = sc.charSet == kCharsetOctets;
         c.offset = st.columnOffset(static_cast<int>(i));
@@ -169,6 +163,9 @@ void RowBuffer::reset(const std::vector<FieldDef>& fields, const fbsql::Statemen
             break;
         }
         c.load = loadOf(sc.type & ~1u, c.kind);
+        c.lengthBits = kBlobLengthBits;
+        if (c.load == Load::Char || c.load == Load::Varying)
+            c.lengthBits = static_cast<std::uint8_t>(std::bit_width(std::max(sc.length, 1u)));
     }
 }
 
@@ -255,7 +252,7 @@ int RowBuffer::rowOf(std::uint64_t id) const
 
 std::uint64_t RowBuffer::storeBytes(Column& c, const char* data, std::size_t len, std::uint8_t& tag)
 {
-    if (len > kMaxInlineLength)
+    if (len > c.maxInline())
         return storeBoxed(c,
                           c.kind == Kind::Text ? QVariant(QString::fromUtf8(data, static_cast<qsizetype>(len)))
                                                : QVariant(QByteArray(data, static_cast<qsizetype>(len))),
@@ -263,7 +260,7 @@ std::uint64_t RowBuffer::storeBytes(Column& c, const char* data, std::size_t len
     const std::size_t offset = c.arena.size();
     c.arena.append(data, len);
     tag = TagValue;
-    return textSlot(offset, len);
+    return c.textSlot(offset, len);
 }
 
 std::uint64_t RowBuffer::storeBoxed(Column& c, const QVariant& v, std::uint8_t& tag)
@@ -279,26 +276,26 @@ void RowBuffer::putBytes(Column& c, std::size_t row, const char* data, std::size
     // the column's block grows by what a value outgrows, not by every value written. A
     // Null cell of a text column still knows where its last bytes lie.
     const std::uint8_t tag = c.tag(row);
-    if ((tag == TagValue || tag == TagNull) && len <= kMaxInlineLength) {
+    if ((tag == TagValue || tag == TagNull) && len <= c.maxInline()) {
         const std::uint64_t s = c.slot[row];
-        const auto offset = static_cast<std::size_t>(s >> kLengthBits);
-        const auto had = static_cast<std::size_t>(s & kMaxInlineLength);
+        const std::size_t offset = c.slotOffset(s);
+        const std::size_t had = c.slotLength(s);
         if (offset + had == c.arena.size()) {
             c.arena.truncate(offset);
             c.arena.append(data, len);
-            c.slot[row] = textSlot(offset, len);
+            c.slot[row] = c.textSlot(offset, len);
             c.setTag(row, TagValue);
             return;
         }
         if (len <= had) {
             if (len)
                 std::memmove(&c.arena[offset], data, len);
-            c.slot[row] = textSlot(offset, len);
+            c.slot[row] = c.textSlot(offset, len);
             c.setTag(row, TagValue);
             return;
         }
     }
-    if (tag == TagBoxed && len > kMaxInlineLength) {
+    if (tag == TagBoxed && len > c.maxInline()) {
         c.boxed[c.slot[row]] = c.kind == Kind::Text ? QVariant(QString::fromUtf8(data, static_cast<qsizetype>(len)))
                                                     : QVariant(QByteArray(data, static_cast<qsizetype>(len)));
         return;
@@ -377,10 +374,14 @@ void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
         }
         case Load::Varying: {
             const std::size_t len = load<std::uint16_t>(p);
-            // Always within a slot's length: the column's block takes the bytes as they are.
+            const char* t = reinterpret_cast<const char*>(p + sizeof(std::uint16_t));
+            if (len > c.maxInline()) {
+                s = storeBytes(c, t, len, tag); // longer than the column says: kept aside
+                break;
+            }
             const std::size_t offset = c.arena.size();
-            c.arena.append(reinterpret_cast<const char*>(p + sizeof(std::uint16_t)), len);
-            s = textSlot(offset, len);
+            c.arena.append(t, len);
+            s = c.textSlot(offset, len);
             break;
         }
         case Load::Blob:
@@ -460,13 +461,26 @@ QVariant RowBuffer::get(int row, int field) const
         return fbsql::timestampVariant(static_cast<std::int32_t>(static_cast<std::uint32_t>(s >> 32)),
                                        static_cast<std::uint32_t>(s));
     case Kind::Text:
-        return cellTextVariant(c.arena.data(), s);
+        return cellTextVariant(c.arena.data() + c.slotOffset(s), c.slotLength(s));
     case Kind::Bytes:
-        return QByteArray(c.arena.data() + (s >> kLengthBits), static_cast<qsizetype>(s & kMaxInlineLength));
+        return QByteArray(c.arena.data() + c.slotOffset(s), static_cast<qsizetype>(c.slotLength(s)));
     case Kind::Other:
         break;
     }
     return {};
+}
+
+QVariant RowBuffer::numericAt(int row, int field) const
+{
+    const Column& c = m_columns[static_cast<std::size_t>(field)];
+    const auto scale = static_cast<double>(fbsql::pow10(-c.scale));
+    std::int64_t raw = 0;
+    if (wholeAt(row, field, raw))
+        return static_cast<double>(raw) / scale;
+    const QVariant v = get(row, field);
+    if (!v.isValid())
+        return v;
+    return static_cast<double>(v.toLongLong()) / scale;
 }
 
 bool RowBuffer::textAt(int row, int field, QString& text) const
@@ -481,7 +495,7 @@ bool RowBuffer::textAt(int row, int field, QString& text) const
         return true;
     case TagValue: {
         const std::uint64_t s = c.slot[r];
-        text = cellText(c.arena.data(), s);
+        text = cellText(c.arena.data() + c.slotOffset(s), c.slotLength(s));
         return true;
     }
     default:

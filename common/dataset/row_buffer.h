@@ -370,6 +370,27 @@ public:
         value = static_cast<std::int64_t>(c.slot[r]);
         return true;
     }
+    // A whole number of a SmallInt, Integer or BigInt field; false for Null or another kind.
+    bool integerAt(int row, int field, std::int64_t& value) const
+    {
+        const Column& c = m_columns[static_cast<std::size_t>(field)];
+        return c.type != FieldType::Numeric && wholeAt(row, field, value);
+    }
+    // A whole number or a scaled numeric as its raw value and the field's scale.
+    bool scaledAt(int row, int field, std::int64_t& raw, int& scale) const
+    {
+        const Column& c = m_columns[static_cast<std::size_t>(field)];
+        scale = c.type == FieldType::Numeric ? c.scale : 0;
+        return wholeAt(row, field, raw);
+    }
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    // A cell as callers see it: get's value, a scaled numeric as a double.
+    QVariant valueAt(int row, int field) const
+    {
+        if (m_columns[static_cast<std::size_t>(field)].type != FieldType::Numeric)
+            return get(row, field);
+        return numericAt(row, field);
+    }
     // A text cell read without a QVariant ("" for Null); false for a cell of another kind
     // (a value kept aside, a blob).
     bool textAt(int row, int field, QString& text) const;
@@ -378,6 +399,7 @@ public:
     void setRowValues(int row, const std::vector<QVariant>& values);
 
 private:
+    QVariant numericAt(int row, int field) const;
     enum class Kind : std::uint8_t { Whole, Double, Bool, Date, Time, Timestamp, Text, Bytes, Other };
     enum Tag : std::uint8_t { TagNull = 0, TagValue = 1, TagBoxed = 2, TagBlob = 3 };
     // How a fetched cell of the column is read from the row message, worked out once per
@@ -402,10 +424,22 @@ private:
         Kind kind = Kind::Other;
         Load load = Load::Boxed;
         FieldType type = FieldType::Unknown;
+        int scale = 0; // of a Numeric field
         bool octets = false;
         unsigned offset = 0;      // in the statement's row message
         unsigned nullOffset = 0;
         unsigned length = 0;      // of a CHAR column
+        // A text slot holds the cell's offset in the column's block above its length, in
+        // as few bits as the column's longest cell needs (most texts are short, so most
+        // slots stay within 32 bits).
+        std::uint8_t lengthBits = 24;
+        std::uint64_t maxInline() const { return (std::uint64_t{1} << lengthBits) - 1; }
+        std::uint64_t textSlot(std::size_t offset, std::size_t len) const
+        {
+            return (static_cast<std::uint64_t>(offset) << lengthBits) | len;
+        }
+        std::size_t slotOffset(std::uint64_t s) const { return static_cast<std::size_t>(s >> lengthBits); }
+        std::size_t slotLength(std::uint64_t s) const { return static_cast<std::size_t>(s & maxInline()); }
         SlotArray slot;
         // The cells' tags: none while every cell holds a value in the column's own form
         // (most columns never hold anything else), spelt out at the first that does not.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace dataset;
@@ -331,4 +332,121 @@ TEST_F(DataSetTest, EveryBookmarkFindsItsRecordThroughAppendsInsertsAndDeletesAn
         q.close();
         w.rollback();
     }
+}
+
+// A text slot has room for the longest cell its column declares; a value that code writes
+// beyond that (longer than the column holds), in any script, is kept aside whole, and the
+// cell goes back to its slot with the next shorter one. Text blobs take any length.
+TEST_F(DataSetTest, TextsLongerThanTheirColumnDeclaresReadBackWholeAndLeaveTheOthersAsTheyWere)
+{
+    addRows(3);
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setUpdateObject(&upd);
+    q.setSql(QStringLiteral("select ID, NAME, NOTE from T_FIXTURE order by ID"));
+    q.open();
+    q.fetchAll();
+    q.setRecNo(2);
+    q.edit();
+    const QString lengths[] = {
+        QString(),
+        QStringLiteral("x"),
+        QString(100, QChar(0x0416)), // the column's 100 characters, two bytes each
+        QString(511, QLatin1Char('a')),
+        QString(512, QLatin1Char('b')),
+        QString(100, QChar(0x20AC)) + QString(300, QLatin1Char('c')),
+        QString(70000, QLatin1Char('d')),
+        QStringLiteral("short again"),
+        QString(),
+        QString(3, QChar(0x00E9)),
+    };
+    for (const QString& text : lengths) {
+        SCOPED_TRACE(text.size());
+        q.field(QStringLiteral("NAME")).setValue(text);
+        q.field(QStringLiteral("NOTE")).setValue(text + text);
+        EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), text);
+        EXPECT_EQ(q.field(QStringLiteral("NAME")).asVariant().toString(), text);
+        EXPECT_EQ(q.field(QStringLiteral("NOTE")).asString(), text + text);
+        EXPECT_EQ(q.cellText(0, 1), QStringLiteral("name1"));
+        EXPECT_EQ(q.cellText(2, 1), QStringLiteral("name3"));
+    }
+    q.cancel();
+    EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), QStringLiteral("name2"));
+    EXPECT_FALSE(q.field(QStringLiteral("NOTE")).asVariant().isValid());
+}
+
+// Each kind of cell read through every accessor: what a caller gets is the value, its
+// type and its Null as the field's type says, fetched or written by an edit alike.
+TEST_F(DataSetTest, EveryKindOfCellReadsTheSameThroughEachAccessor)
+{
+    struct Case {
+        const char* expr;
+        QVariant variant;   // asVariant; invalid for Null
+        std::int64_t whole; // asInt64
+        std::optional<fbsql::Decimal> decimal;
+        const char* text; // asString
+    };
+    const QDate day(2024, 1, 31);
+    const Case cases[] = {
+        {"cast(7 as smallint)", 7, 7, fbsql::Decimal{7, 0}, "7"},
+        {"cast(-70000 as integer)", -70000, -70000, fbsql::Decimal{-70000, 0}, "-70000"},
+        {"cast(5000000000 as bigint)", 5000000000LL, 5000000000LL, fbsql::Decimal{5000000000LL, 0}, "5000000000"},
+        {"cast(-12.3456 as numeric(15, 4))", -12.3456, -12, fbsql::Decimal{-123456, -4}, "-12.3456"},
+        {"cast(2.5 as numeric(9, 2))", 2.5, 3, fbsql::Decimal{250, -2}, "2.5"},
+        {"cast(-2.5 as numeric(9, 2))", -2.5, -3, fbsql::Decimal{-250, -2}, "-2.5"},
+        {"cast(1.5 as double precision)", 1.5, 2, std::nullopt, "1.5"},
+        {"cast('42' as varchar(5))", QStringLiteral("42"), 42, std::nullopt, "42"},
+        {"cast('2024-01-31' as date)", day, 0, std::nullopt, nullptr},
+        {"cast(null as integer)", QVariant(), 0, std::nullopt, ""},
+        {"cast(null as numeric(15, 4))", QVariant(), 0, std::nullopt, ""},
+        {"cast(null as varchar(5))", QVariant(), 0, std::nullopt, ""},
+    };
+    QStringList exprs;
+    for (const Case& c : cases)
+        exprs << QString::fromLatin1(c.expr);
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setSql(QStringLiteral("select %1 from RDB$DATABASE").arg(exprs.join(QStringLiteral(", "))));
+    q.open();
+    ASSERT_EQ(q.fieldCount(), static_cast<int>(std::size(cases)));
+    const auto expectAll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int f = 0; f < q.fieldCount(); ++f) {
+            const Case& c = cases[f];
+            SCOPED_TRACE(c.expr);
+            const Field field = q.field(f);
+            EXPECT_EQ(field.isNull(), !c.variant.isValid());
+            const QVariant v = field.asVariant();
+            EXPECT_EQ(v.isValid(), c.variant.isValid());
+            if (c.variant.isValid()) {
+                EXPECT_EQ(v.typeId(), c.variant.typeId());
+                EXPECT_EQ(v, c.variant);
+            }
+            if (c.text) {
+                EXPECT_EQ(field.asString(), QString::fromLatin1(c.text));
+            }
+            if (f != 8) { // a date is no number
+                EXPECT_EQ(field.asInt64(), c.whole);
+            }
+            const auto d = field.asDecimal();
+            EXPECT_EQ(d.has_value(), c.decimal.has_value());
+            if (d && c.decimal) {
+                EXPECT_EQ(d->raw, c.decimal->raw);
+                EXPECT_EQ(d->scale, c.decimal->scale);
+            }
+        }
+        EXPECT_THROW(q.field(q.fieldCount()).asInt64(), std::exception);
+        EXPECT_THROW(q.field(q.fieldCount()).asVariant(), std::exception);
+        EXPECT_THROW(q.field(q.fieldCount()).asDecimal(), std::exception);
+    };
+    expectAll("fetched");
+    // The same values written back by code, as a form's controls write them.
+    UpdateSql none;
+    none.setModifySql(QStringLiteral("execute block as begin end"));
+    q.setUpdateObject(&none);
+    q.edit();
+    for (int f = 0; f < q.fieldCount(); ++f)
+        q.field(f).setValue(cases[f].variant);
+    expectAll("written");
+    q.cancel();
 }
