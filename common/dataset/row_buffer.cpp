@@ -81,10 +81,11 @@ QString cellText(const char* p, std::size_t n)
     return text;
 }
 
-// The same made inside a QVariant, where copying a text in would count its references.
+// The same made inside a QVariant, where copying a text in would count its references
+// (a null text has none to count).
 QVariant cellTextVariant(const char* p, std::size_t n)
 {
-    QVariant v{QMetaType::fromType<QString>()};
+    QVariant v{QString()};
     *static_cast<QString*>(v.data()) = cellText(p, n);
     return v;
 }
@@ -322,8 +323,12 @@ void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
     if (!message)
         return;
     m_ids.push_back(id);
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        Column& c = m_columns[i];
+    // The bounds are read once: the cells' bytes are written through char pointers, which
+    // the compiler must otherwise assume may change them.
+    Column* const first = m_columns.data();
+    const std::size_t count = m_columns.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Column& c = first[i];
         if (load<short>(message + c.nullOffset) != 0) {
             c.pushTag(TagNull);
             c.slot.push_back(0);
