@@ -86,7 +86,7 @@ QString cellText(const char* p, std::size_t n)
 QVariant cellTextVariant(const char* p, std::size_t n)
 {
     QVariant v{QString()};
-    *static_cast<QString*>(v.data()) = cellText(p, n);
+    v.setValue(cellText(p, n)); // moved into the variant's own room
     return v;
 }
 }  // namespace
