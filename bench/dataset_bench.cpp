@@ -3,6 +3,11 @@
 // fetch, 10,000 single-row selects, and the memory a buffered row takes. Each figure is
 // paired (paired.h): both paths run in every iteration, so the ratios hold on a loaded
 // machine; the data set's fetch and the single-row selects take turns step by step.
+//
+// Under callgrind (valgrind --tool=callgrind --instr-atstart=no) each figure runs once and
+// only the figures are instrumented, not the building of the fixture, so that the
+// instructions of the two paths (the inclusive counts of the data set fetch's two step
+// lambdas, kept out of line) can be compared on a loaded machine.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/raw_client.h"
@@ -18,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <valgrind/callgrind.h>
+
 #include <malloc.h>
 
 #include <cstdio>
@@ -32,6 +39,12 @@ using tarvik::bench::secondsOf;
 constexpr int kRows = 100000;
 constexpr int kSelects = 10000;
 constexpr int kOwnTransactionSelects = 1000;
+
+// The iterations of a figure: one when callgrind counts them.
+int iterations(int n)
+{
+    return RUNNING_ON_VALGRIND ? 1 : n;
+}
 
 const QString kFetchSql = QStringLiteral("select ID, CODE, NAME, QTY, AMOUNT, CREATED from T_FIXTURE");
 const QString kRowSql = QStringLiteral("select NAME from T_FIXTURE where ID = :ID");
@@ -88,7 +101,7 @@ void fetchDataSet(benchmark::State& state)
     const auto touch = [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); };
     tarvik::bench::runInterleaved(
         state, kSteps, [] {},
-        [&](int k) {
+        [&](int k) __attribute__((noinline)) {
             if (k == 0) {
                 rawTr = tarvik::bench::rawReadTransaction(sel.attachment(), st.get());
                 sel.open(rawTr, st.get());
@@ -102,7 +115,7 @@ void fetchDataSet(benchmark::State& state)
                     std::abort();
             }
         },
-        [&](int k) {
+        [&](int k) __attribute__((noinline)) {
             if (k == 0) {
                 // Every row read field by field, as a form reads its records.
                 tr = std::make_unique<fbsql::Transaction>(conn(), fbsql::TransactionSet::Read);
@@ -265,13 +278,13 @@ void printRowMemory()
                 perRow / rawRow);
 }
 
-BENCHMARK(fetchDataSet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(fetchStatement)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
-BENCHMARK(fetchBuffer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
-BENCHMARK(fetchHelper)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
-BENCHMARK(singleHelper)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(singleDataSet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(singleOwnTransaction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(fetchDataSet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(10));
+BENCHMARK(fetchStatement)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(6));
+BENCHMARK(fetchBuffer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(6));
+BENCHMARK(fetchHelper)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(6));
+BENCHMARK(singleHelper)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(10));
+BENCHMARK(singleDataSet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(10));
+BENCHMARK(singleOwnTransaction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(4));
 
 }  // namespace
 
@@ -280,6 +293,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     database();
+    CALLGRIND_START_INSTRUMENTATION;
     tarvik::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");

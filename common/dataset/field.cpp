@@ -327,10 +327,7 @@ bool Field::isNull() const
 
 QVariant Field::asVariant() const
 {
-    const FieldDef& d = def();
-    if (d.type != FieldType::Numeric)
-        return stored();
-    return fromStorage(d, stored());
+    return m_query->currentValue(m_index);
 }
 
 QString Field::asString() const
@@ -344,15 +341,13 @@ QString Field::asString() const
 
 std::int64_t Field::asInt64() const
 {
-    const FieldType t = def().type;
     std::int64_t whole = 0;
-    if ((t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::BigInt) &&
-        m_query->currentWhole(m_index, whole))
+    if (m_query->currentInteger(m_index, whole))
         return whole;
+    const FieldDef& d = def();
     const QVariant s = stored();
     if (!s.isValid())
         return 0;
-    const FieldDef& d = def();
     if (d.type == FieldType::Numeric) {
         const std::int64_t div = fbsql::pow10(-d.scale);
         const std::int64_t raw = s.toLongLong();
@@ -409,10 +404,11 @@ QByteArray Field::asBytes() const
 
 std::optional<fbsql::Decimal> Field::asDecimal() const
 {
-    const FieldDef& d = def();
     std::int64_t raw = 0;
-    if (d.isNumber() && d.type != FieldType::Float && m_query->currentWhole(m_index, raw))
-        return fbsql::Decimal{raw, d.type == FieldType::Numeric ? d.scale : 0};
+    int scale = 0;
+    if (m_query->currentScaled(m_index, raw, scale))
+        return fbsql::Decimal{raw, scale};
+    const FieldDef& d = def();
     const QVariant s = stored();
     if (!s.isValid())
         return std::nullopt;

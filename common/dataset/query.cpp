@@ -466,6 +466,20 @@ QVariant Query::currentCell(int field) const
     return cell(m_cur, field);
 }
 
+QVariant Query::currentValue(int field) const
+{
+    if (m_cur >= 0 && m_cur < rowCount() && field >= 0 && field < m_rows.columnCount() &&
+        !m_rows.isUnreadBlob(m_cur, field))
+        return m_rows.valueAt(m_cur, field);
+    const FieldDef& d = fieldDef(field);
+    if (m_cur < 0 || m_cur >= rowCount())
+        return {};
+    if (m_rows.isUnreadBlob(m_cur, field))
+        return fromStorage(d, cell(m_cur, field));
+    if (d.type == FieldType::Numeric)
+        return fromStorage(d, m_rows.get(m_cur, field));
+    return m_rows.get(m_cur, field);
+}
 
 bool Query::currentText(int field, QString& text) const
 {

@@ -230,6 +230,8 @@ private:
     // Copies the statement's current row into the current record, column to field by name.
     void readRecordFrom(const fbsql::Statement& st);
     QVariant currentCell(int field) const;
+    // The current record's cell as callers see it (Field::asVariant), read in one step.
+    QVariant currentValue(int field) const;
     // The current record's whole-number or raw scaled value, read without a QVariant;
     // false for Null or a field of another kind.
     bool currentWhole(int field, std::int64_t& value) const
@@ -237,6 +239,20 @@ private:
         if (m_cur < 0 || m_cur >= rowCount() || field < 0 || field >= fieldCount())
             return false;
         return m_rows.wholeAt(m_cur, field, value);
+    }
+    // The same for a SmallInt, Integer or BigInt field alone.
+    bool currentInteger(int field, std::int64_t& value) const
+    {
+        if (m_cur < 0 || m_cur >= rowCount() || field < 0 || field >= m_rows.columnCount())
+            return false;
+        return m_rows.integerAt(m_cur, field, value);
+    }
+    // The raw value of a whole number or scaled numeric with the field's scale.
+    bool currentScaled(int field, std::int64_t& raw, int& scale) const
+    {
+        if (m_cur < 0 || m_cur >= rowCount() || field < 0 || field >= m_rows.columnCount())
+            return false;
+        return m_rows.scaledAt(m_cur, field, raw, scale);
     }
     // Whether the current record's cell is Null (also when there is no record), without
     // making its value.

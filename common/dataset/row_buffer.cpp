@@ -3,20 +3,17 @@
 #include "common/fbsql/sql_time.h"
 #include "common/fbsql/statement.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace dataset {
 
 namespace {
 constexpr unsigned kCharsetOctets = 1;
-// A text slot holds its offset in the column's block and its length.
-constexpr int kLengthBits = 24;
-constexpr std::uint64_t kMaxInlineLength = (std::uint64_t{1} << kLengthBits) - 1;
-
-std::uint64_t textSlot(std::size_t offset, std::size_t len)
-{
-    return (static_cast<std::uint64_t>(offset) << kLengthBits) | len;
-}
+// The slot of a cell of a column of no declared length (a text blob once read): up to
+// 16 MB inline.
+constexpr std::uint8_t kBlobLengthBits = 24;
 
 template <class T>
 T load(const unsigned char* p)
@@ -54,17 +51,43 @@ ISC_QUAD bitsQuad(std::uint64_t u)
     return q;
 }
 
+// Whether the bytes are all ASCII, read eight at a time.
+bool isAscii(const char* p, std::size_t n)
+{
+    std::uint64_t seen = 0;
+    std::size_t i = 0;
+    for (; i + sizeof seen <= n; i += sizeof seen) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        seen |= w;
+    }
+    for (; i < n; ++i)
+        seen |= static_cast<unsigned char>(p[i]);
+    return (seen & 0x8080808080808080u) == 0;
+}
+
 // A cell's UTF-8 as text: an ASCII one (codes, numbers, many names) is widened as it is,
 // which costs a fraction of decoding it; any other goes through the decoder.
-QString cellText(const char* data, std::uint64_t slot)
+QString cellText(const char* p, std::size_t n)
 {
-    const char* p = data + (slot >> kLengthBits);
-    const auto n = static_cast<qsizetype>(slot & kMaxInlineLength);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (static_cast<unsigned char>(p[i]) >= 0x80)
-            return QString::fromUtf8(p, n);
-    }
-    return QString::fromLatin1(p, n);
+    if (n == 0)
+        return QString::fromLatin1(p, 0);
+    if (!isAscii(p, n))
+        return QString::fromUtf8(p, static_cast<qsizetype>(n));
+    QString text(static_cast<qsizetype>(n), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = static_cast<unsigned char>(p[i]);
+    return text;
+}
+
+// The same made inside a QVariant, where copying a text in would count its references
+// (a null text has none to count).
+QVariant cellTextVariant(const char* p, std::size_t n)
+{
+    QVariant v{QString()};
+    v.setValue(cellText(p, n)); // moved into the variant's own room
+    return v;
 }
 }  // namespace
 
@@ -100,8 +123,8 @@ void RowBuffer::reset(const std::vector<FieldDef>& fields, const fbsql::Statemen
     for (std::size_t i = 0; i < fields.size(); ++i) {
         Column& c = m_columns[i];
         c.type = fields[i].type;
+        c.scale = fields[i].scale;
         const fbsql::Column& sc = st.column(static_cast<int>(i));
-        c.wire = sc.type & ~1u;
         c.octets = sc.charSet == kCharsetOctets;
         c.offset = st.columnOffset(static_cast<int>(i));
         c.nullOffset = st.columnNullOffset(static_cast<int>(i));
@@ -140,7 +163,58 @@ void RowBuffer::reset(const std::vector<FieldDef>& fields, const fbsql::Statemen
             c.kind = Kind::Other;
             break;
         }
+        c.load = loadOf(sc.type & ~1u, c.kind);
+        c.lengthBits = kBlobLengthBits;
+        if (c.load == Load::Char || c.load == Load::Varying)
+            c.lengthBits = static_cast<std::uint8_t>(std::bit_width(std::max(sc.length, 1u)));
     }
+}
+
+RowBuffer::Load RowBuffer::loadOf(unsigned wire, Kind kind)
+{
+    Load l = Load::Boxed;
+    switch (wire) {
+    case SQL_SHORT:
+        l = Load::Short;
+        break;
+    case SQL_LONG:
+        l = Load::Long;
+        break;
+    case SQL_INT64:
+        l = Load::Int64;
+        break;
+    case SQL_FLOAT:
+        l = Load::Float;
+        break;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        l = Load::Double;
+        break;
+    case SQL_BOOLEAN:
+        l = Load::Bool;
+        break;
+    case SQL_TYPE_DATE:
+        l = Load::Date;
+        break;
+    case SQL_TYPE_TIME:
+        l = Load::Time;
+        break;
+    case SQL_TIMESTAMP:
+        l = Load::Timestamp;
+        break;
+    case SQL_TEXT:
+        l = Load::Char;
+        break;
+    case SQL_VARYING:
+        l = Load::Varying;
+        break;
+    case SQL_BLOB:
+        return Load::Blob;
+    default:
+        return Load::Boxed;
+    }
+    // A field of no known type keeps whatever the statement makes of the cell.
+    return kind == Kind::Other ? Load::Boxed : l;
 }
 
 void RowBuffer::clear()
@@ -169,21 +243,17 @@ void RowBuffer::clear()
         // Not kept: freed below.
     }
     m_columns = {};
-    m_ids = SlotArray();
+    m_ids = RowIds();
 }
 
 int RowBuffer::rowOf(std::uint64_t id) const
 {
-    for (std::size_t i = 0; i < m_ids.size(); ++i) {
-        if (m_ids[i] == id)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return m_ids.find(id);
 }
 
 std::uint64_t RowBuffer::storeBytes(Column& c, const char* data, std::size_t len, std::uint8_t& tag)
 {
-    if (len > kMaxInlineLength)
+    if (len > c.maxInline())
         return storeBoxed(c,
                           c.kind == Kind::Text ? QVariant(QString::fromUtf8(data, static_cast<qsizetype>(len)))
                                                : QVariant(QByteArray(data, static_cast<qsizetype>(len))),
@@ -191,7 +261,7 @@ std::uint64_t RowBuffer::storeBytes(Column& c, const char* data, std::size_t len
     const std::size_t offset = c.arena.size();
     c.arena.append(data, len);
     tag = TagValue;
-    return textSlot(offset, len);
+    return c.textSlot(offset, len);
 }
 
 std::uint64_t RowBuffer::storeBoxed(Column& c, const QVariant& v, std::uint8_t& tag)
@@ -207,26 +277,26 @@ void RowBuffer::putBytes(Column& c, std::size_t row, const char* data, std::size
     // the column's block grows by what a value outgrows, not by every value written. A
     // Null cell of a text column still knows where its last bytes lie.
     const std::uint8_t tag = c.tag(row);
-    if ((tag == TagValue || tag == TagNull) && len <= kMaxInlineLength) {
+    if ((tag == TagValue || tag == TagNull) && len <= c.maxInline()) {
         const std::uint64_t s = c.slot[row];
-        const auto offset = static_cast<std::size_t>(s >> kLengthBits);
-        const auto had = static_cast<std::size_t>(s & kMaxInlineLength);
+        const std::size_t offset = c.slotOffset(s);
+        const std::size_t had = c.slotLength(s);
         if (offset + had == c.arena.size()) {
             c.arena.truncate(offset);
             c.arena.append(data, len);
-            c.slot[row] = textSlot(offset, len);
+            c.slot[row] = c.textSlot(offset, len);
             c.setTag(row, TagValue);
             return;
         }
         if (len <= had) {
             if (len)
                 std::memmove(&c.arena[offset], data, len);
-            c.slot[row] = textSlot(offset, len);
+            c.slot[row] = c.textSlot(offset, len);
             c.setTag(row, TagValue);
             return;
         }
     }
-    if (tag == TagBoxed && len > kMaxInlineLength) {
+    if (tag == TagBoxed && len > c.maxInline()) {
         c.boxed[c.slot[row]] = c.kind == Kind::Text ? QVariant(QString::fromUtf8(data, static_cast<qsizetype>(len)))
                                                     : QVariant(QByteArray(data, static_cast<qsizetype>(len)));
         return;
@@ -253,70 +323,79 @@ void RowBuffer::appendFetched(std::uint64_t id, const fbsql::Statement& st)
     if (!message)
         return;
     m_ids.push_back(id);
-    // Each cell is worked out first and appended once.
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        Column& c = m_columns[i];
+    // The bounds are read once: the cells' bytes are written through char pointers, which
+    // the compiler must otherwise assume may change them.
+    Column* const first = m_columns.data();
+    const std::size_t count = m_columns.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Column& c = first[i];
+        if (load<short>(message + c.nullOffset) != 0) {
+            c.pushTag(TagNull);
+            c.slot.push_back(0);
+            continue;
+        }
+        const unsigned char* p = message + c.offset;
         std::uint64_t s = 0;
-        std::uint8_t tag = TagNull;
-        if (load<short>(message + c.nullOffset) == 0) {
-            const unsigned char* p = message + c.offset;
-            tag = TagValue;
-            switch (c.wire) {
-            case SQL_SHORT:
-                s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int16_t>(p)));
-                break;
-            case SQL_LONG:
-                s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int32_t>(p)));
-                break;
-            case SQL_INT64:
-                s = load<std::uint64_t>(p);
-                break;
-            case SQL_FLOAT:
-                s = doubleBits(static_cast<double>(load<float>(p)));
-                break;
-            case SQL_DOUBLE:
-            case SQL_D_FLOAT:
-                s = doubleBits(load<double>(p));
-                break;
-            case SQL_BOOLEAN:
-                s = *p != 0 ? 1 : 0;
-                break;
-            case SQL_TYPE_DATE:
-                s = static_cast<std::uint32_t>(load<ISC_DATE>(p));
-                break;
-            case SQL_TYPE_TIME:
-                s = load<ISC_TIME>(p);
-                break;
-            case SQL_TIMESTAMP: {
-                const auto x = load<ISC_TIMESTAMP>(p);
-                s = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x.timestamp_date)) << 32) |
-                    x.timestamp_time;
+        std::uint8_t tag = TagValue;
+        switch (c.load) {
+        case Load::Short:
+            s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int16_t>(p)));
+            break;
+        case Load::Long:
+            s = static_cast<std::uint64_t>(static_cast<std::int64_t>(load<std::int32_t>(p)));
+            break;
+        case Load::Int64:
+            s = load<std::uint64_t>(p);
+            break;
+        case Load::Float:
+            s = doubleBits(static_cast<double>(load<float>(p)));
+            break;
+        case Load::Double:
+            s = doubleBits(load<double>(p));
+            break;
+        case Load::Bool:
+            s = *p != 0 ? 1 : 0;
+            break;
+        case Load::Date:
+            s = static_cast<std::uint32_t>(load<ISC_DATE>(p));
+            break;
+        case Load::Time:
+            s = load<ISC_TIME>(p);
+            break;
+        case Load::Timestamp: {
+            const auto x = load<ISC_TIMESTAMP>(p);
+            s = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x.timestamp_date)) << 32) | x.timestamp_time;
+            break;
+        }
+        case Load::Char: {
+            const char* t = reinterpret_cast<const char*>(p);
+            std::size_t len = c.length;
+            if (!c.octets) {
+                while (len > 0 && t[len - 1] == ' ')
+                    --len;
+            }
+            s = storeBytes(c, t, len, tag);
+            break;
+        }
+        case Load::Varying: {
+            const std::size_t len = load<std::uint16_t>(p);
+            const char* t = reinterpret_cast<const char*>(p + sizeof(std::uint16_t));
+            if (len > c.maxInline()) {
+                s = storeBytes(c, t, len, tag); // longer than the column says: kept aside
                 break;
             }
-            case SQL_TEXT: {
-                const char* t = reinterpret_cast<const char*>(p);
-                std::size_t len = c.length;
-                if (!c.octets) {
-                    while (len > 0 && t[len - 1] == ' ')
-                        --len;
-                }
-                s = storeBytes(c, t, len, tag);
-                break;
-            }
-            case SQL_VARYING:
-                s = storeBytes(c, reinterpret_cast<const char*>(p + sizeof(std::uint16_t)), load<std::uint16_t>(p),
-                               tag);
-                break;
-            case SQL_BLOB:
-                s = load<std::uint64_t>(p);
-                tag = TagBlob;
-                break;
-            default:
-                s = storeBoxed(c, st.value(static_cast<int>(i)), tag);
-                break;
-            }
-            if (c.kind == Kind::Other && tag == TagValue)
-                s = storeBoxed(c, st.value(static_cast<int>(i)), tag);
+            const std::size_t offset = c.arena.size();
+            c.arena.append(t, len);
+            s = c.textSlot(offset, len);
+            break;
+        }
+        case Load::Blob:
+            s = load<std::uint64_t>(p);
+            tag = TagBlob;
+            break;
+        case Load::Boxed:
+            s = storeBoxed(c, st.value(static_cast<int>(i)), tag);
+            break;
         }
         c.pushTag(tag);
         c.slot.push_back(s);
@@ -387,13 +466,26 @@ QVariant RowBuffer::get(int row, int field) const
         return fbsql::timestampVariant(static_cast<std::int32_t>(static_cast<std::uint32_t>(s >> 32)),
                                        static_cast<std::uint32_t>(s));
     case Kind::Text:
-        return cellText(c.arena.data(), s);
+        return cellTextVariant(c.arena.data() + c.slotOffset(s), c.slotLength(s));
     case Kind::Bytes:
-        return QByteArray(c.arena.data() + (s >> kLengthBits), static_cast<qsizetype>(s & kMaxInlineLength));
+        return QByteArray(c.arena.data() + c.slotOffset(s), static_cast<qsizetype>(c.slotLength(s)));
     case Kind::Other:
         break;
     }
     return {};
+}
+
+QVariant RowBuffer::numericAt(int row, int field) const
+{
+    const Column& c = m_columns[static_cast<std::size_t>(field)];
+    const auto scale = static_cast<double>(fbsql::pow10(-c.scale));
+    std::int64_t raw = 0;
+    if (wholeAt(row, field, raw))
+        return static_cast<double>(raw) / scale;
+    const QVariant v = get(row, field);
+    if (!v.isValid())
+        return v;
+    return static_cast<double>(v.toLongLong()) / scale;
 }
 
 bool RowBuffer::textAt(int row, int field, QString& text) const
@@ -408,7 +500,7 @@ bool RowBuffer::textAt(int row, int field, QString& text) const
         return true;
     case TagValue: {
         const std::uint64_t s = c.slot[r];
-        text = cellText(c.arena.data(), s);
+        text = cellText(c.arena.data() + c.slotOffset(s), c.slotLength(s));
         return true;
     }
     default:

@@ -236,6 +236,91 @@ private:
     bool m_wide = false;
 };
 
+// The ids of a buffer's rows in row order. Fetched rows take ids that follow each other,
+// so none is kept while the ids run first, first + 1, ...; they are spelt out at the
+// first row that breaks the run (one inserted or removed in the middle).
+class RowIds {
+public:
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    std::uint64_t operator[](std::size_t i) const { return m_spelt ? m_ids[i] : m_first + i; }
+    void push_back(std::uint64_t id)
+    {
+        if (!m_spelt) {
+            if (m_count == 0)
+                m_first = id;
+            else if (id != m_first + m_count)
+                spell();
+        }
+        if (m_spelt)
+            m_ids.push_back(id);
+        ++m_count;
+    }
+    void insert(std::size_t at, std::uint64_t id)
+    {
+        if (!m_spelt) {
+            if (at == m_count) {
+                push_back(id);
+                return;
+            }
+            spell();
+        }
+        m_ids.insert(at, id);
+        ++m_count;
+    }
+    void erase(std::size_t at)
+    {
+        if (!m_spelt) {
+            if (at + 1 == m_count) {
+                --m_count;
+                return;
+            }
+            spell();
+        }
+        m_ids.erase(at);
+        --m_count;
+    }
+    // The row of an id; -1 when no row has it.
+    int find(std::uint64_t id) const
+    {
+        if (!m_spelt)
+            return id >= m_first && id - m_first < m_count ? static_cast<int>(id - m_first) : -1;
+        for (std::size_t i = 0; i < m_count; ++i) {
+            if (m_ids[i] == id)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    void shrink_to_fit() { m_ids.shrink_to_fit(); }
+    void clear()
+    {
+        m_ids.clear();
+        m_count = 0;
+        m_spelt = false;
+    }
+    // Empties it, keeping the room of its spelt ids for the next ones.
+    void empty_keeping_room()
+    {
+        m_ids.empty_keeping_room();
+        m_count = 0;
+        m_spelt = false;
+    }
+    std::size_t roomBytes() const { return m_ids.roomBytes(); }
+
+private:
+    void spell()
+    {
+        for (std::size_t i = m_ids.size(); i < m_count; ++i)
+            m_ids.push_back(m_first + i);
+        m_spelt = true;
+    }
+
+    SlotArray m_ids;
+    std::uint64_t m_first = 0;
+    std::size_t m_count = 0;
+    bool m_spelt = false;
+};
+
 // A blob cell not read yet: the id the server gave it.
 struct BlobRef {
     ISC_QUAD id;
@@ -285,6 +370,27 @@ public:
         value = static_cast<std::int64_t>(c.slot[r]);
         return true;
     }
+    // A whole number of a SmallInt, Integer or BigInt field; false for Null or another kind.
+    bool integerAt(int row, int field, std::int64_t& value) const
+    {
+        const Column& c = m_columns[static_cast<std::size_t>(field)];
+        return c.type != FieldType::Numeric && wholeAt(row, field, value);
+    }
+    // A whole number or a scaled numeric as its raw value and the field's scale.
+    bool scaledAt(int row, int field, std::int64_t& raw, int& scale) const
+    {
+        const Column& c = m_columns[static_cast<std::size_t>(field)];
+        scale = c.type == FieldType::Numeric ? c.scale : 0;
+        return wholeAt(row, field, raw);
+    }
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    // A cell as callers see it: get's value, a scaled numeric as a double.
+    QVariant valueAt(int row, int field) const
+    {
+        if (m_columns[static_cast<std::size_t>(field)].type != FieldType::Numeric)
+            return get(row, field);
+        return numericAt(row, field);
+    }
     // A text cell read without a QVariant ("" for Null); false for a cell of another kind
     // (a value kept aside, a blob).
     bool textAt(int row, int field, QString& text) const;
@@ -293,16 +399,47 @@ public:
     void setRowValues(int row, const std::vector<QVariant>& values);
 
 private:
+    QVariant numericAt(int row, int field) const;
     enum class Kind : std::uint8_t { Whole, Double, Bool, Date, Time, Timestamp, Text, Bytes, Other };
     enum Tag : std::uint8_t { TagNull = 0, TagValue = 1, TagBoxed = 2, TagBlob = 3 };
+    // How a fetched cell of the column is read from the row message, worked out once per
+    // column from its wire type (and kept aside whole for a field of no known type).
+    enum class Load : std::uint8_t {
+        Short,
+        Long,
+        Int64,
+        Float,
+        Double,
+        Bool,
+        Date,
+        Time,
+        Timestamp,
+        Char,
+        Varying,
+        Blob,
+        Boxed
+    };
+    static Load loadOf(unsigned wire, Kind kind);
     struct Column {
         Kind kind = Kind::Other;
+        Load load = Load::Boxed;
         FieldType type = FieldType::Unknown;
-        unsigned wire = 0;  // SQL_* of the statement's column, without the null bit
+        int scale = 0; // of a Numeric field
         bool octets = false;
         unsigned offset = 0;      // in the statement's row message
         unsigned nullOffset = 0;
         unsigned length = 0;      // of a CHAR column
+        // A text slot holds the cell's offset in the column's block above its length, in
+        // as few bits as the column's longest cell needs (most texts are short, so most
+        // slots stay within 32 bits).
+        std::uint8_t lengthBits = 24;
+        std::uint64_t maxInline() const { return (std::uint64_t{1} << lengthBits) - 1; }
+        std::uint64_t textSlot(std::size_t offset, std::size_t len) const
+        {
+            return (static_cast<std::uint64_t>(offset) << lengthBits) | len;
+        }
+        std::size_t slotOffset(std::uint64_t s) const { return static_cast<std::size_t>(s >> lengthBits); }
+        std::size_t slotLength(std::uint64_t s) const { return static_cast<std::size_t>(s & maxInline()); }
         SlotArray slot;
         // The cells' tags: none while every cell holds a value in the column's own form
         // (most columns never hold anything else), spelt out at the first that does not.
@@ -350,13 +487,13 @@ private:
     // The emptied store of a small buffer, kept for the next buffer this thread fills.
     struct Store {
         std::vector<Column> columns;
-        SlotArray ids;
+        RowIds ids;
     };
     // This thread's stores; none once they are gone (at the thread's end).
     static std::vector<Store>* spareStores();
 
     std::vector<Column> m_columns;
-    SlotArray m_ids;
+    RowIds m_ids;
 };
 
 }  // namespace dataset

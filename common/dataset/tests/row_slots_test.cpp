@@ -4,7 +4,12 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <map>
+#include <optional>
+#include <vector>
 
 using namespace dataset;
 using dataset::test::DataSetTest;
@@ -227,4 +232,221 @@ TEST_F(DataSetTest, TextsOfAnyScriptReadBackAsTheyWereWritten)
         EXPECT_EQ(q.field(0).asVariant().toString(), t.toString());
         EXPECT_EQ(q.cellText(r, 0), t.toString());
     }
+}
+
+// Fetched rows keep no ids of their own while they follow each other; a record appended,
+// inserted or removed anywhere, and rows fetched after it, still find their bookmarks.
+TEST_F(DataSetTest, EveryBookmarkFindsItsRecordThroughAppendsInsertsAndDeletesAnywhere)
+{
+    addRows(8);
+    struct Case {
+        const char* name;
+        std::function<void(Query&, const std::function<void()>& mark)> steps;
+        std::vector<int> ids; // the records' IDs in order at the end
+    };
+    const auto add = [](Query& q, bool insert, int id) {
+        insert ? q.insert() : q.append();
+        q.field(QStringLiteral("ID")).setValue(id);
+        q.field(QStringLiteral("NAME")).setValue(QStringLiteral("new%1").arg(id));
+        q.post();
+    };
+    const Case cases[] = {
+        {"the last row read deleted, then the rest fetched",
+         [](Query& q, const auto& mark) {
+             q.fetchMore(2); // IDs 1-3
+             mark();
+             q.setRecNo(3);
+             q.deleteRecord(); // reads ID 4 to stand in its place
+             q.fetchAll();
+         },
+         {1, 2, 4, 5, 6, 7, 8}},
+        {"inserted in the middle of the rows read, then the rest fetched",
+         [&](Query& q, const auto& mark) {
+             q.fetchMore(2);
+             mark();
+             q.setRecNo(2);
+             add(q, true, 0); // below the rows the cursor has passed
+             mark();
+             q.fetchAll();
+         },
+         {1, 0, 2, 3, 4, 5, 6, 7, 8}},
+        {"appended, one cancelled, then inserted at the start and the first deleted",
+         [&](Query& q, const auto& mark) {
+             add(q, false, 40); // reads every row first
+             q.append();
+             q.cancel();
+             mark();
+             q.first();
+             add(q, true, 41);
+             mark();
+             q.setRecNo(5);
+             q.deleteRecord(); // ID 4
+             q.first();
+             q.deleteRecord(); // ID 41
+         },
+         {1, 2, 3, 5, 6, 7, 8, 40}},
+        {"the last record deleted after every row was read, then one appended",
+         [&](Query& q, const auto& mark) {
+             q.fetchAll();
+             mark();
+             q.last();
+             q.deleteRecord(); // ID 8
+             add(q, false, 50);
+             mark();
+         },
+         {1, 2, 3, 4, 5, 6, 7, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fbsql::Transaction w(conn, fbsql::TransactionSet::Write);
+        Query q(conn);
+        q.setTransaction(&w);
+        q.setUpdateObject(&upd);
+        q.setSql(QStringLiteral("select ID, NAME, AMOUNT from T_FIXTURE order by ID"));
+        q.open();                      // the first row read
+        std::map<int, Bookmark> marks; // by ID
+        const std::function<void()> mark = [&] {
+            const Bookmark here = q.bookmark();
+            for (int r = 1; r <= q.recordCount(); ++r) {
+                q.setRecNo(r);
+                marks[q.field(QStringLiteral("ID")).asInt()] = q.bookmark();
+            }
+            q.gotoBookmark(here);
+        };
+        c.steps(q, mark);
+        mark();
+        std::vector<int> ids;
+        for (q.first(); !q.eof(); q.next())
+            ids.push_back(q.field(QStringLiteral("ID")).asInt());
+        EXPECT_EQ(ids, c.ids);
+        // Each record's bookmark leads to it; a deleted one's to none.
+        for (const auto& [id, m] : marks) {
+            SCOPED_TRACE(id);
+            if (std::find(c.ids.begin(), c.ids.end(), id) == c.ids.end()) {
+                EXPECT_FALSE(q.bookmarkValid(m));
+                continue;
+            }
+            ASSERT_TRUE(q.gotoBookmark(m));
+            EXPECT_EQ(q.field(QStringLiteral("ID")).asInt(), id);
+        }
+        q.close();
+        w.rollback();
+    }
+}
+
+// A text slot has room for the longest cell its column declares; a value that code writes
+// beyond that (longer than the column holds), in any script, is kept aside whole, and the
+// cell goes back to its slot with the next shorter one. Text blobs take any length.
+TEST_F(DataSetTest, TextsLongerThanTheirColumnDeclaresReadBackWholeAndLeaveTheOthersAsTheyWere)
+{
+    addRows(3);
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setUpdateObject(&upd);
+    q.setSql(QStringLiteral("select ID, NAME, NOTE from T_FIXTURE order by ID"));
+    q.open();
+    q.fetchAll();
+    q.setRecNo(2);
+    q.edit();
+    const QString lengths[] = {
+        QString(),
+        QStringLiteral("x"),
+        QString(100, QChar(0x0416)), // the column's 100 characters, two bytes each
+        QString(511, QLatin1Char('a')),
+        QString(512, QLatin1Char('b')),
+        QString(100, QChar(0x20AC)) + QString(300, QLatin1Char('c')),
+        QString(70000, QLatin1Char('d')),
+        QStringLiteral("short again"),
+        QString(),
+        QString(3, QChar(0x00E9)),
+    };
+    for (const QString& text : lengths) {
+        SCOPED_TRACE(text.size());
+        q.field(QStringLiteral("NAME")).setValue(text);
+        q.field(QStringLiteral("NOTE")).setValue(text + text);
+        EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), text);
+        EXPECT_EQ(q.field(QStringLiteral("NAME")).asVariant().toString(), text);
+        EXPECT_EQ(q.field(QStringLiteral("NOTE")).asString(), text + text);
+        EXPECT_EQ(q.cellText(0, 1), QStringLiteral("name1"));
+        EXPECT_EQ(q.cellText(2, 1), QStringLiteral("name3"));
+    }
+    q.cancel();
+    EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), QStringLiteral("name2"));
+    EXPECT_FALSE(q.field(QStringLiteral("NOTE")).asVariant().isValid());
+}
+
+// Each kind of cell read through every accessor: what a caller gets is the value, its
+// type and its Null as the field's type says, fetched or written by an edit alike.
+TEST_F(DataSetTest, EveryKindOfCellReadsTheSameThroughEachAccessor)
+{
+    struct Case {
+        const char* expr;
+        QVariant variant;   // asVariant; invalid for Null
+        std::int64_t whole; // asInt64
+        std::optional<fbsql::Decimal> decimal;
+        const char* text; // asString
+    };
+    const QDate day(2024, 1, 31);
+    const Case cases[] = {
+        {"cast(7 as smallint)", 7, 7, fbsql::Decimal{7, 0}, "7"},
+        {"cast(-70000 as integer)", -70000, -70000, fbsql::Decimal{-70000, 0}, "-70000"},
+        {"cast(5000000000 as bigint)", 5000000000LL, 5000000000LL, fbsql::Decimal{5000000000LL, 0}, "5000000000"},
+        {"cast(-12.3456 as numeric(15, 4))", -12.3456, -12, fbsql::Decimal{-123456, -4}, "-12.3456"},
+        {"cast(2.5 as numeric(9, 2))", 2.5, 3, fbsql::Decimal{250, -2}, "2.5"},
+        {"cast(-2.5 as numeric(9, 2))", -2.5, -3, fbsql::Decimal{-250, -2}, "-2.5"},
+        {"cast(1.5 as double precision)", 1.5, 2, std::nullopt, "1.5"},
+        {"cast('42' as varchar(5))", QStringLiteral("42"), 42, std::nullopt, "42"},
+        {"cast('2024-01-31' as date)", day, 0, std::nullopt, nullptr},
+        {"cast(null as integer)", QVariant(), 0, std::nullopt, ""},
+        {"cast(null as numeric(15, 4))", QVariant(), 0, std::nullopt, ""},
+        {"cast(null as varchar(5))", QVariant(), 0, std::nullopt, ""},
+    };
+    QStringList exprs;
+    for (const Case& c : cases)
+        exprs << QString::fromLatin1(c.expr);
+    Query q(conn);
+    q.setTransaction(&tr);
+    q.setSql(QStringLiteral("select %1 from RDB$DATABASE").arg(exprs.join(QStringLiteral(", "))));
+    q.open();
+    ASSERT_EQ(q.fieldCount(), static_cast<int>(std::size(cases)));
+    const auto expectAll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int f = 0; f < q.fieldCount(); ++f) {
+            const Case& c = cases[f];
+            SCOPED_TRACE(c.expr);
+            const Field field = q.field(f);
+            EXPECT_EQ(field.isNull(), !c.variant.isValid());
+            const QVariant v = field.asVariant();
+            EXPECT_EQ(v.isValid(), c.variant.isValid());
+            if (c.variant.isValid()) {
+                EXPECT_EQ(v.typeId(), c.variant.typeId());
+                EXPECT_EQ(v, c.variant);
+            }
+            if (c.text) {
+                EXPECT_EQ(field.asString(), QString::fromLatin1(c.text));
+            }
+            if (f != 8) { // a date is no number
+                EXPECT_EQ(field.asInt64(), c.whole);
+            }
+            const auto d = field.asDecimal();
+            EXPECT_EQ(d.has_value(), c.decimal.has_value());
+            if (d && c.decimal) {
+                EXPECT_EQ(d->raw, c.decimal->raw);
+                EXPECT_EQ(d->scale, c.decimal->scale);
+            }
+        }
+        EXPECT_THROW(q.field(q.fieldCount()).asInt64(), std::exception);
+        EXPECT_THROW(q.field(q.fieldCount()).asVariant(), std::exception);
+        EXPECT_THROW(q.field(q.fieldCount()).asDecimal(), std::exception);
+    };
+    expectAll("fetched");
+    // The same values written back by code, as a form's controls write them.
+    UpdateSql none;
+    none.setModifySql(QStringLiteral("execute block as begin end"));
+    q.setUpdateObject(&none);
+    q.edit();
+    for (int f = 0; f < q.fieldCount(); ++f)
+        q.field(f).setValue(cases[f].variant);
+    expectAll("written");
+    q.cancel();
 }
