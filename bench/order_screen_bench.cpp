@@ -3,7 +3,8 @@
 // goods press up to the new line painted in the grid, each against the bare selects and
 // the insert it runs, in the same loop (paired.h). Each figure is taken embedded (argument
 // 0) and over a private server on 127.0.0.1 (argument 1), both paths through the same
-// attachment.
+// attachment. Over TCP each figure also counts the round trips of both paths: the messages
+// the client library sends to the server (a counting hook on its `send`).
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/private_server.h"
@@ -24,9 +25,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
+
+#include <dlfcn.h>
+#include <sys/socket.h>
+
+namespace {
+std::atomic<long> g_sends{0};
+}
+
+// Every message of the client library to the server passes here; the library batches what
+// needs no answer into the next message, so one message is one round trip.
+extern "C" ssize_t send(int fd, const void* buf, size_t n, int flags)
+{
+    using Send = ssize_t (*)(int, const void*, size_t, int);
+    static const Send real = reinterpret_cast<Send>(dlsym(RTLD_NEXT, "send"));
+    g_sends.fetch_add(1, std::memory_order_relaxed);
+    return real(fd, buf, n, flags);
+}
 
 namespace {
 
@@ -135,6 +154,24 @@ Hall& hall(bool tcp)
     return *g_hall;
 }
 
+// The round trips one call of f makes, kept in `trips` (the last iteration's count: every
+// iteration makes the same).
+template <class F> double countingTrips(long& trips, F&& f)
+{
+    const long before = g_sends.load(std::memory_order_relaxed);
+    const double seconds = f();
+    trips = g_sends.load(std::memory_order_relaxed) - before;
+    return seconds;
+}
+
+void reportTrips(benchmark::State& state, long bare, long ours)
+{
+    if (state.range(0) == 0)
+        return;
+    state.counters["bare_trips"] = static_cast<double>(bare);
+    state.counters["ours_trips"] = static_cast<double>(ours);
+}
+
 bool skipWithoutServer(benchmark::State& state)
 {
     if (state.range(0) == 0 || g_server)
@@ -164,21 +201,28 @@ void openGroup(benchmark::State& state)
         return;
     Hall& h = hall(state.range(0) != 0);
     int g = 0;
+    long bareTrips = 0, oursTrips = 0;
     tarvik::bench::runPaired(
         state,
         [&] {
             const std::int64_t gid = 100 + g % kGroups;
-            return bareSelect(QStringLiteral("select * from Z$DIC_PRICE_LIST_F_S(:U, :W, :P)"), {id(1), id(kWs), id(gid)}) +
-                   bareSelect(QStringLiteral("select * from Z$DIC_PRICE_LIST_GRP_S_F(:U, :W, :P, :R, 1)"),
-                              {id(1), id(kWs), id(gid), id(kRoot)});
+            return countingTrips(bareTrips, [&] {
+                return bareSelect(QStringLiteral("select * from Z$DIC_PRICE_LIST_F_S(:U, :W, :P)"),
+                                  {id(1), id(kWs), id(gid)}) +
+                       bareSelect(QStringLiteral("select * from Z$DIC_PRICE_LIST_GRP_S_F(:U, :W, :P, :R, 1)"),
+                                  {id(1), id(kWs), id(gid), id(kRoot)});
+            });
         },
         [&] {
             const std::int64_t gid = 100 + g++ % kGroups;
-            return tarvik::bench::secondsOf([&] {
-                h.screen->ShowCategory(gid);
-                QApplication::processEvents();
+            return countingTrips(oursTrips, [&] {
+                return tarvik::bench::secondsOf([&] {
+                    h.screen->ShowCategory(gid);
+                    QApplication::processEvents();
+                });
             });
         });
+    reportTrips(state, bareTrips, oursTrips);
 }
 
 void pressGoods(benchmark::State& state)
@@ -188,28 +232,36 @@ void pressGoods(benchmark::State& state)
     Hall& h = hall(state.range(0) != 0);
     h.screen->ShowCategory(100);
     std::int64_t line = 900000000;
+    long bareTrips = 0, oursTrips = 0;
     tarvik::bench::runPaired(
         state,
         [&] {
             const std::int64_t lid = line++;
-            return tarvik::bench::secondsOf([&] {
-                       fbsql::Transaction tr(*h.conn, fbsql::TransactionSet::Write);
-                       tr.start();
-                       fbsql::Statement ins(*h.conn, tr,
-                                            QStringLiteral("execute procedure Z$JOR_CHECKS_DT_I_F(1, :W, :ID, :HD, 100000, 1, 1.5, "
-                                                           "1.5, null, null, 100, 100000, 0, 1.5, null, null, null)"));
-                       ins.bindAll({id(kWs), id(lid), id(kCheque)});
-                       ins.execute();
-                       tr.commit();
-                   }) +
-                   bareSelect(QStringLiteral("select * from Z$JOR_CHECKS_DT_S_F(1, :W, :ID, 1, 1)"), {id(kWs), id(kCheque)});
+            return countingTrips(bareTrips, [&] {
+                return tarvik::bench::secondsOf([&] {
+                           fbsql::Transaction tr(*h.conn, fbsql::TransactionSet::Write);
+                           tr.start();
+                           fbsql::Statement ins(
+                               *h.conn, tr,
+                               QStringLiteral("execute procedure Z$JOR_CHECKS_DT_I_F(1, :W, :ID, :HD, 100000, 1, 1.5, "
+                                              "1.5, null, null, 100, 100000, 0, 1.5, null, null, null)"));
+                           ins.bindAll({id(kWs), id(lid), id(kCheque)});
+                           ins.execute();
+                           tr.commit();
+                       }) +
+                       bareSelect(QStringLiteral("select * from Z$JOR_CHECKS_DT_S_F(1, :W, :ID, 1, 1)"),
+                                  {id(kWs), id(kCheque)});
+            });
         },
         [&] {
-            return tarvik::bench::secondsOf([&] {
-                h.screen->goodsButtons().first()->click();
-                QApplication::processEvents();
+            return countingTrips(oursTrips, [&] {
+                return tarvik::bench::secondsOf([&] {
+                    h.screen->goodsButtons().first()->click();
+                    QApplication::processEvents();
+                });
             });
         });
+    reportTrips(state, bareTrips, oursTrips);
     state.counters["lines"] = static_cast<double>(h.screen->lines() ? h.screen->lines()->recordCount() : 0);
 }
 
@@ -238,10 +290,14 @@ int main(int argc, char** argv)
         if (c == reporter.counters.end())
             continue;
         const std::string n(name);
-        std::printf("%-12s %-8s ours %.2f ms, bare %.2f ms, ratio %.2f (frame budget 16 ms%s)\n",
+        std::printf("%-12s %-8s ours %.2f ms, bare %.2f ms, ratio %.2f (frame budget 16 ms%s)",
                     n.substr(0, n.find('/')).c_str(), n.back() == '1' ? "over TCP" : "embedded",
                     c->second.at("ours_ms").value, c->second.at("bare_ms").value, c->second.at("ratio").value,
                     n.starts_with("openGroup") ? " x 2" : "");
+        if (c->second.count("ours_trips"))
+            std::printf(", round trips ours %.0f, bare %.0f", c->second.at("ours_trips").value,
+                        c->second.at("bare_trips").value);
+        std::printf("\n");
     }
     freeHall();
     return 0;

@@ -448,8 +448,11 @@ private:
     void handOver(QAction* action);
     void commitWork();
     // CheckFormBusy, CanChangeCheck and the lock of another workstation ("checkiswsbusy")
-    // in one look at the current cheque; false when the command stops.
-    bool commandAllowed();
+    // in one look at the current cheque; false when the command stops. The look runs in
+    // `tr` when given (a transaction of its own otherwise).
+    bool commandAllowed(fbsql::Transaction* tr = nullptr);
+    // The work transaction when one is running, else none (none is started).
+    fbsql::Transaction* runningWorkTransaction() const;
     void createAutoWeightScales();
     // While the window is active a left press anywhere in the program restarts the idle
     // timer.

@@ -60,7 +60,14 @@ using front_values::wsId;
 using front_values::userId;
 
 // The lines of the current cheque, as the screen loads them before any title sorts them.
-constexpr const char* kLinesStatement = "select * from Z$JOR_CHECKS_DT_S_F(:curr_user, :curr_ws, :id, 1, 1)";
+// Named columns (every one the procedure returns, in its order): the connection keeps the
+// prepared statement of a named list, never of a `select *`, so neither a reload nor the
+// read of one new line is prepared again.
+constexpr const char* kLinesStatement =
+    "select ID, HD_ID, NN, GOODS_ID, CODE, GOODS_ARTICLE, GOODS_NAME, CNT, ORIGIN_PRICE, PRICE, ROW_SUM, "
+    "SUBDIVISION_ID, PRINT_SUBDIVISION_ID, PRICE_GROUP_ID, ORDER_TIME, REFUSE_TIME, ONLY_INFO_ID, IS_PREPARED, "
+    "IS_PACKAGE, IS_PACKAGE_STARTED, IS_DIVISIBLE, GOOD_ROUND_TO, B_TB_ID, B_ROUND_TO, IS_FROM_RESERV, ADD_EMP_ID, "
+    "NEED_PRINT_REFUSE, REFUSE_REASON_ID, IS_ON_TIMER from Z$JOR_CHECKS_DT_S_F(:curr_user, :curr_ws, :id, 1, 1)";
 
 }  // namespace
 
@@ -202,10 +209,14 @@ QPixmap TfFRONT::chequeFacePixmap(TChequeButton* b, const QString& first, const 
 
 void TfFRONT::RefreshCheckButton(std::int64_t chequeId, bool refreshDisplay)
 {
-    // The last open shift is read inside the same statement.
-    auto q = SqlOpenQuery(QStringLiteral("select * from Z$JOR_CHECKS_S_FF_ONE(:CURR_USER, :CURR_WS, null, null, null, "
-                                         "(select ID from GET_LAST_OPEN_SHIFT_EX(:SUBDIVISION_ID, 0)), :EMPLOYEE_ID, :IN_ID)"),
-                          {userId(), wsId(), id(FrontSubdivisionID()), employeeId(), id(chequeId)}, workTransaction());
+    // The last open shift is read inside the same statement; its columns are named so that
+    // the prepared statement is kept for the next refresh.
+    auto q = SqlOpenQuery(
+        QStringLiteral("select ID, NUM, DATE_TIME, TABLE_ID, TABLE_NAME, DESCR, DOC_SUM, PREPRINT_CNT, "
+                       "PRINT_CNT, IS_NOT_PREPARED, CLIENT_ID, EMPLOYEE_ID_, PERS_CNT "
+                       "from Z$JOR_CHECKS_S_FF_ONE(:CURR_USER, :CURR_WS, null, null, null, "
+                       "(select ID from GET_LAST_OPEN_SHIFT_EX(:SUBDIVISION_ID, 0)), :EMPLOYEE_ID, :IN_ID)"),
+        {userId(), wsId(), id(FrontSubdivisionID()), employeeId(), id(chequeId)}, workTransaction());
     if (q->isEmpty())
         return;
     q->first();
