@@ -263,6 +263,8 @@ public:
     // The lines of the current cheque.
     dataset::Query* lines() const { return m_lines.get(); }
     fbsql::Transaction* workTransaction();
+    // The work transaction when one is running, else none (none is started).
+    fbsql::Transaction* runningWorkTransaction() const;
 
     QWidget* pChecks = nullptr;
     QWidget* pCategories = nullptr;
@@ -451,8 +453,6 @@ private:
     // in one look at the current cheque; false when the command stops. The look runs in
     // `tr` when given (a transaction of its own otherwise).
     bool commandAllowed(fbsql::Transaction* tr = nullptr);
-    // The work transaction when one is running, else none (none is started).
-    fbsql::Transaction* runningWorkTransaction() const;
     void createAutoWeightScales();
     // While the window is active a left press anywhere in the program restarts the idle
     // timer.
