@@ -479,10 +479,20 @@ private:
     void reloadLines(std::int64_t locateLineId);
     // Adds a line just written in tr to the shown lines of its cheque, read back in tr;
     // false when the shown lines cannot take it so (another cheque, an order of their own).
+    // Adds the new line to the shown lines and paints the cheque's face in the strip, both
+    // read by one statement; false (nothing changed) when the lines must be reloaded and
+    // the face refreshed on their own.
     bool appendLine(std::int64_t lineId, fbsql::Transaction* tr);
     TChequeButton* AddCheckButton(dataset::Query& row, int left, int width);
     // The face of a cheque button; compact: the text lines of a refreshed button.
     void paintChequeFace(TChequeButton* button, dataset::Query& row, bool compact);
+    // What a cheque's face shows, from the strip's row of the cheque.
+    struct ChequeFace {
+        QString num, table, descr;
+        int preprintCount = 0, notPrepared = 0;
+        double sum = 0;
+    };
+    void paintChequeFace(TChequeButton* button, const ChequeFace& face, bool compact);
     void applyCommandVisibility();
     void refreshShownCheque();
     bool priceListRoot(std::int64_t& root);
