@@ -1,7 +1,8 @@
 // The order screen over a price list of 50,000 goods in 100 groups of 500: opening a group
 // up to its page of buttons painted (the goods and category queries and the buttons) and a
 // goods press up to the new line painted in the grid, each against the bare selects and
-// the insert it runs, in the same loop (paired.h). Each figure is taken embedded (argument
+// the insert it runs, in the same loop (paired.h); the bare path prepares each statement
+// once and runs it in a transaction of its own at every iteration. Each figure is taken embedded (argument
 // 0) and over a private server on 127.0.0.1 (argument 1), both paths through the same
 // attachment. Over TCP each figure also counts the round trips of both paths: the messages
 // the client library sends to the server (a counting hook on its `send`).
@@ -180,17 +181,39 @@ bool skipWithoutServer(benchmark::State& state)
     return true;
 }
 
-// The selects run on the hall of the benchmark that runs.
-double bareSelect(const QString& sql, const QVariantList& params)
+// A statement of the bare path, prepared once on the hall's attachment and run in the
+// transaction of each iteration.
+class BareStatement {
+public:
+    BareStatement(fbsql::Connection& c, const QString& sql)
+        : m_prepare(c, fbsql::TransactionSet::Read), m_st(c, m_prepare, sql)
+    {
+        if (m_prepare.isActive())
+            m_prepare.commit();
+    }
+    fbsql::Statement& in(fbsql::Transaction& tr)
+    {
+        m_st.setTransaction(tr);
+        return m_st;
+    }
+
+private:
+    fbsql::Transaction m_prepare;
+    fbsql::Statement m_st;
+};
+
+// A select read to its end in a read-only transaction of its own.
+double bareSelect(BareStatement& select, const QVariantList& params)
 {
     return tarvik::bench::secondsOf([&] {
         fbsql::Transaction tr(*g_hall->conn, fbsql::TransactionSet::Read);
         tr.start();
-        fbsql::Statement st(*g_hall->conn, tr, sql);
+        fbsql::Statement& st = select.in(tr);
         st.bindAll(params);
         st.execute();
         while (st.fetch()) {
         }
+        st.closeCursor();
         tr.commit();
     });
 }
@@ -200,6 +223,8 @@ void openGroup(benchmark::State& state)
     if (skipWithoutServer(state))
         return;
     Hall& h = hall(state.range(0) != 0);
+    BareStatement goods(*h.conn, QStringLiteral("select * from Z$DIC_PRICE_LIST_F_S(:U, :W, :P)"));
+    BareStatement groups(*h.conn, QStringLiteral("select * from Z$DIC_PRICE_LIST_GRP_S_F(:U, :W, :P, :R, 1)"));
     int g = 0;
     long bareTrips = 0, oursTrips = 0;
     tarvik::bench::runPaired(
@@ -207,10 +232,8 @@ void openGroup(benchmark::State& state)
         [&] {
             const std::int64_t gid = 100 + g % kGroups;
             return countingTrips(bareTrips, [&] {
-                return bareSelect(QStringLiteral("select * from Z$DIC_PRICE_LIST_F_S(:U, :W, :P)"),
-                                  {id(1), id(kWs), id(gid)}) +
-                       bareSelect(QStringLiteral("select * from Z$DIC_PRICE_LIST_GRP_S_F(:U, :W, :P, :R, 1)"),
-                                  {id(1), id(kWs), id(gid), id(kRoot)});
+                return bareSelect(goods, {id(1), id(kWs), id(gid)}) +
+                       bareSelect(groups, {id(1), id(kWs), id(gid), id(kRoot)});
             });
         },
         [&] {
@@ -231,6 +254,10 @@ void pressGoods(benchmark::State& state)
         return;
     Hall& h = hall(state.range(0) != 0);
     h.screen->ShowCategory(100);
+    BareStatement insert(*h.conn,
+                         QStringLiteral("execute procedure Z$JOR_CHECKS_DT_I_F(1, :W, :ID, :HD, 100000, 1, 1.5, "
+                                        "1.5, null, null, 100, 100000, 0, 1.5, null, null, null)"));
+    BareStatement lines(*h.conn, QStringLiteral("select * from Z$JOR_CHECKS_DT_S_F(1, :W, :ID, 1, 1)"));
     std::int64_t line = 900000000;
     long bareTrips = 0, oursTrips = 0;
     tarvik::bench::runPaired(
@@ -241,16 +268,12 @@ void pressGoods(benchmark::State& state)
                 return tarvik::bench::secondsOf([&] {
                            fbsql::Transaction tr(*h.conn, fbsql::TransactionSet::Write);
                            tr.start();
-                           fbsql::Statement ins(
-                               *h.conn, tr,
-                               QStringLiteral("execute procedure Z$JOR_CHECKS_DT_I_F(1, :W, :ID, :HD, 100000, 1, 1.5, "
-                                              "1.5, null, null, 100, 100000, 0, 1.5, null, null, null)"));
+                           fbsql::Statement& ins = insert.in(tr);
                            ins.bindAll({id(kWs), id(lid), id(kCheque)});
                            ins.execute();
                            tr.commit();
                        }) +
-                       bareSelect(QStringLiteral("select * from Z$JOR_CHECKS_DT_S_F(1, :W, :ID, 1, 1)"),
-                                  {id(kWs), id(kCheque)});
+                       bareSelect(lines, {id(kWs), id(kCheque)});
             });
         },
         [&] {
