@@ -1,9 +1,11 @@
 // The order screen over a price list of 50,000 goods in 100 groups of 500: opening a group
 // up to its page of buttons painted (the goods and category queries and the buttons) and a
 // goods press up to the new line painted in the grid, each against the bare selects and
-// the insert it runs, in the same loop (paired.h). Each figure is taken embedded (argument
+// the insert it runs, in the same loop (paired.h); the bare path prepares each statement
+// once and runs it in a transaction of its own at every iteration. Each figure is taken embedded (argument
 // 0) and over a private server on 127.0.0.1 (argument 1), both paths through the same
-// attachment.
+// attachment. Over TCP each figure also counts the round trips of both paths: the messages
+// the client library sends to the server (a counting hook on its `send`).
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/private_server.h"
@@ -24,9 +26,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
+
+#include <dlfcn.h>
+#include <sys/socket.h>
+
+namespace {
+std::atomic<long> g_sends{0};
+}
+
+// Every message of the client library to the server passes here; the library batches what
+// needs no answer into the next message, so one message is one round trip.
+extern "C" ssize_t send(int fd, const void* buf, size_t n, int flags)
+{
+    using Send = ssize_t (*)(int, const void*, size_t, int);
+    static const Send real = reinterpret_cast<Send>(dlsym(RTLD_NEXT, "send"));
+    g_sends.fetch_add(1, std::memory_order_relaxed);
+    return real(fd, buf, n, flags);
+}
 
 namespace {
 
@@ -135,6 +155,24 @@ Hall& hall(bool tcp)
     return *g_hall;
 }
 
+// The round trips one call of f makes, kept in `trips` (the last iteration's count: every
+// iteration makes the same).
+template <class F> double countingTrips(long& trips, F&& f)
+{
+    const long before = g_sends.load(std::memory_order_relaxed);
+    const double seconds = f();
+    trips = g_sends.load(std::memory_order_relaxed) - before;
+    return seconds;
+}
+
+void reportTrips(benchmark::State& state, long bare, long ours)
+{
+    if (state.range(0) == 0)
+        return;
+    state.counters["bare_trips"] = static_cast<double>(bare);
+    state.counters["ours_trips"] = static_cast<double>(ours);
+}
+
 bool skipWithoutServer(benchmark::State& state)
 {
     if (state.range(0) == 0 || g_server)
@@ -143,17 +181,39 @@ bool skipWithoutServer(benchmark::State& state)
     return true;
 }
 
-// The selects run on the hall of the benchmark that runs.
-double bareSelect(const QString& sql, const QVariantList& params)
+// A statement of the bare path, prepared once on the hall's attachment and run in the
+// transaction of each iteration.
+class BareStatement {
+public:
+    BareStatement(fbsql::Connection& c, const QString& sql)
+        : m_prepare(c, fbsql::TransactionSet::Read), m_st(c, m_prepare, sql)
+    {
+        if (m_prepare.isActive())
+            m_prepare.commit();
+    }
+    fbsql::Statement& in(fbsql::Transaction& tr)
+    {
+        m_st.setTransaction(tr);
+        return m_st;
+    }
+
+private:
+    fbsql::Transaction m_prepare;
+    fbsql::Statement m_st;
+};
+
+// A select read to its end in a read-only transaction of its own.
+double bareSelect(BareStatement& select, const QVariantList& params)
 {
     return tarvik::bench::secondsOf([&] {
         fbsql::Transaction tr(*g_hall->conn, fbsql::TransactionSet::Read);
         tr.start();
-        fbsql::Statement st(*g_hall->conn, tr, sql);
+        fbsql::Statement& st = select.in(tr);
         st.bindAll(params);
         st.execute();
         while (st.fetch()) {
         }
+        st.closeCursor();
         tr.commit();
     });
 }
@@ -163,22 +223,29 @@ void openGroup(benchmark::State& state)
     if (skipWithoutServer(state))
         return;
     Hall& h = hall(state.range(0) != 0);
+    BareStatement goods(*h.conn, QStringLiteral("select * from Z$DIC_PRICE_LIST_F_S(:U, :W, :P)"));
+    BareStatement groups(*h.conn, QStringLiteral("select * from Z$DIC_PRICE_LIST_GRP_S_F(:U, :W, :P, :R, 1)"));
     int g = 0;
+    long bareTrips = 0, oursTrips = 0;
     tarvik::bench::runPaired(
         state,
         [&] {
             const std::int64_t gid = 100 + g % kGroups;
-            return bareSelect(QStringLiteral("select * from Z$DIC_PRICE_LIST_F_S(:U, :W, :P)"), {id(1), id(kWs), id(gid)}) +
-                   bareSelect(QStringLiteral("select * from Z$DIC_PRICE_LIST_GRP_S_F(:U, :W, :P, :R, 1)"),
-                              {id(1), id(kWs), id(gid), id(kRoot)});
+            return countingTrips(bareTrips, [&] {
+                return bareSelect(goods, {id(1), id(kWs), id(gid)}) +
+                       bareSelect(groups, {id(1), id(kWs), id(gid), id(kRoot)});
+            });
         },
         [&] {
             const std::int64_t gid = 100 + g++ % kGroups;
-            return tarvik::bench::secondsOf([&] {
-                h.screen->ShowCategory(gid);
-                QApplication::processEvents();
+            return countingTrips(oursTrips, [&] {
+                return tarvik::bench::secondsOf([&] {
+                    h.screen->ShowCategory(gid);
+                    QApplication::processEvents();
+                });
             });
         });
+    reportTrips(state, bareTrips, oursTrips);
 }
 
 void pressGoods(benchmark::State& state)
@@ -187,29 +254,37 @@ void pressGoods(benchmark::State& state)
         return;
     Hall& h = hall(state.range(0) != 0);
     h.screen->ShowCategory(100);
+    BareStatement insert(*h.conn,
+                         QStringLiteral("execute procedure Z$JOR_CHECKS_DT_I_F(1, :W, :ID, :HD, 100000, 1, 1.5, "
+                                        "1.5, null, null, 100, 100000, 0, 1.5, null, null, null)"));
+    BareStatement lines(*h.conn, QStringLiteral("select * from Z$JOR_CHECKS_DT_S_F(1, :W, :ID, 1, 1)"));
     std::int64_t line = 900000000;
+    long bareTrips = 0, oursTrips = 0;
     tarvik::bench::runPaired(
         state,
         [&] {
             const std::int64_t lid = line++;
-            return tarvik::bench::secondsOf([&] {
-                       fbsql::Transaction tr(*h.conn, fbsql::TransactionSet::Write);
-                       tr.start();
-                       fbsql::Statement ins(*h.conn, tr,
-                                            QStringLiteral("execute procedure Z$JOR_CHECKS_DT_I_F(1, :W, :ID, :HD, 100000, 1, 1.5, "
-                                                           "1.5, null, null, 100, 100000, 0, 1.5, null, null, null)"));
-                       ins.bindAll({id(kWs), id(lid), id(kCheque)});
-                       ins.execute();
-                       tr.commit();
-                   }) +
-                   bareSelect(QStringLiteral("select * from Z$JOR_CHECKS_DT_S_F(1, :W, :ID, 1, 1)"), {id(kWs), id(kCheque)});
+            return countingTrips(bareTrips, [&] {
+                return tarvik::bench::secondsOf([&] {
+                           fbsql::Transaction tr(*h.conn, fbsql::TransactionSet::Write);
+                           tr.start();
+                           fbsql::Statement& ins = insert.in(tr);
+                           ins.bindAll({id(kWs), id(lid), id(kCheque)});
+                           ins.execute();
+                           tr.commit();
+                       }) +
+                       bareSelect(lines, {id(kWs), id(kCheque)});
+            });
         },
         [&] {
-            return tarvik::bench::secondsOf([&] {
-                h.screen->goodsButtons().first()->click();
-                QApplication::processEvents();
+            return countingTrips(oursTrips, [&] {
+                return tarvik::bench::secondsOf([&] {
+                    h.screen->goodsButtons().first()->click();
+                    QApplication::processEvents();
+                });
             });
         });
+    reportTrips(state, bareTrips, oursTrips);
     state.counters["lines"] = static_cast<double>(h.screen->lines() ? h.screen->lines()->recordCount() : 0);
 }
 
@@ -238,10 +313,14 @@ int main(int argc, char** argv)
         if (c == reporter.counters.end())
             continue;
         const std::string n(name);
-        std::printf("%-12s %-8s ours %.2f ms, bare %.2f ms, ratio %.2f (frame budget 16 ms%s)\n",
+        std::printf("%-12s %-8s ours %.2f ms, bare %.2f ms, ratio %.2f (frame budget 16 ms%s)",
                     n.substr(0, n.find('/')).c_str(), n.back() == '1' ? "over TCP" : "embedded",
                     c->second.at("ours_ms").value, c->second.at("bare_ms").value, c->second.at("ratio").value,
                     n.starts_with("openGroup") ? " x 2" : "");
+        if (c->second.count("ours_trips"))
+            std::printf(", round trips ours %.0f, bare %.0f", c->second.at("ours_trips").value,
+                        c->second.at("bare_trips").value);
+        std::printf("\n");
     }
     freeHall();
     return 0;

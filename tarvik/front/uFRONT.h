@@ -263,6 +263,8 @@ public:
     // The lines of the current cheque.
     dataset::Query* lines() const { return m_lines.get(); }
     fbsql::Transaction* workTransaction();
+    // The work transaction when one is running, else none (none is started).
+    fbsql::Transaction* runningWorkTransaction() const;
 
     QWidget* pChecks = nullptr;
     QWidget* pCategories = nullptr;
@@ -448,8 +450,9 @@ private:
     void handOver(QAction* action);
     void commitWork();
     // CheckFormBusy, CanChangeCheck and the lock of another workstation ("checkiswsbusy")
-    // in one look at the current cheque; false when the command stops.
-    bool commandAllowed();
+    // in one look at the current cheque; false when the command stops. The look runs in
+    // `tr` when given (a transaction of its own otherwise).
+    bool commandAllowed(fbsql::Transaction* tr = nullptr);
     void createAutoWeightScales();
     // While the window is active a left press anywhere in the program restarts the idle
     // timer.
@@ -476,10 +479,20 @@ private:
     void reloadLines(std::int64_t locateLineId);
     // Adds a line just written in tr to the shown lines of its cheque, read back in tr;
     // false when the shown lines cannot take it so (another cheque, an order of their own).
+    // Adds the new line to the shown lines and paints the cheque's face in the strip, both
+    // read by one statement; false (nothing changed) when the lines must be reloaded and
+    // the face refreshed on their own.
     bool appendLine(std::int64_t lineId, fbsql::Transaction* tr);
     TChequeButton* AddCheckButton(dataset::Query& row, int left, int width);
     // The face of a cheque button; compact: the text lines of a refreshed button.
     void paintChequeFace(TChequeButton* button, dataset::Query& row, bool compact);
+    // What a cheque's face shows, from the strip's row of the cheque.
+    struct ChequeFace {
+        QString num, table, descr;
+        int preprintCount = 0, notPrepared = 0;
+        double sum = 0;
+    };
+    void paintChequeFace(TChequeButton* button, const ChequeFace& face, bool compact);
     void applyCommandVisibility();
     void refreshShownCheque();
     bool priceListRoot(std::int64_t& root);

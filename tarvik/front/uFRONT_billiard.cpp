@@ -468,9 +468,11 @@ void TfFRONT::StopDownTimer(const QVariant& priceListRow, const QVariant& table)
         reopenLinesQuietly();
         return;
     }
+    // Read in the work transaction when one runs (a line being added): no start and commit
+    // of its own.
     TResults rows;
     SqlSelectRows(QStringLiteral("select B_TB_ID, FISCAL_CODE, NEED_STOP_TABLE from FRONT_GET_STOPED_BILLARD(:WS_ID)"),
-                  {id(CurrentSession().WSID())}, rows);
+                  {id(CurrentSession().WSID())}, rows, runningWorkTransaction());
     for (const auto& r : rows) {
         const QVariant t = r.value(0), code = r.value(1);
         if (r.value(2).toInt() == 1) {

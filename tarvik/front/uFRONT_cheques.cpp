@@ -60,7 +60,40 @@ using front_values::wsId;
 using front_values::userId;
 
 // The lines of the current cheque, as the screen loads them before any title sorts them.
-constexpr const char* kLinesStatement = "select * from Z$JOR_CHECKS_DT_S_F(:curr_user, :curr_ws, :id, 1, 1)";
+// Named columns (every one the procedure returns, in its order): the connection keeps the
+// prepared statement of a named list, never of a `select *`, so neither a reload nor the
+// read of one new line is prepared again.
+constexpr const char* kLineColumns =
+    "ID, HD_ID, NN, GOODS_ID, CODE, GOODS_ARTICLE, GOODS_NAME, CNT, ORIGIN_PRICE, PRICE, ROW_SUM, "
+    "SUBDIVISION_ID, PRINT_SUBDIVISION_ID, PRICE_GROUP_ID, ORDER_TIME, REFUSE_TIME, ONLY_INFO_ID, IS_PREPARED, "
+    "IS_PACKAGE, IS_PACKAGE_STARTED, IS_DIVISIBLE, GOOD_ROUND_TO, B_TB_ID, B_ROUND_TO, IS_FROM_RESERV, ADD_EMP_ID, "
+    "NEED_PRINT_REFUSE, REFUSE_REASON_ID, IS_ON_TIMER";
+
+QString linesStatement()
+{
+    return QStringLiteral("select ") + QString::fromLatin1(kLineColumns) +
+           QStringLiteral(" from Z$JOR_CHECKS_DT_S_F(:curr_user, :curr_ws, :id, 1, 1)");
+}
+
+// The strip's row of one cheque; the last open shift is read inside the same statement.
+constexpr const char* kFaceSource = "Z$JOR_CHECKS_S_FF_ONE(:CURR_USER, :CURR_WS, null, null, null, (select ID from "
+                                    "GET_LAST_OPEN_SHIFT_EX(:SUBDIVISION_ID, 0)), :EMPLOYEE_ID, :IN_ID)";
+
+// A new line with its cheque's face: the line filtered first, so that the face is read
+// once; the face's columns take names no line field has.
+QString lineWithFaceStatement()
+{
+    static const QString lineColumns =
+        QStringLiteral("L.") + QString::fromLatin1(kLineColumns).replace(QStringLiteral(", "), QStringLiteral(", L."));
+    return QStringLiteral("select ") + lineColumns +
+           QStringLiteral(", F.ID as FACE_ID, F.NUM as FACE_NUM, F.TABLE_NAME as FACE_TABLE_NAME, F.DESCR as "
+                          "FACE_DESCR, F.PREPRINT_CNT as FACE_PREPRINT_CNT, F.IS_NOT_PREPARED as FACE_IS_NOT_PREPARED, "
+                          "F.DOC_SUM as FACE_DOC_SUM from (") +
+           linesStatement() +
+           QStringLiteral(" where ID = :LINE) L left join (select ID, NUM, TABLE_NAME, "
+                          "DESCR, PREPRINT_CNT, IS_NOT_PREPARED, DOC_SUM from ") +
+           QString::fromLatin1(kFaceSource) + QStringLiteral(") F on 1 = 1");
+}
 
 }  // namespace
 
@@ -152,19 +185,30 @@ TChequeButton* TfFRONT::AddCheckButton(dataset::Query& row, int left, int width)
 
 void TfFRONT::paintChequeFace(TChequeButton* b, dataset::Query& row, bool compact)
 {
-    QString first = QStringLiteral("№ ") + row.value(QStringLiteral("NUM")).toString();
-    if (row.value(QStringLiteral("PREPRINT_CNT")).toInt() > 0)
+    paintChequeFace(
+        b,
+        ChequeFace{row.value(QStringLiteral("NUM")).toString(), row.value(QStringLiteral("TABLE_NAME")).toString(),
+                   row.value(QStringLiteral("DESCR")).toString(), row.value(QStringLiteral("PREPRINT_CNT")).toInt(),
+                   row.value(QStringLiteral("IS_NOT_PREPARED")).toInt(),
+                   row.value(QStringLiteral("DOC_SUM")).toDouble()},
+        compact);
+}
+
+void TfFRONT::paintChequeFace(TChequeButton* b, const ChequeFace& shown, bool compact)
+{
+    QString first = QStringLiteral("№ ") + shown.num;
+    if (shown.preprintCount > 0)
         first += QStringLiteral(" (") + msg("precheck") + QLatin1Char(')');
-    const QString table = row.value(QStringLiteral("TABLE_NAME")).toString();
-    const QString descr = row.value(QStringLiteral("DESCR")).toString();
-    const double sum = row.value(QStringLiteral("DOC_SUM")).toDouble();
+    const QString& table = shown.table;
+    const QString& descr = shown.descr;
+    const double sum = shown.sum;
     const QString caption = first + QString::number(b->Tag) + table + descr + QString::number(sum, 'f', 2);
     if (caption == b->CaptionText)
         return;
     b->CaptionText = caption;
     // The face takes the active colour whatever the state of the window.
     QColor color = palette().color(QPalette::Active, QPalette::WindowText);
-    if (row.value(QStringLiteral("IS_NOT_PREPARED")).toInt() == 0 && given(WsOption(QStringLiteral("ALL_PREPARED_COLOR"))))
+    if (shown.notPrepared == 0 && given(WsOption(QStringLiteral("ALL_PREPARED_COLOR"))))
         color = ColorFromTColor(WsOptionInt(QStringLiteral("ALL_PREPARED_COLOR")));
     const QPixmap face = chequeFacePixmap(b, first, table, descr, sum, color, compact);
     b->setText(QString());
@@ -202,10 +246,13 @@ QPixmap TfFRONT::chequeFacePixmap(TChequeButton* b, const QString& first, const 
 
 void TfFRONT::RefreshCheckButton(std::int64_t chequeId, bool refreshDisplay)
 {
-    // The last open shift is read inside the same statement.
-    auto q = SqlOpenQuery(QStringLiteral("select * from Z$JOR_CHECKS_S_FF_ONE(:CURR_USER, :CURR_WS, null, null, null, "
-                                         "(select ID from GET_LAST_OPEN_SHIFT_EX(:SUBDIVISION_ID, 0)), :EMPLOYEE_ID, :IN_ID)"),
-                          {userId(), wsId(), id(FrontSubdivisionID()), employeeId(), id(chequeId)}, workTransaction());
+    // The last open shift is read inside the same statement; its columns are named so that
+    // the prepared statement is kept for the next refresh.
+    auto q =
+        SqlOpenQuery(QStringLiteral("select ID, NUM, DATE_TIME, TABLE_ID, TABLE_NAME, DESCR, DOC_SUM, PREPRINT_CNT, "
+                                    "PRINT_CNT, IS_NOT_PREPARED, CLIENT_ID, EMPLOYEE_ID_, PERS_CNT from ") +
+                         QString::fromLatin1(kFaceSource),
+                     {userId(), wsId(), id(FrontSubdivisionID()), employeeId(), id(chequeId)}, workTransaction());
     if (q->isEmpty())
         return;
     q->first();
@@ -283,7 +330,7 @@ void TfFRONT::reloadLines(std::int64_t locateLineId)
         SetPackageButtons();
         return;
     }
-    QString sql = QString::fromLatin1(kLinesStatement);
+    QString sql = linesStatement();
     if (!m_linesOrder.isEmpty())
         sql += QStringLiteral(" order by ") + m_linesOrder;
     m_lines = SqlOpenQuery(sql, {userId(), wsId(), id(current)}, workTransaction());
@@ -313,18 +360,36 @@ bool TfFRONT::appendLine(std::int64_t lineId, fbsql::Transaction* tr)
     const std::int64_t current = FrontCheck() ? FrontCheck()->ID() : 0;
     if (!m_lines || !m_lines->isActive() || current <= 0 || m_linesCheque != current || !m_linesOrder.isEmpty())
         return false;
+    TChequeButton* button = nullptr;
+    for (TChequeButton* b : chequeButtons())
+        if (b->Tag == current)
+            button = b;
+    if (!button)
+        return false;
     // The procedure numbers the lines of the whole cheque: the new one is picked from them.
-    fbsql::Statement st(m_lines->connection(), *tr, QString::fromLatin1(kLinesStatement) + QStringLiteral(" where ID = :LINE"),
-                        fbsql::Statement::Prepare::Cached);
-    st.bindAll({userId(), wsId(), id(current), id(lineId)});
+    fbsql::Statement st(m_lines->connection(), *tr, lineWithFaceStatement(), fbsql::Statement::Prepare::Cached);
+    st.bindAll({userId(), wsId(), id(current), id(lineId), userId(), wsId(), id(FrontSubdivisionID()), employeeId(),
+                id(current)});
     st.execute();
     if (!st.fetch())
         return false;
+    const auto face = [&st](const char* name) {
+        for (int c = 0; c < st.columnCount(); ++c)
+            if (st.column(c).alias == QLatin1String(name))
+                return st.value(c);
+        return QVariant();
+    };
+    const bool withFace = given(face("FACE_ID"));
+    const ChequeFace shown{face("FACE_NUM").toString(),          face("FACE_TABLE_NAME").toString(),
+                           face("FACE_DESCR").toString(),        face("FACE_PREPRINT_CNT").toInt(),
+                           face("FACE_IS_NOT_PREPARED").toInt(), face("FACE_DOC_SUM").toDouble()};
     const int article = linesArticleWidth();
     m_lines->appendRead(st);
     st.closeCursor();
     if (articleWidthOf(m_lines->currentRow()) > article)
         fitLineColumns();
+    if (withFace)
+        paintChequeFace(button, shown, true);
     return true;
 }
 

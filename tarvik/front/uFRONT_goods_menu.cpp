@@ -124,8 +124,15 @@ void TfFRONT::ShowCategory(std::int64_t groupId)
     RestartAutoClose();
     for (TGoodsBtn* b : goodsButtons())
         delete b;
-    auto goods = SqlOpenQuery(QStringLiteral("select * from Z$DIC_PRICE_LIST_F_S(:CURR_USER_ID, :CURR_WS_ID, :IN_PARENT_ID)"),
-                              {userId(), wsId(), id(groupId)});
+    // The fields a button uses, named: the connection keeps the prepared statement of a
+    // named list for the next opening (never of a `select *`).
+    auto goods =
+        SqlOpenQuery(QStringLiteral("select ID, PRICE_GRP_ID, GOODS_ID, GOODS_NAME, PRICE, UNIT_NAME, GOODS_DESCR, "
+                                    "GOODS_PIC, SUBDIVISION_ID, PRINT_SUBDIVISION_ID, GOOD_ROUND_TO, IS_CERTIFICATE, "
+                                    "IS_SALES_CONTROL, IS_DIVISIBLE, B_TABLE_ID, B_ROUND_TO, IS_MODEL, IS_TOP_STOP, "
+                                    "NOT_PREPARED_COUNT, AVAILABLE_CNT "
+                                    "from Z$DIC_PRICE_LIST_F_S(:CURR_USER_ID, :CURR_WS_ID, :IN_PARENT_ID)"),
+                     {userId(), wsId(), id(groupId)});
     goods->fetchAll();
     const int count = goods->recordCount();
     const int page = g_cols * g_btn_per_page;
@@ -207,8 +214,10 @@ void TfFRONT::ShowCategory(std::int64_t groupId)
         if (b->Tag == groupId)
             opened = b;
     const std::int64_t siblingKey = opened ? opened->ParentID : 0;
-    auto groups = SqlOpenQuery(QStringLiteral("select * from Z$DIC_PRICE_LIST_GRP_S_F(:U, :W, :P, :ROOT, 1)"),
-                               {userId(), wsId(), id(groupId), id(asId(WsOption(QStringLiteral("PRICE_LIST_ID"))))});
+    auto groups =
+        SqlOpenQuery(QStringLiteral("select ID, NAME, SUBDIVISION_ID from Z$DIC_PRICE_LIST_GRP_S_F(:U, :W, :P, "
+                                    ":ROOT, 1)"),
+                     {userId(), wsId(), id(groupId), id(asId(WsOption(QStringLiteral("PRICE_LIST_ID"))))});
     groups->fetchAll();
     const bool hasSubgroups = groups->recordCount() > 0;
     int keptSlots = 0;
@@ -355,17 +364,29 @@ void TfFRONT::bbtHomeClick()
 
 void TfFRONT::btGoodsClick(TGoodsBtn* b)
 {
-    if (!commandAllowed())
-        return;
+    // With no work of an earlier action pending, the guards read in the transaction the
+    // line is then written in: one start and one commit for the whole press. A transaction
+    // that already ran is not used: its view of the attachments (the lock) may be old.
+    fbsql::Transaction* const pressTr = !NoCommit && !runningWorkTransaction() ? workTransaction() : nullptr;
+    // A press that stops ends the transaction it started.
+    const auto stop = [this, pressTr] {
+        if (pressTr)
+            commitWork();
+    };
+    if (!commandAllowed(pressTr))
+        return stop();
     // A window shown meanwhile may rebuild the menu (its panel resized under it), which
     // frees this button.
     const QPointer<TGoodsBtn> button(b);
     if (b->TopStop == 1 && !ShowConfirmMessage(QStringLiteral("addstopprice")))
-        return;
+        return stop();
     if (!button)
-        return;
+        return stop();
     refreshButtonPrice(b);
-    commitWork();
+    // Work an earlier action left pending is committed before the line; a transaction that
+    // only read the guards goes on to write the line.
+    if (!pressTr || b->IsModelGood || b->IsCertificate)
+        commitWork();
     if (b->IsModelGood || b->IsCertificate) {
         FLastButtonClicked = b;
         pmModels->clear();

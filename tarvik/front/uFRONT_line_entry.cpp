@@ -202,8 +202,9 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
     // The face and the new line are read in the transaction that wrote the line, so none
     // is left open for the next press to end; the other lines stay as they were unless
     // the modifier choice or the excise editor had the line in hand.
-    RefreshCheckButton(cheque, false);
     const bool appended = !handedOn && appendLine(lineId, tr);
+    if (!appended)
+        RefreshCheckButton(cheque, false);
     try {
         commitWork();
     } catch (...) {
