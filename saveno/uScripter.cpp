@@ -235,16 +235,11 @@ bool TScripter::isLent(std::size_t partner) const
 namespace {
 
 // What building a batch reads: the list of pending rows, then each detail table once over
-// the id range of a part of it (see buildPart). A listed row's marks are looked up by
-// the index on the offset and the run's end alone (TABLE_ID + 0 keeps the key index out):
-// with the key index as well, the server gathers for every listed row the marks of all
-// offsets below it as soon as this offset has a mark above it (after rows delivered out
-// of order), over a hundred times the cost at 50,000 marks.
-const char* const kListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION, T.LAYOUT_ID from RPL_TABLES T "
-                             "where not exists(select first 1 1 "
-                             "from RPL_TABLES_SENDED_LOG L where L.DB_OFFSET = :DB_OFFSET "
-                             "and L.TABLE_ID_TO >= T.ID and L.TABLE_ID + 0 <= T.ID) and T.ID > :AFTER_ID "
-                             "order by T.ID";
+// the id range of a part of it (see buildPart). The list is the stored procedure's: it
+// looks up the peer's delivery marks where a run of them may begin or end, not once for
+// every listed row.
+const char* const kListSql = "select P.ID, P.TABLE_NAME, P.OPERATION, P.LAYOUT_ID "
+                             "from RPL_PENDING_CHANGES(:CNT, :DB_OFFSET, :AFTER_ID) P";
 const char* const kFieldsSql = "select F.LOG_TABLES_ID, F.FIELD_NAME, F.NEW_VALUE, F.NEW_VALUE_LONG from RPL_FIELDS F "
                                "where F.LOG_TABLES_ID between :FIRST_ID and :LAST_ID";
 const char* const kKeysSql = "select K.LOG_TABLES_ID, K.KEY_FIELD, K.KEY_VALUE from RPL_KEYS K "
