@@ -235,11 +235,24 @@ bool TScripter::isLent(std::size_t partner) const
 namespace {
 
 // What building a batch reads: the list of pending rows, then each detail table once over
-// the id range of a part of it (see buildPart). The list is the stored procedure's: it
-// looks up the peer's delivery marks where a run of them may begin or end, not once for
-// every listed row.
-const char* const kListSql = "select P.ID, P.TABLE_NAME, P.OPERATION, P.LAYOUT_ID "
-                             "from RPL_PENDING_CHANGES(:CNT, :DB_OFFSET, :AFTER_ID) P";
+// the id range of a part of it (see buildPart). A listed row's marks are looked up by
+// the index on the offset and the run's end alone (TABLE_ID + 0 keeps the key index out):
+// with the key index as well, the server gathers for every listed row the marks of all
+// offsets below it as soon as this offset has a mark above it (after rows delivered out
+// of order), over a hundred times the cost at 50,000 marks.
+const char* const kListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION, T.LAYOUT_ID from RPL_TABLES T "
+                             "where not exists(select first 1 1 "
+                             "from RPL_TABLES_SENDED_LOG L where L.DB_OFFSET = :DB_OFFSET "
+                             "and L.TABLE_ID_TO >= T.ID and L.TABLE_ID + 0 <= T.ID) and T.ID > :AFTER_ID "
+                             "order by T.ID";
+// No run of the peer's marks holds a row after AFTER_ID when none ends after it (a run
+// that held a row there would end at it or later): the list is then the rows after it,
+// without a look at the marks for each. So it is for every batch built ahead of the last
+// one sent, and for every batch of a peer served in order.
+const char* const kMarksAfterSql = "select first 1 1 from RPL_TABLES_SENDED_LOG L "
+                                   "where L.DB_OFFSET = :DB_OFFSET and L.TABLE_ID_TO > :AFTER_ID";
+const char* const kPlainListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION, T.LAYOUT_ID from RPL_TABLES T "
+                                  "where T.ID > :AFTER_ID order by T.ID";
 const char* const kFieldsSql = "select F.LOG_TABLES_ID, F.FIELD_NAME, F.NEW_VALUE, F.NEW_VALUE_LONG from RPL_FIELDS F "
                                "where F.LOG_TABLES_ID between :FIRST_ID and :LAST_ID";
 const char* const kKeysSql = "select K.LOG_TABLES_ID, K.KEY_FIELD, K.KEY_VALUE from RPL_KEYS K "
@@ -345,8 +358,8 @@ void TScripter::ConnectAhead()
             ConnectToDB();
             // The first ask's list and the first build's layouts are read right after
             // an exchange begins: preparing them then keeps the peer waiting.
-            prepareCached(readTransaction(),
-                          {kListSql, kFieldsSql, kKeysSql, kTimesSql, kBlobsSql, kStoredSql, kLayoutSql, kLastIdsSql});
+            prepareCached(readTransaction(), {kListSql, kMarksAfterSql, kPlainListSql, kFieldsSql, kKeysSql, kTimesSql,
+                                              kBlobsSql, kStoredSql, kLayoutSql, kLastIdsSql});
         });
 }
 
@@ -515,8 +528,21 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         const std::size_t earlyRows = !m_partners.empty() && wanted >= 2 * kMinPart ? wanted * 4 / 7 : 0;
         std::vector<std::future<Part>> early;
         {
-            fbsql::Statement q(*FDB, tr, QString::fromLatin1(kListSql), fbsql::Statement::Prepare::Cached);
-            q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, peerOffset, QVariant::fromValue<qlonglong>(afterId)});
+            const QVariant after = QVariant::fromValue<qlonglong>(afterId);
+            bool marksAfter = true;
+            {
+                fbsql::Statement m(*FDB, tr, QString::fromLatin1(kMarksAfterSql), fbsql::Statement::Prepare::Cached);
+                m.bindAll({peerOffset, after});
+                m.execute();
+                marksAfter = m.fetch();
+                m.closeCursor();
+            }
+            fbsql::Statement q(*FDB, tr, QString::fromLatin1(marksAfter ? kListSql : kPlainListSql),
+                               fbsql::Statement::Prepare::Cached);
+            if (marksAfter)
+                q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, peerOffset, after});
+            else
+                q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, after});
             q.execute();
             DetailReader read; // the same few table names again and again
             while (q.fetch()) {

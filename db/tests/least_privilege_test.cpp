@@ -169,7 +169,7 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
                  {QStringLiteral("RPL_SET_LAST_IDS"), x()},       {QStringLiteral("RPL_MARK_SENT"), x()},
                  {QStringLiteral("RPL_SESSION_OPEN"), x()},       {QStringLiteral("RPL_CLEAR_LAST_IDS"), x()},
                  {QStringLiteral("RPL_QUEUE_SCRIPT"), x()},       {QStringLiteral("RPL_DROP_SENT"), x()},
-                 {QStringLiteral("RPL_SAVE_RESULT"), x()},        {QStringLiteral("RPL_PENDING_CHANGES"), x()}};
+                 {QStringLiteral("RPL_SAVE_RESULT"), x()}};
     // The bookkeeping it only reads: it writes it through the procedures above, which
     // take its attachment's key, so a peer's statement run in its transaction cannot.
     for (const char* t : {"RPL_TABLES", "RPL_FIELDS", "RPL_KEYS", "RPL_TIMES", "RPL_BLOB_FIELDS",

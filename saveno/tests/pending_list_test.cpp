@@ -1,32 +1,54 @@
-// The list of change-log rows a peer has not had yet (RPL_PENDING_CHANGES): runs of
-// delivery marks that overlap, nest, touch or hold a single row, marks of another peer,
-// a start after a given id and a largest count.
+// The change-log rows a batch lists for a peer: runs of its delivery marks that overlap,
+// nest, touch or hold a single row, marks of another peer, a batch after a given id (one
+// built ahead) and a largest count; with marks ending after that id and without.
 #include "saveno/CustomSQL.h"
+#include "saveno/all_options.h"
+#include "saveno/uLogger.h"
+#include "saveno/uScripter.h"
 
 #include "test/support/temp_database.h"
-
-#include "common/fbsql/connection.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <memory>
+
+using namespace saveno;
 using tarvik::test::TempDatabase;
 namespace sql = saveno::SavenoSqlHelpers;
 
 namespace {
 
-struct Log {
+// A central whose change log holds the rows 1 to 50, each a statement passed on from
+// the database of offset 7.
+struct Central {
     TempDatabase db;
+    QTemporaryDir dir;
+    TLogger log{dir.path()};
+    TAllOptions options{dir.path(), log};
+    std::unique_ptr<TScripter> scripter;
     fbsql::Connection conn;
 
-    Log()
+    Central()
     {
+        options.FDBOptions.DBPath = db.path();
+        options.FDBOptions.DBUser = QStringLiteral("SYSDBA");
+        options.FServiceOptions.IsCentral = true;
+        options.FServiceOptions.DBOffset = 1;
+        scripter = std::make_unique<TScripter>(options, log);
+        scripter->ConnectToDB();
         conn.setParams(db.embeddedParams());
         conn.open();
-        for (int id = 1; id <= 50; ++id)
+        for (int id = 1; id <= 50; ++id) {
             sql::Execute(
                 conn, QStringLiteral("insert into RPL_TABLES (ID, TABLE_NAME, OPERATION) values (:ID, '', 'S')"), {id});
+            sql::Execute(conn,
+                         QStringLiteral("insert into RPL_RECEIVED_SCRIPTS (TABLE_ID, SCRIPT, DB_OFFSET_FROM) values "
+                                        "(:ID, 'delete from T_RPL_DEMO where ID = 0', 7)"),
+                         {id});
+        }
     }
     void mark(int offset, int from, int to)
     {
@@ -35,41 +57,36 @@ struct Log {
                                     "values (:F, :O, :T)"),
                      {from, offset, to});
     }
-    // The ids as the procedure lists them, and as the marks define them, row by row.
-    QString listed(int count, int offset, int after, const char* text)
+    // The ids of the batch for the peer.
+    QString listed(int count, int offset, int after)
     {
+        options.FServiceOptions.ScriptSendCnt = count;
+        const auto batch = scripter->GetChanges(offset, QString(), {}, {}, after);
         QStringList out;
-        const auto q = sql::OpenQuery(conn, QString::fromLatin1(text), {count, offset, after});
-        while (q->st->fetch())
-            out << q->st->value(0).toString();
+        if (batch)
+            for (const TScript& s : *batch)
+                out << QString::number(s.ScriptID);
         return out.join(QLatin1Char(','));
     }
 };
-
-const char* const kProcedure = "select ID from RPL_PENDING_CHANGES(:CNT, :DB_OFFSET, :AFTER_ID)";
-// What the list means, by the marks row by row (the parameters in the same order).
-const char* const kDefinition = "select first :CNT T.ID from RPL_TABLES T where not exists("
-                                "select 1 from RPL_TABLES_SENDED_LOG L where L.DB_OFFSET = :DB_OFFSET "
-                                "and L.TABLE_ID <= T.ID and L.TABLE_ID_TO >= T.ID) and T.ID > :AFTER_ID "
-                                "order by T.ID";
 
 } // namespace
 
 TEST(PendingList, RowsHeldByAnyRunOfThePeersMarksAreLeftOutAndTheRestComeInOrder)
 {
-    Log log;
-    // Offset 3: overlapping runs, a single row, a run inside another, a run that ends the
-    // held rows just before a pending one, and two runs that touch.
-    log.mark(3, 10, 12);
-    log.mark(3, 11, 15);
-    log.mark(3, 20, 20);
-    log.mark(3, 22, 30);
-    log.mark(3, 25, 26);
-    log.mark(3, 40, 41);
-    log.mark(3, 44, 45);
-    log.mark(3, 46, 47);
-    // Another peer's marks hold nothing for offset 3.
-    log.mark(4, 1, 100);
+    Central central;
+    // Offset 3: overlapping runs, a single row, a run inside another, and two runs that
+    // touch; the last run ends at 47.
+    central.mark(3, 10, 12);
+    central.mark(3, 11, 15);
+    central.mark(3, 20, 20);
+    central.mark(3, 22, 30);
+    central.mark(3, 25, 26);
+    central.mark(3, 40, 41);
+    central.mark(3, 44, 45);
+    central.mark(3, 46, 47);
+    // Another peer's marks hold nothing for offset 3; offset 4's run ends past the log.
+    central.mark(4, 1, 100);
     struct Case {
         int count, offset, after;
         const char* ids;
@@ -81,14 +98,17 @@ TEST(PendingList, RowsHeldByAnyRunOfThePeersMarksAreLeftOutAndTheRestComeInOrder
         {4, 3, 20, "21,31,32,33"},      // right after a single held row
         {100, 3, 39, "42,43,48,49,50"}, // touching runs hold together
         {1, 3, 9, "16"},
+        {100, 3, 46, "48,49,50"}, // a run ends after the start
+        {100, 3, 47, "48,49,50"}, // none does: no marks to look at
+        {2, 3, 47, "48,49"},
         {100, 3, 50, ""},
-        {0, 3, 0, ""},
         {100, 4, 0, ""},
-        {4, 5, 47, "48,49,50"}, // a peer without marks
+        {100, 4, 47, ""},     // held by a run that began long before
+        {4, 5, 0, "1,2,3,4"}, // a peer without marks
+        {4, 5, 47, "48,49,50"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ids);
-        EXPECT_EQ(log.listed(c.count, c.offset, c.after, kProcedure), QString::fromLatin1(c.ids));
-        EXPECT_EQ(log.listed(c.count, c.offset, c.after, kDefinition), QString::fromLatin1(c.ids));
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << " after " << c.after << " count " << c.count);
+        EXPECT_EQ(central.listed(c.count, c.offset, c.after), QString::fromLatin1(c.ids));
     }
 }
