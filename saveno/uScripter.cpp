@@ -232,6 +232,12 @@ bool TScripter::isLent(std::size_t partner) const
     return m_partnersFree.valid() && partner + 1 == m_partners.size();
 }
 
+bool TScripter::partnerFree(std::size_t partner) const
+{
+    return partner >= m_partners.size() || !isLent(partner) ||
+           m_partnersFree.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 namespace {
 
 // What building a batch reads: the list of pending rows, then each detail table once over
@@ -523,9 +529,12 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         // The first partner takes the first rows of a large batch as soon as they are
         // listed, and reads and builds them while this connection reads the rest of the
         // list and builds the rest: listing a row costs about a third of building it, so
-        // the two end about together. Waited for (the future's own wait) on any failure.
+        // the two end about together. A lent partner whose owner still uses it starts
+        // later, after about as long as listing takes: it takes fewer rows, so that the
+        // two still end together. Waited for (the future's own wait) on any failure.
         const auto wanted = static_cast<std::size_t>(std::max(0, FAllOptions.FServiceOptions.ScriptSendCnt));
-        const std::size_t earlyRows = !m_partners.empty() && wanted >= 2 * kMinPart ? wanted * 4 / 7 : 0;
+        const std::size_t earlyShare = partnerFree(0) ? 4 : 3;
+        const std::size_t earlyRows = !m_partners.empty() && wanted >= 2 * kMinPart ? wanted * earlyShare / 7 : 0;
         std::vector<std::future<Part>> early;
         {
             const QVariant after = QVariant::fromValue<qlonglong>(afterId);
