@@ -232,6 +232,12 @@ bool TScripter::isLent(std::size_t partner) const
     return m_partnersFree.valid() && partner + 1 == m_partners.size();
 }
 
+bool TScripter::partnerFree(std::size_t partner) const
+{
+    return partner >= m_partners.size() || !isLent(partner) ||
+           m_partnersFree.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 namespace {
 
 // What building a batch reads: the list of pending rows, then each detail table once over
@@ -245,6 +251,14 @@ const char* const kListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION,
                              "from RPL_TABLES_SENDED_LOG L where L.DB_OFFSET = :DB_OFFSET "
                              "and L.TABLE_ID_TO >= T.ID and L.TABLE_ID + 0 <= T.ID) and T.ID > :AFTER_ID "
                              "order by T.ID";
+// No run of the peer's marks holds a row after AFTER_ID when none ends after it (a run
+// that held a row there would end at it or later): the list is then the rows after it,
+// without a look at the marks for each. So it is for every batch built ahead of the last
+// one sent, and for every batch of a peer served in order.
+const char* const kMarksAfterSql = "select first 1 1 from RPL_TABLES_SENDED_LOG L "
+                                   "where L.DB_OFFSET = :DB_OFFSET and L.TABLE_ID_TO > :AFTER_ID";
+const char* const kPlainListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION, T.LAYOUT_ID from RPL_TABLES T "
+                                  "where T.ID > :AFTER_ID order by T.ID";
 const char* const kFieldsSql = "select F.LOG_TABLES_ID, F.FIELD_NAME, F.NEW_VALUE, F.NEW_VALUE_LONG from RPL_FIELDS F "
                                "where F.LOG_TABLES_ID between :FIRST_ID and :LAST_ID";
 const char* const kKeysSql = "select K.LOG_TABLES_ID, K.KEY_FIELD, K.KEY_VALUE from RPL_KEYS K "
@@ -350,8 +364,8 @@ void TScripter::ConnectAhead()
             ConnectToDB();
             // The first ask's list and the first build's layouts are read right after
             // an exchange begins: preparing them then keeps the peer waiting.
-            prepareCached(readTransaction(),
-                          {kListSql, kFieldsSql, kKeysSql, kTimesSql, kBlobsSql, kStoredSql, kLayoutSql, kLastIdsSql});
+            prepareCached(readTransaction(), {kListSql, kMarksAfterSql, kPlainListSql, kFieldsSql, kKeysSql, kTimesSql,
+                                              kBlobsSql, kStoredSql, kLayoutSql, kLastIdsSql});
         });
 }
 
@@ -515,13 +529,29 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
         // The first partner takes the first rows of a large batch as soon as they are
         // listed, and reads and builds them while this connection reads the rest of the
         // list and builds the rest: listing a row costs about a third of building it, so
-        // the two end about together. Waited for (the future's own wait) on any failure.
+        // the two end about together. A lent partner whose owner still uses it starts
+        // later, after about as long as listing takes: it takes fewer rows, so that the
+        // two still end together. Waited for (the future's own wait) on any failure.
         const auto wanted = static_cast<std::size_t>(std::max(0, FAllOptions.FServiceOptions.ScriptSendCnt));
-        const std::size_t earlyRows = !m_partners.empty() && wanted >= 2 * kMinPart ? wanted * 4 / 7 : 0;
+        const std::size_t earlyShare = partnerFree(0) ? 4 : 3;
+        const std::size_t earlyRows = !m_partners.empty() && wanted >= 2 * kMinPart ? wanted * earlyShare / 7 : 0;
         std::vector<std::future<Part>> early;
         {
-            fbsql::Statement q(*FDB, tr, QString::fromLatin1(kListSql), fbsql::Statement::Prepare::Cached);
-            q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, peerOffset, QVariant::fromValue<qlonglong>(afterId)});
+            const QVariant after = QVariant::fromValue<qlonglong>(afterId);
+            bool marksAfter = true;
+            {
+                fbsql::Statement m(*FDB, tr, QString::fromLatin1(kMarksAfterSql), fbsql::Statement::Prepare::Cached);
+                m.bindAll({peerOffset, after});
+                m.execute();
+                marksAfter = m.fetch();
+                m.closeCursor();
+            }
+            fbsql::Statement q(*FDB, tr, QString::fromLatin1(marksAfter ? kListSql : kPlainListSql),
+                               fbsql::Statement::Prepare::Cached);
+            if (marksAfter)
+                q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, peerOffset, after});
+            else
+                q.bindAll({FAllOptions.FServiceOptions.ScriptSendCnt, after});
             q.execute();
             DetailReader read; // the same few table names again and again
             while (q.fetch()) {

@@ -174,6 +174,8 @@ private:
     std::int32_t ownOffset() const;
     // Whether partner i is the lent one (see SetBuildPartners).
     bool isLent(std::size_t partner) const;
+    // Whether partner i may start a part now: it is not lent, or its owner is done with it.
+    bool partnerFree(std::size_t partner) const;
 
     const TAllOptions& FAllOptions;
     TLogger& m_log;
