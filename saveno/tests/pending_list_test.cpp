@@ -1,46 +1,22 @@
 // The change-log rows a batch lists for a peer: runs of its delivery marks that overlap,
 // nest, touch or hold a single row, marks of another peer, a batch after a given id (one
 // built ahead) and a largest count; with marks ending after that id and without.
-#include "saveno/CustomSQL.h"
-#include "saveno/all_options.h"
-#include "saveno/uLogger.h"
-#include "saveno/uScripter.h"
-
-#include "test/support/temp_database.h"
+#include "saveno/tests/scripter_site.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <QTemporaryDir>
-
-#include <memory>
 
 using namespace saveno;
-using tarvik::test::TempDatabase;
 namespace sql = saveno::SavenoSqlHelpers;
 
 namespace {
 
 // A central whose change log holds the rows 1 to 50, each a statement passed on from
 // the database of offset 7.
-struct Central {
-    TempDatabase db;
-    QTemporaryDir dir;
-    TLogger log{dir.path()};
-    TAllOptions options{dir.path(), log};
-    std::unique_ptr<TScripter> scripter;
-    fbsql::Connection conn;
-
-    Central()
+struct Central : saveno::test::ScripterSite {
+    Central() : ScripterSite(true, 1)
     {
-        options.FDBOptions.DBPath = db.path();
-        options.FDBOptions.DBUser = QStringLiteral("SYSDBA");
-        options.FServiceOptions.IsCentral = true;
-        options.FServiceOptions.DBOffset = 1;
-        scripter = std::make_unique<TScripter>(options, log);
-        scripter->ConnectToDB();
-        conn.setParams(db.embeddedParams());
-        conn.open();
         for (int id = 1; id <= 50; ++id) {
             sql::Execute(
                 conn, QStringLiteral("insert into RPL_TABLES (ID, TABLE_NAME, OPERATION) values (:ID, '', 'S')"), {id});

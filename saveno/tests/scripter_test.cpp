@@ -1,9 +1,4 @@
-#include "saveno/CustomSQL.h"
-#include "saveno/all_options.h"
-#include "saveno/uLogger.h"
-#include "saveno/uScripter.h"
-
-#include "test/support/temp_database.h"
+#include "saveno/tests/scripter_site.h"
 
 #include "common/fbsql/error.h"
 
@@ -11,7 +6,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QTemporaryDir>
 #include <QTime>
 
 #include <algorithm>
@@ -29,26 +23,8 @@ qlonglong n(const QVariant& v)
 }
 
 // One database with its scripter, as a central (offset 1) or remote (offset 3) sees it.
-struct Site {
-    TempDatabase db;
-    QTemporaryDir dir;
-    TLogger log{dir.path()};
-    TAllOptions options{dir.path(), log};
-    std::unique_ptr<TScripter> scripter;
-    fbsql::Connection conn;
-
-    Site(bool central, int offset)
-    {
-        options.FDBOptions.DBPath = db.path();
-        options.FDBOptions.DBUser = QStringLiteral("SYSDBA");
-        options.FServiceOptions.IsCentral = central;
-        options.FServiceOptions.DBOffset = offset;
-        options.FServiceOptions.ScriptSendCnt = 100;
-        scripter = std::make_unique<TScripter>(options, log);
-        scripter->ConnectToDB();
-        conn.setParams(db.embeddedParams());
-        conn.open();
-    }
+struct Site : saveno::test::ScripterSite {
+    using ScripterSite::ScripterSite;
     QVariant value(const QString& text, const QVariantList& params = {}) { return sql::Execute(conn, text, params); }
     TScriptsList batch(int peer)
     {
