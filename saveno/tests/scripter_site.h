@@ -34,6 +34,16 @@ struct ScripterSite {
         conn.setParams(db.embeddedParams());
         conn.open();
     }
+    QVariant value(const QString& text, const QVariantList& params = {})
+    {
+        return SavenoSqlHelpers::Execute(conn, text, params);
+    }
+    // The next batch for the peer; empty when nothing is pending.
+    TScriptsList batch(int peer)
+    {
+        auto b = scripter->GetChanges(peer, QString(), {}, {});
+        return b ? *b : TScriptsList{};
+    }
 };
 
 } // namespace saveno::test
