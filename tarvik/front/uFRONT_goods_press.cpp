@@ -39,7 +39,6 @@ bool TfFRONT::pressPlainGoods(const TGoodsBtn& b, fbsql::Transaction* pressTr)
         b.IsCertificate || given(b.BTableID) || WsOptionInt(QStringLiteral("FRONT_ASK_CNT")) > 0 ||
         FrontCheck()->ClientID() > 0)
         return false;
-    RestartAutoClose();
     const Money price = b.origin_price;
     const Money unit = b.IsSalesControl == 1 ? Money() : price;
     const double cnt = given(b.GoodRoundTo) && b.GoodRoundTo.toDouble() > 0 ? b.GoodRoundTo.toDouble() : 1.0;
@@ -72,6 +71,7 @@ bool TfFRONT::pressPlainGoods(const TGoodsBtn& b, fbsql::Transaction* pressTr)
     default:
         return false;
     }
+    RestartAutoClose();
     TAddedLine added;
     added.cheque = cheque;
     added.lineId = row.value(2).toLongLong();
