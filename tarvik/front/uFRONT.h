@@ -483,6 +483,29 @@ private:
     // read by one statement; false (nothing changed) when the lines must be reloaded and
     // the face refreshed on their own.
     bool appendLine(std::int64_t lineId, fbsql::Transaction* tr);
+    // A line just stored in tr and what follows it: the customer display, the scales' price,
+    // the modifier choice, the excises, the line shown, the commit.
+    struct TAddedLine {
+        std::int64_t cheque = 0;
+        std::int64_t lineId = 0;
+        QVariant device;
+        int fiscalGroup = 0;
+        int fiscalType = 0;
+        bool weighed = false;
+        bool modifierMust = false;
+        bool tables = false; // the cheque has a table line (a count-down of it may end)
+        Money origin;
+        QString goodsName;
+        double count = 1;
+        Money price;
+        std::int64_t priceGroup = 0;
+    };
+    std::int64_t finishAddedLine(const TAddedLine& added, fbsql::Transaction* tr);
+    // A press that asks nothing (no stop-list question, model, certificate, table, count,
+    // client's prepaid rest, fresh price) stores its line in one call of the database in
+    // pressTr: true when the press is done (the line added, or refused with the message the
+    // guards show); false, nothing stored or said, when it takes the usual path.
+    bool pressPlainGoods(const TGoodsBtn& button, fbsql::Transaction* pressTr);
     TChequeButton* AddCheckButton(dataset::Query& row, int left, int width);
     // The face of a cheque button; compact: the text lines of a refreshed button.
     void paintChequeFace(TChequeButton* button, dataset::Query& row, bool compact);
@@ -523,6 +546,9 @@ private:
     bool m_linesLayoutStored = false;
     bool m_mouseHook = false;
     bool m_inTimerButtons = false;
+    // A new line is being appended to the shown lines: its becoming current sweeps no
+    // count-down (the press sweeps after the append, when its cheque has a table line).
+    bool m_sweepHeld = false;
 };
 
 // A timer of the cheque runs / a count-down of it is paused: the cheque cannot be paid.

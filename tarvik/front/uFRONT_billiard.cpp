@@ -568,7 +568,7 @@ void TfFRONT::SetTimerButtons()
     setShown(acStopPause, timed && paused);
     setShown(acStartPause, timed && counting && !paused);
     // The sweep of finished count-downs; it reloads the lines only when it stopped one.
-    if (m_inTimerButtons)
+    if (m_inTimerButtons || m_sweepHeld)
         return;
     m_inTimerButtons = true;
     struct Leave {

@@ -373,6 +373,8 @@ void TfFRONT::btGoodsClick(TGoodsBtn* b)
         if (pressTr)
             commitWork();
     };
+    if (pressPlainGoods(*b, pressTr))
+        return;
     if (!commandAllowed(pressTr))
         return stop();
     // A window shown meanwhile may rebuild the menu (its panel resized under it), which

@@ -181,13 +181,33 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
         reloadLines(0);
         return -1;
     }
-    showOnDisplay(look.value(8), look.value(9).toInt(), look.value(10).toInt(), goodsName, count, price);
-    if (given(look.value(5)))
-        devices::scales::ScaleSetPrice(origin.toDouble());
+    TAddedLine added;
+    added.cheque = cheque;
+    added.lineId = lineId;
+    added.device = look.value(8);
+    added.fiscalGroup = look.value(9).toInt();
+    added.fiscalType = look.value(10).toInt();
+    added.weighed = given(look.value(5));
+    added.modifierMust = look.value(6).toInt() == 1;
+    added.tables = given(look.value(7)) || given(table);
+    added.origin = origin;
+    added.goodsName = goodsName;
+    added.count = count;
+    added.price = price;
+    added.priceGroup = priceGroup.toLongLong();
+    return finishAddedLine(added, tr);
+}
+
+std::int64_t TfFRONT::finishAddedLine(const TAddedLine& a, fbsql::Transaction* tr)
+{
+    const std::int64_t cheque = a.cheque, lineId = a.lineId;
+    showOnDisplay(a.device, a.fiscalGroup, a.fiscalType, a.goodsName, a.count, a.price);
+    if (a.weighed)
+        devices::scales::ScaleSetPrice(a.origin.toDouble());
     bool handedOn = false;
-    if (look.value(6).toInt() == 1) {
+    if (a.modifierMust) {
         handedOn = true;
-        ChooseModifiers(lineId, priceGroup.toLongLong());
+        ChooseModifiers(lineId, a.priceGroup);
         tr = workTransaction();
         if (!given(SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS_DT_MOD where DT_ID = :DT_ID"), {id(lineId)}, tr))) {
             ShowErrorMessage(QStringLiteral("needsetmodifier"));
@@ -202,7 +222,27 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
     // The face and the new line are read in the transaction that wrote the line, so none
     // is left open for the next press to end; the other lines stay as they were unless
     // the modifier choice or the excise editor had the line in hand.
-    const bool appended = !handedOn && appendLine(lineId, tr);
+    // The new line becomes the current one inside the append; the sweep of finished
+    // count-downs, which may reload the lines, runs once the append is over, and only for a
+    // cheque with a table line (no count-down of another cheque ends by this press).
+    bool appended = false;
+    if (!handedOn) {
+        {
+            m_sweepHeld = true;
+            struct Leave {
+                bool& f;
+                ~Leave() { f = false; }
+            } leave{m_sweepHeld};
+            appended = appendLine(lineId, tr);
+        }
+        if (appended && a.tables) {
+            try {
+                StopDownTimer({}, {});
+            } catch (const std::exception& e) {
+                ShowCaughtError(e);
+            }
+        }
+    }
     if (!appended)
         RefreshCheckButton(cheque, false);
     try {

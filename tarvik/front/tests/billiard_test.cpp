@@ -207,6 +207,60 @@ TEST_F(BilliardTest, ASweepTurnsOffFinishedCountDownsAndAPausedOneHoldsThePaymen
     EXPECT_TRUE(button("btStartPause")->isVisible());
 }
 
+TEST_F(BilliardTest, AGoodsPressSweepsFinishedCountDownsOnlyOnAChequeWithATableLine)
+{
+    // A plain goods on the menu, and a second cheque with no table line.
+    exec("insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME) values (21, 10, 'Drinks')");
+    exec("insert into DIC_GOODS (ID, NAME) values (1102, 'Cola')");
+    exec("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (2102, 21, 1102)");
+    exec("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (5102, 2102, "
+         "dateadd(-1 day to current_timestamp), 2, 1)");
+    exec("insert into JOR_CHECKS (ID, GRP_ID, NUM, EMPLOYEE_ID, SUBDIVISION_ID, SHIFTS_ID) values (812, :G, '812', "
+         ":E, :S, :SH)",
+         {id(kFolder), id(kWaiter), id(kSubdivision), id(kShift)});
+    showCheque();
+    screen->ShowCategory(21);
+    const auto pressCola = [this] {
+        for (TGoodsBtn* b : screen->goodsButtons())
+            if (b->Goods_Name == QLatin1String("Cola"))
+                return b->click();
+        ADD_FAILURE() << "no Cola button";
+    };
+    const auto runOut = [this](int timer) {
+        exec("insert into JOR_CHECKS_TIMERS (ID, CHECK_DT_ID, ON_TIME, OFF_TIME, IS_COUNT_DOWN, WAS_STOPED) values "
+             "(:ID, "
+             ":D, dateadd(-61 minute to current_timestamp), dateadd(-1 minute to current_timestamp), 1, 0)",
+             {timer, id(kLine)});
+    };
+    const auto stopped = [this](int timer) {
+        return value("select WAS_STOPED from JOR_CHECKS_TIMERS where ID = :ID", {timer}).toInt();
+    };
+
+    // On the cheque without a table line the press stores its line and sweeps nothing.
+    screen->SelectCheck(812);
+    runOut(1);
+    relay.clearReceived();
+    pressCola();
+    QApplication::processEvents();
+    EXPECT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = 812").toInt(), 1);
+    EXPECT_EQ(stopped(1), 0);
+    EXPECT_TRUE(relay.received().empty());
+    // The periodic sweep still turns that count-down off.
+    screen->tDownTimerTimer();
+    EXPECT_EQ(relay.received(), frame(false));
+    EXPECT_EQ(stopped(1), 1);
+
+    // On the table's cheque the press sweeps as before.
+    screen->SelectCheck(kCheque);
+    runOut(2);
+    relay.clearReceived();
+    pressCola();
+    QApplication::processEvents();
+    EXPECT_EQ(value("select count(*) from JOR_CHECKS_DT where HD_ID = :H", {id(kCheque)}).toInt(), 2);
+    EXPECT_EQ(stopped(2), 1);
+    EXPECT_EQ(relay.received(), frame(false));
+}
+
 TEST_F(BilliardTest, ACountDownBoughtForASumRunsForTheWholeUnitsItPays)
 {
     showCheque();
