@@ -501,6 +501,9 @@ private:
         std::int64_t priceGroup = 0;
     };
     std::int64_t finishAddedLine(const TAddedLine& added, fbsql::Transaction* tr);
+    // A line the database refused to store: its reason shown, the own transaction rolled
+    // back and the lines read again.
+    void abandonLineWrite(const std::exception& e);
     // A press that asks nothing (no stop-list question, model, certificate, table, count,
     // client's prepaid rest, fresh price) stores its line in one call of the database in
     // pressTr: true when the press is done (the line added, or refused with the message the

@@ -53,11 +53,7 @@ bool TfFRONT::pressPlainGoods(const TGoodsBtn& b, fbsql::Transaction* pressTr)
                       employeeId(), b.BRoundTo, QVariant::fromValue<qlonglong>(c->connectionId())},
                      row, pressTr);
     } catch (const std::exception& e) {
-        if (!ShowRaisedDBError(QString::fromUtf8(e.what()), {}, &e))
-            ShowErrorMessage(QStringLiteral("cantchangecnt"), QString::fromUtf8(e.what()));
-        if (!NoCommit && m_ownTr && m_ownTr->isActive())
-            m_ownTr->rollback();
-        reloadLines(0);
+        abandonLineWrite(e);
         return true;
     }
     switch (row.value(0).toInt()) {

@@ -174,11 +174,7 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
                       billiardRounding},
                      tr);
     } catch (const std::exception& e) {
-        if (!ShowRaisedDBError(QString::fromUtf8(e.what()), {}, &e))
-            ShowErrorMessage(QStringLiteral("cantchangecnt"), QString::fromUtf8(e.what()));
-        if (!NoCommit && m_ownTr && m_ownTr->isActive())
-            m_ownTr->rollback();
-        reloadLines(0);
+        abandonLineWrite(e);
         return -1;
     }
     TAddedLine added;
@@ -196,6 +192,15 @@ std::int64_t TfFRONT::AddCheckLine(const QString& code, const QString& goodsName
     added.price = price;
     added.priceGroup = priceGroup.toLongLong();
     return finishAddedLine(added, tr);
+}
+
+void TfFRONT::abandonLineWrite(const std::exception& e)
+{
+    if (!ShowRaisedDBError(QString::fromUtf8(e.what()), {}, &e))
+        ShowErrorMessage(QStringLiteral("cantchangecnt"), QString::fromUtf8(e.what()));
+    if (!NoCommit && m_ownTr && m_ownTr->isActive())
+        m_ownTr->rollback();
+    reloadLines(0);
 }
 
 std::int64_t TfFRONT::finishAddedLine(const TAddedLine& a, fbsql::Transaction* tr)
