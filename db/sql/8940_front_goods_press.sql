@@ -13,7 +13,7 @@ set term ^ ;
 
 create procedure FRONT_PRESS_GOODS (USER_ID bigint, WS_ID bigint, CHECK_ID bigint, CODE bigint, GOODS_ID bigint,
     PRICE_GROUP_ID bigint, CNT numeric(18, 4), ORIGIN_PRICE numeric(18, 4), PRICE numeric(18, 4),
-    SUBDIVISION_ID bigint, PRINT_SUBDIVISION_ID bigint, ADD_EMP_ID bigint, B_ROUND_TO integer, ME bigint)
+    SUBDIVISION_ID bigint, PRINT_SUBDIVISION_ID bigint, ADD_EMP_ID bigint, B_ROUND_TO integer)
 returns (RESULT smallint, ERROR_STR varchar(100), LINE_ID bigint, IS_WEIGHT smallint, MODIFIER_MUST smallint,
     HAS_TABLE_LINE smallint, FP_DEVICE_ID bigint, FISCAL_GROUP integer, FISCAL_TYPE integer)
 as
@@ -44,9 +44,9 @@ begin
     HOLDER = null;
     select iif(exists(select 1 from MON$ATTACHMENTS M where M.MON$ATTACHMENT_ID = C.IS_BUSY_HID), C.IS_BUSY_HID, null)
       from JOR_CHECKS C
-     where C.ID = :CHECK_ID and C.IS_BUSY_HID is not null and C.IS_BUSY_HID <> :ME
+     where C.ID = :CHECK_ID and C.IS_BUSY_HID is not null and C.IS_BUSY_HID <> current_connection
       into :HOLDER;
-    if (coalesce(HOLDER, 0) <> 0 and HOLDER <> ME) then
+    if (coalesce(HOLDER, 0) <> 0) then
     begin
         RESULT = 2;
         ERROR_STR = 'checkiswsbusy';

@@ -47,10 +47,10 @@ bool TfFRONT::pressPlainGoods(const TGoodsBtn& b, fbsql::Transaction* pressTr)
         SqlSelectRow(QStringLiteral("select RESULT, ERROR_STR, LINE_ID, IS_WEIGHT, MODIFIER_MUST, HAS_TABLE_LINE, "
                                     "FP_DEVICE_ID, FISCAL_GROUP, FISCAL_TYPE from FRONT_PRESS_GOODS(:USER_ID, :WS_ID, "
                                     ":CHECK_ID, :CODE, :GOODS_ID, :PRICE_GROUP_ID, :CNT, :ORIGIN_PRICE, :PRICE, "
-                                    ":SUBDIVISION_ID, :PRINT_SUBDIVISION_ID, :ADD_EMP_ID, :B_ROUND_TO, :ME)"),
+                                    ":SUBDIVISION_ID, :PRINT_SUBDIVISION_ID, :ADD_EMP_ID, :B_ROUND_TO)"),
                      {userId(), wsId(), id(cheque), id(b.ID), id(b.Goods_ID), id(b.ParentID), cnt,
                       fiscal::moneyParam(unit), fiscal::moneyParam(unit), b.subdivision_id, b.print_subdivision_id,
-                      employeeId(), b.BRoundTo, QVariant::fromValue<qlonglong>(c->connectionId())},
+                      employeeId(), b.BRoundTo},
                      row, pressTr);
     } catch (const std::exception& e) {
         abandonLineWrite(e);

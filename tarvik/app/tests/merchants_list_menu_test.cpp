@@ -20,19 +20,7 @@ using emulators::JsonTerminalEmulator;
 
 namespace {
 
-class MerchantsListMenu : public ProgramFixture {
-protected:
-    static bool trigger(const char* action)
-    {
-        if (!fMain || !fMain->isVisible() || QApplication::activeModalWidget())
-            return false;
-        QAction* a = fMain->findChild<QAction*>(QString::fromLatin1(action));
-        EXPECT_NE(a, nullptr) << action;
-        if (a)
-            QTimer::singleShot(0, a, &QAction::trigger);
-        return true;
-    }
-};
+class MerchantsListMenu : public ProgramFixture {};
 
 TEST_F(MerchantsListMenu, TheDirectBankTerminalIsAskedForItsMerchantsAtTheTypedAddressAndPort)
 {

@@ -27,17 +27,6 @@ namespace {
 
 class OptionsRelogin : public ProgramFixture {
 protected:
-    // The menu's action, run once the step has returned (it opens a modal window).
-    static bool trigger(const char* action)
-    {
-        if (!fMain || !fMain->isVisible() || QApplication::activeModalWidget())
-            return false;
-        QAction* a = fMain->findChild<QAction*>(QString::fromLatin1(action));
-        EXPECT_NE(a, nullptr) << action;
-        if (a)
-            QTimer::singleShot(0, a, &QAction::trigger);
-        return true;
-    }
     static void ok(QWidget* w, bool confirm = true)
     {
         auto* box = w->findChild<QDialogButtonBox*>(QStringLiteral("pnlOkCancel"));

@@ -8,6 +8,7 @@
 #include "tarvik/core/machine_id.h"
 #include "test/support/temp_database.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -64,6 +65,18 @@ protected:
                    more);
     }
 
+    // A UI script step: the main window's action, run once the step has returned (it opens
+    // a modal window); false while the back office is not up or a modal window is open.
+    static bool trigger(const char* action)
+    {
+        if (!fMain || !fMain->isVisible() || QApplication::activeModalWidget())
+            return false;
+        QAction* a = fMain->findChild<QAction*>(QString::fromLatin1(action));
+        EXPECT_NE(a, nullptr) << action;
+        if (a)
+            QTimer::singleShot(0, a, &QAction::trigger);
+        return true;
+    }
     // Waits for the back office, runs the checks, then closes the main window.
     void atBackOffice(UiScript& script, std::function<void(TfMain*)> checks, bool close = true)
     {

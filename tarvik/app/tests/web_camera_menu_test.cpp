@@ -27,16 +27,6 @@ protected:
         setVideoDeviceSource(nullptr);
         ProgramFixture::TearDown();
     }
-    static bool trigger(const char* action)
-    {
-        if (!fMain || !fMain->isVisible() || QApplication::activeModalWidget())
-            return false;
-        QAction* a = fMain->findChild<QAction*>(QString::fromLatin1(action));
-        EXPECT_NE(a, nullptr) << action;
-        if (a)
-            QTimer::singleShot(0, a, &QAction::trigger);
-        return true;
-    }
     static QStringList lines(QComboBox* c)
     {
         QStringList l;

@@ -20,16 +20,6 @@ namespace {
 
 class WorkstationPathsMenu : public ProgramFixture {
 protected:
-    static bool trigger(const char* action)
-    {
-        if (!fMain || !fMain->isVisible() || QApplication::activeModalWidget())
-            return false;
-        QAction* a = fMain->findChild<QAction*>(QString::fromLatin1(action));
-        EXPECT_NE(a, nullptr) << action;
-        if (a)
-            QTimer::singleShot(0, a, &QAction::trigger);
-        return true;
-    }
     QString stored(const char* option)
     {
         return sql(QStringLiteral("select PARAM_VALUE from SEC_WS_OPTIONS where WS_ID = 1 and PARAM_NAME = :N"),
