@@ -2,7 +2,10 @@
 // up to its page of buttons painted (the goods and category queries and the buttons) and a
 // goods press up to the new line painted in the grid, each against the bare selects and
 // the insert it runs, in the same loop (paired.h); the bare path prepares each statement
-// once and runs it in a transaction of its own at every iteration. Each figure is taken embedded (argument
+// once and runs it in a transaction of its own at every iteration. The press is shown by
+// both: the bare path puts the line it read into a plain Qt table view of the lines grid's
+// size, font and columns and lets it paint, and each path's time before its paint is also
+// printed against the other's. Each figure is taken embedded (argument
 // 0) and over a private server on 127.0.0.1 (argument 1), both paths through the same
 // attachment. Over TCP each figure also counts the round trips of both paths: the messages
 // the client library sends to the server (a counting hook on its `send`).
@@ -21,7 +24,10 @@
 #include "tarvik/front/uFRONT.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QSettings>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -30,6 +36,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <dlfcn.h>
 #include <sys/socket.h>
@@ -248,43 +255,125 @@ void openGroup(benchmark::State& state)
     reportTrips(state, bareTrips, oursTrips);
 }
 
+// A plain table view standing where the order screen's lines grid stands: its size, font,
+// row height and the widths of its columns, one item per cell.
+struct PlainLines {
+    QTableView view;
+    QStandardItemModel model;
+    QStringList fields;
+
+    explicit PlainLines(tarvik::TUDBGrid& grid)
+    {
+        // The grid's shown columns in the order they stand.
+        QList<int> shown;
+        const int columns = grid.model() ? grid.model()->columnCount() : 0;
+        for (int v = 0; v < columns; ++v) {
+            const int c = grid.horizontalHeader()->logicalIndex(v);
+            if (c >= 0 && !grid.isColumnHidden(c))
+                shown << c;
+        }
+        model.setColumnCount(static_cast<int>(shown.size()));
+        for (int i = 0; i < shown.size(); ++i) {
+            fields << grid.fieldNameOfColumn(shown[i]);
+            model.setHeaderData(i, Qt::Horizontal, grid.model()->headerData(shown[i], Qt::Horizontal));
+        }
+        view.setModel(&model);
+        view.setFont(grid.font());
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        view.setSelectionMode(QAbstractItemView::SingleSelection);
+        view.verticalHeader()->setVisible(grid.verticalHeader()->isVisible());
+        view.verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
+        view.horizontalHeader()->setVisible(grid.horizontalHeader()->isVisible());
+        view.setHorizontalScrollBarPolicy(grid.horizontalScrollBarPolicy());
+        view.setVerticalScrollBarPolicy(grid.verticalScrollBarPolicy());
+        for (int i = 0; i < shown.size(); ++i)
+            view.setColumnWidth(i, grid.columnWidth(shown[i]));
+        view.resize(grid.size());
+        view.show();
+        QApplication::processEvents();
+    }
+
+    // The row of the statement's current record as the lines grid shows it, made current
+    // and scrolled to.
+    void append(const fbsql::Statement& st)
+    {
+        QList<QStandardItem*> items;
+        for (const QString& f : fields) {
+            const int c = st.columnIndex(f);
+            const QVariant v = c >= 0 ? st.value(c) : QVariant();
+            QString text;
+            if (f == QLatin1String("PRICE") || f == QLatin1String("ROW_SUM"))
+                text = QString::number(v.toDouble(), 'f', 2);
+            else if (f != QLatin1String("ID"))
+                text = v.toString();
+            auto* item = new QStandardItem(text);
+            if (v.typeId() != QMetaType::QString)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            items << item;
+        }
+        model.appendRow(items);
+        const QModelIndex last = model.index(model.rowCount() - 1, 0);
+        view.setCurrentIndex(last);
+        view.scrollTo(last);
+    }
+};
+
 void pressGoods(benchmark::State& state)
 {
     if (skipWithoutServer(state))
         return;
     Hall& h = hall(state.range(0) != 0);
     h.screen->ShowCategory(100);
+    PlainLines plain(*h.screen->dbgCheck);
     BareStatement insert(*h.conn,
                          QStringLiteral("execute procedure Z$JOR_CHECKS_DT_I_F(1, :W, :ID, :HD, 100000, 1, 1.5, "
                                         "1.5, null, null, 100, 100000, 0, 1.5, null, null, null)"));
     BareStatement lines(*h.conn, QStringLiteral("select * from Z$JOR_CHECKS_DT_S_F(1, :W, :ID, 1, 1)"));
     std::int64_t line = 900000000;
     long bareTrips = 0, oursTrips = 0;
+    std::vector<double> bareBefore, oursBefore;
     tarvik::bench::runPaired(
         state,
         [&] {
             const std::int64_t lid = line++;
             return countingTrips(bareTrips, [&] {
-                return tarvik::bench::secondsOf([&] {
-                           fbsql::Transaction tr(*h.conn, fbsql::TransactionSet::Write);
-                           tr.start();
-                           fbsql::Statement& ins = insert.in(tr);
-                           ins.bindAll({id(kWs), id(lid), id(kCheque)});
-                           ins.execute();
-                           tr.commit();
-                       }) +
-                       bareSelect(lines, {id(kWs), id(kCheque)});
+                const double selects = tarvik::bench::secondsOf([&] {
+                    {
+                        fbsql::Transaction tr(*h.conn, fbsql::TransactionSet::Write);
+                        tr.start();
+                        fbsql::Statement& ins = insert.in(tr);
+                        ins.bindAll({id(kWs), id(lid), id(kCheque)});
+                        ins.execute();
+                        tr.commit();
+                    }
+                    fbsql::Transaction tr(*h.conn, fbsql::TransactionSet::Read);
+                    tr.start();
+                    fbsql::Statement& st = lines.in(tr);
+                    st.bindAll({id(kWs), id(kCheque)});
+                    st.execute();
+                    const int idColumn = st.columnIndex(QStringLiteral("ID"));
+                    while (st.fetch())
+                        if (st.value(idColumn).toLongLong() == lid)
+                            plain.append(st);
+                    st.closeCursor();
+                    tr.commit();
+                });
+                const double paint = tarvik::bench::secondsOf([] { QApplication::processEvents(); });
+                bareBefore.push_back(selects);
+                return selects + paint;
             });
         },
         [&] {
             return countingTrips(oursTrips, [&] {
-                return tarvik::bench::secondsOf([&] {
-                    h.screen->goodsButtons().first()->click();
-                    QApplication::processEvents();
-                });
+                const double press = tarvik::bench::secondsOf([&] { h.screen->goodsButtons().first()->click(); });
+                const double paint = tarvik::bench::secondsOf([] { QApplication::processEvents(); });
+                oursBefore.push_back(press);
+                return press + paint;
             });
         });
     reportTrips(state, bareTrips, oursTrips);
+    state.counters["bare_db_ms"] = tarvik::bench::median(bareBefore) * 1e3;
+    state.counters["ours_db_ms"] = tarvik::bench::median(oursBefore) * 1e3;
     state.counters["lines"] = static_cast<double>(h.screen->lines() ? h.screen->lines()->recordCount() : 0);
 }
 
@@ -317,6 +406,10 @@ int main(int argc, char** argv)
                     n.substr(0, n.find('/')).c_str(), n.back() == '1' ? "over TCP" : "embedded",
                     c->second.at("ours_ms").value, c->second.at("bare_ms").value, c->second.at("ratio").value,
                     n.starts_with("openGroup") ? " x 2" : "");
+        if (c->second.count("ours_db_ms"))
+            std::printf(", before the paint ours %.2f ms, bare %.2f ms (ratio %.2f)", c->second.at("ours_db_ms").value,
+                        c->second.at("bare_db_ms").value,
+                        c->second.at("ours_db_ms").value / c->second.at("bare_db_ms").value);
         if (c->second.count("ours_trips"))
             std::printf(", round trips ours %.0f, bare %.0f", c->second.at("ours_trips").value,
                         c->second.at("bare_trips").value);

@@ -41,10 +41,12 @@ begin
         exit;
     end
     ERROR_STR = '';
+    /* An unmarked cheque holds 0; only a marked one is worth a look at the attachments,
+       which makes the server gather the state of every attachment anew in each transaction. */
     HOLDER = null;
     select iif(exists(select 1 from MON$ATTACHMENTS M where M.MON$ATTACHMENT_ID = C.IS_BUSY_HID), C.IS_BUSY_HID, null)
       from JOR_CHECKS C
-     where C.ID = :CHECK_ID and C.IS_BUSY_HID is not null and C.IS_BUSY_HID <> current_connection
+     where C.ID = :CHECK_ID and coalesce(C.IS_BUSY_HID, 0) <> 0 and C.IS_BUSY_HID <> current_connection
       into :HOLDER;
     if (coalesce(HOLDER, 0) <> 0) then
     begin

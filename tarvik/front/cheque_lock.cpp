@@ -35,7 +35,8 @@ bool IsChequeBusy(fbsql::Connection& db, std::int64_t chequeId)
         return false;
     fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
     fbsql::Statement st(db, tr,
-                        QStringLiteral("select C.IS_BUSY_HID from JOR_CHECKS C where C.ID = :ID and  exists(select 1 "
+                        QStringLiteral("select C.IS_BUSY_HID from JOR_CHECKS C where C.ID = :ID and coalesce(C.IS_BUSY_HID, 0) <> 0 "
+                                       "and exists(select 1 "
                                        "from MON$ATTACHMENTS M where M.MON$ATTACHMENT_ID = C.IS_BUSY_HID)"));
     st.bindAll({id(chequeId)});
     st.execute();

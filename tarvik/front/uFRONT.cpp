@@ -624,15 +624,15 @@ bool TfFRONT::commandAllowed(fbsql::Transaction* tr)
     const std::int64_t current = FrontCheck() ? FrontCheck()->ID() : 0;
     fbsql::Connection* c = mainConnection();
     if (current > 0 && c) {
-        // The attachments are looked at only for a cheque another attachment marked: a look
-        // at them makes the server gather every attachment's state.
+        // The attachments are looked at only for a cheque another attachment marked (an
+        // unmarked one holds 0): a look at them makes the server gather every attachment's state.
         TParams row;
         SqlSelectRow(
             QStringLiteral("select (select first 1 1 from JOR_CHECKS where ID = :ID and DOC_STATE = 0 and "
                            "((IS_BLOCK is null) or (IS_BLOCK = 0))), (select first 1 ERROR_STR from "
                            "FRONT_CHECK_CAN_CHANGE_CHECK(:ID2)), (select iif(exists(select 1 from MON$ATTACHMENTS M where "
                            "M.MON$ATTACHMENT_ID = C.IS_BUSY_HID), C.IS_BUSY_HID, null) from JOR_CHECKS C where C.ID = "
-                           ":ID3 and C.IS_BUSY_HID is not null and C.IS_BUSY_HID <> :ME) from RDB$DATABASE"),
+                           ":ID3 and coalesce(C.IS_BUSY_HID, 0) <> 0 and C.IS_BUSY_HID <> :ME) from RDB$DATABASE"),
             {id(current), id(current), id(current), QVariant::fromValue<qlonglong>(c->connectionId())}, row, tr);
         // A cheque gone meanwhile takes the guards one by one: they show it and paint the
         // strip again, and the next cheque is asked about.
