@@ -480,8 +480,12 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
     }
     dropEarly.dismiss();
     const bool connected = OpenWorkingConnection(DBCharset, dbUser, dbPassword, role);
-    if (connected)
+    if (connected) {
         AfterSuccesfulAuthorise();
+        // Its text is the start-up cache's: at the start, set once the login has done what
+        // it can do while the cache still loads.
+        setPanel(4, dlg->GetMessage(QStringLiteral("connectedto")) + QLatin1Char(' ') + m_databaseName);
+    }
     return connected;
 }
 
@@ -695,7 +699,6 @@ bool TfMain::OpenWorkingConnection(const QString& charset, const QString& user, 
         }
         return false;
     }
-    setPanel(4, dlg->GetMessage(QStringLiteral("connectedto")) + QLatin1Char(' ') + m_databaseName);
     return true;
 }
 

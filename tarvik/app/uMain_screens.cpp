@@ -105,9 +105,11 @@ void TfMain::tLoginTimer()
         return;
     }
     Tag = 1;
-    showMaximized();
+    // The menus of the user's mode are set while the window is still hidden: it shows
+    // once, laid out for them.
     if (SetMM && CurrentMenuMode != 0)
         SetMenuMode(CurrentMenuMode);
+    showMaximized();
 }
 
 void TfMain::releaseStartAttachments()
