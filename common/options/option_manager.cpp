@@ -128,11 +128,8 @@ TOptionManager::~TOptionManager() { ClearOptionsList(); }
 
 TopValue* TOptionManager::GetOption(const QString& name) const
 {
-    for (const auto& o : m_options) {
-        if (o->OptionName().compare(name, Qt::CaseInsensitive) == 0)
-            return o.get();
-    }
-    return nullptr;
+    const auto it = m_index.constFind(name.toCaseFolded());
+    return it == m_index.constEnd() ? nullptr : m_options[*it].get();
 }
 
 TopValue* TOptionManager::OptionByIndex(int index) const
@@ -149,18 +146,35 @@ void TOptionManager::AddOption(const QString& opName, const QVariant& opValue)
 
 void TOptionManager::PutOption(const QString& name, std::unique_ptr<TopValue> value)
 {
-    for (auto& o : m_options) {
-        if (o->OptionName().compare(name, Qt::CaseInsensitive) == 0) {
-            o = std::move(value);
-            return;
-        }
+    const auto it = m_index.constFind(name.toCaseFolded());
+    if (it != m_index.constEnd()) {
+        const bool renamed = m_options[*it]->OptionName().compare(value->OptionName(), Qt::CaseInsensitive) != 0;
+        m_options[*it] = std::move(value);
+        if (renamed)
+            reindex();
+        return;
     }
     m_options.push_back(std::move(value));
+    // The first entry of a name is the one looked up.
+    const QString key = m_options.back()->OptionName().toCaseFolded();
+    if (!m_index.contains(key))
+        m_index.insert(key, m_options.size() - 1);
+}
+
+void TOptionManager::reindex()
+{
+    m_index.clear();
+    for (std::size_t i = 0; i < m_options.size(); ++i) {
+        const QString key = m_options[i]->OptionName().toCaseFolded();
+        if (!m_index.contains(key))
+            m_index.insert(key, i);
+    }
 }
 
 bool TOptionManager::ClearOptionsList()
 {
     m_options.clear();
+    m_index.clear();
     return m_options.empty();
 }
 

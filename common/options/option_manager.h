@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -94,6 +95,8 @@ public:
 
 private:
     void LoadFromDatabase(int mode, fbsql::Transaction* within = nullptr);
+    // The index of the names, made again from the entries.
+    void reindex();
 
     fbsql::Connection& m_db;
     std::int64_t m_wsId;
@@ -101,6 +104,8 @@ private:
     std::int64_t m_subdivisionId = -1;
     QPointer<QObject> m_optionForm;
     std::vector<std::unique_ptr<TopValue>> m_options;
+    // An entry's place by its name without case (the first entry of a name).
+    QHash<QString, std::size_t> m_index;
 };
 
 }  // namespace tarvik

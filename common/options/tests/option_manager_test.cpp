@@ -68,3 +68,25 @@ TEST(OptionManager, WorkstationValuesOverDefaultsAndSavedValuesReadBack)
     ws.ClearOptionsValues();
     EXPECT_TRUE(ws.GetOption(QStringLiteral("T_COUNT"))->IsNull());
 }
+
+TEST(OptionManager, ANameInAnotherCaseIsTheSameOptionAndAClearedListFindsNothing)
+{
+    TempDatabase db;
+    fbsql::Connection c(db.embeddedParams());
+    c.open();
+    TOptionManager ws(c, 999);
+    const int loaded = ws.OptionCount();
+    ws.AddOption(QStringLiteral("T_Added"), 1);
+    ws.AddOption(QStringLiteral("t_added"), 2);
+    EXPECT_EQ(ws.OptionCount(), loaded + 1);
+    ASSERT_NE(ws.GetOption(QStringLiteral("T_ADDED")), nullptr);
+    EXPECT_EQ(ws.GetOption(QStringLiteral("T_ADDED"))->AsInteger(), 2);
+    // Every option loaded is found by its own name, the first of the list included.
+    for (int i = 0; i < ws.OptionCount(); ++i)
+        EXPECT_EQ(ws.GetOption(ws.OptionByIndex(i)->OptionName().toLower()), ws.OptionByIndex(i));
+    ws.ClearOptionsList();
+    EXPECT_EQ(ws.GetOption(QStringLiteral("T_ADDED")), nullptr);
+    ws.AddOption(QStringLiteral("T_ADDED"), 3);
+    ASSERT_NE(ws.GetOption(QStringLiteral("t_added")), nullptr);
+    EXPECT_EQ(ws.GetOption(QStringLiteral("t_added"))->AsInteger(), 3);
+}
