@@ -155,20 +155,22 @@ void TOptionManager::PutOption(const QString& name, std::unique_ptr<TopValue> va
         return;
     }
     m_options.push_back(std::move(value));
+    indexEntry(m_options.size() - 1);
+}
+
+void TOptionManager::indexEntry(std::size_t i)
+{
     // The first entry of a name is the one looked up.
-    const QString key = m_options.back()->OptionName().toCaseFolded();
+    const QString key = m_options[i]->OptionName().toCaseFolded();
     if (!m_index.contains(key))
-        m_index.insert(key, m_options.size() - 1);
+        m_index.insert(key, i);
 }
 
 void TOptionManager::reindex()
 {
     m_index.clear();
-    for (std::size_t i = 0; i < m_options.size(); ++i) {
-        const QString key = m_options[i]->OptionName().toCaseFolded();
-        if (!m_index.contains(key))
-            m_index.insert(key, i);
-    }
+    for (std::size_t i = 0; i < m_options.size(); ++i)
+        indexEntry(i);
 }
 
 bool TOptionManager::ClearOptionsList()

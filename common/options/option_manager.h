@@ -95,7 +95,8 @@ public:
 
 private:
     void LoadFromDatabase(int mode, fbsql::Transaction* within = nullptr);
-    // The index of the names, made again from the entries.
+    // Puts entry i into the index of the names; reindex makes the index again from the entries.
+    void indexEntry(std::size_t i);
     void reindex();
 
     fbsql::Connection& m_db;
