@@ -123,11 +123,13 @@ int RunTarvik(const QStringList& arguments)
         } catch (const std::exception& e) {
             main->AppException(e);
         }
-        // What the load reported is shown even when nothing of the start read a cache; a
-        // stopped start waits for none of it.
+        // A start that goes on leaves the rest of the load to its login timer, which
+        // shows what the load reported before any screen; one that ends shows it now,
+        // and a stopped start waits for none of it.
         if (main->stopRequested())
             cache.Abandon();
-        cache.Finish();
+        if (!started)
+            cache.Finish();
         // A start that goes on lets its left attachments go after the login timer.
         const auto releaseStart = [&cache] {
             DropEarlyAttachment();
@@ -151,6 +153,11 @@ int RunTarvik(const QStringList& arguments)
                 QTimer::singleShot(0, m, [m] { m->close(); });
             code = QApplication::exec();
         }
+        // Closed before its login timer waited for the load: what the load still reports
+        // has nobody to see it.
+        cache.setErrorSink({});
+        cache.Abandon();
+        cache.Finish();
         // What the start or a later login left is detached by now.
         releaseStart();
     }

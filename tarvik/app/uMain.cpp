@@ -495,6 +495,7 @@ bool TfMain::FormCreate()
         // The online orders take their settings from the global options just opened.
         TZididuThread::StartZididuThread(*qrGlobalOptions, CurrentWorkstationID());
     }
+    translateMenu();
     tLogin->start();
     if (!KelvoMode)
         RemoveCrmMenuItems();
@@ -594,6 +595,7 @@ void TfMain::FormShow()
         else
             tMessages->stop();
     }
+    FillUserExchangeMenus(-1);
     StartSyncInfo();
     ShowClientBirthday();
     ShowOrganizationBirthday();

@@ -393,6 +393,9 @@ private:
     // The user and global options FormCreate opened, not yet shown by a FormShow: the
     // first show of the start does not read them again.
     bool m_optionsFresh = false;
+    // The back office the start's login timer shows: its user menus are the lists the
+    // start-up cache has just read.
+    bool m_menusFromStart = false;
     // Closes what lives on the attachment and tells the database the session ends;
     // the attachment itself stays.
     void leaveAttachment();

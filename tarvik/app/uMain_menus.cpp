@@ -528,6 +528,10 @@ void TfMain::SetMenuMode(std::int64_t mmId)
 void TfMain::FillUserExchangeMenus(int kind)
 {
     const QString config = dlg->GetMessage(QStringLiteral("config"));
+    // The first back office of the start takes the lists the start-up cache has just
+    // read: the same rows of the same tables, by id, as the procedures give.
+    const bool fromCache =
+        kind == -1 && std::exchange(m_menusFromStart, false) && FireData().UserEntriesLoadedFrom(DB.params().database);
     struct Kind {
         int kind;
         const char* menu;
@@ -566,9 +570,7 @@ void TfMain::FillUserExchangeMenus(int kind)
             menu->addAction(options);
         }
         QVariantList items;
-        if (m_starting && FireData().UserEntriesLoadedFrom(DB.params().database)) {
-            // During the start the lists the start-up cache has just read are the
-            // procedures' answer: the same rows of the same tables, by id.
+        if (fromCache) {
             const QString form = QStringLiteral("fMain");
             QList<TUserEntry> entries = k.kind == 1   ? FireData().GetUserExports(form)
                                         : k.kind == 2 ? FireData().GetUserImports(form)

@@ -176,8 +176,10 @@ void TfMain::AfterSuccesfulAuthorise()
     bindFrameSources();
     DestroyMenuModesMenu();
     CreateMenuModesMenu();
-    FillUserExchangeMenus(-1);
-    translateMenu();
+    // The start translates them once its reads are done: the interface texts may still
+    // be loading (FormCreate).
+    if (!m_starting)
+        translateMenu();
 }
 
 void TfMain::bindFrameSources()

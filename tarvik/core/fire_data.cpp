@@ -58,6 +58,8 @@ void TFireData::Start(const QString& settingsPath)
     Finish();
     m_reports.clear();
     m_loaded = false;
+    m_stepsDone.store(0, std::memory_order_release);
+    m_abandoned.store(false, std::memory_order_release);
     m_onLoader = true;
     m_starter = std::this_thread::get_id();
     m_loading.store(true, std::memory_order_release);
@@ -69,8 +71,10 @@ void TFireData::Start(const QString& settingsPath)
             load(settingsPath);
         }
         {
-            // Together with the end, so that a release meanwhile is never missed.
+            // Together with the end, so that a release meanwhile is never missed. Steps
+            // left out (a failed attachment, a stop) are over too: their caches stay empty.
             const std::lock_guard lock(m_mutex);
+            m_stepsDone.store(AllStepsRead, std::memory_order_release);
             if (!m_keepConnection)
                 closeConnection();
             m_loaded = true;
@@ -112,6 +116,44 @@ void TFireData::Finish()
         if (loaded)
             break;
     }
+}
+
+void TFireData::waitForSteps(int steps)
+{
+    const auto reached = [this, steps] { return m_loaded || m_stepsDone.load(std::memory_order_relaxed) >= steps; };
+    if (std::this_thread::get_id() != m_starter || m_delivering) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, reached);
+        return;
+    }
+    // The starter is shown what the load reported so far, as at Finish; the rest waits
+    // for the next read or Finish.
+    m_delivering = true;
+    const auto over = qScopeGuard([this] { m_delivering = false; });
+    for (;;) {
+        std::deque<Report> reports;
+        bool done = false;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [&] { return reached() || !m_reports.empty(); });
+            reports.swap(m_reports);
+            done = reached();
+        }
+        deliver(reports);
+        if (done)
+            break;
+    }
+}
+
+void TFireData::stepsDone(int steps)
+{
+    if (!m_onLoader)
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stepsDone.store(steps, std::memory_order_release);
+    }
+    m_changed.notify_all();
 }
 
 void TFireData::deliver(const std::deque<Report>& reports)
@@ -201,7 +243,9 @@ void TFireData::load(const QString& settingsPath)
         {"Loading User Exports...", &TFireData::loadUserExports},
         {"Loading User Imports...", &TFireData::loadUserImports},
     };
+    static_assert(std::size(steps) == AllStepsRead);
     int entriesRead = 0;
+    int stepsOver = 0;
     {
         try {
             for (const Entry& e : steps) {
@@ -218,6 +262,8 @@ void TFireData::load(const QString& settingsPath)
                 } catch (const std::exception&) {
                     throw StopLoading{};
                 }
+                // A step that met a database error ends with what it had read.
+                stepsDone(++stepsOver);
             }
         } catch (const StopLoading&) {
         }
@@ -381,14 +427,14 @@ void TFireData::loadUserImports(fbsql::Transaction& tr)
 
 QVariant TFireData::GetDataMessage(std::int64_t lngId, const QString& msgId) const
 {
-    ready();
+    ready(MessagesRead);
     const auto it = m_messages.constFind(LangKey{lngId, msgId});
     return it == m_messages.cend() ? QVariant(msgId) : *it;
 }
 
 QVariant TFireData::GetDataRepMessage(std::int64_t lngId, const QString& msgId) const
 {
-    ready();
+    ready(RepMessagesRead);
     const auto it = m_repMessages.constFind(LangKey{lngId, msgId});
     return it == m_repMessages.cend() ? QVariant(msgId) : *it;
 }
@@ -396,21 +442,21 @@ QVariant TFireData::GetDataRepMessage(std::int64_t lngId, const QString& msgId) 
 const TDataComponent* TFireData::GetDataComponent(std::int64_t lngId, const QString& formName,
                                                   const QString& compName) const
 {
-    ready();
+    ready(ComponentsRead);
     const auto it = m_components.constFind(ComponentKey{lngId, formName, compName});
     return it == m_components.cend() ? nullptr : &*it;
 }
 
 const TSQLQuery* TFireData::GetSQLQuery(const QString& formName, const QString& newName) const
 {
-    ready();
+    ready(ScriptsRead);
     const auto it = m_queries.constFind(QueryKey{formName, newName});
     return it == m_queries.cend() ? nullptr : &*it;
 }
 
 bool TFireData::privilege(const QString& area, const QString& name) const
 {
-    ready();
+    ready(PrivilegesRead);
     const TSession& s = CurrentSession();
     if (s.UserID() == 0)
         return false;

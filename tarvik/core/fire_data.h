@@ -84,11 +84,11 @@ public:
     void Init();
     // The same with the settings file at this path.
     void Init(const QString& settingsPath);
-    // Init on a thread of its own, while the calling thread goes on. Every read and
-    // reload waits until the load is over, so none sees a cache half filled. The load's
-    // errors and status texts reach the sinks on the calling thread, in their order, when
-    // it waits for the load (a status the load has passed meanwhile is not shown), or at
-    // Finish.
+    // Init on a thread of its own, while the calling thread goes on. A read waits until
+    // the steps that fill its cache are over, a reload until the whole load is, so none
+    // sees a cache half filled. The load's errors and status texts reach the sinks on
+    // the calling thread, in their order, when it waits (a status the load has passed
+    // meanwhile is not shown), or at Finish.
     void Start();
     void Start(const QString& settingsPath);
     // Waits for the load begun by Start and hands on what it reported; at once when none
@@ -110,17 +110,17 @@ public:
 
     QList<TUserFunction> GetUserFunctions(const QString& formName) const
     {
-        ready();
+        ready(UserFunctionsRead);
         return m_userFunctions.value(formName);
     }
     QList<TUserExport> GetUserExports(const QString& formName) const
     {
-        ready();
+        ready(UserExportsRead);
         return m_userExports.value(formName);
     }
     QList<TUserImport> GetUserImports(const QString& formName) const
     {
-        ready();
+        ready(UserImportsRead);
         return m_userImports.value(formName);
     }
 
@@ -182,6 +182,27 @@ private:
         if (m_loading.load(std::memory_order_acquire))
             const_cast<TFireData*>(this)->Finish();
     }
+    // The loading steps that fill each cache, counted in their order: a read during a
+    // load waits only until the steps of its cache are over (the three kinds of rights
+    // fill one dictionary).
+    enum StepsDone : int {
+        MessagesRead = 1,
+        RepMessagesRead = 2,
+        ComponentsRead = 3,
+        ScriptsRead = 4,
+        PrivilegesRead = 7,
+        UserFunctionsRead = 8,
+        UserExportsRead = 9,
+        UserImportsRead = 10,
+        AllStepsRead = 10
+    };
+    void ready(StepsDone steps) const
+    {
+        if (m_loading.load(std::memory_order_acquire) && m_stepsDone.load(std::memory_order_acquire) < steps)
+            const_cast<TFireData*>(this)->waitForSteps(steps);
+    }
+    void waitForSteps(int steps);
+    void stepsDone(int steps);
     void deliver(const std::deque<Report>& reports);
     void closeConnection();
     void loadMessages(fbsql::Transaction& tr);
@@ -210,6 +231,8 @@ private:
     // report; the rest under m_mutex.
     std::atomic<bool> m_loading{false};
     std::atomic<bool> m_abandoned{false};
+    // Written under m_mutex by the loader; a read that finds its steps over takes no lock.
+    std::atomic<int> m_stepsDone{0};
     std::thread m_loader;
     std::thread::id m_starter;
     bool m_onLoader = false;  // set before the loader starts, read by it only

@@ -144,7 +144,8 @@ TEST_F(Caches, MissingSettingsFileReportsTheConnectionErrorAndLeavesCachesEmpty)
 TEST_F(Caches, ReadsDuringALoadOnItsOwnThreadWaitForTheLoadedValues)
 {
     sql({QStringLiteral("insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'early', 'loaded')"),
-         QStringLiteral("insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fT', 'frA', 1, 'select 1')")});
+         QStringLiteral("insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fT', 'frA', 1, 'select 1')"),
+         QStringLiteral("insert into FD_USER_IMPORT (ID, FORM_NAME, NAME) values (9, 'fImp', 'An import')")});
     TFireData cache;
     std::vector<std::thread::id> reportedOn;
     QStringList statuses;
@@ -158,10 +159,17 @@ TEST_F(Caches, ReadsDuringALoadOnItsOwnThreadWaitForTheLoadedValues)
         const TSQLQuery* q = cache.GetSQLQuery(QStringLiteral("fT"), QStringLiteral("frA"));
         elsewhere = q ? q->Select : QStringLiteral("none");
     });
+    // A message is there once the messages are read, the later steps may still load;
+    // the last step's lists wait for it.
     EXPECT_EQ(cache.GetDataMessage(1, QStringLiteral("early")).toString(), QStringLiteral("loaded"));
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_EQ(statuses.first(), QStringLiteral("Loading Messages..."));
+    const QList<TUserImport> imports = cache.GetUserImports(QStringLiteral("fImp"));
+    ASSERT_EQ(imports.size(), 1);
+    EXPECT_EQ(imports[0].Name, QStringLiteral("An import"));
     other.join();
     EXPECT_EQ(elsewhere, QStringLiteral("select 1"));
-    ASSERT_FALSE(statuses.isEmpty());
+    cache.Finish();
     EXPECT_EQ(statuses.last(), QString());  // the status is cleared at the end, as by Init
     EXPECT_EQ(reportedOn, std::vector<std::thread::id>(reportedOn.size(), std::this_thread::get_id()));
     // Once over, a reload and another start work as before.
