@@ -171,6 +171,9 @@ public:
     void FillUserExchangeMenus(int kind);
     void MakeToolBarCool();
     void ArrangeToolButtons(int buttonWidth, int buttonHeight);
+    // The toolbar's row is as high as its buttons, and the scroll bar's height more
+    // while the buttons do not fit: the bar then stands below them, not over them.
+    void fitToolBarHeight();
     // Closes every other window.
     void CloseAllWindows();
 

@@ -232,6 +232,8 @@ void TfMain::buildToolbar()
     }
     psMain->setWidget(ToolBar);
     psMain->horizontalScrollBar()->setSingleStep(std::max(1, psMain->width() - 100));
+    // Whether the buttons fit is known once the window has its size, after it shows.
+    connect(psMain->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitToolBarHeight(); });
     // The toolbar stands under the main menu, above the MDI area.
     auto* area = new QToolBar(this);
     area->setObjectName(QStringLiteral("tbMain"));
@@ -638,13 +640,19 @@ void TfMain::MakeToolBarCool()
     }
 }
 
+void TfMain::fitToolBarHeight()
+{
+    const QScrollBar* bar = psMain->horizontalScrollBar();
+    psMain->setFixedHeight(ToolBar->height() + (bar->maximum() > bar->minimum() ? bar->sizeHint().height() : 0));
+}
+
 void TfMain::ArrangeToolButtons(int buttonWidth, int buttonHeight)
 {
     // Pictures on the buttons unless the workstation says otherwise.
     const TopValue* icons = WsOptions ? WsOptions->GetOption(QStringLiteral("SHOW_TB_ICON")) : nullptr;
     const bool showIcons = !icons || icons->IsNull() || icons->AsInteger() != 0;
-    psMain->setFixedHeight(buttonHeight + (psMain->horizontalScrollBar()->isVisible() ? psMain->horizontalScrollBar()->height() : 0));
     ToolBar->setFixedHeight(buttonHeight);
+    fitToolBarHeight();
     int x = 0;
     bool previousWasButton = false;
     for (QToolButton* b : m_toolButtons) {

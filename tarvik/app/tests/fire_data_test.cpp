@@ -179,6 +179,21 @@ TEST_F(Caches, ReadsDuringALoadOnItsOwnThreadWaitForTheLoadedValues)
     EXPECT_EQ(cache.GetDataMessage(1, QStringLiteral("early")).toString(), QStringLiteral("again"));
 }
 
+// A stop abandons a load; the next load of the same cache reads every step again.
+TEST_F(Caches, ALoadAfterAnAbandonedOneReadsEveryStep)
+{
+    sql({QStringLiteral("insert into FD_USER_IMPORT (ID, FORM_NAME, NAME) values (9, 'fImp', 'An import')")});
+    TFireData cache;
+    cache.Start(ini());
+    cache.Abandon();
+    cache.Finish();
+    cache.Start(ini());
+    EXPECT_NE(cache.GetDataMessage(2, QStringLiteral("connectedto")).toString(), QStringLiteral("connectedto"));
+    EXPECT_EQ(cache.GetUserImports(QStringLiteral("fImp")).size(), 1);
+    cache.Finish();
+    EXPECT_TRUE(cache.UserEntriesLoadedFrom(m_db.path()));
+}
+
 // A load whose account may read no cache table: every step's error reaches the error
 // sink on the starting thread, after that step's status, without passing the error hook
 // on the loading thread (whose windows would wait for a thread that waits for the load).

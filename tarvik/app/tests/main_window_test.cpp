@@ -42,6 +42,8 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -618,6 +620,14 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
     sql(QStringLiteral("delete from SEC_MENU_ITEMS where MENU_MODE_ID = 1 and ACTION_NAME = 'acAndroidService'"));
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
+        // The demo's buttons are wider than the window: the scroll bar stands below them
+        // and covers none of them.
+        auto* row = m->findChild<QScrollArea*>(QStringLiteral("psMain"));
+        ASSERT_TRUE(row);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(row->horizontalScrollBar()->isVisible());
+        EXPECT_GE(row->viewport()->height(), m->ToolBar->height());
+        EXPECT_EQ(row->height(), m->ToolBar->height() + row->horizontalScrollBar()->height());
         EXPECT_EQ(m->CurrentMenuMode, 1);
         m->SetMenuMode(2);
         m->SetMenuMode(1);
@@ -645,6 +655,8 @@ TEST_F(MainWindow, SwitchingModesTwiceLeavesOneSetOfReportItemsAndToolbarCaption
             EXPECT_FALSE(b->isHidden());
             EXPECT_EQ(b->toolButtonStyle(), h.style) << h.height;
             EXPECT_EQ(b->height(), h.height);
+            QCoreApplication::processEvents();
+            EXPECT_GE(row->viewport()->height(), h.height) << h.height;
         }
         // The visible buttons in a row, one divider between the two runs, none before
         // the first or after the last.
