@@ -145,7 +145,7 @@ void TFireData::waitForSteps(int steps)
     }
 }
 
-void TFireData::stepsDone(int steps)
+void TFireData::setStepsDone(int steps)
 {
     if (!m_onLoader)
         return;
@@ -263,7 +263,7 @@ void TFireData::load(const QString& settingsPath)
                     throw StopLoading{};
                 }
                 // A step that met a database error ends with what it had read.
-                stepsDone(++stepsOver);
+                setStepsDone(++stepsOver);
             }
         } catch (const StopLoading&) {
         }

@@ -202,7 +202,7 @@ private:
             const_cast<TFireData*>(this)->waitForSteps(steps);
     }
     void waitForSteps(int steps);
-    void stepsDone(int steps);
+    void setStepsDone(int steps);
     void deliver(const std::deque<Report>& reports);
     void closeConnection();
     void loadMessages(fbsql::Transaction& tr);

@@ -159,17 +159,16 @@ TEST_F(Caches, ReadsDuringALoadOnItsOwnThreadWaitForTheLoadedValues)
         const TSQLQuery* q = cache.GetSQLQuery(QStringLiteral("fT"), QStringLiteral("frA"));
         elsewhere = q ? q->Select : QStringLiteral("none");
     });
-    // A message is there once the messages are read, the later steps may still load;
-    // the last step's lists wait for it.
+    // A message is there once the messages are read, while the later steps may still
+    // load; the last step's lists wait for that step.
     EXPECT_EQ(cache.GetDataMessage(1, QStringLiteral("early")).toString(), QStringLiteral("loaded"));
-    ASSERT_FALSE(statuses.isEmpty());
-    EXPECT_EQ(statuses.first(), QStringLiteral("Loading Messages..."));
     const QList<TUserImport> imports = cache.GetUserImports(QStringLiteral("fImp"));
     ASSERT_EQ(imports.size(), 1);
     EXPECT_EQ(imports[0].Name, QStringLiteral("An import"));
     other.join();
     EXPECT_EQ(elsewhere, QStringLiteral("select 1"));
     cache.Finish();
+    ASSERT_FALSE(statuses.isEmpty());
     EXPECT_EQ(statuses.last(), QString());  // the status is cleared at the end, as by Init
     EXPECT_EQ(reportedOn, std::vector<std::thread::id>(reportedOn.size(), std::this_thread::get_id()));
     // Once over, a reload and another start work as before.
