@@ -52,14 +52,14 @@ bool hasEmployee() { return employeeId() > 0; }
 void TfMain::tLoginTimer()
 {
     tLogin->stop();
-    const bool startsTheProgram = m_startAttachmentsLeft;
-    // When the event loop next runs: after the back office has read what it shows, or
-    // while the chosen screen or the login dialog is open.
-    if (std::exchange(m_startAttachmentsLeft, false))
+    const bool startsTheProgram = std::exchange(m_startAttachmentsLeft, false);
+    if (startsTheProgram) {
+        // When the event loop next runs: after the back office has read what it shows,
+        // or while the chosen screen or the login dialog is open.
         QTimer::singleShot(0, this, [this] { releaseStartAttachments(); });
-    // What the start-up cache's load reported (an error window) comes before any screen.
-    if (startsTheProgram)
+        // What the start-up cache's load reported (an error window) comes before any screen.
         FireData().Finish();
+    }
     if (CurrentUserID() == 0 && !Login(QString(), QString(), 1)) {
         close();
         return;

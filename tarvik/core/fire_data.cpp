@@ -90,44 +90,33 @@ void TFireData::Finish()
     if (std::this_thread::get_id() != m_starter || m_delivering) {
         // Another thread (or a window shown by a report) reads what is loaded; the
         // reports stay for the starter.
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_loaded; });
+        waitAndDeliver([this] { return m_loaded; });
         return;
     }
-    m_delivering = true;
     // Also when a sink throws: the load is waited for and what it still reports dropped.
     const auto over = qScopeGuard([this] {
         m_loader.join();
         m_reports.clear();
         m_onLoader = false;
-        m_delivering = false;
         m_loading.store(false, std::memory_order_release);
     });
-    for (;;) {
-        std::deque<Report> reports;
-        bool loaded = false;
-        {
-            std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_loaded || !m_reports.empty(); });
-            reports.swap(m_reports);
-            loaded = m_loaded;
-        }
-        deliver(reports);
-        if (loaded)
-            break;
-    }
+    waitAndDeliver([this] { return m_loaded; });
 }
 
 void TFireData::waitForSteps(int steps)
 {
-    const auto reached = [this, steps] { return m_loaded || m_stepsDone.load(std::memory_order_relaxed) >= steps; };
+    // The starter is shown what the load reported so far, as at Finish; the rest waits
+    // for the next read or Finish.
+    waitAndDeliver([this, steps] { return m_loaded || m_stepsDone.load(std::memory_order_relaxed) >= steps; });
+}
+
+void TFireData::waitAndDeliver(const std::function<bool()>& reached)
+{
     if (std::this_thread::get_id() != m_starter || m_delivering) {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, reached);
         return;
     }
-    // The starter is shown what the load reported so far, as at Finish; the rest waits
-    // for the next read or Finish.
     m_delivering = true;
     const auto over = qScopeGuard([this] { m_delivering = false; });
     for (;;) {

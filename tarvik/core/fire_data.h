@@ -202,6 +202,9 @@ private:
             const_cast<TFireData*>(this)->waitForSteps(steps);
     }
     void waitForSteps(int steps);
+    // Waits until `reached` (asked under m_mutex) holds; the starter meanwhile hands on
+    // what the load reports, another thread (or a report's own window) only waits.
+    void waitAndDeliver(const std::function<bool()>& reached);
     void setStepsDone(int steps);
     void deliver(const std::deque<Report>& reports);
     void closeConnection();
