@@ -40,6 +40,7 @@ public:
         m_outBuf.assign(m_out->getMessageLength(st.get()), 0);
         for (unsigned i = 0; i < m_out->getCount(st.get()); ++i) {
             m_offsets.push_back(m_out->getOffset(st.get(), i));
+            m_nullOffsets.push_back(m_out->getNullOffset(st.get(), i));
             m_types.push_back(m_out->getType(st.get(), i) & ~1u);
         }
         for (unsigned i = 0; i < m_in->getCount(st.get()); ++i) {
@@ -102,6 +103,31 @@ public:
         return n;
     }
 
+    // Reads the whole of every blob of the row that is not null, as a reader that keeps
+    // its text must; the bytes read.
+    std::size_t readBlobs(const unsigned char* row, Firebird::ITransaction* tr, Firebird::ThrowStatusWrapper* st)
+    {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < m_types.size(); ++i) {
+            short null = 0;
+            std::memcpy(&null, row + m_nullOffsets[i], sizeof null);
+            if (m_types[i] != SQL_BLOB || null)
+                continue;
+            ISC_QUAD id;
+            std::memcpy(&id, row + m_offsets[i], sizeof id);
+            Firebird::IBlob* blob = m_att->openBlob(st, tr, &id, 0, nullptr);
+            unsigned got = 0;
+            for (;;) {
+                const int r = blob->getSegment(st, sizeof m_segment, m_segment, &got);
+                if (r != Firebird::IStatus::RESULT_OK && r != Firebird::IStatus::RESULT_SEGMENT)
+                    break;
+                n += got;
+            }
+            blob->close(st);
+        }
+        return n;
+    }
+
     // The bytes of the current row as the server sent them: fixed columns at their size,
     // a VARYING at its actual length plus its length word.
     std::size_t wireBytes(const unsigned char* row) const
@@ -142,7 +168,8 @@ private:
     Firebird::IMessageMetadata* m_in = nullptr;
     Firebird::IMessageMetadata* m_out = nullptr;
     std::vector<unsigned char> m_inBuf, m_outBuf;
-    std::vector<unsigned> m_offsets, m_types, m_inOffsets, m_inNullOffsets;
+    std::vector<unsigned> m_offsets, m_nullOffsets, m_types, m_inOffsets, m_inNullOffsets;
+    unsigned char m_segment[32768];
 };
 
 // The whole select in a read-only transaction of its own; the rows read.

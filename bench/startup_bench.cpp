@@ -118,7 +118,12 @@ int touchAll(fbsql::Connection& c, Firebird::ITransaction* tr, const char* sql)
 {
     tarvik::bench::RawSelect sel(c, QString::fromLatin1(sql));
     fbsql::Status st;
-    return sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
+    // The cache keeps the texts of its blob columns (the stored SQL, the items of a list):
+    // they are read here too.
+    return sel.each(tr, st.get(), [&](const unsigned char* row) {
+        benchmark::DoNotOptimize(sel.touch(row));
+        benchmark::DoNotOptimize(sel.readBlobs(row, tr, st.get()));
+    });
 }
 
 // The cache's own attachment with the cache selects, the low-privilege one and the

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <chrono>
 #include <utility>
 
 namespace tarvik {
@@ -68,7 +69,11 @@ void TfMain::tLoginTimer()
     try {
         if (CurrentWorkstationID() > 0) {
             const TopValue* v = WsOptions ? WsOptions->GetOption(QStringLiteral("IS_RESTAURANT_FRONT")) : nullptr;
-            switch (v ? v->AsInteger() : 0) {
+            const int front = v ? v->AsInteger() : 0;
+            // A front's screens find the front windows whole.
+            if (front != 0)
+                CreateFrontWindowsLeft();
+            switch (front) {
             case 1:
                 if ((HasFrontRight(QStringLiteral("IS_FRONT_ADMIN")) || HasFrontRight(QStringLiteral("IS_FRONT_OPERATOR"))) &&
                     employeeId() > 0)
@@ -115,6 +120,9 @@ void TfMain::tLoginTimer()
         SetMenuMode(CurrentMenuMode);
     m_menusFromStart = startsTheProgram;
     showMaximized();
+    // The front windows' creation that the start left waits until the back office has
+    // been painted: a timer, which comes after the events that paint it.
+    QTimer::singleShot(std::chrono::milliseconds(1), this, [] { CreateFrontWindowsLeft(); });
 }
 
 void TfMain::releaseStartAttachments()

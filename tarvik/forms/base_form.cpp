@@ -38,7 +38,7 @@ void TBaseForm::ensureCreated()
 
 bool TBaseForm::event(QEvent* e)
 {
-    if (e->type() == QEvent::Polish)
+    if (e->type() == QEvent::Polish && !m_createOnUse)
         ensureCreated();
     return QDialog::event(e);
 }

@@ -10,7 +10,8 @@ namespace tarvik {
 
 // What both base forms take from the library form: a border style, and creation work
 // (FormCreate) that runs once, after the descendant's constructor has built its
-// controls and before the form is first polished or shown; FormShow runs at each show.
+// controls and before the form is first polished or shown (one made to be created on
+// first use: before its first show or ensureCreated); FormShow runs at each show.
 class TBaseForm : public QDialog {
     Q_OBJECT
 public:
@@ -19,6 +20,9 @@ public:
     // Runs FormCreate now when it has not run yet.
     void ensureCreated();
     bool isCreated() const { return m_created; }
+    // For a form made at the start but shown later: its FormCreate waits for its first
+    // show or ensureCreated instead of running when the event loop first polishes it.
+    void createOnFirstUse() { m_createOnUse = true; }
 
     TFormBorderStyle BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(TFormBorderStyle style);
@@ -39,6 +43,7 @@ protected:
 private:
     bool m_created = false;
     bool m_creating = false;
+    bool m_createOnUse = false;
     TFormBorderStyle m_borderStyle = TFormBorderStyle::bsSizeable;
 };
 

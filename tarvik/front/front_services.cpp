@@ -23,7 +23,8 @@ void CreateFrontWindows()
     // In the order the front's start makes them; those not built yet have nothing to make.
     FrontNumPad();
     InstallFrontCalculator();
-    OrderScreen();
+    // Its creation waits for the first screen of the start (CreateFrontWindowsLeft).
+    MakeOrderScreen();
     FrontPayment();
     FrontUniversalSelectWindow();
     InstallTableSelectOnMap();
@@ -40,6 +41,8 @@ void CreateFrontWindows()
     InstallFrontInputNip();
     FireData().setStatus(QString());
 }
+
+void CreateFrontWindowsLeft() { CreateOrderScreenLeft(); }
 
 bool HasFrontRight(const QString& key) { return FireData().GetFrontPrivileges(key); }
 

@@ -16,6 +16,10 @@ namespace tarvik {
 // code entry window, the memo, the code dialog, the client window and the client by tax
 // number.
 void CreateFrontWindows();
+// Creates what CreateFrontWindows left to be created later: the order screen, whose
+// creation (its layout, texts, scanners and scales) waits until the start's first screen
+// is chosen, so that a back office shows without waiting for it.
+void CreateFrontWindowsLeft();
 
 // The current user's front right (IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW).
 bool HasFrontRight(const QString& key);

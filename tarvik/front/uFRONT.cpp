@@ -666,12 +666,30 @@ bool TfFRONT::commandAllowed(fbsql::Transaction* tr)
 
 TfFRONT* OrderScreen()
 {
-    if (!g_orderScreen)
-        g_orderScreen = new TfFRONT(nullptr);
+    MakeOrderScreen();
+    g_orderScreen->ensureCreated();
     return g_orderScreen;
 }
 
-TfFRONT* ExistingOrderScreen() { return g_orderScreen; }
+TfFRONT* ExistingOrderScreen()
+{
+    CreateOrderScreenLeft();
+    return g_orderScreen;
+}
+
+void MakeOrderScreen()
+{
+    if (g_orderScreen)
+        return;
+    g_orderScreen = new TfFRONT(nullptr);
+    g_orderScreen->createOnFirstUse();
+}
+
+void CreateOrderScreenLeft()
+{
+    if (g_orderScreen)
+        g_orderScreen->ensureCreated();
+}
 
 void FreeOrderScreen()
 {

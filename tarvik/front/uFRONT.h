@@ -558,10 +558,15 @@ private:
 bool ChequeHasRunningTimers(std::int64_t chequeId);
 bool ChequeHasPausedTimers(std::int64_t chequeId);
 
-// The program's one order screen, made at the first call.
+// The program's one order screen, made at the first call; created (FormCreate) by then.
 TfFRONT* OrderScreen();
-// The order screen when it was made, else nullptr (nothing is made).
+// The order screen when it was made, created by then, else nullptr (nothing is made).
 TfFRONT* ExistingOrderScreen();
+// Makes the order screen at the start, leaving its creation (its layout, texts,
+// scanners and scales) to its first use or CreateOrderScreenLeft.
+void MakeOrderScreen();
+// Creates the order screen made by MakeOrderScreen, when it has not been created yet.
+void CreateOrderScreenLeft();
 // Frees it (program end and tests).
 void FreeOrderScreen();
 // Registers the order screen as the front workstation's screen of the login timer, unless

@@ -30,6 +30,7 @@
 #include "common/fbexception/fbexception.h"
 #include "tarvik/front/read_editor.h"
 #include "tarvik/front/password_dlg.h"
+#include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uIDENTIFY_FORM.h"
 #include "test/support/modal.h"
 #include "test/support/temp_database.h"
@@ -287,6 +288,48 @@ TEST_F(ProgramRun, TheStartsUserMenusAndPrinterSnapshotAreTheDatabasesOwn)
     expected.sort();
     EXPECT_EQ(printers, expected);
     EXPECT_EQ(sql(QStringLiteral("select count(*) from SYS_HARDWARE_SNAPSHOT where HARD_ID = 'OTHER-PC'")).value(0).toInt(), 1);
+}
+
+// The start makes the order screen with the other front windows but leaves its creation
+// (its layout, texts, scanners and scales) until the back office has been painted: the
+// back office shows first, and the screen is whole once the event loop has turned.
+TEST_F(ProgramRun, TheOrderScreenIsCreatedOnceTheBackOfficeHasShown)
+{
+    const auto orderScreen = []() -> TfFRONT* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TfFRONT*>(w))
+                return f;
+        return nullptr;
+    };
+    struct AtShow : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && o->objectName() == QLatin1String("fMain") && seen)
+                std::exchange(seen, {})();
+            return false;
+        }
+    } atShow;
+    bool madeAtShow = false, createdAtShow = true, createdLater = false;
+    atShow.seen = [&] {
+        TfFRONT* f = orderScreen();
+        madeAtShow = f != nullptr;
+        createdAtShow = f && f->isCreated();
+    };
+    qApp->installEventFilter(&atShow);
+    UiScript script;
+    atBackOffice(script, [&](TfMain*) {
+        QTest::qWait(50);
+        TfFRONT* f = orderScreen();
+        createdLater = f && f->isCreated();
+    });
+    EXPECT_EQ(run({QStringLiteral("-DEBUG"), QStringLiteral("-user=admin"), QStringLiteral("-pass=") + demoPassword}),
+              ExitNormal);
+    qApp->removeEventFilter(&atShow);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(madeAtShow);
+    EXPECT_FALSE(createdAtShow);
+    EXPECT_TRUE(createdLater);
 }
 
 TEST_F(ProgramRun, WrongPasswordOpensTheDialogAndTheRightOneLogsIn)
