@@ -58,12 +58,19 @@ void TfMain::tLoginTimer()
         // When the event loop next runs: after the back office has read what it shows,
         // or while the chosen screen or the login dialog is open.
         QTimer::singleShot(0, this, [this] { releaseStartAttachments(); });
-        // What the start-up cache's load reported (an error window) comes before any screen.
-        FireData().Finish();
     }
-    if (CurrentUserID() == 0 && !Login(QString(), QString(), 1)) {
-        close();
-        return;
+    // What the start-up cache's load reported (an error window) comes before any screen,
+    // dialog or message; the back office sets up its menus while the load ends.
+    const auto loadReported = [startsTheProgram] {
+        if (startsTheProgram)
+            FireData().Finish();
+    };
+    if (CurrentUserID() == 0) {
+        loadReported();
+        if (!Login(QString(), QString(), 1)) {
+            close();
+            return;
+        }
     }
     bool started = false;
     try {
@@ -71,8 +78,10 @@ void TfMain::tLoginTimer()
             const TopValue* v = WsOptions ? WsOptions->GetOption(QStringLiteral("IS_RESTAURANT_FRONT")) : nullptr;
             const int front = v ? v->AsInteger() : 0;
             // A front's screens find the front windows whole.
-            if (front != 0)
+            if (front != 0) {
+                loadReported();
                 CreateFrontWindowsLeft();
+            }
             switch (front) {
             case 1:
                 if ((HasFrontRight(QStringLiteral("IS_FRONT_ADMIN")) || HasFrontRight(QStringLiteral("IS_FRONT_OPERATOR"))) &&
@@ -106,6 +115,7 @@ void TfMain::tLoginTimer()
         AppException(e);
     }
     if (!HasFrontRight(QStringLiteral("IS_BACK_ALLOW"))) {
+        loadReported();
         // Said before the login comes back, so the user knows why.
         dlg->Error(dlg->GetMessage(QStringLiteral("nobackallow")));
         Logout();
@@ -118,6 +128,7 @@ void TfMain::tLoginTimer()
     // once, laid out for them.
     if (SetMM && CurrentMenuMode != 0)
         SetMenuMode(CurrentMenuMode);
+    loadReported();
     m_menusFromStart = startsTheProgram;
     showMaximized();
     // The front windows' creation that the start left waits until the back office has
