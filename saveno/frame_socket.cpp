@@ -302,7 +302,11 @@ void FrameSocket::sendSoon(const QByteArray& payload, std::chrono::milliseconds 
     }
     if (m_queued.isEmpty())
         m_queuedSince = now;
-    m_queued += wire::frame(payload);
+    // A frame right behind the same frame says nothing more (a keep-alive behind a
+    // keep-alive): the peer reads one of them, not a hundred.
+    const QByteArray frame = wire::frame(payload);
+    if (!m_queued.endsWith(frame))
+        m_queued += frame;
     if (now - m_queuedSince >= gather)
         sendQueued();
 }

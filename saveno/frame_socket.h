@@ -68,7 +68,8 @@ public:
     // A small frame (a keep-alive) that may wait a little: sent at once when nothing was
     // sent for `gather`, else queued, to go in one write with the next frame, before the
     // next read, or with the queue once its oldest frame has waited `gather`. A burst of
-    // keep-alives so costs one write instead of one each; frames keep their order.
+    // keep-alives so costs one write instead of one each, and one frame: a frame equal to
+    // the last one queued is not queued again. Frames keep their order.
     void sendSoon(const QByteArray& payload, std::chrono::milliseconds gather);
     void setSendTimeout(std::chrono::milliseconds t) { m_sendTimeout = t; }
     void setStopTest(StopTest stop) { m_stop = std::move(stop); }

@@ -41,9 +41,14 @@ struct TScripter::Receiving {
     explicit Receiving(fbsql::Connection& db) : tr(db, fbsql::TransactionSet::Write), db(db)
     {
         tr.start();
-        applying = prepare(
-            QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
-        markApplying();
+        // Changes made here come from a peer: the change-log triggers leave them out. The
+        // context lives as long as the transaction, and a retaining commit keeps both for
+        // the next chunk.
+        fbsql::Statement applying(
+            db, tr, QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'RPL_APPLYING', '1') from RDB$DATABASE"));
+        applying.execute();
+        applying.fetch(); // the context is set when the row is read
+        applying.closeCursor();
     }
     std::unique_ptr<fbsql::Statement> prepare(const QString& text, bool paramCheck = true)
     {
@@ -55,23 +60,11 @@ struct TScripter::Receiving {
             slot = prepare(QString::fromLatin1(text));
         return *slot;
     }
-    // Changes made here come from a peer: the change-log triggers leave them out. The
-    // context lives as long as the transaction, so it is set again after each commit.
-    void markApplying()
-    {
-        applying->execute();
-        applying->fetch(); // the context is set when the row is read
-        applying->closeCursor();
-    }
-    void commit()
-    {
-        tr.commitRetaining();
-        markApplying();
-    }
+    void commit() { tr.commitRetaining(); }
 
     fbsql::Transaction tr;
     fbsql::Connection& db;
-    std::unique_ptr<fbsql::Statement> applying, clearIds, recordIds, lastIds, queueScript, savepoint, release, undo;
+    std::unique_ptr<fbsql::Statement> clearIds, recordIds, lastIds, queueScript, savepoint, release, undo;
     std::unordered_map<QString, std::unique_ptr<fbsql::Statement>> shapes;
     std::unordered_set<QString> unpreparable;
     // Blocks of several same-shape inserts (see execGroup), and shapes the server would

@@ -373,11 +373,12 @@ TEST(Exchange, SecondConnectionOfOneOffsetIsClosedWithoutAnswer)
         ours.push_back(s);
     }
     first->sendFrame(wire::encodeScripts(3, ours));
-    // Executing 25 scripts, the central sends keep-alives before scripts 10 and 20.
+    // Executing 25 scripts, the central keeps the connection alive before scripts 10 and
+    // 20: right behind its ask, the two go as one keep-alive ahead of the next ask.
     keepAlives = 0;
     for (m = receive(*first); m.kind == wire::kKeepAlive; m = receive(*first))
         ++keepAlives;
-    EXPECT_EQ(keepAlives, 2);
+    EXPECT_EQ(keepAlives, 1);
     ASSERT_EQ(m.kind, wire::kAsk);
     EXPECT_EQ(m.ids.size(), 26u);
     first->sendFrame(wire::encodeScripts(3, {}));

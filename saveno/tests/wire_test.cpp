@@ -176,9 +176,9 @@ TEST(ReplicationWire, StopEndsAWaitingRead)
 }
 
 // Keep-alives come a hundred to a batch. One after a quiet spell goes at once; the ones
-// right behind a send wait and go in one write before the next frame, before a read
-// (the peer may be waiting for them) or once the oldest has waited its time. Frames that
-// arrive together are read from the socket's own buffer, which a poll does not see.
+// right behind a send wait and go as one before the next frame, before a read (the peer
+// may be waiting for it) or once the oldest has waited its time. Frames that arrive
+// together are read from the socket's own buffer, which a poll does not see.
 TEST(ReplicationWire, KeepAlivesOfABurstGoTogetherInOrderAndNoneIsHeldPastItsTime)
 {
     const QByteArray keepAlive = wire::encodeKeepAlive();
@@ -190,16 +190,26 @@ TEST(ReplicationWire, KeepAlivesOfABurstGoTogetherInOrderAndNoneIsHeldPastItsTim
     ASSERT_TRUE(p.a->waitForInput(1s));
     EXPECT_EQ(kind(), wire::kKeepAlive);
 
-    p.b->sendSoon(keepAlive, 10s);
-    p.b->sendSoon(keepAlive, 10s);
+    // A burst behind a send: one keep-alive goes, with the next frame after it.
+    for (int i = 0; i < 3; ++i)
+        p.b->sendSoon(keepAlive, 10s);
     EXPECT_FALSE(p.a->waitForInput(50ms));
     p.b->sendFrame(ask);
     EXPECT_EQ(kind(), wire::kKeepAlive);
     EXPECT_TRUE(p.a->hasBufferedInput());
     EXPECT_TRUE(p.a->waitForInput(0ms));
-    EXPECT_EQ(kind(), wire::kKeepAlive);
     EXPECT_EQ(kind(), wire::kAsk);
     EXPECT_FALSE(p.a->hasBufferedInput());
+    // Other frames queued between keep-alives keep their place.
+    const QByteArray other = wire::encodeResult(3, 0, QStringLiteral("OK"));
+    p.b->sendSoon(keepAlive, 10s);
+    p.b->sendSoon(other, 10s);
+    p.b->sendSoon(keepAlive, 10s);
+    p.b->sendFrame(ask);
+    EXPECT_EQ(kind(), wire::kKeepAlive);
+    EXPECT_EQ(kind(), wire::kResult);
+    EXPECT_EQ(kind(), wire::kKeepAlive);
+    EXPECT_EQ(kind(), wire::kAsk);
 
     // The peer answers only what it has received.
     p.b->sendSoon(keepAlive, 10s);
@@ -215,7 +225,6 @@ TEST(ReplicationWire, KeepAlivesOfABurstGoTogetherInOrderAndNoneIsHeldPastItsTim
     std::this_thread::sleep_for(150ms);
     p.b->sendSoon(keepAlive, 100ms);
     ASSERT_TRUE(p.a->waitForInput(1s));
-    EXPECT_EQ(kind(), wire::kKeepAlive);
     EXPECT_EQ(kind(), wire::kKeepAlive);
     EXPECT_FALSE(p.a->waitForInput(50ms));
 }
