@@ -305,8 +305,10 @@ void FrameSocket::sendSoon(const QByteArray& payload, std::chrono::milliseconds 
     // A frame right behind the same frame says nothing more (a keep-alive behind a
     // keep-alive): the peer reads one of them, not a hundred.
     const QByteArray frame = wire::frame(payload);
-    if (!m_queued.endsWith(frame))
+    if (m_queued.isEmpty() || m_queued.size() - m_lastQueuedAt != frame.size() || !m_queued.endsWith(frame)) {
+        m_lastQueuedAt = m_queued.size();
         m_queued += frame;
+    }
     if (now - m_queuedSince >= gather)
         sendQueued();
 }

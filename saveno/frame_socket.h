@@ -97,8 +97,10 @@ private:
     // small frames come many to a segment, and a read each would be a call each.
     QByteArray m_in;
     qsizetype m_inAt = 0;
-    // Frames of sendSoon not sent yet, since when, and when bytes were last sent.
+    // Frames of sendSoon not sent yet (the last one from m_lastQueuedAt), since when, and
+    // when bytes were last sent.
     QByteArray m_queued;
+    qsizetype m_lastQueuedAt = 0;
     std::chrono::steady_clock::time_point m_queuedSince;
     std::optional<std::chrono::steady_clock::time_point> m_lastSend;
     std::chrono::milliseconds m_sendTimeout{120000};

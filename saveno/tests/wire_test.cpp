@@ -200,8 +200,10 @@ TEST(ReplicationWire, KeepAlivesOfABurstGoTogetherInOrderAndNoneIsHeldPastItsTim
     EXPECT_TRUE(p.a->waitForInput(0ms));
     EXPECT_EQ(kind(), wire::kAsk);
     EXPECT_FALSE(p.a->hasBufferedInput());
-    // Other frames queued between keep-alives keep their place.
-    const QByteArray other = wire::encodeResult(3, 0, QStringLiteral("OK"));
+    // Other frames queued between keep-alives keep their place, even one whose bytes end
+    // as a keep-alive's frame does.
+    const QByteArray other = wire::encodeResult(3, 0, QStringLiteral("OK") + QChar(0) + QChar(0x0305));
+    ASSERT_TRUE(wire::frame(other).endsWith(wire::frame(keepAlive)));
     p.b->sendSoon(keepAlive, 10s);
     p.b->sendSoon(other, 10s);
     p.b->sendSoon(keepAlive, 10s);
