@@ -303,6 +303,50 @@ TEST(Scripter, SameShapeInsertsRunTogetherYetAFailingOneStopsTheBatchExactlyTher
     }
 }
 
+// Short inserts of one shape fill whole blocks of 64 rows: a run of 130 takes three calls
+// into the server (64, 64 and 2), where blocks of 32 would take five and one by one 130. A
+// refused row at either edge of a full block still stops the batch exactly there.
+TEST(Scripter, ALongRunOfShortInsertsGoesInFullBlocksAndStopsAtARefusedRow)
+{
+    auto insert = [](std::int64_t id, int row) {
+        TScript s;
+        s.ScriptID = id;
+        s.DBOffset = 1;
+        s.Script = QStringLiteral("insert into T_RPL_DEMO(ID,NAME,QTY) values ('%1','g%2','1.5000')").arg(id).arg(row);
+        return s;
+    };
+    constexpr int kRows = 130;
+    auto batch = [&] {
+        TScriptsList b;
+        for (int i = 0; i < kRows; ++i)
+            b.push_back(insert(1001 + i, i));
+        return b;
+    };
+    {
+        Site remote(false, 3);
+        const std::uint64_t before = remote.scripter->Database().executedCount();
+        const auto r = remote.scripter->ExecBatch(batch(), 1, {}, {});
+        EXPECT_FALSE(r.error.has_value()) << r.error.value_or(QString()).toStdString();
+        EXPECT_EQ(r.executed, static_cast<std::size_t>(kRows));
+        // The three blocks, the transaction's mark and the record of the run.
+        EXPECT_LE(remote.scripter->Database().executedCount() - before, 5u);
+        EXPECT_EQ(remote.value(QStringLiteral("select count(*) || '|' || min(NAME) || '|' || max(ID) from T_RPL_DEMO"))
+                      .toString(),
+                  QStringLiteral("130|g0|1130"));
+    }
+    for (const std::size_t at : {std::size_t{63}, std::size_t{64}}) {
+        SCOPED_TRACE(at);
+        Site remote(false, 3);
+        TScriptsList b = batch();
+        // The key of the second row again: the block is refused as a whole by the server.
+        b[at] = insert(1002, static_cast<int>(at));
+        const auto r = remote.scripter->ExecBatch(b, 1, {}, {});
+        EXPECT_EQ(r.executed, at);
+        ASSERT_TRUE(r.error.has_value());
+        EXPECT_EQ(n(remote.value(QStringLiteral("select count(*) from T_RPL_DEMO"))), static_cast<qlonglong>(at));
+    }
+}
+
 // Grouped inserts reach each column through a block parameter typed as the column is
 // stored, converted from the literal's text by the server: every kind of column ends as
 // when its script runs alone (rounding, exponents, blanks, padding, other character
