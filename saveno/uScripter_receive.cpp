@@ -197,7 +197,7 @@ namespace {
 // call into the server instead of one per row. On an attachment of the same process a
 // block of more than eight rows saves little more (the rows' own work is the same), but
 // over a network each call is a round trip: a batch of 1000 rows in blocks of 64 takes
-// 7-10% less time in its blocks than in blocks of 32, while blocks of 128 save nothing
+// 6-10% less time in its blocks than in blocks of 32, while blocks of 128 save nothing
 // more and cost more to prepare. Each size a batch needs (2, 4, ... 64) is prepared once
 // per shape.
 constexpr std::size_t kGroupRows = 64;
