@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace saveno {
 
@@ -176,6 +177,44 @@ void CompleteInsertRows(const TInsertLayout& layout, std::vector<TFieldValue>& f
     completeRows(layout.values, fields);
     completeRows(layout.times, times);
     completeRows(layout.blobs, blobs);
+}
+
+std::vector<TFieldValue> UnpackInsertValues(QByteArrayView packed, const std::vector<QString>& names)
+{
+    std::vector<TFieldValue> rows;
+    rows.reserve(names.size());
+    qsizetype at = 0;
+    const qsizetype end = packed.size();
+    auto fail = [&] {
+        throw std::runtime_error(QStringLiteral("Packed insert values unreadable at byte %1 of %2 for %3 columns")
+                                     .arg(at)
+                                     .arg(end)
+                                     .arg(names.size())
+                                     .toStdString());
+    };
+    for (const QString& name : names) {
+        if (at >= end)
+            fail();
+        if (packed[at] == '-') {
+            rows.push_back({name, QVariant()});
+            ++at;
+            continue;
+        }
+        qsizetype len = 0, digits = 0;
+        while (at < end && packed[at] >= '0' && packed[at] <= '9' && digits < 6) {
+            len = len * 10 + (packed[at] - '0');
+            ++at;
+            ++digits;
+        }
+        if (digits == 0 || at >= end || packed[at] != ':' || len > end - at - 1)
+            fail();
+        ++at;
+        rows.push_back({name, QString::fromUtf8(packed.sliced(at, len))});
+        at += len;
+    }
+    if (at != end)
+        fail();
+    return rows;
 }
 
 TScript GetInsertScript(const QString& table, const std::vector<TFieldValue>& fields,

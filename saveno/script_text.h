@@ -65,6 +65,11 @@ struct TInsertLayout {
 void CompleteInsertRows(const TInsertLayout& layout, std::vector<TFieldValue>& fields,
                         std::vector<TTimeValue>& times, std::vector<TBlobValue>& blobs);
 
+// The value rows of an insert whose values were packed in its log row
+// (RPL_TABLES.INSERT_VALUES): one per name of its layout, in that order. Raises when the
+// text is not such a packing of exactly that many values.
+std::vector<TFieldValue> UnpackInsertValues(QByteArrayView packed, const std::vector<QString>& names);
+
 TScript GetInsertScript(const QString& table, const std::vector<TFieldValue>& fields,
                         const std::vector<TTimeValue>& times, const std::vector<TBlobValue>& blobs);
 TScript GetUpdateScript(const QString& table, const std::vector<TFieldValue>& fields,

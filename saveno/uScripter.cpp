@@ -148,6 +148,19 @@ public:
         std::memcpy(&len, p, sizeof len);
         return QString::fromUtf8(reinterpret_cast<const char*>(p + sizeof len), len);
     }
+    // A text column's bytes as UTF-8, none for null.
+    static std::optional<QByteArray> utf8(const fbsql::Statement& st, int i)
+    {
+        const fbsql::Column& c = st.column(i);
+        const unsigned char* p = st.data(i);
+        if (!p)
+            return std::nullopt;
+        if (c.type != SQL_VARYING || c.charSet == kOctets)
+            return st.value(i).toString().toUtf8();
+        std::uint16_t len;
+        std::memcpy(&len, p, sizeof len);
+        return QByteArray(reinterpret_cast<const char*>(p + sizeof len), len);
+    }
     // A name column, trimmed; a name met before is given again, not made again.
     const QString& name(const fbsql::Statement& st, int i)
     {
@@ -246,7 +259,8 @@ namespace {
 // with the key index as well, the server gathers for every listed row the marks of all
 // offsets below it as soon as this offset has a mark above it (after rows delivered out
 // of order), over a hundred times the cost at 50,000 marks.
-const char* const kListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION, T.LAYOUT_ID from RPL_TABLES T "
+const char* const kListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION, T.LAYOUT_ID, T.INSERT_VALUES "
+                             "from RPL_TABLES T "
                              "where not exists(select first 1 1 "
                              "from RPL_TABLES_SENDED_LOG L where L.DB_OFFSET = :DB_OFFSET "
                              "and L.TABLE_ID_TO >= T.ID and L.TABLE_ID + 0 <= T.ID) and T.ID > :AFTER_ID "
@@ -257,7 +271,8 @@ const char* const kListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION,
 // one sent, and for every batch of a peer served in order.
 const char* const kMarksAfterSql = "select first 1 1 from RPL_TABLES_SENDED_LOG L "
                                    "where L.DB_OFFSET = :DB_OFFSET and L.TABLE_ID_TO > :AFTER_ID";
-const char* const kPlainListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION, T.LAYOUT_ID from RPL_TABLES T "
+const char* const kPlainListSql = "select first :CNT T.ID, T.TABLE_NAME, T.OPERATION, T.LAYOUT_ID, T.INSERT_VALUES "
+                                  "from RPL_TABLES T "
                                   "where T.ID > :AFTER_ID order by T.ID";
 const char* const kFieldsSql = "select F.LOG_TABLES_ID, F.FIELD_NAME, F.NEW_VALUE, F.NEW_VALUE_LONG from RPL_FIELDS F "
                                "where F.LOG_TABLES_ID between :FIRST_ID and :LAST_ID";
@@ -271,7 +286,7 @@ const char* const kStoredSql = "select S.TABLE_ID, S.SCRIPT, S.DB_OFFSET_FROM fr
                                "where S.TABLE_ID between :FIRST_ID and :LAST_ID";
 const char* const kLayoutSql = "select L.VALUE_FIELDS, L.TIME_FIELDS, L.BLOB_FIELDS from RPL_INSERT_LAYOUTS L "
                                "where L.ID = :ID";
-const char* const kLayoutOfSql = "select T.LAYOUT_ID from RPL_TABLES T where T.ID = :ID";
+const char* const kLayoutOfSql = "select T.LAYOUT_ID, T.INSERT_VALUES from RPL_TABLES T where T.ID = :ID";
 
 // Prepares the statements on the connection; they wait in its cache.
 void prepareCached(fbsql::Transaction& tr, std::initializer_list<const char*> texts)
@@ -351,9 +366,17 @@ void TScripter::loadLayouts(fbsql::Transaction& tr, const std::vector<ListRow>& 
 
 void TScripter::completeInsert(const ListRow& row, const Layouts& layouts, Details& d)
 {
-    if (row.op != QLatin1Char('I') || row.layout == 0)
+    if (row.op != QLatin1Char('I'))
         return;
-    if (const auto it = layouts.find(row.layout); it != layouts.end())
+    const auto it = row.layout == 0 ? layouts.end() : layouts.find(row.layout);
+    if (row.packed) {
+        // Values the trigger could not pack would stand in RPL_FIELDS: after the packed ones.
+        std::vector<TFieldValue> values =
+            UnpackInsertValues(*row.packed, it == layouts.end() ? std::vector<QString>{} : it->second.values);
+        values.insert(values.end(), std::make_move_iterator(d.fields.begin()), std::make_move_iterator(d.fields.end()));
+        d.fields = std::move(values);
+    }
+    if (it != layouts.end())
         CompleteInsertRows(it->second, d.fields, d.times, d.blobs);
 }
 
@@ -439,23 +462,33 @@ void TScripter::buildPart(fbsql::Connection& conn, fbsql::Transaction& tr, const
         }
         st.closeCursor();
     };
-    // A detail table is read only when a row of the part uses it (inserts use no keys).
-    bool fields = false, keys = false, stored = false;
+    // A detail table is read only when a row of the part uses it (inserts use no keys; an
+    // insert with its values packed uses the date and blob tables only when its layout
+    // has such columns).
+    bool fields = false, times = false, blobs = false, keys = false, stored = false;
     for (std::size_t i = begin; i < end; ++i) {
-        fields = fields || readsFields(list[i].op);
-        keys = keys || readsKeys(list[i].op);
-        stored = stored || readsStored(list[i].op);
+        const ListRow& r = list[i];
+        if (readsFields(r.op)) {
+            const auto layout = r.packed ? layouts.find(r.layout) : layouts.end();
+            const bool whole = layout == layouts.end();
+            fields = fields || whole;
+            times = times || whole || !layout->second.times.empty();
+            blobs = blobs || whole || !layout->second.blobs.empty();
+        }
+        keys = keys || readsKeys(r.op);
+        stored = stored || readsStored(r.op);
     }
-    if (fields) {
+    if (fields)
         each(kFieldsSql, [&read](const fbsql::Statement& st, Details& d) {
             // NEW_VALUE, or NEW_VALUE_LONG after it when the value is long.
             d.fields.push_back({read.name(st, 1), st.isNull(2) ? cell(st, 3) : DetailReader::text(st, 2)});
         });
+    if (times)
         each(kTimesSql, [](const fbsql::Statement& st, Details& d) {
             d.times.push_back({st.value(1).toString().trimmed(), cell(st, 2), cell(st, 3), cell(st, 4)});
         });
+    if (blobs)
         each(kBlobsSql, [](const fbsql::Statement& st, Details& d) { d.blobs.push_back(blobRow(st, 1, 2)); });
-    }
     if (keys)
         each(kKeysSql, [&read](const fbsql::Statement& st, Details& d) {
             d.keys.push_back({read.name(st, 1), DetailReader::text(st, 2)});
@@ -556,8 +589,9 @@ std::optional<TScriptsList> TScripter::GetChanges(std::int32_t peerOffset, const
             DetailReader read; // the same few table names again and again
             while (q.fetch()) {
                 const QString op = q.value(2).toString().trimmed();
-                list.push_back({DetailReader::id(q), read.name(q, 1), op.isEmpty() ? QChar() : op.at(0).toUpper(),
-                                q.isNull(3) ? 0 : q.value(3).toInt()});
+                const QChar letter = op.isEmpty() ? QChar() : op.at(0).toUpper();
+                list.push_back({DetailReader::id(q), read.name(q, 1), letter, q.isNull(3) ? 0 : q.value(3).toInt(),
+                                letter == QLatin1Char('I') ? DetailReader::utf8(q, 4) : std::nullopt});
                 if (list.size() == earlyRows) {
                     loadLayouts(tr, list);
                     early.push_back(onPartner(0, list));
@@ -712,13 +746,16 @@ TScript TScripter::GetScript(QChar operation, const QString& table, std::int64_t
             }
         }
         step = QStringLiteral("5.1");
-        ListRow row{id, table, op};
+        ListRow row{id, table, op, 0, std::nullopt};
         if (op == QLatin1Char('I')) {
             fbsql::Statement st(*FDB, tr, QString::fromLatin1(kLayoutOfSql));
             st.bindAll({QVariant::fromValue<qlonglong>(id)});
             st.execute();
-            if (st.fetch() && !st.isNull(0))
-                row.layout = st.value(0).toInt();
+            if (st.fetch()) {
+                if (!st.isNull(0))
+                    row.layout = st.value(0).toInt();
+                row.packed = DetailReader::utf8(st, 1);
+            }
             st.closeCursor();
             loadLayouts(tr, {row});
         }

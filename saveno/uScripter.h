@@ -125,6 +125,8 @@ private:
         QString table;
         QChar op;
         int layout = 0; // the insert's RPL_INSERT_LAYOUTS row, 0 when none
+        // The insert's values packed in its log row (RPL_TABLES.INSERT_VALUES), as UTF-8.
+        std::optional<QByteArray> packed;
     };
     // Reads the layouts of the rows that are not known yet (they never change).
     void loadLayouts(fbsql::Transaction& tr, const std::vector<ListRow>& rows);

@@ -147,7 +147,8 @@ begin
         execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
         execute statement 'grant usage on sequence ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
     end
-    /* Replication's own procedures (its bookkeeping) are for its role alone. */
+    /* Replication's own procedures (its bookkeeping) and functions (its triggers') are for
+       its role and its triggers alone. */
     for select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES r
          where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and not r.RDB$PROCEDURE_NAME starting with 'RPL_'
            and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$PROCEDURE_NAME) into :T do
@@ -156,7 +157,7 @@ begin
         execute statement 'grant execute on procedure ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
     end
     for select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS r
-         where coalesce(RDB$SYSTEM_FLAG, 0) = 0
+         where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and not r.RDB$FUNCTION_NAME starting with 'RPL_'
            and not exists(select 1 from SYS_PRIVATE_OBJECTS p where p.NAME = r.RDB$FUNCTION_NAME) into :T do
     begin
         execute statement 'grant execute on function ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';

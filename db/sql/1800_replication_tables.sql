@@ -19,13 +19,19 @@ create generator GEN_RPL_INSERT_LAYOUTS_ID;
 
 /* One row per replicated change; the ID is the script id the peers acknowledge.
    LAYOUT_ID: the insert was logged without its null columns (RPL_INSERT_LAYOUTS); null
-   for every other change, and for an insert logged with all its columns. */
+   for every other change, and for an insert logged with all its columns.
+   INSERT_VALUES: an insert's value columns (VALUE_FIELDS of its layout, each in turn),
+   packed here instead of one RPL_FIELDS row each when they fit (RPL_PACK_VALUE): "-" for
+   a null, else the value's length in bytes of UTF-8, ":" and the value. Null when the
+   values stand in RPL_FIELDS. The sender reads a change's values with its log row then,
+   instead of a detail row per column; date and blob columns keep their own tables. */
 create table RPL_TABLES (
     ID bigint not null constraint PK_RPL_TABLES primary key,
     TABLE_NAME varchar(63) default '' not null,
     OPERATION char(1) not null,
     DATE_TIME timestamp default current_timestamp not null,
     LAYOUT_ID integer,
+    INSERT_VALUES varchar(2000),
     constraint CHK_RPL_TABLES_OPERATION check (OPERATION in ('I', 'U', 'D', 'A', 'Q', 'S'))
 );
 create generator GEN_RPL_TABLES_ID;

@@ -175,12 +175,28 @@ begin
             values (:LOG_TABLES_ID, :FIELD_NAME, :NEW_VALUE);
 end^
 
+/* One more value of an insert packed into RPL_TABLES.INSERT_VALUES (see there); null once
+   the values no longer fit, and the insert's values then go to RPL_FIELDS. */
+create or alter function RPL_PACK_VALUE (PACKED varchar(2000), V varchar(8000)) returns varchar(2000)
+as
+begin
+    if (PACKED is null) then
+        return null;
+    if (V is null) then
+        return PACKED || '-';
+    /* The length takes at most five characters and its ":" one more. */
+    if (char_length(PACKED) + char_length(V) > 1990) then
+        return null;
+    return PACKED || octet_length(V) || ':' || V;
+end^
+
 /* (Re)creates the change-log trigger of every listed table. Table and column names come
    from the catalogue only; a listed name that is not a plain user table is skipped.
    Changes made by the replication service itself (its transactions set the context
    variable RPL_APPLYING) are not logged again, so nothing travels back and forth.
    A row-sending table's insert logs only its columns that are not null, under the
-   table's layout (RPL_INSERT_LAYOUTS, reused while the columns stay the same). */
+   table's layout (RPL_INSERT_LAYOUTS, reused while the columns stay the same), and its
+   value columns packed in its log row when they fit (RPL_TABLES.INSERT_VALUES). */
 create or alter procedure RPL_MAKE_TRIGGERS
 as
 declare variable TABLE_NAME varchar(63);
@@ -200,6 +216,7 @@ declare variable COND varchar(400) character set NONE;
 declare variable VALS varchar(8000) character set NONE;
 declare variable TIMS varchar(8000) character set NONE;
 declare variable BLBS varchar(8000) character set NONE;
+declare variable PACK varchar(8000) character set NONE;
 declare variable LAYOUT_ID integer;
 begin
     for select trim(R.TABLE_NAME), R.SEND_TYPE from RPL_REPLICATION_TABLES R
@@ -219,6 +236,7 @@ begin
             VALS = '';
             TIMS = '';
             BLBS = '';
+            PACK = '';
             for select trim(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE,
                        iif(exists(select 1 from RDB$RELATION_CONSTRAINTS C
                                   join RDB$INDEX_SEGMENTS S on S.RDB$INDEX_NAME = C.RDB$INDEX_NAME
@@ -276,6 +294,14 @@ begin
 ';
                     else if (SEND_TYPE = 0 or IS_KEY = 0) then
                     begin
+                        /* A row's values go in its log row, or each in a row of its own. */
+                        if (SEND_TYPE = 0) then
+                        begin
+                            PACK = PACK || '    PV = RPL_PACK_VALUE(PV, ' || NEWV || ');
+';
+                            COND = '(inserting and PV is null and ' || NEWV || ' is not null) or (updating and '
+                                || NEWV || ' is distinct from ' || OLDV || ')';
+                        end
                         BODY = BODY || '  if (' || COND || ') then execute procedure RPL_ADD_FIELD(:RID, ' || LIT || ', '
                             || NEWV || ');
 ';
@@ -300,14 +326,19 @@ begin
             SRC = 'create or alter trigger "' || TRIGGER_NAME || '" for "' || TABLE_NAME
                 || '" active after insert or update or delete position 32000 as
 declare variable RID bigint;
+declare variable PV varchar(2000);
 begin
   if (rdb$get_context(''USER_TRANSACTION'', ''RPL_APPLYING'') is not null) then exit;
   if (updating and not (1 = 0' || CHG || ')) then exit;
-  RID = gen_id(GEN_RPL_TABLES_ID, 1);
-  insert into RPL_TABLES (ID, TABLE_NAME, OPERATION, DATE_TIME, LAYOUT_ID) values (:RID, ''' || TABLE_NAME
+' || iif(SEND_TYPE = 1, '', '  if (inserting) then
+  begin
+    PV = '''';
+' || PACK || '  end
+') || '  RID = gen_id(GEN_RPL_TABLES_ID, 1);
+  insert into RPL_TABLES (ID, TABLE_NAME, OPERATION, DATE_TIME, LAYOUT_ID, INSERT_VALUES) values (:RID, ''' || TABLE_NAME
                 || ''', ' || iif(SEND_TYPE = 1, '''A''', 'iif(inserting, ''I'', iif(updating, ''U'', ''D''))')
                 || ', current_timestamp, ' || iif(SEND_TYPE = 1, 'null', 'iif(inserting, ' || LAYOUT_ID || ', null)')
-                || ');
+                || ', :PV);
 ' || iif(SEND_TYPE = 1, KEYS, '  if (not inserting) then begin
 ' || KEYS || '  end
 ') || BODY || 'end';
@@ -315,6 +346,7 @@ begin
             execute statement 'grant insert on RPL_TABLES to trigger "' || TRIGGER_NAME || '"';
             execute statement 'grant insert on RPL_FIELDS to trigger "' || TRIGGER_NAME || '"';
             execute statement 'grant execute on procedure RPL_ADD_FIELD to trigger "' || TRIGGER_NAME || '"';
+            execute statement 'grant execute on function RPL_PACK_VALUE to trigger "' || TRIGGER_NAME || '"';
             execute statement 'grant insert on RPL_KEYS to trigger "' || TRIGGER_NAME || '"';
             execute statement 'grant insert on RPL_TIMES to trigger "' || TRIGGER_NAME || '"';
             execute statement 'grant insert on RPL_BLOB_FIELDS to trigger "' || TRIGGER_NAME || '"';

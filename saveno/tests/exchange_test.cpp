@@ -851,8 +851,8 @@ TEST(Exchange, PeerSqlCannotRewriteTheCentralsBookkeeping)
     for (const char* refusal : {"no permission for DELETE access to TABLE RPL_TABLES", "rplnosessionkey",
                                 "rplsessionkeygiven"})
         EXPECT_TRUE(p.centralSite.logText().contains(QLatin1String(refusal))) << refusal;
-    EXPECT_EQ(p.centralSite.count(QStringLiteral("select count(*) from RPL_TABLES T where exists(select 1 from RPL_FIELDS F "
-                                                 "where F.LOG_TABLES_ID = T.ID and F.NEW_VALUE = 'x')")),
+    EXPECT_EQ(p.centralSite.count(
+                  QStringLiteral("select count(*) from RPL_TABLES where TABLE_NAME = 'T_RPL_DEMO' and OPERATION = 'I'")),
               1);
     // The remote's own changes still travel, and the central's change reaches it.
     p.remoteSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (8, 'from the remote')"));
@@ -876,7 +876,7 @@ TEST(Exchange, ScriptLargerThanAFrameIsReportedAndTheRestGoesOn)
                        {QString(20000, QLatin1Char('z'))});
     p.centralSite.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (3, 'after')"));
     const qlonglong large =
-        p.centralSite.count(QStringLiteral("select LOG_TABLES_ID from RPL_FIELDS where NEW_VALUE = 'large'"));
+        p.centralSite.count(QStringLiteral("select ID from RPL_TABLES order by ID rows 2 to 2"));
     ASSERT_GT(large, 0);
 
     for (int exchange = 0; exchange < 2; ++exchange) {

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <stdexcept>
+
 using namespace saveno;
 
 namespace {
@@ -184,4 +186,29 @@ TEST(ScriptText, QuotesAreDoubledWhereverTheyStand)
                   QStringLiteral("delete from T where K = ") + literal);
     }
     EXPECT_EQ(GetValue(v("O'Neil"), false), QStringLiteral("O'Neil"));
+}
+
+// Packed insert values as the change-log trigger writes them: "-" for a null, else the
+// length in bytes, ":" and the bytes. Anything else, or another number of values than
+// the layout names, is refused rather than read into a wrong statement.
+TEST(ScriptText, PackedInsertValuesAreReadByTheirByteLengths)
+{
+    const std::vector<QString> names{"ID", "NAME", "NOTE"};
+    const QByteArray cyrillic = QStringLiteral("Жук").toUtf8(); // 6 bytes
+    const auto values = UnpackInsertValues("1:5-" + QByteArray::number(cyrillic.size()) + ":" + cyrillic, names);
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0].name, QStringLiteral("ID"));
+    EXPECT_EQ(values[0].value, QVariant(QStringLiteral("5")));
+    EXPECT_FALSE(values[1].value.isValid());
+    EXPECT_EQ(values[2].value, QVariant(QStringLiteral("Жук")));
+    // Separators inside a value are part of it; an empty value is not a null.
+    const auto inner = UnpackInsertValues("5:-1:2'0:3:a:-", names);
+    EXPECT_EQ(inner[0].value, QVariant(QStringLiteral("-1:2'")));
+    EXPECT_EQ(inner[1].value, QVariant(QString()));
+    EXPECT_TRUE(inner[1].value.isValid());
+    EXPECT_EQ(inner[2].value, QVariant(QStringLiteral("a:-")));
+    EXPECT_TRUE(UnpackInsertValues("", {}).empty());
+
+    for (const char* bad : {"1:5-", "1:5--3:abc", "1:5-4:abc", "1:5-x3:abc", "1:5-3abc", "1:5-:", "", "9999999:a--"})
+        EXPECT_THROW(UnpackInsertValues(bad, names), std::runtime_error) << bad;
 }

@@ -108,9 +108,10 @@ qlonglong detailRows(Site& site, qlonglong logId)
 
 } // namespace
 
-// An insert logs only its columns that are not null; the statement built from it names
-// every column, nulls in their places, exactly as the statement built from the same row
-// logged with every column (as the log of a database holds it from before).
+// An insert logs its value columns packed in its log row and only its date and blob
+// columns that are not null; the statement built from it names every column, nulls in
+// their places, exactly as the statement built from the same row logged with a detail
+// row for every column (as the log of a database holds it from before).
 TEST(Scripter, InsertLoggedWithoutItsNullColumnsBuildsTheStatementOfEveryColumn)
 {
     Site central(true, 1);
@@ -128,11 +129,16 @@ TEST(Scripter, InsertLoggedWithoutItsNullColumnsBuildsTheStatementOfEveryColumn)
         {4, null, -5, text, null, date, null, null, null, stamp, null, 0, null},
         {5, null, null, QStringLiteral(""), null, null, null, QByteArray(""), null, null, null, null, -2.25e-7},
     };
-    std::vector<int> notNull;
+    // The value columns go packed in the log row; the date and blob columns that are not
+    // null get a detail row each.
+    std::vector<int> apart;
     for (const QVariantList& row : rows) {
         KindsTable::insert(central, row);
         KindsTable::logWithEveryColumn(central, row[0].toLongLong());
-        notNull.push_back(int(std::count_if(row.begin(), row.end(), [](const QVariant& v) { return v.isValid(); })));
+        int n = 0;
+        for (int c = 0; c < KindsTable::count; ++c)
+            n += KindsTable::columns[c].kind != 'V' && row[c].isValid() ? 1 : 0;
+        apart.push_back(n);
     }
 
     const TScriptsList b = central.batch(3);
@@ -141,7 +147,12 @@ TEST(Scripter, InsertLoggedWithoutItsNullColumnsBuildsTheStatementOfEveryColumn)
         const TScript &logged = b[2 * i], &everyColumn = b[2 * i + 1];
         EXPECT_EQ(logged.Script, everyColumn.Script) << i;
         EXPECT_EQ(logged.BlobsList, everyColumn.BlobsList) << i;
-        EXPECT_EQ(detailRows(central, logged.ScriptID), notNull[i]) << i;
+        EXPECT_EQ(detailRows(central, logged.ScriptID), apart[i]) << i;
+        EXPECT_FALSE(central
+                         .value(QStringLiteral("select INSERT_VALUES from RPL_TABLES where ID = :ID"),
+                                {QVariant::fromValue<qlonglong>(logged.ScriptID)})
+                         .isNull())
+            << i;
         EXPECT_EQ(detailRows(central, everyColumn.ScriptID), KindsTable::count) << i;
         EXPECT_EQ(central.scripter->GetScript(QLatin1Char('I'), QStringLiteral("T_RPL_KINDS"), logged.ScriptID).Script,
                   logged.Script)

@@ -536,23 +536,39 @@ TEST(Scripter, CleanUpRemovesRowsEveryRemoteHasReceived)
         1);
 }
 
-// A value longer than 1000 characters is logged apart from the short ones and arrives
-// whole, in the place of its column, with its quotes and letters as they were.
+// An insert's values go packed in its log row while they fit in it, else each in a
+// detail row, where a value longer than 1000 characters stands apart from the short
+// ones; either way every value arrives whole, in the place of its column, with its
+// quotes and letters (of several bytes each) as they were.
 TEST(Scripter, LongValuesAreLoggedApartAndArriveWhole)
 {
     Site central(true, 1), remote(false, 3);
     const QString longText = QString(2500, QChar(0x0416)) + QStringLiteral("O'Neil");
     const QString edge(1000, QLatin1Char('e'));
+    enum Where { Packed, Short, Long };
     struct Row {
         int id;
         QVariant body;
-        bool isLong;
+        Where where;
     };
-    const Row rows[] = {
-        {1, longText, true}, {2, edge, false}, {3, edge + QLatin1Char('!'), true}, {4, QVariant(), false}};
+    // With the id ("1:5", three characters) 1990 characters fit in the log row.
+    const Row rows[] = {{1, longText, Long},
+                        {2, edge, Packed},
+                        {3, edge + QLatin1Char('!'), Packed},
+                        {4, QVariant(), Packed},
+                        {5, QString(1987, QChar(0x0416)), Packed},
+                        {6, QString(1988, QChar(0x0416)), Long},
+                        {7, QStringLiteral("7:-'x"), Packed}};
     for (const Row& r : rows)
         central.value(QStringLiteral("insert into T_RPL_DEMO_TEXT (ID, BODY) values (:ID, :B)"), {r.id, r.body});
     central.value(QStringLiteral("update T_RPL_DEMO_TEXT set BODY = BODY || 'x' where ID = 2"));
+    auto packed = [&](int id) {
+        return central
+            .value(QStringLiteral("select count(*) from RPL_TABLES where OPERATION = 'I' and INSERT_VALUES "
+                                  "starting with '1:' || :ID"),
+                   {QString::number(id)})
+            .toLongLong();
+    };
     // Inserts log no keys: the values are found by their change-log row.
     auto logged = [&](int id, const char* column) {
         return central
@@ -564,18 +580,29 @@ TEST(Scripter, LongValuesAreLoggedApartAndArriveWhole)
             .toLongLong();
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(logged(r.id, "NEW_VALUE_LONG"), r.isLong ? 1 : 0) << r.id;
-        EXPECT_EQ(logged(r.id, "NEW_VALUE"), !r.isLong && r.body.isValid() ? 1 : 0) << r.id;
+        EXPECT_EQ(packed(r.id), r.where == Packed ? 1 : 0) << r.id;
+        EXPECT_EQ(logged(r.id, "NEW_VALUE_LONG"), r.where == Long ? 1 : 0) << r.id;
+        EXPECT_EQ(logged(r.id, "NEW_VALUE"), r.where == Short ? 1 : 0) << r.id;
     }
+    // An update logs each changed value apart: 1001 characters stand in the long column.
+    EXPECT_EQ(central
+                  .value(QStringLiteral("select count(*) from RPL_TABLES T join RPL_FIELDS F on F.LOG_TABLES_ID = T.ID "
+                                        "where T.OPERATION = 'U' and F.NEW_VALUE_LONG is not null"))
+                  .toLongLong(),
+              1);
 
     const TScriptsList b = central.batch(3);
-    ASSERT_EQ(b.size(), 5u);
+    ASSERT_EQ(b.size(), std::size(rows) + 1);
     EXPECT_EQ(b[0].Script, QStringLiteral("insert into T_RPL_DEMO_TEXT(ID,BODY) values ('1','") +
                                QString(longText).replace(QLatin1Char('\''), QStringLiteral("''")) +
                                QStringLiteral("')"));
-    // The single-script path reads the same.
-    EXPECT_EQ(central.scripter->GetScript(QLatin1Char('I'), QStringLiteral("T_RPL_DEMO_TEXT"), b[0].ScriptID).Script,
-              b[0].Script);
+    EXPECT_EQ(b[6].Script, QStringLiteral("insert into T_RPL_DEMO_TEXT(ID,BODY) values ('7','7:-''x')"));
+    // The single-script path reads the same, packed or not.
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(
+            central.scripter->GetScript(QLatin1Char('I'), QStringLiteral("T_RPL_DEMO_TEXT"), b[i].ScriptID).Script,
+            b[i].Script)
+            << i;
     for (const TScript& s : b)
         remote.scripter->ExecScript(s, 1);
     for (const Row& r : rows) {
