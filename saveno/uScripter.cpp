@@ -370,7 +370,7 @@ void TScripter::completeInsert(const ListRow& row, const Layouts& layouts, Detai
         return;
     const auto it = row.layout == 0 ? layouts.end() : layouts.find(row.layout);
     if (row.packed) {
-        // Values the trigger could not pack would stand in RPL_FIELDS: after the packed ones.
+        // A packed insert has no value rows of its own; any found for it come after the packed.
         std::vector<TFieldValue> values =
             UnpackInsertValues(*row.packed, it == layouts.end() ? std::vector<QString>{} : it->second.values);
         values.insert(values.end(), std::make_move_iterator(d.fields.begin()), std::make_move_iterator(d.fields.end()));
