@@ -138,51 +138,50 @@ public:
     // A text column as value() gives it, without the way through a variant's conversion.
     static QVariant text(const fbsql::Statement& st, int i)
     {
-        const fbsql::Column& c = st.column(i);
-        if (c.type != SQL_VARYING || c.charSet == kOctets)
-            return cell(st, i);
-        const unsigned char* p = st.data(i);
-        if (!p)
-            return {};
-        std::uint16_t len;
-        std::memcpy(&len, p, sizeof len);
-        return QString::fromUtf8(reinterpret_cast<const char*>(p + sizeof len), len);
+        if (const auto bytes = sent(st, i))
+            return QString::fromUtf8(*bytes);
+        return cell(st, i);
     }
     // A text column's bytes as UTF-8, none for null.
     static std::optional<QByteArray> utf8(const fbsql::Statement& st, int i)
     {
-        const fbsql::Column& c = st.column(i);
-        const unsigned char* p = st.data(i);
-        if (!p)
+        if (const auto bytes = sent(st, i))
+            return bytes->toByteArray();
+        if (st.isNull(i))
             return std::nullopt;
-        if (c.type != SQL_VARYING || c.charSet == kOctets)
-            return st.value(i).toString().toUtf8();
-        std::uint16_t len;
-        std::memcpy(&len, p, sizeof len);
-        return QByteArray(reinterpret_cast<const char*>(p + sizeof len), len);
+        return st.value(i).toString().toUtf8();
     }
     // A name column, trimmed; a name met before is given again, not made again.
     const QString& name(const fbsql::Statement& st, int i)
     {
-        const fbsql::Column& c = st.column(i);
-        const unsigned char* p = st.data(i);
-        if (c.type != SQL_VARYING || !p) {
+        const auto bytes = sent(st, i);
+        if (!bytes) {
             m_other = st.value(i).toString().trimmed();
             return m_other;
         }
-        std::uint16_t len;
-        std::memcpy(&len, p, sizeof len);
-        const QByteArrayView bytes(p + sizeof len, len);
         for (const auto& [raw, text] : m_names)
-            if (raw == bytes)
+            if (raw == *bytes)
                 return text;
         if (m_names.size() >= kNames)
             m_names.erase(m_names.begin());
-        m_names.emplace_back(bytes.toByteArray(), QString::fromUtf8(bytes).trimmed());
+        m_names.emplace_back(bytes->toByteArray(), QString::fromUtf8(*bytes).trimmed());
         return m_names.back().second;
     }
 
 private:
+    // The bytes of a text column as the server sent them (UTF-8): a varchar that is not
+    // binary and not null; none otherwise.
+    static std::optional<QByteArrayView> sent(const fbsql::Statement& st, int i)
+    {
+        const fbsql::Column& c = st.column(i);
+        const unsigned char* p = st.data(i);
+        if (!p || c.type != SQL_VARYING || c.charSet == kOctets)
+            return std::nullopt;
+        std::uint16_t len;
+        std::memcpy(&len, p, sizeof len);
+        return QByteArrayView(p + sizeof len, len);
+    }
+
     static constexpr unsigned kOctets = 1; // the character set of binary text
     static constexpr std::size_t kNames = 64;
     std::vector<std::pair<QByteArray, QString>> m_names;
