@@ -13,22 +13,43 @@
 #include <cstring>
 #include <string>
 
-// The leak checker's suppressions, for the test itself and (through the environment) for
-// the programs it starts: the client library's own leaks are not ours to mend.
+// The leak checker's options, for the test itself and (through the environment) for the
+// programs it starts.
+//
+// The suppressions: the client library's own leaks are not ours to mend.
+//
+// intercept_tls_get_addr=0: the thread-local blocks of the libraries loaded later (the
+// embedded engine's libEngine12.so) are not taken from __tls_get_addr. The checker of gcc 12
+// takes a block that starts 16 bytes into a page for one of glibc 2.19, reads its bounds
+// from the 16 bytes before it - here the allocator's own chunk header - and at exit scans
+// from an address near 0: "Tracer caught signal 11" in ScanRangeForPointers. Whether a
+// block so starts depends on the heap's layout, that is on the size of the environment,
+// so a test could fail under ctest and pass from a shell. The blocks are heap chunks that
+// the checker still reaches from the thread's descriptor, which it scans with the static
+// thread-local storage: what they point to is not taken for a leak.
+#define TARVIK_LSAN_SUPPRESSIONS "suppressions=" TARVIK_TEST_LSAN_SUPPRESSIONS
+#define TARVIK_LSAN_NO_TLS_GET_ADDR "intercept_tls_get_addr=0"
+
 extern "C" const char* __lsan_default_options()
 {
-    return "suppressions=" TARVIK_TEST_LSAN_SUPPRESSIONS;
+    return TARVIK_LSAN_SUPPRESSIONS ":" TARVIK_LSAN_NO_TLS_GET_ADDR;
 }
 
 namespace {
 
-void passSuppressionsOn()
+// An option already in LSAN_OPTIONS stays as given; the missing ones are added after them.
+void passLeakOptionsOn()
 {
     const char* had = std::getenv("LSAN_OPTIONS");
-    if (had && std::strstr(had, "suppressions="))
-        return;
-    std::string options = had && *had ? std::string(had) + ":" : std::string();
-    options += "suppressions=" TARVIK_TEST_LSAN_SUPPRESSIONS;
+    std::string options = had ? had : "";
+    for (const char* option : {TARVIK_LSAN_SUPPRESSIONS, TARVIK_LSAN_NO_TLS_GET_ADDR}) {
+        const std::string name(option, std::strchr(option, '=') + 1);
+        if (options.find(name) != std::string::npos)
+            continue;
+        if (!options.empty())
+            options += ':';
+        options += option;
+    }
     ::setenv("LSAN_OPTIONS", options.c_str(), 1);
 }
 
@@ -43,7 +64,7 @@ int main(int argc, char** argv)
     ::setenv("TARVIK_TEST_SYSDBA_PASSWORD", TARVIK_TEST_SYSDBA_PASSWORD, 0);
     ::setenv("TARVIK_SOURCE_DIR", TARVIK_TEST_SOURCE_DIR, 0);
     ::setenv("TARVIK_BINARY_DIR", TARVIK_TEST_BINARY_DIR, 0);
-    passSuppressionsOn();
+    passLeakOptionsOn();
     QApplication app(argc, argv);
     // Windows keep their placement in the user's settings: never in the real ones here.
     QTemporaryDir settings;
