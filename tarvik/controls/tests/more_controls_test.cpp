@@ -95,7 +95,8 @@ TEST_F(MoreControlsTest, F2OpensTheCalculatorOnlyForFractionalFields)
         edit.SetDataField(QString::fromLatin1(field));
         edit.show();
         edit.setFocus();
-        tarvik::test::onNextModal([&](QWidget* w) {
+        // The calculator opens inside the key press, or not at all.
+        QPointer<QTimer> calculator = tarvik::test::onModalOf<QWidget>([&](QWidget* w) {
             ++opened;
             auto* calc = qobject_cast<TfCALC*>(w);
             ASSERT_NE(calc, nullptr);
@@ -104,6 +105,7 @@ TEST_F(MoreControlsTest, F2OpensTheCalculatorOnlyForFractionalFields)
             calc->accept();
         });
         QTest::keyClick(&edit, Qt::Key_F2);
+        delete calculator.data();
         if (QString::fromLatin1(field) == QLatin1String("PRICE")) {
             EXPECT_EQ(edit.text(), QStringLiteral("2.25"));
             EXPECT_EQ(m_q->state(), dataset::State::Edit);

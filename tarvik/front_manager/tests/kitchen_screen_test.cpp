@@ -242,7 +242,7 @@ TEST_F(Kitchen, AWeighedCountChangesOnlyOnAFreeOpenCheque)
         if (c.holder == Holder::Closed)
             s->btnShowClosed->click();
         bool padOpened = false;
-        onNextModal([&](QWidget* w) {
+        QPointer<QTimer> padWatch = onModalOf<QWidget>([&](QWidget* w) {
             auto* pad = qobject_cast<TfNUM_PAD*>(w);
             padOpened = pad != nullptr;
             if (!pad) {
@@ -262,6 +262,7 @@ TEST_F(Kitchen, AWeighedCountChangesOnlyOnAFreeOpenCheque)
         }
         if (!padOpened)
             QTest::qWait(30);
+        delete padWatch.data();
     }
 }
 
