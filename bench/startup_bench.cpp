@@ -186,7 +186,7 @@ void startup(benchmark::State& state)
     tarvik::bench::runPaired(state, [&] { return startupBare(authorise); }, [] { return startupProgram(); });
 }
 
-BENCHMARK(startup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(startup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 }  // namespace
 
