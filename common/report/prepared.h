@@ -63,4 +63,15 @@ using TextMeasure = double (*)(const QString& text, double fontSize, bool bold, 
 void setTextMeasure(TextMeasure measure);
 double textWidthMm(const QString& text, double fontSize, bool bold, bool italic);
 
+// No value is ever cut on a page. A text wider than its object widens the object, as a
+// designer's auto width does: to the right when it is aligned left, to the left when
+// aligned right, both ways when centred. Where that would leave the room between
+// roomLeft and roomRight (the band's printable width) the object is kept inside it and
+// its font made smaller, down to MinFontSize; a text that still does not fit grows past
+// the room rather than be cut. Line breaks stay as they are.
+inline constexpr double MinFontSize = 5;
+// What a fitted text keeps free beside it, so that rounding on a device does not clip it.
+inline constexpr double FitSlackMm = 0.3;
+void fitToWidth(PreparedObject& object, double roomLeft, double roomRight);
+
 } // namespace report

@@ -35,6 +35,46 @@ double textWidthMm(const QString& text, double fontSize, bool bold, bool italic)
     return charWidthMm(fontSize) * static_cast<double>(text.size());
 }
 
+namespace {
+
+double widestLine(const PreparedObject& o, double fontSize)
+{
+    double w = 0;
+    for (const QString& l : o.lines)
+        w = std::max(w, textWidthMm(l, fontSize, o.bold, o.italic));
+    return w;
+}
+
+} // namespace
+
+void fitToWidth(PreparedObject& o, double roomLeft, double roomRight)
+{
+    double need = widestLine(o, o.fontSize) + FitSlackMm;
+    if (need <= o.width + 1e-9)
+        return;
+    const double room = roomRight - roomLeft;
+    if (room > 0 && need > room && o.fontSize > MinFontSize) {
+        // Text width is near proportional to the font size: shrink, then measure again.
+        double size = o.fontSize;
+        while (need > room && size > MinFontSize) {
+            size = std::max(MinFontSize, size * (room - FitSlackMm) / (need - FitSlackMm) * 0.98);
+            need = widestLine(o, size) + FitSlackMm;
+        }
+        o.fontSize = size;
+        if (need <= o.width + 1e-9)
+            return;
+    }
+    const double grow = need - o.width;
+    double x = o.align == Align::Right ? o.x - grow : o.align == Align::Center ? o.x - grow / 2 : o.x;
+    if (room > 0) {
+        // Kept inside the room where it fits, else started at its left edge.
+        x = std::min(x, roomRight - need);
+        x = std::max(x, roomLeft);
+    }
+    o.x = x;
+    o.width = need;
+}
+
 QString declaredName(const QString& declaration)
 {
     // Read by hand rather than with a shared pattern object: hosts declare on any thread.
@@ -551,24 +591,34 @@ private:
                                   e.column());
             }
         }
-        // Objects below one that grew (a memo, a cross-tab) move down with it.
-        std::vector<double> shift(groups.size(), 0);
+        // Objects below one that grew (a memo, a cross-tab) move down with it; objects
+        // beside a cross-tab that widened move right with it.
+        std::vector<double> shift(groups.size(), 0), shiftX(groups.size(), 0);
         for (std::size_t i = 0; i < groups.size(); ++i) {
             const ReportObject& src = b.objects[i];
-            double bottom = src.y + src.height;
-            for (const PreparedObject& o : groups[i])
+            double bottom = src.y + src.height, right = src.x + src.width;
+            for (const PreparedObject& o : groups[i]) {
                 bottom = std::max(bottom, o.y + o.height);
+                right = std::max(right, o.x + o.width);
+            }
             const double grown = bottom - (src.y + src.height);
-            if (grown <= 0)
-                continue;
-            for (std::size_t j = 0; j < groups.size(); ++j)
-                if (j != i && b.objects[j].y >= src.y + src.height - 1e-9)
+            const double widened = src.kind == ObjectKind::CrossTab ? right - (src.x + src.width) : 0;
+            for (std::size_t j = 0; j < groups.size(); ++j) {
+                if (j == i)
+                    continue;
+                const ReportObject& other = b.objects[j];
+                if (grown > 0 && other.y >= src.y + src.height - 1e-9)
                     shift[j] += grown;
+                else if (widened > 0 && other.x >= src.x + src.width - 1e-9 && other.y < bottom &&
+                         other.y + other.height > src.y)
+                    shiftX[j] += widened;
+            }
         }
         std::vector<PreparedObject> out;
         for (std::size_t i = 0; i < groups.size(); ++i)
             for (PreparedObject& o : groups[i]) {
                 o.y += shift[i];
+                o.x += shiftX[i];
                 out.push_back(std::move(o));
             }
         return out;
@@ -583,7 +633,7 @@ private:
             const TableContext ctx{[this](const QString& e) { return m_r.evaluate(e); },
                                    [this](const QString& t) { return m_r.evaluateText(t, -1); }};
             if (src.kind == ObjectKind::CrossTab)
-                return prepareCrossTab(src, *ds, ctx);
+                return prepareCrossTab(src, *ds, ctx, roomRight() - src.x);
             return {prepareChart(src, *ds, ctx)};
         }
         PreparedObject o;
@@ -608,16 +658,21 @@ private:
                     l.chop(1);
             if (src.kind == ObjectKind::Memo)
                 o.lines = wrap(o.lines, src);
+            fitToWidth(o, 0, roomRight());
             if (src.stretch)
-                o.height = std::max(src.height, lineHeightMm(src.fontSize) * static_cast<double>(o.lines.size()));
+                o.height = std::max(src.height, lineHeightMm(o.fontSize) * static_cast<double>(o.lines.size()));
         } else if (src.kind == ObjectKind::Barcode) {
             o.lines = {value::toText(m_r.evaluate(src.text))};
         }
         return {std::move(o)};
     }
 
+    // The printable width of the page, from the left margin.
+    double roomRight() const { return m_t.width - m_t.left - m_t.right; }
+
     // Breaks lines at blanks so that none is wider than the object, as the font draws
-    // them; a word wider than the object alone is broken between characters.
+    // them. A word wider than the object alone stays whole on its line (a number is
+    // never split): the object then widens to it (fitToWidth).
     static QStringList wrap(const QStringList& lines, const ReportObject& o)
     {
         const auto fits = [&](const QString& s) {
@@ -635,7 +690,9 @@ private:
                 }
                 qsizetype cut = rest.lastIndexOf(QLatin1Char(' '), n);
                 if (cut <= 0)
-                    cut = n;
+                    cut = rest.indexOf(QLatin1Char(' '));
+                if (cut <= 0)
+                    break;
                 out << rest.left(cut).trimmed();
                 rest = rest.mid(cut).trimmed();
             }

@@ -22,8 +22,12 @@ struct TableContext {
 // lays the cross-tab out as cells, each a framed box with its text inside: a header row
 // with the corner caption and the columns' values, a row per rows' value with its sums,
 // and with a total caption a totals column and row. Rows and columns keep the order in
-// which the data set first gives them. Positions are relative to the band.
-std::vector<PreparedObject> prepareCrossTab(const ReportObject& src, DataSource& data, const TableContext& ctx);
+// which the data set first gives them. Positions are relative to the band. A column is
+// as wide as its share of the object or, when that is too narrow, as its widest text;
+// a table that then needs more than room (the width from its left edge to the band's
+// right edge; 0 for no limit) is set in a smaller font (see fitToWidth).
+std::vector<PreparedObject> prepareCrossTab(const ReportObject& src, DataSource& data, const TableContext& ctx,
+                                            double room = 0);
 
 // The chart's title and a point per category with the sum of its values.
 PreparedObject prepareChart(const ReportObject& src, DataSource& data, const TableContext& ctx);

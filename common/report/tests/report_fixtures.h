@@ -54,6 +54,34 @@ inline std::vector<QStringList> salesCrossTab()
             {"Разом", "175.75", "80.00", "60.00", "315.75"}};
 }
 
+// Sales with sums of ten digits and department names longer than their column.
+inline std::shared_ptr<RowsDataSource> wideSales()
+{
+    const QString borshch = QStringLiteral("Борщ український з пампушками");
+    const QString varenyky = QStringLiteral("Вареники з вишнею та сметаною");
+    const QString bar = QStringLiteral("Бар");
+    const QString jan = QStringLiteral("Січень"), feb = QStringLiteral("Лютий"), mar = QStringLiteral("Березень");
+    std::vector<QVariantList> rows = {{borshch, jan, 4123456789.25},
+                                      {borshch, feb, 1000637.64},
+                                      {varenyky, jan, 1989491.01},
+                                      {varenyky, mar, 9876543210.50},
+                                      {bar, feb, 7947667.75}};
+    return std::make_shared<RowsDataSource>(
+        QStringList{QStringLiteral("DEPT"), QStringLiteral("MONTH_"), QStringLiteral("SUM_")}, std::move(rows));
+}
+
+// The cross-tab of wideSales() row by row, its sums worked out by hand.
+inline const std::vector<QStringList>& wideCrossTab()
+{
+    static const std::vector<QStringList> t = {
+        {"Відділ", "Січень", "Лютий", "Березень", "Разом"},
+        {"Борщ український з пампушками", "4123456789.25", "1000637.64", "", "4124457426.89"},
+        {"Вареники з вишнею та сметаною", "1989491.01", "", "9876543210.50", "9878532701.51"},
+        {"Бар", "", "7947667.75", "", "7947667.75"},
+        {"Разом", "4125446280.26", "8948305.39", "9876543210.50", "14010937796.15"}};
+    return t;
+}
+
 // The two charts' points: label and value text.
 inline std::vector<std::pair<QString, QString>> salesChartPoints()
 {
