@@ -89,8 +89,7 @@ int cells(double mm, double cell, double scale)
 }
 
 // Lines broken at blanks so that none is wider than width cells; a word longer than a
-// line is split. Nothing of the text is dropped: a matrix printer's cells are wider than
-// the font the page was laid out with.
+// line (which the widened columns leave to none) is split rather than dropped.
 QStringList fitted(const QStringList& lines, int width)
 {
     QStringList out;
@@ -119,8 +118,42 @@ QStringList fitted(const QStringList& lines, int width)
 struct Placed {
     const PreparedObject* obj;
     int row, col, wCols, hRows;
+    int col1; // the grid column after the object, before the columns are widened
     QStringList lines;
 };
+
+// A line that is a number as a whole (digits with their signs, points, commas and group
+// blanks): it is never broken.
+bool isNumberText(const QString& s)
+{
+    bool digit = false;
+    for (const QChar c : s) {
+        if (c.isDigit())
+            digit = true;
+        else if (!c.isSpace() && c != QLatin1Char('.') && c != QLatin1Char(',') && c != QLatin1Char('-') &&
+                 c != QLatin1Char('+'))
+            return false;
+    }
+    return digit;
+}
+
+// The cells an object's text needs side by side: a number whole, any other text its
+// longest word (its lines break at blanks, as a memo's do on the page and as the
+// paper of a receipt printer needs).
+int neededCells(const PreparedObject& obj)
+{
+    qsizetype need = 0;
+    for (const QString& line : obj.lines) {
+        const QString t = line.trimmed();
+        if (isNumberText(t)) {
+            need = std::max(need, t.size());
+            continue;
+        }
+        for (const QString& w : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            need = std::max(need, w.size());
+    }
+    return static_cast<int>(need);
+}
 
 QStringList pageLines(const PreparedPage& page, const TextExportOptions& o)
 {
@@ -129,9 +162,6 @@ QStringList pageLines(const PreparedPage& page, const TextExportOptions& o)
     const double sx = o.scaleX > 0 ? o.scaleX : 1;
     const double sy = o.scaleY > 0 ? o.scaleY : 1;
     std::vector<Placed> placed;
-    // Rows an object's text needs beyond its own push everything below it down, as a
-    // stretching memo does on the page; objects ending on the same row share the growth.
-    std::map<int, int> growthAt; // first row below an object -> rows added there
     for (const PreparedObject& obj : page.objects) {
         if (obj.kind == ObjectKind::Picture || (obj.kind == ObjectKind::Line && !o.borders))
             continue;
@@ -139,22 +169,49 @@ QStringList pageLines(const PreparedPage& page, const TextExportOptions& o)
         // the page touch on the grid too instead of overlapping by a cell.
         const int row = cells(obj.y, CellHeightMm, sy);
         const int col = cells(obj.x, CellWidthMm, sx);
-        Placed p{&obj,
-                 row,
-                 col,
-                 std::max(1, cells(obj.x + obj.width, CellWidthMm, sx) - col),
-                 std::max(1, cells(obj.y + obj.height, CellHeightMm, sy) - row),
-                 {}};
-        if (obj.kind != ObjectKind::Line) {
-            p.lines = fitted(obj.lines, p.wCols);
-            const int extra = static_cast<int>(p.lines.size()) - p.hRows;
-            if (extra > 0) {
-                int& g = growthAt[p.row + p.hRows];
-                g = std::max(g, extra);
-                p.hRows += extra;
-            }
+        const int wCols = std::max(1, cells(obj.x + obj.width, CellWidthMm, sx) - col);
+        placed.push_back(
+            Placed{&obj, row, col, wCols, std::max(1, cells(obj.y + obj.height, CellHeightMm, sy) - row), col + wCols, {}});
+    }
+    // A value wider than its cells at this pitch widens the grid column it ends in, and
+    // so every object from there on moves right: the columns stay under each other and
+    // no number is split. Each column edge moves right by the most that any object
+    // ending on it needs, measured from where that object now begins.
+    std::map<int, int> edge; // grid column on the page -> column in the text
+    for (const Placed& p : placed) {
+        edge.emplace(p.col, p.col);
+        edge.emplace(p.col1, p.col1);
+    }
+    std::map<int, std::vector<const Placed*>> endingAt;
+    for (const Placed& p : placed)
+        endingAt[p.col1].push_back(&p);
+    int prevPage = 0, prevText = 0;
+    bool first = true;
+    for (auto& [pageCol, textCol] : edge) {
+        textCol = first ? pageCol : prevText + (pageCol - prevPage);
+        first = false;
+        for (const Placed* p : endingAt[pageCol])
+            if (p->obj->kind != ObjectKind::Line)
+                textCol = std::max(textCol, edge.at(p->col) + neededCells(*p->obj));
+        prevPage = pageCol;
+        prevText = textCol;
+    }
+    // Rows an object's text needs beyond its own push everything below it down, as a
+    // stretching memo does on the page; objects ending on the same row share the growth.
+    std::map<int, int> growthAt; // first row below an object -> rows added there
+    for (Placed& p : placed) {
+        const int from = edge.at(p.col), to = edge.at(p.col1);
+        p.col = from;
+        p.wCols = std::max(1, to - from);
+        if (p.obj->kind == ObjectKind::Line)
+            continue;
+        p.lines = fitted(p.obj->lines, p.wCols);
+        const int extra = static_cast<int>(p.lines.size()) - p.hRows;
+        if (extra > 0) {
+            int& grow = growthAt[p.row + p.hRows];
+            grow = std::max(grow, extra);
+            p.hRows += extra;
         }
-        placed.push_back(std::move(p));
     }
     auto shift = [&](int row) {
         int by = 0;

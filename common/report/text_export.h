@@ -9,9 +9,12 @@
 namespace report {
 
 // The text export for matrix printers. Objects are placed on a grid of character cells
-// (10 characters per inch, 6 lines per inch, multiplied by the scales), so that a row of
-// text objects comes out as one line. A line wider than its object's cells is broken at
-// blanks onto further lines, and what lies below moves down: no text is cut off.
+// (10 characters per inch, 6 lines per inch, multiplied by the scales: a scale X of 1.2
+// prints at 12 characters per inch, 1.7 at 17), so that a row of text objects comes out
+// as one line. A number wider than its object's cells, or a word, widens the grid
+// column the object ends in and moves what stands right of it (columns stay aligned,
+// a number is never split); other text is broken at blanks onto further lines, and what
+// lies below moves down. No text is cut off.
 struct TextExportOptions {
     bool pageBreaks = false;    // a form feed between pages
     bool oemCodepage = false;   // cp866 instead of UTF-8

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,37 @@ TEST(ReportTextExport, MatrixTextEqualsTheGoldenFiles)
     for (const auto& c : cases)
         expectGolden(exportText(r.preparedPages(), TextExportOptions::fromBitMask(c.mask, c.scaleX, c.scaleY)),
                      QString::fromLatin1(c.golden));
+}
+
+// Ten-digit sums in cells laid out for a 9 point font: at 10 and 12 characters per
+// inch the columns widen to the widest number and the long names break at blanks, at
+// 17 all fits as it is; no number is split or runs into its neighbour.
+TEST(ReportTextExport, EveryValueOfACrossTabStaysWholeAtEachPitch)
+{
+    Report r;
+    ASSERT_TRUE(r.loadFromBytes(readFixture(QStringLiteral("wide_crosstab_matrix.xml"))));
+    r.addDataSource(QStringLiteral("sales"), report::test::wideSales());
+    ASSERT_TRUE(r.prepare(true));
+    for (const auto& [scaleX, golden] : {std::pair{1.0, "wide_crosstab.10cpi.txt"}, std::pair{1.2, "wide_crosstab.12cpi.txt"},
+                                         std::pair{1.7, "wide_crosstab.17cpi.txt"}}) {
+        const QByteArray text = exportText(r.preparedPages(), TextExportOptions::fromBitMask(0, scaleX, 1));
+        expectGolden(text, QString::fromLatin1(golden));
+        // Each number is on one line, with a blank or the line's end on both sides (the
+        // names may break at their blanks).
+        const QString t = QString::fromUtf8(text);
+        for (const QStringList& row : report::test::wideCrossTab())
+            for (const QString& v : row) {
+                bool number = false;
+                static_cast<void>(v.toDouble(&number));
+                if (!number)
+                    continue;
+                EXPECT_TRUE(QRegularExpression(QStringLiteral("(^| )%1( |\\r)").arg(QRegularExpression::escape(v)),
+                                               QRegularExpression::MultilineOption)
+                                .match(t)
+                                .hasMatch())
+                    << golden << ": " << v.toStdString();
+            }
+    }
 }
 
 TEST(ReportTextExport, SwitchesOfTheBitMask)
