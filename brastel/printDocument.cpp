@@ -9,6 +9,7 @@
 #include "common/report/report_body.h"
 #include "common/report/script.h"
 #include "common/sql/sql_helpers.h"
+#include "common/util/text.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -262,7 +263,8 @@ int TBrastel::Execute(QTextStream& out)
                                          std::pair<const QString*, QDate*>{&DateTo, &exec.DateTo}}) {
             if (text->isEmpty())
                 continue;
-            *date = regional.toDate(*text, QLocale::ShortFormat);
+            // Two-digit years keep their century; four-digit ones are taken as typed.
+            *date = tarvik::RegionalDate(*text, regional);
             if (!date->isValid())
                 throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(*text).toStdString());
         }

@@ -2,6 +2,7 @@
 #include "brastel/printDocument.h"
 
 #include "common/sql/sql_helpers.h"
+#include "test/emulators/automation_fp/iks_emulator.h"
 #include "test/support/cups_sink.h"
 #include "test/support/temp_database.h"
 
@@ -77,10 +78,16 @@ protected:
         QString out;
         int code = -1;
     };
-    Result brastel(const QStringList& args)
+    Result brastel(const QStringList& args, const QStringList& environment = {})
     {
         QProcess p;
         p.setWorkingDirectory(m_folder.path());
+        if (!environment.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const QString& pair : environment)
+                env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+            p.setProcessEnvironment(env);
+        }
         p.start(m_exe, args);
         EXPECT_TRUE(p.waitForFinished(60000));
         return {QString::fromUtf8(p.readAllStandardOutput()), p.exitCode()};
@@ -213,6 +220,51 @@ TEST_F(BrastelRun, TheChosenReportIsTheLastReportIdGiven)
     text.waitForFinished(30000);
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(printed.contains(QStringLiteral("Report fourteen"))) << printed.toStdString();
+}
+
+// Under Ukrainian regional settings the short date form has a two-digit year: typed so
+// or with four digits, the periodic report asks the register for the same days.
+TEST_F(BrastelRun, APeriodicReportTypedInRegionalSettingsKeepsItsCentury)
+{
+    writeIni(TempDatabase::sysdbaPassword());
+    tarvik::test::IksEmulator fp;
+    QFile ini(QDir(m_folder.path()).filePath(QStringLiteral("tarvik.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QByteArray("[ComPorts]\nCOM3=") + QByteArray::fromStdString(fp.devicePath()) + "\n");
+    ini.close();
+    for (const auto& [name, value] : {std::pair{"F_MODEL", "5"}, {"F_COM_NUM", "3"}, {"F_BR", "19200"}})
+        run(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, ?, ?)"),
+            {QString::fromLatin1(name), QString::fromLatin1(value)});
+    const QStringList ukrainian{QStringLiteral("LC_ALL=uk_UA.UTF-8"), QStringLiteral("LANG=uk_UA.UTF-8")};
+    const struct {
+        const char* from;
+        const char* to;
+        const char* reptype;
+    } cases[] = {{"01.12.26", "31.12.26", "periodicreport"},
+                 {"01.12.2026", "31.12.2026", "periodicreport"},
+                 {"1.12.2026", "31.12.26", "periodicreportshort"}};
+    std::size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        const Result r = brastel({"wsid", "1", "userid", "91", "reptype", c.reptype, "printertype", "fiscal", "datefrom",
+                                  c.from, "dateto", c.to},
+                                 ukrainian);
+        EXPECT_EQ(r.out, QStringLiteral("0\n"));
+        const std::vector<std::string> said = fp.transcript();
+        ASSERT_GT(said.size(), seen);
+        const std::string report = std::string(c.reptype) == "periodicreport" ? "FPPeriodicReport" : "FPPeriodicReportShort";
+        EXPECT_NE(std::find(said.begin() + static_cast<std::ptrdiff_t>(seen), said.end(),
+                            report + ";0;2026-12-01;2026-12-31;"),
+                  said.end())
+            << ::testing::PrintToString(said);
+        seen = said.size();
+    }
+    // Text that is no date is refused before the register is asked.
+    const Result bad = brastel({"wsid", "1", "userid", "91", "reptype", "periodicreport", "printertype", "fiscal",
+                                "datefrom", "01.13.26", "dateto", "31.12.26"},
+                               ukrainian);
+    EXPECT_TRUE(bad.out.startsWith(QStringLiteral("EConvertError: "))) << bad.out.toStdString();
+    EXPECT_EQ(fp.transcript().size(), seen);
 }
 
 TEST_F(BrastelRun, AFiscalJobWithoutPortIsRefused)

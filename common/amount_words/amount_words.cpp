@@ -71,7 +71,8 @@ private:
 QString AmountInWords(const QStringList& ruleLines, Money amount)
 {
     Int128 raw = amount.raw();
-    if (raw < 0)
+    const bool negative = raw < 0;
+    if (negative)
         raw = -raw;
     if (raw > 9'999'999'999'999'900LL)
         return QString(18, QLatin1Char('*'));
@@ -94,7 +95,18 @@ QString AmountInWords(const QStringList& ruleLines, Money amount)
     }
     if (s.isEmpty())
         return s;
-    return (s.left(1).toUpper() + s.mid(1, 255)).trimmed();
+    // The sign goes only to an amount that is not zero as written.
+    const bool hasCop = !rules.word(QStringLiteral("Cop"), 1).trimmed().isEmpty();
+    const bool shownNonZero = raw / Money::Scale != 0 || (hasCop && divRoundHalfEven(raw % Money::Scale, 100) != 0);
+    QString sign;
+    if (negative && shownNonZero) {
+        const QString minus = rules.word(QStringLiteral("Minus"), 1).trimmed();
+        if (minus.isEmpty())
+            sign = QStringLiteral("-");
+        else
+            s = minus + QLatin1Char(' ') + s.trimmed();
+    }
+    return sign + (s.left(1).toUpper() + s.mid(1, 255)).trimmed();
 }
 
 } // namespace tarvik

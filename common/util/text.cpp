@@ -145,12 +145,75 @@ bool IsNumberVariant(const QVariant& v)
     return i == n;
 }
 
+QDate RegionalDate(const QString& text, const QLocale& locale, const QDate& today)
+{
+    const QString t = text.trimmed();
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (format.contains(QStringLiteral("MMM")))
+        return locale.toDate(t, QLocale::ShortFormat);
+    // The order of day, month and year in the form.
+    QString order;
+    for (const QChar c : format)
+        if ((c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) && !order.contains(c))
+            order += c;
+    if (order.size() != 3)
+        return {};
+    QStringList fields;
+    QString digits;
+    for (const QChar c : t + QLatin1Char(' ')) {
+        if (c.isDigit() && c.unicode() < 128) {
+            digits += c;
+            continue;
+        }
+        if (!digits.isEmpty())
+            fields << digits;
+        else if (fields.isEmpty() || c.isDigit())
+            return {}; // a leading separator or a digit of another script
+        digits.clear();
+    }
+    if (fields.size() != 3)
+        return {};
+    int day = 0, month = 0, year = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString& f = fields[i];
+        const int v = f.toInt();
+        switch (order.at(i).toLatin1()) {
+        case 'd':
+            if (f.size() > 2)
+                return {};
+            day = v;
+            break;
+        case 'M':
+            if (f.size() > 2)
+                return {};
+            month = v;
+            break;
+        default:
+            if (f.size() == 4) {
+                year = v;
+            } else if (f.size() <= 2) {
+                // The year ending in these digits nearest today's, within fifty years of it.
+                year = today.year() - today.year() % 100 + v;
+                if (year > today.year() + 49)
+                    year -= 100;
+                else if (year < today.year() - 50)
+                    year += 100;
+            } else {
+                return {};
+            }
+        }
+    }
+    return QDate(year, month, day);
+}
+
 bool IsDateTimeText(const QString& text)
 {
     const QLocale locale = QLocale::system();
     const QString t = text.trimmed();
     if (t.isEmpty())
         return false;
+    if (RegionalDate(t, locale).isValid())
+        return true;
     for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
         if (locale.toDateTime(t, format).isValid() || locale.toDate(t, format).isValid() ||
             locale.toTime(t, format).isValid())

@@ -9,7 +9,8 @@ create table SYS_SUM_IN_WORDS (
 );
 commit;
 
-/* The hryvnia (currency 1) in Ukrainian (language 1) and English (language 2). */
+/* The hryvnia (currency 1) in Ukrainian (language 1) and English (language 2). "Minus"
+   is the word written before a negative amount. */
 insert into SYS_SUM_IN_WORDS (LNG_ID, CURR_ID, COMMENT, TEXT) values (1, 1, 'Гривня',
 'Hndr=сто;двісті;триста;чотириста;п''ятсот;шістсот;сімсот;вісімсот;дев''ятсот
 Twen=двадцять;тридцять;сорок;п''ятдесят;шістдесят;сімдесят;вісімдесят;дев''яносто
@@ -19,7 +20,8 @@ Thou=тисяча;тисячі;тисяч
 Mill=мільйон;мільйони;мільйонів
 Bill=мільярд;мільярди;мільярдів
 Currency=гривня;гривні;гривень
-Cop=копійка;копійки;копійок');
+Cop=копійка;копійки;копійок
+Minus=мінус');
 
 insert into SYS_SUM_IN_WORDS (LNG_ID, CURR_ID, COMMENT, TEXT) values (2, 1, 'Hryvnia',
 'Hndr=one hundred;two hundred;three hundred;four hundred;five hundred;six hundred;seven hundred;eight hundred;nine hundred
@@ -30,5 +32,6 @@ Thou=thousand;thousand;thousand
 Mill=million;million;million
 Bill=billion;billion;billion
 Currency=hryvnia;hryvnias;hryvnias
-Cop=kopiyka;kopiykas;kopiykas');
+Cop=kopiyka;kopiykas;kopiykas
+Minus=minus');
 commit;

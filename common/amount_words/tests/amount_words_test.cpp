@@ -94,3 +94,28 @@ TEST(AmountInWords, WritesARealLanguage)
     EXPECT_EQ(AmountInWords(en, Money::fromRaw(12345678)),
               QStringLiteral("One thousand two hundred thirty four hryvnias 57 kopecks"));
 }
+
+TEST(AmountInWords, ANegativeAmountSaysSo)
+{
+    QStringList rules = symbolicRules();
+    // Without a word for it the sign is written.
+    EXPECT_EQ(AmountInWords(rules, Money::fromRaw(-52500)), QStringLiteral("-One5 currency3 25 cop3"));
+    rules << QStringLiteral("Minus=minus1;minus2");
+    const struct {
+        std::int64_t raw;
+        const char* words;
+    } cases[] = {
+        {-52500, "Minus1 one5 currency3 25 cop3"},
+        {-10000, "Minus1 one10 currency1 00 cop3"},
+        {-100, "Minus1 one12 currency3 01 cop1"},   // one kopeck below zero
+        {-40, "One12 currency3 00 cop3"},           // written as zero: no sign
+        {-10'000'000'000'000'000, "******************"}, // too large either way
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AmountInWords(rules, Money::fromRaw(c.raw)), QString::fromUtf8(c.words)) << c.raw;
+    // Whole units only: half a unit below zero is written as zero.
+    QStringList noCop = symbolicRules(false);
+    noCop << QStringLiteral("minus=minus1");
+    EXPECT_EQ(AmountInWords(noCop, Money::fromRaw(-5000)), QStringLiteral("One12 currency3"));
+    EXPECT_EQ(AmountInWords(noCop, Money::fromRaw(-25000)), QStringLiteral("Minus1 one11 currency2"));
+}

@@ -153,6 +153,35 @@ TEST(TextHelpers, ConversionsAndTests)
     EXPECT_FALSE(IsDateTimeText(QString()));
 }
 
+TEST(TextHelpers, RegionalDatesKeepTheirCentury)
+{
+    const QLocale uk(QStringLiteral("uk_UA"));
+    const QLocale us(QStringLiteral("en_US"));
+    const QDate today(2026, 12, 30);
+    const struct {
+        const QLocale* locale;
+        const char* text;
+        QDate date;
+    } cases[] = {
+        {&uk, "01.12.26", QDate(2026, 12, 1)},
+        {&uk, "01.12.2026", QDate(2026, 12, 1)},
+        {&uk, "1.2.26", QDate(2026, 2, 1)},
+        {&uk, " 31.12.1926 ", QDate(1926, 12, 31)},
+        {&uk, "01.12.76", QDate(1976, 12, 1)}, // fifty years back at most
+        {&uk, "01.12.75", QDate(2075, 12, 1)}, // forty-nine ahead
+        {&us, "12/1/26", QDate(2026, 12, 1)},  // month first where the form says so
+        {&us, "12/1/2026", QDate(2026, 12, 1)},
+        {&uk, "31.02.26", QDate()},
+        {&uk, "01.12.226", QDate()},
+        {&uk, "01.12", QDate()},
+        {&uk, "01.12.26.5", QDate()},
+        {&uk, "сьогодні", QDate()},
+        {&uk, "", QDate()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RegionalDate(QString::fromUtf8(c.text), *c.locale, today), c.date) << c.text;
+}
+
 TEST(TextHelpers, StringReplacementAndColumns)
 {
     EXPECT_EQ(StringReplaceAll(QStringLiteral("a;;b"), QStringLiteral(";"), QString()), QStringLiteral("ab"));

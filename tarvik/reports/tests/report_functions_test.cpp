@@ -63,6 +63,11 @@ TEST_F(ReportFunctions, NumToStrTakesTheLanguageAndCurrencyOfTheGlobalOptions)
     // Given ids win over the options.
     EXPECT_EQ(call("NumToStr", {QStringLiteral("1"), whole(2), whole(1)}).toString(),
               QStringLiteral("One hryvnia 00 kopiykas"));
+    // A negative sum keeps its sign in each language's own word.
+    EXPECT_EQ(call("NumToStr", {-5.25, whole(0), whole(0)}).toString(),
+              QStringLiteral("Мінус п'ять гривень 25 копійок"));
+    EXPECT_EQ(call("NumToStr", {-1001.5, whole(2), whole(1)}).toString(),
+              QStringLiteral("Minus one thousand one hryvnia 50 kopiykas"));
 }
 
 TEST_F(ReportFunctions, TimeDateAndBarcodeFunctions)
