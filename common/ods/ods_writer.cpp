@@ -5,9 +5,11 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace ods {
@@ -85,7 +87,14 @@ void Spreadsheet::setText(int sheet, int column, int row, const QString& text)
 {
     if (sheet < 0 || sheet >= sheetCount() || column < 0 || row < 0)
         throw std::out_of_range("no such cell");
-    m_sheets[static_cast<std::size_t>(sheet)].cells[{row, column}] = text;
+    m_sheets[static_cast<std::size_t>(sheet)].cells[{row, column}] = Cell{text, false, 0, 0};
+}
+
+void Spreadsheet::setNumber(int sheet, int column, int row, double value, int decimals, const QString& text)
+{
+    if (sheet < 0 || sheet >= sheetCount() || column < 0 || row < 0)
+        throw std::out_of_range("no such cell");
+    m_sheets[static_cast<std::size_t>(sheet)].cells[{row, column}] = Cell{text, true, value, std::clamp(decimals, 0, 15)};
 }
 
 QString Spreadsheet::text(int sheet, int column, int row) const
@@ -94,7 +103,7 @@ QString Spreadsheet::text(int sheet, int column, int row) const
         throw std::out_of_range("no such sheet");
     const auto& cells = m_sheets[static_cast<std::size_t>(sheet)].cells;
     const auto it = cells.find({row, column});
-    return it == cells.end() ? QString() : it->second;
+    return it == cells.end() ? QString() : it->second.text;
 }
 
 QByteArray Spreadsheet::contentXml() const
@@ -108,8 +117,32 @@ QByteArray Spreadsheet::contentXml() const
     w.writeNamespace(office, QStringLiteral("office"));
     w.writeNamespace(table, QStringLiteral("table"));
     w.writeNamespace(text, QStringLiteral("text"));
+    const QString style = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
+    const QString number = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0");
+    w.writeNamespace(style, QStringLiteral("style"));
+    w.writeNamespace(number, QStringLiteral("number"));
     w.writeStartElement(office, QStringLiteral("document-content"));
     w.writeAttribute(office, QStringLiteral("version"), QStringLiteral("1.2"));
+    // A number format and a cell style for each count of decimals the numbers show.
+    std::set<int> decimals;
+    for (const Sheet& s : m_sheets)
+        for (const auto& [pos, cell] : s.cells)
+            if (cell.number)
+                decimals.insert(cell.decimals);
+    w.writeStartElement(office, QStringLiteral("automatic-styles"));
+    for (const int d : decimals) {
+        w.writeStartElement(number, QStringLiteral("number-style"));
+        w.writeAttribute(style, QStringLiteral("name"), QStringLiteral("N%1").arg(d));
+        w.writeEmptyElement(number, QStringLiteral("number"));
+        w.writeAttribute(number, QStringLiteral("decimal-places"), QString::number(d));
+        w.writeAttribute(number, QStringLiteral("min-integer-digits"), QStringLiteral("1"));
+        w.writeEndElement();
+        w.writeEmptyElement(style, QStringLiteral("style"));
+        w.writeAttribute(style, QStringLiteral("name"), QStringLiteral("ce%1").arg(d));
+        w.writeAttribute(style, QStringLiteral("family"), QStringLiteral("table-cell"));
+        w.writeAttribute(style, QStringLiteral("data-style-name"), QStringLiteral("N%1").arg(d));
+    }
+    w.writeEndElement();
     w.writeStartElement(office, QStringLiteral("body"));
     w.writeStartElement(office, QStringLiteral("spreadsheet"));
     for (const Sheet& s : m_sheets) {
@@ -142,8 +175,14 @@ QByteArray Spreadsheet::contentXml() const
                     w.writeAttribute(table, QStringLiteral("number-columns-repeated"), QString::number(pos.second - column));
             }
             w.writeStartElement(table, QStringLiteral("table-cell"));
-            w.writeAttribute(office, QStringLiteral("value-type"), QStringLiteral("string"));
-            for (const QString& line : value.split(QLatin1Char('\n')))
+            if (value.number) {
+                w.writeAttribute(table, QStringLiteral("style-name"), QStringLiteral("ce%1").arg(value.decimals));
+                w.writeAttribute(office, QStringLiteral("value-type"), QStringLiteral("float"));
+                w.writeAttribute(office, QStringLiteral("value"), QString::number(value.value, 'g', 17));
+            } else {
+                w.writeAttribute(office, QStringLiteral("value-type"), QStringLiteral("string"));
+            }
+            for (const QString& line : value.text.split(QLatin1Char('\n')))
                 w.writeTextElement(text, QStringLiteral("p"), line);
             w.writeEndElement();
             column = pos.second + 1;

@@ -69,6 +69,25 @@ double minValue(const PreparedObject& o)
     return m;
 }
 
+// A category's name in lines no wider than width (pixels of the font), broken at blanks.
+QStringList labelLines(const QString& label, const QFontMetricsF& fm, double width)
+{
+    QStringList out;
+    QString line;
+    for (const QString& word : label.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(joined) > width) {
+            out << line;
+            line = word;
+        } else {
+            line = joined;
+        }
+    }
+    if (!line.isEmpty() || out.isEmpty())
+        out << line;
+    return out;
+}
+
 } // namespace
 
 void drawChart(QPainter& p, const PreparedObject& o, double k)
@@ -103,6 +122,9 @@ void drawChart(QPainter& p, const PreparedObject& o, double k)
         auto* categories = new QBarCategoryAxis;
         categories->append(labels);
         categories->setLabelsFont(font);
+        // The axis would cut a name that is wider than its category to a letter or two:
+        // the names are drawn below the chart instead (see below), whole.
+        categories->setLabelsVisible(false);
         auto* values = new QValueAxis;
         const double top = maxValue(o), bottom = minValue(o);
         // Room above the highest point for its value.
@@ -136,6 +158,30 @@ void drawChart(QPainter& p, const PreparedObject& o, double k)
     const double legendLine = QFontMetricsF(font).height() * 1.2;
     const double legendHeight =
         pie ? std::min(scene.height() / 2, legendLine * static_cast<double>(o.points.size())) : 0;
+    // Bars and lines: each category's name below it in the category's width, broken at
+    // blanks, in a smaller font where one word is wider than that (never below 5 points).
+    QFont labelFont = font;
+    std::vector<QStringList> names;
+    double namesHeight = 0;
+    if (!pie && !o.points.empty()) {
+        const double slot = scene.width() * 0.9 / static_cast<double>(o.points.size());
+        double widest = 0;
+        for (const ChartPoint& pt : o.points)
+            for (const QString& word : pt.label.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = std::max(widest, QFontMetricsF(labelFont).horizontalAdvance(word));
+        const int smallest = std::max(1, static_cast<int>(std::lround(5 * 0.3528 * SceneDotsPerMm)));
+        if (widest > slot)
+            labelFont.setPixelSize(
+                std::max(smallest, static_cast<int>(std::floor(labelFont.pixelSize() * slot / widest))));
+        const QFontMetricsF fm(labelFont);
+        std::size_t most = 1;
+        for (const ChartPoint& pt : o.points) {
+            names.push_back(labelLines(pt.label, fm, slot));
+            most = std::max(most, static_cast<std::size_t>(names.back().size()));
+        }
+        namesHeight = std::min(scene.height() / 3, fm.height() * static_cast<double>(most));
+        chart->setMargins(QMargins(2, 2, 2, 2 + static_cast<int>(std::ceil(namesHeight))));
+    }
     chart->setGeometry(QRectF(scene.x(), scene.y(), scene.width(), scene.height() - legendHeight));
     // Lays the chart out now: it is drawn at once, without an event loop.
     QCoreApplication::sendPostedEvents(chart, 0);
@@ -166,6 +212,20 @@ void drawChart(QPainter& p, const PreparedObject& o, double k)
         p.setFont(f);
         p.setPen(Qt::black);
         const double lh = QFontMetricsF(f).height();
+        // The names below the plot, centred under their categories.
+        QFont nf = labelFont;
+        nf.setPixelSize(std::max(1, static_cast<int>(std::lround(labelFont.pixelSize() * s))));
+        const double nameLine = QFontMetricsF(nf).height();
+        const double slot = chart->plotArea().width() * s / static_cast<double>(std::max<std::size_t>(1, o.points.size()));
+        const double below = box.y() + (chart->plotArea().bottom() + 2) * s;
+        p.setFont(nf);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const double cx = box.x() + (chart->plotArea().left() * s) + slot * (static_cast<double>(i) + 0.5);
+            for (qsizetype l = 0; l < names[i].size(); ++l)
+                p.drawText(QRectF(cx - slot / 2, below + nameLine * static_cast<double>(l), slot, nameLine),
+                           Qt::AlignCenter, names[i][l]);
+        }
+        p.setFont(f);
         for (std::size_t i = 0; i < o.points.size(); ++i) {
             const QPointF at = chart->mapToPosition(QPointF(static_cast<double>(i), o.points[i].value), series);
             const QPointF on(box.x() + at.x() * s, box.y() + at.y() * s);

@@ -67,6 +67,36 @@ int twips(double mm)
     return static_cast<int>(std::lround(mm * 1440 / 25.4));
 }
 
+enum class TabKind { Left, Right, Center };
+struct TabStop {
+    double mm;
+    TabKind kind;
+};
+
+// Where each object of a row stands, as a tab stop: a left-aligned value's left edge, a
+// right-aligned one's right edge, a centred one's middle, so that a reader lines the
+// values up under their headings as the page does. The first object gets a stop only
+// when it is not aligned left (it then starts after a tab). Stops are kept in order a
+// little apart, as readers merge stops at one place.
+std::vector<TabStop> tabStops(const std::vector<const PreparedObject*>& row, bool& leadingTab)
+{
+    std::vector<TabStop> out;
+    leadingTab = !row.empty() && row.front()->align != Align::Left;
+    double last = -1;
+    for (std::size_t i = leadingTab ? 0 : 1; i < row.size(); ++i) {
+        const PreparedObject& o = *row[i];
+        TabStop t{o.x, TabKind::Left};
+        if (o.align == Align::Right)
+            t = {o.x + o.width, TabKind::Right};
+        else if (o.align == Align::Center)
+            t = {o.x + o.width / 2, TabKind::Center};
+        t.mm = std::max(t.mm, last + 0.1);
+        last = t.mm;
+        out.push_back(t);
+    }
+    return out;
+}
+
 QByteArray odtContent(const std::vector<PreparedPage>& pages, const QString& title)
 {
     QByteArray out;
@@ -83,19 +113,40 @@ QByteArray odtContent(const std::vector<PreparedPage>& pages, const QString& tit
     w.writeStartElement(office, QStringLiteral("document-content"));
     w.writeAttribute(office, QStringLiteral("version"), QStringLiteral("1.2"));
     w.writeStartElement(office, QStringLiteral("automatic-styles"));
-    for (const char* name : {"Break", "Bold"}) {
-        w.writeStartElement(style, QStringLiteral("style"));
-        w.writeAttribute(style, QStringLiteral("name"), QLatin1String(name));
-        w.writeAttribute(style, QStringLiteral("family"), name[1] == 'r' ? QStringLiteral("paragraph") : QStringLiteral("text"));
-        if (name[1] == 'r') {
-            w.writeEmptyElement(style, QStringLiteral("paragraph-properties"));
-            w.writeAttribute(fo, QStringLiteral("break-before"), QStringLiteral("page"));
-        } else {
-            w.writeEmptyElement(style, QStringLiteral("text-properties"));
-            w.writeAttribute(fo, QStringLiteral("font-weight"), QStringLiteral("bold"));
+    // A paragraph style per row with the row's tab stops (and the page break before the
+    // first row of a later page).
+    int styleNo = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        bool first = true;
+        for (const auto& row : rowObjects(pages[p])) {
+            bool leading = false;
+            const std::vector<TabStop> stops = tabStops(row, leading);
+            w.writeStartElement(style, QStringLiteral("style"));
+            w.writeAttribute(style, QStringLiteral("name"), QStringLiteral("Row%1").arg(++styleNo));
+            w.writeAttribute(style, QStringLiteral("family"), QStringLiteral("paragraph"));
+            w.writeStartElement(style, QStringLiteral("paragraph-properties"));
+            if (first && p > 0)
+                w.writeAttribute(fo, QStringLiteral("break-before"), QStringLiteral("page"));
+            first = false;
+            w.writeStartElement(style, QStringLiteral("tab-stops"));
+            for (const TabStop& t : stops) {
+                w.writeEmptyElement(style, QStringLiteral("tab-stop"));
+                w.writeAttribute(style, QStringLiteral("position"), QString::number(t.mm, 'f', 2) + QStringLiteral("mm"));
+                if (t.kind != TabKind::Left)
+                    w.writeAttribute(style, QStringLiteral("type"),
+                                     t.kind == TabKind::Right ? QStringLiteral("right") : QStringLiteral("center"));
+            }
+            w.writeEndElement();
+            w.writeEndElement();
+            w.writeEndElement();
         }
-        w.writeEndElement();
     }
+    w.writeStartElement(style, QStringLiteral("style"));
+    w.writeAttribute(style, QStringLiteral("name"), QStringLiteral("Bold"));
+    w.writeAttribute(style, QStringLiteral("family"), QStringLiteral("text"));
+    w.writeEmptyElement(style, QStringLiteral("text-properties"));
+    w.writeAttribute(fo, QStringLiteral("font-weight"), QStringLiteral("bold"));
+    w.writeEndElement();
     w.writeEndElement();
     w.writeStartElement(office, QStringLiteral("body"));
     w.writeStartElement(office, QStringLiteral("text"));
@@ -103,15 +154,15 @@ QByteArray odtContent(const std::vector<PreparedPage>& pages, const QString& tit
     w.writeAttribute(text, QStringLiteral("outline-level"), QStringLiteral("1"));
     w.writeCharacters(title);
     w.writeEndElement();
+    styleNo = 0;
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        bool first = true;
         for (const auto& row : rowObjects(pages[p])) {
+            bool leading = false;
+            tabStops(row, leading);
             w.writeStartElement(text, QStringLiteral("p"));
-            if (first && p > 0)
-                w.writeAttribute(text, QStringLiteral("style-name"), QStringLiteral("Break"));
-            first = false;
+            w.writeAttribute(text, QStringLiteral("style-name"), QStringLiteral("Row%1").arg(++styleNo));
             for (std::size_t i = 0; i < row.size(); ++i) {
-                if (i > 0)
+                if (i > 0 || leading)
                     w.writeEmptyElement(text, QStringLiteral("tab"));
                 if (row[i]->bold) {
                     w.writeStartElement(text, QStringLiteral("span"));
@@ -139,14 +190,54 @@ const char* const OdtManifest = R"(<?xml version="1.0" encoding="UTF-8"?>
 </manifest:manifest>
 )";
 
-// One sheet with the rows one below the other, each value in its own text cell.
+} // namespace
+
+bool reportNumber(const QString& text, double& value, int& decimals)
+{
+    const QString t = text.trimmed();
+    qsizetype i = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype intStart = i;
+    while (i < t.size() && t.at(i).unicode() >= '0' && t.at(i).unicode() <= '9')
+        ++i;
+    const qsizetype intDigits = i - intStart;
+    // No digits, or a leading zero that a number would lose.
+    if (intDigits == 0 || intDigits > 15 || (intDigits > 1 && t.at(intStart) == QLatin1Char('0')))
+        return false;
+    decimals = 0;
+    if (i < t.size() && t.at(i) == QLatin1Char('.')) {
+        const qsizetype fracStart = ++i;
+        while (i < t.size() && t.at(i).unicode() >= '0' && t.at(i).unicode() <= '9')
+            ++i;
+        decimals = static_cast<int>(i - fracStart);
+        if (decimals == 0 || decimals > 15)
+            return false;
+    }
+    if (i != t.size())
+        return false;
+    bool ok = false;
+    value = t.toDouble(&ok);
+    return ok;
+}
+
+namespace {
+
+// One sheet with the rows one below the other: a value that is a number as the report
+// writes it becomes a number cell with the report's decimals, any other a text cell.
 bool writeSpreadsheet(const QString& path, const TableSheet& sheet, QString* error)
 {
     ods::Spreadsheet doc;
     for (std::size_t r = 0; r < sheet.rows.size(); ++r)
-        for (qsizetype c = 0; c < sheet.rows[r].size(); ++c)
-            if (!sheet.rows[r][c].isEmpty())
-                doc.setText(0, static_cast<int>(c), static_cast<int>(r), sheet.rows[r][c]);
+        for (qsizetype c = 0; c < sheet.rows[r].size(); ++c) {
+            const QString& v = sheet.rows[r][c];
+            if (v.isEmpty())
+                continue;
+            double number = 0;
+            int decimals = 0;
+            if (reportNumber(v, number, decimals))
+                doc.setNumber(0, static_cast<int>(c), static_cast<int>(r), number, decimals, v.trimmed());
+            else
+                doc.setText(0, static_cast<int>(c), static_cast<int>(r), v);
+        }
     return doc.save(path, error);
 }
 
@@ -164,7 +255,12 @@ bool writeXls(const QString& path, const TableSheet& sheet, QString* error)
                     *error = QStringLiteral("The report has more rows or columns than a sheet of this format holds");
                 return false;
             }
-            book.setText(static_cast<int>(c), static_cast<int>(r), sheet.rows[r][c]);
+            double number = 0;
+            int decimals = 0;
+            if (reportNumber(sheet.rows[r][c], number, decimals))
+                book.setNumber(static_cast<int>(c), static_cast<int>(r), number, decimals);
+            else
+                book.setText(static_cast<int>(c), static_cast<int>(r), sheet.rows[r][c]);
         }
     return book.save(path, error);
 }
@@ -248,7 +344,10 @@ QByteArray exportHtml(const std::vector<PreparedPage>& pages, const QString& tit
             if (o.lines.isEmpty())
                 continue;
             const char* align = o.align == Align::Right ? "right" : o.align == Align::Center ? "center" : "left";
+            // Lines as the page breaks them, never wrapped again by the browser, in the
+            // page's font and line height: a row cannot run into the row below.
             html += QStringLiteral("<div style=\"position:absolute;left:%1mm;top:%2mm;width:%3mm;font-size:%4pt;"
+                                   "line-height:%8mm;white-space:nowrap;font-family:'DejaVu Sans',sans-serif;"
                                    "text-align:%5;%6%7\">")
                         .arg(o.x)
                         .arg(o.y)
@@ -256,7 +355,8 @@ QByteArray exportHtml(const std::vector<PreparedPage>& pages, const QString& tit
                         .arg(o.fontSize)
                         .arg(QLatin1String(align))
                         .arg(o.bold ? QStringLiteral("font-weight:bold;") : QString())
-                        .arg(o.italic ? QStringLiteral("font-style:italic;") : QString());
+                        .arg(o.italic ? QStringLiteral("font-style:italic;") : QString())
+                        .arg(lineHeightMm(o.fontSize));
             QStringList lines;
             for (const QString& l : o.lines)
                 lines << l.toHtmlEscaped();
@@ -312,11 +412,15 @@ QByteArray exportRtf(const std::vector<PreparedPage>& pages, const QString& titl
                    .arg(twips(page.height));
         for (const auto& row : rowObjects(page)) {
             rtf += QStringLiteral("\\pard\\plain\\f0");
-            for (std::size_t i = 1; i < row.size(); ++i)
-                rtf += QStringLiteral("\\tx%1").arg(twips(row[i]->x));
+            bool leading = false;
+            for (const TabStop& t : tabStops(row, leading))
+                rtf += (t.kind == TabKind::Right    ? QStringLiteral("\\tqr")
+                        : t.kind == TabKind::Center ? QStringLiteral("\\tqc")
+                                                    : QString()) +
+                       QStringLiteral("\\tx%1").arg(twips(t.mm));
             rtf += QStringLiteral("\\fs%1 ").arg(static_cast<int>(std::lround(row.front()->fontSize * 2)));
             for (std::size_t i = 0; i < row.size(); ++i) {
-                if (i > 0)
+                if (i > 0 || leading)
                     rtf += QStringLiteral("\\tab ");
                 const PreparedObject& o = *row[i];
                 rtf += QStringLiteral("{") + (o.bold ? QStringLiteral("\\b") : QString()) +

@@ -14,8 +14,9 @@ namespace report {
 // row, left to right; a memo's lines are one value.
 std::vector<QStringList> textRows(const PreparedPage& page);
 
-// One page after another as positioned blocks of text, in millimetres (fixed width;
-// empty lines kept as the layout has them).
+// One page after another as positioned blocks of text, in millimetres (fixed width and
+// line height, lines never wrapped by the browser; empty lines kept as the layout has
+// them).
 QByteArray exportHtml(const std::vector<PreparedPage>& pages, const QString& title);
 
 // The pages as a plain XML document: <report title> with one <page> per page, one <row>
@@ -34,9 +35,16 @@ bool exportOdt(const std::vector<PreparedPage>& pages, const QString& path, cons
 bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Spreadsheets and DBF tables get the text rows of every page in order: the OpenDocument
-// spreadsheet and the spreadsheet program's binary workbook one sheet with a text cell
-// per value, the DBF table text fields COL1, COL2 ... in the Windows code page. Each
+// spreadsheet and the spreadsheet program's binary workbook one sheet with a cell per
+// value (a number cell with the report's decimals for a value that reportNumber reads,
+// a text cell for any other), the DBF table text fields COL1, COL2 ... in the Windows
+// code page. Each
 // has a writer from the start, which a program may replace.
+// A value as the report writes a number ("-1234.50": a minus, digits, a point and
+// decimals): its value and decimals. Texts a number would change are not numbers: a
+// leading zero ("007"), more than 15 digits before the point, blanks or group marks.
+bool reportNumber(const QString& text, double& value, int& decimals);
+
 enum class TableFormat { Spreadsheet, LegacySpreadsheet, Dbf };
 struct TableSheet {
     QString title;

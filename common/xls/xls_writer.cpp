@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <stdexcept>
 
 namespace xls {
@@ -76,11 +78,11 @@ QByteArray font()
     return d;
 }
 
-QByteArray xf(bool style)
+QByteArray xf(bool style, int format = 0)
 {
     QByteArray d;
-    put16(d, 0);                       // font
-    put16(d, 0);                       // general number format
+    put16(d, 0);                                        // font
+    put16(d, static_cast<std::uint32_t>(format));       // number format, 0 the general one
     put16(d, style ? 0xFFF5 : 0x0001); // a style, or a cell of the Normal style (locked)
     put16(d, 0x0020);                  // bottom aligned
     put16(d, 0);
@@ -185,13 +187,21 @@ void Workbook::setText(int column, int row, const QString& text)
 {
     if (column < 0 || column >= MaxColumns || row < 0 || row >= MaxRows)
         throw std::out_of_range("no such cell");
-    m_cells[{row, column}] = text.left(MaxText);
+    m_cells[{row, column}] = Cell{text.left(MaxText), false, 0, 0};
+}
+
+void Workbook::setNumber(int column, int row, double value, int decimals)
+{
+    if (column < 0 || column >= MaxColumns || row < 0 || row >= MaxRows)
+        throw std::out_of_range("no such cell");
+    decimals = std::clamp(decimals, 0, 15);
+    m_cells[{row, column}] = Cell{QString::number(value, 'f', decimals), true, value, decimals};
 }
 
 QString Workbook::text(int column, int row) const
 {
     const auto it = m_cells.find({row, column});
-    return it == m_cells.end() ? QString() : it->second;
+    return it == m_cells.end() ? QString() : it->second.text;
 }
 
 QByteArray Workbook::workbookStream() const
@@ -208,9 +218,28 @@ QByteArray Workbook::workbookStream() const
     // Font 4 does not exist in the format; five records give fonts 0-3 and 5.
     for (int i = 0; i < 5; ++i)
         record(s, 0x0031, font());
+    // A number format for each count of decimals the number cells show ("0", "0.00" ...;
+    // a workbook's own formats are numbered from 164), before the cell formats: XF 16
+    // on uses them in that order.
+    std::map<int, int> numberXf; // decimals -> XF index
+    for (const auto& [pos, cell] : m_cells)
+        if (cell.number)
+            numberXf.emplace(cell.decimals, 0);
+    int nextXf = 16;
+    for (auto& [decimals, index] : numberXf) {
+        index = nextXf++;
+        QByteArray format;
+        put16(format, static_cast<std::uint32_t>(164 + decimals));
+        const QString code = decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
+        put16(format, static_cast<std::uint32_t>(code.size()));
+        format += wideChars(code);
+        record(s, 0x041E, format);
+    }
     for (int i = 0; i < 15; ++i)
         record(s, 0x00E0, xf(true));
     record(s, 0x00E0, xf(false)); // 15: the cells' format
+    for (const auto& [decimals, index] : numberXf)
+        record(s, 0x00E0, xf(false, 164 + decimals));
     QByteArray style;
     put16(style, 0x8000); // built-in style of XF 0
     style.append('\0');   // Normal
@@ -229,7 +258,7 @@ QByteArray Workbook::workbookStream() const
     set32(s, offsetAt, static_cast<std::uint32_t>(s.size()));
     record(s, 0x0809, bof(0x0010));
     int rows = 0, columns = 0;
-    for (const auto& [pos, text] : m_cells) {
+    for (const auto& [pos, cell] : m_cells) {
         rows = std::max(rows, pos.first + 1);
         columns = std::max(columns, pos.second + 1);
     }
@@ -244,14 +273,23 @@ QByteArray Workbook::workbookStream() const
     for (std::uint32_t v : {0x06B6u, 0u, 0u, 0x0040u, 0u, 0u, 0u, 0u, 0u})
         put16(window2, v);
     record(s, 0x023E, window2);
-    for (const auto& [pos, text] : m_cells) {
-        QByteArray label;
-        put16(label, static_cast<std::uint32_t>(pos.first));
-        put16(label, static_cast<std::uint32_t>(pos.second));
-        put16(label, 15);
-        put16(label, static_cast<std::uint32_t>(text.size()));
-        label += wideChars(text);
-        record(s, 0x0204, label);
+    for (const auto& [pos, cell] : m_cells) {
+        QByteArray data;
+        put16(data, static_cast<std::uint32_t>(pos.first));
+        put16(data, static_cast<std::uint32_t>(pos.second));
+        if (cell.number) {
+            put16(data, static_cast<std::uint32_t>(numberXf.at(cell.decimals)));
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &cell.value, sizeof bits);
+            put32(data, static_cast<std::uint32_t>(bits & 0xFFFFFFFFu));
+            put32(data, static_cast<std::uint32_t>(bits >> 32));
+            record(s, 0x0203, data);
+            continue;
+        }
+        put16(data, 15);
+        put16(data, static_cast<std::uint32_t>(cell.text.size()));
+        data += wideChars(cell.text);
+        record(s, 0x0204, data);
     }
     record(s, 0x000A, {});
     return s;

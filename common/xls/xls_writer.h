@@ -7,7 +7,7 @@
 
 namespace xls {
 
-// A workbook of one sheet of text cells in the spreadsheet program's binary format
+// A workbook of one sheet of text and number cells in the spreadsheet program's binary format
 // (BIFF8 records in a compound document): what older spreadsheet programs and readers
 // open as an .xls file.
 class Workbook {
@@ -21,6 +21,9 @@ public:
 
     // Column and row count from 0; raises std::out_of_range outside the sheet.
     void setText(int column, int row, const QString& text);
+    // A number cell shown with that many decimals (0 to 15); its text is the number so
+    // written. Raises as setText does.
+    void setNumber(int column, int row, double value, int decimals);
     QString text(int column, int row) const;
 
     // The workbook stream and the whole file.
@@ -31,7 +34,13 @@ public:
 
 private:
     QString m_sheetName;
-    std::map<std::pair<int, int>, QString> m_cells; // (row, column)
+    struct Cell {
+        QString text;
+        bool number = false;
+        double value = 0;
+        int decimals = 0;
+    };
+    std::map<std::pair<int, int>, Cell> m_cells; // (row, column)
 };
 
 } // namespace xls

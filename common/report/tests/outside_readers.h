@@ -75,14 +75,66 @@ inline QStringList readSpreadsheet(const QString& path)
 }
 
 // The sheet name and rows of a workbook of the spreadsheet program's binary format as
-// xlrd reads them, rows as readSpreadsheet gives them; empty when it cannot.
+// xlrd reads them, rows as readSpreadsheet gives them (a number cell written as its
+// format "0.00" shows it); empty when it cannot.
 inline QStringList readWorkbook(const QString& path)
 {
     return pythonReads(QStringLiteral("import sys, xlrd\n"
-                       "sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                       "book = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+                       "sheet = book.sheet_by_index(0)\n"
+                       "def shown(c):\n"
+                       "    if c.ctype != xlrd.XL_CELL_NUMBER:\n"
+                       "        return str(c.value)\n"
+                       "    f = book.format_map[book.xf_list[c.xf_index].format_key].format_str\n"
+                       "    return '%.*f' % (len(f.split('.')[1]) if '.' in f else 0, c.value)\n"
                        "print(sheet.name)\n"
                        "for r in range(sheet.nrows):\n"
-                       "    print('\\t'.join(str(v) for v in sheet.row_values(r)).rstrip('\\t'))\n"),
+                       "    print('\\t'.join(shown(c) for c in sheet.row(r)).rstrip('\\t'))\n"),
+                       path);
+}
+
+// Each cell of a spreadsheet file as an outside reader types it, a line per cell:
+// "row column kind value format", kind "number" or "text", the value a number's own
+// (not its text) and the format its decimals ("0.00"; "-" for text). OpenDocument files
+// are read with odfpy, the binary workbooks with xlrd; empty when it cannot.
+inline QStringList readTypedCells(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".xls")))
+        return pythonReads(QStringLiteral("import sys, xlrd\n"
+                           "book = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+                           "sheet = book.sheet_by_index(0)\n"
+                           "for r in range(sheet.nrows):\n"
+                           "    for k, c in enumerate(sheet.row(r)):\n"
+                           "        if c.ctype == xlrd.XL_CELL_NUMBER:\n"
+                           "            f = book.format_map[book.xf_list[c.xf_index].format_key].format_str\n"
+                           "            print(r, k, 'number', repr(c.value), f)\n"
+                           "        elif c.ctype == xlrd.XL_CELL_TEXT:\n"
+                           "            print(r, k, 'text', c.value, '-')\n"),
+                           path);
+    return pythonReads(QStringLiteral("import sys, odf.opendocument as d, odf.table as t, odf.teletype as x\n"
+                       "from odf.namespaces import STYLENS, NUMBERNS\n"
+                       "doc = d.load(sys.argv[1])\n"
+                       "places = {}\n"
+                       "for ns in doc.automaticstyles.childNodes:\n"
+                       "    if ns.qname == (NUMBERNS, 'number-style'):\n"
+                       "        n = [e for e in ns.childNodes if e.qname == (NUMBERNS, 'number')][0]\n"
+                       "        places[ns.getAttribute('name')] = int(n.getAttribute('decimalplaces'))\n"
+                       "cellstyle = {}\n"
+                       "for s in doc.automaticstyles.childNodes:\n"
+                       "    if s.qname == (STYLENS, 'style') and s.getAttribute('family') == 'table-cell':\n"
+                       "        cellstyle[s.getAttribute('name')] = places.get(s.getAttribute('datastylename'))\n"
+                       "for r, row in enumerate(doc.spreadsheet.getElementsByType(t.TableRow)):\n"
+                       "    k = 0\n"
+                       "    for c in row.getElementsByType(t.TableCell):\n"
+                       "        n = int(c.getAttribute('numbercolumnsrepeated') or 1)\n"
+                       "        kind = c.getAttribute('valuetype')\n"
+                       "        if kind == 'float':\n"
+                       "            p = cellstyle.get(c.getAttribute('stylename'))\n"
+                       "            f = '0' + ('.' + '0' * p if p else '') if p is not None else '?'\n"
+                       "            print(r, k, 'number', repr(float(c.getAttribute('value'))), f)\n"
+                       "        elif kind == 'string':\n"
+                       "            print(r, k, 'text', x.extractText(c), '-')\n"
+                       "        k += n\n"),
                        path);
 }
 

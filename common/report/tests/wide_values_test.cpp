@@ -172,3 +172,187 @@ TEST_F(WideValues, ThePdfShowsEveryValueWholeInsideItsCell)
     ASSERT_EQ(jpg.size(), 1) << error.toStdString();
     QImage(jpg[0]).save(shots + QStringLiteral("/report_wide_crosstab.png"));
 }
+
+// A spreadsheet counts with the cross-tab: its sums are number cells shown with the
+// report's two decimals, the names text, and each column's cells add up to its total.
+TEST_F(WideValues, SpreadsheetsHoldTheSumsAsNumbersWithTheReportsDecimals)
+{
+    for (const auto& [format, name] :
+         {std::pair{TableFormat::Spreadsheet, "wide.ods"}, std::pair{TableFormat::LegacySpreadsheet, "wide.xls"}}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QString error;
+        ASSERT_TRUE(exportTable(format, r.preparedPages(), path, QStringLiteral("Wide"), &error)) << error.toStdString();
+        struct Cell {
+            QString kind, value, format;
+        };
+        std::map<std::pair<int, int>, Cell> cells;
+        for (const QString& line : report::test::readTypedCells(path)) {
+            const QStringList f = line.split(QLatin1Char(' '));
+            ASSERT_GE(f.size(), 5) << line.toStdString();
+            cells[{f[0].toInt(), f[1].toInt()}] = {f[2], f.mid(3, f.size() - 4).join(QLatin1Char(' ')), f.last()};
+        }
+        ASSERT_FALSE(cells.empty()) << "the reader opened nothing";
+        const auto& table = wideCrossTab();
+        for (int row = 0; row < static_cast<int>(table.size()); ++row)
+            for (int col = 0; col < table[static_cast<std::size_t>(row)].size(); ++col) {
+                const QString& v = table[static_cast<std::size_t>(row)][col];
+                const auto it = cells.find({row, col});
+                if (v.isEmpty()) {
+                    EXPECT_TRUE(it == cells.end()) << row << "/" << col;
+                    continue;
+                }
+                ASSERT_TRUE(it != cells.end()) << v.toStdString();
+                bool isNumber = false;
+                const double expected = v.toDouble(&isNumber);
+                if (isNumber) {
+                    EXPECT_EQ(it->second.kind, QStringLiteral("number")) << v.toStdString();
+                    EXPECT_NEAR(it->second.value.toDouble(), expected, 1e-6) << v.toStdString();
+                    EXPECT_EQ(it->second.format, QStringLiteral("0.00")) << v.toStdString();
+                } else {
+                    EXPECT_EQ(it->second.kind, QStringLiteral("text")) << v.toStdString();
+                    EXPECT_EQ(it->second.value, v);
+                }
+            }
+        for (int col = 1; col <= 4; ++col) {
+            double sum = 0;
+            for (int row = 1; row <= 3; ++row)
+                if (const auto it = cells.find({row, col}); it != cells.end())
+                    sum += it->second.value.toDouble();
+            EXPECT_NEAR(sum, (cells[{4, col}].value.toDouble()), 1e-3) << col;
+        }
+    }
+}
+
+// Rich text and OpenDocument text keep the page's columns: a tab stop where each value
+// stands on the page (a number's right edge, a heading's middle, a name's left edge) and
+// one tab before each value, so that readers set every value under its heading.
+TEST_F(WideValues, RichTextAndOpenDocumentTextSetEachValueAtItsColumn)
+{
+    constexpr double twip = 25.4 / 1440;
+    // The stops the page asks for, row by row: kind and place in millimetres.
+    std::vector<std::vector<std::pair<QString, double>>> expected;
+    {
+        std::map<long, std::vector<const PreparedObject*>> rows;
+        for (const PreparedObject& o : page().objects)
+            if (o.kind == ObjectKind::Text && !o.lines.isEmpty())
+                rows[std::lround(o.y * 10)].push_back(&o);
+        for (auto& [top, row] : rows) {
+            std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
+            std::vector<std::pair<QString, double>> stops;
+            for (std::size_t i = row.front()->align == Align::Left ? 1 : 0; i < row.size(); ++i) {
+                const PreparedObject& o = *row[i];
+                stops.emplace_back(o.align == Align::Right    ? QStringLiteral("right")
+                                   : o.align == Align::Center ? QStringLiteral("center")
+                                                              : QStringLiteral("left"),
+                                   o.align == Align::Right    ? o.x + o.width
+                                   : o.align == Align::Center ? o.x + o.width / 2
+                                                              : o.x);
+            }
+            expected.push_back(stops);
+        }
+    }
+    ASSERT_GE(expected.size(), wideCrossTab().size());
+
+    const QString odt = dir.filePath(QStringLiteral("wide.odt"));
+    QString error;
+    ASSERT_TRUE(exportOdt(r.preparedPages(), odt, QStringLiteral("Wide"), &error)) << error.toStdString();
+    const QStringList paragraphs = report::test::pythonReads(
+        QStringLiteral("import sys, odf.opendocument as d, odf.text as x, odf.teletype as t, odf.style as st\n"
+                       "from odf.namespaces import STYLENS\n"
+                       "doc = d.load(sys.argv[1])\n"
+                       "stops = {}\n"
+                       "for s in doc.automaticstyles.childNodes:\n"
+                       "    if s.qname == (STYLENS, 'style'):\n"
+                       "        stops[s.getAttribute('name')] = ' '.join(\n"
+                       "            (e.getAttribute('type') or 'left') + '@' + e.getAttribute('position')\n"
+                       "            for e in s.getElementsByType(st.TabStop))\n"
+                       "for p in doc.getElementsByType(x.P):\n"
+                       "    print(stops.get(p.getAttribute('stylename'), '') + '|' + t.extractText(p))\n"),
+        odt);
+    ASSERT_GE(paragraphs.size(), static_cast<qsizetype>(wideCrossTab().size()));
+    for (std::size_t i = 0; i < wideCrossTab().size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString line = paragraphs[static_cast<qsizetype>(i)];
+        const qsizetype bar = line.indexOf(QLatin1Char('|'));
+        const QStringList stops = line.left(bar).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        EXPECT_EQ(line.mid(bar + 1).split(QLatin1Char('\t')), wideCrossTab()[i]);
+        ASSERT_EQ(stops.size(), static_cast<qsizetype>(expected[i].size())) << line.toStdString();
+        for (qsizetype s = 0; s < stops.size(); ++s) {
+            EXPECT_EQ(stops[s].section(QLatin1Char('@'), 0, 0), expected[i][static_cast<std::size_t>(s)].first);
+            EXPECT_NEAR(stops[s].section(QLatin1Char('@'), 1).chopped(2).toDouble(),
+                        expected[i][static_cast<std::size_t>(s)].second, 0.01);
+        }
+    }
+
+    // The rich text: unrtf reads each row's values one tab apart, and the row's tab stops
+    // stand where the page has them.
+    const QString rtfPath = dir.filePath(QStringLiteral("wide.rtf"));
+    const QByteArray rtf = exportRtf(r.preparedPages(), QStringLiteral("Wide"));
+    ASSERT_TRUE(writeFile(rtfPath, rtf, &error)) << error.toStdString();
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), rtfPath});
+    ASSERT_TRUE(unrtf.waitForFinished(30000));
+    // unrtf pads a tab with blanks to its own stops and writes a character as its number:
+    // each row's values are read in their order, apart.
+    QString plain = QString::fromUtf8(unrtf.readAllStandardOutput());
+    plain.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QString());
+    plain.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    static const QRegularExpression entity(QStringLiteral("&#(\\d+);"));
+    for (QRegularExpressionMatch m = entity.match(plain); m.hasMatch(); m = entity.match(plain))
+        plain.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
+    for (const QStringList& row : wideCrossTab()) {
+        QStringList values;
+        for (const QString& v : row)
+            if (!v.isEmpty())
+                values << QRegularExpression::escape(v);
+        EXPECT_TRUE(plain.contains(QRegularExpression(values.join(QStringLiteral("\\s+")))))
+            << row.join('|').toStdString() << plain.toStdString();
+    }
+    static const QRegularExpression para(QStringLiteral(R"(\\pard\\plain\\f0((?:\\tq[rc])?(?:\\tx\d+)?)*\\fs)"));
+    static const QRegularExpression stop(QStringLiteral(R"((\\tq[rc])?\\tx(\d+))"));
+    std::size_t row = 0;
+    for (auto it = para.globalMatch(QString::fromLatin1(rtf)); it.hasNext() && row < wideCrossTab().size(); ++row) {
+        const QString stopsText = it.next().captured(0);
+        std::vector<std::pair<QString, double>> found;
+        for (auto s = stop.globalMatch(stopsText); s.hasNext();) {
+            const auto m = s.next();
+            found.emplace_back(m.captured(1) == QLatin1String("\\tqr")   ? QStringLiteral("right")
+                               : m.captured(1) == QLatin1String("\\tqc") ? QStringLiteral("center")
+                                                                         : QStringLiteral("left"),
+                               m.captured(2).toDouble() * twip);
+        }
+        ASSERT_EQ(found.size(), expected[row].size()) << row;
+        for (std::size_t s = 0; s < found.size(); ++s) {
+            EXPECT_EQ(found[s].first, expected[row][s].first) << row << "/" << s;
+            EXPECT_NEAR(found[s].second, expected[row][s].second, twip) << row << "/" << s;
+        }
+    }
+    EXPECT_EQ(row, wideCrossTab().size());
+}
+
+// A bar chart narrower than its categories' names: each name stands whole below its
+// bar (broken at blanks where it must), none is cut to a letter.
+TEST(WideChart, CategoryNamesAreShownWhole)
+{
+    Report r;
+    ASSERT_TRUE(r.loadFromBytes(
+        QByteArrayLiteral(R"(<report><page width="100" height="80" left="0" top="0" right="0" bottom="0">
+        <band kind="title" height="70"><chart x="5" y="5" width="45" height="60" dataset="sales" type="bar"
+        rows="sales.DEPT" values="sales.SUM_" decimals="2">Відділи</chart></band></page></report>)")));
+    r.addDataSource(QStringLiteral("sales"), report::test::wideSales());
+    ASSERT_TRUE(r.prepare(true));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+    ASSERT_TRUE(exportPdf(r.preparedPages(), pdf, QStringLiteral("Chart")));
+    QStringList shown;
+    for (const Word& w : pdfWords(pdf))
+        shown << w.text;
+    for (const char* name : {"Борщ український з пампушками", "Вареники з вишнею та сметаною", "Бар"})
+        for (const QString& word : QString::fromUtf8(name).split(QLatin1Char(' ')))
+            EXPECT_TRUE(shown.contains(word)) << word.toStdString() << " in " << shown.join(' ').toStdString();
+    for (const QString& w : shown)
+        EXPECT_FALSE(w.contains(QChar(0x2026))) << w.toStdString();
+    for (const char* sum : {"4124457426.89", "9878532701.51", "7947667.75"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(sum))) << sum;
+}
