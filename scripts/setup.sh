@@ -14,6 +14,8 @@ packages=(
     # Outside readers the tests open exported reports with: XML and HTML, rich text,
     # OpenDocument text and spreadsheets, the spreadsheet program's binary workbooks.
     libxml2-utils unrtf python3-odf python3-xlrd
+    # Qt's image writers beyond PNG, BMP and JPEG: the report preview's TIFF export.
+    qt6-image-formats-plugins
     # Qt's own texts (standard buttons, file and colour dialogs) in the users' languages.
     qt6-translations-l10n
     # The demo walk test: a virtual X server, a window manager, keys and clicks through

@@ -240,7 +240,9 @@ void TfPREVIEW_REPORT::buildControls()
     for (int i = 0; i < 15; ++i) {
         const auto kind = static_cast<ExportKind>(i);
         QAction* a = makeAction(QStringLiteral("ac") + exportName(kind) + QStringLiteral("Export"), exportName(kind), exp);
+        // A format this build cannot write is not offered at all.
         a->setEnabled(exportAvailable(kind));
+        a->setVisible(exportAvailable(kind));
         connect(a, &QAction::triggered, this, [this, kind] { exportFromMenu(kind); });
         pmExport->addAction(a);
     }

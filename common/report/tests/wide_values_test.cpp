@@ -1,6 +1,7 @@
 // A cross-tab of ten-digit sums with long row names on an A5 page, and text objects
 // narrower than their values: on the page, in the PDF and in page pictures every value
 // stands whole inside its box.
+#include "common/report/csv_export.h"
 #include "common/report/office_export.h"
 #include "common/report/page_output.h"
 #include "common/report/report.h"
@@ -355,4 +356,85 @@ TEST(WideChart, CategoryNamesAreShownWhole)
         EXPECT_FALSE(w.contains(QChar(0x2026))) << w.toStdString();
     for (const char* sum : {"4124457426.89", "9878532701.51", "7947667.75"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(sum))) << sum;
+}
+
+// The web page, the XML document and the CSV file, each read by an outside reader: every
+// value whole, and in the web page and the CSV file under its column's heading.
+TEST_F(WideValues, WebXmlAndCsvHoldEveryValueUnderItsHeading)
+{
+    const auto& pages = r.preparedPages();
+    QString error;
+    const QString html = dir.filePath(QStringLiteral("wide.html"));
+    ASSERT_TRUE(writeFile(html, exportHtml(pages, QStringLiteral("Wide")), &error)) << error.toStdString();
+    // Python's HTML parser: each block's left edge, top and text.
+    const QStringList blocks = report::test::pythonReads(
+        QStringLiteral("import sys, re, html.parser\n"
+                       "class P(html.parser.HTMLParser):\n"
+                       "    def __init__(self):\n"
+                       "        super().__init__(); self.style = None\n"
+                       "    def handle_starttag(self, tag, attrs):\n"
+                       "        self.style = dict(attrs).get('style') if tag == 'div' else None\n"
+                       "    def handle_data(self, data):\n"
+                       "        if self.style and 'left:' in self.style and data.strip():\n"
+                       "            left = re.search(r'left:([\\d.]+)mm', self.style).group(1)\n"
+                       "            top = re.search(r'top:([\\d.]+)mm', self.style).group(1)\n"
+                       "            nowrap = 'white-space:nowrap' in self.style\n"
+                       "            print(left, top, int(nowrap), data)\n"
+                       "P().feed(open(sys.argv[1], encoding='utf-8').read())\n"),
+        html);
+    struct Block {
+        double left, top;
+        bool nowrap;
+    };
+    std::multimap<QString, Block> byText;
+    for (const QString& b : blocks) {
+        const QStringList f = b.split(QLatin1Char(' '));
+        ASSERT_GE(f.size(), 4) << b.toStdString();
+        byText.emplace(f.mid(3).join(QLatin1Char(' ')), Block{f[0].toDouble(), f[1].toDouble(), f[2] == QLatin1String("1")});
+    }
+    const auto& table = wideCrossTab();
+    auto headingLeft = [&](const QString& heading) {
+        double left = -1, top = 1e9;
+        for (auto [it, end] = byText.equal_range(heading); it != end; ++it)
+            if (it->second.top < top)
+                top = it->second.top, left = it->second.left;
+        return left;
+    };
+    for (std::size_t row = 1; row < table.size(); ++row)
+        for (qsizetype col = 0; col < table[row].size(); ++col) {
+            const QString& v = table[row][col];
+            if (v.isEmpty())
+                continue;
+            const double left = headingLeft(table[0][col]);
+            bool under = false;
+            for (auto [it, end] = byText.equal_range(v); it != end; ++it)
+                under = under || (std::abs(it->second.left - left) < 0.01 && it->second.nowrap);
+            EXPECT_TRUE(under) << v.toStdString() << " under " << table[0][col].toStdString();
+        }
+
+    const QString xml = dir.filePath(QStringLiteral("wide.xml"));
+    ASSERT_TRUE(writeFile(xml, exportXml(pages, QStringLiteral("Wide")), &error));
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QStringLiteral("//cell/text()"), xml});
+    ASSERT_TRUE(lint.waitForFinished(30000));
+    EXPECT_EQ(lint.exitCode(), 0);
+    const QString cells = QString::fromUtf8(lint.readAllStandardOutput());
+    for (const QStringList& row : table)
+        for (const QString& v : row)
+            EXPECT_TRUE(v.isEmpty() || cells.contains(v)) << v.toStdString();
+
+    const QString csv = dir.filePath(QStringLiteral("wide.csv"));
+    ASSERT_TRUE(exportCsvToFile(pages, csv, QLatin1Char(';'), &error)) << error.toStdString();
+    const QStringList rows = report::test::pythonReads(
+        QStringLiteral("import sys, csv\n"
+                       "for row in csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), delimiter=';'):\n"
+                       "    print('|'.join(row))\n"),
+        csv);
+    ASSERT_GE(rows.size(), static_cast<qsizetype>(table.size()));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        QStringList got = rows[static_cast<qsizetype>(i)].split(QLatin1Char('|'));
+        while (got.size() > table[i].size() && got.back().isEmpty())
+            got.removeLast();
+        EXPECT_EQ(got, table[i]) << i;
+    }
 }

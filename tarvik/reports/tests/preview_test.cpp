@@ -193,6 +193,31 @@ TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
         EXPECT_TRUE(f.readAll().contains(c.contains)) << c.file;
     }
 
+    // The menu offers what this build writes: TIFF through Qt's image plug-ins, which
+    // the setup script installs, and no GIF, which Qt cannot write; every format it
+    // offers writes its file.
+    QStringList offered;
+    for (QAction* a : w->pmExport->actions())
+        if (a->isVisible())
+            offered << a->text();
+    EXPECT_FALSE(offered.contains(QStringLiteral("GIF"))) << offered.join(' ').toStdString();
+    EXPECT_TRUE(offered.contains(QStringLiteral("TIF"))) << offered.join(' ').toStdString();
+    EXPECT_EQ(offered.size(), 14);
+    for (int i = 0; i < 15; ++i) {
+        const auto kind = static_cast<K>(i);
+        if (kind == K::Mail || !w->exportAvailable(kind))
+            continue;
+        const QString path = dir.filePath(QStringLiteral("all.") + TfPREVIEW_REPORT::exportName(kind).toLower());
+        QString error;
+        EXPECT_TRUE(w->exportTo(kind, path, &error)) << TfPREVIEW_REPORT::exportName(kind).toStdString() << " "
+                                                    << error.toStdString();
+    }
+    const QString tif = report::jpegPageFile(dir.filePath(QStringLiteral("all.tif")), 1);
+    QProcess kind;
+    kind.start(QStringLiteral("file"), {QStringLiteral("-b"), tif});
+    kind.waitForFinished(30000);
+    EXPECT_TRUE(kind.readAllStandardOutput().startsWith("TIFF image data")) << "the file tool does not see a TIFF";
+
     // The PDF export asks what the reader may do; a file that may not be printed says so.
     ModalScript script;
     script.then([](QWidget* d) {
