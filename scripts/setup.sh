@@ -16,6 +16,8 @@ packages=(
     libxml2-utils unrtf python3-odf python3-xlrd
     # Qt's image writers beyond PNG, BMP and JPEG: the report preview's TIFF export.
     qt6-image-formats-plugins
+    # An OCR engine with Ukrainian and English: the tests read printed page pictures back.
+    tesseract-ocr tesseract-ocr-ukr tesseract-ocr-eng
     # Qt's own texts (standard buttons, file and colour dialogs) in the users' languages.
     qt6-translations-l10n
     # The demo walk test: a virtual X server, a window manager, keys and clicks through

@@ -438,3 +438,33 @@ TEST_F(WideValues, WebXmlAndCsvHoldEveryValueUnderItsHeading)
         EXPECT_EQ(got, table[i]) << i;
     }
 }
+
+// The page picture read back by an OCR engine: each row of the table, its values whole
+// and in the order of their headings.
+TEST_F(WideValues, ThePagePictureReadBackHoldsEveryRowWhole)
+{
+    QString error;
+    const QStringList files = exportJpeg(r.preparedPages(), dir.filePath(QStringLiteral("ocr.jpg")), 300, 95, &error);
+    ASSERT_EQ(files.size(), 1) << error.toStdString();
+    QProcess ocr;
+    ocr.start(QStringLiteral("tesseract"), {files[0], QStringLiteral("stdout"), QStringLiteral("-l"),
+                                            QStringLiteral("ukr+eng"), QStringLiteral("--psm"), QStringLiteral("4")});
+    ASSERT_TRUE(ocr.waitForStarted(10000)) << "the OCR engine (Debian package tesseract-ocr) is not installed";
+    ASSERT_TRUE(ocr.waitForFinished(60000));
+    // Frame lines read as bars; blanks as one.
+    QString read = QString::fromUtf8(ocr.readAllStandardOutput());
+    read.replace(QLatin1Char('|'), QLatin1Char(' '));
+    QStringList lines;
+    for (const QString& l : read.split(QLatin1Char('\n')))
+        lines << l.simplified();
+    for (const QStringList& row : wideCrossTab()) {
+        QStringList values;
+        for (const QString& v : row)
+            if (!v.isEmpty())
+                values << v;
+        const QString expected = values.join(QLatin1Char(' '));
+        EXPECT_TRUE(lines.contains(expected)) << expected.toStdString() << "\n" << read.toStdString();
+    }
+    for (const char* total : {"За квартал: 14010937796.15"})
+        EXPECT_TRUE(read.contains(QString::fromUtf8(total))) << read.toStdString();
+}
