@@ -22,7 +22,9 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tarvik;
@@ -51,6 +53,25 @@ const char* const ListBody = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 // Sales by department and month from the database: two records share the cell
 // Kitchen/January, one has no sum; a cross-tab on the first page, two charts on the second.
+// Ten-digit sums with long names on an A5 page.
+const char* const WideBody = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report name="Wide">
+ <dataset name="sales"><sql>
+  select cast('Борщ український з пампушками' as varchar(40)) as DEPT, cast('Січень' as varchar(20)) as MONTH_,
+         cast(4123456789.25 as numeric(18, 2)) as SUM_ from RDB$DATABASE
+  union all select 'Борщ український з пампушками', 'Лютий', 1000637.64 from RDB$DATABASE
+  union all select 'Вареники з вишнею та сметаною', 'Січень', 1989491.01 from RDB$DATABASE
+  union all select 'Вареники з вишнею та сметаною', 'Березень', 9876543210.50 from RDB$DATABASE
+  union all select 'Бар', 'Лютий', 7947667.75 from RDB$DATABASE
+ </sql></dataset>
+ <page width="148" height="210" left="5" top="5" right="5" bottom="5">
+  <band kind="title" height="12">
+   <crosstab width="100" height="5" dataset="sales" rows="sales.DEPT" columns="sales.MONTH_" values="sales.SUM_"
+             total="Разом" decimals="2">Відділ</crosstab>
+  </band>
+ </page>
+</report>)";
+
 const char* const SalesBody = R"(<?xml version="1.0" encoding="UTF-8"?>
 <report name="Sales">
  <dataset name="sales"><sql>
@@ -232,6 +253,42 @@ TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
     info.start(QStringLiteral("pdfinfo"), {locked});
     info.waitForFinished(30000);
     EXPECT_TRUE(info.readAllStandardOutput().contains("print:no copy:yes change:yes addNotes:yes"));
+    w->close();
+}
+
+// The preview of a cross-tab of ten-digit sums and long names, read back from the
+// window's own picture by an OCR engine: every row whole.
+TEST_F(Preview, TheWindowShowsTenDigitSumsAndLongNamesWhole)
+{
+    storeReport(54, QStringLiteral("Wide"), WideBody);
+    TfPREVIEW_REPORT* w = TfPREVIEW_REPORT::CreateWithName(nullptr, QVariant::fromValue<qint64>(54), QStringLiteral("Wide"));
+    w->RepPreview();
+    ASSERT_EQ(w->Preview->pageCount(), 1);
+    saveShot(w, QStringLiteral("preview_wide_crosstab.png"));
+    // Near print resolution, so that the engine reads the screen as it reads paper.
+    w->Preview->setZoom(3);
+    auto* scroll = w->Preview->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const QImage canvas = scroll->widget()->grab().toImage();
+    QTemporaryDir dir;
+    const QString shot = dir.filePath(QStringLiteral("preview.png"));
+    ASSERT_TRUE(canvas.copy(0, 0, canvas.width(), std::min(canvas.height(), 800)).save(shot));
+    QProcess ocr;
+    ocr.start(QStringLiteral("tesseract"), {shot, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("ukr+eng"),
+                                            QStringLiteral("--psm"), QStringLiteral("4")});
+    ASSERT_TRUE(ocr.waitForStarted(10000)) << "the OCR engine (Debian package tesseract-ocr) is not installed";
+    ASSERT_TRUE(ocr.waitForFinished(60000));
+    QString read = QString::fromUtf8(ocr.readAllStandardOutput());
+    read.replace(QLatin1Char('|'), QLatin1Char(' '));
+    QStringList lines;
+    for (const QString& l : read.split(QLatin1Char('\n')))
+        lines << l.simplified();
+    for (const char* row : {"Відділ Січень Лютий Березень Разом",
+                            "Борщ український з пампушками 4123456789.25 1000637.64 4124457426.89",
+                            "Вареники з вишнею та сметаною 1989491.01 9876543210.50 9878532701.51",
+                            "Бар 7947667.75 7947667.75",
+                            "Разом 4125446280.26 8948305.39 9876543210.50 14010937796.15"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(row))) << row << "\n" << read.toStdString();
     w->close();
 }
 
