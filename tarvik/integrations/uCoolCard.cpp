@@ -101,8 +101,15 @@ void ParseCoolCardAnswer(const QString& answer, TCoolCard& card)
     card.Bonuses = amount(field(0));
     card.BonusLevel = field(1);
     card.BonusLimit = amount(field(2));
-    const QDateTime expire = QLocale().toDateTime(field(3), QLocale::ShortFormat);
-    card.CardExpire = expire.isValid() ? expire : QDateTime();
+    // The expiry in the regional short form, its time optional: a two-digit year keeps
+    // its century (the locale's own reader would make "31.12.27" 1927).
+    const QLocale regional;
+    const QString expiry = field(3).trimmed();
+    const qsizetype blank = expiry.indexOf(QLatin1Char(' '));
+    const QDate day = RegionalDate(blank < 0 ? expiry : expiry.left(blank), regional);
+    const QTime time =
+        blank < 0 ? QTime(0, 0) : regional.toTime(expiry.mid(blank + 1).trimmed(), QLocale::ShortFormat);
+    card.CardExpire = day.isValid() && time.isValid() ? QDateTime(day, time) : QDateTime();
     card.SumSales = amount(field(4));
     card.CodeName = field(5);
     const QStringList words = card.CodeName.split(QLatin1Char(' '));

@@ -83,6 +83,17 @@ TEST_F(Services, TheCardServiceGetsAWindows1251PostAndReadsAmountsByTheRegionalS
         EXPECT_DOUBLE_EQ(card.Bonuses, c.bonuses) << c.locale.name().toStdString();
         EXPECT_EQ(card.BonusLevel, QStringLiteral("Gold"));
         EXPECT_TRUE(card.CodeName.isEmpty());
+        EXPECT_FALSE(card.CardExpire.isValid());
+    }
+    // The expiry in the Ukrainian short form keeps its century, with a two- or four-digit
+    // year and with or without its time.
+    QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    for (const char* expiry : {"31.12.27", "31.12.2027", "31.12.27 18:30"}) {
+        answer(http, 200, ToCp1251(QStringLiteral("150,5;Gold;20;%1;700;").arg(QLatin1String(expiry))));
+        TCoolCard card;
+        GetCoolCardInfo(QStringLiteral("CARD-1"), card);
+        EXPECT_EQ(card.CardExpire.date(), QDate(2027, 12, 31)) << expiry;
+        EXPECT_EQ(card.CardExpire.time(), QLatin1String(expiry).size() > 10 ? QTime(18, 30) : QTime(0, 0)) << expiry;
     }
     const auto sent = http.requests();
     ASSERT_FALSE(sent.empty());
