@@ -246,13 +246,14 @@ TEST_F(BrastelRun, APeriodicReportTypedInRegionalSettingsKeepsItsCentury)
     std::size_t seen = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
-        const Result r = brastel({"wsid", "1", "userid", "91", "reptype", c.reptype, "printertype", "fiscal", "datefrom",
-                                  c.from, "dateto", c.to},
+        const Result r = brastel({"wsid", "1", "userid", "91", "reptype", c.reptype, "printertype", "fiscal",
+                                  "datefrom", c.from, "dateto", c.to},
                                  ukrainian);
         EXPECT_EQ(r.out, QStringLiteral("0\n"));
         const std::vector<std::string> said = fp.transcript();
         ASSERT_GT(said.size(), seen);
-        const std::string report = std::string(c.reptype) == "periodicreport" ? "FPPeriodicReport" : "FPPeriodicReportShort";
+        const std::string report =
+            std::string(c.reptype) == "periodicreport" ? "FPPeriodicReport" : "FPPeriodicReportShort";
         EXPECT_NE(std::find(said.begin() + static_cast<std::ptrdiff_t>(seen), said.end(),
                             report + ";0;2026-12-01;2026-12-31;"),
                   said.end())

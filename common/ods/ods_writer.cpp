@@ -94,7 +94,8 @@ void Spreadsheet::setNumber(int sheet, int column, int row, double value, int de
 {
     if (sheet < 0 || sheet >= sheetCount() || column < 0 || row < 0)
         throw std::out_of_range("no such cell");
-    m_sheets[static_cast<std::size_t>(sheet)].cells[{row, column}] = Cell{text, true, value, std::clamp(decimals, 0, 15)};
+    m_sheets[static_cast<std::size_t>(sheet)].cells[{row, column}] =
+        Cell{text, true, value, std::clamp(decimals, 0, 15)};
 }
 
 QString Spreadsheet::text(int sheet, int column, int row) const

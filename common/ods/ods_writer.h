@@ -38,7 +38,7 @@ private:
     };
     struct Sheet {
         QString name;
-        std::map<std::pair<int, int>, Cell> cells;  // (row, column)
+        std::map<std::pair<int, int>, Cell> cells; // (row, column)
     };
     std::vector<Sheet> m_sheets;
 };

@@ -216,7 +216,8 @@ void drawChart(QPainter& p, const PreparedObject& o, double k)
         QFont nf = labelFont;
         nf.setPixelSize(std::max(1, static_cast<int>(std::lround(labelFont.pixelSize() * s))));
         const double nameLine = QFontMetricsF(nf).height();
-        const double slot = chart->plotArea().width() * s / static_cast<double>(std::max<std::size_t>(1, o.points.size()));
+        const double slot =
+            chart->plotArea().width() * s / static_cast<double>(std::max<std::size_t>(1, o.points.size()));
         const double below = box.y() + (chart->plotArea().bottom() + 2) * s;
         p.setFont(nf);
         for (std::size_t i = 0; i < names.size(); ++i) {

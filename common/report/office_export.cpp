@@ -131,7 +131,8 @@ QByteArray odtContent(const std::vector<PreparedPage>& pages, const QString& tit
             w.writeStartElement(style, QStringLiteral("tab-stops"));
             for (const TabStop& t : stops) {
                 w.writeEmptyElement(style, QStringLiteral("tab-stop"));
-                w.writeAttribute(style, QStringLiteral("position"), QString::number(t.mm, 'f', 2) + QStringLiteral("mm"));
+                w.writeAttribute(style, QStringLiteral("position"),
+                                 QString::number(t.mm, 'f', 2) + QStringLiteral("mm"));
                 if (t.kind != TabKind::Left)
                     w.writeAttribute(style, QStringLiteral("type"),
                                      t.kind == TabKind::Right ? QStringLiteral("right") : QStringLiteral("center"));

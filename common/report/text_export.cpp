@@ -170,8 +170,8 @@ QStringList pageLines(const PreparedPage& page, const TextExportOptions& o)
         const int row = cells(obj.y, CellHeightMm, sy);
         const int col = cells(obj.x, CellWidthMm, sx);
         const int wCols = std::max(1, cells(obj.x + obj.width, CellWidthMm, sx) - col);
-        placed.push_back(
-            Placed{&obj, row, col, wCols, std::max(1, cells(obj.y + obj.height, CellHeightMm, sy) - row), col + wCols, {}});
+        placed.push_back(Placed{
+            &obj, row, col, wCols, std::max(1, cells(obj.y + obj.height, CellHeightMm, sy) - row), col + wCols, {}});
     }
     // A value wider than its cells at this pitch widens the grid column it ends in, and
     // so every object from there on moves right: the columns stay under each other and

@@ -81,8 +81,8 @@ QByteArray font()
 QByteArray xf(bool style, int format = 0)
 {
     QByteArray d;
-    put16(d, 0);                                        // font
-    put16(d, static_cast<std::uint32_t>(format));       // number format, 0 the general one
+    put16(d, 0);                                  // font
+    put16(d, static_cast<std::uint32_t>(format)); // number format, 0 the general one
     put16(d, style ? 0xFFF5 : 0x0001); // a style, or a cell of the Normal style (locked)
     put16(d, 0x0020);                  // bottom aligned
     put16(d, 0);
@@ -230,7 +230,8 @@ QByteArray Workbook::workbookStream() const
         index = nextXf++;
         QByteArray format;
         put16(format, static_cast<std::uint32_t>(164 + decimals));
-        const QString code = decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
+        const QString code =
+            decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
         put16(format, static_cast<std::uint32_t>(code.size()));
         format += wideChars(code);
         record(s, 0x041E, format);

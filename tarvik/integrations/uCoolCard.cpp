@@ -107,8 +107,7 @@ void ParseCoolCardAnswer(const QString& answer, TCoolCard& card)
     const QString expiry = field(3).trimmed();
     const qsizetype blank = expiry.indexOf(QLatin1Char(' '));
     const QDate day = RegionalDate(blank < 0 ? expiry : expiry.left(blank), regional);
-    const QTime time =
-        blank < 0 ? QTime(0, 0) : regional.toTime(expiry.mid(blank + 1).trimmed(), QLocale::ShortFormat);
+    const QTime time = blank < 0 ? QTime(0, 0) : regional.toTime(expiry.mid(blank + 1).trimmed(), QLocale::ShortFormat);
     card.CardExpire = day.isValid() && time.isValid() ? QDateTime(day, time) : QDateTime();
     card.SumSales = amount(field(4));
     card.CodeName = field(5);

@@ -107,8 +107,8 @@ TEST(AmountInWords, ANegativeAmountSaysSo)
     } cases[] = {
         {-52500, "Minus1 one5 currency3 25 cop3"},
         {-10000, "Minus1 one10 currency1 00 cop3"},
-        {-100, "Minus1 one12 currency3 01 cop1"},   // one kopeck below zero
-        {-40, "One12 currency3 00 cop3"},           // written as zero: no sign
+        {-100, "Minus1 one12 currency3 01 cop1"},        // one kopeck below zero
+        {-40, "One12 currency3 00 cop3"},                // written as zero: no sign
         {-10'000'000'000'000'000, "******************"}, // too large either way
     };
     for (const auto& c : cases)

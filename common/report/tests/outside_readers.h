@@ -80,16 +80,16 @@ inline QStringList readSpreadsheet(const QString& path)
 inline QStringList readWorkbook(const QString& path)
 {
     return pythonReads(QStringLiteral("import sys, xlrd\n"
-                       "book = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
-                       "sheet = book.sheet_by_index(0)\n"
-                       "def shown(c):\n"
-                       "    if c.ctype != xlrd.XL_CELL_NUMBER:\n"
-                       "        return str(c.value)\n"
-                       "    f = book.format_map[book.xf_list[c.xf_index].format_key].format_str\n"
-                       "    return '%.*f' % (len(f.split('.')[1]) if '.' in f else 0, c.value)\n"
-                       "print(sheet.name)\n"
-                       "for r in range(sheet.nrows):\n"
-                       "    print('\\t'.join(shown(c) for c in sheet.row(r)).rstrip('\\t'))\n"),
+                                      "book = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+                                      "sheet = book.sheet_by_index(0)\n"
+                                      "def shown(c):\n"
+                                      "    if c.ctype != xlrd.XL_CELL_NUMBER:\n"
+                                      "        return str(c.value)\n"
+                                      "    f = book.format_map[book.xf_list[c.xf_index].format_key].format_str\n"
+                                      "    return '%.*f' % (len(f.split('.')[1]) if '.' in f else 0, c.value)\n"
+                                      "print(sheet.name)\n"
+                                      "for r in range(sheet.nrows):\n"
+                                      "    print('\\t'.join(shown(c) for c in sheet.row(r)).rstrip('\\t'))\n"),
                        path);
 }
 
@@ -100,7 +100,8 @@ inline QStringList readWorkbook(const QString& path)
 inline QStringList readTypedCells(const QString& path)
 {
     if (path.endsWith(QLatin1String(".xls")))
-        return pythonReads(QStringLiteral("import sys, xlrd\n"
+        return pythonReads(
+            QStringLiteral("import sys, xlrd\n"
                            "book = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
                            "sheet = book.sheet_by_index(0)\n"
                            "for r in range(sheet.nrows):\n"
@@ -110,8 +111,9 @@ inline QStringList readTypedCells(const QString& path)
                            "            print(r, k, 'number', repr(c.value), f)\n"
                            "        elif c.ctype == xlrd.XL_CELL_TEXT:\n"
                            "            print(r, k, 'text', c.value, '-')\n"),
-                           path);
-    return pythonReads(QStringLiteral("import sys, odf.opendocument as d, odf.table as t, odf.teletype as x\n"
+            path);
+    return pythonReads(
+        QStringLiteral("import sys, odf.opendocument as d, odf.table as t, odf.teletype as x\n"
                        "from odf.namespaces import STYLENS, NUMBERNS\n"
                        "doc = d.load(sys.argv[1])\n"
                        "places = {}\n"
@@ -135,7 +137,7 @@ inline QStringList readTypedCells(const QString& path)
                        "        elif kind == 'string':\n"
                        "            print(r, k, 'text', x.extractText(c), '-')\n"
                        "        k += n\n"),
-                       path);
+        path);
 }
 
 } // namespace report::test

@@ -62,8 +62,9 @@ TEST(ReportTextExport, EveryValueOfACrossTabStaysWholeAtEachPitch)
     ASSERT_TRUE(r.loadFromBytes(readFixture(QStringLiteral("wide_crosstab_matrix.xml"))));
     r.addDataSource(QStringLiteral("sales"), report::test::wideSales());
     ASSERT_TRUE(r.prepare(true));
-    for (const auto& [scaleX, golden] : {std::pair{1.0, "wide_crosstab.10cpi.txt"}, std::pair{1.2, "wide_crosstab.12cpi.txt"},
-                                         std::pair{1.7, "wide_crosstab.17cpi.txt"}}) {
+    for (const auto& [scaleX, golden] :
+         {std::pair{1.0, "wide_crosstab.10cpi.txt"}, std::pair{1.2, "wide_crosstab.12cpi.txt"},
+          std::pair{1.7, "wide_crosstab.17cpi.txt"}}) {
         const QByteArray text = exportText(r.preparedPages(), TextExportOptions::fromBitMask(0, scaleX, 1));
         expectGolden(text, QString::fromLatin1(golden));
         // Each number is on one line, with a blank or the line's end on both sides (the

@@ -83,8 +83,8 @@ std::vector<Word> pdfWords(const QString& file)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     p.waitForFinished(30000);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression re(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<Word> out;
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
@@ -183,7 +183,8 @@ TEST_F(WideValues, SpreadsheetsHoldTheSumsAsNumbersWithTheReportsDecimals)
         SCOPED_TRACE(name);
         const QString path = dir.filePath(QString::fromLatin1(name));
         QString error;
-        ASSERT_TRUE(exportTable(format, r.preparedPages(), path, QStringLiteral("Wide"), &error)) << error.toStdString();
+        ASSERT_TRUE(exportTable(format, r.preparedPages(), path, QStringLiteral("Wide"), &error))
+            << error.toStdString();
         struct Cell {
             QString kind, value, format;
         };
@@ -390,7 +391,8 @@ TEST_F(WideValues, WebXmlAndCsvHoldEveryValueUnderItsHeading)
     for (const QString& b : blocks) {
         const QStringList f = b.split(QLatin1Char(' '));
         ASSERT_GE(f.size(), 4) << b.toStdString();
-        byText.emplace(f.mid(3).join(QLatin1Char(' ')), Block{f[0].toDouble(), f[1].toDouble(), f[2] == QLatin1String("1")});
+        byText.emplace(f.mid(3).join(QLatin1Char(' ')),
+                       Block{f[0].toDouble(), f[1].toDouble(), f[2] == QLatin1String("1")});
     }
     const auto& table = wideCrossTab();
     auto headingLeft = [&](const QString& heading) {

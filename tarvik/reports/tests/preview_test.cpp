@@ -230,8 +230,8 @@ TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
             continue;
         const QString path = dir.filePath(QStringLiteral("all.") + TfPREVIEW_REPORT::exportName(kind).toLower());
         QString error;
-        EXPECT_TRUE(w->exportTo(kind, path, &error)) << TfPREVIEW_REPORT::exportName(kind).toStdString() << " "
-                                                    << error.toStdString();
+        EXPECT_TRUE(w->exportTo(kind, path, &error))
+            << TfPREVIEW_REPORT::exportName(kind).toStdString() << " " << error.toStdString();
     }
     const QString tif = report::jpegPageFile(dir.filePath(QStringLiteral("all.tif")), 1);
     QProcess kind;
@@ -261,7 +261,8 @@ TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
 TEST_F(Preview, TheWindowShowsTenDigitSumsAndLongNamesWhole)
 {
     storeReport(54, QStringLiteral("Wide"), WideBody);
-    TfPREVIEW_REPORT* w = TfPREVIEW_REPORT::CreateWithName(nullptr, QVariant::fromValue<qint64>(54), QStringLiteral("Wide"));
+    TfPREVIEW_REPORT* w =
+        TfPREVIEW_REPORT::CreateWithName(nullptr, QVariant::fromValue<qint64>(54), QStringLiteral("Wide"));
     w->RepPreview();
     ASSERT_EQ(w->Preview->pageCount(), 1);
     saveShot(w, QStringLiteral("preview_wide_crosstab.png"));
@@ -274,8 +275,8 @@ TEST_F(Preview, TheWindowShowsTenDigitSumsAndLongNamesWhole)
     const QString shot = dir.filePath(QStringLiteral("preview.png"));
     ASSERT_TRUE(canvas.copy(0, 0, canvas.width(), std::min(canvas.height(), 800)).save(shot));
     QProcess ocr;
-    ocr.start(QStringLiteral("tesseract"), {shot, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("ukr+eng"),
-                                            QStringLiteral("--psm"), QStringLiteral("4")});
+    ocr.start(QStringLiteral("tesseract"), {shot, QStringLiteral("stdout"), QStringLiteral("-l"),
+                                            QStringLiteral("ukr+eng"), QStringLiteral("--psm"), QStringLiteral("4")});
     ASSERT_TRUE(ocr.waitForStarted(10000)) << "the OCR engine (Debian package tesseract-ocr) is not installed";
     ASSERT_TRUE(ocr.waitForFinished(60000));
     QString read = QString::fromUtf8(ocr.readAllStandardOutput());
@@ -283,11 +284,10 @@ TEST_F(Preview, TheWindowShowsTenDigitSumsAndLongNamesWhole)
     QStringList lines;
     for (const QString& l : read.split(QLatin1Char('\n')))
         lines << l.simplified();
-    for (const char* row : {"Відділ Січень Лютий Березень Разом",
-                            "Борщ український з пампушками 4123456789.25 1000637.64 4124457426.89",
-                            "Вареники з вишнею та сметаною 1989491.01 9876543210.50 9878532701.51",
-                            "Бар 7947667.75 7947667.75",
-                            "Разом 4125446280.26 8948305.39 9876543210.50 14010937796.15"})
+    for (const char* row :
+         {"Відділ Січень Лютий Березень Разом", "Борщ український з пампушками 4123456789.25 1000637.64 4124457426.89",
+          "Вареники з вишнею та сметаною 1989491.01 9876543210.50 9878532701.51", "Бар 7947667.75 7947667.75",
+          "Разом 4125446280.26 8948305.39 9876543210.50 14010937796.15"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(row))) << row << "\n" << read.toStdString();
     w->close();
 }
