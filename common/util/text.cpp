@@ -191,7 +191,7 @@ QDate RegionalDate(const QString& text, const QLocale& locale, const QDate& toda
         default:
             if (f.size() == 4) {
                 year = v;
-            } else if (f.size() <= 2) {
+            } else if (f.size() == 2) {
                 // The year ending in these digits nearest today's, within fifty years of it.
                 year = today.year() - today.year() % 100 + v;
                 if (year > today.year() + 49)

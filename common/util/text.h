@@ -50,7 +50,7 @@ bool IsDateTimeText(const QString& text);
 
 // A date typed in the short form of the regional settings ("01.12.26" or "01.12.2026"
 // under uk_UA): day, month and year in the form's order, between any separators. A year
-// of four digits is taken as typed; one of one or two digits is the year with those last
+// of four digits is taken as typed; one of two digits is the year with those last
 // digits within fifty years of today's (in 2026 "26" is 2026, "76" 1976, "75" 2075). A
 // form that names its months is read by the locale itself. An invalid date for text
 // that is no date.

@@ -173,6 +173,7 @@ TEST(TextHelpers, RegionalDatesKeepTheirCentury)
         {&us, "12/1/2026", QDate(2026, 12, 1)},
         {&uk, "31.02.26", QDate()},
         {&uk, "01.12.226", QDate()},
+        {&uk, "1.2.3", QDate()}, // a year of one digit: no date (a version number, say)
         {&uk, "01.12", QDate()},
         {&uk, "01.12.26.5", QDate()},
         {&uk, "сьогодні", QDate()},
