@@ -84,7 +84,8 @@ void TReplicatorServer::dropStaleWarm()
 
 TReplicatorServer::TReplicatorServer(const TAllOptions& options, TLogger& logger, StopTest isStopped)
     : FAllOptions(options), m_log(logger), m_isStopped(std::move(isStopped)),
-      FScripter(std::make_unique<TScripter>(options, logger))
+      FScripter(std::make_unique<TScripter>(options, logger)),
+      m_refusals(std::make_unique<RefusalLog>([this](const QString& line) { m_log.AddToLog(line, lError); }))
 {
     // A remote's first exchange finds its connection open.
     if (!options.FServiceOptions.IsCentral)

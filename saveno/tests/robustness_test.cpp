@@ -334,8 +334,14 @@ TEST(SavenoLimits, IdleConnectionsAndOversizedFramesLeaveTheCentralInItsBudgetsA
 
     const QString log = s.central.logText();
     EXPECT_TRUE(log.contains(QStringLiteral("connections wait for their first message")));
-    EXPECT_TRUE(log.contains(QStringLiteral("the frame memory of 33554432 bytes is in use")) ||
-                log.contains(QStringLiteral("exchanges are open")));
+    // The refused frames are told in lines of their own or, behind the lines of the idle
+    // connections, in the refusal log's summary.
+    EXPECT_TRUE(waitUntil([&] {
+        const QString l = s.central.logText();
+        return l.contains(QStringLiteral("the frame memory of 33554432 bytes is in use")) ||
+               l.contains(QStringLiteral("exchanges are open")) ||
+               l.contains(QStringLiteral("more connections refused or closed"));
+    }));
     // Frames in flight stay within their 32 MiB (the sixteen bring 256 MiB), descriptors
     // within the waiting room.
     EXPECT_LT(peakKb - baseKb, 96 * 1024) << "grew from " << baseKb << " kB to " << peakKb << " kB";
@@ -371,4 +377,74 @@ TEST(SavenoLimits, AFloodOfRefusedConnectionsWritesABoundedLog)
     const QString log = s.central.logText();
     EXPECT_LE(log.count(QStringLiteral("Refused connect from 127.0.0.2")), 60) << made << " connections";
     EXPECT_LT(log.count(QLatin1Char('\n')), 300);
+}
+
+// Connections from an admitted address that bring an ask of an unknown group, a frame
+// of no known kind or a frame over the limit, thousands of them: the refusals after the
+// accept are written at the same bounded rate as those at the accept.
+TEST(SavenoLimits, AFloodOfUnknownGroupsAndGarbageFramesWritesABoundedLog)
+{
+    Sites s;
+    Daemon central(s.central);
+    central.start();
+    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening")); }));
+    const QByteArray frames[] = {
+        wire::frame(wire::encodeAsk(9, {-1})),
+        QByteArray::fromHex("0000000507deadbeef"),
+        QByteArray::fromHex("7fffffff00"),
+    };
+    int made = 0;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (made < 4000 && std::chrono::steady_clock::now() < end) {
+        const int fd = connectLoopback(s.port);
+        if (fd < 0)
+            continue;
+        const QByteArray& f = frames[made % 3];
+        ::send(fd, f.constData(), static_cast<std::size_t>(f.size()), MSG_NOSIGNAL);
+        ++made;
+        // The central answers none of them: it closes each once it has read the frame.
+        pollfd p{fd, POLLIN, 0};
+        ::poll(&p, 1, 2000);
+        ::close(fd);
+    }
+    ASSERT_GT(made, 300);
+    EXPECT_TRUE(waitUntil(
+        [&] { return s.central.logText().contains(QStringLiteral("more connections refused or closed")); }, 30s));
+    const QString log = s.central.logText();
+    EXPECT_TRUE(log.contains(QStringLiteral("]Refused connect of unknown remote service 9")));
+    EXPECT_LT(log.count(QLatin1Char('\n')), 300) << made << " connections";
+    EXPECT_LT(log.size(), 40000);
+    // The real remote is still served.
+    Daemon remote(s.remote);
+    s.central.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (1001, 'served')"));
+    remote.start();
+    EXPECT_TRUE(waitUntil([&] { return s.remote.rows() == QStringList{"D1001|served|"}; }, 60s));
+    EXPECT_TRUE(remote.stop());
+    EXPECT_TRUE(central.stop());
+}
+
+// A central whose port is taken tries again every second and says so once; once the
+// port is free it listens, and says that once.
+TEST(SavenoLimits, APortInUseIsLoggedOncePerChangeOfState)
+{
+    Sites s;
+    auto taken = std::make_unique<ListenSocket>(s.port);
+    Daemon central(s.central);
+    central.start();
+    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("]Cannot listen on port")); }));
+    // Several tries go by meanwhile.
+    std::this_thread::sleep_for(4s);
+    taken.reset();
+    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("]Listening on port")); }, 30s))
+        << s.central.logText().toStdString();
+    Daemon remote(s.remote);
+    s.central.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (1001, 'served')"));
+    remote.start();
+    EXPECT_TRUE(waitUntil([&] { return s.remote.rows() == QStringList{"D1001|served|"}; }, 60s));
+    const QString log = s.central.logText();
+    EXPECT_EQ(log.count(QStringLiteral("]Cannot listen on port")), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("]Listening on port")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("]Replicator started")), 1);
+    EXPECT_TRUE(remote.stop());
+    EXPECT_TRUE(central.stop());
 }
