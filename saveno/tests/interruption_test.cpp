@@ -6,14 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <csignal>
-#include <thread>
-#include <vector>
 
 using namespace saveno;
 using namespace saveno::test;
@@ -27,33 +20,6 @@ constexpr int kBatch = 100;
 // Seconds the central waits for a silent remote, and between two exchanges.
 constexpr int kPeerTimeout = 3;
 constexpr int kPeriod = 2;
-
-// Threads that spin on every core until stopped, at the exchange threads' own priority,
-// so that the daemons run preempted as on a loaded machine.
-class BusyCores {
-public:
-    BusyCores()
-    {
-        const unsigned n = std::max(2u, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < n; ++i)
-            m_threads.emplace_back([this] {
-                ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
-                volatile unsigned long spin = 0;
-                while (!m_stop.load(std::memory_order_relaxed))
-                    spin = spin + 1;
-            });
-    }
-    ~BusyCores()
-    {
-        m_stop = true;
-        for (std::thread& t : m_threads)
-            t.join();
-    }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::vector<std::thread> m_threads;
-};
 
 // Rows made on both sides, in transactions of 500 rows, and amounts that a script run
 // twice would add twice.

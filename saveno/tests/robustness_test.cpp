@@ -100,7 +100,10 @@ private:
                         m_fired = true;
                         m_action();
                         to.sendFrame(payload);
-                        drainUntilAsk(to);
+                        // A frame for the remote is executed before its next ask; the
+                        // central, its peer gone, answers into the void.
+                        if (side == 1)
+                            drainUntilAsk(to);
                         return;
                     }
                     if (v == Verdict::CutHalf) {
@@ -167,85 +170,118 @@ double sumOf(Site& site, int id)
 
 } // namespace
 
-TEST(SavenoKill, KilledAtAnyPointOfTheRemotesHalfBothDatabasesEndEqualWithEveryChangeOnce)
-{
-    struct Case {
-        const char* name;
-        bool killCentral;
-        // The remote's scripts cut in half (the remote dies sending), the central's ask
-        // after it executed them held back (the central dies before it answers), or the
-        // central's third batch delivered after the central died: that batch goes out
-        // before the central commits the ask that asked for it, so the remote holds
-        // the second batch on record that the central may not have marked.
-        FrameProxy::Verdict verdict;
-        int batch;
-    };
-    const Case cases[] = {
-        {"remote killed while it sends its scripts", false, FrameProxy::Verdict::CutHalf, 100},
-        {"central killed after executing, before answering", true, FrameProxy::Verdict::HoldBack, 100},
-        {"central killed after sending a batch ahead of its acknowledgement", true, FrameProxy::Verdict::ActThenForward,
-         80},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::uint16_t centralPort = freePort();
-        Daemon* victim = nullptr;
-        pid_t victimPid = 0;
-        bool executed = false;
-        int centralBatches = 0;
-        FrameProxy proxy(
-            centralPort,
-            [&](const wire::Message& m, bool toCentral) {
-                if (c.verdict == FrameProxy::Verdict::ActThenForward) {
-                    const bool centralBatch = !toCentral && m.kind == wire::kScripts && !m.scripts.empty();
-                    return centralBatch && ++centralBatches == 3 ? c.verdict : FrameProxy::Verdict::Forward;
-                }
-                const bool remoteBatch = toCentral && m.kind == wire::kScripts && !m.scripts.empty();
-                if (!c.killCentral)
-                    return remoteBatch ? FrameProxy::Verdict::CutHalf : FrameProxy::Verdict::Forward;
-                executed = executed || remoteBatch;
-                return executed && !toCentral && m.kind == wire::kAsk ? FrameProxy::Verdict::HoldBack
-                                                                      : FrameProxy::Verdict::Forward;
-            },
-            [&] { ::kill(victimPid, SIGKILL); });
-        Sites s(c.batch, proxy.port());
-        s.central.setServiceOptions(centralPort, 1, c.batch);
-        s.port = centralPort;
-        makeChanges(s);
-        Daemon central(s.central), remote(s.remote);
-        victim = c.killCentral ? &central : &remote;
-        central.start();
-        ASSERT_TRUE(
-            waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening")); }));
-        remote.start();
-        victimPid = static_cast<pid_t>(victim->proc.processId());
-        ASSERT_TRUE(waitUntil([&] { return proxy.fired(); }, 60s))
-            << "central:\n" << s.central.logText().right(3000).toStdString() << "\nremote:\n"
-            << s.remote.logText().right(2000).toStdString();
-        victim->proc.waitForFinished(10000);
-        EXPECT_EQ(victim->proc.exitStatus(), QProcess::CrashExit);
-        if (c.verdict == FrameProxy::Verdict::ActThenForward) {
-            // The remote executed the third batch and still holds the second on record.
-            EXPECT_TRUE(waitUntil([&] { return sumOf(s.remote, 1) == 20.0; }));
-            EXPECT_EQ(s.remote.count(QStringLiteral("select sum(coalesce(LAST_TABLE_ID_TO, LAST_TABLE_ID_RECEIVED) - "
-                                                    "LAST_TABLE_ID_RECEIVED + 1) from RPL_LAST_ID")),
-                      91);
-        }
-        if (c.verdict == FrameProxy::Verdict::HoldBack) {
-            // The batch is committed at the central although its answer never came.
-            EXPECT_GT(s.central.count(QStringLiteral("select count(*) from RPL_LAST_ID where DB_OFFSET = 3")), 0);
-        }
+namespace {
 
-        victim->start();
-        EXPECT_TRUE(waitUntil([&] { return s.inStep() && s.central.rows().size() == 452; }, 90s))
-            << s.remote.logText().right(2000).toStdString();
-        EXPECT_EQ(sumOf(s.central, 3), 50.0);
-        EXPECT_EQ(sumOf(s.remote, 3), 50.0);
-        EXPECT_EQ(sumOf(s.central, 1), 20.0);
-        EXPECT_EQ(sumOf(s.remote, 1), 20.0);
-        EXPECT_TRUE(remote.stop());
-        EXPECT_TRUE(central.stop());
+// Where a case strikes: the nth frame of a kind going one way (a scripts frame counts
+// only when it holds scripts), what the proxy does with it, and whose process dies.
+struct KillPoint {
+    const char* name;
+    bool killCentral;
+    bool toCentral;
+    std::uint8_t kind;
+    int nth;
+    FrameProxy::Verdict verdict;
+    int batch;
+};
+
+// Every step of both halves: before, while and after a batch goes, before and after its
+// acknowledgement is taken in, and around the results that end the halves.
+const KillPoint kKillPoints[] = {
+    // The remote's half (the central receives).
+    {"remote killed while it sends its scripts", false, true, wire::kScripts, 1, FrameProxy::Verdict::CutHalf, 100},
+    {"central killed after executing, before answering", true, false, wire::kAsk, 2, FrameProxy::Verdict::HoldBack,
+     100},
+    {"remote killed once the central's answer is on its way", false, false, wire::kAsk, 2,
+     FrameProxy::Verdict::ActThenForward, 100},
+    {"remote killed before the central's result reaches it", false, false, wire::kResult, 1,
+     FrameProxy::Verdict::HoldBack, 100},
+    // The central's half (the remote receives).
+    {"remote killed before the central's second batch reaches it", false, false, wire::kScripts, 2,
+     FrameProxy::Verdict::HoldBack, 80},
+    {"remote killed while the central's second batch comes in", false, false, wire::kScripts, 2,
+     FrameProxy::Verdict::CutHalf, 80},
+    {"central killed before it takes in the acknowledgement of its first batch", true, true, wire::kAsk, 2,
+     FrameProxy::Verdict::HoldBack, 80},
+    {"remote killed once its acknowledgement is on its way", false, true, wire::kAsk, 2,
+     FrameProxy::Verdict::ActThenForward, 80},
+    {"central killed after sending a batch ahead of its acknowledgement", true, false, wire::kScripts, 3,
+     FrameProxy::Verdict::ActThenForward, 80},
+    {"central killed before the remote's result of its half reaches it", true, true, wire::kResult, 1,
+     FrameProxy::Verdict::HoldBack, 80},
+};
+
+void killAt(const KillPoint& c)
+{
+    SCOPED_TRACE(c.name);
+    const std::uint16_t centralPort = freePort();
+    pid_t victimPid = 0;
+    int seen = 0;
+    FrameProxy proxy(
+        centralPort,
+        [&](const wire::Message& m, bool toCentral) {
+            const bool counts = toCentral == c.toCentral && m.kind == c.kind &&
+                                (m.kind != wire::kScripts || !m.scripts.empty());
+            return counts && ++seen == c.nth ? c.verdict : FrameProxy::Verdict::Forward;
+        },
+        [&] { ::kill(victimPid, SIGKILL); });
+    Sites s(c.batch, proxy.port());
+    s.central.setServiceOptions(centralPort, 1, c.batch);
+    s.port = centralPort;
+    makeChanges(s);
+    Daemon central(s.central), remote(s.remote);
+    Daemon& victim = c.killCentral ? central : remote;
+    central.start();
+    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening")); }));
+    remote.start();
+    victimPid = static_cast<pid_t>(victim.proc.processId());
+    ASSERT_TRUE(waitUntil([&] { return proxy.fired(); }, 60s))
+        << "central:\n" << s.central.logText().right(3000).toStdString() << "\nremote:\n"
+        << s.remote.logText().right(2000).toStdString();
+    victim.proc.waitForFinished(10000);
+    EXPECT_EQ(victim.proc.exitStatus(), QProcess::CrashExit);
+    if (c.killCentral && c.verdict == FrameProxy::Verdict::ActThenForward) {
+        // The central's third batch went out before the central committed the ask that
+        // asked for it: the remote executed it and still holds the second on record.
+        EXPECT_TRUE(waitUntil([&] { return sumOf(s.remote, 1) == 20.0; }));
+        EXPECT_EQ(s.remote.count(QStringLiteral("select sum(coalesce(LAST_TABLE_ID_TO, LAST_TABLE_ID_RECEIVED) - "
+                                                "LAST_TABLE_ID_RECEIVED + 1) from RPL_LAST_ID")),
+                  91);
     }
+    if (c.killCentral && c.kind == wire::kAsk && !c.toCentral) {
+        // The batch is committed at the central although its answer never came.
+        EXPECT_GT(s.central.count(QStringLiteral("select count(*) from RPL_LAST_ID where DB_OFFSET = 3")), 0);
+    }
+
+    victim.start();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return s.inStep() && s.central.rows().size() == 452 &&
+                   s.central.count(QStringLiteral("select count(*) from RPL_TABLES")) == 0 &&
+                   s.remote.count(QStringLiteral("select count(*) from RPL_TABLES")) == 0;
+        },
+        90s))
+        << s.remote.logText().right(2000).toStdString();
+    EXPECT_EQ(sumOf(s.central, 3), 50.0);
+    EXPECT_EQ(sumOf(s.remote, 3), 50.0);
+    EXPECT_EQ(sumOf(s.central, 1), 20.0);
+    EXPECT_EQ(sumOf(s.remote, 1), 20.0);
+    EXPECT_TRUE(remote.stop());
+    EXPECT_TRUE(central.stop());
+}
+
+} // namespace
+
+TEST(SavenoKill, KilledAtAnyStepOfEitherHalfBothDatabasesEndEqualWithEveryChangeOnce)
+{
+    for (const KillPoint& c : kKillPoints)
+        killAt(c);
+}
+
+TEST(SavenoKill, KilledAtAnyStepWithEveryCoreBusyBothDatabasesEndEqual)
+{
+    BusyCores busy;
+    for (const KillPoint& c : kKillPoints)
+        killAt(c);
 }
 
 namespace {
