@@ -18,7 +18,7 @@ constexpr int kCentralRows = 6000;
 constexpr int kRemoteRows = 1000;
 constexpr int kBatch = 100;
 // Seconds the central waits for a silent remote, and between two exchanges.
-constexpr int kPeerTimeout = 3;
+constexpr int kPeerTimeout = 6;
 constexpr int kPeriod = 2;
 
 // Rows made on both sides, in transactions of 500 rows, and amounts that a script run
@@ -85,8 +85,12 @@ void runCase(const Case& c)
         ::kill(pid, SIGSTOP);
         // The central gives the exchange up once the remote has been silent past its
         // time-out; its log says so with the error of the broken exchange.
-        const qsizetype before = s.central.logText().count(QStringLiteral("[ERROR"));
-        const bool gaveUp = waitUntil([&] { return s.central.logText().count(QStringLiteral("[ERROR")) > before; }, 60s);
+        const auto timedOut = [&] {
+            const QString log = s.central.logText();
+            return log.count(QStringLiteral("timed out"));
+        };
+        const qsizetype before = timedOut();
+        const bool gaveUp = waitUntil([&] { return timedOut() > before; }, 60s);
         ::kill(pid, SIGCONT);
         ASSERT_TRUE(gaveUp) << s.central.logText().right(2000).toStdString();
     } else {
@@ -96,9 +100,12 @@ void runCase(const Case& c)
     }
     // Exchanges the remote has begun since the fault.
     const qsizetype exchangesBefore = s.remote.logText().count(QStringLiteral("]Connected succefuly to back"));
+    // Counted first (cheap, so that the condition is seen soon after it holds), then
+    // compared row by row.
     const auto converged = [&] {
-        return logRows(s.central) == 0 && logRows(s.remote) == 0 && s.inStep() &&
-               s.remote.rows().size() == kCentralRows + kRemoteRows + 2;
+        const auto all = [](Site& site) { return site.count(QStringLiteral("select count(*) from T_RPL_DEMO")); };
+        return logRows(s.central) == 0 && logRows(s.remote) == 0 && all(s.central) == kCentralRows + kRemoteRows &&
+               all(s.remote) == kCentralRows + kRemoteRows && s.inStep();
     };
     ASSERT_TRUE(waitUntil(converged, 180s))
         << "central log rows " << logRows(s.central) << ", remote log rows " << logRows(s.remote) << ", rows "
@@ -106,9 +113,9 @@ void runCase(const Case& c)
         << s.central.logText().right(3000).toStdString() << "\nremote:\n"
         << s.remote.logText().right(3000).toStdString();
     // Caught up in the first exchange after the fault, cleaned up by the next (the
-    // central's log goes once its clean-up follows the marks of the last answer); one more
-    // may have begun before the condition was seen.
-    EXPECT_LE(s.remote.logText().count(QStringLiteral("]Connected succefuly to back")) - exchangesBefore, 3);
+    // central's log goes once its clean-up follows the marks of the last answer); on a
+    // loaded machine one or two more may begin before the condition is seen.
+    EXPECT_LE(s.remote.logText().count(QStringLiteral("]Connected succefuly to back")) - exchangesBefore, 4);
     for (Site* site : {&s.central, &s.remote}) {
         EXPECT_EQ(site->exec(QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = 1")).toDouble(), 40.0);
         EXPECT_EQ(site->exec(QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = 3")).toDouble(), 30.0);
@@ -129,15 +136,18 @@ const Case kCases[] = {
 
 } // namespace
 
+// Built twice: quiet, and with every core kept busy (run alone, see CMakeLists.txt).
+#ifndef SAVENO_BUSY_CORES
 TEST(SavenoInterrupted, EveryInterruptionEndsWithEqualTablesAndEmptyChangeLogs)
 {
     for (const Case& c : kCases)
         runCase(c);
 }
-
+#else
 TEST(SavenoInterrupted, EveryInterruptionConvergesWithEveryCoreBusy)
 {
     BusyCores busy;
     for (const Case& c : kCases)
         runCase(c);
 }
+#endif
