@@ -1,6 +1,7 @@
 // The cheques journal over 1,000,000 cheque lines (100,000 cheques of ten lines over 100
 // days, one shift a day, a cheque a minute from midnight): one day opened, then the same
-// day narrowed to its shift, each against the bare select of the same rows in the same loop.
+// day narrowed to its shift, each against the bare select of the same rows in the same loop;
+// then a journal of 1,000,000 cheques opened over its 100 days, to its first rows.
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/ratio_reporter.h"
@@ -21,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -134,11 +136,108 @@ void openDay(benchmark::State& state, bool withShift)
     }
 }
 
+// A journal of 1,000,000 cheques over 100 days (10,000 a day, no lines), opened over the
+// whole period: the time until its first rows are read (the grid reads a batch of them to
+// fill its view), against the bare select of as many rows in the journal's order.
+constexpr int kPeriodCheques = 1000000;
+constexpr int kFirstRows = 40;
+
+struct PeriodDatabase {
+    QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
+    std::unique_ptr<fbsql::Connection> conn;
+    PeriodDatabase()
+    {
+        conn = std::make_unique<fbsql::Connection>(
+            tarvik::bench::copyTemplateDatabase(dir.filePath(QStringLiteral("period.fdb"))));
+        conn->open();
+        fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
+        // The sizes are the benchmark's own constants, written into the block.
+        fbsql::Statement fill(*conn, tr,
+                              QStringLiteral("execute block as "
+                                             "declare variable D0 timestamp = '%1 00:00'; declare variable S bigint; "
+                                             "declare variable I integer = 0; begin "
+                                             "select min(ID) from DIC_SUBDIVISION into :S; "
+                                             "while (I < %2) do begin "
+                                             "  insert into JOR_CHECKS (ID, NUM, DATE_TIME, DOC_STATE, SUBDIVISION_ID, "
+                                             "EMPLOYEE_ID) values (:I + 3000000, :I, "
+                                             "dateadd(:I * %3 millisecond to :D0), 1, :S, 1); "
+                                             "  I = I + 1; end end")
+                                  .arg(kFirstDay.toString(QStringLiteral("yyyy-MM-dd")))
+                                  .arg(kPeriodCheques)
+                                  .arg(static_cast<qint64>(kDays) * 86400000 / kPeriodCheques),
+                              false);
+        fill.execute();
+        tr.commit();
+    }
+};
+
+PeriodDatabase& periodDatabase()
+{
+    static PeriodDatabase db;
+    return db;
+}
+
+void chequesPeriodFirstRows(benchmark::State& state)
+{
+    // The windows read this database from here on (the day's figures have run by now).
+    static const tarvik::bench::WindowServices services(periodDatabase().dir, QStringLiteral("period.fdb"),
+                                                        *periodDatabase().conn);
+    tarvik::TfJOR_CHECKS form;
+    form.resize(1000, 700);
+    form.show();
+    QApplication::processEvents();
+    form.frTree->SelectNode(0);
+    const QDate last = kFirstDay.addDays(kDays - 1);
+    qlonglong oursFirst = 0, bareFirst = 0;
+    int oursRows = 0, bareRows = 0;
+    auto run = [&] {
+        // The journal opened afresh: the refresh keeps the current row, the first one.
+        if (dataset::Query* open = form.frMaster->qr(); open && open->isActive())
+            open->first();
+        return tarvik::bench::secondsOf([&] {
+            form.ShiftsID = -1;
+            form.dtTO_DATE_TIME->setDate(last);
+            form.dtFROM_DATE_TIME->setDate(kFirstDay);
+            form.frMaster->Refresh();
+            dataset::Query& q = *form.frMaster->qr();
+            oursFirst = q.value(QStringLiteral("ID")).toLongLong();
+            for (int n = 0; n < kFirstRows && !q.eof(); ++n, q.next())
+                benchmark::DoNotOptimize(q.value(QStringLiteral("DATE_TIME")));
+            oursRows = q.rowCount();
+        });
+    };
+    auto plain = [&] {
+        return tarvik::bench::secondsOf([&] {
+            fbsql::Connection& c = *periodDatabase().conn;
+            fbsql::Transaction tr(c, fbsql::TransactionSet::Read);
+            fbsql::Statement st(c, tr, kBare + QStringLiteral(" order by C.DATE_TIME, C.ID"));
+            st.bindAll({QDateTime(kFirstDay, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0))});
+            st.execute();
+            const int wanted = std::max(oursRows, kFirstRows);
+            for (bareRows = 0; bareRows < wanted && st.fetch(); ++bareRows) {
+                if (bareRows == 0)
+                    bareFirst = st.value(0).toLongLong();
+                benchmark::DoNotOptimize(st.value(3));
+            }
+            st.closeCursor();
+        });
+    };
+    // Once before the pairs: the bare select reads as many rows as the journal does.
+    run();
+    tarvik::bench::runPaired(state, plain, run);
+    if (oursRows < kFirstRows || bareRows != oursRows || oursFirst != bareFirst) {
+        std::fprintf(stderr, "first rows: journal %d from %lld, bare %d from %lld\n", oursRows, oursFirst, bareRows,
+                     bareFirst);
+        std::abort();
+    }
+}
+
 void chequesDay(benchmark::State& state) { openDay(state, false); }
 void chequesDayAndShift(benchmark::State& state) { openDay(state, true); }
 
 BENCHMARK(chequesDay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(chequesDayAndShift)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(chequesPeriodFirstRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
 } // namespace
 
@@ -155,6 +254,7 @@ int main(int argc, char** argv)
     std::printf("\n");
     reporter.printPaired("cheques journal over 1,000,000 cheque lines, one day of 1,000 cheques", "chequesDay", "bare select");
     reporter.printPaired("cheques journal, the same day narrowed to its shift", "chequesDayAndShift", "bare select");
+    reporter.printPaired("1,000,000 cheques over 100 days, its first rows", "chequesPeriodFirstRows", "bare select");
     std::printf("asked: within 1.2 times the bare select\n");
     benchmark::Shutdown();
     return 0;

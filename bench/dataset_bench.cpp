@@ -96,9 +96,13 @@ void fetchDataSet(benchmark::State& state)
     int rawRows = 0;
     std::unique_ptr<fbsql::Transaction> tr;
     std::unique_ptr<dataset::Query> q;
-    std::vector<dataset::Field> fields;
     int rows = 0;
-    const auto touch = [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); };
+    // Both paths read every field of every row as a grid shows it (DataSetModel's display
+    // role): the bare one decodes each column of the client library's row buffer.
+    const auto touch = [&](const unsigned char* row) {
+        for (std::size_t i = 0; i < 6; ++i)
+            benchmark::DoNotOptimize(sel.display(row, i));
+    };
     tarvik::bench::runInterleaved(
         state, kSteps, [] {},
         [&](int k) __attribute__((noinline)) {
@@ -117,25 +121,20 @@ void fetchDataSet(benchmark::State& state)
         },
         [&](int k) __attribute__((noinline)) {
             if (k == 0) {
-                // Every row read field by field, as a form reads its records.
+                // Every row read field by field, as the grid shows its records.
                 tr = std::make_unique<fbsql::Transaction>(conn(), fbsql::TransactionSet::Read);
                 q = std::make_unique<dataset::Query>(conn());
                 q->setTransaction(tr.get());
                 q->setSql(kFetchSql);
                 q->open();
-                fields = {q->field(QStringLiteral("ID")),     q->field(QStringLiteral("CODE")),
-                          q->field(QStringLiteral("NAME")),   q->field(QStringLiteral("QTY")),
-                          q->field(QStringLiteral("AMOUNT")), q->field(QStringLiteral("CREATED"))};
                 rows = 0;
             }
             const bool last = k == kSteps - 1;
             for (int n = 0; (last || n < kSlice) && !q->eof(); ++n, q->next()) {
-                benchmark::DoNotOptimize(fields[0].asInt64());
-                benchmark::DoNotOptimize(fields[1].asVariant());
-                benchmark::DoNotOptimize(fields[2].asVariant());
-                benchmark::DoNotOptimize(fields[3].asInt64());
-                benchmark::DoNotOptimize(fields[4].asDecimal());
-                benchmark::DoNotOptimize(fields[5].asVariant());
+                const int r = q->currentRow();
+                for (int f = 0; f < 6; ++f)
+                    benchmark::DoNotOptimize(q->fieldDef(f).type == dataset::FieldType::Numeric ? QVariant(q->cellText(r, f))
+                                                                                                : q->cell(r, f));
                 ++rows;
             }
             if (last) {
@@ -251,6 +250,34 @@ void singleOwnTransaction(benchmark::State& state)
         });
 }
 
+// DBOpenQuery without a transaction of the caller's opens one of its own that may write,
+// as a form's single-row read does: the bare path starts one of that kind for each select.
+void singleDataSetOwnTransaction(benchmark::State& state)
+{
+    tarvik::bench::RawSelect sel(conn(), kRowSqlRaw);
+    fbsql::Status st;
+    runPaired(
+        state,
+        [&] {
+            return secondsOf([&] {
+                for (int i = 1; i <= kOwnTransactionSelects; ++i) {
+                    Firebird::ITransaction* tr = tarvik::bench::rawWriteTransaction(sel.attachment(), st.get());
+                    sel.bindInt64(0, i);
+                    sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
+                    tr->commit(st.get());
+                }
+            });
+        },
+        [] {
+            return secondsOf([] {
+                for (int i = 1; i <= kOwnTransactionSelects; ++i) {
+                    auto q = DBOpenQuery(conn(), kRowSql, {i});
+                    benchmark::DoNotOptimize(q->field(0).asString());
+                }
+            });
+        });
+}
+
 // Heap bytes a data set holds per buffered row, against the row's bytes on the wire.
 void printRowMemory()
 {
@@ -285,6 +312,7 @@ BENCHMARK(fetchHelper)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteratio
 BENCHMARK(singleHelper)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(10));
 BENCHMARK(singleDataSet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(10));
 BENCHMARK(singleOwnTransaction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(4));
+BENCHMARK(singleDataSetOwnTransaction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations(7));
 
 }  // namespace
 
@@ -304,6 +332,7 @@ int main(int argc, char** argv)
     reporter.printPaired("10,000 single-row selects, DBExecValue", "singleHelper");
     reporter.printPaired("10,000 single-row selects, DBOpenQuery", "singleDataSet");
     reporter.printPaired("1,000 selects, DBExecValue in its own transaction", "singleOwnTransaction");
+    reporter.printPaired("1,000 selects, DBOpenQuery in its own transaction", "singleDataSetOwnTransaction");
     printRowMemory();
     benchmark::Shutdown();
     return 0;

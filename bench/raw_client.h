@@ -6,7 +6,9 @@
 #include "common/fbsql/fb_api.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,13 @@ inline Firebird::ITransaction* rawReadTransaction(Firebird::IAttachment* att, Fi
 {
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait,
                                         isc_tpb_read};
+    return att->startTransaction(st, sizeof tpb, tpb);
+}
+
+// A transaction that may write, as the program's own (fbsql TransactionSet::Write).
+inline Firebird::ITransaction* rawWriteTransaction(Firebird::IAttachment* att, Firebird::ThrowStatusWrapper* st)
+{
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
     return att->startTransaction(st, sizeof tpb, tpb);
 }
 
@@ -42,6 +51,7 @@ public:
             m_offsets.push_back(m_out->getOffset(st.get(), i));
             m_nullOffsets.push_back(m_out->getNullOffset(st.get(), i));
             m_types.push_back(m_out->getType(st.get(), i) & ~1u);
+            m_scales.push_back(m_out->getScale(st.get(), i));
         }
         for (unsigned i = 0; i < m_in->getCount(st.get()); ++i) {
             m_inOffsets.push_back(m_in->getOffset(st.get(), i));
@@ -161,6 +171,63 @@ public:
         return sum;
     }
 
+    // Column i of the row as a grid shows it: a number, a text, a date and time; a scaled
+    // number as its text with its decimals. Null for null.
+    QVariant display(const unsigned char* row, std::size_t i) const
+    {
+        short null = 0;
+        std::memcpy(&null, row + m_nullOffsets[i], sizeof null);
+        if (null)
+            return {};
+        const unsigned char* p = row + m_offsets[i];
+        auto scaled = [&](std::int64_t v) -> QVariant {
+            if (m_scales[i] == 0)
+                return QVariant::fromValue<qlonglong>(v);
+            const int digits = -m_scales[i];
+            std::int64_t unit = 1;
+            for (int d = 0; d < digits; ++d)
+                unit *= 10;
+            const std::int64_t whole = v / unit, part = v < 0 ? -(v % unit) : v % unit;
+            return QStringLiteral("%1%2.%3")
+                .arg(v < 0 && whole == 0 ? QStringLiteral("-") : QString())
+                .arg(whole)
+                .arg(part, digits, 10, QLatin1Char('0'));
+        };
+        switch (m_types[i]) {
+        case SQL_VARYING: {
+            std::uint16_t len = 0;
+            std::memcpy(&len, p, sizeof len);
+            return QString::fromUtf8(reinterpret_cast<const char*>(p + sizeof len), len);
+        }
+        case SQL_SHORT: {
+            std::int16_t v = 0;
+            std::memcpy(&v, p, sizeof v);
+            return scaled(v);
+        }
+        case SQL_LONG: {
+            std::int32_t v = 0;
+            std::memcpy(&v, p, sizeof v);
+            return scaled(v);
+        }
+        case SQL_INT64: {
+            std::int64_t v = 0;
+            std::memcpy(&v, p, sizeof v);
+            return scaled(v);
+        }
+        case SQL_TIMESTAMP: {
+            std::int32_t days = 0;
+            std::uint32_t fractions = 0;
+            std::memcpy(&days, p, sizeof days);
+            std::memcpy(&fractions, p + sizeof days, sizeof fractions);
+            // Day 0 is 1858-11-17 (Julian day 2400001); a tenth of a millisecond a unit.
+            return QDateTime(QDate::fromJulianDay(days + 2400001),
+                             QTime::fromMSecsSinceStartOfDay(static_cast<int>(fractions / 10)), Qt::UTC);
+        }
+        default:
+            return QVariant::fromValue<qulonglong>(touch(row));
+        }
+    }
+
 private:
     Firebird::IAttachment* m_att;
     Firebird::IStatement* m_stmt = nullptr;
@@ -169,6 +236,7 @@ private:
     Firebird::IMessageMetadata* m_out = nullptr;
     std::vector<unsigned char> m_inBuf, m_outBuf;
     std::vector<unsigned> m_offsets, m_nullOffsets, m_types, m_inOffsets, m_inNullOffsets;
+    std::vector<int> m_scales;
     unsigned char m_segment[32768];
 };
 

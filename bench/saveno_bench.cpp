@@ -3,10 +3,12 @@
 // both as the replication account (U_REPL with its role), measured in pairs in one run
 // (paired.h: the order alternates, the figures are medians); prints rows per second of
 // both and their ratio, for two ways of reaching the databases:
-//   embedded   the bare path executes an insert prepared once, row by row;
+//   embedded   the bare path sends the rows in blocks of 32, an `execute block` of 32
+//              inserts prepared once: a call into the engine per block instead of per
+//              row, faster than row by row here too;
 //   over TCP   a private server on 127.0.0.1 that the bench starts (scripts/fbenv.sh);
-//              the bare path sends the rows in blocks of 32, an `execute block` of 32
-//              inserts prepared once, as a client that knows the network would.
+//              the bare path sends the same blocks, as a client that knows the network
+//              would.
 //
 // Under callgrind (valgrind --tool=callgrind) with SAVENO_BENCH_COLLECT=bare or
 // =replicated, one embedded pass of that part runs and its instructions, in all threads,
@@ -47,7 +49,7 @@ namespace {
 
 constexpr int kRows = 20000;
 constexpr int kBatch = 1000;
-constexpr int kBlock = 32;  // rows per round trip of the bare path over TCP
+constexpr int kBlock = 32;  // rows per execution of the bare path
 
 // How the databases are reached: embedded, or through the bench's private server.
 struct Target {
@@ -260,7 +262,7 @@ struct Collect {
 double bareSeconds()
 {
     Database bare(1, 1);
-    const int block = target.tcp ? kBlock : 1;
+    const int block = kBlock;
     fbsql::Connection repl(target.repl(bare.path));
     repl.open();
     return tarvik::bench::secondsOf([&] {
@@ -335,7 +337,7 @@ int main(int argc, char** argv)
         std::printf("\nmedians of %d pairs, %d rows, batches of %d, as U_REPL (%d exchange(s) in the last pair)\n", 7,
                     kRows, kBatch, lastExchanges);
         bool any = false;
-        for (const auto& [name, what] : {std::pair{"replication/0", "embedded, bare: an insert prepared once"},
+        for (const auto& [name, what] : {std::pair{"replication/0", "embedded, bare: blocks of 32 rows"},
                                          std::pair{"replication/1", "over TCP, bare: blocks of 32 rows"}}) {
             const auto c = reporter.counters.find(name);
             if (c == reporter.counters.end() || !c->second.count("ratio")) {

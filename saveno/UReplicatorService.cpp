@@ -95,6 +95,28 @@ bool TWorkServiceThread::Wait(int seconds)
     return !m_terminated;
 }
 
+bool TWorkServiceThread::Listen()
+{
+    if (m_listening)
+        return true;
+    try {
+        FReplicatorServer->StartListnening();
+        m_listening = true;
+        if (!m_listenError.isEmpty())
+            m_logger->AddToLog(QStringLiteral("Listening on port %1 now").arg(FAllOptions->FServiceOptions.ServicePort));
+        m_listenError.clear();
+    } catch (const std::exception& e) {
+        const QString error = what(e);
+        if (error != m_listenError)
+            m_logger->AddToLog(QStringLiteral("Cannot listen on port %1: %2; trying again every second")
+                                   .arg(FAllOptions->FServiceOptions.ServicePort)
+                                   .arg(error),
+                               lError);
+        m_listenError = error;
+    }
+    return m_listening;
+}
+
 bool TWorkServiceThread::InitComponents()
 {
     try {
@@ -111,7 +133,7 @@ bool TWorkServiceThread::InitComponents()
                                                                 [this] { return m_terminated.load(); });
         if (o.IsCentral) {
             m_logger->AddToLog(QStringLiteral("Service start listnening port ") + QString::number(o.ServicePort));
-            FReplicatorServer->StartListnening();
+            Listen();
         }
         return true;
     } catch (const std::exception& e) {
@@ -153,6 +175,11 @@ void TWorkServiceThread::Execute()
                 m_logger->AddToLog(QStringLiteral("ServiceExecute: ") + what(e), lError);
             }
         } else {
+            if (!Listen()) {
+                if (!Wait(1))
+                    break;
+                continue;
+            }
             TScripter& scripter = FReplicatorServer->Scripter();
             try {
                 scripter.ConnectToDB();

@@ -40,6 +40,9 @@ private:
     // Sleeps in 500 ms steps; false when terminated meanwhile.
     bool Wait(int seconds);
     void HoldPoint();
+    // Central: starts listening when it does not yet; a port that cannot be taken is
+    // tried again every cycle, logged when the state or the error changes.
+    bool Listen();
 
     QString m_programDir;
     std::unique_ptr<TLogger> m_logger;
@@ -51,6 +54,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_held = false;
+    bool m_listening = false;
+    QString m_listenError;
 };
 
 // The service name systemd knows the program by.

@@ -9,7 +9,8 @@ RefusalLog::RefusalLog(Sink sink, int linesPerWindow, std::chrono::seconds windo
 
 void RefusalLog::note(const QString& line, const QString& address, Clock::time_point now)
 {
-    flush(now);
+    std::lock_guard lock(m_mutex);
+    flushLocked(now);
     if (!m_open) {
         m_open = true;
         m_windowStart = now;
@@ -26,6 +27,12 @@ void RefusalLog::note(const QString& line, const QString& address, Clock::time_p
 }
 
 void RefusalLog::flush(Clock::time_point now)
+{
+    std::lock_guard lock(m_mutex);
+    flushLocked(now);
+}
+
+void RefusalLog::flushLocked(Clock::time_point now)
 {
     if (!m_open || now - m_windowStart < m_window)
         return;

@@ -3,13 +3,14 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 
 namespace saveno {
 
 // Lines about refused and closed connections, written at a bounded rate: a flood from
 // outside must not fill the disk or bury the other lines. Each window writes its first
 // lines as they come; the rest are counted and told in one summary line once the
-// window has ended.
+// window has ended. Threads may share one.
 class RefusalLog {
 public:
     using Clock = std::chrono::steady_clock;
@@ -23,6 +24,9 @@ public:
     void flush(Clock::time_point now);
 
 private:
+    void flushLocked(Clock::time_point now);
+
+    std::mutex m_mutex;
     Sink m_sink;
     int m_linesPerWindow;
     std::chrono::seconds m_window;

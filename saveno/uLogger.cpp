@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTime>
 
 #include <sys/syscall.h>
@@ -12,7 +13,23 @@ namespace saveno {
 
 namespace {
 constexpr int kWriteAttempts = 3;
+constexpr QFileDevice::Permissions kFolderPermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Makes the missing folders of the path, each for the owner alone.
+void makeFolders(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    QString sofar = clean.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
+    for (const QString& part : clean.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        sofar += part;
+        if (!QFileInfo::exists(sofar))
+            QDir().mkdir(sofar, kFolderPermissions);
+        sofar += QLatin1Char('/');
+    }
 }
+} // namespace
 
 QString LogPostfixFor(const QString& peerName)
 {
@@ -76,7 +93,8 @@ void TLogger::AddToLog(const QString& text, TLogStrType level, bool withTime, co
 {
     // Writers of several threads share the file; the lock keeps their lines whole.
     std::lock_guard lock(m_mutex);
-    if (!FNeedLog)
+    // Logging off leaves out the information lines; an error is always written.
+    if (!FNeedLog && level != lError)
         return;
     QString line = text;
     for (const QString& secret : m_secrets)
@@ -95,10 +113,13 @@ void TLogger::AddToLog(const QString& text, TLogStrType level, bool withTime, co
     const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
     // A line that cannot be written is tried again a few times, then dropped: the log
     // must never stop the service.
+    // The lines name databases, hosts and statements: the folders this logger makes and
+    // the files it writes are the service account's alone.
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
-        QDir().mkpath(folder);
+        if (!QFileInfo::exists(folder))
+            makeFolders(folder);
         QFile f(file);
-        if (f.open(QIODevice::Append | QIODevice::WriteOnly) && f.write(bytes) == bytes.size())
+        if (f.open(QIODevice::Append | QIODevice::WriteOnly, kFilePermissions) && f.write(bytes) == bytes.size())
             return;
     }
 }

@@ -84,7 +84,8 @@ void TReplicatorServer::dropStaleWarm()
 
 TReplicatorServer::TReplicatorServer(const TAllOptions& options, TLogger& logger, StopTest isStopped)
     : FAllOptions(options), m_log(logger), m_isStopped(std::move(isStopped)),
-      FScripter(std::make_unique<TScripter>(options, logger))
+      FScripter(std::make_unique<TScripter>(options, logger)),
+      m_refusals(std::make_unique<RefusalLog>([this](const QString& line) { m_log.AddToLog(line, lError); }))
 {
     // A remote's first exchange finds its connection open.
     if (!options.FServiceOptions.IsCentral)
@@ -149,6 +150,19 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
     // sender may still be committing them. A batch that comes again skips them.
     TIDs lastAsk, askBefore;
     bool answered = false;
+    // Ids the sender sent again while they were on record: it lost their acknowledgement,
+    // so no answer of this half shows them taken in, and their records stay for the next
+    // exchange's first ask.
+    std::unordered_set<std::int64_t> sentAgain;
+    auto takenIn = [&](const TIDs& ids) {
+        if (sentAgain.empty())
+            return ids;
+        TIDs out;
+        for (std::int64_t id : ids)
+            if (!sentAgain.count(id))
+                out.push_back(id);
+        return out;
+    };
     // Whatever ends the half, its receiving transaction ends with it.
     struct EndReceiving {
         TScripter& s;
@@ -216,7 +230,11 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
                                                     QStringLiteral(",scriptType=") + QString::number(s.ScriptType) +
                                                     QStringLiteral(",script=") + quoted(s.Script));
                     },
-                    [this] { return IsServiceStopped(); }, lastAsk, askBefore);
+                    [this] { return IsServiceStopped(); }, lastAsk, takenIn(askBefore));
+                sentAgain.insert(done.again.begin(), done.again.end());
+                if (!done.again.empty())
+                    SaveToLog(peerName, QStringLiteral("Scripts executed before and sent again: %1")
+                                            .arg(done.again.size()));
                 if (IsServiceStopped())
                     return false;
                 if (done.error) {
@@ -246,12 +264,12 @@ bool TReplicatorServer::GetChanges(TScripter& scripter, FrameSocket& connection,
         // makes the exchange resumable.
         connection.sendFrame(wire::encodeResult(ownOffset, errorFlag, resultText));
         if (holdLocal) {
-            *holdLocal = {resultText, peerOffset, answered ? askBefore : TIDs{}};
+            *holdLocal = {resultText, peerOffset, answered ? takenIn(askBefore) : TIDs{}};
         } else {
             std::optional<QString> held;
             if (peerResult)
                 held = std::exchange(peerResult->text, std::nullopt);
-            scripter.SaveLocalResult(peerOffset, resultText, answered ? askBefore : TIDs{}, held);
+            scripter.SaveLocalResult(peerOffset, resultText, answered ? takenIn(askBefore) : TIDs{}, held);
         }
         SaveToLog(peerName, QStringLiteral("Result sended"));
         return true;
@@ -499,6 +517,10 @@ bool TReplicatorServer::SendChanges(TScripter& scripter, FrameSocket& connection
                         acknowledge();
                     }
                 }
+                // A script just sent was not marked when its batch was built: when the
+                // peer asks with it, it is marked again, whatever an ask before carried.
+                for (std::int64_t id : sentIds)
+                    takenIn.erase(id);
                 step = 14;
                 continue;
             }

@@ -20,6 +20,7 @@
 namespace saveno {
 
 class TAllOptions;
+class RefusalLog;
 
 // Offsets of the remote databases whose exchange is open at the central; one per process.
 class TRemoteConnections {
@@ -135,6 +136,9 @@ private:
     std::list<std::unique_ptr<Accepted>> m_accepted;
     std::atomic<int> m_active{0};
     std::unique_ptr<FrameBudget> m_budget;
+    // Lines about connections refused before an exchange began, at the accept and on the
+    // exchange's thread alike: a flood from outside writes a bounded number of them.
+    std::unique_ptr<RefusalLog> m_refusals;
     // When the remote's connection was last kept for the next exchange.
     std::chrono::steady_clock::time_point m_keptSince = std::chrono::steady_clock::now();
     std::mutex m_warmMutex;

@@ -219,7 +219,7 @@ void TReplicatorServer::listenLoop()
     std::deque<Pending> pending;
     auto lastAcceptError = std::chrono::steady_clock::time_point{};
     // A flood of refused or closed connections writes a bounded number of lines.
-    RefusalLog refusals([this](const QString& line) { m_log.AddToLog(line, lError); });
+    RefusalLog& refusals = *m_refusals;
     while (!m_listenStop) {
         try {
             refusals.flush(std::chrono::steady_clock::now());
@@ -307,6 +307,8 @@ void TReplicatorServer::TCPServerExecute(FrameSocket& connection, const QString&
     int step = 1;
     std::int32_t offset = -1;
     bool registered = false;
+    // Until the exchange is registered, what goes wrong is a refused connection.
+    const auto refuse = [&](const QString& line) { m_refusals->note(line, address, std::chrono::steady_clock::now()); };
     try {
         while (!connection.waitForInput(std::chrono::milliseconds(100)))
             if (IsServiceStopped() || m_listenStop)
@@ -325,15 +327,13 @@ void TReplicatorServer::TCPServerExecute(FrameSocket& connection, const QString&
         // Only a database registered as a remote group may run an exchange here, and only
         // from an address configured for that group.
         if (kind != wire::kAsk || !FAllOptions.FRemoteDBList.Contains(offset)) {
-            m_log.AddToLog(QStringLiteral("Refused connect of unknown remote service %1").arg(offset), lError);
+            refuse(QStringLiteral("Refused connect of unknown remote service %1").arg(offset));
         } else if (!FAllOptions.FRemoteDBList.AddressAllowed(offset, address)) {
-            m_log.AddToLog(QStringLiteral("Refused connect of remote service %1 from %2: the address is not one of "
-                                          "its group")
-                               .arg(offset)
-                               .arg(address),
-                           lError);
+            refuse(QStringLiteral("Refused connect of remote service %1 from %2: the address is not one of its group")
+                       .arg(offset)
+                       .arg(address));
         } else if (!TRemoteConnections::Instance().CheckAndAdd(offset)) {
-            m_log.AddToLog(QStringLiteral("Second connect %1 of remote service").arg(offset), lError);
+            refuse(QStringLiteral("Second connect %1 of remote service").arg(offset));
         } else {
             registered = true;
             ExecuteEnterPackage(connection, first);
@@ -342,7 +342,13 @@ void TReplicatorServer::TCPServerExecute(FrameSocket& connection, const QString&
         step = 4;
         step = 5;
     } catch (const std::exception& e) {
-        m_log.AddToLog(QStringLiteral("TCPServerExecute: ") + what(e), lError, true, {}, step);
+        // A first frame too large, cut off or never sent is a refusal like the others;
+        // an exchange's own errors were logged by its halves.
+        const QString line = QStringLiteral("TCPServerExecute: %1(step=%2)").arg(what(e)).arg(step);
+        if (registered)
+            m_log.AddToLog(line, lError);
+        else
+            refuse(line);
     }
     connection.close();
     if (registered)

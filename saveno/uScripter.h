@@ -57,6 +57,9 @@ public:
     struct BatchResult {
         std::size_t executed = 0;
         std::optional<QString> error;
+        // Scripts skipped as executed before (on record when the ask went): the sender
+        // lost their acknowledgement. They are recorded again and counted in executed.
+        TIDs again;
     };
     // Called before each script of a batch with its index.
     using BeforeScript = std::function<void(std::size_t)>;
@@ -64,8 +67,9 @@ public:
     // the executed ids recorded in that transaction. Stops at the first failing script or
     // when stopped. onRecord holds the ids the ask of this batch carried: they are on
     // record as executed, so a script among them is skipped (a sender that lost its
-    // acknowledgement sends it again). acknowledged holds the ids of the ask before: the
-    // sender has certainly taken them in by now, so their records go with the first chunk.
+    // acknowledgement sends it again) and recorded again. acknowledged holds the ids of
+    // the ask before: the sender has taken them in by now, so their records go with the
+    // first chunk, except those this batch brings again.
     BatchResult ExecBatch(const TScriptsList& scripts, std::int32_t peerOffset, const BeforeScript& before,
                           const StopTest& stopped, const TIDs& onRecord = {}, const TIDs& acknowledged = {});
     // Starts the receiving transaction and prepares its bookkeeping now, while the peer
@@ -149,9 +153,13 @@ private:
     void endReadTransaction();
     // The transaction started ahead, or a new one.
     std::unique_ptr<fbsql::Transaction> takeWriteTransaction();
-    // parsed: the script's ParameterizeScript when the caller has it already.
-    void execOne(Receiving& r, const TScript& script, std::int32_t peerOffset,
+    // parsed: the script's ParameterizeScript when the caller has it already. False when
+    // the script is an insert whose row this database holds already (heldAlready).
+    bool execOne(Receiving& r, const TScript& script, std::int32_t peerOffset,
                  const ParameterizedScript* parsed = nullptr);
+    // Whether a plain insert that the table's key refused stands in the table already
+    // with the same values: a script executed before whose record is gone.
+    bool heldAlready(Receiving& r, const TScript& script, const ParameterizedScript& p);
     struct Group;
     // How many scripts from first on (at least two) run together as one block, or 0.
     std::size_t groupAt(Receiving& r, const TScriptsList& scripts, std::size_t first, std::size_t most,

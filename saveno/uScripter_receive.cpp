@@ -10,6 +10,7 @@
 #include "saveno/uLogger.h"
 
 #include "common/fbsql/client.h"
+#include "common/fbsql/error.h"
 
 #include <QRegularExpression>
 
@@ -109,12 +110,99 @@ void TScripter::recordRuns(Receiving& r, const std::vector<std::int64_t>& ids, s
     }
 }
 
-void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOffset, const ParameterizedScript* parsed)
+namespace {
+
+// The server's refusals of a second row with the same primary or unique key.
+constexpr unsigned kUniqueKeyViolation = 335544665;
+constexpr unsigned kDuplicateInIndex = 335544349;
+
+bool keyRefused(const std::exception& e)
+{
+    const auto* f = dynamic_cast<const fbsql::Error*>(&e);
+    if (!f)
+        return false;
+    for (unsigned code : f->engineCodes())
+        if (code == kUniqueKeyViolation || code == kDuplicateInIndex)
+            return true;
+    return false;
+}
+
+// The items of a comma-separated list without brackets or quotes inside, trimmed.
+QStringList listItems(const QString& list)
+{
+    QStringList out;
+    for (const QString& item : list.split(QLatin1Char(',')))
+        out << item.trimmed();
+    return out;
+}
+
+} // namespace
+
+bool TScripter::heldAlready(Receiving& r, const TScript& script, const ParameterizedScript& p)
+{
+    // "insert into T(C1,C2) values (?,null)" as the change-log builder writes it, its
+    // quoted values taken out: the names are plain ones, the values "?", null or a blob.
+    static const QRegularExpression insert(
+        QStringLiteral("^\\s*insert\\s+into\\s+([A-Za-z][A-Za-z0-9_$]*)\\s*\\(([A-Za-z0-9_$,\\s]*)\\)\\s*values\\s*"
+                       "\\(([^()'\"]*)\\)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (script.ScriptType == 1 || !p.changed)
+        return false;
+    const QRegularExpressionMatch m = insert.match(p.shape);
+    if (!m.hasMatch())
+        return false;
+    const QStringList columns = listItems(m.captured(2));
+    const QStringList values = listItems(m.captured(3));
+    if (columns.size() != values.size())
+        return false;
+    QString where;
+    QVariantList bound;
+    std::size_t slot = 0;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        static const QRegularExpression name(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+        if (!name.match(columns[i]).hasMatch())
+            return false;
+        const QString& v = values[i];
+        QString test;
+        if (v == QLatin1String("?")) {
+            if (slot >= p.params.size() || p.params[slot].blob)
+                return false;
+            test = columns[i] + QStringLiteral(" = ?");
+            bound << p.params[slot++].value;
+        } else if (v.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0) {
+            test = columns[i] + QStringLiteral(" is null");
+        } else if (v.startsWith(QLatin1Char(':'))) {
+            // A blob value is not compared; the other columns tell the row.
+            if (slot < p.params.size() && p.params[slot].blob)
+                ++slot;
+            continue;
+        } else {
+            return false;
+        }
+        where += (where.isEmpty() ? QString() : QStringLiteral(" and ")) + test;
+    }
+    if (where.isEmpty())
+        return false;
+    try {
+        auto st = r.prepare(QStringLiteral("select first 1 1 from ") + m.captured(1) + QStringLiteral(" where ") + where,
+                            false);
+        st->bindAll(bound);
+        st->execute();
+        const bool found = st->fetch();
+        st->closeCursor();
+        return found;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOffset, const ParameterizedScript* parsed)
 {
     QString step = QStringLiteral("1");
     // A script of one statement is undone by the server alone when it fails; a queued
     // script is three, undone together by a savepoint.
     const bool several = script.ScriptType == 1;
+    ParameterizedScript p;
     try {
         if (several)
             r.get(r.savepoint, "savepoint RPL_SCRIPT").execute();
@@ -130,8 +218,7 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
         if (ownOffset() != script.DBOffset) {
             step = QStringLiteral("5");
             const bool block = isExecuteBlock(script.Script);
-            const ParameterizedScript p =
-                block ? ParameterizedScript{} : (parsed ? *parsed : ParameterizeScript(script.Script));
+            p = block ? ParameterizedScript{} : (parsed ? *parsed : ParameterizeScript(script.Script));
             fbsql::Statement* st = nullptr;
             std::unique_ptr<fbsql::Statement> single;
             if (p.changed && !r.unpreparable.count(p.shape)) {
@@ -176,6 +263,11 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
         if (several)
             r.get(r.release, "release savepoint RPL_SCRIPT only").execute();
     } catch (const std::exception& e) {
+        // An insert executed before, its record lost with an acknowledgement: the row
+        // stands as it would, and the script counts as executed (the server undid only
+        // the refused statement).
+        if (!several && keyRefused(e) && heldAlready(r, script, p))
+            return false;
         // The next script's savepoint of the same name replaces this one. When the undo
         // itself fails, the whole chunk must be rolled back, not committed.
         if (several) {
@@ -189,6 +281,7 @@ void TScripter::execOne(Receiving& r, const TScript& script, std::int32_t peerOf
         }
         rethrowWithStep("TScripter.ExecScript", step, e);
     }
+    return true;
 }
 
 namespace {
@@ -498,7 +591,7 @@ void executeCached(fbsql::Transaction& tr, const char* text, const QVariantList&
 
 bool TScripter::clearRecords(fbsql::Statement& del, const TIDs& ids, std::int32_t peerOffset, const QString& key)
 {
-    // A record's run was carried whole in an ask (GetLastID), so its first id stands for it.
+    // A record goes when its whole run lies in the acknowledged ids (RPL_CLEAR_LAST_IDS).
     const auto runs = IdRuns(ids);
     for (const auto& [first, last] : runs) {
         del.bindAll({peerOffset, QVariant::fromValue<qlonglong>(first), QVariant::fromValue<qlonglong>(last), key});
@@ -534,14 +627,25 @@ TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::in
     std::vector<std::int64_t> done;
     done.reserve(std::min(scripts.size(), kChunk));
     const auto recorded = IdRuns(onRecord);
-    std::size_t skipped = 0;
+    // A script sent again while on record shows that the sender has not taken in the ask
+    // that carried it: its record stays, whatever ask it came with.
+    TIDs cleared;
+    {
+        std::unordered_set<std::int64_t> inBatch;
+        for (const TScript& s : scripts)
+            if (inRuns(recorded, s.ScriptID))
+                inBatch.insert(s.ScriptID);
+        for (std::int64_t id : acknowledged)
+            if (!inBatch.count(id))
+                cleared.push_back(id);
+    }
     try {
-        bool written = clearRecords(r.get(r.clearIds, kClearRecords), acknowledged, peerOffset, m_key);
+        bool written = clearRecords(r.get(r.clearIds, kClearRecords), cleared, peerOffset, m_key);
         auto flush = [&] {
-            result.executed += skipped;
-            skipped = 0;
             if (done.empty() && !written)
                 return;
+            // Skipped scripts are recorded again with the executed ones: a record cleared
+            // above may have held them.
             recordRuns(r, done, peerOffset);
             r.commit();
             result.executed += done.size();
@@ -577,11 +681,16 @@ TScripter::BatchResult TScripter::ExecBatch(const TScriptsList& scripts, std::in
             if (before)
                 before(i);
             if (inRuns(recorded, scripts[i].ScriptID)) {
-                ++skipped;
+                // Executed before: recorded again, and acknowledged with the next ask.
+                result.again.push_back(scripts[i].ScriptID);
+                done.push_back(scripts[i].ScriptID);
+                if (done.size() >= kChunk)
+                    flush();
                 continue;
             }
             try {
-                execOne(r, scripts[i], peerOffset, known);
+                if (!execOne(r, scripts[i], peerOffset, known))
+                    result.again.push_back(scripts[i].ScriptID);
             } catch (const ChunkLost&) {
                 throw;
             } catch (const std::exception& e) {

@@ -25,7 +25,10 @@ end^
 
 /* A change-log row goes once every remote database has received it. Without any remote
    database nothing is removed, so a database made remote later still finds its history.
-   Runs of delivery marks then shrink to the rows that are left, or go with them. */
+   Runs of delivery marks then shrink to the rows that are left, or go with them. An
+   exchange marks rows meanwhile (RPL_MARK_SENT grows a run in place): a run is trimmed
+   or dropped only while it still ends where it was read, so a mark committed since is
+   never cut off; a run that grew is trimmed by the next clean-up. */
 create or alter procedure RPL_DEL_SENDED
 as
 declare variable F bigint;
@@ -47,14 +50,16 @@ begin
     do begin
         select min(T.ID), max(T.ID) from RPL_TABLES T where T.ID between :F and :L into :NF, :NL;
         if (NF is null) then
-            delete from RPL_TABLES_SENDED_LOG S where S.TABLE_ID = :F and S.DB_OFFSET = :O;
+            delete from RPL_TABLES_SENDED_LOG S where S.TABLE_ID = :F and S.DB_OFFSET = :O and S.TABLE_ID_TO = :L;
         else if (NF <> F or NL <> L) then
             update RPL_TABLES_SENDED_LOG S set S.TABLE_ID = :NF, S.TABLE_ID_TO = :NL
-             where S.TABLE_ID = :F and S.DB_OFFSET = :O;
+             where S.TABLE_ID = :F and S.DB_OFFSET = :O and S.TABLE_ID_TO = :L;
     end
 end^
 
-/* Records the received ids FIRST_ID to LAST_ID of a peer as one row. */
+/* Records the received ids FIRST_ID to LAST_ID of a peer as one row. A row that starts
+   at the same id (a script executed before and recorded again) keeps its longer run: a
+   record never shrinks. */
 create or alter procedure RPL_SET_LAST_IDS (FIRST_ID bigint, LAST_ID bigint, DB_OFFSET integer,
     SESSION_KEY varchar(36))
 as
@@ -62,9 +67,11 @@ begin
     execute procedure RPL_DEMAND_KEY(:SESSION_KEY);
     if (FIRST_ID is null or LAST_ID is null or LAST_ID < FIRST_ID) then
         exit;
-    update or insert into RPL_LAST_ID (LAST_TABLE_ID_RECEIVED, LAST_TABLE_ID_TO, DB_OFFSET)
-        values (:FIRST_ID, :LAST_ID, :DB_OFFSET)
-        matching (LAST_TABLE_ID_RECEIVED, DB_OFFSET);
+    update RPL_LAST_ID L set L.LAST_TABLE_ID_TO = maxvalue(coalesce(L.LAST_TABLE_ID_TO, L.LAST_TABLE_ID_RECEIVED), :LAST_ID)
+     where L.LAST_TABLE_ID_RECEIVED = :FIRST_ID and L.DB_OFFSET = :DB_OFFSET;
+    if (row_count = 0) then
+        insert into RPL_LAST_ID (LAST_TABLE_ID_RECEIVED, LAST_TABLE_ID_TO, DB_OFFSET)
+            values (:FIRST_ID, :LAST_ID, :DB_OFFSET);
 end^
 
 /* Marks the change-log rows FIRST_ID to LAST_ID as delivered to the database of
@@ -114,8 +121,9 @@ begin
         values (minvalue(:FIRST_ID, coalesce(:F, :FIRST_ID)), maxvalue(:LAST_ID, coalesce(:L, :LAST_ID)), :DB_OFFSET);
 end^
 
-/* Forgets the received ids of a peer whose runs start from FIRST_ID to LAST_ID (each
-   null: every run of the peer): they are acknowledged. */
+/* Forgets the received ids of a peer whose runs lie wholly within FIRST_ID to LAST_ID
+   (each null: every run of the peer): they are acknowledged. A run that reaches out of
+   them holds an id not acknowledged yet (recorded again with a later one) and stays. */
 create or alter procedure RPL_CLEAR_LAST_IDS (DB_OFFSET integer, FIRST_ID bigint, LAST_ID bigint,
     SESSION_KEY varchar(36))
 as
@@ -123,7 +131,7 @@ begin
     execute procedure RPL_DEMAND_KEY(:SESSION_KEY);
     delete from RPL_LAST_ID L where L.DB_OFFSET = :DB_OFFSET
         and (:FIRST_ID is null or L.LAST_TABLE_ID_RECEIVED >= :FIRST_ID)
-        and (:LAST_ID is null or L.LAST_TABLE_ID_RECEIVED <= :LAST_ID);
+        and (:LAST_ID is null or coalesce(L.LAST_TABLE_ID_TO, L.LAST_TABLE_ID_RECEIVED) <= :LAST_ID);
 end^
 
 /* Queues a statement received from a peer, which the central passes on to every remote

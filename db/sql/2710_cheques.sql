@@ -37,7 +37,9 @@ create table JOR_CHECKS (
     IS_PRELIMINARY smallint default 0,
     IS_WROFF_ONLINE smallint default 0
 );
-create index IDX_JOR_CHECKS_DATE on JOR_CHECKS (DATE_TIME);
+/* The journals list cheques in the order of this index (date and time, then id): the
+   server reads a period's first rows along it instead of sorting the whole period. */
+create index IDX_JOR_CHECKS_DATE on JOR_CHECKS (DATE_TIME, ID);
 create index IDX_JOR_CHECKS_NUM on JOR_CHECKS (NUM);
 create generator GEN_JOR_CHECKS_ID;
 

@@ -53,7 +53,11 @@ begin
     select OK from SYS_CHECK_FILTER(:F, 'JOR_CHECKS') into :OK;
     if (OK = 0) then
         exception RAISE$ERROR 'wrongfilter';
-    for execute statement ('select C.ID from JOR_CHECKS C where (C.GRP_ID = :G or :G = 0)'
+    /* In the order of IDX_JOR_CHECKS_DATE, so that the first rows of a long period come
+       without a sort of all of it; the folder is a condition only when one is chosen (a
+       condition on it for every folder would read the folder's index whole first). */
+    for execute statement ('select C.ID from JOR_CHECKS C where '
+                           || iif(coalesce(ID, 0) = 0, ':G = 0', 'C.GRP_ID = :G')
                            || iif(F = '', '', ' and (' || F || ')')
                            || iif(COND = '', '', ' and ' || COND)
                            || ' order by C.DATE_TIME, C.ID') (G := coalesce(ID, 0))

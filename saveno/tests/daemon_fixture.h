@@ -10,6 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace saveno::test {
 
 // A port that nothing listens on, for a central the test starts.
@@ -87,6 +96,33 @@ struct Sites {
         remote.writeIni(QStringLiteral("tarvik.ini"), remote.db.serverDatabase());
     }
     bool inStep() { return central.rows() == remote.rows(); }
+};
+
+// Threads that spin on every core until stopped, at the exchange threads' own priority,
+// so that the daemons run preempted as on a loaded machine.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        const unsigned n = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < n; ++i)
+            m_threads.emplace_back([this] {
+                ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
+                volatile unsigned long spin = 0;
+                while (!m_stop.load(std::memory_order_relaxed))
+                    spin = spin + 1;
+            });
+    }
+    ~BusyCores()
+    {
+        m_stop = true;
+        for (std::thread& t : m_threads)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_threads;
 };
 
 } // namespace saveno::test

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -61,7 +62,31 @@ TEST(Logger, PeerPostfixPathAndSwitch)
                     .endsWith(QStringLiteral("]Change log path to ") + other.path()));
     EXPECT_EQ(lines(other.path() + QLatin1Char('/') + today() + QStringLiteral(".log")).size(), 1);
 
+    // Logging off leaves out the information lines, never an error.
     log.SetNeedLog(false);
     log.AddToLog(QStringLiteral("silent"));
-    EXPECT_EQ(lines(other.path() + QLatin1Char('/') + today() + QStringLiteral(".log")).size(), 1);
+    log.AddToLog(QStringLiteral("broken"), lError);
+    const QStringList off = lines(other.path() + QLatin1Char('/') + today() + QStringLiteral(".log"));
+    ASSERT_EQ(off.size(), 2);
+    EXPECT_TRUE(off[1].contains(QStringLiteral("[ERROR")) && off[1].endsWith(QStringLiteral("]broken")));
+}
+
+TEST(Logger, FoldersItMakesAndFilesItWritesAreTheOwnersAlone)
+{
+    QTemporaryDir dir;
+    TLogger log(dir.path());
+    log.SetLogPath(dir.path() + QStringLiteral("/logs/saveno"));
+    log.AddToLog(QStringLiteral("line"));
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString& folder : {QStringLiteral("/logs"), QStringLiteral("/logs/saveno")}) {
+        const QFileInfo info(dir.path() + folder);
+        ASSERT_TRUE(info.isDir()) << folder.toStdString();
+        EXPECT_EQ(info.permissions() & others, QFileDevice::Permissions()) << folder.toStdString();
+        EXPECT_TRUE(info.permissions() & QFileDevice::ExeOwner);
+    }
+    const QFileInfo file(dir.path() + QStringLiteral("/logs/saveno/") + today() + QStringLiteral(".log"));
+    ASSERT_TRUE(file.exists());
+    EXPECT_EQ(file.permissions() & (owner | others), owner);
 }

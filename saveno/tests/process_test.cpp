@@ -104,7 +104,7 @@ TEST(SavenoProcess, DatabaseNeitherCentralNorRemoteStopsTheStart)
     EXPECT_FALSE(site.logText().contains(QStringLiteral("Try connect to back")));
 }
 
-TEST(SavenoProcess, LogLevelZeroWritesOnlyTheStartUpLines)
+TEST(SavenoProcess, LogLevelZeroWritesOnlyTheStartUpLinesAndErrors)
 {
     Site site(false, 3);
     ListenSocket fakeCentral(0);
@@ -119,12 +119,17 @@ TEST(SavenoProcess, LogLevelZeroWritesOnlyTheStartUpLines)
     }
     EXPECT_TRUE(d.stop());
     const QString db = site.db.serverDatabase();
-    EXPECT_EQ(messages(site.logText()),
-              (QStringList{"Replicator started", "Loading options",
-                           "Ini file path: " + QDir(site.dir.path()).filePath(QStringLiteral("kelvo.ini")),
-                           "DB options loaded", "Connect to db " + db + " succes", "Charset loaded",
-                           "Connect to db " + db + " succes", "Succes connect by u_repl"}))
-        << site.logText().toStdString();
+    const QStringList startUp{"Replicator started", "Loading options",
+                              "Ini file path: " + QDir(site.dir.path()).filePath(QStringLiteral("kelvo.ini")),
+                              "DB options loaded", "Connect to db " + db + " succes", "Charset loaded",
+                              "Connect to db " + db + " succes", "Succes connect by u_repl"};
+    EXPECT_EQ(messages(site.logText()).mid(0, startUp.size()), startUp) << site.logText().toStdString();
+    // The cycles the closed connections broke say so; nothing else is written.
+    const QStringList after =
+        site.logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(static_cast<qsizetype>(startUp.size()));
+    EXPECT_FALSE(after.isEmpty());
+    for (const QString& line : after)
+        EXPECT_TRUE(line.contains(QStringLiteral("> [ERROR"))) << line.toStdString();
 }
 
 TEST(SavenoProcess, SigtermEndsTheWaitBetweenCycles)

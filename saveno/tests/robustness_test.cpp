@@ -1,5 +1,5 @@
-// Two saveno processes under faults: killed at chosen points of an exchange, and a
-// central flooded by idle connections and oversized frames.
+// A saveno central under floods: idle connections, oversized frames, refused and garbage
+// connections, a port in use.
 #include "saveno/frame_socket.h"
 #include "saveno/replication_wire.h"
 
@@ -21,232 +21,6 @@
 using namespace saveno;
 using namespace saveno::test;
 using namespace std::chrono_literals;
-
-namespace {
-
-// Forwards frames between a remote and the central on 127.0.0.1. Armed, it looks at
-// every frame and may act once: cut a frame in half or hold it back, then call its
-// action (a kill); or call its action first and then deliver the frame, taking in what
-// the remote sends until its next ask. Afterwards it only forwards.
-class FrameProxy {
-public:
-    enum class Verdict { Forward, CutHalf, HoldBack, ActThenForward };
-    // The frame, whether it goes from the remote to the central, and what the connection
-    // has carried so far; answers what to do with it.
-    using Judge = std::function<Verdict(const wire::Message&, bool toCentral)>;
-
-    FrameProxy(std::uint16_t target, Judge judge, std::function<void()> action)
-        : m_target(target), m_judge(std::move(judge)), m_action(std::move(action))
-    {
-        m_thread = std::thread([this] { run(); });
-    }
-    ~FrameProxy()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    std::uint16_t port() const { return m_listen.port(); }
-    bool fired() const { return m_fired; }
-
-private:
-    void run()
-    {
-        while (!m_stop) {
-            std::unique_ptr<FrameSocket> remote = m_listen.accept(100ms);
-            if (!remote)
-                continue;
-            std::unique_ptr<FrameSocket> central;
-            try {
-                central = FrameSocket::connectTo(QStringLiteral("127.0.0.1"), m_target, 5s, {});
-            } catch (const TransportError&) {
-                continue;
-            }
-            pump(*remote, *central);
-        }
-    }
-    // One connection pair until either end closes.
-    void pump(FrameSocket& remote, FrameSocket& central)
-    {
-        while (!m_stop) {
-            pollfd fds[2] = {{remote.descriptor(), POLLIN, 0}, {central.descriptor(), POLLIN, 0}};
-            // Frames that arrived with an earlier one wait in the socket, not in the descriptor.
-            const bool buffered = remote.hasBufferedInput() || central.hasBufferedInput();
-            if (::poll(fds, 2, buffered ? 0 : 100) <= 0 && !buffered)
-                continue;
-            for (int side = 0; side < 2; ++side) {
-                FrameSocket& from = side == 0 ? remote : central;
-                if (!fds[side].revents && !from.hasBufferedInput())
-                    continue;
-                FrameSocket& to = side == 0 ? central : remote;
-                QByteArray payload;
-                try {
-                    payload = from.readFrame(30s, {});
-                } catch (const TransportError&) {
-                    return;
-                }
-                Verdict v = Verdict::Forward;
-                if (!m_fired) {
-                    try {
-                        v = m_judge(wire::decode(payload), side == 0);
-                    } catch (const wire::FormatError&) {
-                    }
-                }
-                try {
-                    if (v == Verdict::Forward) {
-                        to.sendFrame(payload);
-                        continue;
-                    }
-                    if (v == Verdict::ActThenForward) {
-                        m_fired = true;
-                        m_action();
-                        to.sendFrame(payload);
-                        drainUntilAsk(to);
-                        return;
-                    }
-                    if (v == Verdict::CutHalf) {
-                        const QByteArray bytes = wire::frame(payload);
-                        ::send(to.descriptor(), bytes.constData(), static_cast<std::size_t>(bytes.size() / 2),
-                               MSG_NOSIGNAL);
-                    }
-                } catch (const TransportError&) {
-                    return;
-                }
-                m_fired = true;
-                m_action();
-                return;
-            }
-        }
-    }
-
-    // The remote executes what it got, with its keep-alives, then asks.
-    static void drainUntilAsk(FrameSocket& remote)
-    {
-        try {
-            for (;;)
-                if (wire::decode(remote.readFrame(60s, {})).kind == wire::kAsk)
-                    return;
-        } catch (const std::exception&) {
-        }
-    }
-
-    ListenSocket m_listen{0};
-    std::uint16_t m_target;
-    Judge m_judge;
-    std::function<void()> m_action;
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_fired{false};
-    std::thread m_thread;
-};
-
-// Changes on both sides: rows one by one and amounts that a script run twice would add twice.
-// In batches of 80 the central's second batch holds inserts and amounts, its third the
-// rest of the amounts.
-void makeChanges(Sites& s)
-{
-    auto fill = [](Site& site, int offset, int rows, int adds) {
-        auto tr = SavenoSqlHelpers::NewTransaction(site.conn);
-        for (int i = 0; i < rows; ++i)
-            SavenoSqlHelpers::ExecuteIn(*tr,
-                                        QStringLiteral("insert into T_RPL_DEMO (ID, NAME, QTY) values (:I, 'n', :Q)"),
-                                        {1000 * i + offset, i % 7});
-        SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("insert into T_RPL_DEMO_SUM (ID, QTY) values (:I, 0)"),
-                                    {offset});
-        for (int i = 0; i < adds; ++i)
-            SavenoSqlHelpers::ExecuteIn(*tr, QStringLiteral("update T_RPL_DEMO_SUM set QTY = QTY + 1 where ID = :I"),
-                                        {offset});
-        tr->commit();
-    };
-    fill(s.central, 1, 150, 20);
-    fill(s.remote, 3, 300, 50);
-}
-
-double sumOf(Site& site, int id)
-{
-    return site.exec(QStringLiteral("select QTY from T_RPL_DEMO_SUM where ID = :I"), {id}).toDouble();
-}
-
-} // namespace
-
-TEST(SavenoKill, KilledAtAnyPointOfTheRemotesHalfBothDatabasesEndEqualWithEveryChangeOnce)
-{
-    struct Case {
-        const char* name;
-        bool killCentral;
-        // The remote's scripts cut in half (the remote dies sending), the central's ask
-        // after it executed them held back (the central dies before it answers), or the
-        // central's third batch delivered after the central died: that batch goes out
-        // before the central commits the ask that asked for it, so the remote holds
-        // the second batch on record that the central may not have marked.
-        FrameProxy::Verdict verdict;
-        int batch;
-    };
-    const Case cases[] = {
-        {"remote killed while it sends its scripts", false, FrameProxy::Verdict::CutHalf, 100},
-        {"central killed after executing, before answering", true, FrameProxy::Verdict::HoldBack, 100},
-        {"central killed after sending a batch ahead of its acknowledgement", true, FrameProxy::Verdict::ActThenForward,
-         80},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::uint16_t centralPort = freePort();
-        Daemon* victim = nullptr;
-        pid_t victimPid = 0;
-        bool executed = false;
-        int centralBatches = 0;
-        FrameProxy proxy(
-            centralPort,
-            [&](const wire::Message& m, bool toCentral) {
-                if (c.verdict == FrameProxy::Verdict::ActThenForward) {
-                    const bool centralBatch = !toCentral && m.kind == wire::kScripts && !m.scripts.empty();
-                    return centralBatch && ++centralBatches == 3 ? c.verdict : FrameProxy::Verdict::Forward;
-                }
-                const bool remoteBatch = toCentral && m.kind == wire::kScripts && !m.scripts.empty();
-                if (!c.killCentral)
-                    return remoteBatch ? FrameProxy::Verdict::CutHalf : FrameProxy::Verdict::Forward;
-                executed = executed || remoteBatch;
-                return executed && !toCentral && m.kind == wire::kAsk ? FrameProxy::Verdict::HoldBack
-                                                                      : FrameProxy::Verdict::Forward;
-            },
-            [&] { ::kill(victimPid, SIGKILL); });
-        Sites s(c.batch, proxy.port());
-        s.central.setServiceOptions(centralPort, 1, c.batch);
-        s.port = centralPort;
-        makeChanges(s);
-        Daemon central(s.central), remote(s.remote);
-        victim = c.killCentral ? &central : &remote;
-        central.start();
-        ASSERT_TRUE(
-            waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening")); }));
-        remote.start();
-        victimPid = static_cast<pid_t>(victim->proc.processId());
-        ASSERT_TRUE(waitUntil([&] { return proxy.fired(); }, 60s))
-            << "central:\n" << s.central.logText().right(3000).toStdString() << "\nremote:\n"
-            << s.remote.logText().right(2000).toStdString();
-        victim->proc.waitForFinished(10000);
-        EXPECT_EQ(victim->proc.exitStatus(), QProcess::CrashExit);
-        if (c.verdict == FrameProxy::Verdict::ActThenForward) {
-            // The remote executed the third batch and still holds the second on record.
-            EXPECT_TRUE(waitUntil([&] { return sumOf(s.remote, 1) == 20.0; }));
-            EXPECT_EQ(s.remote.count(QStringLiteral("select sum(coalesce(LAST_TABLE_ID_TO, LAST_TABLE_ID_RECEIVED) - "
-                                                    "LAST_TABLE_ID_RECEIVED + 1) from RPL_LAST_ID")),
-                      91);
-        }
-        if (c.verdict == FrameProxy::Verdict::HoldBack) {
-            // The batch is committed at the central although its answer never came.
-            EXPECT_GT(s.central.count(QStringLiteral("select count(*) from RPL_LAST_ID where DB_OFFSET = 3")), 0);
-        }
-
-        victim->start();
-        EXPECT_TRUE(waitUntil([&] { return s.inStep() && s.central.rows().size() == 452; }, 90s))
-            << s.remote.logText().right(2000).toStdString();
-        EXPECT_EQ(sumOf(s.central, 3), 50.0);
-        EXPECT_EQ(sumOf(s.remote, 3), 50.0);
-        EXPECT_EQ(sumOf(s.central, 1), 20.0);
-        EXPECT_EQ(sumOf(s.remote, 1), 20.0);
-        EXPECT_TRUE(remote.stop());
-        EXPECT_TRUE(central.stop());
-    }
-}
 
 namespace {
 
@@ -334,8 +108,14 @@ TEST(SavenoLimits, IdleConnectionsAndOversizedFramesLeaveTheCentralInItsBudgetsA
 
     const QString log = s.central.logText();
     EXPECT_TRUE(log.contains(QStringLiteral("connections wait for their first message")));
-    EXPECT_TRUE(log.contains(QStringLiteral("the frame memory of 33554432 bytes is in use")) ||
-                log.contains(QStringLiteral("exchanges are open")));
+    // The refused frames are told in lines of their own or, behind the lines of the idle
+    // connections, in the refusal log's summary.
+    EXPECT_TRUE(waitUntil([&] {
+        const QString l = s.central.logText();
+        return l.contains(QStringLiteral("the frame memory of 33554432 bytes is in use")) ||
+               l.contains(QStringLiteral("exchanges are open")) ||
+               l.contains(QStringLiteral("more connections refused or closed"));
+    }));
     // Frames in flight stay within their 32 MiB (the sixteen bring 256 MiB), descriptors
     // within the waiting room.
     EXPECT_LT(peakKb - baseKb, 96 * 1024) << "grew from " << baseKb << " kB to " << peakKb << " kB";
@@ -371,4 +151,74 @@ TEST(SavenoLimits, AFloodOfRefusedConnectionsWritesABoundedLog)
     const QString log = s.central.logText();
     EXPECT_LE(log.count(QStringLiteral("Refused connect from 127.0.0.2")), 60) << made << " connections";
     EXPECT_LT(log.count(QLatin1Char('\n')), 300);
+}
+
+// Connections from an admitted address that bring an ask of an unknown group, a frame
+// of no known kind or a frame over the limit, thousands of them: the refusals after the
+// accept are written at the same bounded rate as those at the accept.
+TEST(SavenoLimits, AFloodOfUnknownGroupsAndGarbageFramesWritesABoundedLog)
+{
+    Sites s;
+    Daemon central(s.central);
+    central.start();
+    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("Service start listnening")); }));
+    const QByteArray frames[] = {
+        wire::frame(wire::encodeAsk(9, {-1})),
+        QByteArray::fromHex("0000000507deadbeef"),
+        QByteArray::fromHex("7fffffff00"),
+    };
+    int made = 0;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (made < 4000 && std::chrono::steady_clock::now() < end) {
+        const int fd = connectLoopback(s.port);
+        if (fd < 0)
+            continue;
+        const QByteArray& f = frames[made % 3];
+        ::send(fd, f.constData(), static_cast<std::size_t>(f.size()), MSG_NOSIGNAL);
+        ++made;
+        // The central answers none of them: it closes each once it has read the frame.
+        pollfd p{fd, POLLIN, 0};
+        ::poll(&p, 1, 2000);
+        ::close(fd);
+    }
+    ASSERT_GT(made, 300);
+    EXPECT_TRUE(waitUntil(
+        [&] { return s.central.logText().contains(QStringLiteral("more connections refused or closed")); }, 30s));
+    const QString log = s.central.logText();
+    EXPECT_TRUE(log.contains(QStringLiteral("]Refused connect of unknown remote service 9")));
+    EXPECT_LT(log.count(QLatin1Char('\n')), 300) << made << " connections";
+    EXPECT_LT(log.size(), 40000);
+    // The real remote is still served.
+    Daemon remote(s.remote);
+    s.central.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (1001, 'served')"));
+    remote.start();
+    EXPECT_TRUE(waitUntil([&] { return s.remote.rows() == QStringList{"D1001|served|"}; }, 60s));
+    EXPECT_TRUE(remote.stop());
+    EXPECT_TRUE(central.stop());
+}
+
+// A central whose port is taken tries again every second and says so once; once the
+// port is free it listens, and says that once.
+TEST(SavenoLimits, APortInUseIsLoggedOncePerChangeOfState)
+{
+    Sites s;
+    auto taken = std::make_unique<ListenSocket>(s.port);
+    Daemon central(s.central);
+    central.start();
+    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("]Cannot listen on port")); }));
+    // Several tries go by meanwhile.
+    std::this_thread::sleep_for(4s);
+    taken.reset();
+    ASSERT_TRUE(waitUntil([&] { return s.central.logText().contains(QStringLiteral("]Listening on port")); }, 30s))
+        << s.central.logText().toStdString();
+    Daemon remote(s.remote);
+    s.central.exec(QStringLiteral("insert into T_RPL_DEMO (ID, NAME) values (1001, 'served')"));
+    remote.start();
+    EXPECT_TRUE(waitUntil([&] { return s.remote.rows() == QStringList{"D1001|served|"}; }, 60s));
+    const QString log = s.central.logText();
+    EXPECT_EQ(log.count(QStringLiteral("]Cannot listen on port")), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("]Listening on port")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("]Replicator started")), 1);
+    EXPECT_TRUE(remote.stop());
+    EXPECT_TRUE(central.stop());
 }

@@ -487,24 +487,65 @@ TEST(Scripter, BatchSentAgainIsSkippedAndRecordsGoOnlyAfterALaterAnswer)
     EXPECT_EQ(r.ExecBatch({add(11), add(12)}, 1, {}, {}, ask1, {}).executed, 2u);
     const TIDs ask2 = r.GetLastID(1);
     EXPECT_EQ(ask2, (TIDs{-1, 11, 12}));
-    // The sender lost the acknowledgement of 11 and 12 and sends them again with 13.
-    const auto again = r.ExecBatch({add(11), add(12), add(13)}, 1, {}, {}, ask2, ask1);
+    // The sender lost the acknowledgement of 11 and 12 and sends them again with 13,
+    // while the ask before (ask1) is acknowledged: 11 and 12 are recorded again.
+    const auto again = r.ExecBatch({add(11), add(12), add(13)}, 1, {}, {}, ask2, ask2);
     EXPECT_EQ(again.executed, 3u);
+    EXPECT_EQ(again.again, (TIDs{11, 12}));
     EXPECT_FALSE(again.error.has_value());
     EXPECT_DOUBLE_EQ(qty(), 6.0);
     const TIDs ask3 = r.GetLastID(1);
     EXPECT_EQ(ask3, (TIDs{-1, 11, 12, 13}));
-    // The answer to the third ask proves the second one taken in: 11 and 12 go, 13 stays
-    // (the third may still be on its way into the sender's database).
+    // The answer to the third ask proves the second one taken in, but 11 and 12 now share
+    // a record with 13, which the third carried first (it may still be on its way into
+    // the sender's database): a record goes only once an ask taken in held all of it.
     r.ExecBatch({add(14)}, 1, {}, {}, ask3, ask2);
     EXPECT_DOUBLE_EQ(qty(), 8.0);
-    EXPECT_EQ(r.GetLastID(1), (TIDs{-1, 13, 14}));
+    EXPECT_EQ(r.GetLastID(1), (TIDs{-1, 11, 12, 13, 14}));
+    // 13 and 14 sent again in a longer run: their records stay whole when recorded again.
+    r.ExecBatch({add(13), add(14), add(15)}, 1, {}, {}, r.GetLastID(1), {});
+    EXPECT_DOUBLE_EQ(qty(), 10.0);
+    r.ExecBatch({add(13), add(16)}, 1, {}, {}, r.GetLastID(1), {});
+    EXPECT_DOUBLE_EQ(qty(), 12.0);
+    EXPECT_EQ(r.GetLastID(1), (TIDs{-1, 11, 12, 13, 14, 15, 16}));
     r.EndReceiving();
-    // An empty answer to the fourth ask proves the third taken in.
-    r.SaveLocalResult(1, QStringLiteral("OK"), ask3);
-    EXPECT_EQ(r.GetLastID(1), (TIDs{-1, 14}));
+    // An empty answer to the next ask proves the one before taken in.
+    r.SaveLocalResult(1, QStringLiteral("OK"), {11, 12, 13, 14, 15, 16});
+    EXPECT_EQ(r.GetLastID(1), (TIDs{-1}));
     EXPECT_EQ(remote.value(QStringLiteral("select ERROR_LOCAL from RPL_LAST_ERROR where DB_OFFSET = 1")).toString(),
               QStringLiteral("OK"));
+}
+
+// An insert whose record is gone comes again: the row it made stands with the same
+// values, so it counts as executed; a row of that key with other values is a conflict.
+TEST(Scripter, InsertHeldAlreadyCountsAsExecutedAndAConflictingOneStopsTheBatch)
+{
+    Site remote(false, 3);
+    remote.value(QStringLiteral("delete from RPL_TABLES"));
+    auto insert = [](std::int64_t id, const QString& values) {
+        TScript s;
+        s.ScriptID = id;
+        s.DBOffset = 1;
+        s.Script = QStringLiteral("insert into T_RPL_DEMO(ID,NAME,QTY,DAY_) values (%1)").arg(values);
+        return s;
+    };
+    TScripter& r = *remote.scripter;
+    const TScriptsList first{insert(21, QStringLiteral("'5','O''Neil','2.5',null")),
+                             insert(22, QStringLiteral("'6','x','1',null"))};
+    ASSERT_EQ(r.ExecBatch(first, 1, {}, {}).executed, 2u);
+    r.EndReceiving();
+    remote.value(QStringLiteral("delete from RPL_LAST_ID"));
+    const auto again = r.ExecBatch(first, 1, {}, {});
+    EXPECT_EQ(again.executed, 2u);
+    EXPECT_FALSE(again.error.has_value());
+    EXPECT_EQ(again.again, (TIDs{21, 22}));
+    EXPECT_EQ(r.GetLastID(1), (TIDs{-1, 21, 22}));
+    const auto conflict = r.ExecBatch({insert(23, QStringLiteral("'5','O''Neil','3',null"))}, 1, {}, {});
+    EXPECT_EQ(conflict.executed, 0u);
+    ASSERT_TRUE(conflict.error.has_value());
+    EXPECT_TRUE(conflict.again.empty());
+    r.EndReceiving();
+    EXPECT_EQ(remote.value(QStringLiteral("select count(*) from T_RPL_DEMO")).toInt(), 2);
 }
 
 TEST(Scripter, CleanUpRemovesRowsEveryRemoteHasReceived)

@@ -291,9 +291,9 @@ protected:
         run(QStringLiteral(
             "insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW) values (601, 601, 0, 602, 10)"));
     }
-    QList<qlonglong> listed(const QString& filter)
+    QList<qlonglong> listed(const QString& filter, qlonglong folder = 0)
     {
-        auto q = SqlOpenQuery(QStringLiteral("select R_ID from Z$JOR_CHECKS_S(0, :F)"), {filter});
+        auto q = SqlOpenQuery(QStringLiteral("select R_ID from Z$JOR_CHECKS_S(:G, :F)"), {folder, filter});
         QList<qlonglong> ids;
         for (q->first(); !q->eof(); q->next())
             ids << q->value(QStringLiteral("R_ID")).toLongLong();
@@ -308,6 +308,25 @@ TEST_F(Cheques, TheStoredSelectReadsThePayTypeMarkerAndTheShiftCondition)
     EXPECT_EQ(listed(QStringLiteral("[PAY_TYPE = 0] SHIFTS_ID = 601")), (L{602}));
     EXPECT_EQ(listed(QStringLiteral("[PAY_TYPE = 4] SHIFTS_ID = 601")), (L{601}));
     EXPECT_EQ(listed(QStringLiteral("[PAY_TYPE = 0]")), (L{602}));
+}
+
+// The list goes by date and time, then id, whatever order the ids were given in; a folder
+// lists its own cheques, folder 0 every one.
+TEST_F(Cheques, TheListGoesByDateThenIdInAFolderOrInAll)
+{
+    using L = QList<qlonglong>;
+    run(QStringLiteral("insert into JOR_CHECKS_GRP (ID, PARENT_ID, NAME) values (61, 0, 'Bar')"));
+    run(QStringLiteral("insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME) values (605, 61, 'C5', "
+                       "dateadd(-1 day to current_timestamp))"));
+    run(QStringLiteral("insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME) values (604, 0, 'C4', "
+                       "dateadd(-2 day to current_timestamp))"));
+    run(QStringLiteral("insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME) values (606, 61, 'C6', "
+                       "dateadd(-1 day to current_timestamp))"));
+    const L all = listed(QString());
+    ASSERT_GE(all.size(), 6);
+    EXPECT_EQ(all.mid(0, 3), (L{604, 605, 606}));
+    EXPECT_EQ(listed(QString(), 61), (L{605, 606}));
+    EXPECT_EQ(listed(QStringLiteral("NUM = 'C6'"), 61), (L{606}));
 }
 
 TEST_F(Cheques, OpenedForAShiftTheJournalListsThatShiftsChequesOnly)
