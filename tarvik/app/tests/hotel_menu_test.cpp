@@ -1,0 +1,268 @@
+// The demo's hotel as the administrator finds it in the main menu: the room fund with the
+// building, its rooms and a room's card and editor; the room categories with their rules
+// of deletion and their channel-manager items; the hotel rights of a user.
+#include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/UfrLinkGrid.h"
+#include "tarvik/hotel/hotel_catalogues.h"
+#include "tarvik/hotel/room_info_view.h"
+#include "test/support/modal.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+using namespace tarvik;
+using tarvik::test::ModalScript;
+using tarvik::test::ProgramFixture;
+using tarvik::test::UiScript;
+
+namespace {
+
+QVariant id(qlonglong v) { return QVariant::fromValue<qlonglong>(v); }
+
+TfDicEx* childNamed(TfMain* m, const QString& name)
+{
+    for (QMdiSubWindow* sub : m->mdi->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == name)
+            return qobject_cast<TfDicEx*>(sub->widget());
+    return nullptr;
+}
+
+void shot(QWidget* w, const QString& file)
+{
+    QString dir = qEnvironmentVariable("TARVIK_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + file);
+}
+
+TfDicEx* open(TfMain* m, const char* table)
+{
+    QAction* a = m->action(QStringLiteral("ac") + QLatin1String(table));
+    if (!a || !a->isVisible())
+        return nullptr;
+    a->trigger();
+    QTest::qWait(30);
+    return childNamed(m, QStringLiteral("f") + QLatin1String(table));
+}
+
+class HotelMenu : public ProgramFixture {};
+
+TEST_F(HotelMenu, TheDemoHotelsRoomsOpenWithTheirCardAndEditorInUkrainian)
+{
+    struct {
+        bool opened = false;
+        QString title, buildingNode;
+        QStringList rooms;
+        QString cardText, cardTitle;
+        bool cardNavDisabled = false, cardClosedByEsc = false;
+        QString editorTitle, floorShown, categoryShown;
+        int features = -1;
+        QStringList catalogueTitles;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1366, 768);
+        TfDicEx* f = open(m, "DIC_ROOMS_FUND");
+        ASSERT_TRUE(f);
+        seen.opened = true;
+        seen.title = f->windowTitle();
+        ASSERT_TRUE(f->frTree->SelectNode(8460));
+        QTest::qWait(20);
+        dataset::Query* q = f->frMaster->qr();
+        ASSERT_TRUE(q && q->isActive());
+        q->fetchAll();
+        for (int r = 0; r < q->rowCount(); ++r)
+            seen.rooms << q->cellValue(r, q->fieldIndex(QStringLiteral("NAME"))).toString();
+        shot(m, QStringLiteral("hotel_room_fund.png"));
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(8460)}));
+
+        auto* fund = qobject_cast<TfDIC_ROOMS_FUND*>(f);
+        ASSERT_TRUE(fund && fund->acRoomCard);
+        {
+            ModalScript modal;
+            modal.then([&seen](QWidget* w) {
+                auto* card = qobject_cast<TfROOM_INFO_VIEW*>(w);
+                ASSERT_TRUE(card);
+                seen.cardTitle = card->windowTitle();
+                seen.cardText = card->lInfo_NTR->property("infoText").toString();
+                seen.cardNavDisabled = !card->btPrior->isEnabled() && !card->btNext->isEnabled();
+                shot(card, QStringLiteral("hotel_room_card.png"));
+                QTest::keyClick(card->windowHandle(), Qt::Key_Escape);
+                seen.cardClosedByEsc = !card->isVisible();
+            });
+            fund->acRoomCard->trigger();
+            EXPECT_TRUE(modal.done());
+        }
+        {
+            ModalScript modal;
+            modal.then([&seen](QWidget* w) {
+                auto* ed = qobject_cast<TfDIC_ROOMS_FUND_EDITOR*>(w);
+                ASSERT_TRUE(ed);
+                QTest::qWait(20);
+                seen.editorTitle = ed->windowTitle();
+                seen.floorShown = ed->beFloor->text();
+                seen.categoryShown = ed->beCategory->text();
+                seen.features = ed->dbgFeat->RecordCount();
+                shot(ed, QStringLiteral("hotel_room_editor.png"));
+                ed->reject();
+            });
+            f->frMaster->ExecuteGridAction(eacEdit);
+            EXPECT_TRUE(modal.done());
+        }
+        for (const char* t : {"DIC_FLOOR", "DIC_ROOM_CAT", "DIC_ROOM_FEAT", "DIC_VISIT", "DIC_RESERV_GUARANTS"}) {
+            TfDicEx* c = open(m, t);
+            seen.catalogueTitles << (c ? c->windowTitle() : QStringLiteral("(not opened) ") + QLatin1String(t));
+            if (c && QByteArray(t) == "DIC_VISIT")
+                shot(m, QStringLiteral("hotel_visit_purposes.png"));
+        }
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ(seen.title, QStringLiteral("Номерний фонд"));
+    EXPECT_EQ(seen.rooms, (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
+    EXPECT_EQ(seen.cardTitle, QStringLiteral("Номер"));
+    EXPECT_TRUE(seen.cardText.startsWith(QStringLiteral("Номер: 101\r\nПоверх: 1 поверх\r\nКорпус: Корпус А\r\n"
+                                                        "Категорія: Стандарт\r\n\r\nЗручності: \r\n")))
+        << seen.cardText.toStdString();
+    EXPECT_TRUE(seen.cardText.contains(QStringLiteral("\r\n  - Wi-Fi\r\n")));
+    EXPECT_TRUE(seen.cardText.contains(QStringLiteral("\r\n  - Кондиціонер\r\n")));
+    EXPECT_FALSE(seen.cardText.contains(QStringLiteral("Балкон")));
+    EXPECT_TRUE(seen.cardNavDisabled) << "a room without photos";
+    EXPECT_TRUE(seen.cardClosedByEsc);
+    EXPECT_EQ(seen.editorTitle, QStringLiteral("Номер"));
+    EXPECT_EQ(seen.floorShown, QStringLiteral("1 поверх"));
+    EXPECT_EQ(seen.categoryShown, QStringLiteral("Стандарт"));
+    EXPECT_EQ(seen.features, 2);
+    EXPECT_EQ(seen.catalogueTitles,
+              (QStringList{QStringLiteral("Поверхи"), QStringLiteral("Категорії номерів"),
+                           QStringLiteral("Зручності номерів"), QStringLiteral("Мети візиту"),
+                           QStringLiteral("Гарантії бронювання")}));
+}
+
+TEST_F(HotelMenu, AChannelManagerCategoryIsKeptAndItsSaleItemsShowOnlyWithTheChannelManager)
+{
+    sql(QStringLiteral("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD, IS_OUTSIDE) values (8991, 'Люкс TL', 2, 0, 1)"));
+    sql(QStringLiteral("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD, IS_OUTSIDE) values (8992, 'Економ', 1, 0, null)"));
+    for (int use : {0, 1}) {
+        SCOPED_TRACE(use);
+        sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set USE_TRAVEL_LINE = :U where ID = 1"), {use});
+        bool saleShown = true, colourShown = false, outsideBold = false, otherBold = false;
+        UiScript script;
+        atBackOffice(script, [&](TfMain* m) {
+            auto* f = qobject_cast<TfDIC_ROOM_CAT*>(open(m, "DIC_ROOM_CAT"));
+            ASSERT_TRUE(f && f->frTree->SelectNode(0));
+            QTest::qWait(20);
+            saleShown = f->acTLStartSeling->isVisible() && f->acTLStopSeling->isVisible();
+            colourShown = f->acSetColor->isVisible() && f->frMaster->pm->actions().contains(f->acSetColor);
+            if (use == 1) {
+                dataset::Query* q = f->frMaster->qr();
+                q->fetchAll();
+                // The channel manager's category cannot be deleted; the other one can.
+                ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(8991)}));
+                const int idField = q->fieldIndex(QStringLiteral("ID"));
+                for (int r = 0; r < q->rowCount(); ++r) {
+                    QStyleOptionViewItem o;
+                    f->frMaster->GridOnDrawColumnCell(o, f->frMaster->GridDB()->model()->index(r, 0));
+                    if (q->cellValue(r, idField).toLongLong() == 8991)
+                        outsideBold = o.font.bold();
+                    else if (o.font.bold())
+                        otherBold = true;
+                }
+                f->frMaster->ExecuteGridAction(eacDel);
+                ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(8992)}));
+                ModalScript modal;
+                modal.then([](QWidget* w) {
+                    if (auto* yes = w->findChild<QPushButton*>(QStringLiteral("Yes")))
+                        QTest::mouseClick(yes, Qt::LeftButton);
+                });
+                f->frMaster->ExecuteGridAction(eacDel);
+                EXPECT_TRUE(modal.done());
+                shot(m, QStringLiteral("hotel_room_categories.png"));
+            }
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(saleShown, use == 1);
+        EXPECT_TRUE(colourShown);
+        if (use == 1) {
+            EXPECT_TRUE(outsideBold);
+            EXPECT_FALSE(otherBold);
+            EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_ROOM_CAT where ID = 8991")).value(0).toInt(), 1);
+            EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_ROOM_CAT where ID = 8992")).value(0).toInt(), 0);
+        }
+    }
+}
+
+TEST_F(HotelMenu, TheColourIsWrittenOnlyWhenAnotherOneIsChosen)
+{
+    sql(QStringLiteral("update DIC_ROOM_CAT set COLOR = 255 where ID = 8460"));
+    QVariant afterSame, afterOther;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        auto* f = qobject_cast<TfDIC_ROOM_CAT*>(open(m, "DIC_ROOM_CAT"));
+        ASSERT_TRUE(f && f->frTree->SelectNode(0));
+        QTest::qWait(20);
+        ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(8460)}));
+        for (QColor pick : {QColor(255, 0, 0), QColor(0, 0, 255)}) {
+            ModalScript modal;
+            modal.then([pick](QWidget* w) {
+                auto* d = qobject_cast<QColorDialog*>(w);
+                ASSERT_TRUE(d);
+                EXPECT_EQ(d->currentColor(), QColor(255, 0, 0)) << "the stored 255 is red";
+                d->setCurrentColor(pick);
+                d->accept();
+            });
+            f->acSetColor->trigger();
+            EXPECT_TRUE(modal.done());
+            (pick == QColor(255, 0, 0) ? afterSame : afterOther) =
+                f->frMaster->qr()->value(QStringLiteral("COLOR"));
+        }
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(afterSame.toInt(), 255);
+    // Blue in the stored form 0x00BBGGRR.
+    EXPECT_EQ(afterOther.toInt(), 0xFF0000);
+    EXPECT_EQ(sql(QStringLiteral("select COLOR from DIC_ROOM_CAT where ID = 8460")).value(0).toInt(), 0xFF0000);
+}
+
+// Each hotel right the desk checks, for a user whose group holds only some of them, for
+// the administrator, and in lower case.
+TEST_F(HotelMenu, HotelRightsFollowTheUsersGroupAndTheAdministratorHasThemAll)
+{
+    // The cashier (user 3, group 3) may change prices but not base prices.
+    sql(QStringLiteral("update or insert into SEC_HOTEL_PRIVILEGES (GROUP_ID, CAN_CHANGE_PRICE, CAN_SET_STATE_2) "
+                       "values (3, 1, 1) matching (GROUP_ID)"));
+    const char* keys[] = {"CAN_CHANGE_PRICE", "can_change_price", "CAN_CHANGE_BASE_PRICE", "CAN_SET_STATE_2",
+                          "CAN_SET_STATE_3", "CAN_HT_RETURN", "NO_SUCH_RIGHT"};
+    const struct {
+        const char* user;
+        std::vector<bool> expected;
+    } cases[] = {
+        {"admin", {true, true, true, true, true, true, true}},
+        {"cashier", {true, true, false, true, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        std::vector<bool> got;
+        UiScript script;
+        atBackOffice(script, [&](TfMain*) {
+            for (const char* k : keys)
+                got.push_back(HasHotelRight(QLatin1String(k)));
+        });
+        runAs(QLatin1String(c.user));
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+} // namespace
