@@ -15,6 +15,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/UfJorEx.h"
 #include "tarvik/forms/uGeoGrid_link.h"
+#include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/room_info_view.h"
 #include "tarvik/hotel/travel_line_client.h"
 
@@ -390,6 +391,7 @@ void RegisterHotelForms()
     RegisterTableForm(QStringLiteral("DIC_ROOM_FEAT"), [](QWidget* o) { return new TfDIC_ROOM_FEAT(o); });
     RegisterTableForm(QStringLiteral("DIC_VISIT"), [](QWidget* o) { return new TfDIC_VISIT(o); });
     RegisterTableForm(QStringLiteral("DIC_RESERV_GUARANTS"), [](QWidget* o) { return new TfDIC_RESERV_GUARANTS(o); });
+    RegisterHotelReservationForms();
 }
 
 } // namespace tarvik

@@ -6,10 +6,12 @@
 #include "tarvik/core/session.h"
 #include "tarvik/forms/UfrLinkGrid.h"
 #include "tarvik/hotel/hotel_catalogues.h"
+#include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/room_info_view.h"
 #include "test/support/modal.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
 #include <QKeyEvent>
@@ -233,6 +235,122 @@ TEST_F(HotelMenu, TheColourIsWrittenOnlyWhenAnotherOneIsChosen)
     // Blue in the stored form 0x00BBGGRR.
     EXPECT_EQ(afterOther.toInt(), 0xFF0000);
     EXPECT_EQ(sql(QStringLiteral("select COLOR from DIC_ROOM_CAT where ID = 8460")).value(0).toInt(), 0xFF0000);
+}
+
+TEST_F(HotelMenu, TheReservationJournalShowsTheDemoStayAndItsStayFilterEndsBeforeTheNextDay)
+{
+    // Three stays around the 5th of March, one that starts and ends today, and an empty
+    // folder.
+    struct Stay {
+        qlonglong id;
+        const char* start;
+        const char* stop;
+    };
+    const Stay stays[] = {{8981, "2025-03-01 00:00:00", "2025-03-02 12:00:00"},
+                          {8982, "2025-03-05 23:59:00", "2025-03-07 12:00:00"},
+                          {8983, "2025-03-06 00:00:00", "2025-03-08 12:00:00"}};
+    for (const Stay& st : stays) {
+        sql(QStringLiteral("insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (:ID, 0, :N, "
+                           "'2025-02-20 10:00:00', 2)"),
+            {id(st.id), QStringLiteral("T-%1").arg(st.id)});
+        sql(QStringLiteral("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS) values (:ID, :HD, 1)"),
+            {id(st.id), id(st.id)});
+        sql(QStringLiteral("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP) values (:ID, :HD, 8461, "
+                           "cast(:A as timestamp), cast(:B as timestamp))"),
+            {id(st.id), id(st.id), QString::fromLatin1(st.start), QString::fromLatin1(st.stop)});
+    }
+    sql(QStringLiteral("insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (8984, 0, 'T-today', "
+                       "current_timestamp, 2)"));
+    sql(QStringLiteral("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS) values (8984, 8984, 1)"));
+    sql(QStringLiteral("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP) values (8984, 8984, 8461, "
+                       "dateadd(9 hour to cast(current_date as timestamp)), dateadd(20 hour to cast(current_date as timestamp)))"));
+    sql(QStringLiteral("insert into JOR_HT_RESERVATION_GRP (ID, PARENT_ID, NAME) values (8985, 0, 'Порожня')"));
+
+    struct {
+        bool opened = false;
+        QString title;
+        bool demoListed = false;
+        QString guest, room;
+        int status = -1;
+        QString marchFilter, todayFilter;
+        bool emptyFolderLocked = false, demoFolderOpen = false;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1366, 768);
+        QAction* a = m->action(QStringLiteral("acJOR_HT_RESERVATION"));
+        ASSERT_TRUE(a && a->isVisible());
+        a->trigger();
+        QTest::qWait(30);
+        TfJOR_HT_RESERVATION* j = m->findChild<TfJOR_HT_RESERVATION*>();
+        ASSERT_TRUE(j);
+        seen.opened = true;
+        seen.title = j->windowTitle();
+        // The period of the demo's reservation, typed into the journal's dates.
+        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
+        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
+        QTest::qWait(20);
+        ASSERT_TRUE(j->frTree->SelectNode(0));
+        QTest::qWait(20);
+        dataset::Query* head = j->frMaster->qr();
+        ASSERT_TRUE(head && head->isActive());
+        head->fetchAll();
+        seen.demoListed = head->locate(QStringLiteral("ID"), {id(8460)});
+        QTest::qWait(20);
+        dataset::Query* lines = j->frDetail->qr();
+        if (seen.demoListed && lines && lines->isActive() && lines->rowCount() > 0) {
+            seen.guest = lines->value(QStringLiteral("CLIENT")).toString();
+            seen.room = lines->value(QStringLiteral("ROOM_NAME")).toString();
+            seen.status = lines->value(QStringLiteral("STATUS")).toInt();
+        }
+        seen.demoFolderOpen = j->frDetail->acAdd->isEnabled() && j->frDetail->acEdit->isEnabled();
+        shot(m, QStringLiteral("hotel_reservations.png"));
+
+        TfJOR_HT_RESERVATION_FILTER_EDITOR f(j);
+        SetFilterDateValue(f.edFROM_DATE_START, QDate(2025, 3, 1));
+        SetFilterDateValue(f.edTO_DATE_START, QDate(2025, 3, 5));
+        seen.marchFilter = f.GetFilter();
+        f.show();
+        shot(&f, QStringLiteral("hotel_reservations_filter.png"));
+        SetFilterDateValue(f.edFROM_DATE_START, QVariant());
+        SetFilterDateValue(f.edTO_DATE_START, QVariant());
+        f.cbSHOW_TODAY_START->setChecked(true);
+        f.cbSHOW_TODAY_STOP->setChecked(true);
+        seen.todayFilter = f.GetFilter();
+        f.hide();
+
+        ASSERT_TRUE(j->frTree->SelectNode(8985));
+        QTest::qWait(20);
+        seen.emptyFolderLocked = !j->frDetail->acAdd->isEnabled() && !j->frDetail->acEdit->isEnabled();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ(seen.title, QStringLiteral("Бронювання номерів"));
+    EXPECT_TRUE(seen.demoListed);
+    EXPECT_FALSE(seen.guest.isEmpty());
+    EXPECT_EQ(seen.room, QStringLiteral("101"));
+    EXPECT_EQ(seen.status, 2);
+    EXPECT_TRUE(seen.demoFolderOpen);
+    EXPECT_TRUE(seen.emptyFolderLocked);
+
+    // 1 to 5 March: from the 1st 00:00 up to, not including, the 6th 00:00.
+    EXPECT_TRUE(seen.marchFilter.contains(QStringLiteral("(A.DATE_START >= '01.03.2025 00:00:00')")))
+        << seen.marchFilter.toStdString();
+    EXPECT_TRUE(seen.marchFilter.contains(QStringLiteral("(A.DATE_START < '06.03.2025 00:00:00')")))
+        << seen.marchFilter.toStdString();
+    auto listed = [this](const QString& filter) {
+        QList<qlonglong> ids;
+        for (qlonglong r : {8460LL, 8981LL, 8982LL, 8983LL, 8984LL})
+            if (sql(QStringLiteral("select count(*) from Z$JOR_HT_RESERVATION_S(0, :F) where R_ID = :R"), {filter, id(r)})
+                    .value(0)
+                    .toInt() == 1)
+                ids << r;
+        return ids;
+    };
+    EXPECT_EQ(listed(seen.marchFilter), (QList<qlonglong>{8981, 8982}));
+    EXPECT_EQ(listed(seen.todayFilter), (QList<qlonglong>{8984}));
+    EXPECT_EQ(listed(QString()), (QList<qlonglong>{8460, 8981, 8982, 8983, 8984}));
 }
 
 // Each hotel right the desk checks, for a user whose group holds only some of them, for
