@@ -135,6 +135,11 @@ execute procedure TMP_HT_JOR_COLUMN('frDetail', 'PLAN_START_DATE', 'Заїзд',
 execute procedure TMP_HT_JOR_COLUMN('frDetail', 'PLAN_STOP_DATE', 'Виїзд', 'Departure');
 execute procedure TMP_HT_JOR_COLUMN('frDetail', 'CNT_ADULT', 'Дорослих', 'Adults');
 execute procedure TMP_HT_JOR_COLUMN('frDetail', 'CNT_KID', 'Дітей', 'Children');
+execute procedure TMP_HT_JOR_COLUMN('frDetail', 'CNT_ADD_ADULT', 'Дорослих на дод. місцях', 'Adults on extra beds');
+execute procedure TMP_HT_JOR_COLUMN('frDetail', 'CNT_ADD_KID', 'Дітей на дод. місцях', 'Children on extra beds');
+execute procedure TMP_HT_JOR_COLUMN('frDetail', 'CNT_KID_F', 'Дітей без місця', 'Children without a bed');
+execute procedure TMP_HT_JOR_COLUMN('frDetail', 'DESCR', 'Опис', 'Description');
+execute procedure TMP_HT_JOR_COLUMN('frMaster', 'AGENT_TYPE', 'Вид агента', 'Agent kind');
 commit;
 drop procedure TMP_HT_JOR_COLUMN;
 commit;

@@ -1,6 +1,5 @@
 #include "tarvik/hotel/travel_line_xml.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QMutex>
 #include <QMutexLocker>
@@ -364,7 +363,8 @@ QString ChannelManagerHost()
 {
     QMutexLocker lock(&hostMutex());
     if (!hostValue()) {
-        const QString ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tarvik.ini"));
+        // The program's settings file, read from the folder it starts in.
+        const QString ini = QDir::current().filePath(QStringLiteral("tarvik.ini"));
         QSettings s(ini, QSettings::IniFormat);
         hostValue() = s.value(QStringLiteral("channel_manager/host")).toString().trimmed();
     }

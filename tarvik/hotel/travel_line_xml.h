@@ -21,7 +21,7 @@ namespace tarvik::hotel {
 // endpoint is "https://<host>/Api/TLConnect.svc" and the API namespace, which is also the
 // prefix of every SOAPAction and the default namespace of every request header,
 // "https://<host>/Api/TLConnect". Read once from the [channel_manager] host key of
-// tarvik.ini in the program's folder unless set.
+// tarvik.ini in the folder the program started in unless set.
 void SetChannelManagerHost(const QString& host);
 QString ChannelManagerHost();
 QString ChannelManagerEndpointUrl();
