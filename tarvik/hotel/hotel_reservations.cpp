@@ -54,6 +54,43 @@ const char* const kToday[2] = {
 
 } // namespace
 
+QString HotelSavedFilterCondition(const QString& paramName, const QVariant& value, bool isDate)
+{
+    const QString name = paramName.trimmed().toUpper();
+    const QString text = value.isValid() && !value.isNull() ? value.toString() : QString();
+    if (text.isEmpty())
+        return {};
+    static const QStringList stayDates{QStringLiteral("FROM_DATE_START"), QStringLiteral("TO_DATE_START"),
+                                       QStringLiteral("FROM_DATE_STOP"), QStringLiteral("TO_DATE_STOP")};
+    const QString alias = stayDates.contains(name) ? QStringLiteral("A.") : QStringLiteral("RES.");
+    // A number goes as it is, anything else quoted with its quotes doubled.
+    auto literal = [](const QString& v) {
+        bool number = false;
+        v.toDouble(&number);
+        return number ? v : SqlLiteral(v);
+    };
+    if (name.contains(QLatin1String("FROM_"))) {
+        const QString field = name.mid(5);
+        if (!IsPlainColumnName(field))
+            return {};
+        return QStringLiteral(" (%1%2 >= %3) AND ").arg(alias, field, literal(isDate ? FilterDateText(value, 0) : text));
+    }
+    if (name.contains(QLatin1String("TO_"))) {
+        const QString field = name.mid(3);
+        if (!IsPlainColumnName(field))
+            return {};
+        // A date and time is moved a day later, so that the last day counts whole.
+        const QString moved = FilterDateText(value, 1);
+        const bool readsAsDate = isDate || moved != text.trimmed();
+        return QStringLiteral(" (%1%2 < %3) AND ").arg(alias, field, literal(readsAsDate ? moved : text));
+    }
+    if (name == QLatin1String("SHOW_TODAY_START") && text == QLatin1String("1"))
+        return QLatin1String(kToday[0]);
+    if (name == QLatin1String("SHOW_TODAY_STOP") && text == QLatin1String("1"))
+        return QLatin1String(kToday[1]);
+    return {};
+}
+
 QString HotelStayDateCondition(const QString& editorName, const QDate& date)
 {
     if (!date.isValid())
@@ -97,6 +134,16 @@ void TfJOR_HT_RESERVATION::FormCreate()
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_HT_RESERVATION_EDITOR(o); };
     frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_HT_RESERVATION_FILTER_EDITOR(o); };
     frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_HT_RESERVATION_FILTER_EDITOR(o); };
+    // A saved filter node: the stay dates name the stays (A.), the rest the reservation
+    // (RES.); a parameter that gave a condition is not given the framework's own one.
+    frTree->OnGetGrpFilter = [](QObject*, dataset::Query& q, QString& result, bool& allowOwn) {
+        const QVariant isDate = q.value(QStringLiteral("IS_DATE"));
+        const QString condition = HotelSavedFilterCondition(q.value(QStringLiteral("PARAM_NAME")).toString(),
+                                                            q.value(QStringLiteral("PARAM_VALUE")),
+                                                            isDate.isValid() && !isDate.isNull() && isDate.toInt() == 1);
+        allowOwn = condition.isEmpty();
+        result += condition;
+    };
     // A new stay: one adult in preparation, billed as the reservation says, entered by the
     // current user's employee.
     const TDataSetNotify inherited = frDetail->AfterInsert;

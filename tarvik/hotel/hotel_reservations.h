@@ -65,6 +65,10 @@ public:
 // editor, " (A.DATE_START < '<date + 1 day>') AND " for a TO_ editor; empty without a date.
 QString HotelStayDateCondition(const QString& editorName, const QDate& date);
 
+// The condition of one parameter of a saved filter node; empty when the parameter is
+// left to the framework's own rule.
+QString HotelSavedFilterCondition(const QString& paramName, const QVariant& value, bool isDate);
+
 void RegisterHotelReservationForms();
 
 } // namespace tarvik

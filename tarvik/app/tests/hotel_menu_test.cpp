@@ -353,6 +353,36 @@ TEST_F(HotelMenu, TheReservationJournalShowsTheDemoStayAndItsStayFilterEndsBefor
     EXPECT_EQ(listed(QString()), (QList<qlonglong>{8460, 8981, 8982, 8983, 8984}));
 }
 
+TEST(HotelReservationFilter, SavedNodesNameTheStaysDatesAndTheReservationsColumns)
+{
+    const QDateTime march5(QDate(2025, 3, 5), QTime(0, 0));
+    const struct {
+        const char* name;
+        QVariant value;
+        bool isDate;
+        const char* condition; // empty: left to the framework
+    } cases[] = {
+        {"FROM_DATE_START", march5, true, " (A.DATE_START >= '05.03.2025 00:00:00') AND "},
+        {"TO_DATE_START", march5, true, " (A.DATE_START < '06.03.2025 00:00:00') AND "},
+        {"TO_DATE_STOP", QStringLiteral("2025-03-05 00:00:00"), false, " (A.DATE_STOP < '06.03.2025 00:00:00') AND "},
+        {"FROM_DATE_TIME", march5, true, " (RES.DATE_TIME >= '05.03.2025 00:00:00') AND "},
+        {"FROM_NUM", QStringLiteral("Г'1"), false, " (RES.NUM >= 'Г''1') AND "},
+        {"TO_PAYER_ID", QStringLiteral("4690"), false, " (RES.PAYER_ID < 4690) AND "},
+        {"SHOW_TODAY_START", QStringLiteral("1"), false,
+         " (A.DATE_START >= current_date and A.DATE_START < current_date + 1) AND "},
+        {"SHOW_TODAY_STOP", QStringLiteral("1"), false,
+         " (A.DATE_STOP >= current_date and A.DATE_STOP < current_date + 1) AND "},
+        {"SHOW_TODAY_START", QStringLiteral("0"), false, ""},
+        {"FROM_DATE_START", QVariant(), true, ""},
+        {"PAYER_ID", QStringLiteral("4690"), false, ""},
+        // A stored name that is no column gives nothing of its own.
+        {"FROM_ID) or (1=1", QStringLiteral("1"), false, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HotelSavedFilterCondition(QLatin1String(c.name), c.value, c.isDate), QString::fromUtf8(c.condition))
+            << c.name;
+}
+
 // Each hotel right the desk checks, for a user whose group holds only some of them, for
 // the administrator, and in lower case.
 TEST_F(HotelMenu, HotelRightsFollowTheUsersGroupAndTheAdministratorHasThemAll)
