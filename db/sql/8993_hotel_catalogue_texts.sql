@@ -54,6 +54,7 @@ execute procedure TMP_HT_TEXT('fDIC_ROOMS_FUND_EDITOR', 'lPhone', 'Телефо�
 execute procedure TMP_HT_TEXT('fDIC_ROOMS_FUND_EDITOR', 'lNN_SORT', 'Порядок', 'Order');
 execute procedure TMP_HT_TEXT('fDIC_ROOMS_FUND_EDITOR', 'lDESCR', 'Опис', 'Description');
 execute procedure TMP_HT_TEXT('fDIC_ROOMS_FUND_EDITOR', 'lFeat', 'Зручності', 'Features');
+execute procedure TMP_HT_TEXT('fDIC_ROOMS_FUND_EDITOR', 'lPhotoMat', 'Фото', 'Photos');
 execute procedure TMP_HT_TEXT('fDIC_FLOOR', 'fDIC_FLOOR', 'Поверхи', 'Floors');
 execute procedure TMP_HT_TEXT('fDIC_FLOOR_EDITOR', 'fDIC_FLOOR_EDITOR', 'Поверх', 'Floor');
 execute procedure TMP_HT_TEXT('fDIC_FLOOR_EDITOR', 'lNAME', 'Назва', 'Name');
@@ -105,6 +106,9 @@ execute procedure TMP_HT_COLUMN('fDIC_VISIT', 'frMaster', 'TOURSIT_SUM_PERCENT',
 execute procedure TMP_HT_COLUMN('fDIC_VISIT', 'frMaster', 'IS_USE_PERSON_CNT', 'На особу', 'Per person');
 execute procedure TMP_HT_COLUMN('fDIC_RESERV_GUARANTS', 'frMaster', 'NAME', 'Назва', 'Name');
 execute procedure TMP_HT_COLUMN('fDIC_ROOMS_FUND_EDITOR', 'dbgFeat', 'NAME', 'Зручність', 'Feature');
+execute procedure TMP_HT_COLUMN('fDIC_ROOMS_FUND_EDITOR', 'dbgPhotoMat', 'DATE_', 'Дата', 'Date');
+execute procedure TMP_HT_COLUMN('fDIC_ROOMS_FUND_EDITOR', 'dbgPhotoMat', 'DESCR', 'Опис', 'Description');
+execute procedure TMP_HT_COLUMN('fDIC_ROOMS_FUND_EDITOR', 'dbgPhotoMat', 'PHOTO', 'Фото', 'Photo');
 commit;
 drop procedure TMP_HT_TEXT;
 drop procedure TMP_HT_COLUMN;

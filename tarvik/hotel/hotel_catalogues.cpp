@@ -135,7 +135,7 @@ TfDIC_ROOMS_FUND_EDITOR::TfDIC_ROOMS_FUND_EDITOR(QWidget* owner) : TfBASE_EDITOR
 {
     setObjectName(QStringLiteral("fDIC_ROOMS_FUND_EDITOR"));
     setWindowTitle(QStringLiteral("Room"));
-    resize(620, 420);
+    resize(620, 560);
     label(this, "lFloor", QStringLiteral("Floor"), 8, 58, 300);
     beFloor = lookup(this, "beFloor", "FLOOR_ID", QStringLiteral("DIC_FLOOR"), QStringLiteral("NAME"),
                      [] { return pickerOf<TfDIC_FLOOR>(); }, QRect(8, 76, 290, 24));
@@ -150,7 +150,7 @@ TfDIC_ROOMS_FUND_EDITOR::TfDIC_ROOMS_FUND_EDITOR(QWidget* owner) : TfBASE_EDITOR
     label(this, "lFeat", QStringLiteral("Features"), 8, 202, 300);
     auto* feat = new uGeoGrid::TLinkDBGrid(this);
     feat->setObjectName(QStringLiteral("dbgFeat"));
-    feat->setGeometry(8, 220, 602, 150);
+    feat->setGeometry(8, 220, 602, 130);
     feat->DataTable = QStringLiteral("DIC_ROOMS_FUND");
     feat->LinkTable = QStringLiteral("DIC_ROOMS_FUND_FEAT");
     feat->LinkDataField = QStringLiteral("ROOM_ID");
@@ -162,7 +162,13 @@ TfDIC_ROOMS_FUND_EDITOR::TfDIC_ROOMS_FUND_EDITOR(QWidget* owner) : TfBASE_EDITOR
     feat->fDIC = QStringLiteral("fDIC_ROOM_FEAT");
     feat->setCaptionVisible(false);
     dbgFeat = feat;
-    SetAnchors(feat, akLeft | akTop | akRight | akBottom);
+    SetAnchors(feat, akLeft | akTop | akRight);
+    label(this, "lPhotoMat", QStringLiteral("Photos"), 8, 356, 300);
+    dbgPhotoMat = new uGeoGrid::TfrGrid(this);
+    dbgPhotoMat->setObjectName(QStringLiteral("dbgPhotoMat"));
+    dbgPhotoMat->setGeometry(8, 374, 602, 130);
+    dbgPhotoMat->setCaptionVisible(false);
+    SetAnchors(dbgPhotoMat, akLeft | akTop | akRight | akBottom);
     InstallAligner(this);
     ensureCreated();
 }
@@ -185,6 +191,33 @@ void TfDIC_ROOMS_FUND_EDITOR::FormShow()
     dbgFeat->ParentQuery = room;
     dbgFeat->qr()->setParam(QStringLiteral("ID"), room->value(QStringLiteral("ID")));
     dbgFeat->Open();
+
+    if (!dbgPhotoMat->qr())
+        return;
+    dbgPhotoMat->setDicName(QStringLiteral("DIC_PHOTOMAT"));
+    dbgPhotoMat->setDataTableName(QStringLiteral("DIC_PHOTOMAT"));
+    dbgPhotoMat->setGenerator(QStringLiteral("GEN_DIC_PHOTOMAT_ID"));
+    dbgPhotoMat->setTr(write);
+    dbgPhotoMat->setTru(write);
+    dbgPhotoMat->setAutoCommit(false);
+    dbgPhotoMat->setCanInsert(true);
+    dbgPhotoMat->setCanUpdate(true);
+    dbgPhotoMat->setCanDelete(true);
+    dbgPhotoMat->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_PHOTOMAT_EDITOR(o); };
+    // A photo of a room not yet saved: the room is posted first, inside the transaction,
+    // and edited on, so that the photo has a room to point to.
+    dbgPhotoMat->GridOnBeforAction = [room](QObject*, TEditAction a, bool& allow) {
+        if (allow && a == eacAdd && room->state() == dataset::State::Insert) {
+            room->post();
+            room->edit();
+        }
+    };
+    dbgPhotoMat->BeforeOpen = [room](dataset::Query& q) { q.setParam(QStringLiteral("ROOM_ID"), room->value(QStringLiteral("ID"))); };
+    dbgPhotoMat->AfterInsert = [room](dataset::Query& q) {
+        q.setValue(QStringLiteral("ROOM_ID"), room->value(QStringLiteral("ID")));
+        q.setValue(QStringLiteral("DATE_"), SqlExecValue(QStringLiteral("select current_timestamp from RDB$DATABASE")));
+    };
+    dbgPhotoMat->Open();
 }
 
 // ---------------------------------------------------------------- floors

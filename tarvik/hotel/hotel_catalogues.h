@@ -58,6 +58,8 @@ public:
     TUDBEdit* edDESCR = nullptr;
     TUDBEdit* edNN_SORT = nullptr;
     UfrLinkGrid::TLinkDBGrid* dbgFeat = nullptr;
+    // The photos of the room, each edited in the photo editor.
+    uGeoGrid::TfrGrid* dbgPhotoMat = nullptr;
 };
 
 class TfDIC_FLOOR : public TfReferenceDic {

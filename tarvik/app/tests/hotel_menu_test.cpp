@@ -383,6 +383,50 @@ TEST(HotelReservationFilter, SavedNodesNameTheStaysDatesAndTheReservationsColumn
             << c.name;
 }
 
+TEST_F(HotelMenu, APhotoOfANewRoomSavesTheRoomFirstAndCancelDropsBoth)
+{
+    struct {
+        bool roomPostedFirst = false;
+        int photosInEditor = -1;
+        QVariant photoId;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        TfDicEx* f = open(m, "DIC_ROOMS_FUND");
+        ASSERT_TRUE(f && f->frTree->SelectNode(8460));
+        QTest::qWait(20);
+        ModalScript modal;
+        modal.then([&seen](QWidget* w) {
+            auto* ed = qobject_cast<TfDIC_ROOMS_FUND_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            QTest::qWait(20);
+            QTest::keyClicks(ed->edNAME, QStringLiteral("103"));
+            ModalScript photo;
+            photo.then([&seen, ed](QWidget* p) {
+                seen.roomPostedFirst = ed->DataSource()->state() == dataset::State::Edit &&
+                                       !ed->DataSource()->value(QStringLiteral("ID")).isNull();
+                if (auto* d = qobject_cast<QDialog*>(p))
+                    d->accept();
+            });
+            ed->dbgPhotoMat->ExecuteGridAction(eacAdd);
+            EXPECT_TRUE(photo.done());
+            seen.photosInEditor = ed->dbgPhotoMat->RecordCount();
+            seen.photoId = ed->dbgPhotoMat->qr()->value(QStringLiteral("ID"));
+            shot(ed, QStringLiteral("hotel_room_editor_photo.png"));
+            ed->reject();
+        });
+        f->frMaster->ExecuteGridAction(eacAdd);
+        EXPECT_TRUE(modal.done());
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.roomPostedFirst);
+    EXPECT_EQ(seen.photosInEditor, 1);
+    EXPECT_FALSE(seen.photoId.isNull());
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_ROOMS_FUND where NAME = '103'")).value(0).toInt(), 0);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_PHOTOMAT where ROOM_ID is not null")).value(0).toInt(), 0);
+}
+
 // Each hotel right the desk checks, for a user whose group holds only some of them, for
 // the administrator, and in lower case.
 TEST_F(HotelMenu, HotelRightsFollowTheUsersGroupAndTheAdministratorHasThemAll)
