@@ -8,6 +8,10 @@
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/room_info_view.h"
+#include "tarvik/hotel/travel_line_xml.h"
+#include "tarvik/integrations/http_client.h"
+#include "common/options/stored_password.h"
+#include "test/emulators/http_service/http_service_emulator.h"
 #include "test/support/modal.h"
 
 #include <QAction>
@@ -55,7 +59,15 @@ TfDicEx* open(TfMain* m, const char* table)
     return childNamed(m, QStringLiteral("f") + QLatin1String(table));
 }
 
-class HotelMenu : public ProgramFixture {};
+class HotelMenu : public ProgramFixture {
+protected:
+    QString msgText(const QString& key)
+    {
+        return sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = :K"), {key})
+            .value(0)
+            .toString();
+    }
+};
 
 TEST_F(HotelMenu, TheDemoHotelsRoomsOpenWithTheirCardAndEditorInUkrainian)
 {
@@ -202,6 +214,57 @@ TEST_F(HotelMenu, AChannelManagerCategoryIsKeptAndItsSaleItemsShowOnlyWithTheCha
             EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_ROOM_CAT where ID = 8992")).value(0).toInt(), 0);
         }
     }
+}
+
+TEST_F(HotelMenu, OpeningTheSaleOfAChannelManagerCategorySendsItAndMarksItStarted)
+{
+    tarvik::emulators::HttpServiceEmulator server;
+    server.setHandler([](const auto&) {
+        tarvik::emulators::HttpServiceEmulator::Reply r;
+        r.contentType = "text/xml";
+        r.body = "<s:Envelope xmlns:s='e'><s:Body><OTA_HotelAvailNotifRS><Success/></OTA_HotelAvailNotifRS></s:Body>"
+                 "</s:Envelope>";
+        return r;
+    });
+    tarvik::integrations::setHttpsTrustFile(server.caFile());
+    hotel::SetChannelManagerHost(QStringLiteral("127.0.0.1:%1").arg(server.port()));
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set USE_TRAVEL_LINE = 1, TRAVEL_LINE_USER = 'desk', TRAVEL_LINE_PASS = :P, "
+                       "TRAVEL_LINE_HOTEL_CODE = 'H-77' where ID = 1"),
+        {QString::fromLatin1(EncodeStoredPassword("Pa55"))});
+    sql(QStringLiteral("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD, IS_OUTSIDE) values (8991, 'Люкс TL', 2, 0, 1)"));
+    sql(QStringLiteral("insert into DIC_ROOM_CAT_TL (ID, ROOMTYPECODE, IS_STARTED) values (8991, 'LUX', 0)"));
+    QStringList messages;
+    std::size_t afterSecondPress = 0;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        auto* f = qobject_cast<TfDIC_ROOM_CAT*>(open(m, "DIC_ROOM_CAT"));
+        ASSERT_TRUE(f && f->frTree->SelectNode(0));
+        QTest::qWait(20);
+        ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(8991)}));
+        {
+            ModalScript modal;
+            modal.okMessage();
+            f->acTLStartSeling->trigger();
+            EXPECT_TRUE(modal.done());
+            messages = modal.messages;
+        }
+        // Started already: nothing is sent and nothing shown.
+        ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(8991)}));
+        f->acTLStartSeling->trigger();
+        afterSecondPress = server.requests().size();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    tarvik::integrations::setHttpsTrustFile(QString());
+    ASSERT_EQ(server.requests().size(), 1u);
+    const auto request = server.requests().front();
+    EXPECT_TRUE(request.headers.value("soapaction").endsWith("/Api/TLConnect/HotelAvailNotifRQ"));
+    EXPECT_TRUE(request.body.contains("InvTypeCode=\"LUX\""));
+    EXPECT_TRUE(request.body.contains("<RestrictionStatus Status=\"Open\"/>"));
+    EXPECT_TRUE(request.body.contains("Username=\"desk\" Password=\"Pa55\""));
+    EXPECT_EQ(afterSecondPress, 1u);
+    EXPECT_EQ(messages, QStringList{msgText(QStringLiteral("tlavailablesended"))});
+    EXPECT_EQ(sql(QStringLiteral("select IS_STARTED from DIC_ROOM_CAT_TL where ID = 8991")).value(0).toInt(), 1);
 }
 
 TEST_F(HotelMenu, TheColourIsWrittenOnlyWhenAnotherOneIsChosen)
