@@ -369,6 +369,10 @@ TfDIC_ROOM_CAT_EDITOR::TfDIC_ROOM_CAT_EDITOR(QWidget* owner) : TfBASE_EDITOR(own
     edMAX_ADD = control<TUDBEdit>(this, "edMAX_ADD", "MAX_ADD", QRect(208, 76, 190, 24));
     label(this, "lCOLOR", QStringLiteral("Colour"), 8, 106, 390);
     cbCOLOR = control<TUDBColorBox>(this, "cbCOLOR", "COLOR", QRect(8, 124, 390, 24));
+    // The box names its standard colours in English: here each shows its code, as the
+    // colours outside the list do.
+    for (int i = 0; i < cbCOLOR->count(); ++i)
+        cbCOLOR->setItemText(i, colorOf(cbCOLOR->itemData(i).toInt()).name().toUpper());
     InstallAligner(this);
 }
 

@@ -2,6 +2,7 @@
 // building, its rooms and a room's card and editor; the room categories with their rules
 // of deletion and their channel-manager items; the hotel rights of a user.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/UfrLinkGrid.h"
@@ -414,6 +415,69 @@ TEST_F(HotelMenu, TheReservationJournalShowsTheDemoStayAndItsStayFilterEndsBefor
     EXPECT_EQ(listed(seen.marchFilter), (QList<qlonglong>{8981, 8982}));
     EXPECT_EQ(listed(seen.todayFilter), (QList<qlonglong>{8984}));
     EXPECT_EQ(listed(QString()), (QList<qlonglong>{8460, 8981, 8982, 8983, 8984}));
+}
+
+TEST_F(HotelMenu, ANewVisitPurposeStartsWithoutTouristFeeCountingPersonsAndTheEditorsShowInUkrainian)
+{
+    struct {
+        QVariant fee, perPerson;
+        bool feeBoxOff = false, personBoxOn = false;
+        QString feeText;
+        QStringList titles;
+        qlonglong newId = 0;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        TfDicEx* v = open(m, "DIC_VISIT");
+        ASSERT_TRUE(v && v->frTree->SelectNode(0));
+        QTest::qWait(20);
+        {
+            ModalScript modal;
+            modal.then([&seen](QWidget* w) {
+                auto* ed = qobject_cast<TfDIC_VISIT_EDITOR_EX*>(w);
+                ASSERT_TRUE(ed);
+                seen.titles << ed->windowTitle();
+                seen.fee = ed->DataSource()->value(QStringLiteral("IS_TOURIST_FEE"));
+                seen.perPerson = ed->DataSource()->value(QStringLiteral("IS_USE_PERSON_CNT"));
+                seen.feeBoxOff = !ed->cbIS_TOURIST_FEE->isChecked();
+                seen.personBoxOn = ed->cbIS_USE_PERSON_CNT->isChecked();
+                seen.feeText = ed->cbIS_TOURIST_FEE->text();
+                QTest::keyClicks(ed->edNAME, QStringLiteral("Forum 2027"));
+                shot(ed, QStringLiteral("hotel_visit_editor.png"));
+                ed->accept();
+            });
+            v->frMaster->ExecuteGridAction(eacAdd);
+            EXPECT_TRUE(modal.done());
+            seen.newId = v->frMaster->qr()->value(QStringLiteral("ID")).toLongLong();
+        }
+        for (const char* t : {"DIC_ROOM_CAT", "DIC_FLOOR"}) {
+            TfDicEx* c = open(m, t);
+            ASSERT_TRUE(c && c->frTree->SelectNode(0));
+            QTest::qWait(20);
+            ModalScript modal;
+            modal.then([&seen, t](QWidget* w) {
+                seen.titles << w->windowTitle();
+                shot(w, QStringLiteral("hotel_editor_%1.png").arg(QLatin1String(t)));
+                static_cast<QDialog*>(w)->reject();
+            });
+            c->frMaster->ExecuteGridAction(eacEdit);
+            EXPECT_TRUE(modal.done());
+        }
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.fee.toInt(), 0);
+    EXPECT_EQ(seen.perPerson.toInt(), 1);
+    EXPECT_TRUE(seen.feeBoxOff);
+    EXPECT_TRUE(seen.personBoxOn);
+    EXPECT_EQ(seen.feeText, QStringLiteral("Туристичний збір"));
+    EXPECT_EQ(seen.titles, (QStringList{QStringLiteral("Мета візиту"), QStringLiteral("Категорія номера"),
+                                        QStringLiteral("Поверх")}));
+    const QVariantList row =
+        sql(QStringLiteral("select NAME, IS_TOURIST_FEE, IS_USE_PERSON_CNT from DIC_VISIT where ID = :ID"), {id(seen.newId)});
+    EXPECT_EQ(row.value(0).toString(), QStringLiteral("Forum 2027"));
+    EXPECT_EQ(row.value(1).toInt(), 0);
+    EXPECT_EQ(row.value(2).toInt(), 1);
 }
 
 TEST(HotelReservationFilter, SavedNodesNameTheStaysDatesAndTheReservationsColumns)
