@@ -205,18 +205,21 @@ TfJOR_HT_RESERVATION_EDITOR::TfJOR_HT_RESERVATION_EDITOR(QWidget* owner) : TfEdi
     edDATE_TIME->SetKind(TdtKind::dtDateTime);
     label(this, "lDESCR", QStringLiteral("Description"), 8, 56, 500);
     edDESCR = control<TUDBEdit>(this, "edDESCR", "DESCR", QRect(8, 74, 502, 24));
-    auto kindCombo = [this](const char* name, const char* field, int y) {
+    auto kindCombo = [this](const char* name, const char* field, int y, bool mayBeEmpty) {
         auto* c = control<TUDBComboBoxEx>(this, name, field, QRect(8, y, 180, 24));
+        if (mayBeEmpty)
+            c->AddValue(QString(), QVariant());
         c->AddValue(message("htorg"), 0);
         c->AddValue(message("htemployee"), 1);
         c->AddValue(message("htclient"), 2);
         return c;
     };
     label(this, "lPayer", QStringLiteral("Payer"), 8, 104, 500);
-    edPayerType = kindCombo("edPayerType", "PAYER_TYPE_ID", 122);
+    edPayerType = kindCombo("edPayerType", "PAYER_TYPE_ID", 122, false);
     edPayerID = control<TUDBLookupCombo>(this, "edPayerID", "PAYER_ID", QRect(196, 122, 314, 24));
     label(this, "lAgent", QStringLiteral("Agent"), 8, 152, 500);
-    edAgentType = kindCombo("edAgentType", "AGENT_TYPE", 170);
+    // A reservation may come without an agent.
+    edAgentType = kindCombo("edAgentType", "AGENT_TYPE", 170, true);
     edAgentID = control<TUDBLookupCombo>(this, "edAgentID", "AGENT_ID", QRect(196, 170, 314, 24));
     for (auto [kind, id, field] : {std::tuple{edPayerType, edPayerID, "PAYER_ID"}, std::tuple{edAgentType, edAgentID, "AGENT_ID"}}) {
         // Only a kind picked in the list clears the id; loading the record does not.

@@ -338,6 +338,8 @@ TEST_F(HotelMenu, TheReservationJournalShowsTheDemoStayAndItsStayFilterEndsBefor
         int status = -1;
         QString marchFilter, todayFilter;
         bool emptyFolderLocked = false, demoFolderOpen = false;
+        QString editorTitle, payerShown, kindShown;
+        QVariant payerOnOpen, payerAfterPick;
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -383,6 +385,27 @@ TEST_F(HotelMenu, TheReservationJournalShowsTheDemoStayAndItsStayFilterEndsBefor
         seen.todayFilter = f.GetFilter();
         f.hide();
 
+        // The demo's reservation opens with its payer; picking the payer's kind again in
+        // the list clears the payer.
+        {
+            ModalScript modal;
+            modal.then([&seen](QWidget* w) {
+                auto* ed = qobject_cast<TfJOR_HT_RESERVATION_EDITOR*>(w);
+                ASSERT_TRUE(ed);
+                QTest::qWait(20);
+                seen.editorTitle = ed->windowTitle();
+                seen.payerOnOpen = ed->DataSource()->value(QStringLiteral("PAYER_ID"));
+                seen.payerShown = ed->edPayerID->text();
+                seen.kindShown = ed->edPayerType->currentText();
+                shot(ed, QStringLiteral("hotel_reservation_editor.png"));
+                emit ed->edPayerType->activated(ed->edPayerType->currentIndex());
+                seen.payerAfterPick = ed->DataSource()->value(QStringLiteral("PAYER_ID"));
+                ed->reject();
+            });
+            ASSERT_TRUE(head->locate(QStringLiteral("ID"), {id(8460)}));
+            j->frMaster->ExecuteGridAction(eacEdit);
+            EXPECT_TRUE(modal.done());
+        }
         ASSERT_TRUE(j->frTree->SelectNode(8985));
         QTest::qWait(20);
         seen.emptyFolderLocked = !j->frDetail->acAdd->isEnabled() && !j->frDetail->acEdit->isEnabled();
@@ -397,6 +420,13 @@ TEST_F(HotelMenu, TheReservationJournalShowsTheDemoStayAndItsStayFilterEndsBefor
     EXPECT_EQ(seen.status, 2);
     EXPECT_TRUE(seen.demoFolderOpen);
     EXPECT_TRUE(seen.emptyFolderLocked);
+    EXPECT_EQ(seen.editorTitle, QStringLiteral("Бронювання"));
+    EXPECT_EQ(seen.payerOnOpen.toLongLong(), 4690);
+    EXPECT_FALSE(seen.payerShown.isEmpty());
+    EXPECT_EQ(seen.kindShown, QStringLiteral("Клієнт"));
+    EXPECT_TRUE(seen.payerAfterPick.isNull());
+    // Cancel kept the stored payer.
+    EXPECT_EQ(sql(QStringLiteral("select PAYER_ID from JOR_HT_RESERVATION where ID = 8460")).value(0).toLongLong(), 4690);
 
     // 1 to 5 March: from the 1st 00:00 up to, not including, the 6th 00:00.
     EXPECT_TRUE(seen.marchFilter.contains(QStringLiteral("(A.DATE_START >= '01.03.2025 00:00:00')")))
