@@ -12,6 +12,7 @@
 #include "tarvik/app/main_menu_tree.h"
 #include "tarvik/app/main_window_shared.h"
 #include "tarvik/catalogues/goods_catalogues.h"
+#include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
@@ -106,6 +107,8 @@ void registerBuiltForms()
     RegisterTableForm(QStringLiteral("DIC_TABLES"), [](QWidget* owner) { return new TfDIC_TABLES(owner); });
     // Goods, price lists, units and price types.
     RegisterCatalogueForms();
+    // The hotel's room fund and reference catalogues.
+    RegisterHotelForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.

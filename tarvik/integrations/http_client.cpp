@@ -109,6 +109,7 @@ HttpResponse HttpExchange(const HttpRequest& request)
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.status);
     } else {
         out.error = QString::fromUtf8(*errbuf ? errbuf : curl_easy_strerror(rc));
+        out.closedWithoutAnswer = rc == CURLE_GOT_NOTHING;
         out.body.clear();
     }
     curl_slist_free_all(headers);

@@ -42,6 +42,8 @@ struct HttpResponse {
     QByteArray body;
     // What went wrong when not completed.
     QString error;
+    // Not completed because the server closed the connection without a byte of answer.
+    bool closedWithoutAnswer = false;
 };
 
 HttpResponse HttpExchange(const HttpRequest& request);

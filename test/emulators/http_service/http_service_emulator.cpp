@@ -31,6 +31,12 @@ HttpServiceEmulator::HttpServiceEmulator(bool tls) : m_tls(tls)
     m_thread = std::thread([this] { serve(); });
 }
 
+HttpServiceEmulator::HttpServiceEmulator(const char* serverNames) : m_tls(true)
+{
+    m_ca = std::make_unique<TestCertificateAuthority>(m_dir.filePath(QStringLiteral("test-ca.pem")), serverNames);
+    m_thread = std::thread([this] { serve(); });
+}
+
 HttpServiceEmulator::~HttpServiceEmulator()
 {
     m_stop = true;

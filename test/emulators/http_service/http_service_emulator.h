@@ -41,6 +41,8 @@ public:
     using Handler = std::function<Reply(const Request&)>;
 
     explicit HttpServiceEmulator(bool tls = true);
+    // TLS with a certificate for other names than 127.0.0.1 (see TestCertificateAuthority).
+    explicit HttpServiceEmulator(const char* serverNames);
     ~HttpServiceEmulator();
 
     std::uint16_t port() const { return m_listen.port(); }

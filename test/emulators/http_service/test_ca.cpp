@@ -41,7 +41,7 @@ X509* newCertificate(EVP_PKEY* key, const char* commonName, long serial)
 
 } // namespace
 
-TestCertificateAuthority::TestCertificateAuthority(const QString& caFile) : m_caFile(caFile)
+TestCertificateAuthority::TestCertificateAuthority(const QString& caFile, const char* serverNames) : m_caFile(caFile)
 {
     EVP_PKEY* caKey = EVP_EC_gen("P-256");
     EVP_PKEY* serverKey = EVP_EC_gen("P-256");
@@ -58,7 +58,7 @@ TestCertificateAuthority::TestCertificateAuthority(const QString& caFile) : m_ca
     X509_set_issuer_name(server, X509_get_subject_name(ca));
     addExtension(ca, server, NID_basic_constraints, "critical,CA:FALSE");
     addExtension(ca, server, NID_ext_key_usage, "serverAuth");
-    addExtension(ca, server, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    addExtension(ca, server, NID_subject_alt_name, serverNames);
     X509_sign(server, caKey, EVP_sha256());
 
     BIO* bio = BIO_new(BIO_s_mem());
