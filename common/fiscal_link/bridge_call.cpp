@@ -38,6 +38,7 @@ bool BridgeLink::open()
 int BridgeLink::call(const QString& member, const QStringList& args)
 {
     m_linkFailed = false;
+    m_answerUnknown = false;
     m_result.clear();
     if (!m_autoOpen && !m_link->linked()) {
         m_linkFailed = true;
@@ -51,6 +52,7 @@ int BridgeLink::call(const QString& member, const QStringList& args)
     for (const QString& a : args)
         line += escaped(a) + QLatin1Char(';');
     const bool ok = m_link->command(line);
+    m_answerUnknown = m_link->answerUnknown();
     m_result = m_link->Get_last_result();
     if (ok)
         return 0;

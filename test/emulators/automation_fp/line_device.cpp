@@ -3,9 +3,11 @@
 #include "test/emulators/pty/command_fields.h"
 #include "test/emulators/pty/raw_pty.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <termios.h>
@@ -64,6 +66,49 @@ void LineDevice::loseAnswerOn(const std::string& word)
     ++m_lose[word];
 }
 
+int LineDevice::lineBaud() const
+{
+    termios t{};
+    if (::tcgetattr(m_slaveKeep, &t) != 0)
+        return 0;
+    switch (::cfgetospeed(&t)) {
+    case B4800:
+        return 4800;
+    case B9600:
+        return 9600;
+    case B19200:
+        return 19200;
+    case B38400:
+        return 38400;
+    case B57600:
+        return 57600;
+    case B115200:
+        return 115200;
+    default:
+        return 0;
+    }
+}
+
+void LineDevice::injectFault(const std::string& key, Fault fault, int nth)
+{
+    std::lock_guard lock(m_mutex);
+    m_injected.push_back({key, fault, nth});
+}
+
+std::vector<std::string> LineDevice::commandKeys(const std::vector<std::string>& transcript)
+{
+    std::vector<std::string> keys;
+    for (const std::string& line : transcript) {
+        const std::vector<std::string> f = commandFields(line);
+        std::string key = f[0];
+        if (key == "ExecProcFP" && f.size() > 1)
+            key += ";" + f[1];
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(key);
+    }
+    return keys;
+}
+
 std::string LineDevice::refuse(const std::vector<std::string>&, const std::string& code)
 {
     return code + ";";
@@ -101,7 +146,23 @@ void LineDevice::serve()
                 std::lock_guard lock(m_mutex);
                 m_transcript.push_back(line);
                 const std::vector<std::string> f = commandFields(line);
-                if (auto it = m_failures.find(f[0]); it != m_failures.end() && !it->second.empty()) {
+                std::optional<Fault> fault;
+                for (auto i = m_injected.begin(); i != m_injected.end(); ++i)
+                    if (line.rfind(i->key + ";", 0) == 0 && --i->countdown == 0) {
+                        fault = i->fault;
+                        m_injected.erase(i);
+                        break;
+                    }
+                if (fault == Fault::Silent)
+                    continue;
+                if (fault == Fault::Refused) {
+                    reply = refuse(f, "7");
+                } else if (fault) {
+                    reply = answer(f);
+                    if (*fault == Fault::Lost)
+                        continue;
+                    reply = "\x15?#~noise";
+                } else if (auto it = m_failures.find(f[0]); it != m_failures.end() && !it->second.empty()) {
                     reply = refuse(f, it->second.front());
                     it->second.erase(it->second.begin());
                 } else {
