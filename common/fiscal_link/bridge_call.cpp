@@ -40,7 +40,9 @@ int BridgeLink::call(const QString& member, const QStringList& args)
     m_linkFailed = false;
     m_answerUnknown = false;
     m_result.clear();
-    if (!m_autoOpen && !m_link->linked()) {
+    // A port that was never opened (or was closed) stays closed; one that broke under a
+    // lost answer is opened again, so that the device can be asked what it did.
+    if (!m_autoOpen && !m_link->linked() && !m_opened) {
         m_linkFailed = true;
         return 305;
     }

@@ -7,7 +7,14 @@
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/fiscal_dispatch.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
+#include "test/emulators/automation_fp/datecs3141_emulator.h"
+#include "test/emulators/automation_fp/exellio_emulator.h"
+#include "test/emulators/automation_fp/exellio_new_emulator.h"
+#include "test/emulators/automation_fp/iks_emulator.h"
 #include "test/emulators/automation_fp/maria_emulator.h"
+#include "test/emulators/automation_fp/mini500_emulator.h"
+#include "test/emulators/automation_fp/mini_fp6_emulator.h"
+#include "test/emulators/automation_fp/universal_emulator.h"
 #include "test/emulators/automation_fp/mini_fp01_emulator.h"
 #include "tarvik/fiscal/serial/uEMAR_TEMPO_3.h"
 #include "test/emulators/serial_fp/esc_frame_printer.h"
@@ -58,6 +65,38 @@ class MiniFp01Tape final : public LineTape<test::MiniFp01Emulator> {
 public:
     std::size_t receipts() const override { return e.closedCheques().size(); }
     bool receiptOpen() const override { return e.chequeOpen(); }
+};
+
+// The other drivers on our command bridge, each with its model's tape.
+template <class E, class Tape> class ModelTape final : public LineTape<E> {
+public:
+    explicit ModelTape(Tape tape) : m_tape(std::move(tape)) {}
+    std::size_t receipts() const override { return m_tape(this->e); }
+    bool receiptOpen() const override
+    {
+        if constexpr (requires(const E& d) { d.receiptOpen(); })
+            return this->e.receiptOpen();
+        else
+            return this->e.chequeOpen();
+    }
+
+private:
+    Tape m_tape;
+};
+template <class E, class Tape> std::unique_ptr<TapeDevice> modelTape(Tape tape)
+{
+    return std::make_unique<ModelTape<E, Tape>>(std::move(tape));
+}
+
+class Mini500Tape final : public TapeDevice {
+public:
+    std::string path() const override { return e.devicePath(); }
+    std::vector<std::string> keys() const override { return test::LineDevice::commandKeys(e.transcript()); }
+    void clearTranscript() override { e.clearTranscript(); }
+    void inject(const std::string& key, Fault fault) override { e.injectFault(key, fault); }
+    std::size_t receipts() const override { return e.closedCheques().size(); }
+    bool receiptOpen() const override { return e.chequeOpen(); }
+    test::Mini500Emulator e{"12", "5", "0"};
 };
 
 // The escape-frame printers: their commands are the frames' two characters.
@@ -134,6 +173,8 @@ struct DriverCase {
     const char* name;
     int type;
     std::function<std::unique_ptr<TapeDevice>()> make;
+    // What the model's row holds beyond the port ("" for nothing).
+    const char* row = "";
 };
 void PrintTo(const DriverCase& c, std::ostream* os)
 {
@@ -175,6 +216,8 @@ protected:
         mapCom(4, device->path());
         addDevice(kDevice, GetParam().type, 4);
         exec("update CFG_FISCALS set BR = 6 where ID = :ID", {id(kDevice)});
+        if (*GetParam().row)
+            exec(GetParam().row, {id(kDevice)});
         linkCentre(101, kDevice);
         addPriceGroup(201, 101, 1);
         addGoods(301, QStringLiteral("Tea"));
@@ -265,6 +308,24 @@ INSTANTIATE_TEST_SUITE_P(
     Drivers, LostAnswer,
     ::testing::Values(DriverCase{"Maria301", ftMaria, [] { return std::make_unique<MariaTape>(); }},
                       DriverCase{"MiniFP01", ftMiniFP01, [] { return std::make_unique<MiniFp01Tape>(); }},
+                      DriverCase{"Exellio", ftExellio,
+                                 [] {
+                                     return modelTape<test::ExellioEmulator>(
+                                         [](const test::ExellioEmulator& e) { return e.closedReceipts().size(); });
+                                 },
+                                 "update CFG_FISCALS set BR = 19200 where ID = :ID"},
+                      DriverCase{"ExellioNew", ftExellioNew,
+                                 [] {
+                                     return modelTape<test::ExellioNewEmulator>(
+                                         [](const test::ExellioNewEmulator& e) { return e.closed().size(); });
+                                 },
+                                 "update CFG_FISCALS set BR = 19200 where ID = :ID"},
+                      DriverCase{"Datecs", ftDatecs,
+                                 [] {
+                                     return modelTape<test::Datecs3141Emulator>(
+                                         [](const test::Datecs3141Emulator& e) { return e.closed().size(); });
+                                 },
+                                 "update CFG_FISCALS set BR = 19200 where ID = :ID"},
                       DriverCase{"MiniFP81", ftMiniFP81, [] { return std::make_unique<Fp81Tape>(false); }},
                       DriverCase{"MiniFP81RefusingTheSubtotalOutsideAReceipt", ftMiniFP81,
                                  [] { return std::make_unique<Fp81Tape>(true); }},

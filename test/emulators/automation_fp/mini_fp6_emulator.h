@@ -24,6 +24,12 @@ public:
 
     std::vector<Cheque> closedCheques() const;
     int annulled() const;
+    // Whether a receipt is open on the device.
+    bool chequeOpen() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_open;
+    }
     int drawerOpened() const;
     std::vector<std::string> comments() const;
     std::vector<std::string> display() const;
