@@ -28,4 +28,6 @@ insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'fiscallastrecei
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'fiscallastreceiptnone', 'the printer gives no number');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'fiscalreceiptontape', 'Чек є на стрічці реєстратора?');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'fiscalreceiptontape', 'Is the receipt on the printer''s tape?');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'fiscalservicestatus', 'Фіскальний сервіс відмовив в операції');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'fiscalservicestatus', 'The fiscal service refused the operation');
 commit;
