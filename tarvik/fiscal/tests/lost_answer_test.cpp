@@ -175,6 +175,9 @@ struct DriverCase {
     std::function<std::unique_ptr<TapeDevice>()> make;
     // What the model's row holds beyond the port ("" for nothing).
     const char* row = "";
+    // Whether the device can always say what a lost answer did; one that cannot leaves
+    // the lost payment to the operator, who reads the tape.
+    bool tells = true;
 };
 void PrintTo(const DriverCase& c, std::ostream* os)
 {
@@ -196,9 +199,21 @@ const char* faultName(Fault f)
     return "";
 }
 
+// The operator asked whether a receipt is on the tape looks at the tape.
+class TapeReader final : public test::RecordingOperator {
+public:
+    std::function<bool()> onTape;
+    bool confirm(const QString& key) override
+    {
+        shown << "confirm:" + key;
+        return key == QLatin1String("fiscalreceiptontape") && onTape && onTape();
+    }
+};
+
 class LostAnswer : public test::FiscalFixture, public ::testing::WithParamInterface<DriverCase> {
 protected:
     std::unique_ptr<TapeDevice> device;
+    TapeReader teller;
     std::int64_t nextCheque = 97000;
 
     void TearDown() override
@@ -213,6 +228,7 @@ protected:
         setEcrAnswerTimeout(std::chrono::milliseconds(400));
         TEmarTempo3::setAttemptPause(std::chrono::milliseconds(20));
         device = GetParam().make();
+        setFiscalOperator(&teller);
         mapCom(4, device->path());
         addDevice(kDevice, GetParam().type, 4);
         exec("update CFG_FISCALS set BR = 6 where ID = :ID", {id(kDevice)});
@@ -251,9 +267,9 @@ protected:
     {
         device->clearTranscript();
         const std::size_t before = device->receipts();
-        EXPECT_TRUE(receipt(newCheque())) << op.shown.join('\n').toStdString();
+        EXPECT_TRUE(receipt(newCheque())) << teller.shown.join('\n').toStdString();
         EXPECT_EQ(device->receipts(), before + 1);
-        op.shown.clear();
+        teller.shown.clear();
         return device->keys();
     }
 
@@ -269,22 +285,25 @@ protected:
                 const std::int64_t cheque = newCheque();
                 const std::size_t before = device->receipts();
                 device->inject(key, fault);
+                teller.onTape = [&, before] { return device->receipts() > before; };
                 const bool done = receipt(cheque);
-                EXPECT_EQ(device->receipts(), before + (done ? 1 : 0)) << op.shown.join('\n').toStdString();
+                EXPECT_EQ(device->receipts(), before + (done ? 1 : 0)) << teller.shown.join('\n').toStdString();
                 EXPECT_FALSE(device->receiptOpen());
                 if (marks) {
                     EXPECT_EQ(marked(cheque), done ? 2 : 0);
                 }
-                // The device could always say what it did: nobody is asked to look at the tape.
-                EXPECT_FALSE(op.shown.contains(QStringLiteral("confirm:fiscalreceiptontape")));
-                op.shown.clear();
+                // A device that can say what it did leaves nobody to look at the tape.
+                if (GetParam().tells) {
+                    EXPECT_FALSE(teller.shown.contains(QStringLiteral("confirm:fiscalreceiptontape")));
+                }
+                teller.shown.clear();
                 if (!done) {
-                    EXPECT_TRUE(receipt(cheque)) << op.shown.join('\n').toStdString();
+                    EXPECT_TRUE(receipt(cheque)) << teller.shown.join('\n').toStdString();
                     EXPECT_EQ(device->receipts(), before + 1);
                     if (marks) {
                         EXPECT_EQ(marked(cheque), 2);
                     }
-                    op.shown.clear();
+                    teller.shown.clear();
                 }
             }
     }
@@ -308,6 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
     Drivers, LostAnswer,
     ::testing::Values(DriverCase{"Maria301", ftMaria, [] { return std::make_unique<MariaTape>(); }},
                       DriverCase{"MiniFP01", ftMiniFP01, [] { return std::make_unique<MiniFp01Tape>(); }},
+                      DriverCase{"Mini500", ftMini500, [] { return std::make_unique<Mini500Tape>(); },
+                                 "update CFG_FISCALS set BR = 12, HEADER = '5' where ID = :ID"},
                       DriverCase{"Exellio", ftExellio,
                                  [] {
                                      return modelTape<test::ExellioEmulator>(
@@ -320,6 +341,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          [](const test::ExellioNewEmulator& e) { return e.closed().size(); });
                                  },
                                  "update CFG_FISCALS set BR = 19200 where ID = :ID"},
+                      DriverCase{"IKS", ftIKS,
+                                 [] {
+                                     return modelTape<test::IksEmulator>(
+                                         [](const test::IksEmulator& e) { return e.closed().size(); });
+                                 },
+                                 "update CFG_FISCALS set BR = 19200 where ID = :ID", false},
                       DriverCase{"Datecs", ftDatecs,
                                  [] {
                                      return modelTape<test::Datecs3141Emulator>(
