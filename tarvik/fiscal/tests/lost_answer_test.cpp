@@ -353,6 +353,18 @@ INSTANTIATE_TEST_SUITE_P(
                                          [](const test::Datecs3141Emulator& e) { return e.closed().size(); });
                                  },
                                  "update CFG_FISCALS set BR = 19200 where ID = :ID"},
+                      DriverCase{"Universal", ftUniversal,
+                                 [] {
+                                     return modelTape<test::UniversalPrinterEmulator>(
+                                         [](const test::UniversalPrinterEmulator& e) {
+                                             std::size_t n = 0;
+                                             for (const auto& r : e.receipts())
+                                                 n += r.voided ? 0 : 1;
+                                             return n;
+                                         });
+                                 },
+                                 "update CFG_FISCALS set BR = 3, UNIVERSAL_FISCAL_TYPE_ID = 0, KFP_BANK_PAY_ID = 4 "
+                                 "where ID = :ID"},
                       DriverCase{"MiniFP81", ftMiniFP81, [] { return std::make_unique<Fp81Tape>(false); }},
                       DriverCase{"MiniFP81RefusingTheSubtotalOutsideAReceipt", ftMiniFP81,
                                  [] { return std::make_unique<Fp81Tape>(true); }},
