@@ -6,27 +6,42 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <optional>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace tarvik::test {
 
-LineDevice::LineDevice()
+LineDevice::LineDevice(Link link) : m_link(link)
 {
     if (::pipe(m_wake) != 0)
         throw std::runtime_error("pipe");
-    openRawPty(m_master, m_slaveKeep, m_slavePath);
+    if (link == Link::Pty) {
+        openRawPty(m_master, m_slaveKeep, m_slavePath);
+    } else {
+        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+            ::listen(m_listen, 4) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            throw std::runtime_error("listen");
+        m_port = ntohs(a.sin_port);
+    }
     m_thread = std::thread([this] { serve(); });
 }
 
 LineDevice::~LineDevice()
 {
     stop();
-    for (int fd : {m_master, m_slaveKeep, m_wake[0], m_wake[1]})
+    for (int fd : {m_master, m_slaveKeep, m_listen, m_wake[0], m_wake[1]})
         if (fd >= 0)
             ::close(fd);
 }
@@ -117,20 +132,36 @@ std::string LineDevice::refuse(const std::vector<std::string>&, const std::strin
 void LineDevice::serve()
 {
     std::string buffer;
+    // The line the device reads and answers on: the pseudo-terminal, or the TCP
+    // connection of the moment (-1 while none is open).
+    int data = m_link == Link::Pty ? m_master : -1;
+    const auto drop = [&] {
+        ::close(data);
+        data = -1;
+        buffer.clear();
+    };
     for (;;) {
-        pollfd p[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        pollfd p[2] = {{data >= 0 ? data : m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         if (::poll(p, 2, -1) < 0) {
             if (errno == EINTR)
                 continue;
-            return;
+            break;
         }
         if (p[1].revents)
-            return;
+            break;
+        if (data < 0) {
+            data = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+            continue;
+        }
         char buf[512];
-        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        const ssize_t n = ::read(data, buf, sizeof buf);
         if (n <= 0) {
-            if (n < 0 && (errno == EAGAIN || errno == EINTR || errno == EIO))
+            if (n < 0 && (errno == EAGAIN || errno == EINTR || errno == EIO) && m_link == Link::Pty)
                 continue;
+            if (m_link == Link::Tcp) {
+                drop();
+                continue;
+            }
             return;
         }
         buffer.append(buf, static_cast<std::size_t>(n));
@@ -178,16 +209,24 @@ void LineDevice::serve()
             reply += "\n";
             std::size_t off = 0;
             while (off < reply.size()) {
-                const ssize_t w = ::write(m_master, reply.data() + off, reply.size() - off);
+                const ssize_t w = ::write(data, reply.data() + off, reply.size() - off);
                 if (w <= 0) {
                     if (w < 0 && (errno == EAGAIN || errno == EINTR))
                         continue;
-                    return;
+                    break;
                 }
                 off += static_cast<std::size_t>(w);
             }
+            if (off < reply.size()) {
+                if (m_link == Link::Pty)
+                    return;
+                drop();
+                break;
+            }
         }
     }
+    if (m_link == Link::Tcp && data >= 0)
+        ::close(data);
 }
 
 } // namespace tarvik::test

@@ -13,12 +13,17 @@ namespace tarvik::test {
 
 class LineDevice {
 public:
-    LineDevice();
+    // On a pseudo-terminal, or listening on 127.0.0.1 for the bridge's TCP connection
+    // (one connection at a time; a closed one is followed by the next).
+    enum class Link { Pty, Tcp };
+    explicit LineDevice(Link link = Link::Pty);
     virtual ~LineDevice();
     LineDevice(const LineDevice&) = delete;
     LineDevice& operator=(const LineDevice&) = delete;
 
     const std::string& devicePath() const { return m_slavePath; }
+    // The listening port (Tcp).
+    int port() const { return m_port; }
     // The baud rate the program last gave the port (read on the device side; 0 unknown).
     int lineBaud() const;
     std::vector<std::string> transcript() const;
@@ -51,6 +56,9 @@ protected:
 private:
     void serve();
 
+    Link m_link = Link::Pty;
+    int m_listen = -1;
+    int m_port = 0;
     int m_master = -1;
     int m_slaveKeep = -1;
     int m_wake[2] = {-1, -1};

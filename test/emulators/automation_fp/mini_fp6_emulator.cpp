@@ -72,7 +72,7 @@ std::string MiniFp6Emulator::answer(const std::vector<std::string>& f)
 {
     const std::string& w = f[0];
     const auto arg = [&](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
-    if (w == "open_port" || w == "close_port")
+    if (w == "open_port" || w == "close_port" || w == "connect_tcp" || w == "disconnect_tcp")
         return "0;";
     if (w == "GetLastErr_")
         return "0;" + (m_forced.empty() ? m_lastErr : m_forced);

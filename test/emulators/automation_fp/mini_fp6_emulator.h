@@ -20,6 +20,7 @@ public:
         std::vector<std::string> payments;
         std::int64_t totalKopecks = 0;
     };
+    using LineDevice::LineDevice;
     ~MiniFp6Emulator() override { stop(); }
 
     std::vector<Cheque> closedCheques() const;
