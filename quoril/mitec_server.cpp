@@ -139,7 +139,10 @@ void TDrakonMitecServer::StartListnening(const QString& host, int port, const QS
         makeSocket();
         IdTelnet->connectToHost(host, static_cast<quint16>(port));
         if (!IdTelnet->waitForConnected(5000)) {
-            connectError = IdTelnet->errorString();
+            // The socket's own error signal may have dropped it already: its text is kept.
+            connectError = IdTelnet ? IdTelnet->errorString() : m_lastLinkError;
+            if (connectError.isEmpty())
+                connectError = QStringLiteral("the gateway does not answer");
             dropSocket();
             m_lost = true;
             m_reconnectTimer->start();
@@ -186,6 +189,7 @@ void TDrakonMitecServer::dropSocket()
 
 void TDrakonMitecServer::linkLost(const QString& why)
 {
+    m_lastLinkError = why;
     if (!m_lost)
         log(QStringLiteral("Gateway link lost, %1:%2: %3").arg(m_host).arg(m_port).arg(why));
     m_lost = true;

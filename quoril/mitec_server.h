@@ -99,6 +99,8 @@ private:
     int m_port = 0;
     // The link was lost (or never made) and has not come back yet.
     bool m_lost = false;
+    // Why the link was lost last (the socket that could tell may be gone).
+    QString m_lastLinkError;
     // Telnet negotiation state of the incoming bytes.
     int m_iacState = 0;
     unsigned char m_iacVerb = 0;

@@ -214,6 +214,20 @@ TEST(QuorilNetworkService, AGatewayStoppedAndStartedAgainIsReconnected)
     EXPECT_TRUE(site.sawLine(QStringLiteral("< 0101 TOKEN 10")));
 }
 
+TEST(QuorilNetworkService, AGatewayAbsentAtTheStartIsConnectedWhenItAppears)
+{
+    NetworkSite site;
+    site.addClient(1, QStringLiteral("3152"), QString(), 1, 200);
+    site.gateway.stop();
+    TKELVOSKD core(site.dir.path());
+    ASSERT_TRUE(core.Link());
+    EXPECT_FALSE(core.Link()->Connected());
+    ASSERT_TRUE(site.gateway.start());
+    ASSERT_TRUE(site.gateway.waitFor([&] { return site.gateway.connected(); }, 8000));
+    site.gateway.sendLine(QStringLiteral("> 0101 CARD 31 52"));
+    EXPECT_TRUE(site.sawLine(QStringLiteral("< 0101 TOKEN 10")));
+}
+
 TEST(QuorilNetworkService, BillsFedOneAfterAnotherByDefaultMakeOnePayment)
 {
     NetworkSite site;
