@@ -603,6 +603,29 @@ QString TDrakonMitecServer::BuildCashTransfer(const QString& address, int trId, 
     return QStringLiteral("< ") + address + QStringLiteral(" TRANSFER 0 0 ") + frame;
 }
 
+void TDrakonMitecServer::CreditPending()
+{
+    for (std::size_t i = 0; i < FAddressBillAcceptors.Items().size(); ++i) {
+        TAddressBillAcceptor& a = FAddressBillAcceptors.Items()[i];
+        if (a.LastCard.isEmpty() || a.LastCard == QLatin1String("-1") || a.FullCashSum == 0)
+            continue;
+        log(QStringLiteral("Payment credited at the stop, card = %1, sum = %2, address = %3")
+                .arg(a.LastCard)
+                .arg(a.FullCashSum)
+                .arg(a.Address));
+        const int sum = a.FullCashSum;
+        a.Saldo = SaturatedSum(a.Saldo, sum);
+        a.CashSum = 0;
+        a.FullCashSum = 0;
+        TAddressBillAcceptor copy = a;
+        try {
+            createPayment(copy, sum);
+        } catch (const std::exception& e) {
+            log(QStringLiteral("CreditPending error = ") + QString::fromUtf8(e.what()));
+        }
+    }
+}
+
 void TDrakonMitecServer::BillAcceptorsTimerExecute()
 {
     if (BillAcceptorsTimer)

@@ -67,6 +67,9 @@ public:
     static QString BuildCashTransfer(const QString& address, int trId, const QString& cardHex, int saldo, int bill);
 
     void BillAcceptorsTimerExecute();
+    // Credits every bill taken and not yet paid in, whatever its idle time: the service
+    // stops, and a bill it recorded is never left uncredited.
+    void CreditPending();
     void MapsTimerExecute();
 
 private:
