@@ -327,6 +327,12 @@ INSTANTIATE_TEST_SUITE_P(
     Drivers, LostAnswer,
     ::testing::Values(DriverCase{"Maria301", ftMaria, [] { return std::make_unique<MariaTape>(); }},
                       DriverCase{"MiniFP01", ftMiniFP01, [] { return std::make_unique<MiniFp01Tape>(); }},
+                      DriverCase{"MiniFP6", ftMiniFP6,
+                                 [] {
+                                     return modelTape<test::MiniFp6Emulator>(
+                                         [](const test::MiniFp6Emulator& e) { return e.closedCheques().size(); });
+                                 },
+                                 "", false},
                       DriverCase{"Mini500", ftMini500, [] { return std::make_unique<Mini500Tape>(); },
                                  "update CFG_FISCALS set BR = 12, HEADER = '5' where ID = :ID"},
                       DriverCase{"Exellio", ftExellio,

@@ -118,8 +118,9 @@ std::string MiniFp6Emulator::answer(const std::vector<std::string>& f)
         const std::int64_t paid = sum == 0 ? rest : sum;
         m_cheque.payments.push_back(arg(3) + ";" + arg(2));
         m_paid += paid;
-        const std::int64_t remainder = m_cheque.totalKopecks - m_paid;
-        if (remainder <= 0) {
+        // The remainder is negative while something is still owed (the change when positive).
+        const std::int64_t remainder = m_paid - m_cheque.totalKopecks;
+        if (remainder >= 0) {
             m_open = false;
             m_closed.push_back(m_cheque);
         }
