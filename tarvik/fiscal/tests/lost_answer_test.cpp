@@ -371,6 +371,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  "update CFG_FISCALS set BR = 3, UNIVERSAL_FISCAL_TYPE_ID = 0, KFP_BANK_PAY_ID = 4 "
                                  "where ID = :ID"},
+                      DriverCase{"CheckBox", ftCheckBox,
+                                 [] {
+                                     return modelTape<test::UniversalPrinterEmulator>(
+                                         [](const test::UniversalPrinterEmulator& e) {
+                                             std::size_t n = 0;
+                                             for (const auto& r : e.receipts())
+                                                 n += r.voided ? 0 : 1;
+                                             return n;
+                                         });
+                                 },
+                                 "update CFG_FISCALS set BR = 3, UNIVERSAL_FISCAL_TYPE_ID = 0, KFP_BANK_PAY_ID = 4 "
+                                 "where ID = :ID"},
+                      DriverCase{"MiniFP54", ftMiniFP54, [] { return std::make_unique<Fp81Tape>(false); }},
+                      DriverCase{"VikingP10", ftVikingP10, [] { return std::make_unique<Fp81Tape>(false); }},
+                      DriverCase{"VikingP20", ftVikingP20, [] { return std::make_unique<Fp81Tape>(true); }},
                       DriverCase{"MiniFP81", ftMiniFP81, [] { return std::make_unique<Fp81Tape>(false); }},
                       DriverCase{"MiniFP81RefusingTheSubtotalOutsideAReceipt", ftMiniFP81,
                                  [] { return std::make_unique<Fp81Tape>(true); }},
