@@ -42,10 +42,17 @@ speed_t speedOf(int baud)
 TComPort::TComPort(const QString& portName, int baudRate, QObject* parent)
     : QObject(parent), m_name(portName), m_baud(baudRate)
 {
-    openPort();
     m_reopenTimer.setInterval(kReopenMs);
     m_reopenTimer.setSingleShot(true);
     connect(&m_reopenTimer, &QTimer::timeout, this, [this] { reopen(); });
+    // A device that is not there yet is told and waited for: it is opened when it appears.
+    try {
+        openPort();
+    } catch (const SerialPortError& e) {
+        Log(QString::fromUtf8(e.what()));
+        Log(QStringLiteral("Port %1 is not there, waiting for it").arg(m_name));
+        m_reopenTimer.start();
+    }
 }
 
 TComPort::~TComPort()

@@ -93,6 +93,14 @@ TKELVOSKD::TKELVOSKD(const QString& programDir, QObject* parent) : QObject(paren
 
 TKELVOSKD::~TKELVOSKD()
 {
+    // Bills still waiting for their idle time are credited before the link goes.
+    if (m_link) {
+        try {
+            m_link->CreditPending();
+        } catch (const std::exception& e) {
+            Log(errorText(e));
+        }
+    }
     m_link.reset();
     m_kskd.reset();
     m_brastel.reset();

@@ -139,7 +139,10 @@ void TDrakonMitecServer::StartListnening(const QString& host, int port, const QS
         makeSocket();
         IdTelnet->connectToHost(host, static_cast<quint16>(port));
         if (!IdTelnet->waitForConnected(5000)) {
-            connectError = IdTelnet->errorString();
+            // The socket's own error signal may have dropped it already: its text is kept.
+            connectError = IdTelnet ? IdTelnet->errorString() : m_lastLinkError;
+            if (connectError.isEmpty())
+                connectError = QStringLiteral("the gateway does not answer");
             dropSocket();
             m_lost = true;
             m_reconnectTimer->start();
@@ -186,6 +189,7 @@ void TDrakonMitecServer::dropSocket()
 
 void TDrakonMitecServer::linkLost(const QString& why)
 {
+    m_lastLinkError = why;
     if (!m_lost)
         log(QStringLiteral("Gateway link lost, %1:%2: %3").arg(m_host).arg(m_port).arg(why));
     m_lost = true;
@@ -597,6 +601,29 @@ QString TDrakonMitecServer::BuildCashTransfer(const QString& address, int trId, 
     const QString body = QStringLiteral("1200") + IntToHexBytes(trId, 4) + IntToHexBytes(HexByteLength(tail), 1) + tail;
     const QString frame = MitecCrc8(QStringLiteral("A400") + IntToHexBytes(HexByteLength(body), 1) + body);
     return QStringLiteral("< ") + address + QStringLiteral(" TRANSFER 0 0 ") + frame;
+}
+
+void TDrakonMitecServer::CreditPending()
+{
+    for (std::size_t i = 0; i < FAddressBillAcceptors.Items().size(); ++i) {
+        TAddressBillAcceptor& a = FAddressBillAcceptors.Items()[i];
+        if (a.LastCard.isEmpty() || a.LastCard == QLatin1String("-1") || a.FullCashSum == 0)
+            continue;
+        log(QStringLiteral("Payment credited at the stop, card = %1, sum = %2, address = %3")
+                .arg(a.LastCard)
+                .arg(a.FullCashSum)
+                .arg(a.Address));
+        const int sum = a.FullCashSum;
+        a.Saldo = SaturatedSum(a.Saldo, sum);
+        a.CashSum = 0;
+        a.FullCashSum = 0;
+        TAddressBillAcceptor copy = a;
+        try {
+            createPayment(copy, sum);
+        } catch (const std::exception& e) {
+            log(QStringLiteral("CreditPending error = ") + QString::fromUtf8(e.what()));
+        }
+    }
 }
 
 void TDrakonMitecServer::BillAcceptorsTimerExecute()

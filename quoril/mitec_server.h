@@ -67,6 +67,9 @@ public:
     static QString BuildCashTransfer(const QString& address, int trId, const QString& cardHex, int saldo, int bill);
 
     void BillAcceptorsTimerExecute();
+    // Credits every bill taken and not yet paid in, whatever its idle time: the service
+    // stops, and a bill it recorded is never left uncredited.
+    void CreditPending();
     void MapsTimerExecute();
 
 private:
@@ -99,6 +102,8 @@ private:
     int m_port = 0;
     // The link was lost (or never made) and has not come back yet.
     bool m_lost = false;
+    // Why the link was lost last (the socket that could tell may be gone).
+    QString m_lastLinkError;
     // Telnet negotiation state of the incoming bytes.
     int m_iacState = 0;
     unsigned char m_iacVerb = 0;

@@ -38,8 +38,11 @@ bool BridgeLink::open()
 int BridgeLink::call(const QString& member, const QStringList& args)
 {
     m_linkFailed = false;
+    m_answerUnknown = false;
     m_result.clear();
-    if (!m_autoOpen && !m_link->linked()) {
+    // A port that was never opened (or was closed) stays closed; one that broke under a
+    // lost answer is opened again, so that the device can be asked what it did.
+    if (!m_autoOpen && !m_link->linked() && !m_opened) {
         m_linkFailed = true;
         return 305;
     }
@@ -51,6 +54,7 @@ int BridgeLink::call(const QString& member, const QStringList& args)
     for (const QString& a : args)
         line += escaped(a) + QLatin1Char(';');
     const bool ok = m_link->command(line);
+    m_answerUnknown = m_link->answerUnknown();
     m_result = m_link->Get_last_result();
     if (ok)
         return 0;

@@ -41,6 +41,9 @@ public:
     QString result() const { return m_result; }
     // Whether the last call failed on the link rather than on the device.
     bool linkFailed() const { return m_linkFailed; }
+    // Whether the last call reached the device but no well-formed answer came back, so
+    // that the device may have done it: only the device's own state can tell.
+    bool answerUnknown() const { return m_answerUnknown; }
 
     // Opens the bridge on a serial port now (the server's own "open port" member) and
     // closes it; the result is the device's code, or the link's.
@@ -58,6 +61,7 @@ private:
     bool m_autoOpen = true;
     bool m_opened = false;
     bool m_linkFailed = false;
+    bool m_answerUnknown = false;
     QString m_result;
 };
 

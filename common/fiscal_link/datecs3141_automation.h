@@ -13,8 +13,19 @@ namespace tarvik::fiscal::fp3141t {
 
 class Datecs3141Error : public std::runtime_error {
 public:
-    Datecs3141Error(const QString& member, int code, const QString& text);
+    Datecs3141Error(const QString& member, int code, const QString& text, bool answerUnknown = false);
+    int code() const { return m_code; }
+    // Whether the call reached the printer and no well-formed answer came back: the
+    // printer may have done it.
+    bool answerUnknown() const { return m_unknown; }
+
+private:
+    int m_code = 0;
+    bool m_unknown = false;
 };
+
+// The printer's answer to a receipt command when no receipt is open.
+inline constexpr int kDatecsNoReceiptOpen = 3;
 
 class IDatecs {
 public:

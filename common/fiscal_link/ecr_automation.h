@@ -21,6 +21,9 @@ public:
     virtual QString get_last_error() = 0;
     // The result text of the last command; its fields are separated by ";".
     virtual QString Get_last_result() = 0;
+    // Whether the last command reached the device and no well-formed answer came back
+    // (lost, cut or garbled): the device may or may not have done it.
+    virtual bool answerUnknown() const { return false; }
 };
 
 inline const QString kProgIdEcrMini = QStringLiteral("ecrmini.t400");

@@ -76,8 +76,10 @@ EcrAnswer parseEcrAnswer(const QByteArray& line)
     EcrAnswer a;
     a.code = (sep < 0 ? answer : answer.left(sep)).trimmed();
     a.result = sep < 0 ? QString() : answer.mid(sep + 1);
-    a.ok = a.code == QLatin1String("0");
-    if (a.code.isEmpty())
+    a.wellFormed = !a.code.isEmpty() &&
+                   std::all_of(a.code.cbegin(), a.code.cend(), [](QChar c) { return c.isDigit(); });
+    a.ok = a.wellFormed && a.code == QLatin1String("0");
+    if (!a.wellFormed)
         a.code = QStringLiteral("304");
     return a;
 }
@@ -191,6 +193,7 @@ bool EcrLink::exchange(const QString& text)
     // One command is one line: line breaks inside texts cannot reach the device.
     line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     QByteArray out = line.toUtf8() + '\n';
+    m_answerUnknown = false;
     QElapsedTimer timer;
     timer.start();
     const auto left = [&] { return std::max<qint64>(0, g_timeout.count() - timer.elapsed()); };
@@ -218,6 +221,7 @@ bool EcrLink::exchange(const QString& text)
             continue;
         if (r <= 0) {
             closeLink();
+            m_answerUnknown = true;
             return fail(QStringLiteral("301"));
         }
         char buf[512];
@@ -226,18 +230,21 @@ bool EcrLink::exchange(const QString& text)
             m_pending.append(buf, n);
         } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
             closeLink();
+            m_answerUnknown = true;
             return fail(QStringLiteral("301"));
         }
     }
     const EcrAnswer a = parseEcrAnswer(m_pending.left(nl));
     m_pending.remove(0, nl + 1);
+    m_answerUnknown = !a.wellFormed;
     m_lastError = a.ok ? QString() : a.code;
-    m_lastResult = a.result;
+    m_lastResult = a.wellFormed ? a.result : QString();
     return a.ok;
 }
 
 bool EcrLink::command(const QString& text)
 {
+    m_answerUnknown = false;
     const QStringList f = fields(text);
     const QString word = f.value(0);
     if (word == QLatin1String("open_port") || word == QLatin1String("connect_tcp")) {

@@ -19,6 +19,10 @@ struct EcrAnswer {
     bool ok = false;
     QString code;
     QString result;
+    // Whether the line is an answer at all: a result code of digits before the first
+    // ";". Anything else (noise on the line, a half answer) says nothing of what the
+    // device did.
+    bool wellFormed = false;
 };
 EcrAnswer parseEcrAnswer(const QByteArray& line);
 
@@ -34,6 +38,9 @@ public:
     QString Get_last_result() override { return m_lastResult; }
     // Whether a port or connection is open (a link that broke is closed).
     bool linked() const { return m_fd >= 0; }
+    // Whether the last command reached the device and no well-formed answer came back
+    // (lost, cut or garbled): the device may or may not have done it.
+    bool answerUnknown() const override { return m_answerUnknown; }
 
 private:
     bool openSerial(int comNum, int baud);
@@ -46,6 +53,7 @@ private:
     QByteArray m_pending;
     QString m_lastError;
     QString m_lastResult;
+    bool m_answerUnknown = false;
 };
 
 } // namespace tarvik::fiscal

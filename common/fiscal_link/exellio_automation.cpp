@@ -4,9 +4,9 @@
 
 namespace tarvik::fiscal {
 
-ExellioCallError::ExellioCallError(const QString& member, int code, const QString& text)
+ExellioCallError::ExellioCallError(const QString& member, int code, const QString& text, bool answerUnknown)
     : std::runtime_error(QStringLiteral("%1: %2 %3").arg(member).arg(code).arg(text).trimmed().toStdString()),
-      m_code(code)
+      m_code(code), m_unknown(answerUnknown)
 {
 }
 
@@ -83,7 +83,10 @@ private:
         m_s1 = m_link.result().section(QLatin1Char(';'), 0, 0);
         if (code != 0)
             throw ExellioCallError(name, code,
-                                   m_link.linkFailed() ? QStringLiteral("the device does not answer") : m_link.result());
+                                   m_link.linkFailed() || m_link.answerUnknown()
+                                       ? QStringLiteral("the device does not answer")
+                                       : m_link.result(),
+                                   m_link.answerUnknown());
     }
 
     BridgeLink m_link;

@@ -11,12 +11,19 @@ namespace tarvik::fiscal {
 
 class ExellioCallError : public std::runtime_error {
 public:
-    ExellioCallError(const QString& member, int code, const QString& text);
+    ExellioCallError(const QString& member, int code, const QString& text, bool answerUnknown = false);
     int code() const { return m_code; }
+    // Whether the call reached the printer and no well-formed answer came back: the
+    // printer may have done it.
+    bool answerUnknown() const { return m_unknown; }
 
 private:
     int m_code;
+    bool m_unknown = false;
 };
+
+// The printer's answer to a receipt command when no receipt is open.
+inline constexpr int kExellioNoReceiptOpen = 3;
 
 class IDatecs {
 public:

@@ -92,6 +92,11 @@ public:
 
 private:
     int call(const char* member, const QStringList& args) { return m_link.call(QLatin1String(member), args); }
+
+public:
+    bool answerUnknown() const override { return m_link.answerUnknown(); }
+
+private:
     QString text(const char* member, const QStringList& args)
     {
         if (call(member, args) != 0)

@@ -48,7 +48,13 @@ public:
     virtual int StatusBit(int byte, int bit) = 0;
     virtual QString LastErrorText() = 0;
     virtual QString ErrorText(int code) = 0;
+    // Whether the last call reached the printer and no well-formed answer came back:
+    // the printer may have done it.
+    virtual bool answerUnknown() const { return false; }
 };
+
+// The printer's result code of a receipt command when no receipt is open.
+inline constexpr int kExellioNewNoReceiptOpen = 3;
 
 // Our object: every method over the command bridge.
 std::unique_ptr<IFiscalPrinter> CreateExellioFiscalPrinter();

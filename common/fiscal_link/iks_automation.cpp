@@ -4,8 +4,9 @@
 
 namespace tarvik::fiscal {
 
-IksCallError::IksCallError(const QString& member, int code, const QString& text)
-    : std::runtime_error(QStringLiteral("%1: %2 %3").arg(member).arg(code).arg(text).trimmed().toStdString())
+IksCallError::IksCallError(const QString& member, int code, const QString& text, bool answerUnknown)
+    : std::runtime_error(QStringLiteral("%1: %2 %3").arg(member).arg(code).arg(text).trimmed().toStdString()),
+      m_unknown(answerUnknown)
 {
 }
 
@@ -78,7 +79,10 @@ private:
         const int code = m_link.call(name, args);
         if (code != 0)
             throw IksCallError(name, code,
-                               m_link.linkFailed() ? QStringLiteral("the device does not answer") : m_link.result());
+                               m_link.linkFailed() || m_link.answerUnknown()
+                                   ? QStringLiteral("the device does not answer")
+                                   : m_link.result(),
+                               m_link.answerUnknown());
     }
 
     BridgeLink m_link;

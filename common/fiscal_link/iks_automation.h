@@ -13,7 +13,13 @@ namespace tarvik::fiscal {
 
 class IksCallError : public std::runtime_error {
 public:
-    IksCallError(const QString& member, int code, const QString& text);
+    IksCallError(const QString& member, int code, const QString& text, bool answerUnknown = false);
+    // Whether the call reached the register and no well-formed answer came back: the
+    // register may have done it.
+    bool answerUnknown() const { return m_unknown; }
+
+private:
+    bool m_unknown = false;
 };
 
 class IICS_EP_01 {

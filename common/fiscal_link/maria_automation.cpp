@@ -2,8 +2,9 @@
 
 namespace tarvik::fiscal {
 
-MariaCallError::MariaCallError(const QString& member, int code, const QString& text)
-    : std::runtime_error(QStringLiteral("%1: %2 %3").arg(member).arg(code).arg(text).trimmed().toStdString())
+MariaCallError::MariaCallError(const QString& member, int code, const QString& text, bool unknown)
+    : std::runtime_error(QStringLiteral("%1: %2 %3").arg(member).arg(code).arg(text).trimmed().toStdString()),
+      answerUnknown(unknown)
 {
 }
 
@@ -22,7 +23,10 @@ public:
         const int code = m_link.call(member, args);
         if (code != 0)
             throw MariaCallError(member, code,
-                                 m_link.linkFailed() ? QStringLiteral("the device does not answer") : m_link.result());
+                                 m_link.linkFailed() || m_link.answerUnknown()
+                                     ? QStringLiteral("the device does not answer")
+                                     : m_link.result(),
+                                 m_link.answerUnknown());
         return m_link.result();
     }
 

@@ -19,7 +19,10 @@ inline const QString kProgIdM301Manager = QStringLiteral("M301Manager.Applicatio
 
 class MariaCallError : public std::runtime_error {
 public:
-    MariaCallError(const QString& member, int code, const QString& text);
+    MariaCallError(const QString& member, int code, const QString& text, bool answerUnknown = false);
+    // Whether the call reached the server but its answer was lost or garbled: the
+    // server may have done it.
+    bool answerUnknown = false;
 };
 
 class IMariaAutomation {

@@ -69,10 +69,13 @@ public:
 private:
     void call(const char* member, const QStringList& args)
     {
-        if (m_link.call(QLatin1String(member), args) == 0)
+        const int code = m_link.call(QLatin1String(member), args);
+        if (code == 0)
             return;
-        m_error = m_link.linkFailed() ? QStringLiteral("the cash register does not answer") : m_link.result();
-        throw Mini500Error(QStringLiteral("%1: %2").arg(QLatin1String(member), m_error).toStdString());
+        m_error = m_link.linkFailed() || m_link.answerUnknown() ? QStringLiteral("the cash register does not answer")
+                                                                : m_link.result();
+        throw Mini500Error(QStringLiteral("%1: %2").arg(QLatin1String(member), m_error).toStdString(), code,
+                           m_link.answerUnknown());
     }
 
     BridgeLink m_link;

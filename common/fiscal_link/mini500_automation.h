@@ -11,8 +11,23 @@ namespace tarvik::fiscal {
 
 class Mini500Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Mini500Error(const std::string& what, int code = 0, bool answerUnknown = false)
+        : std::runtime_error(what), m_code(code), m_unknown(answerUnknown)
+    {
+    }
+    // The register's result code (0 when it gave none).
+    int code() const { return m_code; }
+    // Whether the call reached the register and no well-formed answer came back: the
+    // register may have done it.
+    bool answerUnknown() const { return m_unknown; }
+
+private:
+    int m_code = 0;
+    bool m_unknown = false;
 };
+
+// The register's answer to a cheque command when no cheque is open.
+inline constexpr int kMini500NoChequeOpen = 5;
 
 class IEQLProcedure {
 public:

@@ -41,10 +41,11 @@ public:
     }
     void OutScr(int line, QString& text) override { m_link.call(QStringLiteral("OutScr"), {QString::number(line), text}); }
     void PrintComment(QString& text) override { m_link.call(QStringLiteral("PrintComment"), {text}); }
+    bool answerUnknown() const override { return m_link.answerUnknown(); }
     // A device that the last call did not reach cannot be asked: the link tells its own.
     int IDLastErr() override
     {
-        if (m_link.linkFailed())
+        if (m_link.linkFailed() || m_link.answerUnknown())
             return m_linkCode;
         if (m_link.call(QStringLiteral("IDLastErr"), {}) != 0)
             return m_link.linkFailed() ? 301 : -1;
@@ -52,7 +53,7 @@ public:
     }
     QString TxtLastErr() override
     {
-        if (m_link.linkFailed())
+        if (m_link.linkFailed() || m_link.answerUnknown())
             return QStringLiteral("the device does not answer");
         if (m_link.call(QStringLiteral("TxtLastErr"), {}) != 0)
             return QStringLiteral("the device does not answer");

@@ -26,6 +26,9 @@ public:
     virtual void PrintComment(QString& text) = 0;
     virtual int IDLastErr() = 0;
     virtual QString TxtLastErr() = 0;
+    // Whether the last call reached the printer and no well-formed answer came back, so
+    // that the printer may have done it.
+    virtual bool answerUnknown() const { return false; }
 };
 
 inline const QString kProgIdMiniFP01 = QStringLiteral("DRAVESSA.MINI_FP");

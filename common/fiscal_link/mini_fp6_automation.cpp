@@ -70,12 +70,16 @@ public:
     }
     // A device the last call did not reach has no text of its own: the link's code
     // stands in, as the server's port errors do.
+    bool answerUnknown() const override { return m_link.answerUnknown(); }
+    bool lastErrRead() const override { return m_errRead; }
     QString GetLastErr_() override
     {
-        if (m_link.linkFailed())
+        m_errRead = false;
+        if (m_link.linkFailed() || m_link.answerUnknown())
             return QStringLiteral("513");
         if (m_link.call(QStringLiteral("GetLastErr_"), {}) != 0)
             return QStringLiteral("513");
+        m_errRead = true;
         return m_link.result();
     }
 
@@ -83,6 +87,7 @@ private:
     bool ok(const char* member, const QStringList& args) { return m_link.call(QLatin1String(member), args) == 0; }
 
     BridgeLink m_link;
+    bool m_errRead = true;
 };
 
 } // namespace

@@ -34,6 +34,12 @@ public:
     virtual bool OpenBox_(int& port) = 0;
     virtual bool Indicator_(int& port, int line, QString& text) = 0;
     virtual QString GetLastErr_() = 0;
+    // Whether the last call reached the printer and no well-formed answer came back: the
+    // printer may have done it.
+    virtual bool answerUnknown() const { return false; }
+    // Whether the last GetLastErr_ answered the printer's own error (not the link's
+    // stand-in for one it could not read).
+    virtual bool lastErrRead() const { return true; }
 };
 
 std::unique_ptr<IMiniFP6Automation> CreateMiniFP6Automation(const BridgeAddress& address);

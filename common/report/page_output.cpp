@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 #include <array>
 #include <cmath>
 
@@ -265,6 +267,28 @@ QString defaultPrinterName()
     return QPrinterInfo::defaultPrinterName();
 }
 
+namespace {
+
+// The newest job of this user on the queue (id 0 when there is none), with its state.
+struct QueueJob {
+    int id = 0;
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+};
+QueueJob newestJob(const QString& queue)
+{
+    cups_job_t* jobs = nullptr;
+    const QByteArray name = queue.toUtf8();
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 1, CUPS_WHICHJOBS_ALL);
+    QueueJob newest;
+    for (int i = 0; i < n; ++i)
+        if (jobs[i].id > newest.id)
+            newest = {jobs[i].id, jobs[i].state};
+    cupsFreeJobs(n, jobs);
+    return newest;
+}
+
+} // namespace
+
 bool printPages(const std::vector<PreparedPage>& pages, const QString& printerName, const QString& title,
                 QString* error)
 {
@@ -278,7 +302,17 @@ bool printPages(const std::vector<PreparedPage>& pages, const QString& printerNa
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(title);
-    return printPages(pages, printer, error);
+    // The print call returns before the print system decides: only a job of ours that it
+    // took, and did not cancel or abort, counts as printed.
+    const int before = newestJob(name).id;
+    if (!printPages(pages, printer, error))
+        return false;
+    const QueueJob after = newestJob(name);
+    if (after.id > before && after.state != IPP_JSTATE_CANCELED && after.state != IPP_JSTATE_ABORTED)
+        return true;
+    if (error)
+        *error = QStringLiteral("The printer \"%1\" did not accept the job").arg(name);
+    return false;
 }
 
 bool printPages(const std::vector<PreparedPage>& pages, QPrinter& printer, QString* error)

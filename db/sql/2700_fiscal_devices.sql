@@ -89,3 +89,19 @@ create table FISCAL_GOODS (
 create index IDX_FISCAL_GOODS_ARTICLE on FISCAL_GOODS (DEVICE_ID, FISCAL_GROUP, PRICE);
 create generator GEN_FISCAL_GOODS_ID;
 commit;
+
+/* The device editor keeps a row's speed choice in BR_ID (a baud rate, or a speed code on
+   the pages whose drivers take one); the drivers open their ports at BR. A new choice is
+   carried into BR, except on a Mini500, whose BR is its cash register number. */
+set term ^ ;
+create trigger CFG_FISCALS_BIU for CFG_FISCALS
+active before insert or update position 0
+as
+begin
+    if (new.BR_ID is not null and coalesce(new.FISCAL_TYPE_ID, 0) <> 6 and
+        (inserting or new.BR_ID is distinct from old.BR_ID or
+         new.FISCAL_TYPE_ID is distinct from old.FISCAL_TYPE_ID)) then
+        new.BR = new.BR_ID;
+end^
+set term ; ^
+commit;

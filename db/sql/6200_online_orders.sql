@@ -23,6 +23,14 @@ create table ZIDIDU_LOG_TABLE_DT (
     DT_ID D_ID not null
 );
 create generator GEN_ZIDIDU_LOG_TABLE_DT_ID;
+
+/* Every order payment of the service that was booked, by the service's payment id: a
+   payment the service offers again (its deletion was not answered) is not booked twice. */
+create table ZIDIDU_BOOKED_PAYMENTS (
+    PAYMENT_ID bigint not null constraint PK_ZIDIDU_BOOKED_PAYMENTS primary key,
+    CHECK_ID bigint,
+    BOOKED_AT timestamp default current_timestamp
+);
 commit;
 
 set term ^ ;

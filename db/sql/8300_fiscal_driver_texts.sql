@@ -21,4 +21,13 @@ insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'erconnecttomari
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'erconnecttomaria', 'No connection to the Maria printer');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'ersetdatetime', 'На реєстраторі неправильні дата й час');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'ersetdatetime', 'The printer''s date and time are wrong');
+/* A receipt whose close was not answered and whose device cannot tell whether it printed. */
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'fiscalreceiptunknown', 'Реєстратор не відповів, чи надруковано чек, і не може цього сказати. Останній чек на реєстраторі: %1. Перевірте стрічку.');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'fiscalreceiptunknown', 'The fiscal printer did not answer whether the receipt was printed and cannot tell. Its last receipt: %1. Check the tape.');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'fiscallastreceiptnone', 'реєстратор не повідомляє номер');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'fiscallastreceiptnone', 'the printer gives no number');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'fiscalreceiptontape', 'Чек є на стрічці реєстратора?');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'fiscalreceiptontape', 'Is the receipt on the printer''s tape?');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'fiscalservicestatus', 'Фіскальний сервіс відмовив в операції');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'fiscalservicestatus', 'The fiscal service refused the operation');
 commit;

@@ -149,6 +149,34 @@ TEST(QuorilNetworkService, BillsBookOnePaymentAndPrintTheClientCheck)
     EXPECT_TRUE(site.logged(QStringLiteral("Log \"Payment timeout finished, card = 1234, sum = 150, address = 0A01\"")));
 }
 
+TEST(QuorilNetworkService, BillsStillWithinTheirIdleTimeAreCreditedAtTheStop)
+{
+    NetworkSite site;
+    // A long idle time: only the stop can credit these bills.
+    site.addDevice(3, QStringLiteral("0A01"), 2, 0, 5, 600000, QStringLiteral("check-printer"));
+    site.addClient(7, QString(), QStringLiteral("1234"), 0, 110);
+    {
+        TKELVOSKD core(site.dir.path());
+        ASSERT_TRUE(site.sawLine(QStringLiteral("MAPS")));
+        const QString card = QStringLiteral("31323334");
+        site.gateway.sendLine(kTransfer + MitecGateway::cardFrame(card));
+        ASSERT_TRUE(site.gateway.waitFor([&] { return site.gateway.lines().size() >= 2; }));
+        for (int bill : {50, 10}) {
+            site.gateway.sendLine(kTransfer + MitecGateway::billFrame(card, bill));
+            site.gateway.sendLine(kTransfer + MitecGateway::statusFrame(QStringLiteral("00")));
+        }
+        ASSERT_TRUE(site.gateway.waitFor(
+            [&] { return site.row(QStringLiteral("select count(*) from TOURNIQUET_BILLS")).value(0).toInt() == 2; }));
+        EXPECT_EQ(site.row(QStringLiteral("select count(*) from JOR_CASH where CLIENT_ID = 7 and DESCR = 'Bill acceptor'"))
+                      .value(0)
+                      .toInt(),
+                  0);
+    }
+    EXPECT_EQ(site.row(QStringLiteral("select count(*), sum(DOC_SUM) from JOR_CASH where CLIENT_ID = 7 and DESCR = "
+                                      "'Bill acceptor'")),
+              (QVariantList{1, 60.0}));
+}
+
 TEST(QuorilNetworkService, CollectionCheckIsQueuedBeforeTheCollectionIsBooked)
 {
     NetworkSite site;
@@ -210,6 +238,20 @@ TEST(QuorilNetworkService, AGatewayStoppedAndStartedAgainIsReconnected)
         [&] { return site.logged(QStringLiteral("Log \"Gateway link restored, ") + where + QLatin1Char('"')); }));
     EXPECT_EQ(site.log().filter(QStringLiteral("Gateway link lost")).size(), 1);
 
+    site.gateway.sendLine(QStringLiteral("> 0101 CARD 31 52"));
+    EXPECT_TRUE(site.sawLine(QStringLiteral("< 0101 TOKEN 10")));
+}
+
+TEST(QuorilNetworkService, AGatewayAbsentAtTheStartIsConnectedWhenItAppears)
+{
+    NetworkSite site;
+    site.addClient(1, QStringLiteral("3152"), QString(), 1, 200);
+    site.gateway.stop();
+    TKELVOSKD core(site.dir.path());
+    ASSERT_TRUE(core.Link());
+    EXPECT_FALSE(core.Link()->Connected());
+    ASSERT_TRUE(site.gateway.start());
+    ASSERT_TRUE(site.gateway.waitFor([&] { return site.gateway.connected(); }, 8000));
     site.gateway.sendLine(QStringLiteral("> 0101 CARD 31 52"));
     EXPECT_TRUE(site.sawLine(QStringLiteral("< 0101 TOKEN 10")));
 }

@@ -129,15 +129,29 @@ TEST(QuorilSerialService, DoorOpensWithOneAndStaysSilentWhenRefused)
     EXPECT_TRUE(site.logged(QStringLiteral("error")));
 }
 
-TEST(QuorilSerialService, MissingPortOrDatabaseEndsTheCoreWithAMessage)
+TEST(QuorilSerialService, APortAbsentAtTheStartIsToldAndOpenedWhenItAppearsAndAMissingDatabaseEndsTheCore)
 {
     QuorilSite site;
-    site.writeIni(QStringLiteral("[tourniquet1]\r\ncomportname=/dev/quoril-no-such-port\r\n"));
-    try {
+    const QString port = QDir(site.dir.path()).filePath(QStringLiteral("ttyLater"));
+    site.writeIni(QStringLiteral("[tourniquet1]\r\ncomportname=%1\r\n").arg(port));
+    site.addClient(1, QStringLiteral("0123456789"), QString(), 0, 0);
+    {
         TKELVOSKD core(site.dir.path());
-        FAIL() << "a core without its port";
-    } catch (const SerialPortError& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Не удалось подключится к /dev/quoril-no-such-port.")));
+        EXPECT_TRUE(waitForLog(
+            site,
+            [&](const QStringList& log) {
+                return !log.filter(QStringLiteral("Не удалось подключится к %1.").arg(port)).isEmpty();
+            },
+            3000))
+            << site.log().join(QLatin1Char('\n')).toStdString();
+        // The controller's adapter is plugged in afterwards.
+        auto pty = std::make_unique<ControllerPty>();
+        ASSERT_TRUE(QFile::link(pty->slavePath, port));
+        EXPECT_TRUE(waitForLog(
+            site, [&](const QStringList& log) { return log.contains(QStringLiteral("Port %1 reopened").arg(port)); },
+            5000));
+        pty->send("11;0123456789?");
+        EXPECT_EQ(pty->collect(3000, 24).toHex(), thrice(QByteArray::fromHex("FFFFFFFF31313E3F")).toHex());
     }
 
     QFile f(QDir(site.dir.path()).filePath(QStringLiteral("kelvo.ini")));

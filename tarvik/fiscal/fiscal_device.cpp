@@ -44,6 +44,7 @@ TFiscalParams GetFiscalParams(std::int64_t deviceId)
     p.comNum = static_cast<std::uint8_t>(number(q, QStringLiteral("COM_NUM")));
     p.br = static_cast<std::int32_t>(number(q, QStringLiteral("BR")));
     p.ip = text(q, QStringLiteral("IP"));
+    p.port = static_cast<std::int32_t>(number(q, QStringLiteral("PORT")));
     p.login = text(q, QStringLiteral("LOGIN"));
     p.pass = text(q, QStringLiteral("PASS"));
     p.useTcp = static_cast<std::int32_t>(number(q, QStringLiteral("USE_TCP")));

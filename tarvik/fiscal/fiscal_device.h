@@ -52,6 +52,8 @@ struct TFiscalParams {
     std::uint8_t comNum = 0;
     std::int32_t br = 0;
     QString ip;
+    // The device's TCP port (PORT), for a device reached over the network.
+    std::int32_t port = 0;
     QString login;
     QString pass;
     std::int32_t useTcp = 0;

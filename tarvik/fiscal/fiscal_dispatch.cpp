@@ -14,6 +14,19 @@ QString deviceText(const TFiscalParams& d)
 
 } // namespace
 
+ReceiptOutcomeUnknown::ReceiptOutcomeUnknown(const QString& last)
+    : std::runtime_error("the device did not say whether the receipt was printed"), lastReceipt(last)
+{
+}
+
+bool askReceiptPrinted(const ReceiptOutcomeUnknown& e)
+{
+    const QString last = e.lastReceipt.isEmpty() ? fiscalMessage(QStringLiteral("fiscallastreceiptnone"))
+                                                 : e.lastReceipt;
+    fiscalOperator().errorText(fiscalMessage(QStringLiteral("fiscalreceiptunknown")).arg(last), QString());
+    return fiscalOperator().confirm(QStringLiteral("fiscalreceiptontape"));
+}
+
 bool isKnownFiscalType(int type)
 {
     return (type >= 1 && type <= 17) || type == ftFiscalService;

@@ -3,8 +3,11 @@
 // refusals of what a device or this workstation cannot do.
 #include "tarvik/fiscal/fiscal_driver.h"
 
+#include <QString>
+
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 namespace tarvik::fiscal {
 
@@ -18,6 +21,19 @@ enum class FiscalOp {
     Void,
     Indicate,
 };
+
+// What a driver raises when the device's answer to a receipt's close was lost and its
+// own state cannot say whether the receipt is on the tape. The receipt is then neither
+// printed nor failed until the operator, who sees the tape, decides.
+class ReceiptOutcomeUnknown : public std::runtime_error {
+public:
+    // The device's last receipt number as it gave it (empty when it gives none).
+    explicit ReceiptOutcomeUnknown(const QString& lastReceipt);
+    QString lastReceipt;
+};
+// Tells the operator that the device could not say whether the receipt was printed, with
+// its last receipt number, and asks him; true when he says the receipt is on the tape.
+bool askReceiptPrinted(const ReceiptOutcomeUnknown& e);
 
 // Whether a FISCAL_TYPE is one the dispatcher knows at all (others send nothing).
 bool isKnownFiscalType(int type);

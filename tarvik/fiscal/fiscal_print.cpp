@@ -165,7 +165,11 @@ bool PrintChequeOnDevice(dataset::Query& lines, const QString& Descr, const TTer
     a.deviceId = DeviceID;
     a.changeSum = &ChangeSum;
     a.fitnessCheck = FitnessCheck;
-    return driver->printCheck(a);
+    try {
+        return driver->printCheck(a);
+    } catch (const ReceiptOutcomeUnknown& e) {
+        return askReceiptPrinted(e);
+    }
 }
 
 bool FiscalPrintCheck(const QString& Descr, const QWidget* deviceChecks, std::int64_t CheckID, Money& ChangeSum)

@@ -52,7 +52,12 @@ bool ReturnChequeOnDevice(dataset::Query& lines, std::uint8_t PayType, fbsql::Tr
     a.fitnessCheck = FitnessCheck;
     a.terminalPayInfo = TerminalPayInfo;
     lines.first();
-    const bool r = driver->returnCheck(a);
+    bool r = false;
+    try {
+        r = driver->returnCheck(a);
+    } catch (const ReceiptOutcomeUnknown& e) {
+        return askReceiptPrinted(e);
+    }
     if (!r && isMiniFP81Family(device.fiscalType))
         fiscalOperator().errorText(driver->errorMsg(), QString());
     return r;

@@ -219,12 +219,22 @@ void TKelvoDb::SaveLastReceived(const QString& Message, const QString& Result)
 bool TKelvoDb::SaveOrderPayment(const TZididuPay& ZididuPay)
 {
     TOldNewChecks& splits = programSplitChecks();
+    // A payment booked before (the answer to its deletion was lost) counts as booked, so
+    // that its deletion is asked again and nothing is booked twice.
+    if (!DBExecValue(*FDB, QStringLiteral("select PAYMENT_ID from ZIDIDU_BOOKED_PAYMENTS where PAYMENT_ID = :ID"),
+                     {id(ZididuPay.ID)})
+             .isNull())
+        return true;
     const std::int64_t checkId = splits.GetCurrentID(ZididuPay.OrderId);
     if (DBExecValue(*FDB, QStringLiteral("select DOC_STATE from JOR_CHECKS where ID = :ID"), {id(checkId)}).toInt() == 1)
         return true;
 
     fbsql::Transaction tr(*FDB, fbsql::TransactionSet::Write);
     tr.start();
+    // Booked with its documents or not at all; a second booking of the id fails here.
+    DBExecValue(*FDB,
+                QStringLiteral("insert into ZIDIDU_BOOKED_PAYMENTS (PAYMENT_ID, CHECK_ID) values (:PAYMENT_ID, :CHECK_ID)"),
+                {id(ZididuPay.ID), id(checkId)}, &tr);
     const QVariant service = DBExecValue(
         *FDB,
         QStringLiteral("select S.FRONT_SERVICE_ID from JOR_CHECKS JC left join DIC_SUBDIVISION S on S.ID = "

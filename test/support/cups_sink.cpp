@@ -39,7 +39,7 @@ int freeLoopbackPort()
 
 } // namespace
 
-CupsSink::CupsSink(const QStringList& queues, const QString& defaultQueue)
+CupsSink::CupsSink(const QStringList& queues, const QString& defaultQueue, const QStringList& rejecting)
 {
     const QDir root(m_dir.path());
     for (const char* sub : {"spool", "cache", "state", "log", "tmp", "out", "bin/backend", "bin/filter", "ppd"})
@@ -73,7 +73,8 @@ CupsSink::CupsSink(const QStringList& queues, const QString& defaultQueue)
     for (const QString& q : queues) {
         const QByteArray name = q.toUtf8();
         printers += (q == def ? "<DefaultPrinter " : "<Printer ") + name + ">\nDeviceURI filesink:" + base + "/out/" +
-                    name + "\nState Idle\nAccepting Yes\nShared No\n</Printer>\n";
+                    name + "\nState Idle\nAccepting " + (rejecting.contains(q) ? "No" : "Yes") +
+                    "\nShared No\n</Printer>\n";
     }
     writeFile(root.filePath(QStringLiteral("printers.conf")), printers);
 

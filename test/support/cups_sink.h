@@ -15,8 +15,10 @@ namespace tarvik::test {
 // runs, this process's printing (libcups and Qt Print Support) talks to it only.
 class CupsSink {
 public:
-    // The queues to make; the default printer is the first unless given.
-    explicit CupsSink(const QStringList& queues, const QString& defaultQueue = {});
+    // The queues to make; the default printer is the first unless given. The rejecting
+    // queues refuse every job, as a queue told to reject jobs does.
+    explicit CupsSink(const QStringList& queues, const QString& defaultQueue = {},
+                      const QStringList& rejecting = {});
     ~CupsSink();
     CupsSink(const CupsSink&) = delete;
     CupsSink& operator=(const CupsSink&) = delete;

@@ -2,6 +2,7 @@
 
 #include "tarvik/core/main_sql.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 
 #include <cmath>
 
@@ -44,6 +45,49 @@ void onPort(std::uint8_t port, int speed, const std::function<void(IDatecs&)>& c
     RunOnPort(*create(), port, speed, commands);
 }
 
+template <class F> void swallowing(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+        // The failure before it is the one the operator is told.
+    }
+}
+
+// The receipt's commands; whatever fails before the receipt is settled cancels it, so
+// that no half receipt is left for the next one.
+template <class F> void inReceipt(IDatecs& fp, F&& commands)
+{
+    try {
+        commands();
+    } catch (...) {
+        swallowing([&] { fp.CancelReceipt(); });
+        throw;
+    }
+}
+
+// CloseFiscalReceipt whose lost answer is settled by closing once more: the printer
+// either closes the receipt still open, or answers that none is open, the first close
+// having printed it. Another refusal leaves it open and fails (the receipt is cancelled).
+void closeSettled(IDatecs& fp)
+{
+    try {
+        fp.CloseFiscalReceipt();
+        return;
+    } catch (const ExellioCallError& e) {
+        if (!e.answerUnknown())
+            throw;
+    }
+    try {
+        fp.CloseFiscalReceipt();
+    } catch (const ExellioCallError& e) {
+        if (e.answerUnknown())
+            throw ReceiptOutcomeUnknown(QString());
+        if (e.code() != kExellioNoReceiptOpen)
+            throw;
+    }
+}
+
 // Sells the current row under its article code, programming the article when the
 // printer does not know it.
 void sellRow(IDatecs& fp, dataset::Query& q, int tg, std::int64_t deviceId)
@@ -74,6 +118,8 @@ bool ExellioPrintCheck(dataset::Query& Lines, const QString&, Money& ChangeSum, 
     const TFiscalParams device = GetFiscalParams(DeviceID);
     auto fp = create();
     int sold = 0, skipped = 0;
+    bool opened = false;
+    try {
     for (Lines.first(); !Lines.eof(); Lines.next()) {
         QVariant subdivision;
         int additional = 0;
@@ -87,6 +133,8 @@ bool ExellioPrintCheck(dataset::Query& Lines, const QString&, Money& ChangeSum, 
             tg = 0;
         if (sold == 0) {
             fp->OpenPort(device.comNum, device.br);
+            // A lost answer may have opened it: from here a failure cancels it.
+            opened = true;
             fp->OpenFiscalReceipt(1, g_password, 1);
         }
         ++sold;
@@ -109,8 +157,19 @@ bool ExellioPrintCheck(dataset::Query& Lines, const QString&, Money& ChangeSum, 
         fp->Total(QString(), 2, Credit);
     if (Card > 0)
         fp->Total(QString(), 4, Card);
-    fp->CloseFiscalReceipt();
-    fp->ClosePort();
+    closeSettled(*fp);
+    } catch (const ReceiptOutcomeUnknown&) {
+        swallowing([&] { fp->ClosePort(); });
+        throw;
+    } catch (...) {
+        if (opened) {
+            swallowing([&] { fp->CancelReceipt(); });
+            swallowing([&] { fp->ClosePort(); });
+        }
+        throw;
+    }
+    // The receipt is printed: the port's close cannot undo it.
+    swallowing([&] { fp->ClosePort(); });
     return true;
 }
 
@@ -156,21 +215,30 @@ bool ExellioReturnCheck(std::uint8_t PortNumber, int Speed, dataset::Query& Line
     Lines.first();
     if (Lines.eof())
         return true;
-    onPort(PortNumber, Speed, [&](IDatecs& fp) {
-        fp.OpenReturnReceipt(1, g_password, 1);
-        for (Lines.first(); !Lines.eof(); Lines.next()) {
-            QVariant subdivision;
-            const int tg = HotelCheck ? static_cast<int>(number(Lines, QStringLiteral("TG")))
-                                      : ExellioGetFiscalGroup(Lines, subdivision);
-            if (tg <= 0)
-                continue;
-            sellRow(fp, Lines, tg, DeviceID);
-        }
-        if (BonusDiscCsum != 0)
-            fp.SubTotal(0, BonusDiscCsum);
-        fp.Total(QString(), 1, 0);
-        fp.CloseFiscalReceipt();
-    });
+    auto fp = create();
+    fp->OpenPort(PortNumber, Speed);
+    try {
+        inReceipt(*fp, [&] {
+            fp->OpenReturnReceipt(1, g_password, 1);
+            for (Lines.first(); !Lines.eof(); Lines.next()) {
+                QVariant subdivision;
+                const int tg = HotelCheck ? static_cast<int>(number(Lines, QStringLiteral("TG")))
+                                          : ExellioGetFiscalGroup(Lines, subdivision);
+                if (tg <= 0)
+                    continue;
+                sellRow(*fp, Lines, tg, DeviceID);
+            }
+            if (BonusDiscCsum != 0)
+                fp->SubTotal(0, BonusDiscCsum);
+            fp->Total(QString(), 1, 0);
+            closeSettled(*fp);
+        });
+    } catch (...) {
+        swallowing([&] { fp->ClosePort(); });
+        throw;
+    }
+    // The receipt is printed: the port's close cannot undo it.
+    swallowing([&] { fp->ClosePort(); });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "tarvik/fiscal/automation/bridge_address.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 
 #include <QLocale>
 
@@ -155,6 +156,29 @@ bool TMiniFP01::EndCheck()
     return r;
 }
 
+bool TMiniFP01::ChequeOpen()
+{
+    Log(QStringLiteral("Cheque state"));
+    SFP->InitFP(QStringLiteral("1"), g_cashierPass);
+    const int code = SFP->ExecProcFP(QStringLiteral("SmenBegin"), 0, QString(), QString());
+    if (SFP->answerUnknown() || (code != 0 && SFP->IDLastErr() == 301))
+        throw ReceiptOutcomeUnknown(QString());
+    return code != 0 && SFP->IDLastErr() == 254;
+}
+
+bool TMiniFP01::EndCheckSettled()
+{
+    if (EndCheck())
+        return true;
+    if (!SFP->answerUnknown())
+        return false;
+    Log(QStringLiteral("End check not answered"));
+    if (!ChequeOpen())
+        return true;
+    VoidCheck();
+    return false;
+}
+
 bool TMiniFP01::VoidCheck()
 {
     Log(QStringLiteral("Void"));
@@ -275,19 +299,27 @@ bool MiniFP01PrintCheck(dataset::Query& Lines, const QString&, Money& ChangeSum,
     TMiniFP01 fp(device);
     const bool note = fiscalOptionInt(QStringLiteral("FISCAL_PRINT_NOTE")) == 1;
     int sold = 0, rows = 0;
-    for (Lines.first(); !Lines.eof(); Lines.next()) {
-        ++rows;
-        if (!sellable(Lines))
-            continue;
-        if (sold == 0) {
-            fp.BegCheck();
-            if (note) {
-                fp.Comment(fiscalMessage(QStringLiteral("number")) + QLatin1Char(' ') + text(Lines, QStringLiteral("NUM")));
-                fp.Comment(QString(12, QLatin1Char('-')));
+    try {
+        for (Lines.first(); !Lines.eof(); Lines.next()) {
+            ++rows;
+            if (!sellable(Lines))
+                continue;
+            if (sold == 0) {
+                fp.BegCheck();
+                if (note) {
+                    fp.Comment(fiscalMessage(QStringLiteral("number")) + QLatin1Char(' ') +
+                               text(Lines, QStringLiteral("NUM")));
+                    fp.Comment(QString(12, QLatin1Char('-')));
+                }
             }
+            ++sold;
+            sellRow(fp, Lines, DeviceID);
         }
-        ++sold;
-        sellRow(fp, Lines, DeviceID);
+    } catch (...) {
+        // A refused or unanswered line leaves no half cheque for the next one.
+        if (sold > 0)
+            fp.VoidCheck();
+        throw;
     }
     if (sold == 0)
         return true;
@@ -316,45 +348,52 @@ bool MiniFP01PrintCheck(dataset::Query& Lines, const QString&, Money& ChangeSum,
         if (ok && Credit > 0)
             ok = fp.Pay(0, 2, rest);
     }
-    if (ok)
-        ok = fp.EndCheck();
-    if (!ok) {
-        const QString msg = fp.ErrorMsg();
-        fp.VoidCheck();
-        RaiseFBError(msg);
-    }
-    return true;
+    if (ok && fp.EndCheckSettled())
+        return true;
+    const QString msg = fp.ErrorMsg();
+    fp.VoidCheck();
+    RaiseFBError(msg);
+    return false;
 }
 
-void MiniFP01ReturnCheck(dataset::Query& Lines, bool, bool, double BonusDiscCsum, std::int64_t DeviceID)
+bool MiniFP01ReturnCheck(dataset::Query& Lines, bool, bool, double BonusDiscCsum, std::int64_t DeviceID)
 {
     TFiscalParams device = GetFiscalParams(DeviceID);
     TMiniFP01 fp(device);
     int counted = 0;
-    for (Lines.first(); !Lines.eof(); Lines.next()) {
-        if (!sellable(Lines))
-            continue;
-        if (counted == 0) {
-            fp.BegCheck();
-            fp.server().ExecProcFP(QStringLiteral("BegReturn"), 0, QString(), QString());
+    try {
+        for (Lines.first(); !Lines.eof(); Lines.next()) {
+            if (!sellable(Lines))
+                continue;
+            if (counted == 0) {
+                fp.BegCheck();
+                fp.server().ExecProcFP(QStringLiteral("BegReturn"), 0, QString(), QString());
+            }
+            ++counted;
+            sellRow(fp, Lines, DeviceID);
         }
-        ++counted;
-        sellRow(fp, Lines, DeviceID);
+    } catch (...) {
+        if (counted > 0)
+            fp.VoidCheck();
+        throw;
     }
     if (counted == 0)
-        return;
+        return true;
+    // A failed step annuls the cheque and ends the return: nothing after it can print it.
     const auto failed = [&](const char* key) {
         const QString msg = fp.ErrorMsg();
         fp.VoidCheck();
         fiscalOperator().error(QLatin1String(key), msg);
+        return false;
     };
     double rest = 0;
     if (!fp.DiscountMarkUp(BonusDiscCsum, QString()))
-        failed("fp01cantdiscmark");
+        return failed("fp01cantdiscmark");
     if (!fp.Pay(0, 0, rest))
-        failed("fp01cantpay");
-    if (!fp.EndCheck())
-        failed("fp01cantclose");
+        return failed("fp01cantpay");
+    if (!fp.EndCheckSettled())
+        return failed("fp01cantclose");
+    return true;
 }
 
 void MiniFP01PrintZeroCheck(std::int64_t DeviceID, const QString& Text)

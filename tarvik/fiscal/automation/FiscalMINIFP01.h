@@ -30,6 +30,13 @@ public:
     bool DiscountMarkUp(double Value, const QString& Comment);
     void BegCheck();
     bool EndCheck();
+    // EndCheck whose lost answer is settled by the printer's state: a shift start that
+    // finds no cheque open means the cheque was closed; one still open is annulled and
+    // the close failed. Raises ReceiptOutcomeUnknown when the printer cannot be asked.
+    bool EndCheckSettled();
+    // Whether the printer holds an open cheque (a shift start answers 254); raises
+    // ReceiptOutcomeUnknown when it does not answer.
+    bool ChequeOpen();
     bool VoidCheck();
     void Comment(const QString& Comment);
     bool InOut(double Sum);
@@ -67,8 +74,9 @@ void setMiniFP01Factory(MiniFP01Factory factory);
 bool MiniFP01PrintCheck(dataset::Query& Lines, const QString& Descr, Money& ChangeSum, double DiscSum, double Cash,
                         double Card, double Credit, std::int64_t CheckID, double Bonus, std::int64_t DeviceID,
                         bool FitnessCheck);
-// Errors of the return are raised to the caller, which shows "fp01cantreturn".
-void MiniFP01ReturnCheck(dataset::Query& Lines, bool HotelCheck, bool FitnessCheck, double BonusDiscCsum,
+// Errors of the return are raised to the caller, which shows "fp01cantreturn"; a refused
+// discount, pay or close is shown with its own key and ends the return with false.
+bool MiniFP01ReturnCheck(dataset::Query& Lines, bool HotelCheck, bool FitnessCheck, double BonusDiscCsum,
                          std::int64_t DeviceID);
 void MiniFP01PrintZeroCheck(std::int64_t DeviceID, const QString& Text);
 void MiniFP01Indicate(std::int64_t DeviceID, const QString& Text);

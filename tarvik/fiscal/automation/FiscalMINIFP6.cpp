@@ -6,6 +6,7 @@
 #include "tarvik/fiscal/automation/bridge_address.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -215,6 +216,29 @@ QString TMiniFP6::ErrorMsg()
 
 bool TMiniFP6::Return(dataset::Query& ds, std::uint8_t PayType, std::int64_t DeviceID)
 {
+    bool payLost = false;
+    try {
+        const bool r = returnCheque(ds, PayType, DeviceID, payLost);
+        if (!r)
+            VoidCheck();
+        if (!r && payLost)
+            throw ReceiptOutcomeUnknown(QString());
+        return r;
+    } catch (const ReceiptOutcomeUnknown&) {
+        throw;
+    } catch (...) {
+        // A failed call leaves no half cheque.
+        try {
+            VoidCheck();
+        } catch (const std::exception&) {
+            // The first failure is the one the operator must see.
+        }
+        throw;
+    }
+}
+
+bool TMiniFP6::returnCheque(dataset::Query& ds, std::uint8_t PayType, std::int64_t DeviceID, bool& payLost)
+{
     bool result = true;
     int counted = 0;
     double total = 0;
@@ -248,6 +272,7 @@ bool TMiniFP6::Return(dataset::Query& ds, std::uint8_t PayType, std::int64_t Dev
         double rest = -remainder;
         r = sfp().Pay_(ComPort, rest, kind, true, remainder);
     }
+    payLost = !r && sfp().answerUnknown();
     return r;
 }
 
@@ -259,12 +284,17 @@ bool MiniFP6PrintCheck(dataset::Query& Lines, const QString& Descr, Money& Chang
     TMiniFP6 fp(device);
     const bool note = fiscalOptionInt(QStringLiteral("FISCAL_PRINT_NOTE")) == 1;
     const QString separator(15, QLatin1Char('-'));
+    // The end of a cheque whose every call was answered: the printer's last error decides;
+    // an error that cannot be read (its answer lost or refused) leaves the answered calls
+    // standing.
     auto cleanUp = [&]() {
         const int err = fp.LastError();
-        if (err != 0)
-            fp.VoidCheck();
-        return err == 0;
+        if (err == 0 || !fp.lastErrorRead())
+            return true;
+        fp.VoidCheck();
+        return false;
     };
+    bool started = false, payLost = false;
     try {
         if (note) {
             Lines.first();
@@ -303,6 +333,7 @@ bool MiniFP6PrintCheck(dataset::Query& Lines, const QString& Descr, Money& Chang
             }
             const int code =
                 GetFiscalCode(text(Lines, QStringLiteral("GOODS_NAME")), static_cast<std::uint8_t>(tg), price, DeviceID);
+            started = true;
             if (!fp.Sale(QString::number(code), text(Lines, QStringLiteral("GOODS_NAME")),
                          fieldMoney(Lines, QStringLiteral("CNT")).toDouble(), price.toDouble(), tg, true))
                 RaiseFBError(fiscalMessage(QStringLiteral("salefailed"))
@@ -320,27 +351,39 @@ bool MiniFP6PrintCheck(dataset::Query& Lines, const QString& Descr, Money& Chang
             double remainder = 0;
             // With lines left out the printer's total is not ours: it takes the rest.
             const bool exact = skipped == 0;
-            if (Card > 0 && !fp.Pay(exact ? Card : 0, 0, remainder))
+            const auto pay = [&](double sum, int kind) {
+                if (fp.Pay(sum, kind, remainder))
+                    return;
+                payLost = fp.answerUnknown();
                 RaiseFBError(fp.ErrorMsg());
-            if (Credit > 0 && !fp.Pay(exact ? Credit : 0, 1, remainder))
-                RaiseFBError(fp.ErrorMsg());
-            if (Bank > 0 && !fp.Pay(exact ? Bank : 0, 2, remainder))
-                RaiseFBError(fp.ErrorMsg());
+            };
+            if (Card > 0)
+                pay(exact ? Card : 0, 0);
+            if (Credit > 0)
+                pay(exact ? Credit : 0, 1);
+            if (Bank > 0)
+                pay(exact ? Bank : 0, 2);
             remainder = std::fabs(remainder);
             if (Cash > 0) {
-                if (!fp.Pay((Cash * 10000 + static_cast<double>(ChangeSum.raw())) / 10000, 3, remainder))
-                    RaiseFBError(fp.ErrorMsg());
+                pay((Cash * 10000 + static_cast<double>(ChangeSum.raw())) / 10000, 3);
                 ChangeSum = Money();
             }
         }
         if (ChangeSum > Money())
             fp.OpenBox();
     } catch (...) {
-        try {
-            cleanUp();
-        } catch (const std::exception&) {
-            // The first failure is the one the operator must see.
+        // A failed call leaves no half cheque, whatever the printer's last error says.
+        if (started) {
+            try {
+                fp.VoidCheck();
+            } catch (const std::exception&) {
+                // The first failure is the one the operator must see.
+            }
         }
+        // A payment whose answer was lost may have closed the cheque: the printer cannot
+        // be asked, so the operator reads the tape.
+        if (payLost)
+            throw ReceiptOutcomeUnknown(QString());
         throw;
     }
     return cleanUp();

@@ -44,6 +44,10 @@ public:
     bool OpenBox();
     void Indicator(const QString& s);
     std::int32_t LastError();
+    // Whether the last call's answer was lost or garbled.
+    bool answerUnknown() { return sfp().answerUnknown(); }
+    // Whether the last LastError came from the printer itself.
+    bool lastErrorRead() { return sfp().lastErrRead(); }
     QString ErrorMsg();
     bool Return(dataset::Query& ds, std::uint8_t PayType, std::int64_t DeviceID);
     bool PrintNullCheque() { return true; }
@@ -51,6 +55,8 @@ public:
     std::int32_t ComPort = 0;
 
 private:
+    // The return's calls; `payLost` tells a failed payment whose answer was lost.
+    bool returnCheque(dataset::Query& ds, std::uint8_t PayType, std::int64_t DeviceID, bool& payLost);
     IMiniFP6Automation& sfp();
     std::unique_ptr<IMiniFP6Automation> SFP;
 };

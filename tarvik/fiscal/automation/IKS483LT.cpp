@@ -7,6 +7,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 
 #include <cmath>
 #include <memory>
@@ -69,6 +70,39 @@ bool onPort(int port, unsigned baud, const std::function<void(IICS_EP_01&)>& wor
     return true;
 }
 
+template <class F> void swallowing(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+        // The failure before it is the one the operator is told.
+    }
+}
+
+// The receipt's commands on the register. A failure resets the order, so that no half
+// receipt is left; a payment whose answer was lost may have closed the receipt, which
+// the register cannot be asked, so the operator decides from the tape. What follows the
+// payments (the drawer, the port's close) cannot undo a printed receipt.
+template <class F, class After> void receipt(IICS_EP_01& fp, F&& commands, After&& after)
+{
+    try {
+        commands();
+    } catch (const IksCallError& e) {
+        swallowing([&] { fp.FPResetOrder(); });
+        swallowing([&] { fp.FPClose(); });
+        if (e.answerUnknown() && QString::fromUtf8(e.what()).startsWith(QLatin1String("FPPayment")))
+            throw ReceiptOutcomeUnknown(QString());
+        throw;
+    } catch (...) {
+        swallowing([&] { fp.FPResetOrder(); });
+        swallowing([&] { fp.FPClose(); });
+        throw;
+    }
+    swallowing([&] { after(); });
+    IKSLog(QStringLiteral("IKS.FPClose"));
+    swallowing([&] { fp.FPClose(); });
+}
+
 } // namespace
 
 bool IKSPrintCheck(int PortNumber, unsigned BaudRate, dataset::Query& lines, const TaxGroupFunction& taxGroup,
@@ -90,6 +124,7 @@ bool IKSPrintCheck(int PortNumber, unsigned BaudRate, dataset::Query& lines, con
             fp->FPSetString(true, footer);
         }
     }
+    receipt(*fp, [&] {
     for (lines.first(); !lines.eof(); lines.next()) {
         IKSLog(QStringLiteral("GT"));
         QVariant subdivision;
@@ -135,17 +170,17 @@ bool IKSPrintCheck(int PortNumber, unsigned BaudRate, dataset::Query& lines, con
         pay(3, hundredths(cash + ChangeSum.toDouble()));
         ChangeSum = Money();
     }
-    // Change without a cash part: the drawer opens for it.
-    if (ChangeSum != Money()) {
-        IKSLog(QStringLiteral("IKS.FPOpenBox"));
-        fp->FPOpenBox();
-    }
-    IKSLog(QStringLiteral("IKS.FPClose"));
-    fp->FPClose();
+    }, [&] {
+        // Change without a cash part: the drawer opens for it.
+        if (ChangeSum != Money()) {
+            IKSLog(QStringLiteral("IKS.FPOpenBox"));
+            fp->FPOpenBox();
+        }
+    });
     return true;
 }
 
-void IKSReturnCheck(int PortNumber, unsigned BaudRate, dataset::Query& lines, const TaxGroupFunction& taxGroup,
+bool IKSReturnCheck(int PortNumber, unsigned BaudRate, dataset::Query& lines, const TaxGroupFunction& taxGroup,
                     bool HotelCheck, fbsql::Transaction* tr, const QString& header, const QString& footer,
                     std::int64_t deviceId, double BonusDiscCsum)
 {
@@ -157,10 +192,11 @@ void IKSReturnCheck(int PortNumber, unsigned BaudRate, dataset::Query& lines, co
     }
     auto fp = connect(PortNumber, BaudRate);
     if (!fp)
-        return;
+        return false;
+    qint64 total = 0;
+    receipt(*fp, [&] {
     fp->FPSetString(false, header);
     fp->FPSetString(true, footer);
-    qint64 total = 0;
     for (lines.first(); !lines.eof(); lines.next()) {
         QVariant subdivision;
         int additional = 0;
@@ -193,11 +229,13 @@ void IKSReturnCheck(int PortNumber, unsigned BaudRate, dataset::Query& lines, co
     }
     if (total >= 0)
         fp->FPPayment(3, total, false, true, QString());
-    if (total != 0)
-        fp->FPOpenBox();
-    fp->FPClose();
+    }, [&] {
+        if (total != 0)
+            fp->FPOpenBox();
+    });
     if (tr->isActive())
         tr->commit();
+    return true;
 }
 
 bool IKSIndicate(int PortNumber, unsigned BaudRate, const QString& text)

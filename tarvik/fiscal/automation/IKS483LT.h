@@ -26,7 +26,7 @@ using TaxGroupFunction = std::function<int(dataset::Query& lines, QVariant& subd
 bool IKSPrintCheck(int PortNumber, unsigned BaudRate, dataset::Query& lines, const TaxGroupFunction& taxGroup,
                    double cash, double card, double bank, double credit, double discount, const QString& header,
                    const QString& footer, bool note, std::int64_t deviceId, Money& ChangeSum);
-void IKSReturnCheck(int PortNumber, unsigned BaudRate, dataset::Query& lines, const TaxGroupFunction& taxGroup,
+bool IKSReturnCheck(int PortNumber, unsigned BaudRate, dataset::Query& lines, const TaxGroupFunction& taxGroup,
                     bool HotelCheck, fbsql::Transaction* tr, const QString& header, const QString& footer,
                     std::int64_t deviceId, double BonusDiscCsum);
 bool IKSIndicate(int PortNumber, unsigned BaudRate, const QString& text);

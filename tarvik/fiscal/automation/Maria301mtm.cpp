@@ -6,6 +6,7 @@
 #include "tarvik/fiscal/automation/maria_lines.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 
 #include <stdexcept>
 
@@ -60,6 +61,61 @@ bool TMaria301mtm::Init()
     }
     MariaLog(QStringLiteral("Ethernet Init(%1)").arg(FIpPort));
     return m().number(QStringLiteral("Init"), {FIpPort}) == 1;
+}
+
+MariaReceipt::~MariaReceipt()
+{
+    release();
+}
+
+void MariaReceipt::abort()
+{
+    m_armed = false;
+    MariaLog(QStringLiteral("AbortCheck"));
+    swallowing([&] { m_m.call(QStringLiteral("AbortCheck"), {}); });
+}
+
+bool MariaReceipt::open(bool isReturn, const QString& subdivision)
+{
+    const QString method = isReturn ? QStringLiteral("OpenReturnCheck") : QStringLiteral("OpenCheck");
+    // From here a lost answer may leave a cheque open on the server.
+    m_armed = true;
+    if (m_m.number(method, {subdivision}) == 1)
+        return true;
+    abort();
+    m_armed = true;
+    return m_m.number(method, {subdivision}) == 1;
+}
+
+bool MariaReceipt::chequeOpen()
+{
+    return m_m.number(QStringLiteral("CheckSumm")) > 0;
+}
+
+QString MariaReceipt::close(const QStringList& args, const QString& doneAnswer)
+{
+    try {
+        const QString answer = m_m.call(QStringLiteral("CloseCheckEx"), args);
+        m_armed = false;
+        return answer;
+    } catch (const MariaCallError& e) {
+        if (!e.answerUnknown)
+            throw;
+        MariaLog(QStringLiteral("CloseCheckEx: no answer, CheckSumm"));
+    }
+    bool open = false;
+    try {
+        open = chequeOpen();
+    } catch (const std::exception&) {
+        m_armed = false;
+        throw ReceiptOutcomeUnknown(QString());
+    }
+    if (!open) {
+        m_armed = false;
+        return doneAnswer;
+    }
+    abort();
+    return QStringLiteral("0");
 }
 
 bool TMaria301mtm::report(const QString& logLine, const char* member, const QStringList& args)

@@ -57,6 +57,40 @@ private:
     std::uint8_t FConnectType = 0;
 };
 
+// A receipt held open on the server: whatever ends the operation before its close was
+// settled cancels it with AbortCheck, so that no half receipt stays for the next one.
+class MariaReceipt {
+public:
+    explicit MariaReceipt(IMariaAutomation& m) : m_m(m) {}
+    ~MariaReceipt();
+    MariaReceipt(const MariaReceipt&) = delete;
+    MariaReceipt& operator=(const MariaReceipt&) = delete;
+
+    // OpenCheck or OpenReturnCheck; a cheque left open before (the server refuses a second
+    // open) is aborted and the open asked once more. True when the cheque is open.
+    bool open(bool isReturn, const QString& subdivision);
+    // CloseCheckEx. When its answer is lost or garbled the server's own state decides: no
+    // open cheque left means the receipt is printed and `doneAnswer` is the answer; a
+    // cheque still open is aborted and the answer is "0" (not closed). A server that cannot
+    // be asked raises ReceiptOutcomeUnknown.
+    QString close(const QStringList& args, const QString& doneAnswer);
+    // Whether the server holds an open cheque (its total above 0).
+    bool chequeOpen();
+    // Cancels the open cheque now (errors swallowed).
+    void abort();
+    // Cancels the cheque when its close was not settled; the end of an operation that
+    // failed, before the server's Done.
+    void release()
+    {
+        if (m_armed)
+            abort();
+    }
+
+private:
+    IMariaAutomation& m_m;
+    bool m_armed = false;
+};
+
 bool MariaPrintCheck(dataset::Query& lines, const TTerminalTransaction* TerminalPayInfo, double cash, double card,
                      double credit, std::int64_t chequeId, std::int64_t deviceId, Money& ChangeSum, bool FitnessCheck);
 bool MariaReturnCheck(int ComNum, std::uint8_t UseTcp, const QString& Ip, dataset::Query& lines, std::uint8_t PayType,

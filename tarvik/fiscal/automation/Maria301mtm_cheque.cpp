@@ -9,6 +9,7 @@
 #include "tarvik/fiscal/cheque_pays.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 
 #include <stdexcept>
 
@@ -96,6 +97,7 @@ bool MariaPrintCheck(dataset::Query& lines, const TTerminalTransaction* Terminal
     TMaria301mtm maria(device.comNum, static_cast<std::uint8_t>(device.useTcp), device.ip);
     MariaLog(QStringLiteral("TMaria301mtm.Create(%1) after").arg(device.comNum));
     IMariaAutomation& m = maria.m();
+    MariaReceipt receipt(m);
     const auto bottom = [&](int line, int attribute, const QString& t) {
         m.call(QStringLiteral("SetCheckBottomLineEx"), {n(line), QStringLiteral("0"), n(attribute), t});
     };
@@ -138,11 +140,13 @@ bool MariaPrintCheck(dataset::Query& lines, const TTerminalTransaction* Terminal
                     m.call(QStringLiteral("SetCheckBottomLine"), {QString()});
                     m.call(QStringLiteral("SetTaxesCalcMode"), {QStringLiteral("1")});
                     m.call(QStringLiteral("SetTableMode"), {QStringLiteral("1")});
-                    if (m.number(QStringLiteral("OpenCheck"), {subdivision}) != 1)
+                    if (!receipt.open(false, subdivision))
                         raise(QStringLiteral("Не удается открыть чек"));
                     opened = true;
                 }
-                const qint64 d = -MariaKopecks(fieldMoney(lines, QStringLiteral("DISCOUNT_SUMM")));
+                // DISCOUNT_SUMM is what the line was reduced by; the server takes a
+                // reduction as kind 1 and a surcharge as kind 0, in a sale as in a return.
+                const qint64 d = MariaKopecks(fieldMoney(lines, QStringLiteral("DISCOUNT_SUMM")));
                 v.discountKind = d == 0 ? -1 : d > 0 ? 1 : 0;
                 v.discount = d < 0 ? -d : d;
                 v.price = MariaKopecks(originPrice);
@@ -183,11 +187,7 @@ bool MariaPrintCheck(dataset::Query& lines, const TTerminalTransaction* Terminal
                 }
                 if (!registered) {
                     MariaLog(QStringLiteral("not mariaFlag"));
-                    try {
-                        m.call(QStringLiteral("AbortCheck"), {});
-                    } catch (const std::exception&) {
-                        // The refused line is what the operator is told.
-                    }
+                    receipt.abort();
                     MariaLog(QStringLiteral("raise"));
                     raise(MariaSaleFailed(text(lines, "CODE"), name, cnt.toPlainString(), originPrice.toPlainString()));
                 }
@@ -276,7 +276,7 @@ bool MariaPrintCheck(dataset::Query& lines, const TTerminalTransaction* Terminal
             QStringList closeArgs{n(kCash), n(kCard), n(kCredit)};
             if (kCard > 0 && TerminalPayInfo && !TerminalPayInfo->RRN.isEmpty())
                 closeArgs << QStringLiteral("0") << TerminalPayInfo->RRN;
-            const qint64 code = m.number(QStringLiteral("CloseCheckEx"), closeArgs);
+            const qint64 code = receipt.close(closeArgs, QStringLiteral("1")).trimmed().toLongLong();
             MariaLog(QStringLiteral("CloseCheckEx.Result = ") + flag(code != 0) + QStringLiteral("   Code=") + n(code));
             maria.OpenCashBox();
             if (code == 0) {
@@ -300,7 +300,12 @@ bool MariaPrintCheck(dataset::Query& lines, const TTerminalTransaction* Terminal
             MariaLog(QStringLiteral("Error=") + QString::fromUtf8(e.what()));
             throw;
         }
+    } catch (const ReceiptOutcomeUnknown&) {
+        SendToEventViewer(QStringLiteral("Done"));
+        maria.Finish();
+        throw;
     } catch (...) {
+        receipt.release();
         SendToEventViewer(QStringLiteral("Done"));
         maria.Finish();
         throw;

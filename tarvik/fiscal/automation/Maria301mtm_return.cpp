@@ -7,6 +7,7 @@
 #include "tarvik/fiscal/automation/maria_lines.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 
 #include <stdexcept>
 
@@ -57,15 +58,14 @@ void abortSwallowing(IMariaAutomation& m)
 }
 
 // Opens the return (or sale) cheque after a successful Init; false when Init failed.
-bool openCheque(TMaria301mtm& maria, bool isReturn, const QString& subdivision)
+bool openCheque(TMaria301mtm& maria, MariaReceipt& receipt, bool isReturn, const QString& subdivision)
 {
     if (!maria.Init())
         return false;
     IMariaAutomation& m = maria.m();
     m.call(QStringLiteral("SetTaxesCalcMode"), {QStringLiteral("1")});
     m.call(QStringLiteral("SetTableMode"), {QStringLiteral("1")});
-    const QString method = isReturn ? QStringLiteral("OpenReturnCheck") : QStringLiteral("OpenCheck");
-    if (m.number(method, {subdivision}) != 1)
+    if (!receipt.open(isReturn, subdivision))
         raise(isReturn ? QStringLiteral("Не удается открыть возвратный чек")
                        : QStringLiteral("Не удается открыть чек"));
     return true;
@@ -73,16 +73,19 @@ bool openCheque(TMaria301mtm& maria, bool isReturn, const QString& subdivision)
 
 // CloseCheckEx with the total in the place of the pay kind; another kind closes nothing.
 // True for a positive answer, false for a negative one; 0 raises the text of the error.
-bool closeWithTotal(TMaria301mtm& maria, int payKind, Money total)
+bool closeWithTotal(TMaria301mtm& maria, MariaReceipt& receipt, int payKind, Money total)
 {
-    if (payKind != 0 && payKind != 1)
+    if (payKind != 0 && payKind != 1) {
+        // Nothing closes the cheque: it is not left open for the next receipt.
+        receipt.abort();
         return true;
+    }
     IMariaAutomation& m = maria.m();
     const QString sum = total.toPlainString();
     const QStringList args = payKind == 0
                                  ? QStringList{sum, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}
                                  : QStringList{QStringLiteral("0"), sum, QStringLiteral("0"), QStringLiteral("0")};
-    const double answer = m.call(QStringLiteral("CloseCheckEx"), args).toDouble();
+    const double answer = receipt.close(args, sum).toDouble();
     if (answer > 0)
         return true;
     if (answer < 0)
@@ -98,14 +101,19 @@ Money registered(IMariaAutomation& m, const QStringList& args)
     return Money::fromDouble(m.call(QStringLiteral("FiscalLineEx"), args).toDouble());
 }
 
-template <class F> bool endingWithBox(TMaria301mtm& maria, F&& work)
+template <class F> bool endingWithBox(TMaria301mtm& maria, MariaReceipt& receipt, F&& work)
 {
     try {
         const bool r = work();
+        receipt.release();
         maria.OpenCashBox();
         maria.Finish();
         return r;
+    } catch (const ReceiptOutcomeUnknown&) {
+        maria.Finish();
+        throw;
     } catch (...) {
+        receipt.release();
         maria.OpenCashBox();
         maria.Finish();
         throw;
@@ -119,7 +127,8 @@ bool MariaReturnCheck(int ComNum, std::uint8_t UseTcp, const QString& Ip, datase
 {
     TMaria301mtm maria(ComNum, UseTcp, Ip);
     IMariaAutomation& m = maria.m();
-    return endingWithBox(maria, [&] {
+    MariaReceipt receipt(m);
+    return endingWithBox(maria, receipt, [&] {
         bool any = false;
         Money total;
         for (lines.first(); !lines.eof(); lines.next()) {
@@ -132,7 +141,7 @@ bool MariaReturnCheck(int ComNum, std::uint8_t UseTcp, const QString& Ip, datase
             if (tg == 100)
                 tg = 0;
             if (!any)
-                openCheque(maria, true, HotelCheck ? text(lines, "SUBDIV_NAME") : QString());
+                openCheque(maria, receipt, true, HotelCheck ? text(lines, "SUBDIV_NAME") : QString());
             any = true;
             const qint64 d = MariaKopecks(fieldMoney(lines, QStringLiteral("DISCOUNT_SUMM")));
             const qint64 kind = d == 0 ? -1 : d > 0 ? 1 : 0;
@@ -159,7 +168,7 @@ bool MariaReturnCheck(int ComNum, std::uint8_t UseTcp, const QString& Ip, datase
                 total = total + last;
             }
             if (last == Money()) {
-                abortSwallowing(m);
+                receipt.abort();
                 raise(MariaSaleFailed(text(lines, "CODE"), name, cnt.toPlainString(), price.toPlainString()));
             }
         }
@@ -168,7 +177,7 @@ bool MariaReturnCheck(int ComNum, std::uint8_t UseTcp, const QString& Ip, datase
         for (int line = 0; line <= 8; ++line)
             m.call(QStringLiteral("SetCheckBottomLineEx"),
                    {n(line), QStringLiteral("0"), QStringLiteral("0"), QString()});
-        return closeWithTotal(maria, PayType, total);
+        return closeWithTotal(maria, receipt, PayType, total);
     });
 }
 
@@ -203,8 +212,9 @@ bool MariaPrintCashDocument(int ComNum, std::uint8_t UseTcp, const QString& Ip, 
     const int code = GetFiscalCode(name, static_cast<std::uint8_t>(tg), Money::fromUnits(1), deviceId);
     TMaria301mtm maria(ComNum, UseTcp, Ip);
     IMariaAutomation& m = maria.m();
-    return endingWithBox(maria, [&] {
-        openCheque(maria, amount < Money(), subdivision);
+    MariaReceipt receipt(m);
+    return endingWithBox(maria, receipt, [&] {
+        openCheque(maria, receipt, amount < Money(), subdivision);
         const qint64 thousandths = MariaThousandths(amount);
         const qint64 sign = thousandths < 0 ? -1 : 1;
         Money total, last;
@@ -225,10 +235,10 @@ bool MariaPrintCashDocument(int ComNum, std::uint8_t UseTcp, const QString& Ip, 
             total = total + last;
         }
         if (last == Money()) {
-            abortSwallowing(m);
+            receipt.abort();
             raise(MariaSaleFailed(goods.toString(), name, QString::number(amount.units()), QStringLiteral("1")));
         }
-        return closeWithTotal(maria, payKind, total);
+        return closeWithTotal(maria, receipt, payKind, total);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 
 #include <cmath>
 
@@ -68,6 +69,27 @@ void session(const std::function<void(IEQLProcedure&)>& work)
         throw;
     }
     fp->setConnect(false);
+}
+
+// EndChk whose lost answer is settled by closing once more: the register either closes
+// the cheque still open, or answers that none is open, the first close having printed it.
+void endSettled(IEQLProcedure& fp)
+{
+    try {
+        fp.EndChk();
+        return;
+    } catch (const Mini500Error& e) {
+        if (!e.answerUnknown())
+            throw;
+    }
+    try {
+        fp.EndChk();
+    } catch (const Mini500Error& e) {
+        if (e.answerUnknown())
+            throw ReceiptOutcomeUnknown(QString());
+        if (e.code() != kMini500NoChequeOpen)
+            throw;
+    }
 }
 
 void postRow(fbsql::Transaction& tr, std::int64_t id, int fiscalGroup, int canEdit, const QVariant& subdivision)
@@ -165,8 +187,9 @@ void Mini500PrintCheck(dataset::Query& Lines, fbsql::Transaction& tr, Money& Cha
                     continue;
                 if (counted == 0) {
                     fp.SmenBegin();
-                    fp.BegChk();
+                    // A lost answer may have opened it: from here a failure voids it.
                     open = true;
+                    fp.BegChk();
                 }
                 ++counted;
                 const QVariant fiscalSubdiv = Lines.value(QStringLiteral("FISCAL_SUBDIVISION_ID"));
@@ -204,9 +227,11 @@ void Mini500PrintCheck(dataset::Query& Lines, fbsql::Transaction& tr, Money& Cha
                     if (Credit > 0)
                         fp.Oplata(2, 0, 0);
                 }
-                fp.EndChk();
+                endSettled(fp);
                 open = false;
             }
+        } catch (const ReceiptOutcomeUnknown&) {
+            throw;
         } catch (...) {
             if (open) {
                 try {
@@ -232,9 +257,9 @@ void Mini500ReturnCheck(dataset::Query& Lines, fbsql::Transaction& tr, std::int6
                     continue;
                 if (counted == 0) {
                     fp.SmenBegin();
+                    open = true;
                     fp.BegChk();
                     fp.BegReturn();
-                    open = true;
                 }
                 ++counted;
                 // The return keeps the line's fiscal subdivision as the sale does.
@@ -248,9 +273,11 @@ void Mini500ReturnCheck(dataset::Query& Lines, fbsql::Transaction& tr, std::int6
             if (counted > 0) {
                 discountOrMarkup(fp, listTotal, chargedTotal);
                 fp.Oplata(0, 0, 0);
-                fp.EndChk();
+                endSettled(fp);
                 open = false;
             }
+        } catch (const ReceiptOutcomeUnknown&) {
+            throw;
         } catch (...) {
             if (open) {
                 try {

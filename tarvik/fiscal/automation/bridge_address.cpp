@@ -12,10 +12,8 @@ BridgeAddress bridgeAddressOf(const TFiscalParams& device)
     a.tcp = device.useTcp == 1;
     a.ip = device.ip;
     a.pass = device.pass;
-    if (device.row && !device.row->isEmpty()) {
-        const auto f = device.row->findField(QStringLiteral("PORT"));
-        a.port = f && !f->isNull() ? f->asInt() : 0;
-    }
+    // Read with the other values: the row itself may be gone (the cheque print frees it).
+    a.port = device.port;
     return a;
 }
 

@@ -21,9 +21,8 @@ public:
     }
     bool returnCheck(const ReturnChequeArgs& a) override
     {
-        IKSReturnCheck(m_port, m_baud, *a.lines, GetPriceGroupTaxGroup, a.hotelCheck, a.workTr, a.header, a.footer,
-                       a.deviceId, a.bonusDiscCsum.toDouble());
-        return true;
+        return IKSReturnCheck(m_port, m_baud, *a.lines, GetPriceGroupTaxGroup, a.hotelCheck, a.workTr, a.header,
+                              a.footer, a.deviceId, a.bonusDiscCsum.toDouble());
     }
     bool xReport() override
     {

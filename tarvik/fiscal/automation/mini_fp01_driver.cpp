@@ -3,6 +3,7 @@
 // procedures.
 #include "tarvik/fiscal/automation/FiscalMINIFP01.h"
 #include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 #include "tarvik/fiscal/automation/per_call_driver.h"
 
 namespace tarvik::fiscal {
@@ -21,8 +22,9 @@ public:
     bool returnCheck(const ReturnChequeArgs& a) override
     {
         try {
-            MiniFP01ReturnCheck(*a.lines, a.hotelCheck, a.fitnessCheck, a.bonusDiscCsum.toDouble(), m_id);
-            return true;
+            return MiniFP01ReturnCheck(*a.lines, a.hotelCheck, a.fitnessCheck, a.bonusDiscCsum.toDouble(), m_id);
+        } catch (const ReceiptOutcomeUnknown&) {
+            throw;
         } catch (const std::exception& e) {
             fiscalOperator().error(QStringLiteral("fp01cantreturn"), QString::fromUtf8(e.what()));
             return false;

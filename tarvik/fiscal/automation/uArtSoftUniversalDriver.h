@@ -100,6 +100,12 @@ private:
     bool Call(const QString& logText, const char* member, const QStringList& args, bool setsResult = true,
               const char* resultLog = nullptr);
     void Check();
+    // After a failure inside a receipt begun when the device's last receipt number was
+    // `lastNum`: true when the number grew, the receipt being on the tape. Otherwise a
+    // receipt is made sure to be open (the device refuses a second one) and voided, so
+    // that none is left half done and no earlier one is taken back. Raises
+    // ReceiptOutcomeUnknown when the number cannot be read.
+    bool SettleFailedReceipt(int lastNum, TCheckType type);
 
     std::unique_ptr<IUniversalFiscalPrinter> FFiscal;
     int FFiscalType = 0;

@@ -5,6 +5,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 
 #include <functional>
 
@@ -73,6 +74,29 @@ R closing(dataset::Query& row, bool isCheckbox, const std::function<R(TArtSoftUn
 
 } // namespace
 
+bool TArtSoftUniversalFiscalDriver::SettleFailedReceipt(int lastNum, TCheckType type)
+{
+    if (FTest)
+        return false;
+    Log(QStringLiteral("LastReceiptNum after a failure"));
+    bool read = false;
+    int now = 0;
+    try {
+        if (FFiscal->call(QStringLiteral("LastReceiptNum"), {}))
+            now = FFiscal->value().toInt(&read);
+    } catch (const std::exception&) {
+        read = false;
+    }
+    if (!read)
+        throw ReceiptOutcomeUnknown(QString::number(lastNum));
+    Log(QStringLiteral("LastReceiptNum=%1").arg(now));
+    if (now > lastNum)
+        return true;
+    ignoring([&] { OpenCheck(type, QString()); });
+    ignoring([&] { RefuseCheck(); });
+    return false;
+}
+
 bool TArtSoftUniversalFiscalDriver::PrintCheck(dataset::Query& ds, double, double cash, double card, double credit,
                                                double bank, double cert, bool IsCheckbox, std::int64_t, const QString&,
                                                double Bonuses, std::int64_t DeviceID,
@@ -83,13 +107,14 @@ bool TArtSoftUniversalFiscalDriver::PrintCheck(dataset::Query& ds, double, doubl
     const bool rate = fiscalGlobalOptions().useCurrencyRate == 1;
     TArtSoftUniversalFiscalDriver d(*row, IsCheckbox);
     row.reset();
+    bool begun = false;
+    int lastNum = 0;
     try {
         ds.first();
         const QString num = text(ds, "NUM");
         d.Log(QStringLiteral("Check num = ") + num);
         bool opened = false;
         Money prevCash, afterCash;
-        int lastNum = 0;
         for (ds.first(); !ds.eof(); ds.next()) {
             const Money price = fieldMoney(ds, rate ? QStringLiteral("PRICE_IN_RATE") : QStringLiteral("ORIGIN_PRICE"));
             const Money cnt = fieldMoney(ds, QStringLiteral("CNT"));
@@ -104,6 +129,8 @@ bool TArtSoftUniversalFiscalDriver::PrintCheck(dataset::Query& ds, double, doubl
                 }
                 lastNum = d.GetLastReceiptNum();
                 d.Check();
+                // A lost answer from here on may have begun the receipt.
+                begun = true;
                 QString employee;
                 if (fiscalOptionInt(QStringLiteral("FISCAL_PRINT_NOTE")) == 1)
                     employee = text(ds, "EMPLOYEE_CODE_NAME");
@@ -167,8 +194,22 @@ bool TArtSoftUniversalFiscalDriver::PrintCheck(dataset::Query& ds, double, doubl
             ignoring([&] { d.RefuseCheck(); });
         ignoring([&] { d.Close(); });
         return result;
-    } catch (...) {
+    } catch (const ReceiptOutcomeUnknown&) {
         ignoring([&] { d.Close(); });
+        throw;
+    } catch (...) {
+        bool printed = false;
+        try {
+            printed = begun && d.SettleFailedReceipt(lastNum, TCheckType::ctCheck);
+        } catch (const ReceiptOutcomeUnknown&) {
+            ignoring([&] { d.Close(); });
+            throw;
+        }
+        ignoring([&] { d.Close(); });
+        if (printed) {
+            d.Log(QStringLiteral("The receipt number grew: the receipt is printed"));
+            return true;
+        }
         throw;
     }
 }
@@ -182,8 +223,14 @@ bool TArtSoftUniversalFiscalDriver::PrintReturnCheck(dataset::Query& ds, Money B
     row.reset();
     const bool rate = fiscalGlobalOptions().useCurrencyRate == 1;
     ds.first();
+    bool begun = false;
+    int lastNum = 0;
+    try {
     if (!ds.eof()) {
         d.Open();
+        lastNum = d.GetLastReceiptNum();
+        d.Check();
+        begun = true;
         d.OpenCheck(TCheckType::ctReturn, QString());
     }
     for (; !ds.eof(); ds.next()) {
@@ -206,7 +253,24 @@ bool TArtSoftUniversalFiscalDriver::PrintReturnCheck(dataset::Query& ds, Money B
         d.PayCheck(0, 3, false, nullptr);
     d.CloseCheck();
     d.Check();
-    d.Close();
+    } catch (const ReceiptOutcomeUnknown&) {
+        ignoring([&] { d.Close(); });
+        throw;
+    } catch (...) {
+        bool printed = false;
+        try {
+            printed = begun && d.SettleFailedReceipt(lastNum, TCheckType::ctReturn);
+        } catch (const ReceiptOutcomeUnknown&) {
+            ignoring([&] { d.Close(); });
+            throw;
+        }
+        ignoring([&] { d.Close(); });
+        if (printed)
+            return true;
+        throw;
+    }
+    // The receipt is printed: the port's close cannot undo it.
+    ignoring([&] { d.Close(); });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "common/fiscal_link/datecs3141_automation.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 
 #include <cmath>
 #include <functional>
@@ -78,6 +79,55 @@ void syncLines(IDatecs& fp, int first, int readLast, int writeLast, const QStrin
     fp.SetHeader(line, QString(), 0);
 }
 
+template <class F> void swallowing(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+        // The failure before it is the one the operator is told.
+    }
+}
+
+// CloseFiscalReceipt whose lost answer is settled by closing once more: the printer
+// either closes the receipt still open, or answers that none is open, the first close
+// having printed it.
+void closeSettled(IDatecs& fp)
+{
+    try {
+        fp.CloseFiscalReceipt();
+        return;
+    } catch (const fp3141t::Datecs3141Error& e) {
+        if (!e.answerUnknown())
+            throw;
+    }
+    try {
+        fp.CloseFiscalReceipt();
+    } catch (const fp3141t::Datecs3141Error& e) {
+        if (e.answerUnknown())
+            throw ReceiptOutcomeUnknown(QString());
+        if (e.code() != fp3141t::kDatecsNoReceiptOpen)
+            throw;
+    }
+}
+
+// The receipt from its open to its close on an open port: whatever fails before the
+// close is settled cancels the receipt (a lost answer to the open may have opened it),
+// and the port is closed in any case; a port that will not close cannot undo a receipt.
+template <class F> void receiptOnPort(IDatecs& fp, F&& commands)
+{
+    try {
+        commands();
+    } catch (const ReceiptOutcomeUnknown&) {
+        swallowing([&] { fp.ClosePort(); });
+        throw;
+    } catch (...) {
+        swallowing([&] { fp.CancelReceipt(0); });
+        swallowing([&] { fp.ClosePort(); });
+        throw;
+    }
+    swallowing([&] { fp.ClosePort(); });
+}
+
 } // namespace
 
 bool DatecsPrintCheck(dataset::Query& lines, Money& ChangeSum, double discount, double cash, double card, double credit,
@@ -87,9 +137,11 @@ bool DatecsPrintCheck(dataset::Query& lines, Money& ChangeSum, double discount, 
     const bool note = fiscalOptionInt(QStringLiteral("FISCAL_PRINT_NOTE")) == 1;
     auto fp = fp3141t::CreateCoDatecs();
     fp->OpenPort(device.comNum, device.br);
+    bool opened = false;
+    int registered = 0, skipped = 0;
+    try {
     syncLines(*fp, 1, 9, 8, device.header, note);
     syncLines(*fp, 10, 13, 12, device.footer, note);
-    int registered = 0, skipped = 0;
     for (lines.first(); !lines.eof(); lines.next()) {
         QVariant subdivision;
         int additional = 0;
@@ -102,8 +154,10 @@ bool DatecsPrintCheck(dataset::Query& lines, Money& ChangeSum, double discount, 
         }
         if (g == 9)
             g = 0;
-        if (registered == 0)
+        if (registered == 0) {
+            opened = true;
             fp->OpenFiscalReceipt(1, 1, 0);
+        }
         ++registered;
         const QString name = text(lines, "GOODS_NAME");
         const int code = GetFiscalCode(name, static_cast<std::uint8_t>(g), price, deviceId);
@@ -125,8 +179,17 @@ bool DatecsPrintCheck(dataset::Query& lines, Money& ChangeSum, double discount, 
         fp->Total(3, credit);
     if (card > 0)
         fp->Total(1, card);
-    fp->CloseFiscalReceipt();
-    fp->ClosePort();
+    closeSettled(*fp);
+    } catch (const ReceiptOutcomeUnknown&) {
+        swallowing([&] { fp->ClosePort(); });
+        throw;
+    } catch (...) {
+        if (opened)
+            swallowing([&] { fp->CancelReceipt(0); });
+        swallowing([&] { fp->ClosePort(); });
+        throw;
+    }
+    swallowing([&] { fp->ClosePort(); });
     return true;
 }
 
@@ -137,6 +200,7 @@ bool DatecsReturnCheck(int PortNumber, int Speed, dataset::Query& lines, std::in
         return true;
     auto fp = fp3141t::CreateCoDatecs();
     fp->OpenPort(PortNumber, Speed);
+    receiptOnPort(*fp, [&] {
     fp->OpenFiscalReceipt(1, 1, 1);
     qint64 kopecks = 0;
     for (; !lines.eof(); lines.next()) {
@@ -156,8 +220,8 @@ bool DatecsReturnCheck(int PortNumber, int Speed, dataset::Query& lines, std::in
     fp->SubTotal();
     // The whole of the lines is paid out, in cash, whatever the bonus part took off.
     fp->Total(0, static_cast<double>(kopecks) / 100);
-    fp->CloseFiscalReceipt();
-    fp->ClosePort();
+    closeSettled(*fp);
+    });
     return true;
 }
 

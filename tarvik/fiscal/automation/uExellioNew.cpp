@@ -4,6 +4,7 @@
 #include "common/logging/logs.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 
 #include <functional>
 
@@ -37,6 +38,35 @@ template <class F> void swallowing(F&& f)
     } catch (const std::exception&) {
         // The operation's own result or failure is what counts.
     }
+}
+
+// CloseFiscalReceipt whose lost answer is settled by closing once more: the printer
+// either closes the receipt still open, or answers that none is open, the first close
+// having printed it.
+void closeSettled(TExellioFPU550New& fp)
+{
+    fp.Log(QStringLiteral("CloseFiscalReceipt"));
+    const int first = fp.FP().CloseFiscalReceipt();
+    if (first == 0 || !fp.FP().answerUnknown()) {
+        fp.CheckError(first);
+        return;
+    }
+    fp.Log(QStringLiteral("CloseFiscalReceipt: no answer, closing again"));
+    const int again = fp.FP().CloseFiscalReceipt();
+    if (again == 0 || again == kExellioNewNoReceiptOpen)
+        return;
+    if (fp.FP().answerUnknown())
+        throw ReceiptOutcomeUnknown(QString());
+    fp.CheckError(again);
+}
+
+// Cancels a receipt left open by a failure (errors swallowed).
+void cancelOpen(TExellioFPU550New& fp)
+{
+    swallowing([&] {
+        fp.Log(QStringLiteral("CancelReceipt"));
+        fp.FP().CancelReceipt();
+    });
 }
 
 // Opens the port, runs the operation and closes the port also after a failure.
@@ -196,11 +226,15 @@ bool ExellioNewPrintCheck(dataset::Query& lines, Money& ChangeSum, double discou
                 ChangeSum = Money();
             }
         }
-        fp.Log(QStringLiteral("CloseFiscalReceipt"));
-        fp.CheckError(fp.FP().CloseFiscalReceipt());
+        closeSettled(fp);
+    } catch (const ReceiptOutcomeUnknown&) {
+        swallowing([&] { fp.ClosePort(); });
+        throw;
     } catch (...) {
-        if (portOpen)
+        if (portOpen) {
+            cancelOpen(fp);
             swallowing([&] { fp.ClosePort(); });
+        }
         throw;
     }
     if (portOpen)
@@ -216,9 +250,9 @@ bool ExellioNewReturnCheck(int ComPort, int BaudRate, dataset::Query& lines, std
     if (lines.eof())
         return true;
     fp.OpenPort(ComPort, BaudRate);
-    fp.Log(QStringLiteral("OpenReturnReceipt(1, '******', 1)"));
-    fp.CheckError(fp.FP().OpenReturnReceipt(1, g_password, 1));
     try {
+        fp.Log(QStringLiteral("OpenReturnReceipt(1, '******', 1)"));
+        fp.CheckError(fp.FP().OpenReturnReceipt(1, g_password, 1));
         for (; !lines.eof(); lines.next()) {
             const int tg = text(lines, "TG").toInt();
             if (tg <= 0)
@@ -235,16 +269,20 @@ bool ExellioNewReturnCheck(int ComPort, int BaudRate, dataset::Query& lines, std
         }
         fp.Log(QStringLiteral("Total('', 1, 0)"));
         fp.CheckError(fp.FP().Total(QString(), 1, 0));
-        fp.Log(QStringLiteral("CloseFiscalReceipt"));
-        const bool closed = fp.CheckError(fp.FP().CloseFiscalReceipt());
-        fp.Log(QStringLiteral("ClosePort"));
-        fp.ClosePort();
-        return closed;
+        closeSettled(fp);
+    } catch (const ReceiptOutcomeUnknown&) {
+        swallowing([&] { fp.ClosePort(); });
+        throw;
     } catch (...) {
+        cancelOpen(fp);
         fp.Log(QStringLiteral("ClosePort"));
         swallowing([&] { fp.ClosePort(); });
         throw;
     }
+    // The receipt is printed: the port's close cannot undo it.
+    fp.Log(QStringLiteral("ClosePort"));
+    swallowing([&] { fp.ClosePort(); });
+    return true;
 }
 
 void ExellioNewIndicate(int ComPort, int BaudRate, const QString& s)

@@ -156,10 +156,17 @@ void TMiniFP81::followReceipt(const QString& command)
     }
 }
 
-std::optional<std::int64_t> TMiniFP81::statusKopecks(const QString& word, QThread* WorkThread)
+std::optional<std::int64_t> TMiniFP81::statusKopecks(const QString& word, QThread* WorkThread, bool* refused)
 {
-    if (!SendStrIgnore(word + QLatin1Char(';'), WorkThread))
+    if (refused)
+        *refused = false;
+    if (!SendStrIgnore(word + QLatin1Char(';'), WorkThread)) {
+        const QString e = FFP ? FFP->get_last_error().trimmed() : QString();
+        if (refused)
+            *refused = FFP && !FFP->answerUnknown() && e != QLatin1String("301") && e != QLatin1String("305") &&
+                       e != QLatin1String("308") && e != QLatin1String("309");
         return std::nullopt;
+    }
     const QString r = FFP->Get_last_result();
     SaveLogStr(word + QStringLiteral(" result = ") + r, WorkThread);
     double value = 0;
@@ -192,7 +199,12 @@ TMiniFP81::Lost TMiniFP81::judgeLost(const QString& command, QThread* WorkThread
     const auto after = restAfter(command);
     if (!m_receiptRest || !after || *after == *m_receiptRest)
         return Lost::Unknown;
-    const auto now = statusKopecks(QStringLiteral("show_subtotal"), WorkThread);
+    bool refused = false;
+    const auto now = statusKopecks(QStringLiteral("show_subtotal"), WorkThread, &refused);
+    // A device that refuses the subtotal outside a receipt: after the pay that settles the
+    // whole rest, its refusal says the receipt is closed.
+    if (!now && refused && word == QLatin1String("pay") && *after == 0)
+        return Lost::Taken;
     if (!now)
         return Lost::Unknown;
     if (*now == *m_receiptRest)
@@ -213,10 +225,13 @@ bool TMiniFP81::SendStr(const QString& command, QThread* WorkThread)
         bool isNumber = false;
         const int n = e.trimmed().toInt(&isNumber);
         SaveLogStr(QStringLiteral(" <<Result = ") + quoted(QString::number(isNumber ? n : 0)), WorkThread);
-        // A port error on an open connection: close and reopen. A receipt command is
+        // A port error on an open connection, or an answer that is none: close and
+        // reopen. A receipt command is
         // sent again only when the device's subtotal shows it did not take it; when
         // the subtotal cannot tell, the command counts as failed rather than doubled.
-        if ((n == 301 || n == 309) && FPortOpened && m_reconnects == 0) {
+        // A garbled answer is as good as a lost one: the device may have done the command.
+        const bool unknown = n == 301 || n == 309 || (FFP && FFP->answerUnknown());
+        if (unknown && FPortOpened && m_reconnects == 0) {
             ++m_reconnects;
             SendStrIgnore(QStringLiteral("close_port;"), WorkThread);
             FPortOpened = false;

@@ -103,7 +103,9 @@ private:
     enum class Lost { NotJudged, Taken, NotTaken, Unknown };
     Lost judgeLost(const QString& command, QThread* WorkThread);
     // The number of a status command ("show_subtotal", "get_cashbox_sum") in kopecks.
-    std::optional<std::int64_t> statusKopecks(const QString& word, QThread* WorkThread = nullptr);
+    // `refused` (when given) tells whether the device answered it with an error of its own.
+    std::optional<std::int64_t> statusKopecks(const QString& word, QThread* WorkThread = nullptr,
+                                              bool* refused = nullptr);
     // Cash in (out false) or out of the drawer.
     bool cashInOut(bool out, double Sum);
     // The unpaid rest of the open receipt in kopecks after the command, as the device

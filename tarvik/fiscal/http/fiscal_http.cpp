@@ -1,5 +1,7 @@
 #include "tarvik/fiscal/http/fiscal_http.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -44,8 +46,11 @@ FiscalHttpResponse FiscalHttpExchange(const FiscalHttpRequest& request)
     curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>((request.connectTimeout + request.readTimeout).count()));
+    // A read time-out, not a limit on the whole exchange: the peer may stay silent this
+    // long, and an answer that keeps coming is waited for.
+    const long silence = std::max(1L, static_cast<long>((request.readTimeout.count() + 999) / 1000));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, silence);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
     const QByteArray user = request.user.toUtf8();
@@ -71,7 +76,9 @@ FiscalHttpResponse FiscalHttpExchange(const FiscalHttpRequest& request)
     const CURLcode rc = curl_easy_perform(c);
     if (rc != CURLE_OK) {
         const QString text = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(rc));
-        throw FiscalHttpError(QStringLiteral("%1: %2").arg(request.url, text).toStdString());
+        long sent = 0;
+        curl_easy_getinfo(c, CURLINFO_REQUEST_SIZE, &sent);
+        throw FiscalHttpError(QStringLiteral("%1: %2").arg(request.url, text).toStdString(), sent > 0);
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     return response;

@@ -13,7 +13,15 @@ namespace tarvik::fiscal {
 // The exchange did not complete: no connection, a time-out, a dropped answer.
 class FiscalHttpError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FiscalHttpError(const std::string& what, bool requestSent = false)
+        : std::runtime_error(what), m_sent(requestSent)
+    {
+    }
+    // Whether the request went out before the exchange failed: the peer may have done it.
+    bool requestSent() const { return m_sent; }
+
+private:
+    bool m_sent = false;
 };
 
 struct FiscalHttpRequest {
@@ -26,6 +34,7 @@ struct FiscalHttpRequest {
     QString user;
     QString password;
     std::chrono::milliseconds connectTimeout{50000};
+    // How long the answer may stay silent (whole seconds) once the request is out.
     std::chrono::milliseconds readTimeout{50000};
 };
 

@@ -1,23 +1,40 @@
 // The separate fiscal service behind the dispatcher: each operation is one class
 // function of TKelvoFiscalService.
+#include "tarvik/fiscal/fiscal_dispatch.h"
 #include "tarvik/fiscal/fiscal_driver.h"
+#include "tarvik/fiscal/http/fiscal_http.h"
 #include "tarvik/fiscal/http/uKelvoFiscalService.h"
 
 namespace tarvik::fiscal {
 
 namespace {
 
+// A receipt whose request went out and whose answer was lost: the service tells nothing
+// more, so the operator decides from the tape.
+template <class F> bool receipt(F&& post)
+{
+    try {
+        return post();
+    } catch (const FiscalHttpError& e) {
+        if (e.requestSent())
+            throw ReceiptOutcomeUnknown(QString());
+        throw;
+    }
+}
+
 class FiscalServiceDriver final : public FiscalDriver {
 public:
     explicit FiscalServiceDriver(const TFiscalParams& d) : m_id(d.deviceId) {}
     bool printCheck(const PrintChequeArgs& a) override
     {
-        return TKelvoFiscalService::PrintCheck(*a.lines, a.discSum, a.cash, a.card, a.bank, a.credit, a.bonus,
-                                               a.chequeId, m_id, *a.changeSum, a.fitnessCheck);
+        return receipt([&] {
+            return TKelvoFiscalService::PrintCheck(*a.lines, a.discSum, a.cash, a.card, a.bank, a.credit, a.bonus,
+                                                   a.chequeId, m_id, *a.changeSum, a.fitnessCheck);
+        });
     }
     bool returnCheck(const ReturnChequeArgs& a) override
     {
-        return TKelvoFiscalService::PrintReturn(*a.lines, a.payType == 1, m_id);
+        return receipt([&] { return TKelvoFiscalService::PrintReturn(*a.lines, a.payType == 1, m_id); });
     }
     bool xReport() override { return TKelvoFiscalService::PrintXReport(m_id); }
     bool zReport() override { return TKelvoFiscalService::PrintZReport(m_id); }

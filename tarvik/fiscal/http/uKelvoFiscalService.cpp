@@ -129,6 +129,17 @@ QString TKelvoFiscalService::GetExcises(const QVariant& CheckDetailId, fbsql::Tr
     return stamps.join(QLatin1Char(','));
 }
 
+namespace {
+std::chrono::milliseconds g_connectTimeout{50000};
+std::chrono::milliseconds g_readTimeout{50000};
+} // namespace
+
+void TKelvoFiscalService::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds read)
+{
+    g_connectTimeout = connect;
+    g_readTimeout = read;
+}
+
 bool TKelvoFiscalService::PostJson(const QString& JsonStr)
 {
     Log(QStringLiteral("sending:\r\n") + MaskJsonPassword(JsonStr));
@@ -138,7 +149,14 @@ bool TKelvoFiscalService::PostJson(const QString& JsonStr)
     request.body = JsonStr.toUtf8();
     request.contentType = "application/json; charset=utf-8";
     request.accept = "application/json";
-    return FiscalHttpExchange(request).status == 200;
+    request.connectTimeout = g_connectTimeout;
+    request.readTimeout = g_readTimeout;
+    const long status = FiscalHttpExchange(request).status;
+    if (status == 200)
+        return true;
+    // The service refused: the operator is told its status, not left without a word.
+    fiscalOperator().error(QStringLiteral("fiscalservicestatus"), QStringLiteral("HTTP %1").arg(status));
+    return false;
 }
 
 bool TKelvoFiscalService::postOperation(int code, const QStringList& members)

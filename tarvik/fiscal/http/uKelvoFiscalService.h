@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <chrono>
 #include <cstdint>
 
 namespace fbsql {
@@ -23,6 +24,9 @@ public:
 
     // The operations: true exactly when the service answered 200. A failed connection or
     // a time-out raises FiscalHttpError.
+    // The HTTP time-outs: connecting, and the silence of an answer (50 s each unless set;
+    // tests of silent services shorten them).
+    static void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds read);
     static bool PrintCheck(dataset::Query& ds, Money DiscSum, Money Cash, Money Card, Money Bank, Money Credit,
                            Money Bonuses, std::int64_t CurrCheckID, std::int64_t DeviceID, Money& ChangeSum,
                            bool FitnessCheck);

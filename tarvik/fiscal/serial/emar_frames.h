@@ -47,11 +47,14 @@ struct EmarAnswer {
     // Something came and no answer frame is left unfinished (an ESC "P" without its
     // ESC "\" waits for the rest).
     bool complete = false;
-    // A "Z" was found; without one the answer counts as success.
+    // A "Z" was found: bytes without one are no answer of the printer.
     bool hasZ = false;
     // The digits that end two bytes before the first "Z" ("0" is success; may be empty).
     QByteArray errorNumber;
-    bool success() const { return complete && (!hasZ || errorNumber == "0"); }
+    bool success() const { return complete && hasZ && errorNumber == "0"; }
+    // Whether the bytes are an answer at all: a "Z" with an error number before it.
+    // Anything else says nothing of what the printer did with the frame.
+    bool wellFormed() const { return complete && hasZ && !errorNumber.isEmpty(); }
 };
 EmarAnswer EmarScanAnswer(const QByteArray& received);
 

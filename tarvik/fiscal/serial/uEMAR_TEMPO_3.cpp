@@ -4,6 +4,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fiscal/fiscal_device.h"
+#include "tarvik/fiscal/fiscal_dispatch.h"
 #include "tarvik/fiscal/serial/emar_frames.h"
 
 #include <QThread>
@@ -17,8 +18,17 @@ namespace {
 
 class EEmarError : public std::runtime_error {
 public:
-    explicit EEmarError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    // `errorNumber` is the printer's when it answered one; empty when no answer came, or
+    // bytes that are none: then the printer may have done the frame.
+    EEmarError(const QString& text, const QByteArray& number = {})
+        : std::runtime_error(text.toStdString()), errorNumber(number)
+    {
+    }
+    QByteArray errorNumber;
+    bool answerUnknown() const { return errorNumber.isEmpty(); }
 };
+
+std::chrono::milliseconds g_attemptPause = TEmarTempo3::kAttemptPause;
 
 QString messageOf(const std::exception& e)
 {
@@ -112,10 +122,11 @@ void TEmarTempo3::CheckFPState(bool SendRequest)
                     if (a.success())
                         return;
                     throw EEmarError(QStringLiteral("Error previos command. Error code = ") +
-                                     QString::fromLatin1(a.errorNumber));
+                                         QString::fromLatin1(a.errorNumber),
+                                     a.wellFormed() ? a.errorNumber : QByteArray());
                 }
             }
-            QThread::msleep(static_cast<unsigned long>(kAttemptPause.count()));
+            QThread::msleep(static_cast<unsigned long>(g_attemptPause.count()));
         }
         if (!fiscalOperator().confirm(QStringLiteral("wantwait")))
             throw EEmarError(QStringLiteral("check fp state - fp not answer"));
@@ -161,6 +172,25 @@ void TEmarTempo3::CancelTransaction()
     Send("annul transaction", EmarCancelTransactionFrame());
 }
 
+void TEmarTempo3::setAttemptPause(std::chrono::milliseconds pause)
+{
+    g_attemptPause = pause;
+}
+
+bool TEmarTempo3::TransactionEnded()
+{
+    try {
+        StartTransaction();
+    } catch (const EEmarError& e) {
+        if (e.errorNumber != "2")
+            throw ReceiptOutcomeUnknown(QString());
+        CancelTransaction();
+        return false;
+    }
+    CancelTransaction();
+    return true;
+}
+
 std::unique_ptr<TEmarTempo3> TEmarTempo3::Make(bool posnet, std::uint32_t ComPort, std::uint8_t ComSpeed)
 {
     if (posnet)
@@ -186,8 +216,9 @@ bool TEmarTempo3::PrintCheckAs(bool posnet, std::int64_t CurrCheque, dataset::Qu
         Make(posnet, port, static_cast<std::uint8_t>(speed))->SetErrorMode();
         b = Make(posnet, port, static_cast<std::uint8_t>(speed));
         b->CheckFPState(true);
-        b->StartTransaction();
+        // A start whose answer is lost may have opened the transaction: it is cancelled too.
         started = true;
+        b->StartTransaction();
         b->SendBuyerTaxNumber(CurrCheque);
         std::uint8_t lineNumber = 1;
         Money total;
@@ -205,8 +236,20 @@ bool TEmarTempo3::PrintCheckAs(bool posnet, std::int64_t CurrCheque, dataset::Qu
             total = total + price * cnt - discount;
             ++lineNumber;
         }
-        b->CloseTransaction(ChangeSum, total.toDouble(), Cash, Card, Bank, Credit);
+        try {
+            b->CloseTransaction(ChangeSum, total.toDouble(), Cash, Card, Bank, Credit);
+        } catch (const EEmarError& e) {
+            if (!e.answerUnknown())
+                throw;
+            LogSentBytes(QStringLiteral("FP Error = ") + messageOf(e), QByteArray());
+            if (!b->TransactionEnded())
+                throw;
+            if (Cash > 0)
+                ChangeSum = Money();
+        }
         return true;
+    } catch (const ReceiptOutcomeUnknown&) {
+        throw;
     } catch (const std::exception& e) {
         const QString message = messageOf(e);
         LogSentBytes(QStringLiteral("FP Error = ") + message, QByteArray());

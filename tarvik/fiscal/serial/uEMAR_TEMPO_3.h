@@ -42,6 +42,9 @@ public:
     // series before the operator is asked whether to wait on.
     static constexpr std::chrono::milliseconds kAttemptPause{200};
     static constexpr int kAttempts = 51;
+    // The pause between empty reads (kAttemptPause unless set; tests of silent printers
+    // shorten it).
+    static void setAttemptPause(std::chrono::milliseconds pause);
 
 protected:
     // The buyer tax number frame of the model.
@@ -66,6 +69,12 @@ protected:
                  double quantity);
     void CloseTransaction(Money& ChangeSum, double Total, double Cash, double Card, double Bank, double Credit);
     void CancelTransaction();
+    // After a transaction end that was not answered whole: whether the receipt is on the
+    // tape. A new transaction start tells: refused as out of place (2), the old one is
+    // still open and is cancelled (false); done, nothing was open, so the end printed,
+    // and the new start is cancelled (true). Raises ReceiptOutcomeUnknown when the
+    // printer does not say.
+    bool TransactionEnded();
     void Send(const char* label, const QByteArray& frame);
 
 private:

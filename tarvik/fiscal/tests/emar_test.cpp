@@ -134,6 +134,9 @@ TEST_F(SerialPrinters, HostileAnswersEndInAClearErrorWithinTheWait)
     const std::vector<Case> cases = {
         {"garbage with a Z", [](EscFramePrinter& p) { p.garbleAnswerOf("#i", std::string("\x01\x7fqZ#Z\x00", 7)); },
          "Error previos command. Error code = ", false},
+        // Bytes that carry no "Z" are no answer of the printer.
+        {"noise without a Z", [](EscFramePrinter& p) { p.garbleAnswerOf("#i", std::string("\x01\x7fq", 3)); },
+         "Error previos command. Error code = ", false},
         {"the printer's check byte error", [](EscFramePrinter& p) { p.failNext("#i", 1); },
          "Error previos command. Error code = 1", false},
         {"an answer cut in half", [](EscFramePrinter& p) { p.cutAnswerOf("#i"); }, "check fp state - fp not answer",

@@ -99,7 +99,7 @@ TEST_F(Exellio, TheZReportDeletesTheArticlesAndCashOutIsNegative)
     EXPECT_EQ(fp.transcript(), lines({"open_port;6;19200;", "XReport;731962;", "close_port;"}));
 }
 
-TEST_F(Exellio, AnAnswerLostMidReceiptLeavesItOpenUntilVoidedAndTheRetryPrintsOnce)
+TEST_F(Exellio, AnAnswerLostMidReceiptCancelsItAndTheRetryPrintsOnce)
 {
     addLine(401, kCheque, 301, 1, units(10), 201);
     addPay(QStringLiteral("CASH"), 101, kCheque, units(10));
@@ -109,10 +109,8 @@ TEST_F(Exellio, AnAnswerLostMidReceiptLeavesItOpenUntilVoidedAndTheRetryPrintsOn
     ASSERT_EQ(op.shown.size(), 1);
     EXPECT_EQ(op.shown[0], QStringLiteral("text:Total: 301 the device does not answer|"));
     EXPECT_EQ(printedLines(), 0);
-    // The printer keeps the receipt open: the next one is refused until it is voided.
-    EXPECT_FALSE(print(change));
-    EXPECT_EQ(op.shown.last(), QStringLiteral("text:OpenFiscalReceipt: 4 receipt is open|"));
-    EXPECT_TRUE(FiscalVoidCheck(kDevice));
+    // The half receipt was cancelled on the printer: the retry prints it once.
+    EXPECT_FALSE(fp.receiptOpen());
     EXPECT_TRUE(print(change));
     EXPECT_TRUE(print(change));
     EXPECT_EQ(fp.closedReceipts().size(), 1u);

@@ -5,6 +5,7 @@
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/http/fiscal_http.h"
+#include "tarvik/fiscal/http/uKelvoFiscalService.h"
 #include "tarvik/fiscal/tests/cheque_device_fixture.h"
 #include "test/emulators/http_service/http_service_emulator.h"
 
@@ -176,16 +177,23 @@ TEST_F(FiscalService, AnErrorStatusFailsTheReceiptAndALostServiceReachesTheDispa
     Money change;
     EXPECT_FALSE(print(change));
     EXPECT_EQ(printedLines(), 0);
+    // The refusal is told with the service's status.
+    EXPECT_EQ(op.shown, QStringList{QStringLiteral("error:fiscalservicestatus|HTTP 500")});
     EXPECT_FALSE(FiscalXReport(kDevice));
 
-    // The service drops the connection mid-receipt: the dispatcher shows the failure and
-    // the cheque stays unprinted; the retry prints it once.
+    // The service drops the connection after the receipt's request: it cannot be asked
+    // what it did, so the operator is, and the cheque is marked only on his word (No
+    // here); the retry prints it once.
     status = 200;
     drop = true;
     op.shown.clear();
     EXPECT_FALSE(print(change));
-    ASSERT_EQ(op.shown.size(), 1);
-    EXPECT_TRUE(op.shown[0].startsWith(QStringLiteral("text:http://127.0.0.1:"))) << op.shown[0].toStdString();
+    ASSERT_EQ(op.shown.size(), 2) << op.shown.join('\n').toStdString();
+    EXPECT_EQ(op.shown[0], QStringLiteral("text:") +
+                               fiscalMessage(QStringLiteral("fiscalreceiptunknown"))
+                                   .arg(fiscalMessage(QStringLiteral("fiscallastreceiptnone"))) +
+                               QStringLiteral("|"));
+    EXPECT_EQ(op.shown[1], QStringLiteral("confirm:fiscalreceiptontape"));
     EXPECT_EQ(printedLines(), 0);
     EXPECT_TRUE(print(change));
     EXPECT_TRUE(print(change));
@@ -195,6 +203,21 @@ TEST_F(FiscalService, AnErrorStatusFailsTheReceiptAndALostServiceReachesTheDispa
     // Nobody listens any more: the X report raises to its caller.
     service.reset();
     EXPECT_THROW(FiscalXReport(kDevice), FiscalHttpError);
+}
+
+TEST_F(FiscalService, ASilentServiceFailsAtTheReadTimeOutNotAtTheSumOfBoth)
+{
+    // Connecting may take long; the answer's silence is limited by the read time-out alone.
+    TKelvoFiscalService::setTimeouts(std::chrono::milliseconds(60000), std::chrono::milliseconds(1000));
+    service->setHandler([](const emulators::HttpServiceEmulator::Request&) {
+        emulators::HttpServiceEmulator::Reply r;
+        r.silent = true;
+        return r;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THROW(FiscalXReport(kDevice), FiscalHttpError);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    TKelvoFiscalService::setTimeouts(std::chrono::milliseconds(50000), std::chrono::milliseconds(50000));
 }
 
 TEST_F(FiscalService, TheLogHoldsEveryDocumentWithItsPasswordMasked)

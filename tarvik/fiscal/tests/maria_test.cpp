@@ -169,3 +169,22 @@ TEST_F(Maria, ATopUpDocumentSellsItsAmountAsAQuantityAtOneAndNothingForZero)
     EXPECT_EQ(c.lines, lines({("99000" + tail).c_str(), ("51000" + tail).c_str()}));
     EXPECT_EQ(c.close, lines({"150", "0", "0", "0"}));
 }
+
+TEST_F(Maria, ALineDiscountIsTheSameReductionInASaleAndInAReturn)
+{
+    addLine(401, kCheque, 301, 1, units(30), 201, units(6));
+    addPay(QStringLiteral("CASH"), 101, kCheque, units(24));
+    Money change;
+    EXPECT_TRUE(print(change)) << op.shown.join('\n').toStdString();
+    EXPECT_TRUE(FiscalReturnCheck(0, nullptr, kCheque, Money(), Money(), 0)) << op.shown.join('\n').toStdString();
+    const auto c = fp.closed();
+    ASSERT_EQ(c.size(), 2u);
+    for (const auto& receipt : c) {
+        SCOPED_TRACE(receipt.isReturn ? "return" : "sale");
+        ASSERT_EQ(receipt.lines.size(), 1u);
+        // Kind 1 with 600 kopecks: the line is reduced by 6.00.
+        EXPECT_NE(receipt.lines[0].find(";1;;600"), std::string::npos) << receipt.lines[0];
+    }
+    // The return closes with what the device registered: 30.00 less 6.00.
+    EXPECT_EQ(c[1].close, lines({"24", "0", "0", "0"}));
+}

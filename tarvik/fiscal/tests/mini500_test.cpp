@@ -116,7 +116,7 @@ TEST_F(Mini500, ServiceCashAndReports)
     EXPECT_FALSE(FiscalPeriodicReport(QDate(2026, 1, 1), QDate(2026, 1, 31), kDevice));
 }
 
-TEST_F(Mini500, AnAnswerLostMidReceiptKeepsTheRowsUnwrittenAndTheRetryPrintsOnce)
+TEST_F(Mini500, AnAnswerLostMidReceiptKeepsTheRowsUnwrittenVoidsItAndTheRetryPrintsOnce)
 {
     addLine(401, kCheque, 301, 1, units(10), 201);
     addPay(QStringLiteral("CASH"), 101, kCheque, units(10));
@@ -126,9 +126,8 @@ TEST_F(Mini500, AnAnswerLostMidReceiptKeepsTheRowsUnwrittenAndTheRetryPrintsOnce
     ASSERT_EQ(op.shown.size(), 1);
     EXPECT_EQ(op.shown[0], QStringLiteral("text:Oplata: the cash register does not answer|"));
     EXPECT_EQ(value("select coalesce(SUBDIVISION_ID, 0) from JOR_CHECKS_DT where ID = 401").toLongLong(), 0);
-    // The register keeps the cheque open until it is voided.
-    EXPECT_FALSE(print(change));
-    EXPECT_TRUE(FiscalVoidCheck(kDevice));
+    // The half cheque was voided on the register: the retry prints it once.
+    EXPECT_FALSE(register500.chequeOpen());
     EXPECT_TRUE(print(change));
     EXPECT_TRUE(print(change));
     EXPECT_EQ(register500.closedCheques().size(), 1u);

@@ -159,3 +159,38 @@ TEST_F(MiniFP6, ServiceOperationsAndTheDisplay)
     EXPECT_FALSE(FiscalXReport(kDevice));
     EXPECT_EQ(op.shown, QStringList{QStringLiteral("error:dayrepfailed|2  -  Закончилась бумага")});
 }
+
+namespace {
+
+class MiniFP6OverTcp : public test::ChequeDeviceFixture {
+protected:
+    MiniFP6OverTcp() : ChequeDeviceFixture(kDevice, kCheque) {}
+
+    test::MiniFp6Emulator net{test::LineDevice::Link::Tcp};
+
+    void SetUp() override
+    {
+        ChequeDeviceFixture::SetUp();
+        // The server still names a port 1-8 in its calls; the bridge goes to the address.
+        addDevice(kDevice, ftMiniFP6, 1, 1, QStringLiteral("127.0.0.1"), net.port(), QStringLiteral("pw"));
+        linkCentre(101, kDevice);
+        addPriceGroup(201, 101, 1);
+        addGoods(301, QStringLiteral("Coffee"));
+        addCheque(kCheque, QStringLiteral("17"));
+    }
+};
+
+} // namespace
+
+TEST_F(MiniFP6OverTcp, ASaleReachesTheDeviceAtItsAddressAndPort)
+{
+    addLine(401, kCheque, 301, 1, units(10), 201);
+    addPay(QStringLiteral("CASH"), 101, kCheque, units(10));
+    Money change;
+    EXPECT_TRUE(print(change)) << op.shown.join('\n').toStdString();
+    const auto t = net.transcript();
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.front(), "connect_tcp;127.0.0.1;" + std::to_string(net.port()) + ";pw;");
+    EXPECT_EQ(net.closedCheques().size(), 1u);
+    EXPECT_EQ(printedLines(), 1);
+}

@@ -115,6 +115,26 @@ TEST_F(FrontPrinting, AKitchenOrderGoesOnlyToTheSubdivisionsWithLinesNotYetOrder
     EXPECT_EQ(unordered(kCold), 0);
 }
 
+TEST_F(FrontPrinting, AKitchenOrderThatThePrintSystemRefusesIsToldAndStaysUnordered)
+{
+    CupsSink sink({QStringLiteral("kitchen"), QStringLiteral("bar")}, {}, {QStringLiteral("kitchen")});
+    ASSERT_TRUE(sink.running()) << sink.log().toStdString();
+    setting(1, 2, 2, QStringLiteral("kitchen"), kKitchen);
+    setting(2, 2, 2, QStringLiteral("bar"), kBar);
+    kitchenLine(1, 10, kKitchen);
+    kitchenLine(2, 11, kBar);
+    ModalScript script;
+    script.okMessage();
+    window->OrderToKitchen(kCheque, nullptr);
+    EXPECT_TRUE(script.done()) << "the waiter is told";
+    EXPECT_TRUE(script.messages.value(0).contains(QStringLiteral("kitchen"))) << script.messages.value(0).toStdString();
+    EXPECT_EQ(unordered(kKitchen), 1) << "the refused order is not ordered";
+    // The bar's queue took its order.
+    EXPECT_EQ(sink.waitForJobs(QStringLiteral("bar"), 1).size(), 1) << sink.log().toStdString();
+    EXPECT_EQ(unordered(kBar), 0);
+    EXPECT_TRUE(sink.jobs(QStringLiteral("kitchen")).isEmpty());
+}
+
 TEST_F(FrontPrinting, SettingsWithAMissingPrinterAreSkippedAndAnEmptyChequePrintsNothing)
 {
     CupsSink sink({QStringLiteral("receipt")});

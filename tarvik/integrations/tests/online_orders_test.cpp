@@ -9,6 +9,8 @@
 
 #include <QThread>
 
+#include <utility>
+
 using namespace tarvik;
 using namespace tarvik::test;
 using namespace tarvik::integrations;
@@ -315,6 +317,33 @@ TEST_F(PaymentBooking, APartPaymentSplitsTheChequeAndALaterPaymentGoesToTheNewOn
     EXPECT_EQ(cheques(), 2);
     EXPECT_EQ(cardPays(newId.toLongLong()), (QStringList{QStringLiteral("1:10"), QStringLiteral("2:5")}));
     EXPECT_EQ(cardPays(9600), QStringList{QStringLiteral("1:10")});
+}
+
+TEST_F(PaymentBooking, APaymentWhoseDeletionWasNotAnsweredIsBookedOnceWhenOfferedAgain)
+{
+    bool dropDelete = true;
+    service.setHandler([&](const Emu::Request& r) {
+        if (r.method == "GET" && r.target == "/orderPayment")
+            return Emu::Reply{200, payments};
+        Emu::Reply reply{200, "{}"};
+        // The service deletes the payment, but its answer never reaches us.
+        if (r.method == "DELETE" && r.target == "/orderPayment/5")
+            reply.drop = std::exchange(dropDelete, false);
+        return reply;
+    });
+    payments = payment(5, "{\"id\": 15, \"paymentId\": 5, \"orderItemId\": 960001, \"count\": \"2\"}, "
+                          "{\"id\": 16, \"paymentId\": 5, \"orderItemId\": 960002, \"count\": \"1\"}");
+    std::unique_ptr<TZididu> zididu = client();
+    zididu->GetOrderPayments();
+    EXPECT_EQ(cardPays(9600), (QStringList{QStringLiteral("1:20"), QStringLiteral("2:5")}));
+    // The next cycle gets the same payment: its deletion is asked again, nothing is booked.
+    zididu->GetOrderPayments();
+    EXPECT_EQ(cardPays(9600), (QStringList{QStringLiteral("1:20"), QStringLiteral("2:5")}));
+    int deletions = 0;
+    for (const auto& r : service.requests())
+        deletions += line(r) == "DELETE /orderPayment/5" ? 1 : 0;
+    EXPECT_EQ(deletions, 2);
+    EXPECT_EQ(value("select count(*) from ZIDIDU_BOOKED_PAYMENTS where PAYMENT_ID = 5").toInt(), 1);
 }
 
 TEST_F(PaymentBooking, AClosedChequeBooksNothingButThePaymentCountsAsBooked)

@@ -28,6 +28,12 @@ public:
     // Every SetHeader, as "line;text".
     std::vector<std::string> headerWrites() const;
     std::vector<Receipt> closed() const;
+    // Whether a receipt is open on the device.
+    bool chequeOpen() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_open;
+    }
     std::vector<std::string> display() const;
 
 protected:

@@ -77,8 +77,9 @@ std::string MariaEmulator::answer(const std::vector<std::string>& f)
         std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(sum) / 100);
         return std::string("0;") + buf;
     }
+    // Without an open cheque there is no total.
     if (w == "CheckSumm")
-        return "0;" + std::to_string(m_total);
+        return "0;" + std::to_string(m_open ? m_total : 0);
     if (w == "SetCheckBottomLineEx") {
         const long long n = num(1);
         if (n >= 0 && n < 9) {

@@ -23,6 +23,12 @@ public:
 
     std::vector<Cheque> closedCheques() const;
     int voided() const;
+    // Whether a receipt is open on the device.
+    bool chequeOpen() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_open;
+    }
     bool sessionOpen() const;
 
 protected:

@@ -72,7 +72,7 @@ std::string MiniFp6Emulator::answer(const std::vector<std::string>& f)
 {
     const std::string& w = f[0];
     const auto arg = [&](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
-    if (w == "open_port" || w == "close_port")
+    if (w == "open_port" || w == "close_port" || w == "connect_tcp" || w == "disconnect_tcp")
         return "0;";
     if (w == "GetLastErr_")
         return "0;" + (m_forced.empty() ? m_lastErr : m_forced);
@@ -118,8 +118,9 @@ std::string MiniFp6Emulator::answer(const std::vector<std::string>& f)
         const std::int64_t paid = sum == 0 ? rest : sum;
         m_cheque.payments.push_back(arg(3) + ";" + arg(2));
         m_paid += paid;
-        const std::int64_t remainder = m_cheque.totalKopecks - m_paid;
-        if (remainder <= 0) {
+        // The remainder is negative while something is still owed (the change when positive).
+        const std::int64_t remainder = m_paid - m_cheque.totalKopecks;
+        if (remainder >= 0) {
             m_open = false;
             m_closed.push_back(m_cheque);
         }

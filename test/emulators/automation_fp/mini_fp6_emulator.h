@@ -20,10 +20,17 @@ public:
         std::vector<std::string> payments;
         std::int64_t totalKopecks = 0;
     };
+    using LineDevice::LineDevice;
     ~MiniFp6Emulator() override { stop(); }
 
     std::vector<Cheque> closedCheques() const;
     int annulled() const;
+    // Whether a receipt is open on the device.
+    bool chequeOpen() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_open;
+    }
     int drawerOpened() const;
     std::vector<std::string> comments() const;
     std::vector<std::string> display() const;

@@ -26,6 +26,12 @@ public:
     std::vector<Receipt> receipts() const;
     double cash() const;
     int receiptNumber() const;
+    // Whether a receipt is open on the device.
+    bool chequeOpen() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_open;
+    }
     bool shiftOpen() const;
     void setShiftOpen(bool open);
     // The printer closes receipts without counting them (a number that does not grow).

@@ -164,6 +164,9 @@ void Fp81Emulator::serveFd(int fd)
                     if (auto it = m_lose.find(word); it != m_lose.end() && it->second > 0) {
                         --it->second;
                         lose = true;
+                    } else if (auto g = m_garble.find(word); g != m_garble.end() && g->second > 0) {
+                        --g->second;
+                        reply = "\x15?#~noise\n";
                     }
                 }
             }
@@ -270,6 +273,8 @@ std::string Fp81Emulator::answer(const std::string& line)
     }
     if (w == "print_attrib_excise_stamp")
         return m_open ? "0;" : "1;";
+    if (w == "show_subtotal" && !m_open && m_refuseSubtotal)
+        return "1;";
     if (w == "show_subtotal")
         return "0;0;" + kopecksText(m_open ? m_receipt.totalKopecks - m_paid : 0) + ";";
     if (w == "get_cashbox_sum")
@@ -362,6 +367,18 @@ void Fp81Emulator::loseAnswerOn(const std::string& word, int times)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_lose[word] += times;
+}
+
+void Fp81Emulator::garbleAnswerOn(const std::string& word, int times)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_garble[word] += times;
+}
+
+void Fp81Emulator::refuseSubtotalOutsideReceipt(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_refuseSubtotal = on;
 }
 
 void Fp81Emulator::loseCommandOn(const std::string& word, int times)

@@ -42,6 +42,10 @@ public:
     void loseCommandOn(const std::string& word, int times = 1);
 
     void setCashInDrawer(std::int64_t kopecks);
+    // Outside a receipt show_subtotal is refused (code 1) rather than answered 0.
+    void refuseSubtotalOutsideReceipt(bool on);
+    // The next `times` commands with this word are done and answered with noise.
+    void garbleAnswerOn(const std::string& word, int times = 1);
     std::int64_t cashInDrawer() const;
     // The fourth field of get_fm_status (0: fiscalised).
     void setFmStatus(const std::string& status);
@@ -91,6 +95,8 @@ private:
     std::string m_dieOn;
     std::map<std::string, int> m_lose;
     std::map<std::string, int> m_loseCommand;
+    std::map<std::string, int> m_garble;
+    bool m_refuseSubtotal = false;
     bool m_dead = false;
     bool m_stop = false;
 

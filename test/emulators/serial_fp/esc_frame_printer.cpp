@@ -113,6 +113,18 @@ std::vector<std::string> EscFramePrinter::reports() const
     return m_reports;
 }
 
+void EscFramePrinter::loseAnswerOf(const std::string& command)
+{
+    std::lock_guard lock(m_mutex);
+    ++m_lose[command];
+}
+
+void EscFramePrinter::dropNext(const std::string& command)
+{
+    std::lock_guard lock(m_mutex);
+    ++m_drop[command];
+}
+
 int EscFramePrinter::cancels() const
 {
     std::lock_guard lock(m_mutex);
@@ -147,7 +159,27 @@ std::string EscFramePrinter::doFrame(const std::string& body)
 {
     if (body == "0#n") {
         m_commands.push_back("#n");
-        return m_silent ? std::string() : answerOf(0);
+        if (m_silent)
+            return std::string();
+        if (auto d = m_drop.find("#n"); d != m_drop.end() && d->second > 0) {
+            --d->second;
+            return std::string();
+        }
+        if (auto l = m_lose.find("#n"); l != m_lose.end() && l->second > 0) {
+            --l->second;
+            return std::string();
+        }
+        if (const auto f = m_fail.find("#n"); f != m_fail.end()) {
+            const int code = f->second;
+            m_fail.erase(f);
+            return answerOf(code);
+        }
+        if (auto g = m_garble.find("#n"); g != m_garble.end()) {
+            const std::string bytes = g->second;
+            m_garble.erase(g);
+            return bytes;
+        }
+        return answerOf(0);
     }
     std::size_t c = 0;
     while (c < body.size() && body[c] != '#' && body[c] != '$')
@@ -167,6 +199,10 @@ std::string EscFramePrinter::doFrame(const std::string& body)
         return std::string();
     if (checkChars(content) != body.substr(body.size() - 2))
         return answerOf(1);
+    if (auto d = m_drop.find(command); d != m_drop.end() && d->second > 0) {
+        --d->second;
+        return std::string();
+    }
     if (const auto f = m_fail.find(command); f != m_fail.end()) {
         const int code = f->second;
         m_fail.erase(f);
@@ -177,6 +213,10 @@ std::string EscFramePrinter::doFrame(const std::string& body)
         const std::string bytes = g->second;
         m_garble.erase(g);
         return bytes;
+    }
+    if (auto l = m_lose.find(command); l != m_lose.end() && l->second > 0) {
+        --l->second;
+        return std::string();
     }
     if (auto k = m_cut.find(command); k != m_cut.end() && k->second > 0) {
         --k->second;

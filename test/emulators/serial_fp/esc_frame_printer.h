@@ -31,6 +31,8 @@ public:
     EscFramePrinter& operator=(const EscFramePrinter&) = delete;
 
     const std::string& devicePath() const { return m_line.devicePath(); }
+    // The port settings the program gave the line (read on the printer's side).
+    termios lineSettings() const { return m_line.lineSettings(); }
     // Every whole frame received, in upper-case hexadecimal bytes separated by blanks.
     std::vector<std::string> framesHex() const;
     // The command of every frame ("#e", "$h", ...).
@@ -46,6 +48,10 @@ public:
     void cutAnswerOf(const std::string& command);
     // The next frame with this command is done and answered with these bytes.
     void garbleAnswerOf(const std::string& command, const std::string& bytes);
+    // The next frame with this command is done and its answer never comes.
+    void loseAnswerOf(const std::string& command);
+    // The next frame with this command is neither done nor answered; later ones are.
+    void dropNext(const std::string& command);
 
     bool transactionOpen() const;
     std::vector<Receipt> receipts() const;
@@ -67,6 +73,8 @@ private:
     bool m_silent = false;
     std::map<std::string, int> m_cut;
     std::map<std::string, std::string> m_garble;
+    std::map<std::string, int> m_lose;
+    std::map<std::string, int> m_drop;
     bool m_open = false;
     Receipt m_receipt;
     std::vector<Receipt> m_receipts;

@@ -114,6 +114,8 @@ TEST_F(FiscalDevices, TheSpeedListsStoreASpeedOrAnIndexByPage)
         EXPECT_EQ(ed->DataSource()->value(QStringLiteral("BR_ID")).toInt(), 2);
     });
     EXPECT_EQ(column("BR_ID").toInt(), 2);
+    // What the drivers open the port at.
+    EXPECT_EQ(column("BR").toInt(), 2);
     EXPECT_EQ(column("FISCAL_TYPE").toInt(), 14);
     // Cancel keeps the row as it was.
     editDemoDevice([](TfFiscalDevice* ed) { pick(ed->edFiscalType, QStringLiteral("Datecs FP-3141T")); }, false);
