@@ -1,6 +1,7 @@
 // The main window's menu: the form registry's dispatch, the menu modes, the dynamic
 // report and export items, and the toolbar.
 #include "tarvik/app/uMain.h"
+#include "tarvik/warehouse/bill_in_journal.h"
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 #include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 
@@ -106,6 +107,8 @@ void registerBuiltForms()
     RegisterTableForm(QStringLiteral("DIC_TABLES"), [](QWidget* owner) { return new TfDIC_TABLES(owner); });
     // Goods, price lists, units and price types.
     RegisterCatalogueForms();
+    // The warehouse's goods documents.
+    RegisterWarehouseForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.
