@@ -149,6 +149,7 @@ execute procedure TMP_8986_COLUMN('frMaster', 'SUM_TAX', 'ПДВ', 'Tax');
 execute procedure TMP_8986_COLUMN('frMaster', 'REST_SUM', 'До сплати', 'Unpaid');
 execute procedure TMP_8986_COLUMN('frMaster', 'POSTPONEMENT', 'Сплатити до', 'Due');
 execute procedure TMP_8986_COLUMN('frMaster', 'DESCR', 'Опис', 'Description');
+execute procedure TMP_8986_COLUMN('frMaster', 'ID', null, null);
 execute procedure TMP_8986_COLUMN('frMaster', 'GRP_ID', null, null);
 execute procedure TMP_8986_COLUMN('frMaster', 'DOC_STATE', null, null);
 execute procedure TMP_8986_COLUMN('frMaster', 'SUBDIVISION_ID', null, null);
@@ -173,6 +174,7 @@ execute procedure TMP_8986_COLUMN('frDetail', 'SUM_WITH_TAX', 'Сума з ПД�
 execute procedure TMP_8986_COLUMN('frDetail', 'ROW_SUM', 'Сума', 'Sum');
 execute procedure TMP_8986_COLUMN('frDetail', 'SUM_TAX', 'ПДВ', 'Tax sum');
 execute procedure TMP_8986_COLUMN('frDetail', 'SUM_DISC', 'Знижка', 'Discount');
+execute procedure TMP_8986_COLUMN('frDetail', 'ID', null, null);
 execute procedure TMP_8986_COLUMN('frDetail', 'HD_ID', null, null);
 execute procedure TMP_8986_COLUMN('frDetail', 'GOODS_ID', null, null);
 execute procedure TMP_8986_COLUMN('frDetail', 'UNIT_ID', null, null);
