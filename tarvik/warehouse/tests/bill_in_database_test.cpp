@@ -98,4 +98,49 @@ TEST_F(BillInDatabase, SumsStayInTenThousandthsAndThePayStateFollowsTheMoneyLine
     EXPECT_THROW(listed(QStringLiteral("[PAY_TYPE = 1] ID in (select ID from SEC_USERS)")), std::exception);
 }
 
+TEST_F(BillInDatabase, TheOutPriceRowsOfABillOfThreeGoodsWriteTheChosenPricesAndOnlyThose)
+{
+    // The shop's price group marks purchases up by 25 %.
+    run(QStringLiteral("update DIC_PRICE_LIST_GRP set INC_PERCENT = 25 where ID = 5601"));
+    makeBill(885, {{5601, 10, 30}, {5602, 10, 20}, {5603, 2, 400}});
+    const int pricesBefore = other(QStringLiteral("select count(*) from DIC_PRICE_LIST_DT")).toInt();
+    auto tr = CreateWriteTransaction(*m_conn);
+    TResults rows;
+    DBSelectRows(*m_conn,
+                 QStringLiteral("select ID, GOODS_ID, CURR_OUT_PRICE, CURR_PERCENT, NEW_PERCENT, OUT_PRICE_NEW, "
+                                "IS_CAN_OVERPRICE from Z$AUTO_CALC_OUT_PRICES_S(0, 885) order by GOODS_ID"),
+                 {}, rows, tr.get());
+    ASSERT_EQ(rows.size(), 3);
+    QStringList proposed;
+    for (const auto& r : rows)
+        proposed << QStringLiteral("%1:%2/%3->%4/%5 %6")
+                        .arg(r[1].toString(), QString::number(r[2].toDouble()), QString::number(r[3].toDouble()),
+                             QString::number(r[4].toDouble()), QString::number(r[5].toDouble()), r[6].toString());
+    // Current price and markup over the purchase, the proposal, and whether it may go below.
+    EXPECT_EQ(proposed, (QStringList{QStringLiteral("5601:38.9/29.67->25/37.5 0"), QStringLiteral("5602:27.5/37.5->25/25 0"),
+                                     QStringLiteral("5603:420/5->25/500 1")}));
+    const QString update = QStringLiteral(
+        "execute procedure Z$AUTO_CALC_OUT_PRICES_U(?, ?, ?, ?, ?, '2026-03-02 08:00:00')");
+    // Milk may go down; bread is left out; cheese gets a markup of 30 %.
+    DBExecValue(*m_conn, update, {rows[0][0], 25.0, 37.5, 1, 1}, tr.get());
+    DBExecValue(*m_conn, update, {rows[1][0], 25.0, 25.0, 0, 0}, tr.get());
+    DBExecValue(*m_conn, update, {rows[2][0], 30.0, 500.0, 1, 1}, tr.get());
+    // Nothing shows before the dialog's transaction ends.
+    EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_PRICE_LIST_DT")).toInt(), pricesBefore);
+    tr->commit();
+    EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_PRICE_LIST_DT")).toInt(), pricesBefore + 2);
+    EXPECT_EQ(other(QStringLiteral("select list(HD_ID || ':' || PRICE, ',') from (select HD_ID, PRICE from "
+                                   "DIC_PRICE_LIST_DT where DATE_FROM = '2026-03-02 08:00:00' order by HD_ID)"))
+                  .toString(),
+              QStringLiteral("5601:37.500000,5603:520.000000"));
+    // A price from a date past is the current one now.
+    EXPECT_EQ(other(QStringLiteral("select PRICE from DIC_PRICE_LIST_PRICE_OF(5603, null)")).toDouble(), 520.0);
+    EXPECT_EQ(other(QStringLiteral("select PRICE from DIC_PRICE_LIST_PRICE_OF(5602, null)")).toDouble(), 27.5);
+    // A row posted again withdraws the price it wrote before: one dated price per row.
+    run(QStringLiteral("execute procedure Z$AUTO_CALC_OUT_PRICES_U(?, 30, 520, 0, 1, '2026-03-02 08:00:00')"),
+        {rows[2][0]});
+    EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_PRICE_LIST_DT")).toInt(), pricesBefore + 1);
+    EXPECT_EQ(other(QStringLiteral("select PRICE from DIC_PRICE_LIST_PRICE_OF(5603, null)")).toDouble(), 420.0);
+}
+
 } // namespace
