@@ -147,3 +147,47 @@ update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'wrong
 update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'wrongprice', 'A price cannot be negative.')
     matching (LNG_ID, MSG_ID);
 commit;
+
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+    values (1, 'fAUTO_CALC_OUT_PRICES', 'fAUTO_CALC_OUT_PRICES', 'Нові ціни продажу') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+    values (2, 'fAUTO_CALC_OUT_PRICES', 'fAUTO_CALC_OUT_PRICES', 'New out prices') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+    values (1, 'fAUTO_CALC_OUT_PRICES', 'btSelectAll', 'Позначити всі') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+    values (2, 'fAUTO_CALC_OUT_PRICES', 'btSelectAll', 'Select all') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+    values (1, 'fAUTO_CALC_OUT_PRICES', 'btUnselectAll', 'Зняти всі') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+    values (2, 'fAUTO_CALC_OUT_PRICES', 'btUnselectAll', 'Unselect all') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+set term ^ ;
+execute block as
+declare variable C varchar(63);
+declare variable UK varchar(250);
+declare variable EN varchar(250);
+begin
+    for select C, UK, EN from (
+            select 'GOODS_NAME' C, 'Товар' UK, 'Goods' EN from RDB$DATABASE
+            union all select 'PRICE_LIST_GRP_NAME', 'Група прайсу', 'Price group' from RDB$DATABASE
+            union all select 'IN_PRICE', 'Ціна закупівлі', 'Purchase price' from RDB$DATABASE
+            union all select 'CURR_PERCENT', 'Націнка зараз', 'Current markup' from RDB$DATABASE
+            union all select 'CURR_OUT_PRICE', 'Ціна зараз', 'Current price' from RDB$DATABASE
+            union all select 'NEW_PERCENT', 'Нова націнка', 'New markup' from RDB$DATABASE
+            union all select 'OUT_PRICE_NEW', 'Нова ціна', 'New price' from RDB$DATABASE
+            union all select 'IS_ACTIVE', 'Застосувати', 'Apply' from RDB$DATABASE
+            union all select 'IS_CAN_OVERPRICE', 'Можна знизити', 'May lower' from RDB$DATABASE
+            union all select 'DATE_FROM', 'Діє з', 'From' from RDB$DATABASE
+            union all select 'ID', null, null from RDB$DATABASE
+            union all select 'DOC_ID', null, null from RDB$DATABASE
+            union all select 'PRICE_LIST_GRP_ID', null, null from RDB$DATABASE) into :C, :UK, :EN do
+    begin
+        update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
+            values (1, 'fAUTO_CALC_OUT_PRICES', 'frGrid', :C, coalesce(:UK, :C), iif(:EN is null, 0, 1))
+            matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+        update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
+            values (2, 'fAUTO_CALC_OUT_PRICES', 'frGrid', :C, coalesce(:EN, :C), iif(:EN is null, 0, 1))
+            matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+    end
+end^
+set term ; ^
+commit;

@@ -14,6 +14,7 @@
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uLookupEdit.h"
+#include "tarvik/warehouse/auto_out_prices.h"
 #include "tarvik/warehouse/goods_line_editors.h"
 
 #include "common/fbsql/transaction.h"
@@ -428,7 +429,19 @@ void TfJOR_BILL_IN::PayDoc(QAction* sender)
     frDetail->Refresh();
 }
 
-void TfJOR_BILL_IN::acAutoCalcOutPricesExecute() {}
+void TfJOR_BILL_IN::acAutoCalcOutPricesExecute()
+{
+    dataset::Query* bill = frMaster->qr();
+    if (!frMaster->hasRows() || !bill || !acAutoCalcOutPrices->isEnabled())
+        return;
+    if (bill->value(QStringLiteral("DOC_STATE")).toInt() > 0) {
+        TUDBDialogs* d = dialogs();
+        if (!d || !d->WarningConfirm(message(QStringLiteral("biisfixed"))))
+            return;
+    }
+    AutoCalcOutPrices(0, bill->value(QStringLiteral("DATE_TIME")).toDateTime(), frMaster->ID());
+    frDetail->Refresh();
+}
 
 // ---- the header editor --------------------------------------------------------------
 

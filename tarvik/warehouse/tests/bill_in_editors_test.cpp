@@ -1,7 +1,10 @@
 // The incoming-bill journal and its editors on a real database, offscreen: the line
 // editor's arithmetic as typed, a serial scanner on a pseudo-terminal, scanning goods into
 // the journal, posting, payment and the header's due date.
+#include "tarvik/warehouse/auto_out_prices.h"
 #include "tarvik/warehouse/goods_line_editors.h"
+#include "tarvik/controls/UDBGrid.h"
+#include "tarvik/forms/uInputDate.h"
 #include "tarvik/warehouse/tests/bill_in_fixture.h"
 
 #include "common/options/option_manager.h"
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -368,6 +372,63 @@ TEST_F(BillInJournal, TheSuppliersGracePeriodSetsTheDueDateAndTheDateMovesIt)
     EXPECT_EQ(moved, QDate(2026, 3, 19));
     EXPECT_EQ(employeeDue, QDate(2026, 3, 5));
     EXPECT_TRUE(counterparty.isNull() || !counterparty.isValid());
+}
+
+TEST_F(BillInJournal, TheAutomaticOutPriceRunWritesThePricesChosenInItsDialog)
+{
+    run(QStringLiteral("update DIC_PRICE_LIST_GRP set INC_PERCENT = 25 where ID = 5601"));
+    makeBill(886, {{5601, 10, 30}, {5602, 10, 20}, {5603, 2, 400}});
+    const int pricesBefore = other(QStringLiteral("select count(*) from DIC_PRICE_LIST_DT")).toInt();
+    TfJOR_BILL_IN* f = openOn(886);
+    ASSERT_TRUE(f->acAutoCalcOutPrices->isEnabled());
+    QStringList goods;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* dlg = qobject_cast<TfAUTO_CALC_OUT_PRICES*>(w);
+        if (!dlg) {
+            auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+            auto* detail = w->findChild<QWidget*>(QStringLiteral("Detail"));
+            ADD_FAILURE() << w->metaObject()->className() << " " << (label ? label->text().toStdString() : "")
+                          << (detail ? detail->property("plainText").toString().toStdString() : "");
+            qobject_cast<QDialog*>(w)->reject();
+            return;
+        }
+        dataset::Query* q = dlg->frGrid->qr();
+        q->fetchAll();
+        for (q->first(); !q->eof(); q->next())
+            goods << q->value(QStringLiteral("GOODS_NAME")).toString();
+        // The milk may go below its current price: a click on its flag.
+        ASSERT_TRUE(q->locate(QStringLiteral("PRICE_LIST_GRP_ID"), {id(5601)}));
+        q->first();
+        TUDBGrid* grid = dlg->frGrid->GridDB();
+        int column = -1;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (grid->fieldNameOfColumn(c) == QLatin1String("IS_CAN_OVERPRICE"))
+                column = c;
+        ASSERT_GE(column, 0);
+        const QModelIndex cell = grid->model()->index(0, column);
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        QTest::qWait(10);
+        EXPECT_EQ(q->value(QStringLiteral("IS_CAN_OVERPRICE")).toInt(), 1);
+        shot(dlg, QStringLiteral("fAUTO_CALC_OUT_PRICES.png"));
+        QTimer::singleShot(0, dlg, [dlg] { dlg->accept(); });
+    });
+    script.then([&](QWidget* w) {
+        auto* date = qobject_cast<TfInputDateTime*>(w);
+        ASSERT_TRUE(date);
+        date->edDateTime->SetValue(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+        QTimer::singleShot(0, date, [date] { date->accept(); });
+    });
+    f->acAutoCalcOutPrices->trigger();
+    EXPECT_TRUE(waitUntil([&] { return script.done(); })) << "the dialog and the date";
+    EXPECT_EQ(goods.size(), 3);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_PRICE_LIST_DT")).toInt(), pricesBefore + 2);
+    EXPECT_EQ(other(QStringLiteral("select list(HD_ID || ':' || PRICE, ',') from (select HD_ID, PRICE from "
+                                   "DIC_PRICE_LIST_DT where DATE_FROM = '2026-03-02 08:00:00' order by HD_ID)"))
+                  .toString(),
+              QStringLiteral("5601:37.500000,5603:500.000000"));
+    EXPECT_FALSE(other(QStringLiteral("select AUTOCALC_DATE_TIME from JOR_BILL_IN where ID = 886")).isNull());
 }
 
 } // namespace
