@@ -164,6 +164,13 @@ TEST_F(BillInMenu, TheAdminBuysTwoGoodsOnAnIncomingBillAndTheStockShowsThem)
     EXPECT_EQ(bill[3].toInt(), 1);
     EXPECT_DOUBLE_EQ(bill[4].toDouble(), 12 * 30 + 10 * 18.5);
     EXPECT_EQ(bill[5].toInt(), 14);
+    // The typed price is stored to the ten-thousandth, not rounded on its way.
+    EXPECT_EQ(sql(QStringLiteral("select cast(D.PRICE_WITH_TAX as varchar(30)) || ' ' || cast(D.SUM_WITH_TAX as "
+                                 "varchar(30)) from JOR_BILL_IN_DT D join JOR_BILL_IN H on H.ID = D.HD_ID where "
+                                 "H.GRP_ID = 8990 and D.GOODS_ID = 5602"))
+                  .value(0)
+                  .toString(),
+              QStringLiteral("18.500000 185.0000"));
     EXPECT_DOUBLE_EQ(stockShown.toDouble(), milk + 12);
     EXPECT_DOUBLE_EQ(sql(QStringLiteral("select GOOD_CNT from REG_GOODS_BALANCE where GOODS_ID = 5602 and "
                                         "SUBDIVISION_ID = 5600"))

@@ -233,9 +233,11 @@ TEST_F(BillInJournal, SixteenCharactersFromASerialScannerGiveAThirteenCharacterB
     EXPECT_EQ(goods.toLongLong(), 5602);
 }
 
-TEST_F(BillInJournal, F10AndThreeScansOfOneBarcodeGiveOneLineOfCountThree)
+TEST_F(BillInJournal, F10AndThreeScansGiveCountThreeAndAWeightLabelAddsItsWeight)
 {
     makeBill(878, {});
+    // A line of 1 of the goods whose weight label comes later.
+    makeBill(879, {{5601, 1, 10}});
     TfJOR_BILL_IN* f = openOn(878);
     QTest::keyClick(f->frMaster, Qt::Key_F10);
     ASSERT_EQ(f->ScanMode(), TScanMode::smIncrement);
@@ -248,6 +250,19 @@ TEST_F(BillInJournal, F10AndThreeScansOfOneBarcodeGiveOneLineOfCountThree)
                   .toString(),
               QStringLiteral("1 3.0000"));
     shot(f, QStringLiteral("fJOR_BILL_IN_scanning.png"));
+    // A label of 0.25 kg of the goods on the line of 1.
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(879)}));
+    QTest::qWait(10);
+    QTest::keyClicks(f->frMaster, QStringLiteral("2205601002504"));
+    {
+        ModalScript unexpected;
+        unexpected.okMessage();
+        QTest::keyClick(f->frMaster, Qt::Key_Return);
+        EXPECT_FALSE(unexpected.done()) << unexpected.messages.join(u' ').toStdString();
+    }
+    EXPECT_EQ(other(QStringLiteral("select count(*) || ' ' || sum(CNT) from JOR_BILL_IN_DT where HD_ID = 879"))
+                  .toString(),
+              QStringLiteral("1 1.2500"));
     // F9 while adding turns scanning off.
     QTest::keyClick(f->frMaster, Qt::Key_F9);
     EXPECT_EQ(f->ScanMode(), TScanMode::smOff);
