@@ -306,9 +306,9 @@ TEST_F(BillInJournal, ABankPaymentWritesALineOfKindTwoAndTheBillBecomesPaid)
     run(QStringLiteral("update or insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (1, 'JOR_BANK', 0) "
                        "matching (USER_ID, DIC_ID)"));
     run(QStringLiteral("update or insert into JOR_BANK_GRP (ID, PARENT_ID, NAME) values (0, null, 'Bank') matching (ID)"));
-    makeBill(882, {{5601, 3, 12}});
+    makeBill(882, {{5601, 3, 12.5}});
     TfJOR_BILL_IN* f = openOn(882);
-    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("REST_SUM")).toDouble(), 36.0);
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("REST_SUM")).toDouble(), 37.5);
     EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("PAY_TYPE")).toInt(), 0);
     QVariant offered;
     ModalScript script;
@@ -326,11 +326,11 @@ TEST_F(BillInJournal, ABankPaymentWritesALineOfKindTwoAndTheBillBecomesPaid)
     });
     f->acPayBank->trigger();
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(offered.toDouble(), 36.0);
-    EXPECT_EQ(other(QStringLiteral("select D.DOC_TYPE || ' ' || D.SUM_ROW || ' ' || H.DOC_STATE from JOR_BANK_DT D join "
-                                   "JOR_BANK H on H.ID = D.HD_ID where D.BILL_IN_ID = 882"))
+    EXPECT_EQ(offered.toDouble(), 37.5);
+    EXPECT_EQ(other(QStringLiteral("select D.DOC_TYPE || ' ' || D.SUM_ROW || ' ' || H.DOC_SUM || ' ' || H.DOC_STATE from "
+                                   "JOR_BANK_DT D join JOR_BANK H on H.ID = D.HD_ID where D.BILL_IN_ID = 882"))
                   .toString(),
-              QStringLiteral("2 36.0000 0"));
+              QStringLiteral("2 37.5000 37.5000 0"));
     EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("PAY_TYPE")).toInt(), 2);
     EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("REST_SUM")).toDouble(), 0.0);
     // Paid in full: the pay actions do nothing.
