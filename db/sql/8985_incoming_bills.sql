@@ -235,6 +235,8 @@ declare variable F varchar(4000);
 declare variable WANT smallint;
 declare variable P integer;
 declare variable V varchar(20);
+declare variable S numeric(18, 4);
+declare variable PAID numeric(18, 4);
 begin
     F = trim(coalesce(FILTER_, ''));
     WANT = null;
@@ -256,12 +258,19 @@ begin
     select OK from SYS_CHECK_FILTER(:F, 'JOR_BILL_IN') into :OK;
     if (OK = 0) then
         exception RAISE$ERROR 'wrongfilter';
-    for execute statement ('select H.ID from JOR_BILL_IN H where (H.GRP_ID = :G or :G = 0)'
+    /* The paid part of each bill is read in the same select, as JOR_BILL_IN_PAY_STATE
+       reads it for one bill. */
+    for execute statement ('select H.ID, coalesce(H.DOC_SUM, 0), '
+                           || '(select coalesce(sum(SUM_ROW), 0) from JOR_CASH_DT P where P.BILL_IN_ID = H.ID and P.DOC_TYPE = 2) + '
+                           || '(select coalesce(sum(SUM_ROW), 0) from JOR_BANK_DT P where P.BILL_IN_ID = H.ID and P.DOC_TYPE = 2) + '
+                           || '(select coalesce(sum(SUM_ROW), 0) from JOR_CARD_DT P where P.BILL_IN_ID = H.ID and P.DOC_TYPE = 2) '
+                           || 'from JOR_BILL_IN H where (H.GRP_ID = :G or :G = 0)'
                            || iif(F = '', '', ' and (' || F || ')') || ' order by H.DATE_TIME, H.ID')
                            (G := coalesce(ID, 0))
-        into :R_ID do
+        into :R_ID, :S, :PAID do
     begin
-        select PAY_TYPE, REST_SUM from JOR_BILL_IN_PAY_STATE(:R_ID) into :PAY_TYPE, :REST_SUM;
+        REST_SUM = S - PAID;
+        PAY_TYPE = iif(REST_SUM = 0 or (S > 0 and REST_SUM < 0), 2, iif(PAID = 0, 0, 1));
         if (WANT is null or WANT = PAY_TYPE) then
             suspend;
     end
