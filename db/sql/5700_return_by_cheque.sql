@@ -346,7 +346,7 @@ begin
     select ID from GEN_ID_EX('GEN_JOR_BILL_IN_ID', 1) into :DOC;
     insert into JOR_BILL_IN (ID, GRP_ID, NUM, DOC_STATE, EMPLOYEE_ID, SUBDIVISION_ID, CONTRAGENT_TYPE, ORG_ID,
         IS_RETURN, DESCR)
-        values (:DOC, (select ID from SHOP_SESSION_WS_OPTION_ID('DEF_PATH_BILL_IN')), :NUM, 1, :EMPLOYEE_ID, :SUBDIV,
+        values (:DOC, (select ID from SHOP_SESSION_WS_OPTION_ID('DEF_PATH_BILL_IN')), :NUM, 0, :EMPLOYEE_ID, :SUBDIV,
             0, :CLIENT, 1, 'return by cheque ' || coalesce(:NUM, ''));
     for select R.ID, T.GOODS_ID, T.CNT, coalesce(T.ORIG_SUM, 0) - coalesce(T.DISCOUNT_SUM, 0)
           from JOR_CHECKS_DT T
@@ -360,6 +360,8 @@ begin
         update JOR_CHECKS_DT_RETURN set BILL_IN_DT_ID = :BILL_LINE, RETURN_TIME = current_timestamp
          where ID = :LINE_ID;
     end
+    /* Posted once its lines are there: the goods go back to the stock. */
+    update JOR_BILL_IN set DOC_STATE = 1 where ID = :DOC;
 
     /* The bonuses the returned goods were paid with. */
     if (CLIENT is not null and coalesce(BONUS_SUM, 0) > 0 and coalesce(SOLD_SUM, 0) <> 0) then

@@ -1,6 +1,7 @@
 // The main window's menu: the form registry's dispatch, the menu modes, the dynamic
 // report and export items, and the toolbar.
 #include "tarvik/app/uMain.h"
+#include "tarvik/warehouse/bill_in_journal.h"
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 #include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 
@@ -109,6 +110,8 @@ void registerBuiltForms()
     RegisterCatalogueForms();
     // The hotel's room fund and reference catalogues.
     RegisterHotelForms();
+    // The warehouse's goods documents.
+    RegisterWarehouseForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.

@@ -1,0 +1,180 @@
+// Incoming bills at size: the journal over 100,000 bills (1,000 a day over 100 days) opened
+// on one day against the bare select of the same rows with what was paid of each, and a bill of 1,000 lines posted
+// by its state against the bare statements that lay the same batches and
+// stock down, each pair in the same loop.
+#include "bench/bench_database.h"
+#include "bench/paired.h"
+#include "bench/ratio_reporter.h"
+#include "bench/window_services.h"
+#include "common/fbsql/connection.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/warehouse/bill_in_journal.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kDays = 100;
+constexpr int kBillsPerDay = 1000;
+constexpr int kDay = 50;
+constexpr int kLines = 1000;
+const QDate kFirstDay(2026, 3, 1);
+
+const QString kBare = QStringLiteral(
+    "select H.ID, H.GRP_ID, H.NUM, H.SUPPLIER_NUM, H.DATE_TIME, H.DOC_STATE, H.SUBDIVISION_ID, S.NAME as SUBDIVISION, "
+    "H.CONTRAGENT_TYPE_ID, H.CONTRAGENT_ID, O.NAME as CONTRAGENT, H.DOC_SUM, H.SUM_WITHOUT_TAX, H.SUM_TAX, "
+    "H.POSTPONEMENT, H.IS_TAX_IN, H.IS_RETURN, H.DESCR, "
+    "(select coalesce(sum(SUM_ROW), 0) from JOR_CASH_DT P where P.BILL_IN_ID = H.ID and P.DOC_TYPE = 2) + "
+    "(select coalesce(sum(SUM_ROW), 0) from JOR_BANK_DT P where P.BILL_IN_ID = H.ID and P.DOC_TYPE = 2) + "
+    "(select coalesce(sum(SUM_ROW), 0) from JOR_CARD_DT P where P.BILL_IN_ID = H.ID and P.DOC_TYPE = 2) as PAID "
+    "from JOR_BILL_IN H left join DIC_SUBDIVISION S on S.ID = "
+    "H.SUBDIVISION_ID left join DIC_ORG O on O.ID = H.CONTRAGENT_ID where H.DATE_TIME >= :F and H.DATE_TIME < :T "
+    "order by H.DATE_TIME, H.ID");
+
+struct BillsDatabase {
+    QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
+    std::unique_ptr<fbsql::Connection> conn;
+    BillsDatabase()
+    {
+        conn = std::make_unique<fbsql::Connection>(
+            tarvik::bench::copyTemplateDatabase(dir.filePath(QStringLiteral("bills.fdb"))));
+        conn->open();
+        fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
+        // Made by the server in one block; the sizes are the benchmark's own constants.
+        fbsql::Statement fill(*conn, tr, QStringLiteral(
+            "execute block as "
+            "declare variable D0 timestamp = '%1 00:00'; declare variable D integer = 0; declare variable C integer; "
+            "declare variable ID bigint = 1000000; declare variable L integer = 0; begin "
+            "while (D < %2) do begin C = 0; while (C < %3) do begin ID = ID + 1; "
+            "  insert into JOR_BILL_IN (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID) "
+            "    values (:ID, 0, :ID, dateadd(:C * 60 second to dateadd(:D day to :D0)), 5600, 0, 8990); "
+            "  C = C + 1; end D = D + 1; end "
+            "insert into JOR_BILL_IN (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_ID) values (999, 0, 'big', '%1', 5600); "
+            "while (L < %4) do begin L = L + 1; "
+            "  insert into JOR_BILL_IN_DT (ID, HD_ID, GOODS_ID, UNIT_ID, CNT, PRICE_WITH_TAX, PRICE, SUM_WITH_TAX, ROW_SUM) "
+            "    values (:L + 5000000, 999, iif(mod(:L, 2) = 0, 5601, 5602), 5600, 2, 10, 10, 20, 20); end end")
+                                             .arg(kFirstDay.toString(QStringLiteral("yyyy-MM-dd")))
+                                             .arg(kDays)
+                                             .arg(kBillsPerDay)
+                                             .arg(kLines),
+                              false);
+        fill.execute();
+        tr.commit();
+    }
+};
+
+BillsDatabase& database()
+{
+    static BillsDatabase db;
+    return db;
+}
+
+void run(const QString& sql)
+{
+    fbsql::Connection& c = *database().conn;
+    fbsql::Transaction tr(c, fbsql::TransactionSet::Write);
+    fbsql::Statement st(c, tr, sql, false);
+    st.execute();
+    tr.commit();
+}
+
+void billsDay(benchmark::State& state)
+{
+    const QDate day = kFirstDay.addDays(kDay);
+    tarvik::TfJOR_BILL_IN form;
+    form.resize(1000, 700);
+    form.show();
+    QApplication::processEvents();
+    form.frTree->SelectNode(0);
+    int ours = 0;
+    int bare = 0;
+    auto journal = [&] {
+        return tarvik::bench::secondsOf([&] {
+            form.dtTO_DATE_TIME->setDate(day);
+            form.dtFROM_DATE_TIME->setDate(day);
+            form.frMaster->Refresh();
+            form.frMaster->qr()->fetchAll();
+            ours = form.frMaster->RecordCount();
+        });
+    };
+    auto plain = [&] {
+        return tarvik::bench::secondsOf([&] {
+            fbsql::Connection& c = *database().conn;
+            fbsql::Transaction tr(c, fbsql::TransactionSet::Read);
+            fbsql::Statement st(c, tr, kBare);
+            st.bindAll({QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0))});
+            st.execute();
+            bare = 0;
+            while (st.fetch())
+                ++bare;
+        });
+    };
+    tarvik::bench::runPaired(state, plain, journal);
+    if (ours != kBillsPerDay || bare != kBillsPerDay) {
+        std::fprintf(stderr, "rows: journal %d, bare %d, %d asked\n", ours, bare, kBillsPerDay);
+        std::abort();
+    }
+}
+
+// Posting and unposting the big bill by its state (the triggers lay the batches and stock
+// down and take them back) against the same rows written bare.
+void postBigBill(benchmark::State& state)
+{
+    auto ours = [] {
+        return tarvik::bench::secondsOf([] {
+            run(QStringLiteral("update JOR_BILL_IN set DOC_STATE = 1 where ID = 999"));
+            run(QStringLiteral("update JOR_BILL_IN set DOC_STATE = 0 where ID = 999"));
+        });
+    };
+    auto plain = [] {
+        return tarvik::bench::secondsOf([] {
+            run(QStringLiteral(
+                "execute block as begin "
+                "insert into REG_GOODS_BATCHES (BATCH_ID, DOC_TYPE, DOC_ID, GOODS_ID, SUBDIVISION_ID, DATE_TIME, CNT, "
+                "PRICE) select D.ID + 100000000, 2, 999, D.GOODS_ID, 5600, current_timestamp, D.CNT, D.PRICE_WITH_TAX "
+                "from JOR_BILL_IN_DT D where D.HD_ID = 999; "
+                "update REG_GOODS_BALANCE set GOOD_CNT = GOOD_CNT + 1000 where GOODS_ID in (5601, 5602) and "
+                "SUBDIVISION_ID = 5600; end"));
+            run(QStringLiteral(
+                "execute block as begin delete from REG_GOODS_BATCHES where DOC_TYPE = 2 and DOC_ID = 999; "
+                "update REG_GOODS_BALANCE set GOOD_CNT = GOOD_CNT - 1000 where GOODS_ID in (5601, 5602) and "
+                "SUBDIVISION_ID = 5600; end"));
+        });
+    };
+    tarvik::bench::runPaired(state, plain, ours);
+}
+
+BENCHMARK(billsDay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(postBigBill)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const tarvik::bench::WindowServices services(database().dir, QStringLiteral("bills.fdb"), *database().conn);
+    tarvik::CurrentSession().setUserID(1);
+    tarvik::CurrentSession().setWSID(1);
+    tarvik::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    reporter.printPaired("incoming-bill journal over 100,000 bills, one day of 1,000", "billsDay", "bare select");
+    reporter.printPaired("a bill of 1,000 lines posted and unposted", "postBigBill", "bare statements");
+    std::printf("asked: the journal within 1.2 times the bare select, the posting within 1.5 times\n");
+    benchmark::Shutdown();
+    return 0;
+}

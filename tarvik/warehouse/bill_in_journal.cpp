@@ -1,0 +1,661 @@
+#include "tarvik/warehouse/bill_in_journal.h"
+
+#include "common/types/variant_values.h"
+#include "tarvik/catalogues/barcode_lookup.h"
+#include "tarvik/catalogues/counterparties.h"
+#include "tarvik/catalogues/default_node.h"
+#include "tarvik/catalogues/editor_controls.h"
+#include "tarvik/catalogues/money_journals.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/db_memo.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/core/form_registry.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/forms/uLookupEdit.h"
+#include "tarvik/warehouse/auto_out_prices.h"
+#include "tarvik/warehouse/goods_line_editors.h"
+
+#include "common/fbsql/transaction.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+
+namespace tarvik {
+
+using namespace catalogue_controls;
+
+namespace {
+
+TUDBDialogs* dialogs()
+{
+    return MainGridFrameSources().dlg;
+}
+
+QString message(const QString& key)
+{
+    TUDBDialogs* d = dialogs();
+    return d ? d->GetMessage(key) : key;
+}
+
+QVariant id64(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+} // namespace
+
+// ---- scanning into a goods journal --------------------------------------------------
+
+TfJOR_GOODS_OPERATIONS_BASE::TfJOR_GOODS_OPERATIONS_BASE(QWidget* owner) : TfJorDSDetailEx(owner)
+{
+    acScanModePosition = addFormAction(QStringLiteral("acScanModePosition"), QKeySequence(Qt::Key_F9));
+    acScanModePosition->setData(1);
+    acScanModeIncrement = addFormAction(QStringLiteral("acScanModeIncrement"), QKeySequence(Qt::Key_F10));
+    acScanModeIncrement->setData(2);
+    acScanExecute = addFormAction(QStringLiteral("acScanExecute"));
+    acScanExecute->setEnabled(false);
+    for (QAction* a : {acScanModePosition, acScanModeIncrement}) {
+        a->setProperty("Category", QStringLiteral("GoodsOperations"));
+        connect(a, &QAction::triggered, this, [this, a] { SetScanMode(a); });
+    }
+    connect(acScanExecute, &QAction::triggered, this, [this] { acScanExecuteExecute(); });
+}
+
+void TfJOR_GOODS_OPERATIONS_BASE::FormCreate()
+{
+    TfJorDSDetailEx::FormCreate();
+    pScanner = new QWidget(frMaster);
+    pScanner->setObjectName(QStringLiteral("pScanner"));
+    pScanner->resize(200, 200);
+    pScanner->hide();
+    imgScanModePosition = new QLabel(QStringLiteral("F9"), pScanner);
+    imgScanModePosition->setObjectName(QStringLiteral("imgScanModePosition"));
+    imgScanModeIncement = new QLabel(QStringLiteral("F10 +1"), pScanner);
+    imgScanModeIncement->setObjectName(QStringLiteral("imgScanModeIncement"));
+    for (QLabel* l : {imgScanModePosition, imgScanModeIncement}) {
+        l->setGeometry(0, 0, 200, 200);
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(QStringLiteral("font-size: 40px; color: #2a6; border: 3px solid #2a6; background: #efe;"));
+    }
+    FScanMode = TScanMode::smOff;
+}
+
+void TfJOR_GOODS_OPERATIONS_BASE::FormShow()
+{
+    TfJorDSDetailEx::FormShow();
+    FBuffer.clear();
+}
+
+void TfJOR_GOODS_OPERATIONS_BASE::SetScanMode(QAction* sender)
+{
+    if (!sender)
+        return;
+    FScanMode = FScanMode == TScanMode::smOff ? static_cast<TScanMode>(sender->data().toInt()) : TScanMode::smOff;
+    FBuffer.clear();
+    const bool scanning = FScanMode != TScanMode::smOff;
+    acScanExecute->setEnabled(scanning);
+    pScanner->setVisible(scanning);
+    if (scanning) {
+        pScanner->move(frMaster->width() - pScanner->width() - 14, (frMaster->tb ? frMaster->tb->height() : 0) + 14);
+        pScanner->raise();
+    }
+    imgScanModePosition->setVisible(FScanMode == TScanMode::smPosition);
+    imgScanModeIncement->setVisible(FScanMode == TScanMode::smIncrement);
+    // Key preview: every character typed on the form reaches the buffer.
+    if (scanning)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+    ScanModeChanged();
+}
+
+void TfJOR_GOODS_OPERATIONS_BASE::ScanModeChanged() {}
+
+bool TfJOR_GOODS_OPERATIONS_BASE::eventFilter(QObject* watched, QEvent* event)
+{
+    if (FScanMode != TScanMode::smOff && event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        // A key a child leaves to its parent comes by again: it counts once.
+        const bool again = event == m_lastKey && w && m_lastKeyTarget && w->isAncestorOf(m_lastKeyTarget);
+        m_lastKey = event;
+        m_lastKeyTarget = w;
+        if (!again && w && (w == this || isAncestorOf(w)) && !QApplication::activeModalWidget()) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                acScanExecute->trigger();
+                return true;
+            }
+            if (k->key() != Qt::Key_F9 && k->key() != Qt::Key_F10 && !k->text().isEmpty() && k->text().at(0).isPrint())
+                FBuffer += k->text();
+        }
+    }
+    return TfJorDSDetailEx::eventFilter(watched, event);
+}
+
+std::int64_t TfJOR_GOODS_OPERATIONS_BASE::GetScannedGoodsID(const QString& barcode, double& count)
+{
+    QString code;
+    double weight = 1;
+    if (ParseWeightBarcode(barcode, code, weight)) {
+        count = weight;
+        return FindGoodsByBarcode(code, true);
+    }
+    count = 1;
+    return FindGoodsByBarcode(barcode, true);
+}
+
+bool TfJOR_GOODS_OPERATIONS_BASE::CanScanGoods(double, std::int64_t)
+{
+    return true;
+}
+
+void TfJOR_GOODS_OPERATIONS_BASE::SetScannedGoods(double count, std::int64_t goodsId)
+{
+    dataset::Query* q = frDetail->qr();
+    q->setValue(GoodsIdFieldName, id64(goodsId));
+    q->setValue(CountFieldName, count);
+    if (!UnitIdFieldName.isEmpty())
+        q->setValue(UnitIdFieldName, SqlExecValue(QStringLiteral("select UNIT_ID from DIC_GOODS where ID = :ID"),
+                                                  {id64(goodsId)}));
+}
+
+bool TfJOR_GOODS_OPERATIONS_BASE::LocateGoodsLine(bool reportMissing, std::int64_t goodsId)
+{
+    dataset::Query* q = frDetail->qr();
+    bool found = false;
+    if (q && q->isActive()) {
+        q->first();
+        found = q->locate(GoodsIdFieldName, {id64(goodsId)});
+    }
+    if (found)
+        frDetail->setFocus();
+    else if (reportMissing)
+        if (TUDBDialogs* d = dialogs())
+            d->Warning(message(QStringLiteral("goodnotfoundindocument")) + u' ' + FBuffer + u')');
+    return found;
+}
+
+void TfJOR_GOODS_OPERATIONS_BASE::IncrementScannedGoods(double count, std::int64_t goodsId)
+{
+    if (!CanScanGoods(count, goodsId) || !frMaster->hasRows())
+        return;
+    LocateGoodsLine(false, goodsId);
+    dataset::Query* q = frDetail->qr();
+    double total = count;
+    if (!frDetail->hasRows() || q->value(GoodsIdFieldName).toLongLong() != goodsId) {
+        q->append();
+    } else {
+        total = count + q->value(CountFieldName).toDouble();
+        q->edit();
+    }
+    SetScannedGoods(total, goodsId);
+    q->post();
+    if (fbsql::Transaction* t = frDetail->tru(); t && t->isActive() && frDetail->AutoCommit())
+        t->commit();
+    frDetail->Refresh();
+    frMaster->qr()->refreshRecord();
+    LocateGoodsLine(false, goodsId);
+}
+
+void TfJOR_GOODS_OPERATIONS_BASE::acScanExecuteExecute()
+{
+    struct Clear {
+        QString& b;
+        ~Clear() { b.clear(); }
+    } clear{FBuffer};
+    double count = 1;
+    const std::int64_t id = GetScannedGoodsID(FBuffer.trimmed(), count);
+    if (id == 0) {
+        if (TUDBDialogs* d = dialogs())
+            d->Warning(message(QStringLiteral("goodnotfound")) + u' ' + FBuffer + u')');
+        return;
+    }
+    if (id < 0)
+        return;
+    if (FScanMode == TScanMode::smPosition) {
+        if (LocateGoodsLine(true, id))
+            SetScanMode(acScanModePosition);
+    } else if (FScanMode == TScanMode::smIncrement) {
+        try {
+            IncrementScannedGoods(count, id);
+        } catch (const std::exception& e) {
+                    if (frDetail->qr()->state() != dataset::State::Browse)
+                frDetail->qr()->cancel();
+            frDetail->showError(QStringLiteral("cantinsertdata"), std::current_exception());
+        }
+    }
+}
+
+// ---- the incoming-bill journal ------------------------------------------------------
+
+TfJOR_BILL_IN::TfJOR_BILL_IN(QWidget* owner) : TfJOR_GOODS_OPERATIONS_BASE(owner)
+{
+    setObjectName(QStringLiteral("fJOR_BILL_IN"));
+    setWindowTitle(QStringLiteral("Incoming bills"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1000, 620);
+    numerator = QStringLiteral("JOR_BILL_IN");
+    acPayCash = addFormAction(QStringLiteral("acPayCash"));
+    acPayCash->setText(QStringLiteral("Cash"));
+    acPayCash->setData(0);
+    acPayBank = addFormAction(QStringLiteral("acPayBank"));
+    acPayBank->setText(QStringLiteral("Bank"));
+    acPayBank->setData(1);
+    for (QAction* a : {acPayCash, acPayBank})
+        connect(a, &QAction::triggered, this, [this, a] { PayDoc(a); });
+    acAutoCalcOutPrices = addFormAction(QStringLiteral("acAutoCalcOutPrices"));
+    acAutoCalcOutPrices->setText(QStringLiteral("Auto out prices"));
+    connect(acAutoCalcOutPrices, &QAction::triggered, this, [this] { acAutoCalcOutPricesExecute(); });
+    acDocsReupAllByDoc = addFormAction(QStringLiteral("acDocsReupAllByDoc"));
+    acDocsReupAllByDoc->setText(QStringLiteral("Re-post dependent documents"));
+    connect(acDocsReupAllByDoc, &QAction::triggered, this, [this] {
+        if (frMaster->hasRows())
+            ReupAllByDoc(this, 1, false, frMaster->ID());
+    });
+    ensureCreated();
+}
+
+void TfJOR_BILL_IN::FormCreate()
+{
+    TfJOR_GOODS_OPERATIONS_BASE::FormCreate();
+    // Posting asks about the documents that depend on the bill.
+    disconnect(acStateUp, &QAction::triggered, this, nullptr);
+    connect(acStateUp, &QAction::triggered, this, [this] { StateUpExecute(); });
+    frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_BILL_IN_EDITOR(o); };
+    frDetail->Editor = [this](QWidget* o) -> QDialog* {
+        auto* e = new TfJOR_BILL_IN_DET_EDITOR(o);
+        e->Master = frMaster->qr();
+        return e;
+    };
+    frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_BILL_IN_FILTER_EDITOR(o); };
+    frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_BILL_IN_FILTER_EDITOR(o); };
+    const TDataSetNotify lineBase = frDetail->AfterInsert;
+    frDetail->AfterInsert = [this, lineBase](dataset::Query& q) {
+        if (lineBase)
+            lineBase(q);
+        for (const char* f : {"PRICE_WITH_TAX", "PRICE_BASE", "PRICE", "SUM_WITH_TAX", "ROW_SUM"})
+            q.setValue(QLatin1String(f), 0.0);
+        const bool tax = frMaster->qr() && frMaster->qr()->value(QStringLiteral("IS_TAX_IN")).toInt() == 1;
+        q.setValue(QStringLiteral("TAX"),
+                   tax ? SqlExecValue(QStringLiteral("select TAX from GLOBAL_OPTIONS_GET")).toDouble() : 0.0);
+    };
+    // Once a line is saved, the bill's sums are read again.
+    frDetail->GridOnAction = [this](QObject*, TEditAction) {
+        if (frMaster->qr() && frMaster->hasRows())
+            frMaster->qr()->refreshRecord();
+    };
+    frDetail->AddRoundField(QStringLiteral("TAX"), 2);
+    frDetail->AddRoundField(QStringLiteral("PERCENT"), 2);
+    frDetail->AddRoundField(QStringLiteral("RECOMM_PERCENT"), 2);
+    // The bill grid's pop-up menu: re-posting, out prices and payment.
+    const QList<QAction*> items = frMaster->pm->actions();
+    QAction* before = items.value(qMax(0, items.size() - 2));
+    frMaster->pm->insertAction(before, acDocsReupAllByDoc);
+    frMaster->pm->insertSeparator(before);
+    frMaster->pm->insertAction(before, acAutoCalcOutPrices);
+    frMaster->pm->insertSeparator(before);
+    auto* miPay = new QMenu(QStringLiteral("Pay"), frMaster->pm);
+    miPay->setObjectName(QStringLiteral("miPay"));
+    miPay->addActions({acPayCash, acPayBank});
+    frMaster->pm->insertMenu(before, miPay);
+    acAutoCalcOutPrices->setEnabled(
+        SqlExecValue(QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(null, null, "
+                                    "'CAN_CALC_OUT_PRICES')"))
+            .toInt() == 1);
+}
+
+void TfJOR_BILL_IN::frMasterAfterInsert(dataset::Query& q)
+{
+    TfJOR_GOODS_OPERATIONS_BASE::frMasterAfterInsert(q);
+    q.setValue(QStringLiteral("CONTRAGENT_TYPE_ID"), 0);
+    q.setValue(QStringLiteral("IS_TAX_IN"), 0);
+    q.setValue(QStringLiteral("POSTPONEMENT"), q.value(QStringLiteral("DATE_TIME")).toDate());
+    q.setValue(QStringLiteral("IS_RETURN"), 0);
+}
+
+void TfJOR_BILL_IN::SetScannedGoods(double count, std::int64_t goodsId)
+{
+    TfJOR_GOODS_OPERATIONS_BASE::SetScannedGoods(count, goodsId);
+    dataset::Query* bill = frMaster->qr();
+    dataset::Query* line = frDetail->qr();
+    const bool taxIn = bill->value(QStringLiteral("IS_TAX_IN")).toInt() == 1;
+    const double tax = taxIn ? SqlExecValue(QStringLiteral("select TAX from GLOBAL_OPTIONS_GET")).toDouble() : 0;
+    QVariant p;
+    if (bill->value(QStringLiteral("IS_RETURN")).toInt() == 1)
+        p = SqlExecValue(QStringLiteral("select PRICE from GET_OUT_PRICE(null, :GID, :DTF, null, :SUBID)"),
+                         {id64(goodsId), bill->value(QStringLiteral("DATE_TIME")),
+                          bill->value(QStringLiteral("SUBDIVISION_ID"))});
+    else
+        p = SqlExecValue(QStringLiteral("select * from GET_INCOM_PRICE_FOR_UNIT(:GOODS_ID, :UNIT_ID, :SUBDIV_ID)"),
+                         {id64(goodsId), line->value(QStringLiteral("UNIT_ID")),
+                          bill->value(QStringLiteral("SUBDIVISION_ID"))});
+    const double price = p.toDouble();
+    const double cnt = line->value(CountFieldName).toDouble();
+    line->setValue(QStringLiteral("TAX"), tax);
+    line->setValue(QStringLiteral("PRICE_WITH_TAX"), price);
+    line->setValue(QStringLiteral("PRICE"), R6(price * 100 / (tax + 100)));
+    line->setValue(QStringLiteral("SUM_WITH_TAX"), R2(price * cnt));
+    line->setValue(QStringLiteral("ROW_SUM"), R2(R6(price * 100 / (tax + 100)) * cnt));
+    line->setValue(QStringLiteral("SUM_TAX"), R2(price * cnt) - R2(R6(price * 100 / (tax + 100)) * cnt));
+    line->setValue(QStringLiteral("PRICE_BASE"), price);
+    line->setValue(QStringLiteral("SUM_BASE"), R2(price * cnt));
+    line->setValue(QStringLiteral("SUM_DISC"), 0.0);
+}
+
+void TfJOR_BILL_IN::StateUpExecute()
+{
+    const std::int64_t id = frMaster->hasRows() ? frMaster->ID() : 0;
+    const int dependent =
+        id > 0 ? SqlExecValue(QStringLiteral("select RESULT from Z$CHECK_DEPENDENT_DOCS_7680(:DOC_ID, :DOC_TYPE)"),
+                              {id64(id), 1})
+                     .toInt()
+               : 0;
+    acStateUpExecute();
+    if (dependent == 1) {
+        TUDBDialogs* d = dialogs();
+        if (d && d->Confirm(message(QStringLiteral("reupallassigneddocs"))))
+            ReupAllByDoc(this, 1, true, id);
+    }
+}
+
+void TfJOR_BILL_IN::PayDoc(QAction* sender)
+{
+    dataset::Query* bill = frMaster->qr();
+    if (!frMaster->hasRows() || !bill)
+        return;
+    const double rest = bill->value(QStringLiteral("REST_SUM")).toDouble();
+    if (rest == 0)
+        return;
+    if (isSet(bill->value(QStringLiteral("INVENTORY_ACT_ID")))) {
+        if (TUDBDialogs* d = dialogs())
+            d->Error(message(QStringLiteral("billinisinventory")));
+        return;
+    }
+    const int tag = sender ? sender->data().toInt() : -1;
+    if (tag != 0 && tag != 1)
+        return;
+    const QString journal = tag == 0 ? QStringLiteral("JOR_CASH") : QStringLiteral("JOR_BANK");
+    const QString word = tag == 0 ? QStringLiteral("CASH") : QStringLiteral("BANK");
+    QVariant folder;
+    GetDefaultNode(journal, true, folder);
+    if (!isSet(folder))
+        return;
+    const std::int64_t billId = frMaster->ID();
+    {
+        const std::unique_ptr<TfMoneyJournal> money = OpenMoneyJournalForNewDocument(journal, this);
+        uGeoGrid::TfrGrid* grid = money->frMaster;
+        grid->AddPreValue(QStringLiteral("GRP_ID"), folder);
+        grid->AddPreValue(QStringLiteral("DOC_SUM"), rest);
+        grid->AddPreValue(QStringLiteral("DOC_TYPE_ID"), 1);
+        grid->AddPreValue(QStringLiteral("CONTRAGENT_TYPE_ID"), bill->value(QStringLiteral("CONTRAGENT_TYPE_ID")));
+        grid->AddPreValue(QStringLiteral("CONTRAGENT_ID"), bill->value(QStringLiteral("CONTRAGENT_ID")));
+        grid->AddPreValue(QStringLiteral("CENTER_RESPONSIBLE_ID"), bill->value(QStringLiteral("CENTER_RESPONSIBLE_ID")));
+        grid->AddPreValue(QStringLiteral("SUBDIVISION_ID"), WsOption(QStringLiteral("SUBDIVISION_ID")));
+        // The money document and its line to the bill are committed together.
+        grid->setAutoCommit(false);
+        if (grid->ExecuteGridAction(eacAdd)) {
+            dataset::Query* doc = grid->qr();
+            const QVariant docId = doc->value(QStringLiteral("ID"));
+            fbsql::Transaction* tru = grid->tru();
+            try {
+                SqlExecValue(QStringLiteral("insert into JOR_") + word +
+                                 QStringLiteral("_DT(HD_ID, DOC_TYPE, BILL_IN_ID, SUM_ROW, IO_ITEM_ID) values(:HD_ID, "
+                                                "2, :BILL_IN_ID, :SUM_ROW, :IO_ITEM_ID)"),
+                             {docId, id64(billId), doc->value(QStringLiteral("DOC_SUM")),
+                              doc->value(QStringLiteral("IO_ITEM_ID"))},
+                             tru && tru->isActive() ? tru : nullptr);
+                if (tru && tru->isActive())
+                    tru->commit();
+            } catch (...) {
+                if (tru && tru->isActive())
+                    tru->rollback();
+                frMaster->showError(QStringLiteral("cantinsertdata"), std::current_exception());
+                bill->refreshRecord();
+                return;
+            }
+            bill->refreshRecord();
+            TUDBDialogs* d = dialogs();
+            // Posted through the state procedure, so the posting right is checked.
+            if (d && d->Confirm(message(QStringLiteral("paycrtdfixconf"))))
+                SqlExecValue(QStringLiteral("execute procedure SET_DOC_STATE(:JOR, :ID, 1)"), {journal, docId});
+        }
+    }
+    bill->refreshRecord();
+    frDetail->Refresh();
+}
+
+void TfJOR_BILL_IN::acAutoCalcOutPricesExecute()
+{
+    dataset::Query* bill = frMaster->qr();
+    if (!frMaster->hasRows() || !bill || !acAutoCalcOutPrices->isEnabled())
+        return;
+    if (bill->value(QStringLiteral("DOC_STATE")).toInt() > 0) {
+        TUDBDialogs* d = dialogs();
+        if (!d || !d->WarningConfirm(message(QStringLiteral("biisfixed"))))
+            return;
+    }
+    AutoCalcOutPrices(0, bill->value(QStringLiteral("DATE_TIME")).toDateTime(), frMaster->ID());
+    frDetail->Refresh();
+}
+
+// ---- the header editor --------------------------------------------------------------
+
+namespace {
+
+struct Kind {
+    const char* text;
+    const char* table;
+    const char* shown;
+};
+const Kind kKinds[] = {{"Org", "DIC_ORG", "NAME"}, {"Employee", "DIC_EMPLOYEE", "CODE_NAME"}};
+
+} // namespace
+
+TfJOR_BILL_IN_EDITOR::TfJOR_BILL_IN_EDITOR(QWidget* owner) : TfEditor(owner)
+{
+    setObjectName(QStringLiteral("fJOR_BILL_IN_EDITOR"));
+    setWindowTitle(QStringLiteral("Incoming bill"));
+    resize(620, 400);
+    label(this, "lNum", QStringLiteral("Number"), 8, 8, 140);
+    control<TUDBEdit>(this, "edNum", "NUM", QRect(8, 26, 140, 24))->setEnabled(false);
+    label(this, "lNumEx", QStringLiteral("Supplier number"), 156, 8, 150);
+    control<TUDBEdit>(this, "edNumEx", "SUPPLIER_NUM", QRect(156, 26, 150, 24));
+    label(this, "lDateTime", QStringLiteral("Date"), 314, 8, 150);
+    edDateTime = control<TUDBDateTimeEditor>(this, "edDateTime", "DATE_TIME", QRect(314, 26, 170, 24));
+    edDateTime->SetKind(TdtKind::dtDateTime);
+    label(this, "lContragent", QStringLiteral("Contragent"), 8, 56, 140);
+    edContragentType = new QComboBox(this);
+    edContragentType->setObjectName(QStringLiteral("edContragentType"));
+    for (const Kind& k : kKinds)
+        edContragentType->addItem(QLatin1String(k.text));
+    edContragentType->setGeometry(8, 74, 140, 24);
+    edCONTRAGENT_ID = control<TUDBLookupCombo>(this, "edCONTRAGENT_ID", "CONTRAGENT_ID", QRect(156, 74, 456, 24));
+    edCONTRAGENT_ID->OnBtnClick = [this](QObject*) {
+        dataset::Query* q = DataSource();
+        if (!q)
+            return;
+        const bool org = edContragentType->currentIndex() == 0;
+        const TDicClass cls = org ? TDicClass([] { return NewDicOrg(); }) : TDicClass([] { return NewDicEmployee(); });
+        const QVariant current = q->value(QStringLiteral("CONTRAGENT_ID"));
+        const QVariant picked = GetRecordEx(current, cls, nullptr, QString(), false, nullptr, edCONTRAGENT_ID, false);
+        if (!isSet(picked) || picked == current)
+            return;
+        setField("CONTRAGENT_ID", picked);
+        edCONTRAGENT_IDValueChanged();
+    };
+    label(this, "lOrgAdd", QStringLiteral("Additional organisation"), 8, 104, 300);
+    cbOrgAdd = new QComboBox(this);
+    cbOrgAdd->setObjectName(QStringLiteral("cbOrgAdd"));
+    cbOrgAdd->setGeometry(8, 122, 604, 24);
+    connect(cbOrgAdd, &QComboBox::activated, this, [this] { setField("ADD_ORG_ID", cbOrgAdd->currentData()); });
+    label(this, "lSubdivision", QStringLiteral("Stock"), 8, 152, 300);
+    lookup(this, "edSubdivision", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+           [] { return NewDicSubdivision(); }, QRect(8, 170, 300, 24));
+    label(this, "lCENTER_RESPONSIBLE_ID", QStringLiteral("Center Responsible"), 316, 152, 296);
+    lookup(this, "edCENTER_RESPONSIBLE_ID", "CENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
+           [] { return NewDicOrg(); }, QRect(316, 170, 296, 24));
+    label(this, "lEMPLOYEE_ID", QStringLiteral("Received by"), 8, 200, 300);
+    lookup(this, "edEMPLOYEE_ID", "RECV_EMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+           [] { return NewDicEmployee(); }, QRect(8, 218, 300, 24));
+    label(this, "lPOSTPONEMENT", QStringLiteral("Grace Period"), 316, 200, 150);
+    edPOSTPONEMENT = control<TUDBDateTimeEditor>(this, "edPOSTPONEMENT", "POSTPONEMENT", QRect(316, 218, 150, 24));
+    edPOSTPONEMENT->SetKind(TdtKind::dtDate);
+    control<TUDBCheckBox>(this, "chbIS_TAX_IN", "IS_TAX_IN", QRect(476, 218, 136, 24))->setText(QStringLiteral("Tax In"));
+    control<TUDBCheckBox>(this, "chbIS_RETURN", "IS_RETURN", QRect(476, 248, 136, 24))->setText(QStringLiteral("Return"));
+    label(this, "lDescr", QStringLiteral("Description"), 8, 248, 300);
+    control<TUDBEdit>(this, "edDescr", "DESCR", QRect(8, 266, 458, 24));
+    label(this, "lSum", QStringLiteral("Sum"), 8, 296, 150);
+    control<TUDBCalcEdit>(this, "edSum", "DOC_SUM", QRect(8, 314, 150, 24))->SetReadOnly(true);
+    label(this, "lSUM_TAX", QStringLiteral("Tax sum"), 166, 296, 150);
+    control<TUDBCalcEdit>(this, "edSUM_TAX", "SUM_TAX", QRect(166, 314, 150, 24))->SetReadOnly(true);
+    label(this, "lSUM_WITHOUT_TAX", QStringLiteral("Sum without tax"), 324, 296, 150);
+    control<TUDBCalcEdit>(this, "edSUM_WITHOUT_TAX", "SUM_WITHOUT_TAX", QRect(324, 314, 150, 24))->SetReadOnly(true);
+    connect(edContragentType, &QComboBox::activated, this, [this] { edContragentTypeChange(true); });
+    // A new date of the bill (typed or set) moves the due date; showing the bill does not.
+    connect(edDateTime, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& d) {
+        if (d.date() == m_shownDate)
+            return;
+        m_shownDate = d.date();
+        if (isVisible())
+            edEditValueChange();
+    });
+}
+
+bool TfJOR_BILL_IN_EDITOR::editingRow() const
+{
+    const dataset::Query* q = DataSource();
+    return q && (q->state() == dataset::State::Edit || q->state() == dataset::State::Insert);
+}
+
+void TfJOR_BILL_IN_EDITOR::setField(const char* name, const QVariant& v)
+{
+    dataset::Query* q = DataSource();
+    if (!q)
+        return;
+    if (q->state() == dataset::State::Browse)
+        q->edit();
+    q->setValue(QLatin1String(name), v);
+}
+
+void TfJOR_BILL_IN_EDITOR::FormShow()
+{
+    TfEditor::FormShow();
+    if (dataset::Query* q = DataSource()) {
+        QSignalBlocker block(edContragentType);
+        edContragentType->setCurrentIndex(qBound(0, q->value(QStringLiteral("CONTRAGENT_TYPE_ID")).toInt(), 1));
+        m_shownDate = q->value(QStringLiteral("DATE_TIME")).toDate();
+    }
+    edContragentTypeChange(false);
+}
+
+void TfJOR_BILL_IN_EDITOR::edContragentTypeChange(bool byUser)
+{
+    const int kind = qBound(0, edContragentType->currentIndex(), 1);
+    dataset::Query* q = DataSource();
+    if (byUser && q) {
+        setField("CONTRAGENT_TYPE_ID", kind);
+        setField("CONTRAGENT_ID", QVariant());
+        if (editingRow())
+            setField("POSTPONEMENT", q->value(QStringLiteral("DATE_TIME")).toDate());
+    }
+    edCONTRAGENT_ID->LookupTable = QLatin1String(kKinds[kind].table);
+    edCONTRAGENT_ID->LookupResultField = QLatin1String(kKinds[kind].shown);
+    edCONTRAGENT_ID->setText(edCONTRAGENT_ID->LookupResult());
+    LoadAdditionalOrgs();
+}
+
+void TfJOR_BILL_IN_EDITOR::edCONTRAGENT_IDValueChanged()
+{
+    dataset::Query* q = DataSource();
+    if (!q || !editingRow())
+        return;
+    const QVariant who = q->value(QStringLiteral("CONTRAGENT_ID"));
+    if (edContragentType->currentIndex() == 0) {
+        setField("IS_TAX_IN", SqlExecValue(QStringLiteral("select IS_TAX_PAYER from DIC_ORG where ID = :ID"), {who}).toInt());
+        const int days = SqlExecValue(QStringLiteral("select GRACE_PERIOD from DIC_ORG where ID = :ID"), {who}).toInt();
+        setField("POSTPONEMENT", q->value(QStringLiteral("DATE_TIME")).toDate().addDays(days));
+    } else {
+        setField("IS_TAX_IN", 0);
+    }
+    edCONTRAGENT_ID->setText(edCONTRAGENT_ID->LookupResult());
+    LoadAdditionalOrgs();
+}
+
+void TfJOR_BILL_IN_EDITOR::edEditValueChange()
+{
+    dataset::Query* q = DataSource();
+    if (!q || !editingRow())
+        return;
+    const QDate date = edDateTime->dateTime().date();
+    const QVariant who = q->value(QStringLiteral("CONTRAGENT_ID"));
+    int days = 0;
+    if (edContragentType->currentIndex() == 0 && isSet(who))
+        days = SqlExecValue(QStringLiteral("select GRACE_PERIOD from DIC_ORG where ID = :ID"), {who}).toInt();
+    setField("POSTPONEMENT", date.addDays(days));
+}
+
+void TfJOR_BILL_IN_EDITOR::LoadAdditionalOrgs()
+{
+    cbOrgAdd->clear();
+    dataset::Query* q = DataSource();
+    if (!q || edContragentType->currentIndex() != 0 || !isSet(q->value(QStringLiteral("CONTRAGENT_ID"))))
+        return;
+    cbOrgAdd->addItem(QString(), QVariant());
+    TResults rows;
+    SqlSelectRows(QStringLiteral("Select ID, NAME from Z$DIC_ORG_ORG_S (:in_org_id)"),
+                  {q->value(QStringLiteral("CONTRAGENT_ID"))}, rows);
+    for (const auto& r : rows)
+        cbOrgAdd->addItem(r.value(1).toString(), r.value(0));
+    const int i = cbOrgAdd->findData(q->value(QStringLiteral("ADD_ORG_ID")));
+    cbOrgAdd->setCurrentIndex(qMax(0, i));
+}
+
+// ---- the filter ---------------------------------------------------------------------
+
+TfJOR_BILL_IN_FILTER_EDITOR::TfJOR_BILL_IN_FILTER_EDITOR(QWidget* owner) : TfBASE_STATE_FILTER_EDITOR(owner)
+{
+    setObjectName(QStringLiteral("fJOR_BILL_IN_FILTER_EDITOR"));
+    label(this, "lPAY_TYPE", QStringLiteral("Pay State"), 8, 124, 120);
+    cbPAY_TYPE = new TUComboBoxEx(this);
+    cbPAY_TYPE->setObjectName(QStringLiteral("cbPAY_TYPE"));
+    cbPAY_TYPE->setGeometry(130, 120, 226, 24);
+    cbPAY_TYPE->addItems({QStringLiteral("All->null"), QStringLiteral("NO Payed->0"), QStringLiteral("Half Payed->1"),
+                          QStringLiteral("All Payed->2")});
+    cbPAY_TYPE->Loaded();
+    cbPAY_TYPE->setCurrentIndex(0);
+    resize(width(), qMax(height(), 200));
+}
+
+void TfJOR_BILL_IN_FILTER_EDITOR::FormCreate()
+{
+    TfBASE_STATE_FILTER_EDITOR::FormCreate();
+    // The translated items carry their values again.
+    if (cbPAY_TYPE->count() > 0 && cbPAY_TYPE->itemText(0).contains(QLatin1String("->"))) {
+        cbPAY_TYPE->ParseValues();
+        cbPAY_TYPE->setCurrentIndex(0);
+    }
+}
+
+void TfJOR_BILL_IN_FILTER_EDITOR::GetFilterForForm(QObject* component, QString& resultString)
+{
+    if (component == cbPAY_TYPE) {
+        const QVariant v = cbPAY_TYPE->Value();
+        // The marker the journal's stored select reads; only the three states pass.
+        if (isSet(v) && QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}.contains(v.toString()))
+            resultString = QStringLiteral("[PAY_TYPE = ") + v.toString() + QStringLiteral("] ") + resultString;
+        return;
+    }
+    TfBASE_STATE_FILTER_EDITOR::GetFilterForForm(component, resultString);
+}
+
+void RegisterWarehouseForms()
+{
+    RegisterTableForm(QStringLiteral("JOR_BILL_IN"), [](QWidget* o) { return new TfJOR_BILL_IN(o); });
+}
+
+} // namespace tarvik

@@ -1,0 +1,122 @@
+#pragma once
+// The incoming bills: the journal with its bill and line grids, scanning goods into a
+// bill, posting with the question about dependent documents, payment in the cash or bank
+// journal, the bill's header editor and its filter.
+#include "tarvik/forms/UfEditor.h"
+#include "tarvik/forms/UfJorEx.h"
+
+#include <QDate>
+#include <QPointer>
+
+class QComboBox;
+class QLabel;
+
+namespace tarvik {
+
+class TUDBLookupCombo;
+class TUDBDateTimeEditor;
+class TUComboBoxEx;
+
+enum class TScanMode { smOff = 0, smPosition = 1, smIncrement = 2 };
+
+// The base of the goods-document journals: a document-state journal with lines, and goods
+// scanned straight into it (F9 finds the goods among the lines, F10 adds it to them).
+class TfJOR_GOODS_OPERATIONS_BASE : public TfJorDSDetailEx {
+    Q_OBJECT
+public:
+    explicit TfJOR_GOODS_OPERATIONS_BASE(QWidget* owner = nullptr);
+
+    QString GoodsIdFieldName = QStringLiteral("GOODS_ID");
+    QString CountFieldName = QStringLiteral("CNT");
+    QString UnitIdFieldName = QStringLiteral("UNIT_ID");
+    QAction* acScanModePosition = nullptr;
+    QAction* acScanModeIncrement = nullptr;
+    QAction* acScanExecute = nullptr;
+    QWidget* pScanner = nullptr;
+    QLabel* imgScanModePosition = nullptr;
+    QLabel* imgScanModeIncement = nullptr;
+
+    TScanMode ScanMode() const { return FScanMode; }
+    QString Buffer() const { return FBuffer; }
+    void SetScanMode(QAction* sender);
+    void acScanExecuteExecute();
+    void FormCreate() override;
+    void FormShow() override;
+
+protected:
+    virtual void SetScannedGoods(double count, std::int64_t goodsId);
+    virtual bool CanScanGoods(double count, std::int64_t goodsId);
+    virtual std::int64_t GetScannedGoodsID(const QString& barcode, double& count);
+    virtual void ScanModeChanged();
+    bool LocateGoodsLine(bool reportMissing, std::int64_t goodsId);
+    void IncrementScannedGoods(double count, std::int64_t goodsId);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TScanMode FScanMode = TScanMode::smOff;
+    QString FBuffer;
+
+private:
+    const QEvent* m_lastKey = nullptr;
+    QPointer<QWidget> m_lastKeyTarget;
+};
+
+class TfJOR_BILL_IN : public TfJOR_GOODS_OPERATIONS_BASE {
+    Q_OBJECT
+public:
+    explicit TfJOR_BILL_IN(QWidget* owner = nullptr);
+
+    QAction* acPayCash = nullptr;
+    QAction* acPayBank = nullptr;
+    QAction* acAutoCalcOutPrices = nullptr;
+    QAction* acDocsReupAllByDoc = nullptr;
+
+    void FormCreate() override;
+    void frMasterAfterInsert(dataset::Query& q) override;
+    // Posting: the dependent documents are read first and, when there are any, re-posted
+    // after the question "reupallassigneddocs".
+    void StateUpExecute();
+    // Pays the unpaid rest of the current bill in the cash (tag 0) or bank (tag 1) journal.
+    void PayDoc(QAction* sender);
+    void acAutoCalcOutPricesExecute();
+
+protected:
+    void SetScannedGoods(double count, std::int64_t goodsId) override;
+};
+
+class TfJOR_BILL_IN_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfJOR_BILL_IN_EDITOR(QWidget* owner = nullptr);
+    QComboBox* edContragentType = nullptr;
+    TUDBLookupCombo* edCONTRAGENT_ID = nullptr;
+    TUDBDateTimeEditor* edDateTime = nullptr;
+    TUDBDateTimeEditor* edPOSTPONEMENT = nullptr;
+    QComboBox* cbOrgAdd = nullptr;
+
+    void FormShow() override;
+    // The counterparty type changed (by the user: the counterparty is cleared).
+    void edContragentTypeChange(bool byUser);
+    // A counterparty was chosen: tax flag and due date follow an organisation.
+    void edCONTRAGENT_IDValueChanged();
+    // The bill's date changed: the due date follows.
+    void edEditValueChange();
+    void LoadAdditionalOrgs();
+
+private:
+    QDate m_shownDate;
+    bool editingRow() const;
+    void setField(const char* name, const QVariant& v);
+};
+
+class TfJOR_BILL_IN_FILTER_EDITOR : public TfBASE_STATE_FILTER_EDITOR {
+    Q_OBJECT
+public:
+    explicit TfJOR_BILL_IN_FILTER_EDITOR(QWidget* owner = nullptr);
+    TUComboBoxEx* cbPAY_TYPE = nullptr;
+    void FormCreate() override;
+    void GetFilterForForm(QObject* component, QString& resultString) override;
+};
+
+void RegisterWarehouseForms();
+
+} // namespace tarvik

@@ -1,0 +1,449 @@
+// The incoming-bill journal and its editors on a real database, offscreen: the line
+// editor's arithmetic as typed, a serial scanner on a pseudo-terminal, scanning goods into
+// the journal, posting, payment and the header's due date.
+#include "tarvik/warehouse/auto_out_prices.h"
+#include "tarvik/warehouse/goods_line_editors.h"
+#include "tarvik/controls/UDBGrid.h"
+#include "tarvik/forms/uInputDate.h"
+#include "tarvik/warehouse/tests/bill_in_fixture.h"
+
+#include "common/options/option_manager.h"
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/more_controls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace tarvik;
+using namespace tarvik::test;
+
+namespace {
+
+class Pty {
+public:
+    Pty()
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
+            slave = QString::fromLocal8Bit(::ptsname(m_master));
+    }
+    ~Pty()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    void write(const QByteArray& bytes) const
+    {
+        ASSERT_EQ(::write(m_master, bytes.constData(), bytes.size()), bytes.size());
+    }
+    QString slave;
+
+private:
+    int m_master = -1;
+};
+
+void shot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    w->grab().save(dir + u'/' + name);
+}
+
+class BillInJournal : public BillInTest {
+protected:
+    void SetUp() override
+    {
+        BillInTest::SetUp();
+        run(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, "
+                           "'WEIGTH_BARCODE', '^22') matching (WS_ID, PARAM_NAME)"));
+        run(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, "
+                           "'WEIGTH_BARCODE_MASK', 'PPCCCCCWWWWWK') matching (WS_ID, PARAM_NAME)"));
+        run(QStringLiteral("insert into DIC_GOODS_BARCODES (ID, GOODS_ID, BARCODE) values (8701, 5601, '05601')"));
+        m_options = std::make_unique<TOptionManager>(*m_conn, 1, 1);
+        MainGridFrameSources().wsOptions = m_options.get();
+    }
+    void TearDown() override
+    {
+        BillInTest::TearDown();
+        MainGridFrameSources().wsOptions = nullptr;
+    }
+    // The journal on the bill.
+    TfJOR_BILL_IN* openOn(qlonglong bill)
+    {
+        TfJOR_BILL_IN* f = openForm(1000, 620);
+        f->dtFROM_DATE_TIME->SetValue(QDate(2026, 1, 1));
+        f->dtTO_DATE_TIME->SetValue(QDate(2026, 12, 31));
+        EXPECT_TRUE(f->frTree->SelectNode(8701));
+        QTest::qWait(10);
+        if (bill > 0) {
+            EXPECT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(bill)}));
+        }
+        QTest::qWait(10);
+        return f;
+    }
+    static void type(QLineEdit* e, const QString& text)
+    {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+    std::unique_ptr<TOptionManager> m_options;
+};
+
+TEST_F(BillInJournal, TheLineEditorKeepsTheSumsOfTaxTwentyPercentPriceTwelveCountThree)
+{
+    makeBill(875, {});
+    TfJOR_BILL_IN* f = openOn(875);
+    QStringList shown;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_DET_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        EXPECT_TRUE(ed->IsTax);
+        type(ed->edBarcode, QStringLiteral("4820000000011"));
+        QTest::keyClick(ed->edBarcode, Qt::Key_Return);
+        EXPECT_TRUE(ed->isVisible());
+        EXPECT_EQ(ed->DataSource()->value(QStringLiteral("GOODS_ID")).toLongLong(), 5601);
+        type(ed->edTax, QStringLiteral("20"));
+        type(ed->edWithTax, QStringLiteral("12"));
+        type(ed->edCnt, QStringLiteral("3"));
+        ed->edBarcode->setFocus();
+        for (QLineEdit* e : {static_cast<QLineEdit*>(ed->edSumWithTax), static_cast<QLineEdit*>(ed->edSUM),
+                             static_cast<QLineEdit*>(ed->edPrice), static_cast<QLineEdit*>(ed->edSumTax),
+                             static_cast<QLineEdit*>(ed->edOriginPrice), static_cast<QLineEdit*>(ed->edSumBase),
+                             static_cast<QLineEdit*>(ed->edSumDisc)})
+            shown << e->text();
+        shot(ed, QStringLiteral("fJOR_BILL_IN_DET_EDITOR.png"));
+        QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(f->frDetail->ExecuteGridAction(eacAdd));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("36.00"), QStringLiteral("30.00"), QStringLiteral("10.00"),
+                                  QStringLiteral("6.00"), QStringLiteral("12.00"), QStringLiteral("36.00"),
+                                  QStringLiteral("0")}));
+    // Stored as typed and computed, in ten-thousandths.
+    EXPECT_EQ(other(QStringLiteral("select CNT || ' ' || PRICE_WITH_TAX || ' ' || PRICE || ' ' || SUM_WITH_TAX || ' ' || "
+                                   "ROW_SUM || ' ' || SUM_TAX || ' ' || UNIT_ID from JOR_BILL_IN_DT where HD_ID = 875"))
+                  .toString(),
+              QStringLiteral("3.0000 12.000000 10.000000 36.0000 30.0000 6.0000 5600"));
+    EXPECT_EQ(other(QStringLiteral("select DOC_SUM || ' ' || SUM_TAX from JOR_BILL_IN where ID = 875")).toString(),
+              QStringLiteral("36.0000 6.0000"));
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("DOC_SUM")).toDouble(), 36.0);
+    shot(f, QStringLiteral("fJOR_BILL_IN.png"));
+}
+
+TEST_F(BillInJournal, ABillWithoutTaxLeavesOnlyTheMoneyFieldsOfThePriceWithTaxAndACancelLeavesNoLine)
+{
+    run(QStringLiteral("insert into JOR_BILL_IN (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_ID, IS_TAX_IN) values (876, "
+                       "8701, '876', '2026-03-01', 5600, 0)"));
+    TfJOR_BILL_IN* f = openOn(876);
+    QStringList enabled;
+    QString zeroRefused;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_DET_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        for (auto* e : ed->findChildren<TUDBCalcEdit*>())
+            if (e->isEnabled() && !e->ReadOnly() && e->isVisibleTo(ed))
+                enabled << e->objectName();
+        type(ed->edBarcode, QStringLiteral("4820000000028"));
+        QTest::keyClick(ed->edBarcode, Qt::Key_Return);
+        type(ed->edWithTax, QStringLiteral("7.5"));
+        type(ed->edCnt, QStringLiteral("2"));
+        ed->edBarcode->setFocus();
+        EXPECT_EQ(ed->DataSource()->value(QStringLiteral("PRICE")).toDouble(), 7.5);
+        EXPECT_EQ(ed->DataSource()->value(QStringLiteral("SUM_WITH_TAX")).toDouble(), 15.0);
+        EXPECT_EQ(ed->DataSource()->value(QStringLiteral("SUM_TAX")).toDouble(), 0.0);
+        ed->reject();
+    });
+    EXPECT_FALSE(f->frDetail->ExecuteGridAction(eacAdd));
+    EXPECT_TRUE(script.done());
+    enabled.sort();
+    EXPECT_EQ(enabled, (QStringList{QStringLiteral("edCnt"), QStringLiteral("edOriginPrice"), QStringLiteral("edSUM"),
+                                    QStringLiteral("edWithTax")}));
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_BILL_IN_DT where HD_ID = 876")).toInt(), 0);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from REG_GOODS_BATCHES where DOC_ID = 876")).toInt(), 0);
+
+    // OK with a count of 0 is refused and the editor stays.
+    ModalScript zero;
+    zero.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_DET_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        ed->DataSource()->setValue(QStringLiteral("CNT"), 0.0);
+        // OK from the event loop: the refusal's message is a window of its own.
+        QTimer::singleShot(0, ed, [ed] { ed->accept(); });
+    });
+    zero.okMessage();
+    zero.then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(f->frDetail->ExecuteGridAction(eacAdd));
+    EXPECT_TRUE(zero.done());
+    ASSERT_EQ(zero.messages.size(), 1);
+    EXPECT_EQ(zero.messages.first(), m_dlg.GetMessage(QStringLiteral("billincntzero")));
+}
+
+TEST_F(BillInJournal, SixteenCharactersFromASerialScannerGiveAThirteenCharacterBarcode)
+{
+    QTemporaryDir work;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    Pty pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    {
+        QFile ini(QStringLiteral("tarvik.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[ComPorts]\nCOM7=" + pty.slave + "\n").toUtf8());
+    }
+    run(QStringLiteral("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, COM_PORT_NUM, "
+                       "COM_PORT_SPEED, SCAN_CODE_LENGTH) values (8701, 1, 1, 0, 0, 7, 8, 12)"));
+    makeBill(877, {});
+    TfJOR_BILL_IN* f = openOn(877);
+    QString barcode, rest;
+    QVariant goods;
+    bool open = false;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_DET_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        ASSERT_EQ(ed->BComList.size(), 1u);
+        open = ed->BComList[0]->isOpen();
+        pty.write("48200000");
+        pty.write("00028\r\n#");
+        EXPECT_TRUE(waitUntil([&] { return !ed->edBarcode->text().isEmpty(); })) << "the scanned barcode";
+        // The start of the next frame waits for the rest of it.
+        pty.write("48");
+        EXPECT_TRUE(waitUntil([&] { return ed->ScanBuffer().size() == 2; })) << "the next frame's start";
+        barcode = ed->edBarcode->text();
+        rest = ed->ScanBuffer();
+        goods = ed->DataSource()->value(QStringLiteral("GOODS_ID"));
+        ed->reject();
+    });
+    f->frDetail->ExecuteGridAction(eacAdd);
+    QDir::setCurrent(old);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(open);
+    EXPECT_EQ(barcode, QStringLiteral("4820000000028"));
+    EXPECT_EQ(rest, QStringLiteral("48"));
+    EXPECT_EQ(goods.toLongLong(), 5602);
+}
+
+TEST_F(BillInJournal, F10AndThreeScansGiveCountThreeAndAWeightLabelAddsItsWeight)
+{
+    makeBill(878, {});
+    // A line of 1 of the goods whose weight label comes later.
+    makeBill(879, {{5601, 1, 10}});
+    TfJOR_BILL_IN* f = openOn(878);
+    QTest::keyClick(f->frMaster, Qt::Key_F10);
+    ASSERT_EQ(f->ScanMode(), TScanMode::smIncrement);
+    EXPECT_TRUE(f->pScanner->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClicks(f->frMaster, QStringLiteral("4820000000011"));
+        QTest::keyClick(f->frMaster, Qt::Key_Return);
+    }
+    EXPECT_EQ(other(QStringLiteral("select count(*) || ' ' || sum(CNT) from JOR_BILL_IN_DT where HD_ID = 878"))
+                  .toString(),
+              QStringLiteral("1 3.0000"));
+    shot(f, QStringLiteral("fJOR_BILL_IN_scanning.png"));
+    // A label of 0.25 kg of the goods on the line of 1.
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(879)}));
+    QTest::qWait(10);
+    QTest::keyClicks(f->frMaster, QStringLiteral("2205601002504"));
+    {
+        ModalScript unexpected;
+        unexpected.okMessage();
+        QTest::keyClick(f->frMaster, Qt::Key_Return);
+        EXPECT_FALSE(unexpected.done()) << unexpected.messages.join(u' ').toStdString();
+    }
+    EXPECT_EQ(other(QStringLiteral("select count(*) || ' ' || sum(CNT) from JOR_BILL_IN_DT where HD_ID = 879"))
+                  .toString(),
+              QStringLiteral("1 1.2500"));
+    // F9 while adding turns scanning off.
+    QTest::keyClick(f->frMaster, Qt::Key_F9);
+    EXPECT_EQ(f->ScanMode(), TScanMode::smOff);
+    EXPECT_FALSE(f->pScanner->isVisible());
+}
+
+TEST_F(BillInJournal, PostingWithDependentDocumentsAsksToRepostThem)
+{
+    makeBill(880, {{5601, 2, 10}});
+    TfJOR_BILL_IN* f = openOn(880);
+    {
+        ModalScript none;
+        f->acStateUp->trigger();
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_EQ(other(QStringLiteral("select DOC_STATE from JOR_BILL_IN where ID = 880")).toInt(), 1);
+    // A second bill of the same goods, open, dated before a sale from the first one.
+    run(QStringLiteral("insert into REG_GOODS_BATCHES_OUT (ID, BATCH_ID, FOR_DOC_TYPE, CNT, DATE_TIME) values (2, "
+                       "8801, 0, 1, '2026-03-05 10:00:00')"));
+    makeBill(881, {{5601, 1, 10}});
+    f->frMaster->Refresh();
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(881)}));
+    QStringList asked;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+        asked << (label ? label->text() : QString());
+        auto* no = w->findChild<QPushButton*>(QStringLiteral("No"));
+        ASSERT_TRUE(no);
+        no->click();
+    });
+    f->acStateUp->trigger();
+    EXPECT_TRUE(waitUntil([&] { return script.done(); })) << "the re-posting question";
+    EXPECT_EQ(asked, QStringList{m_dlg.GetMessage(QStringLiteral("reupallassigneddocs"))});
+    EXPECT_EQ(other(QStringLiteral("select DOC_STATE from JOR_BILL_IN where ID = 881")).toInt(), 1);
+}
+
+TEST_F(BillInJournal, ABankPaymentWritesALineOfKindTwoAndTheBillBecomesPaid)
+{
+    run(QStringLiteral("update or insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (1, 'JOR_BANK', 0) "
+                       "matching (USER_ID, DIC_ID)"));
+    run(QStringLiteral("update or insert into JOR_BANK_GRP (ID, PARENT_ID, NAME) values (0, null, 'Bank') matching (ID)"));
+    makeBill(882, {{5601, 3, 12.5}});
+    TfJOR_BILL_IN* f = openOn(882);
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("REST_SUM")).toDouble(), 37.5);
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("PAY_TYPE")).toInt(), 0);
+    QVariant offered;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfEditor*>(w);
+        ASSERT_TRUE(ed);
+        offered = ed->DataSource()->value(QStringLiteral("DOC_SUM"));
+        EXPECT_EQ(ed->DataSource()->value(QStringLiteral("CONTRAGENT_ID")).toLongLong(), 8701);
+        ed->accept();
+    });
+    script.then([](QWidget* w) {
+        auto* no = w->findChild<QPushButton*>(QStringLiteral("No"));
+        ASSERT_TRUE(no);
+        no->click();
+    });
+    f->acPayBank->trigger();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(offered.toDouble(), 37.5);
+    EXPECT_EQ(other(QStringLiteral("select D.DOC_TYPE || ' ' || D.SUM_ROW || ' ' || H.DOC_SUM || ' ' || H.DOC_STATE from "
+                                   "JOR_BANK_DT D join JOR_BANK H on H.ID = D.HD_ID where D.BILL_IN_ID = 882"))
+                  .toString(),
+              QStringLiteral("2 37.5000 37.5000 0"));
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("PAY_TYPE")).toInt(), 2);
+    EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("REST_SUM")).toDouble(), 0.0);
+    // Paid in full: the pay actions do nothing.
+    {
+        ModalScript none;
+        f->acPayCash->trigger();
+        QTest::qWait(30);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    // A bill made by an inventory act is not paid.
+    makeBill(883, {{5601, 1, 12}});
+    run(QStringLiteral("update JOR_BILL_IN set INVENTORY_ACT_ID = 1 where ID = 883"));
+    f->frMaster->Refresh();
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(883)}));
+    ModalScript inventory;
+    inventory.okMessage();
+    f->acPayBank->trigger();
+    EXPECT_TRUE(inventory.done());
+    ASSERT_EQ(inventory.messages.size(), 1);
+    EXPECT_EQ(inventory.messages.first(), m_dlg.GetMessage(QStringLiteral("billinisinventory")));
+}
+
+TEST_F(BillInJournal, TheSuppliersGracePeriodSetsTheDueDateAndTheDateMovesIt)
+{
+    TfJOR_BILL_IN* f = openOn(0);
+    QDate due, moved, employeeDue;
+    QVariant tax, counterparty;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_IN_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        dataset::Query* q = ed->DataSource();
+        q->setValue(QStringLiteral("DATE_TIME"), QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+        q->setValue(QStringLiteral("SUBDIVISION_ID"), id(5600));
+        q->setValue(QStringLiteral("CONTRAGENT_ID"), id(8701));
+        ed->edCONTRAGENT_IDValueChanged();
+        due = q->value(QStringLiteral("POSTPONEMENT")).toDate();
+        tax = q->value(QStringLiteral("IS_TAX_IN"));
+        ed->edDateTime->setFocus();
+        ed->edDateTime->setDateTime(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+        moved = q->value(QStringLiteral("POSTPONEMENT")).toDate();
+        shot(ed, QStringLiteral("fJOR_BILL_IN_EDITOR.png"));
+        ed->edContragentType->setCurrentIndex(1);
+        ed->edContragentTypeChange(true);
+        employeeDue = q->value(QStringLiteral("POSTPONEMENT")).toDate();
+        counterparty = q->value(QStringLiteral("CONTRAGENT_ID"));
+        EXPECT_EQ(ed->cbOrgAdd->count(), 0);
+        ed->reject();
+    });
+    f->frMaster->ExecuteGridAction(eacAdd);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(due, QDate(2026, 3, 15));
+    EXPECT_EQ(tax.toInt(), 1);
+    EXPECT_EQ(moved, QDate(2026, 3, 19));
+    EXPECT_EQ(employeeDue, QDate(2026, 3, 5));
+    EXPECT_TRUE(counterparty.isNull() || !counterparty.isValid());
+}
+
+TEST_F(BillInJournal, TheAutomaticOutPriceRunWritesThePricesChosenInItsDialog)
+{
+    run(QStringLiteral("update DIC_PRICE_LIST_GRP set INC_PERCENT = 25 where ID = 5601"));
+    makeBill(886, {{5601, 10, 30}, {5602, 10, 20}, {5603, 2, 400}});
+    const int pricesBefore = other(QStringLiteral("select count(*) from DIC_PRICE_LIST_DT")).toInt();
+    TfJOR_BILL_IN* f = openOn(886);
+    ASSERT_TRUE(f->acAutoCalcOutPrices->isEnabled());
+    QStringList goods;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* dlg = qobject_cast<TfAUTO_CALC_OUT_PRICES*>(w);
+        if (!dlg) {
+            auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+            auto* detail = w->findChild<QWidget*>(QStringLiteral("Detail"));
+            ADD_FAILURE() << w->metaObject()->className() << " " << (label ? label->text().toStdString() : "")
+                          << (detail ? detail->property("plainText").toString().toStdString() : "");
+            qobject_cast<QDialog*>(w)->reject();
+            return;
+        }
+        dataset::Query* q = dlg->frGrid->qr();
+        q->fetchAll();
+        for (q->first(); !q->eof(); q->next())
+            goods << q->value(QStringLiteral("GOODS_NAME")).toString();
+        // The milk may go below its current price: a click on its flag.
+        ASSERT_TRUE(q->locate(QStringLiteral("PRICE_LIST_GRP_ID"), {id(5601)}));
+        q->first();
+        TUDBGrid* grid = dlg->frGrid->GridDB();
+        int column = -1;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (grid->fieldNameOfColumn(c) == QLatin1String("IS_CAN_OVERPRICE"))
+                column = c;
+        ASSERT_GE(column, 0);
+        const QModelIndex cell = grid->model()->index(0, column);
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        QTest::qWait(10);
+        EXPECT_EQ(q->value(QStringLiteral("IS_CAN_OVERPRICE")).toInt(), 1);
+        shot(dlg, QStringLiteral("fAUTO_CALC_OUT_PRICES.png"));
+        QTimer::singleShot(0, dlg, [dlg] { dlg->accept(); });
+    });
+    script.then([&](QWidget* w) {
+        auto* date = qobject_cast<TfInputDateTime*>(w);
+        ASSERT_TRUE(date);
+        date->edDateTime->SetValue(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+        QTimer::singleShot(0, date, [date] { date->accept(); });
+    });
+    f->acAutoCalcOutPrices->trigger();
+    EXPECT_TRUE(waitUntil([&] { return script.done(); })) << "the dialog and the date";
+    EXPECT_EQ(goods.size(), 3);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_PRICE_LIST_DT")).toInt(), pricesBefore + 2);
+    EXPECT_EQ(other(QStringLiteral("select list(HD_ID || ':' || PRICE, ',') from (select HD_ID, PRICE from "
+                                   "DIC_PRICE_LIST_DT where DATE_FROM = '2026-03-02 08:00:00' order by HD_ID)"))
+                  .toString(),
+              QStringLiteral("5601:37.500000,5603:500.000000"));
+    EXPECT_FALSE(other(QStringLiteral("select AUTOCALC_DATE_TIME from JOR_BILL_IN where ID = 886")).isNull());
+}
+
+} // namespace
