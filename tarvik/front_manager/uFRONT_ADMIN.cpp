@@ -752,7 +752,14 @@ void InstallFrontAdminScreen()
 {
     if (screenWindow(TScreen::FrontAdmin))
         return;
-    setScreenWindow(TScreen::FrontAdmin, [](QWidget*) { return FrontAdminPanel()->exec(); });
+    // A panel for each login: its lists' transactions belong to the attachment of the
+    // session that opened it, and the next login works on another.
+    setScreenWindow(TScreen::FrontAdmin, [](QWidget*) {
+        FreeFrontAdminPanel();
+        const int result = FrontAdminPanel()->exec();
+        FreeFrontAdminPanel();
+        return result;
+    });
     frontWindows().showFrontShifts = [] { TfFRONT_SHIFTS::CallShiftsWindow(0); };
     frontWindows().showFrontReports = [] {
         TfFRONT_REPORTS w(nullptr);
