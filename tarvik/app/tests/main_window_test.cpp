@@ -859,6 +859,11 @@ TEST_F(MainWindow, TheFirstBackupAsksAndStoresTheAccountThenTheFileAndTheBackupR
     EXPECT_EQ(stored.value(0).toString(), QStringLiteral("SYSDBA"));
     EXPECT_EQ(stored.value(1).toString(), TempDatabase::sysdbaPassword());
     EXPECT_EQ(stored.value(2).toString(), backup);
+    EXPECT_EQ((QFile::permissions(backup) & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther))
+                  .toInt(),
+              0)
+        << "the backup is readable by its user only, also when written over";
 
     // The backup restores into a database with the demo's users.
     QTemporaryDir secret;
