@@ -573,6 +573,12 @@ TEST_F(MainWindow, AUserWithOneMenuModeGetsItAndSeesOnlyItsItems)
         EXPECT_EQ(popup, (QStringList{QStringLiteral("Каса"), QStringLiteral("-"), QStringLiteral("acLogout"), QStringLiteral("acGoToRest"),
                                       QStringLiteral("acGoToFitness"), QStringLiteral("acGoToShop"), QStringLiteral("acExit")}));
         EXPECT_EQ(m->pmMenuModes->defaultAction()->text(), QStringLiteral("Каса"));
+        // F11 brings the mode's popup up.
+        m->activateWindow();
+        QApplication::setActiveWindow(m);
+        QTest::keyClick(m, Qt::Key_F11);
+        EXPECT_TRUE(m->pmMenuModes->isVisible()) << "F11 chooses the menu mode";
+        m->pmMenuModes->hide();
     });
     EXPECT_EQ(runAs(QStringLiteral("cashier")), ExitNormal);
     EXPECT_TRUE(script.done());
