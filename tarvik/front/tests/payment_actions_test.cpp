@@ -16,12 +16,15 @@
 #include "test/support/modal.h"
 
 #include "common/dataset/query.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -350,6 +353,41 @@ TEST_F(PaymentActions, OrderedLinesCanBeMarkedAndRefusedAndThePaymentFollows)
     // Escape leaves through the window's own close: no open pay document stays.
     w->acClose->trigger();
     EXPECT_EQ(value("select count(*) from JOR_CASH where DOC_STATE = 0").toInt(), 0);
+}
+
+// Leaving the payment window while another workstation's transaction holds the cheque's
+// row: the user reads why the cheque stays held, and it is freed as soon as that
+// transaction ends.
+TEST_F(PaymentActions, LeavingWhileAnotherTransactionHoldsTheChequeSaysWhyAndFreesItAfterwards)
+{
+    centre(501, 1);
+    cheque(9501, {{501, 10}});
+    exec("update JOR_CHECKS set CLIENT_ID = :C where ID = 9501", {id(kDefaultClient)});
+    EnsureFrontCheck().SetCurrID(9501);
+    fbsql::Connection other{db.embeddedParams()};
+    other.open();
+    fbsql::Transaction holder(other, fbsql::TransactionSet::Write);
+    const auto busyMark = [&] { return value("select IS_BUSY_HID from JOR_CHECKS where ID = 9501").toLongLong(); };
+    qlonglong markWhilePaying = 0;
+    ModalScript script;
+    script.then([&](QWidget* m) {
+        auto* payment = qobject_cast<TfFRONT_PAYMENT*>(m);
+        ASSERT_NE(payment, nullptr);
+        markWhilePaying = busyMark();
+        holder.start();
+        fbsql::Statement hold(other, holder, QStringLiteral("update JOR_CHECKS set DESCR = 'held' where ID = 9501"));
+        hold.execute();
+        payment->bbtExit->click();
+    });
+    script.okMessage();
+    EXPECT_TRUE(ShowFrontPayment());
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(markWhilePaying, conn.connectionId());
+    EXPECT_EQ(script.messages, QStringList{dlg.GetMessage(QStringLiteral("chequereleasewaits"))});
+    EXPECT_EQ(busyMark(), conn.connectionId()) << "held while the other transaction runs";
+    holder.rollback();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return busyMark() == 0; }, 5000)) << "freed once the other transaction ends";
+    delete &FrontPayment();
 }
 
 TEST_F(PaymentActions, RightsDecideTheActionsAndTheirRefusalsAfterThePreCheque)
