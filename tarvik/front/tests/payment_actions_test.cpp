@@ -428,6 +428,16 @@ TEST_F(PaymentActions, RightsDecideTheActionsAndTheirRefusalsAfterThePreCheque)
     EXPECT_EQ(chequeValue("PREPRINT_CNT", 9501).toInt(), 1);
     EXPECT_EQ(line("NEED_PRINT_REFUSE", 950101).toInt(), 0);
     EXPECT_FALSE(w->fbusy);
+
+    // Without the right to refuse, the mark of an ordered line says who may cancel it.
+    exec("update SEC_FRONT_PRIVILEGES set CAN_PRINT_REFUSE = 0 where GROUP_ID = 3");
+    cashierWith({QStringLiteral("CAN_PRINT_PRECHEQUE"), QStringLiteral("CAN_CASH")});
+    show(9501);
+    ModalScript noRight;
+    noRight.okMessage();
+    clickMark(0);
+    EXPECT_EQ(noRight.messages, QStringList{QStringLiteral("orderedlinenoright")});
+    EXPECT_EQ(line("NEED_PRINT_REFUSE", 950101).toInt(), 0);
 }
 
 TEST_F(PaymentActions, TheLinesGridShowsTheChequeAndItsRowButtonsStepThroughIt)
