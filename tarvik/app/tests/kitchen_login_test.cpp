@@ -30,12 +30,15 @@ TEST_F(KitchenLogin, TheDemoKitchenShowsTheDishesTheHallOrders)
     const qlonglong paid = hall.newCheque();
     hall.order(paid, {2401});
     hall.run(QStringLiteral("update JOR_CHECKS set DOC_STATE = 1 where ID = ?"), {paid});
-    QString cook;
+    QString cook, title, dishColumn;
     QStringList atOpening, dishes;
     bool askedAgain = false;
     UiScript script;
     script.onModal<TfCOOKS_FRONT>([&](TfCOOKS_FRONT* s) {
         cook = s->lCurrentEmplolyee_NTR->text();
+        title = s->windowTitle();
+        if (TUDBGrid* g = s->frOrders->GridDB())
+            dishColumn = g->fieldDisplay(QStringLiteral("GOOD_NAME")).displayLabel;
         const auto shown = [s] {
             QStringList names;
             for (int r = 0; r < s->rowCount(); ++r)
@@ -60,6 +63,8 @@ TEST_F(KitchenLogin, TheDemoKitchenShowsTheDishesTheHallOrders)
     runAs(QStringLiteral("waiter"));
     EXPECT_TRUE(script.done());
     EXPECT_EQ(cook, QStringLiteral("Офіціант Іваненко"));
+    EXPECT_EQ(title, QStringLiteral("Кухня"));
+    EXPECT_EQ(dishColumn, QStringLiteral("Страва"));
     EXPECT_EQ(atOpening, QStringList{QStringLiteral("Борщ український")}) << "the paid cheque's dish";
     EXPECT_EQ(dishes, (QStringList{QStringLiteral("Борщ український"), QStringLiteral("Котлета по-київськи"),
                                    QStringLiteral("Салат олів'є")}));
