@@ -54,7 +54,7 @@ TEST_F(FrontSessions, AWaiterLeavesTheAdministratorLogsInClosesThePanelAndLogsIn
     const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
     bool orderScreen = false, askedAtTheEnd = false;
     int panels = 0, othersWithPanel = 0, rowsRead = 0;
-    QStringList errors;
+    QStringList errors, captions;
     UiScript script;
     const auto login = [&](const char* user) {
         script.then([&, user] {
@@ -86,13 +86,21 @@ TEST_F(FrontSessions, AWaiterLeavesTheAdministratorLogsInClosesThePanelAndLogsIn
             auto* panel = qobject_cast<TfFRONT_ADMIN*>(w);
             if (!panel || !panel->isVisible())
                 return false;
-            ++panels;
+            if (++panels == 1) {
+                EXPECT_TRUE(panel->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/front_admin_panel.png")));
+                // The panel fits a 1366x768 screen.
+                EXPECT_LE(panel->minimumSizeHint().height(), 768);
+                EXPECT_LE(panel->minimumSizeHint().width(), 1366);
+            }
             othersWithPanel += otherDialogs(panel);
             // The lists read the database of this login.
             panel->RefreshAll();
             rowsRead += panel->cheques().isActive() ? 1 : 0;
             auto* close = panel->findChild<QPushButton*>(QStringLiteral("btClose"));
             EXPECT_NE(close, nullptr);
+            for (const char* name : {"btClose", "bbbtRefuse", "bbbtPay"})
+                if (auto* b = panel->findChild<QPushButton*>(QString::fromLatin1(name)))
+                    captions << b->text();
             if (close)
                 QTimer::singleShot(0, close, &QPushButton::click);
             return true;
@@ -128,6 +136,8 @@ TEST_F(FrontSessions, AWaiterLeavesTheAdministratorLogsInClosesThePanelAndLogsIn
     EXPECT_EQ(rowsRead, 2);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(askedAtTheEnd);
+    // The panel speaks the front's language.
+    EXPECT_EQ(captions.mid(0, 3), (QStringList{QStringLiteral("Закрити"), QStringLiteral("Відмова"), QStringLiteral("Оплата")}));
     for (const QString& w : warnings())
         EXPECT_FALSE(w.contains(QStringLiteral("Recursive"), Qt::CaseInsensitive)) << w.toStdString();
 }
