@@ -96,7 +96,8 @@ TfFRONT_CHANGE::TfFRONT_CHANGE(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
     setObjectName(QStringLiteral("fFRONT_PAYMENT"));
-    resize(1280, 800);
+    // Designed to fit a 1366x768 screen with its window frame.
+    resize(1280, 720);
     auto* root = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;

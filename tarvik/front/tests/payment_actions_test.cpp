@@ -410,6 +410,9 @@ TEST_F(PaymentActions, RightsDecideTheActionsAndTheirRefusalsAfterThePreCheque)
                    {w->bbtOrder, false},    {w->btChangePersCnt, false}};
     for (const auto& v : visible)
         EXPECT_EQ(v.button->isVisibleTo(w.get()), v.shown) << v.button->objectName().toStdString();
+    // The window fits a 1366x768 screen.
+    EXPECT_LE(w->minimumSizeHint().height(), 768);
+    EXPECT_LE(w->minimumSizeHint().width(), 1366);
 
     w->bbtPreCheckClick();
     EXPECT_EQ(sink.waitForJobs(QStringLiteral("precheque"), 1).size(), 1) << sink.log().toStdString();
