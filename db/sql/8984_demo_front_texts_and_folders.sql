@@ -71,3 +71,10 @@ update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) v
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT_ADMIN', 'sbShowZididuChanges', 'Зміни онлайн') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fFRONT_ADMIN', 'sbShowZididuChanges', 'Online changes') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 commit;
+
+/* The demo shop's cashless (bank) payments get their folder of documents, as its cash and
+   card payments have. */
+update or insert into JOR_BANK_GRP (ID, NAME) values (5600, 'Безготівка магазину') matching (ID);
+update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (5600, 'DEF_PATH_BANK', '5600')
+    matching (WS_ID, PARAM_NAME);
+commit;
