@@ -244,8 +244,9 @@ begin
         suspend;
 end^
 
-/* MARK 1 marks a line of an open cheque refused for the reason (its refusal ticket is
-   still to be printed); MARK 0 takes the refusal back. */
+/* MARK 1 marks an ordered line of an open cheque for refusal with the reason; MARK 0 takes
+   the mark back. The line is refused (REFUSE_TIME, and the kitchen told) only when its
+   refusal ticket is printed (FRONT_SET_COOK_REFUSE); a line already refused keeps both. */
 create procedure SET_NEED_REFUSE (USER_ID bigint, WS_ID bigint, DT_ID bigint, MARK smallint, REASON_ID bigint)
 as
 declare variable HD bigint;
@@ -256,11 +257,11 @@ begin
         exception RAISE$ERROR 'linenotfound';
     execute procedure FRONT_CHECK_OPEN_OR_RAISE(:HD);
     if (coalesce(MARK, 0) <> 0) then
-        update JOR_CHECKS_DT set NEED_PRINT_REFUSE = 1, REFUSE_REASON_ID = :REASON_ID,
-                                 REFUSE_TIME = coalesce(REFUSE_TIME, current_timestamp)
-         where ID = :DT_ID;
+        update JOR_CHECKS_DT set NEED_PRINT_REFUSE = 1, REFUSE_REASON_ID = :REASON_ID
+         where ID = :DT_ID and REFUSE_TIME is null;
     else
-        update JOR_CHECKS_DT set NEED_PRINT_REFUSE = 0, REFUSE_REASON_ID = null, REFUSE_TIME = null where ID = :DT_ID;
+        update JOR_CHECKS_DT set NEED_PRINT_REFUSE = 0, REFUSE_REASON_ID = null
+         where ID = :DT_ID and REFUSE_TIME is null;
 end^
 
 /* The money of a returned cheque goes back: one posted money-out document per pay kind

@@ -23,9 +23,9 @@ insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, OR
                            ADD_TIME)
     values (5103, 5101, 5103, 2, 30, 30, 60, 60, 5101, 5102, cast(current_date as timestamp) + 0.5);
 
-insert into REP_REPORTS (ID, NAME, FORM_NAME, GRP_ID, IS_SYSTEM, BODY) values (3, 'Pre-cheque', null, 1, 1,
+insert into REP_REPORTS (ID, NAME, FORM_NAME, GRP_ID, IS_SYSTEM, BODY) values (3, 'Рахунок', null, 1, 1,
 '<?xml version="1.0" encoding="UTF-8"?>
-<report name="Pre-cheque">
+<report name="Рахунок">
  <variable name="data_cnt">0</variable>
  <dataset name="head">
   <sql>select C.NUM, C.DOC_SUM from JOR_CHECKS C where C.ID = :ID</sql>

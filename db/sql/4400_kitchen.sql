@@ -216,6 +216,19 @@ begin
     select STATUS_ID from FRONT_COOK_LINE_STATUS(:DT_ID) into :STATUS_ID;
     if (coalesce(SHOW_CLOSED, 0) = 1) then
         IN_VIEW = iif(STATE = 1 and SHIFT_OPEN = 1, 1, 0);
+    else if (STATE = 1) then
+    begin
+        /* A cheque paid before its dishes are cooked (paid at the counter, or paid while
+           the kitchen was closed): the active view keeps the lines that still occupy the
+           kitchen, until the cook gives them a status that frees it. */
+        if (SHIFT_OPEN = 1 and REFUSED = 0 and coalesce(SHOW_REFUSED, 0) = 0 and COOK_STATUS_ID is null) then
+        begin
+            OCCUPIES = 1;
+            if (STATUS_ID is not null) then
+                select coalesce(IS_OCCUPIES_KITCHEN, 0) from DIC_COOK_STATUSES where ID = :STATUS_ID into :OCCUPIES;
+            IN_VIEW = OCCUPIES;
+        end
+    end
     else if (STATE = 0) then
     begin
         if (coalesce(SHOW_REFUSED, 0) = 1) then
@@ -245,7 +258,7 @@ declare variable DT bigint;
 begin
     for select C.ID, C.NUM, E.CODE_NAME from JOR_CHECKS C left join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID
          where (C.DOC_STATE = 0 and coalesce(:SHOW_CLOSED, 0) = 0)
-            or (coalesce(:SHOW_CLOSED, 0) = 1 and C.DOC_STATE = 1
+            or (C.DOC_STATE = 1
                 and exists(select 1 from JOR_SHIFTS S where S.ID = C.SHIFTS_ID and S.DT_STOP is null))
          order by C.ID
           into :ID, :NUM, :EMPLOYEE_NAME do

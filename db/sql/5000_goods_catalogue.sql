@@ -22,7 +22,7 @@ create generator GEN_DIC_UNIT_GRP_ID;
 alter table DIC_UNIT add GRP_ID D_ID default 0 constraint FK_DIC_UNIT_GRP references DIC_UNIT_GRP (ID) on update cascade;
 create index IDX_DIC_GOODS_NAME on DIC_GOODS (GRP_ID, NAME);
 commit;
-insert into DIC_UNIT_GRP (ID, PARENT_ID, NAME) values (0, null, 'Units');
+insert into DIC_UNIT_GRP (ID, PARENT_ID, NAME) values (0, null, 'Одиниці виміру');
 update DIC_UNIT set GRP_ID = 0 where GRP_ID is null;
 commit;
 

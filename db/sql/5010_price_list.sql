@@ -29,7 +29,7 @@ create index IDX_DIC_PRICE_LIST_GRP_GOODS on DIC_PRICE_LIST (GRP_ID, GOODS_ID);
 /* Whether the user's price list sets a typed price for the goods in every price group. */
 alter table SEC_USERS add PRICE_LIST_ALL_GOODS smallint default 0;
 commit;
-insert into DIC_TYPE_PRICE_GRP (ID, PARENT_ID, NAME) values (0, null, 'Price types');
+insert into DIC_TYPE_PRICE_GRP (ID, PARENT_ID, NAME) values (0, null, 'Типи цін');
 insert into DIC_TYPE_PRICE (ID, GRP_ID, NAME) values (1, 0, 'Retail');
 alter sequence GEN_DIC_TYPE_PRICE_ID restart with 1;
 commit;

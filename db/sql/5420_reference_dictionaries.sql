@@ -81,14 +81,14 @@ declare variable T varchar(63);
 declare variable N varchar(250);
 begin
     for select trim(T), trim(N) from (
-            select 'DIC_JOB_TITLE' as T, 'Job titles' as N from RDB$DATABASE
-            union all select 'DIC_LNG', 'Languages' from RDB$DATABASE
-            union all select 'DIC_CLIENT_STATUS', 'Client statuses' from RDB$DATABASE
-            union all select 'DIC_IO_ITEMS', 'Income and expense items' from RDB$DATABASE
-            union all select 'DIC_REFUSE_REASON', 'Refusal reasons' from RDB$DATABASE
-            union all select 'DIC_TASK', 'Task types' from RDB$DATABASE
-            union all select 'DIC_COOK_STATUSES', 'Cook statuses' from RDB$DATABASE
-            union all select 'DIC_ADV_SOURCE', 'Advertising sources' from RDB$DATABASE) into :T, :N do
+            select 'DIC_JOB_TITLE' as T, 'Посади' as N from RDB$DATABASE
+            union all select 'DIC_LNG', 'Мови' from RDB$DATABASE
+            union all select 'DIC_CLIENT_STATUS', 'Статуси клієнтів' from RDB$DATABASE
+            union all select 'DIC_IO_ITEMS', 'Статті доходів і витрат' from RDB$DATABASE
+            union all select 'DIC_REFUSE_REASON', 'Причини відмов' from RDB$DATABASE
+            union all select 'DIC_TASK', 'Типи завдань' from RDB$DATABASE
+            union all select 'DIC_COOK_STATUSES', 'Статуси кухні' from RDB$DATABASE
+            union all select 'DIC_ADV_SOURCE', 'Джерела реклами' from RDB$DATABASE) into :T, :N do
     begin
         execute statement ('update or insert into ' || T || '_GRP (ID, PARENT_ID, NAME) values (0, null, ?) matching (ID)') (N);
         execute statement 'update ' || T || ' set GRP_ID = 0 where GRP_ID is null';

@@ -30,7 +30,7 @@ create table DIC_PRICE_TYPE_RULES (
 );
 create generator GEN_DIC_PRICE_TYPE_RULES_ID;
 commit;
-insert into DIC_PRICE_TYPE_RULES_GRP (ID, PARENT_ID, NAME) values (0, null, 'Price type rules');
+insert into DIC_PRICE_TYPE_RULES_GRP (ID, PARENT_ID, NAME) values (0, null, 'Правила типів цін');
 commit;
 
 delete from SYS_SQL where FORM_NAME = 'fDIC_PRICE_TYPE_RULES';

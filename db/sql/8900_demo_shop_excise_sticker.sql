@@ -11,9 +11,9 @@ insert into REG_GOODS_BALANCE (GOODS_ID, SUBDIVISION_ID, GOOD_CNT) values (5604,
 update SEC_SHOP_PRIVILEGES set SHOP_CAN_PRINT_STICKER = 1 where GROUP_ID = 3;
 commit;
 
-insert into REP_REPORTS (ID, NAME, FORM_NAME, GRP_ID, IS_SYSTEM, BODY) values (5600, 'Sticker', null, 1, 1,
+insert into REP_REPORTS (ID, NAME, FORM_NAME, GRP_ID, IS_SYSTEM, BODY) values (5600, 'Етикетка', null, 1, 1,
 '<?xml version="1.0" encoding="UTF-8"?>
-<report name="Sticker">
+<report name="Етикетка">
  <variable name="data_cnt">0</variable>
  <dataset name="line">
   <sql>select G.NAME, L.PRICE, (select first 1 B.BARCODE from DIC_GOODS_BARCODES B where B.GOODS_ID = L.GOODS_ID

@@ -28,6 +28,8 @@
 #include "tarvik/reports/uImportEx.h"
 #include "tarvik/reports/user_exchange/user_exchange.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
@@ -258,6 +260,9 @@ void TfMain::acBackUpExecute()
     args << DB.params().database << file;
     QProcess gbak;
     gbak.setProcessChannelMode(QProcess::MergedChannels);
+    // The backup holds the whole database: the tool makes its file readable by this
+    // user only.
+    gbak.setChildProcessModifier([] { ::umask(077); });
     gbak.start(GbakProgram(), args);
     const bool started = gbak.waitForStarted(10000);
     if (started)
@@ -268,6 +273,9 @@ void TfMain::acBackUpExecute()
         dlg->Error(dlg->GetMessage(QStringLiteral("bufailed")), started ? output : gbak.errorString());
         return;
     }
+    // A file the tool wrote over keeps the mode it had.
+    if (QFileInfo::exists(file))
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     dlg->Information(dlg->GetMessage(QStringLiteral("bufinish")));
 }
 

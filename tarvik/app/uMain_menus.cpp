@@ -203,8 +203,10 @@ void TfMain::buildMainMenu()
         addAction(a);
         m_actions.insert(a->objectName(), a);
     }
+    // F11 chooses the menu mode. The action stands on no menu or toolbar (the window
+    // holds it only for its key); an invisible action's key would not fire.
     action(QStringLiteral("acMenuModes"))->setShortcut(Qt::Key_F11);
-    action(QStringLiteral("acMenuModes"))->setVisible(false);
+    action(QStringLiteral("acMenuModes"))->setShortcutContext(Qt::WindowShortcut);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { pmMenuModes->popup(mapToGlobal(p)); });
 }

@@ -71,6 +71,10 @@ void TfMain::tLoginTimer()
             close();
             return;
         }
+        // This run goes on with the new session itself. The start the login asks for
+        // (for logins made elsewhere) would run the screens a second time, from inside
+        // the screen this run opens.
+        tLogin->stop();
     }
     bool started = false;
     try {

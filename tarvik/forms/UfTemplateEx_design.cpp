@@ -501,7 +501,7 @@ void TfTemplateEx::EditTranslation()
         QList<QObject*> candidates = OwnedComponents(this);
         candidates << this;
         for (QObject* c : candidates) {
-            if (c->objectName().isEmpty() || HasAction(c))
+            if (c->objectName().isEmpty() || HasAction(c) || ShowsData(c))
                 continue;
             const bool items = HasItems(c) && !qobject_cast<QAbstractItemView*>(c);
             if (!HasCaption(c) && !HasHint(c) && !items)

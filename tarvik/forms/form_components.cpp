@@ -75,10 +75,38 @@ QWidget* ComponentForm(const QObject* component)
     return isWindowObject(w) ? w : FrameOwnerForm(w);
 }
 
+void MarkShowsData(QObject* o)
+{
+    if (o)
+        o->setProperty(kShowsDataProperty, true);
+}
+
+bool ShowsData(const QObject* o)
+{
+    if (!o)
+        return false;
+    if (o->property(kShowsDataProperty).toBool())
+        return true;
+    if (!qobject_cast<const QLabel*>(o))
+        return false;
+    // The forms' names for value labels: lDB<Field> (the bare "lDB" is a caption,
+    // "Database") and l<Name>Val or l<Name>Value, also with "_NTR" (the bare "lVal" is a
+    // caption).
+    QString name = o->objectName();
+    if (name.size() > 3 && name.startsWith(QLatin1String("lDB")) && !name.at(3).isLower())
+        return true;
+    if (name.endsWith(QLatin1String("_NTR")))
+        name.chop(4);
+    return name.size() > 4 && name.startsWith(QLatin1Char('l')) &&
+           (name.endsWith(QLatin1String("Val")) || name.endsWith(QLatin1String("Value")));
+}
+
 bool HasCaption(const QObject* o)
 {
     if (isWindowObject(o))
         return true;
+    if (ShowsData(o))
+        return false;
     return qobject_cast<const QAbstractButton*>(o) || qobject_cast<const QLabel*>(o) ||
            qobject_cast<const QGroupBox*>(o) || qobject_cast<const QAction*>(o) || qobject_cast<const QMenu*>(o) ||
            qobject_cast<const TUPanel*>(o);
@@ -145,6 +173,8 @@ void SetHintOf(QObject* o, const QString& text)
 
 bool HasItems(const QObject* o)
 {
+    if (ShowsData(o))
+        return false;
     return qobject_cast<const QComboBox*>(o) || qobject_cast<const QListWidget*>(o);
 }
 

@@ -22,9 +22,19 @@ QObject* ComponentOwner(const QObject* component);
 // The window a component stands on (frames included).
 QWidget* ComponentForm(const QObject* component);
 
+// A control that shows data (a value label, a list filled from the data): its text is
+// the data of the moment, never a caption, so the interface texts neither store it nor
+// put a stored text over it. A form marks such a control with MarkShowsData; labels
+// named lDB<Field>, l<Name>Val or l<Name>Value (also ending in "_NTR") are such labels
+// by name.
+inline constexpr const char* kShowsDataProperty = "tarvikShowsData";
+void MarkShowsData(QObject* o);
+bool ShowsData(const QObject* o);
+
 // The texts a translation reads and writes, for the kinds of controls the forms use:
 // caption (button, label, group box, action, menu, panel, window title), hint (tool tip)
-// and items (the lines of a combo box or list).
+// and items (the lines of a combo box or list). A control that shows data has neither a
+// caption nor items.
 bool HasCaption(const QObject* o);
 QString CaptionOf(const QObject* o);
 void SetCaptionOf(QObject* o, const QString& text);

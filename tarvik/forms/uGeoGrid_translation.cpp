@@ -173,7 +173,7 @@ void RegisterControlTexts(QObject* component, QObject* owner)
     // The owner's name as it stands: a second window registers under its own name.
     const QString formName = owner ? owner->objectName() : QString();
     const QString compName = componentKey(component);
-    if (formName.isEmpty() || compName.isEmpty() || HasAction(component))
+    if (formName.isEmpty() || compName.isEmpty() || HasAction(component) || ShowsData(component))
         return;
     const bool caption = HasCaption(component), hint = HasHint(component), items = HasItems(component);
     if (!caption && !hint && !items)
@@ -222,7 +222,7 @@ void LocalizeFrontForm(QWidget* form)
     fbsql::Transaction tr(*MainGridFrameSources().DB, fbsql::TransactionSet::Write);
     for (auto it = all.crbegin(); it != all.crend(); ++it) {
         QObject* c = *it;
-        if (HasAction(c) || c->objectName().isEmpty())
+        if (HasAction(c) || c->objectName().isEmpty() || ShowsData(c))
             continue;
         const auto found = texts.constFind(c->objectName().toUpper());
         if (found != texts.constEnd()) {

@@ -51,7 +51,7 @@ bool skipsLocalize(const QObject* c)
 {
     const QString name = c->objectName();
     return name.isEmpty() || name == QLatin1String("mm") || name.startsWith(QLatin1String("pm")) ||
-           name.contains(QLatin1String("ree")) || !(HasCaption(c) || HasHint(c) || HasItems(c));
+           name.contains(QLatin1String("ree")) || ShowsData(c) || !(HasCaption(c) || HasHint(c) || HasItems(c));
 }
 
 } // namespace
@@ -223,7 +223,7 @@ void TfTemplate::LoadControlLocalize(QObject* control)
         return;
     }
     const QString caption = row.value(0).toString(), hint = row.value(1).toString();
-    if (qobject_cast<QComboBox*>(control) || qobject_cast<QListWidget*>(control)) {
+    if (HasItems(control)) {
         SetItemsOf(control, row.value(2).toString());
     } else if (qobject_cast<QAction*>(control) || qobject_cast<QMenu*>(control) || !HasAction(control)) {
         // A control with an action takes its texts from the action, translated on its own.
@@ -240,7 +240,7 @@ void TfTemplate::SaveControlLocalize(QObject* control)
     if (userId() <= 0 || skipsLocalize(control) || control->objectName().contains(QLatin1String("_NTR")) || !db())
         return;
     QString items, caption, hint;
-    if (qobject_cast<QComboBox*>(control) || qobject_cast<QListWidget*>(control))
+    if (HasItems(control))
         items = ItemsOf(control);
     if (!HasAction(control)) {
         caption = HasCaption(control) ? CaptionOf(control) : QString();

@@ -5,18 +5,18 @@
 #include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
+#include <chrono>
 
 namespace tarvik {
 
 using namespace front_values;
 
-namespace {
-
-// A concurrent writer holds or has just changed the row.
-bool isWriteConflict(const fbsql::Error& e)
+bool IsWriteConflict(const fbsql::Error& e)
 {
     constexpr unsigned kDeadlock = 335544336;
     constexpr unsigned kLockConflict = 335544345;
@@ -26,8 +26,6 @@ bool isWriteConflict(const fbsql::Error& e)
         return c == kDeadlock || c == kLockConflict || c == kUpdateConflict;
     });
 }
-
-}  // namespace
 
 bool IsChequeBusy(fbsql::Connection& db, std::int64_t chequeId)
 {
@@ -68,7 +66,7 @@ bool TakeCheque(fbsql::Connection& db, std::int64_t chequeId)
         tr.commit();
         return taken;
     } catch (const fbsql::Error& e) {
-        if (!isWriteConflict(e))
+        if (!IsWriteConflict(e))
             throw;
         return false;
     }
@@ -94,6 +92,55 @@ void FreeCheque(fbsql::Connection& db, std::int64_t chequeId)
     st.bindAll({QVariant::fromValue<qlonglong>(0), id(chequeId)});
     st.execute();
     tr.commit();
+}
+
+namespace {
+
+// Frees the cheque when this connection holds it. False while another transaction holds
+// the row; true when the mark is gone or belongs to someone else.
+bool freeOwnCheque(fbsql::Connection& db, std::int64_t chequeId, qlonglong me)
+{
+    fbsql::Transaction tr(db, fbsql::TransactionSet::Write);
+    try {
+        fbsql::Statement st(db, tr,
+                            QStringLiteral("update JOR_CHECKS set IS_BUSY_HID = 0 where ID = :ID and IS_BUSY_HID = :ME"));
+        st.bindAll({id(chequeId), me});
+        st.execute();
+        tr.commit();
+        return true;
+    } catch (const fbsql::Error& e) {
+        if (!IsWriteConflict(e))
+            throw;
+        return false;
+    }
+}
+
+}  // namespace
+
+void FreeChequeWhenRowIsFree(std::function<fbsql::Connection*()> connection, std::int64_t chequeId)
+{
+    fbsql::Connection* db = connection ? connection() : nullptr;
+    if (!db || chequeId == 0 || !QCoreApplication::instance())
+        return;
+    const qlonglong me = db->connectionId();
+    auto* retry = new QTimer(QCoreApplication::instance());
+    retry->setInterval(std::chrono::milliseconds(250));
+    QObject::connect(retry, &QTimer::timeout, retry, [retry, connection = std::move(connection), chequeId, me] {
+        bool done = true;
+        try {
+            fbsql::Connection* c = connection();
+            if (c && c->connectionId() == me)
+                done = freeOwnCheque(*c, chequeId, me);
+        } catch (const std::exception&) {
+            // A connection that fails is gone with its mark: the mark counts only while
+            // its connection lives.
+        }
+        if (done) {
+            retry->stop();
+            retry->deleteLater();
+        }
+    });
+    retry->start();
 }
 
 }  // namespace tarvik

@@ -4,8 +4,10 @@
 // that connection is alive on the server, so a workstation that crashed leaves nothing
 // behind. Each call runs in a read-committed transaction of its own, committed at once.
 #include "common/fbsql/connection.h"
+#include "common/fbsql/error.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace tarvik {
 
@@ -26,5 +28,18 @@ bool HoldsCheque(fbsql::Connection& db, std::int64_t chequeId);
 
 // Frees the cheque, whoever held it.
 void FreeCheque(fbsql::Connection& db, std::int64_t chequeId);
+
+// The message shown when the cheque cannot be freed yet because another connection's
+// transaction holds its row.
+inline constexpr const char* kChequeReleaseWaitsMessage = "chequereleasewaits";
+
+// True for the database's answer that a concurrent transaction holds or has just changed
+// the row (lock conflict, update conflict, deadlock).
+bool IsWriteConflict(const fbsql::Error& e);
+
+// Frees the cheque later, as soon as the transaction that holds its row has ended: tries
+// again from the event loop until the mark is gone, is no longer this connection's, or
+// the connection (read through `connection` at every try) is another or none.
+void FreeChequeWhenRowIsFree(std::function<fbsql::Connection*()> connection, std::int64_t chequeId);
 
 }  // namespace tarvik

@@ -527,6 +527,11 @@ void TfFRONT_PAYMENT::dbgCheckCellClick(int row, const QString& fieldName)
         RefreshLines();
         return;
     }
+    // An ordered line the rights keep from being marked: the user is told why.
+    if (ordered && !refused && !right("CAN_PRINT_REFUSE")) {
+        ShowInfoMessage(QStringLiteral("orderedlinenoright"));
+        return;
+    }
     if (!right("CAN_REFUSE_AFTER_PREPRINT") &&
         given(SqlExecValue(QStringLiteral("select PREPRINT_TIME from JOR_CHECKS where ID = :ID"), {id(cheque)})))
         ShowInfoMessage(QStringLiteral("deniedreturn"));

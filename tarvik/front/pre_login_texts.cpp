@@ -33,11 +33,13 @@ bool treated(const QObject* c)
 {
     const QString name = c->objectName();
     return !name.isEmpty() && name != QLatin1String("mm") && !name.startsWith(QLatin1String("pm")) &&
-           !name.contains(QLatin1String("ree")) && (HasCaption(c) || HasHint(c) || HasItems(c));
+           !name.contains(QLatin1String("ree")) && !ShowsData(c) && (HasCaption(c) || HasHint(c) || HasItems(c));
 }
 
 bool hasItemLines(const QObject* c)
 {
+    if (ShowsData(c))
+        return false;
     const QString cls = QString::fromLatin1(c->metaObject()->className());
     return qobject_cast<const QComboBox*>(c) || cls.contains(QLatin1String("RadioGroup")) ||
            cls.contains(QLatin1String("ComboBox"));

@@ -16,6 +16,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
@@ -124,6 +125,8 @@ void TfFRONT::buildControls()
     lDateTimeCreateCheck->setObjectName(QStringLiteral("lDateTimeCreateCheck"));
     lDateTimeExistenceTime = new QLabel(this);
     lDateTimeExistenceTime->setObjectName(QStringLiteral("lDateTimeExistenceTime"));
+    for (QLabel* l : {lTime, lDateTimeCreateCheck, lDateTimeExistenceTime})
+        MarkShowsData(l);
     // Long names are cut at the label's end rather than widening the screen.
     for (QLabel* l : {lDBEmployee, lDBClient, lDBTable})
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

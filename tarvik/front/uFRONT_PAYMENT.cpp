@@ -10,6 +10,7 @@
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/cheque_pays.h"
 #include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/front_routines.h"
@@ -82,6 +83,7 @@ TfFRONT_CHANGE::TfFRONT_CHANGE(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     auto* lay = new QVBoxLayout(this);
     lChange = label(this, "lChange", QStringLiteral("Change"), 28);
     lDBChange = label(this, "lDBChange", QStringLiteral("0.00"), 48);
+    MarkShowsData(lDBChange);
     lChange->setAlignment(Qt::AlignCenter);
     lDBChange->setAlignment(Qt::AlignCenter);
     btOk = touchButton(this, "btOk", QStringLiteral("OK"));
@@ -94,7 +96,8 @@ TfFRONT_CHANGE::TfFRONT_CHANGE(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
 {
     setObjectName(QStringLiteral("fFRONT_PAYMENT"));
-    resize(1280, 800);
+    // Designed to fit a 1366x768 screen with its window frame.
+    resize(1280, 720);
     auto* root = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
@@ -135,6 +138,7 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
         QLabel* c = label(totals, nullptr, caption);
         c->setObjectName(captionName);
         *valueLabel = label(totals, name, QStringLiteral("0.00"));
+        MarkShowsData(*valueLabel);
         (*valueLabel)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tl->addWidget(c, row, 0);
         tl->addWidget(*valueLabel, row, 1);
@@ -157,6 +161,7 @@ TfFRONT_PAYMENT::TfFRONT_PAYMENT(QWidget* owner) : TfFRONT_TEMPLATE(owner)
                       QPushButton** b, QLabel** sum, QPushButton** clear) {
         *b = touchButton(pays, button, caption);
         *sum = label(pays, sumName, QStringLiteral("0.00"), 22);
+        MarkShowsData(*sum);
         (*sum)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (*sum)->setMinimumWidth(140);
         *clear = touchButton(pays, clearName, QStringLiteral("X"));

@@ -109,9 +109,23 @@ bool TfFRONT_TEMPLATE::setCheckBusy(bool busy)
     if (busy)
         return TakeCheque(*c, FrontCheck()->ID());
     // The release runs from the scopes that leave payment and printing, so it never
-    // throws: a row another connection holds is the database's conflict, shown here.
+    // throws. A row another connection's transaction holds cannot be written now: the
+    // user is told so, and the mark goes as soon as that transaction ends.
+    const std::int64_t cheque = FrontCheck()->ID();
     try {
-        FreeCheque(*c, FrontCheck()->ID());
+        FreeCheque(*c, cheque);
+    } catch (const fbsql::Error& e) {
+        if (!IsWriteConflict(e)) {
+            ShowCaughtError(e);
+            return false;
+        }
+        FreeChequeWhenRowIsFree([] { return mainConnection(); }, cheque);
+        try {
+            if (TUDBDialogs* dlg = MainDialogs())
+                dlg->Warning(dlg->GetMessage(QString::fromLatin1(kChequeReleaseWaitsMessage)));
+        } catch (...) {
+        }
+        return false;
     } catch (const std::exception& e) {
         ShowCaughtError(e);
         return false;

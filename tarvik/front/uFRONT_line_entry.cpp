@@ -394,12 +394,19 @@ void TfFRONT::btDelExecute()
     }
     const std::int64_t line = asId(m_lines->value(QStringLiteral("ID")));
     const std::int64_t goods = asId(m_lines->value(QStringLiteral("GOODS_ID")));
-    if (given(m_lines->value(QStringLiteral("ORDER_TIME"))))
+    // A line sent to the kitchen is no longer deleted: it is refused, and the waiter is
+    // told where and whether he may.
+    if (given(m_lines->value(QStringLiteral("ORDER_TIME")))) {
+        ShowInfoMessage(HasFrontRight(QStringLiteral("CAN_PRINT_REFUSE")) ? QStringLiteral("orderedlinerefuse")
+                                                                         : QStringLiteral("orderedlinenoright"));
         return;
+    }
     if (goods == FrontServiceGoodsID() && !btService->isVisible())
         return;
-    if (!HasFrontRight(QStringLiteral("CAN_DEL_RECORD")))
+    if (!HasFrontRight(QStringLiteral("CAN_DEL_RECORD"))) {
+        ShowInfoMessage(QStringLiteral("nodelrecordright"));
         return;
+    }
     fbsql::Transaction* tr = workTransaction();
     try {
         if (goods == FrontServiceGoodsID() && goods > 0)

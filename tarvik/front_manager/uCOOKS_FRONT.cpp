@@ -202,7 +202,8 @@ TfCOOKS_FRONT::~TfCOOKS_FRONT()
 
 void TfCOOKS_FRONT::buildControls()
 {
-    resize(1024, 770);
+    setWindowTitle(msg("cooktitle", "Kitchen"));
+    resize(1024, 700);
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     lEmployee = new QLabel(msg("cookemployee", "Cook"), this);
@@ -365,6 +366,18 @@ void TfCOOKS_FRONT::setUpGrid()
         TUDBGrid* g = frOrders->GridDB();
         showOnlyFields(
             g, q, {{"GOOD_NAME", "Goods", 22}, {"CNT", "Count", 7}, {"STATUS", "Status", 14}, {"STOP", "Stop", 8}});
+        // The titles in the session's language, unless the grid keeps titles of its own.
+        const struct {
+            const char *field, *key, *fallback;
+        } titles[] = {{"GOOD_NAME", "cookcolgoods", "Goods"},
+                      {"CNT", "cookcolcount", "Count"},
+                      {"STATUS", "cookcolstatus", "Status"},
+                      {"STOP", "cookcolstop", "Stop"}};
+        for (const auto& t : titles) {
+            FieldDisplay& d = g->fieldDisplay(QString::fromLatin1(t.field));
+            if (d.displayLabel == QLatin1String(t.fallback))
+                d.displayLabel = msg(t.key, t.fallback);
+        }
     };
     frOrders->GridOnDrawColumnCell = [this](QStyleOptionViewItem& o, const QModelIndex& index) { drawCell(o, index); };
     if (TUDBGrid* g = frOrders->GridDB())

@@ -106,7 +106,10 @@ TfCOOKS_FRONT::TCellFace TfCOOKS_FRONT::StatusCellFace(int row, QString* text) c
         return TCellFace::None;
     if (given(rowValue(row, QStringLiteral("REFUSE_TIME_ID"))))
         return TCellFace::Refused;
-    if (rowValue(row, QStringLiteral("DOC_STATE_ID")).toInt() == 1)
+    // The closed view shows paid cheques' lines as they ended. A paid cheque's line in the
+    // other views still occupies the kitchen (it was paid before it was cooked): the cook
+    // gives it its statuses like any other.
+    if (rowValue(row, QStringLiteral("DOC_STATE_ID")).toInt() == 1 && showClosed() == 1)
         return TCellFace::None;
     const QVariant current = rowValue(row, QStringLiteral("CURRENT_STATUS_ID"));
     const std::int64_t cur = given(current) ? current.toLongLong() : -1;

@@ -37,6 +37,8 @@ namespace tarvik {
 
 namespace {
 
+// The function buttons stand this many to a row.
+constexpr int kButtonColumns = 3;
 QPointer<TfFRONT_ADMIN> g_panel;
 
 QVariant id(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
@@ -230,7 +232,8 @@ TfFRONT_ADMIN::TfFRONT_ADMIN(QWidget* owner) : TfFRONT_TEMPLATE(owner)
         if (!Busy(false))
             acCloseExecute();
     });
-    m_buttons->addWidget(m_close, (static_cast<int>(m_actionButtons.size()) + 1) / 2, 0, 1, 2);
+    m_buttons->addWidget(m_close, (static_cast<int>(m_actionButtons.size()) + kButtonColumns - 1) / kButtonColumns, 0,
+                         1, kButtonColumns);
 
     tNewChecks = new QTimer(this);
     tNewChecks->setObjectName(QStringLiteral("tNewChecks"));
@@ -295,7 +298,7 @@ QAction* TfFRONT_ADMIN::functionAction(const char* name, const QString& caption,
     });
     connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
     const int n = static_cast<int>(m_actionButtons.size());
-    m_buttons->addWidget(b, n / 2, n % 2);
+    m_buttons->addWidget(b, n / kButtonColumns, n % kButtonColumns);
     m_actionButtons.append({a, b});
     return a;
 }
@@ -412,17 +415,18 @@ void TfFRONT_ADMIN::applyRights()
 
 void TfFRONT_ADMIN::placeButtons()
 {
-    // The shown buttons two to a row, without gaps for the hidden ones.
+    // The shown buttons three to a row (so that the panel fits a 768-pixel screen), without
+    // gaps for the hidden ones.
     int n = 0;
     for (const auto& [a, b] : m_actionButtons) {
         m_buttons->removeWidget(b);
         if (a->isVisible()) {
-            m_buttons->addWidget(b, n / 2, n % 2);
+            m_buttons->addWidget(b, n / kButtonColumns, n % kButtonColumns);
             ++n;
         }
     }
     m_buttons->removeWidget(m_close);
-    m_buttons->addWidget(m_close, (n + 1) / 2, 0, 1, 2);
+    m_buttons->addWidget(m_close, (n + kButtonColumns - 1) / kButtonColumns, 0, 1, kButtonColumns);
 }
 
 int TfFRONT_ADMIN::stateFilter() const
@@ -752,7 +756,14 @@ void InstallFrontAdminScreen()
 {
     if (screenWindow(TScreen::FrontAdmin))
         return;
-    setScreenWindow(TScreen::FrontAdmin, [](QWidget*) { return FrontAdminPanel()->exec(); });
+    // A panel for each login: its lists' transactions belong to the attachment of the
+    // session that opened it, and the next login works on another.
+    setScreenWindow(TScreen::FrontAdmin, [](QWidget*) {
+        FreeFrontAdminPanel();
+        const int result = FrontAdminPanel()->exec();
+        FreeFrontAdminPanel();
+        return result;
+    });
     frontWindows().showFrontShifts = [] { TfFRONT_SHIFTS::CallShiftsWindow(0); };
     frontWindows().showFrontReports = [] {
         TfFRONT_REPORTS w(nullptr);

@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tarvik {
@@ -71,6 +72,15 @@ bool PrintDocumentToFolder(const std::vector<report::PreparedPage>& pages, const
                                          .arg(docType)
                                          .arg(id)
                                          .arg(stamp, n ? QStringLiteral("-%1").arg(n) : QString()));
+    // A document may name guests and sums: readable by this user only. The file is made
+    // with that mode before the document is written into it.
+    {
+        QFile made(path);
+        if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            *error = made.errorString();
+            return false;
+        }
+    }
     if (!report::exportPdf(pages, path, title, error))
         return false;
     if (!told) {

@@ -573,6 +573,12 @@ TEST_F(MainWindow, AUserWithOneMenuModeGetsItAndSeesOnlyItsItems)
         EXPECT_EQ(popup, (QStringList{QStringLiteral("Каса"), QStringLiteral("-"), QStringLiteral("acLogout"), QStringLiteral("acGoToRest"),
                                       QStringLiteral("acGoToFitness"), QStringLiteral("acGoToShop"), QStringLiteral("acExit")}));
         EXPECT_EQ(m->pmMenuModes->defaultAction()->text(), QStringLiteral("Каса"));
+        // F11 brings the mode's popup up.
+        m->activateWindow();
+        QApplication::setActiveWindow(m);
+        QTest::keyClick(m, Qt::Key_F11);
+        EXPECT_TRUE(m->pmMenuModes->isVisible()) << "F11 chooses the menu mode";
+        m->pmMenuModes->hide();
     });
     EXPECT_EQ(runAs(QStringLiteral("cashier")), ExitNormal);
     EXPECT_TRUE(script.done());
@@ -859,6 +865,11 @@ TEST_F(MainWindow, TheFirstBackupAsksAndStoresTheAccountThenTheFileAndTheBackupR
     EXPECT_EQ(stored.value(0).toString(), QStringLiteral("SYSDBA"));
     EXPECT_EQ(stored.value(1).toString(), TempDatabase::sysdbaPassword());
     EXPECT_EQ(stored.value(2).toString(), backup);
+    EXPECT_EQ((QFile::permissions(backup) & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther))
+                  .toInt(),
+              0)
+        << "the backup is readable by its user only, also when written over";
 
     // The backup restores into a database with the demo's users.
     QTemporaryDir secret;

@@ -58,7 +58,7 @@ TEST_F(ReportCatalogueMenu, TheCatalogueOpensFromTheMenuAndADemoReportRunsToTheP
         for (int i = 0; i < q->rowCount(); ++i)
             names << q->cellValue(i, q->fieldIndex(QStringLiteral("NAME"))).toString();
         shot(f, "report_catalogue.png");
-        if (!q->locate(QStringLiteral("NAME"), {QStringLiteral("Pre-cheque")}))
+        if (!q->locate(QStringLiteral("NAME"), {QStringLiteral("Рахунок")}))
             return;
         tarvik::test::ModalScript modal;
         modal.then([&](QWidget* w) {
@@ -83,8 +83,8 @@ TEST_F(ReportCatalogueMenu, TheCatalogueOpensFromTheMenuAndADemoReportRunsToTheP
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(visible);
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(names.contains(QStringLiteral("Cheque"))) << names.join(u',').toStdString();
-    EXPECT_TRUE(names.contains(QStringLiteral("Pre-cheque")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Чек"))) << names.join(u',').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Рахунок")));
     EXPECT_GE(pages, 1);
 }
 
@@ -132,7 +132,7 @@ TEST_F(ReportCatalogueMenu, TheDesignersPalettePutsTheProgramsControlsOnTheBodys
         for (QMdiSubWindow* sub : m->mdi->subWindowList())
             if (auto* c = qobject_cast<TfREP_REPORTS*>(sub->widget()))
                 f = c;
-        if (!f || !f->frMaster->qr()->locate(QStringLiteral("NAME"), {QStringLiteral("Pre-cheque")}))
+        if (!f || !f->frMaster->qr()->locate(QStringLiteral("NAME"), {QStringLiteral("Рахунок")}))
             return;
         tarvik::test::ModalScript modal;
         modal.then([&](QWidget* w) {

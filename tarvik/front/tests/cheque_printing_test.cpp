@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -25,6 +26,21 @@ using namespace tarvik::test;
 namespace {
 
 constexpr std::int64_t kCheque = 41, kKitchen = 5101, kBar = 5102, kCold = 5103;
+
+// The text of a printed PDF job.
+QString pdfText(const QByteArray& pdf)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("job.pdf")));
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(pdf);
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {f.fileName(), QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 class FrontPrinting : public FrontFixture {
 protected:
@@ -83,17 +99,25 @@ TEST_F(FrontPrinting, AKitchenOrderGoesOnlyToTheSubdivisionsWithLinesNotYetOrder
     setting(1, 2, 2, QStringLiteral("kitchen"), kKitchen);
     setting(2, 2, 2, QStringLiteral("bar"), kBar);
     kitchenLine(1, 10, kKitchen);
-    kitchenLine(2, 11, kKitchen);
 
     window->PrintCheck(kCheque, 2, false, nullptr);
     EXPECT_EQ(sink.waitForJobs(QStringLiteral("kitchen"), 1).size(), 1) << sink.log().toStdString();
     EXPECT_EQ(unordered(kKitchen), 0) << "the printed lines are ordered now";
     window->PrintCheck(kCheque, 2, false, nullptr);  // nothing new: nothing goes out
+    // A second order of the cheque: its ticket lists the new dish only.
+    kitchenLine(2, 11, kKitchen);
+    window->PrintCheck(kCheque, 2, false, nullptr);
+    const QList<QByteArray> tickets = sink.waitForJobs(QStringLiteral("kitchen"), 2);
+    ASSERT_EQ(tickets.size(), 2) << sink.log().toStdString();
+    EXPECT_TRUE(pdfText(tickets[0]).contains(QStringLiteral("goods 10"))) << pdfText(tickets[0]).toStdString();
+    const QString second = pdfText(tickets[1]);
+    EXPECT_TRUE(second.contains(QStringLiteral("goods 11"))) << second.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("goods 10"))) << "the first order's dish again: " << second.toStdString();
     kitchenLine(3, 10, kBar);
     window->PrintCheck(kCheque, 2, false, nullptr);
     EXPECT_EQ(sink.waitForJobs(QStringLiteral("bar"), 1).size(), 1);
-    EXPECT_EQ(sink.jobQueues(), (QStringList{QStringLiteral("kitchen"), QStringLiteral("bar")}))
-        << "one kitchen order, then the bar's only";
+    EXPECT_EQ(sink.jobQueues(), (QStringList{QStringLiteral("kitchen"), QStringLiteral("kitchen"), QStringLiteral("bar")}))
+        << "the kitchen's two orders, then the bar's only";
 
     // A matrix printer: the text file, then the paper cut, both unchanged to the queue.
     QFile cut(QDir(folder.path()).filePath(QStringLiteral("cut.usep")));
@@ -158,7 +182,7 @@ TEST_F(FrontPrinting, TheDemosBodiesPrintTheChequesLines)
 {
     // The pre-cheque (demo report of the print settings) and the kitchen order, as PDF.
     const QVariant preCheque =
-        value("select first 1 ID from REP_REPORTS where ID <> 2 and upper(NAME) containing 'PRE' order by ID");
+        value("select ID from REP_REPORTS where ID = 3 and BODY containing 'РАХУНОК'");
     ASSERT_TRUE(preCheque.isValid()) << "the demo's pre-cheque body";
     addLine(1, kCheque, 10, money(25), 1);
     exec("update JOR_CHECKS_DT set PRINT_SUBDIVISION_ID = :S", {id(kKitchen)});
@@ -195,7 +219,7 @@ TEST_F(FrontPrinting, AChosenPreChequePrinterPrintsOnceCountsItAndFreesTheCheque
     CupsSink sink({QStringLiteral("hall"), QStringLiteral("terrace")});
     ASSERT_TRUE(sink.running()) << sink.log().toStdString();
     const QVariant preCheque =
-        value("select first 1 ID from REP_REPORTS where ID <> 2 and upper(NAME) containing 'PRE' order by ID");
+        value("select ID from REP_REPORTS where ID = 3 and BODY containing 'РАХУНОК'");
     setting(1, 1, preCheque.toLongLong(), QStringLiteral("hall"), 0);
     addLine(1, kCheque, 10, money(25), 1);
     exec("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp");
@@ -264,7 +288,7 @@ TEST_F(FrontPrinting, OnlyTheKitchenLinesWhoseOrderPrintedCountAsOrdered)
 TEST_F(FrontPrinting, AChequeRowHeldElsewhereWhileThePreChequePrintsIsShownAndTheProgramGoesOn)
 {
     const QVariant preCheque =
-        value("select first 1 ID from REP_REPORTS where ID <> 2 and upper(NAME) containing 'PRE' order by ID");
+        value("select ID from REP_REPORTS where ID = 3 and BODY containing 'РАХУНОК'");
     setting(1, 1, preCheque.toLongLong(), QStringLiteral("nowhere"), 0);
     addLine(1, kCheque, 10, money(25), 1);
     exec("update JOR_CHECKS_DT set ORDER_TIME = current_timestamp");
@@ -285,8 +309,17 @@ TEST_F(FrontPrinting, AChequeRowHeldElsewhereWhileThePreChequePrintsIsShownAndTh
     window->PrecheckMenuClick(1);
     EXPECT_TRUE(script.done());
     ASSERT_EQ(script.messages.size(), 2);
-    for (const QString& m : script.messages)
-        EXPECT_TRUE(m.contains(QStringLiteral("conflict"), Qt::CaseInsensitive)) << m.toStdString();
+    EXPECT_TRUE(script.messages[0].contains(QStringLiteral("conflict"), Qt::CaseInsensitive))
+        << script.messages[0].toStdString();
+    // The release says in words why the cheque stays held, and frees it by itself.
+    EXPECT_EQ(script.messages[1], dlg.GetMessage(QStringLiteral("chequereleasewaits")));
+    EXPECT_TRUE(value("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = 'chequereleasewaits'")
+                    .toString()
+                    .contains(QStringLiteral("звільниться")))
+        << "the words the user reads";
+    const auto busyMark = [&] { return value("select IS_BUSY_HID from JOR_CHECKS where ID = 41").toLongLong(); };
+    EXPECT_EQ(busyMark(), conn.connectionId()) << "held while the other transaction runs";
     holder.rollback();
-    EXPECT_TRUE(window->setCheckBusy(false)) << "the row is free again once the other transaction ends";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return busyMark() == 0; }, 5000))
+        << "the mark is freed once the other transaction ends";
 }

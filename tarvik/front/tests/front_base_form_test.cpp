@@ -8,6 +8,7 @@
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/front/uFRONT.h"
+#include "tarvik/front/uFRONT_PAYMENT.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "tarvik/settings/settings_windows.h"
@@ -20,6 +21,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -136,6 +138,40 @@ TEST_F(FrontBaseForm, TheTranslateCommandOpensTheFrontTranslatorInTheFrontLangua
     if (!listed.isEmpty())
         return;
     delete timer; // the translator never came
+}
+
+// A window's interface texts are its captions. The change window's value label shows the
+// change of the cheque just paid: its text is stored nowhere and nothing stored is put
+// over it, so each cheque shows its own change; the caption beside it is registered.
+TEST_F(FrontBaseForm, EachChangeWindowShowsItsOwnChangeAndOnlyCaptionsAreStored)
+{
+    option("FRONT_LNG_ID", 1);
+    exec("delete from LNG_INTERFACE where FORM_NAME = 'fFRONT_CHANGE'");
+    for (const char* change : {"74.50", "20.00", "15.00"}) {
+        TfFRONT_CHANGE w;
+        w.lDBChange->setText(QString::fromLatin1(change));
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.lDBChange->text(), QString::fromLatin1(change));
+        w.hide();
+    }
+    EXPECT_EQ(value("select count(*) from LNG_INTERFACE where FORM_NAME = 'fFRONT_CHANGE' and CONTROL_NAME = "
+                    "'lDBChange'")
+                  .toInt(),
+              0);
+    EXPECT_EQ(value("select CAPTION from LNG_INTERFACE where LNG_ID = 1 and FORM_NAME = 'fFRONT_CHANGE' and "
+                    "CONTROL_NAME = 'lChange'")
+                  .toString(),
+              QStringLiteral("Change"))
+        << "the caption is registered for its translation";
+    // A value row stored before is no caption either: it is never shown.
+    exec("insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT_CHANGE', 'lDBChange', "
+         "'74.50')");
+    TfFRONT_CHANGE w;
+    w.lDBChange->setText(QStringLiteral("4.50"));
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.lDBChange->text(), QStringLiteral("4.50"));
 }
 
 TEST_F(FrontBaseForm, IdleTimeoutClosesTheWindowAndTheOrderScreenButZeroNever)

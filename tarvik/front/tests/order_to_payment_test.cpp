@@ -302,6 +302,59 @@ TEST_F(OrderToPayment, AWaitersOrderIsPaidAndClosedWithOneReceiptPerCentreAndThe
 
 // The pay command writes "pay check" and an empty line to the billiard event log, with
 // the cashier, the cheque and its current line, only while the workstation keeps that log.
+// Delete on a line the kitchen has: the line stays and the waiter reads how it is
+// cancelled (by a refusal) or, without the right to refuse, who can; a line not sent yet
+// is deleted.
+TEST_F(OrderToPayment, DeleteOnAnOrderedLineTellsHowItIsCancelledAndKeepsIt)
+{
+    CupsSink sink({QStringLiteral("kitchen"), QStringLiteral("precheque")});
+    ASSERT_TRUE(sink.running()) << sink.log().toStdString();
+    // The session's user (of the administrators' group) with the rights the front reads.
+    const auto rights = [&](int refuse) {
+        exec("update SEC_FRONT_PRIVILEGES set CAN_PRINT_REFUSE = :R, IS_FRONT_OPERATOR = 1, CAN_DEL_RECORD = 1, "
+             "CAN_ADD_CHEQUE = 1, CAN_PRINT_ORDER = 1 where GROUP_ID = 1",
+             {refuse});
+        ASSERT_TRUE(LoadStartupCaches(db, settings.path()));
+    };
+    rights(1);
+    screen->show();
+    QApplication::processEvents();
+    screen->btNewExecute();
+    const std::int64_t cheque = FrontCheck()->ID();
+    press(kPizza, "Margherita");
+    screen->btOrderExecute();
+    ASSERT_EQ(sink.waitForJobs(QStringLiteral("kitchen"), 1).size(), 1) << sink.log().toStdString();
+    press(kDrinks, "Cola");
+    const auto lines = [&] { return value("select count(*) from JOR_CHECKS_DT where HD_ID = :C", {id(cheque)}).toInt(); };
+    ASSERT_EQ(lines(), 2);
+    ASSERT_TRUE(screen->lines()->locate(QStringLiteral("GOODS_NAME"), {QStringLiteral("Margherita")}));
+    {
+        ModalScript script;
+        script.okMessage();
+        screen->btDel->trigger();
+        EXPECT_EQ(script.messages, QStringList{dlg.GetMessage(QStringLiteral("orderedlinerefuse"))});
+    }
+    EXPECT_EQ(lines(), 2) << "the ordered line stays";
+    // Without the right to refuse the message says who can.
+    CurrentSession().setIsAdmin(false);
+    rights(0);
+    ASSERT_TRUE(screen->lines()->locate(QStringLiteral("GOODS_NAME"), {QStringLiteral("Margherita")}));
+    {
+        ModalScript script;
+        script.okMessage();
+        screen->btDel->trigger();
+        EXPECT_EQ(script.messages, QStringList{dlg.GetMessage(QStringLiteral("orderedlinenoright"))});
+    }
+    ASSERT_TRUE(screen->lines()->locate(QStringLiteral("GOODS_NAME"), {QStringLiteral("Cola")}));
+    screen->btDel->trigger();
+    EXPECT_EQ(lines(), 1) << "the line not sent yet is deleted";
+    EXPECT_EQ(value("select count(*) from LNG_MESSAGES where LNG_ID = 1 and MSG_ID in ('orderedlinerefuse', "
+                    "'orderedlinenoright') and MSG_VALUE containing 'кухню'")
+                  .toInt(),
+              2)
+        << "both say it in words";
+}
+
 TEST_F(OrderToPayment, ThePayCommandWritesTheBilliardLogOnlyWhileItIsKept)
 {
     screen->pChecks->setFixedWidth(3 * 185);

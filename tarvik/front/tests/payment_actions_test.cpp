@@ -16,12 +16,15 @@
 #include "test/support/modal.h"
 
 #include "common/dataset/query.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -352,6 +355,41 @@ TEST_F(PaymentActions, OrderedLinesCanBeMarkedAndRefusedAndThePaymentFollows)
     EXPECT_EQ(value("select count(*) from JOR_CASH where DOC_STATE = 0").toInt(), 0);
 }
 
+// Leaving the payment window while another workstation's transaction holds the cheque's
+// row: the user reads why the cheque stays held, and it is freed as soon as that
+// transaction ends.
+TEST_F(PaymentActions, LeavingWhileAnotherTransactionHoldsTheChequeSaysWhyAndFreesItAfterwards)
+{
+    centre(501, 1);
+    cheque(9501, {{501, 10}});
+    exec("update JOR_CHECKS set CLIENT_ID = :C where ID = 9501", {id(kDefaultClient)});
+    EnsureFrontCheck().SetCurrID(9501);
+    fbsql::Connection other{db.embeddedParams()};
+    other.open();
+    fbsql::Transaction holder(other, fbsql::TransactionSet::Write);
+    const auto busyMark = [&] { return value("select IS_BUSY_HID from JOR_CHECKS where ID = 9501").toLongLong(); };
+    qlonglong markWhilePaying = 0;
+    ModalScript script;
+    script.then([&](QWidget* m) {
+        auto* payment = qobject_cast<TfFRONT_PAYMENT*>(m);
+        ASSERT_NE(payment, nullptr);
+        markWhilePaying = busyMark();
+        holder.start();
+        fbsql::Statement hold(other, holder, QStringLiteral("update JOR_CHECKS set DESCR = 'held' where ID = 9501"));
+        hold.execute();
+        payment->bbtExit->click();
+    });
+    script.okMessage();
+    EXPECT_TRUE(ShowFrontPayment());
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(markWhilePaying, conn.connectionId());
+    EXPECT_EQ(script.messages, QStringList{dlg.GetMessage(QStringLiteral("chequereleasewaits"))});
+    EXPECT_EQ(busyMark(), conn.connectionId()) << "held while the other transaction runs";
+    holder.rollback();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return busyMark() == 0; }, 5000)) << "freed once the other transaction ends";
+    delete &FrontPayment();
+}
+
 TEST_F(PaymentActions, RightsDecideTheActionsAndTheirRefusalsAfterThePreCheque)
 {
     CupsSink sink({QStringLiteral("precheque")});
@@ -372,6 +410,9 @@ TEST_F(PaymentActions, RightsDecideTheActionsAndTheirRefusalsAfterThePreCheque)
                    {w->bbtOrder, false},    {w->btChangePersCnt, false}};
     for (const auto& v : visible)
         EXPECT_EQ(v.button->isVisibleTo(w.get()), v.shown) << v.button->objectName().toStdString();
+    // The window fits a 1366x768 screen.
+    EXPECT_LE(w->minimumSizeHint().height(), 768);
+    EXPECT_LE(w->minimumSizeHint().width(), 1366);
 
     w->bbtPreCheckClick();
     EXPECT_EQ(sink.waitForJobs(QStringLiteral("precheque"), 1).size(), 1) << sink.log().toStdString();
@@ -390,6 +431,16 @@ TEST_F(PaymentActions, RightsDecideTheActionsAndTheirRefusalsAfterThePreCheque)
     EXPECT_EQ(chequeValue("PREPRINT_CNT", 9501).toInt(), 1);
     EXPECT_EQ(line("NEED_PRINT_REFUSE", 950101).toInt(), 0);
     EXPECT_FALSE(w->fbusy);
+
+    // Without the right to refuse, the mark of an ordered line says who may cancel it.
+    exec("update SEC_FRONT_PRIVILEGES set CAN_PRINT_REFUSE = 0 where GROUP_ID = 3");
+    cashierWith({QStringLiteral("CAN_PRINT_PRECHEQUE"), QStringLiteral("CAN_CASH")});
+    show(9501);
+    ModalScript noRight;
+    noRight.okMessage();
+    clickMark(0);
+    EXPECT_EQ(noRight.messages, QStringList{QStringLiteral("orderedlinenoright")});
+    EXPECT_EQ(line("NEED_PRINT_REFUSE", 950101).toInt(), 0);
 }
 
 TEST_F(PaymentActions, TheLinesGridShowsTheChequeAndItsRowButtonsStepThroughIt)

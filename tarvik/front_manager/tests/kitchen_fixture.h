@@ -84,7 +84,7 @@ public:
     void refuse(qlonglong cheque, qlonglong line)
     {
         fbsql::Transaction tr(m_conn, fbsql::TransactionSet::Write);
-        runIn(tr, QStringLiteral("update JOR_CHECKS_DT set NEED_PRINT_REFUSE = 1 where ID = ?"), {line});
+        runIn(tr, QStringLiteral("execute procedure SET_NEED_REFUSE(null, null, ?, 1, null)"), {line});
         runIn(tr, QStringLiteral("execute procedure FRONT_SET_COOK_REFUSE(?, 1)"), {cheque});
         tr.commit();
     }
@@ -148,6 +148,10 @@ protected:
         CurrentSession().setEmployeeID(QVariant::fromValue<qlonglong>(kCookEmployee));
         // The rights cache reads the database as the start-up does.
         FireData().Init(db.writeServerSettingsFile());
+        // The news show as badges on the view buttons (the demo's kitchen reloads its
+        // orders instead, which the tests that need it set).
+        SqlExecValue(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values "
+                                    "(2, 'COOK_SHOW_NEW_ORDERS', '0') matching (WS_ID, PARAM_NAME)"));
         reloadOptions();
         MainGridFrameSources().DB = &conn;
         setMainDialogs(&dlg);

@@ -331,6 +331,12 @@ TEST_F(DocumentPrint, WithAPdfFolderAMissingPrintersDocumentsBecomeFilesThereAnd
     EXPECT_TRUE(files[0].startsWith(QStringLiteral("______terrace-2-530-"))) << files[0].toStdString();
     EXPECT_TRUE(files[1].startsWith(QStringLiteral("hall-2-530-"))) << files[1].toStdString();
     EXPECT_TRUE(QDir(home.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty()) << "nothing outside";
+    for (const QString& f : files)
+        EXPECT_EQ((QFile::permissions(QDir(folder).filePath(f)) &
+                   (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther))
+                      .toInt(),
+                  0)
+            << f.toStdString() << " is readable by its user only";
     auto readPdf = [&](const QString& name) {
         QFile f(QDir(folder).filePath(name));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));

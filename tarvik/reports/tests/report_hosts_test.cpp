@@ -174,7 +174,7 @@ TEST_F(ReportHosts, TheDeliveredChequeAndKitchenOrderBodiesPrint)
         };
     };
     report::Report cheque;
-    ASSERT_TRUE(cheque.loadFromBytes(body("Cheque")));
+    ASSERT_TRUE(cheque.loadFromBytes(body("Чек")));
     PrepareMainReport(cheque);
     cheque.setValueHook(hook(0));
     ASSERT_TRUE(cheque.prepare(true));
@@ -186,9 +186,14 @@ TEST_F(ReportHosts, TheDeliveredChequeAndKitchenOrderBodiesPrint)
     EXPECT_TRUE(text.contains(QStringLiteral("200.25"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Двісті гривень 25 копійок"))) << text.toStdString();
 
+    // A line an earlier order sent to the kitchen: a new kitchen order lists only the new ones.
+    DBExecValue(conn,
+                QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_, PRINT_SUBDIVISION_ID, "
+                               "ORDER_TIME) values (3, 300, 9002, 1, 29.25, 29.25, 4, current_timestamp)"),
+                {}, &work);
     for (const auto& [subdivision, lines] : {std::pair<qint64, double>{4, 1}, {0, 1}, {7, 0}}) {
         report::Report kitchen;
-        ASSERT_TRUE(kitchen.loadFromBytes(body("Kitchen order")));
+        ASSERT_TRUE(kitchen.loadFromBytes(body("Замовлення на кухню")));
         PrepareMainReport(kitchen);
         kitchen.setValueHook(hook(subdivision));
         ASSERT_TRUE(kitchen.prepare(true));

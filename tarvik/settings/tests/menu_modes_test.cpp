@@ -92,7 +92,7 @@ TEST_F(MenuModeEditor, ReportsAttachedInTheEditorAreKeptByOkAndDroppedByCancel)
     });
     EXPECT_EQ(m_picks, QStringList{QStringLiteral("fREP_REPORTS:0:1")});
     names.sort();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Cheque"), QStringLiteral("Kitchen order")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Замовлення на кухню"), QStringLiteral("Чек")}));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(
         DBExecValue(*m_other, QStringLiteral("select REPORT_ID from SEC_MENU_MODES_REPORTS where MEMU_MODE_ID = 1"))
