@@ -71,6 +71,16 @@ const QSet<QString> kSecret{QStringLiteral("SEC_DB_ACCOUNTS"),         QStringLi
                             QStringLiteral("SYS_LOGIN_ATTEMPT_BEGIN"), QStringLiteral("SYS_CREDENTIAL_CHECK"),
                             QStringLiteral("SYS_EMPLOYEE_OF_CODE"),    QStringLiteral("RPL_SWITCH_TO_CENTRAL")};
 
+// The error keys that say a caller lacks the right for what he asked.
+bool rightsRefusal(const QString& error)
+{
+    for (const char* key : {"nograntsforprocedure", "backupadminonly", "cantinsertdata", "nodeleteright",
+                            "cantupdatedata", "noupdateright"})
+        if (error.contains(QLatin1String(key)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 // Every grant of every role is one the role's work needs: the working role writes no
@@ -361,4 +371,72 @@ TEST(DbRights, ACashierCannotWriteRightsOrTasksAndTheAdministratorCanThroughTheP
     EXPECT_TRUE(
         errorOf(*admin, QStringLiteral("execute procedure GLOBAL_CONNECTION_SET('TARVIK_USER', null, 'R_NONE', 5)"))
             .contains(QStringLiteral("unknowndbrole")));
+}
+
+// A waiter who has logged out cannot make his attachment the administrator's: the print
+// utility's session takes no user, a proof of another session switches nobody, and every
+// right stays refused. The administrator's own session is untouched.
+TEST(DbRights, ALoggedOutWaiterCannotTakeTheAdministratorsSession)
+{
+    TempDatabase db;
+    auto admin = workingAs(db, "admin", 1, "DEMO-KITCHEN", 2);
+    auto waiter = workingAs(db, "waiter", 2, "DEMO-WORKSTATION", 1);
+    Connection sys(db.serverParams());
+    sys.open();
+    const QString ownRow = QStringLiteral("select USER_ID, WS_ID from SYS_SESSION_USER");
+    ASSERT_EQ(run(*waiter, ownRow)[0][0].toInt(), 2);
+
+    EXPECT_EQ(errorOf(*waiter, QStringLiteral("execute procedure SP_LOGOUT(2, null)")), QString());
+    for (const char* ws : {"1", "2"}) {
+        SCOPED_TRACE(ws);
+        EXPECT_TRUE(errorOf(*waiter, QStringLiteral("execute procedure SYS_CONNECT(1, %1)").arg(QLatin1String(ws)))
+                        .contains(QStringLiteral("sessionrefused")));
+        EXPECT_TRUE(errorOf(*waiter, QStringLiteral("execute procedure SYS_CONNECT(2, %1)").arg(QLatin1String(ws)))
+                        .contains(QStringLiteral("sessionrefused")));
+    }
+    EXPECT_TRUE(errorOf(*waiter, QStringLiteral("execute procedure SYS_SESSION_ACT_AS(1)"))
+                    .contains(QStringLiteral("actingrefused")));
+    EXPECT_TRUE(errorOf(*waiter, QStringLiteral("execute procedure SYS_SESSION_ACT_AS(2)"))
+                    .contains(QStringLiteral("actingrefused")));
+    EXPECT_EQ(run(*waiter, ownRow)[0][0].toInt(), 0);
+
+    // What the administrator's session would have opened stays shut.
+    for (const char* attack :
+         {"select NEW_ID from SEC_USER_SET(2, 'waiter', 'Офіціант', 1, 0, 0)",
+          "execute procedure SEC_SET_PASSWORD(1, '00000000000000000000000000000000')",
+          "execute procedure SEC_MEMBERSHIP_SET(2, 1, 1)", "select SDL_PASS from SDL_BACKUP_ACCOUNT_GET"}) {
+        SCOPED_TRACE(attack);
+        EXPECT_TRUE(rightsRefusal(errorOf(*waiter, QString::fromLatin1(attack))));
+    }
+    // Nor, logged in again, does he link his employee to the administrator, whose session
+    // his own PIN would then open.
+    const QString adminsEmployees = QStringLiteral("select count(*) from DIC_EMPLOYEE where USER_ID = 1");
+    const int before = run(sys, adminsEmployees)[0][0].toInt();
+    waiter = workingAs(db, "waiter", 2, "DEMO-WORKSTATION", 1);
+    EXPECT_TRUE(rightsRefusal(errorOf(*waiter, QStringLiteral("update DIC_EMPLOYEE set USER_ID = 1 where USER_ID = 2"))));
+    EXPECT_TRUE(rightsRefusal(errorOf(
+        *waiter, QStringLiteral("insert into DIC_EMPLOYEE (ID, CODE_NAME, USER_ID) values (7701, 'x', 1)"))));
+    EXPECT_EQ(run(sys, adminsEmployees)[0][0].toInt(), before);
+    EXPECT_EQ(run(sys, QStringLiteral("select IS_ADMIN from SEC_USERS where ID = 2"))[0][0].toInt(), 0);
+    EXPECT_EQ(run(sys, QStringLiteral("select count(*) from SEC_MEMBERSHIP where USER_ID = 2 and GROUP_ID = 1"))[0][0]
+                  .toInt(),
+              0);
+    EXPECT_TRUE(
+        run(sys, QStringLiteral("select count(*) from SEC_USERS where ID = 1 and exists(select 1 from AUTHORISE("
+                                "'admin', '00000000000000000000000000000000', 0, 'DEMO-KITCHEN') where DB_USER <> '')"))
+            [0][0]
+                .toInt() == 0);
+
+    // The administrator still works as himself on his workstation.
+    const Rows adminRow = run(*admin, ownRow);
+    EXPECT_EQ(adminRow[0][0].toInt(), 1);
+    EXPECT_EQ(adminRow[0][1].toInt(), 2);
+    EXPECT_EQ(run(sys, QStringLiteral("select count(*) from SYS_SESSIONS where USER_ID = 1"))[0][0].toInt(), 1);
+
+    // The print utility's own call, with no user, still opens its workstation's session.
+    EXPECT_EQ(errorOf(*waiter, QStringLiteral("execute procedure SP_LOGOUT(2, null)")), QString());
+    EXPECT_EQ(errorOf(*waiter, QStringLiteral("execute procedure SYS_CONNECT(null, '1')")), QString());
+    const Rows printRow = run(*waiter, ownRow);
+    EXPECT_EQ(printRow[0][0].toInt(), 0);
+    EXPECT_EQ(printRow[0][1].toInt(), 1);
 }
