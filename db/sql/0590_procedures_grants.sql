@@ -34,6 +34,8 @@ insert into SYS_PRIVATE_OBJECTS values ('SEC_LOGIN_POLICY');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_LOGIN_ATTEMPT_BEGIN');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_LOGIN_ATTEMPT_SUCCEEDED');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_CREDENTIAL_CHECK');
+/* The version stamp: written by the creation and by the owner's replica script only. */
+insert into SYS_PRIVATE_OBJECTS values ('DB_SET_VERSION2');
 commit;
 
 /* The tables that say who may do what: users, groups, membership, every rights table, the

@@ -5,6 +5,7 @@
 #include "db/tests/db_helpers.h"
 #include "test/support/temp_database.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
                       "select trim(RDB$USER), trim(RDB$RELATION_NAME), trim(RDB$PRIVILEGE), "
                       "trim(coalesce(RDB$FIELD_NAME, '')), RDB$OBJECT_TYPE from RDB$USER_PRIVILEGES "
                       "where RDB$USER_TYPE = 13 "
-                      "and RDB$USER in ('R_TARVIK', 'R_TARVIK_LOGIN', 'R_REPL', 'R_REPL_OPTIONS', 'R_MIRELLON')"))) {
+                      "and RDB$USER in ('R_TARVIK', 'R_TARVIK_LOGIN', 'R_REPL', 'R_REPL_OPTIONS', 'R_MIRELLON', 'R_QUORIL')"))) {
         const QString column = r[3].toString();
         grants[r[0].toString()][r[1].toString()]
             << r[2].toString() + (column.isEmpty() ? QString() : u'(' + column + u')');
@@ -131,77 +132,131 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
     QSet<QString> replicated;
     for (const QVariantList& r : run(sys, QStringLiteral("select trim(TABLE_NAME) from RPL_REPLICATION_TABLES")))
         replicated << r[0].toString();
-    using Allowed = std::map<QString, QSet<QString>>;
-    auto x = [] { return QSet<QString>{QStringLiteral("X")}; };
-    auto s = [] { return QSet<QString>{QStringLiteral("S")}; };
-    auto all = [] {
-        return QSet<QString>{QStringLiteral("S"), QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("D"),
-                             QStringLiteral("R")};
+    // Each grant of the listed roles with the work that needs it.
+    struct Grant {
+        QSet<QString> privileges;
+        const char* reason;
     };
-    const Allowed login{{QStringLiteral("LNG_MESSAGES"), s()},
-                        {QStringLiteral("LNG_REP_MSG"), s()},
-                        {QStringLiteral("LNG_INTERFACE"), s()},
-                        {QStringLiteral("SYS_SQL"), s()},
-                        {QStringLiteral("SEC_USERS"), s()},
-                        {QStringLiteral("SEC_GROUPS"), s()},
-                        {QStringLiteral("SEC_MEMBERSHIP"), s()},
-                        {QStringLiteral("SEC_FRONT_PRIVILEGES"), s()},
-                        {QStringLiteral("SEC_HOTEL_PRIVILEGES"), s()},
-                        {QStringLiteral("SEC_SHOP_PRIVILEGES"), s()},
-                        {QStringLiteral("FD_USER_FUNCTIONS"), s()},
-                        {QStringLiteral("FD_USER_EXPORT_EX"), s()},
-                        {QStringLiteral("FD_USER_IMPORT"), s()},
-                        {QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},
-                        {QStringLiteral("SEC_WORKSTATIONS"), s()},
-                        {QStringLiteral("SEC_WS_DEF_OPTIONS"), s()},
-                        {QStringLiteral("SEC_WS_OPTIONS"), s()},
-                        {QStringLiteral("DIC_EMPLOYEE"), s()},
-                        {QStringLiteral("SYS_CLR_SESSIONS"), x()},
-                        {QStringLiteral("SYS_DISCONNECT"), x()},
-                        {QStringLiteral("SYS_SESSION_OPEN"), x()},
-                        {QStringLiteral("SP_GET_VERSION"), x()},
-                        {QStringLiteral("GET_FILE"), x()},
-                        {QStringLiteral("GET_WS_TYPE"), x()},
-                        {QStringLiteral("GET_WS_BASIC_OPTIONS"), x()},
-                        {QStringLiteral("HARDWARE_SNAPSHOT_CLEAR"), x()},
-                        {QStringLiteral("HARDWARE_SNAPSHOT_SET"), x()},
-                        {QStringLiteral("AUTHORISE"), x()},
-                        {QStringLiteral("CHANGE_PASSWORD"), x()},
-                        {QStringLiteral("IS_USER_ADMIN"), x()},
-                        {QStringLiteral("DLG_MSG_GET"), x()},
-                        {QStringLiteral("APPLY_NEW_PRICE_LIST_PRICES"), x()},
-                        {QStringLiteral("SCANNING_HARDWARE_GET"), x()},
-                        {QStringLiteral("GET_EMPLOYEE_FOR_WS"), x()},
-                        {QStringLiteral("CONTROL_LOCALIZE_GET"), x()}};
-    Allowed repl{{QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},     {QStringLiteral("SEC_WORKSTATIONS_GRP"), s()},
-                 {QStringLiteral("RPL_REPLICATION_TABLES"), s()}, {QStringLiteral("RPL_INSERT_LAYOUTS"), s()},
-                 {QStringLiteral("RPL_SWITCH_TO_CENTRAL"), x()},  {QStringLiteral("RPL_DEL_SENDED"), x()},
-                 {QStringLiteral("RPL_SET_LAST_IDS"), x()},       {QStringLiteral("RPL_MARK_SENT"), x()},
-                 {QStringLiteral("RPL_SESSION_OPEN"), x()},       {QStringLiteral("RPL_CLEAR_LAST_IDS"), x()},
-                 {QStringLiteral("RPL_QUEUE_SCRIPT"), x()},       {QStringLiteral("RPL_DROP_SENT"), x()},
-                 {QStringLiteral("RPL_SAVE_RESULT"), x()}};
+    using Allowed = std::map<QString, Grant>;
+    auto x = [](const char* why) { return Grant{{QStringLiteral("X")}, why}; };
+    auto s = [](const char* why) { return Grant{{QStringLiteral("S")}, why}; };
+    auto g = [](const char* why) { return Grant{{QStringLiteral("G")}, why}; };
+    auto all = [](const char* why) {
+        return Grant{{QStringLiteral("S"), QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("D"),
+                      QStringLiteral("R")},
+                     why};
+    };
+    const Allowed login{
+        {QStringLiteral("LNG_MESSAGES"), s("texts of the login window and its refusals")},
+        {QStringLiteral("LNG_REP_MSG"), s("texts of the reports cached at start-up")},
+        {QStringLiteral("LNG_INTERFACE"), s("captions of the login window")},
+        {QStringLiteral("SYS_SQL"), s("the stored statements cached at start-up")},
+        {QStringLiteral("SEC_USERS"), s("the names offered by the login window")},
+        {QStringLiteral("SEC_GROUPS"), s("the rights cache built at start-up")},
+        {QStringLiteral("SEC_MEMBERSHIP"), s("the rights cache built at start-up")},
+        {QStringLiteral("SEC_FRONT_PRIVILEGES"), s("the rights cache built at start-up")},
+        {QStringLiteral("SEC_HOTEL_PRIVILEGES"), s("the rights cache built at start-up")},
+        {QStringLiteral("SEC_SHOP_PRIVILEGES"), s("the rights cache built at start-up")},
+        {QStringLiteral("FD_USER_FUNCTIONS"), s("the menu of user functions built at start-up")},
+        {QStringLiteral("FD_USER_EXPORT_EX"), s("the menu of user exports built at start-up")},
+        {QStringLiteral("FD_USER_IMPORT"), s("the menu of user imports built at start-up")},
+        {QStringLiteral("CFG_GLOBAL_OPTIONS"), s("the options the start-up reads")},
+        {QStringLiteral("SEC_WORKSTATIONS"), s("the workstation of this computer")},
+        {QStringLiteral("SEC_WS_DEF_OPTIONS"), s("the workstation's option defaults")},
+        {QStringLiteral("SEC_WS_OPTIONS"), s("the workstation's options before login")},
+        {QStringLiteral("DIC_EMPLOYEE"), s("the employees a login may choose")},
+        {QStringLiteral("SYS_CLR_SESSIONS"), x("drops its own attachments' gone session rows")},
+        {QStringLiteral("SYS_DISCONNECT"), x("drops its own session row on closing")},
+        {QStringLiteral("SYS_SESSION_OPEN"), x("the session row with no user before login")},
+        {QStringLiteral("SP_GET_VERSION"), x("the version check at start-up")},
+        {QStringLiteral("GET_FILE"), x("the files of the store fetched at start-up")},
+        {QStringLiteral("GET_WS_TYPE"), x("the type of this computer's workstation")},
+        {QStringLiteral("GET_WS_BASIC_OPTIONS"), x("the login type of this computer")},
+        {QStringLiteral("HARDWARE_SNAPSHOT_CLEAR"), x("the hardware list of this computer")},
+        {QStringLiteral("HARDWARE_SNAPSHOT_SET"), x("the hardware list of this computer")},
+        {QStringLiteral("AUTHORISE"), x("the login's credential check")},
+        {QStringLiteral("CHANGE_PASSWORD"), x("a password change, which checks the old one")},
+        {QStringLiteral("IS_USER_ADMIN"), x("whether the chosen user may register a computer")},
+        {QStringLiteral("DLG_MSG_GET"), x("the message dialogs of a refusal")},
+        {QStringLiteral("APPLY_NEW_PRICE_LIST_PRICES"), x("prices that became due, applied at start-up")},
+        {QStringLiteral("SCANNING_HARDWARE_GET"), x("the card readers of the identification screen")},
+        {QStringLiteral("GET_EMPLOYEE_FOR_WS"), x("the staff offered on this computer's login")},
+        {QStringLiteral("CONTROL_LOCALIZE_GET"), x("the localised captions of the login window")}};
+    Allowed repl{
+        {QStringLiteral("CFG_GLOBAL_OPTIONS"), s("whether this database is central and its offset")},
+        {QStringLiteral("SEC_WORKSTATIONS_GRP"), s("the remote groups and their offsets")},
+        {QStringLiteral("RPL_REPLICATION_TABLES"), s("which tables it carries")},
+        {QStringLiteral("RPL_INSERT_LAYOUTS"), s("the layout of the statements it writes")},
+        {QStringLiteral("RPL_SWITCH_TO_CENTRAL"), x("the switch to central, which checks its state")},
+        {QStringLiteral("RPL_DEL_SENDED"), x("its bookkeeping, keyed by its attachment")},
+        {QStringLiteral("RPL_SET_LAST_IDS"), x("its bookkeeping, keyed by its attachment")},
+        {QStringLiteral("RPL_MARK_SENT"), x("its bookkeeping, keyed by its attachment")},
+        {QStringLiteral("RPL_SESSION_OPEN"), x("the key of its attachment")},
+        {QStringLiteral("RPL_CLEAR_LAST_IDS"), x("its bookkeeping, keyed by its attachment")},
+        {QStringLiteral("RPL_QUEUE_SCRIPT"), x("its bookkeeping, keyed by its attachment")},
+        {QStringLiteral("RPL_DROP_SENT"), x("its bookkeeping, keyed by its attachment")},
+        {QStringLiteral("RPL_SAVE_RESULT"), x("its bookkeeping, keyed by its attachment")}};
     // The bookkeeping it only reads: it writes it through the procedures above, which
     // take its attachment's key, so a peer's statement run in its transaction cannot.
     for (const char* t : {"RPL_TABLES", "RPL_FIELDS", "RPL_KEYS", "RPL_TIMES", "RPL_BLOB_FIELDS",
                           "RPL_RECEIVED_SCRIPTS", "RPL_TABLES_SENDED_LOG", "RPL_LAST_ID", "RPL_LAST_ERROR"})
-        repl[QString::fromLatin1(t)] = s();
+        repl[QString::fromLatin1(t)] = s("its bookkeeping, read to know what was sent");
     for (const QString& t : replicated)
-        repl[t] = all();
-    const Allowed options{{QStringLiteral("RPL_SERVICE_OPTIONS"), s()},
-                          {QStringLiteral("CFG_GLOBAL_OPTIONS"), s()},
-                          {QStringLiteral("SEC_WORKSTATIONS_GRP"), s()},
-                          {QStringLiteral("RPL_REMOTE_ADDRESSES"), s()}};
+        repl[t] = all("a replicated table, which it applies");
+    const Allowed options{
+        {QStringLiteral("RPL_SERVICE_OPTIONS"), s("the replication service's own options")},
+        {QStringLiteral("CFG_GLOBAL_OPTIONS"), s("whether this database is central")},
+        {QStringLiteral("SEC_WORKSTATIONS_GRP"), s("the remote groups it serves")},
+        {QStringLiteral("RPL_REMOTE_ADDRESSES"), s("the addresses of the remote databases")}};
+    const Allowed quoril{
+        {QStringLiteral("TOURNIQUET_SERVICE_OPTIONS"), s("the access-control service's own options")},
+        {QStringLiteral("TOURNIQUET_MITEC_OPTIONS"), s("the options of its turnstile controller")},
+        {QStringLiteral("REP_REPORTS"), s("the check layouts its options name")},
+        {QStringLiteral("JOR_CASH"), s("the top-up check's cash document")},
+        {QStringLiteral("DIC_CLIENT"), s("the top-up check's client")},
+        {QStringLiteral("DIC_SUBDIVISION"), s("the top-up check's subdivision")},
+        {QStringLiteral("DIC_EMPLOYEE"), s("the top-up check's employee")},
+        {QStringLiteral("GET_CLIENT_AVALIBLE_CREDIT"), x("a card's credit for the decision")},
+        {QStringLiteral("PRC_RP_TOURNIQUET_GET_LAST_INC"), x("the last passage, for the decision")},
+        {QStringLiteral("PRC_RP_TOURNIQUET_GET_LAST_DT"), x("the last passage, for the decision")},
+        {QStringLiteral("TOURNIQUET_CAN_ENTER"), x("the decision on an entry")},
+        {QStringLiteral("TOURNIQUET_CAN_EXIT"), x("the decision on an exit")},
+        {QStringLiteral("TOURNIQUET_ENTER"), x("the booking of an entry")},
+        {QStringLiteral("TOURNIQUET_EXIT"), x("the booking of an exit")},
+        {QStringLiteral("TOURNIQUET_CLIENT_SALDO"), x("a card's balance on its display")},
+        {QStringLiteral("TOURNIQUET_CLIENT_SALDO_2"), x("a card's balance on its display")},
+        {QStringLiteral("TOURNIQUET_CLIENT_CREATE_CASH"), x("a top-up paid at the terminal")},
+        {QStringLiteral("TOURNIQUET_LOG_BILL"), x("a note taken by the bill acceptor")},
+        {QStringLiteral("TOURNIQUET_MAKE_INCASSATION"), x("the acceptor's collection")},
+        {QStringLiteral("GEN_ID_EX"), x("the id of a new cash document")},
+        {QStringLiteral("GEN_JOR_CASH_ID"), g("the id of a new cash document")}};
     const std::pair<const char*, const Allowed*> lists[] = {
-        {"R_TARVIK_LOGIN", &login}, {"R_REPL", &repl}, {"R_REPL_OPTIONS", &options}};
+        {"R_TARVIK_LOGIN", &login}, {"R_REPL", &repl}, {"R_REPL_OPTIONS", &options}, {"R_QUORIL", &quoril}};
     for (const auto& [role, allowed] : lists) {
         SCOPED_TRACE(role);
         for (const auto& [object, privileges] : grants[QString::fromLatin1(role)]) {
             SCOPED_TRACE(object.toStdString());
             const auto it = allowed->find(object);
             ASSERT_NE(it, allowed->end()) << "a grant on an object not in the list";
-            EXPECT_TRUE(it->second.contains(privileges)) << QStringList(privileges.values()).join(u',').toStdString();
+            EXPECT_TRUE(it->second.privileges.contains(privileges))
+                << QStringList(privileges.values()).join(u',').toStdString() << " beyond: " << it->second.reason;
         }
     }
+    // Every role of the database is one of those judged here.
+    for (const QVariantList& r : run(sys, QStringLiteral("select trim(RDB$ROLE_NAME) from RDB$ROLES "
+                                                         "where coalesce(RDB$SYSTEM_FLAG, 0) = 0")))
+        EXPECT_TRUE(grants.count(r[0].toString()) || r[0].toString() == QStringLiteral("RDB$ADMIN"))
+            << r[0].toString().toStdString();
+    // Nothing of ours is granted to PUBLIC or to an account itself: accounts hold roles.
+    for (const QVariantList& r :
+         run(sys, QStringLiteral(
+                      "select trim(RDB$USER), trim(RDB$RELATION_NAME), trim(RDB$PRIVILEGE) from RDB$USER_PRIVILEGES p "
+                      "where RDB$USER_TYPE = 8 and RDB$PRIVILEGE <> 'M' "
+                      "and RDB$USER <> (select RDB$OWNER_NAME from RDB$RELATIONS where RDB$RELATION_NAME = 'SEC_USERS') "
+                      "and RDB$RELATION_NAME not starting with 'RDB$' and RDB$RELATION_NAME not starting with 'MON$' "
+                      "and RDB$RELATION_NAME not starting with 'SEC$'")))
+        ADD_FAILURE() << r[0].toString().toStdString() << " holds " << r[2].toString().toStdString() << " on "
+                      << r[1].toString().toStdString();
 }
 
 // The attack of a logged-in cashier on his own rights, and the same changes made by the
@@ -439,4 +494,145 @@ TEST(DbRights, ALoggedOutWaiterCannotTakeTheAdministratorsSession)
     const Rows printRow = run(*waiter, ownRow);
     EXPECT_EQ(printRow[0][0].toInt(), 0);
     EXPECT_EQ(printRow[0][1].toInt(), 1);
+}
+
+
+// Every routine the working and scheduler roles may run is judged by what it writes: a
+// routine that writes (itself or through the routines it runs) a protected or private
+// table is either one of the few listed here with the reason a user without rights runs
+// it, or it refuses a cashier's call. Only the listed ones write the session rows.
+TEST(DbRights, EveryRoutineOfTheWorkingRolesThatWritesAProtectedTableChecksTheRight)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    QSet<QString> privateObjects;
+    for (const QVariantList& r : run(sys, QStringLiteral("select trim(NAME) from SYS_PRIVATE_OBJECTS")))
+        privateObjects << r[0].toString();
+    auto guarded = [&](const QString& t) { return protectedTable(t) || privateObjects.contains(t); };
+
+    // What each routine writes itself, and which routines it runs.
+    struct Routine {
+        bool function = false;
+        int inputs = 0;
+        QSet<QString> direct; // written by its own statements
+        QSet<QString> writes; // and through the routines it runs
+        QSet<QString> calls;
+    };
+    std::map<QString, Routine> routines;
+    static const QRegularExpression write(
+        QStringLiteral(R"(\b(?:insert\s+into|update\s+or\s+insert\s+into|update|delete\s+from|merge\s+into)\s+"?([A-Z0-9_$]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QVariantList& r :
+         run(sys, QStringLiteral("select trim(RDB$PROCEDURE_NAME), 0, RDB$PROCEDURE_SOURCE, "
+                                 "(select count(*) from RDB$PROCEDURE_PARAMETERS a where a.RDB$PROCEDURE_NAME = "
+                                 "p.RDB$PROCEDURE_NAME and a.RDB$PARAMETER_TYPE = 0) from RDB$PROCEDURES p "
+                                 "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
+                                 "union all select trim(RDB$FUNCTION_NAME), 1, RDB$FUNCTION_SOURCE, "
+                                 "(select count(*) from RDB$FUNCTION_ARGUMENTS a where a.RDB$FUNCTION_NAME = "
+                                 "f.RDB$FUNCTION_NAME and a.RDB$ARGUMENT_POSITION > 0) from RDB$FUNCTIONS f "
+                                 "where coalesce(RDB$SYSTEM_FLAG, 0) = 0"))) {
+        Routine& routine = routines[r[0].toString()];
+        routine.function = r[1].toInt() == 1;
+        routine.inputs = r[3].toInt();
+        auto it = write.globalMatch(r[2].toString());
+        while (it.hasNext()) {
+            const QString t = it.next().captured(1).toUpper();
+            if (guarded(t))
+                routine.direct << t;
+        }
+        routine.writes = routine.direct;
+    }
+    for (const QVariantList& r :
+         run(sys, QStringLiteral("select distinct trim(RDB$DEPENDENT_NAME), trim(RDB$DEPENDED_ON_NAME) "
+                                 "from RDB$DEPENDENCIES where RDB$DEPENDENT_TYPE in (5, 15) "
+                                 "and RDB$DEPENDED_ON_TYPE in (5, 15)")))
+        if (routines.count(r[0].toString()) && routines.count(r[1].toString()))
+            routines[r[0].toString()].calls << r[1].toString();
+    // Closed over the calls.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto& [name, routine] : routines)
+            for (const QString& callee : routine.calls) {
+                const QSet<QString>& more = routines[callee].writes;
+                if (!routine.writes.contains(more)) {
+                    routine.writes.unite(more);
+                    grew = true;
+                }
+            }
+    }
+
+    // The writers a user without rights runs, each with its reason.
+    const std::map<QString, const char*> ownWork{
+        {QStringLiteral("SYS_SESSION_REGISTER"), "binds the session to the user of a login token it spends"},
+        {QStringLiteral("SYS_SESSION_OPEN"), "the attachment's own session row, with no user"},
+        {QStringLiteral("SYS_CONNECT"), "the print utility's own session row, with no user"},
+        {QStringLiteral("SYS_DISCONNECT"), "drops the attachment's own session row"},
+        {QStringLiteral("SYS_CLR_SESSIONS"), "drops the rows of the account's attachments that have gone"},
+        {QStringLiteral("SP_LOGOUT"), "clears the session's user and keeps his own menu mode"},
+        {QStringLiteral("SYS_SESSION_ACT_AS"), "the user proven on this attachment, or back to its own"},
+        {QStringLiteral("SYS_AUTHORISE_ACTING_USER"), "records the proof of a credential it checks"},
+        {QStringLiteral("AUTHORISE"), "the login: counts the credential check"},
+        {QStringLiteral("AUTHORISE_FOR_CHANGE"), "a confirmation: counts the credential check"},
+        {QStringLiteral("CHANGE_PASSWORD"), "checks the old password and counts the check"},
+        {QStringLiteral("SYS_SCOPE_OPTION_SET"), "the user's own preferences only"},
+        {QStringLiteral("PRICE_LIST_ALL_GOODS_SET"), "the user's own choice of the price list's goods"},
+    };
+    // Those that write the session rows, and nothing else does.
+    const QSet<QString> sessionWriters{
+        QStringLiteral("SYS_SESSION_REGISTER"), QStringLiteral("SYS_SESSION_OPEN"), QStringLiteral("SYS_CONNECT"),
+        QStringLiteral("SYS_DISCONNECT"),       QStringLiteral("SYS_CLR_SESSIONS"), QStringLiteral("SP_LOGOUT"),
+        QStringLiteral("SYS_SESSION_ACT_AS")};
+
+    QSet<QString> executable[2];
+    for (const QVariantList& r :
+         run(sys, QStringLiteral("select distinct trim(RDB$USER), trim(RDB$RELATION_NAME) from RDB$USER_PRIVILEGES "
+                                 "where RDB$PRIVILEGE = 'X' and RDB$USER_TYPE = 13 "
+                                 "and RDB$USER in ('R_TARVIK', 'R_MIRELLON')")))
+        executable[r[0].toString() == QStringLiteral("R_MIRELLON") ? 1 : 0] << r[1].toString();
+    EXPECT_EQ(executable[0], executable[1]) << "the scheduler's role runs what the working role runs";
+    ASSERT_GT(executable[0].size(), 100);
+
+    // The calls whose nulls would stop before the check: a workstation that exists.
+    const std::map<QString, const char*> probes{
+        {QStringLiteral("COPY_INTERFACE_OPTIONS"), "(2, 1)"},
+        {QStringLiteral("APPLY_DEF_INTERFACE_PROPERTIES"), "(null, 1)"},
+        {QStringLiteral("SEC_WORKSTATIONS_DELETE"), "(1)"}};
+    const QString ownRow = QStringLiteral("select USER_ID from SYS_SESSION_USER");
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    int judged = 0;
+    for (const QString& name : executable[0]) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(routines.count(name));
+        const Routine& routine = routines[name];
+        if (routine.direct.contains(QStringLiteral("SYS_SESSIONS"))) {
+            EXPECT_TRUE(sessionWriters.contains(name)) << "writes the session rows";
+        }
+        if (routine.writes.isEmpty() || ownWork.count(name))
+            continue;
+        ++judged;
+        QStringList nulls;
+        for (int i = 0; i < routine.inputs; ++i)
+            nulls << QStringLiteral("null");
+        QString args = nulls.isEmpty() ? QString() : u'(' + nulls.join(QStringLiteral(", ")) + u')';
+        if (probes.count(name))
+            args = QString::fromLatin1(probes.at(name));
+        else if (name == QStringLiteral("FRONT_INTERFACE_PROPERTIES_SAVE"))
+            args = QStringLiteral("(1") + args.mid(5);
+        const QString call = routine.function
+                                 ? QStringLiteral("select %1%2 from RDB$DATABASE").arg(name, args)
+                                 : QStringLiteral("execute procedure %1%2").arg(name, args);
+        const QString error = errorOf(*cashier, call);
+        EXPECT_TRUE(rightsRefusal(error)) << "writes " << QStringList(routine.writes.values()).join(u',').toStdString()
+                                          << " and answered the cashier: " << error.toStdString();
+        if (run(*cashier, ownRow)[0][0].toInt() != 3) {
+            ADD_FAILURE() << "changed the cashier's session";
+            cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+        }
+    }
+    EXPECT_GT(judged, 50);
+    for (const auto& [name, why] : ownWork)
+        EXPECT_TRUE(executable[0].contains(name) && !routines[name].writes.isEmpty()) << name.toStdString() << ": " << why;
+    for (const QString& name : sessionWriters)
+        EXPECT_TRUE(routines[name].direct.contains(QStringLiteral("SYS_SESSIONS"))) << name.toStdString();
 }
