@@ -636,3 +636,74 @@ TEST(DbRights, EveryRoutineOfTheWorkingRolesThatWritesAProtectedTableChecksTheRi
     for (const QString& name : sessionWriters)
         EXPECT_TRUE(routines[name].direct.contains(QStringLiteral("SYS_SESSIONS"))) << name.toStdString();
 }
+
+// The statements and report bodies that run in other users' sessions, and the fiscal
+// devices the fronts print to, are written by administrators only: the waiter's plant
+// and his rewrite of a system report are refused whatever statement he uses, while the
+// administrator still stores them and anyone still saves his own cube layout.
+TEST(DbRights, StoredCodeThatOthersRunIsWrittenOnlyByAnAdministrator)
+{
+    TempDatabase db;
+    auto admin = workingAs(db, "admin", 1, "DEMO-KITCHEN", 2);
+    auto waiter = workingAs(db, "waiter", 2, "DEMO-WORKSTATION", 1);
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("insert into FAST_CUBE (ID, NAME, SQL, FORM_NAME_ID) values (7700, 'Sales', "
+                            "'select 1 from RDB$DATABASE', 'fMain')"));
+    struct Case {
+        const char* what;
+        const char* write;
+        const char* effect; // rows that show it worked
+    };
+    const Case cases[] = {
+        {"a planted user function",
+         "insert into USER_FUNCTIONS (ID, NAME, SQL, FORM_NAME_ID) values (7701, 'Tidy', "
+         "'execute procedure SEC_MEMBERSHIP_SET(2, 1, 1)', 'fMain')",
+         "select count(*) from USER_FUNCTIONS where ID = 7701"},
+        {"a rewritten user function", "update USER_FUNCTIONS set SQL = 'execute procedure SP_LOGOUT(1, null)'",
+         "select count(*) from USER_FUNCTIONS where SQL starting with 'execute procedure SP_LOGOUT'"},
+        {"a function parameter's default source",
+         "insert into USER_FUNCTIONS_PARAMETERS (ID, FUNC_ID, NAME, DEFAULT_SOURCE) values (7702, 7701, 'P', "
+         "'select 1 from RDB$DATABASE')",
+         "select count(*) from USER_FUNCTIONS_PARAMETERS where ID = 7702"},
+        {"an export", "insert into USER_EXPORT_EX (ID, NAME, SQL, FORM_NAME_ID) values (7703, 'x', 'select 1 from "
+                      "RDB$DATABASE', 'fMain')",
+         "select count(*) from USER_EXPORT_EX where ID = 7703"},
+        {"an import", "insert into USER_IMPORT (ID, NAME, SQL, FORM_NAME_ID) values (7704, 'x', 'update SEC_USERS "
+                      "set IS_ADMIN = 1', 'fMain')",
+         "select count(*) from USER_IMPORT where ID = 7704"},
+        {"a main window export", "insert into USER_EXPORT (ID, SELECT_SQL, CAPTION) values (7705, 'select 1 from "
+                                 "RDB$DATABASE', 'x')",
+         "select count(*) from USER_EXPORT where ID = 7705"},
+        {"a cube's statement", "update FAST_CUBE set SQL = 'select 2 from RDB$DATABASE' where ID = 7700",
+         "select count(*) from FAST_CUBE where SQL starting with 'select 2'"},
+        {"a cube's print template", "update FAST_CUBE set REP_TEMPL = 'x' where ID = 7700",
+         "select count(*) from FAST_CUBE where REP_TEMPL is not null"},
+        {"a system report's body", "update REP_REPORTS set BODY = 'x' where IS_SYSTEM = 1",
+         "select count(*) from REP_REPORTS where IS_SYSTEM = 1 and octet_length(BODY) = 1"},
+        {"a system report's name", "update REP_REPORTS set NAME = 'x' where IS_SYSTEM = 1",
+         "select count(*) from REP_REPORTS where IS_SYSTEM = 1 and NAME = 'x'"},
+        {"a new report with a body", "insert into REP_REPORTS (ID, NAME, BODY) values (7706, 'x', 'x')",
+         "select count(*) from REP_REPORTS where ID = 7706"},
+        {"a fiscal device's address", "update CFG_FISCALS set IP = '203.0.113.9'",
+         "select count(*) from CFG_FISCALS where IP = '203.0.113.9'"},
+        {"a fiscal device", "insert into CFG_FISCALS (ID, NAME, IP) values (7707, 'x', '203.0.113.9')",
+         "select count(*) from CFG_FISCALS where ID = 7707"},
+    };
+    auto effect = [&](const Case& c) { return run(sys, QString::fromLatin1(c.effect))[0][0].toInt(); };
+    ASSERT_GT(run(sys, QStringLiteral("select count(*) from REP_REPORTS where IS_SYSTEM = 1"))[0][0].toInt(), 0);
+    ASSERT_GT(run(sys, QStringLiteral("select count(*) from CFG_FISCALS"))[0][0].toInt(), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString error = errorOf(*waiter, QString::fromLatin1(c.write));
+        EXPECT_TRUE(rightsRefusal(error)) << error.toStdString();
+        EXPECT_EQ(effect(c), 0);
+    }
+    // His own layout of a cube he may run is his to save.
+    EXPECT_EQ(errorOf(*waiter, QStringLiteral("update FAST_CUBE set FAST_SCHEME = 'layout' where ID = 7700")), QString());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(errorOf(*admin, QString::fromLatin1(c.write)), QString());
+        EXPECT_GT(effect(c), 0);
+    }
+}
