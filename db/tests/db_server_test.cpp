@@ -468,3 +468,42 @@ TEST(DbServer, OnlyAnAdministratorsSessionSetsAClientsBonusBalance)
 }
 
 }  // namespace
+
+// A stranger with the settings file guesses PINs through the login account's own client
+// (isql), all inside one snapshot transaction that began before any hold: the hold of the
+// workstation's unknown codes is read as committed now, so after five misses the right
+// PIN is refused as well, and the guesses counted stay five.
+TEST(DbServer, PinsGuessedInsideOneSnapshotAreHeldBackLikeAnyOthers)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("execute procedure DIC_EMPLOYEE_CODES_SET(1, 'CARD-0042', '7310')"));
+    QString script = QStringLiteral("set transaction snapshot;\n"
+                                    "select count(*) from SEC_USERS;\n");
+    for (int i = 0; i < 60; ++i)
+        script += QStringLiteral("select DB_USER from AUTHORISE('%1', '%1', 2, 'DEMO-KITCHEN');\n")
+                      .arg(i + 1000, 4, 10, QLatin1Char('0'));
+    script += QStringLiteral("select 'RIGHT:' || DB_USER from AUTHORISE('7310', '7310', 2, 'DEMO-KITCHEN');\n"
+                             "commit;\n");
+    QProcess isql;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ISC_PASSWORD"), QStringLiteral(TARVIK_TEST_LOGIN_PASSWORD));
+    isql.setProcessEnvironment(env);
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("TARVIK_LOGIN"),
+                                           QStringLiteral("-role"), QStringLiteral("R_TARVIK_LOGIN"),
+                                           db.serverDatabase()});
+    ASSERT_TRUE(isql.waitForStarted(30000));
+    isql.write(script.toUtf8());
+    isql.closeWriteChannel();
+    ASSERT_TRUE(isql.waitForFinished(300000));
+    const QString out = QString::fromUtf8(isql.readAllStandardOutput());
+    ASSERT_TRUE(out.contains(QStringLiteral("RIGHT:"))) << out.toStdString()
+                                                      << isql.readAllStandardError().toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("RIGHT:TARVIK_USER")));
+    EXPECT_EQ(run(sys, QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'C@2'"))[0][0].toInt(), 5);
+    // The same PIN on its own desk, outside the hold, still logs the waiter in.
+    EXPECT_EQ(run(sys, QStringLiteral("select DB_USER from AUTHORISE('7310', '7310', 2, 'DEMO-WORKSTATION')"))[0][0]
+                  .toString(),
+              QStringLiteral("TARVIK_USER"));
+}

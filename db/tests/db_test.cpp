@@ -326,16 +326,23 @@ TEST_F(Db, GuessesFromAnotherWorkstationNeverHoldTheUserBackOnHisOwn)
     }
 }
 
-TEST_F(Db, ChangePasswordIsHeldBackLikeTheLogin)
+// The count is the user's, whichever workstation the caller names: a new id for each
+// guess neither starts a new count nor adds a row.
+TEST_F(Db, ChangePasswordIsHeldBackLikeTheLoginWhateverWorkstationItNames)
 {
     run(conn, QStringLiteral("update SEC_LOGIN_POLICY set BASE_DELAY_SECONDS = 600"));
-    const QString change = QStringLiteral("select RESULT from CHANGE_PASSWORD(3, 0, ?, ?)");
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(value(change, {md5Hex(QStringLiteral("guess %1").arg(i)), kDemoDigest}).toInt(), 0);
-    EXPECT_EQ(value(change, {kDemoDigest, md5Hex(QStringLiteral("new"))}).toInt(), 0);
-    EXPECT_EQ(value(QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'U3@0'")).toInt(), 5);
+    const QString change = QStringLiteral("select RESULT from CHANGE_PASSWORD(3, ?, ?, ?)");
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(value(change, {i, md5Hex(QStringLiteral("guess %1").arg(i)), kDemoDigest}).toInt(), 0);
+    for (qint64 ws : {0, 1, 2, 301, -7})
+        EXPECT_EQ(value(change, {ws, kDemoDigest, md5Hex(QStringLiteral("new"))}).toInt(), 0) << ws;
+    EXPECT_EQ(value(QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'P3'")).toInt(), 5);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SEC_LOGIN_ATTEMPTS")).toInt(), 1);
     // The old password stands: the held-back change stored nothing.
     EXPECT_EQ(tryPassword(conn, QStringLiteral("cashier"), QStringLiteral(TARVIK_TEST_DEMO_PASSWORD)), QStringLiteral("TARVIK_USER"));
+    // The administrator's clearing of the user's counts lets him change it again.
+    run(conn, QStringLiteral("execute procedure SEC_CLEAR_LOGIN_ATTEMPTS('cashier')"));
+    EXPECT_EQ(value(change, {1, kDemoDigest, md5Hex(QStringLiteral("new"))}).toInt(), 1);
 }
 
 TEST_F(Db, ListProceduresTakeOnlyFiltersOfTheirOwnColumnsAndLiterals)
