@@ -314,7 +314,9 @@ end^
 /* The working connection's session: spends TOKEN and binds the session row of this
    attachment to the token's user and workstation (one row per workstation). A token
    that is unknown, spent, expired or issued for another user or workstation is refused.
-   A row left for this attachment's id by anyone is replaced, so it cannot stop a start.
+   A row left for this attachment's id by anyone is replaced, so it cannot stop a start;
+   the workstation's row of the same user, or of nobody, is replaced too, while another
+   user's live session there refuses the login ("wssessionbusy").
    The rows of this account's attachments that have gone are dropped first
    (SYS_CLR_SESSIONS), as every opening of a connection does: one call for both. */
 create procedure SYS_SESSION_REGISTER (TOKEN varchar(32765) character set octets, USER_ID bigint, WS_ID bigint)
@@ -342,9 +344,23 @@ begin
         end
         exception RAISE$ERROR 'sessionrefused';
     end
-    delete from SYS_SESSION_TOKENS where TOKEN_HASH = :H;
     execute procedure SYS_CLR_SESSIONS(:TW);
-    delete from SYS_SESSIONS where ID = current_connection or WS_ID = :TW;
+    /* A live session of another user on the workstation stands: the login is refused
+       rather than ending it. (Rows of attachments that have gone were dropped above;
+       an unregistered computer, -1, has no row to share.) */
+    if (TW > 0 and exists(select 1 from SYS_SESSIONS s where s.WS_ID = :TW and s.ID <> current_connection
+                            and s.USER_ID > 0 and s.USER_ID <> :TU)) then
+    begin
+        begin
+            in autonomous transaction do
+                delete from SYS_SESSION_TOKENS where TOKEN_HASH = :H;
+            when any do
+                H = null;
+        end
+        exception RAISE$ERROR 'wssessionbusy';
+    end
+    delete from SYS_SESSION_TOKENS where TOKEN_HASH = :H;
+    delete from SYS_SESSIONS where ID = current_connection or (WS_ID = :TW and :TW > 0);
     insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, :TU, :TW);
 end^
 

@@ -131,10 +131,12 @@ TEST(DbServer, AuthoriseHandsOutAWorkingAccountThatCannotReadTheSecrets)
 }
 
 // A session of the working account for a user, through the login's token.
+// (Workstation 1 is the demo's DEMO-WORKSTATION, 2 its DEMO-KITCHEN: one user a workstation.)
 void registerSession(Connection& work, const char* user, qint64 userId, qint64 wsId)
 {
-    const QVariant token = run(work, QStringLiteral("select SESSION_TOKEN from AUTHORISE(?, ?, 0, 'DEMO-WORKSTATION')"),
-                               {QString::fromLatin1(user), kDemoDigest})[0][0];
+    const QVariant token = run(work, QStringLiteral("select SESSION_TOKEN from AUTHORISE(?, ?, 0, ?)"),
+                               {QString::fromLatin1(user), kDemoDigest,
+                                wsId == 2 ? QStringLiteral("DEMO-KITCHEN") : QStringLiteral("DEMO-WORKSTATION")})[0][0];
     run(work, QStringLiteral("execute procedure SYS_SESSION_REGISTER(?, ?, ?)"), {token, userId, wsId});
 }
 
@@ -257,7 +259,7 @@ TEST(DbServer, StaffCodesAreReadOnlyByTheIdentification)
     EXPECT_TRUE(errorOf(work, set, {1, QStringLiteral("X"), QVariant()}).contains(QStringLiteral("cantupdatedata")));
     Connection admin(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
     admin.open();
-    registerSession(admin, "admin", 1, 1);
+    registerSession(admin, "admin", 1, 2);
     EXPECT_TRUE(errorOf(admin, set, {2, QStringLiteral("CARD-0042"), QVariant()}).contains(QStringLiteral("employeecodeinuse")));
     EXPECT_EQ(errorOf(admin, set, {2, QStringLiteral("CARD-0077"), QString()}), QString());
 
@@ -346,7 +348,7 @@ TEST(DbServer, TheLoginAccountListsBoundLoginsAndWritesNoTexts)
     // The administrator replaces texts, as the translation editor does.
     Connection work(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
     work.open();
-    registerSession(work, "admin", 1, 1);
+    registerSession(work, "admin", 1, 2);
     EXPECT_EQ(errorOf(work, set, {-1, QStringLiteral("PasswordDlg"), QStringLiteral("lLogin"), QStringLiteral("Login:")}),
               QString());
     EXPECT_EQ(run(sys, get, {QStringLiteral("PasswordDlg"), QStringLiteral("lLogin")})[0][0].toString(),
@@ -462,7 +464,7 @@ TEST(DbServer, OnlyAnAdministratorsSessionSetsAClientsBonusBalance)
     EXPECT_TRUE(run(sys, QStringLiteral("select BONUS_SALDO from ACC_CLIENT_BONUSES where CLIENT_ID = 731")).empty());
     Connection admin(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
     admin.open();
-    registerSession(admin, "admin", 1, 1);
+    registerSession(admin, "admin", 1, 2);
     EXPECT_EQ(errorOf(admin, set), QString());
     EXPECT_EQ(run(sys, QStringLiteral("select BONUS_SALDO from ACC_CLIENT_BONUSES where CLIENT_ID = 731"))[0][0].toInt(), 40);
 }

@@ -177,20 +177,33 @@ TEST_F(Db, LegacyPasswordPassesOnlyUntilChangePasswordConvertsIt)
     EXPECT_TRUE(value(QStringLiteral("select LEGACY_HASH from SEC_USER_CREDENTIALS where USER_ID = 2")).isNull());
 }
 
-TEST_F(Db, TwoLoginsOnOneWorkstationLeaveOneSessionRow)
+// One session row per workstation, and a login never ends another user's live session
+// there, even from a computer that claims the workstation's machine id: it is refused
+// until that user has logged out. The same user's new login replaces his row.
+TEST_F(Db, ALoginNeverEndsAnotherUsersLiveSessionOnItsWorkstation)
 {
     Connection second(db.embeddedParams());
     second.open();
-    const QString login = QStringLiteral("select SESSION_TOKEN from AUTHORISE(?, ?, 0, 'DEMO-WORKSTATION')");
-    const QString reg = QStringLiteral("execute procedure SYS_SESSION_REGISTER(?, ?, 1)");
-    run(conn, reg, {value(login, {QStringLiteral("cashier"), kDemoDigest}), 3});
-    run(second, reg, {run(second, login, {QStringLiteral("admin"), kDemoDigest})[0][0], 1});
-    Rows r = run(conn, QStringLiteral("select ID, USER_ID from SYS_SESSIONS where WS_ID = 1"));
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0][0].toLongLong(), second.connectionId());
-    EXPECT_EQ(r[0][1].toLongLong(), 1);
-    run(second, QStringLiteral("execute procedure SYS_DISCONNECT"));
-    EXPECT_EQ(value(QStringLiteral("select count(*) from SYS_SESSIONS")).toInt(), 0);
+    Connection third(db.embeddedParams());
+    third.open();
+    run(conn, QStringLiteral("update SEC_USERS set ALL_WS = 1 where ID = 2"));
+    const QString login = QStringLiteral("select SESSION_TOKEN from AUTHORISE(?, ?, 0, 'DEMO-KITCHEN')");
+    const QString reg = QStringLiteral("execute procedure SYS_SESSION_REGISTER(?, ?, 2)");
+    const QString rows = QStringLiteral("select ID, USER_ID from SYS_SESSIONS where WS_ID = 2");
+    auto token = [&](const char* user) { return value(login, {QString::fromLatin1(user), kDemoDigest}); };
+    run(conn, reg, {token("admin"), 1});
+    EXPECT_TRUE(errorOf(second, reg, {token("waiter"), 2}).contains(QStringLiteral("wssessionbusy")));
+    EXPECT_EQ(run(conn, rows), (Rows{{QVariant::fromValue<qlonglong>(conn.connectionId()), QVariant::fromValue<qlonglong>(1)}}));
+    EXPECT_EQ(value(QStringLiteral("select USER_ID from SYS_SESSION_USER")).toLongLong(), 1);
+    // The administrator again, on another attachment: his row moves there.
+    run(second, reg, {token("admin"), 1});
+    EXPECT_EQ(run(conn, rows), (Rows{{QVariant::fromValue<qlonglong>(second.connectionId()), QVariant::fromValue<qlonglong>(1)}}));
+    // Once he has logged out, the waiter's login takes the workstation.
+    run(second, QStringLiteral("execute procedure SP_LOGOUT(1, null)"));
+    run(third, reg, {token("waiter"), 2});
+    EXPECT_EQ(run(conn, rows), (Rows{{QVariant::fromValue<qlonglong>(third.connectionId()), QVariant::fromValue<qlonglong>(2)}}));
+    run(third, QStringLiteral("execute procedure SYS_DISCONNECT"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SYS_SESSIONS where WS_ID = 2")).toInt(), 0);
 }
 
 // The program's way of trying a typed password: the current digest form, then once
