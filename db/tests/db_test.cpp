@@ -358,6 +358,21 @@ TEST_F(Db, ChangePasswordIsHeldBackLikeTheLoginWhateverWorkstationItNames)
     EXPECT_EQ(value(change, {1, kDemoDigest, md5Hex(QStringLiteral("new"))}).toInt(), 1);
 }
 
+// The hardware snapshot that the login account writes keeps registered workstations'
+// printers only, a bounded number of each, whatever machine ids and printers are sent.
+TEST_F(Db, TheHardwareSnapshotStaysBounded)
+{
+    const QString set = QStringLiteral("execute procedure HARDWARE_SNAPSHOT_SET(?, ?)");
+    for (int i = 0; i < 300; ++i) {
+        run(conn, set, {QStringLiteral("MADE-UP-%1").arg(i), QStringLiteral("printer")});
+        run(conn, set, {QStringLiteral("DEMO-WORKSTATION"), QStringLiteral("printer %1").arg(i)});
+    }
+    run(conn, set, {QStringLiteral("DEMO-WORKSTATION"), QStringLiteral("printer 7")});
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SYS_HARDWARE_SNAPSHOT where HARD_ID starting with 'MADE-UP'")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SYS_HARDWARE_SNAPSHOT where HARD_ID = 'DEMO-WORKSTATION'")).toInt(), 100);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from HARDWARE_SNAPSHOT_GET(1) where NAME = 'printer 7'")).toInt(), 1);
+}
+
 TEST_F(Db, ListProceduresTakeOnlyFiltersOfTheirOwnColumnsAndLiterals)
 {
     const int documents = value(QStringLiteral("select count(*) from JOR_DEMO")).toInt();
