@@ -81,7 +81,9 @@ TEST(DbServer, LoginAccountRunsOnlyWhatComesBeforeLogin)
         QStringLiteral("select REP_LANGUAGE from CFG_GLOBAL_OPTIONS where ID = 1"),
         QStringLiteral("select ID, WS_TYPE from GET_WS_TYPE('DEMO-WORKSTATION')"),
         QStringLiteral("select * from GET_WS_BASIC_OPTIONS('DEMO-WORKSTATION')"),
-        QStringLiteral("select PARAM_NAME, PARAM_VALUE from SEC_WS_OPTIONS"),
+        QStringLiteral("select NAME, PARAM_VALUE from WS_OPTIONS_LIST(1)"),
+        QStringLiteral("select ID from WS_ID_OF_MACHINE('DEMO-WORKSTATION')"),
+        QStringLiteral("select NAME, SUBDIVISION_ID from WS_ROW_GET(1)"),
         QStringLiteral("execute procedure HARDWARE_SNAPSHOT_SET('DEMO-WORKSTATION', 'printer')"),
         QStringLiteral("select * from AUTHORISE('admin', 'x', 0, 'DEMO-WORKSTATION')"),
         QStringLiteral("select RESULT from DLG_MSG_GET('SMsgDlgOK', 0)"),
@@ -102,9 +104,40 @@ TEST(DbServer, LoginAccountRunsOnlyWhatComesBeforeLogin)
         QStringLiteral("execute procedure SYS_SESSION_REGISTER('x', 1, 1)"),
         QStringLiteral("select * from SEC_LOGIN_ATTEMPTS"),
         QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1"),
+        // No machine id of any workstation, no option's stored value.
+        QStringLiteral("select HARD_ID from SEC_WORKSTATIONS"),
+        QStringLiteral("select PARAM_NAME, PARAM_VALUE from SEC_WS_OPTIONS"),
     };
     for (const QString& sql : denied)
         EXPECT_TRUE(refused(c, sql)) << sql.toStdString();
+}
+
+// The passwords and tokens of outside services among a workstation's options reach the
+// working role, whose work sends them, and never the login account; the other options
+// reach both alike.
+TEST(DbServer, WorkstationSecretsAreNotReadBeforeLogin)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    for (const char* name : {"UP_LOYAL_TOKEN", "UDS_GAME_TOKEN", "SMS_SERVICE_PASSWORD", "SMS_SERVICE_USER"})
+        run(sys, QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, ?, ?) "
+                                "matching (WS_ID, PARAM_NAME)"),
+            {QString::fromLatin1(name), QStringLiteral("kept-%1").arg(QLatin1String(name))});
+    Connection login(account(db, "TARVIK_LOGIN", TARVIK_TEST_LOGIN_PASSWORD, "R_TARVIK_LOGIN"));
+    login.open();
+    Connection work(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
+    work.open();
+    const QString option = QStringLiteral("select PARAM_VALUE from WS_OPTIONS_LIST(1) where NAME = ?");
+    for (const char* name : {"UP_LOYAL_TOKEN", "UDS_GAME_TOKEN", "SMS_SERVICE_PASSWORD"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(run(login, option, {QString::fromLatin1(name)})[0][0].isNull());
+        EXPECT_EQ(run(work, option, {QString::fromLatin1(name)})[0][0].toString(),
+                  QStringLiteral("kept-%1").arg(QLatin1String(name)));
+    }
+    EXPECT_EQ(run(login, option, {QStringLiteral("SMS_SERVICE_USER")})[0][0].toString(),
+              QStringLiteral("kept-SMS_SERVICE_USER"));
+    EXPECT_EQ(run(login, QStringLiteral("select ID from WS_ID_OF_MACHINE('DEMO-KITCHEN')"))[0][0].toInt(), 2);
 }
 
 TEST(DbServer, AuthoriseHandsOutAWorkingAccountThatCannotReadTheSecrets)
