@@ -579,6 +579,7 @@ TEST(DbRights, EveryRoutineOfTheWorkingRolesThatWritesAProtectedTableChecksTheRi
         {QStringLiteral("CHANGE_PASSWORD"), "checks the old password and counts the check"},
         {QStringLiteral("SYS_SCOPE_OPTION_SET"), "the user's own preferences only"},
         {QStringLiteral("PRICE_LIST_ALL_GOODS_SET"), "the user's own choice of the price list's goods"},
+        {QStringLiteral("GLOBAL_PPD_KEY_ENSURE"), "generates the exchange's key once, while none is set"},
     };
     // Those that write the session rows, and nothing else does.
     const QSet<QString> sessionWriters{
