@@ -710,3 +710,34 @@ TEST(DbRights, StoredCodeThatOthersRunIsWrittenOnlyByAnAdministrator)
         EXPECT_GT(effect(c), 0);
     }
 }
+
+// Refusing ordered lines takes money off a cheque: the procedure itself asks for the
+// session's front rights, so a waiter whose window would let him through is refused
+// once the pre-cheque is out, until his group is given the right to.
+TEST(DbRights, RefusingLinesAfterThePreChequeNeedsTheRightInTheProcedure)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("insert into DIC_GOODS (ID, NAME) values (7801, 'Borsch')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (7801, '17')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_, ORDER_TIME, "
+                            "NEED_PRINT_REFUSE) values (7801, 7801, 7801, 1, 90, 90, current_timestamp, 1)"));
+    run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set CAN_PRINT_REFUSE = 1, CAN_REFUSE_AFTER_PREPRINT = 0 "
+                            "where GROUP_ID = 3"));
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    const QString refuse = QStringLiteral("execute procedure FRONT_SET_COOK_REFUSE(7801, null)");
+    const QString refused = QStringLiteral("select count(*) from JOR_CHECKS_DT where ID = 7801 and REFUSE_TIME is not null");
+    run(sys, QStringLiteral("update JOR_CHECKS set PREPRINT_TIME = current_timestamp where ID = 7801"));
+    EXPECT_TRUE(errorOf(*cashier, refuse).contains(QStringLiteral("deniedreturn")));
+    EXPECT_EQ(run(sys, refused)[0][0].toInt(), 0);
+    run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set CAN_PRINT_REFUSE = 0 where GROUP_ID = 3"));
+    run(sys, QStringLiteral("update JOR_CHECKS set PREPRINT_TIME = null where ID = 7801"));
+    EXPECT_TRUE(rightsRefusal(errorOf(*cashier, refuse)));
+    EXPECT_EQ(run(sys, refused)[0][0].toInt(), 0);
+    run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set CAN_PRINT_REFUSE = 1, CAN_REFUSE_AFTER_PREPRINT = 1 "
+                            "where GROUP_ID = 3"));
+    run(sys, QStringLiteral("update JOR_CHECKS set PREPRINT_TIME = current_timestamp where ID = 7801"));
+    EXPECT_EQ(errorOf(*cashier, refuse), QString());
+    EXPECT_EQ(run(sys, refused)[0][0].toInt(), 1);
+}
