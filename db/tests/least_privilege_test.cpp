@@ -741,3 +741,54 @@ TEST(DbRights, RefusingLinesAfterThePreChequeNeedsTheRightInTheProcedure)
     EXPECT_EQ(errorOf(*cashier, refuse), QString());
     EXPECT_EQ(run(sys, refused)[0][0].toInt(), 1);
 }
+
+// Paying with the client's bonuses and changing a cheque after its pre-cheque are money
+// rights: the procedures that do the work ask for the session's right, so a cashier
+// calling them past his window is refused until his group holds it.
+TEST(DbRights, BonusPaymentAndChangesAfterThePreChequeNeedTheRightInTheProcedure)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("insert into DIC_GOODS (ID, NAME) values (7811, 'Kvass')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (7811, '18')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) "
+                            "values (7811, 7811, 7811, 1, 40, 40)"));
+    run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set CAN_BONUS = 0, CAN_MODIFY_AFTER_PREPRINT = 0 "
+                            "where GROUP_ID = 3"));
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    const QString bonusPay =
+        QStringLiteral("execute procedure FRONT_PAYS_I_FOPS(3, 1, 3, 25, null, 7811, null)");
+    const QString cashPay = QStringLiteral("execute procedure FRONT_PAYS_I_FOPS(3, 1, 0, 5, null, 7811, null)");
+    const QString bonusDocs = QStringLiteral("select count(*) from JOR_BONUS_DT where DOC_TYPE = 0 and DOC_ID = 7811");
+    const QString addLine = QStringLiteral(
+        "execute procedure Z$JOR_CHECKS_DT_I_F(3, 1, %1, 7811, 7811, 1, 40, 40, null, null, null, null, 0, 40, "
+        "null, null, null)");
+    const QString changeLine = QStringLiteral(
+        "execute procedure Z$JOR_CHECKS_DT_U_F(3, 1, 7811, 7811, 7811, 3, 40, 40, null, null, null, null, null, null)");
+    const QString lines = QStringLiteral("select count(*), sum(CNT) from JOR_CHECKS_DT where HD_ID = 7811");
+
+    // Without the rights: no bonus money, and the pre-cheque freezes the lines.
+    EXPECT_TRUE(rightsRefusal(errorOf(*cashier, bonusPay)));
+    EXPECT_EQ(run(sys, bonusDocs)[0][0].toInt(), 0);
+    EXPECT_EQ(errorOf(*cashier, cashPay), QString());
+    EXPECT_EQ(errorOf(*cashier, addLine.arg(7812)), QString());  // no pre-cheque yet
+    run(sys, QStringLiteral("update JOR_CHECKS set PREPRINT_TIME = current_timestamp, PREPRINT_CNT = 1 where ID = 7811"));
+    EXPECT_TRUE(rightsRefusal(errorOf(*cashier, addLine.arg(7813))));
+    EXPECT_TRUE(rightsRefusal(errorOf(*cashier, changeLine)));
+    EXPECT_TRUE(rightsRefusal(errorOf(*cashier, QStringLiteral("execute procedure FRONT_SET_HAND_PRICE(7811, 1)"))));
+    QVariantList now = run(sys, lines)[0];
+    EXPECT_EQ(now[0].toInt(), 2);
+    EXPECT_DOUBLE_EQ(now[1].toDouble(), 2.0);
+
+    // Given to his group, the same calls go through.
+    run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set CAN_BONUS = 1, CAN_MODIFY_AFTER_PREPRINT = 1 "
+                            "where GROUP_ID = 3"));
+    EXPECT_EQ(errorOf(*cashier, bonusPay), QString());
+    EXPECT_EQ(run(sys, bonusDocs)[0][0].toInt(), 1);
+    EXPECT_EQ(errorOf(*cashier, addLine.arg(7813)), QString());
+    EXPECT_EQ(errorOf(*cashier, changeLine), QString());
+    now = run(sys, lines)[0];
+    EXPECT_EQ(now[0].toInt(), 3);
+    EXPECT_DOUBLE_EQ(now[1].toDouble(), 5.0);
+}
