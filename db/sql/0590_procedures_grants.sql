@@ -135,7 +135,10 @@ begin
     begin
         if (SYS_IS_PROTECTED_TABLE(T) = 1) then
         begin
-            execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+            /* The scheduled tasks' mail and FTP accounts are read by the service that sends
+               them; the editor reads the rest through the procedures of 8966. */
+            if (T not in ('SDL_MAIL_REPORT', 'SDL_CLIENT_BIRTHDAY', 'SDL_BACKUP_DB')) then
+                execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
             execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
         end
         else

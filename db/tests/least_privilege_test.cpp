@@ -792,3 +792,60 @@ TEST(DbRights, BonusPaymentAndChangesAfterThePreChequeNeedTheRightInTheProcedure
     EXPECT_EQ(now[0].toInt(), 3);
     EXPECT_DOUBLE_EQ(now[1].toDouble(), 5.0);
 }
+
+// The mail and FTP accounts of the scheduled tasks are read by the service that sends
+// with them: the working role reads none of the three tables, whoever has logged in; the
+// editor's procedures give administrators the rest of the row, and an untouched password
+// stays stored.
+TEST(DbRights, TheScheduledTasksMailAndFtpPasswordsAreReadByTheServiceOnly)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("insert into SDL_BACKUP_DB (ID, FILENAME, FTP_LOGIN, FTP_PASSWORD) "
+                            "values (78, '/var/backups/a.fbk', 'ftpuser', 'ftp-secret')"));
+    run(sys, QStringLiteral("insert into SDL_MAIL_REPORT (ID, REPORT_ID, SMTP_LOGIN, SMTP_PASSWORD) "
+                            "values (78, 1, 'mailer', 'mail-secret')"));
+    run(sys, QStringLiteral("insert into SDL_CLIENT_BIRTHDAY (ID, MAIL_FROM, SMTP_LOGIN, SMTP_PASSWORD) "
+                            "values (78, 'shop@example.com', 'greeter', 'greet-secret')"));
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    auto admin = workingAs(db, "admin", 1, "DEMO-KITCHEN", 2);
+    const struct {
+        const char* table;
+        const char* get;
+        const char* secret;
+        const char* login;
+    } tasks[] = {{"SDL_BACKUP_DB", "SDL_BACKUP_DB_GET", "ftp-secret", "ftpuser"},
+                 {"SDL_MAIL_REPORT", "SDL_MAIL_REPORT_GET", "mail-secret", "mailer"},
+                 {"SDL_CLIENT_BIRTHDAY", "SDL_CLIENT_BIRTHDAY_GET", "greet-secret", "greeter"}};
+    Connection service(account(db, "U_MIRELLON", TARVIK_TEST_MIRELLON_PASSWORD, "R_MIRELLON"));
+    service.open();
+    for (const auto& t : tasks) {
+        SCOPED_TRACE(t.table);
+        const QString direct = QStringLiteral("select * from %1").arg(QString::fromLatin1(t.table));
+        EXPECT_FALSE(errorOf(*cashier, direct).isEmpty());
+        EXPECT_FALSE(errorOf(*admin, direct).isEmpty());
+        const QString get = QStringLiteral("select * from %1(78)").arg(QString::fromLatin1(t.get));
+        EXPECT_TRUE(rightsRefusal(errorOf(*cashier, get)));
+        const auto rows = run(*admin, get);
+        ASSERT_EQ(rows.size(), 1);
+        bool loginShown = false;
+        for (const QVariant& v : rows[0]) {
+            EXPECT_NE(v.toString(), QString::fromLatin1(t.secret));
+            loginShown = loginShown || v.toString() == QString::fromLatin1(t.login);
+        }
+        EXPECT_TRUE(loginShown);
+        // The service reads what it sends with.
+        bool secretRead = false;
+        const auto held = run(service, direct + QStringLiteral(" where ID = 78"));
+        ASSERT_EQ(held.size(), 1);
+        for (const QVariant& v : held[0])
+            secretRead = secretRead || v.toString() == QString::fromLatin1(t.secret);
+        EXPECT_TRUE(secretRead);
+    }
+    EXPECT_EQ(errorOf(*admin, QStringLiteral("execute procedure SDL_BACKUP_DB_SET(78, '/var/backups/b.fbk', 1, 1, "
+                                             "'ftp://127.0.0.1/', 'ftpuser', null, 0)")),
+              QString());
+    EXPECT_EQ(run(sys, QStringLiteral("select FTP_PASSWORD from SDL_BACKUP_DB where ID = 78"))[0][0].toString(),
+              QStringLiteral("ftp-secret"));
+}
