@@ -78,7 +78,7 @@ TEST(DbServer, LoginAccountRunsOnlyWhatComesBeforeLogin)
         QStringLiteral("execute procedure SYS_SESSION_OPEN"),
         QStringLiteral("select RESULT from SP_GET_VERSION"),
         QStringLiteral("select BODY from GET_FILE('exe')"),
-        QStringLiteral("select REP_LANGUAGE from CFG_GLOBAL_OPTIONS where ID = 1"),
+        QStringLiteral("select REP_LANGUAGE, IS_CENTRAL_DB from GLOBAL_OPTIONS_GET"),
         QStringLiteral("select ID, WS_TYPE from GET_WS_TYPE('DEMO-WORKSTATION')"),
         QStringLiteral("select * from GET_WS_BASIC_OPTIONS('DEMO-WORKSTATION')"),
         QStringLiteral("select NAME, PARAM_VALUE from WS_OPTIONS_LIST(1)"),
@@ -107,6 +107,9 @@ TEST(DbServer, LoginAccountRunsOnlyWhatComesBeforeLogin)
         // No machine id of any workstation, no option's stored value.
         QStringLiteral("select HARD_ID from SEC_WORKSTATIONS"),
         QStringLiteral("select PARAM_NAME, PARAM_VALUE from SEC_WS_OPTIONS"),
+        // Nor the global options' table, which keeps outside services' secrets.
+        QStringLiteral("select REP_LANGUAGE from CFG_GLOBAL_OPTIONS"),
+        QStringLiteral("select TRAVEL_LINE_PASS, PPD_KEY_TEXT from CFG_GLOBAL_OPTIONS"),
     };
     for (const QString& sql : denied)
         EXPECT_TRUE(refused(c, sql)) << sql.toStdString();
@@ -138,6 +141,17 @@ TEST(DbServer, WorkstationSecretsAreNotReadBeforeLogin)
     EXPECT_EQ(run(login, option, {QStringLiteral("SMS_SERVICE_USER")})[0][0].toString(),
               QStringLiteral("kept-SMS_SERVICE_USER"));
     EXPECT_EQ(run(login, QStringLiteral("select ID from WS_ID_OF_MACHINE('DEMO-KITCHEN')"))[0][0].toInt(), 2);
+    // The global options reach the login account through their procedure, without the
+    // outside services' password and the PPD exchange's key kept among them.
+    run(sys, QStringLiteral("update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_PASS = 'kept-travel', "
+                            "PPD_KEY_TEXT = 'kept-ppd-key', REP_LANGUAGE = 1"));
+    const Rows global = run(login, QStringLiteral("select * from GLOBAL_OPTIONS_GET"));
+    ASSERT_EQ(global.size(), 1u);
+    for (const QVariant& v : global[0]) {
+        EXPECT_NE(v.toString(), QStringLiteral("kept-travel"));
+        EXPECT_NE(v.toString(), QStringLiteral("kept-ppd-key"));
+    }
+    EXPECT_EQ(run(login, QStringLiteral("select REP_LANGUAGE from GLOBAL_OPTIONS_GET"))[0][0].toInt(), 1);
 }
 
 TEST(DbServer, AuthoriseHandsOutAWorkingAccountThatCannotReadTheSecrets)

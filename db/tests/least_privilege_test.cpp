@@ -160,7 +160,7 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
         {QStringLiteral("FD_USER_FUNCTIONS"), s("the menu of user functions built at start-up")},
         {QStringLiteral("FD_USER_EXPORT_EX"), s("the menu of user exports built at start-up")},
         {QStringLiteral("FD_USER_IMPORT"), s("the menu of user imports built at start-up")},
-        {QStringLiteral("CFG_GLOBAL_OPTIONS"), s("the options the start-up reads")},
+        {QStringLiteral("GLOBAL_OPTIONS_GET"), x("the options the start-up reads, without the secrets kept among them")},
         {QStringLiteral("SEC_WS_DEF_OPTIONS"), s("the workstation's option defaults")},
         {QStringLiteral("WS_ID_OF_MACHINE"), x("the workstation of this computer, by its own machine id")},
         {QStringLiteral("WS_ROW_GET"), x("the name and subdivision of this computer's workstation")},
