@@ -117,7 +117,7 @@ TOptionManager::TOptionManager(fbsql::Connection& db, std::int64_t wsId, std::in
     std::optional<fbsql::Transaction> own;
     fbsql::Transaction& tr = within ? *within : own.emplace(m_db, fbsql::TransactionSet::Read);
     LoadFromDatabase(0, &tr);
-    fbsql::Statement st(m_db, tr, QStringLiteral("select SUBDIVISION_ID from SEC_WORKSTATIONS where ID = :WID"));
+    fbsql::Statement st(m_db, tr, QStringLiteral("select SUBDIVISION_ID from WS_ROW_GET(:WID)"));
     st.bind(0, static_cast<qlonglong>(m_wsId));
     st.execute();
     if (st.fetch() && !st.isNull(0))
@@ -205,9 +205,7 @@ void TOptionManager::LoadFromDatabase(int mode, fbsql::Transaction* within)
         within = &own.emplace(m_db, fbsql::TransactionSet::Read);
     fbsql::Transaction& tr = *within;
     const QString sql =
-        mode == 0 ? QStringLiteral("select trim(SWD.NAME), case when (SWO.PARAM_NAME = SWD.NAME) then SWO.PARAM_VALUE "
-                                   "else SWD.DEF_VALUE end as PARAM_VALUE from SEC_WS_DEF_OPTIONS SWD left join "
-                                   "SEC_WS_OPTIONS SWO on SWD.NAME = SWO.PARAM_NAME and SWO.WS_ID = :wsid")
+        mode == 0 ? QStringLiteral("select NAME, PARAM_VALUE from WS_OPTIONS_LIST(:wsid)")
                   : QStringLiteral("select trim(SWD.NAME), SWD.DEF_VALUE as PARAM_VALUE from SEC_WS_DEF_OPTIONS SWD");
     fbsql::Statement st(m_db, tr, sql);
     if (mode == 0)

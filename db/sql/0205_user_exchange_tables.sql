@@ -1,8 +1,8 @@
 /* The user-defined exports, functions and imports offered on a form key ("fMain" for the
    main window, else the grid owner's stored form name followed by the grid frame's name),
-   with the parameter rows of each. The working role writes them (the lists are opened by
-   administrators only); the statements they hold run with the working role's own rights,
-   so a definition gives nobody more than the account already has. */
+   with the parameter rows of each. The statements they hold run in the session of
+   whoever runs them, so only an administrator's session writes them: the guards of 8962
+   refuse every other writer, whichever statement or window he uses. */
 create table USER_EXPORT_EX (
     ID D_ID not null constraint PK_USER_EXPORT_EX primary key,
     NAME D_NAME not null,

@@ -25,10 +25,10 @@ create table SEC_LOGIN_POLICY (
 insert into SEC_LOGIN_POLICY (ID) values (1);
 
 /* Failed credential checks. LOGIN_KEY is "U<user>@<workstation>" for a known user (a
-   code counts against the user it belongs to), "C@<workstation>" for unknown codes and
-   "N@<workstation>" for unknown names; the workstation is the registered one the check
-   comes from, 0 for any other computer. The keys are thus bounded by the users and
-   workstations, whatever names are tried, and guesses made on one workstation never
+   code counts against the user it belongs to), "C@<workstation>" for unknown codes,
+   "N@<workstation>" for unknown names and "P<user>" for a user's password changes; the
+   workstation is the registered one the check comes from, 0 for any other computer. The
+   keys are thus bounded by the users and workstations, whatever names are tried, and guesses made on one workstation never
    hold a user back on another. LAST_ATTACHMENT and RETRY_OPEN let the one retry with
    the legacy digest form that the programs make after a refusal count as the same
    attempt. */
@@ -89,21 +89,34 @@ begin
 end^
 
 /* The counter a check counts on (see SEC_LOGIN_ATTEMPTS): KIND 'U' a user's, 'C' the
-   unknown codes', 'N' the unknown names' of a workstation. */
+   unknown codes', 'N' the unknown names' of a workstation; 'P' the password changes of
+   a user, on whatever workstation they are asked. */
 create function SYS_LOGIN_KEY (USER_ID bigint, WS_ID bigint, KIND char(1)) returns varchar(100)
 as
 begin
     if (KIND = 'U') then
         return 'U' || USER_ID || '@' || coalesce(WS_ID, 0);
+    if (KIND = 'P') then
+        return 'P' || USER_ID;
     return KIND || '@' || coalesce(WS_ID, 0);
 end^
 
-/* 1 while the counter is held back. */
+/* 1 while the counter is held back. Read in a transaction of its own, which sees what
+   is committed now: a caller's snapshot that began before the hold would not. A read
+   that fails counts as held. */
 create function SYS_LOGIN_HELD (LOGIN_KEY varchar(100)) returns smallint
 as
+declare variable HELD smallint;
 begin
-    return iif(exists(select 1 from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = :LOGIN_KEY
-                       and LOCKED_UNTIL > cast('NOW' as timestamp)), 1, 0);
+    HELD = 1;
+    begin
+        in autonomous transaction do
+            HELD = iif(exists(select 1 from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = :LOGIN_KEY
+                               and LOCKED_UNTIL > cast('NOW' as timestamp)), 1, 0);
+        when any do
+            HELD = 1;
+    end
+    return HELD;
 end^
 
 /* Starts a credential check on a counter. OUTCOME 1: counted as a failure until
@@ -301,7 +314,9 @@ end^
 /* The working connection's session: spends TOKEN and binds the session row of this
    attachment to the token's user and workstation (one row per workstation). A token
    that is unknown, spent, expired or issued for another user or workstation is refused.
-   A row left for this attachment's id by anyone is replaced, so it cannot stop a start.
+   A row left for this attachment's id by anyone is replaced, so it cannot stop a start;
+   the workstation's row of the same user, or of nobody, is replaced too, while another
+   user's live session there refuses the login ("wssessionbusy").
    The rows of this account's attachments that have gone are dropped first
    (SYS_CLR_SESSIONS), as every opening of a connection does: one call for both. */
 create procedure SYS_SESSION_REGISTER (TOKEN varchar(32765) character set octets, USER_ID bigint, WS_ID bigint)
@@ -329,9 +344,23 @@ begin
         end
         exception RAISE$ERROR 'sessionrefused';
     end
-    delete from SYS_SESSION_TOKENS where TOKEN_HASH = :H;
     execute procedure SYS_CLR_SESSIONS(:TW);
-    delete from SYS_SESSIONS where ID = current_connection or WS_ID = :TW;
+    /* A live session of another user on the workstation stands: the login is refused
+       rather than ending it. (Rows of attachments that have gone were dropped above;
+       an unregistered computer, -1, has no row to share.) */
+    if (TW > 0 and exists(select 1 from SYS_SESSIONS s where s.WS_ID = :TW and s.ID <> current_connection
+                            and s.USER_ID > 0 and s.USER_ID <> :TU)) then
+    begin
+        begin
+            in autonomous transaction do
+                delete from SYS_SESSION_TOKENS where TOKEN_HASH = :H;
+            when any do
+                H = null;
+        end
+        exception RAISE$ERROR 'wssessionbusy';
+    end
+    delete from SYS_SESSION_TOKENS where TOKEN_HASH = :H;
+    delete from SYS_SESSIONS where ID = current_connection or (WS_ID = :TW and :TW > 0);
     insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, :TU, :TW);
 end^
 
@@ -442,9 +471,10 @@ begin
 end^
 
 /* Replaces a user's password: RESULT 1 when OLD_PWD (current or legacy form) was right
-   and the new one (current form) is stored, 0 when OLD_PWD was wrong or the user's login
-   is held back after failed attempts, which this check counts as AUTHORISE does. WS_ID is
-   the workstation asking; 0 when the login converts a legacy password. */
+   and the new one (current form) is stored, 0 when OLD_PWD was wrong or the user's
+   password changes are held back after failed attempts, which this check counts as
+   AUTHORISE does, per user. WS_ID is the workstation asking (0 when the login converts a
+   legacy password); it does not choose the count. */
 create procedure CHANGE_PASSWORD (USER_ID bigint, WS_ID bigint, OLD_PWD varchar(32765) character set octets,
     NEW_PWD varchar(32765) character set octets)
 returns (RESULT smallint)
@@ -460,9 +490,11 @@ begin
     ATTEMPT = -1;
     OLD_ = SYS_SAFE_TEXT(:OLD_PWD, 1000);
     NEW_ = SYS_SAFE_TEXT(:NEW_PWD, 100);
-    KEY_ = SYS_LOGIN_KEY(:USER_ID, coalesce(:WS_ID, 0), 'U');
+    /* Counted against the user alone: the workstation is the caller's word, and a new
+       one for each guess would start a new count (and a new row) each time. */
+    KEY_ = SYS_LOGIN_KEY(:USER_ID, null, 'P');
     if (exists(select 1 from SEC_USERS where ID = :USER_ID) and OLD_ is not null and NEW_ is not null) then
-        select OUTCOME from SYS_LOGIN_ATTEMPT_BEGIN(:KEY_, 0, :USER_ID, coalesce(:WS_ID, 0)) into :ATTEMPT;
+        select OUTCOME from SYS_LOGIN_ATTEMPT_BEGIN(:KEY_, 0, :USER_ID, 0) into :ATTEMPT;
     if (ATTEMPT = 1) then
         U = USER_ID;
     select RESULT from SYS_CHECK_PASSWORD(:U, coalesce(:OLD_, ''), :OLD_) into :RESULT;

@@ -226,9 +226,18 @@ begin
     delete from SYS_HARDWARE_SNAPSHOT where HARD_ID = :HARD_ID;
 end^
 
+/* A printer the computer reports of itself. Only a registered workstation's snapshot is
+   ever read (HARDWARE_SNAPSHOT_GET), so only its machine id keeps one, of at most 100
+   printers: the login account, which calls this before anyone has logged in, cannot
+   fill the table with made-up machine ids or printers. */
 create procedure HARDWARE_SNAPSHOT_SET (HARD_ID varchar(100), PRINTER varchar(250))
 as
 begin
+    if (not exists(select 1 from SEC_WORKSTATIONS where HARD_ID = :HARD_ID)) then
+        exit;
+    if (not exists(select 1 from SYS_HARDWARE_SNAPSHOT where HARD_ID = :HARD_ID and PRINTER = :PRINTER)
+        and (select count(*) from SYS_HARDWARE_SNAPSHOT where HARD_ID = :HARD_ID) >= 100) then
+        exit;
     update or insert into SYS_HARDWARE_SNAPSHOT (HARD_ID, PRINTER, DATE_TIME)
         values (:HARD_ID, :PRINTER, current_timestamp) matching (HARD_ID, PRINTER);
 end^

@@ -34,6 +34,8 @@ insert into SYS_PRIVATE_OBJECTS values ('SEC_LOGIN_POLICY');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_LOGIN_ATTEMPT_BEGIN');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_LOGIN_ATTEMPT_SUCCEEDED');
 insert into SYS_PRIVATE_OBJECTS values ('SYS_CREDENTIAL_CHECK');
+/* The version stamp: written by the creation and by the owner's replica script only. */
+insert into SYS_PRIVATE_OBJECTS values ('DB_SET_VERSION2');
 commit;
 
 /* The tables that say who may do what: users, groups, membership, every rights table, the
@@ -133,7 +135,10 @@ begin
     begin
         if (SYS_IS_PROTECTED_TABLE(T) = 1) then
         begin
-            execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
+            /* The scheduled tasks' mail and FTP accounts are read by the service that sends
+               them; the editor reads the rest through the procedures of 8966. */
+            if (T not in ('SDL_MAIL_REPORT', 'SDL_CLIENT_BIRTHDAY', 'SDL_BACKUP_DB')) then
+                execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
             execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
         end
         else

@@ -32,12 +32,14 @@ grant select on SYS_SESSIONS to role R_TARVIK;
 /* Version, file store, report language, workstation and its options */
 grant execute on procedure SP_GET_VERSION to role R_TARVIK_LOGIN;
 grant execute on procedure GET_FILE to role R_TARVIK_LOGIN;
-grant select on CFG_GLOBAL_OPTIONS to role R_TARVIK_LOGIN;
+/* The global options through their procedure, which leaves out the outside services'
+   password and the PPD exchange's key. */
+grant execute on procedure GLOBAL_OPTIONS_GET to role R_TARVIK_LOGIN;
 grant execute on procedure GET_WS_TYPE to role R_TARVIK_LOGIN;
 grant execute on procedure GET_WS_BASIC_OPTIONS to role R_TARVIK_LOGIN;
-grant select on SEC_WORKSTATIONS to role R_TARVIK_LOGIN;
+/* The workstation rows themselves (the machine ids) and the options' values (outside
+   services' passwords among them) only through the procedures of 8964. */
 grant select on SEC_WS_DEF_OPTIONS to role R_TARVIK_LOGIN;
-grant select on SEC_WS_OPTIONS to role R_TARVIK_LOGIN;
 grant execute on procedure HARDWARE_SNAPSHOT_CLEAR to role R_TARVIK_LOGIN;
 grant execute on procedure HARDWARE_SNAPSHOT_SET to role R_TARVIK_LOGIN;
 /* Login: the check, the conversion of a legacy password it may trigger, the message

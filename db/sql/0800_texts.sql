@@ -13,6 +13,8 @@ insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'wsaccden', 'В�
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'wsaccden', 'You may not work on this workstation');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'sessionrefused', 'Сеанс не підтверджено входом. Увійдіть ще раз.');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'sessionrefused', 'The session is not backed by a login. Log in again.');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'wssessionbusy', 'На цьому робочому місці зараз працює інший користувач. Спершу він має вийти.');
+insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'wssessionbusy', 'Another user is working on this workstation now. He has to log out first.');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'wrongfilter', 'Умова відбору містить недопустимий текст');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'wrongfilter', 'The filter condition contains text that is not allowed');
 insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'connectedto', 'Підключено до');

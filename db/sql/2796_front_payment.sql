@@ -14,6 +14,18 @@ create table JOR_CHECKS_UPLOYAL (
 create index IDX_JOR_CHECKS_UPLOYAL_CHECK on JOR_CHECKS_UPLOYAL (CHECK_ID);
 commit;
 
+/* The right to pay with bonuses, which FRONT_PAYS_I_FOPS asks for, unless an earlier
+   script made it. */
+set term ^ ;
+execute block as
+begin
+    if (not exists (select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'SEC_FRONT_PRIVILEGES'
+                       and trim(RDB$FIELD_NAME) = 'CAN_BONUS')) then
+        execute statement 'alter table SEC_FRONT_PRIVILEGES add CAN_BONUS integer default 0';
+end^
+set term ; ^
+commit;
+
 set term ^ ;
 
 /* What the cheque's client is given off the price, for the payment window's client
@@ -96,7 +108,10 @@ end^
    kind counted); what is left goes to the last centre. A negative sum, or IS_RETURN 1
    (the sum then counts negated), goes to the first centre. OPT_ID and P9 are accepted for
    the callers that send them. With DOC_TYPE 2 the sum pays an incoming bill (a buyer's
-   return booked from a mobile POS station) in one document. */
+   return booked from a mobile POS station) in one document. Bonuses are the client's
+   money: paying with them (or booking them back) for a cheque needs the front right
+   CAN_BONUS of the session's user, or of the user confirming for him (SYS_SESSION_ACT_AS);
+   administrators and the owner accounts have it. */
 create procedure FRONT_PAYS_I_FOPS (USER_ID bigint, WS_ID bigint, TYPE_ integer, SUM_ numeric(18, 4),
     GRP_ID bigint, CHECK_ID bigint, IO_ITEM_ID bigint, DATE_TIME timestamp = null, P9 smallint = 0,
     IS_RETURN smallint = 0, OPT_ID bigint = null, CARD_NUM varchar(50) = null, CLIENT_ID bigint = null,
@@ -110,9 +125,20 @@ declare variable REST numeric(18, 4);
 declare variable SUBDIV bigint;
 declare variable SHIFT bigint;
 declare variable FIRST_ smallint = 1;
+declare variable A smallint;
+declare variable U bigint;
 begin
     if (TYPE_ not between 0 and 3) then
         exception RAISE$ERROR 'payfopunknown';
+    if (TYPE_ = 3 and coalesce(SUM_, 0) <> 0) then
+    begin
+        select RESULT from SYS_CALLER_IS_ADMIN into :A;
+        select USER_ID from SYS_SESSION_USER into :U;
+        if (coalesce(A, 0) = 0 and not exists(select 1 from SEC_MEMBERSHIP M join SEC_FRONT_PRIVILEGES P
+                                                  on P.GROUP_ID = M.GROUP_ID
+                                                where M.USER_ID = :U and P.CAN_BONUS = 1)) then
+            exception RAISE$ERROR 'nograntsforprocedure[% CAN_BONUS%]';
+    end
     if (coalesce(IS_RETURN, 0) = 1) then
         SUM_ = -SUM_;
     if (coalesce(SUM_, 0) = 0) then

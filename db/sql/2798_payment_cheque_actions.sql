@@ -84,13 +84,37 @@ begin
 end^
 
 /* The ordered lines marked for refusal are refused now, for the refusal ticket that
-   follows; the kitchen learns who took them back. */
+   follows; the kitchen learns who took them back. Refusing takes money off the cheque, so
+   the session's user (or the one confirming for him, SYS_SESSION_ACT_AS) needs the front
+   right CAN_PRINT_REFUSE, and CAN_REFUSE_AFTER_PREPRINT (CAN_REFUSE_AFTER_PRINT) once the
+   pre-cheque (the cheque) is printed; administrators and the owner accounts have them. */
 create procedure FRONT_SET_COOK_REFUSE (CHECK_ID bigint, EMPLOYEE_ID bigint)
 as
 declare variable DT bigint;
 declare variable NOW_ timestamp;
+declare variable U bigint;
+declare variable A smallint;
+declare variable PRE timestamp;
+declare variable PRN timestamp;
 begin
     execute procedure FRONT_CHECK_OPEN_OR_RAISE(:CHECK_ID);
+    select RESULT from SYS_CALLER_IS_ADMIN into :A;
+    if (coalesce(A, 0) = 0) then
+    begin
+        select USER_ID from SYS_SESSION_USER into :U;
+        select PREPRINT_TIME, PRINT_TIME from JOR_CHECKS where ID = :CHECK_ID into :PRE, :PRN;
+        if (not exists(select 1 from SEC_MEMBERSHIP M join SEC_FRONT_PRIVILEGES P on P.GROUP_ID = M.GROUP_ID
+                        where M.USER_ID = :U and P.CAN_PRINT_REFUSE = 1)) then
+            exception RAISE$ERROR 'nograntsforprocedure[% CAN_PRINT_REFUSE%]';
+        if (PRE is not null and not exists(select 1 from SEC_MEMBERSHIP M join SEC_FRONT_PRIVILEGES P
+                                             on P.GROUP_ID = M.GROUP_ID
+                                            where M.USER_ID = :U and P.CAN_REFUSE_AFTER_PREPRINT = 1)) then
+            exception RAISE$ERROR 'deniedreturn';
+        if (PRN is not null and not exists(select 1 from SEC_MEMBERSHIP M join SEC_FRONT_PRIVILEGES P
+                                             on P.GROUP_ID = M.GROUP_ID
+                                            where M.USER_ID = :U and P.CAN_REFUSE_AFTER_PRINT = 1)) then
+            exception RAISE$ERROR 'deniedreturnprint';
+    end
     NOW_ = current_timestamp;
     for select D.ID from JOR_CHECKS_DT D
          where D.HD_ID = :CHECK_ID and D.NEED_PRINT_REFUSE = 1 and D.REFUSE_TIME is null and D.ORDER_TIME is not null
@@ -146,4 +170,15 @@ begin
 end^
 
 set term ; ^
+commit;
+
+/* The refusals of FRONT_SET_COOK_REFUSE and of the windows that call it. */
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE)
+    values (1, 'deniedreturnprint', 'Після друку чека відмову заборонено') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE)
+    values (2, 'deniedreturnprint', 'Refusals are not allowed after the cheque was printed') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE)
+    values (1, 'deniedreturnpreprint', 'Після друку пречека відмову заборонено') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE)
+    values (2, 'deniedreturnpreprint', 'Refusals are not allowed after the pre-cheque was printed') matching (LNG_ID, MSG_ID);
 commit;

@@ -301,6 +301,34 @@ begin
     end
 end^
 
+/* A cheque whose pre-cheque (or cheque) is printed is changed only by a user with the
+   front right CAN_MODIFY_AFTER_PREPRINT (CAN_REFUSE_AFTER_PRINT): the session's user or
+   the user confirming for him (SYS_SESSION_ACT_AS); administrators and the owner
+   accounts have both. The order screen asks the same before it offers the change. */
+create procedure FRONT_DEMAND_CHEQUE_CHANGE (CHECK_ID bigint)
+as
+declare variable A smallint;
+declare variable U bigint;
+declare variable PRE timestamp;
+declare variable PRN timestamp;
+begin
+    select PREPRINT_TIME, PRINT_TIME from JOR_CHECKS where ID = :CHECK_ID into :PRE, :PRN;
+    if (PRE is null and PRN is null) then
+        exit;
+    select RESULT from SYS_CALLER_IS_ADMIN into :A;
+    if (coalesce(A, 0) = 1) then
+        exit;
+    select USER_ID from SYS_SESSION_USER into :U;
+    if (PRE is not null and not exists(select 1 from SEC_MEMBERSHIP M join SEC_FRONT_PRIVILEGES P
+                                         on P.GROUP_ID = M.GROUP_ID
+                                        where M.USER_ID = :U and P.CAN_MODIFY_AFTER_PREPRINT = 1)) then
+        exception RAISE$ERROR 'nograntsforprocedure[% CAN_MODIFY_AFTER_PREPRINT%]';
+    if (PRN is not null and not exists(select 1 from SEC_MEMBERSHIP M join SEC_FRONT_PRIVILEGES P
+                                         on P.GROUP_ID = M.GROUP_ID
+                                        where M.USER_ID = :U and P.CAN_REFUSE_AFTER_PRINT = 1)) then
+        exception RAISE$ERROR 'nograntsforprocedure[% CAN_REFUSE_AFTER_PRINT%]';
+end^
+
 /* A new line of an open cheque. The sum is the count times the price of one unit, whatever
    sum the caller passed: a typed count or a weighed one must not leave a line whose sum
    is the price of one. */
@@ -314,6 +342,7 @@ begin
     select ERROR_STR from FRONT_CHECK_CAN_CHANGE_CHECK(:HD_ID) into :E;
     if (E <> '') then
         exception RAISE$ERROR 'checkdeleted';
+    execute procedure FRONT_DEMAND_CHEQUE_CHANGE(:HD_ID);
     insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, ORIG_PRICE, PRICE, ORIG_SUM, SUM_, DISCOUNT_SUM,
                                SUBDIVISION_ID, PRINT_SUBDIVISION_ID, PRICE_GROUP_ID, PRICE_LIST_ID, FISCAL_CODE,
                                IS_FROM_RESERV, ADD_EMP_ID, B_TB_ID, B_ROUND_TO)
@@ -334,6 +363,7 @@ begin
     select ERROR_STR from FRONT_CHECK_CAN_CHANGE_CHECK(:HD_ID) into :E;
     if (E <> '') then
         exception RAISE$ERROR 'checkdeleted';
+    execute procedure FRONT_DEMAND_CHEQUE_CHANGE(:HD_ID);
     update JOR_CHECKS_DT set GOODS_ID = :GOODS_ID, CNT = :CNT, ORIG_PRICE = :ORIGIN_PRICE, PRICE = :PRICE,
                              ORIG_SUM = round(:CNT * :ORIGIN_PRICE, 2), SUM_ = round(:CNT * :PRICE, 2),
                              DISCOUNT_SUM = round(:CNT * :ORIGIN_PRICE, 2) - round(:CNT * :PRICE, 2),
@@ -409,6 +439,7 @@ begin
     select ERROR_STR from FRONT_CHECK_CAN_CHANGE_CHECK(:HD) into :E;
     if (E <> '') then
         exception RAISE$ERROR 'checkdeleted';
+    execute procedure FRONT_DEMAND_CHEQUE_CHANGE(:HD);
     update JOR_CHECKS_DT set PRICE = :NEW_PRICE, SUM_ = round(CNT * :NEW_PRICE, 2),
                              DISCOUNT_SUM = coalesce(ORIG_SUM, 0) - round(CNT * :NEW_PRICE, 2)
      where ID = :DT_ID;

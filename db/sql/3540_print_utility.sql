@@ -3,19 +3,23 @@
    printer it drives. */
 set term ^;
 
-/* The print utility's session: the calling attachment works for the workstation.
-   USER_ID is the user known so far (null before the employee is looked up). An
-   attachment that already belongs to a logged-in user cannot take another workstation.
-   Only the working account may call it: the credentials of "print.ini" are the gate. */
+/* The print utility's session: the calling attachment works for the workstation, with
+   no user. The utility calls it before it has looked up the employee, so USER_ID is
+   always null there; a session's user is set only by SYS_SESSION_REGISTER, which spends
+   the token of a checked login, so any other USER_ID is refused. An attachment that
+   already belongs to a logged-in user cannot take another workstation. Only the working
+   account may call it: the credentials of "print.ini" are the gate. */
 create procedure SYS_CONNECT (USER_ID bigint, WS_ID bigint)
 as
 begin
+    if (coalesce(USER_ID, 0) <> 0) then
+        exception RAISE$ERROR 'sessionrefused';
     if (exists(select 1 from SYS_SESSIONS where ID = current_connection and USER_ID > 0)) then
         exception RAISE$ERROR 'wsaccden';
     if (not exists(select 1 from SEC_WORKSTATIONS where ID = :WS_ID)) then
         exception RAISE$ERROR 'wsaccden';
     delete from SYS_SESSIONS where ID = current_connection;
-    insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, coalesce(:USER_ID, 0), :WS_ID);
+    insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 0, :WS_ID);
 end^
 
 /* A workstation option by name: the workstation's value, else the default. */

@@ -161,6 +161,9 @@ create procedure SDL_BACKUP_DB_SET (ID bigint, FILENAME varchar(1000), IS_ARCHIV
 as
 begin
     execute procedure SYS_DEMAND_ADMIN('SDL_BACKUP_DB_SET');
+    /* The editor never reads the password back: Null keeps the stored one. */
+    if (FTP_PASSWORD is null) then
+        select FTP_PASSWORD from SDL_BACKUP_DB where ID = :ID into :FTP_PASSWORD;
     update or insert into SDL_BACKUP_DB (ID, FILENAME, IS_ARCHIVE, IS_LOADTOFTP, FTP_URL, FTP_LOGIN, FTP_PASSWORD,
         IS_DELETE)
         values (:ID, :FILENAME, coalesce(:IS_ARCHIVE, 0), coalesce(:IS_LOADTOFTP, 0), :FTP_URL, :FTP_LOGIN,

@@ -404,7 +404,15 @@ create or alter procedure Z$DIC_EMPLOYEE_IU (ID bigint, GRP_ID bigint, CODE_NAME
     NAME varchar(100), SEC_NAME varchar(100), JOB_TITLE_ID bigint, UID varchar(50), USER_ID bigint, SEX_ID smallint,
     ICQ varchar(50), EMAIL varchar(250), BIRTHDAY date, PIN_CODE varchar(20), DATE_START date, DATE_STOP date)
 as
+declare variable A smallint;
 begin
+    /* The employees window's data rights, checked here as well: the row carries the
+       employee's card code, PIN and user. */
+    select RESULT from SYS_CALLER_IS_ADMIN into :A;
+    if (A = 0) then
+        execute procedure SYS_DEMAND_PRIVILEGE(null, 'DIC_EMPLOYEE', null,
+            iif(exists(select 1 from DIC_EMPLOYEE where ID = :ID), 'U', 'I'),
+            iif(exists(select 1 from DIC_EMPLOYEE where ID = :ID), 'cantupdatedata', 'cantinsertdata'));
     update or insert into DIC_EMPLOYEE (ID, GRP_ID, CODE_NAME, SURNAME, NAME, SEC_NAME, JOB_TITLE_ID, USER_ID, SEX_ID, ICQ,
                                         EMAIL, BIRTHDAY, DATE_START, DATE_STOP)
         values (:ID, coalesce(:GRP_ID, 0), :CODE_NAME, :SURNAME, :NAME, :SEC_NAME, :JOB_TITLE_ID, :USER_ID,

@@ -30,7 +30,10 @@ begin
     if (coalesce(OWN, 0) = 0) then
         exit;
     KEPT = null;
-    select OWN_USER_ID from SYS_SESSION_ACTING where ID = current_connection into :KEPT;
+    /* A proof left by an earlier session on this attachment (a logout came between)
+       keeps nothing. */
+    select OWN_USER_ID from SYS_SESSION_ACTING
+     where ID = current_connection and :OWN in (OWN_USER_ID, PROVEN_USER_ID) into :KEPT;
     for select USER_ID, EMPLOYEE_ID from AUTHORISE_FOR_CHANGE(:UNAME, :UPASS, :TYPE_)
           into :USER_ID, :EMPLOYEE_ID do
     begin
@@ -42,7 +45,8 @@ end^
 
 /* This attachment's session row to USER_ID: the user proven here within the login
    token's lifetime (SEC_LOGIN_POLICY.TOKEN_SECONDS), or the session's own user, which
-   ends the acting. Anything else is refused with "actingrefused". */
+   ends the acting; only while the row still names one of the two. Anything else is
+   refused with "actingrefused". */
 create procedure SYS_SESSION_ACT_AS (USER_ID bigint)
 as
 declare variable OWN bigint;
@@ -60,6 +64,12 @@ begin
             exit;
         exception RAISE$ERROR 'actingrefused';
     end
+    /* The proof belongs to the session it was made in: once the row names neither its own
+       user nor the proven one (after a logout, or another login on this attachment), it
+       switches nobody. */
+    if (not exists(select 1 from SYS_SESSIONS where ID = current_connection and USER_ID > 0
+                     and USER_ID in (:OWN, :PROVEN))) then
+        exception RAISE$ERROR 'actingrefused';
     if (USER_ID = OWN) then
     begin
         update SYS_SESSIONS set USER_ID = :OWN where ID = current_connection;

@@ -12,10 +12,10 @@ create domain SUM_2 as numeric(18, 4);
 commit;
 
 /* The key the PPD server and the workstations encipher their messages with: 16
-   characters, each with a code below 256. */
-alter table CFG_GLOBAL_OPTIONS add PPD_KEY_TEXT varchar(16) default 'Qe4rLw9sKz2uVn7h';
-commit;
-update CFG_GLOBAL_OPTIONS set PPD_KEY_TEXT = 'Qe4rLw9sKz2uVn7h' where PPD_KEY_TEXT is null;
+   characters, each with a code below 256. There is no built-in key: the first exchange
+   of the database generates one (GLOBAL_PPD_KEY_ENSURE, 8965), which the PPD server is
+   then given. */
+alter table CFG_GLOBAL_OPTIONS add PPD_KEY_TEXT varchar(16);
 commit;
 
 /* JOR_BILL_IN_GRP, JOR_BILL_IN and JOR_BILL_IN_DT are made with the returns by cheque

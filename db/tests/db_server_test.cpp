@@ -78,10 +78,12 @@ TEST(DbServer, LoginAccountRunsOnlyWhatComesBeforeLogin)
         QStringLiteral("execute procedure SYS_SESSION_OPEN"),
         QStringLiteral("select RESULT from SP_GET_VERSION"),
         QStringLiteral("select BODY from GET_FILE('exe')"),
-        QStringLiteral("select REP_LANGUAGE from CFG_GLOBAL_OPTIONS where ID = 1"),
+        QStringLiteral("select REP_LANGUAGE, IS_CENTRAL_DB from GLOBAL_OPTIONS_GET"),
         QStringLiteral("select ID, WS_TYPE from GET_WS_TYPE('DEMO-WORKSTATION')"),
         QStringLiteral("select * from GET_WS_BASIC_OPTIONS('DEMO-WORKSTATION')"),
-        QStringLiteral("select PARAM_NAME, PARAM_VALUE from SEC_WS_OPTIONS"),
+        QStringLiteral("select NAME, PARAM_VALUE from WS_OPTIONS_LIST(1)"),
+        QStringLiteral("select ID from WS_ID_OF_MACHINE('DEMO-WORKSTATION')"),
+        QStringLiteral("select NAME, SUBDIVISION_ID from WS_ROW_GET(1)"),
         QStringLiteral("execute procedure HARDWARE_SNAPSHOT_SET('DEMO-WORKSTATION', 'printer')"),
         QStringLiteral("select * from AUTHORISE('admin', 'x', 0, 'DEMO-WORKSTATION')"),
         QStringLiteral("select RESULT from DLG_MSG_GET('SMsgDlgOK', 0)"),
@@ -102,9 +104,54 @@ TEST(DbServer, LoginAccountRunsOnlyWhatComesBeforeLogin)
         QStringLiteral("execute procedure SYS_SESSION_REGISTER('x', 1, 1)"),
         QStringLiteral("select * from SEC_LOGIN_ATTEMPTS"),
         QStringLiteral("update CFG_GLOBAL_OPTIONS set IS_CENTRAL_DB = 1"),
+        // No machine id of any workstation, no option's stored value.
+        QStringLiteral("select HARD_ID from SEC_WORKSTATIONS"),
+        QStringLiteral("select PARAM_NAME, PARAM_VALUE from SEC_WS_OPTIONS"),
+        // Nor the global options' table, which keeps outside services' secrets.
+        QStringLiteral("select REP_LANGUAGE from CFG_GLOBAL_OPTIONS"),
+        QStringLiteral("select TRAVEL_LINE_PASS, PPD_KEY_TEXT from CFG_GLOBAL_OPTIONS"),
     };
     for (const QString& sql : denied)
         EXPECT_TRUE(refused(c, sql)) << sql.toStdString();
+}
+
+// The passwords and tokens of outside services among a workstation's options reach the
+// working role, whose work sends them, and never the login account; the other options
+// reach both alike.
+TEST(DbServer, WorkstationSecretsAreNotReadBeforeLogin)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    for (const char* name : {"UP_LOYAL_TOKEN", "UDS_GAME_TOKEN", "SMS_SERVICE_PASSWORD", "SMS_SERVICE_USER"})
+        run(sys, QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, ?, ?) "
+                                "matching (WS_ID, PARAM_NAME)"),
+            {QString::fromLatin1(name), QStringLiteral("kept-%1").arg(QLatin1String(name))});
+    Connection login(account(db, "TARVIK_LOGIN", TARVIK_TEST_LOGIN_PASSWORD, "R_TARVIK_LOGIN"));
+    login.open();
+    Connection work(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
+    work.open();
+    const QString option = QStringLiteral("select PARAM_VALUE from WS_OPTIONS_LIST(1) where NAME = ?");
+    for (const char* name : {"UP_LOYAL_TOKEN", "UDS_GAME_TOKEN", "SMS_SERVICE_PASSWORD"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(run(login, option, {QString::fromLatin1(name)})[0][0].isNull());
+        EXPECT_EQ(run(work, option, {QString::fromLatin1(name)})[0][0].toString(),
+                  QStringLiteral("kept-%1").arg(QLatin1String(name)));
+    }
+    EXPECT_EQ(run(login, option, {QStringLiteral("SMS_SERVICE_USER")})[0][0].toString(),
+              QStringLiteral("kept-SMS_SERVICE_USER"));
+    EXPECT_EQ(run(login, QStringLiteral("select ID from WS_ID_OF_MACHINE('DEMO-KITCHEN')"))[0][0].toInt(), 2);
+    // The global options reach the login account through their procedure, without the
+    // outside services' password and the PPD exchange's key kept among them.
+    run(sys, QStringLiteral("update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_PASS = 'kept-travel', "
+                            "PPD_KEY_TEXT = 'kept-ppd-key', REP_LANGUAGE = 1"));
+    const Rows global = run(login, QStringLiteral("select * from GLOBAL_OPTIONS_GET"));
+    ASSERT_EQ(global.size(), 1u);
+    for (const QVariant& v : global[0]) {
+        EXPECT_NE(v.toString(), QStringLiteral("kept-travel"));
+        EXPECT_NE(v.toString(), QStringLiteral("kept-ppd-key"));
+    }
+    EXPECT_EQ(run(login, QStringLiteral("select REP_LANGUAGE from GLOBAL_OPTIONS_GET"))[0][0].toInt(), 1);
 }
 
 TEST(DbServer, AuthoriseHandsOutAWorkingAccountThatCannotReadTheSecrets)
@@ -131,10 +178,12 @@ TEST(DbServer, AuthoriseHandsOutAWorkingAccountThatCannotReadTheSecrets)
 }
 
 // A session of the working account for a user, through the login's token.
+// (Workstation 1 is the demo's DEMO-WORKSTATION, 2 its DEMO-KITCHEN: one user a workstation.)
 void registerSession(Connection& work, const char* user, qint64 userId, qint64 wsId)
 {
-    const QVariant token = run(work, QStringLiteral("select SESSION_TOKEN from AUTHORISE(?, ?, 0, 'DEMO-WORKSTATION')"),
-                               {QString::fromLatin1(user), kDemoDigest})[0][0];
+    const QVariant token = run(work, QStringLiteral("select SESSION_TOKEN from AUTHORISE(?, ?, 0, ?)"),
+                               {QString::fromLatin1(user), kDemoDigest,
+                                wsId == 2 ? QStringLiteral("DEMO-KITCHEN") : QStringLiteral("DEMO-WORKSTATION")})[0][0];
     run(work, QStringLiteral("execute procedure SYS_SESSION_REGISTER(?, ?, ?)"), {token, userId, wsId});
 }
 
@@ -257,7 +306,7 @@ TEST(DbServer, StaffCodesAreReadOnlyByTheIdentification)
     EXPECT_TRUE(errorOf(work, set, {1, QStringLiteral("X"), QVariant()}).contains(QStringLiteral("cantupdatedata")));
     Connection admin(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
     admin.open();
-    registerSession(admin, "admin", 1, 1);
+    registerSession(admin, "admin", 1, 2);
     EXPECT_TRUE(errorOf(admin, set, {2, QStringLiteral("CARD-0042"), QVariant()}).contains(QStringLiteral("employeecodeinuse")));
     EXPECT_EQ(errorOf(admin, set, {2, QStringLiteral("CARD-0077"), QString()}), QString());
 
@@ -346,7 +395,7 @@ TEST(DbServer, TheLoginAccountListsBoundLoginsAndWritesNoTexts)
     // The administrator replaces texts, as the translation editor does.
     Connection work(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
     work.open();
-    registerSession(work, "admin", 1, 1);
+    registerSession(work, "admin", 1, 2);
     EXPECT_EQ(errorOf(work, set, {-1, QStringLiteral("PasswordDlg"), QStringLiteral("lLogin"), QStringLiteral("Login:")}),
               QString());
     EXPECT_EQ(run(sys, get, {QStringLiteral("PasswordDlg"), QStringLiteral("lLogin")})[0][0].toString(),
@@ -462,9 +511,48 @@ TEST(DbServer, OnlyAnAdministratorsSessionSetsAClientsBonusBalance)
     EXPECT_TRUE(run(sys, QStringLiteral("select BONUS_SALDO from ACC_CLIENT_BONUSES where CLIENT_ID = 731")).empty());
     Connection admin(account(db, "TARVIK_USER", TARVIK_TEST_WORK_PASSWORD, "R_TARVIK"));
     admin.open();
-    registerSession(admin, "admin", 1, 1);
+    registerSession(admin, "admin", 1, 2);
     EXPECT_EQ(errorOf(admin, set), QString());
     EXPECT_EQ(run(sys, QStringLiteral("select BONUS_SALDO from ACC_CLIENT_BONUSES where CLIENT_ID = 731"))[0][0].toInt(), 40);
 }
 
 }  // namespace
+
+// A stranger with the settings file guesses PINs through the login account's own client
+// (isql), all inside one snapshot transaction that began before any hold: the hold of the
+// workstation's unknown codes is read as committed now, so after five misses the right
+// PIN is refused as well, and the guesses counted stay five.
+TEST(DbServer, PinsGuessedInsideOneSnapshotAreHeldBackLikeAnyOthers)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("execute procedure DIC_EMPLOYEE_CODES_SET(1, 'CARD-0042', '7310')"));
+    QString script = QStringLiteral("set transaction snapshot;\n"
+                                    "select count(*) from SEC_USERS;\n");
+    for (int i = 0; i < 60; ++i)
+        script += QStringLiteral("select DB_USER from AUTHORISE('%1', '%1', 2, 'DEMO-KITCHEN');\n")
+                      .arg(i + 1000, 4, 10, QLatin1Char('0'));
+    script += QStringLiteral("select 'RIGHT:' || DB_USER from AUTHORISE('7310', '7310', 2, 'DEMO-KITCHEN');\n"
+                             "commit;\n");
+    QProcess isql;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ISC_PASSWORD"), QStringLiteral(TARVIK_TEST_LOGIN_PASSWORD));
+    isql.setProcessEnvironment(env);
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("TARVIK_LOGIN"),
+                                           QStringLiteral("-role"), QStringLiteral("R_TARVIK_LOGIN"),
+                                           db.serverDatabase()});
+    ASSERT_TRUE(isql.waitForStarted(30000));
+    isql.write(script.toUtf8());
+    isql.closeWriteChannel();
+    ASSERT_TRUE(isql.waitForFinished(300000));
+    const QString out = QString::fromUtf8(isql.readAllStandardOutput());
+    ASSERT_TRUE(out.contains(QStringLiteral("RIGHT:"))) << out.toStdString()
+                                                      << isql.readAllStandardError().toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("RIGHT:TARVIK_USER")));
+    EXPECT_EQ(run(sys, QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'C@2'"))[0][0].toInt(), 5);
+    // The same PIN on its own desk, outside the hold, still logs the waiter in.
+    EXPECT_EQ(run(sys, QStringLiteral("select DB_USER from AUTHORISE('7310', '7310', 2, 'DEMO-WORKSTATION')"))[0][0]
+                  .toString(),
+              QStringLiteral("TARVIK_USER"));
+}

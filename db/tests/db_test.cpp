@@ -177,20 +177,33 @@ TEST_F(Db, LegacyPasswordPassesOnlyUntilChangePasswordConvertsIt)
     EXPECT_TRUE(value(QStringLiteral("select LEGACY_HASH from SEC_USER_CREDENTIALS where USER_ID = 2")).isNull());
 }
 
-TEST_F(Db, TwoLoginsOnOneWorkstationLeaveOneSessionRow)
+// One session row per workstation, and a login never ends another user's live session
+// there, even from a computer that claims the workstation's machine id: it is refused
+// until that user has logged out. The same user's new login replaces his row.
+TEST_F(Db, ALoginNeverEndsAnotherUsersLiveSessionOnItsWorkstation)
 {
     Connection second(db.embeddedParams());
     second.open();
-    const QString login = QStringLiteral("select SESSION_TOKEN from AUTHORISE(?, ?, 0, 'DEMO-WORKSTATION')");
-    const QString reg = QStringLiteral("execute procedure SYS_SESSION_REGISTER(?, ?, 1)");
-    run(conn, reg, {value(login, {QStringLiteral("cashier"), kDemoDigest}), 3});
-    run(second, reg, {run(second, login, {QStringLiteral("admin"), kDemoDigest})[0][0], 1});
-    Rows r = run(conn, QStringLiteral("select ID, USER_ID from SYS_SESSIONS where WS_ID = 1"));
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0][0].toLongLong(), second.connectionId());
-    EXPECT_EQ(r[0][1].toLongLong(), 1);
-    run(second, QStringLiteral("execute procedure SYS_DISCONNECT"));
-    EXPECT_EQ(value(QStringLiteral("select count(*) from SYS_SESSIONS")).toInt(), 0);
+    Connection third(db.embeddedParams());
+    third.open();
+    run(conn, QStringLiteral("update SEC_USERS set ALL_WS = 1 where ID = 2"));
+    const QString login = QStringLiteral("select SESSION_TOKEN from AUTHORISE(?, ?, 0, 'DEMO-KITCHEN')");
+    const QString reg = QStringLiteral("execute procedure SYS_SESSION_REGISTER(?, ?, 2)");
+    const QString rows = QStringLiteral("select ID, USER_ID from SYS_SESSIONS where WS_ID = 2");
+    auto token = [&](const char* user) { return value(login, {QString::fromLatin1(user), kDemoDigest}); };
+    run(conn, reg, {token("admin"), 1});
+    EXPECT_TRUE(errorOf(second, reg, {token("waiter"), 2}).contains(QStringLiteral("wssessionbusy")));
+    EXPECT_EQ(run(conn, rows), (Rows{{QVariant::fromValue<qlonglong>(conn.connectionId()), QVariant::fromValue<qlonglong>(1)}}));
+    EXPECT_EQ(value(QStringLiteral("select USER_ID from SYS_SESSION_USER")).toLongLong(), 1);
+    // The administrator again, on another attachment: his row moves there.
+    run(second, reg, {token("admin"), 1});
+    EXPECT_EQ(run(conn, rows), (Rows{{QVariant::fromValue<qlonglong>(second.connectionId()), QVariant::fromValue<qlonglong>(1)}}));
+    // Once he has logged out, the waiter's login takes the workstation.
+    run(second, QStringLiteral("execute procedure SP_LOGOUT(1, null)"));
+    run(third, reg, {token("waiter"), 2});
+    EXPECT_EQ(run(conn, rows), (Rows{{QVariant::fromValue<qlonglong>(third.connectionId()), QVariant::fromValue<qlonglong>(2)}}));
+    run(third, QStringLiteral("execute procedure SYS_DISCONNECT"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SYS_SESSIONS where WS_ID = 2")).toInt(), 0);
 }
 
 // The program's way of trying a typed password: the current digest form, then once
@@ -326,16 +339,38 @@ TEST_F(Db, GuessesFromAnotherWorkstationNeverHoldTheUserBackOnHisOwn)
     }
 }
 
-TEST_F(Db, ChangePasswordIsHeldBackLikeTheLogin)
+// The count is the user's, whichever workstation the caller names: a new id for each
+// guess neither starts a new count nor adds a row.
+TEST_F(Db, ChangePasswordIsHeldBackLikeTheLoginWhateverWorkstationItNames)
 {
     run(conn, QStringLiteral("update SEC_LOGIN_POLICY set BASE_DELAY_SECONDS = 600"));
-    const QString change = QStringLiteral("select RESULT from CHANGE_PASSWORD(3, 0, ?, ?)");
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(value(change, {md5Hex(QStringLiteral("guess %1").arg(i)), kDemoDigest}).toInt(), 0);
-    EXPECT_EQ(value(change, {kDemoDigest, md5Hex(QStringLiteral("new"))}).toInt(), 0);
-    EXPECT_EQ(value(QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'U3@0'")).toInt(), 5);
+    const QString change = QStringLiteral("select RESULT from CHANGE_PASSWORD(3, ?, ?, ?)");
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(value(change, {i, md5Hex(QStringLiteral("guess %1").arg(i)), kDemoDigest}).toInt(), 0);
+    for (qint64 ws : {0, 1, 2, 301, -7})
+        EXPECT_EQ(value(change, {ws, kDemoDigest, md5Hex(QStringLiteral("new"))}).toInt(), 0) << ws;
+    EXPECT_EQ(value(QStringLiteral("select FAILURES from SEC_LOGIN_ATTEMPTS where LOGIN_KEY = 'P3'")).toInt(), 5);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SEC_LOGIN_ATTEMPTS")).toInt(), 1);
     // The old password stands: the held-back change stored nothing.
     EXPECT_EQ(tryPassword(conn, QStringLiteral("cashier"), QStringLiteral(TARVIK_TEST_DEMO_PASSWORD)), QStringLiteral("TARVIK_USER"));
+    // The administrator's clearing of the user's counts lets him change it again.
+    run(conn, QStringLiteral("execute procedure SEC_CLEAR_LOGIN_ATTEMPTS('cashier')"));
+    EXPECT_EQ(value(change, {1, kDemoDigest, md5Hex(QStringLiteral("new"))}).toInt(), 1);
+}
+
+// The hardware snapshot that the login account writes keeps registered workstations'
+// printers only, a bounded number of each, whatever machine ids and printers are sent.
+TEST_F(Db, TheHardwareSnapshotStaysBounded)
+{
+    const QString set = QStringLiteral("execute procedure HARDWARE_SNAPSHOT_SET(?, ?)");
+    for (int i = 0; i < 300; ++i) {
+        run(conn, set, {QStringLiteral("MADE-UP-%1").arg(i), QStringLiteral("printer")});
+        run(conn, set, {QStringLiteral("DEMO-WORKSTATION"), QStringLiteral("printer %1").arg(i)});
+    }
+    run(conn, set, {QStringLiteral("DEMO-WORKSTATION"), QStringLiteral("printer 7")});
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SYS_HARDWARE_SNAPSHOT where HARD_ID starting with 'MADE-UP'")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SYS_HARDWARE_SNAPSHOT where HARD_ID = 'DEMO-WORKSTATION'")).toInt(), 100);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from HARDWARE_SNAPSHOT_GET(1) where NAME = 'printer 7'")).toInt(), 1);
 }
 
 TEST_F(Db, ListProceduresTakeOnlyFiltersOfTheirOwnColumnsAndLiterals)

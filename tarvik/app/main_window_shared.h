@@ -15,7 +15,7 @@
 namespace tarvik::main_window {
 
 inline constexpr const char* kLoyaltyUsedSql =
-    "select first 1 1 as USED from SEC_WS_OPTIONS where PARAM_NAME = 'KK_USE' and PARAM_VALUE in ('2', '3')";
+    "select first 1 1 as USED from WS_OPTION_VALUES('KK_USE') where PARAM_VALUE in ('2', '3')";
 
 // The first row of a select (or the outputs of a procedure), by upper-case column
 // name; empty when there is no row.

@@ -392,7 +392,7 @@ bool TfMain::FormCreate()
         // until the database is known to be of this program's version.
         if (!user.isEmpty() && !pass.isEmpty())
             checkCommandLineLogin(user, pass, tr);
-        ReportLngID = asId(selectRow(DB, tr, QStringLiteral("select first 1 REP_LANGUAGE from CFG_GLOBAL_OPTIONS"))
+        ReportLngID = asId(selectRow(DB, tr, QStringLiteral("select first 1 REP_LANGUAGE from GLOBAL_OPTIONS_GET"))
                                .value(QStringLiteral("REP_LANGUAGE")));
         dlg->ReportLngID = ReportLngID;
         dlg->LngID = ReportLngID;

@@ -326,7 +326,7 @@ void TfMain::acClosePeriodExecute()
         dlg->Warning(dlg->GetMessage(QStringLiteral("usercloseperioderror")));
         return;
     }
-    const QVariantList row = firstRow(DB, QStringLiteral("select first 1 CLOSE_DATE from CFG_GLOBAL_OPTIONS"));
+    const QVariantList row = firstRow(DB, QStringLiteral("select first 1 CLOSE_DATE from GLOBAL_OPTIONS_GET"));
     QDate date;
     QString prompt;
     if (row.isEmpty() || row.value(0).isNull()) {
@@ -437,7 +437,7 @@ void TfMain::RefreshAfterCentralSwitch()
     qrGlobalOptions->close();
     qrUserOptions->close();
     const auto id = [](const QVariant& v) { return v.isValid() && !v.isNull() ? v.toLongLong() : 0; };
-    ReportLngID = id(firstRow(DB, QStringLiteral("select GO.REP_LANGUAGE from CFG_GLOBAL_OPTIONS GO where ID = 1")).value(0));
+    ReportLngID = id(firstRow(DB, QStringLiteral("select REP_LANGUAGE from GLOBAL_OPTIONS_GET")).value(0));
     dlg->ReportLngID = ReportLngID;
     dlg->LngID = ReportLngID;
     const QVariantList ws = firstRow(DB, QStringLiteral("select ID, WS_TYPE from GET_WS_TYPE(:HARD_ID)"), {m_machineId});

@@ -465,7 +465,7 @@ bool TfMain::Authorise(const QString& userName, const QString& password, int typ
                            .value(QStringLiteral("CODE_NAME"))
                            .toString();
         setPanel(1, userText);
-        setPanel(2, selectRow(DB, tr, QStringLiteral("select NAME from SEC_WORKSTATIONS where ID = :ID"),
+        setPanel(2, selectRow(DB, tr, QStringLiteral("select NAME from WS_ROW_GET(:ID)"),
                               {static_cast<qlonglong>(CurrentWorkstationID())})
                         .value(QStringLiteral("NAME"))
                         .toString());

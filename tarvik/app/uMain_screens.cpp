@@ -250,7 +250,7 @@ void TfMain::StartSyncInfo()
         return;
     }
     fbsql::Transaction tr(DB, fbsql::TransactionSet::Read);
-    fbsql::Statement st(DB, tr, QStringLiteral("select first 1 1 from CFG_GLOBAL_OPTIONS where IS_CENTRAL_DB > 0"));
+    fbsql::Statement st(DB, tr, QStringLiteral("select first 1 1 from GLOBAL_OPTIONS_GET where IS_CENTRAL_DB > 0"));
     st.execute();
     if (st.fetch())
         tSyncInfoTimer();

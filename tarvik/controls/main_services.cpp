@@ -121,7 +121,7 @@ QString TMainServices::GetScanningHardware(const QVariant& ws_id, QStringList& p
 {
     QVariant ws = ws_id;
     if (ws.isNull() || !ws.isValid() || ws.toLongLong() == 0)
-        ws = SqlExecValue(QStringLiteral("select ID from SEC_WORKSTATIONS where HARD_ID = :H"),
+        ws = SqlExecValue(QStringLiteral("select ID from WS_ID_OF_MACHINE(:H)"),
                           {m_machineId ? m_machineId() : QString()});
     TResults rows;
     SqlSelectRows(QStringLiteral("select SCAN_PREFIX, SCAN_POSTFIX from SCANNING_HARDWARE_GET(:IN_WS_ID)"), {ws}, rows);

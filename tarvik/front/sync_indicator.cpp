@@ -58,7 +58,7 @@ void TSyncIndicator::StartSyncInfo()
     if (!connected())
         return;
     try {
-        if (SqlExecValue(QStringLiteral("select first 1 1 from CFG_GLOBAL_OPTIONS where IS_CENTRAL_DB > 0")).isNull())
+        if (SqlExecValue(QStringLiteral("select first 1 1 from GLOBAL_OPTIONS_GET where IS_CENTRAL_DB > 0")).isNull())
             return;
     } catch (const std::exception&) {
         return;

@@ -25,7 +25,7 @@ OpenWorkstationCardReaders(const std::function<void(const QString& code)>& onCod
     std::vector<std::unique_ptr<devices::TmyComPort>> readers;
     QVariant ws = QVariant::fromValue<qlonglong>(CurrentSession().WSID());
     if (CurrentSession().WSID() <= 0)
-        ws = SqlExecValue(QStringLiteral("select ID from SEC_WORKSTATIONS where HARD_ID = :H"), {WorkstationHardId()});
+        ws = SqlExecValue(QStringLiteral("select ID from WS_ID_OF_MACHINE(:H)"), {WorkstationHardId()});
     TResults rows;
     try {
         SqlSelectRows(

@@ -35,7 +35,7 @@ bool given(const QVariant& v)
 // The workstation of this computer, by the identifier the start-up found.
 QVariant thisWorkstation()
 {
-    return SqlExecValue(QStringLiteral("select ID from SEC_WORKSTATIONS where HARD_ID = :H"), {WorkstationHardId()});
+    return SqlExecValue(QStringLiteral("select ID from WS_ID_OF_MACHINE(:H)"), {WorkstationHardId()});
 }
 
 QPixmap logoPicture()

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace tarvik::integrations {
 
@@ -35,8 +36,16 @@ QString QuoteJSONString(const QString& text)
 
 Json ParseAnswer(const QByteArray& body)
 {
+    // Refused as soon as an object or array opens below the limit, before anything deeper
+    // is built: the readers walk an answer recursively.
+    const Json::parser_callback_t guard = [](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= kMaxAnswerDepth)
+            throw std::runtime_error("the answer nests deeper than " + std::to_string(kMaxAnswerDepth) + " levels");
+        return true;
+    };
     try {
-        return Json::parse(body.constData(), body.constData() + body.size());
+        return Json::parse(body.constData(), body.constData() + body.size(), guard);
     } catch (const Json::exception& e) {
         throw std::runtime_error(std::string("the answer is not JSON: ") + e.what());
     }

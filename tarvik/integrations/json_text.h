@@ -21,8 +21,10 @@ QString AmountText(const QVariant& value);
 QString QuoteJSONString(const QString& text);
 
 using Json = nlohmann::ordered_json;
+// How deep objects and arrays of an answer may nest.
+inline constexpr int kMaxAnswerDepth = 64;
 // The parsed answer, members in the order they came; throws std::runtime_error with the
-// parser's reason when it is not JSON.
+// parser's reason when it is not JSON, or "the answer nests deeper than 64 levels".
 Json ParseAnswer(const QByteArray& body);
 // The first member of that name in the order of the text, at any depth (the services nest
 // their records differently): a string as it stands, a number as its text; nothing when

@@ -310,7 +310,7 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::FormShow()
         cbTask->setCurrentIndex(cbTask->findData(q->value(QStringLiteral("TASK_ID"))));
         TParams b;
         SqlSelectRow(QStringLiteral("select FILENAME, IS_ARCHIVE, IS_LOADTOFTP, FTP_URL, FTP_LOGIN, IS_DELETE from "
-                                    "SDL_BACKUP_DB where ID = :ID"),
+                                    "SDL_BACKUP_DB_GET(:ID)"),
                      {q->value(QStringLiteral("ID"))}, b);
         edFileName->setText(b.value(0).toString());
         chbIsArchive->setChecked(b.value(1).toInt() == 1);
@@ -429,10 +429,7 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::done(int r)
                     {q->value(QStringLiteral("ID")), edFileName->text(), chbIsArchive->isChecked() ? 1 : 0,
                      chbISFTP->isChecked() ? 1 : 0, edFtpUrl->text(), edFtpLogin->text(),
                      // An untouched password edit keeps the stored one: it is never shown.
-                     edFtpPassword->text().isEmpty()
-                         ? SqlExecValue(QStringLiteral("select FTP_PASSWORD from SDL_BACKUP_DB where ID = :ID"),
-                                        {q->value(QStringLiteral("ID"))})
-                         : QVariant(edFtpPassword->text()),
+                     edFtpPassword->text().isEmpty() ? QVariant() : QVariant(edFtpPassword->text()),
                      chbIsDelete->isChecked() ? 1 : 0});
             if (cbTaskType->currentIndex() == 3)
                 saveBirthday(q->value(QStringLiteral("ID")));

@@ -65,7 +65,7 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::loadBirthday(const QVariant& id)
 {
     TParams b;
     SqlSelectRow(QStringLiteral("select GREETING_TEMPLATE, FILE_ATTACHMENT, DAYS_BEFORE, MAIL_THEME, MAIL_FROM, "
-                                "SMTP_HOST, SMTP_PORT, SMTP_LOGIN, USE_TLS from SDL_CLIENT_BIRTHDAY where ID = :ID"),
+                                "SMTP_HOST, SMTP_PORT, SMTP_LOGIN, USE_TLS from SDL_CLIENT_BIRTHDAY_GET(:ID)"),
                  {id}, b);
     // A task without a row keeps what the panel shows.
     if (b.isEmpty())

@@ -50,7 +50,7 @@ void TfJOR_SERVICE_SCHEDULER_EDITOR::loadMail(const QVariant& id)
         cbMailReport->addItem(r.value(1).toString(), r.value(0));
     TParams m;
     SqlSelectRow(QStringLiteral("select MAIL_THEME, REPORT_ID, EMAIL_FROM, EMAIL_TO, SMTP_HOST, SMTP_PORT, SMTP_LOGIN, "
-                                "USE_SSL from SDL_MAIL_REPORT where ID = :ID"),
+                                "USE_SSL from SDL_MAIL_REPORT_GET(:ID)"),
                  {id}, m);
     // A task without a row starts from empty controls and no encryption.
     edMailTheme->setText(m.value(0).toString());

@@ -7,9 +7,6 @@
 
 namespace tarvik::ppd {
 
-// The default of the exchange's key setting; the server must hold the same key.
-inline constexpr char kDefaultPPDKeyText[] = "Qe4rLw9sKz2uVn7h";
-
 // AES-128 block by block (electronic codebook) with zero padding, as the PPD server
 // speaks it. The block cipher itself is OpenSSL's; this class keeps the envelope's rules:
 // the key as 32 hex digits, padding in place, whole blocks only when deciphering.

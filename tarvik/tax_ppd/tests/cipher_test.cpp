@@ -10,6 +10,9 @@
 namespace tarvik::ppd {
 namespace {
 
+// A key of the server's form for the vectors below.
+constexpr char kVectorKey[] = "Qe4rLw9sKz2uVn7h";
+
 QByteArray Hex(const char* hex)
 {
     return QByteArray::fromHex(hex);
@@ -59,7 +62,7 @@ TEST(PPDCipher, TheBodyLengthFollowsThePaddedBlocksAndTheLineLayout)
         {0, 0, {}, false},     {16, 16, {24}, false},     {17, 32, {44}, false},
         {48, 48, {64}, false}, {64, 64, {76, 12}, false}, {912, 912, QList<int>(16, 76), true},
     };
-    const QString key = QString::fromLatin1(kDefaultPPDKeyText);
+    const QString key = QString::fromLatin1(kVectorKey);
     for (const Case& c : cases) {
         const QString text(c.plainBytes, QLatin1Char('x'));
         const QString body = EncryptPPDText(key, text);
@@ -81,7 +84,7 @@ TEST(PPDCipher, TheBodyLengthFollowsThePaddedBlocksAndTheLineLayout)
 
 TEST(PPDCipher, EqualBlocksGiveEqualCipherBlocksAndATornBodyKeepsItsWholeBlocks)
 {
-    const QString key = QString::fromLatin1(kDefaultPPDKeyText);
+    const QString key = QString::fromLatin1(kVectorKey);
     const QString text = QStringLiteral("0123456789abcdef0123456789abcdefXYZ");
     const QByteArray cipher = DecodePPDBase64(EncryptPPDText(key, text));
     ASSERT_EQ(cipher.size(), 48);
@@ -110,8 +113,8 @@ TEST(PPDCipher, TheKeyTextBecomesLowerCaseHexAndOnlyLowerCaseDigitsReadBack)
     QByteArray b = a;
     QByteArray ca;
     QByteArray cb;
-    aes.encrypt(PPDKeyToHex(QString::fromLatin1(kDefaultPPDKeyText)), a, ca);
-    aes.encrypt(PPDKeyToHex(QString::fromLatin1(kDefaultPPDKeyText)).toUpper(), b, cb);
+    aes.encrypt(PPDKeyToHex(QString::fromLatin1(kVectorKey)), a, ca);
+    aes.encrypt(PPDKeyToHex(QString::fromLatin1(kVectorKey)).toUpper(), b, cb);
     EXPECT_NE(ca, cb);
 }
 

@@ -326,7 +326,7 @@ TEST_F(PPDImport, HostileAnswersGiveAClearErrorAndChangeNothing)
         QString body;
         const char* error; // in the raised error or the result text
     };
-    const QString key = QString::fromLatin1(kDefaultPPDKeyText);
+    const QString key = PPDKeyText();
     const QList<Case> cases{
         {"truncated", torn, "whole number of 16-byte blocks"},
         {"wrong cipher length", EncodePPDBase64(QByteArray(40, 'x')), "whole number of 16-byte blocks"},

@@ -80,11 +80,11 @@ protected:
     // The body the server would send for a document: its UTF-8 bytes enciphered.
     static QString bodyOf(const QString& xml)
     {
-        return EncryptPPDText(QString::fromLatin1(kDefaultPPDKeyText), QString::fromLatin1(xml.toUtf8()));
+        return EncryptPPDText(PPDKeyText(), QString::fromLatin1(xml.toUtf8()));
     }
     void answer(const QString& xml)
     {
-        ReadPPDAnswer(QString::fromLatin1(kDefaultPPDKeyText), bodyOf(xml), PPDConnection());
+        ReadPPDAnswer(PPDKeyText(), bodyOf(xml), PPDConnection());
     }
 
     void seed()

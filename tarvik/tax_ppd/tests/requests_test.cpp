@@ -222,14 +222,23 @@ TEST_F(PPDRequests, TheGoodsDocumentListsTheDevicesWithGoodsAndRefusesWhatMayNot
     EXPECT_EQ(PPDResultText(), QStringLiteral("There are no goods to send\r\n"));
 }
 
-TEST_F(PPDRequests, TheKeyIsASettingWithTheSharedDefault)
+// No key is built in: the first exchange generates one, which stays, and one set by hand
+// is used as it is.
+TEST_F(PPDRequests, TheKeyIsASettingThatTheFirstExchangeGenerates)
 {
-    EXPECT_EQ(PPDKeyText(), QStringLiteral("Qe4rLw9sKz2uVn7h"));
+    exec(QStringLiteral("update CFG_GLOBAL_OPTIONS set PPD_KEY_TEXT = null where ID = 1"));
+    const QString first = PPDKeyText();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{16}$")).match(first).hasMatch()) << first.toStdString();
+    EXPECT_EQ(PPDKeyText(), first);
+    exec(QStringLiteral("update CFG_GLOBAL_OPTIONS set PPD_KEY_TEXT = '' where ID = 1"));
+    const QString second = PPDKeyText();
+    EXPECT_EQ(second.size(), 16);
+    EXPECT_NE(second, first);
     struct Case {
         const char* value;
         const char* key; // nullptr: refused
     };
-    const Case cases[] = {{"0123456789abcdef", "0123456789abcdef"}, {"", "Qe4rLw9sKz2uVn7h"}, {"short", nullptr}};
+    const Case cases[] = {{"0123456789abcdef", "0123456789abcdef"}, {"short", nullptr}};
     for (const Case& c : cases) {
         exec(QStringLiteral("update CFG_GLOBAL_OPTIONS set PPD_KEY_TEXT = :K where ID = 1"),
              {QString::fromLatin1(c.value)});

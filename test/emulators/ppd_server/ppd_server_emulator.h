@@ -29,6 +29,8 @@ public:
     ~PPDServerEmulator();
 
     std::uint16_t port() const { return m_listen.port(); }
+    // The key the server enciphers with, which the workstations' setting must hold.
+    const QByteArray& key() const { return m_key; }
     QString url() const;
     // The certificate the client must trust.
     QString certificateFile() const { return m_identity ? m_identity->certificateFile() : QString(); }
