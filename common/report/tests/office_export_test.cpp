@@ -421,3 +421,43 @@ TEST(XlsExport, TheLastRowAndColumnOfTheSheetAreWrittenAndTheNextRefused)
         EXPECT_EQ(read[2], c.columns > 1 ? QStringLiteral("к%1").arg(c.columns) : QStringLiteral("р%1").arg(c.rows));
     }
 }
+
+// Braces and backslashes of a report's text are the text's own: the rich-text file
+// keeps its groups balanced and a reader shows them as they were.
+TEST(RtfExport, BracesAndBackslashesOfATextKeepTheFileValid)
+{
+    const QStringList texts = {QStringLiteral("Set {lunch} \\ 2"), QStringLiteral("}{"), QStringLiteral("{\\b bold}"),
+                               QStringLiteral("end}")};
+    PreparedPage page;
+    for (int i = 0; i < texts.size(); ++i) {
+        PreparedObject o;
+        o.y = 10.0 * i;
+        o.width = 100;
+        o.height = 5;
+        o.lines = {texts[i]};
+        page.objects.push_back(o);
+    }
+    const QByteArray rtf = exportRtf({page}, QStringLiteral("Menu {day}"));
+    // Outside the escapes every group that opens closes, and the file is one group.
+    int depth = 0, groups = 0;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (rtf[i] == '{' && depth++ == 0)
+            ++groups;
+        if (rtf[i] == '}') {
+            ASSERT_GE(--depth, 0) << "a group closes that never opened, at " << i;
+        }
+    }
+    EXPECT_EQ(depth, 0);
+    EXPECT_EQ(groups, 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("braces.rtf"));
+    ASSERT_TRUE(writeFile(path, rtf));
+    const Outcome shown = outside(QStringLiteral("unrtf"), {QStringLiteral("--text"), path});
+    ASSERT_EQ(shown.code, 0);
+    for (const QString& t : texts)
+        EXPECT_TRUE(shown.out.contains(t)) << t.toStdString() << " in\n" << shown.out.toStdString();
+}
