@@ -95,8 +95,10 @@ QByteArray Writer::bytes() const
 
 bool Writer::save(const QString& path, QString* error) const
 {
+    const QByteArray data = bytes();
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes()) < 0 || !f.commit()) {
+    // Unbuffered: a write the disk refuses fails at once; buffered, the commit kept a cut file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(data) != data.size() || !f.commit()) {
         if (error)
             *error = f.errorString();
         return false;

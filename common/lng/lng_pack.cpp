@@ -226,7 +226,8 @@ void PackLngFiles(const QStringList& paths, const QString& packFile)
     }
     const QByteArray pack = BuildLngPack(entries);
     QSaveFile out(packFile);
-    if (!out.open(QIODevice::WriteOnly) || out.write(pack) != pack.size() || !out.commit())
+    // Unbuffered: a write the disk refuses fails at once; buffered, the commit kept a cut file.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(pack) != pack.size() || !out.commit())
         throw LngPackError("language pack: cannot write \"" + packFile.toStdString() +
                            "\": " + out.errorString().toStdString());
 }
@@ -241,7 +242,8 @@ void UnpackLngFile(const QString& packFile, const QString& folder)
     const QDir dir(folder);
     for (const LngEntry& e : entries) {
         QSaveFile out(dir.filePath(e.name));
-        if (!out.open(QIODevice::WriteOnly) || out.write(e.data) != e.data.size() || !out.commit())
+        // Unbuffered: a write the disk refuses fails at once; buffered, the commit kept a cut file.
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(e.data) != e.data.size() || !out.commit())
             throw LngPackError("language pack: cannot write \"" + dir.filePath(e.name).toStdString() +
                                "\": " + out.errorString().toStdString());
     }

@@ -1,6 +1,7 @@
 #include "common/report/page_output.h"
 
 #include "common/report/chart_output.h"
+#include "common/report/office_export.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -173,7 +175,12 @@ bool exportPdf(const std::vector<PreparedPage>& pages, const QString& path, cons
             *error = QStringLiteral("The report has no pages");
         return false;
     }
-    QPdfWriter w(path);
+    // The document is made in memory and written whole: the writer does not say when the
+    // disk refuses what it writes.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+    QPdfWriter w(&buffer);
     w.setTitle(title);
     w.setCreator(QStringLiteral("Tarvik"));
     w.setResolution(300);
@@ -194,7 +201,13 @@ bool exportPdf(const std::vector<PreparedPage>& pages, const QString& path, cons
         }
         renderPage(p, pages[i], k);
     }
-    return p.end();
+    if (!p.end()) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1").arg(path);
+        return false;
+    }
+    }
+    return writeFile(path, buffer.data(), error);
 }
 
 bool exportPdf(const std::vector<PreparedPage>& pages, const QString& path, const QString& title,
@@ -247,8 +260,12 @@ QStringList exportJpeg(const std::vector<PreparedPage>& pages, const QString& pa
             renderPage(p, pg, k);
         }
         const QString file = jpegPageFile(path, static_cast<int>(i) + 1);
-        if (!img.save(file, "JPG", quality)) {
-            if (error)
+        // Made in memory and written whole: the image writer does not say when the disk
+        // refuses what it writes.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!img.save(&buffer, "JPG", quality) || !writeFile(file, buffer.data(), error)) {
+            if (error && error->isEmpty())
                 *error = QStringLiteral("Cannot write %1").arg(file);
             return {};
         }

@@ -312,7 +312,8 @@ bool Workbook::save(const QString& path, QString* error) const
         return false;
     }
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
+    // Unbuffered: a write the disk refuses fails at once; buffered, the commit kept a cut file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(data) != data.size() || !f.commit()) {
         if (error)
             *error = f.errorString();
         return false;

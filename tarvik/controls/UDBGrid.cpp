@@ -80,11 +80,6 @@ int WrittenDateChars(dataset::FieldType type)
     }
 }
 
-QColor ColorFromTColor(qint64 value)
-{
-    const auto v = static_cast<quint32>(value);
-    return QColor(static_cast<int>(v & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>((v >> 16) & 0xff));
-}
 
 // ---- proxy -------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #pragma once
 #include "common/dataset/field.h"
+
+#include "tarvik/core/stored_color.h"
 #include "tarvik/controls/grid_cell_text.h"
 #include "tarvik/controls/grid_sort.h"
 
@@ -71,8 +73,6 @@ QString FormatNumber(double value, const QString& format);
 // 0 for other types.
 int WrittenDateChars(dataset::FieldType type);
 
-// A stored colour (0x00BBGGRR, red in the low byte) to a Qt colour.
-QColor ColorFromTColor(qint64 value);
 
 // The proxy between the query's model and the view: titles, sort markers and display
 // formats of the grid, values as the query holds them.

@@ -1,5 +1,7 @@
 #include "tarvik/controls/more_controls.h"
 
+#include "tarvik/core/stored_color.h"
+
 #include "common/dataset/query.h"
 #include "common/fbsql/connection.h"
 #include "common/fbsql/transaction.h"
@@ -18,7 +20,7 @@ namespace {
 
 QColor colorOfValue(int v)
 {
-    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+    return ColorFromTColor(v);
 }
 
 QIcon swatch(int v)

@@ -1,5 +1,7 @@
 #include "tarvik/core/font_wrapper.h"
 
+#include "tarvik/core/stored_color.h"
+
 #include "tarvik/core/component_stream.h"
 
 #include <cmath>
@@ -49,13 +51,12 @@ constexpr NamedColor Colors[] = {
 
 QColor fromTColor(unsigned v)
 {
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+    return ColorFromTColor(v);
 }
 
 unsigned toTColor(const QColor& c)
 {
-    return static_cast<unsigned>(c.red()) | (static_cast<unsigned>(c.green()) << 8) |
-           (static_cast<unsigned>(c.blue()) << 16);
+    return static_cast<unsigned>(TColorFromColor(c));
 }
 
 } // namespace

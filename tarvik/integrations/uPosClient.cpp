@@ -153,7 +153,8 @@ void TRecordset::SaveAs(const QString& name)
         Post();
     const QString fileName = QFileInfo(name).isAbsolute() || m_dir.isEmpty() ? name : QDir(m_dir).filePath(name);
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
+    // Unbuffered: a write the disk refuses fails at once; buffered, the commit kept a cut file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail(QStringLiteral("Cannot write ") + fileName);
     QByteArray out = QByteArray(kHeader) + '\t' + QByteArray::number(m_type) + '\t' +
                      QByteArray::number(qsizetype(m_rows.size())) + '\n' + m_fields.join(QLatin1Char('\t')).toUtf8() +
@@ -164,8 +165,7 @@ void TRecordset::SaveAs(const QString& name)
             values << escaped(v);
         out += values.join(QLatin1Char('\t')).toUtf8() + '\n';
     }
-    f.write(out);
-    if (!f.commit())
+    if (f.write(out) != out.size() || !f.commit())
         fail(QStringLiteral("Cannot write ") + fileName);
     m_file = fileName;
 }

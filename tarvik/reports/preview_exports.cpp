@@ -7,6 +7,7 @@
 #include "tarvik/reports/report_preview_control.h"
 #include "tarvik/reports/window_place.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -127,7 +128,11 @@ bool TfPREVIEW_REPORT::exportTo(ExportKind kind, const QString& path, QString* e
             report::renderPage(p, pages[i], k);
         }
         const QString file = pages.size() == 1 ? path : report::jpegPageFile(path, static_cast<int>(i) + 1);
-        if (!img.save(file, format)) {
+        // Made in memory and written whole: the image writer does not say when the disk
+        // refuses what it writes.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!img.save(&buffer, format) || !report::writeFile(file, buffer.data())) {
             if (error)
                 *error = text("cannotwrite") + QLatin1Char(' ') + file;
             return false;

@@ -156,10 +156,11 @@ ReportFile ReadReportPacket(const QByteArray& data)
 void SaveReportFile(const QString& fileName, const ReportFile& file)
 {
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
+    // Unbuffered: a write the disk refuses fails at once; buffered, the commit kept a cut file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         bad(QStringLiteral("The file %1 cannot be written: %2").arg(fileName, f.errorString()));
-    f.write(IsXmlReportFileName(fileName) ? ReportPacketXml(file) : ReportPacketBinary(file));
-    if (!f.commit())
+    const QByteArray bytes = IsXmlReportFileName(fileName) ? ReportPacketXml(file) : ReportPacketBinary(file);
+    if (f.write(bytes) != bytes.size() || !f.commit())
         bad(QStringLiteral("The file %1 cannot be written: %2").arg(fileName, f.errorString()));
 }
 

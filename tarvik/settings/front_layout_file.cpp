@@ -71,7 +71,8 @@ void SaveFrontFile(fbsql::Connection& db, std::int64_t wsId, const QString& path
 {
     const QByteArray bytes = datapacket::WritePacket(FrontLayoutPacket(db, wsId));
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    // Unbuffered: a write the disk refuses fails at once; buffered, the commit kept a cut file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit())
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + f.errorString().toStdString());
 }
 

@@ -1,5 +1,7 @@
 #include "tarvik/settings/option_binding.h"
 
+#include "tarvik/core/stored_color.h"
+
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UButtonEdit.h"
 #include "tarvik/controls/db_controls.h"
@@ -27,11 +29,11 @@ namespace {
 // The stored colour value (red in the low byte) and the screen colour.
 QColor colorOf(int v)
 {
-    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+    return ColorFromTColor(v);
 }
 int valueOf(const QColor& c)
 {
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
+    return TColorFromColor(c);
 }
 
 bool isNull(const QVariant& v)

@@ -123,9 +123,11 @@ void WriteSchedulerSettings(const QString& startFolder, const QString& database)
         QFile::setPermissions(bin, kPrivateDir);
     }
     // The password never stands in a file others can read, not even for a moment.
+    const QByteArray text = SchedulerSettingsText(database, EngineAdminLogin(), EngineAdminPassword());
     QSaveFile f(QDir(bin).filePath(QStringLiteral("service.ini")));
-    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(kPrivateFile) ||
-        f.write(SchedulerSettingsText(database, EngineAdminLogin(), EngineAdminPassword())) < 0 || !f.commit())
+    // Unbuffered: a write the disk refuses fails at once; buffered, the commit kept a cut file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !f.setPermissions(kPrivateFile) ||
+        f.write(text) != text.size() || !f.commit())
         throw std::runtime_error((f.fileName() + QStringLiteral(": ") + f.errorString()).toStdString());
 }
 

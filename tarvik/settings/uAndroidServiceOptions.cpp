@@ -42,7 +42,8 @@ QByteArray readAll(const QString& path)
 bool writePrivate(const QString& path, const QByteArray& bytes)
 {
     QSaveFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+    // Unbuffered: a write the disk refuses fails at once; buffered, the commit kept a cut file.
+    return f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
            f.write(bytes) == bytes.size() && f.commit();
 }
 

@@ -168,9 +168,11 @@ void TfAndroidServiceOptions2::btSetDefValuesClick()
 void TfAndroidServiceOptions2::btSaveClick()
 {
     // The file holds the back end's passwords: its owner alone reads it.
+    const QByteArray yaml = MobileBackendYaml(fields());
     QSaveFile f(OptionsFile());
-    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        f.write(MobileBackendYaml(fields())) < 0 || !f.commit()) {
+    // Unbuffered: a write the disk refuses fails at once; buffered, the commit kept a cut file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        f.write(yaml) != yaml.size() || !f.commit()) {
         if (TUDBDialogs* dlg = MainGridFrameSources().dlg)
             dlg->Error(dlg->GetMessage(QStringLiteral("noandr2")), OptionsFile());
     }

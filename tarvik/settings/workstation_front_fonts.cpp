@@ -1,5 +1,7 @@
 #include "tarvik/settings/workstation_front_fonts.h"
 
+#include "tarvik/core/stored_color.h"
+
 #include "common/options/option_manager.h"
 #include "tarvik/core/font_wrapper.h"
 
@@ -54,11 +56,11 @@ void write(TOptionManager& options, const QString& name, const QVariant& value)
 // Colours as the options store them: red in the low byte.
 QColor colourOf(int v)
 {
-    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+    return ColorFromTColor(v);
 }
 int valueOf(const QColor& c)
 {
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
+    return TColorFromColor(c);
 }
 
 void chooseFont(QWidget* owner, TOptionManager& options, const FrontFont& f)

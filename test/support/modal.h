@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "test/support/deadline.h"
+
 #include <deque>
 #include <functional>
 
@@ -17,6 +19,7 @@ inline void onNextModal(std::function<void(QWidget*)> action)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
+    NoteModalWait(timer, [] { return QStringLiteral("the next modal window"); });
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         if (QWidget* w = QApplication::activeModalWidget()) {
             timer->stop();
@@ -35,6 +38,7 @@ QTimer* onModalOf(std::function<void(T*)> action)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
+    NoteModalWait(timer, [] { return QStringLiteral("a modal %1").arg(QLatin1String(T::staticMetaObject.className())); });
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
             timer->stop();
@@ -53,6 +57,12 @@ public:
     ModalScript()
     {
         m_timer.setInterval(5);
+        NoteModalWait(&m_timer, [this] {
+            return m_steps.empty() ? QString()
+                                   : QStringLiteral("window %1 of a script of %2")
+                                         .arg(m_taken + 1)
+                                         .arg(m_taken + int(m_steps.size()));
+        });
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
         m_timer.start();
     }
@@ -79,11 +89,13 @@ private:
         m_last = w;
         Step s = std::move(m_steps.front());
         m_steps.pop_front();
+        ++m_taken;
         s(w);
     }
     QTimer m_timer;
     std::deque<Step> m_steps;
     QPointer<QWidget> m_last;
+    int m_taken = 0;
 };
 
 }  // namespace tarvik::test

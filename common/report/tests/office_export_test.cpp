@@ -364,3 +364,100 @@ TEST(ChartOutput, EachKindOfChartIsDrawnInItsBox)
         EXPECT_EQ(colouredPixels(img, 0, 0, 100, 5, k) + colouredPixels(img, 0, 65, 100, 15, k), 0) << type;
     }
 }
+
+// The binary workbook's sheet holds 65536 rows and 256 columns: a report that ends on
+// its last row or column is written whole, one that goes a row or a column further is
+// refused with an error instead of a file cut at the edge.
+TEST(XlsExport, TheLastRowAndColumnOfTheSheetAreWrittenAndTheNextRefused)
+{
+    QTemporaryDir dir;
+    auto page = [](int rows, int columns) {
+        report::PreparedPage p;
+        p.objects.reserve(static_cast<std::size_t>(rows + columns));
+        for (int r = 0; r < rows; ++r) {
+            report::PreparedObject o;
+            o.y = r;
+            o.lines = {QStringLiteral("р%1").arg(r + 1)};
+            p.objects.push_back(o);
+        }
+        for (int c = 1; c < columns; ++c) {
+            report::PreparedObject o;
+            o.x = c;
+            o.y = rows - 1;
+            o.lines = {QStringLiteral("к%1").arg(c + 1)};
+            p.objects.push_back(o);
+        }
+        return p;
+    };
+    struct Case {
+        const char* name;
+        int rows;
+        int columns;
+        bool written;
+    };
+    for (const Case& c : {Case{"the last row", 65536, 1, true}, Case{"a row more", 65537, 1, false},
+                          Case{"the last column", 2, 256, true}, Case{"a column more", 2, 257, false}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".xls"));
+        QString error;
+        ASSERT_EQ(report::exportTable(report::TableFormat::LegacySpreadsheet, {page(c.rows, c.columns)}, path,
+                                      QStringLiteral("Sheet"), &error),
+                  c.written)
+            << error.toStdString();
+        if (!c.written) {
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        const QStringList read = report::test::pythonReads(QStringLiteral("import sys, xlrd\n"
+                                                            "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                                            "print(s.nrows, s.ncols)\n"
+                                                            "print(s.cell_value(s.nrows - 1, 0))\n"
+                                                            "print(s.cell_value(s.nrows - 1, s.ncols - 1))\n"),
+                                             path);
+        ASSERT_EQ(read.size(), 3);
+        EXPECT_EQ(read[0], QStringLiteral("%1 %2").arg(c.rows).arg(c.columns));
+        EXPECT_EQ(read[1], QStringLiteral("р%1").arg(c.rows));
+        EXPECT_EQ(read[2], c.columns > 1 ? QStringLiteral("к%1").arg(c.columns) : QStringLiteral("р%1").arg(c.rows));
+    }
+}
+
+// Braces and backslashes of a report's text are the text's own: the rich-text file
+// keeps its groups balanced and a reader shows them as they were.
+TEST(RtfExport, BracesAndBackslashesOfATextKeepTheFileValid)
+{
+    const QStringList texts = {QStringLiteral("Set {lunch} \\ 2"), QStringLiteral("}{"), QStringLiteral("{\\b bold}"),
+                               QStringLiteral("end}")};
+    PreparedPage page;
+    for (int i = 0; i < texts.size(); ++i) {
+        PreparedObject o;
+        o.y = 10.0 * i;
+        o.width = 100;
+        o.height = 5;
+        o.lines = {texts[i]};
+        page.objects.push_back(o);
+    }
+    const QByteArray rtf = exportRtf({page}, QStringLiteral("Menu {day}"));
+    // Outside the escapes every group that opens closes, and the file is one group.
+    int depth = 0, groups = 0;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (rtf[i] == '{' && depth++ == 0)
+            ++groups;
+        if (rtf[i] == '}') {
+            ASSERT_GE(--depth, 0) << "a group closes that never opened, at " << i;
+        }
+    }
+    EXPECT_EQ(depth, 0);
+    EXPECT_EQ(groups, 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("braces.rtf"));
+    ASSERT_TRUE(writeFile(path, rtf));
+    const Outcome shown = outside(QStringLiteral("unrtf"), {QStringLiteral("--text"), path});
+    ASSERT_EQ(shown.code, 0);
+    for (const QString& t : texts)
+        EXPECT_TRUE(shown.out.contains(t)) << t.toStdString() << " in\n" << shown.out.toStdString();
+}

@@ -1,5 +1,6 @@
 #include "tarvik/core/component_stream.h"
 #include "tarvik/core/font_wrapper.h"
+#include "tarvik/core/stored_color.h"
 
 #include <gtest/gtest.h>
 
@@ -87,5 +88,20 @@ TEST(FontWrapper, MutatedStreamsRaiseOnlyTheirOwnError)
             TFontWrapper::fromBlob(m);
         } catch (const ComponentStreamError&) {
         }
+    }
+}
+
+// A stored colour keeps red in its low byte and blue in its third, both ways.
+TEST(StoredColor, RedIsTheLowByteAndBlueTheThird)
+{
+    struct Case {
+        qint64 stored;
+        QColor shown;
+    };
+    for (const Case& c : {Case{0x0000FF, QColor(255, 0, 0)}, Case{0xFF0000, QColor(0, 0, 255)},
+                          Case{0x00FF00, QColor(0, 255, 0)}, Case{0x123456, QColor(0x56, 0x34, 0x12)},
+                          Case{0xFF123456, QColor(0x56, 0x34, 0x12)}}) {
+        EXPECT_EQ(tarvik::ColorFromTColor(c.stored), c.shown) << std::hex << c.stored;
+        EXPECT_EQ(tarvik::TColorFromColor(c.shown), c.stored & 0xFFFFFF) << std::hex << c.stored;
     }
 }

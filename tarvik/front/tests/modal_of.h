@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "test/support/deadline.h"
+
 #include <functional>
 
 namespace tarvik::test {
@@ -18,6 +20,10 @@ void onModalOf(std::function<void(T*)> action, bool messageBox = false)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
+    NoteModalWait(timer, [messageBox] {
+        return messageBox ? QStringLiteral("a message box")
+                          : QStringLiteral("a modal %1").arg(QLatin1String(T::staticMetaObject.className()));
+    });
     QObject::connect(timer, &QTimer::timeout, [timer, action, messageBox] {
         auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
         if (w && messageBox && !w->template findChild<QLabel*>(QStringLiteral("Message")))

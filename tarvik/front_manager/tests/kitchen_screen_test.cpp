@@ -283,4 +283,42 @@ TEST_F(Kitchen, TheStopCellPutsTheGoodsOnTheStopListOnce)
     EXPECT_EQ(count("select IS_TOP_STOP from DIC_PRICE_LIST where ID = 2404"), 1);
 }
 
+// Only a status that tells the waiter stamps the dish as prepared: through the cook's
+// touch and through the procedure alone.
+TEST_F(Kitchen, OnlyAStatusThatTellsTheWaiterMarksTheDishPrepared)
+{
+    SqlExecValue(
+        QStringLiteral("insert into DIC_COOK_STATUSES (ID, NAME, IS_DISPLAY_STATUS_CHANGE, IS_OCCUPIES_KITCHEN) "
+                       "values (4403, 'Served', 0, 1)"));
+    auto prepared = [](qlonglong line) {
+        return !SqlExecValue(QStringLiteral("select PREPARED_TIME from JOR_CHECKS_DT where ID = :L"),
+                             {QVariant::fromValue(line)})
+                    .isNull();
+    };
+    const qlonglong cheque = waiter->newCheque();
+    const QList<qlonglong> lines = waiter->order(cheque, {2404, 2404});
+    ASSERT_EQ(lines.size(), 2);
+    enableStatuses({4403});
+    auto s = openScreen();
+    s->sbtRefresh->click();
+    touchCell(*s, lines[0], "STATUS");
+    ASSERT_EQ(currentStatus(lines[0]), 4403);
+    EXPECT_FALSE(prepared(lines[0])) << "a status that does not tell the waiter";
+    s.reset();
+    enableStatuses({4402});
+    s = openScreen();
+    s->sbtRefresh->click();
+    touchCell(*s, lines[0], "STATUS");
+    ASSERT_EQ(currentStatus(lines[0]), 4402);
+    EXPECT_TRUE(prepared(lines[0])) << "a status that tells the waiter";
+
+    SqlExecValue(QStringLiteral("execute procedure FRONT_COOK_SET_STATE(:L, 4403, 2, null, null)"),
+                 {QVariant::fromValue(lines[1])});
+    EXPECT_FALSE(prepared(lines[1]));
+    SqlExecValue(QStringLiteral("execute procedure FRONT_COOK_SET_STATE(:L, 4402, 2, null, null)"),
+                 {QVariant::fromValue(lines[1])});
+    EXPECT_TRUE(prepared(lines[1]));
+    waiter->run(QStringLiteral("update JOR_CHECKS set DOC_STATE = 1 where ID = ?"), {cheque});
+}
+
 } // namespace tarvik::test

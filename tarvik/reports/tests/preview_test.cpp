@@ -24,8 +24,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
@@ -253,6 +259,65 @@ TEST_F(Preview, ExportsOfThePreviewWriteTheirFiles)
     info.start(QStringLiteral("pdfinfo"), {locked});
     info.waitForFinished(30000);
     EXPECT_TRUE(info.readAllStandardOutput().contains("print:no copy:yes change:yes addNotes:yes"));
+    w->close();
+}
+
+// A disk that fills while an export is written: every format the menu offers reports
+// the failure instead of a saved file. The disk is a small file system of the test's own
+// (a test run without the right to mount one is skipped).
+TEST_F(Preview, EveryExportToAFullDiskIsReportedAsAnError)
+{
+    QTemporaryDir mountPoint;
+    const QByteArray where = QFile::encodeName(mountPoint.path());
+    if (::mount("tarvik-full", where.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
+    storeReport(52, QStringLiteral("List"), ListBody);
+    DemoCatalogue owner;
+    TfPREVIEW_REPORT* w =
+        TfPREVIEW_REPORT::CreateWithName(&owner, QVariant::fromValue<qint64>(52), QStringLiteral("List"));
+    w->RepPreview();
+    using K = TfPREVIEW_REPORT::ExportKind;
+    for (const bool some : {false, true}) {
+        // Filled to the last byte, then with a few hundred bytes left: the file is
+        // begun and cut short.
+        QFile::remove(mountPoint.filePath(QStringLiteral("filler")));
+        {
+            QFile filler(mountPoint.filePath(QStringLiteral("filler")));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(512, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+            filler.close();
+            if (some) {
+                ASSERT_TRUE(filler.resize(filler.size() - 4096));
+            }
+        }
+        for (int i = 0; i < 15; ++i) {
+            const auto kind = static_cast<K>(i);
+            if (kind == K::Mail || !w->exportAvailable(kind))
+                continue;
+            const QString name = TfPREVIEW_REPORT::exportName(kind);
+            SCOPED_TRACE(name.toStdString() + (some ? " with a little room" : " on a full disk"));
+            // What the file takes on a disk with room: one that fits in what is left is
+            // written whole.
+            QTemporaryDir roomy;
+            ASSERT_TRUE(w->exportTo(kind, roomy.filePath(QStringLiteral("r.") + name.toLower())));
+            qint64 size = 0;
+            const QFileInfoList files = QDir(roomy.path()).entryInfoList(QDir::Files);
+            for (const QFileInfo& f : files)
+                size += f.size();
+            // What is left is one page of the file system's memory.
+            const bool fits = some && files.size() == 1 && size <= 4096;
+            const QString path = mountPoint.filePath(QStringLiteral("r.") + name.toLower());
+            QString error;
+            EXPECT_EQ(w->exportTo(kind, path, &error), fits) << size << " bytes";
+            EXPECT_EQ(error.isEmpty(), fits) << error.toStdString();
+            for (const QString& f : QDir(mountPoint.path()).entryList(QDir::Files))
+                if (f != QStringLiteral("filler"))
+                    QFile::remove(mountPoint.filePath(f));
+        }
+    }
     w->close();
 }
 

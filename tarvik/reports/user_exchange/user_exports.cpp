@@ -156,7 +156,8 @@ bool TfUSER_EXECUTE_EXPORT_EX::WriteIntoXLS(const QString&)
 bool TfUSER_EXECUTE_EXPORT_EX::WriteIntoCSV(const QString& fileName)
 {
     QSaveFile f(ReplaceFileExtension(fileName, QStringLiteral(".CSV")));
-    if (!f.open(QIODevice::WriteOnly))
+    // Unbuffered: a write the disk refuses fails at once; buffered, the commit kept a cut file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw std::runtime_error(f.errorString().toStdString());
     QString text;
     for (const QString& n : headerNames())

@@ -141,6 +141,34 @@ TEST_F(UsersWindow, AnEditThatLeavesThePasswordAloneKeepsTheStoredHash)
     EXPECT_EQ(authorised(QStringLiteral("waiter"), QStringLiteral("tray")).toLongLong(), 2);
 }
 
+// A password typed and then cleared again is no new password: the digest of an empty
+// password is never stored.
+TEST_F(UsersWindow, APasswordTypedAndClearedAgainKeepsTheStoredHash)
+{
+    run(QStringLiteral("execute procedure SEC_SET_PASSWORD(2, :P)"), {MD5HexUTF8(QStringLiteral("tray"))});
+    const QVariant before =
+        other(QStringLiteral("select PASS_HASH from SEC_USER_CREDENTIALS where USER_ID = 2")).value(0);
+    TfSEC_USERS* f = openForm(820, 480);
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {2}));
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* e = qobject_cast<TfSEC_USERS_EDITOR*>(w);
+        ASSERT_NE(e, nullptr);
+        for (QLineEdit* field : {e->edPass, e->edConfPas}) {
+            type(field, QStringLiteral("new"));
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            ASSERT_TRUE(field->text().isEmpty());
+        }
+        e->accept();
+    });
+    ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacEdit));
+    ASSERT_TRUE(script.done());
+    EXPECT_EQ(other(QStringLiteral("select PASS_HASH from SEC_USER_CREDENTIALS where USER_ID = 2")).value(0), before);
+    EXPECT_EQ(authorised(QStringLiteral("waiter"), QStringLiteral("tray")).toLongLong(), 2);
+    EXPECT_TRUE(authorised(QStringLiteral("waiter"), QString()).isNull()) << "an empty password logs nobody in";
+}
+
 TEST_F(UsersWindow, AUserWithoutTheSeeRightGetsNoWindow)
 {
     RegisterSecurityForms();
@@ -204,6 +232,60 @@ TEST_F(GroupsWindow, ANewGroupGetsItsRightsRowsAndAFlagWritesOnlyItsColumn)
     f->pcPrivileges->setCurrentWidget(f->tsShop);
     EXPECT_FALSE(f->flagBox(QStringLiteral("chbCAN_DEL_CHECK"))->isChecked());
     f->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/sec_groups_shop.png"));
+}
+
+// A right ticked on the hotel or the shop page is stored in that family's table and in
+// no other; the procedure the window calls does the same alone.
+TEST_F(GroupsWindow, AHotelOrShopRightIsStoredInItsOwnFamilysTable)
+{
+    TfSEC_GROUPS* f = openForm(980, 560);
+    const qlonglong g = 2;
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {g}));
+    auto rows = [&] {
+        QList<QVariantList> all;
+        for (RightFamily family : {RightFamily::Front, RightFamily::Hotel, RightFamily::Shop}) {
+            const QString table = family == RightFamily::Front   ? QStringLiteral("SEC_FRONT_PRIVILEGES")
+                                  : family == RightFamily::Hotel ? QStringLiteral("SEC_HOTEL_PRIVILEGES")
+                                                                 : QStringLiteral("SEC_SHOP_PRIVILEGES");
+            all << other(QStringLiteral("select ") + RightKeys(family).join(QStringLiteral(", ")) +
+                             QStringLiteral(" from ") + table + QStringLiteral(" where GROUP_ID = :G"),
+                         {g});
+        }
+        return all;
+    };
+    struct Case {
+        RightFamily family;
+        int at; // its place in rows()
+        QWidget* page;
+        const char* procedureFamily;
+    };
+    for (const Case& c : {Case{RightFamily::Hotel, 1, f->tsHotel, "HOTEL"}, Case{RightFamily::Shop, 2, f->tsShop, "SHOP"}}) {
+        SCOPED_TRACE(c.procedureFamily);
+        ASSERT_NE(c.page, nullptr);
+        const QString key = RightKeys(c.family).value(0);
+        const int column = 0;
+        run(QStringLiteral("execute procedure SEC_PRIVILEGE_SET(:F, :G, :K, 0)"),
+            {QString::fromLatin1(c.procedureFamily), g, key});
+        f->pcPrivileges->setCurrentWidget(c.page);
+        QCheckBox* box = f->flagBox(QStringLiteral("chb") + key);
+        ASSERT_NE(box, nullptr) << key.toStdString();
+        ASSERT_FALSE(box->isChecked());
+        const QList<QVariantList> before = rows();
+        box->click();
+        QList<QVariantList> expected = before;
+        expected[c.at][column] = 1;
+        const QList<QVariantList> after = rows();
+        for (int t = 0; t < 3; ++t)
+            for (int i = 0; i < before[t].size(); ++i)
+                EXPECT_EQ(after[t][i].toInt(), expected[t][i].toInt()) << "table " << t << " column " << i;
+        // The procedure alone.
+        run(QStringLiteral("execute procedure SEC_PRIVILEGE_SET(:F, :G, :K, 0)"),
+            {QString::fromLatin1(c.procedureFamily), g, key});
+        const QList<QVariantList> cleared = rows();
+        for (int t = 0; t < 3; ++t)
+            for (int i = 0; i < before[t].size(); ++i)
+                EXPECT_EQ(cleared[t][i].toInt(), before[t][i].toInt()) << "table " << t << " column " << i;
+    }
 }
 
 TEST_F(GroupsWindow, DataRightsStoreAllSixValuesOfTheNodeAndCascadeBelowIt)

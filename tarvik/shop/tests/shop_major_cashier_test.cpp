@@ -266,6 +266,39 @@ TEST_F(SeniorCashier, AReturnSplitsOverWhatWasPaidRefundsTheCardPartAndTheNextSt
     EXPECT_TRUE(w.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/shop_major_cashier.png")));
 }
 
+// The procedure alone gives back no more cash than the cheque took less what went back
+// already: the last kopeck of a second refund is booked, one more is refused with
+// "wrongreturnpaysum" and books nothing.
+TEST_F(SeniorCashier, TheServerRefundsCashUpToTheLastKopeckLeftAndNoMore)
+{
+    soldCheque(9004, "R-400", true, {{"cash", 100}});
+    qlonglong next = 9140;
+    auto refund = [&](const char* cash) {
+        const qlonglong returnCheque = ++next;
+        exec("insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, EMPLOYEE_ID, SUBDIVISION_ID) values (:ID, "
+             "5600, 'RET', current_timestamp, 0, 2, 5600)",
+             {id(returnCheque)});
+        exec("execute procedure MAKE_RETURN_BILL_IN_TERMINAL(:C, 2, 9004, cast(:S as numeric(18, 4)), 0, 0, 0, 100, 0)",
+             {id(returnCheque), QString::fromLatin1(cash)});
+    };
+    auto refused = [&](const char* cash) {
+        try {
+            refund(cash);
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what()).contains(QLatin1String("wrongreturnpaysum"));
+        }
+        return false;
+    };
+    refund("60");
+    EXPECT_TRUE(refused("40.01"));
+    EXPECT_EQ(docs("JOR_CASH", 9004), QStringList({"1:100.00", "1:-60.00"}));
+    refund("40.00");
+    EXPECT_EQ(docs("JOR_CASH", 9004), QStringList({"1:100.00", "1:-40.00", "1:-60.00"}));
+    EXPECT_TRUE(refused("0.01"));
+    EXPECT_TRUE(refused("-1")) << "nor a negative refund";
+    EXPECT_EQ(docs("JOR_CASH", 9004), QStringList({"1:100.00", "1:-40.00", "1:-60.00"}));
+}
+
 // A cheque never printed is refused with "checknotpayed"; a return that needs the bank
 // part stops with "errbankreturn" and leaves no working copy or document behind.
 TEST_F(SeniorCashier, AnUnprintedChequeAndABankPartAreRefused)
