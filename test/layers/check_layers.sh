@@ -30,6 +30,11 @@ for b in $business; do allowed[tarvik/$b]="$below_business tarvik/$b"; done
 # The shop and the manager's screens are fronts: they stand on the order screen's routines.
 allowed[tarvik/shop]+=" tarvik/front"
 allowed[tarvik/front_manager]+=" tarvik/front"
+# Goods documents and the hotel's windows name the catalogues' records (counterparties,
+# goods, reference dictionaries) and take their pickers; the hotel's channel manager talks
+# through the outside services' HTTPS client.
+allowed[tarvik/warehouse]+=" tarvik/catalogues"
+allowed[tarvik/hotel]+=" tarvik/catalogues tarvik/integrations"
 
 folder_of() {
     case "$1" in
