@@ -25,3 +25,17 @@ insert into DIC_RESERV_GUARANTS (ID, GRP_ID, NAME) values (8993, 0, 'Перед�
 insert into DIC_RESERV_GUARANTS (ID, GRP_ID, NAME) values (8994, 0, 'Банківська картка');
 alter sequence GEN_DIC_RESERV_GUARANTS_ID restart with 8994;
 commit;
+/* A booking taken on the day the database was made: a guest arriving tomorrow in room 102
+   for two nights, so that the reservation journal opens on the day's bookings. */
+insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, CLIENT_ID, PAYER_TYPE_ID, PAYER_ID)
+    values (8461, 0, 'Г-2', dateadd(9 hour to cast(current_date as timestamp)), 4690, 2, 4690);
+alter sequence GEN_JOR_HT_RESERVATION_ID restart with 8461;
+insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, EMPLOYEE_ID, PAYER_ID, PLAN_START_DATE, PLAN_STOP_DATE)
+    values (8461, 8461, 1, 4690, 1, 4690, dateadd(14 hour to cast(current_date + 1 as timestamp)),
+            dateadd(12 hour to cast(current_date + 3 as timestamp)));
+alter sequence GEN_JOR_HT_RESERVATION_DT_ID restart with 8461;
+insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID)
+    values (8461, 8461, 8461, dateadd(14 hour to cast(current_date + 1 as timestamp)),
+            dateadd(12 hour to cast(current_date + 3 as timestamp)), 0);
+alter sequence GEN_JOR_HT_ACCOM_ID restart with 8461;
+commit;
