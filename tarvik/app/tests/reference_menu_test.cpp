@@ -7,6 +7,7 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
+#include "test/support/modal.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,26 +22,11 @@
 using namespace tarvik;
 using tarvik::test::ProgramFixture;
 using tarvik::test::UiScript;
+using tarvik::test::onModalAbove;
 
 namespace {
 
 QVariant id(qlonglong v) { return QVariant::fromValue<qlonglong>(v); }
-
-// The next modal window above the given one (none: any) gets the action.
-void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w != current) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
 
 TfDicEx* childNamed(TfMain* m, const QString& name)
 {
