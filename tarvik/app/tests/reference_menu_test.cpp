@@ -23,18 +23,12 @@ using namespace tarvik;
 using tarvik::test::ProgramFixture;
 using tarvik::test::UiScript;
 using tarvik::test::onModalAbove;
+using tarvik::test::childNamed;
+using tarvik::test::shot;
 
 namespace {
 
 QVariant id(qlonglong v) { return QVariant::fromValue<qlonglong>(v); }
-
-TfDicEx* childNamed(TfMain* m, const QString& name)
-{
-    for (QMdiSubWindow* sub : m->mdi->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == name)
-            return qobject_cast<TfDicEx*>(sub->widget());
-    return nullptr;
-}
 
 // A press of the left button through the window system, near the widget's left edge
 // (where a check box has its box).
@@ -49,15 +43,6 @@ void pressSpaceOnRow(QListWidget* list, int row)
     list->setFocus();
     list->setCurrentRow(row);
     QTest::keyClick(list->window()->windowHandle(), Qt::Key_Space);
-}
-
-void shot(QWidget* w, const QString& file)
-{
-    QString dir = qEnvironmentVariable("TARVIK_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    QDir().mkpath(dir);
-    w->grab().save(dir + QLatin1Char('/') + file);
 }
 
 class ReferenceMenu : public ProgramFixture {};
