@@ -66,4 +66,22 @@ struct FixtureDatabase {
     }
 };
 
+// A copy of the template database named file, filled by one statement (an execute block
+// made from the bench's own constants), alive while the object lives.
+struct FilledDatabase {
+    QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
+    QString file;
+    std::unique_ptr<fbsql::Connection> conn;
+
+    FilledDatabase(const QString& fileName, const QString& fill) : file(fileName)
+    {
+        conn = std::make_unique<fbsql::Connection>(copyTemplateDatabase(dir.filePath(file)));
+        conn->open();
+        fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
+        fbsql::Statement st(*conn, tr, fill, false);
+        st.execute();
+        tr.commit();
+    }
+};
+
 }  // namespace tarvik::bench

@@ -43,17 +43,10 @@ const QString kBare = QStringLiteral(
     "H.SUBDIVISION_ID left join DIC_ORG O on O.ID = H.CONTRAGENT_ID where H.DATE_TIME >= :F and H.DATE_TIME < :T "
     "order by H.DATE_TIME, H.ID");
 
-struct BillsDatabase {
-    QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
-    std::unique_ptr<fbsql::Connection> conn;
-    BillsDatabase()
-    {
-        conn = std::make_unique<fbsql::Connection>(
-            tarvik::bench::copyTemplateDatabase(dir.filePath(QStringLiteral("bills.fdb"))));
-        conn->open();
-        fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
-        // Made by the server in one block; the sizes are the benchmark's own constants.
-        fbsql::Statement fill(*conn, tr, QStringLiteral(
+tarvik::bench::FilledDatabase& database()
+{
+    // Made by the server in one block; the sizes are the benchmark's own constants.
+    static tarvik::bench::FilledDatabase db(QStringLiteral("bills.fdb"), QStringLiteral(
             "execute block as "
             "declare variable D0 timestamp = '%1 00:00'; declare variable D integer = 0; declare variable C integer; "
             "declare variable ID bigint = 1000000; declare variable L integer = 0; begin "
@@ -68,16 +61,7 @@ struct BillsDatabase {
                                              .arg(kFirstDay.toString(QStringLiteral("yyyy-MM-dd")))
                                              .arg(kDays)
                                              .arg(kBillsPerDay)
-                                             .arg(kLines),
-                              false);
-        fill.execute();
-        tr.commit();
-    }
-};
-
-BillsDatabase& database()
-{
-    static BillsDatabase db;
+                                             .arg(kLines));
     return db;
 }
 
@@ -163,18 +147,9 @@ BENCHMARK(postBigBill)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteratio
 
 int main(int argc, char** argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const tarvik::bench::WindowServices services(database().dir, QStringLiteral("bills.fdb"), *database().conn);
-    tarvik::CurrentSession().setUserID(1);
-    tarvik::CurrentSession().setWSID(1);
-    tarvik::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.printPaired("incoming-bill journal over 100,000 bills, one day of 1,000", "billsDay", "bare select");
-    reporter.printPaired("a bill of 1,000 lines posted and unposted", "postBigBill", "bare statements");
-    std::printf("asked: the journal within 1.2 times the bare select, the posting within 1.5 times\n");
-    benchmark::Shutdown();
-    return 0;
+    return tarvik::bench::runWindowBenchmarks(argc, argv, database, [](tarvik::bench::RatioReporter& r) {
+        r.printPaired("incoming-bill journal over 100,000 bills, one day of 1,000", "billsDay", "bare select");
+        r.printPaired("a bill of 1,000 lines posted and unposted", "postBigBill", "bare statements");
+        std::printf("asked: the journal within 1.2 times the bare select, the posting within 1.5 times\n");
+    });
 }

@@ -42,18 +42,12 @@ const QString kBare = QStringLiteral(
     "from JOR_CHECKS C left join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID left join DIC_SUBDIVISION S on S.ID = "
     "C.SUBDIVISION_ID left join DIC_CLIENT K on K.ID = C.CLIENT_ID where C.DATE_TIME >= :F and C.DATE_TIME < :T ");
 
-struct ChequesDatabase {
-    QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
-    std::unique_ptr<fbsql::Connection> conn;
-    ChequesDatabase()
-    {
-        conn = std::make_unique<fbsql::Connection>(tarvik::bench::copyTemplateDatabase(dir.filePath(QStringLiteral("cheques.fdb"))));
-        conn->open();
-        fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
-        // Made by the server in one block: a million rows through the client would take the
-        // benchmark's time.
-        // The sizes are the benchmark's own constants, written into the block.
-        fbsql::Statement fill(*conn, tr, QStringLiteral(
+tarvik::bench::FilledDatabase& database()
+{
+    // Made by the server in one block: a million rows through the client would take the
+    // benchmark's time.
+    // The sizes are the benchmark's own constants, written into the block.
+    static tarvik::bench::FilledDatabase db(QStringLiteral("cheques.fdb"), QStringLiteral(
             "execute block as "
             "declare variable D0 timestamp = '%1 00:00'; declare variable S bigint; "
             "declare variable D integer = 0; declare variable C integer; declare variable L integer; "
@@ -72,16 +66,7 @@ struct ChequesDatabase {
                                              .arg(kFirstDay.toString(QStringLiteral("yyyy-MM-dd")))
                                              .arg(kDays)
                                              .arg(kChequesPerDay)
-                                             .arg(kLines),
-                              false);
-        fill.execute();
-        tr.commit();
-    }
-};
-
-ChequesDatabase& database()
-{
-    static ChequesDatabase db;
+                                             .arg(kLines));
     return db;
 }
 
@@ -142,18 +127,11 @@ void openDay(benchmark::State& state, bool withShift)
 constexpr int kPeriodCheques = 1000000;
 constexpr int kFirstRows = 40;
 
-struct PeriodDatabase {
-    QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
-    std::unique_ptr<fbsql::Connection> conn;
-    PeriodDatabase()
-    {
-        conn = std::make_unique<fbsql::Connection>(
-            tarvik::bench::copyTemplateDatabase(dir.filePath(QStringLiteral("period.fdb"))));
-        conn->open();
-        fbsql::Transaction tr(*conn, fbsql::TransactionSet::Write);
-        // The sizes are the benchmark's own constants, written into the block.
-        fbsql::Statement fill(*conn, tr,
-                              QStringLiteral("execute block as "
+tarvik::bench::FilledDatabase& periodDatabase()
+{
+    // The sizes are the benchmark's own constants, written into the block.
+    static tarvik::bench::FilledDatabase db(QStringLiteral("period.fdb"),
+                                            QStringLiteral("execute block as "
                                              "declare variable D0 timestamp = '%1 00:00'; declare variable S bigint; "
                                              "declare variable I integer = 0; begin "
                                              "select min(ID) from DIC_SUBDIVISION into :S; "
@@ -164,23 +142,14 @@ struct PeriodDatabase {
                                              "  I = I + 1; end end")
                                   .arg(kFirstDay.toString(QStringLiteral("yyyy-MM-dd")))
                                   .arg(kPeriodCheques)
-                                  .arg(static_cast<qint64>(kDays) * 86400000 / kPeriodCheques),
-                              false);
-        fill.execute();
-        tr.commit();
-    }
-};
-
-PeriodDatabase& periodDatabase()
-{
-    static PeriodDatabase db;
+                                  .arg(static_cast<qint64>(kDays) * 86400000 / kPeriodCheques));
     return db;
 }
 
 void chequesPeriodFirstRows(benchmark::State& state)
 {
     // The windows read this database from here on (the day's figures have run by now).
-    static const tarvik::bench::WindowServices services(periodDatabase().dir, QStringLiteral("period.fdb"),
+    static const tarvik::bench::WindowServices services(periodDatabase().dir, periodDatabase().file,
                                                         *periodDatabase().conn);
     tarvik::TfJOR_CHECKS form;
     form.resize(1000, 700);
@@ -243,19 +212,10 @@ BENCHMARK(chequesPeriodFirstRows)->Unit(benchmark::kMillisecond)->UseManualTime(
 
 int main(int argc, char** argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const tarvik::bench::WindowServices services(database().dir, QStringLiteral("cheques.fdb"), *database().conn);
-    tarvik::CurrentSession().setUserID(1);
-    tarvik::CurrentSession().setWSID(1);
-    tarvik::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.printPaired("cheques journal over 1,000,000 cheque lines, one day of 1,000 cheques", "chequesDay", "bare select");
-    reporter.printPaired("cheques journal, the same day narrowed to its shift", "chequesDayAndShift", "bare select");
-    reporter.printPaired("1,000,000 cheques over 100 days, its first rows", "chequesPeriodFirstRows", "bare select");
-    std::printf("asked: within 1.2 times the bare select\n");
-    benchmark::Shutdown();
-    return 0;
+    return tarvik::bench::runWindowBenchmarks(argc, argv, database, [](tarvik::bench::RatioReporter& r) {
+        r.printPaired("cheques journal over 1,000,000 cheque lines, one day of 1,000 cheques", "chequesDay", "bare select");
+        r.printPaired("cheques journal, the same day narrowed to its shift", "chequesDayAndShift", "bare select");
+        r.printPaired("1,000,000 cheques over 100 days, its first rows", "chequesPeriodFirstRows", "bare select");
+        std::printf("asked: within 1.2 times the bare select\n");
+    });
 }

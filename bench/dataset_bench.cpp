@@ -225,8 +225,12 @@ void singleDataSet(benchmark::State& state)
     });
 }
 
-// Without a transaction of the caller's: each select in a read-only one of its own.
-void singleOwnTransaction(benchmark::State& state)
+// Selects without a transaction of the caller's: the bare path starts one of the given kind
+// for each select, ours makes one select.
+template <class Ours>
+void ownTransactionSelects(benchmark::State& state,
+                           Firebird::ITransaction* (*start)(Firebird::IAttachment*, Firebird::ThrowStatusWrapper*),
+                           Ours ours)
 {
     tarvik::bench::RawSelect sel(conn(), kRowSqlRaw);
     fbsql::Status st;
@@ -235,47 +239,36 @@ void singleOwnTransaction(benchmark::State& state)
         [&] {
             return secondsOf([&] {
                 for (int i = 1; i <= kOwnTransactionSelects; ++i) {
-                    Firebird::ITransaction* tr = tarvik::bench::rawReadTransaction(sel.attachment(), st.get());
+                    Firebird::ITransaction* tr = start(sel.attachment(), st.get());
                     sel.bindInt64(0, i);
                     sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
                     tr->commit(st.get());
                 }
             });
         },
-        [] {
-            return secondsOf([] {
+        [&] {
+            return secondsOf([&] {
                 for (int i = 1; i <= kOwnTransactionSelects; ++i)
-                    benchmark::DoNotOptimize(DBExecValue(conn(), kRowSql, {i}));
+                    ours(i);
             });
         });
+}
+
+// Without a transaction of the caller's: each select in a read-only one of its own.
+void singleOwnTransaction(benchmark::State& state)
+{
+    ownTransactionSelects(state, tarvik::bench::rawReadTransaction,
+                          [](int i) { benchmark::DoNotOptimize(DBExecValue(conn(), kRowSql, {i})); });
 }
 
 // DBOpenQuery without a transaction of the caller's opens one of its own that may write,
 // as a form's single-row read does: the bare path starts one of that kind for each select.
 void singleDataSetOwnTransaction(benchmark::State& state)
 {
-    tarvik::bench::RawSelect sel(conn(), kRowSqlRaw);
-    fbsql::Status st;
-    runPaired(
-        state,
-        [&] {
-            return secondsOf([&] {
-                for (int i = 1; i <= kOwnTransactionSelects; ++i) {
-                    Firebird::ITransaction* tr = tarvik::bench::rawWriteTransaction(sel.attachment(), st.get());
-                    sel.bindInt64(0, i);
-                    sel.each(tr, st.get(), [&](const unsigned char* row) { benchmark::DoNotOptimize(sel.touch(row)); });
-                    tr->commit(st.get());
-                }
-            });
-        },
-        [] {
-            return secondsOf([] {
-                for (int i = 1; i <= kOwnTransactionSelects; ++i) {
-                    auto q = DBOpenQuery(conn(), kRowSql, {i});
-                    benchmark::DoNotOptimize(q->field(0).asString());
-                }
-            });
-        });
+    ownTransactionSelects(state, tarvik::bench::rawWriteTransaction, [](int i) {
+        auto q = DBOpenQuery(conn(), kRowSql, {i});
+        benchmark::DoNotOptimize(q->field(0).asString());
+    });
 }
 
 // Heap bytes a data set holds per buffered row, against the row's bytes on the wire.

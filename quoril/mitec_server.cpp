@@ -603,23 +603,31 @@ QString TDrakonMitecServer::BuildCashTransfer(const QString& address, int trId, 
     return QStringLiteral("< ") + address + QStringLiteral(" TRANSFER 0 0 ") + frame;
 }
 
+bool TDrakonMitecServer::HasPendingCash(const TAddressBillAcceptor& a)
+{
+    return !a.LastCard.isEmpty() && a.LastCard != QLatin1String("-1") && a.FullCashSum != 0;
+}
+
+void TDrakonMitecServer::CreditFullCash(TAddressBillAcceptor& a, const QString& why)
+{
+    log(QStringLiteral("%1, card = %2, sum = %3, address = %4")
+            .arg(why, a.LastCard, QString::number(a.FullCashSum), a.Address));
+    const int sum = a.FullCashSum;
+    a.Saldo = SaturatedSum(a.Saldo, sum);
+    a.CashSum = 0;
+    a.FullCashSum = 0;
+    TAddressBillAcceptor copy = a;
+    createPayment(copy, sum);
+}
+
 void TDrakonMitecServer::CreditPending()
 {
     for (std::size_t i = 0; i < FAddressBillAcceptors.Items().size(); ++i) {
         TAddressBillAcceptor& a = FAddressBillAcceptors.Items()[i];
-        if (a.LastCard.isEmpty() || a.LastCard == QLatin1String("-1") || a.FullCashSum == 0)
+        if (!HasPendingCash(a))
             continue;
-        log(QStringLiteral("Payment credited at the stop, card = %1, sum = %2, address = %3")
-                .arg(a.LastCard)
-                .arg(a.FullCashSum)
-                .arg(a.Address));
-        const int sum = a.FullCashSum;
-        a.Saldo = SaturatedSum(a.Saldo, sum);
-        a.CashSum = 0;
-        a.FullCashSum = 0;
-        TAddressBillAcceptor copy = a;
         try {
-            createPayment(copy, sum);
+            CreditFullCash(a, QStringLiteral("Payment credited at the stop"));
         } catch (const std::exception& e) {
             log(QStringLiteral("CreditPending error = ") + QString::fromUtf8(e.what()));
         }
@@ -634,20 +642,11 @@ void TDrakonMitecServer::BillAcceptorsTimerExecute()
         const QDateTime now = QDateTime::currentDateTime();
         for (std::size_t i = 0; i < FAddressBillAcceptors.Items().size(); ++i) {
             TAddressBillAcceptor& a = FAddressBillAcceptors.Items()[i];
-            if (a.LastCard.isEmpty() || a.LastCard == QLatin1String("-1") || a.FullCashSum == 0)
+            if (!HasPendingCash(a))
                 continue;
             if (a.LastOperationTime.msecsTo(now) <= a.IdlePayTimeout)
                 continue;
-            log(QStringLiteral("Payment timeout finished, card = %1, sum = %2, address = %3")
-                    .arg(a.LastCard)
-                    .arg(a.FullCashSum)
-                    .arg(a.Address));
-            const int sum = a.FullCashSum;
-            a.Saldo = SaturatedSum(a.Saldo, sum);
-            a.CashSum = 0;
-            a.FullCashSum = 0;
-            TAddressBillAcceptor copy = a;
-            createPayment(copy, sum);
+            CreditFullCash(a, QStringLiteral("Payment timeout finished"));
         }
     } catch (const std::exception& e) {
         log(QStringLiteral("BillAcceptorsTimerExecute error = ") + QString::fromUtf8(e.what()));

@@ -85,6 +85,11 @@ private:
     void ExecCommand_INCASSATOR(const QString& address);
     void ExecCommand_INCASSATOR_CASH(const QString& address, const QString& status);
     void createPayment(TAddressBillAcceptor& a, int sum);
+    // A card on the acceptor with bills taken and not yet paid in.
+    static bool HasPendingCash(const TAddressBillAcceptor& a);
+    // Pays the bills taken in to the card: logged with why, added to the saldo, the
+    // acceptor's sums cleared before the payment is made.
+    void CreditFullCash(TAddressBillAcceptor& a, const QString& why);
     void telnetByte(unsigned char c);
     void makeSocket();
     void dropSocket();

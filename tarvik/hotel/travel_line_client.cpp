@@ -109,25 +109,26 @@ std::unique_ptr<TXmlDocument> TTravelLine::CheckedAnswer(const QByteArray& Answe
     return doc;
 }
 
-bool TTravelLine::exchange(const QByteArray& request, const QString& action, TTravelLineErrorType& ErrorType)
+std::unique_ptr<TXmlDocument> TTravelLine::answerOf(const QByteArray& request, const QString& action,
+                                                    TTravelLineErrorType& ErrorType)
 {
     const std::optional<QByteArray> answer = Post(request, action);
     if (!answer) {
         ErrorType = TTravelLineErrorType::erNoResponce;
-        return false;
+        return nullptr;
     }
-    return CheckedAnswer(*answer, ErrorType) != nullptr;
+    return CheckedAnswer(*answer, ErrorType);
+}
+
+bool TTravelLine::exchange(const QByteArray& request, const QString& action, TTravelLineErrorType& ErrorType)
+{
+    return answerOf(request, action, ErrorType) != nullptr;
 }
 
 std::unique_ptr<THotelAvailRS> TTravelLine::HotelAvailRQ(TTravelLineErrorType& ErrorType)
 {
-    const std::optional<QByteArray> answer =
-        Post(TTravelLineXmlUtil::PrepareXMLRequest_HotelAvailRQ(FUser, FPass, FHotelCode), QStringLiteral("HotelAvailRQ"));
-    if (!answer) {
-        ErrorType = TTravelLineErrorType::erNoResponce;
-        return nullptr;
-    }
-    const auto doc = CheckedAnswer(*answer, ErrorType);
+    const auto doc = answerOf(TTravelLineXmlUtil::PrepareXMLRequest_HotelAvailRQ(FUser, FPass, FHotelCode),
+                              QStringLiteral("HotelAvailRQ"), ErrorType);
     if (!doc)
         return nullptr;
     return std::make_unique<THotelAvailRS>(TTravelLineXmlUtil::DecodeXMLResponce_HotelAvailRS(*doc));
@@ -154,13 +155,8 @@ bool TTravelLine::HotelRateAmountNotifRQ(const THotelRateAmountNotifRQ& Data, TT
 
 std::unique_ptr<TResRetrieveRS> TTravelLine::HotelReadReservationRQ(TTravelLineErrorType& ErrorType)
 {
-    const std::optional<QByteArray> answer = Post(TTravelLineXmlUtil::PrepareXMLRequest_ReadRQ(FUser, FPass, FHotelCode),
-                                                  QStringLiteral("HotelReadReservationRQ"));
-    if (!answer) {
-        ErrorType = TTravelLineErrorType::erNoResponce;
-        return nullptr;
-    }
-    const auto doc = CheckedAnswer(*answer, ErrorType);
+    const auto doc = answerOf(TTravelLineXmlUtil::PrepareXMLRequest_ReadRQ(FUser, FPass, FHotelCode),
+                              QStringLiteral("HotelReadReservationRQ"), ErrorType);
     if (!doc)
         return nullptr;
     return std::make_unique<TResRetrieveRS>(TTravelLineXmlUtil::DecodeXMLResponce_ResRetrieveRS(*doc));

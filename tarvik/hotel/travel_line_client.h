@@ -37,6 +37,9 @@ public:
     static std::unique_ptr<TXmlDocument> CheckedAnswer(const QByteArray& Answer, TTravelLineErrorType& ErrorType);
 
 private:
+    // The checked answer to a request (none: ErrorType says why).
+    std::unique_ptr<TXmlDocument> answerOf(const QByteArray& request, const QString& action,
+                                           TTravelLineErrorType& ErrorType);
     bool exchange(const QByteArray& request, const QString& action, TTravelLineErrorType& ErrorType);
     QString logDir() const;
 

@@ -52,6 +52,21 @@ void baseFollows(BillInLine& l)
     l.SUM_DISC = M4(l.SUM_BASE - l.SUM_WITH_TAX);
 }
 
+// The steps of a new sum with tax from the line sum on: the price with tax (the price
+// itself when the goods bear no tax), the base, the tax and the outgoing price.
+void fromSumWithTax(BillInLine& l, const BillInRecalcOptions& o)
+{
+    if (l.TAX != 0) {
+        if (l.CNT != 0)
+            l.PRICE_WITH_TAX = R6(l.SUM_WITH_TAX / l.CNT);
+    } else {
+        l.PRICE_WITH_TAX = l.PRICE;
+    }
+    baseFollows(l);
+    l.SUM_TAX = M4(l.SUM_WITH_TAX - l.ROW_SUM);
+    outPriceUpdate(l, o);
+}
+
 } // namespace
 
 void RecalcBillInLine(BillInLine& l, BillInChanged changed, const BillInRecalcOptions& o)
@@ -74,15 +89,7 @@ void RecalcBillInLine(BillInLine& l, BillInChanged changed, const BillInRecalcOp
     case BillInChanged::Price:
         l.ROW_SUM = R2(l.PRICE * l.CNT);
         l.SUM_WITH_TAX = R2(l.ROW_SUM * (l.TAX + 100) / 100);
-        if (l.TAX != 0) {
-            if (cnt)
-                l.PRICE_WITH_TAX = R6(l.SUM_WITH_TAX / l.CNT);
-        } else {
-            l.PRICE_WITH_TAX = l.PRICE;
-        }
-        baseFollows(l);
-        l.SUM_TAX = M4(l.SUM_WITH_TAX - l.ROW_SUM);
-        outPriceUpdate(l, o);
+        fromSumWithTax(l, o);
         break;
     case BillInChanged::TaxPercent:
         l.SUM_WITH_TAX = R2(l.ROW_SUM * (l.TAX + 100) / 100);
@@ -95,15 +102,7 @@ void RecalcBillInLine(BillInLine& l, BillInChanged changed, const BillInRecalcOp
     case BillInChanged::LineSum:
         l.PRICE = cnt ? R2(l.ROW_SUM / l.CNT) : 0;
         l.SUM_WITH_TAX = l.TAX != 0 ? R2(l.ROW_SUM * (l.TAX + 100) / 100) : l.ROW_SUM;
-        if (l.TAX != 0) {
-            if (cnt)
-                l.PRICE_WITH_TAX = R6(l.SUM_WITH_TAX / l.CNT);
-        } else {
-            l.PRICE_WITH_TAX = l.PRICE;
-        }
-        baseFollows(l);
-        l.SUM_TAX = M4(l.SUM_WITH_TAX - l.ROW_SUM);
-        outPriceUpdate(l, o);
+        fromSumWithTax(l, o);
         break;
     case BillInChanged::SumWithTax:
         l.ROW_SUM = R2(l.SUM_WITH_TAX * 100 / (l.TAX + 100));

@@ -165,40 +165,31 @@ void TfJOR_BASE_GOODS_EDITOR::ClearEditorsEvent()
     m_eventsOn = false;
 }
 
-void TfJOR_BASE_GOODS_EDITOR::ChangeCntPrices(QObject* sender)
+void TfJOR_BASE_GOODS_EDITOR::withEditorsEventOff(const std::function<void()>& change)
 {
     ClearEditorsEvent();
     try {
-        ChangingCntPrices(sender);
+        change();
     } catch (...) {
         SetEditorsEvent();
         throw;
     }
     SetEditorsEvent();
+}
+
+void TfJOR_BASE_GOODS_EDITOR::ChangeCntPrices(QObject* sender)
+{
+    withEditorsEventOff([this, sender] { ChangingCntPrices(sender); });
 }
 
 void TfJOR_BASE_GOODS_EDITOR::ChangeUnit()
 {
-    ClearEditorsEvent();
-    try {
-        ChangingUnit();
-    } catch (...) {
-        SetEditorsEvent();
-        throw;
-    }
-    SetEditorsEvent();
+    withEditorsEventOff([this] { ChangingUnit(); });
 }
 
 void TfJOR_BASE_GOODS_EDITOR::ChangeGood()
 {
-    ClearEditorsEvent();
-    try {
-        ChangingGood();
-    } catch (...) {
-        SetEditorsEvent();
-        throw;
-    }
-    SetEditorsEvent();
+    withEditorsEventOff([this] { ChangingGood(); });
 }
 
 void TfJOR_BASE_GOODS_EDITOR::ChangingGood()

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 class QGroupBox;
@@ -58,6 +60,9 @@ protected:
     void ChangeCntPrices(QObject* sender);
     void ChangeUnit();
     void ChangeGood();
+    // Runs the change with the edits' events off and turns them on again after it, also
+    // when it throws.
+    void withEditorsEventOff(const std::function<void()>& change);
     // Wires one edit's user changes to ChangeCntPrices.
     void wireCalc(TUDBCalcEdit* e);
     bool goodsChosen() const;

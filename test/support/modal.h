@@ -30,6 +30,23 @@ inline void onNextModal(std::function<void(QWidget*)> action)
     timer->start();
 }
 
+// Runs the action on the next modal window above the given one (none: any modal window),
+// which is how a step answers a window opened from inside another window's step.
+inline void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w != current) {
+            timer->stop();
+            timer->deleteLater();
+            action(w);
+        }
+    });
+    timer->start();
+}
+
 // Runs the action once on the first modal window of class T that comes up; each has a
 // timer of its own, so a window that opens inside another one's action is answered too.
 // The caller deletes the timer when the window never came.

@@ -7,6 +7,7 @@
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/warehouse/bill_in_journal.h"
 #include "tarvik/warehouse/goods_line_editors.h"
+#include "test/support/modal.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,24 +18,9 @@
 
 using namespace tarvik;
 using tarvik::test::UiScript;
+using tarvik::test::onModalAbove;
 
 namespace {
-
-// The next modal window above the given one (none: any) gets the action.
-void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w != current) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
 
 // Picks the row in the catalogue that the lookup's button opens.
 void pick(QWidget* editor, TUDBLookupCombo* edit, qlonglong row)

@@ -56,15 +56,21 @@ TEST_F(FrontSessions, AWaiterLeavesTheAdministratorLogsInClosesThePanelAndLogsIn
     int panels = 0, othersWithPanel = 0, rowsRead = 0;
     QStringList errors, captions;
     UiScript script;
+    // A message in the way is kept among the errors and closed.
+    const auto closedMessage = [&errors](QWidget* w) {
+        auto* box = qobject_cast<TMessageForm*>(w);
+        if (!box)
+            return false;
+        const auto* text = box->findChild<QLabel*>(QStringLiteral("Message"));
+        errors << (text ? text->text() : QStringLiteral("?"));
+        static_cast<QDialog*>(box)->reject();
+        return true;
+    };
     const auto login = [&](const char* user) {
         script.then([&, user] {
             QWidget* w = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<TMessageForm*>(w)) {
-                const auto* text = box->findChild<QLabel*>(QStringLiteral("Message"));
-                errors << (text ? text->text() : QStringLiteral("?"));
-                static_cast<QDialog*>(box)->reject();
+            if (closedMessage(w))
                 return false;
-            }
             auto* d = qobject_cast<TPasswordDlg*>(w);
             if (!d || !d->isVisible())
                 return false;
@@ -77,12 +83,8 @@ TEST_F(FrontSessions, AWaiterLeavesTheAdministratorLogsInClosesThePanelAndLogsIn
     const auto atPanel = [&] {
         script.then([&] {
             QWidget* w = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<TMessageForm*>(w)) {
-                const auto* text = box->findChild<QLabel*>(QStringLiteral("Message"));
-                errors << (text ? text->text() : QStringLiteral("?"));
-                static_cast<QDialog*>(box)->reject();
+            if (closedMessage(w))
                 return false;
-            }
             auto* panel = qobject_cast<TfFRONT_ADMIN*>(w);
             if (!panel || !panel->isVisible())
                 return false;

@@ -12,25 +12,10 @@
 using namespace tarvik;
 using tarvik::test::ProgramFixture;
 using tarvik::test::UiScript;
+using tarvik::test::childNamed;
+using tarvik::test::shot;
 
 namespace {
-
-TfDicEx* childNamed(TfMain* m, const QString& name)
-{
-    for (QMdiSubWindow* sub : m->mdi->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == name)
-            return qobject_cast<TfDicEx*>(sub->widget());
-    return nullptr;
-}
-
-void shot(QWidget* w, const QString& file)
-{
-    QString dir = qEnvironmentVariable("TARVIK_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    QDir().mkpath(dir);
-    w->grab().save(dir + QLatin1Char('/') + file);
-}
 
 class GoodsClassifiersMenu : public ProgramFixture {};
 

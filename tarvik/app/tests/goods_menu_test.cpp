@@ -7,6 +7,7 @@
 #include "tarvik/catalogues/price_list.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/db_controls.h"
+#include "test/support/modal.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -15,24 +16,9 @@
 
 using namespace tarvik;
 using tarvik::test::UiScript;
+using tarvik::test::onModalAbove;
 
 namespace {
-
-// The next modal window above the given one (none: any) gets the action.
-void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w != current) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
 
 class GoodsMenu : public tarvik::test::ProgramFixture {};
 

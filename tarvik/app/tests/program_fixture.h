@@ -5,6 +5,7 @@
 #include "tarvik/app/tests/ui_script.h"
 #include "tarvik/app/uMain.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/forms/UfDicEx.h"
 #include "tarvik/core/machine_id.h"
 #include "test/support/temp_database.h"
 
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -102,5 +105,25 @@ protected:
     TempDatabase m_db;
     QString m_oldDir;
 };
+
+// The catalogue window of the main window's work area with the given object name, if open.
+inline TfDicEx* childNamed(TfMain* m, const QString& name)
+{
+    for (QMdiSubWindow* sub : m->mdi->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == name)
+            return qobject_cast<TfDicEx*>(sub->widget());
+    return nullptr;
+}
+
+// Saves a picture of the widget as file in TARVIK_SCREENSHOT_DIR (none: the temporary
+// directory), for a look at the window.
+inline void shot(QWidget* w, const QString& file)
+{
+    QString dir = qEnvironmentVariable("TARVIK_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + file);
+}
 
 }  // namespace tarvik::test

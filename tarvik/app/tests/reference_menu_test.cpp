@@ -7,6 +7,7 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
+#include "test/support/modal.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,34 +22,13 @@
 using namespace tarvik;
 using tarvik::test::ProgramFixture;
 using tarvik::test::UiScript;
+using tarvik::test::onModalAbove;
+using tarvik::test::childNamed;
+using tarvik::test::shot;
 
 namespace {
 
 QVariant id(qlonglong v) { return QVariant::fromValue<qlonglong>(v); }
-
-// The next modal window above the given one (none: any) gets the action.
-void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w != current) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
-
-TfDicEx* childNamed(TfMain* m, const QString& name)
-{
-    for (QMdiSubWindow* sub : m->mdi->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == name)
-            return qobject_cast<TfDicEx*>(sub->widget());
-    return nullptr;
-}
 
 // A press of the left button through the window system, near the widget's left edge
 // (where a check box has its box).
@@ -63,15 +43,6 @@ void pressSpaceOnRow(QListWidget* list, int row)
     list->setFocus();
     list->setCurrentRow(row);
     QTest::keyClick(list->window()->windowHandle(), Qt::Key_Space);
-}
-
-void shot(QWidget* w, const QString& file)
-{
-    QString dir = qEnvironmentVariable("TARVIK_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    QDir().mkpath(dir);
-    w->grab().save(dir + QLatin1Char('/') + file);
 }
 
 class ReferenceMenu : public ProgramFixture {};

@@ -17,6 +17,7 @@
 #include "tarvik/settings/uSEC_USERS.h"
 #include "tarvik/settings/uSEC_WORKSTATIONS.h"
 #include "tarvik/settings/uTOURNIQUET_SERVICE_OPTIONS.h"
+#include "test/support/modal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,24 +35,9 @@
 
 using namespace tarvik;
 using tarvik::test::UiScript;
+using tarvik::test::onModalAbove;
 
 namespace {
-
-// The next modal window above the given one (none: any) gets the action.
-void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w != current) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
 
 class SecurityAdmin : public tarvik::test::ProgramFixture {};
 

@@ -7,6 +7,7 @@
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "tarvik/forms/uLookupEdit.h"
 #include "test/support/modal.h"
+#include "test/support/scanner_pty.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
+using tarvik::test::Pty;
 
 namespace {
 
@@ -61,30 +63,6 @@ bool waitFor(const std::function<bool()>& done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }
-
-// A pseudo-terminal: the scanner port opens the slave, the test writes to the master.
-class Pty {
-public:
-    Pty()
-    {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
-            slave = QString::fromLocal8Bit(::ptsname(m_master));
-    }
-    ~Pty()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    void write(const QByteArray& bytes) const
-    {
-        ASSERT_EQ(::write(m_master, bytes.constData(), bytes.size()), bytes.size());
-    }
-    QString slave;
-
-private:
-    int m_master = -1;
-};
 
 class ClientCard : public tarvik::test::DemoFormTest<TfDIC_CLIENT> {
 protected:

@@ -34,28 +34,13 @@
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
+using tarvik::test::onModalAbove;
 
 namespace {
 
 QVariant id(qlonglong v)
 {
     return QVariant::fromValue<qlonglong>(v);
-}
-
-// Runs the action on the next modal window above the given one.
-void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w != current) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
 }
 
 // The goods card opened from the catalogue: on a new goods of group 5110 (add) or on the

@@ -22,27 +22,11 @@
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
+using tarvik::test::onModalAbove;
 
 namespace {
 
 QVariant id(qlonglong v) { return QVariant::fromValue<qlonglong>(v); }
-
-// Runs the action on the next modal window above the given one: the windows a step of a
-// script opens from inside another window's step.
-void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w != current) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
 
 class GoodsCatalogue : public tarvik::test::DemoFormTest<TfDIC_GOODS> {
 protected:

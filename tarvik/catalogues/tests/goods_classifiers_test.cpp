@@ -21,26 +21,11 @@
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
+using tarvik::test::onModalAbove;
 
 namespace {
 
 QVariant id(qlonglong v) { return QVariant::fromValue<qlonglong>(v); }
-
-// The next modal window above the given one gets the action.
-void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w != current) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
 
 void shot(QWidget* w, const QString& file)
 {

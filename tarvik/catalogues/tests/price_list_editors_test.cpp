@@ -22,6 +22,7 @@
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
+using tarvik::test::onModalAbove;
 
 namespace {
 
@@ -41,23 +42,6 @@ void clickTab(QTabWidget* tabs, QWidget* page)
 {
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs->indexOf(page)).center());
-}
-
-// Runs the action on the next modal window above the given one (a window opened from
-// inside another one's answer).
-void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w != current) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
 }
 
 // The text of a message window, answered with Enter.

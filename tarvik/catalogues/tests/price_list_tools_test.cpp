@@ -22,24 +22,9 @@
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
+using tarvik::test::onModalAbove;
 
 namespace {
-
-// Runs the action on the next modal window above the given one.
-void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w != current) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
 
 class PriceListTools : public tarvik::test::DemoFormTest<TfDIC_PRICE_LIST> {
 protected:

@@ -14,25 +14,11 @@
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
+using tarvik::test::onModalAbove;
 
 namespace {
 
 QVariant id(qlonglong v) { return QVariant::fromValue<qlonglong>(v); }
-
-void onModalAbove(QWidget* current, std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w != current) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
 
 class DiscountLists : public tarvik::test::DemoFormTest<TfDIC_SALES> {
 protected:

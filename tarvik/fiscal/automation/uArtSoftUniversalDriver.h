@@ -106,6 +106,10 @@ private:
     // that none is left half done and no earlier one is taken back. Raises
     // ReceiptOutcomeUnknown when the number cannot be read.
     bool SettleFailedReceipt(int lastNum, TCheckType type);
+    // Inside the handler of a receipt's failure: settles a receipt begun as above and
+    // closes the port; true when the receipt is on the tape (logged when logPrinted),
+    // else the failure (or ReceiptOutcomeUnknown) goes on to the caller.
+    bool SettleAfterFailure(bool begun, int lastNum, TCheckType type, bool logPrinted);
 
     std::unique_ptr<IUniversalFiscalPrinter> FFiscal;
     int FFiscalType = 0;

@@ -97,6 +97,23 @@ bool TArtSoftUniversalFiscalDriver::SettleFailedReceipt(int lastNum, TCheckType 
     return false;
 }
 
+bool TArtSoftUniversalFiscalDriver::SettleAfterFailure(bool begun, int lastNum, TCheckType type, bool logPrinted)
+{
+    bool printed = false;
+    try {
+        printed = begun && SettleFailedReceipt(lastNum, type);
+    } catch (const ReceiptOutcomeUnknown&) {
+        ignoring([&] { Close(); });
+        throw;
+    }
+    ignoring([&] { Close(); });
+    if (!printed)
+        throw;
+    if (logPrinted)
+        Log(QStringLiteral("The receipt number grew: the receipt is printed"));
+    return true;
+}
+
 bool TArtSoftUniversalFiscalDriver::PrintCheck(dataset::Query& ds, double, double cash, double card, double credit,
                                                double bank, double cert, bool IsCheckbox, std::int64_t, const QString&,
                                                double Bonuses, std::int64_t DeviceID,
@@ -198,19 +215,7 @@ bool TArtSoftUniversalFiscalDriver::PrintCheck(dataset::Query& ds, double, doubl
         ignoring([&] { d.Close(); });
         throw;
     } catch (...) {
-        bool printed = false;
-        try {
-            printed = begun && d.SettleFailedReceipt(lastNum, TCheckType::ctCheck);
-        } catch (const ReceiptOutcomeUnknown&) {
-            ignoring([&] { d.Close(); });
-            throw;
-        }
-        ignoring([&] { d.Close(); });
-        if (printed) {
-            d.Log(QStringLiteral("The receipt number grew: the receipt is printed"));
-            return true;
-        }
-        throw;
+        return d.SettleAfterFailure(begun, lastNum, TCheckType::ctCheck, true);
     }
 }
 
@@ -257,17 +262,7 @@ bool TArtSoftUniversalFiscalDriver::PrintReturnCheck(dataset::Query& ds, Money B
         ignoring([&] { d.Close(); });
         throw;
     } catch (...) {
-        bool printed = false;
-        try {
-            printed = begun && d.SettleFailedReceipt(lastNum, TCheckType::ctReturn);
-        } catch (const ReceiptOutcomeUnknown&) {
-            ignoring([&] { d.Close(); });
-            throw;
-        }
-        ignoring([&] { d.Close(); });
-        if (printed)
-            return true;
-        throw;
+        return d.SettleAfterFailure(begun, lastNum, TCheckType::ctReturn, false);
     }
     // The receipt is printed: the port's close cannot undo it.
     ignoring([&] { d.Close(); });

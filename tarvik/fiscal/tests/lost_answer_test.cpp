@@ -309,6 +309,20 @@ protected:
     }
 };
 
+// The universal printer that two driver types speak to: its tape counts the receipts that
+// were not voided, and its row as the driver's page stores it.
+std::unique_ptr<TapeDevice> universalTape()
+{
+    return modelTape<test::UniversalPrinterEmulator>([](const test::UniversalPrinterEmulator& e) {
+        std::size_t n = 0;
+        for (const auto& r : e.receipts())
+            n += r.voided ? 0 : 1;
+        return n;
+    });
+}
+const char* const kUniversalRow =
+    "update CFG_FISCALS set BR = 3, UNIVERSAL_FISCAL_TYPE_ID = 0, KFP_BANK_PAY_ID = 4 where ID = :ID";
+
 } // namespace
 
 TEST_P(LostAnswer, EverySaleCommandFailingOnceLeavesOneReceiptAndTheChequeAsTheTapeSays)
@@ -360,29 +374,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  "update CFG_FISCALS set BR = 19200 where ID = :ID"},
                       DriverCase{"Universal", ftUniversal,
-                                 [] {
-                                     return modelTape<test::UniversalPrinterEmulator>(
-                                         [](const test::UniversalPrinterEmulator& e) {
-                                             std::size_t n = 0;
-                                             for (const auto& r : e.receipts())
-                                                 n += r.voided ? 0 : 1;
-                                             return n;
-                                         });
-                                 },
-                                 "update CFG_FISCALS set BR = 3, UNIVERSAL_FISCAL_TYPE_ID = 0, KFP_BANK_PAY_ID = 4 "
-                                 "where ID = :ID"},
+                                 universalTape, kUniversalRow},
                       DriverCase{"CheckBox", ftCheckBox,
-                                 [] {
-                                     return modelTape<test::UniversalPrinterEmulator>(
-                                         [](const test::UniversalPrinterEmulator& e) {
-                                             std::size_t n = 0;
-                                             for (const auto& r : e.receipts())
-                                                 n += r.voided ? 0 : 1;
-                                             return n;
-                                         });
-                                 },
-                                 "update CFG_FISCALS set BR = 3, UNIVERSAL_FISCAL_TYPE_ID = 0, KFP_BANK_PAY_ID = 4 "
-                                 "where ID = :ID"},
+                                 universalTape, kUniversalRow},
                       DriverCase{"MiniFP54", ftMiniFP54, [] { return std::make_unique<Fp81Tape>(false); }},
                       DriverCase{"VikingP10", ftVikingP10, [] { return std::make_unique<Fp81Tape>(false); }},
                       DriverCase{"VikingP20", ftVikingP20, [] { return std::make_unique<Fp81Tape>(true); }},

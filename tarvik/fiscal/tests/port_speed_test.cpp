@@ -31,26 +31,6 @@ protected:
     }
 };
 
-int baudOf(const termios& t)
-{
-    switch (::cfgetospeed(&t)) {
-    case B4800:
-        return 4800;
-    case B9600:
-        return 9600;
-    case B19200:
-        return 19200;
-    case B38400:
-        return 38400;
-    case B57600:
-        return 57600;
-    case B115200:
-        return 115200;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 TEST_F(PortSpeed, EachSerialDriverOpensItsLineAtTheRowsSpeed)
@@ -89,7 +69,7 @@ TEST_F(PortSpeed, EachSerialDriverOpensItsLineAtTheRowsSpeed)
         test::EscFramePrinter fp(model);
         addRow(++device, type, ++com, fp.devicePath(), 4);
         EXPECT_TRUE(FiscalXReport(device)) << op.shown.join('\n').toStdString();
-        EXPECT_EQ(baudOf(fp.lineSettings()), 38400);
+        EXPECT_EQ(test::baudOf(fp.lineSettings()), 38400);
     }
     // A Mini500 keeps its cash register number in BR: the speed choice leaves it alone.
     exec("insert into CFG_FISCALS (ID, NAME, FISCAL_TYPE_ID, COM_NUM, BR, BR_ID) values (99, 'cash', 6, 1, 12, 9600)");

@@ -8,6 +8,7 @@
 #include "tarvik/shop/tests/shop_front_fixture.h"
 #include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
 #include "test/support/modal.h"
+#include "test/support/scanner_pty.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -50,27 +51,6 @@ TEST(ShopWeightLabel, TheMaskCutsCodeAndGramsOverTheShorterOfMaskAndText)
                                         QStringLiteral("CCCCCCCWWWWW")));
     EXPECT_FALSE(ParseShopWeightBarcode(QStringLiteral("2207780016855"), QString(), QStringLiteral("CCCCCCCWWWWW")));
 }
-
-// A pseudo-terminal: the scanner port opens the slave, the test writes to the master.
-class Pty {
-public:
-    Pty()
-    {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
-            slave = QString::fromLocal8Bit(::ptsname(m_master));
-    }
-    ~Pty()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    void write(const QByteArray& bytes) const { ASSERT_EQ(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
-    QString slave;
-
-private:
-    int m_master = -1;
-};
 
 bool waitFor(const std::function<bool()>& done)
 {

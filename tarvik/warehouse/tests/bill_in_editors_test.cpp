@@ -10,6 +10,7 @@
 #include "common/options/option_manager.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
+#include "test/support/scanner_pty.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,29 +26,6 @@ using namespace tarvik;
 using namespace tarvik::test;
 
 namespace {
-
-class Pty {
-public:
-    Pty()
-    {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
-            slave = QString::fromLocal8Bit(::ptsname(m_master));
-    }
-    ~Pty()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    void write(const QByteArray& bytes) const
-    {
-        ASSERT_EQ(::write(m_master, bytes.constData(), bytes.size()), bytes.size());
-    }
-    QString slave;
-
-private:
-    int m_master = -1;
-};
 
 void shot(QWidget* w, const QString& name)
 {

@@ -81,11 +81,8 @@ void LineDevice::loseAnswerOn(const std::string& word)
     ++m_lose[word];
 }
 
-int LineDevice::lineBaud() const
+int baudOf(const termios& t)
 {
-    termios t{};
-    if (::tcgetattr(m_slaveKeep, &t) != 0)
-        return 0;
     switch (::cfgetospeed(&t)) {
     case B4800:
         return 4800;
@@ -102,6 +99,14 @@ int LineDevice::lineBaud() const
     default:
         return 0;
     }
+}
+
+int LineDevice::lineBaud() const
+{
+    termios t{};
+    if (::tcgetattr(m_slaveKeep, &t) != 0)
+        return 0;
+    return baudOf(t);
 }
 
 void LineDevice::injectFault(const std::string& key, Fault fault, int nth)

@@ -9,7 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include <termios.h>
+
 namespace tarvik::test {
+
+// The baud rate of a line's settings (0: a speed none of our devices uses).
+int baudOf(const termios& t);
 
 class LineDevice {
 public:
