@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "tarvik/app/program.h"
 #include "tarvik/app/stop_signals.h"
 #include "tarvik/core/start_secrets.h"
@@ -8,6 +10,9 @@ namespace {
 [[gnu::constructor(101)]] void takeStopSignalsFirst()
 {
     tarvik::StopSignals::installHandlers();
+    // A peer that hangs up (a service, a device bridge, a printer) is an error of the write
+    // that met it, not the end of the program.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 } // namespace
 

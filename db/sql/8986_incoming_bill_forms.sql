@@ -51,14 +51,17 @@ begin
     update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS) values (2, :FORM_NAME,
         :CONTROL_NAME, :EN, :EN_ITEMS) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 end^
-create procedure TMP_8986_COLUMN (GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250), EN varchar(250))
+/* A column without titles is a key the grid never shows; one with titles is shown unless
+   VISIBLE is 0, and then a user may still show it from the grid's column list. */
+create procedure TMP_8986_COLUMN (GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250), EN varchar(250),
+                                  VISIBLE smallint = 1)
 as
 begin
     update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (1, 'fJOR_BILL_IN', :GRID_NAME, :COL_NAME, coalesce(:UK, :COL_NAME), iif(:EN is null, 0, 1))
+        values (1, 'fJOR_BILL_IN', :GRID_NAME, :COL_NAME, coalesce(:UK, :COL_NAME), iif(:EN is null, 0, :VISIBLE))
         matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
     update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
-        values (2, 'fJOR_BILL_IN', :GRID_NAME, :COL_NAME, coalesce(:EN, :COL_NAME), iif(:EN is null, 0, 1))
+        values (2, 'fJOR_BILL_IN', :GRID_NAME, :COL_NAME, coalesce(:EN, :COL_NAME), iif(:EN is null, 0, :VISIBLE))
         matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
 end^
 set term ; ^
@@ -155,15 +158,15 @@ execute procedure TMP_8986_COLUMN('frMaster', 'DOC_STATE', null, null);
 execute procedure TMP_8986_COLUMN('frMaster', 'SUBDIVISION_ID', null, null);
 execute procedure TMP_8986_COLUMN('frMaster', 'CONTRAGENT_TYPE_ID', null, null);
 execute procedure TMP_8986_COLUMN('frMaster', 'CONTRAGENT_ID', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'PAY_TYPE', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'IS_TAX_IN', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'IS_RETURN', null, null);
+execute procedure TMP_8986_COLUMN('frMaster', 'PAY_TYPE', 'Стан оплати', 'Pay state', 0);
+execute procedure TMP_8986_COLUMN('frMaster', 'IS_TAX_IN', 'Ціни з ПДВ', 'Prices with tax', 0);
+execute procedure TMP_8986_COLUMN('frMaster', 'IS_RETURN', 'Повернення', 'Return', 0);
 execute procedure TMP_8986_COLUMN('frMaster', 'CENTER_RESPONSIBLE_ID', null, null);
 execute procedure TMP_8986_COLUMN('frMaster', 'RECV_EMPLOYEE_ID', null, null);
 execute procedure TMP_8986_COLUMN('frMaster', 'AF1_ID', null, null);
 execute procedure TMP_8986_COLUMN('frMaster', 'ADD_ORG_ID', null, null);
 execute procedure TMP_8986_COLUMN('frMaster', 'INVENTORY_ACT_ID', null, null);
-execute procedure TMP_8986_COLUMN('frMaster', 'AUTOCALC_DATE_TIME', null, null);
+execute procedure TMP_8986_COLUMN('frMaster', 'AUTOCALC_DATE_TIME', 'Ціни продажу пораховано', 'Out prices computed', 0);
 execute procedure TMP_8986_COLUMN('frDetail', 'GOODS_NAME', 'Товар', 'Goods');
 execute procedure TMP_8986_COLUMN('frDetail', 'UNIT_NAME', 'Од.', 'Unit');
 execute procedure TMP_8986_COLUMN('frDetail', 'CNT', 'Кількість', 'Count');
@@ -178,13 +181,13 @@ execute procedure TMP_8986_COLUMN('frDetail', 'ID', null, null);
 execute procedure TMP_8986_COLUMN('frDetail', 'HD_ID', null, null);
 execute procedure TMP_8986_COLUMN('frDetail', 'GOODS_ID', null, null);
 execute procedure TMP_8986_COLUMN('frDetail', 'UNIT_ID', null, null);
-execute procedure TMP_8986_COLUMN('frDetail', 'PRICE_BASE', null, null);
-execute procedure TMP_8986_COLUMN('frDetail', 'SUM_BASE', null, null);
-execute procedure TMP_8986_COLUMN('frDetail', 'OUT_PRICE', null, null);
-execute procedure TMP_8986_COLUMN('frDetail', 'PERCENT', null, null);
-execute procedure TMP_8986_COLUMN('frDetail', 'RECOMM_PERCENT', null, null);
-execute procedure TMP_8986_COLUMN('frDetail', 'RECOMM_OUT_PRICE', null, null);
-execute procedure TMP_8986_COLUMN('frDetail', 'IS_EDITED', null, null);
+execute procedure TMP_8986_COLUMN('frDetail', 'PRICE_BASE', 'Базова ціна', 'Base price', 0);
+execute procedure TMP_8986_COLUMN('frDetail', 'SUM_BASE', 'Базова сума', 'Base sum', 0);
+execute procedure TMP_8986_COLUMN('frDetail', 'OUT_PRICE', 'Ціна продажу', 'Out price', 0);
+execute procedure TMP_8986_COLUMN('frDetail', 'PERCENT', 'Націнка, %', 'Markup %', 0);
+execute procedure TMP_8986_COLUMN('frDetail', 'RECOMM_PERCENT', 'Рекомендована націнка, %', 'Recommended markup %', 0);
+execute procedure TMP_8986_COLUMN('frDetail', 'RECOMM_OUT_PRICE', 'Рекомендована ціна', 'Recommended price', 0);
+execute procedure TMP_8986_COLUMN('frDetail', 'IS_EDITED', 'Змінено вручну', 'Edited by hand', 0);
 commit;
 drop procedure TMP_8986_MSG;
 drop procedure TMP_8986_TEXT;

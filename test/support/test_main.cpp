@@ -1,5 +1,6 @@
 // Test main: a QApplication on the offscreen platform, so database, widget and
 // socket tests share one event loop; no test may wait forever.
+#include <csignal>
 #include "test/support/deadline.h"
 #include "test/support/test_config.h"
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
     ::setenv("TARVIK_SOURCE_DIR", TARVIK_TEST_SOURCE_DIR, 0);
     ::setenv("TARVIK_BINARY_DIR", TARVIK_TEST_BINARY_DIR, 0);
     passLeakOptionsOn();
+    // As in the program: a peer that hangs up fails the write that met it, not the test run.
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     // Windows keep their placement in the user's settings: never in the real ones here.
     QTemporaryDir settings;
