@@ -142,7 +142,7 @@ TEST_F(BillInMenu, TheAdminBuysTwoGoodsOnAnIncomingBillAndTheStockShowsThem)
     EXPECT_EQ(lineCaption, QStringLiteral("Рядок прибуткової накладної"));
     const QVariantList bill = sql(QStringLiteral(
         "select DOC_STATE, SUPPLIER_NUM, CONTRAGENT_ID, IS_TAX_IN, DOC_SUM, POSTPONEMENT - cast(DATE_TIME as date) from "
-        "JOR_BILL_IN where GRP_ID = 8990"));
+        "JOR_BILL_IN where GRP_ID = 8990 order by ID desc rows 1"));
     ASSERT_EQ(bill.size(), 6);
     EXPECT_EQ(bill[0].toInt(), 1);
     EXPECT_EQ(bill[1].toString(), QStringLiteral("MF-118"));

@@ -68,7 +68,7 @@ TEST_F(PPDImport, TheJournalsOfAnAnswerBecomeChequesReturnsAndCashDocumentsOnce)
                                             " (select sum(ROW_SUM) from JOR_BILL_IN_DT where HD_ID = B.ID),"
                                             " (select H.DOC_SUM from JOR_CASH H join JOR_CASH_DT D on D.HD_ID = H.ID"
                                             "   where D.BILL_IN_ID = B.ID and H.DOC_TYPE = 1)"
-                                            " from JOR_BILL_IN B")),
+                                            " from JOR_BILL_IN B order by B.ID desc rows 1")),
               (QVariantList{1, 1, 30, 0, QStringLiteral("103"), 7.0, 7.0}));
     // The cash deposit.
     EXPECT_EQ(m_db->firstRow(QStringLiteral("select DOC_SUM, DOC_TYPE, DESCR, GRP_ID from JOR_CASH where DESCR ="
