@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QWidget>
 
@@ -39,6 +41,18 @@ void collect(QObject* parent, QList<QObject*>& into)
         if (!qobject_cast<TfrData*>(c))
             collect(c, into);
     }
+}
+
+// A page of a tab control carries its caption on its tab: the control and the page's place.
+std::pair<QTabWidget*, int> tabOf(const QObject* o)
+{
+    const auto* w = qobject_cast<const QWidget*>(o);
+    auto* stack = w ? qobject_cast<QStackedWidget*>(w->parentWidget()) : nullptr;
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (!tabs)
+        return {nullptr, -1};
+    const int index = tabs->indexOf(const_cast<QWidget*>(w));
+    return {index < 0 ? nullptr : tabs, index};
 }
 
 } // namespace
@@ -109,7 +123,7 @@ bool HasCaption(const QObject* o)
         return false;
     return qobject_cast<const QAbstractButton*>(o) || qobject_cast<const QLabel*>(o) ||
            qobject_cast<const QGroupBox*>(o) || qobject_cast<const QAction*>(o) || qobject_cast<const QMenu*>(o) ||
-           qobject_cast<const TUPanel*>(o);
+           qobject_cast<const TUPanel*>(o) || tabOf(o).first;
 }
 
 QString CaptionOf(const QObject* o)
@@ -128,6 +142,8 @@ QString CaptionOf(const QObject* o)
         return a->text();
     if (const auto* p = qobject_cast<const TUPanel*>(o))
         return p->Caption();
+    if (const auto [tabs, index] = tabOf(o); tabs)
+        return tabs->tabText(index);
     return {};
 }
 
@@ -147,6 +163,8 @@ void SetCaptionOf(QObject* o, const QString& text)
         a->setText(text);
     else if (auto* p = qobject_cast<TUPanel*>(o))
         p->setCaption(text);
+    else if (const auto [tabs, index] = tabOf(o); tabs)
+        tabs->setTabText(index, text);
 }
 
 bool HasHint(const QObject* o)

@@ -394,7 +394,7 @@ void TfSEC_GROUPS::cbDataChange()
         chbData[i]->setVisible(table.contains(QLatin1String("JOR")));
     if (table.isEmpty())
         return;
-    auto* root = new QTreeWidgetItem(treeData, {QStringLiteral("root")});
+    auto* root = new QTreeWidgetItem(treeData, {FormMessage(QStringLiteral("root"))});
     root->setData(0, Qt::UserRole, 0);
     new QTreeWidgetItem(root, {QString()});
     root->child(0)->setData(0, Qt::UserRole, kPlaceholder);

@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace tarvik {
 namespace {
 
@@ -34,6 +36,7 @@ protected:
     {
         test::DemoFormTest<Form>::SetUp();
         MainGridFrameSources().UserLngID = 1;
+        this->m_dlg.LngID = 1;
     }
     QVariantList other(const QString& sql, const TParams& params = {})
     {
@@ -288,6 +291,33 @@ TEST_F(GroupsWindow, AHotelOrShopRightIsStoredInItsOwnFamilysTable)
     }
 }
 
+// A Ukrainian session sees the window whole in Ukrainian: the tabs (a tab page carries its
+// caption on its tab), every right's box, the data boxes and the data families.
+TEST_F(GroupsWindow, TabsRightsAndChoicesSpeakTheSessionsLanguage)
+{
+    TfSEC_GROUPS* f = openForm(980, 560);
+    QStringList tabs;
+    for (int i = 0; i < f->pcPrivileges->count(); ++i)
+        tabs << f->pcPrivileges->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{QStringLiteral("Режими меню"), QStringLiteral("Робочі місця"), QStringLiteral("Дані"),
+                                 QStringLiteral("Загальні"), QStringLiteral("Фронт"), QStringLiteral("Готель"),
+                                 QStringLiteral("Магазин")}));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Групи користувачів"));
+    EXPECT_EQ(f->chbData[0]->text(), QStringLiteral("Перегляд"));
+    EXPECT_EQ(f->chbData[5]->text(), QStringLiteral("Скасування проведення"));
+    EXPECT_EQ(f->cbGroup->itemText(0), QStringLiteral("Усі"));
+    EXPECT_EQ(f->cbGroup->count(), 7);
+    // Every right of every family has its own words, never its key or the key's spelling.
+    for (RightFamily family : {RightFamily::General, RightFamily::Front, RightFamily::Hotel, RightFamily::Shop})
+        for (const QString& key : RightKeys(family)) {
+            auto* box = f->findChild<QCheckBox*>(QStringLiteral("chb") + key);
+            ASSERT_NE(box, nullptr) << key.toStdString();
+            const QString text = box->text();
+            EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }))
+                << key.toStdString() << ": " << text.toStdString();
+        }
+}
+
 TEST_F(GroupsWindow, DataRightsStoreAllSixValuesOfTheNodeAndCascadeBelowIt)
 {
     // Goods groups: a top group with one below it.
@@ -302,7 +332,7 @@ TEST_F(GroupsWindow, DataRightsStoreAllSixValuesOfTheNodeAndCascadeBelowIt)
     f->cbData->setCurrentIndex(f->cbData->findData(QStringLiteral("DIC_GOODS")));
     ASSERT_EQ(f->treeData->topLevelItemCount(), 1);
     QTreeWidgetItem* root = f->treeData->topLevelItem(0);
-    EXPECT_EQ(root->text(0), QStringLiteral("root"));
+    EXPECT_EQ(root->text(0), QStringLiteral("Усі групи"));
     EXPECT_TRUE(f->chbData[4]->isHidden()); // no document states in a catalogue
     QTreeWidgetItem* bar = nullptr;
     for (int i = 0; i < root->childCount(); ++i)
