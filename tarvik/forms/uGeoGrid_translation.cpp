@@ -238,6 +238,9 @@ void LocalizeFrontForm(QWidget* form)
     }
     if (tr.isActive())
         tr.commit();
+    // The window's own title, stored under the form's name like its controls.
+    if (const auto own = texts.constFind(key.toUpper()); own != texts.constEnd())
+        applyTexts(form, *own);
 }
 
 void LoadFrontControlsLayout(QWidget* form)

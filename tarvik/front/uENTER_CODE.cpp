@@ -91,6 +91,7 @@ TfENTER_CODE::TfENTER_CODE(QWidget* owner) : QDialog(owner)
             reject();
         },
         &m_otherReaders);
+    uGeoGrid::LocalizeFrontForm(this);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
 }

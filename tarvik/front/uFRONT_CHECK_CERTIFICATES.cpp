@@ -178,6 +178,8 @@ void TfFRONT_CHECK_CERTIFICATES::FormShow()
                                      {QStringLiteral("IS_DEL"), QStringLiteral("Delete"), int(gw * 0.1)}});
     frCheckCertificates->fieldDisplay(QStringLiteral("IS_DEL")).emptyText = true;
     frCheckCertificates->applyColumns();
+    // The titles in the front's language, where the texts hold them.
+    LoadColumns(frCheckCertificates);
     edBarcode->setFocus();
 }
 

@@ -53,9 +53,11 @@ QLabel* infoLabel(QWidget* parent, const char* name)
 }
 
 // A caption and its value label in a row of the cheque's header.
-void headerRow(QGridLayout* grid, int row, QWidget* parent, const QString& caption, QWidget* value)
+void headerRow(QGridLayout* grid, int row, QWidget* parent, const QString& name, const QString& caption,
+               QWidget* value)
 {
     auto* c = new QLabel(caption, parent);
+    c->setObjectName(name);
     QFont f = c->font();
     f.setPixelSize(16);
     c->setFont(f);
@@ -111,11 +113,11 @@ TfFRONT_DIV_CHEQUE::TfFRONT_DIV_CHEQUE(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     lDBTableC = infoLabel(this, "lDBTableC");
     lDBEmployeeC = infoLabel(this, "lDBEmployeeC");
     lDBSumC = infoLabel(this, "lDBSumC");
-    headerRow(leftHead, 0, this, QStringLiteral("Cheque"), lDBNumC);
-    headerRow(leftHead, 1, this, QStringLiteral("Client"), lDBClientC);
-    headerRow(leftHead, 2, this, QStringLiteral("Table"), lDBTableC);
-    headerRow(leftHead, 3, this, QStringLiteral("Waiter"), lDBEmployeeC);
-    headerRow(leftHead, 4, this, QStringLiteral("Sum"), lDBSumC);
+    headerRow(leftHead, 0, this, QStringLiteral("lChequeC"), QStringLiteral("Cheque"), lDBNumC);
+    headerRow(leftHead, 1, this, QStringLiteral("lClientC"), QStringLiteral("Client"), lDBClientC);
+    headerRow(leftHead, 2, this, QStringLiteral("lTableC"), QStringLiteral("Table"), lDBTableC);
+    headerRow(leftHead, 3, this, QStringLiteral("lWaiterC"), QStringLiteral("Waiter"), lDBEmployeeC);
+    headerRow(leftHead, 4, this, QStringLiteral("lSumC"), QStringLiteral("Sum"), lDBSumC);
     left->addLayout(leftHead);
     frFRONT_CHECK_DTs = new TfrFRONT_CHECK_DT(this);
     frFRONT_CHECK_DTs->setObjectName(QStringLiteral("frFRONT_CHECK_DTs"));
@@ -163,11 +165,11 @@ TfFRONT_DIV_CHEQUE::TfFRONT_DIV_CHEQUE(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     lDBTableT = infoLabel(this, "lDBTableT");
     lDBEmployeeT = infoLabel(this, "lDBEmployeeT");
     lDBSumT = infoLabel(this, "lDBSumT");
-    headerRow(rightHead, 0, this, QStringLiteral("Cheque"), chooserBox);
-    headerRow(rightHead, 1, this, QStringLiteral("Client"), lDBClientT);
-    headerRow(rightHead, 2, this, QStringLiteral("Table"), lDBTableT);
-    headerRow(rightHead, 3, this, QStringLiteral("Waiter"), lDBEmployeeT);
-    headerRow(rightHead, 4, this, QStringLiteral("Sum"), lDBSumT);
+    headerRow(rightHead, 0, this, QStringLiteral("lChequeT"), QStringLiteral("Cheque"), chooserBox);
+    headerRow(rightHead, 1, this, QStringLiteral("lClientT"), QStringLiteral("Client"), lDBClientT);
+    headerRow(rightHead, 2, this, QStringLiteral("lTableT"), QStringLiteral("Table"), lDBTableT);
+    headerRow(rightHead, 3, this, QStringLiteral("lWaiterT"), QStringLiteral("Waiter"), lDBEmployeeT);
+    headerRow(rightHead, 4, this, QStringLiteral("lSumT"), QStringLiteral("Sum"), lDBSumT);
     right->addLayout(rightHead);
     frFRONT_CHECK_DTt = new TfrFRONT_CHECK_DT(this);
     frFRONT_CHECK_DTt->setObjectName(QStringLiteral("frFRONT_CHECK_DTt"));

@@ -170,6 +170,8 @@ void TfFRONT_EXCISES_EDITOR::FormShow()
                            {QStringLiteral("IS_DEL"), QStringLiteral("Delete"), int(gw * 0.1)}});
     frExcises->fieldDisplay(QStringLiteral("IS_DEL")).emptyText = true;
     frExcises->applyColumns();
+    // The titles in the front's language, where the texts hold them.
+    LoadColumns(frExcises);
     edBarcode->setFocus();
 }
 

@@ -153,7 +153,8 @@ void TfFRONT_TEMPLATE::FormCreate()
     uGeoGrid::LoadFrontControlsLayout(this);
     uGeoGrid::LocalizeFrontForm(this);
     EnsureFrontCheck();
-    FrontLngID = WsOption(QStringLiteral("FRONT_LNG_ID")).toLongLong();
+    // The language the front's texts are in: the workstation's, else the reports' language.
+    FrontLngID = FrontLanguage();
     FormEdited = false;
 }
 

@@ -8,6 +8,8 @@
 #include "tarvik/front/cheque_sums.h"
 #include "tarvik/front/pay_check.h"
 #include "tarvik/front/tests/front_fixture.h"
+#include "tarvik/front/uENTER_CODE.h"
+#include "tarvik/front/uFRONT_CHECK_CERTIFICATES.h"
 #include "tarvik/front/uFRONT_EXCISES_EDITOR.h"
 #include "tarvik/front/uNUM_PAD.h"
 #include "test/support/modal.h"
@@ -314,6 +316,41 @@ protected:
         e.acBarcodeEnter->trigger();
     }
 };
+
+// The front's small windows speak the front's language (the demo's: Ukrainian): their
+// titles, captions and column titles come from the texts, not from the code's defaults.
+TEST_F(ExciseStamps, TheStampCertificateAndCodeWindowsSpeakTheFrontsLanguage)
+{
+    auto titles = [](const TUDBGrid* g) {
+        QStringList t;
+        for (const GridColumn& c : g->columns())
+            t << c.title;
+        return t;
+    };
+    {
+        TfFRONT_EXCISES_EDITOR editor(nullptr, 1);
+        editor.show();
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Акцизні марки"));
+        EXPECT_EQ(editor.lBarcode->text(), QStringLiteral("Акцизна марка"));
+        EXPECT_EQ(editor.btClearOllCodes->text(), QStringLiteral("Очистити все"));
+        EXPECT_EQ(titles(editor.frExcises),
+                  (QStringList{QStringLiteral("Акцизна марка"), QStringLiteral("Товар"), QStringLiteral("Видалити")}));
+        editor.btCancel->click();
+    }
+    {
+        TfFRONT_CHECK_CERTIFICATES certificates(nullptr);
+        certificates.show();
+        EXPECT_EQ(certificates.windowTitle(), QStringLiteral("Сертифікати"));
+        EXPECT_EQ(certificates.lBarcode->text(), QStringLiteral("Код сертифіката"));
+        EXPECT_EQ(titles(certificates.frCheckCertificates),
+                  (QStringList{QStringLiteral("Сертифікат"), QStringLiteral("Товар"), QStringLiteral("Сума"),
+                               QStringLiteral("Видалити")}));
+        certificates.btCancel->click();
+    }
+    TfENTER_CODE code(nullptr);
+    EXPECT_EQ(code.windowTitle(), QStringLiteral("Введіть код"));
+    EXPECT_EQ(code.btHandEnterCode->text(), QStringLiteral("Ввести"));
+}
 
 TEST_F(ExciseStamps, TheStampThatCompletesTheLineClosesTheEditor)
 {

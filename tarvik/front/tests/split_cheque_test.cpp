@@ -133,7 +133,7 @@ TEST_F(SplitCheque, LinesMoveByTheCountTypedWhileTimedRefusedServiceAndHeldChequ
     bool ran = false;
     onModalOf<TfFRONT_DIV_CHEQUE>([&](TfFRONT_DIV_CHEQUE* w) {
         ran = true;
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Div cheque"));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Поділ чека"));
         EXPECT_EQ(w->lDBNumC->text(), QStringLiteral("100"));
         EXPECT_EQ(w->lDBEmployeeC->text(), QStringLiteral("Olena"));
         // 20 + 8 + 30 + 3: the refused line does not count.
