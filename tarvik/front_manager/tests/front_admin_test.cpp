@@ -5,6 +5,7 @@
 #include "tarvik/front_manager/uFRONT_ADD_RESERV.h"
 #include "tarvik/front_manager/uFRONT_ADMIN.h"
 #include "tarvik/controls/splitter_badges.h"
+#include "tarvik/controls/tests/window_language.h"
 #include "test/support/modal.h"
 
 #include <QAction>
@@ -59,6 +60,19 @@ protected:
 };
 
 } // namespace
+
+// The demo's front speaks Ukrainian: every caption, function button, filter and column of
+// the panel is in it, and the panel fits a 1366x768 screen.
+TEST_F(AdminPanel, ItsWholeFaceIsInTheFrontsLanguageAndFitsTheScreen)
+{
+    dlg.LngID = 1;
+    open();
+    const QStringList foreign = ForeignTexts(panel.get());
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
+    // Laid out in the least room it can take, it fits the screen.
+    EXPECT_LE(panel->minimumSizeHint().height(), 768) << panel->minimumSizeHint().width();
+    EXPECT_LE(panel->minimumSizeHint().width(), 1366);
+}
 
 TEST_F(AdminPanel, ThePollCountsTheChequesMadeSinceTheListWasReadAndARefreshClearsIt)
 {

@@ -1,0 +1,84 @@
+#pragma once
+// What a window shows that is not in a Cyrillic-written language: every visible caption,
+// button, tab, group title, drop-down item and grid column title, by the rules the demo
+// walk's check keeps. Texts with a digit, a single letter, a "*" or a "/", or no letter,
+// are values or glyphs; value labels (lDB...) and Qt's own parts (qt_...) are left out.
+#include "tarvik/controls/UDBGrid.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStringList>
+#include <QTabBar>
+#include <QWidget>
+
+namespace tarvik::test {
+
+inline bool IsValueOrGlyph(const QString& text)
+{
+    int letters = 0;
+    for (QChar c : text) {
+        if (c.isDigit())
+            return true;
+        if (c.isLetter())
+            ++letters;
+    }
+    return letters <= 1 || text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('/'));
+}
+
+inline bool IsCyrillic(const QString& text)
+{
+    for (QChar c : text)
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    return false;
+}
+
+// "kind name: text" for every shown text of the window outside the session's language.
+inline QStringList ForeignTexts(QWidget* window)
+{
+    QStringList found;
+    auto shown = [window](QWidget* w) {
+        for (QWidget* up = w; up && up != window; up = up->parentWidget())
+            if (qobject_cast<QStatusBar*>(up))
+                return false;
+        return w->isVisibleTo(window);
+    };
+    auto check = [&found](const char* kind, const QString& name, const QString& text) {
+        for (const QString& part : text.split(QLatin1Char('\n'))) {
+            const QString t = part.trimmed();
+            if (t.isEmpty() || IsValueOrGlyph(t) || IsCyrillic(t) || name.startsWith(QLatin1String("qt_")))
+                continue;
+            found << QStringLiteral("%1 %2: %3").arg(QLatin1String(kind), name, t);
+        }
+    };
+    if (!IsValueOrGlyph(window->windowTitle()) && !IsCyrillic(window->windowTitle()))
+        found << QStringLiteral("window %1: %2").arg(window->objectName(), window->windowTitle());
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (shown(l) && l->pixmap().isNull() && !l->objectName().startsWith(QLatin1String("lDB")))
+            check("label", l->objectName(), l->text());
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (shown(b))
+            check("button", b->objectName(), b->text());
+    for (QGroupBox* g : window->findChildren<QGroupBox*>())
+        if (shown(g))
+            check("group", g->objectName(), g->title());
+    for (QTabBar* t : window->findChildren<QTabBar*>())
+        if (shown(t))
+            for (int i = 0; i < t->count(); ++i)
+                check("tab", t->objectName(), t->tabText(i));
+    for (QComboBox* c : window->findChildren<QComboBox*>())
+        if (shown(c) && !c->isEditable())
+            for (int i = 0; i < c->count(); ++i)
+                check("item", c->objectName(), c->itemText(i));
+    for (TUDBGrid* g : window->findChildren<TUDBGrid*>())
+        if (shown(g))
+            for (const GridColumn& c : g->columns())
+                if (c.visible)
+                    check("column", g->objectName() + QLatin1Char('.') + c.fieldName, c.title);
+    return found;
+}
+
+} // namespace tarvik::test
