@@ -246,7 +246,12 @@ void TfCOOKS_FRONT::buildControls()
         up = commandButton(this, upName, QStringLiteral("▲"));
         panel = new QWidget(this);
         panel->setObjectName(QString::fromLatin1(name));
-        panel->setFixedSize(121, 479);
+        // 121 x 479 where the screen has room; on a low screen the panel gives up height
+        // (its buttons scroll) so that the window fits.
+        panel->setFixedWidth(121);
+        panel->setMinimumHeight(240);
+        panel->setMaximumHeight(479);
+        panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         panel->setAutoFillBackground(true);
         down = commandButton(this, downName, QStringLiteral("▼"));
         column->addWidget(up);

@@ -1,6 +1,7 @@
 // The kitchen screen on the demo kitchen workstation, with the demo waiter ordering on a
 // connection of his own: the poll's badges and sounds, the status touches, Done all, the
 // weighed count and the stop list.
+#include "tarvik/controls/tests/window_language.h"
 #include "tarvik/front/uNUM_PAD.h"
 #include "tarvik/front_manager/tests/kitchen_fixture.h"
 #include "test/support/modal.h"
@@ -38,6 +39,18 @@ qlonglong currentStatus(qlonglong line)
 }
 
 } // namespace
+
+// The cook reads the screen in the front's language (the demo's: Ukrainian): its title, its
+// buttons and every column of the dishes; and it fits a 1366x768 screen.
+TEST_F(Kitchen, ItsWholeFaceIsInTheFrontsLanguageAndFitsTheScreen)
+{
+    dlg.LngID = 1;
+    auto screen = openScreen();
+    const QStringList foreign = ForeignTexts(screen.get());
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LE(screen->minimumSizeHint().height(), 768) << screen->minimumSizeHint().width();
+    EXPECT_LE(screen->minimumSizeHint().width(), 1366);
+}
 
 TEST_F(Kitchen, NewLinesAndARefusalFromTheWaiterGiveBadgesAndOneSoundEach)
 {
