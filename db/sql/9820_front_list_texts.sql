@@ -1,4 +1,4 @@
-/* The titles of the front manager's lists and the administrator panel's title, in both languages. */
+/* The titles of the front manager's and the senior cashier's lists and the administrator panel's title, in both languages. */
 set term ^ ;
 create procedure TMP_LIST_COLUMN (FORM_NAME varchar(63), GRID_NAME varchar(63), COL_NAME varchar(63), UK varchar(250),
     EN varchar(250))
@@ -68,6 +68,12 @@ execute procedure TMP_LIST_COLUMN('fFRONT_ZIDIDU_CHANGES', 'frZididuChanges', 'R
 execute procedure TMP_LIST_COLUMN('fNEW_ORDER_STATUSES', 'frNewOrderStatuses', 'NUM', 'Чек', 'Cheque');
 execute procedure TMP_LIST_COLUMN('fNEW_ORDER_STATUSES', 'frNewOrderStatuses', 'STATUS_NAME', 'Статус', 'Status');
 execute procedure TMP_LIST_COLUMN('fNEW_ORDER_STATUSES', 'frNewOrderStatuses', 'GOODS_NAME', 'Товар', 'Goods');
+execute procedure TMP_LIST_COLUMN('fSHOP_MAJOR_CASHIER', 'frCHECKS_DT', 'GOODS_NAME', 'Товар', 'Goods');
+execute procedure TMP_LIST_COLUMN('fSHOP_MAJOR_CASHIER', 'frCHECKS_DT', 'CNT', 'Продано', 'Sold');
+execute procedure TMP_LIST_COLUMN('fSHOP_MAJOR_CASHIER', 'frCHECKS_DT', 'PRICE', 'Ціна', 'Price');
+execute procedure TMP_LIST_COLUMN('fSHOP_MAJOR_CASHIER', 'frCHECKS_DT', 'SUM_', 'Сума', 'Sum');
+execute procedure TMP_LIST_COLUMN('fSHOP_MAJOR_CASHIER', 'frCHECKS_DT', 'RETURNED_CNT', 'Повернено', 'Returned');
+execute procedure TMP_LIST_COLUMN('fSHOP_MAJOR_CASHIER', 'frCHECKS_DT', 'WANT_RETURN', 'До повернення', 'To return');
 drop procedure TMP_LIST_COLUMN;
 
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fFRONT_ADMIN', 'fFRONT_ADMIN',

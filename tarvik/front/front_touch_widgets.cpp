@@ -1,7 +1,11 @@
 #include "tarvik/front/front_touch_widgets.h"
 
 #include "common/dataset/query.h"
+#include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBGrid.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/forms/UfrData.h"
+#include "tarvik/forms/uGeoGrid.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -58,8 +62,33 @@ void stepGridRow(TUDBGrid* grid, const dataset::Query* query, int delta)
     grid->selectRow(std::clamp(grid->currentIndex().row() + delta, 0, query->rowCount() - 1));
 }
 
+QHash<QString, QString> StoredColumnTitles(const TUDBGrid* grid)
+{
+    QHash<QString, QString> titles;
+    if (!grid || !mainConnection())
+        return titles;
+    QString place = grid->objectName();
+    for (const QWidget* up = grid->parentWidget(); up; up = up->parentWidget())
+        if (const auto* frame = qobject_cast<const TfrData*>(up)) {
+            place = frame->objectName();
+            break;
+        }
+    const QWidget* form = grid->window();
+    TResults rows;
+    SqlSelectRows(QStringLiteral("select COL_NAME, COL_TITLE from LNG_COLUMNS where LNG_ID = :LNG_ID and FORM_NAME = "
+                                 ":FORM_NAME and GRID_NAME = :GRID_NAME"),
+                  {QVariant::fromValue<qlonglong>(FrontLanguage()), form ? CutNameIndex(form->objectName()) : QString(),
+                   place},
+                  rows);
+    for (const auto& r : rows)
+        if (!r.value(1).toString().isEmpty())
+            titles.insert(r.value(0).toString().toUpper(), r.value(1).toString());
+    return titles;
+}
+
 void showOnlyFields(TUDBGrid* grid, const dataset::Query& query, std::initializer_list<TShownField> shown)
 {
+    const QHash<QString, QString> stored = StoredColumnTitles(grid);
     for (int i = 0; i < query.fieldCount(); ++i) {
         const QString name = query.fieldDef(i).name;
         FieldDisplay& d = grid->fieldDisplay(name);
@@ -67,7 +96,9 @@ void showOnlyFields(TUDBGrid* grid, const dataset::Query& query, std::initialize
         for (const TShownField& s : shown)
             if (name.compare(QLatin1String(s.field), Qt::CaseInsensitive) == 0) {
                 d.visible = true;
-                if (d.displayLabel.isEmpty())
+                if (const auto t = stored.constFind(name.toUpper()); t != stored.constEnd())
+                    d.displayLabel = *t;
+                else if (d.displayLabel.isEmpty())
                     d.displayLabel = QString::fromLatin1(s.title);
                 if (d.displayWidth == 0)
                     d.displayWidth = s.width;

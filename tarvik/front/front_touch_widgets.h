@@ -2,6 +2,7 @@
 // Pieces the touch windows of the front build alike: big buttons that never take the focus
 // (the scanner keeps typing into the code field), the code field itself, and a list of whole
 // rows stepped by page buttons.
+#include <QHash>
 #include <QString>
 
 #include <initializer_list>
@@ -42,7 +43,11 @@ struct TShownField {
     const char* title;
     int width;
 };
-// Of the fields of the open query, only those listed are visible in grid.
+// The column titles the texts keep for grid in the front's language, by upper field name:
+// under the form of the grid's window and the name of its frame (or its own name).
+QHash<QString, QString> StoredColumnTitles(const TUDBGrid* grid);
+// Of the fields of the open query, only those listed are visible in grid, titled as the
+// texts keep them.
 void showOnlyFields(TUDBGrid* grid, const dataset::Query& query, std::initializer_list<TShownField> shown);
 
 // Moves the selected row of grid by delta, held within the rows of its query.

@@ -1,11 +1,9 @@
 #include "tarvik/front_manager/front_list_window.h"
 
 #include "common/dataset/query.h"
-#include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
-#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_touch_widgets.h"
 
 #include <QButtonGroup>
@@ -70,21 +68,8 @@ void makeListQuery(TUDBGrid* grid, fbsql::TransactionSet set, const QString& sql
 void setListColumns(TUDBGrid* grid, std::initializer_list<TListColumn> columns)
 {
     const int width = grid->viewport()->width() > 0 ? grid->viewport()->width() : grid->width();
-    // The titles in the front's language, kept under the window's form name and the list's
-    // name; the designed title stands where the texts have none.
-    QHash<QString, QString> stored;
-    if (mainConnection()) {
-        const QWidget* form = grid->window();
-        TResults rows;
-        SqlSelectRows(QStringLiteral("select COL_NAME, COL_TITLE from LNG_COLUMNS where LNG_ID = :LNG_ID and "
-                                     "FORM_NAME = :FORM_NAME and GRID_NAME = :GRID_NAME"),
-                      {QVariant::fromValue<qlonglong>(FrontLanguage()), form ? CutNameIndex(form->objectName()) : QString(),
-                       grid->objectName()},
-                      rows);
-        for (const auto& r : rows)
-            if (!r.value(1).toString().isEmpty())
-                stored.insert(r.value(0).toString().toUpper(), r.value(1).toString());
-    }
+    // The titles in the front's language where the texts keep them, else the designed ones.
+    const QHash<QString, QString> stored = StoredColumnTitles(grid);
     QList<GridColumn> list;
     for (const TListColumn& c : columns) {
         const QString field = QString::fromLatin1(c.field);

@@ -223,15 +223,22 @@ void TfSHOP_MAJOR_CASHIER::buildWindow()
     action(acCashier, "acCashier", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { done(mrCancel); });
     acDeleteRecordReturn->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 
+    // The buttons stand in two columns, so that the window fits a 768-pixel screen.
     auto* side = new QVBoxLayout;
+    auto* pairs = new QGridLayout;
+    side->addLayout(pairs);
     const std::pair<QAction*, const char*> buttons[] = {
         {acReturn, "Return"},          {acEditRerturn, "Count to return"}, {acDeleteRecordReturn, "Not returned"},
         {acEditDetailExcises, "Excise stamps"}, {acReprint, "Reprint"},   {acEditSupplReq, "Supplier request"},
         {acShifts, "Shifts"},          {acCash, "Cash"},                  {acFPinters, "Fiscal printers"},
         {acReports, "Reports"},        {acPayTerminals, "Terminals"},     {acCalc, "Calculator"},
         {acCashier, "Cashier"}};
-    for (const auto& [a, text] : buttons)
-        side->addWidget(button(this, a, QString::fromUtf8(text) + shortcutSuffix(a->shortcut())));
+    int placed = 0;
+    for (const auto& [a, text] : buttons) {
+        pairs->addWidget(button(this, a, QString::fromUtf8(text) + shortcutSuffix(a->shortcut())), placed / 2,
+                         placed % 2);
+        ++placed;
+    }
     side->addStretch(1);
     bbBackOffice = button(this, acBack, QStringLiteral("Back office") + shortcutSuffix(acBack->shortcut()));
     bbBackOffice->setObjectName(QStringLiteral("bbBackOffice"));

@@ -4,6 +4,7 @@
 // unprinted cheque and of a bank part; the window reached from the cashier screen.
 #include "common/logging/logs.h"
 #include "tarvik/app/tests/ui_script.h"
+#include "tarvik/controls/tests/window_language.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/devices/terminals/tests/terminal_fixture.h"
 #include "tarvik/fiscal/fiscal_device.h"
@@ -185,6 +186,23 @@ protected:
 // terminal refunds 20, the device prints a return receipt of 80, the money documents and
 // the return bill are booked and the working copy is gone. The next return starts from
 // what is left: card 20 only; cancelling its split drops the marks.
+// The senior cashier reads the window in the shop's language (the demo's: Ukrainian): its
+// title, boxes, buttons and every column; and it fits a 1366x768 screen with Close on it.
+TEST_F(SeniorCashier, ItsWholeFaceIsInTheShopsLanguageAndFitsTheScreen)
+{
+    dlg.LngID = 1;
+    TfSHOP_MAJOR_CASHIER& w = openWindow();
+    const QStringList foreign = ForeignTexts(&w);
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LE(w.minimumSizeHint().height(), 768) << w.minimumSizeHint().width();
+    EXPECT_LE(w.minimumSizeHint().width(), 1366);
+    EXPECT_LE(w.frameGeometry().height(), 768);
+#ifdef TARVIK_SHOT_DIR
+    w.resize(1366, 740);
+    w.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/senior_cashier.png"));
+#endif
+}
+
 TEST_F(SeniorCashier, AReturnSplitsOverWhatWasPaidRefundsTheCardPartAndTheNextStartsFromTheRest)
 {
     JsonTerminalEmulator emu;
