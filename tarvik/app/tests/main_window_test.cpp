@@ -4,6 +4,7 @@
 #include "tarvik/controls/date_controls.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/controls/tray_message.h"
 #include "tarvik/core/form_registry.h"
@@ -1023,7 +1024,7 @@ TEST_F(MainWindow, TheVersionCheckStartsOnlyOnASameVersionAndAnUnsignedUpdateWri
 // dialog, and closes again, without a single error message.
 TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithoutAnError)
 {
-    QStringList walked, dialogs, errors, emptyForms;
+    QStringList walked, dialogs, errors, emptyForms, foreign;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         m->resize(1000, 700);
@@ -1055,6 +1056,8 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
                 return;
             }
             dialogs << w->objectName();
+            for (const QString& t : test::ForeignTexts(w))
+                foreign << QStringLiteral("[%1] %2").arg(w->objectName(), t);
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->reject();
             else
@@ -1073,6 +1076,9 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
             a->trigger();
             QTest::qWait(30);
             for (QMdiSubWindow* sub : m->mdi->subWindowList())
+                for (const QString& t : test::ForeignTexts(sub))
+                    foreign << QStringLiteral("[%1] %2").arg(sub->widget()->objectName(), t);
+            for (QMdiSubWindow* sub : m->mdi->subWindowList())
                 if (auto* dic = qobject_cast<TfDicEx*>(sub->widget()))
                     if (!dic->frMaster || dic->frMaster->qr()->sql().trimmed().isEmpty() || !dic->frMaster->hasRows())
                         emptyForms << dic->objectName();
@@ -1089,6 +1095,8 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(emptyForms.isEmpty()) << emptyForms.join(QLatin1Char(' ')).toStdString();
+    foreign.removeDuplicates();
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
     // The mode's catalogue, journal and service dialogs were all reached.
     for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST", "acScalesExport",
                              "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout"})

@@ -5,7 +5,7 @@
 #include "tarvik/front_manager/uFRONT_ADD_RESERV.h"
 #include "tarvik/front_manager/uFRONT_ADMIN.h"
 #include "tarvik/controls/splitter_badges.h"
-#include "tarvik/controls/tests/window_language.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "test/support/modal.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The kitchen screen on the demo kitchen workstation, with the demo waiter ordering on a
 // connection of his own: the poll's badges and sounds, the status touches, Done all, the
 // weighed count and the stop list.
-#include "tarvik/controls/tests/window_language.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/front/uNUM_PAD.h"
 #include "tarvik/front_manager/tests/kitchen_fixture.h"
 #include "test/support/modal.h"

@@ -4,7 +4,7 @@
 // unprinted cheque and of a bank part; the window reached from the cashier screen.
 #include "common/logging/logs.h"
 #include "tarvik/app/tests/ui_script.h"
-#include "tarvik/controls/tests/window_language.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/devices/terminals/tests/terminal_fixture.h"
 #include "tarvik/fiscal/fiscal_device.h"

@@ -2,8 +2,12 @@
 // What a window shows that is not in a Cyrillic-written language: every visible caption,
 // button, tab, group title, drop-down item and grid column title, by the rules the demo
 // walk's check keeps. Texts with a digit, a single letter, a "*" or a "/", or no letter,
-// are values or glyphs; value labels (lDB...) and Qt's own parts (qt_...) are left out.
+// are values or glyphs; value labels (lDB...), Qt's own parts (qt_...), the program's
+// name and "OK" (the same word in every language the program has) are left out, as are a
+// list's items written as codes (a character set's name) and the key columns that only
+// the debug run shows.
 #include "tarvik/controls/UDBGrid.h"
+#include "tarvik/forms/UfrGrid.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -28,6 +32,15 @@ inline bool IsValueOrGlyph(const QString& text)
     return letters <= 1 || text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('/'));
 }
 
+// Capitals, digits and underscores: a code, a key or a field's name.
+inline bool IsCode(const QString& text)
+{
+    for (QChar c : text)
+        if (!(c.isUpper() || c.isDigit() || c == QLatin1Char('_') || c == QLatin1Char('$')))
+            return false;
+    return !text.isEmpty();
+}
+
 inline bool IsCyrillic(const QString& text)
 {
     for (QChar c : text)
@@ -49,7 +62,12 @@ inline QStringList ForeignTexts(QWidget* window)
     auto check = [&found](const char* kind, const QString& name, const QString& text) {
         for (const QString& part : text.split(QLatin1Char('\n'))) {
             const QString t = part.trimmed();
-            if (t.isEmpty() || IsValueOrGlyph(t) || IsCyrillic(t) || name.startsWith(QLatin1String("qt_")))
+            QString bare = t;
+            bare.remove(QLatin1Char('&'));
+            if (t.isEmpty() || IsValueOrGlyph(t) || IsCyrillic(t) || name.startsWith(QLatin1String("qt_")) ||
+                bare == QLatin1String("OK") || name == QLatin1String("ProductName"))
+                continue;
+            if (qstrcmp(kind, "item") == 0 && IsCode(t))
                 continue;
             found << QStringLiteral("%1 %2: %3").arg(QLatin1String(kind), name, t);
         }
@@ -75,9 +93,13 @@ inline QStringList ForeignTexts(QWidget* window)
                 check("item", c->objectName(), c->itemText(i));
     for (TUDBGrid* g : window->findChildren<TUDBGrid*>())
         if (shown(g))
-            for (const GridColumn& c : g->columns())
-                if (c.visible)
+            for (const GridColumn& c : g->columns()) {
+                const bool debugKey = c.title == c.fieldName &&
+                                      (UfrGrid::TfrGrid::IsSystemColumn(c.fieldName) ||
+                                       c.fieldName.contains(QLatin1String("_HID")) || c.fieldName == QLatin1String("ICON"));
+                if (c.visible && !debugKey)
                     check("column", g->objectName() + QLatin1Char('.') + c.fieldName, c.title);
+            }
     return found;
 }
 
