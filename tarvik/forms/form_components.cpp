@@ -218,6 +218,12 @@ void SetItemsOf(QObject* o, const QString& text)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     if (auto* c = qobject_cast<QComboBox*>(o)) {
+        // The same number of items: each keeps its place and the value it carries.
+        if (lines.size() == c->count()) {
+            for (int i = 0; i < lines.size(); ++i)
+                c->setItemText(i, lines.at(i));
+            return;
+        }
         const int current = c->currentIndex();
         c->clear();
         c->addItems(lines);

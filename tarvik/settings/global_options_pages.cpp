@@ -15,6 +15,7 @@
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_services.h"
+#include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uGeoGrid.h"
 
 #include <QAbstractButton>
@@ -172,40 +173,32 @@ void TfGLOBAL_OPTIONS::storePages()
 
 void TfGLOBAL_OPTIONS::translatePages()
 {
-    // The window's texts in the user's interface language: captions of the named labels,
-    // check boxes, buttons and group boxes, and the titles of the pages.
-    QHash<QString, QString> captions;
+    // The window's texts in the user's interface language: its title, the pages' titles and
+    // the captions, hints and list choices of its named controls.
+    struct Stored {
+        QVariant caption, hint, items;
+    };
+    QHash<QString, Stored> texts;
     {
         fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
         fbsql::Statement st(m_db, tr,
-                            QStringLiteral("select CONTROL_NAME, CAPTION from LNG_INTERFACE where LNG_ID = :LNG_ID and "
-                                           "FORM_NAME = :FORM_NAME and CAPTION is not null"));
+                            QStringLiteral("select CONTROL_NAME, CAPTION, HINT, ITEMS from LNG_INTERFACE where LNG_ID = "
+                                           ":LNG_ID and FORM_NAME = :FORM_NAME"));
         st.bindAll({QVariant::fromValue<qlonglong>(InterfaceLanguage()), objectName()});
         st.execute();
         while (st.fetch())
-            captions.insert(st.value(0).toString().trimmed().toUpper(), st.value(1).toString());
+            texts.insert(st.value(0).toString().trimmed().toUpper(), {st.value(1), st.value(2), st.value(3)});
         tr.commit();
     }
-    if (captions.isEmpty())
+    if (texts.isEmpty())
         return;
-    for (int i = 0; i < pages()->count(); ++i) {
-        const auto it = captions.constFind(pages()->widget(i)->objectName().toUpper());
-        if (it != captions.constEnd())
-            pages()->setTabText(i, *it);
+    QList<QWidget*> named{this};
+    named += findChildren<QWidget*>();
+    for (QWidget* w : named) {
+        const auto it = texts.constFind(w->objectName().toUpper());
+        if (!w->objectName().isEmpty() && it != texts.constEnd())
+            ApplyStoredTexts(w, it->caption, it->hint, it->items);
     }
-    for (QWidget* w : findChildren<QWidget*>()) {
-        const auto it = captions.constFind(w->objectName().toUpper());
-        if (w->objectName().isEmpty() || it == captions.constEnd())
-            continue;
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(*it);
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(*it);
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            g->setTitle(*it);
-    }
-    if (const auto it = captions.constFind(objectName().toUpper()); it != captions.constEnd())
-        setWindowTitle(*it);
 }
 
 } // namespace tarvik

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStatusBar>
@@ -77,8 +78,9 @@ inline QStringList ForeignTexts(QWidget* window)
     for (QLabel* l : window->findChildren<QLabel*>())
         if (shown(l) && l->pixmap().isNull() && !l->objectName().startsWith(QLatin1String("lDB")))
             check("label", l->objectName(), l->text());
+    // A standard button box's buttons speak through Qt's translations.
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if (shown(b))
+        if (shown(b) && !qobject_cast<QDialogButtonBox*>(b->parentWidget()))
             check("button", b->objectName(), b->text());
     for (QGroupBox* g : window->findChildren<QGroupBox*>())
         if (shown(g))

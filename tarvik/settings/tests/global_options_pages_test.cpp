@@ -14,6 +14,7 @@
 #include "tarvik/core/form_services.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uLookupEdit.h"
 #include "tarvik/settings/settings_windows.h"
@@ -461,6 +462,17 @@ TEST_F(GlobalOptionsPages, ThePagesSpeakTheUsersLanguage)
             shot(g, "global_options_hotel_uk");
             g->pages()->setCurrentWidget(g->findChild<QWidget*>(QStringLiteral("tsGeneral")));
             shot(g, "global_options_general_uk");
+            // Every page, whole: no caption, item or title outside the user's language.
+            QStringList foreign;
+            for (int i = 0; i < g->pages()->count(); ++i) {
+                g->pages()->setCurrentIndex(i);
+                // The languages are listed by their own names.
+                for (const QString& t : test::ForeignTexts(g))
+                    if (!t.startsWith(QLatin1String("item REP_LANGUAGE:")))
+                        foreign << g->pages()->tabText(i) + QStringLiteral(": ") + t;
+            }
+            foreign.removeDuplicates();
+            EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
         },
         false);
 }
