@@ -349,6 +349,28 @@ void TUDBRadioGroup::SetItems(const QStringList& items)
     }
 }
 
+QStringList TUDBRadioGroup::Items() const
+{
+    QStringList texts;
+    for (int id = 0; id < itemCount(); ++id)
+        if (const QAbstractButton* b = m_buttons.button(id))
+            texts << b->text();
+    return texts;
+}
+
+void TUDBRadioGroup::SetItemTexts(const QStringList& items)
+{
+    if (items.size() != itemCount()) {
+        const int chosen = ItemIndex();
+        SetItems(items);
+        SetItemIndex(chosen < itemCount() ? chosen : -1);
+        return;
+    }
+    for (int id = 0; id < itemCount(); ++id)
+        if (QAbstractButton* b = m_buttons.button(id))
+            b->setText(items.at(id));
+}
+
 void TUDBRadioGroup::SetItemIndex(int idx)
 {
     if (idx < 0) {

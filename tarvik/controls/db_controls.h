@@ -101,6 +101,9 @@ class TUDBRadioGroup : public QGroupBox {
 public:
     explicit TUDBRadioGroup(QWidget* parent = nullptr);
     void SetItems(const QStringList& items);
+    // The items' texts; renaming keeps the items (and the chosen one) where the count matches.
+    QStringList Items() const;
+    void SetItemTexts(const QStringList& items);
     int itemCount() const { return static_cast<int>(m_buttons.buttons().size()); }
     int ItemIndex() const { return m_buttons.checkedId(); }
     void SetItemIndex(int idx);

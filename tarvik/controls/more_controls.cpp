@@ -5,6 +5,7 @@
 #include "common/dataset/query.h"
 #include "common/fbsql/connection.h"
 #include "common/fbsql/transaction.h"
+#include "common/fbexception/fbexception.h"
 #include "common/sql/sql_helpers.h"
 
 #include <QKeyEvent>
@@ -43,8 +44,14 @@ TUDBColorBox::TUDBColorBox(QWidget* parent) : QComboBox(parent)
                     {"Navy", 0x800000},  {"Purple", 0x800080}, {"Teal", 0x808000},  {"Gray", 0x808080},
                     {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},   {"Lime", 0x00FF00},  {"Yellow", 0x00FFFF},
                     {"Blue", 0xFF0000},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00}, {"White", 0xFFFFFF}};
-    for (const auto& c : standard)
-        addItem(swatch(c.value), QString::fromLatin1(c.name), c.value);
+    // The colours' names in the user's language ("color" and the name as the key), the
+    // English name where the texts have none.
+    for (const auto& c : standard) {
+        const QString name = QString::fromLatin1(c.name);
+        const QString key = QStringLiteral("color") + name;
+        const QString text = GetMessageText(key);
+        addItem(swatch(c.value), text.isEmpty() || text == key ? name : text, c.value);
+    }
     connect(this, &QComboBox::activated, this, &TUDBColorBox::userChange);
     m_link.onDataChange = [this] { DataChange(); };
 }

@@ -1,6 +1,7 @@
 #include "tarvik/forms/form_components.h"
 
 #include "tarvik/controls/UPanel.h"
+#include "tarvik/controls/db_controls.h"
 #include "tarvik/forms/UfrData.h"
 
 #include <QAbstractButton>
@@ -193,7 +194,8 @@ bool HasItems(const QObject* o)
 {
     if (ShowsData(o))
         return false;
-    return qobject_cast<const QComboBox*>(o) || qobject_cast<const QListWidget*>(o);
+    return qobject_cast<const QComboBox*>(o) || qobject_cast<const QListWidget*>(o) ||
+           qobject_cast<const TUDBRadioGroup*>(o);
 }
 
 QString ItemsOf(const QObject* o)
@@ -205,6 +207,8 @@ QString ItemsOf(const QObject* o)
     else if (const auto* l = qobject_cast<const QListWidget*>(o))
         for (int i = 0; i < l->count(); ++i)
             lines << l->item(i)->text();
+    else if (const auto* r = qobject_cast<const TUDBRadioGroup*>(o))
+        lines = r->Items();
     // A string list's text: every line ends with a line break.
     return lines.isEmpty() ? QString() : lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
 }
@@ -231,6 +235,8 @@ void SetItemsOf(QObject* o, const QString& text)
     } else if (auto* l = qobject_cast<QListWidget*>(o)) {
         l->clear();
         l->addItems(lines);
+    } else if (auto* r = qobject_cast<TUDBRadioGroup*>(o)) {
+        r->SetItemTexts(lines);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/record_editors.h"
 #include "tarvik/core/session.h"
+#include "common/fbexception/fbexception.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uGeoGrid_link.h"
 #include "tarvik/settings/uCFG_BILLARD_EDITORS.h"
@@ -23,6 +24,7 @@
 #include "tarvik/settings/uWS_CUSTOM_REP_EDITOR.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
@@ -274,7 +276,9 @@ void TfWORKSTATION_OPTIONS::buildFrontScales()
     cbFrontScales = new TUComboBoxEx(form->parentWidget());
     cbFrontScales->setObjectName(QStringLiteral("cbFrontScales"));
     // Before the grid, after the page's own options.
-    form->insertRow(form->rowCount() - 1, tr_("Scale of the front"), cbFrontScales);
+    auto* caption = new QLabel(tr_("Scale of the front"), form->parentWidget());
+    caption->setObjectName(QStringLiteral("lcbFrontScales"));
+    form->insertRow(form->rowCount() - 1, caption, cbFrontScales);
     cbFrontScales->OnChange = [this] {
         if (m_fillingScales)
             return;
@@ -292,7 +296,9 @@ void TfWORKSTATION_OPTIONS::FillFrontScales()
         return;
     m_fillingScales = true;
     cbFrontScales->Clear();
-    cbFrontScales->AddValue(tr_("None"), QVariant());
+    // "No scales", in the user's language where the texts have it.
+    const QString none = GetMessageText(QStringLiteral("scalesnone"));
+    cbFrontScales->AddValue(none == QLatin1String("scalesnone") || none.isEmpty() ? tr_("None") : none, QVariant());
     TResults rows;
     SqlSelectRows(QStringLiteral("select ID, NAME from DIC_SCALES where WS_ID = :WS_ID order by NAME, ID"), {id(m_wsId)},
                   rows, m_tr.get());

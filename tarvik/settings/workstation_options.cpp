@@ -7,6 +7,7 @@
 #include "common/options/stored_password.h"
 #include "tarvik/core/font_wrapper.h"
 #include "tarvik/core/window_services.h"
+#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/option_binding.h"
 #include "tarvik/settings/workstation_camera.h"
 #include "tarvik/settings/workstation_file_choosers.h"
@@ -96,7 +97,9 @@ TfWORKSTATION_OPTIONS::TfWORKSTATION_OPTIONS(TOptionManager& options, fbsql::Con
         edit->setText(kPasswordMask);
         if (QFormLayout* form = pageLayout(m_tabs, page)) {
             edit->setParent(form->parentWidget());
-            form->addRow(tr_(caption), edit);
+            auto* label = new QLabel(tr_(caption), form->parentWidget());
+            label->setObjectName(QStringLiteral("l") + edit->objectName());
+            form->addRow(label, edit);
         }
         return edit;
     };
@@ -152,7 +155,9 @@ void TfWORKSTATION_OPTIONS::buildFontButtons()
         clear->setFixedWidth(32);
         h->addWidget(choose, 1);
         h->addWidget(clear);
-        form->addRow(tr_(b.caption), row);
+        auto* caption = new QLabel(tr_(b.caption), form->parentWidget());
+        caption->setObjectName(QStringLiteral("l") + choose->objectName());
+        form->addRow(caption, row);
         connect(choose, &QPushButton::clicked, this, [this, key, choose] {
             bool ok = false;
             const QFont chosen = QFontDialog::getFont(&ok, m_fonts[key], this);
@@ -259,6 +264,8 @@ void TfWORKSTATION_OPTIONS::showEvent(QShowEvent* e)
     if (m_shown)
         return;
     m_shown = true;
+    // The window's texts in the user's language, from the text store.
+    uGeoGrid::LocalizeForm(this);
     m_tabs->setCurrentIndex(0);
     ApplyWorkstationPageRules(this);
     FillFrontScales();

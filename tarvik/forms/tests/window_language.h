@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTabBar>
@@ -81,7 +82,9 @@ inline QStringList ForeignTexts(QWidget* window)
     // A standard button box's buttons speak through Qt's translations.
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (shown(b) && !qobject_cast<QDialogButtonBox*>(b->parentWidget()))
-            check("button", b->objectName(), b->text());
+            check("button", b->objectName().isEmpty() && b->parentWidget() ? b->parentWidget()->objectName() + QLatin1String("[]")
+                                                                             : b->objectName(),
+                  b->text());
     for (QGroupBox* g : window->findChildren<QGroupBox*>())
         if (shown(g))
             check("group", g->objectName(), g->title());
@@ -102,6 +105,23 @@ inline QStringList ForeignTexts(QWidget* window)
                 if (c.visible && !debugKey)
                     check("column", g->objectName() + QLatin1Char('.') + c.fieldName, c.title);
             }
+    return found;
+}
+
+// The same over every page of the window: each page of every tab control and stack is
+// shown in turn (the first page again at the end), duplicates once.
+inline QStringList ForeignTextsOfEveryPage(QWidget* window)
+{
+    QStringList found = ForeignTexts(window);
+    for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
+        const int shown = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            stack->setCurrentIndex(i);
+            found += ForeignTexts(window);
+        }
+        stack->setCurrentIndex(shown);
+    }
+    found.removeDuplicates();
     return found;
 }
 

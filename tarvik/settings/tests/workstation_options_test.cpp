@@ -14,6 +14,8 @@
 #include "tarvik/settings/workstation_camera.h"
 #include "tarvik/settings/workstation_fiscal_pages.h"
 #include "tarvik/settings/workstation_pages.h"
+#include "common/fbexception/fbexception.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "test/support/fake_video_devices.h"
 #include "test/support/modal.h"
 #include "test/support/temp_database.h"
@@ -98,6 +100,33 @@ protected:
 };
 
 }  // namespace
+
+// In a Ukrainian session every page of the window is in Ukrainian.
+TEST_F(WorkstationOptions, EveryPageSpeaksTheUsersLanguage)
+{
+    MainGridFrameSources().UserLngID = 1;
+    // The messages in Ukrainian, as the program's dialogs give them after the login.
+    setMessageTextProvider([](const QString& key) {
+        const QString text = SqlExecValue(
+            QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = :K"), {key}).toString();
+        return text.isEmpty() ? key : text;
+    });
+    QStringList foreign;
+    {
+        TfWORKSTATION_OPTIONS form(*options, conn, kOwn);
+        form.show();
+        // The fiscal models are named by their makers' names; the printers and cameras of
+        // the computer by their own, after the system's "<none>".
+        for (const QString& t : test::ForeignTextsOfEveryPage(&form))
+            if (!t.startsWith(QLatin1String("item cbWOP_F_MODEL:")) &&
+                !t.startsWith(QLatin1String("item cbWOP_WEBCAM_NAME:")) &&
+                !t.startsWith(QLatin1String("item cbWOP_USR_CHESS_PRINTER:")))
+                foreign << t;
+    }
+    setMessageTextProvider({});
+    MainGridFrameSources().UserLngID = 0;
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
+}
 
 TEST_F(WorkstationOptions, AnotherWorkstationIsEditedAndTheProgramsOwnOptionsComeBack)
 {
