@@ -171,34 +171,4 @@ void TfGLOBAL_OPTIONS::storePages()
                 {m_row.value(QStringLiteral("CHECK_DESCR")), m_row.value(QStringLiteral("DEFF_LOGO"))}, &work());
 }
 
-void TfGLOBAL_OPTIONS::translatePages()
-{
-    // The window's texts in the user's interface language: its title, the pages' titles and
-    // the captions, hints and list choices of its named controls.
-    struct Stored {
-        QVariant caption, hint, items;
-    };
-    QHash<QString, Stored> texts;
-    {
-        fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
-        fbsql::Statement st(m_db, tr,
-                            QStringLiteral("select CONTROL_NAME, CAPTION, HINT, ITEMS from LNG_INTERFACE where LNG_ID = "
-                                           ":LNG_ID and FORM_NAME = :FORM_NAME"));
-        st.bindAll({QVariant::fromValue<qlonglong>(InterfaceLanguage()), objectName()});
-        st.execute();
-        while (st.fetch())
-            texts.insert(st.value(0).toString().trimmed().toUpper(), {st.value(1), st.value(2), st.value(3)});
-        tr.commit();
-    }
-    if (texts.isEmpty())
-        return;
-    QList<QWidget*> named{this};
-    named += findChildren<QWidget*>();
-    for (QWidget* w : named) {
-        const auto it = texts.constFind(w->objectName().toUpper());
-        if (!w->objectName().isEmpty() && it != texts.constEnd())
-            ApplyStoredTexts(w, it->caption, it->hint, it->items);
-    }
-}
-
 } // namespace tarvik

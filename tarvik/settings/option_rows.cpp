@@ -5,6 +5,7 @@
 #include "tarvik/controls/UButtonEdit.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_services.h"
+#include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/global_options_rows.h"
 #include "tarvik/settings/online_order_buttons.h"
@@ -13,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -148,6 +150,36 @@ QWidget* TRowOptionsForm::addPage(const QString& caption)
     new QFormLayout(page);
     m_tabs->addTab(page, caption);
     return page;
+}
+
+void TRowOptionsForm::translatePages()
+{
+    // The window's texts in the user's interface language: its title, the pages' titles and
+    // the captions, hints and list choices of its named controls.
+    struct Stored {
+        QVariant caption, hint, items;
+    };
+    QHash<QString, Stored> texts;
+    {
+        fbsql::Transaction tr(m_db, fbsql::TransactionSet::Read);
+        fbsql::Statement st(m_db, tr,
+                            QStringLiteral("select CONTROL_NAME, CAPTION, HINT, ITEMS from LNG_INTERFACE where LNG_ID = "
+                                           ":LNG_ID and FORM_NAME = :FORM_NAME"));
+        st.bindAll({QVariant::fromValue<qlonglong>(InterfaceLanguage()), objectName()});
+        st.execute();
+        while (st.fetch())
+            texts.insert(st.value(0).toString().trimmed().toUpper(), {st.value(1), st.value(2), st.value(3)});
+        tr.commit();
+    }
+    if (texts.isEmpty())
+        return;
+    QList<QWidget*> named{this};
+    named += findChildren<QWidget*>();
+    for (QWidget* w : named) {
+        const auto it = texts.constFind(w->objectName().toUpper());
+        if (!w->objectName().isEmpty() && it != texts.constEnd())
+            ApplyStoredTexts(w, it->caption, it->hint, it->items);
+    }
 }
 
 void TRowOptionsForm::bindGrid(uGeoGrid::TfrGrid* f)
@@ -300,6 +332,7 @@ TfUSER_OPTIONS::TfUSER_OPTIONS(fbsql::Connection& db, std::int64_t userId, QWidg
 {
     fbsql::Transaction tr(db, fbsql::TransactionSet::Read);
     QWidget* ui = addPage(QStringLiteral("Interface"));
+    ui->setObjectName(QStringLiteral("tsInterface"));
     languages(ui, db, tr, "LNG_ID", "Language")->setObjectName(QStringLiteral("LNG_ID"));
     checkRow(ui, "SKIN_ACTIVE", "Use skin");
     checkRow(ui, "RESTORE_TREES", "Restore Tree");
@@ -309,6 +342,7 @@ TfUSER_OPTIONS::TfUSER_OPTIONS(fbsql::Connection& db, std::int64_t userId, QWidg
     fast->addItems({QStringLiteral("bolting"), QStringLiteral("positioning")});
     tr.commit();
     buildDefaultNodesPage();
+    translatePages();
     loadRow(QStringLiteral("select * from USER_OPTIONS_GET(:in_user_id)"), {QVariant::fromValue<qlonglong>(userId)});
     m_row[QStringLiteral("USER_ID")] = QVariant::fromValue<qlonglong>(userId);
 }

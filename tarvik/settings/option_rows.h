@@ -59,6 +59,8 @@ protected:
     void bindGrid(uGeoGrid::TfrGrid* f);
     // A page holding only such a grid.
     uGeoGrid::TfrGrid* addGridPage(const char* pageName, const char* gridName, const QString& caption);
+    // The window's texts in the user's interface language, from the text store.
+    void translatePages();
     fbsql::Connection& m_db;
     QVariantMap m_row;
 
@@ -134,7 +136,6 @@ private:
     void loadConnection();
     void storeConnection();
     void storePages();
-    void translatePages();
     void editCheckDescription();
     void editDefaultLogo();
     void buildPPDPage();

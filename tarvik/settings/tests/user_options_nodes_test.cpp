@@ -4,6 +4,7 @@
 
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/settings/settings_windows.h"
 #include "test/support/modal.h"
@@ -67,6 +68,25 @@ TEST_F(UserOptionsNodes, AForgottenDefaultNodeIsGoneOnlyWhenTheWindowIsConfirmed
         EXPECT_EQ(other(QStringLiteral("select count(*) from CFG_DEFAULT_NODES where USER_ID = 1")).toInt(),
                   ok ? 0 : 1);
     }
+}
+
+// In a Ukrainian session every page of the window is in Ukrainian.
+TEST_F(UserOptionsNodes, EveryPageSpeaksTheUsersLanguage)
+{
+    MainGridFrameSources().UserLngID = 1;
+    m_dlg.LngID = 1;
+    QStringList foreign;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        // The languages are listed by their own names.
+        for (const QString& t : tarvik::test::ForeignTextsOfEveryPage(w))
+            if (!t.startsWith(QLatin1String("item cbLNG_ID:")) && !t.startsWith(QLatin1String("item LNG_ID:")))
+                foreign << t;
+        static_cast<QDialog*>(w)->reject();
+    });
+    mainMenuWindows().userOptions(nullptr, 1);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
