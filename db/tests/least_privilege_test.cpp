@@ -229,6 +229,8 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
         {QStringLiteral("TOURNIQUET_CLIENT_SALDO_2"), x("a card's balance on its display")},
         {QStringLiteral("TOURNIQUET_CLIENT_CREATE_CASH"), x("a top-up paid at the terminal")},
         {QStringLiteral("TOURNIQUET_LOG_BILL"), x("a note taken by the bill acceptor")},
+        {QStringLiteral("TOURNIQUET_WAITING_BILLS"), x("the cards whose bills a run that ended left uncredited")},
+        {QStringLiteral("TOURNIQUET_CREDIT_WAITING_BILLS"), x("credits those bills once, at its start")},
         {QStringLiteral("TOURNIQUET_MAKE_INCASSATION"), x("the acceptor's collection")},
         {QStringLiteral("GEN_ID_EX"), x("the id of a new cash document")},
         {QStringLiteral("GEN_JOR_CASH_ID"), g("the id of a new cash document")}};
