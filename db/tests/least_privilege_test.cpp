@@ -581,7 +581,6 @@ TEST(DbRights, EveryRoutineOfTheWorkingRolesThatWritesAProtectedTableChecksTheRi
         {QStringLiteral("CHANGE_PASSWORD"), "checks the old password and counts the check"},
         {QStringLiteral("SYS_SCOPE_OPTION_SET"), "the user's own preferences only"},
         {QStringLiteral("PRICE_LIST_ALL_GOODS_SET"), "the user's own choice of the price list's goods"},
-        {QStringLiteral("GLOBAL_PPD_KEY_ENSURE"), "generates the exchange's key once, while none is set"},
     };
     // Those that write the session rows, and nothing else does.
     const QSet<QString> sessionWriters{
@@ -850,4 +849,52 @@ TEST(DbRights, TheScheduledTasksMailAndFtpPasswordsAreReadByTheServiceOnly)
               QString());
     EXPECT_EQ(run(sys, QStringLiteral("select FTP_PASSWORD from SDL_BACKUP_DB where ID = 78"))[0][0].toString(),
               QStringLiteral("ftp-secret"));
+}
+
+// The channel manager's password and the PPD exchange's key are read by the work that
+// sends them: no role reads their table, a cashier is refused by their procedures until
+// his group holds that work's right (changing the room categories, a menu mode with the
+// exchange's actions), and the login account reaches neither.
+TEST(DbRights, OutsideServicesSecretsAreReadOnlyByTheWorkThatSendsThem)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("update CFG_SERVICE_SECRETS set TRAVEL_LINE_PASS = 'kept-travel', "
+                            "PPD_KEY_TEXT = '0123456789abcdef'"));
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    auto admin = workingAs(db, "admin", 1, "DEMO-KITCHEN", 2);
+    Connection login(account(db, "TARVIK_LOGIN", TARVIK_TEST_LOGIN_PASSWORD, "R_TARVIK_LOGIN"));
+    login.open();
+    const struct {
+        const char* what;
+        const char* read;
+        const char* secret;
+        const char* grant; // the right of the work that sends it, given to the cashier's group
+    } secrets[] = {
+        {"the channel manager's password", "select TRAVEL_LINE_PASS from GLOBAL_TRAVEL_LINE_PASS_GET", "kept-travel",
+         "insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, CAN_UPDATE) values (7901, 3, 'DIC_ROOM_CAT', 1)"},
+        {"the PPD exchange's key", "select KEY_TEXT from GLOBAL_PPD_KEY_ENSURE", "0123456789abcdef",
+         "execute block as begin "
+         "insert into SEC_MENU_MODES (ID, NAME) values (7901, 'Tax office'); "
+         "insert into SEC_MENU_MODES_GROUPS (MENU_MODE_ID, GROUP_ID) values (7901, 3); "
+         "insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME) values (7901, 'acPPR_SERVER_SendGoods'); end"},
+    };
+    for (const char* direct : {"select * from CFG_SERVICE_SECRETS", "select TRAVEL_LINE_PASS from CFG_GLOBAL_OPTIONS",
+                               "select PPD_KEY_TEXT from CFG_GLOBAL_OPTIONS"}) {
+        SCOPED_TRACE(direct);
+        EXPECT_FALSE(errorOf(*cashier, QString::fromLatin1(direct)).isEmpty());
+        EXPECT_FALSE(errorOf(*admin, QString::fromLatin1(direct)).isEmpty());
+    }
+    for (const auto& s : secrets) {
+        SCOPED_TRACE(s.what);
+        const QString read = QString::fromLatin1(s.read);
+        EXPECT_TRUE(rightsRefusal(errorOf(*cashier, read)));
+        EXPECT_FALSE(errorOf(login, read).isEmpty());
+        EXPECT_EQ(run(*admin, read)[0][0].toString(), QString::fromLatin1(s.secret));
+        run(sys, QString::fromLatin1(s.grant));
+        EXPECT_EQ(run(*cashier, read)[0][0].toString(), QString::fromLatin1(s.secret));
+    }
+    // Whether a password is stored is no secret; the options page shows it.
+    EXPECT_EQ(run(*cashier, QStringLiteral("select IS_STORED from GLOBAL_TRAVEL_LINE_PASS_STORED"))[0][0].toInt(), 1);
 }
