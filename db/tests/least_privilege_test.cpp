@@ -898,3 +898,80 @@ TEST(DbRights, OutsideServicesSecretsAreReadOnlyByTheWorkThatSendsThem)
     // Whether a password is stored is no secret; the options page shows it.
     EXPECT_EQ(run(*cashier, QStringLiteral("select IS_STORED from GLOBAL_TRAVEL_LINE_PASS_STORED"))[0][0].toInt(), 1);
 }
+
+// The machine ids of the workstations are read by no working session but through the
+// workstations window's procedure, which gives them to who may change the workstation:
+// a cashier sees the rows, names and subdivisions, never an id he could claim.
+TEST(DbRights, AWorkingSessionReadsNoMachineIdItMayNotChange)
+{
+    TempDatabase db;
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    auto admin = workingAs(db, "admin", 1, "DEMO-KITCHEN", 2);
+    Connection sys(db.serverParams());
+    sys.open();
+    for (const char* read : {"select HARD_ID from SEC_WORKSTATIONS", "select count(*) from SEC_WORKSTATIONS",
+                             "select HARD_ID from SEC_WORKSTATIONS_LIST",
+                             "select RESULT from GET_LOOKUP_RESULT('SEC_WORKSTATIONS', 2, 'HARD_ID')"}) {
+        SCOPED_TRACE(read);
+        EXPECT_FALSE(errorOf(*cashier, QString::fromLatin1(read)).isEmpty());
+    }
+    EXPECT_EQ(run(*cashier, QStringLiteral("select NAME from SEC_WORKSTATIONS_LIST where ID = 2"))[0][0].toString(),
+              QStringLiteral("Кухня"));
+    EXPECT_EQ(run(*cashier, QStringLiteral("select RESULT from GET_LOOKUP_RESULT('SEC_WORKSTATIONS', 2, 'NAME')"))[0][0]
+                  .toString(),
+              QStringLiteral("Кухня"));
+    const QString rows = QStringLiteral("select HARD_ID from SEC_WORKSTATIONS_ROWS(null, 2)");
+    EXPECT_TRUE(run(*cashier, rows)[0][0].isNull());
+    EXPECT_EQ(run(*admin, rows)[0][0].toString(), QStringLiteral("DEMO-KITCHEN"));
+    // Given the right to change the workstations, he sees what he may change.
+    run(sys, QStringLiteral("insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, CAN_UPDATE) "
+                            "values (7902, 3, 'SEC_WORKSTATIONS', 1)"));
+    EXPECT_EQ(run(*cashier, rows)[0][0].toString(), QStringLiteral("DEMO-KITCHEN"));
+}
+
+// The same money rights hold for a cashier's own statements: a bonus payment of a cheque
+// written straight into the bonus journal, and a pre-cheque or print taken back to open
+// the lines again, are refused until his group holds the right; printing a pre-cheque
+// again stays his to do.
+TEST(DbRights, DirectBonusPaymentsAndTakenBackPreChequesNeedTheMoneyRights)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM, PREPRINT_TIME, PRINT_TIME) "
+                            "values (7821, '19', current_timestamp, current_timestamp)"));
+    run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set CAN_BONUS = 0, CAN_MODIFY_AFTER_PREPRINT = 0, "
+                            "CAN_REFUSE_AFTER_PRINT = 0 where GROUP_ID = 3"));
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    struct Case {
+        const char* what;
+        const char* write;
+        const char* right;
+        const char* effect; // 1 once it has worked
+    };
+    const Case cases[] = {
+        {"a bonus payment of the cheque",
+         "execute block as begin insert into JOR_BONUS (ID, DOC_STATE, DOC_TYPE_ID, DOC_TYPE, DOC_SUM) "
+         "values (7821, 0, 1, 0, 500); insert into JOR_BONUS_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW) "
+         "values (7821, 7821, 0, 7821, 500); end",
+         "CAN_BONUS", "select count(*) from JOR_BONUS_DT where DOC_ID = 7821"},
+        {"the pre-cheque taken back", "update JOR_CHECKS set PREPRINT_TIME = null where ID = 7821",
+         "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS where ID = 7821 and PREPRINT_TIME is null"},
+        {"the print taken back", "update JOR_CHECKS set PRINT_TIME = null where ID = 7821", "CAN_REFUSE_AFTER_PRINT",
+         "select count(*) from JOR_CHECKS where ID = 7821 and PRINT_TIME is null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(rightsRefusal(errorOf(*cashier, QString::fromLatin1(c.write))));
+        EXPECT_EQ(run(sys, QString::fromLatin1(c.effect))[0][0].toInt(), 0);
+    }
+    EXPECT_EQ(errorOf(*cashier, QStringLiteral("update JOR_CHECKS set PREPRINT_CNT = coalesce(PREPRINT_CNT, 0) + 1, "
+                                               "PREPRINT_TIME = current_timestamp where ID = 7821")),
+              QString());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set %1 = 1 where GROUP_ID = 3").arg(QLatin1String(c.right)));
+        EXPECT_EQ(errorOf(*cashier, QString::fromLatin1(c.write)), QString());
+        EXPECT_EQ(run(sys, QString::fromLatin1(c.effect))[0][0].toInt(), 1);
+    }
+}
