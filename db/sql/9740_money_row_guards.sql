@@ -1,8 +1,10 @@
 /* Money rights the procedures ask for hold for a direct statement of a working session
    too: a row that pays a cheque with the client's bonuses needs the front right
-   CAN_BONUS, and a cheque's pre-cheque (its print) is taken back only with the right to
+   CAN_BONUS; a cheque's pre-cheque (its print) is taken back only with the right to
    change it after the pre-cheque (after the print), which would otherwise open the frozen
-   lines again. The session's user is asked, or the user confirming for him
+   lines again; and a line of a pre-checked (printed) cheque is refused, which takes it
+   off the bill, only with the right to refuse after the pre-cheque (after the print), as
+   FRONT_SET_COOK_REFUSE asks. The session's user is asked, or the user confirming for him
    (SYS_SESSION_ACT_AS); administrators, the owner accounts and replication, which
    applies what was checked where it was written, pass. */
 set term ^ ;
@@ -23,6 +25,7 @@ begin
                 where M.USER_ID = :U
                   and decode(:RIGHT_NAME, 'CAN_BONUS', P.CAN_BONUS,
                                           'CAN_MODIFY_AFTER_PREPRINT', P.CAN_MODIFY_AFTER_PREPRINT,
+                                          'CAN_REFUSE_AFTER_PREPRINT', P.CAN_REFUSE_AFTER_PREPRINT,
                                           'CAN_REFUSE_AFTER_PRINT', P.CAN_REFUSE_AFTER_PRINT) = 1)) then
         R = 1;
     if (R = 0) then
@@ -44,6 +47,20 @@ begin
         execute procedure SYS_DEMAND_FRONT_RIGHT('CAN_MODIFY_AFTER_PREPRINT');
     if (old.PRINT_TIME is not null and new.PRINT_TIME is null) then
         execute procedure SYS_DEMAND_FRONT_RIGHT('CAN_REFUSE_AFTER_PRINT');
+end^
+create trigger JOR_CHECKS_DT_REFUSE_GUARD for JOR_CHECKS_DT active before update position 10
+as
+declare variable PRE timestamp;
+declare variable PRN timestamp;
+begin
+    if (old.REFUSE_TIME is null and new.REFUSE_TIME is not null) then
+    begin
+        select PREPRINT_TIME, PRINT_TIME from JOR_CHECKS where ID = new.HD_ID into :PRE, :PRN;
+        if (PRE is not null) then
+            execute procedure SYS_DEMAND_FRONT_RIGHT('CAN_REFUSE_AFTER_PREPRINT');
+        if (PRN is not null) then
+            execute procedure SYS_DEMAND_FRONT_RIGHT('CAN_REFUSE_AFTER_PRINT');
+    end
 end^
 set term ; ^
 commit;

@@ -930,9 +930,9 @@ TEST(DbRights, AWorkingSessionReadsNoMachineIdItMayNotChange)
 }
 
 // The same money rights hold for a cashier's own statements: a bonus payment of a cheque
-// written straight into the bonus journal, and a pre-cheque or print taken back to open
-// the lines again, are refused until his group holds the right; printing a pre-cheque
-// again stays his to do.
+// written straight into the bonus journal, a pre-cheque or print taken back to open the
+// lines again, and a line of a pre-checked cheque refused are refused until his group
+// holds the right; printing a pre-cheque again stays his to do.
 TEST(DbRights, DirectBonusPaymentsAndTakenBackPreChequesNeedTheMoneyRights)
 {
     TempDatabase db;
@@ -940,8 +940,12 @@ TEST(DbRights, DirectBonusPaymentsAndTakenBackPreChequesNeedTheMoneyRights)
     sys.open();
     run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM, PREPRINT_TIME, PRINT_TIME) "
                             "values (7821, '19', current_timestamp, current_timestamp)"));
+    run(sys, QStringLiteral("insert into DIC_GOODS (ID, NAME) values (7822, 'Tea')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM, PREPRINT_TIME) values (7822, '20', current_timestamp)"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_, ORDER_TIME) "
+                            "values (7822, 7822, 7822, 1, 30, 30, current_timestamp)"));
     run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set CAN_BONUS = 0, CAN_MODIFY_AFTER_PREPRINT = 0, "
-                            "CAN_REFUSE_AFTER_PRINT = 0 where GROUP_ID = 3"));
+                            "CAN_REFUSE_AFTER_PREPRINT = 0, CAN_REFUSE_AFTER_PRINT = 0 where GROUP_ID = 3"));
     auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
     struct Case {
         const char* what;
@@ -959,6 +963,8 @@ TEST(DbRights, DirectBonusPaymentsAndTakenBackPreChequesNeedTheMoneyRights)
          "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS where ID = 7821 and PREPRINT_TIME is null"},
         {"the print taken back", "update JOR_CHECKS set PRINT_TIME = null where ID = 7821", "CAN_REFUSE_AFTER_PRINT",
          "select count(*) from JOR_CHECKS where ID = 7821 and PRINT_TIME is null"},
+        {"a line refused after the pre-cheque", "update JOR_CHECKS_DT set REFUSE_TIME = current_timestamp where ID = 7822",
+         "CAN_REFUSE_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7822 and REFUSE_TIME is not null"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
