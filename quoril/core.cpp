@@ -315,9 +315,10 @@ void TKELVOSKD::LogBill(const QString& ip, int value, std::int64_t subdivId)
     // The card the bill was taken for: the one the acceptor is serving.
     const TAddressBillAcceptor* a = m_acceptors.GetByIp(ip);
     const QString card = a && a->LastCard != QLatin1String("-1") ? a->LastCard : QString();
-    execProcedure(QStringLiteral("execute procedure TOURNIQUET_LOG_BILL(:SUBDIVISION_ID, :DEVICE_ADDRESS, :DENOMINATION, "
-                                 ":CARD_CODE)"),
-                  {qlonglong(subdivId), ip, value, card.isEmpty() ? QVariant() : QVariant(card)});
+    execProcedure(
+        QStringLiteral("execute procedure TOURNIQUET_LOG_BILL(:SUBDIVISION_ID, :DEVICE_ADDRESS, :DENOMINATION, "
+                       ":CARD_CODE)"),
+        {qlonglong(subdivId), ip, value, card.isEmpty() ? QVariant() : QVariant(card)});
 }
 
 void TKELVOSKD::CreditWaitingBills()

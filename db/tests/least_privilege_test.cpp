@@ -963,8 +963,9 @@ TEST(DbRights, DirectBonusPaymentsAndTakenBackPreChequesNeedTheMoneyRights)
          "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS where ID = 7821 and PREPRINT_TIME is null"},
         {"the print taken back", "update JOR_CHECKS set PRINT_TIME = null where ID = 7821", "CAN_REFUSE_AFTER_PRINT",
          "select count(*) from JOR_CHECKS where ID = 7821 and PRINT_TIME is null"},
-        {"a line refused after the pre-cheque", "update JOR_CHECKS_DT set REFUSE_TIME = current_timestamp where ID = 7822",
-         "CAN_REFUSE_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7822 and REFUSE_TIME is not null"},
+        {"a line refused after the pre-cheque",
+         "update JOR_CHECKS_DT set REFUSE_TIME = current_timestamp where ID = 7822", "CAN_REFUSE_AFTER_PREPRINT",
+         "select count(*) from JOR_CHECKS_DT where ID = 7822 and REFUSE_TIME is not null"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -976,7 +977,8 @@ TEST(DbRights, DirectBonusPaymentsAndTakenBackPreChequesNeedTheMoneyRights)
               QString());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set %1 = 1 where GROUP_ID = 3").arg(QLatin1String(c.right)));
+        run(sys,
+            QStringLiteral("update SEC_FRONT_PRIVILEGES set %1 = 1 where GROUP_ID = 3").arg(QLatin1String(c.right)));
         EXPECT_EQ(errorOf(*cashier, QString::fromLatin1(c.write)), QString());
         EXPECT_EQ(run(sys, QString::fromLatin1(c.effect))[0][0].toInt(), 1);
     }

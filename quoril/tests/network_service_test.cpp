@@ -309,9 +309,8 @@ TEST(QuorilNetworkService, BillsLeftWaitingByAKilledRunAreCreditedOnceAtTheNextS
     const auto run = [&](QProcess& proc) {
         site.gateway.clearLines();
         proc.start(program, {});
-        return proc.waitForStarted() && site.gateway.waitFor([&] { return site.gateway.lines().contains(
-                                                                        QStringLiteral("MAPS")); },
-                                                             15000);
+        return proc.waitForStarted() &&
+               site.gateway.waitFor([&] { return site.gateway.lines().contains(QStringLiteral("MAPS")); }, 15000);
     };
     const auto stop = [&](QProcess& proc) {
         ::kill(static_cast<pid_t>(proc.processId()), SIGTERM);
@@ -346,5 +345,6 @@ TEST(QuorilNetworkService, BillsLeftWaitingByAKilledRunAreCreditedOnceAtTheNextS
     }
     EXPECT_EQ(site.row(QStringLiteral("select count(distinct CASH_ID) from TOURNIQUET_BILLS")).value(0).toInt(), 1);
     // The balance counts the credited bills once.
-    EXPECT_EQ(site.row(QStringLiteral("select SALDO_SUM from TOURNIQUET_CLIENT_SALDO_2('1234')")).value(0).toInt(), 170);
+    EXPECT_EQ(site.row(QStringLiteral("select SALDO_SUM from TOURNIQUET_CLIENT_SALDO_2('1234')")).value(0).toInt(),
+              170);
 }

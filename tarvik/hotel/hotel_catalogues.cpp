@@ -338,7 +338,9 @@ void TfDIC_ROOM_CAT::startStopSale(bool start)
         QString pass;
         try {
             pass = QString::fromUtf8(DecodeStoredPassword(
-                SqlExecValue(QStringLiteral("select TRAVEL_LINE_PASS from GLOBAL_TRAVEL_LINE_PASS_GET")).toString().toLatin1()));
+                SqlExecValue(QStringLiteral("select TRAVEL_LINE_PASS from GLOBAL_TRAVEL_LINE_PASS_GET"))
+                    .toString()
+                    .toLatin1()));
         } catch (const UFBException& e) {
             if (TUDBDialogs* d = dialogs())
                 d->Error(e.message(), e.NativMessage);

@@ -30,8 +30,7 @@ public:
     {
         return receipt([&] {
             return TMG_787TL_JSON::PrintCheck(*a.lines, a.discSum, a.cash, a.card, a.credit, a.bank, a.chequeId,
-                                              a.descr, a.bonus, m_id, a.terminalPayInfo, *a.changeSum,
-                                              a.fitnessCheck);
+                                              a.descr, a.bonus, m_id, a.terminalPayInfo, *a.changeSum, a.fitnessCheck);
         });
     }
     bool returnCheck(const ReturnChequeArgs& a) override

@@ -200,8 +200,8 @@ bool TMG_787TL_JSON::CheckResponse(const QString& response, QString& Reply)
     QJsonParseError parsed;
     const QJsonDocument doc = QJsonDocument::fromJson(response.toUtf8(), &parsed);
     if (parsed.error != QJsonParseError::NoError || !doc.isObject())
-        throw FiscalHttpError(QStringLiteral("%1: %2").arg(fiscalMessage(QStringLiteral("fiscalanswergarbled")),
-                                                             response.left(200))
+        throw FiscalHttpError(QStringLiteral("%1: %2")
+                                  .arg(fiscalMessage(QStringLiteral("fiscalanswergarbled")), response.left(200))
                                   .toStdString(),
                               true);
     if (!response.contains(QStringLiteral("\"err\":")))

@@ -6,6 +6,7 @@
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/fiscal_dispatch.h"
+#include "tarvik/fiscal/serial/uEMAR_TEMPO_3.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 #include "test/emulators/automation_fp/datecs3141_emulator.h"
 #include "test/emulators/automation_fp/exellio_emulator.h"
@@ -13,11 +14,10 @@
 #include "test/emulators/automation_fp/iks_emulator.h"
 #include "test/emulators/automation_fp/maria_emulator.h"
 #include "test/emulators/automation_fp/mini500_emulator.h"
+#include "test/emulators/automation_fp/mini_fp01_emulator.h"
 #include "test/emulators/automation_fp/mini_fp6_emulator.h"
 #include "test/emulators/automation_fp/universal_emulator.h"
-#include "test/emulators/automation_fp/mini_fp01_emulator.h"
 #include "test/emulators/mg_registrar/mg_registrar_emulator.h"
-#include "tarvik/fiscal/serial/uEMAR_TEMPO_3.h"
 #include "test/emulators/serial_fp/esc_frame_printer.h"
 
 #include <algorithm>
@@ -412,10 +412,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          [](const test::Datecs3141Emulator& e) { return e.closed().size(); });
                                  },
                                  "update CFG_FISCALS set BR = 19200 where ID = :ID"},
-                      DriverCase{"Universal", ftUniversal,
-                                 universalTape, kUniversalRow},
-                      DriverCase{"CheckBox", ftCheckBox,
-                                 universalTape, kUniversalRow},
+                      DriverCase{"Universal", ftUniversal, universalTape, kUniversalRow},
+                      DriverCase{"CheckBox", ftCheckBox, universalTape, kUniversalRow},
                       DriverCase{"MiniFP54", ftMiniFP54, [] { return std::make_unique<Fp81Tape>(false); }},
                       DriverCase{"VikingP10", ftVikingP10, [] { return std::make_unique<Fp81Tape>(false); }},
                       DriverCase{"VikingP20", ftVikingP20, [] { return std::make_unique<Fp81Tape>(true); }},
