@@ -6,6 +6,9 @@
 alter table JOR_HT_RESERVATION_DT add IS_TRAVELLINE smallint default 0;
 /* The guest's address as typed at the desk. */
 alter table DIC_CLIENT add ADDRESS varchar(1000);
+/* An organisation that may sell hotel stays besides our own, under the name the seller
+   list of the line editor asks. */
+alter table DIC_ORG add IS_OTHER_SPD computed by (IS_OTHER_SPD_HID);
 /* The parts of an accommodation's sum: SUMM_BASE by the price, SUMM_SALE the discount of
    the line's sale, SUMM (what is due, SUMM_BASE - SUMM_SALE unless IS_HAND) and SUMM_TT
    the tourist fee of the line's visit type; IS_HAND 1 when SUMM was set by hand. */

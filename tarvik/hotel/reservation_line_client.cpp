@@ -169,9 +169,9 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::btSearchClick()
         } parts[] = {{edSURNAME, "SURNAME"}, {edNAME, "NAME"}, {edSEC_NAME, "SEC_NAME"}};
         for (const auto& p : parts) {
             const QString typed = p.edit->text().trimmed();
-            if (typed.isEmpty())
+            if (typed.isEmpty() || !m_typed.contains(p.edit->DataField()))
                 continue;
-            conditions << QStringLiteral("upper(C.%1) containing upper(:P%2)").arg(QLatin1String(p.column)).arg(params.size());
+            conditions << QStringLiteral("C.%1 containing :P%2").arg(QLatin1String(p.column)).arg(params.size());
             params << typed;
         }
         if (!conditions.isEmpty()) {
@@ -202,18 +202,23 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::btSearchClick()
         if (real && chosen.toLongLong() != current && !clientGuard("htcantchangeclient"))
             return;
         SetClientID(chosen);
-        ChangeData = false;
+        clearTyped();
     } else if (ChangeData) {
         TUDBDialogs* d = MainGridFrameSources().dlg;
         if (d && d->Confirm(d->GetMessage(QStringLiteral("clientcreateconf")))) {
+            // The default client's own names are no names of the new guest.
+            auto typedName = [&](const char* field) {
+                const QString f = QLatin1String(field);
+                return m_typed.contains(f) || real ? q->value(f).toString() : QString();
+            };
             const std::int64_t created =
-                CreateHotelClient(nullptr, q->value(QStringLiteral("SURNAME")).toString(), q->value(QStringLiteral("NAME")).toString(),
-                                  q->value(QStringLiteral("BIRTHDAY")), q->value(QStringLiteral("CLIENT_DOC_NUM")).toString(),
+                CreateHotelClient(nullptr, typedName("SURNAME"), typedName("NAME"), q->value(QStringLiteral("BIRTHDAY")),
+                                  q->value(QStringLiteral("CLIENT_DOC_NUM")).toString(),
                                   q->value(QStringLiteral("CLIENT_DOC_SERIA")).toString(),
                                   q->value(QStringLiteral("CLIENT_DOC")).toString(), q->value(QStringLiteral("ADDRESS_ID")).toString(),
-                                  q->value(QStringLiteral("SEC_NAME")).toString());
+                                  typedName("SEC_NAME"));
             SetClientID(QVariant::fromValue<qlonglong>(created));
-            ChangeData = false;
+            clearTyped();
         }
     }
     DefaultPayerToClient();
@@ -270,12 +275,12 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::btClientClearClick()
             return;
         ensureEditing();
         SetClientID(QVariant());
-        ChangeData = false;
+        clearTyped();
     } else if (ChangeData) {
         // The default client's own data back in place of the typed names.
         ensureEditing();
         fillClientFields(*line(), DEF_CLIENT_ID, work());
-        ChangeData = false;
+        clearTyped();
     }
 }
 
@@ -287,7 +292,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::chooseAmong(const QVariantList& ids)
     if (isSetId(chosen) && chosen.toLongLong() != current) {
         ensureEditing();
         SetClientID(chosen);
-        ChangeData = false;
+        clearTyped();
     }
 }
 

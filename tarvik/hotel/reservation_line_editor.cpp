@@ -120,6 +120,18 @@ TfJOR_HT_RESERVATION_DT_EDITOR::TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner) :
     InstallAligner(this);
 }
 
+TfJOR_HT_RESERVATION_DT_EDITOR::~TfJOR_HT_RESERVATION_DT_EDITOR()
+{
+    auto* frame = qobject_cast<TfrData*>(parent());
+    if (!frame || !frame->qr() || !frame->qr()->isActive() || frame->qr()->state() != dataset::State::Browse)
+        return;
+    try {
+        frame->qr()->refreshRecord();
+    } catch (...) {
+        // The list shows what it had.
+    }
+}
+
 QString TfJOR_HT_RESERVATION_DT_EDITOR::msg(const char* key) const { return FormMessage(QLatin1String(key)); }
 
 fbsql::Transaction* TfJOR_HT_RESERVATION_DT_EDITOR::work() const
@@ -317,6 +329,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildClientPage()
             ensureEditing();
             q->setValue(e->DataField(), text);
             ChangeData = true;
+            m_typed.insert(e->DataField());
             NameChange();
         });
 }
@@ -418,6 +431,13 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::FormShow()
     dataset::Query* q = line();
     if (!q || !q->isActive() || m_shown)
         return;
+    m_shown = true;
+    guarded([this] { showLine(); });
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::showLine()
+{
+    dataset::Query* q = line();
     setUpFrames();
     applyStatusView();
     FillAdvList();
@@ -475,7 +495,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::FormShow()
     RefreshSPDList();
 
     discSum = 0;
-    ChangeData = false;
+    clearTyped();
     const int status = q->value(QStringLiteral("STATUS")).toInt();
     if ((status == 3 || status == 4) && !CurrentSession().IsAdmin())
         LockClosedLine();
@@ -492,7 +512,6 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::FormShow()
     edReservGuar->setText(edReservGuar->LookupResult());
     edClient_status->setText(edClient_status->LookupResult());
     lCreatedEmployee_NTR->setText(q->value(QStringLiteral("CREATED_EMPLOYEE")).toString());
-    m_shown = true;
     attachChangeHandlers();
     RecheckAndRefresh();
     RefreshSaldo();

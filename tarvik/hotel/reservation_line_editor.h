@@ -5,6 +5,7 @@
 // line list, the room chessboard) and commits nothing itself.
 #include "tarvik/forms/UfEditor.h"
 
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -45,6 +46,9 @@ class TfJOR_HT_RESERVATION_DT_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner = nullptr);
+    // Opened from a list, the list's row is read again: what the editor posted and its
+    // caller rolled back does not stay on screen.
+    ~TfJOR_HT_RESERVATION_DT_EDITOR() override;
 
     // The line's client; writing 0 or Null sets the default client.
     std::int64_t client_id() const;
@@ -197,6 +201,8 @@ private:
     fbsql::Transaction* work() const;
     bool editing() const;
     void ensureEditing();
+    // The line's data, frames and handlers at the first show.
+    void showLine();
     void buildClientPage();
     void buildAdditionalPage();
     void buildListPages();
@@ -215,6 +221,13 @@ private:
     void showMoney(QLabel* label, std::int64_t value, bool redWhenNegative, bool redWhenPositive = false);
     void checkListToggled(QListWidgetItem* item, bool adv);
     QString msg(const char* key) const;
+    // The name fields typed since the last client choice.
+    QSet<QString> m_typed;
+    void clearTyped()
+    {
+        ChangeData = false;
+        m_typed.clear();
+    }
     bool m_shown = false;
     bool m_handlersAttached = false;
     bool m_inRecheck = false;

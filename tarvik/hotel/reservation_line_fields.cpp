@@ -83,6 +83,8 @@ bool TfJOR_HT_RESERVATION_DT_EDITOR::RefreshPriceTypes()
     QScopedValueRollback guard(m_settingCombos, true);
     if (frAccom->qr()->isActive())
         frAccom->Refresh();
+    else
+        frAccom->Open();
     TResults rows;
     if (frAccom->hasRows()) {
         const int ts = cbTYPE_SETL_ID->currentIndex() < 0 ? 0 : cbTYPE_SETL_ID->Value().toInt();
@@ -132,17 +134,21 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::RefreshSPDList()
 void TfJOR_HT_RESERVATION_DT_EDITOR::ChangeSettlementType(int newValue, int previous)
 {
     dataset::Query* q = line();
-    auto revert = [this, previous] {
+    auto revert = [this, previous](bool accommodation) {
         QScopedValueRollback guard(m_settingCombos, true);
         cbTYPE_SETL_ID->setCurrentIndex(previous < 0 ? -1 : (previous == 1 ? 1 : 0));
-        if (previous >= 0)
-            line()->setValue(QStringLiteral("TYPE_SETL_ID"), previous);
+        if (previous < 0)
+            return;
+        line()->setValue(QStringLiteral("TYPE_SETL_ID"), previous);
+        if (accommodation && frAccom->hasRows())
+            SqlExecValue(QStringLiteral("update JOR_HT_ACCOM set TYPE_ID = :TID where ID = :IID"),
+                         {previous, frAccom->qr()->value(QStringLiteral("ID"))}, work());
     };
     if (newValue == 1 && newValue != previous) {
         if (dbgGuests->RecordCount() > 1) {
             TUDBDialogs* d = MainGridFrameSources().dlg;
             if (!d || !d->WarningConfirm(d->GetMessage(QStringLiteral("delhtguest")))) {
-                revert();
+                revert(false);
                 return;
             }
             SqlExecValue(QStringLiteral("delete from JOR_HT_RESERV_GUEST where RESERV_ID = :RID"), {q->value(QStringLiteral("ID"))},
@@ -156,8 +162,10 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::ChangeSettlementType(int newValue, int prev
     if (frAccom->hasRows())
         SqlExecValue(QStringLiteral("update JOR_HT_ACCOM set TYPE_ID = :TID where ID = :IID"),
                      {newValue, frAccom->qr()->value(QStringLiteral("ID"))}, work());
-    if (!RefreshPriceTypes())
-        revert();
+    if (!RefreshPriceTypes()) {
+        revert(true);
+        RefreshPriceTypes();
+    }
 }
 
 bool TfJOR_HT_RESERVATION_DT_EDITOR::CheckGuestCount(bool withMessage)
