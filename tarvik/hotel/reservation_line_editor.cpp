@@ -8,6 +8,7 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -414,6 +415,12 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::FormCreate()
     DEF_CLIENT_ID = def.isNull() || !def.isValid() ? 0 : def.toLongLong();
     FillSalesList();
     TfEditor::FormCreate();
+    for (QTabWidget* tabs : {pcReserv, pcGeneral})
+        for (int i = 0; i < tabs->count(); ++i) {
+            const TDataComponent* c = FireData().GetDataComponent(CurrLng(), objectName(), tabs->widget(i)->objectName());
+            if (c && c->Caption.isValid() && !c->Caption.isNull() && !c->Caption.toString().isEmpty())
+                tabs->setTabText(i, c->Caption.toString());
+        }
     _is_full_control = WsOptionInt(QStringLiteral("HT_FULLCONTROL")) == 1;
     prev_org = ShortPersonNameOf(edSURNAME->text(), edNAME->text(), edSEC_NAME->text());
     if (!frAccom->pm->actions().contains(acMove)) {
