@@ -140,6 +140,10 @@ execute procedure TMP_HT_LINE_TEXT('fJOR_HT_ACCOM_EDITOR', 'lROOM_ID', 'Номе
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_ACCOM_EDITOR', 'lDATE_START', 'Дата заїзду', 'Date coming');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_ACCOM_EDITOR', 'lDATE_STOP', 'Дата виїзду', 'Departure date');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_ACCOM_EDITOR', 'lSUMM', 'Сума', 'Sum');
+execute procedure TMP_HT_LINE_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'lKidAges', 'Вік дітей на дод. місцях', 'Ages of extra children');
+execute procedure TMP_HT_LINE_TEXT('fJOR_HT_VAR_PAY', 'fJOR_HT_VAR_PAY', 'Варіант оплати', 'Variant of pay');
+execute procedure TMP_HT_LINE_TEXT('fJOR_HT_VAR_PAY', 'lSum', 'Сума', 'Sum');
+execute procedure TMP_HT_LINE_TEXT('fJOR_HT_VAR_PAY', 'btClear', 'Очистити', 'Clear');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_RESETL_EDITOR', 'fJOR_HT_RESETL_EDITOR', 'Переселення', 'Resettlement');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_RESETL_EDITOR', 'lRoom', 'Номер', 'Room');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_RESETL_EDITOR', 'lDate', 'Дата переселення', 'Move date');
@@ -254,6 +258,7 @@ execute procedure TMP_HT_LINE_MSG('inputphonenumber', 'Номер телефон
 execute procedure TMP_HT_LINE_MSG('htmovenoaccom', 'Немає розміщення для переселення', 'There is no accommodation to move');
 execute procedure TMP_HT_LINE_MSG('htmoveclosedline', 'Рядок закрито, переселення неможливе', 'The line is closed and cannot be moved');
 execute procedure TMP_HT_LINE_MSG('htmovedateout', 'Дата переселення має бути в межах розміщення', 'The move date must lie within the accommodation');
+execute procedure TMP_HT_LINE_MSG('htcantchangevisit', 'Мету візиту не можна змінити, поки рядок має несплачені рахунки', 'The visit type cannot change while the line has cheques to pay');
 execute procedure TMP_HT_LINE_MSG('htroom', 'Номер', 'Room');
 execute procedure TMP_HT_LINE_MSG('htplace', 'Місце', 'Place');
 execute procedure TMP_HT_LINE_MSG('htnone', '<немає>', '<none>');

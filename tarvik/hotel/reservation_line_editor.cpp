@@ -17,6 +17,7 @@
 #include "tarvik/hotel/reservation_line_shared.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -213,6 +214,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildClientPage()
     label(p, "lVisit", QStringLiteral("Visit"), 8, 200, 250);
     edVisit = lookup(p, "edVisit", "VISIT_ID", QStringLiteral("DIC_VISIT"), QStringLiteral("NAME"),
                      [] { return pickerOf<TfDIC_VISIT>(); }, QRect(8, 218, 250, 24));
+    edVisit->OnBtnClick = [this](QObject*) { guarded([this] { edVisitBtnClick(); }); };
     label(p, "lTypeSetl", QStringLiteral("Settlement"), 266, 200, 150);
     cbTYPE_SETL_ID = new TUComboBoxEx(p);
     cbTYPE_SETL_ID->setObjectName(QStringLiteral("cbTYPE_SETL_ID"));
@@ -272,20 +274,29 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildClientPage()
     imgWarning->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     imgWarning->setVisible(false);
 
-    label(p, "lDESCR", QStringLiteral("Description"), 8, 398, 560);
-    edDESCR = control<TUDBEdit>(p, "edDESCR", "DESCR", QRect(8, 416, 560, 24));
-    label(p, "lFactStart", QStringLiteral("Checked in"), 8, 446, 270);
-    edFACT_START = control<TUDBDateTimeEditor>(p, "edFACT_START", "FACT_START", QRect(8, 464, 270, 24));
+    btEditAddKidAges_NTR = button("btEditAddKidAges_NTR", "", QRect(8, 396, 560, 24));
+    pnKidAges = new QFrame(this, Qt::Popup);
+    pnKidAges->setObjectName(QStringLiteral("pnKidAges"));
+    pnKidAges->setFrameShape(QFrame::Box);
+    pnKidAges->resize(220, 80);
+    label(pnKidAges, "lKidAges", QStringLiteral("Ages of extra children"), 15, 10, 190);
+    pnKidAges->installEventFilter(this);
+    connect(btEditAddKidAges_NTR, &QPushButton::clicked, this, [this] { guarded([this] { btEditAddKidAgesClick(); }); });
+
+    label(p, "lDESCR", QStringLiteral("Description"), 8, 428, 560);
+    edDESCR = control<TUDBEdit>(p, "edDESCR", "DESCR", QRect(8, 446, 560, 24));
+    label(p, "lFactStart", QStringLiteral("Checked in"), 8, 476, 270);
+    edFACT_START = control<TUDBDateTimeEditor>(p, "edFACT_START", "FACT_START", QRect(8, 494, 270, 24));
     edFACT_START->SetKind(TdtKind::dtDateTime);
     edFACT_START->setEnabled(false);
-    label(p, "lFactStop", QStringLiteral("Checked out"), 298, 446, 270);
-    edFACT_STOP = control<TUDBDateTimeEditor>(p, "edFACT_STOP", "FACT_STOP", QRect(298, 464, 270, 24));
+    label(p, "lFactStop", QStringLiteral("Checked out"), 298, 476, 270);
+    edFACT_STOP = control<TUDBDateTimeEditor>(p, "edFACT_STOP", "FACT_STOP", QRect(298, 494, 270, 24));
     edFACT_STOP->SetKind(TdtKind::dtDateTime);
     edFACT_STOP->setEnabled(false);
-    label(p, "lCreatedEmployee", QStringLiteral("Created by"), 8, 500, 140);
+    label(p, "lCreatedEmployee", QStringLiteral("Created by"), 8, 530, 140);
     lCreatedEmployee_NTR = new QLabel(p);
     lCreatedEmployee_NTR->setObjectName(QStringLiteral("lCreatedEmployee_NTR"));
-    lCreatedEmployee_NTR->setGeometry(150, 500, 418, 16);
+    lCreatedEmployee_NTR->setGeometry(150, 530, 418, 16);
 
     // The money state: captions on the left, values on the right.
     const struct {
@@ -317,6 +328,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildClientPage()
             lGroupSaldoCaption = c;
         y += 22;
     }
+    lSum_NTR->installEventFilter(this);
 
     connect(btSearch, &QPushButton::clicked, this, [this] { guarded([this] { btSearchClick(); }); });
     connect(btClientClear, &QPushButton::clicked, this, [this] { guarded([this] { btClientClearClick(); }); });
@@ -519,6 +531,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::showLine()
     edReservGuar->setText(edReservGuar->LookupResult());
     edClient_status->setText(edClient_status->LookupResult());
     lCreatedEmployee_NTR->setText(q->value(QStringLiteral("CREATED_EMPLOYEE")).toString());
+    RefreshKidAgesCaption();
     attachChangeHandlers();
     RecheckAndRefresh();
     RefreshSaldo();

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -63,6 +64,11 @@ public:
     void done(int r) override;
     void BindMasterSource(QObject*) override {}
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+
     // Client (names typed, found, cleared, created).
     void SetClientID(const QVariant& value);
     void btSearchClick();
@@ -102,6 +108,14 @@ public:
 
     void LoadLineData();
     void LockClosedLine();
+    // The ages of the additional children: the popup of one age edit per child, stored
+    // when it hides, and the button's caption listing them.
+    void btEditAddKidAgesClick();
+    void RefreshKidAgesCaption();
+    // The accommodation sum set by hand (a double click on the sum).
+    void lSumDblClick();
+    // The visit type is picked, unless the line has hotel cheques still to pay.
+    void edVisitBtnClick();
 
     // Editor state.
     int FStatus = -1;
@@ -163,6 +177,9 @@ public:
     QSpinBox* edCNT_ADD_KID = nullptr;
     QSpinBox* edCNT_KID_F = nullptr;
     QLabel* imgWarning = nullptr;
+    QPushButton* btEditAddKidAges_NTR = nullptr;
+    QFrame* pnKidAges = nullptr;
+    QList<QSpinBox*> kidAgeEdits;
     QPushButton* btAutoPay = nullptr;
     QLabel* lSaldo_NTR = nullptr;
     QLabel* lPayerSaldoCaption = nullptr;
@@ -203,6 +220,7 @@ private:
     void ensureEditing();
     // The line's data, frames and handlers at the first show.
     void showLine();
+    void saveKidAges();
     void buildClientPage();
     void buildAdditionalPage();
     void buildListPages();

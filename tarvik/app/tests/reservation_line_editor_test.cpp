@@ -10,10 +10,12 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/accommodation_editor.h"
 #include "tarvik/hotel/hotel_reservations.h"
+#include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "test/support/modal.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -570,6 +572,94 @@ TEST_F(ReservationLineEditor, TheDemoGuestsStayGrowsByANightAndHerBalanceFollows
     EXPECT_EQ(seen.unpaidAfter, QStringLiteral("13200.00"));
     EXPECT_EQ(sql(QStringLiteral("select cast(SUMM as varchar(20)) || ' ' || NIGHTS from JOR_HT_ACCOM where ID = 8460")).value(0).toString(),
               QStringLiteral("13200.0000 11"));
+}
+
+TEST_F(ReservationLineEditor, TheAgesOfThreeExtraChildrenStartFromTheStoredOneAndAreStoredWhenThePopupCloses)
+{
+    reservation(9370, {{9370, id(9351), 1}});
+    sql(QStringLiteral("update DIC_ROOM_CAT set MAX_ADD = 3 where ID = 8460"));
+    sql(QStringLiteral("update JOR_HT_RESERVATION_DT set CNT_ADD_KID = 3 where ID = 9370"));
+    sql(QStringLiteral("insert into JOR_HT_RES_DT_ADDKIDAGE (HD_ID, AGE) values (9370, 5)"));
+    struct {
+        QList<int> offered;
+        QString caption;
+        bool shown = false;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9370, 9370, [&](Editor* ed) {
+            ed->btEditAddKidAges_NTR->click();
+            seen.shown = ed->pnKidAges->isVisible();
+            for (QSpinBox* e : ed->kidAgeEdits)
+                seen.offered << e->value();
+            if (ed->kidAgeEdits.size() == 3)
+                ed->kidAgeEdits[1]->setValue(7);
+            shot(ed->pnKidAges, QStringLiteral("hotel_kid_ages.png"));
+            ed->pnKidAges->hide();
+            seen.caption = ed->btEditAddKidAges_NTR->text();
+            pressOk(ed);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.offered, (QList<int>{5, 0, 0}));
+    EXPECT_EQ(seen.caption, text("addkidage") + QStringLiteral(": 5, 7, 0"));
+    EXPECT_EQ(sql(QStringLiteral("select list(AGE, ',') from (select AGE from JOR_HT_RES_DT_ADDKIDAGE where HD_ID = 9370 order by ID)"))
+                  .value(0)
+                  .toString(),
+              QStringLiteral("5,7,0"));
+}
+
+TEST_F(ReservationLineEditor, TheSumSetByHandIsWrittenOnlyWhenItChangesAndTheSaleTakesTheDifference)
+{
+    reservation(9371, {{9371, id(9351), 1}});
+    struct {
+        QString afterSame, afterHand, saleAfterHand;
+        QString offered;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9371, 9371, [&](Editor* ed) {
+            {
+                ModalScript modal;
+                modal.then([&seen](QWidget* w) {
+                    auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w);
+                    ASSERT_TRUE(d);
+                    seen.offered = d->edSum->text();
+                    shot(d, QStringLiteral("hotel_sum_dialog.png"));
+                    d->accept();
+                });
+                QTest::mouseDClick(ed->lSum_NTR, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.afterSame = ed->lSum_NTR->text();
+            {
+                ModalScript modal;
+                modal.then([](QWidget* w) {
+                    auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w);
+                    ASSERT_TRUE(d);
+                    d->edSum->setText(QStringLiteral("3000"));
+                    d->accept();
+                });
+                QTest::mouseDClick(ed->lSum_NTR, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.afterHand = ed->lSum_NTR->text();
+            seen.saleAfterHand = ed->lSale_NTR->text();
+            pressOk(ed);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.offered, QStringLiteral("3600.00"));
+    EXPECT_EQ(seen.afterSame, QStringLiteral("3600.00"));
+    EXPECT_EQ(seen.afterHand, QStringLiteral("3000.00"));
+    EXPECT_EQ(seen.saleAfterHand, QStringLiteral("600.00"));
+    EXPECT_EQ(sql(QStringLiteral("select cast(SUMM as varchar(20)) || ' ' || IS_HAND from JOR_HT_ACCOM where HD_ID = 9371"))
+                  .value(0)
+                  .toString(),
+              QStringLiteral("3000.0000 1"));
 }
 
 } // namespace
