@@ -479,7 +479,10 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::showLine()
         edCNT_ADD_ADULT->setEnabled(place);
         edCNT_ADD_KID->setEnabled(place);
     }
-    RefreshPriceTypes();
+    {
+        QScopedValueRollback quiet(m_quietPriceTypes, q->state() == dataset::State::Insert);
+        RefreshPriceTypes();
+    }
     auto surcharge = [](const QVariant& v, const char* option) {
         if (v.isValid() && !v.isNull())
             return v.toInt() > 0;
@@ -590,6 +593,11 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
         if (a != eacAdd && a != eacEdit && a != eacDel && a != eacCopy)
             return;
         HotelManualChange = true;
+        // A line's first room gives its price types.
+        if (cbTYPE_PRICE_ID->valueCount() == 0) {
+            QScopedValueRollback quiet(m_quietPriceTypes, true);
+            RefreshPriceTypes();
+        }
         RecalcAccommodation(false);
         frAccom->Refresh();
         RefreshSaldo();

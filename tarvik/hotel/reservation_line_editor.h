@@ -247,6 +247,8 @@ private:
         m_typed.clear();
     }
     bool m_shown = false;
+    // A new line without rooms opens without the complaint of a missing price type.
+    bool m_quietPriceTypes = false;
     bool m_handlersAttached = false;
     bool m_inRecheck = false;
     bool m_settingCounts = false;

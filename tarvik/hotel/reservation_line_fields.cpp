@@ -99,7 +99,8 @@ bool TfJOR_HT_RESERVATION_DT_EDITOR::RefreshPriceTypes()
     for (const QVariantList& r : rows)
         cbTYPE_PRICE_ID->AddValue(r.value(1).toString(), r.value(0));
     if (rows.isEmpty()) {
-        errorKey("httpnotexist");
+        if (!m_quietPriceTypes)
+            errorKey("httpnotexist");
         return false;
     }
     const QVariant tp = q->value(QStringLiteral("TYPE_PRICE_ID"));

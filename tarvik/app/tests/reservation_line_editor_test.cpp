@@ -662,4 +662,61 @@ TEST_F(ReservationLineEditor, TheSumSetByHandIsWrittenOnlyWhenItChangesAndTheSal
               QStringLiteral("3000.0000 1"));
 }
 
+TEST_F(ReservationLineEditor, ANewStayGetsItsRoomItsPriceTypeAndItsSumInOneEdit)
+{
+    reservation(9372, {});
+    struct {
+        int priceTypes = -1;
+        QString sum;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1366, 768);
+        m->action(QStringLiteral("acJOR_HT_RESERVATION"))->trigger();
+        QTest::qWait(30);
+        auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
+        ASSERT_TRUE(j);
+        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
+        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
+        QTest::qWait(20);
+        ASSERT_TRUE(j->frTree->SelectNode(0));
+        QTest::qWait(20);
+        j->frMaster->qr()->fetchAll();
+        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(9372)}));
+        QTest::qWait(20);
+        ModalScript modal;
+        modal.then([&seen](QWidget* w) {
+            auto* ed = qobject_cast<Editor*>(w);
+            ASSERT_TRUE(ed);
+            QTest::qWait(20);
+            ed->pcReserv->setCurrentWidget(ed->tsAccom);
+            ModalScript room;
+            room.then([](QWidget* a) {
+                auto* acc = qobject_cast<TfJOR_HT_ACCOM_EDITOR*>(a);
+                ASSERT_TRUE(acc);
+                acc->DataSource()->setValue(QStringLiteral("ROOM_ID"), id(8461));
+                acc->accept();
+            });
+            ed->frAccom->ExecuteGridAction(eacAdd);
+            EXPECT_TRUE(room.done());
+            ed->pcReserv->setCurrentWidget(ed->tsGeneral);
+            seen.priceTypes = ed->cbTYPE_PRICE_ID->valueCount();
+            choose(ed->cbTYPE_PRICE_ID, id(1));
+            seen.sum = ed->lSum_NTR->text();
+            pressOk(ed);
+            if (ed->isVisible())
+                ed->reject();
+        });
+        j->frDetail->ExecuteGridAction(eacAdd);
+        EXPECT_TRUE(modal.done());
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.priceTypes, 1);
+    EXPECT_EQ(seen.sum, QStringLiteral("1200.00"));
+    EXPECT_EQ(sql(QStringLiteral("select count(*), max(DT.TYPE_PRICE_ID), max(cast(A.SUMM as integer)) from JOR_HT_RESERVATION_DT DT "
+                                 "join JOR_HT_ACCOM A on A.HD_ID = DT.ID where DT.HD_ID = 9372")),
+              (QVariantList{1, id(1), 1200}));
+}
+
 } // namespace
