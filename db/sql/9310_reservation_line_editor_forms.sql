@@ -40,6 +40,13 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT
 'select DT.ID, DT.STATUS, C.CODE_NAME as CLIENT, DT.PLAN_START_DATE, DT.PLAN_STOP_DATE, DT.CNT_ADULT, DT.CNT_KID from JOR_HT_RESERVATION_DT DT left join DIC_CLIENT C on C.ID = DT.CLIENT_ID where DT.HD_ID = :ID order by DT.PLAN_START_DATE, DT.ID');
 commit;
 
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT)
+    select 'fJOR_HT_RESERVATION_DT_EDITOR', 'frPHONES', SQL_TYPE, SQL_TEXT from SYS_SQL
+     where FORM_NAME = 'fDIC_CLIENT_EDITOR' and QUERY_NAME = 'frPhones';
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT)
+    select 'fJOR_HT_RESERVATION_DT_EDITOR', 'frCarNumber', SQL_TYPE, SQL_TEXT from SYS_SQL
+     where FORM_NAME = 'fDIC_CLIENT_EDITOR' and QUERY_NAME = 'frCarNumbers';
+commit;
 set term ^ ;
 create procedure TMP_HT_LINE_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
 as
@@ -141,6 +148,8 @@ execute procedure TMP_HT_LINE_TEXT('fJOR_HT_ACCOM_EDITOR', 'lDATE_START', 'Да�
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_ACCOM_EDITOR', 'lDATE_STOP', 'Дата виїзду', 'Departure date');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_ACCOM_EDITOR', 'lSUMM', 'Сума', 'Sum');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'lKidAges', 'Вік дітей на дод. місцях', 'Ages of extra children');
+execute procedure TMP_HT_LINE_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'lPhones', 'Телефони', 'Phones');
+execute procedure TMP_HT_LINE_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'lCarNumbers', 'Номери авто', 'Car numbers');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_VAR_PAY', 'fJOR_HT_VAR_PAY', 'Варіант оплати', 'Variant of pay');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_VAR_PAY', 'lSum', 'Сума', 'Sum');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_VAR_PAY', 'btClear', 'Очистити', 'Clear');
@@ -237,6 +246,15 @@ execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION', 'frDetail', 'HD_ID',
 execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION', 'frDetail', 'CLIENT_ID', 'Код клієнта', 'Client id');
 execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION', 'frDetail', 'EMPLOYEE_ID', 'Код працівника', 'Employee id');
 execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION', 'frDetail', 'PAYER_ID', 'Код платника', 'Payer id');
+execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frPHONES', 'ID', 'Код', 'Id');
+execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frPHONES', 'OBJ_TYPE_ID', 'Вид власника', 'Owner kind');
+execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frPHONES', 'OBJ_ID', 'Власник', 'Owner');
+execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frPHONES', 'COD_TEL', 'Код', 'Code');
+execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frPHONES', 'NUM_TEL', 'Телефон', 'Phone');
+execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frPHONES', 'DESCR', 'Опис', 'Description');
+execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frCarNumber', 'ID', 'Код', 'Id');
+execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frCarNumber', 'CLIENT_ID', 'Код клієнта', 'Client id');
+execute procedure TMP_HT_LINE_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frCarNumber', 'NUMBER', 'Номер авто', 'Car number');
 execute procedure TMP_HT_LINE_MSG('cantchangeclient', 'Клієнта не можна змінити після заселення', 'The client cannot be changed once the guest has arrived');
 execute procedure TMP_HT_LINE_MSG('htcantchangeclient', 'Клієнт уже має рахунки за цим рядком, його не можна замінити', 'The client already has cheques on this line and cannot be replaced');
 execute procedure TMP_HT_LINE_MSG('htcantcngclient', 'Клієнт уже має рахунки за цим рядком, його не можна прибрати', 'The client already has cheques on this line and cannot be cleared');
@@ -259,6 +277,7 @@ execute procedure TMP_HT_LINE_MSG('htmovenoaccom', 'Немає розміщен�
 execute procedure TMP_HT_LINE_MSG('htmoveclosedline', 'Рядок закрито, переселення неможливе', 'The line is closed and cannot be moved');
 execute procedure TMP_HT_LINE_MSG('htmovedateout', 'Дата переселення має бути в межах розміщення', 'The move date must lie within the accommodation');
 execute procedure TMP_HT_LINE_MSG('htcantchangevisit', 'Мету візиту не можна змінити, поки рядок має несплачені рахунки', 'The visit type cannot change while the line has cheques to pay');
+execute procedure TMP_HT_LINE_MSG('htsetclientfirst', 'Спершу виберіть або створіть клієнта', 'Choose or create the guest first');
 execute procedure TMP_HT_LINE_MSG('htroom', 'Номер', 'Room');
 execute procedure TMP_HT_LINE_MSG('htplace', 'Місце', 'Place');
 execute procedure TMP_HT_LINE_MSG('htnone', '<немає>', '<none>');

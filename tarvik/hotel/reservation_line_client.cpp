@@ -131,6 +131,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::SetClientID(const QVariant& value)
     RecalcAccommodation(false);
     RefreshSums();
     RefreshSaldo();
+    refreshContacts();
 }
 
 bool TfJOR_HT_RESERVATION_DT_EDITOR::clientGuard(const char* refusedKey)

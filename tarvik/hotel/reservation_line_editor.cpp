@@ -101,6 +101,8 @@ TfJOR_HT_RESERVATION_DT_EDITOR::TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner) :
         QWidget* shown = pcReserv->widget(index);
         if (!m_shown || !line())
             return;
+        if (shown == tsGeneral)
+            refreshContacts();
         if (shown != tsGeneral && editing()) {
             line()->post();
             line()->edit();
@@ -369,6 +371,16 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildAdditionalPage()
     edClient_status = lookup(p, "edClient_status", "STATUS_CLIENT_ID", QStringLiteral("DIC_CLIENT_STATUS"),
                              QStringLiteral("NAME"), [] { return pickerOf<TfDIC_CLIENT_STATUS>(); },
                              QRect(640, 122, 340, 24));
+    label(p, "lPhones", QStringLiteral("Phones"), 8, 256, 300);
+    frPHONES = new uGeoGrid::TfrGrid(p);
+    frPHONES->setObjectName(QStringLiteral("frPHONES"));
+    frPHONES->setGeometry(8, 274, 300, 300);
+    frPHONES->setCaptionVisible(false);
+    label(p, "lCarNumbers", QStringLiteral("Car numbers"), 320, 256, 300);
+    frCarNumber = new uGeoGrid::TfrGrid(p);
+    frCarNumber->setObjectName(QStringLiteral("frCarNumber"));
+    frCarNumber->setGeometry(320, 274, 300, 300);
+    frCarNumber->setCaptionVisible(false);
     connect(clbAdv, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { checkListToggled(i, true); });
     connect(clbLng, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { checkListToggled(i, false); });
 }
@@ -615,6 +627,39 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
         acMove->setEnabled(line()->value(QStringLiteral("STATUS")).toInt() < 3 && frAccom->hasRows());
     });
 
+    // The contacts belong to the line's client; the default client stands for nobody and
+    // takes none.
+    auto contacts = [this, bind](uGeoGrid::TfrGrid* f, const char* generator, TEditorClass editor) {
+        bind(f, true, true, true);
+        f->setGenerator(QLatin1String(generator));
+        f->Editor = std::move(editor);
+        f->GridOnBeforAction = [this](QObject*, TEditAction a, bool& allow) {
+            if (!allow || (a != eacAdd && a != eacCopy))
+                return;
+            const std::int64_t c = client_id();
+            if (c == 0 || c == DEF_CLIENT_ID) {
+                errorKey("htsetclientfirst");
+                allow = false;
+            }
+        };
+    };
+    contacts(frPHONES, "GEN_DIC_PHONE_ID", [](QWidget* o) -> QDialog* { return new TfDIC_PHONE_EDITOR(o); });
+    frPHONES->BeforeOpen = [this](dataset::Query& ph) {
+        ph.setParam(QStringLiteral("OBJ_TYPE_ID"), 0);
+        ph.setParam(QStringLiteral("OBJ_ID"), QVariant::fromValue<qlonglong>(client_id()));
+    };
+    frPHONES->AfterInsert = [this](dataset::Query& ph) {
+        ph.setValue(QStringLiteral("OBJ_TYPE_ID"), 0);
+        ph.setValue(QStringLiteral("OBJ_ID"), QVariant::fromValue<qlonglong>(client_id()));
+    };
+    contacts(frCarNumber, "GEN_DIC_CAR_NUMBER_ID", [](QWidget* o) -> QDialog* { return new TfDIC_CAR_NUMBER(o); });
+    frCarNumber->BeforeOpen = [this](dataset::Query& cn) {
+        cn.setParam(QStringLiteral("CLIENT_ID"), QVariant::fromValue<qlonglong>(client_id()));
+    };
+    frCarNumber->AfterInsert = [this](dataset::Query& cn) {
+        cn.setValue(QStringLiteral("CLIENT_ID"), QVariant::fromValue<qlonglong>(client_id()));
+    };
+
     bind(frJOR_HT_CHECKS, false, true, false);
     frJOR_HT_CHECKS->setDataTableName(QStringLiteral("JOR_HT_CHECKS"));
     for (uGeoGrid::TfrGrid* f : {dbgGuests, frJOR_CHECKS, frHT_PAYS, frGroupClients})
@@ -639,12 +684,23 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::LoadLineData()
     }
     if (!frAccom->qr()->isActive())
         frAccom->Open();
-    for (uGeoGrid::TfrGrid* f : {dbgGuests, frJOR_CHECKS, frJOR_HT_CHECKS, frHT_PAYS, frGroupClients}) {
+    for (uGeoGrid::TfrGrid* f : {dbgGuests, frJOR_CHECKS, frJOR_HT_CHECKS, frHT_PAYS, frGroupClients, frPHONES, frCarNumber}) {
         if (f->qr()->isActive())
             f->Refresh();
         else
             f->Open();
     }
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::refreshContacts()
+{
+    for (uGeoGrid::TfrGrid* f : {frPHONES, frCarNumber})
+        if (f->qr()) {
+            if (f->qr()->isActive())
+                f->Refresh();
+            else
+                f->Open();
+        }
 }
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::LockClosedLine()

@@ -201,6 +201,8 @@ public:
     TUDBLookupCombo* edReservGuar = nullptr;
     TUDBLookupCombo* edClient_status = nullptr;
 
+    uGeoGrid::TfrGrid* frPHONES = nullptr;
+    uGeoGrid::TfrGrid* frCarNumber = nullptr;
     uGeoGrid::TfrGrid* frAccom = nullptr;
     uGeoGrid::TfrGrid* dbgGuests = nullptr;
     uGeoGrid::TfrGrid* frJOR_CHECKS = nullptr;
@@ -220,6 +222,8 @@ private:
     void ensureEditing();
     // The line's data, frames and handlers at the first show.
     void showLine();
+    // The client's phones and car numbers, read again for the line's client.
+    void refreshContacts();
     void saveKidAges();
     void buildClientPage();
     void buildAdditionalPage();

@@ -15,6 +15,7 @@
 #include "test/support/modal.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -717,6 +718,77 @@ TEST_F(ReservationLineEditor, ANewStayGetsItsRoomItsPriceTypeAndItsSumInOneEdit)
     EXPECT_EQ(sql(QStringLiteral("select count(*), max(DT.TYPE_PRICE_ID), max(cast(A.SUMM as integer)) from JOR_HT_RESERVATION_DT DT "
                                  "join JOR_HT_ACCOM A on A.HD_ID = DT.ID where DT.HD_ID = 9372")),
               (QVariantList{1, id(1), 1200}));
+}
+
+TEST_F(ReservationLineEditor, ThePayersCreditTheLanguagesAPlacesPersonsAndTheDefaultClientsContacts)
+{
+    reservation(9373, {{9373, id(9351), 1}});
+    reservation(9374, {{9374, QVariant(), 1}});
+    // The guest owes 250.00 beyond her credit.
+    sql(QStringLiteral("update DIC_CLIENT set CREDIT_LIMIT = -250 where ID = 9351"));
+    struct {
+        bool payerHiddenAtFirst = false, payerShownForOrg = false, clientRed = false;
+        QString clientSaldo;
+        int adults = -1, kids = -1;
+        QStringList refused;
+        int phonesOfDefault = -1;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9373, 9373, [&](Editor* ed) {
+            seen.payerHiddenAtFirst = !ed->lPayerSaldo_NTR->isVisible() && !ed->lPayerSaldoCaption->isVisible();
+            seen.clientSaldo = ed->lSaldo_NTR->text();
+            seen.clientRed = ed->lSaldo_NTR->property("shadowRed").toBool();
+            choose(ed->edPayerType, 0);
+            onModalAbove(ed, [](QWidget* w) {
+                auto* picker = qobject_cast<TfDicEx*>(w);
+                ASSERT_TRUE(picker);
+                picker->frTree->SelectNode(0);
+                QTest::qWait(5);
+                if (picker->frMaster->qr() && picker->frMaster->qr()->locate(QStringLiteral("ID"), {id(4690)}))
+                    picker->accept();
+                else
+                    picker->reject();
+            });
+            QTest::mouseClick(ed->edPayerID->Button(), Qt::LeftButton);
+            seen.payerShownForOrg = ed->lPayerSaldo_NTR->isVisibleTo(ed->tsClient);
+            // The first language ticked for the guest.
+            ASSERT_GT(ed->clbLng->count(), 0);
+            ed->clbLng->item(0)->setCheckState(Qt::Checked);
+            // On a place three adults are one, the other persons none.
+            choose(ed->cbTYPE_SETL_ID, 1);
+            ed->edCNT_KID->setValue(1);
+            ed->edCNT_ADULT->setValue(3);
+            seen.adults = ed->edCNT_ADULT->value();
+            seen.kids = ed->edCNT_KID->value();
+            ed->pcReserv->setCurrentWidget(ed->tsGeneral);
+            ed->pcGeneral->setCurrentWidget(ed->tsAdditional);
+            shot(ed, QStringLiteral("hotel_reservation_line_additional.png"));
+            pressOk(ed);
+        });
+        editLine(m, 9374, 9374, [&](Editor* ed) {
+            ed->pcGeneral->setCurrentWidget(ed->tsAdditional);
+            ModalScript modal;
+            modal.then(answer(seen.refused, "OK"));
+            ed->frPHONES->ExecuteGridAction(eacAdd);
+            EXPECT_TRUE(modal.done());
+            seen.phonesOfDefault = ed->frPHONES->RecordCount();
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.payerHiddenAtFirst) << "the payer is the guest herself";
+    EXPECT_EQ(seen.clientSaldo, QStringLiteral("-250.00"));
+    EXPECT_TRUE(seen.clientRed);
+    EXPECT_TRUE(seen.payerShownForOrg);
+    EXPECT_EQ(seen.adults, 1);
+    EXPECT_EQ(seen.kids, 0);
+    EXPECT_EQ(sql(QStringLiteral("select CNT_ADULT, CNT_KID, TYPE_SETL_ID, PAYER_ID from JOR_HT_RESERVATION_DT where ID = 9373")),
+              (QVariantList{1, 0, 1, id(4690)}));
+    EXPECT_EQ(sql(QStringLiteral("select PAYER_TYPE_ID from JOR_HT_RESERVATION where ID = 9373")).value(0).toInt(), 0);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_CLIENT_LNG where CLIENT_ID = 9351")).value(0).toInt(), 1);
+    EXPECT_EQ(seen.refused, QStringList{text("htsetclientfirst")});
+    EXPECT_EQ(seen.phonesOfDefault, 0);
 }
 
 } // namespace
