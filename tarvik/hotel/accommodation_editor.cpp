@@ -34,8 +34,8 @@ TfJOR_HT_ACCOM_EDITOR::TfJOR_HT_ACCOM_EDITOR(QWidget* owner) : TfEditor(owner)
     setWindowTitle(QStringLiteral("Accomodation"));
     resize(430, 260);
     label(this, "lROOM_ID", QStringLiteral("Room"), 8, 8, 410);
-    edROOM_ID = lookup(this, "edROOM_ID", "ROOM_ID", QStringLiteral("DIC_ROOMS_FUND"), QStringLiteral("NAME"), &roomPicker,
-                       QRect(8, 26, 410, 24));
+    edROOM_ID = lookup(this, "edROOM_ID", "ROOM_ID", QStringLiteral("DIC_ROOMS_FUND"), QStringLiteral("NAME"),
+                       &roomPicker, QRect(8, 26, 410, 24));
     label(this, "lTYPE_ID", QStringLiteral("Settlement"), 8, 56, 200);
     cbTYPE_ID = control<TUDBComboBoxEx>(this, "cbTYPE_ID", "TYPE_ID", QRect(8, 74, 200, 24));
     cbTYPE_ID->AddValue(FormMessage(QStringLiteral("htroom")), 0);
@@ -92,7 +92,10 @@ void TfJOR_HT_RESETL_EDITOR::setRoom(const QVariant& id)
     edRoom->setText(SqlSelectString(QStringLiteral("select NAME from DIC_ROOMS_FUND where ID = :ID"), {id}));
 }
 
-QDateTime TfJOR_HT_RESETL_EDITOR::moveDate() const { return deStart->Value().toDateTime(); }
+QDateTime TfJOR_HT_RESETL_EDITOR::moveDate() const
+{
+    return deStart->Value().toDateTime();
+}
 
 void TfJOR_HT_RESETL_EDITOR::done(int r)
 {

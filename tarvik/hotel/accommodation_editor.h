@@ -15,7 +15,6 @@ class TUDBEdit;
 class TUDBLookupCombo;
 class TUDateTimeEditor;
 
-
 class TfJOR_HT_ACCOM_EDITOR : public TfEditor {
     Q_OBJECT
 public:

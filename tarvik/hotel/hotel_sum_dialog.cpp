@@ -26,7 +26,10 @@ TfJOR_HT_VAR_PAY::TfJOR_HT_VAR_PAY(QWidget* owner) : TfEditor(owner)
     InstallAligner(this);
 }
 
-std::optional<std::int64_t> TfJOR_HT_VAR_PAY::typedSum() const { return dataset::parseDecimal(edSum->text(), -4); }
+std::optional<std::int64_t> TfJOR_HT_VAR_PAY::typedSum() const
+{
+    return dataset::parseDecimal(edSum->text(), -4);
+}
 
 void TfJOR_HT_VAR_PAY::done(int r)
 {

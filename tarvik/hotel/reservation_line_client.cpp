@@ -72,11 +72,13 @@ QString ShortPersonNameOf(const QString& surname, const QString& name, const QSt
 void fillClientFields(dataset::Query& line, std::int64_t clientId, fbsql::Transaction* tr)
 {
     TParams row;
-    const int found = SqlSelectRow(QStringLiteral("select SURNAME, NAME, SEC_NAME, BIRTHDAY, ADDRESS, ADDRESS_ID, DOCUMENT, "
-                                                  "SERIA, NUM_DOC, CODE_NAME, STATUS_ID from DIC_CLIENT where ID = :ID"),
-                                   {QVariant::fromValue<qlonglong>(clientId)}, row, tr);
-    const char* fields[] = {"SURNAME", "NAME", "SEC_NAME", "BIRTHDAY", "ADDRESS", "ADDRESS_ID", "CLIENT_DOC",
-                            "CLIENT_DOC_SERIA", "CLIENT_DOC_NUM", "CODE_NAME", "STATUS_CLIENT_ID"};
+    const int found =
+        SqlSelectRow(QStringLiteral("select SURNAME, NAME, SEC_NAME, BIRTHDAY, ADDRESS, ADDRESS_ID, DOCUMENT, "
+                                    "SERIA, NUM_DOC, CODE_NAME, STATUS_ID from DIC_CLIENT where ID = :ID"),
+                     {QVariant::fromValue<qlonglong>(clientId)}, row, tr);
+    const char* fields[] = {"SURNAME",        "NAME",       "SEC_NAME",        "BIRTHDAY",
+                            "ADDRESS",        "ADDRESS_ID", "CLIENT_DOC",      "CLIENT_DOC_SERIA",
+                            "CLIENT_DOC_NUM", "CODE_NAME",  "STATUS_CLIENT_ID"};
     for (int i = 0; i < 11; ++i)
         if (line.hasField(QLatin1String(fields[i])))
             line.setValue(QLatin1String(fields[i]), found > 0 ? row.value(i) : QVariant());
@@ -88,7 +90,10 @@ using namespace reservation_line;
 
 namespace {
 
-bool isSetId(const QVariant& v) { return v.isValid() && !v.isNull() && v.toLongLong() != 0; }
+bool isSetId(const QVariant& v)
+{
+    return v.isValid() && !v.isNull() && v.toLongLong() != 0;
+}
 
 QString idFilter(const QVariantList& ids)
 {
@@ -118,8 +123,9 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::SetClientID(const QVariant& value)
     }
     q->setValue(QStringLiteral("CLIENT_ID"), wanted > 0 ? QVariant::fromValue<qlonglong>(wanted) : QVariant());
     fillClientFields(*q, wanted, work());
-    prev_org = ShortPersonNameOf(q->value(QStringLiteral("SURNAME")).toString(), q->value(QStringLiteral("NAME")).toString(),
-                                 q->value(QStringLiteral("SEC_NAME")).toString());
+    prev_org =
+        ShortPersonNameOf(q->value(QStringLiteral("SURNAME")).toString(), q->value(QStringLiteral("NAME")).toString(),
+                          q->value(QStringLiteral("SEC_NAME")).toString());
     // A client payer that stood for the old client (or the default one) follows.
     const QVariant payer = q->value(QStringLiteral("PAYER_ID"));
     if (q->value(QStringLiteral("PAYER_TYPE_HID")).toInt() == 2 &&
@@ -139,8 +145,9 @@ bool TfJOR_HT_RESERVATION_DT_EDITOR::clientGuard(const char* refusedKey)
     const std::int64_t c = client_id();
     if (c == 0 || c == DEF_CLIENT_ID)
         return true;
-    const QVariant r = SqlExecValue(QStringLiteral("select RESULT from HT_RESERV_CHECK_CLIENT_CHECKS(:CLIENT_ID, :DT_ID)"),
-                                    {QVariant::fromValue<qlonglong>(c), line()->value(QStringLiteral("ID"))}, work());
+    const QVariant r =
+        SqlExecValue(QStringLiteral("select RESULT from HT_RESERV_CHECK_CLIENT_CHECKS(:CLIENT_ID, :DT_ID)"),
+                     {QVariant::fromValue<qlonglong>(c), line()->value(QStringLiteral("ID"))}, work());
     if (r.toInt() == 1) {
         errorKey(refusedKey);
         return false;
@@ -177,8 +184,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::btSearchClick()
         }
         if (!conditions.isEmpty()) {
             TResults rows;
-            SqlSelectRows(QStringLiteral("select C.ID from DIC_CLIENT C where ") + conditions.join(QStringLiteral(" and ")) +
-                              QStringLiteral(" order by C.ID"),
+            SqlSelectRows(QStringLiteral("select C.ID from DIC_CLIENT C where ") +
+                              conditions.join(QStringLiteral(" and ")) + QStringLiteral(" order by C.ID"),
                           params, rows, work());
             QVariantList ids;
             for (const QVariantList& r : rows)
@@ -195,7 +202,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::btSearchClick()
     QVariant chosen;
     if (!none) {
         const QVariant start = real ? QVariant::fromValue<qlonglong>(current) : QVariant();
-        chosen = GetRecordEx(start, [] { return NewDicClient(); }, nullptr, filter, true, work(), this, false);
+        chosen = GetRecordEx(
+            start, [] { return NewDicClient(); }, nullptr, filter, true, work(), this, false);
         if (chosen == start)
             chosen = QVariant();
     }
@@ -212,12 +220,12 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::btSearchClick()
                 const QString f = QLatin1String(field);
                 return m_typed.contains(f) || real ? q->value(f).toString() : QString();
             };
-            const std::int64_t created =
-                CreateHotelClient(nullptr, typedName("SURNAME"), typedName("NAME"), q->value(QStringLiteral("BIRTHDAY")),
-                                  q->value(QStringLiteral("CLIENT_DOC_NUM")).toString(),
-                                  q->value(QStringLiteral("CLIENT_DOC_SERIA")).toString(),
-                                  q->value(QStringLiteral("CLIENT_DOC")).toString(), q->value(QStringLiteral("ADDRESS_ID")).toString(),
-                                  typedName("SEC_NAME"));
+            const std::int64_t created = CreateHotelClient(
+                nullptr, typedName("SURNAME"), typedName("NAME"), q->value(QStringLiteral("BIRTHDAY")),
+                q->value(QStringLiteral("CLIENT_DOC_NUM")).toString(),
+                q->value(QStringLiteral("CLIENT_DOC_SERIA")).toString(),
+                q->value(QStringLiteral("CLIENT_DOC")).toString(), q->value(QStringLiteral("ADDRESS_ID")).toString(),
+                typedName("SEC_NAME"));
             SetClientID(QVariant::fromValue<qlonglong>(created));
             clearTyped();
         }
@@ -225,11 +233,11 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::btSearchClick()
     DefaultPayerToClient();
 }
 
-std::int64_t TfJOR_HT_RESERVATION_DT_EDITOR::CreateHotelClient(fbsql::Transaction* transaction, const QString& surnameIn,
-                                                               const QString& name, const QVariant& birthday,
-                                                               const QString& docNum, const QString& docSeria,
-                                                               const QString& doc, const QString& addressId,
-                                                               const QString& secName)
+std::int64_t TfJOR_HT_RESERVATION_DT_EDITOR::CreateHotelClient(fbsql::Transaction* transaction,
+                                                               const QString& surnameIn, const QString& name,
+                                                               const QVariant& birthday, const QString& docNum,
+                                                               const QString& docSeria, const QString& doc,
+                                                               const QString& addressId, const QString& secName)
 {
     std::unique_ptr<fbsql::Transaction> own;
     fbsql::Transaction* tr = transaction;
@@ -237,7 +245,8 @@ std::int64_t TfJOR_HT_RESERVATION_DT_EDITOR::CreateHotelClient(fbsql::Transactio
         own = CreateMainWriteTransaction();
         tr = own.get();
     }
-    const QVariantMap opts = MainGridFrameSources().globalOptions ? MainGridFrameSources().globalOptions() : QVariantMap();
+    const QVariantMap opts =
+        MainGridFrameSources().globalOptions ? MainGridFrameSources().globalOptions() : QVariantMap();
     QString surname = surnameIn;
     if (surname.trimmed().isEmpty() && name.trimmed().isEmpty() && secName.trimmed().isEmpty()) {
         const QString code = SqlSelectString(QStringLiteral("select CODE_NAME from DIC_CLIENT where ID = :ID"),
@@ -250,17 +259,19 @@ std::int64_t TfJOR_HT_RESERVATION_DT_EDITOR::CreateHotelClient(fbsql::Transactio
     }
     bool numeric = false;
     const qlonglong address = addressId.trimmed().toLongLong(&numeric);
-    const std::int64_t id = SqlExecValue(QStringLiteral("select gen_id(GEN_DIC_CLIENT_ID, 1) from RDB$DATABASE"), {}, tr).toLongLong();
+    const std::int64_t id =
+        SqlExecValue(QStringLiteral("select gen_id(GEN_DIC_CLIENT_ID, 1) from RDB$DATABASE"), {}, tr).toLongLong();
     const QVariant credit = opts.value(QStringLiteral("CLIENT_START_CREDIT"));
     auto text = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); };
-    SqlExecValue(QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, NAME, SEC_NAME, ADDRESS_ID, DOCUMENT, SERIA, "
-                                "NUM_DOC, BIRTHDAY, CREDIT_LIMIT) values (:ID, :CODE_NAME, :SURNAME, :NAME, :SEC_NAME, "
-                                ":ADDRESS_ID, :DOCUMENT, :SERIA, :NUM_DOC, :BIRTHDAY, :CREDIT_LIMIT)"),
-                 {QVariant::fromValue<qlonglong>(id), ShortPersonNameOf(surname, name, secName), text(surname), text(name),
-                  text(secName), numeric ? QVariant(address) : QVariant(), text(doc), text(docSeria), text(docNum),
-                  birthday.isValid() && !birthday.isNull() ? birthday : QVariant(),
-                  credit.isValid() && !credit.isNull() ? credit : QVariant(0)},
-                 tr);
+    SqlExecValue(
+        QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, NAME, SEC_NAME, ADDRESS_ID, DOCUMENT, SERIA, "
+                       "NUM_DOC, BIRTHDAY, CREDIT_LIMIT) values (:ID, :CODE_NAME, :SURNAME, :NAME, :SEC_NAME, "
+                       ":ADDRESS_ID, :DOCUMENT, :SERIA, :NUM_DOC, :BIRTHDAY, :CREDIT_LIMIT)"),
+        {QVariant::fromValue<qlonglong>(id), ShortPersonNameOf(surname, name, secName), text(surname), text(name),
+         text(secName), numeric ? QVariant(address) : QVariant(), text(doc), text(docSeria), text(docNum),
+         birthday.isValid() && !birthday.isNull() ? birthday : QVariant(),
+         credit.isValid() && !credit.isNull() ? credit : QVariant(0)},
+        tr);
     if (own)
         own->commit();
     return id;
@@ -289,7 +300,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::chooseAmong(const QVariantList& ids)
 {
     const std::int64_t current = client_id();
     const QVariant start = current ? QVariant::fromValue<qlonglong>(current) : QVariant();
-    const QVariant chosen = GetRecordEx(start, [] { return NewDicClient(); }, nullptr, idFilter(ids), true, nullptr, this, false);
+    const QVariant chosen = GetRecordEx(
+        start, [] { return NewDicClient(); }, nullptr, idFilter(ids), true, nullptr, this, false);
     if (isSetId(chosen) && chosen.toLongLong() != current) {
         ensureEditing();
         SetClientID(chosen);
@@ -305,8 +317,10 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::btCarSearchClick()
     if (!InputQueryEx(msg("searchnumber"), msg("inputnumber"), number, 0, true))
         return;
     TResults rows;
-    SqlSelectRows(QStringLiteral("select CLIENT_ID from DIC_CAR_NUMBER where CLIENT_ID is not null and upper(NUMBER) = upper(:NUMBER)"),
-                  {number.trimmed()}, rows, work());
+    SqlSelectRows(
+        QStringLiteral(
+            "select CLIENT_ID from DIC_CAR_NUMBER where CLIENT_ID is not null and upper(NUMBER) = upper(:NUMBER)"),
+        {number.trimmed()}, rows, work());
     QVariantList ids;
     for (const QVariantList& r : rows)
         ids << r.value(0);
@@ -325,15 +339,17 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::btPhoneFindClick()
     QString phone;
     const std::int64_t c = client_id();
     if (c != 0 && c != DEF_CLIENT_ID)
-        phone = SqlSelectString(QStringLiteral("select first 1 trim(coalesce(P.COD_TEL, '') || coalesce(P.NUM_TEL, '')) as PHONE "
-                                               "from DIC_PHONE P where P.CLIENT_ID = :CLIENT_ID order by ID desc"),
-                                {QVariant::fromValue<qlonglong>(c)}, work());
+        phone = SqlSelectString(
+            QStringLiteral("select first 1 trim(coalesce(P.COD_TEL, '') || coalesce(P.NUM_TEL, '')) as PHONE "
+                           "from DIC_PHONE P where P.CLIENT_ID = :CLIENT_ID order by ID desc"),
+            {QVariant::fromValue<qlonglong>(c)}, work());
     if (!InputQueryEx(msg("searphone"), msg("inputphonenumber"), phone, 0, true))
         return;
     TResults rows;
-    SqlSelectRows(QStringLiteral("select distinct P.CLIENT_ID from DIC_PHONE P where P.CLIENT_ID is not null and "
-                                 "trim(coalesce(P.COD_TEL, '') || coalesce(P.NUM_TEL, '')) like '%' || :IN_PHONE || '%'"),
-                  {phone.trimmed()}, rows, work());
+    SqlSelectRows(
+        QStringLiteral("select distinct P.CLIENT_ID from DIC_PHONE P where P.CLIENT_ID is not null and "
+                       "trim(coalesce(P.COD_TEL, '') || coalesce(P.NUM_TEL, '')) like '%' || :IN_PHONE || '%'"),
+        {phone.trimmed()}, rows, work());
     QVariantList ids;
     for (const QVariantList& r : rows)
         ids << r.value(0);

@@ -136,7 +136,10 @@ TfJOR_HT_RESERVATION_DT_EDITOR::~TfJOR_HT_RESERVATION_DT_EDITOR()
     }
 }
 
-QString TfJOR_HT_RESERVATION_DT_EDITOR::msg(const char* key) const { return FormMessage(QLatin1String(key)); }
+QString TfJOR_HT_RESERVATION_DT_EDITOR::msg(const char* key) const
+{
+    return FormMessage(QLatin1String(key));
+}
 
 fbsql::Transaction* TfJOR_HT_RESERVATION_DT_EDITOR::work() const
 {
@@ -207,15 +210,17 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildClientPage()
     label(p, "lAgent", QStringLiteral("Agent"), 476, 152, 500);
     edAgentType = kindCombo("edAgentType", "AGENT_TYPE_HID", QRect(476, 170, 150, 24), true);
     edAgentID = control<TUDBLookupCombo>(p, "edAgentID", "AGENT_ID", QRect(630, 170, 350, 24));
-    for (auto [kind, id, field] : {std::tuple{edPayerType, edPayerID, "PAYER_ID"}, std::tuple{edAgentType, edAgentID, "AGENT_ID"}}) {
+    for (auto [kind, id, field] :
+         {std::tuple{edPayerType, edPayerID, "PAYER_ID"}, std::tuple{edAgentType, edAgentID, "AGENT_ID"}}) {
         connect(kind, qOverload<int>(&QComboBox::activated), this,
                 [this, kind, id, field](int) { kindChanged(kind, id, field, true); });
         id->OnBtnClick = [this, kind, id, field](QObject*) { pickKindRecord(kind, id, field); };
     }
 
     label(p, "lVisit", QStringLiteral("Visit"), 8, 200, 250);
-    edVisit = lookup(p, "edVisit", "VISIT_ID", QStringLiteral("DIC_VISIT"), QStringLiteral("NAME"),
-                     [] { return pickerOf<TfDIC_VISIT>(); }, QRect(8, 218, 250, 24));
+    edVisit = lookup(
+        p, "edVisit", "VISIT_ID", QStringLiteral("DIC_VISIT"), QStringLiteral("NAME"),
+        [] { return pickerOf<TfDIC_VISIT>(); }, QRect(8, 218, 250, 24));
     edVisit->OnBtnClick = [this](QObject*) { guarded([this] { edVisitBtnClick(); }); };
     label(p, "lTypeSetl", QStringLiteral("Settlement"), 266, 200, 150);
     cbTYPE_SETL_ID = new TUComboBoxEx(p);
@@ -283,7 +288,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildClientPage()
     pnKidAges->resize(220, 80);
     label(pnKidAges, "lKidAges", QStringLiteral("Ages of extra children"), 15, 10, 190);
     pnKidAges->installEventFilter(this);
-    connect(btEditAddKidAges_NTR, &QPushButton::clicked, this, [this] { guarded([this] { btEditAddKidAgesClick(); }); });
+    connect(btEditAddKidAges_NTR, &QPushButton::clicked, this,
+            [this] { guarded([this] { btEditAddKidAgesClick(); }); });
 
     label(p, "lDESCR", QStringLiteral("Description"), 8, 428, 560);
     edDESCR = control<TUDBEdit>(p, "edDESCR", "DESCR", QRect(8, 446, 560, 24));
@@ -365,12 +371,13 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildAdditionalPage()
     cbSPD_ID->setObjectName(QStringLiteral("cbSPD_ID"));
     cbSPD_ID->setGeometry(640, 26, 340, 24);
     label(p, "lReservGuar", QStringLiteral("Guarantee"), 640, 56, 340);
-    edReservGuar = lookup(p, "edReservGuar", "RESERV_ID", QStringLiteral("DIC_RESERV_GUARANTS"), QStringLiteral("NAME"),
-                          [] { return pickerOf<TfDIC_RESERV_GUARANTS>(); }, QRect(640, 74, 340, 24));
+    edReservGuar = lookup(
+        p, "edReservGuar", "RESERV_ID", QStringLiteral("DIC_RESERV_GUARANTS"), QStringLiteral("NAME"),
+        [] { return pickerOf<TfDIC_RESERV_GUARANTS>(); }, QRect(640, 74, 340, 24));
     label(p, "lClientStatus", QStringLiteral("Client status"), 640, 104, 340);
-    edClient_status = lookup(p, "edClient_status", "STATUS_CLIENT_ID", QStringLiteral("DIC_CLIENT_STATUS"),
-                             QStringLiteral("NAME"), [] { return pickerOf<TfDIC_CLIENT_STATUS>(); },
-                             QRect(640, 122, 340, 24));
+    edClient_status = lookup(
+        p, "edClient_status", "STATUS_CLIENT_ID", QStringLiteral("DIC_CLIENT_STATUS"), QStringLiteral("NAME"),
+        [] { return pickerOf<TfDIC_CLIENT_STATUS>(); }, QRect(640, 122, 340, 24));
     label(p, "lPhones", QStringLiteral("Phones"), 8, 256, 300);
     frPHONES = new uGeoGrid::TfrGrid(p);
     frPHONES->setObjectName(QStringLiteral("frPHONES"));
@@ -427,21 +434,29 @@ std::int64_t TfJOR_HT_RESERVATION_DT_EDITOR::client_id() const
     return v.isNull() ? 0 : v.toLongLong();
 }
 
-void TfJOR_HT_RESERVATION_DT_EDITOR::setClient_id(const QVariant& value) { SetClientID(value); }
+void TfJOR_HT_RESERVATION_DT_EDITOR::setClient_id(const QVariant& value)
+{
+    SetClientID(value);
+}
 
-bool TfJOR_HT_RESERVATION_DT_EDITOR::IsGroupView() const { return rgAccomTypeGroup && rgAccomTypeGroup->isChecked(); }
+bool TfJOR_HT_RESERVATION_DT_EDITOR::IsGroupView() const
+{
+    return rgAccomTypeGroup && rgAccomTypeGroup->isChecked();
+}
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::FormCreate()
 {
     NumCaption = NumCaption.trimmed().isEmpty() ? QString() : NumCaption;
-    const QVariantMap opts = MainGridFrameSources().globalOptions ? MainGridFrameSources().globalOptions() : QVariantMap();
+    const QVariantMap opts =
+        MainGridFrameSources().globalOptions ? MainGridFrameSources().globalOptions() : QVariantMap();
     const QVariant def = opts.value(QStringLiteral("DEF_CLIENT"));
     DEF_CLIENT_ID = def.isNull() || !def.isValid() ? 0 : def.toLongLong();
     FillSalesList();
     TfEditor::FormCreate();
     for (QTabWidget* tabs : {pcReserv, pcGeneral})
         for (int i = 0; i < tabs->count(); ++i) {
-            const TDataComponent* c = FireData().GetDataComponent(CurrLng(), objectName(), tabs->widget(i)->objectName());
+            const TDataComponent* c =
+                FireData().GetDataComponent(CurrLng(), objectName(), tabs->widget(i)->objectName());
             if (c && c->Caption.isValid() && !c->Caption.isNull() && !c->Caption.toString().isEmpty())
                 tabs->setTabText(i, c->Caption.toString());
         }
@@ -511,10 +526,11 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::showLine()
     lGroupSaldo_NTR->setVisible(_is_group);
     if (_is_group)
         rgAccomTypeGroup->setChecked(true);
-    lHeadInfo_NTR->setText(QStringLiteral("%1  %2  %3")
-                               .arg(q->value(QStringLiteral("NUM_HID")).toString(),
-                                    q->value(QStringLiteral("DATE_TIME_HID")).toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")),
-                                    q->value(QStringLiteral("DESCR_HID")).toString()));
+    lHeadInfo_NTR->setText(
+        QStringLiteral("%1  %2  %3")
+            .arg(q->value(QStringLiteral("NUM_HID")).toString(),
+                 q->value(QStringLiteral("DATE_TIME_HID")).toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")),
+                 q->value(QStringLiteral("DESCR_HID")).toString()));
     {
         QScopedValueRollback guard(m_settingCounts, true);
         for (auto [e, f] : {std::pair{edCNT_ADULT, "CNT_ADULT"}, std::pair{edCNT_KID, "CNT_KID"},
@@ -583,7 +599,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
     frAccom->BeforeOpen = [this](dataset::Query& a) {
         a.setParam(QStringLiteral("ID"), line()->value(QStringLiteral("ID")));
         a.setParam(QStringLiteral("FILTER_"),
-                   IsGroupView() ? QString() : QStringLiteral("ID = %1").arg(line()->value(QStringLiteral("ID")).toLongLong()));
+                   IsGroupView() ? QString()
+                                 : QStringLiteral("ID = %1").arg(line()->value(QStringLiteral("ID")).toLongLong()));
     };
     frAccom->AfterInsert = [this](dataset::Query& a) {
         const QDateTime now = GetServerDateTime();
@@ -623,9 +640,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
         frAccom->acEdit->setEnabled(open && frAccom->hasRows());
         frAccom->acDel->setEnabled(open && frAccom->hasRows());
     };
-    connect(frAccom->pm, &QMenu::aboutToShow, this, [this] {
-        acMove->setEnabled(line()->value(QStringLiteral("STATUS")).toInt() < 3 && frAccom->hasRows());
-    });
+    connect(frAccom->pm, &QMenu::aboutToShow, this,
+            [this] { acMove->setEnabled(line()->value(QStringLiteral("STATUS")).toInt() < 3 && frAccom->hasRows()); });
 
     // The contacts belong to the line's client; the default client stands for nobody and
     // takes none.
@@ -664,9 +680,13 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
     frJOR_HT_CHECKS->setDataTableName(QStringLiteral("JOR_HT_CHECKS"));
     for (uGeoGrid::TfrGrid* f : {dbgGuests, frJOR_CHECKS, frHT_PAYS, frGroupClients})
         bind(f, false, false, false);
-    frGroupClients->BeforeOpen = [this](dataset::Query& g) { g.setParam(QStringLiteral("ID"), line()->value(QStringLiteral("HD_ID"))); };
+    frGroupClients->BeforeOpen = [this](dataset::Query& g) {
+        g.setParam(QStringLiteral("ID"), line()->value(QStringLiteral("HD_ID")));
+    };
     for (uGeoGrid::TfrGrid* f : {dbgGuests, frJOR_CHECKS, frJOR_HT_CHECKS, frHT_PAYS})
-        f->BeforeOpen = [this](dataset::Query& d) { d.setParam(QStringLiteral("ID"), line()->value(QStringLiteral("ID"))); };
+        f->BeforeOpen = [this](dataset::Query& d) {
+            d.setParam(QStringLiteral("ID"), line()->value(QStringLiteral("ID")));
+        };
     Q_UNUSED(lineId);
 }
 
@@ -684,7 +704,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::LoadLineData()
     }
     if (!frAccom->qr()->isActive())
         frAccom->Open();
-    for (uGeoGrid::TfrGrid* f : {dbgGuests, frJOR_CHECKS, frJOR_HT_CHECKS, frHT_PAYS, frGroupClients, frPHONES, frCarNumber}) {
+    for (uGeoGrid::TfrGrid* f :
+         {dbgGuests, frJOR_CHECKS, frJOR_HT_CHECKS, frHT_PAYS, frGroupClients, frPHONES, frCarNumber}) {
         if (f->qr()->isActive())
             f->Refresh();
         else

@@ -68,7 +68,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
-
     // Client (names typed, found, cleared, created).
     void SetClientID(const QVariant& value);
     void btSearchClick();
@@ -77,10 +76,9 @@ public:
     void btPhoneFindClick();
     // A new client from the typed data, committed at once in a transaction of its own
     // (none given), so that it stays when the line is cancelled.
-    static std::int64_t CreateHotelClient(fbsql::Transaction* transaction, const QString& surname,
-                                          const QString& name, const QVariant& birthday, const QString& docNum,
-                                          const QString& docSeria, const QString& doc, const QString& addressId,
-                                          const QString& secName);
+    static std::int64_t CreateHotelClient(fbsql::Transaction* transaction, const QString& surname, const QString& name,
+                                          const QVariant& birthday, const QString& docNum, const QString& docSeria,
+                                          const QString& doc, const QString& addressId, const QString& secName);
 
     // Accommodations.
     bool RecalcAccommodation(bool withMessages);
@@ -267,7 +265,7 @@ struct ReservationLineEditorResult {
     std::int64_t clientId = 0;
     bool groupView = false;
 };
-ReservationLineEditorResult ShowReservationLineEditor(QWidget* parent, dataset::Query* line,
-                                                      fbsql::Transaction* write, const QString& numCaption);
+ReservationLineEditorResult ShowReservationLineEditor(QWidget* parent, dataset::Query* line, fbsql::Transaction* write,
+                                                      const QString& numCaption);
 
 } // namespace tarvik

@@ -73,8 +73,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::saveKidAges()
     const QVariant lineId = line()->value(QStringLiteral("ID"));
     SqlExecValue(QStringLiteral("delete from JOR_HT_RES_DT_ADDKIDAGE where HD_ID = :HD_ID"), {lineId}, work());
     for (QSpinBox* e : kidAgeEdits)
-        SqlExecValue(QStringLiteral("insert into JOR_HT_RES_DT_ADDKIDAGE (HD_ID, AGE) values (:HD_ID, :AGE)"), {lineId, e->value()},
-                     work());
+        SqlExecValue(QStringLiteral("insert into JOR_HT_RES_DT_ADDKIDAGE (HD_ID, AGE) values (:HD_ID, :AGE)"),
+                     {lineId, e->value()}, work());
     RefreshKidAgesCaption();
     RecheckAndRefresh();
 }
@@ -95,7 +95,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::lSumDblClick()
     if (!HasHotelRight(QStringLiteral("CAN_CHANGE_PRICE")))
         return;
     const QVariant lineId = line()->value(QStringLiteral("ID"));
-    if (SqlExecValue(QStringLiteral("select CAN_CHANGE from CK_HAND_CHANGE_ACCOM_SUMM(:ID)"), {lineId}, work()).toInt() == 0 &&
+    if (SqlExecValue(QStringLiteral("select CAN_CHANGE from CK_HAND_CHANGE_ACCOM_SUMM(:ID)"), {lineId}, work())
+                .toInt() == 0 &&
         !CurrentSession().IsAdmin()) {
         errorKey("cantchangehtsummcp");
         return;

@@ -26,7 +26,10 @@ using namespace reservation_line;
 
 namespace {
 
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
+bool isSet(const QVariant& v)
+{
+    return v.isValid() && !v.isNull();
+}
 
 } // namespace
 
@@ -39,8 +42,8 @@ bool TfJOR_HT_RESERVATION_DT_EDITOR::RecalcAccommodation(bool withMessages)
         // The procedure reads the line as it stands in the editor.
         q->post();
         q->edit();
-        SqlExecValue(QStringLiteral("execute procedure HT_ACCOM_CALC_EX(:ID)"), {frAccom->qr()->value(QStringLiteral("ID"))},
-                     work());
+        SqlExecValue(QStringLiteral("execute procedure HT_ACCOM_CALC_EX(:ID)"),
+                     {frAccom->qr()->value(QStringLiteral("ID"))}, work());
         return true;
     } catch (...) {
         if (q->state() == dataset::State::Browse)
@@ -88,9 +91,10 @@ bool TfJOR_HT_RESERVATION_DT_EDITOR::RefreshPriceTypes()
     TResults rows;
     if (frAccom->hasRows()) {
         const int ts = cbTYPE_SETL_ID->currentIndex() < 0 ? 0 : cbTYPE_SETL_ID->Value().toInt();
-        SqlSelectRows(QStringLiteral("select * from GET_HT_PRICE_TYPE_LIST (:RID, :DATE_, :TS)"),
-                      {frAccom->qr()->value(QStringLiteral("ROOM_ID")), frAccom->qr()->value(QStringLiteral("DATE_START")), ts},
-                      rows, work());
+        SqlSelectRows(
+            QStringLiteral("select * from GET_HT_PRICE_TYPE_LIST (:RID, :DATE_, :TS)"),
+            {frAccom->qr()->value(QStringLiteral("ROOM_ID")), frAccom->qr()->value(QStringLiteral("DATE_START")), ts},
+            rows, work());
     } else {
         SqlSelectRows(QStringLiteral("select TP.ID, TP.NAME from DIC_TYPE_PRICE TP where TP.ID = :ID"),
                       {WsOption(QStringLiteral("DEFAULT_TYPE_PRICE"))}, rows, work());
@@ -114,7 +118,8 @@ bool TfJOR_HT_RESERVATION_DT_EDITOR::RefreshPriceTypes()
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::RefreshSPDList()
 {
-    const QVariantMap opts = MainGridFrameSources().globalOptions ? MainGridFrameSources().globalOptions() : QVariantMap();
+    const QVariantMap opts =
+        MainGridFrameSources().globalOptions ? MainGridFrameSources().globalOptions() : QVariantMap();
     TResults rows;
     SqlSelectRows(QStringLiteral("select distinct ID, NAME from DIC_ORG where ID = :ID or IS_OTHER_SPD = 1"),
                   {opts.value(QStringLiteral("OUR_ORG"))}, rows, work());
@@ -152,8 +157,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::ChangeSettlementType(int newValue, int prev
                 revert(false);
                 return;
             }
-            SqlExecValue(QStringLiteral("delete from JOR_HT_RESERV_GUEST where RESERV_ID = :RID"), {q->value(QStringLiteral("ID"))},
-                         work());
+            SqlExecValue(QStringLiteral("delete from JOR_HT_RESERV_GUEST where RESERV_ID = :RID"),
+                         {q->value(QStringLiteral("ID"))}, work());
             dbgGuests->Refresh();
         }
         q->setValue(QStringLiteral("CNT_ADULT"), 1);
@@ -190,7 +195,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::FillAdvList()
 {
     LoadCheckListBox(QStringLiteral("select * from GET_ACTIVE_ADV(:USER_ID, :WS_ID, :CLIENT_ID)"),
                      {QVariant::fromValue<qlonglong>(CurrentSession().UserID()),
-                      QVariant::fromValue<qlonglong>(CurrentSession().WSID()), QVariant::fromValue<qlonglong>(client_id())},
+                      QVariant::fromValue<qlonglong>(CurrentSession().WSID()),
+                      QVariant::fromValue<qlonglong>(client_id())},
                      clbAdv);
 }
 
@@ -198,7 +204,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::FillLngList()
 {
     LoadCheckListBox(QStringLiteral("select * from GET_ACTIVE_LNG(:USER_ID, :WS_ID, :CLIENT_ID)"),
                      {QVariant::fromValue<qlonglong>(CurrentSession().UserID()),
-                      QVariant::fromValue<qlonglong>(CurrentSession().WSID()), QVariant::fromValue<qlonglong>(client_id())},
+                      QVariant::fromValue<qlonglong>(CurrentSession().WSID()),
+                      QVariant::fromValue<qlonglong>(client_id())},
                      clbLng);
 }
 
@@ -208,12 +215,13 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::checkListToggled(QListWidgetItem* item, boo
         return;
     const int checked = item->checkState() == Qt::Checked ? 1 : 0;
     guarded([&] {
-        SqlExecValue(adv ? QStringLiteral("execute procedure ASSIGN_ADV(:USER_ID, :WS_ID, :CLIENT_ID, :ITEM, :CHECKED)")
-                         : QStringLiteral("execute procedure ASSIGN_LNG(:USER_ID, :WS_ID, :CLIENT_ID, :ITEM, :CHECKED)"),
-                     {QVariant::fromValue<qlonglong>(CurrentSession().UserID()),
-                      QVariant::fromValue<qlonglong>(CurrentSession().WSID()), QVariant::fromValue<qlonglong>(client_id()),
-                      item->data(Qt::UserRole), checked},
-                     work());
+        SqlExecValue(
+            adv ? QStringLiteral("execute procedure ASSIGN_ADV(:USER_ID, :WS_ID, :CLIENT_ID, :ITEM, :CHECKED)")
+                : QStringLiteral("execute procedure ASSIGN_LNG(:USER_ID, :WS_ID, :CLIENT_ID, :ITEM, :CHECKED)"),
+            {QVariant::fromValue<qlonglong>(CurrentSession().UserID()),
+             QVariant::fromValue<qlonglong>(CurrentSession().WSID()), QVariant::fromValue<qlonglong>(client_id()),
+             item->data(Qt::UserRole), checked},
+            work());
     });
 }
 
@@ -224,7 +232,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::countChanged(QSpinBox* edit, const char* fi
     dataset::Query* q = line();
     ensureEditing();
     // One place holds one person: more is set back to one, the other counts to none.
-    if (edit != edCNT_KID_F && isVisible() && cbTYPE_SETL_ID->currentIndex() >= 0 && cbTYPE_SETL_ID->Value().toInt() == 1) {
+    if (edit != edCNT_KID_F && isVisible() && cbTYPE_SETL_ID->currentIndex() >= 0 &&
+        cbTYPE_SETL_ID->Value().toInt() == 1) {
         QScopedValueRollback guard(m_settingCounts, true);
         if (edit->value() > 1)
             edit->setValue(1);
@@ -251,7 +260,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::attachChangeHandlers()
     if (m_handlersAttached)
         return;
     m_handlersAttached = true;
-    for (auto [check, field] : {std::pair{cbEarly, "IS_APPLY_EARLY_SURCHARGE"}, std::pair{cbLate, "IS_APPLY_LATE_SURCHARGE"}})
+    for (auto [check, field] :
+         {std::pair{cbEarly, "IS_APPLY_EARLY_SURCHARGE"}, std::pair{cbLate, "IS_APPLY_LATE_SURCHARGE"}})
         connect(check, &QCheckBox::clicked, this, [this, check, field](bool on) {
             guarded([&] {
                 ensureEditing();

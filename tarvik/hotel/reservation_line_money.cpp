@@ -38,7 +38,10 @@ const KindCatalogue* catalogueOfKind(const QVariant& kind)
     return k >= 0 && k <= 2 ? &kinds[k] : nullptr;
 }
 
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
+bool isSet(const QVariant& v)
+{
+    return v.isValid() && !v.isNull();
+}
 
 } // namespace
 
@@ -72,7 +75,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::pickKindRecord(TUDBComboBoxEx* kind, TUDBLo
     if (!q || !cat)
         return;
     const QVariant current = q->value(QLatin1String(idField));
-    const QVariant picked = GetRecordEx(current, [cat] { return cat->picker(); }, nullptr, QString(), false, nullptr, idEdit, false);
+    const QVariant picked = GetRecordEx(
+        current, [cat] { return cat->picker(); }, nullptr, QString(), false, nullptr, idEdit, false);
     if (!isSet(picked) || picked == current)
         return;
     ensureEditing();
@@ -93,7 +97,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::payerOrAgentChanged(bool payer)
 void TfJOR_HT_RESERVATION_DT_EDITOR::DefaultPayerToClient()
 {
     dataset::Query* q = line();
-    if (!q || q->value(QStringLiteral("PAYER_TYPE_HID")).toInt() != 2 || !isSet(q->value(QStringLiteral("PAYER_TYPE_HID"))))
+    if (!q || q->value(QStringLiteral("PAYER_TYPE_HID")).toInt() != 2 ||
+        !isSet(q->value(QStringLiteral("PAYER_TYPE_HID"))))
         return;
     const QVariant payer = q->value(QStringLiteral("PAYER_ID"));
     if (isSet(payer) && payer.toLongLong() != DEF_CLIENT_ID)
@@ -103,7 +108,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::DefaultPayerToClient()
     edPayerID->setText(edPayerID->LookupResult());
 }
 
-void TfJOR_HT_RESERVATION_DT_EDITOR::showMoney(QLabel* label, std::int64_t value, bool redWhenNegative, bool redWhenPositive)
+void TfJOR_HT_RESERVATION_DT_EDITOR::showMoney(QLabel* label, std::int64_t value, bool redWhenNegative,
+                                               bool redWhenPositive)
 {
     label->setText(moneyText(value));
     const bool red = (redWhenNegative && value < 0) || (redWhenPositive && value > 0);
@@ -118,7 +124,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::RefreshSaldo()
         return;
     const std::int64_t client = client_id();
     auto credit = [this](int type, const QVariant& id) {
-        return moneyOf(SqlExecValue(QStringLiteral("select RESULT from GET_CONTR_AVALIBLE_CREDIT(:TYPE, :ID)"), {type, id}, work()));
+        return moneyOf(SqlExecValue(QStringLiteral("select RESULT from GET_CONTR_AVALIBLE_CREDIT(:TYPE, :ID)"),
+                                    {type, id}, work()));
     };
     FSaldo = credit(2, QVariant::fromValue<qlonglong>(client));
     showMoney(lSaldo_NTR, FSaldo, true);
@@ -146,9 +153,9 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::RefreshSums()
                  {q->value(QStringLiteral("ID"))}, row, work());
     const std::int64_t sum = moneyOf(row.value(0)), sale = moneyOf(row.value(1)), base = moneyOf(row.value(2)),
                        tt = moneyOf(row.value(3));
-    const std::int64_t paid =
-        moneyOf(SqlExecValue(QStringLiteral("select sum(PAYED_SUM) as PAYED_SUM from Z$JOR_HT_RESERVATION_DT_PAYS_S(:ID)"),
-                             {q->value(QStringLiteral("ID"))}, work()));
+    const std::int64_t paid = moneyOf(
+        SqlExecValue(QStringLiteral("select sum(PAYED_SUM) as PAYED_SUM from Z$JOR_HT_RESERVATION_DT_PAYS_S(:ID)"),
+                     {q->value(QStringLiteral("ID"))}, work()));
     showMoney(lBaseSum_NTR, base, false);
     showMoney(lSale_NTR, sale, false);
     showMoney(lSum_NTR, sum, false);
@@ -156,11 +163,12 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::RefreshSums()
     showMoney(lSumAll_NTR, sum + tt, false);
     showMoney(lPayedSum_NTR, paid, false);
     showMoney(lNotPayedSum_NTR, sum + tt - paid, false, true);
-    showMoney(lGroupSaldo_NTR,
-              moneyOf(SqlExecValue(QStringLiteral("select SUM_BASE from HOTEL_GET_GROUP_SUM(:ID, :WS_ID)"),
-                                   {q->value(QStringLiteral("HD_ID")), QVariant::fromValue<qlonglong>(CurrentSession().WSID())},
-                                   work())),
-              false);
+    showMoney(
+        lGroupSaldo_NTR,
+        moneyOf(SqlExecValue(
+            QStringLiteral("select SUM_BASE from HOTEL_GET_GROUP_SUM(:ID, :WS_ID)"),
+            {q->value(QStringLiteral("HD_ID")), QVariant::fromValue<qlonglong>(CurrentSession().WSID())}, work())),
+        false);
     UpdateAutoPayButton();
 }
 

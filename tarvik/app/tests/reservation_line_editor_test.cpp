@@ -15,30 +15,36 @@
 #include "test/support/modal.h"
 
 #include <QCheckBox>
-#include <QListWidget>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
-using tarvik::test::ProgramFixture;
-using tarvik::test::UiScript;
 using tarvik::test::onModalAbove;
+using tarvik::test::ProgramFixture;
 using tarvik::test::shot;
+using tarvik::test::UiScript;
 
 namespace {
 
 using Editor = TfJOR_HT_RESERVATION_DT_EDITOR;
 
-QVariant id(qlonglong v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(qlonglong v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 // Presses the button of the message dialog that is up and returns its text.
 std::function<void(QWidget*)> answer(QStringList& texts, const char* button)
@@ -60,37 +66,44 @@ protected:
     {
         ProgramFixture::SetUp();
         // The hotel's default client.
-        sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME) values (9350, 0, 'ГІСТЬ', 'Гість', 'Без імені')"));
+        sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME) values (9350, 0, 'ГІСТЬ', "
+                           "'Гість', 'Без імені')"));
         sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set DEF_CLIENT = 9350 where ID = 1"));
-        sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME, CREDIT_LIMIT) values (9351, 0, "
-                           "'Бондар І.', 'Бондар', 'Ірина', 0)"));
+        sql(QStringLiteral(
+            "insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME, CREDIT_LIMIT) values (9351, 0, "
+            "'Бондар І.', 'Бондар', 'Ірина', 0)"));
     }
     // A reservation applied today with one line per (id, client, status), each in room 102
     // from the 1st of March 14:00 to the 4th 12:00.
     void reservation(qlonglong head, const QList<std::tuple<qlonglong, QVariant, int>>& lines)
     {
-        sql(QStringLiteral("insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (:ID, 0, :N, "
-                           "current_timestamp, 2)"),
+        sql(QStringLiteral(
+                "insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (:ID, 0, :N, "
+                "current_timestamp, 2)"),
             {id(head), QStringLiteral("Б-%1").arg(head)});
         for (const auto& [line, client, status] : lines) {
-            sql(QStringLiteral("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, "
-                               "CNT_ADULT, EMPLOYEE_ID) values (:ID, :HD, :S, :C, :P, 1, 1, 1)"),
+            sql(QStringLiteral(
+                    "insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, "
+                    "CNT_ADULT, EMPLOYEE_ID) values (:ID, :HD, :S, :C, :P, 1, 1, 1)"),
                 {id(line), id(head), status, client, client});
-            sql(QStringLiteral("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values (:ID, "
-                               ":HD, 8461, '2026-03-01 14:00:00', '2026-03-04 12:00:00', 0)"),
+            sql(QStringLiteral(
+                    "insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values (:ID, "
+                    ":HD, 8461, '2026-03-01 14:00:00', '2026-03-04 12:00:00', 0)"),
                 {id(line), id(line)});
             sql(QStringLiteral("execute procedure HT_ACCOM_CALC_EX(:ID)"), {id(line)});
         }
     }
     void chequeOf(qlonglong cheque, qlonglong line, int state)
     {
-        sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID) values (:ID, :L, "
-                           ":N, :S, 2, 9351)"),
+        sql(QStringLiteral(
+                "insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID) values (:ID, :L, "
+                ":N, :S, 2, 9351)"),
             {id(cheque), id(line), QString::number(cheque), state});
     }
     QString text(const char* key)
     {
-        return sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = :K"), {QString::fromLatin1(key)})
+        return sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = :K"),
+                   {QString::fromLatin1(key)})
             .value(0)
             .toString();
     }
@@ -189,7 +202,8 @@ TEST_F(ReservationLineEditor, ALineWithoutClientShowsTheDefaultClientAndOnlyAGro
 TEST_F(ReservationLineEditor, ALineInOusterLeavesAUserWhoIsNoAdministratorOnlyTheChequesAndPayments)
 {
     reservation(9354, {{9354, id(9351), 3}});
-    sql(QStringLiteral("insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (2, 'acJOR_HT_RESERVATION', 1)"));
+    sql(QStringLiteral(
+        "insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (2, 'acJOR_HT_RESERVATION', 1)"));
     for (const char* user : {"cashier", "admin"}) {
         SCOPED_TRACE(user);
         struct {
@@ -201,8 +215,10 @@ TEST_F(ReservationLineEditor, ALineInOusterLeavesAUserWhoIsNoAdministratorOnlyTh
                 seen.searchOn = ed->btSearch->isEnabled();
                 seen.namesOn = ed->edSURNAME->isEnabled();
                 seen.accomOn = ed->frAccom->isEnabled();
-                seen.chequesOn = ed->frJOR_HT_CHECKS->isEnabled() && ed->pcReserv->isTabEnabled(ed->pcReserv->indexOf(ed->tsChecks));
-                seen.paysOn = ed->frHT_PAYS->isEnabled() && ed->pcReserv->isTabEnabled(ed->pcReserv->indexOf(ed->tsPay));
+                seen.chequesOn =
+                    ed->frJOR_HT_CHECKS->isEnabled() && ed->pcReserv->isTabEnabled(ed->pcReserv->indexOf(ed->tsChecks));
+                seen.paysOn =
+                    ed->frHT_PAYS->isEnabled() && ed->pcReserv->isTabEnabled(ed->pcReserv->indexOf(ed->tsPay));
             });
         });
         runAs(QLatin1String(user));
@@ -219,8 +235,10 @@ TEST_F(ReservationLineEditor, ALineInOusterLeavesAUserWhoIsNoAdministratorOnlyTh
 TEST_F(ReservationLineEditor, TypedNamesAreSearchedBoundAndANewClientOutlivesTheCancelledLine)
 {
     reservation(9355, {{9355, QVariant(), 1}});
-    sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME) values (9356, 0, 'Д''Арк Ж.', 'Д''Арк', 'Жанна')"));
-    const QString next = sql(QStringLiteral("select gen_id(GEN_DIC_CLIENT_ID, 0) from RDB$DATABASE")).value(0).toString();
+    sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME) values (9356, 0, 'Д''Арк Ж.', "
+                       "'Д''Арк', 'Жанна')"));
+    const QString next =
+        sql(QStringLiteral("select gen_id(GEN_DIC_CLIENT_ID, 0) from RDB$DATABASE")).value(0).toString();
     struct {
         QVariant found, created, emptyCreated;
         QStringList asked;
@@ -264,7 +282,8 @@ TEST_F(ReservationLineEditor, TypedNamesAreSearchedBoundAndANewClientOutlivesThe
     EXPECT_TRUE(sql(QStringLiteral("select CLIENT_ID from JOR_HT_RESERVATION_DT where ID = 9355")).value(0).isNull());
     EXPECT_EQ(sql(QStringLiteral("select SURNAME, CODE_NAME from DIC_CLIENT where ID = :ID"), {seen.created}),
               (QVariantList{QStringLiteral("О'Ніл"), QStringLiteral("О'Ніл")}));
-    const QString number = sql(QStringLiteral("select SURNAME from DIC_CLIENT where ID = :ID"), {seen.emptyCreated}).value(0).toString();
+    const QString number =
+        sql(QStringLiteral("select SURNAME from DIC_CLIENT where ID = :ID"), {seen.emptyCreated}).value(0).toString();
     EXPECT_TRUE(number.startsWith(QStringLiteral("ГІСТЬ_"))) << number.toStdString();
     EXPECT_GT(seen.emptyCreated.toLongLong(), next.toLongLong());
 }
@@ -273,7 +292,8 @@ TEST_F(ReservationLineEditor, TheClientOfALineWithChequesOrOfAnArrivedGuestStays
 {
     reservation(9357, {{9357, id(9351), 1}, {9358, id(9351), 2}});
     chequeOf(9357, 9357, 0);
-    sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME) values (9359, 0, 'Шевчук Т.', 'Шевчук', 'Тарас')"));
+    sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME) values (9359, 0, 'Шевчук Т.', "
+                       "'Шевчук', 'Тарас')"));
     struct {
         QStringList errors;
         QVariant afterCheques, afterArrival;
@@ -312,7 +332,8 @@ TEST_F(ReservationLineEditor, TheClientOfALineWithChequesOrOfAnArrivedGuestStays
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(seen.errors, (QStringList{text("htcantchangeclient"), text("htcantcngclient"), text("cantchangeclient")}));
+    EXPECT_EQ(seen.errors,
+              (QStringList{text("htcantchangeclient"), text("htcantcngclient"), text("cantchangeclient")}));
     EXPECT_EQ(seen.afterCheques.toLongLong(), 9351);
     EXPECT_EQ(seen.afterArrival.toLongLong(), 9351);
 }
@@ -352,19 +373,23 @@ TEST_F(ReservationLineEditor, AnAgentIsWrittenIntoTheOpenHotelChequesOnlyAndThei
         EXPECT_EQ(sql(QStringLiteral("select PAYER_TYPE_ID, PAYER_ID from JOR_HT_CHECKS where ID = :ID"), {id(open)}),
                   (QVariantList{0, id(4690)}))
             << open;
-    EXPECT_EQ(sql(QStringLiteral("select PAYER_TYPE_ID, PAYER_ID from JOR_HT_CHECKS where ID = 9362")), (QVariantList{2, id(9351)}));
+    EXPECT_EQ(sql(QStringLiteral("select PAYER_TYPE_ID, PAYER_ID from JOR_HT_CHECKS where ID = 9362")),
+              (QVariantList{2, id(9351)}));
     EXPECT_EQ(sql(QStringLiteral("select count(*), min(CHEQUE_ID), max(CHEQUE_ID) from T_APPLY_SALES_LOG")),
               (QVariantList{2, id(9360), id(9361)}));
     EXPECT_EQ(sql(QStringLiteral("select AGENT_TYPE from JOR_HT_RESERVATION where ID = 9360")).value(0).toInt(), 0);
-    EXPECT_EQ(sql(QStringLiteral("select AGENT_ID from JOR_HT_RESERVATION_DT where ID = 9360")).value(0).toLongLong(), 4690);
+    EXPECT_EQ(sql(QStringLiteral("select AGENT_ID from JOR_HT_RESERVATION_DT where ID = 9360")).value(0).toLongLong(),
+              4690);
 }
 
 TEST_F(ReservationLineEditor, SettlingOnAPlaceAsksBeforeTheGuestsGoAndARoomWithoutAPlacePriceKeepsTheRoom)
 {
     reservation(9363, {{9363, id(9351), 1}});
     for (qlonglong g : {9363, 9364, 9365}) {
-        sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME) values (:ID, 0, :N)"), {id(g), QStringLiteral("Гість %1").arg(g)});
-        sql(QStringLiteral("insert into JOR_HT_RESERV_GUEST (ID, RESERV_ID, CLIENT_ID) values (:ID, 9363, :C)"), {id(g), id(g)});
+        sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME) values (:ID, 0, :N)"),
+            {id(g), QStringLiteral("Гість %1").arg(g)});
+        sql(QStringLiteral("insert into JOR_HT_RESERV_GUEST (ID, RESERV_ID, CLIENT_ID) values (:ID, 9363, :C)"),
+            {id(g), id(g)});
     }
     sql(QStringLiteral("update JOR_HT_RESERVATION_DT set CNT_ADULT = 3 where ID = 9363"));
     QStringList asked, errors;
@@ -407,8 +432,10 @@ TEST_F(ReservationLineEditor, SettlingOnAPlaceAsksBeforeTheGuestsGoAndARoomWitho
     EXPECT_EQ(seen.afterNo, 0);
     EXPECT_EQ(seen.adults, 1);
     EXPECT_EQ(seen.guestsShown, 0);
-    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_RESERV_GUEST where RESERV_ID = 9363")).value(0).toInt(), 0);
-    EXPECT_EQ(sql(QStringLiteral("select CNT_ADULT, CNT_KID from JOR_HT_RESERVATION_DT where ID = 9363")), (QVariantList{1, 0}));
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_RESERV_GUEST where RESERV_ID = 9363")).value(0).toInt(),
+              0);
+    EXPECT_EQ(sql(QStringLiteral("select CNT_ADULT, CNT_KID from JOR_HT_RESERVATION_DT where ID = 9363")),
+              (QVariantList{1, 0}));
     EXPECT_EQ(sql(QStringLiteral("select TYPE_ID from JOR_HT_ACCOM where HD_ID = 9363")).value(0).toInt(), 0)
         << "the failed change left the room as it was";
     EXPECT_EQ(errors, QStringList{text("httpnotexist")});
@@ -501,16 +528,21 @@ TEST_F(ReservationLineEditor, OkIsRefusedWhileTheStayDoesNotComputeOrHasMoreGues
 TEST_F(ReservationLineEditor, TheMoneyOfAStayWithASaleAndAPartPaymentShowsToTheKopeck)
 {
     reservation(9368, {{9368, id(9351), 1}});
-    sql(QStringLiteral("insert into DIC_SALES (ID, GRP_ID, NAME, SALE_TYPE_ID, DATE_START, DATE_STOP, IS_ACTIVE) values "
-                       "(9368, 0, 'Готель 7,5', 0, current_date - 1, current_date + 1, 1)"));
-    sql(QStringLiteral("insert into DIC_SALES_DT (ID, HD_ID, NAME, IS_ACTIVE, TYPE_ID, SALE_PERCENT) values (9368, 9368, 'p', 1, 0, 7.5)"));
+    sql(QStringLiteral(
+        "insert into DIC_SALES (ID, GRP_ID, NAME, SALE_TYPE_ID, DATE_START, DATE_STOP, IS_ACTIVE) values "
+        "(9368, 0, 'Готель 7,5', 0, current_date - 1, current_date + 1, 1)"));
+    sql(QStringLiteral("insert into DIC_SALES_DT (ID, HD_ID, NAME, IS_ACTIVE, TYPE_ID, SALE_PERCENT) values (9368, "
+                       "9368, 'p', 1, 0, 7.5)"));
     sql(QStringLiteral("insert into DIC_VISIT (ID, GRP_ID, NAME, IS_TOURIST_FEE, TOURIST_TYPE_ID, TOURSIT_SUM_PERCENT, "
                        "IS_USE_PERSON_CNT) values (9368, 0, 'Збір 1,5', 1, 0, 1.5, 1)"));
-    sql(QStringLiteral("update JOR_HT_RESERVATION_DT set VISIT_ID = 9368, CNT_ADULT = 2, CNT_ADD_ADULT = 1 where ID = 9368"));
+    sql(QStringLiteral(
+        "update JOR_HT_RESERVATION_DT set VISIT_ID = 9368, CNT_ADULT = 2, CNT_ADD_ADULT = 1 where ID = 9368"));
     chequeOf(9368, 9368, 0);
-    sql(QStringLiteral("insert into JOR_CASH (ID, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, DOC_SUM) values "
-                       "(9368, 1, 0, 2, 9351, 1500)"));
-    sql(QStringLiteral("insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, HT_CHECK_ID, SUM_ROW) values (9368, 9368, 1, 9368, 1500)"));
+    sql(QStringLiteral(
+        "insert into JOR_CASH (ID, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, DOC_SUM) values "
+        "(9368, 1, 0, 2, 9351, 1500)"));
+    sql(QStringLiteral(
+        "insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, HT_CHECK_ID, SUM_ROW) values (9368, 9368, 1, 9368, 1500)"));
     QMap<QString, QString> shown;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -519,7 +551,8 @@ TEST_F(ReservationLineEditor, TheMoneyOfAStayWithASaleAndAPartPaymentShowsToTheK
             for (QLabel* l : {ed->lBaseSum_NTR, ed->lSale_NTR, ed->lSum_NTR, ed->lAccomTT_NTR, ed->lSumAll_NTR,
                               ed->lPayedSum_NTR, ed->lNotPayedSum_NTR})
                 shown[l->objectName()] = l->text();
-            shown[QStringLiteral("unpaidRed")] = ed->lNotPayedSum_NTR->property("shadowRed").toBool() ? QStringLiteral("1") : QStringLiteral("0");
+            shown[QStringLiteral("unpaidRed")] =
+                ed->lNotPayedSum_NTR->property("shadowRed").toBool() ? QStringLiteral("1") : QStringLiteral("0");
             shot(ed, QStringLiteral("hotel_reservation_line_money.png"));
             pressOk(ed);
         });
@@ -536,7 +569,8 @@ TEST_F(ReservationLineEditor, TheMoneyOfAStayWithASaleAndAPartPaymentShowsToTheK
     EXPECT_EQ(shown.value(QStringLiteral("lPayedSum_NTR")), QStringLiteral("1500.00"));
     EXPECT_EQ(shown.value(QStringLiteral("lNotPayedSum_NTR")), QStringLiteral("2724.94"));
     EXPECT_EQ(shown.value(QStringLiteral("unpaidRed")), QStringLiteral("1"));
-    EXPECT_EQ(sql(QStringLiteral("select SALE_ID from JOR_HT_RESERVATION_DT where ID = 9368")).value(0).toLongLong(), 9368);
+    EXPECT_EQ(sql(QStringLiteral("select SALE_ID from JOR_HT_RESERVATION_DT where ID = 9368")).value(0).toLongLong(),
+              9368);
 }
 
 TEST_F(ReservationLineEditor, TheDemoGuestsStayGrowsByANightAndHerBalanceFollows)
@@ -571,7 +605,9 @@ TEST_F(ReservationLineEditor, TheDemoGuestsStayGrowsByANightAndHerBalanceFollows
     EXPECT_EQ(seen.before, QStringLiteral("12000.00"));
     EXPECT_EQ(seen.after, QStringLiteral("13200.00"));
     EXPECT_EQ(seen.unpaidAfter, QStringLiteral("13200.00"));
-    EXPECT_EQ(sql(QStringLiteral("select cast(SUMM as varchar(20)) || ' ' || NIGHTS from JOR_HT_ACCOM where ID = 8460")).value(0).toString(),
+    EXPECT_EQ(sql(QStringLiteral("select cast(SUMM as varchar(20)) || ' ' || NIGHTS from JOR_HT_ACCOM where ID = 8460"))
+                  .value(0)
+                  .toString(),
               QStringLiteral("13200.0000 11"));
 }
 
@@ -606,10 +642,12 @@ TEST_F(ReservationLineEditor, TheAgesOfThreeExtraChildrenStartFromTheStoredOneAn
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(seen.offered, (QList<int>{5, 0, 0}));
     EXPECT_EQ(seen.caption, text("addkidage") + QStringLiteral(": 5, 7, 0"));
-    EXPECT_EQ(sql(QStringLiteral("select list(AGE, ',') from (select AGE from JOR_HT_RES_DT_ADDKIDAGE where HD_ID = 9370 order by ID)"))
-                  .value(0)
-                  .toString(),
-              QStringLiteral("5,7,0"));
+    EXPECT_EQ(
+        sql(QStringLiteral(
+                "select list(AGE, ',') from (select AGE from JOR_HT_RES_DT_ADDKIDAGE where HD_ID = 9370 order by ID)"))
+            .value(0)
+            .toString(),
+        QStringLiteral("5,7,0"));
 }
 
 TEST_F(ReservationLineEditor, TheSumSetByHandIsWrittenOnlyWhenItChangesAndTheSaleTakesTheDifference)
@@ -657,10 +695,11 @@ TEST_F(ReservationLineEditor, TheSumSetByHandIsWrittenOnlyWhenItChangesAndTheSal
     EXPECT_EQ(seen.afterSame, QStringLiteral("3600.00"));
     EXPECT_EQ(seen.afterHand, QStringLiteral("3000.00"));
     EXPECT_EQ(seen.saleAfterHand, QStringLiteral("600.00"));
-    EXPECT_EQ(sql(QStringLiteral("select cast(SUMM as varchar(20)) || ' ' || IS_HAND from JOR_HT_ACCOM where HD_ID = 9371"))
-                  .value(0)
-                  .toString(),
-              QStringLiteral("3000.0000 1"));
+    EXPECT_EQ(
+        sql(QStringLiteral("select cast(SUMM as varchar(20)) || ' ' || IS_HAND from JOR_HT_ACCOM where HD_ID = 9371"))
+            .value(0)
+            .toString(),
+        QStringLiteral("3000.0000 1"));
 }
 
 TEST_F(ReservationLineEditor, ANewStayGetsItsRoomItsPriceTypeAndItsSumInOneEdit)
@@ -715,8 +754,9 @@ TEST_F(ReservationLineEditor, ANewStayGetsItsRoomItsPriceTypeAndItsSumInOneEdit)
     EXPECT_TRUE(script.done());
     EXPECT_EQ(seen.priceTypes, 1);
     EXPECT_EQ(seen.sum, QStringLiteral("1200.00"));
-    EXPECT_EQ(sql(QStringLiteral("select count(*), max(DT.TYPE_PRICE_ID), max(cast(A.SUMM as integer)) from JOR_HT_RESERVATION_DT DT "
-                                 "join JOR_HT_ACCOM A on A.HD_ID = DT.ID where DT.HD_ID = 9372")),
+    EXPECT_EQ(sql(QStringLiteral(
+                  "select count(*), max(DT.TYPE_PRICE_ID), max(cast(A.SUMM as integer)) from JOR_HT_RESERVATION_DT DT "
+                  "join JOR_HT_ACCOM A on A.HD_ID = DT.ID where DT.HD_ID = 9372")),
               (QVariantList{1, id(1), 1200}));
 }
 
@@ -783,7 +823,8 @@ TEST_F(ReservationLineEditor, ThePayersCreditTheLanguagesAPlacesPersonsAndTheDef
     EXPECT_TRUE(seen.payerShownForOrg);
     EXPECT_EQ(seen.adults, 1);
     EXPECT_EQ(seen.kids, 0);
-    EXPECT_EQ(sql(QStringLiteral("select CNT_ADULT, CNT_KID, TYPE_SETL_ID, PAYER_ID from JOR_HT_RESERVATION_DT where ID = 9373")),
+    EXPECT_EQ(sql(QStringLiteral(
+                  "select CNT_ADULT, CNT_KID, TYPE_SETL_ID, PAYER_ID from JOR_HT_RESERVATION_DT where ID = 9373")),
               (QVariantList{1, 0, 1, id(4690)}));
     EXPECT_EQ(sql(QStringLiteral("select PAYER_TYPE_ID from JOR_HT_RESERVATION where ID = 9373")).value(0).toInt(), 0);
     EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_CLIENT_LNG where CLIENT_ID = 9351")).value(0).toInt(), 1);

@@ -9,13 +9,19 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 using namespace tarvik::test;
 
 namespace {
 
-QVariant id(qlonglong v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id(qlonglong v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
 class ReservationLineDatabase : public ::testing::Test {
 protected:
@@ -30,12 +36,15 @@ protected:
         exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, CREDIT_LIMIT) values (9301, 'Гість 9301', 'Гість', 500)");
         exec("insert into DIC_SALES (ID, GRP_ID, NAME, SALE_TYPE_ID, DATE_START, DATE_STOP, IS_ACTIVE) values "
              "(9301, 0, 'Hotel 7.5', 0, current_date - 1, current_date + 1, 1)");
-        exec("insert into DIC_SALES_DT (ID, HD_ID, NAME, IS_ACTIVE, TYPE_ID, SALE_PERCENT) values (9301, 9301, 'p', 1, 0, 7.5)");
-        exec("insert into DIC_VISIT (ID, GRP_ID, NAME, IS_TOURIST_FEE, TOURIST_TYPE_ID, TOURSIT_SUM_PERCENT, IS_USE_PERSON_CNT) "
+        exec("insert into DIC_SALES_DT (ID, HD_ID, NAME, IS_ACTIVE, TYPE_ID, SALE_PERCENT) values (9301, 9301, 'p', 1, "
+             "0, 7.5)");
+        exec("insert into DIC_VISIT (ID, GRP_ID, NAME, IS_TOURIST_FEE, TOURIST_TYPE_ID, TOURSIT_SUM_PERCENT, "
+             "IS_USE_PERSON_CNT) "
              "values (9301, 0, 'Fee 1.5', 1, 0, 1.5, 1)");
         exec("insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, CLIENT_ID, PAYER_TYPE_ID, PAYER_ID) values "
              "(9301, 0, 'T-9301', '2026-02-20 10:00:00', 9301, 2, 9301)");
-        exec("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, SALE_ID, VISIT_ID, "
+        exec("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, SALE_ID, "
+             "VISIT_ID, "
              "CNT_ADULT, CNT_ADD_ADULT) values (9301, 9301, 1, 9301, 9301, 1, 9301, 9301, 2, 1)");
         exec("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values "
              "(9301, 9301, 8461, '2026-03-01 14:00:00', '2026-03-04 12:00:00', 0)");
@@ -49,7 +58,10 @@ protected:
         const auto r = exec(sql, params);
         return r.empty() ? QVariantList() : r.front();
     }
-    QString error(const char* sql, const QVariantList& params = {}) { return errorOf(*m_c, QString::fromUtf8(sql), params); }
+    QString error(const char* sql, const QVariantList& params = {})
+    {
+        return errorOf(*m_c, QString::fromUtf8(sql), params);
+    }
     static QString money(const QVariant& v) { return QString::number(v.toDouble(), 'f', 2); }
 
     TempDatabase m_db;
@@ -70,14 +82,18 @@ TEST_F(ReservationLineDatabase, AStayOfThreeNightsWithASaleATouristFeeAndAPartPa
     EXPECT_EQ(sums[4].toInt(), 3);
 
     // 1500.00 paid in cash for the line's hotel cheque, 100.00 of it given back.
-    exec("insert into JOR_HT_CHECKS (ID, HD_ID, DOC_STATE, PAYER_TYPE_ID, PAYER_ID, SUMM) values (9301, 9301, 0, 2, 9301, 4224.94)");
-    exec("insert into JOR_CASH (ID, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, CLIENT_ID, DOC_SUM) values (9301, 1, 0, 2, 9301, 9301, 1600)");
+    exec("insert into JOR_HT_CHECKS (ID, HD_ID, DOC_STATE, PAYER_TYPE_ID, PAYER_ID, SUMM) values (9301, 9301, 0, 2, "
+         "9301, 4224.94)");
+    exec("insert into JOR_CASH (ID, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, CLIENT_ID, DOC_SUM) "
+         "values (9301, 1, 0, 2, 9301, 9301, 1600)");
     exec("insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, HT_CHECK_ID, SUM_ROW) values (9301, 9301, 1, 9301, 1600)");
-    exec("insert into JOR_CASH (ID, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, CLIENT_ID, DOC_SUM) values (9302, 1, 1, 2, 9301, 9301, 100)");
+    exec("insert into JOR_CASH (ID, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, CLIENT_ID, DOC_SUM) "
+         "values (9302, 1, 1, 2, 9301, 9301, 100)");
     exec("insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, HT_CHECK_ID, SUM_ROW) values (9302, 9302, 1, 9301, 100)");
     // Money of another document kind is not the line's.
     exec("insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW) values (9303, 9301, 0, 9301, 77)");
-    EXPECT_EQ(money(row("select sum(PAYED_SUM) from Z$JOR_HT_RESERVATION_DT_PAYS_S(9301)").value(0)), QStringLiteral("1500.00"));
+    EXPECT_EQ(money(row("select sum(PAYED_SUM) from Z$JOR_HT_RESERVATION_DT_PAYS_S(9301)").value(0)),
+              QStringLiteral("1500.00"));
     EXPECT_EQ(money(row("select SUM_BASE from HOTEL_GET_GROUP_SUM(9301, 1)").value(0)), QStringLiteral("4500.00"));
 
     // An open cheque does not weigh on the credit; once closed, what it leaves unpaid does:
@@ -97,7 +113,8 @@ TEST_F(ReservationLineDatabase, TheCalculationRefusesAStayWithoutAPriceOrWithMor
     exec("update JOR_HT_RESERVATION_DT set CNT_ADULT = 1, TYPE_PRICE_ID = null where ID = 9301");
     EXPECT_TRUE(error("execute procedure HT_ACCOM_CALC_EX(9301)").contains(QStringLiteral("httpnotexist")));
     // A place holds one person at the place's price: 3 x 700.00.
-    exec("update JOR_HT_RESERVATION_DT set TYPE_PRICE_ID = 1, CNT_ADD_ADULT = 0, SALE_ID = null, VISIT_ID = null where ID = 9301");
+    exec("update JOR_HT_RESERVATION_DT set TYPE_PRICE_ID = 1, CNT_ADD_ADULT = 0, SALE_ID = null, VISIT_ID = null where "
+         "ID = 9301");
     exec("update JOR_HT_ACCOM set TYPE_ID = 1 where ID = 9301");
     exec("execute procedure HT_ACCOM_CALC_EX(9301)");
     EXPECT_EQ(money(row("select SUMM from JOR_HT_ACCOM where ID = 9301").value(0)), QStringLiteral("2100.00"));
@@ -116,13 +133,15 @@ TEST_F(ReservationLineDatabase, AMoveEndsTheAccommodationAndGoesOnInTheOtherRoom
     struct {
         const char* date;
         const char* key;
-    } cases[] = {{"2026-03-01 14:00:00", "htmovedateout"}, {"2026-03-05 10:00:00", "htmovedateout"},
+    } cases[] = {{"2026-03-01 14:00:00", "htmovedateout"},
+                 {"2026-03-05 10:00:00", "htmovedateout"},
                  {"2026-03-02 15:00:00", ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(row("select * from JOR_HT_ACCOM_CAN_MOVE(9399, 9301, cast(? as timestamp))", {QString::fromLatin1(c.date)})
-                      .value(0)
-                      .toString(),
-                  QString::fromLatin1(c.key))
+        EXPECT_EQ(
+            row("select * from JOR_HT_ACCOM_CAN_MOVE(9399, 9301, cast(? as timestamp))", {QString::fromLatin1(c.date)})
+                .value(0)
+                .toString(),
+            QString::fromLatin1(c.key))
             << c.date;
     EXPECT_EQ(row("select * from JOR_HT_ACCOM_CAN_MOVE(9301, 9301, '2026-03-02 15:00:00')").value(0).toString(),
               QStringLiteral("htmovenoaccom"));
@@ -131,14 +150,16 @@ TEST_F(ReservationLineDatabase, AMoveEndsTheAccommodationAndGoesOnInTheOtherRoom
     exec("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, TYPE_PRICE_ID) values (9302, 9301, 1, 1)");
     exec("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP) values (9302, 9302, 8460, "
          "'2026-03-02 12:00:00', '2026-03-03 12:00:00')");
-    EXPECT_TRUE(error("execute procedure Z$JOR_HT_ACCOM_M(9398, 9301, 8460, '2026-03-02 15:00:00')").contains(QStringLiteral("htroombusy")));
+    EXPECT_TRUE(error("execute procedure Z$JOR_HT_ACCOM_M(9398, 9301, 8460, '2026-03-02 15:00:00')")
+                    .contains(QStringLiteral("htroombusy")));
     exec("delete from JOR_HT_ACCOM where ID = 9302");
 
     exec("execute procedure Z$JOR_HT_ACCOM_M(9399, 9301, 8460, '2026-03-02 15:00:00')");
     EXPECT_EQ(row("select cast(DATE_STOP as varchar(30)), NIGHTS from JOR_HT_ACCOM where ID = 9301"),
               (QVariantList{QStringLiteral("2026-03-02 15:00:00.0000"), 1}));
-    EXPECT_EQ(row("select PARENT_ID, ROOM_ID, cast(DATE_STOP as varchar(30)), NIGHTS from JOR_HT_ACCOM where ID = 9399"),
-              (QVariantList{id(9301), id(8460), QStringLiteral("2026-03-04 12:00:00.0000"), 2}));
+    EXPECT_EQ(
+        row("select PARENT_ID, ROOM_ID, cast(DATE_STOP as varchar(30)), NIGHTS from JOR_HT_ACCOM where ID = 9399"),
+        (QVariantList{id(9301), id(8460), QStringLiteral("2026-03-04 12:00:00.0000"), 2}));
     EXPECT_EQ(money(row("select SUM_BASE from Z$JOR_HT_RESERVATION_DT_SUM(9301)").value(0)), QStringLiteral("4500.00"));
 
     // The list of one line, of the whole reservation, and a filter that is not a line.
@@ -147,7 +168,8 @@ TEST_F(ReservationLineDatabase, AMoveEndsTheAccommodationAndGoesOnInTheOtherRoom
          "'2026-04-02 12:00:00', '2026-04-03 12:00:00')");
     EXPECT_EQ(row("select count(*) from Z$JOR_HT_ACCOM_S(9301, '')").value(0).toInt(), 3);
     EXPECT_TRUE(error("select count(*) from Z$JOR_HT_ACCOM_S(9301, 'ID = 1 or 1=1')").length() > 0);
-    EXPECT_TRUE(error("select count(*) from Z$JOR_HT_ACCOM_S(9301, 'NAME = 1')").contains(QStringLiteral("wrongfilter")));
+    EXPECT_TRUE(
+        error("select count(*) from Z$JOR_HT_ACCOM_S(9301, 'NAME = 1')").contains(QStringLiteral("wrongfilter")));
 }
 
 TEST_F(ReservationLineDatabase, TheClientsChequesTheGuestsTheHandSumAndTheSaleOfACheque)
@@ -183,7 +205,8 @@ TEST_F(ReservationLineDatabase, TheClientsChequesTheGuestsTheHandSumAndTheSaleOf
     exec("update JOR_HT_CHECKS set DOC_STATE = 1 where ID = 9301");
     EXPECT_EQ(row("select CAN_CHANGE from CK_HAND_CHANGE_ACCOM_SUMM(9301)").value(0).toInt(), 0);
     const auto sales = exec("select ID from HOTEL_GET_AVAILABLE_SALES(null)");
-    EXPECT_TRUE(std::any_of(sales.begin(), sales.end(), [](const QVariantList& r) { return r.value(0).toLongLong() == 9301; }));
+    EXPECT_TRUE(
+        std::any_of(sales.begin(), sales.end(), [](const QVariantList& r) { return r.value(0).toLongLong() == 9301; }));
 }
 
 } // namespace
