@@ -148,6 +148,7 @@ execute procedure TMP_HT_LINE_TEXT('fJOR_HT_ACCOM_EDITOR', 'lDATE_START', 'Да�
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_ACCOM_EDITOR', 'lDATE_STOP', 'Дата виїзду', 'Departure date');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_ACCOM_EDITOR', 'lSUMM', 'Сума', 'Sum');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'lKidAges', 'Вік дітей на дод. місцях', 'Ages of extra children');
+execute procedure TMP_HT_LINE_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'btAutoPay', 'Оплатити', 'Pay');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'lPhones', 'Телефони', 'Phones');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'lCarNumbers', 'Номери авто', 'Car numbers');
 execute procedure TMP_HT_LINE_TEXT('fJOR_HT_VAR_PAY', 'fJOR_HT_VAR_PAY', 'Варіант оплати', 'Variant of pay');

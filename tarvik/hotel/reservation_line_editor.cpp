@@ -253,6 +253,11 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildClientPage()
     cbLate->setObjectName(QStringLiteral("cbLate"));
     cbLate->setGeometry(576, 280, 250, 22);
     btAutoPay = button("btAutoPay", "Pay", QRect(840, 254, 140, 48));
+    btAutoPay->setVisible(false);
+    connect(btAutoPay, &QPushButton::clicked, this, [this] {
+        if (AutoPay)
+            guarded(AutoPay);
+    });
 
     gbPersons = new QGroupBox(QStringLiteral("Persons"), p);
     gbPersons->setObjectName(QStringLiteral("gbPersons"));

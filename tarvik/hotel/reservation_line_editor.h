@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -58,6 +59,8 @@ public:
     bool IsGroupView() const;
     // Appended to the caption by the caller (the chessboard's " [number]").
     QString NumCaption;
+    // The automatic payment the pay button runs; without one the button stays hidden.
+    std::function<void()> AutoPay;
 
     void FormCreate() override;
     void FormShow() override;

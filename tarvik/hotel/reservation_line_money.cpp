@@ -257,7 +257,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::ReloadEditedLine(bool commit)
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::UpdateAutoPayButton()
 {
-    btAutoPay->setVisible(_is_full_control);
+    // The automatic payment is offered once a payment routine is attached to the editor.
+    btAutoPay->setVisible(_is_full_control && static_cast<bool>(AutoPay));
     const std::int64_t c = client_id();
     btAutoPay->setEnabled(frAccom->hasRows() && c != 0 && c != DEF_CLIENT_ID && frJOR_HT_CHECKS->hasRows());
 }
