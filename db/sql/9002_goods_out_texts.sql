@@ -46,6 +46,8 @@ execute procedure TMP_9002_MSG('goodsmovesamesubdivision', 'Склад-джер�
 execute procedure TMP_9002_MSG('goodsmovebatchused', 'З партій переміщення вже взято товар: провести його назад не можна.', 'Goods were taken from the batches of the move: it cannot be unposted.');
 execute procedure TMP_9002_MSG('doccrtdfixconf', 'Документ створено. Провести його?', 'The document is made. Post it?');
 execute procedure TMP_9002_MSG('done', 'Готово.', 'Done.');
+execute procedure TMP_9002_MSG('goodsclassifiercode', 'Код УКТЗЕД', 'Classification code');
+execute procedure TMP_9002_MSG('goodsclassifierunit', 'Одиниця виміру класифікатора', 'Classifier unit');
 execute procedure TMP_9002_TEXT('fJOR_BILL_OUT', 'fJOR_BILL_OUT', 'Видаткові накладні', 'Outgoing bills');
 execute procedure TMP_9002_TEXT('fJOR_BILL_OUT', 'acPayCash', 'Готівкою', 'Cash');
 execute procedure TMP_9002_TEXT('fJOR_BILL_OUT', 'acPayBank', 'Через банк', 'Bank');

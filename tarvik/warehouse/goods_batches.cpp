@@ -148,6 +148,8 @@ void TfGOODS_BATCHES::Open(const TGoodsBatchesRequest& request, dataset::Query* 
     qrAll->setParam(QStringLiteral("DATE_TIME"), request.dt);
     qrSel->open();
     qrAll->open();
+    qrSel->fetchAll();
+    qrAll->fetchAll();
     dbgAllBatche->setDataSet(qrAll.get());
     dbgSelected->setDataSet(qrSel.get());
 }
@@ -158,6 +160,8 @@ void TfGOODS_BATCHES::reopen()
     qrSel->close();
     qrAll->open();
     qrSel->open();
+    qrAll->fetchAll();
+    qrSel->fetchAll();
     dbgAllBatche->setDataSet(qrAll.get());
     dbgSelected->setDataSet(qrSel.get());
 }

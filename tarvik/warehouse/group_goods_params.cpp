@@ -15,10 +15,16 @@ namespace tarvik {
 
 namespace {
 
-const char* const kParameters =
-    "select ID, PARAM_NAME from DIC_GOODS_EXPARAMS_LIST union all select first 1 - 1, 'Код УКТЗЕД' from "
-    "DIC_GOODS_EXPARAMS_LIST union all select first 1 - 2, 'Одиниця виміру класифікатора' from "
-    "DIC_GOODS_EXPARAMS_LIST";
+// The parameters a row offers: the user's own, then the goods' classification code (-1)
+// and the classifier's unit (-2), named in the user's language.
+void loadParameters(TUComboBoxEx* box)
+{
+    FillComboFromSQL(box, QStringLiteral("select ID, PARAM_NAME from DIC_GOODS_EXPARAMS_LIST order by PARAM_NAME"), {},
+                     false);
+    TUDBDialogs* d = MainGridFrameSources().dlg;
+    box->AddValue(d ? d->GetMessage(QStringLiteral("goodsclassifiercode")) : QStringLiteral("goodsclassifiercode"), -1);
+    box->AddValue(d ? d->GetMessage(QStringLiteral("goodsclassifierunit")) : QStringLiteral("goodsclassifierunit"), -2);
+}
 
 } // namespace
 
@@ -86,7 +92,7 @@ void TfGroupGoodAdditionalParamsEditor::AddParamEditor()
     const int side = editHeight + 2;
     row->Add->setGeometry(width() - side - 14, row->ValueEdit->y() - 1, side, side);
     connect(row->Add, &QPushButton::clicked, this, [this] { AddParamEditor(); });
-    FillComboFromSQL(row->Parameter, QLatin1String(kParameters), {}, false);
+    loadParameters(row->Parameter);
     row->Parameter->setCurrentIndex(0);
     TParamEditor* r = row.get();
     connect(row->Parameter, &QComboBox::currentIndexChanged, this, [r] { r->OnParameterChange(); });
