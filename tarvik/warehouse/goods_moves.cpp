@@ -162,7 +162,7 @@ TfJOR_GOODS_MOVE_EDITOR::TfJOR_GOODS_MOVE_EDITOR(QWidget* owner) : TfEditor(owne
 {
     setObjectName(QStringLiteral("fJOR_GOODS_MOVE_EDITOR"));
     setWindowTitle(QStringLiteral("Goods move"));
-    resize(620, 300);
+    resize(620, 340);
     label(this, "lNum", QStringLiteral("Number"), 8, 8, 140);
     control<TUDBEdit>(this, "edNum", "NUM", QRect(8, 26, 140, 24))->setEnabled(false);
     label(this, "lNumEx", QStringLiteral("External number"), 156, 8, 150);
@@ -185,13 +185,32 @@ TfJOR_GOODS_MOVE_EDITOR::TfJOR_GOODS_MOVE_EDITOR(QWidget* owner) : TfEditor(owne
     lookup(this, "edCENTER_RESPONSIBLE_ID", "CENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
            [] { return NewDicOrg(); }, QRect(8, 170, 300, 24));
     label(this, "lOUT_PRICE_FROM_ID", QStringLiteral("Out price from"), 316, 152, 296);
-    auto* source = control<TUDBComboBoxEx>(this, "cbOUT_PRICE_FROM_ID", "OUT_PRICE_FROM_ID", QRect(316, 170, 296, 24));
-    source->addItems({QStringLiteral("SubdivFrom->0"), QStringLiteral("SubdivTo->1")});
-    source->Loaded();
+    cbOUT_PRICE_FROM_ID =
+        control<TUDBComboBoxEx>(this, "cbOUT_PRICE_FROM_ID", "OUT_PRICE_FROM_ID", QRect(316, 170, 296, 24));
+    cbOUT_PRICE_FROM_ID->addItems({QStringLiteral("SubdivFrom->0"), QStringLiteral("SubdivTo->1")});
+    cbOUT_PRICE_FROM_ID->Loaded();
     label(this, "lSum", QStringLiteral("Sum"), 8, 200, 150);
     control<TUDBCalcEdit>(this, "edSum", "DOC_SUM", QRect(8, 218, 150, 24))->SetReadOnly(true);
     label(this, "lDescr", QStringLiteral("Description"), 8, 248, 300);
     control<TUDBEdit>(this, "edDescr", "DESCR", QRect(8, 266, 604, 24));
+}
+
+void TfJOR_GOODS_MOVE_EDITOR::FormCreate()
+{
+    TfEditor::FormCreate();
+    // The translated items carry their values again.
+    if (cbOUT_PRICE_FROM_ID->count() > 0 && cbOUT_PRICE_FROM_ID->itemText(0).contains(QLatin1String("->")))
+        cbOUT_PRICE_FROM_ID->ParseValues();
+}
+
+void TfJOR_GOODS_MOVE_EDITOR::FormShow()
+{
+    TfEditor::FormShow();
+    // The move's price source shown among the parsed items.
+    if (dataset::Query* q = DataSource()) {
+        cbOUT_PRICE_FROM_ID->SetDataSource(nullptr);
+        cbOUT_PRICE_FROM_ID->SetDataSource(q);
+    }
 }
 
 TfJOR_GOODS_MOVE_FILTER_EDITOR::TfJOR_GOODS_MOVE_FILTER_EDITOR(QWidget* owner) : TfBASE_STATE_FILTER_EDITOR(owner)

@@ -7,6 +7,10 @@
 class QComboBox;
 
 namespace tarvik {
+class TUDBComboBoxEx;
+}
+
+namespace tarvik {
 
 class TfJOR_GOODS_MOVE : public TfJOR_GOODS_OPERATIONS_BASE {
     Q_OBJECT
@@ -31,6 +35,9 @@ class TfJOR_GOODS_MOVE_EDITOR : public TfEditor {
     Q_OBJECT
 public:
     explicit TfJOR_GOODS_MOVE_EDITOR(QWidget* owner = nullptr);
+    TUDBComboBoxEx* cbOUT_PRICE_FROM_ID = nullptr;
+    void FormCreate() override;
+    void FormShow() override;
 };
 
 class TfJOR_GOODS_MOVE_FILTER_EDITOR : public TfBASE_STATE_FILTER_EDITOR {

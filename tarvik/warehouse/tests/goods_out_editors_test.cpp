@@ -197,6 +197,55 @@ TEST_F(BillOutJournal, BatchesChosenByHandPassTheLinesValuesAndACancelledLineLea
     EXPECT_EQ(texts.value(10).toDouble(), 130.0);
 }
 
+TEST_F(BillOutJournal, ANewGoodsIsPricedByTheCustomersPriceTypeAndTheBasePriceMovesOnlyTheBaseSum)
+{
+    run(QStringLiteral("insert into DIC_TYPE_PRICE (ID, GRP_ID, NAME) values (9101, 0, 'Wholesale')"));
+    run(QStringLiteral("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (9101, 5601, 9101)"));
+    run(QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE) values (9101, 9101, '2026-01-01', 25)"));
+    run(QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, TYPE_PRICE_ID) values (9102, 9101, "
+                       "'2026-01-01', 22, 9101)"));
+    run(QStringLiteral("insert into DIC_ORG (ID, GRP_ID, NAME, TYPE_PRICE_ID) values (9101, 0, 'Wholesaler', 9101)"));
+    run(QStringLiteral("insert into DIC_ORG (ID, GRP_ID, NAME) values (9102, 0, 'Retailer')"));
+    run(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, TYPE_PRICE_ID) values (9101, 0, 'Client', 9101)"));
+    const struct {
+        int type;
+        qlonglong who;
+        const char* barcode;
+        double price;
+    } cases[] = {{0, 9101, "9101", 22}, {0, 9102, "9101", 25}, {2, 9101, "9101", 25}, {0, 9101, "9102", 0}};
+    qlonglong bill = 9180;
+    for (const auto& c : cases) {
+        ++bill;
+        run(QStringLiteral("insert into JOR_BILL_OUT (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_ID, CONTRAGENT_TYPE_ID, "
+                           "CONTRAGENT_ID) values (?, 9101, ?, '2026-03-03 10:00:00', 5600, ?, ?)"),
+            {id(bill), QString::number(bill), c.type, id(c.who)});
+        TfJOR_BILL_OUT* f = openOn(bill);
+        QStringList proposed, afterBase;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* ed = qobject_cast<TfJOR_BILL_OUT_DET_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            type(ed->edBarcode, QLatin1String(c.barcode));
+            QTest::keyClick(ed->edBarcode, Qt::Key_Return);
+            for (const char* field : {"PRICE", "ROW_SUM", "PRICE_BASE", "SUM_BASE"})
+                proposed << QString::number(ed->DataSource()->value(QLatin1String(field)).toDouble());
+            type(ed->edCnt, QStringLiteral("2"));
+            type(ed->edPriceBase, QStringLiteral("30"));
+            ed->edBarcode->setFocus();
+            // What the edits show; the typed base price reaches its field at OK.
+            for (TUDBCalcEdit* e : {ed->edPrice, ed->edSUM, ed->edPriceBase, ed->edSumBase})
+                afterBase << QString::number(e->value());
+            ed->reject();
+        });
+        f->frDetail->ExecuteGridAction(eacAdd);
+        EXPECT_TRUE(script.done());
+        const QString p = QString::number(c.price);
+        EXPECT_EQ(proposed, (QStringList{p, p, p, p})) << c.type << ' ' << c.who << ' ' << c.barcode;
+        const QString twice = QString::number(2 * c.price);
+        EXPECT_EQ(afterBase, (QStringList{p, twice, QStringLiteral("30"), QStringLiteral("60")}));
+    }
+}
+
 class GroupParams : public GoodsOutTest<TfJOR_BILL_OUT> {};
 
 TEST_F(GroupParams, EveryKindOfValueIsSavedForEachGoodsOfTheGroupAndReadBack)
