@@ -82,6 +82,16 @@ void TfJOR_BILL_OUT::FormCreate()
     };
     frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_BILL_OUT_FILTER_EDITOR(o); };
     frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_BILL_OUT_FILTER_EDITOR(o); };
+    // A pay-state folder puts the journal's pay-state marker in front of the filter; only
+    // the three states pass. Outgoing bills have no due date, so no due-date folder.
+    frTree->OnGetGrpFilter = [](QObject*, dataset::Query& q, QString& result, bool& allowOwn) {
+        if (q.value(QStringLiteral("PARAM_NAME")).toString().compare(QLatin1String("PAY_TYPE"), Qt::CaseInsensitive) != 0)
+            return;
+        allowOwn = false;
+        const QString v = q.value(QStringLiteral("PARAM_VALUE")).toString().trimmed();
+        if (v == QLatin1String("0") || v == QLatin1String("1") || v == QLatin1String("2"))
+            result = QStringLiteral("[PAY_TYPE = ") + v + QStringLiteral("] ") + result;
+    };
     // A line saved or deleted changes the bill's sum.
     frDetail->GridOnAction = [this](QObject*, TEditAction) {
         if (frMaster->qr() && frMaster->hasRows())
