@@ -78,6 +78,8 @@ execute procedure TMP_9002_TEXT('fJOR_BILL_OUT_FILTER_EDITOR', 'lEMPLOYEE_ID', '
 execute procedure TMP_9002_TEXT('fJOR_BILL_OUT_FILTER_EDITOR', 'lSHIPPED_EMPLOYEE_ID', 'Відвантажив', 'Shipped by');
 execute procedure TMP_9002_TEXT('fJOR_BILL_OUT_FILTER_EDITOR', 'lIS_RETURN', 'Повернення', 'Return');
 execute procedure TMP_9002_TEXT('fJOR_BILL_OUT_FILTER_EDITOR', 'lPAY_TYPE', 'Оплата', 'Pay State');
+execute procedure TMP_9002_TEXT('fJOR_BILL_OUT_FILTER_EDITOR', 'lAF1_ID', 'Додаткова ознака 1', 'Additional Feature 1');
+execute procedure TMP_9002_TEXT('fJOR_WRITE_OFF_FILTER_EDITOR', 'lAF1_ID', 'Додаткова ознака 1', 'Additional Feature 1');
 execute procedure TMP_9002_TEXT('fJOR_BILL_OUT_DET_EDITOR', 'fJOR_BILL_OUT_DET_EDITOR', 'Рядок видаткової накладної', 'Outgoing bill line');
 execute procedure TMP_9002_TEXT('fJOR_BILL_OUT_DET_EDITOR', 'lPriceBase', 'Базова ціна', 'Base Price');
 execute procedure TMP_9002_TEXT('fJOR_BILL_OUT_DET_EDITOR', 'lSumBase', 'Базова сума', 'Base Sum');

@@ -190,6 +190,14 @@ TfJOR_BILL_OUT_EDITOR::TfJOR_BILL_OUT_EDITOR(QWidget* owner) : TfEditor(owner)
     control<TUDBCheckBox>(this, "chbIS_RETURN", "IS_RETURN", QRect(316, 218, 200, 24))->setText(QStringLiteral("Return"));
     label(this, "lSum", QStringLiteral("Sum"), 8, 248, 150);
     control<TUDBCalcEdit>(this, "edSum", "DOC_SUM", QRect(8, 266, 150, 24))->SetReadOnly(true);
+    label(this, "lAF1_ID", QStringLiteral("Additional Feature 1"), 166, 248, 446);
+    auto* feature = new uLookup::TUDBButtonEdit(this);
+    feature->setObjectName(QStringLiteral("edAF1_ID"));
+    feature->setDataField(QStringLiteral("AF1_ID"));
+    feature->setLookupKind(lkAddFeat);
+    feature->AF_MARK = QStringLiteral("JOR_DOC");
+    feature->AF_SUB_MARK = QStringLiteral("AF1");
+    feature->setGeometry(166, 266, 446, 24);
     label(this, "lDescr", QStringLiteral("Description"), 8, 296, 300);
     control<TUDBEdit>(this, "edDescr", "DESCR", QRect(8, 314, 604, 24));
     connect(edContragentType, &QComboBox::activated, this, [this] { edContragentTypeChange(true); });
@@ -286,8 +294,18 @@ TfJOR_BILL_OUT_FILTER_EDITOR::TfJOR_BILL_OUT_FILTER_EDITOR(QWidget* owner) : TfB
     label(this, "lPAY_TYPE", QStringLiteral("Pay State"), 8, 334, 120);
     cbPAY_TYPE = combo("cbPAY_TYPE", {QStringLiteral("All->null"), QStringLiteral("NO Payed->0"),
                                       QStringLiteral("Half Payed->1"), QStringLiteral("All Payed->2")}, 330);
+    label(this, "lAF1_ID", QStringLiteral("Additional Feature 1"), 8, 364, 120);
+    auto* feature = new uLookup::TUButtonEdit(this);
+    feature->setObjectName(QStringLiteral("edAF1_ID"));
+    feature->LookupKind = lkAddFeat;
+    feature->AF_MARK = QStringLiteral("JOR_DOC");
+    feature->AF_SUB_MARK = QStringLiteral("AF1_ID");
+    feature->setLookupTable(QStringLiteral("DIC_ADDITIONAL_FEATURES"));
+    feature->setLookupField(QStringLiteral("VAL"));
+    feature->LookupKeyField = QStringLiteral("ID");
+    feature->setGeometry(130, 360, 226, 24);
     connect(edCONTRAGENT_TYPE, &QComboBox::currentIndexChanged, this, [this] { edCONTRAGENT_TYPEChange(); });
-    resize(width(), qMax(height(), 400));
+    resize(width(), qMax(height(), 430));
     edCONTRAGENT_TYPEChange();
 }
 

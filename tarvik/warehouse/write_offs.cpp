@@ -4,6 +4,7 @@
 #include "tarvik/catalogues/editor_controls.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
+#include "tarvik/forms/uLookupEdit.h"
 #include "tarvik/warehouse/goods_out_editors.h"
 
 #include <QLineEdit>
@@ -79,6 +80,15 @@ TfJOR_WRITE_OFF_EDITOR::TfJOR_WRITE_OFF_EDITOR(QWidget* owner) : TfBASE_GOODS_ED
 {
     setObjectName(QStringLiteral("fJOR_WRITE_OFF_EDITOR"));
     setWindowTitle(QStringLiteral("Write-off"));
+    resize(620, 330);
+    label(this, "lAF1_ID", QStringLiteral("Additional Feature 1"), 8, 200, 604);
+    auto* feature = new uLookup::TUDBButtonEdit(this);
+    feature->setObjectName(QStringLiteral("edAF1_ID"));
+    feature->setDataField(QStringLiteral("AF1_ID"));
+    feature->setLookupKind(lkAddFeat);
+    feature->AF_MARK = QStringLiteral("JOR_DOC");
+    feature->AF_SUB_MARK = QStringLiteral("AF1");
+    feature->setGeometry(8, 218, 604, 24);
 }
 
 TfJOR_WRITE_OFF_FILTER_EDITOR::TfJOR_WRITE_OFF_FILTER_EDITOR(QWidget* owner) : TfBASE_STATE_FILTER_EDITOR(owner)
@@ -101,7 +111,17 @@ TfJOR_WRITE_OFF_FILTER_EDITOR::TfJOR_WRITE_OFF_FILTER_EDITOR(QWidget* owner) : T
     label(this, "lEMPLOYEE_ID", QStringLiteral("Employee"), 8, 244, 120);
     lookupFilter(this, "edEMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
                  [] { return NewDicEmployee(); }, QRect(130, 240, 226, 24));
-    resize(width(), qMax(height(), 310));
+    label(this, "lAF1_ID", QStringLiteral("Additional Feature 1"), 8, 274, 120);
+    auto* feature = new uLookup::TUButtonEdit(this);
+    feature->setObjectName(QStringLiteral("edAF1_ID"));
+    feature->LookupKind = lkAddFeat;
+    feature->AF_MARK = QStringLiteral("JOR_DOC");
+    feature->AF_SUB_MARK = QStringLiteral("AF1_ID");
+    feature->setLookupTable(QStringLiteral("DIC_ADDITIONAL_FEATURES"));
+    feature->setLookupField(QStringLiteral("VAL"));
+    feature->LookupKeyField = QStringLiteral("ID");
+    feature->setGeometry(130, 270, 226, 24);
+    resize(width(), qMax(height(), 340));
 }
 
 } // namespace tarvik

@@ -246,6 +246,58 @@ TEST_F(BillOutJournal, ANewGoodsIsPricedByTheCustomersPriceTypeAndTheBasePriceMo
     }
 }
 
+TEST_F(BillOutJournal, TheFilterListsTheBillsOfTheChosenCustomerAndPayStateAndAClientTypePointsTheLookupToClients)
+{
+    run(QStringLiteral("insert into DIC_ORG (ID, GRP_ID, NAME) values (9103, 0, 'Buyer')"));
+    run(QStringLiteral("insert into DIC_ORG (ID, GRP_ID, NAME) values (9104, 0, 'Branch')"));
+    run(QStringLiteral("insert into DIC_ORG_ORG (ORG_ID, LINK_ORG_ID) values (9103, 9104)"));
+    for (const auto& [bill, who, sum] : {std::tuple{9201, 9103, 10.0}, std::tuple{9202, 9103, 0.0}, std::tuple{9203, 9102, 10.0}}) {
+        run(QStringLiteral("insert into JOR_BILL_OUT (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_ID, CONTRAGENT_TYPE_ID, "
+                           "CONTRAGENT_ID) values (?, 9101, ?, '2026-03-03 10:00:00', 5600, 0, ?)"),
+            {id(bill), QString::number(bill), id(who)});
+        if (sum > 0)
+            run(QStringLiteral("insert into JOR_BILL_OUT_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ROW_SUM) values (?, ?, "
+                               "9101, 1, ?, ?)"),
+                {id(bill * 10), id(bill), sum, sum});
+    }
+    TfJOR_BILL_OUT_FILTER_EDITOR filter;
+    filter.ensureCreated();
+    filter.edCONTRAGENT_TYPE->SetValue(0);
+    EXPECT_TRUE(filter.edORG_ID->isEnabled());
+    EXPECT_FALSE(filter.edEMPLOYEE_ID->isEnabled());
+    static_cast<uLookup::TUButtonEdit*>(filter.edORG_ID)->SetValue(id(9103));
+    filter.cbPAY_TYPE->SetValue(0);
+    const QString text = filter.GetFilter();
+    TParams listed;
+    DBSelectColumn(*m_other, QStringLiteral("select R_ID from Z$JOR_BILL_OUT_S(9101, ?)"), {text}, listed);
+    EXPECT_EQ(listed, (TParams{id(9201)})) << text.toStdString();
+    // "All" clears and disables both lookups.
+    filter.edCONTRAGENT_TYPE->SetValue(QVariant());
+    EXPECT_FALSE(filter.edORG_ID->isEnabled());
+    EXPECT_TRUE(static_cast<uLookup::TUButtonEdit*>(filter.edORG_ID)->Value().isNull());
+
+    TfJOR_BILL_OUT* f = openOn(9201);
+    QStringList before, after;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_BILL_OUT_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        before << ed->edCONTRAGENT_ID->LookupTable << QString::number(ed->cbOrgAdd->count())
+               << ed->edCONTRAGENT_ID->text();
+        ed->edContragentType->setCurrentIndex(2);
+        emit ed->edContragentType->activated(2);
+        after << ed->edCONTRAGENT_ID->LookupTable << QString::number(ed->cbOrgAdd->count())
+              << ed->DataSource()->value(QStringLiteral("CONTRAGENT_ID")).toString()
+              << ed->DataSource()->value(QStringLiteral("CONTRAGENT_TYPE_ID")).toString();
+        shot(ed, QStringLiteral("fJOR_BILL_OUT_EDITOR.png"));
+        ed->reject();
+    });
+    f->frMaster->ExecuteGridAction(eacEdit);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(before, (QStringList{QStringLiteral("DIC_ORG"), QStringLiteral("2"), QStringLiteral("Buyer")}));
+    EXPECT_EQ(after, (QStringList{QStringLiteral("DIC_CLIENT"), QStringLiteral("0"), QString(), QStringLiteral("2")}));
+}
+
 class GroupParams : public GoodsOutTest<TfJOR_BILL_OUT> {};
 
 TEST_F(GroupParams, EveryKindOfValueIsSavedForEachGoodsOfTheGroupAndReadBack)
