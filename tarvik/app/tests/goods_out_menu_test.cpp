@@ -161,7 +161,7 @@ TEST_F(GoodsOutMenu, TheAdminSellsMovesAndWritesOffTheBoughtGoodsAndTheStockFoll
         QTest::mouseClick(out->frMaster->tbAdd, Qt::LeftButton);
         QTest::qWait(20);
         addLine<TfJOR_BILL_OUT_DET_EDITOR>(out, "4", &billLineCaption);
-        shot(m, QStringLiteral("fJOR_BILL_OUT_uk.png"));
+        shot(out, QStringLiteral("fJOR_BILL_OUT_uk.png"));
         post(out);
         catalogueStock();
 
@@ -183,7 +183,7 @@ TEST_F(GoodsOutMenu, TheAdminSellsMovesAndWritesOffTheBoughtGoodsAndTheStockFoll
         QTest::mouseClick(move->frMaster->tbAdd, Qt::LeftButton);
         QTest::qWait(20);
         addLine<TfJOR_GOODS_MOVE_DET_EDITOR>(move, "1");
-        shot(m, QStringLiteral("fJOR_GOODS_MOVE_uk.png"));
+        shot(move, QStringLiteral("fJOR_GOODS_MOVE_uk.png"));
         post(move);
         catalogueStock();
 
@@ -204,7 +204,7 @@ TEST_F(GoodsOutMenu, TheAdminSellsMovesAndWritesOffTheBoughtGoodsAndTheStockFoll
         QTest::mouseClick(off->frMaster->tbAdd, Qt::LeftButton);
         QTest::qWait(20);
         addLine<TfJOR_WRITE_OFF_DET_EDITOR>(off, "1");
-        shot(m, QStringLiteral("fJOR_WRITE_OFF_uk.png"));
+        shot(off, QStringLiteral("fJOR_WRITE_OFF_uk.png"));
         post(off);
         catalogueStock();
         shot(m, QStringLiteral("goods_after_goods_out.png"));
