@@ -3,6 +3,7 @@
 // new move taking the price source of the newest one.
 #include "tarvik/warehouse/goods_moves.h"
 #include "tarvik/warehouse/goods_out_editors.h"
+#include "tarvik/warehouse/write_offs.h"
 #include "tarvik/warehouse/tests/goods_out_fixture.h"
 
 #include "common/options/option_manager.h"
@@ -130,6 +131,43 @@ TEST_F(GoodsMoveJournal, ANewMoveTakesThePriceSourceOfTheNewestMoveAndPostingAsk
     EXPECT_EQ(asked, QStringList{m_dlg.GetMessage(QStringLiteral("reupallassigneddocs"))});
     EXPECT_EQ(other(QStringLiteral("select DOC_STATE from JOR_GOODS_MOVE where ID = 9195")).toInt(), 1);
     EXPECT_EQ(stock(9101, 9050), 3.0);
+}
+
+TEST_F(GoodsMoveJournal, AWriteOffFromAMoveTakesTheMovedLinesAtTheTargetStockAndIsPostedOnYes)
+{
+    run(QStringLiteral("update or insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (1, 'JOR_WRITE_OFF', "
+                       "9101) matching (USER_ID, DIC_ID)"));
+    run(QStringLiteral("insert into JOR_GOODS_MOVE (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_FROM_ID, SUBDIVISION_TO_ID) "
+                       "values (9197, 9101, '9197', '2026-03-03 10:00:00', 5600, 9050)"));
+    run(QStringLiteral("insert into JOR_GOODS_MOVE_DT (ID, HD_ID, GOODS_ID, CNT) values (91971, 9197, 9101, 2)"));
+    run(QStringLiteral("update JOR_GOODS_MOVE set DOC_STATE = 1 where ID = 9197"));
+    EXPECT_EQ(stock(9101, 9050), 4.0);
+    TfJOR_GOODS_MOVE* f = openOn(9197);
+    QVariant stockShown;
+    QStringList asked;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_WRITE_OFF_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        stockShown = ed->DataSource()->value(QStringLiteral("SUBDIVISION_ID"));
+        QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    script.then([&](QWidget* w) {
+        auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+        asked << (label ? label->text() : QString());
+        auto* yes = w->findChild<QPushButton*>(QStringLiteral("Yes"));
+        ASSERT_TRUE(yes);
+        yes->click();
+    });
+    f->acMakeWriteOff->trigger();
+    EXPECT_TRUE(waitUntil([&] { return script.done(); }));
+    EXPECT_EQ(stockShown.toLongLong(), 9050);
+    EXPECT_EQ(asked, QStringList{m_dlg.GetMessage(QStringLiteral("doccrtdfixconf"))});
+    EXPECT_EQ(other(QStringLiteral("select H.GRP_ID || ' ' || H.DOC_STATE || ' ' || D.GOODS_ID || ' ' || D.CNT from "
+                                   "JOR_WRITE_OFF H join JOR_WRITE_OFF_DT D on D.HD_ID = H.ID where H.SUBDIVISION_ID = 9050"))
+                  .toString(),
+              QStringLiteral("9101 1 9101 2.0000"));
+    EXPECT_EQ(stock(9101, 9050), 2.0);
 }
 
 } // namespace
