@@ -85,7 +85,8 @@ void TfJOR_BILL_OUT::FormCreate()
     // A pay-state folder puts the journal's pay-state marker in front of the filter; only
     // the three states pass. Outgoing bills have no due date, so no due-date folder.
     frTree->OnGetGrpFilter = [](QObject*, dataset::Query& q, QString& result, bool& allowOwn) {
-        if (q.value(QStringLiteral("PARAM_NAME")).toString().compare(QLatin1String("PAY_TYPE"), Qt::CaseInsensitive) != 0)
+        if (q.value(QStringLiteral("PARAM_NAME")).toString().compare(QLatin1String("PAY_TYPE"), Qt::CaseInsensitive) !=
+            0)
             return;
         allowOwn = false;
         const QString v = q.value(QStringLiteral("PARAM_VALUE")).toString().trimmed();
@@ -165,8 +166,8 @@ TfJOR_BILL_OUT_EDITOR::TfJOR_BILL_OUT_EDITOR(QWidget* owner) : TfEditor(owner)
         if (!q)
             return;
         const QVariant current = q->value(QStringLiteral("CONTRAGENT_ID"));
-        const QVariant picked = GetRecordEx(current, kindOf(edContragentType->currentIndex()).picker, nullptr, QString(),
-                                            false, nullptr, edCONTRAGENT_ID, false);
+        const QVariant picked = GetRecordEx(current, kindOf(edContragentType->currentIndex()).picker, nullptr,
+                                            QString(), false, nullptr, edCONTRAGENT_ID, false);
         if (!isSet(picked) || picked == current)
             return;
         setField("CONTRAGENT_ID", picked);
@@ -179,15 +180,19 @@ TfJOR_BILL_OUT_EDITOR::TfJOR_BILL_OUT_EDITOR(QWidget* owner) : TfEditor(owner)
     cbOrgAdd->setGeometry(8, 122, 604, 24);
     connect(cbOrgAdd, &QComboBox::activated, this, [this] { setField("ADD_ORG_ID", cbOrgAdd->currentData()); });
     label(this, "lSubdivision", QStringLiteral("Stock"), 8, 152, 300);
-    lookup(this, "edSubdivision", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
-           [] { return NewDicSubdivision(); }, QRect(8, 170, 300, 24));
+    lookup(
+        this, "edSubdivision", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(8, 170, 300, 24));
     label(this, "lCENTER_RESPONSIBLE_ID", QStringLiteral("Center Responsible"), 316, 152, 296);
-    lookup(this, "edCENTER_RESPONSIBLE_ID", "CENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
-           [] { return NewDicOrg(); }, QRect(316, 170, 296, 24));
+    lookup(
+        this, "edCENTER_RESPONSIBLE_ID", "CENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
+        [] { return NewDicOrg(); }, QRect(316, 170, 296, 24));
     label(this, "lEMPLOYEE_ID", QStringLiteral("Shipped by"), 8, 200, 300);
-    lookup(this, "edEMPLOYEE_ID", "SHIPPED_EMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
-           [] { return NewDicEmployee(); }, QRect(8, 218, 300, 24));
-    control<TUDBCheckBox>(this, "chbIS_RETURN", "IS_RETURN", QRect(316, 218, 200, 24))->setText(QStringLiteral("Return"));
+    lookup(
+        this, "edEMPLOYEE_ID", "SHIPPED_EMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(8, 218, 300, 24));
+    control<TUDBCheckBox>(this, "chbIS_RETURN", "IS_RETURN", QRect(316, 218, 200, 24))
+        ->setText(QStringLiteral("Return"));
     label(this, "lSum", QStringLiteral("Sum"), 8, 248, 150);
     control<TUDBCalcEdit>(this, "edSum", "DOC_SUM", QRect(8, 266, 150, 24))->SetReadOnly(true);
     label(this, "lAF1_ID", QStringLiteral("Additional Feature 1"), 166, 248, 446);
@@ -274,26 +279,33 @@ TfJOR_BILL_OUT_FILTER_EDITOR::TfJOR_BILL_OUT_FILTER_EDITOR(QWidget* owner) : TfB
     numEx->setObjectName(QStringLiteral("edNUM_EX"));
     numEx->setGeometry(130, 150, 226, 24);
     label(this, "lSUBDIVISION_ID", QStringLiteral("Stock"), 8, 184, 120);
-    lookupFilter(this, "edSUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
-                 [] { return NewDicSubdivision(); }, QRect(130, 180, 226, 24));
+    lookupFilter(
+        this, "edSUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(130, 180, 226, 24));
     label(this, "lCONTRAGENT_TYPE", QStringLiteral("Contragent"), 8, 214, 120);
-    edCONTRAGENT_TYPE = combo("edCONTRAGENT_TYPE", {QStringLiteral("All->null"), QStringLiteral("Organization->0"),
-                                                    QStringLiteral("Employee->1")}, 210);
+    edCONTRAGENT_TYPE =
+        combo("edCONTRAGENT_TYPE",
+              {QStringLiteral("All->null"), QStringLiteral("Organization->0"), QStringLiteral("Employee->1")}, 210);
     label(this, "lORG_ID", QStringLiteral("Organization"), 8, 244, 120);
-    edORG_ID = lookupFilter(this, "edORG_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
-                            [] { return NewDicOrg(); }, QRect(130, 240, 226, 24));
+    edORG_ID = lookupFilter(
+        this, "edORG_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"), [] { return NewDicOrg(); },
+        QRect(130, 240, 226, 24));
     label(this, "lEMPLOYEE_ID", QStringLiteral("Employee"), 8, 244, 120)->hide();
-    edEMPLOYEE_ID = lookupFilter(this, "edEMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
-                                 [] { return NewDicEmployee(); }, QRect(130, 240, 226, 24));
+    edEMPLOYEE_ID = lookupFilter(
+        this, "edEMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(130, 240, 226, 24));
     label(this, "lSHIPPED_EMPLOYEE_ID", QStringLiteral("Shipped by"), 8, 274, 120);
-    lookupFilter(this, "edSHIPPED_EMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
-                 [] { return NewDicEmployee(); }, QRect(130, 270, 226, 24));
+    lookupFilter(
+        this, "edSHIPPED_EMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(130, 270, 226, 24));
     label(this, "lIS_RETURN", QStringLiteral("Return"), 8, 304, 120);
-    edIS_RETURN = combo("edIS_RETURN", {QStringLiteral("All->null"), QStringLiteral("NotReturn->0"),
-                                        QStringLiteral("Return->1")}, 300);
+    edIS_RETURN = combo(
+        "edIS_RETURN", {QStringLiteral("All->null"), QStringLiteral("NotReturn->0"), QStringLiteral("Return->1")}, 300);
     label(this, "lPAY_TYPE", QStringLiteral("Pay State"), 8, 334, 120);
-    cbPAY_TYPE = combo("cbPAY_TYPE", {QStringLiteral("All->null"), QStringLiteral("NO Payed->0"),
-                                      QStringLiteral("Half Payed->1"), QStringLiteral("All Payed->2")}, 330);
+    cbPAY_TYPE = combo("cbPAY_TYPE",
+                       {QStringLiteral("All->null"), QStringLiteral("NO Payed->0"), QStringLiteral("Half Payed->1"),
+                        QStringLiteral("All Payed->2")},
+                       330);
     label(this, "lAF1_ID", QStringLiteral("Additional Feature 1"), 8, 364, 120);
     auto* feature = new uLookup::TUButtonEdit(this);
     feature->setObjectName(QStringLiteral("edAF1_ID"));
@@ -344,7 +356,8 @@ void TfJOR_BILL_OUT_FILTER_EDITOR::GetFilterForForm(QObject* component, QString&
 {
     if (component == cbPAY_TYPE) {
         const QVariant v = cbPAY_TYPE->Value();
-        if (isSet(v) && QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}.contains(v.toString()))
+        if (isSet(v) &&
+            QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}.contains(v.toString()))
             resultString = QStringLiteral("[PAY_TYPE = ") + v.toString() + QStringLiteral("] ") + resultString;
         return;
     }

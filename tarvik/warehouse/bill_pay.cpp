@@ -61,7 +61,8 @@ void PayGoodsBill(TfJorDSDetailEx* jor, QAction* sender, const GoodsBillPayment&
         grid->AddPreValue(QStringLiteral("DOC_TYPE_ID"), payment.moneyDirection);
         grid->AddPreValue(QStringLiteral("CONTRAGENT_TYPE_ID"), bill->value(QStringLiteral("CONTRAGENT_TYPE_ID")));
         grid->AddPreValue(QStringLiteral("CONTRAGENT_ID"), bill->value(QStringLiteral("CONTRAGENT_ID")));
-        grid->AddPreValue(QStringLiteral("CENTER_RESPONSIBLE_ID"), bill->value(QStringLiteral("CENTER_RESPONSIBLE_ID")));
+        grid->AddPreValue(QStringLiteral("CENTER_RESPONSIBLE_ID"),
+                          bill->value(QStringLiteral("CENTER_RESPONSIBLE_ID")));
         grid->AddPreValue(QStringLiteral("SUBDIVISION_ID"), WsOption(QStringLiteral("SUBDIVISION_ID")));
         // The money document and its line to the bill are committed together.
         grid->setAutoCommit(false);
@@ -70,8 +71,8 @@ void PayGoodsBill(TfJorDSDetailEx* jor, QAction* sender, const GoodsBillPayment&
             const QVariant docId = doc->value(QStringLiteral("ID"));
             fbsql::Transaction* tru = grid->tru();
             try {
-                SqlExecValue(QStringLiteral("insert into JOR_") + word +
-                                 QStringLiteral("_DT(HD_ID, DOC_TYPE, ") + payment.billColumn +
+                SqlExecValue(QStringLiteral("insert into JOR_") + word + QStringLiteral("_DT(HD_ID, DOC_TYPE, ") +
+                                 payment.billColumn +
                                  QStringLiteral(", SUM_ROW, IO_ITEM_ID) values(:HD_ID, :DOC_TYPE, :BILL_ID, :SUM_ROW, "
                                                 ":IO_ITEM_ID)"),
                              {docId, payment.paidDocType, id64(billId), doc->value(QStringLiteral("DOC_SUM")),

@@ -184,7 +184,8 @@ void TfGOODS_BATCHES::acAddExecute()
     }
     const struct {
         QVariant user, ws;
-    } ids{QVariant::fromValue<qlonglong>(CurrentSession().UserID()), QVariant::fromValue<qlonglong>(CurrentSession().WSID())};
+    } ids{QVariant::fromValue<qlonglong>(CurrentSession().UserID()),
+          QVariant::fromValue<qlonglong>(CurrentSession().WSID())};
     const QVariant lineId = id64(m_line->value(QStringLiteral("ID")));
     const QVariant hd = id64(m_line->value(QStringLiteral("HD_ID")));
     const QVariant goods = id64(m_line->value(QStringLiteral("GOODS_ID")));
@@ -200,8 +201,8 @@ void TfGOODS_BATCHES::acAddExecute()
     case -1:
         SqlExecValue(QStringLiteral("execute procedure Z$JOR_BILL_OUT_DT_INC(:USER_ID, :WS_ID, :ID, :HD_ID, "
                                     ":GOODS_ID, :BATCH_ID, :UNIT_ID, :CNT, :PRICE_BASE, :PRICE, :BATCH_PRICE)"),
-                     {ids.user, ids.ws, lineId, hd, goods, batch, unit, cnt, m_line->value(QStringLiteral("PRICE_BASE")),
-                      m_line->value(QStringLiteral("PRICE")), batchPrice},
+                     {ids.user, ids.ws, lineId, hd, goods, batch, unit, cnt,
+                      m_line->value(QStringLiteral("PRICE_BASE")), m_line->value(QStringLiteral("PRICE")), batchPrice},
                      m_request.tr);
         break;
     case -7:

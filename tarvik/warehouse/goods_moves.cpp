@@ -170,20 +170,25 @@ TfJOR_GOODS_MOVE_EDITOR::TfJOR_GOODS_MOVE_EDITOR(QWidget* owner) : TfEditor(owne
     label(this, "lDateTime", QStringLiteral("Date"), 314, 8, 150);
     control<TUDBDateTimeEditor>(this, "edDateTime", "DATE_TIME", QRect(314, 26, 170, 24))->SetKind(TdtKind::dtDateTime);
     label(this, "lSubdivisionFrom", QStringLiteral("From stock"), 8, 56, 300);
-    lookup(this, "edSubdivisionFrom", "SUBDIVISION_FROM_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
-           [] { return NewDicSubdivision(); }, QRect(8, 74, 300, 24));
+    lookup(
+        this, "edSubdivisionFrom", "SUBDIVISION_FROM_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(8, 74, 300, 24));
     label(this, "lSubdivisionTo", QStringLiteral("To stock"), 316, 56, 296);
-    lookup(this, "edSubdivisionTo", "SUBDIVISION_TO_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
-           [] { return NewDicSubdivision(); }, QRect(316, 74, 296, 24));
+    lookup(
+        this, "edSubdivisionTo", "SUBDIVISION_TO_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(316, 74, 296, 24));
     label(this, "lEmployeeFrom", QStringLiteral("Handed over by"), 8, 104, 300);
-    lookup(this, "edEmployeeFrom", "EMPLOYEE_FROM_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
-           [] { return NewDicEmployee(); }, QRect(8, 122, 300, 24));
+    lookup(
+        this, "edEmployeeFrom", "EMPLOYEE_FROM_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(8, 122, 300, 24));
     label(this, "lEmployeeTo", QStringLiteral("Received by"), 316, 104, 296);
-    lookup(this, "edEmployeeTo", "EMPLOYEE_TO_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
-           [] { return NewDicEmployee(); }, QRect(316, 122, 296, 24));
+    lookup(
+        this, "edEmployeeTo", "EMPLOYEE_TO_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(316, 122, 296, 24));
     label(this, "lCENTER_RESPONSIBLE_ID", QStringLiteral("Center Responsible"), 8, 152, 300);
-    lookup(this, "edCENTER_RESPONSIBLE_ID", "CENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
-           [] { return NewDicOrg(); }, QRect(8, 170, 300, 24));
+    lookup(
+        this, "edCENTER_RESPONSIBLE_ID", "CENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
+        [] { return NewDicOrg(); }, QRect(8, 170, 300, 24));
     label(this, "lOUT_PRICE_FROM_ID", QStringLiteral("Out price from"), 316, 152, 296);
     cbOUT_PRICE_FROM_ID =
         control<TUDBComboBoxEx>(this, "cbOUT_PRICE_FROM_ID", "OUT_PRICE_FROM_ID", QRect(316, 170, 296, 24));
@@ -237,16 +242,19 @@ TfJOR_GOODS_MOVE_FILTER_EDITOR::TfJOR_GOODS_MOVE_FILTER_EDITOR(QWidget* owner) :
     for (const auto& r : rows) {
         label(this, r.label, QLatin1String(r.text), 8, y + 4, 120);
         if (r.stock)
-            lookupFilter(this, r.name, QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
-                         [] { return NewDicSubdivision(); }, QRect(130, y, 226, 24));
+            lookupFilter(
+                this, r.name, QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+                [] { return NewDicSubdivision(); }, QRect(130, y, 226, 24));
         else
-            lookupFilter(this, r.name, QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
-                         [] { return NewDicEmployee(); }, QRect(130, y, 226, 24));
+            lookupFilter(
+                this, r.name, QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+                [] { return NewDicEmployee(); }, QRect(130, y, 226, 24));
         y += 30;
     }
     label(this, "lCENTER_RESPONSIBLE_ID", QStringLiteral("Center Responsible"), 8, y + 4, 120);
-    lookupFilter(this, "edCENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
-                 [] { return NewDicOrg(); }, QRect(130, y, 226, 24));
+    lookupFilter(
+        this, "edCENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"), [] { return NewDicOrg(); },
+        QRect(130, y, 226, 24));
     resize(width(), qMax(height(), y + 80));
 }
 

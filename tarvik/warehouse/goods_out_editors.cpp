@@ -287,13 +287,15 @@ void TfJOR_BILL_OUT_DET_EDITOR::ChangingGood()
                                                 ":SUBDIVISION_ID, 0, null, null, current_timestamp)"),
                                  {goods, stock});
             } else {
-                p = SqlExecValue(QStringLiteral("select PRICE from GET_OUT_PRICE(null, :GID, :DTF, :TYPE_PRICE, :SUBID)"),
-                                 {goods, Master->value(QStringLiteral("DATE_TIME")), typePrice,
-                                  QVariant::fromValue<qlonglong>(GetSubdivisionID())});
+                p = SqlExecValue(
+                    QStringLiteral("select PRICE from GET_OUT_PRICE(null, :GID, :DTF, :TYPE_PRICE, :SUBID)"),
+                    {goods, Master->value(QStringLiteral("DATE_TIME")), typePrice,
+                     QVariant::fromValue<qlonglong>(GetSubdivisionID())});
                 if (!isSet(p))
-                    p = SqlExecValue(QStringLiteral("select first 1 PLD.PRICE from DIC_PRICE_LIST PL, DIC_PRICE_LIST_DT "
-                                                    "PLD where PL.GOODS_ID = :GOODS_ID and PL.ID = PLD.HD_ID"),
-                                     {goods});
+                    p = SqlExecValue(
+                        QStringLiteral("select first 1 PLD.PRICE from DIC_PRICE_LIST PL, DIC_PRICE_LIST_DT "
+                                       "PLD where PL.GOODS_ID = :GOODS_ID and PL.ID = PLD.HD_ID"),
+                        {goods});
             }
             const double price = p.toDouble();
             for (const char* f : {"PRICE_BASE", "SUM_BASE", "ROW_SUM", "PRICE"})
@@ -356,13 +358,15 @@ void TfJOR_GOODS_MOVE_DET_EDITOR::FormShow()
             .toInt() == 1;
     edOUT_PRICE->SetReadOnly(!may);
     const QString shownOption = WsOption(QStringLiteral("GOODS_MOVE_DT_OUT_PRICE")).toString();
-    const bool visible = shownOption == QLatin1String("1") || shownOption.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    const bool visible =
+        shownOption == QLatin1String("1") || shownOption.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     edOUT_PRICE->setVisible(visible);
     lOutPrice->setVisible(visible);
     if (!visible && editing(DataSource()))
         setField("NEW_OUT_PRICE", 0.0);
     if (dataset::Query* q = DataSource(); q && goodsChosen() && isSet(q->value(QStringLiteral("UNIT_ID"))))
-        edToCnt->setText(QString::number(restAt(Master ? Master->value(QStringLiteral("SUBDIVISION_TO_ID")) : QVariant())));
+        edToCnt->setText(
+            QString::number(restAt(Master ? Master->value(QStringLiteral("SUBDIVISION_TO_ID")) : QVariant())));
 }
 
 void TfJOR_GOODS_MOVE_DET_EDITOR::ChangingUnit()
@@ -388,10 +392,10 @@ void TfJOR_GOODS_MOVE_DET_EDITOR::LoadNewOutPrice()
     const QVariant to = Master->value(QStringLiteral("SUBDIVISION_TO_ID"));
     const bool toFirst = Master->value(QStringLiteral("OUT_PRICE_FROM_ID")).toInt() == 1;
     setField("NEW_OUT_PRICE",
-             SqlExecValue(QStringLiteral("select OUT_PRICE from Z$JOR_GET_OUT_PRICE(:GOODS_ID, :DATE_TIME, "
-                                         ":FIRST_SUBDIV_ID, :SECOND_SUBDIV_ID)"),
-                          {q->value(QStringLiteral("GOODS_ID")), GetServerDateTime(), toFirst ? to : from,
-                           toFirst ? from : to})
+             SqlExecValue(
+                 QStringLiteral("select OUT_PRICE from Z$JOR_GET_OUT_PRICE(:GOODS_ID, :DATE_TIME, "
+                                ":FIRST_SUBDIV_ID, :SECOND_SUBDIV_ID)"),
+                 {q->value(QStringLiteral("GOODS_ID")), GetServerDateTime(), toFirst ? to : from, toFirst ? from : to})
                  .toDouble());
 }
 

@@ -114,9 +114,8 @@ void TfGroupGoodAdditionalParamsEditor::SaveFor(qint64 groupId)
             const QVariant param = row->Parameter->Value();
             if (!isSet(param))
                 continue;
-            const QVariant value = row->ParameterType == TParamEditorType::peEdit
-                                       ? QVariant(row->ValueEdit->text())
-                                       : row->ValueButtonEdit->Value();
+            const QVariant value = row->ParameterType == TParamEditorType::peEdit ? QVariant(row->ValueEdit->text())
+                                                                                  : row->ValueButtonEdit->Value();
             SqlExecValue(QStringLiteral("execute procedure Z$DIC_GOODS_ADD_PARAMS_IU(:GOODS_ID, :PARAM_ID, :VALUE)"),
                          {g.value(0), param, isSet(value) ? QVariant(value.toString()) : QVariant()});
         }

@@ -62,14 +62,17 @@ TfBASE_GOODS_EDITOR::TfBASE_GOODS_EDITOR(QWidget* owner) : TfEditor(owner)
     label(this, "lDateTime", QStringLiteral("Date"), 314, 8, 150);
     control<TUDBDateTimeEditor>(this, "edDateTime", "DATE_TIME", QRect(314, 26, 170, 24))->SetKind(TdtKind::dtDateTime);
     label(this, "lSubdivision", QStringLiteral("Stock"), 8, 56, 300);
-    lookup(this, "edSubdivision", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
-           [] { return NewDicSubdivision(); }, QRect(8, 74, 300, 24));
+    lookup(
+        this, "edSubdivision", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(8, 74, 300, 24));
     label(this, "lEMPLOYEE_ID", QStringLiteral("Employee"), 316, 56, 296);
-    lookup(this, "edEMPLOYEE_ID", "EMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
-           [] { return NewDicEmployee(); }, QRect(316, 74, 296, 24));
+    lookup(
+        this, "edEMPLOYEE_ID", "EMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(316, 74, 296, 24));
     label(this, "lCENTER_RESPONSIBLE_ID", QStringLiteral("Center Responsible"), 8, 104, 300);
-    lookup(this, "edCENTER_RESPONSIBLE_ID", "CENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
-           [] { return NewDicOrg(); }, QRect(8, 122, 300, 24));
+    lookup(
+        this, "edCENTER_RESPONSIBLE_ID", "CENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
+        [] { return NewDicOrg(); }, QRect(8, 122, 300, 24));
     label(this, "lSum", QStringLiteral("Sum"), 316, 104, 150);
     control<TUDBCalcEdit>(this, "edSum", "DOC_SUM", QRect(316, 122, 150, 24))->SetReadOnly(true);
     label(this, "lDescr", QStringLiteral("Description"), 8, 152, 300);
@@ -103,14 +106,17 @@ TfJOR_WRITE_OFF_FILTER_EDITOR::TfJOR_WRITE_OFF_FILTER_EDITOR(QWidget* owner) : T
     numEx->setObjectName(QStringLiteral("edNUM_EX"));
     numEx->setGeometry(130, 150, 226, 24);
     label(this, "lSUBDIVISION_ID", QStringLiteral("Stock"), 8, 184, 120);
-    lookupFilter(this, "edSUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
-                 [] { return NewDicSubdivision(); }, QRect(130, 180, 226, 24));
+    lookupFilter(
+        this, "edSUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(130, 180, 226, 24));
     label(this, "lCENTER_RESPONSIBLE_ID", QStringLiteral("Center Responsible"), 8, 214, 120);
-    lookupFilter(this, "edCENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
-                 [] { return NewDicOrg(); }, QRect(130, 210, 226, 24));
+    lookupFilter(
+        this, "edCENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"), [] { return NewDicOrg(); },
+        QRect(130, 210, 226, 24));
     label(this, "lEMPLOYEE_ID", QStringLiteral("Employee"), 8, 244, 120);
-    lookupFilter(this, "edEMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
-                 [] { return NewDicEmployee(); }, QRect(130, 240, 226, 24));
+    lookupFilter(
+        this, "edEMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(130, 240, 226, 24));
     label(this, "lAF1_ID", QStringLiteral("Additional Feature 1"), 8, 274, 120);
     auto* feature = new uLookup::TUButtonEdit(this);
     feature->setObjectName(QStringLiteral("edAF1_ID"));

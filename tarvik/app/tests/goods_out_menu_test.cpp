@@ -20,8 +20,8 @@
 #include <QPushButton>
 
 using namespace tarvik;
-using tarvik::test::UiScript;
 using tarvik::test::onModalAbove;
+using tarvik::test::UiScript;
 
 namespace {
 
@@ -91,9 +91,10 @@ class GoodsOutMenu : public tarvik::test::ProgramFixture {};
 TEST_F(GoodsOutMenu, TheAdminSellsMovesAndWritesOffTheBoughtGoodsAndTheStockFollowsEachStep)
 {
     // The demo's delivery note holds ten bottles of milk; the admin posts it.
-    sql(QStringLiteral("insert into JOR_BILL_IN_DT (HD_ID, GOODS_ID, CNT, PRICE_WITH_TAX, PRICE, PRICE_BASE, "
-                       "SUM_WITH_TAX, ROW_SUM, ID) select ID, 5601, 10, 30, 25, 30, 300, 250, 8991 from JOR_BILL_IN where "
-                       "NUM = 'ПН-1'"));
+    sql(QStringLiteral(
+        "insert into JOR_BILL_IN_DT (HD_ID, GOODS_ID, CNT, PRICE_WITH_TAX, PRICE, PRICE_BASE, "
+        "SUM_WITH_TAX, ROW_SUM, ID) select ID, 5601, 10, 30, 25, 30, 300, 250, 8991 from JOR_BILL_IN where "
+        "NUM = 'ПН-1'"));
     // Delivered an hour ago, so that what leaves now can take from it.
     sql(QStringLiteral("update JOR_BILL_IN set DATE_TIME = dateadd(-1 hour to current_timestamp) where NUM = 'ПН-1'"));
     auto stockAt = [this](qlonglong subdivision) {
@@ -123,8 +124,9 @@ TEST_F(GoodsOutMenu, TheAdminSellsMovesAndWritesOffTheBoughtGoodsAndTheStockFoll
             QTest::qWait(10);
             dataset::Query* q = goods->frMaster->qr();
             q->fetchAll();
-            shown << (q->locate(QStringLiteral("ID"), {QVariant(5601)}) ? q->value(QStringLiteral("ACC_GOODS")).toDouble()
-                                                                       : -1);
+            shown << (q->locate(QStringLiteral("ID"), {QVariant(5601)})
+                          ? q->value(QStringLiteral("ACC_GOODS")).toDouble()
+                          : -1);
         };
         auto open = [&](const char* action) {
             QAction* ac = m->action(QLatin1String(action));
@@ -211,19 +213,21 @@ TEST_F(GoodsOutMenu, TheAdminSellsMovesAndWritesOffTheBoughtGoodsAndTheStockFoll
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Прибуткові накладні"), QStringLiteral("Видаткові накладні"),
-                                     QStringLiteral("Видаткова накладна"), QStringLiteral("Переміщення"),
-                                     QStringLiteral("Переміщення"), QStringLiteral("Списання"),
-                                     QStringLiteral("Списання")}));
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("Прибуткові накладні"), QStringLiteral("Видаткові накладні"),
+                           QStringLiteral("Видаткова накладна"), QStringLiteral("Переміщення"),
+                           QStringLiteral("Переміщення"), QStringLiteral("Списання"), QStringLiteral("Списання")}));
     EXPECT_EQ(billLineCaption, QStringLiteral("Рядок видаткової накладної"));
     // Bought 10, sold 4, moved 1 (still ours), written off 1.
     const double before = shop;
     EXPECT_EQ(shown, (QList<double>{before + 10, before + 6, before + 6, before + 5}));
     EXPECT_DOUBLE_EQ(stockAt(5600), before + 4);
     EXPECT_DOUBLE_EQ(stockAt(9050), 1);
-    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_BILL_OUT where GRP_ID = 9050 and DOC_STATE = 1")).value(0).toInt(),
-              1);
-    EXPECT_EQ(sql(QStringLiteral("select CNTT from RP_GET_GOOD_LEAVS(dateadd(1 day to current_timestamp), 5601, 5600) where BATCH_ID = 8991"))
+    EXPECT_EQ(
+        sql(QStringLiteral("select count(*) from JOR_BILL_OUT where GRP_ID = 9050 and DOC_STATE = 1")).value(0).toInt(),
+        1);
+    EXPECT_EQ(sql(QStringLiteral("select CNTT from RP_GET_GOOD_LEAVS(dateadd(1 day to current_timestamp), 5601, 5600) "
+                                 "where BATCH_ID = 8991"))
                   .value(0)
                   .toDouble(),
               4.0);

@@ -3,8 +3,8 @@
 // new move taking the price source of the newest one.
 #include "tarvik/warehouse/goods_moves.h"
 #include "tarvik/warehouse/goods_out_editors.h"
-#include "tarvik/warehouse/write_offs.h"
 #include "tarvik/warehouse/tests/goods_out_fixture.h"
+#include "tarvik/warehouse/write_offs.h"
 
 #include "common/options/option_manager.h"
 #include "tarvik/controls/db_controls.h"
@@ -76,8 +76,9 @@ protected:
 
 TEST_F(GoodsMoveJournal, ALineShowsBothRestsAndTheNewPriceOfTheStockTheMoveSaysOrSavesZeroWhenHidden)
 {
-    run(QStringLiteral("insert into JOR_GOODS_MOVE (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_FROM_ID, SUBDIVISION_TO_ID, "
-                       "OUT_PRICE_FROM_ID) values (9193, 9101, '9193', '2026-03-03 10:00:00', 5600, 9050, 1)"));
+    run(QStringLiteral(
+        "insert into JOR_GOODS_MOVE (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_FROM_ID, SUBDIVISION_TO_ID, "
+        "OUT_PRICE_FROM_ID) values (9193, 9101, '9193', '2026-03-03 10:00:00', 5600, 9050, 1)"));
     option("1");
     // The target stock has no price: the source's price follows.
     EXPECT_EQ(addLine(openOn(9193)), (QStringList{QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("25.00")}));
@@ -85,8 +86,9 @@ TEST_F(GoodsMoveJournal, ALineShowsBothRestsAndTheNewPriceOfTheStockTheMoveSaysO
                   .toString(),
               QStringLiteral("25.000000 10.000000"));
 
-    run(QStringLiteral("insert into JOR_GOODS_MOVE (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_FROM_ID, SUBDIVISION_TO_ID, "
-                       "OUT_PRICE_FROM_ID) values (9194, 9101, '9194', '2026-03-03 10:00:00', 5600, 9050, 0)"));
+    run(QStringLiteral(
+        "insert into JOR_GOODS_MOVE (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_FROM_ID, SUBDIVISION_TO_ID, "
+        "OUT_PRICE_FROM_ID) values (9194, 9101, '9194', '2026-03-03 10:00:00', 5600, 9050, 0)"));
     option("0");
     EXPECT_EQ(addLine(openOn(9194)), (QStringList{QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("hidden")}));
     EXPECT_EQ(other(QStringLiteral("select NEW_OUT_PRICE from JOR_GOODS_MOVE_DT where HD_ID = 9194")).toDouble(), 0.0);
@@ -94,8 +96,9 @@ TEST_F(GoodsMoveJournal, ALineShowsBothRestsAndTheNewPriceOfTheStockTheMoveSaysO
 
 TEST_F(GoodsMoveJournal, ANewMoveTakesThePriceSourceOfTheNewestMoveAndPostingAsksAboutDependentDocuments)
 {
-    run(QStringLiteral("insert into JOR_GOODS_MOVE (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_FROM_ID, SUBDIVISION_TO_ID, "
-                       "OUT_PRICE_FROM_ID) values (9195, 9101, '9195', '2026-03-03 10:00:00', 5600, 9050, 1)"));
+    run(QStringLiteral(
+        "insert into JOR_GOODS_MOVE (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_FROM_ID, SUBDIVISION_TO_ID, "
+        "OUT_PRICE_FROM_ID) values (9195, 9101, '9195', '2026-03-03 10:00:00', 5600, 9050, 1)"));
     run(QStringLiteral("insert into JOR_GOODS_MOVE_DT (ID, HD_ID, GOODS_ID, CNT) values (91951, 9195, 9101, 2)"));
     TfJOR_GOODS_MOVE* f = openOn(9195);
     QVariant source;
@@ -137,8 +140,9 @@ TEST_F(GoodsMoveJournal, AWriteOffFromAMoveTakesTheMovedLinesAtTheTargetStockAnd
 {
     run(QStringLiteral("update or insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (1, 'JOR_WRITE_OFF', "
                        "9101) matching (USER_ID, DIC_ID)"));
-    run(QStringLiteral("insert into JOR_GOODS_MOVE (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_FROM_ID, SUBDIVISION_TO_ID) "
-                       "values (9197, 9101, '9197', '2026-03-03 10:00:00', 5600, 9050)"));
+    run(QStringLiteral(
+        "insert into JOR_GOODS_MOVE (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_FROM_ID, SUBDIVISION_TO_ID) "
+        "values (9197, 9101, '9197', '2026-03-03 10:00:00', 5600, 9050)"));
     run(QStringLiteral("insert into JOR_GOODS_MOVE_DT (ID, HD_ID, GOODS_ID, CNT) values (91971, 9197, 9101, 2)"));
     run(QStringLiteral("update JOR_GOODS_MOVE set DOC_STATE = 1 where ID = 9197"));
     EXPECT_EQ(stock(9101, 9050), 4.0);
@@ -163,10 +167,11 @@ TEST_F(GoodsMoveJournal, AWriteOffFromAMoveTakesTheMovedLinesAtTheTargetStockAnd
     EXPECT_TRUE(waitUntil([&] { return script.done(); }));
     EXPECT_EQ(stockShown.toLongLong(), 9050);
     EXPECT_EQ(asked, QStringList{m_dlg.GetMessage(QStringLiteral("doccrtdfixconf"))});
-    EXPECT_EQ(other(QStringLiteral("select H.GRP_ID || ' ' || H.DOC_STATE || ' ' || D.GOODS_ID || ' ' || D.CNT from "
-                                   "JOR_WRITE_OFF H join JOR_WRITE_OFF_DT D on D.HD_ID = H.ID where H.SUBDIVISION_ID = 9050"))
-                  .toString(),
-              QStringLiteral("9101 1 9101 2.0000"));
+    EXPECT_EQ(
+        other(QStringLiteral("select H.GRP_ID || ' ' || H.DOC_STATE || ' ' || D.GOODS_ID || ' ' || D.CNT from "
+                             "JOR_WRITE_OFF H join JOR_WRITE_OFF_DT D on D.HD_ID = H.ID where H.SUBDIVISION_ID = 9050"))
+            .toString(),
+        QStringLiteral("9101 1 9101 2.0000"));
     EXPECT_EQ(stock(9101, 9050), 2.0);
 }
 

@@ -24,12 +24,13 @@ TEST_F(GoodsOutDatabase, AnOutgoingBillTakesItsBatchesFirstInFirstOutAndUnpostin
     ASSERT_EQ(before, QStringLiteral("9111:3,9112:4"));
     run(QStringLiteral("insert into JOR_BILL_OUT (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_ID) values (9121, 9101, "
                        "'9121', '2026-03-03 10:00:00', 5600)"));
-    run(QStringLiteral("insert into JOR_BILL_OUT_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ROW_SUM) values (91211, 9121, 9101, "
-                       "5, 20, 100)"));
+    run(QStringLiteral(
+        "insert into JOR_BILL_OUT_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ROW_SUM) values (91211, 9121, 9101, "
+        "5, 20, 100)"));
     // Open, the line is costed by what it would take and nothing is taken yet.
-    EXPECT_EQ(other(QStringLiteral("select COST_PRICE || ' ' || COST_SUM from JOR_BILL_OUT_DT where ID = 91211"))
-                  .toString(),
-              QStringLiteral("10.800000 54.0000"));
+    EXPECT_EQ(
+        other(QStringLiteral("select COST_PRICE || ' ' || COST_SUM from JOR_BILL_OUT_DT where ID = 91211")).toString(),
+        QStringLiteral("10.800000 54.0000"));
     EXPECT_EQ(rests(9101), before);
     EXPECT_EQ(other(QStringLiteral("select DOC_SUM from JOR_BILL_OUT where ID = 9121")).toDouble(), 100.0);
 
@@ -39,11 +40,12 @@ TEST_F(GoodsOutDatabase, AnOutgoingBillTakesItsBatchesFirstInFirstOutAndUnpostin
         run(post);
         EXPECT_EQ(rests(9101), QStringLiteral("9111:0,9112:2")) << post.toStdString();
         EXPECT_EQ(stock(9101), 2.0);
-        EXPECT_EQ(other(QStringLiteral("select list(BATCH_ID || ':' || CNT, ',') from (select BATCH_ID, CNT from "
-                                       "REG_GOODS_BATCHES_OUT where FOR_DOC_TYPE = -1 and FOR_DOC_DT_ID = 91211 order by "
-                                       "BATCH_ID)"))
-                      .toString(),
-                  QStringLiteral("9111:3.0000,9112:2.0000"));
+        EXPECT_EQ(
+            other(QStringLiteral("select list(BATCH_ID || ':' || CNT, ',') from (select BATCH_ID, CNT from "
+                                 "REG_GOODS_BATCHES_OUT where FOR_DOC_TYPE = -1 and FOR_DOC_DT_ID = 91211 order by "
+                                 "BATCH_ID)"))
+                .toString(),
+            QStringLiteral("9111:3.0000,9112:2.0000"));
         EXPECT_EQ(other(QStringLiteral("select COST_SUM from JOR_BILL_OUT_DT where ID = 91211")).toDouble(), 54.0);
         // A posted bill keeps its lines.
         EXPECT_TRUE(failure(QStringLiteral("update JOR_BILL_OUT_DT set CNT = 1 where ID = 91211"))
@@ -82,8 +84,9 @@ TEST_F(GoodsOutDatabase, AMoveKeepsTheSumOverTheStocksAndEachStocksRestAlsoAfter
 {
     buy(9114, 9101, 2, 10, QStringLiteral("2026-03-01 09:00:00"));
     buy(9115, 9101, 5, 14, QStringLiteral("2026-03-02 09:00:00"));
-    run(QStringLiteral("insert into JOR_GOODS_MOVE (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_FROM_ID, SUBDIVISION_TO_ID) "
-                       "values (9141, 9101, '9141', '2026-03-03 10:00:00', 5600, 9050)"));
+    run(QStringLiteral(
+        "insert into JOR_GOODS_MOVE (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_FROM_ID, SUBDIVISION_TO_ID) "
+        "values (9141, 9101, '9141', '2026-03-03 10:00:00', 5600, 9050)"));
     run(QStringLiteral("insert into JOR_GOODS_MOVE_DT (ID, HD_ID, GOODS_ID, CNT) values (91411, 9141, 9101, 3)"));
     const double total = stock(9101) + stock(9101, 9050);
     run(QStringLiteral("execute procedure SET_DOC_STATE('JOR_GOODS_MOVE', 9141, 1)"));
@@ -92,12 +95,14 @@ TEST_F(GoodsOutDatabase, AMoveKeepsTheSumOverTheStocksAndEachStocksRestAlsoAfter
     EXPECT_EQ(stock(9101) + stock(9101, 9050), total);
     EXPECT_EQ(rests(9101), QStringLiteral("9114:0,9115:4"));
     // The target holds the moved goods as batches at the prices they had.
-    EXPECT_EQ(other(QStringLiteral("select list(CNT || '@' || PRICE, ',') from (select CNT, PRICE from REG_GOODS_BATCHES "
-                                   "where SUBDIVISION_ID = 9050 order by BATCH_ID)"))
-                  .toString(),
-              QStringLiteral("2.0000@10.000000,1.0000@14.000000"));
-    EXPECT_EQ(other(QStringLiteral("select PRICE || ' ' || ROW_SUM from JOR_GOODS_MOVE_DT where ID = 91411")).toString(),
-              QStringLiteral("11.333333 34.0000"));
+    EXPECT_EQ(
+        other(QStringLiteral("select list(CNT || '@' || PRICE, ',') from (select CNT, PRICE from REG_GOODS_BATCHES "
+                             "where SUBDIVISION_ID = 9050 order by BATCH_ID)"))
+            .toString(),
+        QStringLiteral("2.0000@10.000000,1.0000@14.000000"));
+    EXPECT_EQ(
+        other(QStringLiteral("select PRICE || ' ' || ROW_SUM from JOR_GOODS_MOVE_DT where ID = 91411")).toString(),
+        QStringLiteral("11.333333 34.0000"));
 
     // A write-off at the target took from the moved batches: the move stays posted.
     run(QStringLiteral("insert into JOR_WRITE_OFF (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_ID) values (9142, 9101, "
@@ -172,10 +177,12 @@ TEST_F(GoodsOutDatabase, AGoodsWrittenOffByHandPostsExactlyTheBatchesChosenForIt
     EXPECT_TRUE(failure(QStringLiteral("execute procedure SET_DOC_STATE('JOR_BILL_OUT', 9161, 1)"))
                     .contains(QStringLiteral("batchesnotchosen")));
     // The newer batch, chosen by hand: the line's count and sums follow the choice.
-    run(QStringLiteral("execute procedure Z$JOR_BILL_OUT_DT_INC(1, 1, 91611, 9161, 9102, 9118, 5600, 2, 160, 150, 130)"));
-    EXPECT_TRUE(failure(QStringLiteral("execute procedure Z$JOR_BILL_OUT_DT_INC(1, 1, 91611, 9161, 9102, 9118, 5600, 2, "
-                                       "160, 150, 130)"))
-                    .contains(QStringLiteral("batchrestless")));
+    run(QStringLiteral(
+        "execute procedure Z$JOR_BILL_OUT_DT_INC(1, 1, 91611, 9161, 9102, 9118, 5600, 2, 160, 150, 130)"));
+    EXPECT_TRUE(
+        failure(QStringLiteral("execute procedure Z$JOR_BILL_OUT_DT_INC(1, 1, 91611, 9161, 9102, 9118, 5600, 2, "
+                               "160, 150, 130)"))
+            .contains(QStringLiteral("batchrestless")));
     EXPECT_EQ(other(QStringLiteral("select CNT || ' ' || ROW_SUM || ' ' || SUM_BASE || ' ' || COST_PRICE from "
                                    "JOR_BILL_OUT_DT where ID = 91611"))
                   .toString(),

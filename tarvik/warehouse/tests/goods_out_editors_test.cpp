@@ -167,16 +167,17 @@ TEST_F(BillOutJournal, BatchesChosenByHandPassTheLinesValuesAndACancelledLineLea
 
     // The procedure of the choice, replaced by one that records what it is given.
     ddl(*m_conn, QStringLiteral("create table TEST_INC_CALLS (N integer, V varchar(100))"));
-    ddl(*m_conn, QStringLiteral(
-                     "create or alter procedure Z$JOR_BILL_OUT_DT_INC (USER_ID bigint, WS_ID bigint, ID bigint, HD_ID "
-                     "bigint, GOODS_ID bigint, BATCH_ID bigint, UNIT_ID bigint, CNT double precision, PRICE_BASE double "
-                     "precision, PRICE double precision, BATCH_PRICE double precision) as begin insert into "
-                     "TEST_INC_CALLS values (1, :USER_ID); insert into TEST_INC_CALLS values (2, :WS_ID); insert into "
-                     "TEST_INC_CALLS values (3, iif(:ID = (select max(ID) from JOR_BILL_OUT_DT), 'line', :ID)); insert "
-                     "into TEST_INC_CALLS values (4, :HD_ID); insert into TEST_INC_CALLS values (5, :GOODS_ID); insert "
-                     "into TEST_INC_CALLS values (6, :BATCH_ID); insert into TEST_INC_CALLS values (7, :UNIT_ID); insert "
-                     "into TEST_INC_CALLS values (8, :CNT); insert into TEST_INC_CALLS values (9, :PRICE_BASE); insert "
-                     "into TEST_INC_CALLS values (10, :PRICE); insert into TEST_INC_CALLS values (11, :BATCH_PRICE); end"));
+    ddl(*m_conn,
+        QStringLiteral(
+            "create or alter procedure Z$JOR_BILL_OUT_DT_INC (USER_ID bigint, WS_ID bigint, ID bigint, HD_ID "
+            "bigint, GOODS_ID bigint, BATCH_ID bigint, UNIT_ID bigint, CNT double precision, PRICE_BASE double "
+            "precision, PRICE double precision, BATCH_PRICE double precision) as begin insert into "
+            "TEST_INC_CALLS values (1, :USER_ID); insert into TEST_INC_CALLS values (2, :WS_ID); insert into "
+            "TEST_INC_CALLS values (3, iif(:ID = (select max(ID) from JOR_BILL_OUT_DT), 'line', :ID)); insert "
+            "into TEST_INC_CALLS values (4, :HD_ID); insert into TEST_INC_CALLS values (5, :GOODS_ID); insert "
+            "into TEST_INC_CALLS values (6, :BATCH_ID); insert into TEST_INC_CALLS values (7, :UNIT_ID); insert "
+            "into TEST_INC_CALLS values (8, :CNT); insert into TEST_INC_CALLS values (9, :PRICE_BASE); insert "
+            "into TEST_INC_CALLS values (10, :PRICE); insert into TEST_INC_CALLS values (11, :BATCH_PRICE); end"));
     chooseAndLeave(QStringLiteral("1,5"), true, shownCount, shownChosen);
     TResults calls;
     DBSelectRows(*m_other, QStringLiteral("select V from TEST_INC_CALLS order by N"), {}, calls);
@@ -201,12 +202,14 @@ TEST_F(BillOutJournal, ANewGoodsIsPricedByTheCustomersPriceTypeAndTheBasePriceMo
 {
     run(QStringLiteral("insert into DIC_TYPE_PRICE (ID, GRP_ID, NAME) values (9101, 0, 'Wholesale')"));
     run(QStringLiteral("insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (9101, 5601, 9101)"));
-    run(QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE) values (9101, 9101, '2026-01-01', 25)"));
+    run(QStringLiteral(
+        "insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE) values (9101, 9101, '2026-01-01', 25)"));
     run(QStringLiteral("insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, TYPE_PRICE_ID) values (9102, 9101, "
                        "'2026-01-01', 22, 9101)"));
     run(QStringLiteral("insert into DIC_ORG (ID, GRP_ID, NAME, TYPE_PRICE_ID) values (9101, 0, 'Wholesaler', 9101)"));
     run(QStringLiteral("insert into DIC_ORG (ID, GRP_ID, NAME) values (9102, 0, 'Retailer')"));
-    run(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, TYPE_PRICE_ID) values (9101, 0, 'Client', 9101)"));
+    run(QStringLiteral(
+        "insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, TYPE_PRICE_ID) values (9101, 0, 'Client', 9101)"));
     const struct {
         int type;
         qlonglong who;
@@ -251,7 +254,8 @@ TEST_F(BillOutJournal, TheFilterListsTheBillsOfTheChosenCustomerAndPayStateAndAC
     run(QStringLiteral("insert into DIC_ORG (ID, GRP_ID, NAME) values (9103, 0, 'Buyer')"));
     run(QStringLiteral("insert into DIC_ORG (ID, GRP_ID, NAME) values (9104, 0, 'Branch')"));
     run(QStringLiteral("insert into DIC_ORG_ORG (ORG_ID, LINK_ORG_ID) values (9103, 9104)"));
-    for (const auto& [bill, who, sum] : {std::tuple{9201, 9103, 10.0}, std::tuple{9202, 9103, 0.0}, std::tuple{9203, 9102, 10.0}}) {
+    for (const auto& [bill, who, sum] :
+         {std::tuple{9201, 9103, 10.0}, std::tuple{9202, 9103, 0.0}, std::tuple{9203, 9102, 10.0}}) {
         run(QStringLiteral("insert into JOR_BILL_OUT (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_ID, CONTRAGENT_TYPE_ID, "
                            "CONTRAGENT_ID) values (?, 9101, ?, '2026-03-03 10:00:00', 5600, 0, ?)"),
             {id(bill), QString::number(bill), id(who)});
@@ -302,14 +306,17 @@ class GroupParams : public GoodsOutTest<TfJOR_BILL_OUT> {};
 
 TEST_F(GroupParams, EveryKindOfValueIsSavedForEachGoodsOfTheGroupAndReadBack)
 {
-    run(QStringLiteral("insert into DIC_GOODS_GRP (ID, PARENT_ID, NAME, WRITE_OFF_KIND) values (9103, 9101, 'Sub', 1)"));
+    run(QStringLiteral(
+        "insert into DIC_GOODS_GRP (ID, PARENT_ID, NAME, WRITE_OFF_KIND) values (9103, 9101, 'Sub', 1)"));
     run(QStringLiteral("insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID) values (9103, 9103, 'Rye flour', 5600)"));
     run(QStringLiteral("insert into DIC_GOODS_EXPARAMS_LIST (ID, GRP_ID, PARAM_NAME, PARAM_CODE) values (9101, 0, "
                        "'Origin', 'ORIGIN')"));
     run(QStringLiteral("insert into DIC_TAX_SERVICE_UNITS (ID, GRP_ID, CODE, NAME, FULL_NAME) values (9101, 0, '2009', "
                        "'шт', 'Штука')"));
     const QVariant unit = id(9101);
-    setRecordPickWindow([unit](const QString& table, bool) { return table == QLatin1String("DIC_TAX_SERVICE_UNITS") ? unit : QVariant(); });
+    setRecordPickWindow([unit](const QString& table, bool) {
+        return table == QLatin1String("DIC_TAX_SERVICE_UNITS") ? unit : QVariant();
+    });
     QStringList shownKinds;
     bool unitShownForUnit = false, editShownAfter = false;
     ModalScript script;
@@ -359,14 +366,16 @@ TEST_F(GroupParams, EveryKindOfValueIsSavedForEachGoodsOfTheGroupAndReadBack)
                         {id(goods)})
                       .toString(),
                   QStringLiteral("1101 00"));
-        EXPECT_EQ(other(QStringLiteral("select TAX_SERVICE_UNIT_ID from DIC_GOODS where ID = ?"), {id(goods)}).toLongLong(),
-                  9101);
+        EXPECT_EQ(
+            other(QStringLiteral("select TAX_SERVICE_UNIT_ID from DIC_GOODS where ID = ?"), {id(goods)}).toLongLong(),
+            9101);
     }
     // Goods of another group are left alone; a second run replaces the value it wrote.
     EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_GOODS_EX_PARAMS where GOODS_ID = 9102")).toInt(), 0);
     run(QStringLiteral("execute procedure Z$DIC_GOODS_ADD_PARAMS_IU(9101, 9101, '')"));
     EXPECT_EQ(other(QStringLiteral("select count(*) || ':' || max(PARAM_VALUE) from DIC_GOODS_EX_PARAMS where GOODS_ID "
-                                   "= 9101")).toString(),
+                                   "= 9101"))
+                  .toString(),
               QStringLiteral("1:"));
 }
 

@@ -50,13 +50,14 @@ protected:
     QString rests(qlonglong goods, qlonglong subdivision = 5600)
     {
         TResults rows;
-        DBSelectRows(*this->m_other,
-                     QStringLiteral("select BATCH_ID, CNTT from RP_GET_GOOD_LEAVS('2100-01-01', ?, ?) order by BATCH_ID"),
-                     {id(goods), id(subdivision)}, rows);
+        DBSelectRows(
+            *this->m_other,
+            QStringLiteral("select BATCH_ID, CNTT from RP_GET_GOOD_LEAVS('2100-01-01', ?, ?) order by BATCH_ID"),
+            {id(goods), id(subdivision)}, rows);
         QStringList out;
         for (const auto& r : rows)
             out << QStringLiteral("%1:%2").arg(r[0].toLongLong() > 100000000 ? QStringLiteral("moved")
-                                                                              : r[0].toString(),
+                                                                             : r[0].toString(),
                                                QString::number(r[1].toDouble()));
         return out.join(u',');
     }
