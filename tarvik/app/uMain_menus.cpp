@@ -14,6 +14,7 @@
 #include "tarvik/app/main_window_shared.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/hotel/hotel_catalogues.h"
+#include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
@@ -110,6 +111,8 @@ void registerBuiltForms()
     RegisterCatalogueForms();
     // The hotel's room fund and reference catalogues.
     RegisterHotelForms();
+    // The reception's room chessboard.
+    RegisterChessboardForms();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     // The tax service's day-result journal and its units.
