@@ -859,6 +859,7 @@ void TimeGridNavigator::rebuild()
     for (int i = 0; i < m_rows * m_columns; ++i) {
         auto* cal = new QCalendarWidget(this);
         cal->setObjectName(QStringLiteral("navMonth%1").arg(i));
+        cal->setLocale(QLocale());
         cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         cal->setGridVisible(false);
         cal->setNavigationBarVisible(i == 0);

@@ -351,6 +351,7 @@ void TfCHECKBOARD::FormCreate()
         }
     frTree->Editor = nullptr;
     frTree->FilterEditor = nullptr;
+    frTree->setToolBarVisible(false);
     frTree->Open();
     Scheduler->goToDate(QDate::currentDate().addDays(1));
     acTodayExecute();

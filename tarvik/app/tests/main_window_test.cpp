@@ -1091,7 +1091,7 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     EXPECT_TRUE(emptyForms.isEmpty()) << emptyForms.join(QLatin1Char(' ')).toStdString();
     // The mode's catalogue, journal and service dialogs were all reached.
     for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST", "acScalesExport",
-                             "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout"})
+                             "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout", "acCHECKBOARD"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fInputDateTime")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_FROM_TO")));
