@@ -171,15 +171,19 @@ QString ChessBarText(const QVariantMap& row, bool showNum, bool showNotPayed, co
     return text;
 }
 
-QVector<int> ChessBarImages(const QVariantMap& row)
+QVector<int> ChessBarImages(const QVariant& status, const QVariant& isGroup)
 {
     QVector<int> images;
-    const QVariant status = row.value(QStringLiteral("STATUS"));
     if (status.isValid() && !status.isNull() && !status.toString().isEmpty())
         images << (status.toInt() < 4 ? status.toInt() : 5);
-    if (row.value(QStringLiteral("IS_GROUP")).toInt() > 1)
+    if (isGroup.toInt() > 1)
         images << 4;
     return images;
+}
+
+QVector<int> ChessBarImages(const QVariantMap& row)
+{
+    return ChessBarImages(row.value(QStringLiteral("STATUS")), row.value(QStringLiteral("IS_GROUP")));
 }
 
 } // namespace tarvik

@@ -46,6 +46,7 @@ QString ChessBarPayers(const QVariantMap& row);
 QString ChessBarText(const QVariantMap& row, bool showNum, bool showNotPayed, const QString& notPayedText);
 // Images of the status list: 0-3 the statuses 0-3, 5 any higher status, 4 a group.
 QVector<int> ChessBarImages(const QVariantMap& row);
+QVector<int> ChessBarImages(const QVariant& status, const QVariant& isGroup);
 // Money as the bar writes it: "0.00".
 QString ChessMoneyText(const QVariant& amount);
 

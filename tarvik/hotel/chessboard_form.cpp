@@ -2,6 +2,7 @@
 
 #include "common/dataset/query.h"
 #include "common/dataset/update_sql.h"
+#include "common/fbsql/statement.h"
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/message_helpers.h"
@@ -450,6 +451,7 @@ void TfCHECKBOARD::ReloadBoard()
             ReloadEvents();
         } else {
             m_rows.clear();
+            m_maps.clear();
             Scheduler->setItems({});
         }
     } catch (...) {
@@ -476,30 +478,42 @@ void TfCHECKBOARD::ReloadEvents()
 {
     Scheduler->beginUpdate();
     try {
-        auto q = SqlOpenQuery(QStringLiteral("select * from Z$HT_CHESS_S(:filter_)"), {BuildEventsFilter()});
-        q->fetchAll();
-        QStringList names;
-        for (int f = 0; f < q->fieldCount(); ++f)
-            names << q->fieldDef(f).name;
+        // Read straight from the statement: the rows go to the grid and nowhere else.
+        auto tr = CreateMainReadTransaction();
+        tr->start();
+        fbsql::Statement st(*mainConnection(), *tr, QStringLiteral("select * from Z$HT_CHESS_S(:filter_)"));
+        st.bindAll({BuildEventsFilter()});
+        st.execute();
+        m_columns.clear();
+        for (int c = 0; c < st.columnCount(); ++c)
+            m_columns << st.column(c).alias;
+        const int cId = m_columns.indexOf(QStringLiteral("ID"));
+        const int cRoom = m_columns.indexOf(QStringLiteral("ROOM_ID"));
+        const int cStart = m_columns.indexOf(QStringLiteral("TIME_START"));
+        const int cStop = m_columns.indexOf(QStringLiteral("TIME_STOP"));
+        const int cCaption = m_columns.indexOf(QStringLiteral("CAPTION"));
+        const int cStatus = m_columns.indexOf(QStringLiteral("STATUS"));
+        const int cGroup = m_columns.indexOf(QStringLiteral("IS_GROUP"));
+        const int cLabel = m_columns.indexOf(QStringLiteral("LABEL_COLOR"));
         m_rows.clear();
-        m_rows.reserve(q->rowCount());
+        m_maps.clear();
         QVector<TimeGridItem> items;
-        items.reserve(q->rowCount());
-        for (int r = 0; r < q->rowCount(); ++r) {
-            QVariantMap row;
-            for (int f = 0; f < names.size(); ++f)
-                row.insert(names[f], q->cellValue(r, f));
+        const int n = static_cast<int>(m_columns.size());
+        while (st.fetch()) {
+            QVariantList row;
+            row.reserve(n);
+            for (int c = 0; c < n; ++c)
+                row << st.value(c);
             TimeGridItem it;
-            it.id = row.value(QStringLiteral("ID")).toLongLong();
-            it.resourceId = row.value(QStringLiteral("ROOM_ID")).toLongLong();
-            it.start = row.value(QStringLiteral("TIME_START")).toDateTime();
-            it.stop = row.value(QStringLiteral("TIME_STOP")).toDateTime();
-            it.caption = row.value(QStringLiteral("CAPTION")).toString();
-            it.status = row.value(QStringLiteral("STATUS")).toInt();
-            it.images = ChessBarImages(row);
-            const QVariant label = row.value(QStringLiteral("LABEL_COLOR"));
-            if (isSet(label))
-                it.color = TimeGridColorFromBgr(label.toLongLong());
+            it.id = row.at(cId).toLongLong();
+            it.resourceId = row.at(cRoom).toLongLong();
+            it.start = row.at(cStart).toDateTime();
+            it.stop = row.at(cStop).toDateTime();
+            it.caption = row.at(cCaption).toString();
+            it.status = row.at(cStatus).toInt();
+            it.images = ChessBarImages(row.at(cStatus), row.at(cGroup));
+            if (isSet(row.at(cLabel)))
+                it.color = TimeGridColorFromBgr(row.at(cLabel).toLongLong());
             m_rows.insert(it.id, row);
             items << it;
         }
@@ -524,8 +538,16 @@ void TfCHECKBOARD::widenIfNeeded()
 
 const QVariantMap* TfCHECKBOARD::stayRow(std::int64_t stay) const
 {
+    auto cached = m_maps.find(stay);
+    if (cached != m_maps.end())
+        return &*cached;
     const auto it = m_rows.constFind(stay);
-    return it == m_rows.cend() ? nullptr : &*it;
+    if (it == m_rows.cend())
+        return nullptr;
+    QVariantMap row;
+    for (int c = 0; c < m_columns.size() && c < it->size(); ++c)
+        row.insert(m_columns[c], it->at(c));
+    return &*m_maps.insert(stay, row);
 }
 
 QString TfCHECKBOARD::SchedulerGetEventDisplayText(const TimeGridItem& item) const
@@ -873,10 +895,15 @@ bool TfCHECKBOARD::DBStorageEventModified(std::int64_t stay, std::int64_t room, 
         showDbMessage(QString::fromUtf8(e.what()));
         return false;
     }
-    QVariantMap& stored = m_rows[stay];
-    stored.insert(QStringLiteral("ROOM_ID"), id(room));
-    stored.insert(QStringLiteral("TIME_START"), start);
-    stored.insert(QStringLiteral("TIME_STOP"), stop);
+    QVariantList& stored = m_rows[stay];
+    const std::pair<const char*, QVariant> changed[] = {
+        {"ROOM_ID", id(room)}, {"TIME_START", start}, {"TIME_STOP", stop}};
+    for (const auto& [name, value] : changed) {
+        const int c = m_columns.indexOf(QLatin1String(name));
+        if (c >= 0 && c < stored.size())
+            stored[c] = value;
+    }
+    m_maps.remove(stay);
     return true;
 }
 

@@ -128,7 +128,10 @@ private:
     void widenIfNeeded();
     void showDbMessage(const QString& text);
 
-    QHash<std::int64_t, QVariantMap> m_rows;
+    // The stays' rows as read, and their columns; a row becomes a map by name when asked.
+    QHash<std::int64_t, QVariantList> m_rows;
+    QStringList m_columns;
+    mutable QHash<std::int64_t, QVariantMap> m_maps;
     bool m_roomsOpen = false;
     bool m_showNum = false;
     bool m_showNotPayed = false;
