@@ -35,6 +35,10 @@ execute procedure TMP_CHESS_MSG('htguestarrived', 'Гість уже засел�
 execute procedure TMP_CHESS_MSG('htroomtoosmall', 'У номері замало місць для гостей', 'The room has too few places for the guests');
 execute procedure TMP_CHESS_MSG('byName', 'За назвою', 'By name');
 execute procedure TMP_CHESS_MSG('byCateg', 'За категорією', 'By category');
+execute procedure TMP_CHESS_MSG('chesslabel', 'Мітка', 'Label');
+execute procedure TMP_CHESS_TEXT('fCHECKBOARD', 'miLNone', 'Немає', 'None');
+execute procedure TMP_CHESS_TEXT('fCHECKBOARD', 'miLCustom', 'Інша...', 'Custom...');
+execute procedure TMP_CHESS_TEXT('fCHECKBOARD', 'miLabel', 'Мітка', 'Label');
 execute procedure TMP_CHESS_MSG('chessgoto', 'Перейти до дати', 'Go to date');
 
 execute procedure TMP_CHESS_TEXT('fCHECKBOARD', 'fCHECKBOARD', 'Шахматка номерів', 'Room chessboard');

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -243,6 +244,25 @@ void TfCHECKBOARD::buildLayout()
     pmEvent->addAction(miEdit);
     pmEvent->setDefaultAction(miEdit);
     connect(miEdit, &QAction::triggered, this, [this] { EditAccom(LastCurrEvent); });
+    pmEvent->addSeparator();
+    miLabel = pmEvent->addMenu(QString());
+    miLabel->setObjectName(QStringLiteral("miLabel"));
+    miLabel->menuAction()->setObjectName(QStringLiteral("miLabel"));
+    miLNone = addFormAction(QStringLiteral("miLNone"));
+    miLCustom = addFormAction(QStringLiteral("miLCustom"));
+    miLabel->addAction(miLNone);
+    miLabel->addSeparator();
+    miLabel->addSeparator();
+    miLabel->addAction(miLCustom);
+    connect(miLNone, &QAction::triggered, this, [this] { SetLabel(QVariant()); });
+    connect(miLCustom, &QAction::triggered, this, [this] {
+        const QVariantMap* row = stayRow(LastCurrEvent);
+        const QVariant now = row ? row->value(QStringLiteral("LABEL_COLOR")) : QVariant();
+        const QColor chosen =
+            QColorDialog::getColor(isSet(now) ? TimeGridColorFromBgr(now.toLongLong()) : QColor(Qt::white), this);
+        if (chosen.isValid())
+            SetLabel(QVariant::fromValue<qlonglong>(TimeGridColorToBgr(chosen)));
+    });
     addFormAction(QStringLiteral("acClose"), QKeySequence(Qt::Key_Escape));
 
     Scheduler->setItemImages(statusImages());
@@ -341,6 +361,7 @@ void TfCHECKBOARD::FormCreate()
     labels.clear();
     for (const TParams& r : labelRows)
         labels << r.value(0).toLongLong();
+    BuildLabelMenu();
     if (WsOptionInt(QStringLiteral("HT_DEF_SORT_ROOMS")) == 1)
         rbByCateg->setChecked(true);
     // The tree only chooses the folder.
@@ -905,6 +926,48 @@ bool TfCHECKBOARD::DBStorageEventModified(std::int64_t stay, std::int64_t room, 
     }
     m_maps.remove(stay);
     return true;
+}
+
+void TfCHECKBOARD::BuildLabelMenu()
+{
+    miLabel->menuAction()->setText(miLabel->menuAction()->text().isEmpty() ? message(QStringLiteral("chesslabel"))
+                                                                           : miLabel->menuAction()->text());
+    miLabel->menuAction()->setVisible(WsOptionInt(QStringLiteral("HT_RANDOM_COLORS")) == 1);
+    if (labels.isEmpty())
+        return;
+    for (std::int64_t colour : labels) {
+        QPixmap square(24, 24);
+        square.fill(Qt::transparent);
+        {
+            QPainter p(&square);
+            p.setPen(Qt::black);
+            p.setBrush(TimeGridColorFromBgr(colour));
+            p.drawRect(0, 0, 15, 15);
+        }
+        auto* item = new QAction(QIcon(square), QString(), miLabel);
+        item->setData(QVariant::fromValue<qlonglong>(colour));
+        item->setObjectName(QStringLiteral("miLabel%1").arg(colour));
+        connect(item, &QAction::triggered, this, [this, colour] { SetLabel(QVariant::fromValue<qlonglong>(colour)); });
+        // Each goes in after the first separator, so the colours stand in the reverse order of the list.
+        const QList<QAction*> actions = miLabel->actions();
+        miLabel->insertAction(actions.value(2), item);
+    }
+}
+
+void TfCHECKBOARD::SetLabel(const QVariant& bgr)
+{
+    const TimeGridItem* it = Scheduler->item(LastCurrEvent);
+    if (!it)
+        return;
+    TimeGridItem changed = *it;
+    if (!DBStorageEventModified(changed.id, changed.resourceId, changed.start, changed.stop, bgr))
+        return;
+    changed.color = isSet(bgr) ? TimeGridColorFromBgr(bgr.toLongLong()) : QColor();
+    const int c = m_columns.indexOf(QStringLiteral("LABEL_COLOR"));
+    if (c >= 0)
+        m_rows[changed.id][c] = bgr;
+    m_maps.remove(changed.id);
+    Scheduler->putItem(changed);
 }
 
 void TfCHECKBOARD::EditAccom(std::int64_t stay)

@@ -70,6 +70,10 @@ public:
     // Saves a changed stay after the conflict check; false when it is not saved.
     bool DBStorageEventModified(std::int64_t id, std::int64_t room, const QDateTime& start, const QDateTime& stop,
                                 const QVariant& labelColor);
+    // The label colours of the event menu: one item a colour of CFG_HT_LABELS, none, custom.
+    void BuildLabelMenu();
+    // Gives the stay under the mouse the colour (invalid: no label); saved after the checks.
+    void SetLabel(const QVariant& bgr);
     // Opens the stay in the editor of its reservation line.
     void EditAccom(std::int64_t id);
     // The editor a stay opens; returns the dialog result. Without one the guest-count editor
@@ -101,6 +105,9 @@ public:
     QAction* acGoToDate = nullptr;
     QAction* acRefresh = nullptr;
     QAction* miEdit = nullptr;
+    QMenu* miLabel = nullptr;
+    QAction* miLNone = nullptr;
+    QAction* miLCustom = nullptr;
 
     QDateTime DateFrom;
     QDateTime DateTo;

@@ -203,6 +203,48 @@ TEST_F(Chessboard, ColourStatusImagesAndTheHiddenStatuses)
     EXPECT_NE(b->Scheduler->item(8460), nullptr);
 }
 
+TEST_F(Chessboard, TheLabelMenuOffersTheColoursInReverseAndSavesTheChoice)
+{
+    option(QStringLiteral("HT_RANDOM_COLORS"), 1);
+    TfCHECKBOARD* b = open();
+    ASSERT_TRUE(b->miLabel->menuAction()->isVisible());
+    QList<qlonglong> offered;
+    for (QAction* a : b->miLabel->actions())
+        if (a->data().isValid())
+            offered << a->data().toLongLong();
+    // The demo's colours, in the reverse order of CFG_HT_LABELS.
+    EXPECT_EQ(offered, (QList<qlonglong>{16772829, 14745599, 12639424}));
+    EXPECT_EQ(b->miLabel->actions().first(), b->miLNone);
+    EXPECT_EQ(b->miLabel->actions().last(), b->miLCustom);
+    b->LastCurrEvent = 8461;
+    b->miLabel->actions().at(3)->trigger();
+    EXPECT_EQ(other(QStringLiteral("select LABEL_COLOR from JOR_HT_ACCOM where ID = 8461")).toLongLong(), 14745599);
+    EXPECT_EQ(b->Scheduler->item(8461)->color, TimeGridColorFromBgr(14745599));
+    b->miLNone->trigger();
+    EXPECT_TRUE(other(QStringLiteral("select LABEL_COLOR from JOR_HT_ACCOM where ID = 8461")).isNull());
+    EXPECT_FALSE(b->Scheduler->item(8461)->color.isValid());
+}
+
+TEST_F(Chessboard, WithoutTheOptionTheLabelMenuIsHiddenAndScrollingPastTheLoadedPeriodReadsTheStaysAgain)
+{
+    // A stay five months ahead, beyond the month loaded past the navigator.
+    run(QStringLiteral("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP) values (9200, 8461, 8461, "
+                       "dateadd(150 day to current_timestamp), dateadd(152 day to current_timestamp))"));
+    TfCHECKBOARD* b = open();
+    EXPECT_FALSE(b->miLabel->menuAction()->isVisible());
+    EXPECT_EQ(b->Scheduler->item(9200), nullptr);
+    const QDateTime loadedTo = b->DateTo;
+    b->GoToDate(QDate::currentDate().addDays(150));
+    ASSERT_NE(b->Scheduler->item(9200), nullptr);
+    EXPECT_GT(b->DateTo, loadedTo);
+    EXPECT_EQ(b->DateFrom.date(),
+              std::min(b->Scheduler->firstVisibleDate(), b->DataNavigator->firstShownDate()).addMonths(-1));
+    EXPECT_FALSE(b->Scheduler->itemRect(9200).isNull());
+    // Today's action comes back with today in the fifth column.
+    b->acToday->trigger();
+    EXPECT_EQ(b->Scheduler->firstVisibleDate(), QDate::currentDate().addDays(-4));
+}
+
 TEST_F(Chessboard, ScalesAreStoredAfterAViewSwitchAndComeBack)
 {
     option(QStringLiteral("HT_RES_CNT"), 5);
