@@ -627,7 +627,9 @@ void TimeGrid::paintItem(QPainter& p, const QRect& r, const TimeGridItem& item)
     p.setPen(palette().color(QPalette::Dark));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    int x = r.left() + 2;
+    // A bar that begins before the first shown column shows its text from that column on.
+    const QRect shown = r.intersected(gridArea());
+    int x = (shown.isEmpty() ? r : shown).left() + 2;
     for (int index : item.images) {
         if (index < 0 || index >= m_itemImages.size())
             continue;

@@ -263,7 +263,8 @@ void TfCHECKBOARD::buildLayout()
         if (chosen.isValid())
             SetLabel(QVariant::fromValue<qlonglong>(TimeGridColorToBgr(chosen)));
     });
-    addFormAction(QStringLiteral("acClose"), QKeySequence(Qt::Key_Escape));
+    connect(addFormAction(QStringLiteral("acClose"), QKeySequence(Qt::Key_Escape)), &QAction::triggered, this,
+            [this] { close(); });
 
     Scheduler->setItemImages(statusImages());
     Scheduler->setResourceImages(cleanImages());
@@ -395,7 +396,10 @@ void TfCHECKBOARD::FormShow()
 
 void TfCHECKBOARD::closeEvent(QCloseEvent* event)
 {
+    // The base layout is written after a change in design mode; the navigator's size and
+    // the scales at every close.
     SaveScales();
+    saveNavigatorSize();
     TfTemplateEx::closeEvent(event);
 }
 
@@ -770,7 +774,12 @@ void TfCHECKBOARD::LoadFormComponents()
 void TfCHECKBOARD::SaveFormComponents()
 {
     TfTemplateEx::SaveFormComponents();
-    if (CurrentSession().UserID() > 0 && CurrentSession().WSID() > 0)
+    saveNavigatorSize();
+}
+
+void TfCHECKBOARD::saveNavigatorSize()
+{
+    if (mainConnection() && CurrentSession().UserID() > 0 && CurrentSession().WSID() > 0)
         SqlExecValue(
             QStringLiteral("update or insert into INT_CONTROLS (USER_ID, WS_ID, FORM_NAME, CONTROL_NAME, HEIGHT, "
                            "WIDTH) values ( :UID, :WID, :FORM_NAME, :CONTROL_NAME, :HEIGHT, :WIDTH) matching "

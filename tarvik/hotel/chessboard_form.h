@@ -134,6 +134,7 @@ private:
     bool wheel(Qt::KeyboardModifiers mods, int delta);
     void widenIfNeeded();
     void showDbMessage(const QString& text);
+    void saveNavigatorSize();
 
     // The stays' rows as read, and their columns; a row becomes a map by name when asked.
     QHash<std::int64_t, QVariantList> m_rows;

@@ -268,9 +268,13 @@ TEST_F(Chessboard, ScalesAreStoredAfterAViewSwitchAndComeBack)
     b->chbView->click();
     EXPECT_EQ(b->Scheduler->view(), TimeGridView::Day);
     b->Scheduler->setColumnWidth(70);
+    const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(b->grab().save(dir + QStringLiteral("/room_chessboard_day.png")));
     b->chbView->click();
     EXPECT_EQ(b->Scheduler->view(), TimeGridView::Month);
     EXPECT_EQ(b->Scheduler->columnWidth(), 48);
+    b->DataNavigator->setLayoutSize(1, 2);
     b->close();
     m_form.reset();
     QTest::qWait(10);
@@ -278,7 +282,12 @@ TEST_F(Chessboard, ScalesAreStoredAfterAViewSwitchAndComeBack)
                                               "INT_CONTROLS where USER_ID = 1 and WS_ID = 1 and FORM_NAME = "
                                               "'checkboard' and CONTROL_NAME = 'checkboardscales'"));
     EXPECT_EQ(row.toString(), QStringLiteral("2/70/2/48"));
+    EXPECT_EQ(other(QStringLiteral("select HEIGHT || 'x' || WIDTH from INT_CONTROLS where FORM_NAME = 'fCHECKBOARD' "
+                                   "and CONTROL_NAME = 'DataNavigator'"))
+                  .toString(),
+              QStringLiteral("1x2"));
     TfCHECKBOARD* again = open();
+    EXPECT_EQ(again->DataNavigator->columnCount(), 2);
     EXPECT_EQ(again->ResPerPage(), 2);
     EXPECT_EQ(again->Scheduler->columnWidth(), 48);
     again->chbView->click();
