@@ -17,6 +17,7 @@
 #include "tarvik/hotel/chessboard_guest_count.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/lock_link.h"
+#include "tarvik/hotel/room_info_view.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -267,6 +268,12 @@ void TfCHECKBOARD::buildLayout()
     connect(Scheduler, &TimeGrid::itemDoubleClicked, this, [this](std::int64_t stay) {
         LastCurrEvent = stay;
         EditAccom(stay);
+    });
+    // A room's header opens its card.
+    connect(Scheduler, &TimeGrid::resourceHeaderDoubleClicked, this, [this](std::int64_t room) {
+        LastCurrResource = room;
+        TfROOM_INFO_VIEW card(this, room);
+        card.exec();
     });
     connect(Scheduler, &TimeGrid::contextMenuRequested, this, [this](const TimeGridHit& hit, const QPoint& at) {
         LastCurrEvent = hit.kind == TimeGridHit::Item ? hit.itemId : 0;

@@ -146,6 +146,21 @@ TEST_F(Chessboard, TheDemoHotelOpensWithTheStayingGuestOnTodaysDate)
     EXPECT_TRUE(b->grab().save(dir + QStringLiteral("/room_chessboard.png")));
 }
 
+TEST_F(Chessboard, ARoomsHeaderOpensItsCard)
+{
+    TfCHECKBOARD* b = open();
+    QString title;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        title = w->objectName();
+        static_cast<QDialog*>(w)->reject();
+    });
+    QTest::mouseDClick(b->Scheduler, Qt::LeftButton, Qt::NoModifier, b->Scheduler->resourceHeaderRect(8461).center());
+    ASSERT_TRUE(script.done());
+    EXPECT_EQ(title, QStringLiteral("fROOM_INFO_VIEW"));
+    EXPECT_EQ(b->LastCurrResource, 8461);
+}
+
 TEST_F(Chessboard, RoomFiltersAndSortReachTheRoomsSelect)
 {
     run(QStringLiteral("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD) values (9200, 'Люкс', 2, 0)"));
