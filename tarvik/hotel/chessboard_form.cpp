@@ -478,7 +478,7 @@ void TfCHECKBOARD::ReloadBoard()
     }
     Scheduler->endUpdate();
     m_reloading = false;
-    if (m_roomsOpen && chbFreeFilter->isChecked()) {
+    if (m_roomsOpen && !m_rows.isEmpty() && chbFreeFilter->isChecked()) {
         const QDateTime from = QDateTime::fromString(edDateFromFilter->text(), QStringLiteral("dd.MM.yyyy"));
         const QDateTime to = QDateTime::fromString(edDateToFilter->text(), QStringLiteral("dd.MM.yyyy"));
         const QDate today = QDate::currentDate();

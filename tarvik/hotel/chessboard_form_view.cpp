@@ -205,8 +205,10 @@ void TfCHECKBOARD::acGoToDateExecute()
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
-    if (ask.exec() == QDialog::Accepted)
-        GoToDate(edit->date());
+    if (ask.exec() == QDialog::Accepted) {
+        Scheduler->goToDate(edit->date().addDays(-4));
+        DataNavigator->setDate(edit->date());
+    }
 }
 
 bool TfCHECKBOARD::wheel(Qt::KeyboardModifiers mods, int delta)

@@ -15,9 +15,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -191,6 +193,14 @@ TEST_F(Chessboard, RoomFiltersAndSortReachTheRoomsSelect)
     b->btApplyFilter->click();
     EXPECT_TRUE(names().isEmpty());
     EXPECT_TRUE(b->Scheduler->items().isEmpty());
+    // Free today: the staying guest's room is not.
+    b->mRooms_NTR->setPlainText(QString());
+    b->mFloorFilter_NTR->setPlainText(QString());
+    b->edDateFromFilter->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    b->edDateToFilter->setText(QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy")));
+    b->chbFreeFilter->click();
+    EXPECT_TRUE(b->edDateFromFilter->isEnabled());
+    EXPECT_EQ(names(), (QStringList{"Z", "A's", "102"}));
     // A text that is not the board's own is refused by the database.
     EXPECT_THROW(SqlExecValue(QStringLiteral("select ID from Z$HT_CHESS_ROOMS(0, ?)"),
                               {QStringLiteral("1=1) union select ID from SEC_USERS where (1=1")}),
@@ -255,6 +265,19 @@ TEST_F(Chessboard, WithoutTheOptionTheLabelMenuIsHiddenAndScrollingPastTheLoaded
     EXPECT_EQ(b->DateFrom.date(),
               std::min(b->Scheduler->firstVisibleDate(), b->DataNavigator->firstShownDate()).addMonths(-1));
     EXPECT_FALSE(b->Scheduler->itemRect(9200).isNull());
+    // "Go To Date..." asks for the day and puts it in the fifth column.
+    {
+        ModalScript script;
+        script.then([](QWidget* w) {
+            auto* edit = w->findChild<QDateEdit*>(QStringLiteral("edDate"));
+            ASSERT_NE(edit, nullptr);
+            edit->setDate(QDate::currentDate().addDays(40));
+            static_cast<QDialog*>(w)->accept();
+        });
+        b->acGoToDate->trigger();
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(b->Scheduler->firstVisibleDate(), QDate::currentDate().addDays(36));
     // Today's action comes back with today in the fifth column.
     b->acToday->trigger();
     EXPECT_EQ(b->Scheduler->firstVisibleDate(), QDate::currentDate().addDays(-4));
