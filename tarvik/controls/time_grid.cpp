@@ -1,8 +1,6 @@
 #include "tarvik/controls/time_grid.h"
 
-#include <QCalendarWidget>
 #include <QContextMenuEvent>
-#include <QGridLayout>
 #include <QHelpEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -513,7 +511,6 @@ void TimeGrid::paintHeader(QPainter& p, const QRect& area)
     p.fillRect(QRect(0, 0, width(), headerHeight()), palette().button());
     p.setPen(palette().color(QPalette::Mid));
     const int cols = visibleColumns();
-    const int cpd = columnsPerDay();
     p.save();
     p.setClipRect(QRect(area.left(), 0, area.width(), headerHeight()));
     // The upper band names the month (month view) or the day (day view) over its columns.
@@ -548,7 +545,6 @@ void TimeGrid::paintHeader(QPainter& p, const QRect& area)
         const QString text = m_view == TimeGridView::Month ? QString::number(t.date().day())
                                                            : t.time().toString(QStringLiteral("HH:mm"));
         p.drawText(cell, Qt::AlignCenter, text);
-        Q_UNUSED(cpd);
     }
     p.restore();
 }
