@@ -283,6 +283,8 @@ public:
     // The look of each day: called for every shown day when the months change.
     void setDayFormat(std::function<QTextCharFormat(const QDate&)> format);
     QCalendarWidget* calendar(int index) const;
+    // A style sheet for the months' title bars, kept when the months are made anew.
+    void setHeaderStyle(const QString& css);
 
 signals:
     void dateClicked(const QDate& date);
@@ -299,6 +301,7 @@ private:
     QVector<QCalendarWidget*> m_calendars;
     QGridLayout* m_layout = nullptr;
     std::function<QTextCharFormat(const QDate&)> m_dayFormat;
+    QString m_headerStyle;
     bool m_syncing = false;
 };
 

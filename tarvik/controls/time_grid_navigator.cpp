@@ -43,6 +43,8 @@ void TimeGridNavigator::rebuild()
         cal->setNavigationBarVisible(i == 0);
         cal->setDateEditEnabled(false);
         m_layout->addWidget(cal, i / m_columns, i % m_columns);
+        if (QWidget* bar = cal->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar")))
+            bar->setStyleSheet(m_headerStyle);
         m_calendars.push_back(cal);
         connect(cal, &QCalendarWidget::clicked, this, [this](const QDate& d) {
             m_date = d;
@@ -107,6 +109,14 @@ void TimeGridNavigator::setDayFormat(std::function<QTextCharFormat(const QDate&)
 {
     m_dayFormat = std::move(format);
     refreshFormats();
+}
+
+void TimeGridNavigator::setHeaderStyle(const QString& css)
+{
+    m_headerStyle = css;
+    for (QCalendarWidget* cal : m_calendars)
+        if (QWidget* bar = cal->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar")))
+            bar->setStyleSheet(css);
 }
 
 QCalendarWidget* TimeGridNavigator::calendar(int index) const

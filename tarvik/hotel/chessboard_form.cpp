@@ -289,6 +289,12 @@ void TfCHECKBOARD::buildLayout()
             ReloadEvents();
     });
     connect(DataNavigator, &TimeGridNavigator::dateClicked, this, [this](const QDate& d) { GoToDate(d); });
+    // The months' title: a vertical gradient from 0xFFE0E0 to 0xFF8080 framed in 0xFF0000 (0x00BBGGRR).
+    DataNavigator->setHeaderStyle(
+        QStringLiteral("#qt_calendar_navigationbar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, "
+                       "stop:1 %2); border: 1px solid %3; }")
+            .arg(TimeGridColorFromBgr(0xFFE0E0).name(), TimeGridColorFromBgr(0xFF8080).name(),
+                 TimeGridColorFromBgr(0xFF0000).name()));
     DataNavigator->setDayFormat([](const QDate& d) {
         QTextCharFormat fmt;
         // The season's colour by the month; weekends in red.

@@ -142,7 +142,9 @@ bool TfCHECKBOARD::DBStorageEventModified(std::int64_t stay, std::int64_t room, 
                 ShowErrorMessage(QStringLiteral("roombusyerror"));
                 return false;
             }
-            if (!ShowConfirmMessage(key))
+            // The desk may settle into a taken room after a question in the error style.
+            TUDBDialogs* dlg = MainGridFrameSources().dlg;
+            if (!dlg || dlg->MsgDlg(dlg->GetMessage(key), QString(), mtError, {mbYes, mbNo}) != mrYes)
                 return false;
         } else if (conflict.value(1).toInt() == 1) {
             TUDBDialogs* dlg = MainGridFrameSources().dlg;

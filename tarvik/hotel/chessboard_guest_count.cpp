@@ -8,11 +8,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvik {
@@ -67,6 +69,7 @@ TfCNT_PLACE::TfCNT_PLACE(QWidget* owner) : TfEditor(owner)
     outer->addWidget(body);
     for (QSpinBox* s : m_counts) {
         s->setParent(body);
+        s->installEventFilter(this);
         connect(s, &QSpinBox::valueChanged, this, [this, s] {
             if (m_silent)
                 return;
@@ -100,6 +103,15 @@ QSpinBox* TfCNT_PLACE::spin(const char* name, const char* field)
     s->setRange(0, 99);
     m_counts << s;
     return s;
+}
+
+bool TfCNT_PLACE::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering a count selects its whole text, so that typing replaces it.
+    if (event->type() == QEvent::FocusIn)
+        if (auto* s = qobject_cast<QSpinBox*>(watched))
+            QTimer::singleShot(0, s, [s] { s->selectAll(); });
+    return TfEditor::eventFilter(watched, event);
 }
 
 void TfCNT_PLACE::writeCount(QSpinBox* edit)

@@ -39,6 +39,9 @@ public:
     // Asks CHECK_GROUP_ACCOM; true when the category takes the group as shown.
     bool CheckGroup();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QSpinBox* spin(const char* name, const char* field);
     void writeCount(QSpinBox* edit);
