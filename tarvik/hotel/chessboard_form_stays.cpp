@@ -227,8 +227,10 @@ void TfCHECKBOARD::EditAccom(std::int64_t stay)
                 "join DIC_ROOMS_FUND R on R.ID = ACC.ROOM_ID where ACC.ID = :ID"));
             q.setParam(QStringLiteral("ID"), id(stay));
             q.open();
-            if (q.isEmpty())
+            if (q.isEmpty()) {
+                tr->rollback();
                 return;
+            }
             q.edit();
             TfCNT_PLACE editor(this);
             editor.setWorkTransaction(tr.get());
