@@ -87,6 +87,7 @@ declare variable F varchar(8000);
 begin
     F = coalesce(FILTER_, '');
     F = replace(F, '(not(exists (select * from JOR_HT_ACCOM ACC where ACC.ROOM_ID = FR.ID and (ACC.STRONTIUM_ID is null) and ', '(not((');
+    F = replace(F, 'coalesce(ACC.ACTUAL_STOP, ACC.DATE_STOP)', 'ACC.ACTUAL_STOP');
     F = replace(F, '(FR.ID in (select RFF.ROOM_ID as ROOM_ID from DIC_ROOMS_FUND_FEAT RFF where RFF.FEAT_ID in (', '(FR.ID in (FR.ID in (');
     F = replace(F, ') group by 1 having count(*) = ', ') and FR.ID = ');
     F = replace(F, '(select STATUS from JOR_HT_RESERVATION_DT JDT where JDT.ID = ACC.HD_ID)', 'LINE_STATUS');

@@ -74,17 +74,22 @@ QString BuildRoomsFilter(const ChessRoomFilter& f)
     if (f.freeOnly) {
         const QDateTime from = typedDate(f.freeFrom);
         const QDateTime to = typedDate(f.freeTo);
+        // A stay not yet lived has no actual end: its planned end stands for it, so a booked
+        // room is not taken for a free one.
         const QString head = QStringLiteral("(not(exists (select * from JOR_HT_ACCOM ACC where ACC.ROOM_ID = FR.ID and "
                                             "(ACC.STRONTIUM_ID is null) and ");
         if (from.isValid() && to.isValid())
             result += head + QStringLiteral("ACC.DATE_START < '") + ChessDateText(to) +
-                      QStringLiteral("' and ACC.ACTUAL_STOP > '") + ChessDateText(from) + QStringLiteral("'))) and ");
+                      QStringLiteral("' and coalesce(ACC.ACTUAL_STOP, ACC.DATE_STOP) > '") + ChessDateText(from) +
+                      QStringLiteral("'))) and ");
         else if (from.isValid())
-            result += head + QStringLiteral("ACC.ACTUAL_STOP > '") + ChessDateText(from) + QStringLiteral("'))) and ");
+            result += head + QStringLiteral("coalesce(ACC.ACTUAL_STOP, ACC.DATE_STOP) > '") + ChessDateText(from) +
+                      QStringLiteral("'))) and ");
         else if (to.isValid())
             // Only the end: a stay that began within the 60 days before it and lasts beyond it.
             result += head + QStringLiteral("ACC.DATE_START < '") + ChessDateText(to.addDays(-60)) +
-                      QStringLiteral("' and ACC.ACTUAL_STOP > '") + ChessDateText(to) + QStringLiteral("'))) and ");
+                      QStringLiteral("' and coalesce(ACC.ACTUAL_STOP, ACC.DATE_STOP) > '") + ChessDateText(to) +
+                      QStringLiteral("'))) and ");
     }
     if (!f.features.isEmpty())
         result += QStringLiteral("(FR.ID in (select RFF.ROOM_ID as ROOM_ID from DIC_ROOMS_FUND_FEAT RFF where "

@@ -43,10 +43,10 @@ TEST(ChessboardFilters, RoomsFilterKeepsNumericFloorsAndQuotesNames)
                                         "count(*) = 3))")},
              Case{both, QStringLiteral("(not(exists (select * from JOR_HT_ACCOM ACC where ACC.ROOM_ID = FR.ID and "
                                        "(ACC.STRONTIUM_ID is null) and ACC.DATE_START < '05.03.2026' and "
-                                       "ACC.ACTUAL_STOP > '01.03.2026')))")},
+                                       "coalesce(ACC.ACTUAL_STOP, ACC.DATE_STOP) > '01.03.2026')))")},
              Case{onlyEnd, QStringLiteral("(not(exists (select * from JOR_HT_ACCOM ACC where ACC.ROOM_ID = FR.ID and "
                                           "(ACC.STRONTIUM_ID is null) and ACC.DATE_START < '04.01.2026' and "
-                                          "ACC.ACTUAL_STOP > '05.03.2026')))")},
+                                          "coalesce(ACC.ACTUAL_STOP, ACC.DATE_STOP) > '05.03.2026')))")},
              Case{notFree, QString()},
              Case{ChessRoomFilter{}, QString()},
          })

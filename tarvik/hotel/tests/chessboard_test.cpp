@@ -201,6 +201,11 @@ TEST_F(Chessboard, RoomFiltersAndSortReachTheRoomsSelect)
     b->chbFreeFilter->click();
     EXPECT_TRUE(b->edDateFromFilter->isEnabled());
     EXPECT_EQ(names(), (QStringList{"Z", "A's", "102"}));
+    // Tomorrow the booking takes room 102, though nobody has lived there yet.
+    b->edDateFromFilter->setText(QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy")));
+    b->edDateToFilter->setText(QDate::currentDate().addDays(2).toString(QStringLiteral("dd.MM.yyyy")));
+    b->btApplyFilter->click();
+    EXPECT_EQ(names(), (QStringList{"Z", "A's"}));
     // A text that is not the board's own is refused by the database.
     EXPECT_THROW(SqlExecValue(QStringLiteral("select ID from Z$HT_CHESS_ROOMS(0, ?)"),
                               {QStringLiteral("1=1) union select ID from SEC_USERS where (1=1")}),
