@@ -15,6 +15,7 @@
 #include "tarvik/app/main_window_shared.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/hotel/hotel_catalogues.h"
+#include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
@@ -111,6 +112,8 @@ void registerBuiltForms()
     RegisterCatalogueForms();
     // The hotel's room fund and reference catalogues.
     RegisterHotelForms();
+    // The reception's room chessboard.
+    RegisterChessboardForms();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();
