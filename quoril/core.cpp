@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include <stdexcept>
+#include <vector>
 
 namespace quoril {
 
@@ -74,6 +75,7 @@ TKELVOSKD::TKELVOSKD(const QString& programDir, QObject* parent) : QObject(paren
                                 location == 0 ? clEnter : clExit);
             }
         }
+        CreditWaitingBills();
         try {
             m_link = std::make_unique<TDrakonMitecServer>(*this);
             m_link->StartListnening(m_settings.host, m_settings.port, m_cardPrefix, m_cardPostfix, m_incasatorCard);
@@ -291,9 +293,11 @@ void TKELVOSKD::MitecBillAcceptorCreatePayment(const QString& ip, const QString&
                                    .arg(ip);
         Log(QStringLiteral("Create payment, ") + fields);
         const std::int64_t id = GetGenId(QStringLiteral("GEN_JOR_CASH_ID"));
+        // The acceptor's address marks the card's logged bills as credited by this top-up.
         const bool booked = execProcedure(
-            QStringLiteral("execute procedure TOURNIQUET_CLIENT_CREATE_CASH(:ID, :CARD_CODE, :CASH_SUM, :SUBDIV_ID)"),
-            {qlonglong(id), card, cashSum, qlonglong(subdivId)});
+            QStringLiteral("execute procedure TOURNIQUET_CLIENT_CREATE_CASH(:ID, :CARD_CODE, :CASH_SUM, :SUBDIV_ID, "
+                           ":DEVICE_ADDRESS)"),
+            {qlonglong(id), card, cashSum, qlonglong(subdivId), ip});
         Log(QStringLiteral("Payment created, ") + fields);
         // A check confirms money on the account: none for a top-up that was not booked.
         if (m_brastel && booked && id != 0) {
@@ -308,8 +312,55 @@ void TKELVOSKD::MitecBillAcceptorCreatePayment(const QString& ip, const QString&
 void TKELVOSKD::LogBill(const QString& ip, int value, std::int64_t subdivId)
 {
     Log(QStringLiteral("Enter bill = %1, subdiv = %2, Ip = %3").arg(value).arg(subdivId).arg(ip));
-    execProcedure(QStringLiteral("execute procedure TOURNIQUET_LOG_BILL(:SUBDIVISION_ID, :DEVICE_ADDRESS, :DENOMINATION)"),
-                  {qlonglong(subdivId), ip, value});
+    // The card the bill was taken for: the one the acceptor is serving.
+    const TAddressBillAcceptor* a = m_acceptors.GetByIp(ip);
+    const QString card = a && a->LastCard != QLatin1String("-1") ? a->LastCard : QString();
+    execProcedure(
+        QStringLiteral("execute procedure TOURNIQUET_LOG_BILL(:SUBDIVISION_ID, :DEVICE_ADDRESS, :DENOMINATION, "
+                       ":CARD_CODE)"),
+        {qlonglong(subdivId), ip, value, card.isEmpty() ? QVariant() : QVariant(card)});
+}
+
+void TKELVOSKD::CreditWaitingBills()
+{
+    struct Waiting {
+        QString address, card;
+        std::int64_t subdivId = 0;
+    };
+    std::vector<Waiting> waiting;
+    try {
+        checkConnection();
+        sql::Query q(m_db, QStringLiteral("select DEVICE_ADDRESS, CARD_CODE, SUBDIV_ID from TOURNIQUET_WAITING_BILLS"),
+                     {});
+        while (q.next())
+            waiting.push_back({q.value(QStringLiteral("DEVICE_ADDRESS")).toString(),
+                               q.value(QStringLiteral("CARD_CODE")).toString(),
+                               q.value(QStringLiteral("SUBDIV_ID")).toLongLong()});
+    } catch (const std::exception& e) {
+        Log(QStringLiteral("CreditWaitingBills error = ") + errorText(e));
+        return;
+    }
+    for (const Waiting& w : waiting) {
+        try {
+            const std::int64_t id = GetGenId(QStringLiteral("GEN_JOR_CASH_ID"));
+            if (id == 0)
+                return;
+            const int sum = sql::Exec(m_db,
+                                      QStringLiteral("select CASH_SUM from TOURNIQUET_CREDIT_WAITING_BILLS(:ID, "
+                                                     ":DEVICE_ADDRESS, :CARD_CODE)"),
+                                      {qlonglong(id), w.address, w.card})
+                                .toInt();
+            Log(QStringLiteral("Payment left waiting credited at the start, card = %1, sum = %2, address = %3")
+                    .arg(w.card)
+                    .arg(sum)
+                    .arg(w.address));
+            const TAddressBillAcceptor* a = m_acceptors.GetByIp(w.address);
+            if (m_brastel && sum > 0 && a)
+                m_brastel->AddToPrintQueue(TPrintQueue(rtClientCheck, QString(), -1, id, a->PrinterName));
+        } catch (const std::exception& e) {
+            Log(QStringLiteral("CreditWaitingBills error = ") + errorText(e));
+        }
+    }
 }
 
 void TKELVOSKD::IncassatorEnter(const QString& ip, const QString& printer, std::int64_t subdivId)

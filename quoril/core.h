@@ -46,6 +46,9 @@ public:
     void MitecBillAcceptorCreatePayment(const QString& ip, const QString& card, const QString& printer,
                                         std::int64_t subdivId, int cashSum);
     void LogBill(const QString& ip, int value, std::int64_t subdivId);
+    // Credits the bills that a run which ended without its stop left waiting on the
+    // acceptors (each once: the database marks what it credits).
+    void CreditWaitingBills();
     void IncassatorEnter(const QString& ip, const QString& printer, std::int64_t subdivId);
     void MakeIncassation(const QString& ip, const QString& printer, std::int64_t subdivId);
 

@@ -136,10 +136,12 @@ begin
         if (SYS_IS_PROTECTED_TABLE(T) = 1) then
         begin
             /* The scheduled tasks' mail and FTP accounts are read by the service that sends
-               them; the editor reads the rest through the procedures of 8966. */
-            if (T not in ('SDL_MAIL_REPORT', 'SDL_CLIENT_BIRTHDAY', 'SDL_BACKUP_DB')) then
+               them; the editor reads the rest through the procedures of 8966. The
+               workstations are read without their machine ids (SEC_WORKSTATIONS_LIST). */
+            if (T not in ('SDL_MAIL_REPORT', 'SDL_CLIENT_BIRTHDAY', 'SDL_BACKUP_DB', 'SEC_WORKSTATIONS')) then
                 execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_TARVIK';
-            execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
+            if (T <> 'SEC_WORKSTATIONS') then
+                execute statement 'grant select on ' || SYS_QUOTE_NAME(T) || ' to role R_MIRELLON';
         end
         else
         begin

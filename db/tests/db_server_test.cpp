@@ -109,7 +109,7 @@ TEST(DbServer, LoginAccountRunsOnlyWhatComesBeforeLogin)
         QStringLiteral("select PARAM_NAME, PARAM_VALUE from SEC_WS_OPTIONS"),
         // Nor the global options' table, which keeps outside services' secrets.
         QStringLiteral("select REP_LANGUAGE from CFG_GLOBAL_OPTIONS"),
-        QStringLiteral("select TRAVEL_LINE_PASS, PPD_KEY_TEXT from CFG_GLOBAL_OPTIONS"),
+        QStringLiteral("select TRAVEL_LINE_PASS, PPD_KEY_TEXT from CFG_SERVICE_SECRETS"),
     };
     for (const QString& sql : denied)
         EXPECT_TRUE(refused(c, sql)) << sql.toStdString();
@@ -143,8 +143,9 @@ TEST(DbServer, WorkstationSecretsAreNotReadBeforeLogin)
     EXPECT_EQ(run(login, QStringLiteral("select ID from WS_ID_OF_MACHINE('DEMO-KITCHEN')"))[0][0].toInt(), 2);
     // The global options reach the login account through their procedure, without the
     // outside services' password and the PPD exchange's key kept among them.
-    run(sys, QStringLiteral("update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_PASS = 'kept-travel', "
-                            "PPD_KEY_TEXT = 'kept-ppd-key', REP_LANGUAGE = 1"));
+    run(sys, QStringLiteral("update CFG_SERVICE_SECRETS set TRAVEL_LINE_PASS = 'kept-travel', "
+                            "PPD_KEY_TEXT = 'kept-ppd-key'"));
+    run(sys, QStringLiteral("update CFG_GLOBAL_OPTIONS set REP_LANGUAGE = 1"));
     const Rows global = run(login, QStringLiteral("select * from GLOBAL_OPTIONS_GET"));
     ASSERT_EQ(global.size(), 1u);
     for (const QVariant& v : global[0]) {

@@ -229,6 +229,8 @@ TEST(DbRights, EveryRoleHoldsOnlyTheGrantsOfItsWork)
         {QStringLiteral("TOURNIQUET_CLIENT_SALDO_2"), x("a card's balance on its display")},
         {QStringLiteral("TOURNIQUET_CLIENT_CREATE_CASH"), x("a top-up paid at the terminal")},
         {QStringLiteral("TOURNIQUET_LOG_BILL"), x("a note taken by the bill acceptor")},
+        {QStringLiteral("TOURNIQUET_WAITING_BILLS"), x("the cards whose bills a run that ended left uncredited")},
+        {QStringLiteral("TOURNIQUET_CREDIT_WAITING_BILLS"), x("credits those bills once, at its start")},
         {QStringLiteral("TOURNIQUET_MAKE_INCASSATION"), x("the acceptor's collection")},
         {QStringLiteral("GEN_ID_EX"), x("the id of a new cash document")},
         {QStringLiteral("GEN_JOR_CASH_ID"), g("the id of a new cash document")}};
@@ -579,7 +581,6 @@ TEST(DbRights, EveryRoutineOfTheWorkingRolesThatWritesAProtectedTableChecksTheRi
         {QStringLiteral("CHANGE_PASSWORD"), "checks the old password and counts the check"},
         {QStringLiteral("SYS_SCOPE_OPTION_SET"), "the user's own preferences only"},
         {QStringLiteral("PRICE_LIST_ALL_GOODS_SET"), "the user's own choice of the price list's goods"},
-        {QStringLiteral("GLOBAL_PPD_KEY_ENSURE"), "generates the exchange's key once, while none is set"},
     };
     // Those that write the session rows, and nothing else does.
     const QSet<QString> sessionWriters{
@@ -848,4 +849,137 @@ TEST(DbRights, TheScheduledTasksMailAndFtpPasswordsAreReadByTheServiceOnly)
               QString());
     EXPECT_EQ(run(sys, QStringLiteral("select FTP_PASSWORD from SDL_BACKUP_DB where ID = 78"))[0][0].toString(),
               QStringLiteral("ftp-secret"));
+}
+
+// The channel manager's password and the PPD exchange's key are read by the work that
+// sends them: no role reads their table, a cashier is refused by their procedures until
+// his group holds that work's right (changing the room categories, a menu mode with the
+// exchange's actions), and the login account reaches neither.
+TEST(DbRights, OutsideServicesSecretsAreReadOnlyByTheWorkThatSendsThem)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("update CFG_SERVICE_SECRETS set TRAVEL_LINE_PASS = 'kept-travel', "
+                            "PPD_KEY_TEXT = '0123456789abcdef'"));
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    auto admin = workingAs(db, "admin", 1, "DEMO-KITCHEN", 2);
+    Connection login(account(db, "TARVIK_LOGIN", TARVIK_TEST_LOGIN_PASSWORD, "R_TARVIK_LOGIN"));
+    login.open();
+    const struct {
+        const char* what;
+        const char* read;
+        const char* secret;
+        const char* grant; // the right of the work that sends it, given to the cashier's group
+    } secrets[] = {
+        {"the channel manager's password", "select TRAVEL_LINE_PASS from GLOBAL_TRAVEL_LINE_PASS_GET", "kept-travel",
+         "insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, CAN_UPDATE) values (7901, 3, 'DIC_ROOM_CAT', 1)"},
+        {"the PPD exchange's key", "select KEY_TEXT from GLOBAL_PPD_KEY_ENSURE", "0123456789abcdef",
+         "execute block as begin "
+         "insert into SEC_MENU_MODES (ID, NAME) values (7901, 'Tax office'); "
+         "insert into SEC_MENU_MODES_GROUPS (MENU_MODE_ID, GROUP_ID) values (7901, 3); "
+         "insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME) values (7901, 'acPPR_SERVER_SendGoods'); end"},
+    };
+    for (const char* direct : {"select * from CFG_SERVICE_SECRETS", "select TRAVEL_LINE_PASS from CFG_GLOBAL_OPTIONS",
+                               "select PPD_KEY_TEXT from CFG_GLOBAL_OPTIONS"}) {
+        SCOPED_TRACE(direct);
+        EXPECT_FALSE(errorOf(*cashier, QString::fromLatin1(direct)).isEmpty());
+        EXPECT_FALSE(errorOf(*admin, QString::fromLatin1(direct)).isEmpty());
+    }
+    for (const auto& s : secrets) {
+        SCOPED_TRACE(s.what);
+        const QString read = QString::fromLatin1(s.read);
+        EXPECT_TRUE(rightsRefusal(errorOf(*cashier, read)));
+        EXPECT_FALSE(errorOf(login, read).isEmpty());
+        EXPECT_EQ(run(*admin, read)[0][0].toString(), QString::fromLatin1(s.secret));
+        run(sys, QString::fromLatin1(s.grant));
+        EXPECT_EQ(run(*cashier, read)[0][0].toString(), QString::fromLatin1(s.secret));
+    }
+    // Whether a password is stored is no secret; the options page shows it.
+    EXPECT_EQ(run(*cashier, QStringLiteral("select IS_STORED from GLOBAL_TRAVEL_LINE_PASS_STORED"))[0][0].toInt(), 1);
+}
+
+// The machine ids of the workstations are read by no working session but through the
+// workstations window's procedure, which gives them to who may change the workstation:
+// a cashier sees the rows, names and subdivisions, never an id he could claim.
+TEST(DbRights, AWorkingSessionReadsNoMachineIdItMayNotChange)
+{
+    TempDatabase db;
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    auto admin = workingAs(db, "admin", 1, "DEMO-KITCHEN", 2);
+    Connection sys(db.serverParams());
+    sys.open();
+    for (const char* read : {"select HARD_ID from SEC_WORKSTATIONS", "select count(*) from SEC_WORKSTATIONS",
+                             "select HARD_ID from SEC_WORKSTATIONS_LIST",
+                             "select RESULT from GET_LOOKUP_RESULT('SEC_WORKSTATIONS', 2, 'HARD_ID')"}) {
+        SCOPED_TRACE(read);
+        EXPECT_FALSE(errorOf(*cashier, QString::fromLatin1(read)).isEmpty());
+    }
+    EXPECT_EQ(run(*cashier, QStringLiteral("select NAME from SEC_WORKSTATIONS_LIST where ID = 2"))[0][0].toString(),
+              QStringLiteral("Кухня"));
+    EXPECT_EQ(run(*cashier, QStringLiteral("select RESULT from GET_LOOKUP_RESULT('SEC_WORKSTATIONS', 2, 'NAME')"))[0][0]
+                  .toString(),
+              QStringLiteral("Кухня"));
+    const QString rows = QStringLiteral("select HARD_ID from SEC_WORKSTATIONS_ROWS(null, 2)");
+    EXPECT_TRUE(run(*cashier, rows)[0][0].isNull());
+    EXPECT_EQ(run(*admin, rows)[0][0].toString(), QStringLiteral("DEMO-KITCHEN"));
+    // Given the right to change the workstations, he sees what he may change.
+    run(sys, QStringLiteral("insert into SEC_DATA_PRIVILEGES (ID, GROUP_ID, TABLE_NAME, CAN_UPDATE) "
+                            "values (7902, 3, 'SEC_WORKSTATIONS', 1)"));
+    EXPECT_EQ(run(*cashier, rows)[0][0].toString(), QStringLiteral("DEMO-KITCHEN"));
+}
+
+// The same money rights hold for a cashier's own statements: a bonus payment of a cheque
+// written straight into the bonus journal, a pre-cheque or print taken back to open the
+// lines again, and a line of a pre-checked cheque refused are refused until his group
+// holds the right; printing a pre-cheque again stays his to do.
+TEST(DbRights, DirectBonusPaymentsAndTakenBackPreChequesNeedTheMoneyRights)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM, PREPRINT_TIME, PRINT_TIME) "
+                            "values (7821, '19', current_timestamp, current_timestamp)"));
+    run(sys, QStringLiteral("insert into DIC_GOODS (ID, NAME) values (7822, 'Tea')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM, PREPRINT_TIME) values (7822, '20', current_timestamp)"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_, ORDER_TIME) "
+                            "values (7822, 7822, 7822, 1, 30, 30, current_timestamp)"));
+    run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set CAN_BONUS = 0, CAN_MODIFY_AFTER_PREPRINT = 0, "
+                            "CAN_REFUSE_AFTER_PREPRINT = 0, CAN_REFUSE_AFTER_PRINT = 0 where GROUP_ID = 3"));
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+    struct Case {
+        const char* what;
+        const char* write;
+        const char* right;
+        const char* effect; // 1 once it has worked
+    };
+    const Case cases[] = {
+        {"a bonus payment of the cheque",
+         "execute block as begin insert into JOR_BONUS (ID, DOC_STATE, DOC_TYPE_ID, DOC_TYPE, DOC_SUM) "
+         "values (7821, 0, 1, 0, 500); insert into JOR_BONUS_DT (ID, HD_ID, DOC_TYPE, DOC_ID, SUM_ROW) "
+         "values (7821, 7821, 0, 7821, 500); end",
+         "CAN_BONUS", "select count(*) from JOR_BONUS_DT where DOC_ID = 7821"},
+        {"the pre-cheque taken back", "update JOR_CHECKS set PREPRINT_TIME = null where ID = 7821",
+         "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS where ID = 7821 and PREPRINT_TIME is null"},
+        {"the print taken back", "update JOR_CHECKS set PRINT_TIME = null where ID = 7821", "CAN_REFUSE_AFTER_PRINT",
+         "select count(*) from JOR_CHECKS where ID = 7821 and PRINT_TIME is null"},
+        {"a line refused after the pre-cheque",
+         "update JOR_CHECKS_DT set REFUSE_TIME = current_timestamp where ID = 7822", "CAN_REFUSE_AFTER_PREPRINT",
+         "select count(*) from JOR_CHECKS_DT where ID = 7822 and REFUSE_TIME is not null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(rightsRefusal(errorOf(*cashier, QString::fromLatin1(c.write))));
+        EXPECT_EQ(run(sys, QString::fromLatin1(c.effect))[0][0].toInt(), 0);
+    }
+    EXPECT_EQ(errorOf(*cashier, QStringLiteral("update JOR_CHECKS set PREPRINT_CNT = coalesce(PREPRINT_CNT, 0) + 1, "
+                                               "PREPRINT_TIME = current_timestamp where ID = 7821")),
+              QString());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(sys,
+            QStringLiteral("update SEC_FRONT_PRIVILEGES set %1 = 1 where GROUP_ID = 3").arg(QLatin1String(c.right)));
+        EXPECT_EQ(errorOf(*cashier, QString::fromLatin1(c.write)), QString());
+        EXPECT_EQ(run(sys, QString::fromLatin1(c.effect))[0][0].toInt(), 1);
+    }
 }

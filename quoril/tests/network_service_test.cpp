@@ -5,6 +5,9 @@
 #include "test/emulators/mitec_gateway/mitec_gateway.h"
 
 #include <QFileInfo>
+#include <QProcess>
+
+#include <csignal>
 
 #include <condition_variable>
 
@@ -282,4 +285,66 @@ TEST(QuorilNetworkService, BillsFedOneAfterAnotherByDefaultMakeOnePayment)
     site.gateway.sendLine(kTransfer + MitecGateway::cardFrame(card));
     ASSERT_TRUE(site.gateway.waitFor([&] { return payments().value(0).toInt() > 0; }));
     EXPECT_EQ(payments(), (QVariantList{1, 150.0}));
+}
+
+// The service ended without its stop (killed) while a card's bills waited for their idle
+// time: its next start credits them, once; neither its clean stop nor a later start
+// credits them again.
+TEST(QuorilNetworkService, BillsLeftWaitingByAKilledRunAreCreditedOnceAtTheNextStart)
+{
+    NetworkSite site;
+    site.addDevice(3, QStringLiteral("0A01"), 2, 0, 5, 600000, QStringLiteral("check-printer"));
+    site.addClient(7, QString(), QStringLiteral("1234"), 0, 110);
+    // The program beside its settings, as it is deployed.
+    const QString program = QDir(site.dir.path()).filePath(QStringLiteral("quoril"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORIL_BINARY), program));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto payments = [&] {
+        return site.row(QStringLiteral("select count(*), sum(DOC_SUM) from JOR_CASH where CLIENT_ID = 7 and "
+                                       "DESCR = 'Bill acceptor'"));
+    };
+    const auto waiting = [&] {
+        return site.row(QStringLiteral("select count(*) from TOURNIQUET_BILLS where CASH_ID is null")).value(0).toInt();
+    };
+    const auto run = [&](QProcess& proc) {
+        site.gateway.clearLines();
+        proc.start(program, {});
+        return proc.waitForStarted() &&
+               site.gateway.waitFor([&] { return site.gateway.lines().contains(QStringLiteral("MAPS")); }, 15000);
+    };
+    const auto stop = [&](QProcess& proc) {
+        ::kill(static_cast<pid_t>(proc.processId()), SIGTERM);
+        return site.gateway.waitFor([&] { return proc.state() == QProcess::NotRunning; }, 15000);
+    };
+
+    {
+        QProcess proc;
+        ASSERT_TRUE(run(proc));
+        const QString card = QStringLiteral("31323334");
+        site.gateway.sendLine(kTransfer + MitecGateway::cardFrame(card));
+        ASSERT_TRUE(site.gateway.waitFor([&] { return site.gateway.lines().size() >= 2; }));
+        for (int bill : {50, 10}) {
+            site.gateway.sendLine(kTransfer + MitecGateway::billFrame(card, bill));
+            site.gateway.sendLine(kTransfer + MitecGateway::statusFrame(QStringLiteral("00")));
+        }
+        ASSERT_TRUE(site.gateway.waitFor([&] { return waiting() == 2; }, 10000));
+        ::kill(static_cast<pid_t>(proc.processId()), SIGKILL);
+        ASSERT_TRUE(site.gateway.waitFor([&] { return proc.state() == QProcess::NotRunning; }, 10000));
+        EXPECT_EQ(proc.exitStatus(), QProcess::CrashExit);
+    }
+    EXPECT_EQ(payments().value(0).toInt(), 0);
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        QProcess proc;
+        ASSERT_TRUE(run(proc));
+        ASSERT_TRUE(site.gateway.waitFor([&] { return waiting() == 0; }, 10000));
+        ASSERT_TRUE(stop(proc));
+        EXPECT_EQ(proc.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(payments(), (QVariantList{1, 60.0}));
+    }
+    EXPECT_EQ(site.row(QStringLiteral("select count(distinct CASH_ID) from TOURNIQUET_BILLS")).value(0).toInt(), 1);
+    // The balance counts the credited bills once.
+    EXPECT_EQ(site.row(QStringLiteral("select SALDO_SUM from TOURNIQUET_CLIENT_SALDO_2('1234')")).value(0).toInt(),
+              170);
 }

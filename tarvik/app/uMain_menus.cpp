@@ -2,6 +2,7 @@
 // report and export items, and the toolbar.
 #include "tarvik/app/uMain.h"
 #include "tarvik/warehouse/bill_in_journal.h"
+#include "tarvik/warehouse/goods_out_forms.h"
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 #include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 
@@ -14,6 +15,7 @@
 #include "tarvik/app/main_window_shared.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/hotel/hotel_catalogues.h"
+#include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
@@ -110,8 +112,11 @@ void registerBuiltForms()
     RegisterCatalogueForms();
     // The hotel's room fund and reference catalogues.
     RegisterHotelForms();
+    // The reception's room chessboard.
+    RegisterChessboardForms();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
+    RegisterGoodsOutForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.

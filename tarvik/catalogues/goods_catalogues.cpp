@@ -19,6 +19,7 @@
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/core/window_services.h"
 #include "tarvik/forms/filter_text.h"
 
 #include <QAction>
@@ -49,6 +50,15 @@ TfDIC_GOODS::TfDIC_GOODS(QWidget* owner) : TfDicEx(owner)
     acScanMode = addFormAction(QStringLiteral("acScanMode"), QKeySequence(Qt::Key_F9));
     acScanExecute = addFormAction(QStringLiteral("acScanExecute"));
     acSetIncomingPrice = addFormAction(QStringLiteral("acSetIncomingPrice"));
+    acSetGroupGoodsParams = addFormAction(QStringLiteral("acSetGroupGoodsParams"));
+    acSetGroupGoodsParams->setText(QStringLiteral("Group parameters"));
+    connect(acSetGroupGoodsParams, &QAction::triggered, this, [this] {
+        if (!frTree->hasRows())
+            return;
+        const std::int64_t node = frTree->ID();
+        if (const GroupGoodsParamsWindow& window = groupGoodsParamsWindow(); window && node >= 0)
+            window(node);
+    });
     acSetIncomingPrice->setText(QStringLiteral("Incoming price"));
     connect(acScanMode, &QAction::triggered, this, [this] { SetScanMode(!FScanMode); });
     connect(acScanExecute, &QAction::triggered, this, &TfDIC_GOODS::acScanExecuteExecute);
@@ -78,6 +88,8 @@ void TfDIC_GOODS::FormCreate()
     frMaster->AddRoundField(QStringLiteral("RAW_INCREASE"), 1);
     frMaster->pm->addSeparator();
     frMaster->pm->addAction(acSetIncomingPrice);
+    frTree->pm->addSeparator();
+    frTree->pm->addAction(acSetGroupGoodsParams);
     if (dataset::Query* q = frMaster->qr())
         m_baseSelect = q->sql();
     const TDataSetNotify groupOfNode = frMaster->AfterInsert;

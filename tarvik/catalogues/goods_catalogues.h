@@ -22,6 +22,8 @@ public:
     QAction* acScanMode = nullptr;
     QAction* acScanExecute = nullptr;
     QAction* acSetIncomingPrice = nullptr;
+    // The additional parameters of every goods of the selected group.
+    QAction* acSetGroupGoodsParams = nullptr;
     TUPanel* pScanner = nullptr;
     QLabel* lScanner = nullptr;
     bool FScanMode = false;

@@ -44,7 +44,7 @@ QVariant ReadScopeOption(int scope, const QString& columnName)
                                            "current_connection and ss.user_id = su.id")
                                 .arg(c));
     default:
-        return SqlExecValue(QStringLiteral("select sw.%1 from sec_workstations sw, sys_sessions ss where ss.id = "
+        return SqlExecValue(QStringLiteral("select sw.%1 from sec_workstations_list sw, sys_sessions ss where ss.id = "
                                            "current_connection and ss.ws_id = sw.id")
                                 .arg(c));
     }

@@ -8,6 +8,7 @@ GoodsChoiceWindow g_goodsChoice;
 RecordPickWindow g_recordPick;
 CodeEntryWindow g_codeEntry;
 GoodsBatchesWindow g_batches;
+GroupGoodsParamsWindow g_groupParams;
 } // namespace
 
 void setGoodsChoiceWindow(GoodsChoiceWindow window)
@@ -38,6 +39,16 @@ void setGoodsBatchesWindow(GoodsBatchesWindow window)
 const GoodsBatchesWindow& goodsBatchesWindow()
 {
     return g_batches;
+}
+
+void setGroupGoodsParamsWindow(GroupGoodsParamsWindow window)
+{
+    g_groupParams = std::move(window);
+}
+
+const GroupGoodsParamsWindow& groupGoodsParamsWindow()
+{
+    return g_groupParams;
 }
 
 void setRecordPickWindow(RecordPickWindow window)

@@ -53,6 +53,13 @@ using GoodsBatchesWindow = std::function<int(QWidget* owner, const TGoodsBatches
 void setGoodsBatchesWindow(GoodsBatchesWindow window);
 const GoodsBatchesWindow& goodsBatchesWindow();
 
+// The warehouse's editor of additional parameters for every goods of a goods group
+// (TfGroupGoodAdditionalParamsEditor.GetParams), given the group id; unset until the
+// warehouse registers its windows.
+using GroupGoodsParamsWindow = std::function<void(qint64 groupId)>;
+void setGroupGoodsParamsWindow(GroupGoodsParamsWindow window);
+const GroupGoodsParamsWindow& groupGoodsParamsWindow();
+
 // The main window's pick of a catalogue record of a table (TfMain.GetRecord: the chosen id,
 // 0 when nothing was picked) or of a group of its tree (TfMain.GetNode, node true: -1 when
 // nothing was picked); unset while no main window exists.

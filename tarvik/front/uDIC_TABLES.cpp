@@ -50,7 +50,7 @@ TableDeleteCheck CheckTableDelete(std::int64_t tableId)
 {
     const QVariant ws = SqlExecValue(
         QStringLiteral(
-            "select first 1 W.NAME from CFG_BILLARD_ASSIGN B, CFG_BILLARD_DEVICES D, SEC_WORKSTATIONS W where "
+            "select first 1 W.NAME from CFG_BILLARD_ASSIGN B, CFG_BILLARD_DEVICES D, SEC_WORKSTATIONS_LIST W where "
             "B.TABLE_ID = :TABLEID and B.DEVICE_ID = D.ID and D.WS_ID = W.ID"),
         {id(tableId)});
     if (ws.isValid() && !ws.isNull())

@@ -1,5 +1,6 @@
 #include "tarvik/hotel/hotel_catalogues.h"
 
+#include "common/fbexception/fbexception.h"
 #include "common/options/stored_password.h"
 #include "common/sql/sql_helpers.h"
 #include "tarvik/catalogues/counterparties.h"
@@ -333,10 +334,18 @@ void TfDIC_ROOM_CAT::startStopSale(bool start)
     const QString code = q->value(QStringLiteral("ROOMTYPECODE")).toString();
     bool sent = false;
     if (!code.isEmpty()) {
-        const QString pass = QString::fromUtf8(
-            DecodeStoredPassword(SqlExecValue(QStringLiteral("select TRAVEL_LINE_PASS from CFG_GLOBAL_OPTIONS where ID = 1"))
-                                     .toString()
-                                     .toLatin1()));
+        // The password comes only to a user whose work on the categories sends it.
+        QString pass;
+        try {
+            pass = QString::fromUtf8(DecodeStoredPassword(
+                SqlExecValue(QStringLiteral("select TRAVEL_LINE_PASS from GLOBAL_TRAVEL_LINE_PASS_GET"))
+                    .toString()
+                    .toLatin1()));
+        } catch (const UFBException& e) {
+            if (TUDBDialogs* d = dialogs())
+                d->Error(e.message(), e.NativMessage);
+            return;
+        }
         hotel::TTravelLine client(globalOption("TRAVEL_LINE_HOTEL_CODE").toString(),
                                   globalOption("TRAVEL_LINE_USER").toString(), pass, QDir::currentPath());
         hotel::TTravelLineErrorType error{};

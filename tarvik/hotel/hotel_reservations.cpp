@@ -12,6 +12,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/filter_text.h"
+#include "tarvik/hotel/reservation_line_editor.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -132,6 +133,7 @@ void TfJOR_HT_RESERVATION::FormCreate()
     frTree->setDataTableName(QStringLiteral("JOR_HT_RESERVATION"));
     frTree->setGenerator(QStringLiteral("GEN_JOR_HT_RESERVATION_GRP_ID"));
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_HT_RESERVATION_EDITOR(o); };
+    frDetail->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_HT_RESERVATION_DT_EDITOR(o); };
     frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_HT_RESERVATION_FILTER_EDITOR(o); };
     frMaster->FilterEditor = [](QWidget* o) -> QDialog* { return new TfJOR_HT_RESERVATION_FILTER_EDITOR(o); };
     // A saved filter node: the stay dates name the stays (A.), the rest the reservation

@@ -167,7 +167,7 @@ void TfmPOSexim::LoadStations()
             "(select RESULT from WS_OPTION_GET('MPOS_PASS', ID)) as MPOS_PASS, (select RESULT from "
             "WS_OPTION_GET('MPOS_IP', ID)) as MPOS_IP, (select RESULT from WS_OPTION_GET('MPOS_PORT', ID)) as "
             "MPOS_PORT, "
-            "(select RESULT from WS_OPTION_GET('MPOS_TIMEOUT', ID)) as MPOS_TIMEOUT from SEC_WORKSTATIONS where "
+            "(select RESULT from WS_OPTION_GET('MPOS_TIMEOUT', ID)) as MPOS_TIMEOUT from SEC_WORKSTATIONS_LIST where "
             "(select "
             "RESULT from WS_OPTION_GET('IS_RESTAURANT_FRONT', ID)) = 2"),
         {}, rows, tr.get());

@@ -425,7 +425,8 @@ void TfmPOSexim::ImportStationProtocols(const TmPOS& station)
     TOptionManager options(*mainConnection(), station.ID, CurrentSession().UserID());
     const TopValue* autoOpt = options.GetOption(QStringLiteral("MPOS_AUTOMATICALY_CREATE_SHIFT"));
     const QString name =
-        SqlExecValue(QStringLiteral("select NAME from SEC_WORKSTATIONS where ID = :ID"), {v64(station.ID)}).toString();
+        SqlExecValue(QStringLiteral("select NAME from SEC_WORKSTATIONS_LIST where ID = :ID"), {v64(station.ID)})
+            .toString();
     ProtocolImport work(station, *tr, options, name);
     work.autoShift = autoOpt && autoOpt->AsBoolean();
     progress->setWindowTitle(MposText(QStringLiteral("protocolsimporting")));

@@ -64,11 +64,7 @@ void TfGLOBAL_OPTIONS::buildHotelPage(QWidget* hotel)
     edTRAVEL_LINE_PASS = fieldRow<QLineEdit>(channel, "edTRAVEL_LINE_PASS", "Password");
     edTRAVEL_LINE_PASS->setEchoMode(QLineEdit::Password);
     edTRAVEL_LINE_PASS->setMaxLength(100);
-    if (DBExecValue(
-            m_db,
-            QStringLiteral("select iif(coalesce(TRAVEL_LINE_PASS, '') = '', 0, 1) from CFG_GLOBAL_OPTIONS where "
-                           "ID = 1"),
-            {}, &work())
+    if (DBExecValue(m_db, QStringLiteral("select IS_STORED from GLOBAL_TRAVEL_LINE_PASS_STORED"), {}, &work())
             .toInt() == 1)
         if (TUDBDialogs* d = MainDialogs())
             edTRAVEL_LINE_PASS->setPlaceholderText(d->GetMessage(QStringLiteral("passwordstored")));

@@ -279,7 +279,7 @@ TfGLOBAL_OPTIONS::TfGLOBAL_OPTIONS(fbsql::Connection& db, QWidget* parent)
     auto* ws = fieldRow<TUComboBoxEx>(loyalty, "UPLOYAL_WS_ID", "Workstation");
     ws->AddValue(QString(), 0LL);
     for (const QVariant& r :
-         selectRows(db, tr, QStringLiteral("select ID, NAME from SEC_WORKSTATIONS order by NAME"), {}))
+         selectRows(db, tr, QStringLiteral("select ID, NAME from SEC_WORKSTATIONS_LIST order by NAME"), {}))
         ws->AddValue(r.toList()[1].toString(), r.toList()[0]);
 
     QWidget* hotel = addPage(QStringLiteral("Hotel"));

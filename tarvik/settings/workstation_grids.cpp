@@ -238,7 +238,7 @@ void TfWORKSTATION_OPTIONS::buildRepFront()
     // The reports are linked to the workstation's row, read in the window's transaction.
     m_wsQuery = std::make_unique<dataset::Query>(m_db);
     m_wsQuery->setTransaction(m_tr.get());
-    m_wsQuery->setSql(QStringLiteral("select ID from SEC_WORKSTATIONS where ID = :ID"));
+    m_wsQuery->setSql(QStringLiteral("select ID from SEC_WORKSTATIONS_LIST where ID = :ID"));
     auto* f = new uGeoGrid::TLinkDBGrid(form->parentWidget());
     f->setObjectName(QStringLiteral("frRepFront"));
     f->setMinimumHeight(200);

@@ -15,6 +15,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uLookupEdit.h"
 #include "tarvik/warehouse/auto_out_prices.h"
+#include "tarvik/warehouse/bill_pay.h"
 #include "tarvik/warehouse/goods_line_editors.h"
 
 #include "common/fbsql/transaction.h"
@@ -366,67 +367,14 @@ void TfJOR_BILL_IN::StateUpExecute()
 void TfJOR_BILL_IN::PayDoc(QAction* sender)
 {
     dataset::Query* bill = frMaster->qr();
-    if (!frMaster->hasRows() || !bill)
-        return;
-    const double rest = bill->value(QStringLiteral("REST_SUM")).toDouble();
-    if (rest == 0)
+    if (!frMaster->hasRows() || !bill || bill->value(QStringLiteral("REST_SUM")).toDouble() == 0)
         return;
     if (isSet(bill->value(QStringLiteral("INVENTORY_ACT_ID")))) {
         if (TUDBDialogs* d = dialogs())
             d->Error(message(QStringLiteral("billinisinventory")));
         return;
     }
-    const int tag = sender ? sender->data().toInt() : -1;
-    if (tag != 0 && tag != 1)
-        return;
-    const QString journal = tag == 0 ? QStringLiteral("JOR_CASH") : QStringLiteral("JOR_BANK");
-    const QString word = tag == 0 ? QStringLiteral("CASH") : QStringLiteral("BANK");
-    QVariant folder;
-    GetDefaultNode(journal, true, folder);
-    if (!isSet(folder))
-        return;
-    const std::int64_t billId = frMaster->ID();
-    {
-        const std::unique_ptr<TfMoneyJournal> money = OpenMoneyJournalForNewDocument(journal, this);
-        uGeoGrid::TfrGrid* grid = money->frMaster;
-        grid->AddPreValue(QStringLiteral("GRP_ID"), folder);
-        grid->AddPreValue(QStringLiteral("DOC_SUM"), rest);
-        grid->AddPreValue(QStringLiteral("DOC_TYPE_ID"), 1);
-        grid->AddPreValue(QStringLiteral("CONTRAGENT_TYPE_ID"), bill->value(QStringLiteral("CONTRAGENT_TYPE_ID")));
-        grid->AddPreValue(QStringLiteral("CONTRAGENT_ID"), bill->value(QStringLiteral("CONTRAGENT_ID")));
-        grid->AddPreValue(QStringLiteral("CENTER_RESPONSIBLE_ID"), bill->value(QStringLiteral("CENTER_RESPONSIBLE_ID")));
-        grid->AddPreValue(QStringLiteral("SUBDIVISION_ID"), WsOption(QStringLiteral("SUBDIVISION_ID")));
-        // The money document and its line to the bill are committed together.
-        grid->setAutoCommit(false);
-        if (grid->ExecuteGridAction(eacAdd)) {
-            dataset::Query* doc = grid->qr();
-            const QVariant docId = doc->value(QStringLiteral("ID"));
-            fbsql::Transaction* tru = grid->tru();
-            try {
-                SqlExecValue(QStringLiteral("insert into JOR_") + word +
-                                 QStringLiteral("_DT(HD_ID, DOC_TYPE, BILL_IN_ID, SUM_ROW, IO_ITEM_ID) values(:HD_ID, "
-                                                "2, :BILL_IN_ID, :SUM_ROW, :IO_ITEM_ID)"),
-                             {docId, id64(billId), doc->value(QStringLiteral("DOC_SUM")),
-                              doc->value(QStringLiteral("IO_ITEM_ID"))},
-                             tru && tru->isActive() ? tru : nullptr);
-                if (tru && tru->isActive())
-                    tru->commit();
-            } catch (...) {
-                if (tru && tru->isActive())
-                    tru->rollback();
-                frMaster->showError(QStringLiteral("cantinsertdata"), std::current_exception());
-                bill->refreshRecord();
-                return;
-            }
-            bill->refreshRecord();
-            TUDBDialogs* d = dialogs();
-            // Posted through the state procedure, so the posting right is checked.
-            if (d && d->Confirm(message(QStringLiteral("paycrtdfixconf"))))
-                SqlExecValue(QStringLiteral("execute procedure SET_DOC_STATE(:JOR, :ID, 1)"), {journal, docId});
-        }
-    }
-    bill->refreshRecord();
-    frDetail->Refresh();
+    PayGoodsBill(this, sender, {2, QStringLiteral("BILL_IN_ID"), 1});
 }
 
 void TfJOR_BILL_IN::acAutoCalcOutPricesExecute()

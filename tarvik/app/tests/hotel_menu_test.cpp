@@ -214,8 +214,9 @@ TEST_F(HotelMenu, OpeningTheSaleOfAChannelManagerCategorySendsItAndMarksItStarte
     });
     tarvik::integrations::setHttpsTrustFile(server.caFile());
     hotel::SetChannelManagerHost(QStringLiteral("127.0.0.1:%1").arg(server.port()));
-    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set USE_TRAVEL_LINE = 1, TRAVEL_LINE_USER = 'desk', TRAVEL_LINE_PASS = :P, "
-                       "TRAVEL_LINE_HOTEL_CODE = 'H-77' where ID = 1"),
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set USE_TRAVEL_LINE = 1, TRAVEL_LINE_USER = 'desk', "
+                       "TRAVEL_LINE_HOTEL_CODE = 'H-77' where ID = 1"));
+    sql(QStringLiteral("update CFG_SERVICE_SECRETS set TRAVEL_LINE_PASS = :P where ID = 1"),
         {QString::fromLatin1(EncodeStoredPassword("Pa55"))});
     sql(QStringLiteral("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD, IS_OUTSIDE) values (8991, 'Люкс TL', 2, 0, 1)"));
     sql(QStringLiteral("insert into DIC_ROOM_CAT_TL (ID, ROOMTYPECODE, IS_STARTED) values (8991, 'LUX', 0)"));

@@ -1,24 +1,44 @@
 // The MG-T787TL behind the dispatcher: each operation is one class function of
 // TMG_787TL_JSON. The registrar has no copy, void or customer display.
+#include "tarvik/fiscal/fiscal_dispatch.h"
 #include "tarvik/fiscal/fiscal_driver.h"
+#include "tarvik/fiscal/http/fiscal_http.h"
 #include "tarvik/fiscal/http/uMG_787TL_JSON.h"
 
 namespace tarvik::fiscal {
 
 namespace {
 
+// A receipt whose document went out and whose answer was lost or garbled may be on the
+// tape: the registrar's interface has no request that says, so the operator decides from
+// the tape instead of the receipt being reported failed and sent again.
+template <class F> bool receipt(F&& post)
+{
+    try {
+        return post();
+    } catch (const FiscalHttpError& e) {
+        if (e.requestSent())
+            throw ReceiptOutcomeUnknown(QString());
+        throw;
+    }
+}
+
 class Mg787tlDriver final : public FiscalDriver {
 public:
     explicit Mg787tlDriver(const TFiscalParams& d) : m_id(d.deviceId) {}
     bool printCheck(const PrintChequeArgs& a) override
     {
-        return TMG_787TL_JSON::PrintCheck(*a.lines, a.discSum, a.cash, a.card, a.credit, a.bank, a.chequeId, a.descr,
-                                          a.bonus, m_id, a.terminalPayInfo, *a.changeSum, a.fitnessCheck);
+        return receipt([&] {
+            return TMG_787TL_JSON::PrintCheck(*a.lines, a.discSum, a.cash, a.card, a.credit, a.bank, a.chequeId,
+                                              a.descr, a.bonus, m_id, a.terminalPayInfo, *a.changeSum, a.fitnessCheck);
+        });
     }
     bool returnCheck(const ReturnChequeArgs& a) override
     {
-        return TMG_787TL_JSON::PrintReturnCheck(*a.lines, a.bonusDiscCsum, a.chequeId, a.payType, a.workTr, m_id,
-                                                a.hotelCheck, a.fitnessCheck);
+        return receipt([&] {
+            return TMG_787TL_JSON::PrintReturnCheck(*a.lines, a.bonusDiscCsum, a.chequeId, a.payType, a.workTr, m_id,
+                                                    a.hotelCheck, a.fitnessCheck);
+        });
     }
     bool xReport() override { return TMG_787TL_JSON::PrintXReport(m_id); }
     bool zReport() override { return TMG_787TL_JSON::PrintZReport(m_id); }

@@ -8,6 +8,8 @@
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/http/fiscal_http.h"
 
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QStringList>
 
 #include <optional>
@@ -177,6 +179,11 @@ bool TMG_787TL_JSON::SendRequest(const QString& Body, int Method, QString& Reply
     } catch (const UFBException& e) {
         FTestAndLogService->AddTransactionError(e.message());
         throw std::runtime_error(e.message().toStdString());
+    } catch (const FiscalHttpError& e) {
+        // Kept as it is: whether the request went out decides what a receipt's caller may
+        // conclude.
+        FTestAndLogService->AddTransactionError(QString::fromUtf8(e.what()));
+        throw;
     } catch (const std::exception& e) {
         FTestAndLogService->AddTransactionError(QString::fromUtf8(e.what()));
         throw std::runtime_error(e.what());
@@ -188,6 +195,15 @@ bool TMG_787TL_JSON::CheckResponse(const QString& response, QString& Reply)
     if (testFiscalMode())
         return true;
     Reply.clear();
+    // Whatever the registrar answers is one JSON object; anything else is no answer of its,
+    // and what it did with the request is not known.
+    QJsonParseError parsed;
+    const QJsonDocument doc = QJsonDocument::fromJson(response.toUtf8(), &parsed);
+    if (parsed.error != QJsonParseError::NoError || !doc.isObject())
+        throw FiscalHttpError(QStringLiteral("%1: %2")
+                                  .arg(fiscalMessage(QStringLiteral("fiscalanswergarbled")), response.left(200))
+                                  .toStdString(),
+                              true);
     if (!response.contains(QStringLiteral("\"err\":")))
         return true;
     const QString key = QStringLiteral("\"e\":");

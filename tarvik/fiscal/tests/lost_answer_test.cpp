@@ -6,6 +6,7 @@
 #include "tarvik/fiscal/Fiscal.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/fiscal/fiscal_dispatch.h"
+#include "tarvik/fiscal/serial/uEMAR_TEMPO_3.h"
 #include "tarvik/fiscal/tests/fiscal_fixture.h"
 #include "test/emulators/automation_fp/datecs3141_emulator.h"
 #include "test/emulators/automation_fp/exellio_emulator.h"
@@ -13,10 +14,10 @@
 #include "test/emulators/automation_fp/iks_emulator.h"
 #include "test/emulators/automation_fp/maria_emulator.h"
 #include "test/emulators/automation_fp/mini500_emulator.h"
+#include "test/emulators/automation_fp/mini_fp01_emulator.h"
 #include "test/emulators/automation_fp/mini_fp6_emulator.h"
 #include "test/emulators/automation_fp/universal_emulator.h"
-#include "test/emulators/automation_fp/mini_fp01_emulator.h"
-#include "tarvik/fiscal/serial/uEMAR_TEMPO_3.h"
+#include "test/emulators/mg_registrar/mg_registrar_emulator.h"
 #include "test/emulators/serial_fp/esc_frame_printer.h"
 
 #include <algorithm>
@@ -44,6 +45,8 @@ public:
     virtual void inject(const std::string& key, Fault fault) = 0;
     virtual std::size_t receipts() const = 0;
     virtual bool receiptOpen() const = 0;
+    // The address of a device on the network, for its row's IP ("" for a port device).
+    virtual QString address() const { return QString(); }
 };
 
 template <class E> class LineTape : public TapeDevice {
@@ -169,6 +172,36 @@ public:
     test::Fp81Emulator e;
 };
 
+// The MG-T787TL's web interface: one document per receipt.
+class MgTape final : public TapeDevice {
+public:
+    std::string path() const override { return std::string(); }
+    std::vector<std::string> keys() const override { return e.commandKeys(); }
+    void clearTranscript() override { e.clearTranscript(); }
+    void inject(const std::string&, Fault fault) override
+    {
+        switch (fault) {
+        case Fault::Lost:
+            e.loseAnswerOfNext();
+            break;
+        case Fault::Garbage:
+            e.garbleAnswerOfNext("\x01\x7fq#");
+            break;
+        case Fault::Refused:
+            e.refuseNext("{\"err\":[{\"s\":\"chk\",\"e\":\"x05\"}]}");
+            break;
+        case Fault::Silent:
+            e.dropNext();
+            break;
+        }
+    }
+    std::size_t receipts() const override { return e.printed().size(); }
+    // The registrar takes a receipt whole or not at all.
+    bool receiptOpen() const override { return false; }
+    QString address() const override { return e.hostPort(); }
+    test::MgRegistrarEmulator e{"cashier", "p@ss:1"};
+};
+
 struct DriverCase {
     const char* name;
     int type;
@@ -178,6 +211,8 @@ struct DriverCase {
     // Whether the device can always say what a lost answer did; one that cannot leaves
     // the lost payment to the operator, who reads the tape.
     bool tells = true;
+    // The fewest commands its clean receipt sends.
+    std::size_t commands = 4;
 };
 void PrintTo(const DriverCase& c, std::ostream* os)
 {
@@ -229,8 +264,12 @@ protected:
         TEmarTempo3::setAttemptPause(std::chrono::milliseconds(20));
         device = GetParam().make();
         setFiscalOperator(&teller);
-        mapCom(4, device->path());
+        if (!device->path().empty())
+            mapCom(4, device->path());
         addDevice(kDevice, GetParam().type, 4);
+        if (!device->address().isEmpty())
+            exec("update CFG_FISCALS set IP = :IP, LOGIN = 'cashier', PASS = 'p@ss:1' where ID = :ID",
+                 {device->address(), id(kDevice)});
         exec("update CFG_FISCALS set BR = 6 where ID = :ID", {id(kDevice)});
         if (*GetParam().row)
             exec(GetParam().row, {id(kDevice)});
@@ -278,7 +317,7 @@ protected:
     void everyCommandFailing(const std::function<bool(std::int64_t)>& receipt, bool marks)
     {
         const std::vector<std::string> keys = commandsOf(receipt);
-        ASSERT_GT(keys.size(), 3u);
+        ASSERT_GE(keys.size(), GetParam().commands);
         for (const std::string& key : keys)
             for (Fault fault : {Fault::Lost, Fault::Garbage, Fault::Refused, Fault::Silent}) {
                 SCOPED_TRACE(key + " " + faultName(fault));
@@ -373,10 +412,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          [](const test::Datecs3141Emulator& e) { return e.closed().size(); });
                                  },
                                  "update CFG_FISCALS set BR = 19200 where ID = :ID"},
-                      DriverCase{"Universal", ftUniversal,
-                                 universalTape, kUniversalRow},
-                      DriverCase{"CheckBox", ftCheckBox,
-                                 universalTape, kUniversalRow},
+                      DriverCase{"Universal", ftUniversal, universalTape, kUniversalRow},
+                      DriverCase{"CheckBox", ftCheckBox, universalTape, kUniversalRow},
                       DriverCase{"MiniFP54", ftMiniFP54, [] { return std::make_unique<Fp81Tape>(false); }},
                       DriverCase{"VikingP10", ftVikingP10, [] { return std::make_unique<Fp81Tape>(false); }},
                       DriverCase{"VikingP20", ftVikingP20, [] { return std::make_unique<Fp81Tape>(true); }},
@@ -386,7 +423,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DriverCase{"EmarTempo3", ftEmarTempo3,
                                  [] { return std::make_unique<EscTape>(test::EscFramePrinter::Model::EmarTempo3); }},
                       DriverCase{"PosnetXL2", ftPosnetXL2,
-                                 [] { return std::make_unique<EscTape>(test::EscFramePrinter::Model::PosnetXL2); }}),
+                                 [] { return std::make_unique<EscTape>(test::EscFramePrinter::Model::PosnetXL2); }},
+                      DriverCase{"MgT787TL", ftMG787TL, [] { return std::make_unique<MgTape>(); }, "", false, 1}),
     [](const ::testing::TestParamInfo<DriverCase>& i) { return std::string(i.param.name); });
 
 namespace {

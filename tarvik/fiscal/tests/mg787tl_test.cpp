@@ -164,13 +164,19 @@ TEST_F(Mg787tl, AnErrorAnswerShowsTheRegistrarsTextOrTheWholeAnswer)
     }
     EXPECT_EQ(printedLines(), 0);
     EXPECT_TRUE(transactionLog().contains(QStringLiteral("Помилка:Paper is out")));
-    // Dropped mid-receipt: the connection's failure is shown, and the retry prints once.
+    // Dropped once the document was out: the registrar cannot say whether it printed, so
+    // the operator is asked; told it is not on the tape, the retry prints once.
     registrar.dropNext();
     op.shown.clear();
     Money change;
     EXPECT_FALSE(print(change));
-    ASSERT_EQ(op.shown.size(), 1);
-    EXPECT_TRUE(op.shown[0].startsWith(QStringLiteral("text:http://127.0.0.1:"))) << op.shown[0].toStdString();
+    ASSERT_EQ(op.shown.size(), 2);
+    EXPECT_EQ(op.shown[0], QStringLiteral("text:") +
+                               fiscalMessage(QStringLiteral("fiscalreceiptunknown"))
+                                   .arg(fiscalMessage(QStringLiteral("fiscallastreceiptnone"))) +
+                               QStringLiteral("|"));
+    EXPECT_EQ(op.shown[1], QStringLiteral("confirm:fiscalreceiptontape"));
+    EXPECT_EQ(printedLines(), 0);
     EXPECT_TRUE(print(change));
     EXPECT_TRUE(print(change));
     EXPECT_EQ(registrar.printed().size(), 1u);

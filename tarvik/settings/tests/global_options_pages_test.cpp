@@ -479,7 +479,7 @@ TEST_F(GlobalOptionsPages, ThePagesSpeakTheUsersLanguage)
 
 TEST_F(GlobalOptionsPages, TheChannelManagersPasswordIsStoredScrambledOnlyWhenTyped)
 {
-    run(QStringLiteral("update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_PASS = null"));
+    run(QStringLiteral("update CFG_SERVICE_SECRETS set TRAVEL_LINE_PASS = null"));
     const QString scrambled = QString::fromLatin1(EncodeStoredPassword(QByteArrayLiteral("s3cret-pass")));
     ASSERT_NE(scrambled, QStringLiteral("s3cret-pass"));
     open(
@@ -490,7 +490,7 @@ TEST_F(GlobalOptionsPages, TheChannelManagersPasswordIsStoredScrambledOnlyWhenTy
             QTest::keyClicks(g->edTRAVEL_LINE_PASS, QStringLiteral("s3cret-pass"));
         },
         true);
-    EXPECT_EQ(other(QStringLiteral("select TRAVEL_LINE_PASS from CFG_GLOBAL_OPTIONS")).toString(), scrambled);
+    EXPECT_EQ(other(QStringLiteral("select TRAVEL_LINE_PASS from CFG_SERVICE_SECRETS")).toString(), scrambled);
     // Reopened, the edit is empty and only says a password is stored; left so, OK keeps it.
     open(
         [&](TfGLOBAL_OPTIONS* g) {
@@ -501,7 +501,7 @@ TEST_F(GlobalOptionsPages, TheChannelManagersPasswordIsStoredScrambledOnlyWhenTy
                 EXPECT_NE(e->text(), QStringLiteral("s3cret-pass"));
         },
         true);
-    EXPECT_EQ(other(QStringLiteral("select TRAVEL_LINE_PASS from CFG_GLOBAL_OPTIONS")).toString(), scrambled);
+    EXPECT_EQ(other(QStringLiteral("select TRAVEL_LINE_PASS from CFG_SERVICE_SECRETS")).toString(), scrambled);
 }
 
 TEST_F(GlobalOptionsPages, AChangedWorkingAccountIsStoredOnlyWithItsPasswordAndOnceTheDatabaseAcceptsIt)

@@ -42,8 +42,9 @@ protected:
     // The server the options name, trusted by its certificate.
     void useServer(const PPDServerEmulator& server, bool trust = true)
     {
-        exec(QStringLiteral("update CFG_GLOBAL_OPTIONS set URL_SERVER_PPD = :U, PPD_KEY_TEXT = :K where ID = 1"),
-             {server.url(), QString::fromLatin1(server.key())});
+        exec(QStringLiteral("update CFG_GLOBAL_OPTIONS set URL_SERVER_PPD = :U where ID = 1"), {server.url()});
+        exec(QStringLiteral("update CFG_SERVICE_SECRETS set PPD_KEY_TEXT = :K where ID = 1"),
+             {QString::fromLatin1(server.key())});
         setPPDTrustedCertificates(trust ? server.certificateFile() : QString());
     }
     // Runs a menu action; its message dialog is answered and its text and detail kept.

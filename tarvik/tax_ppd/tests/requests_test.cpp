@@ -226,11 +226,11 @@ TEST_F(PPDRequests, TheGoodsDocumentListsTheDevicesWithGoodsAndRefusesWhatMayNot
 // is used as it is.
 TEST_F(PPDRequests, TheKeyIsASettingThatTheFirstExchangeGenerates)
 {
-    exec(QStringLiteral("update CFG_GLOBAL_OPTIONS set PPD_KEY_TEXT = null where ID = 1"));
+    exec(QStringLiteral("update CFG_SERVICE_SECRETS set PPD_KEY_TEXT = null where ID = 1"));
     const QString first = PPDKeyText();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{16}$")).match(first).hasMatch()) << first.toStdString();
     EXPECT_EQ(PPDKeyText(), first);
-    exec(QStringLiteral("update CFG_GLOBAL_OPTIONS set PPD_KEY_TEXT = '' where ID = 1"));
+    exec(QStringLiteral("update CFG_SERVICE_SECRETS set PPD_KEY_TEXT = '' where ID = 1"));
     const QString second = PPDKeyText();
     EXPECT_EQ(second.size(), 16);
     EXPECT_NE(second, first);
@@ -240,7 +240,7 @@ TEST_F(PPDRequests, TheKeyIsASettingThatTheFirstExchangeGenerates)
     };
     const Case cases[] = {{"0123456789abcdef", "0123456789abcdef"}, {"short", nullptr}};
     for (const Case& c : cases) {
-        exec(QStringLiteral("update CFG_GLOBAL_OPTIONS set PPD_KEY_TEXT = :K where ID = 1"),
+        exec(QStringLiteral("update CFG_SERVICE_SECRETS set PPD_KEY_TEXT = :K where ID = 1"),
              {QString::fromLatin1(c.value)});
         if (c.key)
             EXPECT_EQ(PPDKeyText(), QString::fromLatin1(c.key)) << c.value;

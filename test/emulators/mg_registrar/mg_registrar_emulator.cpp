@@ -1,5 +1,7 @@
 #include "test/emulators/mg_registrar/mg_registrar_emulator.h"
 
+#include <algorithm>
+
 namespace tarvik::test {
 
 MgRegistrarEmulator::MgRegistrarEmulator(QByteArray user, QByteArray password)
@@ -25,6 +27,30 @@ void MgRegistrarEmulator::dropNext()
     m_drop = true;
 }
 
+void MgRegistrarEmulator::loseAnswerOfNext()
+{
+    std::lock_guard lock(m_mutex);
+    m_loseAnswer = true;
+}
+
+void MgRegistrarEmulator::garbleAnswerOfNext(const QByteArray& bytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_garble = bytes;
+}
+
+std::vector<std::string> MgRegistrarEmulator::commandKeys() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_keys;
+}
+
+void MgRegistrarEmulator::clearTranscript()
+{
+    std::lock_guard lock(m_mutex);
+    m_keys.clear();
+}
+
 std::vector<QByteArray> MgRegistrarEmulator::printed() const
 {
     std::lock_guard lock(m_mutex);
@@ -47,6 +73,9 @@ emulators::HttpServiceEmulator::Reply MgRegistrarEmulator::answer(const emulator
         reply.body = "<html>Unauthorized</html>";
         return reply;
     }
+    const std::string key = (r.method + ' ' + r.target).toStdString();
+    if (std::find(m_keys.begin(), m_keys.end(), key) == m_keys.end())
+        m_keys.push_back(key);
     if (std::exchange(m_drop, false)) {
         reply.drop = true;
         return reply;
@@ -65,6 +94,10 @@ emulators::HttpServiceEmulator::Reply MgRegistrarEmulator::answer(const emulator
         reply.status = 404;
         reply.body = "{}";
     }
+    if (std::exchange(m_loseAnswer, false))
+        reply.drop = true;
+    if (!m_garble.isEmpty())
+        reply.body = std::exchange(m_garble, QByteArray());
     return reply;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace tarvik::test {
@@ -20,8 +21,15 @@ public:
     QString hostPort() const;
     // The next request is answered with this body (an "err" answer of the registrar).
     void refuseNext(const QByteArray& answer);
-    // The next request is read and its connection closed without an answer.
+    // The next request is read and its connection closed without an answer; it is not done.
     void dropNext();
+    // The next request is done and its connection closed without an answer.
+    void loseAnswerOfNext();
+    // The next request is done and answered with these bytes instead of its answer.
+    void garbleAnswerOfNext(const QByteArray& bytes);
+    // The requests that came since the last clearing, as "METHOD target", each once.
+    std::vector<std::string> commandKeys() const;
+    void clearTranscript();
     // Bodies of the receipts and cash documents the registrar printed, and the report
     // requests it did, in order.
     std::vector<QByteArray> printed() const;
@@ -36,6 +44,9 @@ private:
     mutable std::mutex m_mutex;
     QByteArray m_refusal;
     bool m_drop = false;
+    bool m_loseAnswer = false;
+    QByteArray m_garble;
+    std::vector<std::string> m_keys;
     std::vector<QByteArray> m_printed;
     std::vector<QByteArray> m_reports;
     emulators::HttpServiceEmulator m_http{false};

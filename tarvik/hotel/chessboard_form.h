@@ -1,0 +1,156 @@
+#pragma once
+// The room chessboard, the reception's main window: every room of the chosen folder against
+// the days, each stay a bar with its text, hint, status images and colour; month and day
+// views with their own scales kept per user and workstation; the filters of the rooms; and
+// stays moved and stretched with the mouse after the hotel's checks, the door-lock system
+// told of each change.
+#include "tarvik/controls/time_grid.h"
+#include "tarvik/forms/UfTemplateEx.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tarvik {
+
+class TfrTree;
+
+class TfCHECKBOARD : public TfTemplateEx {
+    Q_OBJECT
+    Q_PROPERTY(int ResPerPage READ ResPerPage WRITE setResPerPage)
+public:
+    explicit TfCHECKBOARD(QWidget* owner = nullptr);
+    ~TfCHECKBOARD() override;
+
+    int ResPerPage() const;
+    // Values of 0 and below are ignored.
+    void setResPerPage(int value);
+
+    void FormCreate() override;
+    void FormShow() override;
+    void LoadFormComponents() override;
+    void SaveFormComponents() override;
+
+    // Rooms and stays read again; the stays alone.
+    void ReloadBoard();
+    void ReloadEvents();
+    QString BuildRoomsSelect() const;
+    QString BuildRoomsFilter() const;
+    QString BuildEventsFilter();
+
+    QString SchedulerGetEventDisplayText(const TimeGridItem& item) const;
+    QString SchedulerGetEventHintText(const TimeGridItem& item) const;
+
+    // Scales: rooms per page (vertical) and day width (horizontal) of each view.
+    void LoadScales();
+    void SaveScales();
+    void ApplyScales();
+    void ApplyOptionScales();
+    void StoreOptionScales();
+    void chbViewClick();
+    void acTodayExecute();
+    void acGoToDateExecute();
+    // The grid goes to four days before the date in the month view, to the date in the day view.
+    void GoToDate(const QDate& date);
+
+    // Drop and stretch checks: true when the change stands and was saved.
+    bool SchedulerAfterDragEvent(TimeGridChange& change);
+    bool SchedulerAfterSizingEvent(TimeGridChange& change);
+    // Saves a changed stay after the conflict check; false when it is not saved.
+    bool DBStorageEventModified(std::int64_t id, std::int64_t room, const QDateTime& start, const QDateTime& stop,
+                                const QVariant& labelColor);
+    // The label colours of the event menu: one item a colour of CFG_HT_LABELS, none, custom.
+    void BuildLabelMenu();
+    // Gives the stay under the mouse the colour (invalid: no label); saved after the checks.
+    void SetLabel(const QVariant& bgr);
+    // Opens the stay in the editor of its reservation line.
+    void EditAccom(std::int64_t id);
+    // The editor a stay opens; returns the dialog result. Without one the guest-count editor
+    // opens on the stay's line.
+    using StayEditor = std::function<int(TfCHECKBOARD* board, fbsql::Transaction* tr, std::int64_t accomId)>;
+    static void SetStayEditor(StayEditor editor);
+
+    const QVariantMap* stayRow(std::int64_t id) const;
+
+    TfrTree* frTree = nullptr;
+    QPlainTextEdit* mFloorFilter_NTR = nullptr;
+    QListWidget* clbCateg_NTR = nullptr;
+    QListWidget* clbRoomFeat_NTR = nullptr;
+    QPlainTextEdit* mRooms_NTR = nullptr;
+    QPushButton* btApplyFilter = nullptr;
+    QRadioButton* rbByName = nullptr;
+    QRadioButton* rbByCateg = nullptr;
+    QCheckBox* cbNotShowOusert = nullptr;
+    QCheckBox* cbNotShowCanceled = nullptr;
+    QCheckBox* chbView = nullptr;
+    QCheckBox* chbFreeFilter = nullptr;
+    QLineEdit* edDateFromFilter = nullptr;
+    QLineEdit* edDateToFilter = nullptr;
+    TimeGrid* Scheduler = nullptr;
+    TimeGridNavigator* DataNavigator = nullptr;
+    QMenu* pmContent = nullptr;
+    QMenu* pmEvent = nullptr;
+    QAction* acToday = nullptr;
+    QAction* acGoToDate = nullptr;
+    QAction* acRefresh = nullptr;
+    QAction* miEdit = nullptr;
+    QMenu* miLabel = nullptr;
+    QAction* miLNone = nullptr;
+    QAction* miLCustom = nullptr;
+
+    QDateTime DateFrom;
+    QDateTime DateTo;
+    std::int64_t LastCurrEvent = 0;
+    std::int64_t LastCurrResource = 0;
+    std::int64_t tmp_room = 0;
+    QDateTime tmp_date_start;
+    QDateTime tmp_date_stop;
+    int FDayVerticalScale = -1;
+    int FDayHorizontalScale = -1;
+    int FMonthVerticalScale = -1;
+    int FMonthHorizontalScale = -1;
+    QDate chk_day_view_date;
+    QList<std::int64_t> labels;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void loadCheckList(QListWidget* list, const QString& sql);
+    std::int64_t folderId() const;
+    bool paintBar(QPainter& p, const QRect& r, const TimeGridItem& item);
+    bool wheel(Qt::KeyboardModifiers mods, int delta);
+    void widenIfNeeded();
+    void showDbMessage(const QString& text);
+    void saveNavigatorSize();
+
+    // The stays' rows as read, and their columns; a row becomes a map by name when asked.
+    QHash<std::int64_t, QVariantList> m_rows;
+    QStringList m_columns;
+    mutable QHash<std::int64_t, QVariantMap> m_maps;
+    bool m_roomsOpen = false;
+    bool m_showNum = false;
+    bool m_showNotPayed = false;
+    bool m_gradient = true;
+    bool m_reloading = false;
+    QString m_notPayed;
+    // The last gradient painted, drawn again only when its size or colours change.
+    QPixmap m_gradientCache;
+    QColor m_gradientColor;
+};
+
+void RegisterChessboardForms();
+
+} // namespace tarvik

@@ -1,0 +1,775 @@
+#include "tarvik/hotel/reservation_line_editor.h"
+
+#include "tarvik/catalogues/counterparties.h"
+#include "tarvik/catalogues/editor_controls.h"
+#include "tarvik/catalogues/reference_dictionaries.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/align.h"
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/hotel/accommodation_editor.h"
+#include "tarvik/hotel/hotel_catalogues.h"
+#include "tarvik/hotel/reservation_line_shared.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace tarvik {
+
+bool HotelManualChange = false;
+
+using namespace catalogue_controls;
+using namespace reservation_line;
+
+namespace {
+
+template <class F> TfDicEx* pickerOf()
+{
+    auto* f = new F();
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    return f;
+}
+
+QWidget* page(QTabWidget* tabs, const char* name, const char* caption)
+{
+    auto* w = new QWidget(tabs);
+    w->setObjectName(QLatin1String(name));
+    tabs->addTab(w, QString::fromUtf8(caption));
+    return w;
+}
+
+uGeoGrid::TfrGrid* listFrame(QWidget* page, const char* name)
+{
+    auto* f = new uGeoGrid::TfrGrid(page);
+    f->setObjectName(QLatin1String(name));
+    f->setGeometry(4, 4, page->width() - 8, page->height() - 8);
+    f->setCaptionVisible(false);
+    SetAnchors(f, akLeft | akTop | akRight | akBottom);
+    return f;
+}
+
+} // namespace
+
+TfJOR_HT_RESERVATION_DT_EDITOR::TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner) : TfEditor(owner)
+{
+    setObjectName(QStringLiteral("fJOR_HT_RESERVATION_DT_EDITOR"));
+    setWindowTitle(QStringLiteral("Reservation"));
+    resize(1000, 690);
+    _is_chess = qobject_cast<TfrData*>(owner) == nullptr;
+    HotelManualChange = false;
+
+    pcReserv = new QTabWidget(this);
+    pcReserv->setObjectName(QStringLiteral("pcReserv"));
+    pcReserv->setGeometry(0, 0, 1000, 650);
+    SetAnchors(pcReserv, akLeft | akTop | akRight | akBottom);
+    tsGeneral = page(pcReserv, "tsGeneral", "General");
+    pcGeneral = new QTabWidget(tsGeneral);
+    pcGeneral->setObjectName(QStringLiteral("pcGeneral"));
+    pcGeneral->setGeometry(2, 2, 990, 614);
+    SetAnchors(pcGeneral, akLeft | akTop | akRight | akBottom);
+    tsClient = page(pcGeneral, "tsClient", "Client");
+    tsAdditional = page(pcGeneral, "tsAdditional", "Additional");
+    tsAccom = page(pcReserv, "tsAccom", "Accomomodation");
+    tsGuest = page(pcReserv, "tsGuest", "Guest");
+    tsServices = page(pcReserv, "tsServices", "Services");
+    tsChecks = page(pcReserv, "tsChecks", "Checks");
+    tsPay = page(pcReserv, "tsPay", "Pay");
+    tsGroups = page(pcReserv, "tsGroups", "For groups");
+    for (QWidget* w : {tsAccom, tsGuest, tsServices, tsChecks, tsPay, tsGroups, tsClient, tsAdditional})
+        w->resize(988, 588);
+    buildClientPage();
+    buildAdditionalPage();
+    buildListPages();
+
+    // Leaving the general page (or its client page) saves what was typed into the row, so
+    // that the other pages see it.
+    connect(pcReserv, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget* shown = pcReserv->widget(index);
+        if (!m_shown || !line())
+            return;
+        if (shown == tsGeneral)
+            refreshContacts();
+        if (shown != tsGeneral && editing()) {
+            line()->post();
+            line()->edit();
+        }
+        UpdateAutoPayButton();
+        if (shown == tsAccom)
+            frAccom->Refresh();
+        else if (shown == tsGuest)
+            dbgGuests->Refresh();
+        else if (shown == tsServices)
+            frJOR_CHECKS->Refresh();
+        else if (shown == tsChecks)
+            frJOR_HT_CHECKS->Refresh();
+        else if (shown == tsPay)
+            frHT_PAYS->Refresh();
+        else if (shown == tsGroups)
+            frGroupClients->Refresh();
+    });
+    InstallAligner(this);
+}
+
+TfJOR_HT_RESERVATION_DT_EDITOR::~TfJOR_HT_RESERVATION_DT_EDITOR()
+{
+    auto* frame = qobject_cast<TfrData*>(parent());
+    if (!frame || !frame->qr() || !frame->qr()->isActive() || frame->qr()->state() != dataset::State::Browse)
+        return;
+    try {
+        frame->qr()->refreshRecord();
+    } catch (...) {
+        // The list shows what it had.
+    }
+}
+
+QString TfJOR_HT_RESERVATION_DT_EDITOR::msg(const char* key) const
+{
+    return FormMessage(QLatin1String(key));
+}
+
+fbsql::Transaction* TfJOR_HT_RESERVATION_DT_EDITOR::work() const
+{
+    if (WorkTransaction())
+        return WorkTransaction();
+    dataset::Query* q = line();
+    return q && q->updateObject() ? q->updateObject()->transaction() : nullptr;
+}
+
+bool TfJOR_HT_RESERVATION_DT_EDITOR::editing() const
+{
+    dataset::Query* q = line();
+    return q && (q->state() == dataset::State::Edit || q->state() == dataset::State::Insert);
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::ensureEditing()
+{
+    dataset::Query* q = line();
+    if (q && q->state() == dataset::State::Browse)
+        q->edit();
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::buildClientPage()
+{
+    QWidget* p = tsClient;
+    label(p, "lSurname", QStringLiteral("Surname"), 8, 8, 200);
+    edSURNAME = control<TUDBEdit>(p, "edSURNAME", "SURNAME", QRect(8, 26, 200, 24));
+    label(p, "lName", QStringLiteral("Name"), 216, 8, 200);
+    edNAME = control<TUDBEdit>(p, "edNAME", "NAME", QRect(216, 26, 200, 24));
+    label(p, "lSecName", QStringLiteral("Second name"), 424, 8, 200);
+    edSEC_NAME = control<TUDBEdit>(p, "edSEC_NAME", "SEC_NAME", QRect(424, 26, 200, 24));
+    label(p, "lCodeName", QStringLiteral("Short name"), 632, 8, 200);
+    edCODE_NAME = control<TUDBEdit>(p, "edCODE_NAME", "CODE_NAME", QRect(632, 26, 200, 24));
+    auto button = [p](const char* name, const char* caption, const QRect& r) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), p);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(r);
+        return b;
+    };
+    btSearch = button("btSearch", "Search", QRect(840, 26, 140, 24));
+    label(p, "lBirthday", QStringLiteral("Birthday"), 8, 56, 200);
+    edBIRTHDAY = control<TUDBDateTimeEditor>(p, "edBIRTHDAY", "BIRTHDAY", QRect(8, 74, 200, 24));
+    edBIRTHDAY->SetKind(TdtKind::dtDate);
+    label(p, "lDoc", QStringLiteral("Document"), 216, 56, 200);
+    edCLIENT_DOC = control<TUDBEdit>(p, "edCLIENT_DOC", "CLIENT_DOC", QRect(216, 74, 200, 24));
+    label(p, "lDocSeria", QStringLiteral("Series"), 424, 56, 100);
+    edCLIENT_DOC_SERIA = control<TUDBEdit>(p, "edCLIENT_DOC_SERIA", "CLIENT_DOC_SERIA", QRect(424, 74, 100, 24));
+    label(p, "lDocNum", QStringLiteral("Number"), 532, 56, 300);
+    edCLIENT_DOC_NUM = control<TUDBEdit>(p, "edCLIENT_DOC_NUM", "CLIENT_DOC_NUM", QRect(532, 74, 300, 24));
+    btClientClear = button("btClientClear", "Clear", QRect(840, 74, 140, 24));
+    label(p, "lAddress", QStringLiteral("Address"), 8, 104, 690);
+    edADDRESS = control<TUDBEdit>(p, "edADDRESS", "ADDRESS", QRect(8, 122, 684, 24));
+    btCarSearch = button("btCarSearch", "By car", QRect(700, 122, 136, 24));
+    btPhoneFind = button("btPhoneFind", "By phone", QRect(840, 122, 140, 24));
+
+    auto kindCombo = [p](const char* name, const char* field, const QRect& r, bool mayBeEmpty) {
+        auto* c = control<TUDBComboBoxEx>(p, name, field, r);
+        if (mayBeEmpty)
+            c->AddValue(FormMessage(QStringLiteral("htnone")), QVariant());
+        c->AddValue(FormMessage(QStringLiteral("htorg")), 0);
+        c->AddValue(FormMessage(QStringLiteral("htemployee")), 1);
+        c->AddValue(FormMessage(QStringLiteral("htclient")), 2);
+        return c;
+    };
+    label(p, "lPayer", QStringLiteral("Payer"), 8, 152, 460);
+    edPayerType = kindCombo("edPayerType", "PAYER_TYPE_HID", QRect(8, 170, 150, 24), false);
+    edPayerID = control<TUDBLookupCombo>(p, "edPayerID", "PAYER_ID", QRect(162, 170, 306, 24));
+    label(p, "lAgent", QStringLiteral("Agent"), 476, 152, 500);
+    edAgentType = kindCombo("edAgentType", "AGENT_TYPE_HID", QRect(476, 170, 150, 24), true);
+    edAgentID = control<TUDBLookupCombo>(p, "edAgentID", "AGENT_ID", QRect(630, 170, 350, 24));
+    for (auto [kind, id, field] :
+         {std::tuple{edPayerType, edPayerID, "PAYER_ID"}, std::tuple{edAgentType, edAgentID, "AGENT_ID"}}) {
+        connect(kind, qOverload<int>(&QComboBox::activated), this,
+                [this, kind, id, field](int) { kindChanged(kind, id, field, true); });
+        id->OnBtnClick = [this, kind, id, field](QObject*) { pickKindRecord(kind, id, field); };
+    }
+
+    label(p, "lVisit", QStringLiteral("Visit"), 8, 200, 250);
+    edVisit = lookup(
+        p, "edVisit", "VISIT_ID", QStringLiteral("DIC_VISIT"), QStringLiteral("NAME"),
+        [] { return pickerOf<TfDIC_VISIT>(); }, QRect(8, 218, 250, 24));
+    edVisit->OnBtnClick = [this](QObject*) { guarded([this] { edVisitBtnClick(); }); };
+    label(p, "lTypeSetl", QStringLiteral("Settlement"), 266, 200, 150);
+    cbTYPE_SETL_ID = new TUComboBoxEx(p);
+    cbTYPE_SETL_ID->setObjectName(QStringLiteral("cbTYPE_SETL_ID"));
+    cbTYPE_SETL_ID->setGeometry(266, 218, 150, 24);
+    cbTYPE_SETL_ID->AddValue(FormMessage(QStringLiteral("htroom")), 0);
+    cbTYPE_SETL_ID->AddValue(FormMessage(QStringLiteral("htplace")), 1);
+    label(p, "lTypePrice", QStringLiteral("Price type"), 424, 200, 200);
+    cbTYPE_PRICE_ID = new TUComboBoxEx(p);
+    cbTYPE_PRICE_ID->setObjectName(QStringLiteral("cbTYPE_PRICE_ID"));
+    cbTYPE_PRICE_ID->setGeometry(424, 218, 200, 24);
+    label(p, "lSale", QStringLiteral("Sale"), 632, 200, 340);
+    cbSaleID_NTR = new TUComboBoxEx(p);
+    cbSaleID_NTR->setObjectName(QStringLiteral("cbSaleID_NTR"));
+    cbSaleID_NTR->setGeometry(632, 218, 348, 24);
+
+    rbStatus = new QGroupBox(QStringLiteral("Status"), p);
+    rbStatus->setObjectName(QStringLiteral("rbStatus"));
+    rbStatus->setGeometry(8, 250, 560, 56);
+    const char* statuses[5] = {"Preparation", "Reservation", "Accommodation", "Ouster", "Canceled"};
+    for (int i = 0; i < 5; ++i) {
+        rbStatusItems[i] = new QRadioButton(QString::fromUtf8(statuses[i]), rbStatus);
+        rbStatusItems[i]->setObjectName(QStringLiteral("rbStatus%1").arg(i));
+        rbStatusItems[i]->setGeometry(8 + i * 110, 24, 108, 24);
+    }
+    cbEarly = new QCheckBox(QStringLiteral("Early check-in surcharge"), p);
+    cbEarly->setObjectName(QStringLiteral("cbEarly"));
+    cbEarly->setGeometry(576, 254, 250, 22);
+    cbLate = new QCheckBox(QStringLiteral("Late check-out surcharge"), p);
+    cbLate->setObjectName(QStringLiteral("cbLate"));
+    cbLate->setGeometry(576, 280, 250, 22);
+    btAutoPay = button("btAutoPay", "Pay", QRect(840, 254, 140, 48));
+    btAutoPay->setVisible(false);
+    connect(btAutoPay, &QPushButton::clicked, this, [this] {
+        if (AutoPay)
+            guarded(AutoPay);
+    });
+
+    gbPersons = new QGroupBox(QStringLiteral("Persons"), p);
+    gbPersons->setObjectName(QStringLiteral("gbPersons"));
+    gbPersons->setGeometry(8, 314, 560, 76);
+    const struct {
+        QSpinBox** edit;
+        const char* name;
+        const char* labelName;
+        const char* caption;
+    } counts[] = {{&edCNT_ADULT, "edCNT_ADULT", "lCntAdult", "Adults"},
+                  {&edCNT_KID, "edCNT_KID", "lCntKid", "Children"},
+                  {&edCNT_ADD_ADULT, "edCNT_ADD_ADULT", "lCntAddAdult", "Extra adults"},
+                  {&edCNT_ADD_KID, "edCNT_ADD_KID", "lCntAddKid", "Extra children"},
+                  {&edCNT_KID_F, "edCNT_KID_F", "lCntKidF", "Children without bed"}};
+    for (int i = 0; i < 5; ++i) {
+        label(gbPersons, counts[i].labelName, QString::fromUtf8(counts[i].caption), 8 + i * 108, 22, 104);
+        auto* s = new QSpinBox(gbPersons);
+        s->setObjectName(QLatin1String(counts[i].name));
+        s->setRange(0, 99);
+        s->setGeometry(8 + i * 108, 42, 100, 24);
+        *counts[i].edit = s;
+    }
+    imgWarning = new QLabel(QStringLiteral("!"), p);
+    imgWarning->setObjectName(QStringLiteral("imgWarning_NTR"));
+    imgWarning->setGeometry(540, 318, 24, 20);
+    imgWarning->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    imgWarning->setVisible(false);
+
+    btEditAddKidAges_NTR = button("btEditAddKidAges_NTR", "", QRect(8, 396, 560, 24));
+    pnKidAges = new QFrame(this, Qt::Popup);
+    pnKidAges->setObjectName(QStringLiteral("pnKidAges"));
+    pnKidAges->setFrameShape(QFrame::Box);
+    pnKidAges->resize(220, 80);
+    label(pnKidAges, "lKidAges", QStringLiteral("Ages of extra children"), 15, 10, 190);
+    pnKidAges->installEventFilter(this);
+    connect(btEditAddKidAges_NTR, &QPushButton::clicked, this,
+            [this] { guarded([this] { btEditAddKidAgesClick(); }); });
+
+    label(p, "lDESCR", QStringLiteral("Description"), 8, 428, 560);
+    edDESCR = control<TUDBEdit>(p, "edDESCR", "DESCR", QRect(8, 446, 560, 24));
+    label(p, "lFactStart", QStringLiteral("Checked in"), 8, 476, 270);
+    edFACT_START = control<TUDBDateTimeEditor>(p, "edFACT_START", "FACT_START", QRect(8, 494, 270, 24));
+    edFACT_START->SetKind(TdtKind::dtDateTime);
+    edFACT_START->setEnabled(false);
+    label(p, "lFactStop", QStringLiteral("Checked out"), 298, 476, 270);
+    edFACT_STOP = control<TUDBDateTimeEditor>(p, "edFACT_STOP", "FACT_STOP", QRect(298, 494, 270, 24));
+    edFACT_STOP->SetKind(TdtKind::dtDateTime);
+    edFACT_STOP->setEnabled(false);
+    label(p, "lCreatedEmployee", QStringLiteral("Created by"), 8, 530, 140);
+    lCreatedEmployee_NTR = new QLabel(p);
+    lCreatedEmployee_NTR->setObjectName(QStringLiteral("lCreatedEmployee_NTR"));
+    lCreatedEmployee_NTR->setGeometry(150, 530, 418, 16);
+
+    // The money state: captions on the left, values on the right.
+    const struct {
+        const char* caption;
+        const char* captionText;
+        QLabel** value;
+        const char* valueName;
+    } sums[] = {{"lSaldoCaption", "Client's saldo", &lSaldo_NTR, "lSaldo_NTR"},
+                {"lPayerSaldoCaption", "Payer's saldo", &lPayerSaldo_NTR, "lPayerSaldo_NTR"},
+                {"lBaseSumCaption", "Accom Base Sum", &lBaseSum_NTR, "lBaseSum_NTR"},
+                {"lSaleCaption", "Accom Sale", &lSale_NTR, "lSale_NTR"},
+                {"lSumCaption", "Accom Sum", &lSum_NTR, "lSum_NTR"},
+                {"lAccomTT", "Tourist fee", &lAccomTT_NTR, "lAccomTT_NTR"},
+                {"lSumAll", "Total", &lSumAll_NTR, "lSumAll_NTR"},
+                {"lPayedSumCaption", "Payed sum", &lPayedSum_NTR, "lPayedSum_NTR"},
+                {"lNotPayedSumCaption", "Not payed sum", &lNotPayedSum_NTR, "lNotPayedSum_NTR"},
+                {"lGroupSaldoCaption", "Group sum", &lGroupSaldo_NTR, "lGroupSaldo_NTR"}};
+    int y = 318;
+    for (const auto& s : sums) {
+        QLabel* c = label(p, s.caption, QString::fromUtf8(s.captionText), 600, y, 220);
+        auto* v = new QLabel(QStringLiteral("0.00"), p);
+        v->setObjectName(QLatin1String(s.valueName));
+        v->setGeometry(830, y, 150, 16);
+        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        *s.value = v;
+        if (v == lPayerSaldo_NTR)
+            lPayerSaldoCaption = c;
+        if (v == lGroupSaldo_NTR)
+            lGroupSaldoCaption = c;
+        y += 22;
+    }
+    lSum_NTR->installEventFilter(this);
+
+    connect(btSearch, &QPushButton::clicked, this, [this] { guarded([this] { btSearchClick(); }); });
+    connect(btClientClear, &QPushButton::clicked, this, [this] { guarded([this] { btClientClearClick(); }); });
+    connect(btCarSearch, &QPushButton::clicked, this, [this] { guarded([this] { btCarSearchClick(); }); });
+    connect(btPhoneFind, &QPushButton::clicked, this, [this] { guarded([this] { btPhoneFindClick(); }); });
+    for (TUDBEdit* e : {edSURNAME, edNAME, edSEC_NAME})
+        connect(e, &QLineEdit::textEdited, this, [this, e](const QString& text) {
+            dataset::Query* q = line();
+            if (!q || !q->isActive())
+                return;
+            ensureEditing();
+            q->setValue(e->DataField(), text);
+            ChangeData = true;
+            m_typed.insert(e->DataField());
+            NameChange();
+        });
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::buildAdditionalPage()
+{
+    QWidget* p = tsAdditional;
+    label(p, "lAdv", QStringLiteral("Advertising sources"), 8, 8, 300);
+    clbAdv = new QListWidget(p);
+    clbAdv->setObjectName(QStringLiteral("clbAdv"));
+    clbAdv->setGeometry(8, 26, 300, 220);
+    label(p, "lLng", QStringLiteral("Languages"), 320, 8, 300);
+    clbLng = new QListWidget(p);
+    clbLng->setObjectName(QStringLiteral("clbLng"));
+    clbLng->setGeometry(320, 26, 300, 220);
+    label(p, "lSPD", QStringLiteral("Seller"), 640, 8, 340);
+    cbSPD_ID = new TUComboBoxEx(p);
+    cbSPD_ID->setObjectName(QStringLiteral("cbSPD_ID"));
+    cbSPD_ID->setGeometry(640, 26, 340, 24);
+    label(p, "lReservGuar", QStringLiteral("Guarantee"), 640, 56, 340);
+    edReservGuar = lookup(
+        p, "edReservGuar", "RESERV_ID", QStringLiteral("DIC_RESERV_GUARANTS"), QStringLiteral("NAME"),
+        [] { return pickerOf<TfDIC_RESERV_GUARANTS>(); }, QRect(640, 74, 340, 24));
+    label(p, "lClientStatus", QStringLiteral("Client status"), 640, 104, 340);
+    edClient_status = lookup(
+        p, "edClient_status", "STATUS_CLIENT_ID", QStringLiteral("DIC_CLIENT_STATUS"), QStringLiteral("NAME"),
+        [] { return pickerOf<TfDIC_CLIENT_STATUS>(); }, QRect(640, 122, 340, 24));
+    label(p, "lPhones", QStringLiteral("Phones"), 8, 256, 300);
+    frPHONES = new uGeoGrid::TfrGrid(p);
+    frPHONES->setObjectName(QStringLiteral("frPHONES"));
+    frPHONES->setGeometry(8, 274, 300, 300);
+    frPHONES->setCaptionVisible(false);
+    label(p, "lCarNumbers", QStringLiteral("Car numbers"), 320, 256, 300);
+    frCarNumber = new uGeoGrid::TfrGrid(p);
+    frCarNumber->setObjectName(QStringLiteral("frCarNumber"));
+    frCarNumber->setGeometry(320, 274, 300, 300);
+    frCarNumber->setCaptionVisible(false);
+    connect(clbAdv, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { checkListToggled(i, true); });
+    connect(clbLng, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { checkListToggled(i, false); });
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::buildListPages()
+{
+    frAccom = listFrame(tsAccom, "frAccom");
+    dbgGuests = listFrame(tsGuest, "dbgGuests");
+    frJOR_CHECKS = listFrame(tsServices, "frJOR_CHECKS");
+    frJOR_HT_CHECKS = listFrame(tsChecks, "frJOR_HT_CHECKS");
+    frHT_PAYS = listFrame(tsPay, "frHT_PAYS");
+    rgAccomType = new QGroupBox(QStringLiteral("View"), tsGroups);
+    rgAccomType->setObjectName(QStringLiteral("rgAccomType"));
+    rgAccomType->setGeometry(4, 4, 300, 50);
+    rgAccomTypeClient = new QRadioButton(QStringLiteral("Client"), rgAccomType);
+    rgAccomTypeClient->setObjectName(QStringLiteral("rgAccomTypeClient"));
+    rgAccomTypeClient->setGeometry(8, 22, 130, 22);
+    rgAccomTypeGroup = new QRadioButton(QStringLiteral("Group"), rgAccomType);
+    rgAccomTypeGroup->setObjectName(QStringLiteral("rgAccomTypeGroup"));
+    rgAccomTypeGroup->setGeometry(150, 22, 130, 22);
+    rgAccomTypeClient->setChecked(true);
+    lHeadInfo_NTR = new QLabel(tsGroups);
+    lHeadInfo_NTR->setObjectName(QStringLiteral("lHeadInfo_NTR"));
+    lHeadInfo_NTR->setGeometry(320, 10, 660, 40);
+    lHeadInfo_NTR->setWordWrap(true);
+    frGroupClients = listFrame(tsGroups, "frGroupClients");
+    frGroupClients->setGeometry(4, 60, 980, 524);
+    connect(rgAccomTypeGroup, &QRadioButton::toggled, this, [this](bool) {
+        if (m_shown)
+            frAccom->Refresh();
+    });
+
+    acMove = new QAction(QStringLiteral("Move"), this);
+    acMove->setObjectName(QStringLiteral("acMove"));
+    connect(acMove, &QAction::triggered, this, [this] { guarded([this] { acMoveExecute(); }); });
+}
+
+std::int64_t TfJOR_HT_RESERVATION_DT_EDITOR::client_id() const
+{
+    dataset::Query* q = line();
+    if (!q || !q->isActive())
+        return 0;
+    const QVariant v = q->value(QStringLiteral("CLIENT_ID"));
+    return v.isNull() ? 0 : v.toLongLong();
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::setClient_id(const QVariant& value)
+{
+    SetClientID(value);
+}
+
+bool TfJOR_HT_RESERVATION_DT_EDITOR::IsGroupView() const
+{
+    return rgAccomTypeGroup && rgAccomTypeGroup->isChecked();
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::FormCreate()
+{
+    NumCaption = NumCaption.trimmed().isEmpty() ? QString() : NumCaption;
+    const QVariantMap opts =
+        MainGridFrameSources().globalOptions ? MainGridFrameSources().globalOptions() : QVariantMap();
+    const QVariant def = opts.value(QStringLiteral("DEF_CLIENT"));
+    DEF_CLIENT_ID = def.isNull() || !def.isValid() ? 0 : def.toLongLong();
+    FillSalesList();
+    TfEditor::FormCreate();
+    for (QTabWidget* tabs : {pcReserv, pcGeneral})
+        for (int i = 0; i < tabs->count(); ++i) {
+            const TDataComponent* c =
+                FireData().GetDataComponent(CurrLng(), objectName(), tabs->widget(i)->objectName());
+            if (c && c->Caption.isValid() && !c->Caption.isNull() && !c->Caption.toString().isEmpty())
+                tabs->setTabText(i, c->Caption.toString());
+        }
+    _is_full_control = WsOptionInt(QStringLiteral("HT_FULLCONTROL")) == 1;
+    prev_org = ShortPersonNameOf(edSURNAME->text(), edNAME->text(), edSEC_NAME->text());
+    if (!frAccom->pm->actions().contains(acMove)) {
+        const QList<QAction*> items = frAccom->pm->actions();
+        frAccom->pm->insertAction(items.size() > 1 ? items.at(1) : nullptr, acMove);
+    }
+    FStatus = -1;
+    tr_day = msg("day");
+    tr_hours = msg("hours");
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::FormShow()
+{
+    TfEditor::FormShow();
+    dataset::Query* q = line();
+    if (!q || !q->isActive() || m_shown)
+        return;
+    m_shown = true;
+    guarded([this] { showLine(); });
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::showLine()
+{
+    dataset::Query* q = line();
+    setUpFrames();
+    applyStatusView();
+    FillAdvList();
+    FillLngList();
+    {
+        // The settlement type as the line has it, or the workstation's default.
+        QScopedValueRollback guard(m_settingCombos, true);
+        QVariant ts = q->value(QStringLiteral("TYPE_SETL_ID"));
+        if (ts.isNull()) {
+            const QVariant def = WsOption(QStringLiteral("HT_TYPE_ID"));
+            if (def.isValid() && !def.isNull() && !def.toString().isEmpty())
+                ts = def.toInt();
+        }
+        if (ts.isNull())
+            cbTYPE_SETL_ID->setCurrentIndex(-1);
+        else
+            cbTYPE_SETL_ID->setCurrentIndex(ts.toInt() == 1 ? 1 : 0);
+        m_previousSettlement = cbTYPE_SETL_ID->currentIndex() < 0 ? -1 : cbTYPE_SETL_ID->Value().toInt();
+        const bool place = m_previousSettlement == 1;
+        edCNT_ADD_ADULT->setEnabled(place);
+        edCNT_ADD_KID->setEnabled(place);
+    }
+    {
+        QScopedValueRollback quiet(m_quietPriceTypes, q->state() == dataset::State::Insert);
+        RefreshPriceTypes();
+    }
+    auto surcharge = [](const QVariant& v, const char* option) {
+        if (v.isValid() && !v.isNull())
+            return v.toInt() > 0;
+        return WsOptionInt(QLatin1String(option)) > 0;
+    };
+    cbEarly->setChecked(surcharge(q->value(QStringLiteral("IS_APPLY_EARLY_SURCHARGE")), "HT_EARLY_APPLY"));
+    cbLate->setChecked(surcharge(q->value(QStringLiteral("IS_APPLY_LATE_SURCHARGE")), "HT_LATE_APPLY"));
+    cbEarly->setVisible(HasHotelRight(QStringLiteral("CAN_SET_EARLY")));
+    cbLate->setVisible(HasHotelRight(QStringLiteral("CAN_SET_LATE")));
+
+    _is_group = q->value(QStringLiteral("GROUP_HID")).toInt() > 1;
+    pcReserv->setTabVisible(pcReserv->indexOf(tsGroups), _is_group);
+    lGroupSaldoCaption->setVisible(_is_group);
+    lGroupSaldo_NTR->setVisible(_is_group);
+    if (_is_group)
+        rgAccomTypeGroup->setChecked(true);
+    lHeadInfo_NTR->setText(
+        QStringLiteral("%1  %2  %3")
+            .arg(q->value(QStringLiteral("NUM_HID")).toString(),
+                 q->value(QStringLiteral("DATE_TIME_HID")).toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")),
+                 q->value(QStringLiteral("DESCR_HID")).toString()));
+    {
+        QScopedValueRollback guard(m_settingCounts, true);
+        for (auto [e, f] : {std::pair{edCNT_ADULT, "CNT_ADULT"}, std::pair{edCNT_KID, "CNT_KID"},
+                            std::pair{edCNT_ADD_ADULT, "CNT_ADD_ADULT"}, std::pair{edCNT_ADD_KID, "CNT_ADD_KID"},
+                            std::pair{edCNT_KID_F, "CNT_KID_F"}})
+            e->setValue(q->value(QLatin1String(f)).toInt());
+    }
+    LoadLineData();
+    HotelManualChange = false;
+    // The seller may change only while the line has no hotel cheque.
+    cbSPD_ID->setEnabled(frJOR_HT_CHECKS->RecordCount() == 0);
+    RefreshSPDList();
+
+    discSum = 0;
+    clearTyped();
+    const int status = q->value(QStringLiteral("STATUS")).toInt();
+    if ((status == 3 || status == 4) && !CurrentSession().IsAdmin())
+        LockClosedLine();
+    if (!NumCaption.isEmpty()) {
+        QString caption = windowTitle() + NumCaption;
+        if (frJOR_HT_CHECKS->hasRows() &&
+            frJOR_HT_CHECKS->qr()->value(QStringLiteral("IS_RESERVATION_HID")).toInt() == 1)
+            caption += QStringLiteral(" R");
+        setWindowTitle(caption);
+    }
+    kindChanged(edPayerType, edPayerID, "PAYER_ID", false);
+    kindChanged(edAgentType, edAgentID, "AGENT_ID", false);
+    edVisit->setText(edVisit->LookupResult());
+    edReservGuar->setText(edReservGuar->LookupResult());
+    edClient_status->setText(edClient_status->LookupResult());
+    lCreatedEmployee_NTR->setText(q->value(QStringLiteral("CREATED_EMPLOYEE")).toString());
+    RefreshKidAgesCaption();
+    attachChangeHandlers();
+    RecheckAndRefresh();
+    RefreshSaldo();
+    UpdateAutoPayButton();
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::applyStatusView()
+{
+    // The radio shows the line's status; it is changed by the status machine, not typed.
+    const int status = line()->value(QStringLiteral("STATUS")).toInt();
+    for (int i = 0; i < 5; ++i)
+        rbStatusItems[i]->setChecked(i == status);
+    rbStatus->setEnabled(false);
+    FStatus = status;
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
+{
+    dataset::Query* q = line();
+    fbsql::Transaction* w = work();
+    const QVariant lineId = q->value(QStringLiteral("ID"));
+    auto bind = [w](uGeoGrid::TfrGrid* f, bool insert, bool update, bool del) {
+        f->setTr(w);
+        f->setTru(w);
+        f->setAutoCommit(false);
+        f->setCanInsert(insert);
+        f->setCanUpdate(update);
+        f->setCanDelete(del);
+    };
+    bind(frAccom, true, true, true);
+    frAccom->setDataTableName(QStringLiteral("JOR_HT_ACCOM"));
+    frAccom->setGenerator(QStringLiteral("GEN_JOR_HT_ACCOM_ID"));
+    frAccom->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_HT_ACCOM_EDITOR(o); };
+    frAccom->BeforeOpen = [this](dataset::Query& a) {
+        a.setParam(QStringLiteral("ID"), line()->value(QStringLiteral("ID")));
+        a.setParam(QStringLiteral("FILTER_"),
+                   IsGroupView() ? QString()
+                                 : QStringLiteral("ID = %1").arg(line()->value(QStringLiteral("ID")).toLongLong()));
+    };
+    frAccom->AfterInsert = [this](dataset::Query& a) {
+        const QDateTime now = GetServerDateTime();
+        a.setValue(QStringLiteral("HD_ID"), line()->value(QStringLiteral("ID")));
+        a.setValue(QStringLiteral("DATE_START"), now);
+        a.setValue(QStringLiteral("DATE_STOP"), now.addDays(1));
+        a.setValue(QStringLiteral("TYPE_ID"), cbTYPE_SETL_ID->currentIndex() < 0 ? 0 : cbTYPE_SETL_ID->Value().toInt());
+    };
+    // A posted accommodation is computed at once, so that the sums show it.
+    frAccom->GridOnBeforAction = [this](QObject*, TEditAction a, bool& allow) {
+        if (allow && (a == eacAdd || a == eacEdit || a == eacDel || a == eacCopy))
+            allow = line()->value(QStringLiteral("STATUS")).toInt() < 3;
+        if (allow && a == eacAdd && line()->state() == dataset::State::Insert) {
+            line()->post();
+            line()->edit();
+        }
+    };
+    frAccom->GridOnAction = [this](QObject*, TEditAction a) {
+        if (a != eacAdd && a != eacEdit && a != eacDel && a != eacCopy)
+            return;
+        HotelManualChange = true;
+        // A line's first room gives its price types.
+        if (cbTYPE_PRICE_ID->valueCount() == 0) {
+            QScopedValueRollback quiet(m_quietPriceTypes, true);
+            RefreshPriceTypes();
+        }
+        RecalcAccommodation(false);
+        frAccom->Refresh();
+        RefreshSaldo();
+        RefreshSums();
+        UpdateAutoPayButton();
+    };
+    frAccom->AfterScroll = [this](dataset::Query&) {
+        const bool open = line()->value(QStringLiteral("STATUS")).toInt() < 3;
+        acMove->setEnabled(open && frAccom->hasRows());
+        frAccom->acAdd->setEnabled(open);
+        frAccom->acEdit->setEnabled(open && frAccom->hasRows());
+        frAccom->acDel->setEnabled(open && frAccom->hasRows());
+    };
+    connect(frAccom->pm, &QMenu::aboutToShow, this,
+            [this] { acMove->setEnabled(line()->value(QStringLiteral("STATUS")).toInt() < 3 && frAccom->hasRows()); });
+
+    // The contacts belong to the line's client; the default client stands for nobody and
+    // takes none.
+    auto contacts = [this, bind](uGeoGrid::TfrGrid* f, const char* generator, TEditorClass editor) {
+        bind(f, true, true, true);
+        f->setGenerator(QLatin1String(generator));
+        f->Editor = std::move(editor);
+        f->GridOnBeforAction = [this](QObject*, TEditAction a, bool& allow) {
+            if (!allow || (a != eacAdd && a != eacCopy))
+                return;
+            const std::int64_t c = client_id();
+            if (c == 0 || c == DEF_CLIENT_ID) {
+                errorKey("htsetclientfirst");
+                allow = false;
+            }
+        };
+    };
+    contacts(frPHONES, "GEN_DIC_PHONE_ID", [](QWidget* o) -> QDialog* { return new TfDIC_PHONE_EDITOR(o); });
+    frPHONES->BeforeOpen = [this](dataset::Query& ph) {
+        ph.setParam(QStringLiteral("OBJ_TYPE_ID"), 0);
+        ph.setParam(QStringLiteral("OBJ_ID"), QVariant::fromValue<qlonglong>(client_id()));
+    };
+    frPHONES->AfterInsert = [this](dataset::Query& ph) {
+        ph.setValue(QStringLiteral("OBJ_TYPE_ID"), 0);
+        ph.setValue(QStringLiteral("OBJ_ID"), QVariant::fromValue<qlonglong>(client_id()));
+    };
+    contacts(frCarNumber, "GEN_DIC_CAR_NUMBER_ID", [](QWidget* o) -> QDialog* { return new TfDIC_CAR_NUMBER(o); });
+    frCarNumber->BeforeOpen = [this](dataset::Query& cn) {
+        cn.setParam(QStringLiteral("CLIENT_ID"), QVariant::fromValue<qlonglong>(client_id()));
+    };
+    frCarNumber->AfterInsert = [this](dataset::Query& cn) {
+        cn.setValue(QStringLiteral("CLIENT_ID"), QVariant::fromValue<qlonglong>(client_id()));
+    };
+
+    bind(frJOR_HT_CHECKS, false, true, false);
+    frJOR_HT_CHECKS->setDataTableName(QStringLiteral("JOR_HT_CHECKS"));
+    for (uGeoGrid::TfrGrid* f : {dbgGuests, frJOR_CHECKS, frHT_PAYS, frGroupClients})
+        bind(f, false, false, false);
+    frGroupClients->BeforeOpen = [this](dataset::Query& g) {
+        g.setParam(QStringLiteral("ID"), line()->value(QStringLiteral("HD_ID")));
+    };
+    for (uGeoGrid::TfrGrid* f : {dbgGuests, frJOR_CHECKS, frJOR_HT_CHECKS, frHT_PAYS})
+        f->BeforeOpen = [this](dataset::Query& d) {
+            d.setParam(QStringLiteral("ID"), line()->value(QStringLiteral("ID")));
+        };
+    Q_UNUSED(lineId);
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::LoadLineData()
+{
+    dataset::Query* q = line();
+    // The client as the line has it; a line without one shows the default client.
+    const QVariant c = q->value(QStringLiteral("CLIENT_ID"));
+    if (c.isNull() || c.toLongLong() == 0) {
+        if (DEF_CLIENT_ID > 0) {
+            ensureEditing();
+            q->setValue(QStringLiteral("CLIENT_ID"), QVariant::fromValue<qlonglong>(DEF_CLIENT_ID));
+            fillClientFields(*q, DEF_CLIENT_ID, work());
+        }
+    }
+    if (!frAccom->qr()->isActive())
+        frAccom->Open();
+    for (uGeoGrid::TfrGrid* f :
+         {dbgGuests, frJOR_CHECKS, frJOR_HT_CHECKS, frHT_PAYS, frGroupClients, frPHONES, frCarNumber}) {
+        if (f->qr()->isActive())
+            f->Refresh();
+        else
+            f->Open();
+    }
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::refreshContacts()
+{
+    for (uGeoGrid::TfrGrid* f : {frPHONES, frCarNumber})
+        if (f->qr()) {
+            if (f->qr()->isActive())
+                f->Refresh();
+            else
+                f->Open();
+        }
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::LockClosedLine()
+{
+    auto disableChildren = [](QWidget* w, QWidget* except) {
+        for (QObject* c : w->children())
+            if (auto* cw = qobject_cast<QWidget*>(c); cw && cw != except)
+                cw->setEnabled(false);
+    };
+    disableChildren(tsClient, btAutoPay);
+    for (QWidget* w : {tsAdditional, tsAccom, tsGuest, tsServices, tsGroups})
+        disableChildren(w, nullptr);
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::done(int r)
+{
+    if (r == QDialog::Accepted && line() && line()->isActive()) {
+        bool ok = false;
+        guarded([&] { ok = CheckGuestCount(true) && RecalcAccommodation(true); });
+        if (!ok)
+            return;
+        // The default client keeps its own names: the typed ones are dropped.
+        if (DEF_CLIENT_ID > 0 && client_id() == DEF_CLIENT_ID && editing()) {
+            for (const char* f : {"SURNAME", "NAME", "SEC_NAME"})
+                line()->setValue(QLatin1String(f), QVariant());
+        }
+    }
+    TfEditor::done(r);
+}
+
+ReservationLineEditorResult ShowReservationLineEditor(QWidget* parent, dataset::Query* lineQuery,
+                                                      fbsql::Transaction* write, const QString& numCaption)
+{
+    ReservationLineEditorResult result;
+    TfJOR_HT_RESERVATION_DT_EDITOR editor(parent);
+    editor.setWorkTransaction(write);
+    editor.setWorkQuery(lineQuery);
+    editor.NumCaption = numCaption;
+    editor.setProperty("DataSource", QVariant::fromValue(lineQuery));
+    result.modalResult = editor.exec();
+    result.clientId = editor.client_id();
+    result.groupView = editor.IsGroupView();
+    return result;
+}
+
+} // namespace tarvik

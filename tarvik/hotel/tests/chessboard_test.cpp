@@ -1,0 +1,699 @@
+// The room chessboard on a fresh database with the demo hotel: rooms 8460 ("101") and 8461
+// ("102"), stay 8460 of a guest who is in (status 2, from three days ago to a week ahead)
+// and stay 8461 of a booking (status 1, tomorrow for two nights). The door-lock system is a
+// second, embedded database made by the test.
+#include "tarvik/hotel/chessboard_form.h"
+#include "tarvik/hotel/chessboard_guest_count.h"
+#include "tarvik/hotel/lock_link.h"
+
+#include "common/dataset/query.h"
+#include "common/dataset/update_sql.h"
+#include "common/options/option_manager.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/forms/tests/demo_form_fixture.h"
+#include "test/support/modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QWheelEvent>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace tarvik::test {
+namespace {
+
+QVariant id(qlonglong v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+bool waitUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > 5000)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// Presses on from, moves in two steps and releases on to.
+void drag(QWidget* w, QPoint from, QPoint to)
+{
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(w, from + QPoint(6, 0));
+    QTest::mouseMove(w, to);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void press(QWidget* dialog, const char* button)
+{
+    auto* b = dialog->findChild<QPushButton*>(QLatin1String(button));
+    ASSERT_NE(b, nullptr) << button;
+    b->click();
+}
+
+class Chessboard : public DemoFormTest<TfCHECKBOARD> {
+protected:
+    void SetUp() override
+    {
+        DemoFormTest::SetUp();
+        m_dlg.LngID = 2;
+        // The demo administrator's employee, as the login finds it.
+        CurrentSession().setEmployeeID(id(7600));
+        setMainDialogs(&m_dlg);
+        reloadOptions();
+    }
+    void TearDown() override
+    {
+        THotelControlHelper::DestroyHelper();
+        DemoFormTest::TearDown();
+        CurrentSession().setEmployeeID(QVariant());
+        setMainDialogs(nullptr);
+        MainGridFrameSources().wsOptions = nullptr;
+    }
+    void option(const QString& name, const QVariant& value)
+    {
+        run(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, ?, ?) "
+                           "matching (WS_ID, PARAM_NAME)"),
+            {name, value.toString()});
+        reloadOptions();
+    }
+    void reloadOptions()
+    {
+        m_options = std::make_unique<TOptionManager>(*m_conn, 1, 1);
+        MainGridFrameSources().wsOptions = m_options.get();
+    }
+    QVariant other(const QString& sql, const TParams& params = {}) { return DBExecValue(*m_other, sql, params); }
+    TfCHECKBOARD* open()
+    {
+        TfCHECKBOARD* b = openForm(1366, 740);
+        b->chbView->setChecked(false);
+        return b;
+    }
+    QDateTime stayStart(qlonglong stay)
+    {
+        return other(QStringLiteral("select DATE_START from JOR_HT_ACCOM where ID = ?"), {id(stay)}).toDateTime();
+    }
+    QDateTime stayStop(qlonglong stay)
+    {
+        return other(QStringLiteral("select DATE_STOP from JOR_HT_ACCOM where ID = ?"), {id(stay)}).toDateTime();
+    }
+    std::unique_ptr<TOptionManager> m_options;
+};
+
+TEST_F(Chessboard, TheDemoHotelOpensWithTheStayingGuestOnTodaysDate)
+{
+    TfCHECKBOARD* b = open();
+    ASSERT_EQ(b->Scheduler->resources().size(), 2);
+    EXPECT_EQ(b->Scheduler->resources()[0].name, QStringLiteral("101"));
+    const QRect bar = b->Scheduler->itemRect(8460);
+    const QRect today = b->Scheduler->cellRect(8460, QDateTime(QDate::currentDate(), QTime(12, 0)));
+    ASSERT_FALSE(bar.isNull());
+    EXPECT_TRUE(bar.intersects(today));
+    // Today is the fifth column of the month view.
+    EXPECT_EQ(b->Scheduler->firstVisibleDate(), QDate::currentDate().addDays(-4));
+    // The stays are loaded a month beyond what the grid and the navigator show.
+    EXPECT_EQ(b->DateFrom.date(),
+              std::min(b->Scheduler->firstVisibleDate(), b->DataNavigator->firstShownDate()).addMonths(-1));
+
+    const TimeGridItem* stay = b->Scheduler->item(8460);
+    ASSERT_NE(stay, nullptr);
+    // The guest's client group stands beside her name.
+    EXPECT_EQ(b->SchedulerGetEventDisplayText(*stay), QStringLiteral("Коваленко О. П. Клієнти "));
+    const QDateTime from(QDate::currentDate().addDays(-3), QTime(14, 0));
+    const QDateTime to(QDate::currentDate().addDays(7), QTime(12, 0));
+    EXPECT_EQ(b->SchedulerGetEventHintText(*stay),
+              QStringLiteral("Коваленко О. П. Клієнти\r\n") + from.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) +
+                  QStringLiteral(" - ") + to.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QStringLiteral(" "));
+    EXPECT_EQ(stay->images, QVector<int>{2});
+    const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(b->grab().save(dir + QStringLiteral("/room_chessboard.png")));
+}
+
+TEST_F(Chessboard, ARoomsHeaderOpensItsCard)
+{
+    TfCHECKBOARD* b = open();
+    QString title;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        title = w->objectName();
+        static_cast<QDialog*>(w)->reject();
+    });
+    QTest::mouseDClick(b->Scheduler, Qt::LeftButton, Qt::NoModifier, b->Scheduler->resourceHeaderRect(8461).center());
+    ASSERT_TRUE(script.done());
+    EXPECT_EQ(title, QStringLiteral("fROOM_INFO_VIEW"));
+    EXPECT_EQ(b->LastCurrResource, 8461);
+}
+
+TEST_F(Chessboard, RoomFiltersAndSortReachTheRoomsSelect)
+{
+    run(QStringLiteral("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD) values (9200, 'Люкс', 2, 0)"));
+    run(QStringLiteral("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD) values (9, 'Економ', 2, 0)"));
+    run(QStringLiteral("insert into DIC_FLOOR (ID, NAME, FLOOR_) values (9203, '3', 3)"));
+    run(QStringLiteral("insert into DIC_ROOMS_FUND (ID, GRP_ID, NAME, FLOOR_ID, CATEG_ID, NN_SORT) values "
+                       "(9201, 8460, 'A''s', 9203, 9200, 1)"));
+    run(QStringLiteral("insert into DIC_ROOMS_FUND (ID, GRP_ID, NAME, FLOOR_ID, CATEG_ID, NN_SORT) values "
+                       "(9202, 8460, 'Z', 9203, 9, 1)"));
+    TfCHECKBOARD* b = open();
+    auto names = [b] {
+        QStringList n;
+        for (const TimeGridResource& r : b->Scheduler->resources())
+            n << r.name;
+        return n;
+    };
+    EXPECT_EQ(names(), (QStringList{"101", "A's", "Z", "102"}));
+    b->rbByCateg->setChecked(true);
+    EXPECT_EQ(names(), (QStringList{"Z", "101", "A's", "102"}));
+    b->mFloorFilter_NTR->setPlainText(QStringLiteral("1, x, 3"));
+    b->mRooms_NTR->setPlainText(QStringLiteral("A's, 102"));
+    b->btApplyFilter->click();
+    EXPECT_EQ(names(), (QStringList{"A's", "102"}));
+    EXPECT_FALSE(b->Scheduler->itemRect(8461).isNull());
+    EXPECT_TRUE(b->Scheduler->itemRect(8460).isNull());
+    // No room left: no stays either.
+    b->mRooms_NTR->setPlainText(QStringLiteral("O'Hara"));
+    b->btApplyFilter->click();
+    EXPECT_TRUE(names().isEmpty());
+    EXPECT_TRUE(b->Scheduler->items().isEmpty());
+    // Free today: the staying guest's room is not.
+    b->mRooms_NTR->setPlainText(QString());
+    b->mFloorFilter_NTR->setPlainText(QString());
+    b->edDateFromFilter->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    b->edDateToFilter->setText(QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy")));
+    b->chbFreeFilter->click();
+    EXPECT_TRUE(b->edDateFromFilter->isEnabled());
+    EXPECT_EQ(names(), (QStringList{"Z", "A's", "102"}));
+    // Tomorrow the booking takes room 102, though nobody has lived there yet.
+    b->edDateFromFilter->setText(QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy")));
+    b->edDateToFilter->setText(QDate::currentDate().addDays(2).toString(QStringLiteral("dd.MM.yyyy")));
+    b->btApplyFilter->click();
+    EXPECT_EQ(names(), (QStringList{"Z", "A's"}));
+    // A text that is not the board's own is refused by the database.
+    EXPECT_THROW(SqlExecValue(QStringLiteral("select ID from Z$HT_CHESS_ROOMS(0, ?)"),
+                              {QStringLiteral("1=1) union select ID from SEC_USERS where (1=1")}),
+                 std::exception);
+}
+
+TEST_F(Chessboard, ColourStatusImagesAndTheHiddenStatuses)
+{
+    run(QStringLiteral("update JOR_HT_ACCOM set LABEL_COLOR = 255 where ID = 8460"));
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set STATUS = 4 where ID = 8461"));
+    run(QStringLiteral(
+        "insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID) values (9200, 8460, 1, 4690)"));
+    TfCHECKBOARD* b = open();
+    // Colour 255 is red: the gradient ends in it at the bar's foot.
+    const QImage shot = b->Scheduler->grab().toImage();
+    const QRect bar = b->Scheduler->itemRect(8460);
+    const QColor foot = shot.pixelColor(bar.center().x(), bar.bottom() - 2);
+    EXPECT_GT(foot.red(), 200);
+    EXPECT_LT(foot.green(), 90);
+    EXPECT_LT(foot.blue(), 90);
+    EXPECT_EQ(b->Scheduler->item(8460)->images, (QVector<int>{2, 4}));
+    EXPECT_EQ(b->Scheduler->item(8461)->images, QVector<int>{5});
+    b->cbNotShowCanceled->click();
+    EXPECT_EQ(b->Scheduler->item(8461), nullptr);
+    EXPECT_NE(b->Scheduler->item(8460), nullptr);
+}
+
+TEST_F(Chessboard, TheLabelMenuOffersTheColoursInReverseAndSavesTheChoice)
+{
+    option(QStringLiteral("HT_RANDOM_COLORS"), 1);
+    TfCHECKBOARD* b = open();
+    ASSERT_TRUE(b->miLabel->menuAction()->isVisible());
+    QList<qlonglong> offered;
+    for (QAction* a : b->miLabel->actions())
+        if (a->data().isValid())
+            offered << a->data().toLongLong();
+    // The demo's colours, in the reverse order of CFG_HT_LABELS.
+    EXPECT_EQ(offered, (QList<qlonglong>{16772829, 14745599, 12639424}));
+    EXPECT_EQ(b->miLabel->actions().first(), b->miLNone);
+    EXPECT_EQ(b->miLabel->actions().last(), b->miLCustom);
+    b->LastCurrEvent = 8461;
+    b->miLabel->actions().at(3)->trigger();
+    EXPECT_EQ(other(QStringLiteral("select LABEL_COLOR from JOR_HT_ACCOM where ID = 8461")).toLongLong(), 14745599);
+    EXPECT_EQ(b->Scheduler->item(8461)->color, TimeGridColorFromBgr(14745599));
+    b->miLNone->trigger();
+    EXPECT_TRUE(other(QStringLiteral("select LABEL_COLOR from JOR_HT_ACCOM where ID = 8461")).isNull());
+    EXPECT_FALSE(b->Scheduler->item(8461)->color.isValid());
+}
+
+TEST_F(Chessboard, WithoutTheOptionTheLabelMenuIsHiddenAndScrollingPastTheLoadedPeriodReadsTheStaysAgain)
+{
+    // A stay five months ahead, beyond the month loaded past the navigator.
+    run(QStringLiteral("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP) values (9200, 8461, 8461, "
+                       "dateadd(150 day to current_timestamp), dateadd(152 day to current_timestamp))"));
+    TfCHECKBOARD* b = open();
+    EXPECT_FALSE(b->miLabel->menuAction()->isVisible());
+    EXPECT_EQ(b->Scheduler->item(9200), nullptr);
+    const QDateTime loadedTo = b->DateTo;
+    b->GoToDate(QDate::currentDate().addDays(150));
+    ASSERT_NE(b->Scheduler->item(9200), nullptr);
+    EXPECT_GT(b->DateTo, loadedTo);
+    EXPECT_EQ(b->DateFrom.date(),
+              std::min(b->Scheduler->firstVisibleDate(), b->DataNavigator->firstShownDate()).addMonths(-1));
+    EXPECT_FALSE(b->Scheduler->itemRect(9200).isNull());
+    // "Go To Date..." asks for the day and puts it in the fifth column.
+    {
+        ModalScript script;
+        script.then([](QWidget* w) {
+            auto* edit = w->findChild<QDateEdit*>(QStringLiteral("edDate"));
+            ASSERT_NE(edit, nullptr);
+            edit->setDate(QDate::currentDate().addDays(40));
+            static_cast<QDialog*>(w)->accept();
+        });
+        b->acGoToDate->trigger();
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(b->Scheduler->firstVisibleDate(), QDate::currentDate().addDays(36));
+    // Today's action comes back with today in the fifth column.
+    b->acToday->trigger();
+    EXPECT_EQ(b->Scheduler->firstVisibleDate(), QDate::currentDate().addDays(-4));
+}
+
+TEST_F(Chessboard, ScalesAreStoredAfterAViewSwitchAndComeBack)
+{
+    option(QStringLiteral("HT_RES_CNT"), 5);
+    TfCHECKBOARD* b = open();
+    EXPECT_EQ(b->ResPerPage(), 5);
+    EXPECT_EQ(b->Scheduler->columnWidth(), 50);
+    auto wheel = [b](Qt::KeyboardModifiers m, int dy) {
+        QWheelEvent e(QPointF(400, 300), b->Scheduler->mapToGlobal(QPointF(400, 300)), QPoint(), QPoint(0, dy),
+                      Qt::NoButton, m, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(b->Scheduler, &e);
+    };
+    // Ctrl with the wheel: rooms per page, never more than the rooms (2); Shift: the day's width.
+    wheel(Qt::ControlModifier, -120);
+    EXPECT_EQ(b->ResPerPage(), 4);
+    b->setResPerPage(2);
+    wheel(Qt::ControlModifier, 120);
+    EXPECT_EQ(b->ResPerPage(), 2);
+    wheel(Qt::ShiftModifier, 120);
+    wheel(Qt::ShiftModifier, 120);
+    EXPECT_EQ(b->Scheduler->columnWidth(), 48);
+    b->chbView->click();
+    EXPECT_EQ(b->Scheduler->view(), TimeGridView::Day);
+    b->Scheduler->setColumnWidth(70);
+    const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(b->grab().save(dir + QStringLiteral("/room_chessboard_day.png")));
+    b->chbView->click();
+    EXPECT_EQ(b->Scheduler->view(), TimeGridView::Month);
+    EXPECT_EQ(b->Scheduler->columnWidth(), 48);
+    b->DataNavigator->setLayoutSize(1, 2);
+    b->close();
+    m_form.reset();
+    QTest::qWait(10);
+    const QVariant row = other(QStringLiteral("select TOP || '/' || \"LEFT\" || '/' || HEIGHT || '/' || WIDTH from "
+                                              "INT_CONTROLS where USER_ID = 1 and WS_ID = 1 and FORM_NAME = "
+                                              "'checkboard' and CONTROL_NAME = 'checkboardscales'"));
+    EXPECT_EQ(row.toString(), QStringLiteral("2/70/2/48"));
+    EXPECT_EQ(other(QStringLiteral("select HEIGHT || 'x' || WIDTH from INT_CONTROLS where FORM_NAME = 'fCHECKBOARD' "
+                                   "and CONTROL_NAME = 'DataNavigator'"))
+                  .toString(),
+              QStringLiteral("1x2"));
+    TfCHECKBOARD* again = open();
+    EXPECT_EQ(again->DataNavigator->columnCount(), 2);
+    EXPECT_EQ(again->ResPerPage(), 2);
+    EXPECT_EQ(again->Scheduler->columnWidth(), 48);
+    again->chbView->click();
+    EXPECT_EQ(again->Scheduler->columnWidth(), 70);
+}
+
+TEST_F(Chessboard, ADragTheDatabaseRefusesLeavesTheStayAndAnAcceptedOneIsStored)
+{
+    TfCHECKBOARD* b = open();
+    TimeGrid* g = b->Scheduler;
+    // The guest who is in cannot move to another day of arrival.
+    const QDateTime before = stayStart(8460);
+    {
+        ModalScript script;
+        script.okMessage();
+        const QPoint at(g->cellRect(8460, QDateTime(QDate::currentDate(), QTime(12, 0))).center().x(),
+                        g->itemRect(8460).center().y());
+        drag(g, at, at + QPoint(2 * g->columnWidth(), 0));
+        ASSERT_TRUE(script.done());
+        ASSERT_EQ(script.messages.size(), 1);
+        EXPECT_TRUE(script.messages[0].contains(QStringLiteral("arrival"))) << script.messages[0].toStdString();
+    }
+    EXPECT_EQ(stayStart(8460), before);
+    EXPECT_EQ(g->item(8460)->start, before);
+
+    // The booking moves two days on into room 101's free days after the guest leaves.
+    const QDateTime start = stayStart(8461);
+    const QDateTime stop = stayStop(8461);
+    const QRect bar = g->itemRect(8461);
+    const int rowStep = g->resourceHeaderRect(8460).top() - g->resourceHeaderRect(8461).top();
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "Yes"); });
+        drag(g, bar.center(), bar.center() + QPoint(8 * g->columnWidth(), rowStep));
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(stayStart(8461), start.addDays(8));
+    EXPECT_EQ(stayStop(8461), stop.addDays(8));
+    EXPECT_EQ(other(QStringLiteral("select ROOM_ID from JOR_HT_ACCOM where ID = 8461")).toLongLong(), 8460);
+    EXPECT_EQ(other(QStringLiteral("select PLAN_START_DATE from JOR_HT_RESERVATION_DT where ID = 8461")).toDateTime(),
+              start.addDays(8));
+    EXPECT_EQ(g->item(8461)->resourceId, 8460);
+
+    // Stretched by a day and answered No: nothing changes.
+    const QRect moved = g->itemRect(8461);
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "No"); });
+        drag(g, QPoint(moved.right() - 1, moved.center().y()),
+             QPoint(moved.right() - 1 + g->columnWidth(), moved.center().y()));
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(stayStop(8461), stop.addDays(8));
+    EXPECT_EQ(g->item(8461)->stop, stop.addDays(8));
+    // Answered Yes, the check-out hour stays 12:00.
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "Yes"); });
+        drag(g, QPoint(moved.right() - 1, moved.center().y()),
+             QPoint(moved.right() - 1 + g->columnWidth(), moved.center().y()));
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(stayStop(8461), stop.addDays(9));
+    EXPECT_EQ(stayStop(8461).time(), QTime(12, 0));
+}
+
+TEST_F(Chessboard, AStayOntoABusyRoomIsRefusedWithoutTheRightToSettleThere)
+{
+    TfCHECKBOARD* b = open();
+    TimeGrid* g = b->Scheduler;
+    // Into room 101 while the guest there stays: the room is busy.
+    const QRect bar = g->itemRect(8461);
+    const int rowStep = g->resourceHeaderRect(8460).top() - g->resourceHeaderRect(8461).top();
+    const QDateTime start = stayStart(8461);
+    ModalScript script;
+    script.then([](QWidget* w) { press(w, "Yes"); });
+    script.okMessage();
+    drag(g, bar.center(), bar.center() + QPoint(0, rowStep));
+    ASSERT_TRUE(script.done());
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages[0], QStringLiteral("The room is taken for this period"));
+    EXPECT_EQ(stayStart(8461), start);
+    EXPECT_EQ(other(QStringLiteral("select ROOM_ID from JOR_HT_ACCOM where ID = 8461")).toLongLong(), 8461);
+    EXPECT_EQ(g->item(8461)->resourceId, 8461);
+}
+
+// The door-lock system's database, as far as the desk writes and reads it.
+class LockLink : public Chessboard {
+protected:
+    void SetUp() override
+    {
+        Chessboard::SetUp();
+        m_lockPath = m_data->dir() + QStringLiteral("/lock.fdb");
+        fbsql::ConnectParams p;
+        p.database = m_lockPath;
+        p.user = QStringLiteral("SYSDBA");
+        m_lock = std::make_unique<fbsql::Connection>(p);
+        m_lock->create(8192, QStringLiteral("UTF8"));
+        for (const char* ddlText :
+             {"create table TBL_KELVOHOTELSHEDULE (ID bigint not null primary key, RN integer, GN varchar(100), "
+              "GS varchar(100), GP varchar(100), SD timestamp, DD timestamp, RD timestamp, STATUS smallint, LK "
+              "smallint)",
+              "create table TBL_KELVOHOTELOPERATION (PSID integer, OPID integer, OT timestamp, SID bigint, PARAMS "
+              "varchar(100))",
+              "create table TBL_KELVOHOTELROOMS (RN integer not null primary key, OPID integer, SID bigint, STID "
+              "integer, LK smallint)",
+              "create table TBL_KELVOHOTELEVENTS (RE smallint, RED timestamp, SID bigint, PRC smallint)"})
+            ddl(*m_lock, QString::fromLatin1(ddlText));
+        run(*m_lock,
+            QStringLiteral("insert into TBL_KELVOHOTELROOMS (RN, OPID, SID, STID, LK) values (5, 0, 0, 1, 0)"));
+        run(QStringLiteral("insert into CFG_OMNITEC_ROOMS (ROOM_ID, ROOM_NUM) values (8460, '5')"));
+        option(QStringLiteral("USE_SYS_HOTEL_CONTROL"), 1);
+        option(QStringLiteral("HOTEL_CONTROL_DB_PATH"), m_lockPath);
+        option(QStringLiteral("HOTEL_CONTROL_USER_NAME"), QStringLiteral("SYSDBA"));
+    }
+    void TearDown() override
+    {
+        Chessboard::TearDown();
+        m_lock.reset();
+    }
+    QVariant lock(const QString& sql) { return DBExecValue(*m_lock, sql); }
+    THotelControlHelper* link()
+    {
+        THotelControlHelper::InitHelper();
+        return HotelControlHelperInstance();
+    }
+    QString m_lockPath;
+    std::unique_ptr<fbsql::Connection> m_lock;
+};
+
+TEST_F(LockLink, ACheckInWritesTheStayTheOperationAndTheRoomState)
+{
+    THotelControlHelper* h = link();
+    ASSERT_NE(h, nullptr);
+    const QDateTime from(QDate(2026, 3, 1), QTime(14, 0));
+    const QDateTime to(QDate(2026, 3, 4), QTime(12, 0));
+    h->AccomodationClient(8460, 8460, QStringLiteral("Олена"), QStringLiteral("Коваленко"), QStringLiteral("Петрівна"),
+                          from, to, 2);
+    EXPECT_EQ(lock(QStringLiteral("select RN || ' ' || GN || ' ' || GS || ' ' || GP || ' ' || STATUS from "
+                                  "TBL_KELVOHOTELSHEDULE where ID = 8460"))
+                  .toString(),
+              QStringLiteral("5 Олена Коваленко Петрівна 1"));
+    EXPECT_EQ(lock(QStringLiteral("select SD from TBL_KELVOHOTELSHEDULE where ID = 8460")).toDateTime(), from);
+    EXPECT_EQ(lock(QStringLiteral("select list(OPID) from TBL_KELVOHOTELOPERATION where SID = 8460")).toString(),
+              QStringLiteral("2"));
+    EXPECT_EQ(lock(QStringLiteral("select OPID || ' ' || SID || ' ' || STID from TBL_KELVOHOTELROOMS where RN = 5"))
+                  .toString(),
+              QStringLiteral("2 8460 3"));
+    // Booked again with status 1: the one schedule row, a second operation, the room booked.
+    h->AccomodationClient(8460, 8460, QStringLiteral("Олена"), QStringLiteral("Коваленко"), QString(), from, to, 1);
+    EXPECT_EQ(lock(QStringLiteral("select count(*) || ' ' || max(STATUS) from TBL_KELVOHOTELSHEDULE")).toString(),
+              QStringLiteral("1 0"));
+    EXPECT_EQ(lock(QStringLiteral("select count(*) from TBL_KELVOHOTELOPERATION where SID = 8460")).toInt(), 2);
+    EXPECT_EQ(lock(QStringLiteral("select STID from TBL_KELVOHOTELROOMS where RN = 5")).toInt(), 2);
+
+    // Longer, shorter, the same length: operations 3 and 4, then none.
+    h->ChangeDateAccom(8460, 8460, from, to.addDays(2));
+    h->ChangeDateAccom(8460, 8460, from.addDays(1), to.addDays(1));
+    h->ChangeDateAccom(8460, 8460, from.addDays(2), to.addDays(2));
+    EXPECT_EQ(lock(QStringLiteral("select list(OPID, ',') from (select OPID from TBL_KELVOHOTELOPERATION where SID = "
+                                  "8460 order by OPID)"))
+                  .toString(),
+              QStringLiteral("1,2,3,4"));
+    EXPECT_EQ(lock(QStringLiteral("select DD from TBL_KELVOHOTELSHEDULE where ID = 8460")).toDateTime(), to.addDays(2));
+
+    // Check-out without an open card: no close event, but the room is freed.
+    h->OusterClient(8460, 8460);
+    EXPECT_EQ(lock(QStringLiteral("select count(*) from TBL_KELVOHOTELEVENTS")).toInt(), 0);
+    EXPECT_EQ(lock(QStringLiteral("select OPID || ' ' || STID from TBL_KELVOHOTELROOMS where RN = 5")).toString(),
+              QStringLiteral("10 1"));
+    EXPECT_EQ(lock(QStringLiteral("select STATUS from TBL_KELVOHOTELSHEDULE where ID = 8460")).toInt(), 0);
+    h->WriteCard(8460, 1);
+    h->OusterClient(8460, 8460);
+    EXPECT_EQ(
+        lock(QStringLiteral("select list(RE, ',') from (select RE from TBL_KELVOHOTELEVENTS order by RE)")).toString(),
+        QStringLiteral("1,2"));
+    EXPECT_TRUE(h->CanAccom(8460));
+    run(*m_lock, QStringLiteral("update TBL_KELVOHOTELROOMS set LK = 1"));
+    EXPECT_FALSE(h->CanAccom(8460));
+    EXPECT_TRUE(h->CanOut(8460, 8460));
+    run(*m_lock, QStringLiteral("update TBL_KELVOHOTELSHEDULE set LK = 1"));
+    EXPECT_FALSE(h->CanOut(8460, 8460));
+}
+
+TEST_F(LockLink, ARoomWithoutALockNumberWritesNothing)
+{
+    THotelControlHelper* h = link();
+    ASSERT_NE(h, nullptr);
+    h->AccomodationClient(8461, 8461, QStringLiteral("A"), QStringLiteral("B"), QString(),
+                          QDateTime(QDate(2026, 3, 1), QTime(14, 0)), QDateTime(QDate(2026, 3, 2), QTime(12, 0)), 2);
+    h->ChangeDateAccom(8461, 8461, QDateTime(QDate(2026, 3, 1), QTime(14, 0)),
+                       QDateTime(QDate(2026, 3, 5), QTime(12, 0)));
+    h->OusterClient(8461, 8461);
+    for (const char* t : {"TBL_KELVOHOTELSHEDULE", "TBL_KELVOHOTELOPERATION", "TBL_KELVOHOTELEVENTS"})
+        EXPECT_EQ(lock(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))).toInt(), 0) << t;
+    EXPECT_EQ(lock(QStringLiteral("select STID from TBL_KELVOHOTELROOMS")).toInt(), 1);
+    EXPECT_TRUE(h->CanAccom(8461));
+    EXPECT_TRUE(h->CanOut(8461, 8461));
+}
+
+TEST_F(LockLink, TheBoardTellsTheLockOfAStretchedStayAndOfTheGuestCount)
+{
+    run(QStringLiteral("update CFG_OMNITEC_ROOMS set ROOM_ID = 8461"));
+    run(*m_lock, QStringLiteral("insert into TBL_KELVOHOTELSHEDULE (ID, RN, SD, DD, STATUS) select ID, 5, DATE_START, "
+                                "DATE_STOP, 0 from (select 8461 as ID, cast('now' as timestamp) as DATE_START, "
+                                "cast('now' as timestamp) as DATE_STOP from RDB$DATABASE)"));
+    run(*m_lock, QStringLiteral("update TBL_KELVOHOTELSHEDULE set SD = ?, DD = ?"), {stayStart(8461), stayStop(8461)});
+    TfCHECKBOARD* b = open();
+    ASSERT_NE(HotelControlHelperInstance(), nullptr);
+    TimeGrid* g = b->Scheduler;
+    const QRect bar = g->itemRect(8461);
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "Yes"); });
+        drag(g, QPoint(bar.right() - 1, bar.center().y()),
+             QPoint(bar.right() - 1 + g->columnWidth(), bar.center().y()));
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(lock(QStringLiteral("select list(OPID) from TBL_KELVOHOTELOPERATION")).toString(), QStringLiteral("3"));
+    EXPECT_EQ(lock(QStringLiteral("select DD from TBL_KELVOHOTELSHEDULE where ID = 8461")).toDateTime(),
+              stayStop(8461));
+    // The stay opened and confirmed: booked in the lock system with status 1.
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "btOk"); });
+        QTest::mouseDClick(g, Qt::LeftButton, Qt::NoModifier, g->itemRect(8461).center());
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(lock(QStringLiteral("select list(OPID) from (select OPID from TBL_KELVOHOTELOPERATION order by OPID)"))
+                  .toString(),
+              QStringLiteral("1,3"));
+    EXPECT_EQ(lock(QStringLiteral("select STID from TBL_KELVOHOTELROOMS where RN = 5")).toInt(), 2);
+}
+
+TEST_F(LockLink, AnUnreachableLockDatabaseIsSaidAndTheStayIsStillSaved)
+{
+    option(QStringLiteral("HOTEL_CONTROL_DB_PATH"), m_data->dir() + QStringLiteral("/missing/lock.fdb"));
+    TfCHECKBOARD* b = nullptr;
+    {
+        ModalScript script;
+        script.okMessage();
+        b = open();
+        ASSERT_TRUE(waitUntil([&] { return script.done(); }));
+        ASSERT_EQ(script.messages.size(), 1);
+        EXPECT_TRUE(script.messages[0].contains(QStringLiteral("door-lock"))) << script.messages[0].toStdString();
+    }
+    EXPECT_EQ(HotelControlHelperInstance(), nullptr);
+    TimeGrid* g = b->Scheduler;
+    const QRect bar = g->itemRect(8461);
+    const QDateTime stop = stayStop(8461);
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "Yes"); });
+        drag(g, QPoint(bar.right() - 1, bar.center().y()),
+             QPoint(bar.right() - 1 + g->columnWidth(), bar.center().y()));
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(stayStop(8461), stop.addDays(1));
+}
+
+// The guest-count editor on a line of the demo's booking, in a write transaction of the test.
+class GuestCount : public Chessboard {
+protected:
+    void SetUp() override
+    {
+        Chessboard::SetUp();
+        m_tr = CreateWriteTransaction(*m_conn);
+        m_tr->start();
+        m_q = std::make_unique<dataset::Query>(*m_conn);
+        m_q->setTransaction(m_tr.get());
+        m_upd.setTransaction(m_tr.get());
+        m_upd.setModifySql(
+            QStringLiteral("update JOR_HT_RESERVATION_DT set CNT_ADULT = :CNT_ADULT, CNT_KID = :CNT_KID, "
+                           "CNT_ADD_ADULT = :CNT_ADD_ADULT, CNT_ADD_KID = :CNT_ADD_KID, CNT_KID_F = "
+                           ":CNT_KID_F, TYPE_SETL_ID = :TYPE_SETL_ID where ID = :OLD_ID"));
+        m_q->setUpdateObject(&m_upd);
+    }
+    void TearDown() override
+    {
+        m_editor.reset();
+        m_q.reset();
+        m_tr.reset();
+        Chessboard::TearDown();
+    }
+    TfCNT_PLACE* edit(int typeSetl)
+    {
+        run(QStringLiteral("update JOR_HT_RESERVATION_DT set TYPE_SETL_ID = ?, CNT_ADULT = 1, CNT_KID = 1, "
+                           "CNT_KID_F = 1 where ID = 8461"),
+            {typeSetl});
+        m_q->setSql(
+            QStringLiteral("select DT.ID, DT.CNT_ADULT, DT.CNT_KID, DT.CNT_ADD_ADULT, DT.CNT_ADD_KID, DT.CNT_KID_F, "
+                           "DT.TYPE_SETL_ID, DT.IS_APPLY_EARLY_SURCHARGE, DT.IS_APPLY_LATE_SURCHARGE, "
+                           "DT.PLAN_START_DATE, 8460 as CATEG_ID from JOR_HT_RESERVATION_DT DT where DT.ID = 8461"));
+        m_q->open();
+        m_q->edit();
+        m_editor = std::make_unique<TfCNT_PLACE>();
+        m_editor->setWorkTransaction(m_tr.get());
+        m_editor->setWorkQuery(m_q.get());
+        m_editor->setDataSource(m_q.get());
+        m_editor->ensureCreated();
+        m_editor->show();
+        QTest::qWait(10);
+        return m_editor.get();
+    }
+    std::unique_ptr<fbsql::Transaction> m_tr;
+    std::unique_ptr<dataset::Query> m_q;
+    dataset::UpdateSql m_upd;
+    std::unique_ptr<TfCNT_PLACE> m_editor;
+};
+
+TEST_F(GuestCount, APlaceHoldsOneGuest)
+{
+    TfCNT_PLACE* e = edit(1);
+    EXPECT_FALSE(e->edCNT_ADD_ADULT->isEnabled());
+    e->edCNT_ADULT->setValue(2);
+    EXPECT_EQ(e->edCNT_ADULT->value(), 1);
+    for (QSpinBox* s : {e->edCNT_KID, e->edCNT_ADD_ADULT, e->edCNT_ADD_KID, e->edCNT_KID_F})
+        EXPECT_EQ(s->value(), 0) << s->objectName().toStdString();
+    EXPECT_EQ(m_q->value(QStringLiteral("CNT_ADULT")).toInt(), 1);
+    EXPECT_EQ(m_q->value(QStringLiteral("CNT_KID_F")).toInt(), 0);
+    EXPECT_FALSE(e->imgWarning->isVisible());
+    // Back to a whole room: the extra beds open again, the zeroed counts stay zero.
+    e->cbTYPE_SETL_ID->setCurrentIndex(0);
+    EXPECT_TRUE(e->edCNT_ADD_ADULT->isEnabled());
+    EXPECT_EQ(e->edCNT_KID->value(), 0);
+    EXPECT_EQ(m_q->value(QStringLiteral("TYPE_SETL_ID")).toInt(), 0);
+    m_q->post();
+    m_tr->commit();
+    EXPECT_EQ(other(QStringLiteral("select CNT_ADULT || CNT_KID || CNT_KID_F || TYPE_SETL_ID from "
+                                   "JOR_HT_RESERVATION_DT where ID = 8461"))
+                  .toString(),
+              QStringLiteral("1000"));
+}
+
+TEST_F(GuestCount, TheCategoryDecidesWhetherTheGroupIsTaken)
+{
+    // The demo's standard rooms: two base places and one additional.
+    TfCNT_PLACE* e = edit(0);
+    struct Case {
+        int adults, kids, addAdults, addKids;
+        bool taken;
+    };
+    for (const Case& c : {Case{2, 0, 1, 0, true}, Case{1, 1, 0, 1, true}, Case{3, 0, 0, 0, false},
+                          Case{1, 0, 1, 1, false}, Case{2, 1, 0, 0, false}, Case{0, 0, 0, 0, false}}) {
+        e->edCNT_ADULT->setValue(c.adults);
+        e->edCNT_KID->setValue(c.kids);
+        e->edCNT_ADD_ADULT->setValue(c.addAdults);
+        e->edCNT_ADD_KID->setValue(c.addKids);
+        EXPECT_EQ(e->CheckGroup(), c.taken) << c.adults << c.kids << c.addAdults << c.addKids;
+        EXPECT_EQ(e->imgWarning->isVisible(), !c.taken);
+    }
+    // OK with a group the room cannot take keeps the window open with the message.
+    {
+        ModalScript script;
+        script.okMessage();
+        e->btOk->click();
+        ASSERT_TRUE(waitUntil([&] { return script.done(); }));
+        EXPECT_TRUE(script.messages[0].contains(QStringLiteral("not accepted")));
+    }
+    EXPECT_TRUE(e->isVisible());
+    e->btCancel->click();
+    EXPECT_FALSE(e->isVisible());
+}
+
+} // namespace
+} // namespace tarvik::test
