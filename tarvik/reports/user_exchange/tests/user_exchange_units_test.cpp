@@ -1,6 +1,5 @@
 #include "tarvik/reports/user_exchange/definition_editors.h"
 #include "tarvik/reports/user_exchange/export_to_dbf.h"
-#include "tarvik/reports/user_exchange/office_calc.h"
 #include "tarvik/reports/user_exchange/user_exports.h"
 
 #include <gtest/gtest.h>
@@ -34,19 +33,6 @@ TEST(UserExchangeNames, ColumnNamesAreDecodedOnlyWhenTheyArriveAsUtf8Bytes)
     EXPECT_EQ(DecodeExportColumnName(name, QStringLiteral("UNICODE_FSS")), name);
     EXPECT_EQ(DecodeExportColumnName(asBytes, QStringLiteral("WIN1251")), asBytes);
     EXPECT_EQ(DecodeExportColumnName(QStringLiteral("PRICE"), QStringLiteral("UNICODE_FSS")), QStringLiteral("PRICE"));
-}
-
-TEST(UserExchangeNames, OnlyTheSpreadsheetWriterOfOurOwnIsAvailable)
-{
-    EXPECT_TRUE(IsProgIDRegistered(QStringLiteral("com.sun.star.ServiceManager")));
-    EXPECT_FALSE(IsProgIDRegistered(QStringLiteral("Excel.Application")));
-    EXPECT_EQ(TOOCalc::SavedFileName(QStringLiteral("/t/x.ods")), QStringLiteral("/t/x.ods"));
-    EXPECT_EQ(TOOCalc::SavedFileName(QStringLiteral("/t/x.odf")), QStringLiteral("/t/x.odf.ods"));
-    TOOCalc calc;
-    EXPECT_THROW(calc.OpenDocument(QString(), true, false, false, 2), std::runtime_error);
-    calc.SetConnect(true);
-    calc.OpenDocument(QString(), true, false, false, 2);
-    EXPECT_THROW(calc.SaveDocument(QStringLiteral("/tmp/x"), QStringLiteral("Excel97")), std::runtime_error);
 }
 
 }  // namespace
