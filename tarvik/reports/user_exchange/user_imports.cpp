@@ -7,6 +7,7 @@
 #include "common/fbsql/transaction.h"
 #include "common/util/text.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/align.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/UfrGrid.h"
@@ -175,13 +176,24 @@ TfASK_USER_IMPORT_PARAMETERS::TfASK_USER_IMPORT_PARAMETERS(QWidget* owner) : TfE
         v->addWidget(p);
     ScrollBox->setWidget(m_panelsHost);
     ensureCreated();
-    CreateDlgPanel();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(ScrollBox, 1);
-    if (pDlg)
-        outer->addWidget(pDlg);
+    if (!pDlg)
+        CreateDlgPanel();
+    SetAlign(ScrollBox, TAlign::alClient);
+    InstallAligner(this);
+}
+
+void TfASK_USER_IMPORT_PARAMETERS::FormShow()
+{
+    TfEditor::FormShow();
+    // The window's caption is the import's name, over the form's translated one.
+    if (!m_caption.isEmpty())
+        setWindowTitle(m_caption);
+}
+
+void TfASK_USER_IMPORT_PARAMETERS::SetCaption(const QString& caption)
+{
+    m_caption = caption;
+    setWindowTitle(caption);
 }
 
 TfASK_USER_IMPORT_PARAMETERS::~TfASK_USER_IMPORT_PARAMETERS() = default;
@@ -534,7 +546,7 @@ bool ExecuteUserImport(QWidget* gridFrame, std::int64_t importId)
             return false;
         }
         dlg.qrExec->setSql(dlg.qrSQL->value(QStringLiteral("SQL")).toString());
-        dlg.setWindowTitle(dlg.qrSQL->value(QStringLiteral("NAME")).toString());
+        dlg.SetCaption(dlg.qrSQL->value(QStringLiteral("NAME")).toString());
         dlg.edSEPARATOR->setText(dlg.qrSQL->value(QStringLiteral("SEPARATOR")).toString());
         dlg.edQUOTECHAR->setText(dlg.qrSQL->value(QStringLiteral("QUOTECHAR")).toString());
         dlg.edSTART_ROW->setValue(dlg.qrSQL->value(QStringLiteral("START_ROW")).toInt());

@@ -89,8 +89,10 @@ public:
     QVariant ReadFromSheet(int impType, int rowNumber, TOOCalcSheet& sheet, const QVariant& fieldNumber,
                            const QString& defaultSource) const;
 
-    // Set by the caller: the file's code page (CODE_PAGE of the definition).
+    // The file's code page: CODE_PAGE of the definition in qrSQL.
     int CodePage() const;
+    void SetCaption(const QString& caption);
+    void FormShow() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -110,6 +112,7 @@ private:
     void fitHeight(int base);
     void importSpreadsheet(int impType, UfrGrid::TfrGrid* owner);
     std::vector<ParamRow> m_params;
+    QString m_caption;
     QWidget* m_panelsHost = nullptr;
 };
 

@@ -1,0 +1,300 @@
+// The user imports as an administrator runs them from the main window and from a
+// catalogue on the demo database: files of every kind, one transaction, errors by line.
+#include "tarvik/app/tests/program_fixture.h"
+
+#include "common/dbf/dbf_writer.h"
+#include "common/report/text_export.h"
+#include "tarvik/app/demo_catalogue.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/reports/office/oo_calc.h"
+#include "tarvik/reports/user_exchange/user_imports.h"
+#include "test/support/modal.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace tarvik::test {
+namespace {
+
+using reports::TfASK_USER_IMPORT_PARAMETERS;
+
+class UserImportRun : public ProgramFixture {
+protected:
+    QString file(const QString& name) const { return QDir(m_db.dir()).filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    // A definition of the main window (or of a form key) with its parameter rows.
+    void define(int id, const QString& name, int kind, const QString& statement, int start, int finish,
+                const QVariant& separator, int codePage, const QList<QVariantList>& params,
+                const QString& form = QStringLiteral("fMain"))
+    {
+        sql(QStringLiteral("insert into USER_IMPORT (ID, NAME, SQL, IMPORT_TYPE, START_ROW, FINISH_ROW, SEPARATOR, "
+                           "QUOTECHAR, CODE_PAGE, FORM_NAME_ID) values (:ID, :N, :S, :K, :A, :B, :SEP, '\"', :CP, :F)"),
+            {id, name, statement, kind, start, finish, separator, codePage, form});
+        int pid = id * 10;
+        for (const QVariantList& p : params)
+            sql(QStringLiteral("insert into USER_IMPORT_PARAMS (ID, IMPORT_ID, NAME, DISPLAY_NAME, COLUMN_NUM, "
+                               "DEFAULT_SOURCE) values (:ID, :I, :N, :D, :C, :DS)"),
+                {++pid, id, p.value(0), p.value(1), p.value(2), p.value(3)});
+    }
+    static QAction* entry(QMenu* menu, const QString& text)
+    {
+        for (QAction* a : menu->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+    static void chooseFile(ModalScript& ms, const QString& path)
+    {
+        ms.then([path](QWidget* w) {
+            auto* fd = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(fd, nullptr) << w->metaObject()->className();
+            fd->selectFile(path);
+            QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
+        });
+    }
+    static void pressOk(QWidget* w)
+    {
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    }
+    // The error window: its text and detail recorded, then closed.
+    static void takeError(ModalScript& ms, QString& text, QString& detail)
+    {
+        ms.then([&text, &detail](QWidget* w) {
+            auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+            text = label ? label->text() : QStringLiteral("?");
+            auto* memo = w->findChild<QPlainTextEdit*>();
+            detail = memo ? memo->toPlainText() : QString();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+    }
+    static void screenshot(QWidget* w, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        w->grab().save(dir + QLatin1Char('/') + QLatin1String(name));
+    }
+    // Runs the main window's import entry with the script's windows.
+    void runMain(const QString& name, const std::function<void(ModalScript&)>& windows)
+    {
+        UiScript script;
+        atBackOffice(script, [&](TfMain* m) {
+            QAction* a = entry(m->menuGroup(QStringLiteral("miUserImport")), name);
+            ASSERT_NE(a, nullptr) << name.toStdString();
+            ModalScript ms;
+            windows(ms);
+            a->trigger();
+            EXPECT_TRUE(ms.done());
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(script.done());
+    }
+    int demoRows(int from, int to)
+    {
+        return sql(QStringLiteral("select count(*) from DIC_DEMO where ID between :A and :B"), {from, to}).value(0).toInt();
+    }
+};
+
+const QString kInsert = QStringLiteral("insert into DIC_DEMO (ID, NAME, PRICE) values (:ID, :NAME, :PRICE)");
+
+// Ten lines and a range to ten million: ten statements in one transaction, then the
+// message; a name that looks like SQL is stored as it stands.
+TEST_F(UserImportRun, ACsvFileRunsOneStatementPerLineAndBindsItsValues)
+{
+    define(9601, QStringLiteral("CSV десять"), 1, kInsert, 1, 10000000, QStringLiteral(" ; "), 2,
+           {{QStringLiteral("ID"), QStringLiteral("Код"), 1, QString()},
+            {QStringLiteral("NAME"), QStringLiteral("Назва"), 2, QString()},
+            {QStringLiteral("PRICE"), QStringLiteral("Ціна"), 0, QStringLiteral("7.25")}});
+    QByteArray csv;
+    for (int i = 1; i <= 9; ++i)
+        csv += QByteArray::number(96000 + i) + ";\"Рядок " + QByteArray::number(i) + "; з роздільником\"\r\n";
+    csv += "96010;\"x'); delete from DIC_DEMO; --\"\r\n";
+    write(QStringLiteral("ten.csv"), csv);
+    QStringList labels;
+    runMain(QStringLiteral("CSV десять"), [&](ModalScript& ms) {
+        chooseFile(ms, file(QStringLiteral("ten.csv")));
+        ms.then([&](QWidget* w) {
+            auto* dlg = qobject_cast<TfASK_USER_IMPORT_PARAMETERS*>(w);
+            ASSERT_NE(dlg, nullptr);
+            for (auto* p : dlg->Panels)
+                labels << p->Label_->text();
+            EXPECT_EQ(dlg->edFINISH_ROW->value(), 10000000);
+            screenshot(w, "user_import_run.png");
+            pressOk(w);
+        });
+        ms.okMessage();
+    });
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Код"), QStringLiteral("Назва"), QStringLiteral("Ціна")}));
+    EXPECT_EQ(demoRows(96001, 96010), 10);
+    EXPECT_EQ(sql(QStringLiteral("select NAME, PRICE from DIC_DEMO where ID = 96003")),
+              (QVariantList{QStringLiteral("Рядок 3; з роздільником"), sql(QStringLiteral("select cast(7.25 as D_MONEY) from RDB$DATABASE")).value(0)}));
+    EXPECT_EQ(sql(QStringLiteral("select NAME from DIC_DEMO where ID = 96010")).value(0).toString().toStdString(),
+              "x'); delete from DIC_DEMO; --");
+    EXPECT_GT(sql(QStringLiteral("select count(*) from DIC_DEMO where ID < 96000")).value(0).toInt(), 0);
+}
+
+// Line 7 breaks the key: the error names the line with the server's words, and lines 1
+// to 6 go with it; an empty separator is an error at line 1 before anything runs.
+TEST_F(UserImportRun, AFailingLineIsNamedAndNothingIsStored)
+{
+    const QList<QVariantList> params = {{QStringLiteral("ID"), QStringLiteral("Код"), 1, QString()},
+                                        {QStringLiteral("NAME"), QStringLiteral("Назва"), 2, QString()},
+                                        {QStringLiteral("PRICE"), QStringLiteral("Ціна"), 3, QString()}};
+    define(9602, QStringLiteral("CSV з помилкою"), 1, kInsert, 1, 100, QStringLiteral(";"), 2, params);
+    define(9603, QStringLiteral("CSV без роздільника"), 1, kInsert, 1, 100, QString(), 2, params);
+    QByteArray csv;
+    for (int i = 1; i <= 9; ++i)
+        csv += QByteArray::number(i == 7 ? 96002 : 96000 + i) + ";Назва " + QByteArray::number(i) + ";1\n";
+    write(QStringLiteral("bad.csv"), csv);
+    QString text, detail, text2, detail2;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        for (const char* name : {"CSV з помилкою", "CSV без роздільника"}) {
+            const bool first = QLatin1String(name) == QLatin1String("CSV з помилкою");
+            ModalScript ms;
+            chooseFile(ms, file(QStringLiteral("bad.csv")));
+            ms.then(&pressOk);
+            takeError(ms, first ? text : text2, first ? detail : detail2);
+            entry(m->menuGroup(QStringLiteral("miUserImport")), QString::fromUtf8(name))->trigger();
+            EXPECT_TRUE(ms.done()) << name;
+        }
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(text, QStringLiteral("Помилка імпорту в рядку 7!"));
+    EXPECT_TRUE(detail.contains(QStringLiteral("PK_DIC_DEMO"))) << detail.toStdString();
+    EXPECT_EQ(text2, QStringLiteral("Помилка імпорту в рядку 1!"));
+    EXPECT_EQ(demoRows(96000, 96099), 0);
+}
+
+// From a catalogue: a statement parameter that is no import parameter takes the grid
+// row's field, GRP_ID the group the catalogue stands on; cancelling the file choice
+// runs nothing.
+TEST_F(UserImportRun, ACatalogueImportTakesTheGridRowAndTheGroup)
+{
+    define(9604, QStringLiteral("З довідника"), 1,
+           QStringLiteral("insert into DIC_DEMO (ID, GRP_ID, NAME, PRICE) values (:ID, :GRP_ID, "
+                          "cast(:NAME as varchar(60)) || ' / ' || cast(:SUFFIX as varchar(20)), 1)"),
+           1, 5, QStringLiteral(";"), 2,
+           {{QStringLiteral("ID"), QStringLiteral("Код"), 1, QString()},
+            {QStringLiteral("SUFFIX"), QStringLiteral("Суфікс"), 2, QStringLiteral("типово")}},
+           QStringLiteral("fDIC_DEMOfrMaster"));
+    write(QStringLiteral("grid.csv"), "96101;перший\n96102\n");
+    QString gridName;
+    QVariant group;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->acDIC_DEMO->trigger();
+        auto* form = m->findChild<TfDIC_DEMO*>();
+        ASSERT_NE(form, nullptr);
+        QTest::qWait(50);
+        uGeoGrid::TfrGrid* fr = form->frMaster;
+        ASSERT_TRUE(fr->qr()->isActive() && fr->qr()->recordCount() > 0);
+        gridName = fr->qr()->value(QStringLiteral("NAME")).toString();
+        group = fr->qr()->hasField(QStringLiteral("GRP_ID")) ? fr->qr()->value(QStringLiteral("GRP_ID"))
+                                                            : reports::MasterRowId(fr);
+        ASSERT_TRUE(fr->miUserImports);
+        QAction* a = entry(fr->miUserImports, QStringLiteral("З довідника"));
+        ASSERT_NE(a, nullptr);
+        {
+            ModalScript cancel;
+            cancel.then([](QWidget* w) { QMetaObject::invokeMethod(w, "reject", Qt::DirectConnection); });
+            a->trigger();
+            EXPECT_TRUE(cancel.done());
+        }
+        ModalScript ms;
+        chooseFile(ms, file(QStringLiteral("grid.csv")));
+        ms.then(&pressOk);
+        ms.okMessage();
+        a->trigger();
+        EXPECT_TRUE(ms.done());
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_FALSE(gridName.isEmpty());
+    EXPECT_EQ(sql(QStringLiteral("select NAME, GRP_ID from DIC_DEMO where ID = 96101")),
+              (QVariantList{gridName + QStringLiteral(" / перший"), group}));
+    EXPECT_EQ(sql(QStringLiteral("select NAME from DIC_DEMO where ID = 96102")).value(0),
+              gridName + QStringLiteral(" / типово"));
+}
+
+// A DBF table in the OEM code page, written here, is read from its second record.
+TEST_F(UserImportRun, ADbfTableInTheOemCodePageIsRead)
+{
+    define(9605, QStringLiteral("DBF"), 2, kInsert, 2, 100, QString(), 1,
+           {{QStringLiteral("ID"), QStringLiteral("Код"), 1, QString()},
+            {QStringLiteral("NAME"), QStringLiteral("Назва"), 2, QString()},
+            {QStringLiteral("PRICE"), QStringLiteral("Ціна"), 3, QString()}});
+    dbf::Writer w({{"CODE", dbf::FieldType::Character, 10, 0},
+                   {"NAME", dbf::FieldType::Character, 40, 0},
+                   {"PRICE", dbf::FieldType::Numeric, 10, 2}},
+                  dbf::kLanguageOem);
+    w.append({"header", "skipped", dbf::Writer::number(0, 2)});
+    w.append({"96201", report::toCp866(QStringLiteral("Привет мир")), dbf::Writer::number(12.5, 2)});
+    w.append({"96202", report::toCp866(QStringLiteral("Чай зелёный")), dbf::Writer::number(3, 2)});
+    write(QStringLiteral("goods.dbf"), w.bytes());
+    runMain(QStringLiteral("DBF"), [&](ModalScript& ms) {
+        chooseFile(ms, file(QStringLiteral("goods.dbf")));
+        ms.then([](QWidget* w) {
+            auto* dlg = qobject_cast<TfASK_USER_IMPORT_PARAMETERS*>(w);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_FALSE(dlg->pnlSEPARATOR->isVisible());
+            pressOk(w);
+        });
+        ms.okMessage();
+    });
+    EXPECT_EQ(sql(QStringLiteral("select NAME from DIC_DEMO where ID = 96201")).value(0), QStringLiteral("Привет мир"));
+    EXPECT_EQ(sql(QStringLiteral("select NAME from DIC_DEMO where ID = 96202")).value(0), QStringLiteral("Чай зелёный"));
+    EXPECT_EQ(demoRows(96200, 96299), 2);
+}
+
+// An office spreadsheet: a number shown "1,5" arrives as 1.5, a date shown 31/12/2023 as
+// 31.12.2023, a text "a,b" as it stands; rows past the filled ones still run (empty).
+TEST_F(UserImportRun, AnOfficeSpreadsheetPassesShownTextsByCellKind)
+{
+    // The suite formats in the workstation's locale: a decimal comma.
+    qputenv("LC_ALL", "uk_UA.UTF-8");
+    define(9606, QStringLiteral("Таблиця"), 3,
+           QStringLiteral("insert into DIC_DEMO (ID, NAME, PRICE) values (:ID, cast(:TEXT as varchar(40)) || '|' || "
+                          "cast(:DAY as varchar(40)) || '|' || cast(:SHOWN as varchar(20)), :PRICE)"),
+           1, 1, QString(), 2,
+           {{QStringLiteral("ID"), QStringLiteral("Код"), 1, QString()},
+            {QStringLiteral("PRICE"), QStringLiteral("Ціна"), 2, QString()},
+            {QStringLiteral("DAY"), QStringLiteral("Дата"), 3, QString()},
+            {QStringLiteral("TEXT"), QStringLiteral("Текст"), 4, QString()},
+            {QStringLiteral("SHOWN"), QStringLiteral("Ціна як текст"), 2, QString()}});
+    {
+        reports::TOOCalc calc;
+        calc.SetConnect(true);
+        ASSERT_TRUE(calc.Connect());
+        calc.OpenDocument(QString(), reports::oomHidden, reports::ommNever);
+        reports::TOOCalcSheet* s = calc.Sheets()->SheetByIndex(0);
+        s->CellByPosition(0, 0)->SetAsNumber(96301);
+        s->CellByPosition(1, 0)->SetAsNumber(1.5);
+        const int dateFormat = calc.NumberFormats()->Add(QStringLiteral("DD/MM/YYYY"));
+        reports::TOOCalcCell* day = s->CellByPosition(2, 0);
+        day->SetAsNumber(45291);  // 31 December 2023
+        day->SetFormat(dateFormat);
+        s->CellByPosition(3, 0)->SetAsText(QStringLiteral("a,b"));
+        ASSERT_EQ(s->CellByPosition(1, 0)->AsText(), QStringLiteral("1,5"));
+        ASSERT_EQ(s->CellByPosition(2, 0)->AsText(), QStringLiteral("31/12/2023"));
+        calc.SaveDocument(file(QStringLiteral("prices.ods")));
+        calc.CloseDocument();
+    }
+    runMain(QStringLiteral("Таблиця"), [&](ModalScript& ms) {
+        chooseFile(ms, file(QStringLiteral("prices.ods")));
+        ms.then(&pressOk);
+        ms.okMessage();
+    });
+    EXPECT_EQ(sql(QStringLiteral("select NAME, PRICE from DIC_DEMO where ID = 96301")),
+              (QVariantList{QStringLiteral("a,b|31.12.2023|1.5"), sql(QStringLiteral("select cast(1.5 as D_MONEY) from RDB$DATABASE")).value(0)}));
+}
+
+}  // namespace
+}  // namespace tarvik::test
