@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 namespace tarvik::test {
 namespace {
@@ -294,6 +295,93 @@ TEST_F(UserImportRun, AnOfficeSpreadsheetPassesShownTextsByCellKind)
     });
     EXPECT_EQ(sql(QStringLiteral("select NAME, PRICE from DIC_DEMO where ID = 96301")),
               (QVariantList{QStringLiteral("a,b|31.12.2023|1.5"), sql(QStringLiteral("select cast(1.5 as D_MONEY) from RDB$DATABASE")).value(0)}));
+}
+
+// The demo's price-list imports, as a new administrator finds them in the main menu: the
+// current prices of two rows come from a CSV file, then from an office spreadsheet.
+TEST_F(UserImportRun, TheDemoPriceListIsImportedFromCsvAndFromASpreadsheet)
+{
+    write(QStringLiteral("prices.csv"), "Рядок;Ціна\r\n2401;99.50\r\n2402;101\r\n");
+    {
+        reports::TOOCalc calc;
+        calc.SetConnect(true);
+        ASSERT_TRUE(calc.Connect());
+        calc.OpenDocument(QString(), reports::oomHidden, reports::ommNever);
+        reports::TOOCalcSheet* s = calc.Sheets()->SheetByIndex(0);
+        s->CellByPosition(0, 0)->SetAsText(QStringLiteral("Рядок"));
+        s->CellByPosition(1, 0)->SetAsText(QStringLiteral("Ціна"));
+        s->CellByPosition(0, 1)->SetAsNumber(2403);
+        s->CellByPosition(1, 1)->SetAsNumber(120.25);
+        calc.SaveDocument(file(QStringLiteral("prices.ods")));
+        calc.CloseDocument();
+    }
+    QStringList messages;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        const std::pair<const char*, const char*> runs[] = {{"Ціни прайс-листа з CSV", "prices.csv"},
+                                                            {"Ціни прайс-листа з таблиці", "prices.ods"}};
+        for (const auto& [name, path] : runs) {
+            QAction* a = entry(m->menuGroup(QStringLiteral("miUserImport")), QString::fromUtf8(name));
+            ASSERT_NE(a, nullptr) << name;
+            ModalScript ms;
+            chooseFile(ms, file(QString::fromLatin1(path)));
+            ms.then(&pressOk);
+            ms.okMessage();
+            a->trigger();
+            EXPECT_TRUE(ms.done()) << name;
+            messages << ms.messages;
+        }
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("Імпорт завершено"), QStringLiteral("Імпорт завершено")}));
+    auto price = [this](int row) {
+        return sql(QStringLiteral("select cast(PRICE * 100 as integer) from DIC_PRICE_LIST_DT where HD_ID = :H and IS_CURRENT = 1"),
+                   {row})
+            .value(0)
+            .toInt();
+    };
+    EXPECT_EQ(price(2401), 9950);
+    EXPECT_EQ(price(2402), 10100);
+    EXPECT_EQ(price(2403), 12025);
+}
+
+// Without the office suite a spreadsheet export writes nothing and says so, and a
+// spreadsheet import warns that the suite is missing and stores nothing.
+TEST_F(UserImportRun, WithoutTheOfficeSuiteNothingIsWrittenAndTheOperatorIsTold)
+{
+    QTemporaryDir noSuite;
+    ASSERT_TRUE(noSuite.isValid());
+    qputenv("UNO_PATH", noSuite.path().toLocal8Bit());
+    sql(QStringLiteral("insert into USER_EXPORT_EX (ID, NAME, SQL, TYPE_ID, CODE_PAGE, FORM_NAME_ID) values (9607, "
+                       "'Таблиця назв', 'select NAME from DIC_DEMO', 3, 1, 'fMain')"));
+    QStringList exportMessages, importMessages;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        QAction* e = entry(m->menuGroup(QStringLiteral("miUserExport")), QStringLiteral("Таблиця назв"));
+        ASSERT_NE(e, nullptr);
+        ModalScript ms;
+        ms.then(&pressOk);
+        chooseFile(ms, file(QStringLiteral("names.ods")));
+        ms.okMessage();
+        e->trigger();
+        EXPECT_TRUE(ms.done());
+        exportMessages = ms.messages;
+        QAction* i = entry(m->menuGroup(QStringLiteral("miUserImport")), QStringLiteral("Ціни прайс-листа з таблиці"));
+        ASSERT_NE(i, nullptr);
+        ModalScript mi;
+        mi.okMessage();
+        i->trigger();
+        EXPECT_TRUE(mi.done());
+        importMessages = mi.messages;
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    qunsetenv("UNO_PATH");
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(exportMessages,
+              QStringList{QStringLiteral("Офісний пакет на цьому робочому місці не запускається: файл не записано")});
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("names.ODS"))));
+    EXPECT_EQ(importMessages, QStringList{QStringLiteral("Офісний пакет на цьому робочому місці недоступний: вибрано CSV")});
 }
 
 }  // namespace
