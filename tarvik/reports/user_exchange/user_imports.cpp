@@ -80,8 +80,11 @@ bool hasColumn(const QVariant& v)
 
 QStringList SplitCsvLine(const QString& line, QChar delimiter, QChar quote)
 {
+    if (quote.isNull() || !line.contains(quote))
+        return line.split(delimiter);
     QStringList out;
     QString field;
+    field.reserve(line.size());
     bool quoted = false, wasQuoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
@@ -457,10 +460,30 @@ void TfASK_USER_IMPORT_PARAMETERS::RunExecQR(int impType, TOOCalcSheet* sheet, c
             record = qMin(start - 1, table->recordCount());
         const QString sql = qrSQL->value(QStringLiteral("SQL")).toString();
         // One statement prepared for every row: each row binds its own values into it.
+        // What each parameter takes is the same on every row, so it is looked up once.
         std::unique_ptr<fbsql::Statement> st;
+        struct Source {
+            const ParamRow* row = nullptr;
+            QVariant column;
+            QVariant fixed;  // the grid's value (or null) of a parameter with no row
+        };
+        std::vector<Source> sources;
         for (; i <= finish; ++i) {
-            if (!st)
+            if (!st) {
                 st = std::make_unique<fbsql::Statement>(*db, *temp_tr, sql);
+                for (const QString& name : st->paramNames()) {
+                    Source src;
+                    src.row = paramRow(name, Qt::CaseInsensitive);
+                    if (src.row) {
+                        src.column = columnOf(panelOf(name));
+                    } else if (owner) {
+                        FrameFieldValue(owner, name, src.fixed);
+                        if ((!src.fixed.isValid() || src.fixed.isNull()) && name == QLatin1String("GRP_ID"))
+                            src.fixed = MasterRowId(owner);
+                    }
+                    sources.push_back(src);
+                }
+            }
             QStringList fields;
             if (impType == 1) {
                 if (csv->size() < i)
@@ -469,30 +492,23 @@ void TfASK_USER_IMPORT_PARAMETERS::RunExecQR(int impType, TOOCalcSheet* sheet, c
             } else if (impType == 2 && table->recordCount() < i) {
                 break;
             }
-            st->clearParams();
-            const QStringList names = st->paramNames();
-            for (int p = 0; p < names.size(); ++p) {
-                const QString& name = names[p];
-                QVariant value;
-                if (const ParamRow* row = paramRow(name, Qt::CaseInsensitive)) {
-                    const QVariant column = columnOf(panelOf(name));
-                    switch (impType) {
-                    case 1:
-                        value = ReadFromCSV(fields, column.toInt(), row->DEFAULT_SOURCE);
-                        break;
-                    case 2:
-                        value = ReadFromDBF(*table, record, column.toInt(), row->DEFAULT_SOURCE);
-                        break;
-                    default:
-                        value = ReadFromSheet(impType, i, *sheet, column, row->DEFAULT_SOURCE);
-                        break;
-                    }
-                } else if (owner) {
-                    FrameFieldValue(owner, name, value);
-                    if ((!value.isValid() || value.isNull()) && name == QLatin1String("GRP_ID"))
-                        value = MasterRowId(owner);
+            for (std::size_t p = 0; p < sources.size(); ++p) {
+                const Source& src = sources[p];
+                if (!src.row) {
+                    st->bind(static_cast<int>(p), src.fixed);
+                    continue;
                 }
-                st->bind(p, value);
+                switch (impType) {
+                case 1:
+                    st->bind(static_cast<int>(p), ReadFromCSV(fields, src.column.toInt(), src.row->DEFAULT_SOURCE));
+                    break;
+                case 2:
+                    st->bind(static_cast<int>(p), ReadFromDBF(*table, record, src.column.toInt(), src.row->DEFAULT_SOURCE));
+                    break;
+                default:
+                    st->bind(static_cast<int>(p), ReadFromSheet(impType, i, *sheet, src.column, src.row->DEFAULT_SOURCE));
+                    break;
+                }
             }
             st->execute();
             if (impType == 2)
