@@ -289,7 +289,8 @@ public:
         const OORef s = find(name);
         if (!s.isSet())
             return nullptr;
-        FShape.ClearReferences();
+        // Only the shape is rebound: its text cursor stays where its last caller left it
+        // when the same shape is asked for again.
         FShape.FShapeObj = s;
         return &FShape;
     }

@@ -1,0 +1,161 @@
+// The spreadsheet model, formatting, shapes and charts on the running suite, by the rules
+// their callers rely on.
+#include "tarvik/reports/office/oo_calc.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tarvik::reports {
+namespace {
+
+template <class F>
+std::string errorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const EOleError& e) {
+        return std::string("suite: ") + e.what();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "nothing raised";
+}
+
+class OfficeModel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        calc.SetConnect(true);
+        ASSERT_TRUE(calc.Connect());
+        calc.OpenDocument(QString(), oomHidden, ommNever);
+        sheet = calc.Sheets()->SheetByIndex(0);
+    }
+    void TearDown() override
+    {
+        if (calc.FDocument.isSet())
+            calc.CloseDocument();
+    }
+    TOOCalc calc;
+    TOOCalcSheet* sheet = nullptr;
+};
+
+TEST_F(OfficeModel, SheetsRangesCopiesAndSorting)
+{
+    TOOCalcSheets* sheets = calc.Sheets();
+    sheets->Insert(QStringLiteral("Другий"), 1, false);
+    sheets->Insert(QStringLiteral("Третій"), 2, true);
+    EXPECT_EQ(sheets->Count(), 3);
+    EXPECT_EQ(sheets->ActiveByName(), QStringLiteral("Третій"));
+    EXPECT_EQ(sheets->ActiveByIndex(), 2);
+    EXPECT_EQ(sheets->SheetByIndex(2)->SheetIndex(), 2);
+    EXPECT_EQ(errorOf([&] { sheets->SheetByIndex(0)->Copy(QStringLiteral("Другий"), 3); }),
+              "Sheet with specified name already exist.");
+    sheets->DeleteByName(QStringLiteral("Другий"));
+    EXPECT_FALSE(sheets->IsExist(QStringLiteral("Другий")));
+    EXPECT_EQ(sheets->Count(), 2);
+
+    sheet = sheets->SheetByIndex(0);
+    // A 3 x 2 block copied to K11 with cells moved down: what stood at K11 goes to K13.
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 2; ++r)
+            sheet->CellByPosition(c, r)->SetAsNumber(10 * c + r + 1);
+    sheet->CellByPosition(10, 10)->SetAsText(QStringLiteral("стояло"));
+    sheet->RangeByPosition(0, 0, 2, 1)->Copy(0, 10, 10, oimDown);
+    EXPECT_DOUBLE_EQ(sheet->CellByPosition(10, 10)->AsNumber(), 1);
+    EXPECT_DOUBLE_EQ(sheet->CellByPosition(12, 11)->AsNumber(), 22);
+    EXPECT_EQ(sheet->CellByPosition(10, 12)->AsText(), QStringLiteral("стояло"));
+
+    // Sorting by the second column, descending.
+    const QVariantList rows = {QVariantList{QStringLiteral("б"), 2.0}, QVariantList{QStringLiteral("а"), 3.0},
+                               QVariantList{QStringLiteral("в"), 1.0}};
+    TOOCalcCellRange* list = sheet->RangeByPosition(4, 0, 5, 2);
+    list->SetAsArray(rows);
+    EXPECT_GE(list->MaxSortFieldsCount(), 1);
+    list->Sort(true, false, {{1, false, false, osrNumeric}});
+    EXPECT_EQ(list->AsArray().value(0).toList().value(0).toString(), QStringLiteral("а"));
+    EXPECT_EQ(list->AsArray().value(2).toList().value(0).toString(), QStringLiteral("в"));
+    TOOCalcCellRange* wide = sheet->RangeByPosition(0, 0, 200, 2);
+    TOpenSortFields tooMany(static_cast<std::size_t>(wide->MaxSortFieldsCount()) + 1, TOpenSortField{});
+    EXPECT_EQ(errorOf([&] { wide->Sort(false, false, tooMany); }), "Too many values in FieldsArray.");
+
+    // A table border with no lines clears every side, all marked given.
+    TOOCalcCellRange* framed = sheet->RangeByPosition(0, 0, 2, 1);
+    framed->TableBorder()->SetAll({0x0000FFu, 0, 50, 0}, otbOuterHoriVert);
+    EXPECT_NEAR(framed->TableBorder()->Vertical().OuterLineWidth, 50, 2);
+    framed->TableBorder()->SetAll({0x0000FFu, 0, 50, 0}, otbNone);
+    EXPECT_EQ(framed->TableBorder()->Top().OuterLineWidth, 0);
+    EXPECT_EQ(framed->TableBorder()->Vertical().OuterLineWidth, 0);
+}
+
+TEST_F(OfficeModel, ShapeTextCursorsPicturesAndCharts)
+{
+    sheet->TextShapes()->Append(100, 100, 5000, 1500, QStringLiteral("напис"));
+    TOOTextShape* shape = sheet->TextShapes()->ByName(QStringLiteral("напис"));
+    ASSERT_NE(shape, nullptr);
+    TOOShapeCursor* cursor = shape->Text()->Cursor();
+    cursor->SetText(QStringLiteral("Перший рядок"));
+    cursor->GotoStart(false);
+    cursor->GotoEnd(false);
+    EXPECT_TRUE(cursor->IsCollapsed());
+    cursor->GotoStart(false);
+    cursor->GoRight(6, false);
+    // Asked again, the same cursor where it was left: three characters from there.
+    TOOShapeCursor* again = sheet->TextShapes()->ByName(QStringLiteral("напис"))->Text()->Cursor();
+    EXPECT_EQ(again, cursor);
+    again->GoRight(3, true);
+    EXPECT_EQ(again->Text(), QStringLiteral(" ря"));
+    int paraChanges = 0;
+    again->FOnParaChange = [&] { ++paraChanges; };
+    again->Para()->Margin()->SetLeft(500);
+    EXPECT_EQ(paraChanges, 1);
+
+    sheet->GraphicShapes()->Append(100, 2000, 2000, 2000, QStringLiteral("картинка"));
+    TOOGraphicShape* picture = sheet->GraphicShapes()->ByName(QStringLiteral("картинка"));
+    ASSERT_NE(picture, nullptr);
+    QTemporaryDir dir;
+    QFile text(dir.filePath(QStringLiteral("not_a_picture.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just words\n");
+    text.close();
+    EXPECT_EQ(errorOf([&] { picture->LoadFromFile(text.fileName()); }), "File format not support.");
+    EXPECT_EQ(picture->Size(), (TOpenSize{2000, 2000}));
+
+    for (int r = 0; r < 5; ++r) {
+        sheet->CellByPosition(0, r)->SetAsText(QStringLiteral("р%1").arg(r));
+        sheet->CellByPosition(1, r)->SetAsNumber(r + 1);
+        sheet->CellByPosition(3, r)->SetAsNumber(10 - r);
+    }
+    sheet->BarCharts()->Append(QStringLiteral("стовпці"), {6000, 100, 6000, 4000}, {{0, 0, 0, 1, 4}, {0, 3, 0, 3, 4}},
+                               false, true);
+    sheet->PieCharts()->Append(QStringLiteral("коло1"), {6000, 5000, 4000, 4000}, {{0, 1, 0, 1, 4}}, false, false);
+    sheet->PieCharts()->Append(QStringLiteral("коло2"), {11000, 5000, 4000, 4000}, {{0, 3, 0, 3, 4}}, false, false);
+    EXPECT_EQ(sheet->PieCharts()->Count(), 2);
+    EXPECT_EQ(sheet->BarCharts()->Count(), 1);
+    TOOBarChart* bars = sheet->BarCharts()->ByName(QStringLiteral("стовпці"));
+    ASSERT_NE(bars, nullptr);
+    bars->SetVertical(true);
+    EXPECT_TRUE(bars->Vertical());
+    bars->SetHasLegend(true);
+    bars->Legend()->SetAlignment(olpBottom);
+    EXPECT_EQ(bars->Legend()->Alignment(), olpBottom);
+    bars->DataRow(1)->DataPoints()->Fill()->SetColor(0x00AA00u);
+    EXPECT_EQ(bars->DataRow(1)->DataPoints()->Fill()->Color(), 0x00AA00u);
+}
+
+// Closing one of two documents leaves the suite running for the other.
+TEST_F(OfficeModel, ClosingOneOfTwoDocumentsKeepsTheSuite)
+{
+    const OORef first = calc.FDocument;
+    calc.OpenDocument(QString(), oomHidden, ommNever);
+    EXPECT_FALSE(calc.FDocument.sameAs(first));
+    calc.CloseDocument();
+    EXPECT_TRUE(calc.Connect());
+    calc.FDocument = first;
+    calc.Sheets()->SheetByIndex(0)->CellByPosition(0, 0)->SetAsText(QStringLiteral("живий"));
+    EXPECT_EQ(calc.Sheets()->SheetByIndex(0)->CellByPosition(0, 0)->AsText(), QStringLiteral("живий"));
+}
+
+}  // namespace
+}  // namespace tarvik::reports
