@@ -144,6 +144,39 @@ TEST_F(OfficeModel, ShapeTextCursorsPicturesAndCharts)
     EXPECT_EQ(bars->DataRow(1)->DataPoints()->Fill()->Color(), 0x00AA00u);
 }
 
+// The document-level members: replacing over every sheet by whole words, number formats
+// found and added, the controllers locked and unlocked, the modified flag.
+TEST_F(OfficeModel, ReplaceNumberFormatsScreenUpdatingAndModified)
+{
+    calc.Sheets()->Insert(QStringLiteral("Другий"), 1, false);
+    calc.Sheets()->SheetByIndex(0)->CellByPosition(0, 0)->SetAsText(QStringLiteral("чай"));
+    calc.Sheets()->SheetByIndex(1)->CellByPosition(0, 0)->SetAsText(QStringLiteral("чай"));
+    calc.Sheets()->SheetByIndex(1)->CellByPosition(0, 1)->SetAsText(QStringLiteral("чайник"));
+    calc.ReplaceAll(QStringLiteral("чай"), QStringLiteral("кава"), orpWholeWords);
+    EXPECT_EQ(calc.Sheets()->SheetByIndex(0)->CellByPosition(0, 0)->AsText(), QStringLiteral("кава"));
+    EXPECT_EQ(calc.Sheets()->SheetByIndex(1)->CellByPosition(0, 0)->AsText(), QStringLiteral("кава"));
+    EXPECT_EQ(calc.Sheets()->SheetByIndex(1)->CellByPosition(0, 1)->AsText(), QStringLiteral("чайник"));
+
+    const QString format = QStringLiteral("0.000\" грн\"");
+    EXPECT_EQ(calc.NumberFormats()->Find(format), -1);
+    const int key = calc.NumberFormats()->Add(format);
+    EXPECT_GE(key, 0);
+    EXPECT_EQ(calc.NumberFormats()->Find(format), key);
+    EXPECT_EQ(calc.NumberFormats()->Add(format), key);
+    TOOCalcCell* cell = calc.Sheets()->SheetByIndex(0)->CellByPosition(1, 0);
+    cell->SetAsNumber(2.5);
+    cell->SetFormat(key);
+    EXPECT_EQ(cell->AsText(), QStringLiteral("2.500 грн"));
+
+    calc.SetScreenUpdating(false);
+    EXPECT_FALSE(calc.ScreenUpdating());
+    calc.SetScreenUpdating(true);
+    EXPECT_TRUE(calc.ScreenUpdating());
+    EXPECT_TRUE(calc.Modified());
+    calc.SetModified(false);
+    EXPECT_FALSE(calc.Modified());
+}
+
 // Closing one of two documents leaves the suite running for the other.
 TEST_F(OfficeModel, ClosingOneOfTwoDocumentsKeepsTheSuite)
 {
