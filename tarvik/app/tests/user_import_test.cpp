@@ -297,6 +297,43 @@ TEST_F(UserImportRun, AnOfficeSpreadsheetPassesShownTextsByCellKind)
               (QVariantList{QStringLiteral("a,b|31.12.2023|1.5"), sql(QStringLiteral("select cast(1.5 as D_MONEY) from RDB$DATABASE")).value(0)}));
 }
 
+// A workbook of the spreadsheet program (a stored definition of that kind) is read through
+// the office suite: the shown texts with their first comma made a point, and every row of
+// the range runs, the rows past the filled ones with empty texts.
+TEST_F(UserImportRun, AWorkbookRunsEveryRowOfItsRange)
+{
+    define(9608, QStringLiteral("Книга"), 0,
+           QStringLiteral("insert into DIC_DEMO (ID, NAME, PRICE) select coalesce(max(ID), 96400) + 1, 'xls ' || "
+                          "(coalesce(max(ID), 96400) + 1) || '|' || cast(:A as varchar(40)) || '|' || cast(:B as varchar(40)), 0 "
+                          "from DIC_DEMO where ID between 96401 and 96499"),
+           1, 5, QString(), 2,
+           {{QStringLiteral("A"), QStringLiteral("Перша"), 1, QString()}, {QStringLiteral("B"), QStringLiteral("Друга"), 2, QString()}});
+    {
+        reports::TOOCalc calc;
+        calc.SetConnect(true);
+        ASSERT_TRUE(calc.Connect());
+        calc.OpenDocument(QString(), reports::oomHidden, reports::ommNever);
+        reports::TOOCalcSheet* s = calc.Sheets()->SheetByIndex(0);
+        s->CellByPosition(0, 0)->SetAsText(QStringLiteral("1,25"));
+        s->CellByPosition(1, 0)->SetAsText(QStringLiteral("1,234,5"));
+        s->CellByPosition(0, 1)->SetAsText(QStringLiteral(" x "));
+        s->CellByPosition(1, 1)->SetAsText(QStringLiteral("y"));
+        calc.SaveDocument(file(QStringLiteral("book.xls")));
+        calc.CloseDocument();
+    }
+    runMain(QStringLiteral("Книга"), [&](ModalScript& ms) {
+        chooseFile(ms, file(QStringLiteral("book.xls")));
+        ms.then(&pressOk);
+        ms.okMessage();
+    });
+    QStringList names;
+    for (int id = 96401; id <= 96406; ++id)
+        names << sql(QStringLiteral("select NAME from DIC_DEMO where ID = :ID"), {id}).value(0).toString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("xls 96401|1.25|1.234,5"), QStringLiteral("xls 96402|x|y"),
+                                  QStringLiteral("xls 96403||"), QStringLiteral("xls 96404||"), QStringLiteral("xls 96405||"),
+                                  QString()}));
+}
+
 // The demo's price-list imports, as a new administrator finds them in the main menu: the
 // current prices of two rows come from a CSV file, then from an office spreadsheet.
 TEST_F(UserImportRun, TheDemoPriceListIsImportedFromCsvAndFromASpreadsheet)
