@@ -175,6 +175,12 @@ TEST_F(OfficeModel, ReplaceNumberFormatsScreenUpdatingAndModified)
     EXPECT_TRUE(calc.Modified());
     calc.SetModified(false);
     EXPECT_FALSE(calc.Modified());
+
+    // The suite's global sheet settings (of this process's own profile).
+    const bool expand = calc.ExpandReferences();
+    calc.SetExpandReferences(!expand);
+    EXPECT_EQ(calc.ExpandReferences(), !expand);
+    calc.SetExpandReferences(expand);
 }
 
 // Closing one of two documents leaves the suite running for the other.
