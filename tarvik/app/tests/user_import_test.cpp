@@ -126,6 +126,10 @@ TEST_F(UserImportRun, ACsvFileRunsOneStatementPerLineAndBindsItsValues)
             for (auto* p : dlg->Panels)
                 labels << p->Label_->text();
             EXPECT_EQ(dlg->edFINISH_ROW->value(), 10000000);
+            ASSERT_FALSE(dlg->Panels.isEmpty());
+            EXPECT_TRUE(dlg->Panels.first()->focus);
+            EXPECT_EQ(dlg->ActiveControl(), dlg->Panels.first()->Editor);
+            EXPECT_EQ(dlg->focusWidget(), dlg->Panels.first()->Editor);
             screenshot(w, "user_import_run.png");
             pressOk(w);
         });

@@ -212,7 +212,7 @@ void TfASK_USER_IMPORT_PARAMETERS::showEvent(QShowEvent* e)
 {
     TfEditor::showEvent(e);
     for (TfSOURCE_PANEL_EDIT* p : Panels)
-        if (p->property("focus").toBool() && p->Editor)
+        if (p->focus && p->Editor)
             p->Editor->setFocus();
 }
 
@@ -280,7 +280,7 @@ void TfASK_USER_IMPORT_PARAMETERS::CreatePanels(int impType)
         p->setObjectName(QStringLiteral("pp") + row->NAME);
         p->setFixedHeight(kPanelHeight);
         p->param_name = row->NAME;
-        p->setProperty("focus", Panels.isEmpty());
+        p->focus = Panels.isEmpty();
         p->Label_ = new TULabel(p);
         p->Label_->setObjectName(QStringLiteral("Label_"));
         p->Label_->setText(row->DISPLAY_NAME.isEmpty() ? row->NAME : row->DISPLAY_NAME);
@@ -297,6 +297,8 @@ void TfASK_USER_IMPORT_PARAMETERS::CreatePanels(int impType)
         p->Editor->setObjectName(QStringLiteral("Editor"));
         p->Editor->setGeometry(178, (kPanelHeight - 25) / 2, 186, 25);
         v->insertWidget(at++, p);
+        if (p->focus)
+            setActiveControl(p->Editor);
         Panels << p;
     }
 }

@@ -67,6 +67,8 @@ public:
     explicit TfSOURCE_PANEL_EDIT(QWidget* parent = nullptr);
 
     int type_comp = uptText;
+    // The import window's first panel: its editor takes the input focus when shown.
+    bool focus = false;
     QString param_name;
     QWidget* Editor = nullptr;
     TULabel* Label_ = nullptr;
