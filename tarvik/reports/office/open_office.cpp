@@ -34,6 +34,9 @@
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 #include <com/sun/star/util/XReplaceable.hpp>
 #include <com/sun/star/util/XReplaceDescriptor.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextViewCursorSupplier.hpp>
 #include <com/sun/star/view/XPrintable.hpp>
 #include <cppuhelper/bootstrap.hxx>
 
@@ -385,6 +388,29 @@ void TOpenOffice::ClearReferences()
 {
     FDocument.clear();
     FNumberFormats->ClearReferences();
+    m_textCursor.ClearReferences();
+    m_viewCursor.ClearReferences();
+}
+
+TOOModelCursor* TOpenOffice::TextCursor()
+{
+    m_textCursor.ClearReferences();
+    OO_CALL(m_textCursor.FCursorObj = wrap(as<css::text::XTextDocument>(FDocument)->getText()->createTextCursor());)
+    m_textCursor.FDocument = FDocument;
+    m_textCursor.FCursorType = octWriter;
+    return &m_textCursor;
+}
+
+TOOViewCursor* TOpenOffice::ViewCursor()
+{
+    m_viewCursor.ClearReferences();
+    OO_CALL(
+        const Reference<css::text::XTextViewCursorSupplier> supplier(
+            as<css::frame::XModel>(FDocument)->getCurrentController(), UNO_QUERY_THROW);
+        m_viewCursor.FCursorObj = wrap(supplier->getViewCursor());)
+    m_viewCursor.FDocument = FDocument;
+    m_viewCursor.FCursorType = octWriter;
+    return &m_viewCursor;
 }
 
 bool TOpenOffice::Connect() const

@@ -3,6 +3,7 @@
 // opening, saving, converting and closing documents, the number formats and the printer
 // of a document. The suite runs headless, started on the first connection.
 #include "tarvik/reports/office/oo_ref.h"
+#include "tarvik/reports/office/text_format.h"
 
 #include <QString>
 
@@ -117,6 +118,10 @@ public:
     void ShowPreview();
     void ClosePreview();
     void ExecMacro(const QString& macroName);
+    // The cursors of a text document (FProgType "writer"): one on the document's text
+    // and the one of its view, both of the Writer kind.
+    TOOModelCursor* TextCursor();
+    TOOViewCursor* ViewCursor();
 
     QString FNewName;
     QString FProgType;
@@ -126,6 +131,8 @@ public:
 
 private:
     void dispatch(const OORef& frame, const QString& command);
+    TOOModelCursor m_textCursor;
+    TOOViewCursor m_viewCursor;
 };
 
 }  // namespace tarvik::reports

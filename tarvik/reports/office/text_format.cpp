@@ -13,6 +13,8 @@
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XWordCursor.hpp>
+#include <com/sun/star/text/XPageCursor.hpp>
+#include <com/sun/star/view/XLineCursor.hpp>
 #include <com/sun/star/view/XViewCursor.hpp>
 
 namespace tarvik::reports {
@@ -366,6 +368,64 @@ OO_CURSOR_TEST(XParagraphCursor, isStartOfParagraph, IsStartOfParagraph)
 OO_CURSOR_TEST(XParagraphCursor, isEndOfParagraph, IsEndOfParagraph)
 
 void TOOModelCursor::SyncFrom(const TOOBaseCursor& cursor)
+{
+    if (cursor.FCursorType != octWriter)
+        throw std::runtime_error("Cursor must be a Writer property.");
+    OO_CALL(
+        const auto source = as<css::text::XTextRange>(cursor.FCursorObj);
+        const auto own = as<css::text::XTextCursor>(FCursorObj);
+        own->gotoRange(source->getStart(), false);
+        own->gotoRange(source->getEnd(), true);)
+}
+
+#define OO_PAGE_CALL(Method, Own)                                                  \
+    bool TOOViewCursor::Own()                                                      \
+    {                                                                              \
+        OO_CALL(return as<css::text::XPageCursor>(FCursorObj)->Method();)          \
+        return false;                                                              \
+    }
+
+bool TOOViewCursor::JumpToPage(int pageNumber)
+{
+    OO_CALL(return as<css::text::XPageCursor>(FCursorObj)->jumpToPage(static_cast<sal_Int16>(pageNumber));)
+    return false;
+}
+OO_PAGE_CALL(jumpToFirstPage, JumpToFirstPage)
+OO_PAGE_CALL(jumpToLastPage, JumpToLastPage)
+OO_PAGE_CALL(jumpToNextPage, JumpToNextPage)
+OO_PAGE_CALL(jumpToPreviousPage, JumpToPreviousPage)
+OO_PAGE_CALL(jumpToStartOfPage, JumpToStartOfPage)
+OO_PAGE_CALL(jumpToEndOfPage, JumpToEndOfPage)
+
+void TOOViewCursor::GotoStartOfLine(bool expand)
+{
+    OO_CALL(as<css::view::XLineCursor>(FCursorObj)->gotoStartOfLine(expand);)
+}
+
+void TOOViewCursor::GotoEndOfLine(bool expand)
+{
+    OO_CALL(as<css::view::XLineCursor>(FCursorObj)->gotoEndOfLine(expand);)
+}
+
+bool TOOViewCursor::IsAtStartOfLine() const
+{
+    OO_CALL(return as<css::view::XLineCursor>(FCursorObj)->isAtStartOfLine();)
+    return false;
+}
+
+bool TOOViewCursor::IsAtEndOfLine() const
+{
+    OO_CALL(return as<css::view::XLineCursor>(FCursorObj)->isAtEndOfLine();)
+    return false;
+}
+
+int TOOViewCursor::PageNumber() const
+{
+    OO_CALL(return as<css::text::XPageCursor>(FCursorObj)->getPage();)
+    return 0;
+}
+
+void TOOViewCursor::SyncFrom(const TOOBaseCursor& cursor)
 {
     if (cursor.FCursorType != octWriter)
         throw std::runtime_error("Cursor must be a Writer property.");

@@ -323,4 +323,26 @@ public:
     TOpenWH FWriterHFType = owhNone;
 };
 
+// The cursor of a text document's view: pages and lines as laid out.
+class TOOViewCursor : public TOOTextCursor {
+public:
+    bool JumpToPage(int pageNumber);
+    bool JumpToFirstPage();
+    bool JumpToLastPage();
+    bool JumpToNextPage();
+    bool JumpToPreviousPage();
+    bool JumpToStartOfPage();
+    bool JumpToEndOfPage();
+    void GotoStartOfLine(bool expand);
+    void GotoEndOfLine(bool expand);
+    bool IsAtStartOfLine() const;
+    bool IsAtEndOfLine() const;
+    int PageNumber() const;
+    QString PageStyleName() const { return GetOOString(FCursorObj, "PageStyleName"); }
+    void SetPageStyleName(const QString& v) { SetOOString(FCursorObj, "PageDescName", v); }
+    // From a text document's model cursor: raises "Cursor must be a Writer property." for
+    // a cursor of another kind.
+    void SyncFrom(const TOOBaseCursor& cursor);
+};
+
 }  // namespace tarvik::reports
