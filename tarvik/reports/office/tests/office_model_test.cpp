@@ -144,6 +144,76 @@ TEST_F(OfficeModel, ShapeTextCursorsPicturesAndCharts)
     EXPECT_EQ(bars->DataRow(1)->DataPoints()->Fill()->Color(), 0x00AA00u);
 }
 
+// The struct properties cross whole: each written struct reads back field by field.
+TEST_F(OfficeModel, StructPropertiesRoundTrip)
+{
+    sheet->RectangleShapes()->Append(1000, 1000, 4000, 2000, QStringLiteral("рамка"));
+    TOORectangleShape* r = sheet->RectangleShapes()->ByName(QStringLiteral("рамка"));
+    ASSERT_NE(r, nullptr);
+    TOpenGradient g;
+    g.Style = osgsRadial;
+    g.StartColor = 0x0000FFu;
+    g.EndColor = 0x00FF00u;
+    g.Angle = 450;
+    g.StepCount = 16;
+    r->Fill()->SetStyle(osfsGradient);
+    r->Fill()->SetGradient(g);
+    EXPECT_EQ(r->Fill()->Style(), osfsGradient);
+    EXPECT_EQ(r->Fill()->Gradient().Style, osgsRadial);
+    EXPECT_EQ(r->Fill()->Gradient().StartColor, 0x0000FFu) << "gradient colours pass unchanged";
+    EXPECT_EQ(r->Fill()->Gradient().Angle, 450);
+    r->Fill()->SetHatch({oshsDouble, 0x123456u, 150, 300});
+    EXPECT_EQ(r->Fill()->Hatch(), (TOpenHatch{oshsDouble, 0x123456u, 150, 300}));
+    r->Line()->SetStyle(oslsDash);
+    r->Line()->SetDash({osdsRound, 2, 100, 1, 300, 150});
+    EXPECT_EQ(r->Line()->Dash(), (TOpenLineDash{osdsRound, 2, 100, 1, 300, 150}));
+    r->Line()->SetColor(0x0000FFu);
+    EXPECT_EQ(r->Line()->Color(), 0x0000FFu);
+    EXPECT_EQ(GetOOInt(r->FShapeObj, "LineColor"), 0xFF0000);
+    const TOpenMatrix m = r->Transformation();
+    EXPECT_NEAR(m.L1.C1, 4000, 2);
+    EXPECT_NEAR(m.L2.C2, 2000, 2);
+    EXPECT_NEAR(m.L1.C3, 1000, 2);
+    TOpenMatrix moved = m;
+    moved.L1.C3 = 3000;
+    r->SetTransformation(moved);
+    EXPECT_NEAR(r->Position().X, 3000, 2);
+    r->Shadow()->SetEnable(true);
+    r->Shadow()->SetXDistance(200);
+    EXPECT_TRUE(r->Shadow()->Enable());
+    EXPECT_EQ(r->Shadow()->XDistance(), 200);
+
+    TOOCalcCell* cell = sheet->CellByPosition(0, 0);
+    cell->SetAsText(QStringLiteral("рядок"));
+    cell->Border()->SetBottom({0x0000FFu, 0, 35, 0});
+    EXPECT_EQ(cell->Border()->Bottom().Color, 0x0000FFu);
+    EXPECT_NEAR(cell->Border()->Bottom().OuterLineWidth, 35, 2);
+    int changes = 0;
+    cell->Para()->OnChange = [&] { ++changes; };
+    cell->Para()->SetHoriAlignment(ophCenter);
+    cell->Para()->Margin()->SetLeft(200);
+    EXPECT_EQ(cell->Para()->HoriAlignment(), ophCenter);
+    EXPECT_EQ(changes, 2);
+
+    calc.PageStyles()->Append(QStringLiteral("Тінь"));
+    TOOCalcPageStyle* style = calc.PageStyles()->ByName(QStringLiteral("Тінь"));
+    style->SetShadowFormat({osfBottomRight, 100, false, 0x0000FFu});
+    const TOpenShadowFormat shadow = style->ShadowFormat();
+    EXPECT_EQ(shadow.Location, osfBottomRight);
+    EXPECT_NEAR(shadow.ShadowWidth, 100, 2);
+    EXPECT_EQ(shadow.Color, 0x0000FFu);
+    style->SetHeaderIsOn(true);
+    style->SetHeaderBottomBorder({0x00FF00u, 0, 20, 0});
+    EXPECT_TRUE(style->HeaderIsOn());
+    EXPECT_EQ(style->HeaderBottomBorder().Color, 0x00FF00u);
+    style->SetSize({14800, 21000});
+    EXPECT_NEAR(style->Size().Width, 14800, 2);
+    style->SetPrintGrid(true);
+    EXPECT_TRUE(style->PrintGrid());
+    EXPECT_EQ(errorOf([&] { calc.PageStyles()->ByName(QStringLiteral("Default"))->SetName(QStringLiteral("Інша")); }),
+              "Specified page style is the default style.");
+}
+
 // The document-level members: replacing over every sheet by whole words, number formats
 // found and added, the controllers locked and unlocked, the modified flag.
 TEST_F(OfficeModel, ReplaceNumberFormatsScreenUpdatingAndModified)
