@@ -179,10 +179,12 @@ TEST_F(UserImportRun, AFailingLineIsNamedAndNothingIsStored)
 }
 
 // From a catalogue: a statement parameter that is no import parameter takes the grid
-// row's field, GRP_ID the group the catalogue stands on; cancelling the file choice
-// runs nothing.
+// row's field, GRP_ID (which this grid does not show) the group the catalogue stands on;
+// cancelling the file choice runs nothing.
 TEST_F(UserImportRun, ACatalogueImportTakesTheGridRowAndTheGroup)
 {
+    sql(QStringLiteral("update SYS_SQL set SQL_TEXT = 'select R_ID as ID, NAME, PRICE from Z$DIC_DEMO_S(:ID, :FILTER_) "
+                       "order by NAME' where FORM_NAME = 'fDIC_DEMO' and QUERY_NAME = 'frMaster' and SQL_TYPE = 1"));
     define(9604, QStringLiteral("З довідника"), 1,
            QStringLiteral("insert into DIC_DEMO (ID, GRP_ID, NAME, PRICE) values (:ID, :GRP_ID, "
                           "cast(:NAME as varchar(60)) || ' / ' || cast(:SUFFIX as varchar(20)), 1)"),
@@ -192,18 +194,20 @@ TEST_F(UserImportRun, ACatalogueImportTakesTheGridRowAndTheGroup)
            QStringLiteral("fDIC_DEMOfrMaster"));
     write(QStringLiteral("grid.csv"), "96101;перший\n96102\n");
     QString gridName;
-    QVariant group;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         m->acDIC_DEMO->trigger();
         auto* form = m->findChild<TfDIC_DEMO*>();
         ASSERT_NE(form, nullptr);
         QTest::qWait(50);
+        // The operator picks the group in the tree.
+        ASSERT_NE(form->frTree, nullptr);
+        ASSERT_TRUE(form->frTree->SelectNode(3));
+        QTest::qWait(50);
         uGeoGrid::TfrGrid* fr = form->frMaster;
         ASSERT_TRUE(fr->qr()->isActive() && fr->qr()->recordCount() > 0);
+        ASSERT_FALSE(fr->qr()->hasField(QStringLiteral("GRP_ID")));
         gridName = fr->qr()->value(QStringLiteral("NAME")).toString();
-        group = fr->qr()->hasField(QStringLiteral("GRP_ID")) ? fr->qr()->value(QStringLiteral("GRP_ID"))
-                                                            : reports::MasterRowId(fr);
         ASSERT_TRUE(fr->miUserImports);
         QAction* a = entry(fr->miUserImports, QStringLiteral("З довідника"));
         ASSERT_NE(a, nullptr);
@@ -223,8 +227,12 @@ TEST_F(UserImportRun, ACatalogueImportTakesTheGridRowAndTheGroup)
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
     ASSERT_FALSE(gridName.isEmpty());
-    EXPECT_EQ(sql(QStringLiteral("select NAME, GRP_ID from DIC_DEMO where ID = 96101")),
-              (QVariantList{gridName + QStringLiteral(" / перший"), group}));
+    // The row the grid stood on belongs to the group picked.
+    const QVariant group = sql(QStringLiteral("select GRP_ID from DIC_DEMO where NAME = :N"), {gridName}).value(0);
+    ASSERT_EQ(group.toString(), QStringLiteral("3"));
+    const QVariantList row = sql(QStringLiteral("select NAME, GRP_ID from DIC_DEMO where ID = 96101"));
+    EXPECT_EQ(row.value(0).toString(), gridName + QStringLiteral(" / перший"));
+    EXPECT_EQ(row.value(1).toString(), group.toString());
     EXPECT_EQ(sql(QStringLiteral("select NAME from DIC_DEMO where ID = 96102")).value(0),
               gridName + QStringLiteral(" / типово"));
 }
