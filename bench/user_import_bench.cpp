@@ -120,7 +120,7 @@ void importCsv(benchmark::State& state)
     state.counters["rows"] = kRows;
 }
 
-BENCHMARK(importCsv)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(importCsv)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 
 } // namespace
 

@@ -83,34 +83,49 @@ QStringList SplitCsvLine(const QString& line, QChar delimiter, QChar quote)
     if (quote.isNull() || !line.contains(quote))
         return line.split(delimiter);
     QStringList out;
-    QString field;
-    field.reserve(line.size());
-    bool quoted = false, wasQuoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c == quote) {
-                if (i + 1 < line.size() && line[i + 1] == quote) {
-                    field += quote;
-                    ++i;
-                } else {
-                    quoted = false;
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (true) {
+        // A field is quoted when its first character other than a space is the quote.
+        qsizetype j = i;
+        while (j < n && line[j] == QLatin1Char(' '))
+            ++j;
+        if (j < n && line[j] == quote) {
+            QString field;
+            qsizetype k = j + 1;
+            while (k < n) {
+                const qsizetype q = line.indexOf(quote, k);
+                if (q < 0) {
+                    field += QStringView(line).mid(k);
+                    k = n;
+                    break;
                 }
-            } else {
-                field += c;
+                field += QStringView(line).mid(k, q - k);
+                if (q + 1 < n && line[q + 1] == quote) {
+                    field += quote;
+                    k = q + 2;
+                } else {
+                    k = q + 1;
+                    break;
+                }
             }
-        } else if (c == delimiter) {
+            // What follows the closing quote up to the delimiter belongs to the field.
+            const qsizetype d = line.indexOf(delimiter, k);
+            field += QStringView(line).mid(k, d < 0 ? n - k : d - k);
             out << field;
-            field.clear();
-            wasQuoted = false;
-        } else if (!quote.isNull() && c == quote && field.trimmed().isEmpty() && !wasQuoted) {
-            field.clear();
-            quoted = wasQuoted = true;
+            if (d < 0)
+                break;
+            i = d + 1;
         } else {
-            field += c;
+            const qsizetype d = line.indexOf(delimiter, i);
+            if (d < 0) {
+                out << line.mid(i);
+                break;
+            }
+            out << line.mid(i, d - i);
+            i = d + 1;
         }
     }
-    out << field;
     return out;
 }
 
