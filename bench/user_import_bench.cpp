@@ -71,10 +71,13 @@ void importCsv(benchmark::State& state)
     fbsql::Connection& conn = *database().conn;
     const QStringList lines = csvLines(10000000);
     std::vector<std::array<QString, 3>> split;
-    for (const QString& l : lines) {
-        const QStringList f = tarvik::reports::SplitCsvLine(l, QLatin1Char(';'), QLatin1Char('"'));
-        split.push_back({f[0], f[1], f[2]});
-    }
+    const double splitting = tarvik::bench::secondsOf([&] {
+        for (const QString& l : lines) {
+            const QStringList f = tarvik::reports::SplitCsvLine(l, QLatin1Char(';'), QLatin1Char('"'));
+            split.push_back({f[0].trimmed(), f[1].trimmed(), f[2].trimmed()});
+        }
+    });
+    state.counters["split_ms"] = splitting * 1e3;
     bool ok = true;
     auto ours = [&] {
         clear(conn);
