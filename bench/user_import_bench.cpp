@@ -86,8 +86,8 @@ void importCsv(benchmark::State& state)
         dlg.temp_tr->start();
         dlg.qrExec = std::make_unique<dataset::Query>(conn);
         dlg.qrExec->setSql(kInsert);
-        dlg.qrSQL = SqlOpenQuery(QStringLiteral("select cast(:S as varchar(200)) as SQL, 2 as CODE_PAGE from RDB$DATABASE"),
-                                 {kInsert});
+        dlg.qrSQL = SqlOpenQuery(
+            QStringLiteral("select cast(:S as varchar(200)) as SQL, 2 as CODE_PAGE from RDB$DATABASE"), {kInsert});
         dlg.qrParam = SqlOpenQuery(QStringLiteral(
             "select cast('ID' as varchar(31)) as NAME, cast('ID' as varchar(31)) as DISPLAY_NAME, 1 as COLUMN_NUM, "
             "cast('' as varchar(10)) as DEFAULT_SOURCE from RDB$DATABASE union all select 'NAME', 'NAME', 2, '' from "

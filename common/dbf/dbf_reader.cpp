@@ -82,4 +82,4 @@ QByteArray Reader::value(int record, int field) const
     return v;
 }
 
-}  // namespace dbf
+} // namespace dbf

@@ -36,4 +36,4 @@ private:
     std::uint8_t m_language = 0;
 };
 
-}  // namespace dbf
+} // namespace dbf

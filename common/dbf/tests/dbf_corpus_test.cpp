@@ -54,4 +54,4 @@ TEST(DbfReaderCorpus, EveryInputIsReadOrRefused)
     EXPECT_GE(read, static_cast<int>(originals));
 }
 
-}  // namespace
+} // namespace

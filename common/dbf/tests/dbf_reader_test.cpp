@@ -6,7 +6,10 @@
 
 namespace {
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
 
 // The two-field table of the layout spelt out by hand: names, types, widths, the language
 // byte and the values come back; a field or record past the table's is an error.
@@ -38,7 +41,8 @@ TEST(DbfReader, ReadsTheFieldsAndRecordsOfAHandWrittenTable)
 // What the writer makes, the reader gives back.
 TEST(DbfReader, ReadsWhatTheWriterWrote)
 {
-    dbf::Writer w({{"CODE", dbf::FieldType::Character, 5, 0}, {"TEXT", dbf::FieldType::Character, 30, 0}}, dbf::kLanguageAnsi);
+    dbf::Writer w({{"CODE", dbf::FieldType::Character, 5, 0}, {"TEXT", dbf::FieldType::Character, 30, 0}},
+                  dbf::kLanguageAnsi);
     for (int i = 0; i < 50; ++i)
         w.append({QByteArray::number(i), QByteArray("row ") + QByteArray::number(i * 7)});
     const dbf::Reader r(w.bytes());
@@ -47,4 +51,4 @@ TEST(DbfReader, ReadsWhatTheWriterWrote)
     EXPECT_EQ(r.value(49, 1), QByteArray("row 343"));
 }
 
-}  // namespace
+} // namespace

@@ -98,7 +98,9 @@ protected:
     }
     int demoRows(int from, int to)
     {
-        return sql(QStringLiteral("select count(*) from DIC_DEMO where ID between :A and :B"), {from, to}).value(0).toInt();
+        return sql(QStringLiteral("select count(*) from DIC_DEMO where ID between :A and :B"), {from, to})
+            .value(0)
+            .toInt();
     }
 };
 
@@ -138,7 +140,8 @@ TEST_F(UserImportRun, ACsvFileRunsOneStatementPerLineAndBindsItsValues)
     EXPECT_EQ(labels, (QStringList{QStringLiteral("Код"), QStringLiteral("Назва"), QStringLiteral("Ціна")}));
     EXPECT_EQ(demoRows(96001, 96010), 10);
     EXPECT_EQ(sql(QStringLiteral("select NAME, PRICE from DIC_DEMO where ID = 96003")),
-              (QVariantList{QStringLiteral("Рядок 3; з роздільником"), sql(QStringLiteral("select cast(7.25 as D_MONEY) from RDB$DATABASE")).value(0)}));
+              (QVariantList{QStringLiteral("Рядок 3; з роздільником"),
+                            sql(QStringLiteral("select cast(7.25 as D_MONEY) from RDB$DATABASE")).value(0)}));
     EXPECT_EQ(sql(QStringLiteral("select NAME from DIC_DEMO where ID = 96010")).value(0).toString().toStdString(),
               "x'); delete from DIC_DEMO; --");
     EXPECT_GT(sql(QStringLiteral("select count(*) from DIC_DEMO where ID < 96000")).value(0).toInt(), 0);
@@ -263,7 +266,8 @@ TEST_F(UserImportRun, ADbfTableInTheOemCodePageIsRead)
         ms.okMessage();
     });
     EXPECT_EQ(sql(QStringLiteral("select NAME from DIC_DEMO where ID = 96201")).value(0), QStringLiteral("Привет мир"));
-    EXPECT_EQ(sql(QStringLiteral("select NAME from DIC_DEMO where ID = 96202")).value(0), QStringLiteral("Чай зелёный"));
+    EXPECT_EQ(sql(QStringLiteral("select NAME from DIC_DEMO where ID = 96202")).value(0),
+              QStringLiteral("Чай зелёный"));
     EXPECT_EQ(demoRows(96200, 96299), 2);
 }
 
@@ -292,7 +296,7 @@ TEST_F(UserImportRun, AnOfficeSpreadsheetPassesShownTextsByCellKind)
         s->CellByPosition(1, 0)->SetAsNumber(1.5);
         const int dateFormat = calc.NumberFormats()->Add(QStringLiteral("DD/MM/YYYY"));
         reports::TOOCalcCell* day = s->CellByPosition(2, 0);
-        day->SetAsNumber(45291);  // 31 December 2023
+        day->SetAsNumber(45291); // 31 December 2023
         day->SetFormat(dateFormat);
         s->CellByPosition(3, 0)->SetAsText(QStringLiteral("a,b"));
         ASSERT_EQ(s->CellByPosition(1, 0)->AsText(), QStringLiteral("1,5"));
@@ -306,7 +310,8 @@ TEST_F(UserImportRun, AnOfficeSpreadsheetPassesShownTextsByCellKind)
         ms.okMessage();
     });
     EXPECT_EQ(sql(QStringLiteral("select NAME, PRICE from DIC_DEMO where ID = 96301")),
-              (QVariantList{QStringLiteral("a,b|31.12.2023|1.5"), sql(QStringLiteral("select cast(1.5 as D_MONEY) from RDB$DATABASE")).value(0)}));
+              (QVariantList{QStringLiteral("a,b|31.12.2023|1.5"),
+                            sql(QStringLiteral("select cast(1.5 as D_MONEY) from RDB$DATABASE")).value(0)}));
 }
 
 // A workbook of the spreadsheet program (a stored definition of that kind) is read through
@@ -315,11 +320,13 @@ TEST_F(UserImportRun, AnOfficeSpreadsheetPassesShownTextsByCellKind)
 TEST_F(UserImportRun, AWorkbookRunsEveryRowOfItsRange)
 {
     define(9608, QStringLiteral("Книга"), 0,
-           QStringLiteral("insert into DIC_DEMO (ID, NAME, PRICE) select coalesce(max(ID), 96400) + 1, 'xls ' || "
-                          "(coalesce(max(ID), 96400) + 1) || '|' || cast(:A as varchar(40)) || '|' || cast(:B as varchar(40)), 0 "
-                          "from DIC_DEMO where ID between 96401 and 96499"),
+           QStringLiteral(
+               "insert into DIC_DEMO (ID, NAME, PRICE) select coalesce(max(ID), 96400) + 1, 'xls ' || "
+               "(coalesce(max(ID), 96400) + 1) || '|' || cast(:A as varchar(40)) || '|' || cast(:B as varchar(40)), 0 "
+               "from DIC_DEMO where ID between 96401 and 96499"),
            1, 5, QString(), 2,
-           {{QStringLiteral("A"), QStringLiteral("Перша"), 1, QString()}, {QStringLiteral("B"), QStringLiteral("Друга"), 2, QString()}});
+           {{QStringLiteral("A"), QStringLiteral("Перша"), 1, QString()},
+            {QStringLiteral("B"), QStringLiteral("Друга"), 2, QString()}});
     {
         reports::TOOCalc calc;
         calc.SetConnect(true);
@@ -342,8 +349,8 @@ TEST_F(UserImportRun, AWorkbookRunsEveryRowOfItsRange)
     for (int id = 96401; id <= 96406; ++id)
         names << sql(QStringLiteral("select NAME from DIC_DEMO where ID = :ID"), {id}).value(0).toString();
     EXPECT_EQ(names, (QStringList{QStringLiteral("xls 96401|1.25|1.234,5"), QStringLiteral("xls 96402|x|y"),
-                                  QStringLiteral("xls 96403||"), QStringLiteral("xls 96404||"), QStringLiteral("xls 96405||"),
-                                  QString()}));
+                                  QStringLiteral("xls 96403||"), QStringLiteral("xls 96404||"),
+                                  QStringLiteral("xls 96405||"), QString()}));
 }
 
 // The demo's price-list imports, as a new administrator finds them in the main menu: the
@@ -385,7 +392,8 @@ TEST_F(UserImportRun, TheDemoPriceListIsImportedFromCsvAndFromASpreadsheet)
     EXPECT_TRUE(script.done());
     EXPECT_EQ(messages, (QStringList{QStringLiteral("Імпорт завершено"), QStringLiteral("Імпорт завершено")}));
     auto price = [this](int row) {
-        return sql(QStringLiteral("select cast(PRICE * 100 as integer) from DIC_PRICE_LIST_DT where HD_ID = :H and IS_CURRENT = 1"),
+        return sql(QStringLiteral("select cast(PRICE * 100 as integer) from DIC_PRICE_LIST_DT where HD_ID = :H and "
+                                  "IS_CURRENT = 1"),
                    {row})
             .value(0)
             .toInt();
@@ -430,8 +438,9 @@ TEST_F(UserImportRun, WithoutTheOfficeSuiteNothingIsWrittenAndTheOperatorIsTold)
     EXPECT_EQ(exportMessages,
               QStringList{QStringLiteral("Офісний пакет на цьому робочому місці не запускається: файл не записано")});
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("names.ODS"))));
-    EXPECT_EQ(importMessages, QStringList{QStringLiteral("Офісний пакет на цьому робочому місці недоступний: вибрано CSV")});
+    EXPECT_EQ(importMessages,
+              QStringList{QStringLiteral("Офісний пакет на цьому робочому місці недоступний: вибрано CSV")});
 }
 
-}  // namespace
-}  // namespace tarvik::test
+} // namespace
+} // namespace tarvik::test

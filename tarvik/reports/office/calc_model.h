@@ -215,10 +215,8 @@ public:
     OORef FDocument;
 
 private:
-    template <class T>
-    T* shapes(T& owned);
-    template <class T>
-    T* charts(T& owned);
+    template <class T> T* shapes(T& owned);
+    template <class T> T* charts(T& owned);
 };
 
 class TOOCalcSheets {
@@ -244,4 +242,4 @@ private:
     TOOCalcSheet* bind(const OORef& sheet);
 };
 
-}  // namespace tarvik::reports
+} // namespace tarvik::reports

@@ -17,8 +17,19 @@ struct TOpenRect {
 enum TOpenCLP { olpNone, olpLeft, olpTop, olpRight, olpBottom };
 enum TOpenCDS { ocdsRows, ocdsColumns };
 enum TOpenDLP {
-    odlpAvoidOverlap, odlpCenter, odlpTop, odlpTopLeft, odlpLeft, odlpBottomLeft, odlpBottom, odlpBottomRight,
-    odlpRight, odlpTopRight, odlpInside, odlpOutside, odlpNearOrigin
+    odlpAvoidOverlap,
+    odlpCenter,
+    odlpTop,
+    odlpTopLeft,
+    odlpLeft,
+    odlpBottomLeft,
+    odlpBottom,
+    odlpBottomRight,
+    odlpRight,
+    odlpTopRight,
+    odlpInside,
+    odlpOutside,
+    odlpNearOrigin
 };
 enum TOpenCST { ocstRectangularSolid, ocstCylinder, ocstCone, ocstPyramid };
 enum TOpenSPT { osptNone, osptCubic, osptBSpline };
@@ -113,12 +124,24 @@ protected:
     OORef diagram() const;
 };
 
-#define OO_DIAGRAM_BOOL(Name, Suite) \
-    bool Name() const { return GetOOBool(diagram(), Suite); } \
-    void Set##Name(bool v) { SetOOBool(diagram(), Suite, v); }
-#define OO_DIAGRAM_INT(Name, Suite) \
-    int Name() const { return GetOOInt(diagram(), Suite); } \
-    void Set##Name(int v) { SetOOInt(diagram(), Suite, v); }
+#define OO_DIAGRAM_BOOL(Name, Suite)                                                                                   \
+    bool Name() const                                                                                                  \
+    {                                                                                                                  \
+        return GetOOBool(diagram(), Suite);                                                                            \
+    }                                                                                                                  \
+    void Set##Name(bool v)                                                                                             \
+    {                                                                                                                  \
+        SetOOBool(diagram(), Suite, v);                                                                                \
+    }
+#define OO_DIAGRAM_INT(Name, Suite)                                                                                    \
+    int Name() const                                                                                                   \
+    {                                                                                                                  \
+        return GetOOInt(diagram(), Suite);                                                                             \
+    }                                                                                                                  \
+    void Set##Name(int v)                                                                                              \
+    {                                                                                                                  \
+        SetOOInt(diagram(), Suite, v);                                                                                 \
+    }
 
 class TOOBarChart : public TOOBaseChart {
 public:
@@ -196,8 +219,7 @@ protected:
     OORef chartDocument(const QString& name) const;
 };
 
-template <class Chart>
-class TOOCharts : public TOOBaseCharts {
+template <class Chart> class TOOCharts : public TOOBaseCharts {
 public:
     TOOCharts() : TOOBaseCharts(Chart().FDType.toLatin1().constData()) {}
     void ClearReferences() override
@@ -224,4 +246,4 @@ using TOOLineCharts = TOOCharts<TOOLineChart>;
 using TOOPieCharts = TOOCharts<TOOPieChart>;
 using TOOAreaCharts = TOOCharts<TOOAreaChart>;
 
-}  // namespace tarvik::reports
+} // namespace tarvik::reports

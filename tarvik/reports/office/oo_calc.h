@@ -39,4 +39,4 @@ public:
 // office suite's service manager when the suite is installed; nothing else is.
 bool IsProgIDRegistered(const QString& progId);
 
-}  // namespace tarvik::reports
+} // namespace tarvik::reports

@@ -13,8 +13,16 @@ namespace tarvik::reports {
 enum TOpenOMItem : unsigned { oomHidden = 1u << 0, oomAsTemplate = 1u << 1, oomReadOnly = 1u << 2 };
 using TOpenOM = unsigned;
 enum TOpenMM {
-    ommNever, ommList, ommAlways, ommConfig, ommAlwaysNoWarn, ommConfigReject, ommConfigApprove, ommListNoWarn,
-    ommListSignedWarn, ommListSignedNoWarn
+    ommNever,
+    ommList,
+    ommAlways,
+    ommConfig,
+    ommAlwaysNoWarn,
+    ommConfigReject,
+    ommConfigApprove,
+    ommListNoWarn,
+    ommListSignedWarn,
+    ommListSignedNoWarn
 };
 enum TOpenRPItem : unsigned { orpWholeWords = 1u << 0, orpCaseSensitive = 1u << 1 };
 using TOpenRP = unsigned;
@@ -135,4 +143,4 @@ private:
     TOOViewCursor m_viewCursor;
 };
 
-}  // namespace tarvik::reports
+} // namespace tarvik::reports

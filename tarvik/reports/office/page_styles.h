@@ -8,35 +8,75 @@ namespace tarvik::reports {
 
 enum TOpenPL { oplAll, oplLeft, oplRight, oplMirrored };
 enum TOpenCH {
-    ochNone, ochLeftPageHeaderLeft, ochLeftPageHeaderCenter, ochLeftPageHeaderRight, ochRightPageHeaderLeft,
-    ochRightPageHeaderCenter, ochRightPageHeaderRight, ochLeftPageFooterLeft, ochLeftPageFooterCenter,
-    ochLeftPageFooterRight, ochRightPageFooterLeft, ochRightPageFooterCenter, ochRightPageFooterRight
+    ochNone,
+    ochLeftPageHeaderLeft,
+    ochLeftPageHeaderCenter,
+    ochLeftPageHeaderRight,
+    ochRightPageHeaderLeft,
+    ochRightPageHeaderCenter,
+    ochRightPageHeaderRight,
+    ochLeftPageFooterLeft,
+    ochLeftPageFooterCenter,
+    ochLeftPageFooterRight,
+    ochRightPageFooterLeft,
+    ochRightPageFooterCenter,
+    ochRightPageFooterRight
 };
 
-#define OO_HF_PROPS(P, S)                                                                              \
-    OO_PROP_COLOR(P##BackColor, S "BackColor", FStyleObj)                                              \
-    OO_PROP_BOOL(P##BackColorTransparent, S "BackTransparent", FStyleObj)                              \
-    OO_PROP_INT(P##LeftMargin, S "LeftMargin", FStyleObj)                                              \
-    OO_PROP_INT(P##RightMargin, S "RightMargin", FStyleObj)                                            \
-    TOpenBorderLine P##LeftBorder() const { return GetOOBorderLine(FStyleObj, S "LeftBorder"); }       \
-    void Set##P##LeftBorder(const TOpenBorderLine& v) { SetOOBorderLine(FStyleObj, S "LeftBorder", v); } \
-    TOpenBorderLine P##RightBorder() const { return GetOOBorderLine(FStyleObj, S "RightBorder"); }     \
-    void Set##P##RightBorder(const TOpenBorderLine& v) { SetOOBorderLine(FStyleObj, S "RightBorder", v); } \
-    TOpenBorderLine P##TopBorder() const { return GetOOBorderLine(FStyleObj, S "TopBorder"); }         \
-    void Set##P##TopBorder(const TOpenBorderLine& v) { SetOOBorderLine(FStyleObj, S "TopBorder", v); } \
-    TOpenBorderLine P##BottomBorder() const { return GetOOBorderLine(FStyleObj, S "BottomBorder"); }   \
-    void Set##P##BottomBorder(const TOpenBorderLine& v) { SetOOBorderLine(FStyleObj, S "BottomBorder", v); } \
-    OO_PROP_INT(P##LeftDistance, S "LeftBorderDistance", FStyleObj)                                    \
-    OO_PROP_INT(P##RightDistance, S "RightBorderDistance", FStyleObj)                                  \
-    OO_PROP_INT(P##TopDistance, S "TopBorderDistance", FStyleObj)                                      \
-    OO_PROP_INT(P##BottomDistance, S "BottomBorderDistance", FStyleObj)                                \
-    OO_PROP_INT(P##Distance, S "BorderDistance", FStyleObj)                                            \
-    OO_PROP_INT(P##BodyDistance, S "BodyDistance", FStyleObj)                                          \
-    TOpenShadowFormat P##ShadowFormat() const { return GetOOShadowFormat(FStyleObj, S "ShadowFormat"); } \
-    void Set##P##ShadowFormat(const TOpenShadowFormat& v) { SetOOShadowFormat(FStyleObj, S "ShadowFormat", v); } \
-    OO_PROP_INT(P##Height, S "Height", FStyleObj)                                                      \
-    OO_PROP_BOOL(P##IsDynamicHeight, S "IsDynamicHeight", FStyleObj)                                   \
-    OO_PROP_BOOL(P##IsShared, S "IsShared", FStyleObj)                                                 \
+#define OO_HF_PROPS(P, S)                                                                                              \
+    OO_PROP_COLOR(P##BackColor, S "BackColor", FStyleObj)                                                              \
+    OO_PROP_BOOL(P##BackColorTransparent, S "BackTransparent", FStyleObj)                                              \
+    OO_PROP_INT(P##LeftMargin, S "LeftMargin", FStyleObj)                                                              \
+    OO_PROP_INT(P##RightMargin, S "RightMargin", FStyleObj)                                                            \
+    TOpenBorderLine P##LeftBorder() const                                                                              \
+    {                                                                                                                  \
+        return GetOOBorderLine(FStyleObj, S "LeftBorder");                                                             \
+    }                                                                                                                  \
+    void Set##P##LeftBorder(const TOpenBorderLine& v)                                                                  \
+    {                                                                                                                  \
+        SetOOBorderLine(FStyleObj, S "LeftBorder", v);                                                                 \
+    }                                                                                                                  \
+    TOpenBorderLine P##RightBorder() const                                                                             \
+    {                                                                                                                  \
+        return GetOOBorderLine(FStyleObj, S "RightBorder");                                                            \
+    }                                                                                                                  \
+    void Set##P##RightBorder(const TOpenBorderLine& v)                                                                 \
+    {                                                                                                                  \
+        SetOOBorderLine(FStyleObj, S "RightBorder", v);                                                                \
+    }                                                                                                                  \
+    TOpenBorderLine P##TopBorder() const                                                                               \
+    {                                                                                                                  \
+        return GetOOBorderLine(FStyleObj, S "TopBorder");                                                              \
+    }                                                                                                                  \
+    void Set##P##TopBorder(const TOpenBorderLine& v)                                                                   \
+    {                                                                                                                  \
+        SetOOBorderLine(FStyleObj, S "TopBorder", v);                                                                  \
+    }                                                                                                                  \
+    TOpenBorderLine P##BottomBorder() const                                                                            \
+    {                                                                                                                  \
+        return GetOOBorderLine(FStyleObj, S "BottomBorder");                                                           \
+    }                                                                                                                  \
+    void Set##P##BottomBorder(const TOpenBorderLine& v)                                                                \
+    {                                                                                                                  \
+        SetOOBorderLine(FStyleObj, S "BottomBorder", v);                                                               \
+    }                                                                                                                  \
+    OO_PROP_INT(P##LeftDistance, S "LeftBorderDistance", FStyleObj)                                                    \
+    OO_PROP_INT(P##RightDistance, S "RightBorderDistance", FStyleObj)                                                  \
+    OO_PROP_INT(P##TopDistance, S "TopBorderDistance", FStyleObj)                                                      \
+    OO_PROP_INT(P##BottomDistance, S "BottomBorderDistance", FStyleObj)                                                \
+    OO_PROP_INT(P##Distance, S "BorderDistance", FStyleObj)                                                            \
+    OO_PROP_INT(P##BodyDistance, S "BodyDistance", FStyleObj)                                                          \
+    TOpenShadowFormat P##ShadowFormat() const                                                                          \
+    {                                                                                                                  \
+        return GetOOShadowFormat(FStyleObj, S "ShadowFormat");                                                         \
+    }                                                                                                                  \
+    void Set##P##ShadowFormat(const TOpenShadowFormat& v)                                                              \
+    {                                                                                                                  \
+        SetOOShadowFormat(FStyleObj, S "ShadowFormat", v);                                                             \
+    }                                                                                                                  \
+    OO_PROP_INT(P##Height, S "Height", FStyleObj)                                                                      \
+    OO_PROP_BOOL(P##IsDynamicHeight, S "IsDynamicHeight", FStyleObj)                                                   \
+    OO_PROP_BOOL(P##IsShared, S "IsShared", FStyleObj)                                                                 \
     OO_PROP_BOOL(P##IsOn, S "IsOn", FStyleObj)
 
 class TOOPageStyle {
@@ -128,4 +168,4 @@ public:
     TOOCalcPageStyle FStyle;
 };
 
-}  // namespace tarvik::reports
+} // namespace tarvik::reports

@@ -274,8 +274,7 @@ protected:
     OORef find(const QString& name) const;
 };
 
-template <class Shape>
-class TOOShapes : public TOOBaseShapes {
+template <class Shape> class TOOShapes : public TOOBaseShapes {
 public:
     TOOShapes() : TOOBaseShapes(Shape().FSType.toLatin1().constData()) {}
     void ClearReferences() override
@@ -304,4 +303,4 @@ using TOOEllipseShapes = TOOShapes<TOOEllipseShape>;
 using TOORectangleShapes = TOOShapes<TOORectangleShape>;
 using TOOMeasureShapes = TOOShapes<TOOMeasureShape>;
 
-}  // namespace tarvik::reports
+} // namespace tarvik::reports

@@ -9,14 +9,37 @@
 namespace tarvik::reports {
 
 enum TOpenFU {
-    ofuNone, ofuSingle, ofuDouble, ofuDotted, ofuDontKnow, ofuDash, ofuLongDash, ofuDashDot, ofuDashDotDot,
-    ofuSmallWave, ofuWave, ofuDoubleWave, ofuBold, ofuBoldDotted, ofuBoldDash, ofuBoldLongDash, ofuBoldDashDot,
-    ofuBoldDashDotDot, ofuBoldWave
+    ofuNone,
+    ofuSingle,
+    ofuDouble,
+    ofuDotted,
+    ofuDontKnow,
+    ofuDash,
+    ofuLongDash,
+    ofuDashDot,
+    ofuDashDotDot,
+    ofuSmallWave,
+    ofuWave,
+    ofuDoubleWave,
+    ofuBold,
+    ofuBoldDotted,
+    ofuBoldDash,
+    ofuBoldLongDash,
+    ofuBoldDashDot,
+    ofuBoldDashDotDot,
+    ofuBoldWave
 };
 enum TOpenFP { ofpNone, ofpOblique, ofpItalic, ofpDontKnow, ofpReverseOblique, ofpReverseItalic };
 enum TOpenFS { ofsNone, ofsSingle, ofsDouble, ofsDontKnow, ofsBold, ofsSlash, ofsX };
 enum TOpenFE {
-    ofeNone, ofeDotAbove, ofeCircleAbove, ofeDiskAbove, ofeAccentAbove, ofeDotBelow, ofeCircleBelow, ofeDiskBelow,
+    ofeNone,
+    ofeDotAbove,
+    ofeCircleAbove,
+    ofeDiskAbove,
+    ofeAccentAbove,
+    ofeDotBelow,
+    ofeCircleBelow,
+    ofeDiskBelow,
     ofeAccentBelow
 };
 enum TOpenFR { ofrNone, ofrEmbossed, ofrEngraved };
@@ -27,7 +50,15 @@ enum TOpenLS { olsProp, olsMinimum, olsLeading, olsFix };
 enum TOpenBT { obtNone, obtColumnBefore, obtColumnAfter, obtColumnBoth, obtPageBefore, obtPageAfter, obtPageBoth };
 enum TOpenTB { otbNone, otbOuter, otbOuterHori, otbOuterVert, otbOuterHoriVert };
 enum TOpenCT { octOther, octWriter };
-enum TOpenWH { owhNone, owhHeader, owhLeftPageHeader, owhRightPageHeader, owhFooter, owhLeftPageFooter, owhRightPageFooter };
+enum TOpenWH {
+    owhNone,
+    owhHeader,
+    owhLeftPageHeader,
+    owhRightPageHeader,
+    owhFooter,
+    owhLeftPageFooter,
+    owhRightPageFooter
+};
 enum TOpenSF { osfNone, osfTopLeft, osfTopRight, osfBottomLeft, osfBottomRight };
 
 struct TOpenBorderLine {
@@ -140,13 +171,29 @@ class TOOBorder : public TOOFormatBase {
 public:
     virtual void ClearReferences() { FBorderObj.clear(); }
     TOpenBorderLine Left() const { return GetOOBorderLine(FBorderObj, "LeftBorder"); }
-    void SetLeft(const TOpenBorderLine& v) { SetOOBorderLine(FBorderObj, "LeftBorder", v); NotifyChange(); }
+    void SetLeft(const TOpenBorderLine& v)
+    {
+        SetOOBorderLine(FBorderObj, "LeftBorder", v);
+        NotifyChange();
+    }
     TOpenBorderLine Right() const { return GetOOBorderLine(FBorderObj, "RightBorder"); }
-    void SetRight(const TOpenBorderLine& v) { SetOOBorderLine(FBorderObj, "RightBorder", v); NotifyChange(); }
+    void SetRight(const TOpenBorderLine& v)
+    {
+        SetOOBorderLine(FBorderObj, "RightBorder", v);
+        NotifyChange();
+    }
     TOpenBorderLine Top() const { return GetOOBorderLine(FBorderObj, "TopBorder"); }
-    void SetTop(const TOpenBorderLine& v) { SetOOBorderLine(FBorderObj, "TopBorder", v); NotifyChange(); }
+    void SetTop(const TOpenBorderLine& v)
+    {
+        SetOOBorderLine(FBorderObj, "TopBorder", v);
+        NotifyChange();
+    }
     TOpenBorderLine Bottom() const { return GetOOBorderLine(FBorderObj, "BottomBorder"); }
-    void SetBottom(const TOpenBorderLine& v) { SetOOBorderLine(FBorderObj, "BottomBorder", v); NotifyChange(); }
+    void SetBottom(const TOpenBorderLine& v)
+    {
+        SetOOBorderLine(FBorderObj, "BottomBorder", v);
+        NotifyChange();
+    }
     OORef FBorderObj;
 };
 
@@ -201,7 +248,11 @@ public:
     OO_PROP_INT(Orphans, "ParaOrphans", FParaPropertiesObj)
     OO_PROP_INT(Widows, "ParaWidows", FParaPropertiesObj)
     TOpenShadowFormat ShadowFormat() const { return GetOOShadowFormat(FParaPropertiesObj, "ShadowFormat"); }
-    void SetShadowFormat(const TOpenShadowFormat& v) { SetOOShadowFormat(FParaPropertiesObj, "ShadowFormat", v); NotifyChange(); }
+    void SetShadowFormat(const TOpenShadowFormat& v)
+    {
+        SetOOShadowFormat(FParaPropertiesObj, "ShadowFormat", v);
+        NotifyChange();
+    }
     TOOBorderDistance* Border();
     OO_PROP_INT(BorderDistance, "BorderDistance", FParaPropertiesObj)
     OO_PROP_ENUM(BreakType, TOpenBT, "BreakType", FParaPropertiesObj)
@@ -345,4 +396,4 @@ public:
     void SyncFrom(const TOOBaseCursor& cursor);
 };
 
-}  // namespace tarvik::reports
+} // namespace tarvik::reports

@@ -29,7 +29,10 @@ inline rtl::OUString ou(const QString& s)
 {
     return rtl::OUString(reinterpret_cast<const sal_Unicode*>(s.utf16()), static_cast<sal_Int32>(s.size()));
 }
-inline rtl::OUString ou(const char* s) { return rtl::OUString::createFromAscii(s); }
+inline rtl::OUString ou(const char* s)
+{
+    return rtl::OUString::createFromAscii(s);
+}
 inline QString qs(const rtl::OUString& s)
 {
     return QString(reinterpret_cast<const QChar*>(s.getStr()), s.getLength());
@@ -41,8 +44,7 @@ inline OORef wrap(const css::uno::Reference<css::uno::XInterface>& x)
         return OORef();
     return OORef(std::make_shared<OOObject>(OOObject{x}));
 }
-template <class I>
-OORef wrap(const css::uno::Reference<I>& x)
+template <class I> OORef wrap(const css::uno::Reference<I>& x)
 {
     return wrap(css::uno::Reference<css::uno::XInterface>(x, css::uno::UNO_QUERY));
 }
@@ -55,8 +57,7 @@ inline OORef wrapAny(const css::uno::Any& a)
 
 // The held object as interface I; an empty reference or one that lacks I raises the
 // suite's error, as a late-bound call on it would.
-template <class I>
-css::uno::Reference<I> as(const OORef& r)
+template <class I> css::uno::Reference<I> as(const OORef& r)
 {
     if (!r.isSet())
         throw EOleError("the object is not bound to a suite object");
@@ -85,14 +86,14 @@ void setAny(const OORef& object, const char* name, const css::uno::Any& value);
 // A suite exception as the wrapper raises it.
 [[noreturn]] void raise(const css::uno::Exception& e);
 
-}  // namespace uno_bridge
+} // namespace uno_bridge
 
 // Every call into the suite runs inside this: a suite exception becomes EOleError.
-#define OO_CALL(...)                                                   \
-    try {                                                              \
-        __VA_ARGS__                                                    \
-    } catch (const css::uno::Exception& e) {                           \
-        ::tarvik::reports::uno_bridge::raise(e);                       \
+#define OO_CALL(...)                                                                                                   \
+    try {                                                                                                              \
+        __VA_ARGS__                                                                                                    \
+    } catch (const css::uno::Exception& e) {                                                                           \
+        ::tarvik::reports::uno_bridge::raise(e);                                                                       \
     }
 
-}  // namespace tarvik::reports
+} // namespace tarvik::reports

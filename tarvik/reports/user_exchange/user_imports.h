@@ -116,4 +116,4 @@ private:
     QWidget* m_panelsHost = nullptr;
 };
 
-}  // namespace tarvik::reports
+} // namespace tarvik::reports

@@ -31,14 +31,17 @@ void addOpeningMacro(const OORef& document, const QString& marker)
         libraries->createLibrary(ou("Standard"));
     const Reference<css::container::XNameContainer> standard(
         Reference<css::container::XNameAccess>(libraries, UNO_QUERY_THROW)->getByName(ou("Standard")), UNO_QUERY_THROW);
-    const QString source = QStringLiteral("Sub Main\n  Open \"%1\" For Output As #1\n  Print #1, \"ran\"\n  Close #1\nEnd Sub\n")
-                               .arg(marker);
+    const QString source =
+        QStringLiteral("Sub Main\n  Open \"%1\" For Output As #1\n  Print #1, \"ran\"\n  Close #1\nEnd Sub\n")
+            .arg(marker);
     standard->insertByName(ou("Module1"), Any(ou(source)));
     const Reference<css::document::XEventsSupplier> events(as<css::document::XEventsSupplier>(document));
     events->getEvents()->replaceByName(
         ou("OnLoad"),
-        Any(PropertyValues({MakePropertyValue("EventType", Any(ou("Script"))),
-                            MakePropertyValue("Script", Any(ou("vnd.sun.star.script:Standard.Module1.Main?language=Basic&location=document")))})));
+        Any(PropertyValues(
+            {MakePropertyValue("EventType", Any(ou("Script"))),
+             MakePropertyValue(
+                 "Script", Any(ou("vnd.sun.star.script:Standard.Module1.Main?language=Basic&location=document")))})));
 }
 
 // The load arguments the suite keeps for the current document.
@@ -80,5 +83,5 @@ TEST(OfficeSuite, AnOutsideFileOpensWithItsMacrosOff)
     calc.CloseDocument();
 }
 
-}  // namespace
-}  // namespace tarvik::reports
+} // namespace
+} // namespace tarvik::reports

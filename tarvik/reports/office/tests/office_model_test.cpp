@@ -10,8 +10,7 @@
 namespace tarvik::reports {
 namespace {
 
-template <class F>
-std::string errorOf(F&& f)
+template <class F> std::string errorOf(F&& f)
 {
     try {
         f();
@@ -266,5 +265,5 @@ TEST_F(OfficeModel, ClosingOneOfTwoDocumentsKeepsTheSuite)
     EXPECT_EQ(calc.Sheets()->SheetByIndex(0)->CellByPosition(0, 0)->AsText(), QStringLiteral("живий"));
 }
 
-}  // namespace
-}  // namespace tarvik::reports
+} // namespace
+} // namespace tarvik::reports

@@ -27,12 +27,12 @@ QString zipEntry(const QString& file, const QString& entry)
 {
     return run(QStringLiteral("/usr/bin/python3"),
                {QStringLiteral("-c"),
-                QStringLiteral("import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]).decode())"),
+                QStringLiteral(
+                    "import sys,zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]).decode())"),
                 file, entry});
 }
 
-template <class F>
-std::string libraryError(F&& f)
+template <class F> std::string libraryError(F&& f)
 {
     try {
         f();
@@ -67,7 +67,7 @@ TEST(OfficeSuite, ASpreadsheetIsFilledFormattedSavedAndConverted)
     }
     TOOCalcCell* a1 = sheet->CellByPosition(0, 0);
     a1->Font()->SetWeight(150);
-    a1->SetBackColor(0x0000FFu);  // red
+    a1->SetBackColor(0x0000FFu); // red
     EXPECT_EQ(a1->BackColor(), 0x0000FFu);
     EXPECT_EQ(GetOOInt(a1->FCellObj, "CellBackColor"), 0xFF0000);
     EXPECT_EQ(sheet->CellByPosition(2, 3)->DataType(), odtNumber);
@@ -138,12 +138,14 @@ TEST(OfficeSuite, ASpreadsheetIsFilledFormattedSavedAndConverted)
     EXPECT_EQ(r1->Size(), (TOpenSize{3000, 2000}));
 
     // Charts: a bar chart over two ranges, a pie chart made and deleted again.
-    sheet->BarCharts()->Append(QStringLiteral("bars"), {9000, 6000, 8000, 5000},
-                               {{0, 0, 0, 0, 3}, {0, 2, 0, 2, 3}}, true, false);
+    sheet->BarCharts()->Append(QStringLiteral("bars"), {9000, 6000, 8000, 5000}, {{0, 0, 0, 0, 3}, {0, 2, 0, 2, 3}},
+                               true, false);
     sheet->PieCharts()->Append(QStringLiteral("pie"), {9000, 12000, 5000, 5000}, {{0, 1, 0, 1, 3}}, true, false);
     EXPECT_EQ(sheet->BarCharts()->Count(), 1);
     EXPECT_EQ(sheet->PieCharts()->Count(), 1);
-    EXPECT_EQ(libraryError([&] { sheet->BarCharts()->Append(QStringLiteral("pie"), {}, {{0, 0, 0, 0, 1}}, false, false); }),
+    EXPECT_EQ(libraryError([&] {
+                  sheet->BarCharts()->Append(QStringLiteral("pie"), {}, {{0, 0, 0, 0, 1}}, false, false);
+              }),
               "Chart with specified name already exist.");
     sheet->PieCharts()->Delete(QStringLiteral("pie"));
     EXPECT_FALSE(sheet->PieCharts()->IsExist(QStringLiteral("pie")));
@@ -219,5 +221,5 @@ TEST(OfficeSuite, SaveFiltersAndReopeningAShownFile)
     EXPECT_FALSE(calc.Connect());
 }
 
-}  // namespace
-}  // namespace tarvik::reports
+} // namespace
+} // namespace tarvik::reports

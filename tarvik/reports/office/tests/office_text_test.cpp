@@ -68,5 +68,5 @@ TEST(OfficeText, ModelAndViewCursorsOfATextDocument)
     EXPECT_FALSE(writer.Connect());
 }
 
-}  // namespace
-}  // namespace tarvik::reports
+} // namespace
+} // namespace tarvik::reports

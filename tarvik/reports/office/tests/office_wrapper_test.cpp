@@ -10,7 +10,7 @@ namespace {
 
 TEST(OfficeWrapperRules, ColoursCrossWithRedAndBlueExchangedAndTheHighByteCleared)
 {
-    const std::uint32_t ours = 0x00332211u;  // red 0x11, green 0x22, blue 0x33
+    const std::uint32_t ours = 0x00332211u; // red 0x11, green 0x22, blue 0x33
     EXPECT_EQ(ColorToSuite(ours), 0x00112233u);
     EXPECT_EQ(ColorToSuite(0xFF332211u), 0x00112233u);
     EXPECT_EQ(ColorFromSuite(ColorToSuite(0xFF332211u)), ours);
@@ -78,5 +78,5 @@ TEST(OfficeWrapperRules, WithoutTheSuiteConnectStaysFalse)
     EXPECT_FALSE(calc.FDesktop.isSet());
 }
 
-}  // namespace
-}  // namespace tarvik::reports
+} // namespace
+} // namespace tarvik::reports
