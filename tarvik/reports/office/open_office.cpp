@@ -48,6 +48,16 @@
 
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+// What the suite's own libraries keep until the process ends is theirs, not a leak of
+// this program's.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libuno_cppu.so\nleak:libuno_cppuhelpergcc3.so\nleak:libuno_sal.so\nleak:libuno_salhelpergcc3.so\n"
+           "leak:libgcc3_uno.so\nleak:libreglo.so\nleak:libstorelo.so\nleak:libunoidllo.so\n";
+}
+#endif
+
 namespace tarvik::reports {
 
 using namespace uno_bridge;
