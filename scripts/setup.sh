@@ -16,6 +16,9 @@ packages=(
     libxml2-utils unrtf python3-odf python3-xlrd
     # Qt's image writers beyond PNG, BMP and JPEG: the report preview's TIFF export.
     qt6-image-formats-plugins
+    # The office suite the spreadsheet and PDF exports and the spreadsheet imports drive
+    # headless through its C++ API, with its SDK (the type database and header generator).
+    libreoffice-dev libreoffice-calc-nogui libreoffice-writer-nogui
     # An OCR engine with Ukrainian and English: the tests read printed page pictures back.
     tesseract-ocr tesseract-ocr-ukr tesseract-ocr-eng
     # Qt's own texts (standard buttons, file and colour dialogs) in the users' languages.

@@ -9,7 +9,7 @@
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/reports/user_exchange/editor_controls.h"
-#include "tarvik/reports/user_exchange/office_calc.h"
+#include "tarvik/reports/office/oo_calc.h"
 
 #include <QLabel>
 

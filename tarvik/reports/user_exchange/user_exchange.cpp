@@ -7,6 +7,7 @@
 #include "tarvik/reports/user_exchange/mail_report_params.h"
 #include "tarvik/reports/user_exchange/user_exports.h"
 #include "tarvik/reports/user_exchange/user_functions.h"
+#include "tarvik/reports/user_exchange/user_imports.h"
 
 namespace tarvik::reports {
 
@@ -20,6 +21,7 @@ void RegisterUserExchange()
     f.openUserFunctionList = &OpenUserFunctionList;
     f.executeUserFunction = &ExecuteUserFunction;
     f.openUserImportList = &OpenUserImportList;
+    f.executeUserImport = &ExecuteUserImport;
     MainMenuWindows& m = mainMenuWindows();
     m.userExportToDbf = [](std::int64_t id) { ExecuteUserExportToDbf(id); };
     m.exportCustomize = [](QWidget* owner) { ExecuteExportCustomize(owner); };

@@ -12,7 +12,7 @@
 #include "tarvik/forms/UfrGrid.h"
 #include "tarvik/reports/user_exchange/definition_editors.h"
 #include "tarvik/reports/user_exchange/definition_list.h"
-#include "tarvik/reports/user_exchange/office_calc.h"
+#include "tarvik/reports/office/oo_calc.h"
 #include "tarvik/reports/user_exchange/param_editors.h"
 
 #include <QFile>
@@ -206,21 +206,30 @@ bool TfUSER_EXECUTE_EXPORT_EX::WriteIntoOpenOffice(const QString& fileName)
 {
     TOOCalc calc;
     calc.SetConnect(true);
-    if (!calc.GetConnect())
+    if (!calc.Connect())
         return false;
-    calc.OpenDocument(QString(), true, false, false, 2);
-    const TOOCalcSheet sheet = calc.GetSheets().SheetByIndex(0);
-    const QStringList names = headerNames();
-    for (int c = 0; c < names.size(); ++c)
-        sheet.CellByPosition(c, 0).SetAsText(names[c]);
-    qrExec->fetchAll();
-    int k = 1;
-    for (int row = qrExec->currentRow(); row >= 0 && row < qrExec->recordCount(); ++row, ++k) {
-        qrExec->moveTo(row);
-        for (int c = 0; c < qrExec->fieldCount(); ++c)
-            sheet.CellByPosition(c, k).SetAsText(ExportFieldText(*qrExec, c));
+    calc.OpenDocument(QString(), oomHidden, ommAlways);
+    try {
+        TOOCalcSheet* sheet = calc.Sheets()->SheetByIndex(0);
+        const QStringList names = headerNames();
+        for (int c = 0; c < names.size(); ++c)
+            sheet->CellByPosition(c, 0)->SetAsText(names[c]);
+        qrExec->fetchAll();
+        int k = 1;
+        for (int row = qrExec->currentRow(); row >= 0 && row < qrExec->recordCount(); ++row, ++k) {
+            qrExec->moveTo(row);
+            for (int c = 0; c < qrExec->fieldCount(); ++c)
+                sheet->CellByPosition(c, k)->SetAsText(ExportFieldText(*qrExec, c));
+        }
+        calc.SaveDocument(ReplaceFileExtension(fileName, QStringLiteral(".ODS")));
+    } catch (...) {
+        // The hidden document never stays behind in the suite.
+        try {
+            calc.CloseDocument();
+        } catch (...) {
+        }
+        throw;
     }
-    calc.SaveDocument(ReplaceFileExtension(fileName, QStringLiteral(".ODS")));
     calc.CloseDocument();
     return true;
 }
@@ -292,6 +301,10 @@ bool ExecuteUserExport(QWidget* gridFrame, std::int64_t id)
     if (written) {
         if (TUDBDialogs* d = MainDialogs())
             d->Information(d->GetMessage(QStringLiteral("exportfinished")));
+    } else if (kind == 3) {
+        // Without the office suite nothing was written; the operator is told so.
+        if (TUDBDialogs* d = MainDialogs())
+            d->Warning(d->GetMessage(QStringLiteral("oofficenotwritten")));
     }
     return true;
 }

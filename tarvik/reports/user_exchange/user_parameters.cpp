@@ -252,7 +252,15 @@ QVariant MasterRowId(UfrGrid::TfrGrid* frame)
         return {};
     try {
         dataset::Query* master = frame->MasterSource();
-        if (!master || !master->isActive() || !master->hasField(QStringLiteral("ID")))
+        // A catalogue's rows follow its group tree through the tree's selected row.
+        if (!master)
+            for (QObject* o = frame->parent(); o; o = o->parent())
+                if (auto* dic = qobject_cast<TfDicEx*>(o)) {
+                    if (dic->frTree && dic->frMaster == frame)
+                        master = dic->frTree->qr();
+                    break;
+                }
+        if (!master || !master->isActive() || master->recordCount() == 0 || !master->hasField(QStringLiteral("ID")))
             return {};
         return master->value(QStringLiteral("ID"));
     } catch (...) {

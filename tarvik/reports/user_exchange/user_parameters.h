@@ -67,6 +67,8 @@ public:
     explicit TfSOURCE_PANEL_EDIT(QWidget* parent = nullptr);
 
     int type_comp = uptText;
+    // The import window's first panel: its editor takes the input focus when shown.
+    bool focus = false;
     QString param_name;
     QWidget* Editor = nullptr;
     TULabel* Label_ = nullptr;
@@ -79,7 +81,8 @@ public:
     bool Answer(QVariant& value) const;
 };
 
-// The group id of the frame's master row (the selected group of a catalogue); Null when
+// The group id of the frame's master row, or of the selected node of the catalogue's group
+// tree the frame lists (the selected group of a catalogue); Null when
 // there is no master or reading it fails.
 QVariant MasterRowId(UfrGrid::TfrGrid* frame);
 // The value of the field of that name in the frame's current row; false without such a field.

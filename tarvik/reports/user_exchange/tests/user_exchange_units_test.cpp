@@ -1,7 +1,12 @@
 #include "tarvik/reports/user_exchange/definition_editors.h"
 #include "tarvik/reports/user_exchange/export_to_dbf.h"
-#include "tarvik/reports/user_exchange/office_calc.h"
 #include "tarvik/reports/user_exchange/user_exports.h"
+#include "tarvik/reports/user_exchange/user_imports.h"
+
+#include "test/support/temp_database.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -36,17 +41,57 @@ TEST(UserExchangeNames, ColumnNamesAreDecodedOnlyWhenTheyArriveAsUtf8Bytes)
     EXPECT_EQ(DecodeExportColumnName(QStringLiteral("PRICE"), QStringLiteral("UNICODE_FSS")), QStringLiteral("PRICE"));
 }
 
-TEST(UserExchangeNames, OnlyTheSpreadsheetWriterOfOurOwnIsAvailable)
+// Only the delimiter splits; a quoted field keeps delimiters and doubled quotes; without a
+// quote character quotes are plain text.
+TEST(UserImportText, CsvLinesSplitByTheDelimiterAlone)
 {
-    EXPECT_TRUE(IsProgIDRegistered(QStringLiteral("com.sun.star.ServiceManager")));
-    EXPECT_FALSE(IsProgIDRegistered(QStringLiteral("Excel.Application")));
-    EXPECT_EQ(TOOCalc::SavedFileName(QStringLiteral("/t/x.ods")), QStringLiteral("/t/x.ods"));
-    EXPECT_EQ(TOOCalc::SavedFileName(QStringLiteral("/t/x.odf")), QStringLiteral("/t/x.odf.ods"));
-    TOOCalc calc;
-    EXPECT_THROW(calc.OpenDocument(QString(), true, false, false, 2), std::runtime_error);
-    calc.SetConnect(true);
-    calc.OpenDocument(QString(), true, false, false, 2);
-    EXPECT_THROW(calc.SaveDocument(QStringLiteral("/tmp/x"), QStringLiteral("Excel97")), std::runtime_error);
+    struct Case {
+        const char* line;
+        char quote;
+        QStringList fields;
+    };
+    const Case cases[] = {
+        {"a; b ;c", '"', {"a", " b ", "c"}},
+        {"1;\"x; y\";2", '"', {"1", "x; y", "2"}},
+        {"\"say \"\"hi\"\"\";;", '"', {"say \"hi\"", "", ""}},
+        {"\"a;b\"", 0, {"\"a", "b\""}},
+        {"", '"', {""}},
+        {"ab\"c;d", '"', {"ab\"c", "d"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitCsvLine(QString::fromUtf8(c.line), QLatin1Char(';'), c.quote ? QChar(QLatin1Char(c.quote)) : QChar()),
+                  c.fields)
+            << c.line;
+}
+
+// The splitter's fuzz corpus, each line also cut at every length: a line without quotes
+// gives one field more than it has delimiters, any line splits.
+TEST(UserImportText, TheSplitterCorpusSplitsAtEveryLength)
+{
+    const QDir dir(test::sourcePath(QStringLiteral("tarvik/reports/user_exchange/fuzz/corpus")));
+    const QStringList files = dir.entryList(QDir::Files);
+    ASSERT_GE(files.size(), 3);
+    for (const QString& f : files) {
+        QFile file(dir.filePath(f));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString line = QString::fromUtf8(file.readAll());
+        for (qsizetype n = 0; n <= line.size(); ++n) {
+            const QString part = line.left(n);
+            const QStringList fields = SplitCsvLine(part, QLatin1Char(';'), QLatin1Char('"'));
+            if (!part.contains(QLatin1Char('"'))) {
+                EXPECT_EQ(fields.size(), part.count(QLatin1Char(';')) + 1) << part.toStdString();
+            }
+            EXPECT_FALSE(fields.isEmpty());
+        }
+    }
+}
+
+TEST(UserImportText, SpreadsheetTextsByCellKind)
+{
+    EXPECT_EQ(SpreadsheetImportText(QStringLiteral(" 1,5 "), true), QStringLiteral("1.5"));
+    EXPECT_EQ(SpreadsheetImportText(QStringLiteral("31/12/2023"), true), QStringLiteral("31.12.2023"));
+    EXPECT_EQ(SpreadsheetImportText(QStringLiteral("1,234,5"), true), QStringLiteral("1.234,5"));
+    EXPECT_EQ(SpreadsheetImportText(QStringLiteral("a,b"), false), QStringLiteral("a,b"));
 }
 
 }  // namespace
