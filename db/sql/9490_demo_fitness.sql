@@ -1,0 +1,46 @@
+/* The demo fitness club: a fitness workstation on this computer (the settings file's
+   code_appendix 4 chooses it) where the demo cashier works the desk, its subdivision with
+   an open shift, a monthly pack sold to a member who holds the wristband 12345678, his
+   training of today and a prepaid towel service. */
+insert into DIC_SUBDIVISION (ID, NAME) values (9400, 'Фітнес-клуб');
+insert into DIC_GOODS_GRP (ID, NAME) values (9400, 'Послуги клубу');
+insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID, IS_DIVISIBLE, IS_SERVICE) values (9401, 9400, 'Абонемент на місяць', 5600, 0, 1);
+insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID, IS_DIVISIBLE, IS_SERVICE) values (9402, 9400, 'Групове тренування', 5600, 0, 1);
+insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID, IS_DIVISIBLE, IS_SERVICE) values (9403, 9400, 'Рушник', 5600, 0, 1);
+insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME, SUBDIVISION_ID, FISCAL_SUBDIVISION_ID, PRINT_SUBDIVISION_ID)
+    values (9400, null, 'Прайс клубу', 9400, 9400, 9400);
+insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (9401, 9400, 9401);
+insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (9402, 9400, 9402);
+insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (9403, 9400, 9403);
+insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (9401, 9401, '2026-01-01', 900, 1);
+insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (9402, 9402, '2026-01-01', 150, 1);
+insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (9403, 9403, '2026-01-01', 20, 1);
+insert into JOR_CHECKS_GRP (ID, NAME) values (9400, 'Чеки клубу');
+insert into JOR_SHIFTS (ID, SUBDIVISION_ID, DT_START) values (9400, 9400, '2026-01-01 08:00:00');
+
+insert into DIC_FT_PACK (ID, NAME, IS_ACTIVE, DAYS_OF_WEEK) values (9400, 'Місячний', 1, 127);
+insert into DIC_FT_PACK_DT (ID, HD_ID, GOODS_ID, PACK_DURATION, PRICE, VISIT_CNT, DAYS_CNT, CLIENT_CNT, MIN_STOP, MAX_STOP)
+    values (9400, 9400, 9401, 1, 900, 12, 30, 1, 1, 14);
+insert into DIC_FT_PACK_GOODS (ID, HD_ID, GOODS_ID) values (9400, 9400, 9402);
+
+insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, NAME, SEC_NAME, UID_TEMP)
+    values (9400, 'Коваленко О. П.', 'Коваленко', 'Олена', 'Петрівна', '12345678');
+insert into JOR_FT_CLIENT_PACK (ID, CLIENT_ID, PACK_ID, PACK_PRICE_ID, VISIT_CNT, PRICE, ALL_DAYS_CNT, ALL_VISIT_CNT,
+                                DATE_START, DATE_STOP)
+    values (9400, 9400, 9400, 9400, 0, 900, 30, 12, current_date - 1, current_date + 29);
+insert into JOR_FT_SCHEDULER (ID, DATE_TIME, TIME_STOP, TRAINER_ID, GOODS_ID, PRICE_LIST_ID, MAX_CLIENTS, NOW_CLIENTS)
+    values (9400, dateadd(18 hour to cast(current_date as timestamp)), dateadd(19 hour to cast(current_date as timestamp)),
+            2, 9402, 9402, 12, 1);
+insert into JOR_FT_SCHEDULER_DT (ID, HD_ID, CLIENT_ID, EMPLOYEE_ID) values (9400, 9400, 9400, 2);
+insert into JOR_CLIENT_AVALIB_SERV (ID, CLIENT_ID, GOODS_ID, CNT, DATE_EXPIRE) values (9400, 9400, 9403, 4, current_date + 29);
+alter sequence GEN_DIC_CLIENT_ID restart with 9500;
+
+insert into SEC_WORKSTATIONS (ID, GRP_ID, NAME, HARD_ID, WS_TYPE, SUBDIVISION_ID)
+    values (9400, 1, 'Рецепція клубу', 'DEMO-FITNESS', 0, 9400);
+insert into SEC_USERS_WS (USER_ID, WS_ID) values (3, 9400);
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'IS_RESTAURANT_FRONT', '3');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'PRICE_LIST_ID', '9400');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'DEF_PATH_CHECKS', '9400');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'DEF_PAY_TYPE', '0');
+insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'FT_ASK_LOCKKEY_NUM', '1');
+commit;

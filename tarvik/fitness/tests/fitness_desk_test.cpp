@@ -1,0 +1,296 @@
+// The visit desk on the demo club's reception: entry and exit with locker keys, the
+// wristband reader on a pseudo-terminal, and the client records the desk writes.
+#include "common/options/option_manager.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/main_dialogs.h"
+#include "tarvik/core/fire_data.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/fitness/fitness_clients.h"
+#include "tarvik/fitness/uFT_VISIT.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "test/support/modal.h"
+#include "test/support/scanner_pty.h"
+#include "test/support/temp_database.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tarvik;
+using namespace tarvik::test;
+
+namespace {
+
+constexpr qlonglong kWs = 9400, kCashier = 3, kEmployee = 2, kMember = 9400;
+
+QVariant id(qlonglong v)
+{
+    return QVariant::fromValue(v);
+}
+
+bool waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class FitnessDesk : public ::testing::Test {
+protected:
+    TempDatabase db;
+    fbsql::Connection conn{db.embeddedParams()};
+    std::unique_ptr<TOptionManager> options;
+    TUDBDialogs dlg;
+    QTemporaryDir work;
+    QString oldDir;
+
+    void SetUp() override
+    {
+        conn.open();
+        setMainConnection(&conn);
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(work.path());
+        const QString ini = QDir(db.dir()).filePath(QStringLiteral("tarvik.ini"));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[connection]\ndb=" + db.path().toUtf8() + "\nlogin=SYSDBA\n");
+        f.close();
+        dlg.setDataSource(&conn);
+        setMainDialogs(&dlg);
+        dlg.LngID = 2;
+        CurrentSession().setWSID(kWs);
+        CurrentSession().setUserID(kCashier);
+        CurrentSession().setIsAdmin(false);
+        CurrentSession().setEmployeeID(id(kEmployee));
+        FireData().Init(ini);
+        GridFrameSources& src = MainGridFrameSources();
+        src.DB = &conn;
+        reloadOptions();
+    }
+    void TearDown() override
+    {
+        desk.reset();
+        GridFrameSources& src = MainGridFrameSources();
+        src.wsOptions = nullptr;
+        src.DB = nullptr;
+        setMainDialogs(nullptr);
+        CurrentSession().setEmployeeID(QVariant());
+        CurrentSession().setUserID(0);
+        setMainConnection(nullptr);
+        QDir::setCurrent(oldDir);
+    }
+    void reloadOptions()
+    {
+        options = std::make_unique<TOptionManager>(conn, kWs, kCashier);
+        MainGridFrameSources().wsOptions = options.get();
+    }
+    void exec(const char* sql, const TParams& params = {}) { SqlExecValue(QString::fromUtf8(sql), params); }
+    QVariant value(const char* sql, const TParams& params = {}) { return SqlExecValue(QString::fromUtf8(sql), params); }
+    TfFT_VISIT& open()
+    {
+        desk = std::make_unique<TfFT_VISIT>(nullptr);
+        desk->ensureCreated();
+        desk->show();
+        return *desk;
+    }
+    qlonglong entries(qlonglong client)
+    {
+        return value("select count(*) from JOR_FT_CLIENT_ENTER where CLIENT_ID = :C", {id(client)}).toLongLong();
+    }
+    // A message box answered Yes (Return) or No (Escape), its text kept.
+    static void answer(ModalScript& s, bool yes, QString* text = nullptr)
+    {
+        s.then([yes, text](QWidget* w) {
+            if (text)
+                if (auto* l = w->findChild<QLabel*>(QStringLiteral("Message")))
+                    *text = l->text();
+            QTest::keyClick(w, yes ? Qt::Key_Return : Qt::Key_Escape);
+        });
+    }
+    // The locker key window answered with a key, or cancelled.
+    static void lockerKey(ModalScript& s, const QString& key, bool ok)
+    {
+        s.then([key, ok](QWidget* w) {
+            ASSERT_EQ(w->objectName(), QStringLiteral("fAscLockKey"));
+            auto* ed = w->findChild<QLineEdit*>(QStringLiteral("edText"));
+            ASSERT_NE(ed, nullptr);
+            ed->setText(key);
+            auto* d = qobject_cast<QDialog*>(w);
+            ok ? d->accept() : d->reject();
+        });
+    }
+
+    std::unique_ptr<TfFT_VISIT> desk;
+};
+
+TEST_F(FitnessDesk, AClientWithoutAPackIsLetInOnlyAfterYesAndTheKeyWindowDecides)
+{
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME) values (9480, 'Гість', 'Гість')");
+    TfFT_VISIT& d = open();
+    d.setClient_ID(9480);
+    ASSERT_EQ(d.enterExitAction(), d.acEnter);
+    EXPECT_TRUE(d.btEnterExit->isVisibleTo(&d));
+    {
+        ModalScript s;
+        QString question;
+        answer(s, false, &question);
+        d.btEnterExit->click();
+        EXPECT_TRUE(s.done());
+        EXPECT_EQ(question, dlg.GetMessage(QStringLiteral("clienthavenoftpack")));
+    }
+    EXPECT_EQ(entries(9480), 0) << "No lets nobody in";
+    {
+        ModalScript s;
+        answer(s, true);
+        lockerKey(s, QStringLiteral("17"), false);
+        d.btEnterExit->click();
+        EXPECT_TRUE(s.done());
+    }
+    EXPECT_EQ(entries(9480), 0) << "Cancel in the key window makes no entry";
+    EXPECT_EQ(d.enterExitAction(), d.acEnter);
+    {
+        ModalScript s;
+        answer(s, true);
+        lockerKey(s, QString(), true);
+        d.btEnterExit->click();
+        EXPECT_TRUE(s.done());
+    }
+    ASSERT_EQ(entries(9480), 1);
+    EXPECT_TRUE(value("select LOCK_KEY from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9480").isNull());
+    EXPECT_EQ(value("select EMPLOYEE_IN_ID from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9480").toLongLong(), kEmployee);
+    EXPECT_EQ(d.enterExitAction(), d.acExit);
+}
+
+TEST_F(FitnessDesk, ALateExitWarnsWithWholeMinutesPassesThemOnAndShowsTheLockerKey)
+{
+    struct Case {
+        int interval;
+        int late;
+    };
+    for (const Case c : {Case{150, 2}, Case{59, 0}}) {
+        SCOPED_TRACE(c.interval);
+        exec("delete from JOR_FT_CLIENT_ENTER");
+        SqlExecValue(
+            QStringLiteral("create or alter procedure Z$FT_IS_LATE_EXIT (CLIENT_ID bigint) returns (RESULT "
+                           "smallint, LATE_INTERVAL integer) as begin RESULT = 1; LATE_INTERVAL = %1; suspend; "
+                           "end")
+                .arg(c.interval));
+        TfFT_VISIT& d = open();
+        d.setClient_ID(kMember);
+        {
+            ModalScript s;
+            lockerKey(s, QStringLiteral("A-12"), true);
+            d.acEnterExit->trigger();
+            EXPECT_TRUE(s.done());
+        }
+        ASSERT_EQ(d.enterExitAction(), d.acExit) << "the member's pack lets her in without a question";
+        EXPECT_EQ(value("select LOCK_KEY from JOR_FT_CLIENT_ENTER where CLIENT_ID = :C", {id(kMember)}).toString(),
+                  QStringLiteral("A-12"));
+        QStringList texts;
+        {
+            ModalScript s;
+            if (c.late > 0)
+                s.okMessage();
+            s.okMessage();
+            d.btEnterExit->click();
+            EXPECT_TRUE(s.done());
+            texts = s.messages;
+        }
+        if (c.late > 0) {
+            ASSERT_EQ(texts.size(), 2);
+            EXPECT_EQ(texts.first(), QStringLiteral("The client stayed 2 min too long"));
+        }
+        EXPECT_EQ(texts.last(), QStringLiteral("Take back the locker key no. A-12"));
+        const QVariantList row = [&] {
+            TParams r;
+            SqlSelectRow(QStringLiteral("select LATE, DATE_TIME_OUT from JOR_FT_CLIENT_ENTER where CLIENT_ID = :C"),
+                         {id(kMember)}, r);
+            return r;
+        }();
+        EXPECT_EQ(row.value(0).toInt(), c.late);
+        EXPECT_FALSE(row.value(1).isNull());
+        EXPECT_EQ(d.enterExitAction(), d.acEnter);
+    }
+}
+
+TEST_F(FitnessDesk, AWristbandCodeInAnyChunksFindsItsClientAndNoiseBetweenCodesIsDropped)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    {
+        QFile f(QStringLiteral("tarvik.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[ComPorts]\nCOM7=" + pty.slave + "\n").toUtf8());
+    }
+    exec("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, COM_PORT_NUM, COM_PORT_SPEED, "
+         "SCAN_CODE_LENGTH, SCAN_PREFIX) values (9490, 9400, 1, 0, 1, 7, 8, 12, ';')");
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, UID_TEMP) values (9481, 'Другий', 'Другий', '87654321')");
+    const QList<QList<QByteArray>> splits{{";12345678?\r\n"}, {";1234", "5678?\r\n"}, {";1", "2345678?", "\r\n"}};
+    for (const QList<QByteArray>& chunks : splits) {
+        SCOPED_TRACE(chunks.size());
+        TfFT_VISIT& d = open();
+        ASSERT_EQ(d.BComList.size(), 1u);
+        for (const QByteArray& c : chunks) {
+            pty.write(c);
+            QTest::qWait(30);
+        }
+        EXPECT_TRUE(waitFor([&] { return d.Client_ID() == kMember; }));
+        EXPECT_EQ(d.edSURNAME->text(), QStringLiteral("Коваленко"));
+        // Bytes of no code, then the next wristband at once.
+        pty.write("xx?");
+        pty.write(";87654321?\r\n");
+        EXPECT_TRUE(waitFor([&] { return d.Client_ID() == 9481; }));
+    }
+}
+
+TEST_F(FitnessDesk, SavingAClientNamesTheNamelessFindsANewIdAndStoresNoSexForMinusOne)
+{
+    fbsql::Transaction tr(conn, fbsql::TransactionSet::Write);
+    const qlonglong def = 9482;
+    SqlExecValue(QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME) values (:ID, 'Анонім')"), {id(def)}, &tr);
+    SqlExecValue(QStringLiteral("update CFG_GLOBAL_OPTIONS set DEF_CLIENT = :ID where ID = 1"), {id(def)}, &tr);
+    TFitnessClientTexts t;
+    t.sex = QStringLiteral("-1");
+    const std::int64_t nameless = SaveFitnessClient(tr, nullptr, -1, t);
+    EXPECT_TRUE(SqlExecValue(QStringLiteral("select SURNAME from DIC_CLIENT where ID = :ID"), {id(nameless)}, &tr)
+                    .toString()
+                    .startsWith(QStringLiteral("Анонім_")));
+    EXPECT_TRUE(
+        SqlExecValue(QStringLiteral("select SEX from DIC_CLIENT where ID = :ID"), {id(nameless)}, &tr).isNull());
+    t = {};
+    t.surname = QStringLiteral("Новак");
+    t.birthday = QStringLiteral("29.02.2000");
+    t.sex = QStringLiteral("1");
+    t.uidTemp = QString();
+    const std::int64_t created = SaveFitnessClient(tr, nullptr, 777777, t);
+    EXPECT_NE(created, 777777) << "a positive id nobody has gives a new one";
+    TParams row;
+    SqlSelectRow(QStringLiteral("select SURNAME, BIRTHDAY, SEX, UID_TEMP from DIC_CLIENT where ID = :ID"),
+                 {id(created)}, row, &tr);
+    EXPECT_EQ(row.value(0).toString(), QStringLiteral("Новак"));
+    EXPECT_EQ(row.value(1).toDate(), QDate(2000, 2, 29));
+    EXPECT_EQ(row.value(2).toInt(), 1);
+    EXPECT_TRUE(row.value(3).isNull());
+    t.name = QStringLiteral("Іра");
+    EXPECT_EQ(SaveFitnessClient(tr, nullptr, created, t), created) << "an existing client keeps his id";
+    t.birthday = QStringLiteral("31.02.2000");
+    EXPECT_ANY_THROW(SaveFitnessClient(tr, nullptr, created, t));
+}
+
+} // namespace
