@@ -40,6 +40,8 @@ TfFT_FRONT::TfFT_FRONT(QWidget* owner) : TfTemplFrontEx(owner)
         a = addFormAction(QString::fromLatin1(name));
         a->setText(QString::fromLatin1(name));
         a->setProperty("Category", QStringLiteral("FitnesActions"));
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
         connect(a, &QAction::triggered, this, run);
     };
     action(acClient, "acClient", [this] { OpenFitnessWindow(QStringLiteral("client")); });

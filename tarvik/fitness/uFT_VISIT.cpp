@@ -125,25 +125,27 @@ TfFT_VISIT::TfFT_VISIT(QWidget* owner) : TfTemplateEx(owner)
     resize(1200, 720);
     m_tr = std::make_unique<fbsql::Transaction>(*mainConnection(), fbsql::TransactionSet::Write);
     auto* root = new QVBoxLayout(this);
-    auto addAction = [this](const char* name, auto slot) {
+    auto makeAction = [this](const char* name, auto slot) {
         QAction* a = addFormAction(QString::fromLatin1(name));
         a->setText(QString::fromLatin1(name));
+        a->setShortcutContext(Qt::WindowShortcut);
+        this->addAction(a);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    acEnter = addAction("acEnter", [this] { ClientEnter(); });
-    acExit = addAction("acExit", [this] { ClientExit(); });
-    acEnterExit = addAction("acEnterExit", [this] {
+    acEnter = makeAction("acEnter", [this] { ClientEnter(); });
+    acExit = makeAction("acExit", [this] { ClientExit(); });
+    acEnterExit = makeAction("acEnterExit", [this] {
         if (m_enterExit && btEnterExit->isVisible())
             m_enterExit->trigger();
     });
-    acMarkVisit = addAction("acMarkVisit", [this] { acMarkVisitExecute(); });
-    acOpenChess = addAction("acOpenChess", [this] { OpenChessForClient(); });
-    acWriteUID = addAction("acWriteUID", [this] { acWriteUIDExecute(); });
-    acClearUID = addAction("acClearUID", [this] { acClearUIDExecute(); });
-    acFindUID = addAction("acFindUID", [this] { acFindUIDExecute(); });
-    acAddGoods = addAction("acAddGoods", [this] { acAddGoodsExecute(); });
-    acGoToClientCard = addAction("acGoToClientCard", [this] { acGoToClientCardExecute(); });
+    acMarkVisit = makeAction("acMarkVisit", [this] { acMarkVisitExecute(); });
+    acOpenChess = makeAction("acOpenChess", [this] { OpenChessForClient(); });
+    acWriteUID = makeAction("acWriteUID", [this] { acWriteUIDExecute(); });
+    acClearUID = makeAction("acClearUID", [this] { acClearUIDExecute(); });
+    acFindUID = makeAction("acFindUID", [this] { acFindUIDExecute(); });
+    acAddGoods = makeAction("acAddGoods", [this] { acAddGoodsExecute(); });
+    acGoToClientCard = makeAction("acGoToClientCard", [this] { acGoToClientCardExecute(); });
     buildClientGroup(this);
     root->addWidget(gbClientData);
     pcMain = new QTabWidget(this);

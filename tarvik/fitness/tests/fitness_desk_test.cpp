@@ -4,14 +4,23 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/fitness/fitness_clients.h"
+#include "tarvik/fitness/fitness_functions.h"
+#include "tarvik/fitness/fitness_hot_keys.h"
+#include "tarvik/fitness/fitness_windows.h"
+#include "tarvik/fitness/uFT_FRONT.h"
 #include "tarvik/fitness/uFT_VISIT.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_routines.h"
+#include "tarvik/front/uFRONT_PAYMENT.h"
+#include "test/emulators/fp81/fp81_emulator.h"
 #include "test/support/modal.h"
 #include "test/support/scanner_pty.h"
 #include "test/support/temp_database.h"
+#include <QCheckBox>
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +34,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +45,7 @@ using namespace tarvik::test;
 
 namespace {
 
-constexpr qlonglong kWs = 9400, kCashier = 3, kEmployee = 2, kMember = 9400;
+constexpr qlonglong kWs = 9400, kCashier = 9400, kEmployee = 9400, kMember = 9400;
 
 QVariant id(qlonglong v)
 {
@@ -117,9 +127,9 @@ protected:
     static void answer(ModalScript& s, bool yes, QString* text = nullptr)
     {
         s.then([yes, text](QWidget* w) {
-            if (text)
-                if (auto* l = w->findChild<QLabel*>(QStringLiteral("Message")))
-                    *text = l->text();
+            auto* l = w->findChild<QLabel*>(QStringLiteral("Message"));
+            if (text && l)
+                *text = l->text();
             QTest::keyClick(w, yes ? Qt::Key_Return : Qt::Key_Escape);
         });
     }
@@ -291,6 +301,150 @@ TEST_F(FitnessDesk, SavingAClientNamesTheNamelessFindsANewIdAndStoresNoSexForMin
     EXPECT_EQ(SaveFitnessClient(tr, nullptr, created, t), created) << "an existing client keeps his id";
     t.birthday = QStringLiteral("31.02.2000");
     EXPECT_ANY_THROW(SaveFitnessClient(tr, nullptr, created, t));
+}
+
+TEST_F(FitnessDesk, MarkingAVisitMakesTheChequeTheLineTheVisitAndItsLinkAndUsesAPrepaidComponent)
+{
+    // The group training is made of single trainings; the member holds two of them.
+    exec("insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID) values (9404, 9400, 'Разове тренування', 5600)");
+    exec("insert into DIC_COST_CARDS (ID, GOODS_ID, NAME) values (9400, 9402, 'Групове')");
+    exec("insert into DIC_COST_CARDS_DATE (ID, HD_ID, DATE_FROM) values (9400, 9400, '2025-01-01')");
+    exec("insert into DIC_COST_CARDS_DT (ID, DATE_ID, GOODS_ID) values (9400, 9400, 9404)");
+    exec("insert into JOR_CLIENT_AVALIB_SERV (ID, CLIENT_ID, GOODS_ID, CNT, DATE_EXPIRE) values (9401, 9400, 9404, 2, "
+         "current_date + 5)");
+    TfFT_VISIT& d = open();
+    d.setClient_ID(kMember);
+    ASSERT_EQ(d.frTrain->RecordCount(), 1) << "today's training of the member's pack";
+    ASSERT_TRUE(d.acMarkVisit->isEnabled());
+    ASSERT_EQ(d.frJOR_CHECKS->RecordCount(), 0);
+    d.acMarkVisit->trigger();
+    const qlonglong cheque =
+        value("select first 1 ID from JOR_CHECKS where CLIENT_ID = :C order by ID desc", {id(kMember)}).toLongLong();
+    ASSERT_GT(cheque, 0) << "a cheque is made for the visit";
+    TParams line;
+    ASSERT_EQ(SqlSelectRow(QStringLiteral("select ID, GOODS_ID, CNT, PRICE, IS_FROM_RESERV, ADD_EMP_ID, SUBDIVISION_ID "
+                                          "from JOR_CHECKS_DT where HD_ID = :H"),
+                           {id(cheque)}, line),
+              1);
+    EXPECT_EQ(line.value(1).toLongLong(), 9404) << "the line is made for the prepaid component";
+    EXPECT_DOUBLE_EQ(line.value(2).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(line.value(3).toDouble(), 0.0);
+    EXPECT_EQ(line.value(4).toInt(), 1);
+    EXPECT_EQ(line.value(5).toLongLong(), kEmployee);
+    EXPECT_EQ(line.value(6).toLongLong(), 9400);
+    TParams visit;
+    ASSERT_EQ(
+        SqlSelectRow(QStringLiteral("select ID, CLIENT_PACK_ID, DATE_TIME_IN from JOR_FT_VISIT where CHECK_DT_ID = "
+                                    ":L"),
+                     {line.value(0)}, visit),
+        1);
+    EXPECT_EQ(visit.value(1).toLongLong(), 9400);
+    EXPECT_FALSE(visit.value(2).isNull());
+    EXPECT_EQ(value("select VISIT_ID from JOR_FT_SCHEDULER_DT where ID = 9400").toLongLong(),
+              visit.value(0).toLongLong());
+    EXPECT_EQ(value("select VISIT_CNT from JOR_FT_CLIENT_PACK where ID = 9400").toInt(), 1);
+    EXPECT_FALSE(d.acMarkVisit->isEnabled()) << "a visited training is not marked twice";
+    EXPECT_EQ(value("select DOC_STATE from JOR_CHECKS where ID = :ID", {id(cheque)}).toInt(), 1)
+        << "a prepaid visit is paid at once";
+}
+
+TEST_F(FitnessDesk, AutoPayTicksTheFiscalBoxExactlyWhenOurOrganisationHasADeviceHereAndClosesTheCheque)
+{
+    Fp81Emulator fp;
+    fp.setCashInDrawer(100000);
+    {
+        QFile f(QStringLiteral("tarvik.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[ComPorts]\nCOM7=" + QByteArray::fromStdString(fp.devicePath()) + "\n");
+    }
+    exec("update CFG_GLOBAL_OPTIONS set OUR_ORG = 501 where ID = 1");
+    exec("update DIC_PRICE_LIST_GRP set CENTER_RESPONSIBLE_ID = 501, FISCAL_GROUP = 1 where ID = 9400");
+    exec("insert into CFG_FISCALS (ID, NAME, FISCAL_TYPE_ID, COM_NUM, USE_TCP) values (61, 'FP', 8, 7, 0)");
+    for (const char* option : {"F_USE_DEFAULT", "FP_DONT_PRINT_FISCAL_POSITION"})
+        exec("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, :N, '1')",
+             {QString::fromLatin1(option)});
+    for (const bool merchant : {false, true}) {
+        SCOPED_TRACE(merchant);
+        exec("delete from CFG_WS_CENTER_RESP_MERCHANTS where WS_ID = 9400");
+        if (merchant)
+            exec("insert into CFG_WS_CENTER_RESP_MERCHANTS (ID, WS_ID, CENTER_RESP_ID, FP_DEVICE_ID) values "
+                 "(next value for GEN_CFG_WS_CR_RESP_MERCH, 9400, 501, 61)");
+        reloadOptions();
+        const std::size_t receipts = fp.closedReceipts().size();
+        TfFT_VISIT& d = open();
+        d.setClient_ID(kMember);
+        d.pcMain->setCurrentWidget(d.tsSales);
+        // The towel of the price list, as the training schedule sells it through the desk.
+        d.AddGoodInCheckForChess(9403);
+        ASSERT_EQ(d.frJOR_CHECKS->RecordCount(), merchant ? 2 : 1);
+        const qlonglong cheque = d.frJOR_CHECKS->ID();
+        d.btAutoPay->click();
+        EXPECT_EQ(value("select IS_PRELIMINARY from JOR_CHECKS where ID = :ID", {id(cheque)}).toInt(), 1)
+            << "a line sold for a training opens a preliminary cheque";
+        EXPECT_EQ(FrontPayment().chbISFiscal->isChecked(), merchant);
+        EXPECT_EQ(value("select DOC_STATE from JOR_CHECKS where ID = :ID", {id(cheque)}).toInt(), 1);
+        EXPECT_DOUBLE_EQ(value("select sum(SUM_) from JOR_CHECKS_DT where HD_ID = :ID", {id(cheque)}).toDouble(), 20.0);
+        ASSERT_EQ(fp.closedReceipts().size(), receipts + (merchant ? 1 : 0));
+        if (merchant) {
+            EXPECT_EQ(fp.closedReceipts().back().totalKopecks, 2000);
+        }
+    }
+}
+
+TEST_F(FitnessDesk, APrepaidServiceWalkEndsOnACycleOfCostCards)
+{
+    exec("insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID) values (9405, 9400, 'Б', 5600)");
+    exec("insert into DIC_COST_CARDS (ID, GOODS_ID, NAME) values (9401, 9402, 'А з Б')");
+    exec("insert into DIC_COST_CARDS_DATE (ID, HD_ID, DATE_FROM) values (9401, 9401, '2025-01-01')");
+    exec("insert into DIC_COST_CARDS_DT (ID, DATE_ID, GOODS_ID) values (9401, 9401, 9405)");
+    exec("insert into DIC_COST_CARDS (ID, GOODS_ID, NAME) values (9402, 9405, 'Б з А')");
+    exec("insert into DIC_COST_CARDS_DATE (ID, HD_ID, DATE_FROM) values (9402, 9402, '2025-01-01')");
+    exec("insert into DIC_COST_CARDS_DT (ID, DATE_ID, GOODS_ID) values (9402, 9402, 9402)");
+    QVariant service = id(9402);
+    EXPECT_FALSE(TFintnessFunctions::CheckAvailableService(service, QDate(), kMember));
+    // The towel the member holds is found as itself; an expired one is not.
+    service = id(9403);
+    EXPECT_TRUE(TFintnessFunctions::CheckAvailableService(service, QDate(), kMember));
+    EXPECT_EQ(service.toLongLong(), 9403);
+    service = id(9403);
+    EXPECT_FALSE(TFintnessFunctions::CheckAvailableService(service, QDate::currentDate().addDays(40), kMember));
+}
+
+TEST_F(FitnessDesk, TheFrontWindowOpensByItsHotKeysAndWritesThemWhenItCloses)
+{
+    const QString file = QDir(FrontProgramFolder().isEmpty() ? QDir::currentPath() : FrontProgramFolder())
+                             .filePath(QStringLiteral("fthk.ini"));
+    QFile::remove(file);
+    FitnessHotKeys() = {};
+    int cards = 0, journals = 0;
+    fitnessWindows().clientCard = [&](QWidget*) { ++cards; };
+    RegisterTableForm(QStringLiteral("JOR_FT_SCHEDULER"), [&](QWidget* owner) -> QWidget* {
+        ++journals;
+        auto* d = new QDialog(owner);
+        QTimer::singleShot(0, d, &QDialog::reject);
+        return d;
+    });
+    {
+        TfFT_FRONT front(nullptr);
+        front.ensureCreated();
+        front.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+        EXPECT_EQ(front.acClient->shortcut(), QKeySequence(Qt::Key_F2));
+        QTest::keyClick(&front, Qt::Key_F2);
+        QTest::keyClick(&front, Qt::Key_F3);
+        EXPECT_EQ(cards, 1);
+        EXPECT_EQ(journals, 1);
+        EXPECT_FALSE(front.acChess->isEnabled()) << "a window nobody built has no button";
+        EXPECT_TRUE(front.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/fitness_front.png")));
+        front.reject();
+    }
+    fitnessWindows().clientCard = {};
+    UnregisterTableForm(QStringLiteral("JOR_FT_SCHEDULER"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()),
+              QStringLiteral("[FRONT]\nClientCard=F2\nSalePack=F4\nSheduler=F3\nGoVisit=F5\nGoSheduler=F7\n"
+                             "SetVisit=F8\nAutoPay=F6\nEnterExit=F9\n"));
 }
 
 } // namespace
