@@ -5,8 +5,10 @@
 #include "common/fbsql/transaction.h"
 #include "common/util/text.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/fitness/fitness_clients.h"
@@ -304,6 +306,14 @@ void TfFT_VISIT::prepareGrid(uGeoGrid::TfrGrid* f)
     f->setCanDelete(false);
 }
 
+void TfFT_VISIT::hideKeyColumns(uGeoGrid::TfrGrid* f, std::initializer_list<const char*> fields)
+{
+    TUDBGrid* g = f->GridDB();
+    for (const char* name : fields)
+        g->fieldDisplay(QString::fromLatin1(name)).visible = false;
+    g->applyColumns();
+}
+
 void TfFT_VISIT::buildGeneralPage()
 {
     tsGeneral = new QWidget(pcMain);
@@ -333,7 +343,11 @@ void TfFT_VISIT::buildGeneralPage()
         q.setParam(QStringLiteral("CLIENT_ID"), id(FClient_ID));
         q.setParam(QStringLiteral("DATE"), QDateTime(edDateFilt->date(), QTime(0, 0)));
     };
-    frTrain->AfterOpen = [this](dataset::Query&) { UpdateMarkVisitAction(); };
+    frTrain->setToolBarVisible(false);
+    frTrain->AfterOpen = [this](dataset::Query&) {
+        hideKeyColumns(frTrain, {"DT_ID", "ID", "GOODS_ID", "STATE_HID"});
+        UpdateMarkVisitAction();
+    };
     frTrain->AfterScroll = [this](dataset::Query&) { UpdateMarkVisitAction(); };
     frTrain->GridOnDblClick = [this](QObject*, bool& allow) {
         allow = false;
@@ -350,7 +364,9 @@ void TfFT_VISIT::buildGeneralPage()
     frClientAvalibServ->setObjectName(QStringLiteral("frClientAvalibServ"));
     prepareGrid(frClientAvalibServ);
     frClientAvalibServ->setDicName(QStringLiteral("JOR_CLIENT_AVALIB_SERV"));
+    frClientAvalibServ->setToolBarVisible(false);
     frClientAvalibServ->BeforeOpen = [this](dataset::Query& q) { q.setParam(QStringLiteral("ID"), id(FClient_ID)); };
+    frClientAvalibServ->AfterOpen = [this](dataset::Query&) { hideKeyColumns(frClientAvalibServ, {"ID", "GOODS_ID"}); };
     frClientAvalibServ->GridOnDblClick = [this](QObject*, bool& allow) {
         allow = false;
         acAddGoods->trigger();
@@ -375,6 +391,12 @@ void TfFT_VISIT::FormCreate()
 void TfFT_VISIT::FormShow()
 {
     TfTemplateEx::FormShow();
+    // The pages' captions are the tabs' texts.
+    for (int i = 0; i < pcMain->count(); ++i)
+        if (const TDataComponent* e =
+                FireData().GetDataComponent(CurrLng(), QStringLiteral("fFT_VISIT"), pcMain->widget(i)->objectName());
+            e && !e->Caption.toString().isEmpty())
+            pcMain->setTabText(i, e->Caption.toString());
     CreateReaderPorts();
     UpdateUIDActions();
     const TFitnessHotKeys& keys = FitnessHotKeys();

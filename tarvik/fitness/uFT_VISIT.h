@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -152,6 +153,7 @@ private:
     void buildGeneralPage();
     void buildSalesPage();
     void prepareGrid(uGeoGrid::TfrGrid* f);
+    static void hideKeyColumns(uGeoGrid::TfrGrid* f, std::initializer_list<const char*> fields);
     void setEnterExit(QAction* a);
     std::int64_t chosenPack() const;
     std::int64_t currentCheque() const;

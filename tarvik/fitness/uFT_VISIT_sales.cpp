@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -99,6 +100,22 @@ void TfFT_VISIT::buildSalesPage()
     prepareGrid(frJOR_CHECKS);
     frJOR_CHECKS->setDicName(QStringLiteral("JOR_CHECKS_FT"));
     frJOR_CHECKS->setCanDelete(true);
+    // The list's add makes a cheque and its edit opens the order window; it copies nothing.
+    frJOR_CHECKS->setCanInsert(true);
+    frJOR_CHECKS->setCanUpdate(true);
+    frJOR_CHECKS->GridOnBeforAction = [this](QObject*, TEditAction action, bool& allow) {
+        if (action == eacAdd || action == eacEdit || action == eacCopy) {
+            allow = false;
+            if (action == eacAdd) {
+                QTimer::singleShot(0, this, [this] {
+                    AddCheck(0);
+                    FrontEditCall();
+                });
+            } else if (action == eacEdit) {
+                QTimer::singleShot(0, this, [this] { FrontEditCall(); });
+            }
+        }
+    };
     frJOR_CHECKS->BeforeOpen = [this](dataset::Query& q) {
         q.setParam(QStringLiteral("ID"), id(GetLastOpenShift(0, wsSubdivision())));
         q.setParam(QStringLiteral("CLIENT_ID"), id(FClient_ID));
@@ -109,8 +126,15 @@ void TfFT_VISIT::buildSalesPage()
             frJOR_CHECKS_DT->Open();
         }
     };
-    frJOR_CHECKS->AfterOpen = lines;
+    frJOR_CHECKS->AfterOpen = [this, lines](dataset::Query& q) {
+        hideKeyColumns(frJOR_CHECKS, {"ID", "SUBDIVISION_ID"});
+        lines(q);
+    };
     frJOR_CHECKS->AfterScroll = lines;
+    if (frJOR_CHECKS->acCopy)
+        frJOR_CHECKS->acCopy->setVisible(false);
+    if (frJOR_CHECKS->tbCopy)
+        frJOR_CHECKS->tbCopy->setVisible(false);
     frJOR_CHECKS->AfterDelete = [this, lines](dataset::Query& q) {
         ShowPackInfo();
         lines(q);
@@ -125,12 +149,22 @@ void TfFT_VISIT::buildSalesPage()
     prepareGrid(frJOR_CHECKS_DT);
     frJOR_CHECKS_DT->setDicName(QStringLiteral("JOR_CHECKS"));
     frJOR_CHECKS_DT->setCanDelete(true);
+    for (QAction* a : {frJOR_CHECKS_DT->acAdd, frJOR_CHECKS_DT->acCopy, frJOR_CHECKS_DT->acEdit})
+        if (a)
+            a->setVisible(false);
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{frJOR_CHECKS_DT->tbAdd, frJOR_CHECKS_DT->tbCopy, frJOR_CHECKS_DT->tbEdit})
+        if (b)
+            b->setVisible(false);
     frJOR_CHECKS_DT->BeforeOpen = [this](dataset::Query& q) {
         q.setParam(QStringLiteral("ID"), id(currentCheque()));
         q.setParam(QStringLiteral("CURR_USER_ID"), userId());
         q.setParam(QStringLiteral("CURR_WS_ID"), wsId());
     };
     frJOR_CHECKS_DT->AfterDelete = [this](dataset::Query&) { ShowPackInfo(); };
+    frJOR_CHECKS_DT->AfterOpen = [this](dataset::Query&) {
+        hideKeyColumns(frJOR_CHECKS_DT, {"ID", "HD_ID", "GOODS_ID"});
+    };
     split->addWidget(frJOR_CHECKS_DT);
 }
 

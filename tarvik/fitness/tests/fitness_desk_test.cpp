@@ -387,8 +387,32 @@ TEST_F(FitnessDesk, AutoPayTicksTheFiscalBoxExactlyWhenOurOrganisationHasADevice
         ASSERT_EQ(fp.closedReceipts().size(), receipts + (merchant ? 1 : 0));
         if (merchant) {
             EXPECT_EQ(fp.closedReceipts().back().totalKopecks, 2000);
+            EXPECT_TRUE(d.grab().save(QStringLiteral(TARVIK_SHOT_DIR "/fitness_visit_sales.png")));
         }
     }
+}
+
+TEST_F(FitnessDesk, TheChequeListsAddMakesAnOpenChequeOfTheClientAndOpensTheOrderWindowForIt)
+{
+    TfFT_VISIT& d = open();
+    d.setClient_ID(kMember);
+    d.pcMain->setCurrentWidget(d.tsSales);
+    ASSERT_TRUE(d.frJOR_CHECKS->acAdd->isEnabled());
+    QString shownCheque;
+    ModalScript s;
+    s.then([&](QWidget* w) {
+        shownCheque = w->metaObject()->className();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    d.frJOR_CHECKS->acAdd->trigger();
+    EXPECT_TRUE(waitFor([&] { return s.done(); }));
+    EXPECT_EQ(shownCheque, QStringLiteral("tarvik::TfFRONT"));
+    EXPECT_EQ(value("select count(*) from JOR_CHECKS where CLIENT_ID = :C and DOC_STATE = 0 and SHIFTS_ID = 9400 and "
+                    "SUBDIVISION_ID = 9400",
+                    {id(kMember)})
+                  .toInt(),
+              1);
+    EXPECT_EQ(d.frJOR_CHECKS->RecordCount(), 1);
 }
 
 TEST_F(FitnessDesk, APrepaidServiceWalkEndsOnACycleOfCostCards)
