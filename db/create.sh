@@ -165,7 +165,7 @@ if [ "$demo" = 1 ]; then
 execute procedure SEC_SET_PASSWORD(1, '$digest');
 execute procedure SEC_SET_PASSWORD(2, '$digest');
 execute procedure SEC_SET_PASSWORD(3, '$digest');
-execute procedure SEC_SET_PASSWORD(9400, '$digest');
+execute procedure SEC_SET_PASSWORD(4, '$digest');
 update SEC_WORKSTATIONS set HARD_ID = coalesce(nullif($(lit "$hard_id"), ''), HARD_ID) where ID = 1;
 -- The demo shop is the same computer with the code appendix 01.
 update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '01', HARD_ID)

@@ -31,8 +31,8 @@ insert into JOR_FT_CLIENT_PACK (ID, CLIENT_ID, PACK_ID, PACK_PRICE_ID, VISIT_CNT
     values (9400, 9400, 9400, 9400, 0, 900, 30, 12, current_date - 1, current_date + 29);
 insert into JOR_FT_SCHEDULER (ID, DATE_TIME, TIME_STOP, TRAINER_ID, GOODS_ID, PRICE_LIST_ID, MAX_CLIENTS, NOW_CLIENTS)
     values (9400, dateadd(18 hour to cast(current_date as timestamp)), dateadd(19 hour to cast(current_date as timestamp)),
-            9400, 9402, 9402, 12, 1);
-insert into JOR_FT_SCHEDULER_DT (ID, HD_ID, CLIENT_ID, EMPLOYEE_ID) values (9400, 9400, 9400, 9400);
+            3, 9402, 9402, 12, 1);
+insert into JOR_FT_SCHEDULER_DT (ID, HD_ID, CLIENT_ID, EMPLOYEE_ID) values (9400, 9400, 9400, 3);
 insert into JOR_CLIENT_AVALIB_SERV (ID, CLIENT_ID, GOODS_ID, CNT, DATE_EXPIRE) values (9400, 9400, 9403, 4, current_date + 29);
 alter sequence GEN_DIC_CLIENT_ID restart with 9500;
 
@@ -41,16 +41,20 @@ insert into SEC_WORKSTATIONS (ID, GRP_ID, NAME, HARD_ID, WS_TYPE, SUBDIVISION_ID
 /* The receptionist works only at the club: she lets members in and out, finds them by
    their wristbands, sells on their cheques and takes the payment; the member she chose
    stands on the cheque without a second card read at the payment. */
-insert into SEC_GROUPS (ID, NAME, IS_ADMIN) values (9400, 'Рецепція', 0);
-insert into SEC_USERS (ID, LOGIN, FULL_NAME, IS_ADMIN, ALL_WS) values (9400, 'reception', 'Адміністратор рецепції', 0, 0);
-insert into SEC_MEMBERSHIP (USER_ID, GROUP_ID) values (9400, 9400);
+insert into SEC_GROUPS (ID, NAME, IS_ADMIN) values (4, 'Рецепція', 0);
+alter sequence GEN_SEC_GROUPS_ID restart with 4;
+insert into SEC_USERS (ID, LOGIN, FULL_NAME, IS_ADMIN, ALL_WS) values (4, 'reception', 'Адміністратор рецепції', 0, 0);
+alter sequence GEN_SEC_USERS_ID restart with 4;
+insert into SEC_MEMBERSHIP (USER_ID, GROUP_ID) values (4, 4);
 insert into SEC_FRONT_PRIVILEGES (ID, GROUP_ID, IS_FRONT_OPERATOR, IS_FRONT_ADMIN, IS_BACK_ALLOW, CAN_ADD_CHEQUE,
     CAN_CHANGE_CLIENT_BY_CARD, IS_PAYMENT, CAN_CASH, CAN_PRINT_CHEQUE, CAN_PRINT_WITHOUT_PRECHECK,
     CAN_PRINT_WITH_ZERO_PRICE, CAN_PRINT_WITHOUT_ORDER, CAN_CASH_DOCS, CAN_OPEN_SHIFTS, CAN_CLOSE_SHIFTS,
     MANDATORY_CONFIRMATION_CLIENT)
-    values (9400, 9400, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (9400, 9400, 'Рецепція Мельник');
-insert into SEC_USERS_WS (USER_ID, WS_ID) values (9400, 9400);
+    values (4, 4, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+alter sequence GEN_SEC_FRONT_PRIVILEGES_ID restart with 4;
+insert into DIC_EMPLOYEE (ID, USER_ID, CODE_NAME) values (3, 4, 'Рецепція Мельник');
+alter sequence GEN_DIC_EMPLOYEE_ID restart with 3;
+insert into SEC_USERS_WS (USER_ID, WS_ID) values (4, 9400);
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'IS_RESTAURANT_FRONT', '3');
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'PRICE_LIST_ID', '9400');
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'DEF_PATH_CHECKS', '9400');

@@ -105,7 +105,7 @@ TEST_F(FitnessLogin, TheReceptionistLetsTheMemberInWithALockerKeyAndOutAgain)
     EXPECT_EQ(row.value(0).toString(), QStringLiteral("5"));
     EXPECT_FALSE(row.value(1).isNull());
     EXPECT_FALSE(row.value(2).isNull());
-    EXPECT_EQ(row.value(3).toLongLong(), 9400);
+    EXPECT_EQ(row.value(3).toLongLong(), 3) << "the receptionist let her in";
     // The front wrote its hot keys into the working folder when it closed.
     QFile keys(QDir(m_db.dir()).filePath(QStringLiteral("fthk.ini")));
     ASSERT_TRUE(keys.open(QIODevice::ReadOnly));

@@ -45,7 +45,7 @@ using namespace tarvik::test;
 
 namespace {
 
-constexpr qlonglong kWs = 9400, kCashier = 9400, kEmployee = 9400, kMember = 9400;
+constexpr qlonglong kWs = 9400, kReceptionist = 4, kEmployee = 3, kMember = 9400;
 
 QVariant id(qlonglong v)
 {
@@ -85,7 +85,7 @@ protected:
         setMainDialogs(&dlg);
         dlg.LngID = 2;
         CurrentSession().setWSID(kWs);
-        CurrentSession().setUserID(kCashier);
+        CurrentSession().setUserID(kReceptionist);
         CurrentSession().setIsAdmin(false);
         CurrentSession().setEmployeeID(id(kEmployee));
         FireData().Init(ini);
@@ -107,7 +107,7 @@ protected:
     }
     void reloadOptions()
     {
-        options = std::make_unique<TOptionManager>(conn, kWs, kCashier);
+        options = std::make_unique<TOptionManager>(conn, kWs, kReceptionist);
         MainGridFrameSources().wsOptions = options.get();
     }
     void exec(const char* sql, const TParams& params = {}) { SqlExecValue(QString::fromUtf8(sql), params); }
