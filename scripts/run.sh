@@ -90,7 +90,7 @@ INI
     chmod 600 "$work/tarvik.ini.new"
     mv "$work/tarvik.ini.new" "$work/tarvik.ini"
     echo
-    echo "The demo database is ready. Log in as \"admin\" (or \"cashier\", \"waiter\")"
+    echo "The demo database is ready. Log in as \"admin\" (or \"cashier\", \"waiter\", \"reception\")"
     if [ "$generated" = 1 ]; then
         echo "with the password: $demo_password"
         echo "It is shown only this once; keep it."

@@ -385,7 +385,16 @@ void TfFT_VISIT::FormCreate()
     FCodeName.clear();
     FUid_temp = QVariant();
     setEnterExit(nullptr);
+    // Windows another part of the desk has not built yet have no button to press.
+    acGoToClientCard->setEnabled(static_cast<bool>(fitnessWindows().clientCardForVisit));
+    acOpenChess->setEnabled(static_cast<bool>(fitnessWindows().chessForClient));
     RefreshAllBeforeShow();
+}
+
+void TfFT_VISIT::hideEvent(QHideEvent* e)
+{
+    FreeReaderPorts();
+    TfTemplateEx::hideEvent(e);
 }
 
 void TfFT_VISIT::FormShow()

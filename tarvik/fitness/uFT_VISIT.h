@@ -148,6 +148,10 @@ public:
     Money FSaldo;
     TScannerList BComList;
 
+protected:
+    // A hidden desk holds no reader: the card may read them meanwhile.
+    void hideEvent(QHideEvent* e) override;
+
 private:
     void buildClientGroup(QWidget* parent);
     void buildGeneralPage();

@@ -415,6 +415,31 @@ TEST_F(FitnessDesk, TheChequeListsAddMakesAnOpenChequeOfTheClientAndOpensTheOrde
     EXPECT_EQ(d.frJOR_CHECKS->RecordCount(), 1);
 }
 
+TEST_F(FitnessDesk, AnIssuedServiceGoesOutOneWholeUnitOrItsFractionAndIsPaidAtOnce)
+{
+    exec("update DIC_GOODS set IS_DIVISIBLE = 1 where ID = 9403");
+    struct Case {
+        const char* held;
+        double line;
+    };
+    for (const Case c : {Case{"3", 1.0}, Case{"0.5", 0.5}}) {
+        SCOPED_TRACE(c.held);
+        exec("update JOR_CLIENT_AVALIB_SERV set CNT = :N where ID = 9400", {QString::fromLatin1(c.held)});
+        TfFT_VISIT& d = open();
+        d.setClient_ID(kMember);
+        ASSERT_EQ(d.frClientAvalibServ->RecordCount(), 1);
+        d.acAddGoods->trigger();
+        TParams line;
+        ASSERT_GT(SqlSelectRow(QStringLiteral("select D.CNT, D.GOODS_ID, C.DOC_STATE from JOR_CHECKS_DT D join "
+                                              "JOR_CHECKS C on C.ID = D.HD_ID where C.CLIENT_ID = :C order by D.ID desc"),
+                               {id(kMember)}, line),
+                  0);
+        EXPECT_DOUBLE_EQ(line.value(0).toDouble(), c.line);
+        EXPECT_EQ(line.value(1).toLongLong(), 9403);
+        EXPECT_EQ(line.value(2).toInt(), 1) << "the issued service is paid at once";
+    }
+}
+
 TEST_F(FitnessDesk, APrepaidServiceWalkEndsOnACycleOfCostCards)
 {
     exec("insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID) values (9405, 9400, 'Б', 5600)");
