@@ -4,25 +4,25 @@
    training of today and a prepaid towel service. */
 insert into DIC_SUBDIVISION (ID, NAME) values (9400, 'Фітнес-клуб');
 insert into DIC_GOODS_GRP (ID, NAME) values (9400, 'Послуги клубу');
-insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID, IS_DIVISIBLE, IS_SERVICE) values (9401, 9400, 'Абонемент на місяць', 5600, 0, 1);
-insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID, IS_DIVISIBLE, IS_SERVICE) values (9402, 9400, 'Групове тренування', 5600, 0, 1);
-insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID, IS_DIVISIBLE, IS_SERVICE) values (9403, 9400, 'Рушник', 5600, 0, 1);
+insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID, IS_DIVISIBLE, IS_SERVICE) values (7941, 9400, 'Абонемент на місяць', 5600, 0, 1);
+insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID, IS_DIVISIBLE, IS_SERVICE) values (7942, 9400, 'Групове тренування', 5600, 0, 1);
+insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID, IS_DIVISIBLE, IS_SERVICE) values (7943, 9400, 'Рушник', 5600, 0, 1);
 insert into DIC_PRICE_LIST_GRP (ID, PARENT_ID, NAME, SUBDIVISION_ID, FISCAL_SUBDIVISION_ID, PRINT_SUBDIVISION_ID)
     values (9400, null, 'Прайс клубу', 9400, 9400, 9400);
-insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (9401, 9400, 9401);
-insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (9402, 9400, 9402);
-insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (9403, 9400, 9403);
-insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (9401, 9401, '2026-01-01', 900, 1);
-insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (9402, 9402, '2026-01-01', 150, 1);
-insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (9403, 9403, '2026-01-01', 20, 1);
+insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (7941, 9400, 7941);
+insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (7942, 9400, 7942);
+insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (7943, 9400, 7943);
+insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (7941, 7941, '2026-01-01', 900, 1);
+insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (7942, 7942, '2026-01-01', 150, 1);
+insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (7943, 7943, '2026-01-01', 20, 1);
 insert into JOR_CHECKS_GRP (ID, NAME) values (9400, 'Чеки клубу');
 insert into JOR_CASH_GRP (ID, NAME) values (9400, 'Каса клубу');
 insert into JOR_SHIFTS (ID, SUBDIVISION_ID, DT_START) values (9400, 9400, '2026-01-01 08:00:00');
 
 insert into DIC_FT_PACK (ID, NAME, IS_ACTIVE, DAYS_OF_WEEK) values (9400, 'Місячний', 1, 127);
 insert into DIC_FT_PACK_DT (ID, HD_ID, GOODS_ID, PACK_DURATION, PRICE, VISIT_CNT, DAYS_CNT, CLIENT_CNT, MIN_STOP, MAX_STOP)
-    values (9400, 9400, 9401, 1, 900, 12, 30, 1, 1, 14);
-insert into DIC_FT_PACK_GOODS (ID, HD_ID, GOODS_ID) values (9400, 9400, 9402);
+    values (9400, 9400, 7941, 1, 900, 12, 30, 1, 1, 14);
+insert into DIC_FT_PACK_GOODS (ID, HD_ID, GOODS_ID) values (9400, 9400, 7942);
 
 insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, NAME, SEC_NAME, UID_TEMP)
     values (9400, 'Коваленко О. П.', 'Коваленко', 'Олена', 'Петрівна', '12345678');
@@ -31,10 +31,16 @@ insert into JOR_FT_CLIENT_PACK (ID, CLIENT_ID, PACK_ID, PACK_PRICE_ID, VISIT_CNT
     values (9400, 9400, 9400, 9400, 0, 900, 30, 12, current_date - 1, current_date + 29);
 insert into JOR_FT_SCHEDULER (ID, DATE_TIME, TIME_STOP, TRAINER_ID, GOODS_ID, PRICE_LIST_ID, MAX_CLIENTS, NOW_CLIENTS)
     values (9400, dateadd(18 hour to cast(current_date as timestamp)), dateadd(19 hour to cast(current_date as timestamp)),
-            3, 9402, 9402, 12, 1);
+            3, 7942, 7942, 12, 1);
 insert into JOR_FT_SCHEDULER_DT (ID, HD_ID, CLIENT_ID, EMPLOYEE_ID) values (9400, 9400, 9400, 3);
-insert into JOR_CLIENT_AVALIB_SERV (ID, CLIENT_ID, GOODS_ID, CNT, DATE_EXPIRE) values (9400, 9400, 9403, 4, current_date + 29);
-alter sequence GEN_DIC_CLIENT_ID restart with 9500;
+insert into JOR_CLIENT_AVALIB_SERV (ID, CLIENT_ID, GOODS_ID, CNT, DATE_EXPIRE) values (9400, 9400, 7943, 4, current_date + 29);
+set term ^ ;
+execute block as
+begin
+    if (gen_id(GEN_DIC_CLIENT_ID, 0) < 9400) then
+        execute statement 'alter sequence GEN_DIC_CLIENT_ID restart with 9400';
+end^
+set term ; ^
 
 insert into SEC_WORKSTATIONS (ID, GRP_ID, NAME, HARD_ID, WS_TYPE, SUBDIVISION_ID)
     values (9400, 1, 'Рецепція клубу', 'DEMO-FITNESS', 0, 9400);

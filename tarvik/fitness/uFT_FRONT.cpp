@@ -42,7 +42,7 @@ TfFT_FRONT::TfFT_FRONT(QWidget* owner) : TfTemplFrontEx(owner)
         a->setProperty("Category", QStringLiteral("FitnesActions"));
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
-        connect(a, &QAction::triggered, this, run);
+        connect(a, &QAction::triggered, this, [run] { guarded(run); });
     };
     action(acClient, "acClient", [this] { OpenFitnessWindow(QStringLiteral("client")); });
     action(acVisit, "acVisit", [this] { OpenFitnessWindow(QStringLiteral("visit")); });

@@ -132,7 +132,7 @@ TfFT_VISIT::TfFT_VISIT(QWidget* owner) : TfTemplateEx(owner)
         a->setText(QString::fromLatin1(name));
         a->setShortcutContext(Qt::WindowShortcut);
         this->addAction(a);
-        connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, [slot] { guarded(slot); });
         return a;
     };
     acEnter = makeAction("acEnter", [this] { ClientEnter(); });
@@ -211,7 +211,7 @@ void TfFT_VISIT::buildClientGroup(QWidget* parent)
         f2->setShortcut(Qt::Key_F2);
         f2->setShortcutContext(Qt::WidgetShortcut);
         (*edits[i])->addAction(f2);
-        connect(f2, &QAction::triggered, this, [this] { SearchClientByName(); });
+        connect(f2, &QAction::triggered, this, [this] { guarded([this] { SearchClientByName(); }); });
     }
     for (QLineEdit* e : {edSURNAME, edNAME, edSECNAME})
         connect(e, &QLineEdit::textEdited, this,
@@ -221,10 +221,10 @@ void TfFT_VISIT::buildClientGroup(QWidget* parent)
     btCardSearch = button(gbClientData, "btCardSearch");
     btPhoneFind = button(gbClientData, "btPhoneFind");
     btClear = button(gbClientData, "btClear");
-    connect(btSearch, &QPushButton::clicked, this, [this] { SearchClientByName(); });
-    connect(btCardSearch, &QPushButton::clicked, this, [this] { btCardSearchClick(); });
-    connect(btPhoneFind, &QPushButton::clicked, this, [this] { btPhoneFindClick(); });
-    connect(btClear, &QPushButton::clicked, this, [this] { ClearClient(); });
+    connect(btSearch, &QPushButton::clicked, this, [this] { guarded([this] { SearchClientByName(); }); });
+    connect(btCardSearch, &QPushButton::clicked, this, [this] { guarded([this] { btCardSearchClick(); }); });
+    connect(btPhoneFind, &QPushButton::clicked, this, [this] { guarded([this] { btPhoneFindClick(); }); });
+    connect(btClear, &QPushButton::clicked, this, [this] { guarded([this] { ClearClient(); }); });
     for (QPushButton* b : {btSearch, btCardSearch, btPhoneFind, btClear})
         buttons->addWidget(b);
     g->addLayout(buttons, 4, 0, 1, 2);
@@ -240,11 +240,13 @@ void TfFT_VISIT::buildClientGroup(QWidget* parent)
     cbPacks_NTR->setObjectName(QStringLiteral("cbPacks_NTR"));
     cbPacks_NTR->setMinimumWidth(280);
     pack->addWidget(cbPacks_NTR, 0, 1, 1, 3);
-    connect(cbPacks_NTR, &QComboBox::currentIndexChanged, this, [this] { cbPacksChange(); });
+    connect(cbPacks_NTR, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { cbPacksChange(); }); });
     btStopStart_NTR = button(gbClientData, "btStopStart_NTR");
     connect(btStopStart_NTR, &QPushButton::clicked, this, [this] {
-        StopStartPack(btStopStart_NTR->property("Tag").toInt());
-        UpdatePackStateButton();
+        guarded([this] {
+            StopStartPack(btStopStart_NTR->property("Tag").toInt());
+            UpdatePackStateButton();
+        });
     });
     pack->addWidget(btStopStart_NTR, 0, 4);
     struct Row {
@@ -969,6 +971,19 @@ void TfFT_VISIT::acGoToClientCardExecute()
         RefreshAllBeforeShow();
     }
     show();
+}
+
+void guardedPress(const std::function<void()>& press)
+{
+    try {
+        press();
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        if (!ShowRaisedDBError(text, {}, &e)) {
+            if (TUDBDialogs* d = MainDialogs())
+                d->Error(text);
+        }
+    }
 }
 
 void ShowFitnessVisitDesk(QWidget* owner)

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -189,6 +190,14 @@ template <typename F> auto TfFT_VISIT::withoutReaders(F&& f)
         }
     } reopen{this};
     return f();
+}
+
+// Runs one press of the desk: an error that reaches it is shown, as the server raised it
+// or with its text, and the desk stays as the database holds it.
+void guardedPress(const std::function<void()>& press);
+template <typename F> void guarded(F&& f)
+{
+    guardedPress(std::function<void()>(std::forward<F>(f)));
 }
 
 // Opens the desk (from the fitness front) modally without a client.

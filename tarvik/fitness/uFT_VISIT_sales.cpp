@@ -76,7 +76,7 @@ void TfFT_VISIT::buildSalesPage()
         b->setText(QString::fromLatin1(name));
         b->setMinimumHeight(36);
         tools->addWidget(b);
-        connect(b, &QPushButton::clicked, this, run);
+        connect(b, &QPushButton::clicked, this, [run] { guarded(run); });
     };
     addButton(bbtNew, "bbtNew", [this] {
         AddCheck(0);

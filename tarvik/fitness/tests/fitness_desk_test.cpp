@@ -306,11 +306,11 @@ TEST_F(FitnessDesk, SavingAClientNamesTheNamelessFindsANewIdAndStoresNoSexForMin
 TEST_F(FitnessDesk, MarkingAVisitMakesTheChequeTheLineTheVisitAndItsLinkAndUsesAPrepaidComponent)
 {
     // The group training is made of single trainings; the member holds two of them.
-    exec("insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID) values (9404, 9400, 'Разове тренування', 5600)");
-    exec("insert into DIC_COST_CARDS (ID, GOODS_ID, NAME) values (9400, 9402, 'Групове')");
+    exec("insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID) values (7944, 9400, 'Разове тренування', 5600)");
+    exec("insert into DIC_COST_CARDS (ID, GOODS_ID, NAME) values (9400, 7942, 'Групове')");
     exec("insert into DIC_COST_CARDS_DATE (ID, HD_ID, DATE_FROM) values (9400, 9400, '2025-01-01')");
-    exec("insert into DIC_COST_CARDS_DT (ID, DATE_ID, GOODS_ID) values (9400, 9400, 9404)");
-    exec("insert into JOR_CLIENT_AVALIB_SERV (ID, CLIENT_ID, GOODS_ID, CNT, DATE_EXPIRE) values (9401, 9400, 9404, 2, "
+    exec("insert into DIC_COST_CARDS_DT (ID, DATE_ID, GOODS_ID) values (9400, 9400, 7944)");
+    exec("insert into JOR_CLIENT_AVALIB_SERV (ID, CLIENT_ID, GOODS_ID, CNT, DATE_EXPIRE) values (9401, 9400, 7944, 2, "
          "current_date + 5)");
     TfFT_VISIT& d = open();
     d.setClient_ID(kMember);
@@ -326,7 +326,7 @@ TEST_F(FitnessDesk, MarkingAVisitMakesTheChequeTheLineTheVisitAndItsLinkAndUsesA
                                           "from JOR_CHECKS_DT where HD_ID = :H"),
                            {id(cheque)}, line),
               1);
-    EXPECT_EQ(line.value(1).toLongLong(), 9404) << "the line is made for the prepaid component";
+    EXPECT_EQ(line.value(1).toLongLong(), 7944) << "the line is made for the prepaid component";
     EXPECT_DOUBLE_EQ(line.value(2).toDouble(), 1.0);
     EXPECT_DOUBLE_EQ(line.value(3).toDouble(), 0.0);
     EXPECT_EQ(line.value(4).toInt(), 1);
@@ -375,7 +375,7 @@ TEST_F(FitnessDesk, AutoPayTicksTheFiscalBoxExactlyWhenOurOrganisationHasADevice
         d.setClient_ID(kMember);
         d.pcMain->setCurrentWidget(d.tsSales);
         // The towel of the price list, as the training schedule sells it through the desk.
-        d.AddGoodInCheckForChess(9403);
+        d.AddGoodInCheckForChess(7943);
         ASSERT_EQ(d.frJOR_CHECKS->RecordCount(), merchant ? 2 : 1);
         const qlonglong cheque = d.frJOR_CHECKS->ID();
         d.btAutoPay->click();
@@ -417,7 +417,7 @@ TEST_F(FitnessDesk, TheChequeListsAddMakesAnOpenChequeOfTheClientAndOpensTheOrde
 
 TEST_F(FitnessDesk, AnIssuedServiceGoesOutOneWholeUnitOrItsFractionAndIsPaidAtOnce)
 {
-    exec("update DIC_GOODS set IS_DIVISIBLE = 1 where ID = 9403");
+    exec("update DIC_GOODS set IS_DIVISIBLE = 1 where ID = 7943");
     struct Case {
         const char* held;
         double line;
@@ -430,32 +430,33 @@ TEST_F(FitnessDesk, AnIssuedServiceGoesOutOneWholeUnitOrItsFractionAndIsPaidAtOn
         ASSERT_EQ(d.frClientAvalibServ->RecordCount(), 1);
         d.acAddGoods->trigger();
         TParams line;
-        ASSERT_GT(SqlSelectRow(QStringLiteral("select D.CNT, D.GOODS_ID, C.DOC_STATE from JOR_CHECKS_DT D join "
-                                              "JOR_CHECKS C on C.ID = D.HD_ID where C.CLIENT_ID = :C order by D.ID desc"),
-                               {id(kMember)}, line),
-                  0);
+        ASSERT_GT(
+            SqlSelectRow(QStringLiteral("select D.CNT, D.GOODS_ID, C.DOC_STATE from JOR_CHECKS_DT D join "
+                                        "JOR_CHECKS C on C.ID = D.HD_ID where C.CLIENT_ID = :C order by D.ID desc"),
+                         {id(kMember)}, line),
+            0);
         EXPECT_DOUBLE_EQ(line.value(0).toDouble(), c.line);
-        EXPECT_EQ(line.value(1).toLongLong(), 9403);
+        EXPECT_EQ(line.value(1).toLongLong(), 7943);
         EXPECT_EQ(line.value(2).toInt(), 1) << "the issued service is paid at once";
     }
 }
 
 TEST_F(FitnessDesk, APrepaidServiceWalkEndsOnACycleOfCostCards)
 {
-    exec("insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID) values (9405, 9400, 'Б', 5600)");
-    exec("insert into DIC_COST_CARDS (ID, GOODS_ID, NAME) values (9401, 9402, 'А з Б')");
+    exec("insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID) values (7945, 9400, 'Б', 5600)");
+    exec("insert into DIC_COST_CARDS (ID, GOODS_ID, NAME) values (9401, 7942, 'А з Б')");
     exec("insert into DIC_COST_CARDS_DATE (ID, HD_ID, DATE_FROM) values (9401, 9401, '2025-01-01')");
-    exec("insert into DIC_COST_CARDS_DT (ID, DATE_ID, GOODS_ID) values (9401, 9401, 9405)");
-    exec("insert into DIC_COST_CARDS (ID, GOODS_ID, NAME) values (9402, 9405, 'Б з А')");
+    exec("insert into DIC_COST_CARDS_DT (ID, DATE_ID, GOODS_ID) values (9401, 9401, 7945)");
+    exec("insert into DIC_COST_CARDS (ID, GOODS_ID, NAME) values (9402, 7945, 'Б з А')");
     exec("insert into DIC_COST_CARDS_DATE (ID, HD_ID, DATE_FROM) values (9402, 9402, '2025-01-01')");
-    exec("insert into DIC_COST_CARDS_DT (ID, DATE_ID, GOODS_ID) values (9402, 9402, 9402)");
-    QVariant service = id(9402);
+    exec("insert into DIC_COST_CARDS_DT (ID, DATE_ID, GOODS_ID) values (9402, 9402, 7942)");
+    QVariant service = id(7942);
     EXPECT_FALSE(TFintnessFunctions::CheckAvailableService(service, QDate(), kMember));
     // The towel the member holds is found as itself; an expired one is not.
-    service = id(9403);
+    service = id(7943);
     EXPECT_TRUE(TFintnessFunctions::CheckAvailableService(service, QDate(), kMember));
-    EXPECT_EQ(service.toLongLong(), 9403);
-    service = id(9403);
+    EXPECT_EQ(service.toLongLong(), 7943);
+    service = id(7943);
     EXPECT_FALSE(TFintnessFunctions::CheckAvailableService(service, QDate::currentDate().addDays(40), kMember));
 }
 
