@@ -31,7 +31,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -439,6 +441,56 @@ TEST_F(FitnessDesk, AnIssuedServiceGoesOutOneWholeUnitOrItsFractionAndIsPaidAtOn
         EXPECT_EQ(line.value(1).toLongLong(), 7943);
         EXPECT_EQ(line.value(2).toInt(), 1) << "the issued service is paid at once";
     }
+}
+
+TEST_F(FitnessDesk, AFixedStopOfSevenDaysStopsThePackAndAStartInItEndsItAndGivesTheDaysBack)
+{
+    exec("update DIC_FT_PACK set DAYS_OF_WEEK = 65 where ID = 9400");
+    exec("update DIC_FT_PACK_DT set MIN_STOP = 7, MAX_STOP = 7 where ID = 9400");
+    const QDate end = value("select DATE_STOP from JOR_FT_CLIENT_PACK where ID = 9400").toDate();
+    TfFT_VISIT& d = open();
+    d.setClient_ID(kMember);
+    QList<bool> days;
+    for (int i = 0; i < 7; ++i)
+        days << (d.clbDays->item(i)->checkState() == Qt::Checked);
+    EXPECT_EQ(days, (QList<bool>{true, false, false, false, false, false, true})) << "Monday and Sunday";
+    ASSERT_EQ(d.btStopStart_NTR->property("Tag").toInt(), 0) << "an active pack offers the stop";
+    int shownDays = 0;
+    bool fixed = false;
+    {
+        ModalScript s;
+        answer(s, true); // "ftwrstatepacksave"
+        s.then([&](QWidget* w) {
+            ASSERT_EQ(w->objectName(), QStringLiteral("fAskStop"));
+            auto* spin = w->findChild<QSpinBox*>(QStringLiteral("seDays"));
+            ASSERT_NE(spin, nullptr);
+            shownDays = spin->value();
+            fixed = spin->isReadOnly();
+            qobject_cast<QDialog*>(w)->accept();
+        });
+        d.btStopStart_NTR->click();
+        EXPECT_TRUE(s.done());
+    }
+    EXPECT_EQ(shownDays, 7);
+    EXPECT_TRUE(fixed);
+    EXPECT_EQ(value("select IS_ACTIVE from JOR_FT_CLIENT_PACK where ID = 9400").toInt(), 0);
+    EXPECT_EQ(value("select DATE_STOP from JOR_FT_CLIENT_PACK where ID = 9400").toDate(), end.addDays(7));
+    EXPECT_EQ(value("select datediff(day, STOP_FROM, STOP_TO) from JOR_FT_CLIENT_PACK_STOP where CLIENT_PACK_ID = 9400")
+                  .toInt(),
+              7);
+    ASSERT_EQ(d.btStopStart_NTR->property("Tag").toInt(), 1) << "a stopped pack offers the start";
+    {
+        ModalScript s;
+        QString question;
+        answer(s, true, &question);
+        d.btStopStart_NTR->click();
+        EXPECT_TRUE(s.done());
+        EXPECT_EQ(question, dlg.GetMessage(QStringLiteral("startftpack")));
+    }
+    EXPECT_EQ(value("select IS_ACTIVE from JOR_FT_CLIENT_PACK where ID = 9400").toInt(), 1);
+    EXPECT_EQ(value("select DATE_STOP from JOR_FT_CLIENT_PACK where ID = 9400").toDate(), end)
+        << "the days the stop did not use come off again";
+    EXPECT_EQ(d.btStopStart_NTR->property("Tag").toInt(), 0);
 }
 
 TEST_F(FitnessDesk, APrepaidServiceWalkEndsOnACycleOfCostCards)
