@@ -493,6 +493,32 @@ TEST_F(FitnessDesk, AFixedStopOfSevenDaysStopsThePackAndAStartInItEndsItAndGives
     EXPECT_EQ(d.btStopStart_NTR->property("Tag").toInt(), 0);
 }
 
+TEST_F(FitnessDesk, AWristbandAnotherClientHoldsMovesOnlyAfterYes)
+{
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME) values (9483, 'Третій', 'Третій')");
+    TfFT_VISIT& d = open();
+    d.setClient_ID(9483);
+    ASSERT_TRUE(d.acWriteUID->isEnabled());
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        ModalScript s;
+        s.then([](QWidget* w) {
+            // No reader here: the wristband's code is typed.
+            QTest::keyClicks(w, QStringLiteral("12345678"));
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        QString question;
+        answer(s, yes, &question);
+        d.acWriteUID->trigger();
+        EXPECT_TRUE(s.done());
+        EXPECT_EQ(question, dlg.GetMessage(QStringLiteral("confdelothersametmpuid")));
+        EXPECT_EQ(value("select UID_TEMP from DIC_CLIENT where ID = :ID", {id(kMember)}).toString(),
+                  yes ? QString() : QStringLiteral("12345678"));
+        EXPECT_EQ(value("select UID_TEMP from DIC_CLIENT where ID = 9483").toString(),
+                  yes ? QStringLiteral("12345678") : QString());
+    }
+}
+
 TEST_F(FitnessDesk, APrepaidServiceWalkEndsOnACycleOfCostCards)
 {
     exec("insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID) values (7945, 9400, 'Б', 5600)");
