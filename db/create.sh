@@ -165,6 +165,7 @@ if [ "$demo" = 1 ]; then
 execute procedure SEC_SET_PASSWORD(1, '$digest');
 execute procedure SEC_SET_PASSWORD(2, '$digest');
 execute procedure SEC_SET_PASSWORD(3, '$digest');
+execute procedure SEC_SET_PASSWORD(4, '$digest');
 update SEC_WORKSTATIONS set HARD_ID = coalesce(nullif($(lit "$hard_id"), ''), HARD_ID) where ID = 1;
 -- The demo shop is the same computer with the code appendix 01.
 update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '01', HARD_ID)
@@ -175,9 +176,12 @@ update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"
 -- The demo hall's front is the same computer with the code appendix 03.
 update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '03', HARD_ID)
  where ID = 2400;
+-- The demo fitness club's reception is the same computer with the code appendix 04.
+update SEC_WORKSTATIONS set HARD_ID = coalesce(substring(nullif($(lit "$hard_id"), '') from 1 for char_length($(lit "$hard_id")) - 2) || '04', HARD_ID)
+ where ID = 9400;
 insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE)
  select ID, 'PRINT_TO_PDF_FOLDER', $(lit "${TARVIK_DEMO_PRINT_FOLDER:-}") from SEC_WORKSTATIONS
-  where ID in (1, 2, 2400, 5600) and $(lit "${TARVIK_DEMO_PRINT_FOLDER:-}") <> '';
+  where ID in (1, 2, 2400, 5600, 9400) and $(lit "${TARVIK_DEMO_PRINT_FOLDER:-}") <> '';
 commit;
 SQL
 fi

@@ -11,7 +11,8 @@
 #                         is generated and printed once
 #   TARVIK_PASS           the password Tarvik logs in with (instead of -pass=...)
 #   TARVIK_WORKSTATION    which demo workstation this computer is: backoffice (the
-#                         default), front (the hall's order screen), kitchen or shop
+#                         default), front (the hall's order screen), kitchen, shop or
+#                         fitness (the club's reception)
 #   TARVIK_RUN_BUILD      the build tree (default: build/run in the source tree)
 #   TARVIK_RUN_NO_BUILD   1: install and build nothing, run the program already built in
 #                         TARVIK_RUN_BUILD
@@ -23,8 +24,9 @@ case "${TARVIK_WORKSTATION:-backoffice}" in
     shop) appendix=1 ;;
     kitchen) appendix=2 ;;
     front) appendix=3 ;;
+    fitness) appendix=4 ;;
     *)
-        echo "TARVIK_WORKSTATION must be one of: backoffice, front, kitchen, shop (not \"$TARVIK_WORKSTATION\")." >&2
+        echo "TARVIK_WORKSTATION must be one of: backoffice, front, kitchen, shop, fitness (not \"$TARVIK_WORKSTATION\")." >&2
         exit 2
         ;;
 esac
@@ -88,7 +90,7 @@ INI
     chmod 600 "$work/tarvik.ini.new"
     mv "$work/tarvik.ini.new" "$work/tarvik.ini"
     echo
-    echo "The demo database is ready. Log in as \"admin\" (or \"cashier\", \"waiter\")"
+    echo "The demo database is ready. Log in as \"admin\" (or \"cashier\", \"waiter\", \"reception\")"
     if [ "$generated" = 1 ]; then
         echo "with the password: $demo_password"
         echo "It is shown only this once; keep it."

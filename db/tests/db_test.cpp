@@ -122,7 +122,7 @@ TEST_F(Db, EveryRefusalOfAuthoriseLooksTheSame)
 TEST_F(Db, PasswordsAreStoredSaltedAndSlowlyHashed)
 {
     Rows r = run(conn, QStringLiteral("select PASS_SALT, PASS_HASH from SEC_USER_CREDENTIALS order by USER_ID"));
-    ASSERT_EQ(r.size(), 3u);
+    ASSERT_EQ(r.size(), 4u);
     EXPECT_NE(r[0][0], r[1][0]);
     EXPECT_NE(r[0][1], r[1][1]);  // same password, different salts
     for (const auto& row : r)
@@ -434,7 +434,7 @@ TEST_F(Db, GenIdExTakesNamesInAnyCaseAndRefusesOthersWithoutRunningThem)
             << e.toStdString();
     }
     EXPECT_EQ(value(QStringLiteral("select gen_id(GEN_DEMO_ID, 0) from RDB$DATABASE")).toLongLong(), c);
-    EXPECT_EQ(value(QStringLiteral("select count(*) from SEC_USERS")).toInt(), 3);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from SEC_USERS")).toInt(), 4);
     EXPECT_TRUE(errorOf(conn, QStringLiteral("select ID from GEN_ID_EX('GEN_DEMO_ID', 0)")).contains("wronggenstep"));
 }
 

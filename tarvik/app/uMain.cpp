@@ -1,4 +1,5 @@
 #include "tarvik/app/uMain.h"
+#include "tarvik/fitness/uFT_FRONT.h"
 
 #include "tarvik/app/stop_signals.h"
 
@@ -329,6 +330,7 @@ bool TfMain::FormCreate()
     InstallOrderScreen();
     InstallReservationOrderEntry();
     InstallShopScreen();
+    InstallFitnessScreen();
     fiscal::InstallFrontFiscalWindow();
     InstallCookScreen();
     InstallFrontAdminScreen();

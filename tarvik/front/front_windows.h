@@ -71,6 +71,10 @@ struct FrontWindows {
     // administrator panel); the senior cashier opens them too.
     std::function<void()> showFrontShifts;
     std::function<void()> showFrontReports;
+    // The shifts window for a current cheque id (the fitness desk passes 1) and the front
+    // timesheet (set with the administrator panel).
+    std::function<void(std::int64_t chequeId)> showFrontShiftsFor;
+    std::function<void()> showFrontTimesheet;
     // The prepared-orders view of the session's waiter (set by the kitchen subsystem);
     // without it the order screen offers none.
     std::function<void()> showNewOrderStatuses;

@@ -20,6 +20,7 @@
 #include "tarvik/front_manager/front_list_window.h"
 #include "tarvik/front_manager/uFRONT_REPORTS.h"
 #include "tarvik/front_manager/uFRONT_SHIFTS.h"
+#include "tarvik/front_manager/uFRONT_TIMESHEET.h"
 
 #include <QAction>
 #include <QEvent>
@@ -754,6 +755,12 @@ void FreeFrontAdminPanel()
 
 void InstallFrontAdminScreen()
 {
+    frontWindows().showFrontShiftsFor = [](std::int64_t chequeId) { TfFRONT_SHIFTS::CallShiftsWindow(chequeId); };
+    frontWindows().showFrontTimesheet = [] {
+        TfFRONT_TIMESHEET w(nullptr);
+        w.ensureCreated();
+        w.exec();
+    };
     if (screenWindow(TScreen::FrontAdmin))
         return;
     // A panel for each login: its lists' transactions belong to the attachment of the

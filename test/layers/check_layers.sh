@@ -30,6 +30,9 @@ for b in $business; do allowed[tarvik/$b]="$below_business tarvik/$b"; done
 # The shop and the manager's screens are fronts: they stand on the order screen's routines.
 allowed[tarvik/shop]+=" tarvik/front"
 allowed[tarvik/front_manager]+=" tarvik/front"
+# The fitness desk sells on restaurant cheques: it stands on the order screen, the payment
+# window and the front's current cheque.
+allowed[tarvik/fitness]+=" tarvik/front"
 # Goods documents and the hotel's windows name the catalogues' records (counterparties,
 # goods, reference dictionaries) and take their pickers; the hotel's channel manager talks
 # through the outside services' HTTPS client.

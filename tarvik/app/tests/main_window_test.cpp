@@ -894,7 +894,7 @@ TEST_F(MainWindow, TheFirstBackupAsksAndStoresTheAccountThenTheFileAndTheBackupR
     fbsql::Statement st(db, tr, QStringLiteral("select count(*) from SEC_USERS"));
     st.execute();
     ASSERT_TRUE(st.fetch());
-    EXPECT_EQ(st.value(0).toInt(), 3);
+    EXPECT_EQ(st.value(0).toInt(), 4);
 }
 
 TEST_F(MainWindow, TheBackupOfTheEmbeddedDemoAsksForNoPasswordAndRestores)
@@ -936,7 +936,7 @@ TEST_F(MainWindow, TheBackupOfTheEmbeddedDemoAsksForNoPasswordAndRestores)
     fbsql::Statement st(db, tr, QStringLiteral("select count(*) from SEC_USERS"));
     st.execute();
     ASSERT_TRUE(st.fetch());
-    EXPECT_EQ(st.value(0).toInt(), 3);
+    EXPECT_EQ(st.value(0).toInt(), 4);
 }
 
 TEST_F(MainWindow, AFailingBackupShowsTheToolsOutputAndThePasswordNeverStandsInItsArguments)

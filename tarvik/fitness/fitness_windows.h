@@ -1,0 +1,28 @@
+#pragma once
+// Windows of the fitness desk that the front window and the visit desk open and that
+// other parts of the desk build: each registers itself here when it is built; until then
+// the actions that open it stay disabled.
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace tarvik {
+
+struct FitnessWindows {
+    // The client card (TfFT_CLIENT_CARD_EDITOR) with no client chosen, modal.
+    std::function<void(QWidget* owner)> clientCard;
+    // The client card of a client opened from the visit desk, modal; the client to go back
+    // to the visit with, 0 when the card was closed another way.
+    std::function<std::int64_t(QWidget* owner, std::int64_t clientId)> clientCardForVisit;
+    // The training schedule (TfFT_CHESS) for planning, modal.
+    std::function<void(QWidget* owner)> chess;
+    // The training schedule for one client of the visit desk (the owner): the price-list
+    // row and goods of his first prepaid service (-1 for none), his pack and himself.
+    std::function<void(QWidget* owner, std::int64_t priceRowId, std::int64_t goodsId, std::int64_t clientPackId,
+                       std::int64_t clientId)>
+        chessForClient;
+};
+FitnessWindows& fitnessWindows();
+
+} // namespace tarvik
