@@ -2,6 +2,7 @@
 // report and export items, and the toolbar.
 #include "tarvik/app/uMain.h"
 #include "tarvik/warehouse/bill_in_journal.h"
+#include "tarvik/crm/call_centre_journal.h"
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 #include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 
@@ -112,6 +113,8 @@ void registerBuiltForms()
     RegisterHotelForms();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
+    // The call centre's telephone orders.
+    RegisterCallCentreForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.
