@@ -12,6 +12,10 @@ update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1,
     matching (WS_ID, PARAM_NAME);
 update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, 'DEF_PATH_CHECKS', '9590')
     matching (WS_ID, PARAM_NAME);
+update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, 'DEF_PATH_CASH', '2400')
+    matching (WS_ID, PARAM_NAME);
+update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, 'DEF_PAY_TYPE', '0')
+    matching (WS_ID, PARAM_NAME);
 commit;
 
 insert into JOR_CHECKS_GRP (ID, NAME) values (9590, 'Кол-центр');
