@@ -37,6 +37,7 @@ protected:
         setMainDialogs(&m_dlg);
         m_options = std::make_unique<TOptionManager>(*m_conn, 1, 1);
         MainGridFrameSources().wsOptions = m_options.get();
+        MainGridFrameSources().UserLngID = 1;
         CurrentSession().setIsAdmin(true);
         CurrentSession().setEmployeeID(id(7600));
         FrontSubdivisionID() = 5101;
@@ -108,6 +109,30 @@ protected:
                 b->click();
         });
     }
+    // Answers every message box while it lives, Yes where it asks and OK otherwise, and
+    // keeps their texts in order.
+    struct Answers {
+        QStringList texts;
+        QTimer timer;
+        Answers()
+        {
+            timer.setInterval(5);
+            QObject::connect(&timer, &QTimer::timeout, [this] {
+                auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                auto* l = w ? w->findChild<QLabel*>(QStringLiteral("Message")) : nullptr;
+                if (!l || !w->isVisible() || w->property("answered").toBool())
+                    return;
+                w->setProperty("answered", true);
+                texts << l->text();
+                auto* b = w->findChild<QPushButton*>(QStringLiteral("Yes"));
+                if (!b)
+                    b = w->findChild<QPushButton*>(QStringLiteral("OK"));
+                if (b)
+                    b->click();
+            });
+            timer.start();
+        }
+    };
     QString msg(const char* key) { return m_dlg.GetMessage(QLatin1String(key)); }
 };
 
