@@ -1090,7 +1090,7 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(emptyForms.isEmpty()) << emptyForms.join(QLatin1Char(' ')).toStdString();
     // The mode's catalogue, journal and service dialogs were all reached.
-    for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST", "acScalesExport",
+    for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST", "acJOR_CALL_CENTER", "acScalesExport",
                              "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fInputDateTime")));
