@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -133,12 +134,12 @@ TfJOR_CALL_CENTER_EDITOR_EX::TfJOR_CALL_CENTER_EDITOR_EX(QWidget* owner) : TfEdi
     row->setContentsMargins(4, 4, 4, 4);
     auto* left = new QWidget(this);
     left->setObjectName(QStringLiteral("pClient"));
-    left->setFixedWidth(330);
+    left->setFixedWidth(250);
     auto* middle = new QWidget(this);
     middle->setObjectName(QStringLiteral("pLines"));
     auto* right = new QWidget(this);
     right->setObjectName(QStringLiteral("pGoodsPanel"));
-    right->setMinimumWidth(560);
+    right->setMinimumWidth(340);
     row->addWidget(left);
     row->addWidget(middle, 1);
     row->addWidget(right, 1);
@@ -285,6 +286,8 @@ void TfJOR_CALL_CENTER_EDITOR_EX::buildLines(QWidget* parent)
     lCheckSum_NTR = new QLabel(QStringLiteral("0.00"), parent);
     lCheckSum_NTR->setObjectName(QStringLiteral("lCheckSum_NTR"));
     lCheckSum_NTR->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
+    lCheckSum_NTR->setMinimumWidth(120);
+    lCheckSum_NTR->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sum->addWidget(ls);
     sum->addWidget(lCheckSum_NTR, 1, Qt::AlignRight);
     v->addLayout(sum);
@@ -425,6 +428,9 @@ void TfJOR_CALL_CENTER_EDITOR_EX::FormCreate()
 void TfJOR_CALL_CENTER_EDITOR_EX::FormShow()
 {
     TfEditor::FormShow();
+    // The whole screen, whatever placement the dialog kept from before.
+    if (QScreen* s = screen())
+        setGeometry(s->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     tInit->start();
     acPrevReservs_NTR->setText(message(PriceView ? QStringLiteral("showprevreserv") : QStringLiteral("showpricelist")));

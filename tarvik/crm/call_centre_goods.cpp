@@ -64,14 +64,14 @@ void TfJOR_CALL_CENTER_EDITOR_EX::buildGoodsPanel(QWidget* parent)
     auto* groups = new QVBoxLayout;
     pCategories = new QWidget(parent);
     pCategories->setObjectName(QStringLiteral("pCategories"));
-    pCategories->setFixedWidth(190);
+    pCategories->setFixedWidth(150);
     groups->addWidget(pCategories, 1);
     for (QAction* a : {acPrevReservs_NTR, acHomeGroup, acGroupUp, acGroupDown}) {
         auto* b = new QToolButton(parent);
         b->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
         b->setDefaultAction(a);
         b->setMinimumHeight(36);
-        b->setFixedWidth(190);
+        b->setFixedWidth(150);
         groups->addWidget(b);
     }
     h->addLayout(groups);

@@ -5,6 +5,7 @@
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/controls/value_combo.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/core/form_registry.h"
 #include "common/options/option_manager.h"
 #include "tarvik/core/main_sql.h"
@@ -12,6 +13,7 @@
 #include "tarvik/core/stored_color.h"
 #include "tarvik/crm/call_centre_editor.h"
 #include "tarvik/forms/UfrTree.h"
+#include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/front_routines.h"
@@ -107,6 +109,9 @@ void TfJOR_CALL_CENTER::FormCreate()
 {
     frDetail->setDataTableName(QStringLiteral("JOR_CHECKS"));
     TfJorDetailEx::FormCreate();
+    // The filter lies on the grid's panel, which the form's own translation passes by.
+    if (const TDataComponent* e = FireData().GetDataComponent(CurrLng(), objectName(), cbStateFilter->objectName()))
+        ApplyStoredTexts(cbStateFilter, e->Caption, e->Hint, e->Items);
     cbStateFilter->setCurrentIndex(1);
     connect(cbStateFilter, &QComboBox::currentIndexChanged, this, [this] { frMaster->Refresh(); });
     for (int i = 0; i < 8; ++i)
