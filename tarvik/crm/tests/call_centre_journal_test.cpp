@@ -57,6 +57,7 @@ TEST_F(CallCentreJournal, ItOpensOnTheActiveOrdersAndColoursThemByStateUnlessThe
     order(9801, 1, 0);
     order(9802, 0, 1);
     order(9803, 0, 0, true);
+    order(9804, 0, 0);
     TfJOR_CALL_CENTER* f = journal();
     dataset::Query* q = f->frMaster->qr();
     q->fetchAll();
@@ -65,13 +66,14 @@ TEST_F(CallCentreJournal, ItOpensOnTheActiveOrdersAndColoursThemByStateUnlessThe
     for (q->first(); !q->eof(); q->next())
         shown << q->value(QStringLiteral("ID")).toLongLong();
     std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, (QList<qlonglong>{9590, 9801, 9802, 9803})) << "the paid order 9591 is not active";
-    EXPECT_EQ(background(f, 9590), ColorFromTColor(0x00ffff)) << "fully ordered";
+    EXPECT_EQ(shown, (QList<qlonglong>{9590, 9801, 9802, 9803, 9804})) << "the paid order 9591 is not active";
+    EXPECT_FALSE(background(f, 9590).isValid()) << "nothing ordered yet: the grid's own colour";
+    EXPECT_EQ(background(f, 9804), ColorFromTColor(0x00ffff)) << "fully ordered";
     EXPECT_EQ(background(f, 9801), ColorFromTColor(0x00ff00)) << "pre-cheque printed";
     EXPECT_EQ(background(f, 9802), ColorFromTColor(0x808080)) << "from the internet";
     EXPECT_EQ(background(f, 9803), ColorFromTColor(0x800080)) << "all prepared";
     QColor back, text;
-    q->locate(QStringLiteral("ID"), {id(9590)});
+    q->locate(QStringLiteral("ID"), {id(9804)});
     f->RowColors(q->currentRow(), back, text);
     EXPECT_EQ(text, ColorFromTColor(0xffffff));
     // Without the internet colour the internet order shows its state.
@@ -80,7 +82,7 @@ TEST_F(CallCentreJournal, ItOpensOnTheActiveOrdersAndColoursThemByStateUnlessThe
     // All orders: the paid one too, in the cheque colour.
     f->cbStateFilter->setCurrentIndex(0);
     q->fetchAll();
-    EXPECT_EQ(q->rowCount(), 5);
+    EXPECT_EQ(q->rowCount(), 6);
     EXPECT_EQ(background(f, 9591), ColorFromTColor(0x0000ff));
 }
 
