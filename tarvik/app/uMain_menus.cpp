@@ -3,6 +3,7 @@
 #include "tarvik/app/uMain.h"
 #include "tarvik/warehouse/bill_in_journal.h"
 #include "tarvik/warehouse/goods_out_forms.h"
+#include "tarvik/crm/call_centre_journal.h"
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 #include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 
@@ -117,6 +118,8 @@ void registerBuiltForms()
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();
+    // The call centre's telephone orders.
+    RegisterCallCentreForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.

@@ -38,6 +38,9 @@ allowed[tarvik/fitness]+=" tarvik/front"
 # through the outside services' HTTPS client.
 allowed[tarvik/warehouse]+=" tarvik/catalogues"
 allowed[tarvik/hotel]+=" tarvik/catalogues tarvik/integrations"
+# The call centre's orders are front cheques: its editor stands on the order screen's
+# routines, printing and payment window, and picks agents and sales in the catalogues.
+allowed[tarvik/crm]+=" tarvik/front tarvik/catalogues"
 
 folder_of() {
     case "$1" in
