@@ -14,6 +14,7 @@
 #include "tarvik/app/main_menu_tree.h"
 #include "tarvik/app/main_window_shared.h"
 #include "tarvik/catalogues/goods_catalogues.h"
+#include "tarvik/fitness/halls_catalogue.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -111,6 +112,8 @@ void registerBuiltForms()
     RegisterCatalogueForms();
     // The hotel's room fund and reference catalogues.
     RegisterHotelForms();
+    // The halls and places where time is sold.
+    RegisterHallForms();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();

@@ -35,6 +35,8 @@ allowed[tarvik/front_manager]+=" tarvik/front"
 # through the outside services' HTTPS client.
 allowed[tarvik/warehouse]+=" tarvik/catalogues"
 allowed[tarvik/hotel]+=" tarvik/catalogues tarvik/integrations"
+# The halls catalogue picks its subdivision and stands on the reference catalogues.
+allowed[tarvik/fitness]+=" tarvik/catalogues"
 
 folder_of() {
     case "$1" in
