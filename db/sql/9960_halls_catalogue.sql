@@ -77,7 +77,6 @@ execute procedure TMP_HALL_TEXT('fDIC_ROOMS_EDITOR', 'lSUBDIVISION', 'Підро
 execute procedure TMP_HALL_TEXT('fDIC_ROOMS_EDITOR', 'lCOLOR', 'Колір', 'Colour');
 execute procedure TMP_HALL_TEXT('fDIC_ROOMS_EDITOR', 'lWORK_TIME_FROM', 'Працює з', 'Opens at');
 execute procedure TMP_HALL_TEXT('fDIC_ROOMS_EDITOR', 'lWORK_TIME_TO', 'Працює до', 'Closes at');
-execute procedure TMP_HALL_TEXT('fDIC_ROOMS_EDITOR', 'lPlaces', 'Місця', 'Places');
 execute procedure TMP_HALL_TEXT('fDIC_ROOMS_PLACES_EDITOR', 'fDIC_ROOMS_PLACES_EDITOR', 'Місце', 'Place');
 execute procedure TMP_HALL_TEXT('fDIC_ROOMS_PLACES_EDITOR', 'lNAME', 'Назва', 'Name');
 execute procedure TMP_HALL_TEXT('fDIC_ROOMS_PLACES_EDITOR', 'lCOLOR', 'Колір', 'Colour');
@@ -98,4 +97,28 @@ execute procedure TMP_HALL_COLUMN('fDIC_ROOMS_EDITOR', 'frPlaces', 'COLOR', 'К�
 commit;
 drop procedure TMP_HALL_TEXT;
 drop procedure TMP_HALL_COLUMN;
+commit;
+
+/* The services sold in a hall (price-list rows), and the name of a price-list row, that of
+   its goods. */
+create table DIC_ROOMS_GOODS (
+    ROOMS_ID D_ID not null
+        constraint FK_DIC_ROOMS_GOODS_ROOM references DIC_ROOMS (ID) on update cascade on delete cascade,
+    PRICE_LIST_ID D_ID not null
+        constraint FK_DIC_ROOMS_GOODS_PL references DIC_PRICE_LIST (ID) on update cascade on delete cascade,
+    constraint PK_DIC_ROOMS_GOODS primary key (ROOMS_ID, PRICE_LIST_ID)
+);
+create view V_PRICE_LIST_GOODS_NAME (ID, GOODS_NAME) as
+    select PL.ID, (select G.NAME from DIC_GOODS G where G.ID = PL.GOODS_ID) from DIC_PRICE_LIST PL;
+commit;
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_ROOMS_EDITOR', 'tsPlaces', 'Місця') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_ROOMS_EDITOR', 'tsPlaces', 'Places') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_ROOMS_EDITOR', 'tsGoods', 'Послуги') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_ROOMS_EDITOR', 'tsGoods', 'Services') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fDIC_ROOMS_EDITOR', 'frGoods', 'PRICE_LIST_ID', 'Код послуги') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fDIC_ROOMS_EDITOR', 'frGoods', 'PRICE_LIST_ID', 'Service code') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fDIC_ROOMS_EDITOR', 'frGoods', 'GOODS_NAME', 'Послуга') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fDIC_ROOMS_EDITOR', 'frGoods', 'GOODS_NAME', 'Service') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fDIC_ROOMS_EDITOR', 'frGoods', 'ROOMS_ID', 'Приміщення') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fDIC_ROOMS_EDITOR', 'frGoods', 'ROOMS_ID', 'Room') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
 commit;

@@ -8,7 +8,11 @@
 #include "tarvik/core/form_registry.h"
 #include "tarvik/fitness/halls_work_hours.h"
 #include "tarvik/forms/UfJorEx.h"
+#include "tarvik/forms/uGeoGrid_link.h"
 #include "tarvik/forms/uGeoGrid.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace tarvik {
 
@@ -61,12 +65,43 @@ TfDIC_ROOMS_EDITOR::TfDIC_ROOMS_EDITOR(QWidget* owner) : TfBASE_EDITOR(owner)
         e->setDisplayFormat(QStringLiteral("HH:mm"));
     connect(edWORK_TIME_FROM, &QAbstractSpinBox::editingFinished, this, [this] { workTimeChanged(true); });
     connect(edWORK_TIME_TO, &QAbstractSpinBox::editingFinished, this, [this] { workTimeChanged(false); });
-    label(this, "lPlaces", QStringLiteral("Places"), 8, 154, 300);
-    frPlaces = new uGeoGrid::TfrGrid(this);
+    pcPages = new QTabWidget(this);
+    pcPages->setObjectName(QStringLiteral("pcPages"));
+    pcPages->setGeometry(8, 158, 602, 312);
+    SetAnchors(pcPages, akLeft | akTop | akRight | akBottom);
+    auto page = [this](const char* name, const char* caption) {
+        auto* w = new QWidget(pcPages);
+        w->setObjectName(QLatin1String(name));
+        pcPages->addTab(w, QLatin1String(caption));
+        return w;
+    };
+    QWidget* tsPlaces = page("tsPlaces", "Places");
+    frPlaces = new uGeoGrid::TfrGrid(tsPlaces);
     frPlaces->setObjectName(QStringLiteral("frPlaces"));
-    frPlaces->setGeometry(8, 172, 602, 290);
     frPlaces->setCaptionVisible(false);
-    SetAnchors(frPlaces, akLeft | akTop | akRight | akBottom);
+    QWidget* tsGoods = page("tsGoods", "Services");
+    frGoods = new uGeoGrid::TLinkDBGrid(tsGoods);
+    frGoods->setObjectName(QStringLiteral("frGoods"));
+    frGoods->DataTable = QStringLiteral("DIC_ROOMS");
+    frGoods->LinkTable = QStringLiteral("DIC_ROOMS_GOODS");
+    frGoods->LinkDataField = QStringLiteral("ROOMS_ID");
+    frGoods->setLinkListField(QStringLiteral("PRICE_LIST_ID"));
+    frGoods->ListTable = QStringLiteral("V_PRICE_LIST_GOODS_NAME");
+    frGoods->ListKeyField = QStringLiteral("ID");
+    frGoods->ListDataField = QStringLiteral("GOODS_NAME");
+    frGoods->DataField = QStringLiteral("ID");
+    frGoods->fDIC = QStringLiteral("fDIC_PRICE_LIST");
+    frGoods->setCaptionVisible(false);
+    for (QWidget* grid : {static_cast<QWidget*>(frPlaces), static_cast<QWidget*>(frGoods)}) {
+        auto* box = new QVBoxLayout(grid->parentWidget());
+        box->setContentsMargins(2, 2, 2, 2);
+        box->addWidget(grid);
+    }
+    pcPages->setCurrentIndex(0);
+    connect(pcPages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (pcPages->widget(index) == frGoods->parentWidget() && frGoods->qr() && frGoods->qr()->isActive())
+            frGoods->Refresh();
+    });
     InstallAligner(this);
     ensureCreated();
 }
@@ -89,6 +124,15 @@ void TfDIC_ROOMS_EDITOR::workTimeChanged(bool opening)
         room->setValue(QStringLiteral("WORK_TIME_TO"), after.to);
 }
 
+void TfDIC_ROOMS_EDITOR::postNewHall()
+{
+    dataset::Query* room = DataSource();
+    if (room && room->state() == dataset::State::Insert) {
+        room->post();
+        room->edit();
+    }
+}
+
 void TfDIC_ROOMS_EDITOR::FormShow()
 {
     TfBASE_EDITOR::FormShow();
@@ -96,8 +140,8 @@ void TfDIC_ROOMS_EDITOR::FormShow()
     fbsql::Transaction* write = room && room->updateObject() ? room->updateObject()->transaction() : nullptr;
     if (!room || !write || !frPlaces->qr())
         return;
-    // The places are written in the hall grid's transaction: OK or Cancel keeps or drops
-    // the hall and its places together.
+    // The places and services are written in the hall grid's transaction: OK or Cancel
+    // keeps or drops the hall and its rows together.
     frPlaces->setDicName(QStringLiteral("DIC_ROOMS_PLACES"));
     frPlaces->setDataTableName(QStringLiteral("DIC_ROOMS_PLACES"));
     frPlaces->setGenerator(QStringLiteral("GEN_DIC_ROOMS_PLACES_ID"));
@@ -108,13 +152,9 @@ void TfDIC_ROOMS_EDITOR::FormShow()
     frPlaces->setCanUpdate(true);
     frPlaces->setCanDelete(true);
     frPlaces->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_ROOMS_PLACES_EDITOR(o); };
-    // A place of a hall not yet saved: the hall is posted first, inside the transaction,
-    // and edited on, so that the place has a hall to point to.
-    frPlaces->GridOnBeforAction = [room](QObject*, TEditAction a, bool& allow) {
-        if (allow && a == eacAdd && room->state() == dataset::State::Insert) {
-            room->post();
-            room->edit();
-        }
+    frPlaces->GridOnBeforAction = [this](QObject*, TEditAction a, bool& allow) {
+        if (allow && a == eacAdd)
+            postNewHall();
     };
     frPlaces->BeforeOpen = [room](dataset::Query& q) { q.setParam(QStringLiteral("ROOM_ID"), room->value(QStringLiteral("ID"))); };
     frPlaces->AfterInsert = [room](dataset::Query& q) {
@@ -122,6 +162,19 @@ void TfDIC_ROOMS_EDITOR::FormShow()
         q.setValue(QStringLiteral("COLOR"), kWhite);
     };
     frPlaces->Open();
+
+    if (!frGoods->qr())
+        return;
+    frGoods->setTr(write);
+    frGoods->setTru(write);
+    frGoods->setAutoCommit(false);
+    frGoods->setCanInsert(true);
+    frGoods->setCanDelete(true);
+    frGoods->setCanUpdate(false);
+    frGoods->ParentQuery = room;
+    // (The link grid posts a hall not yet saved itself before linking a service to it.)
+    frGoods->BeforeOpen = [room](dataset::Query& q) { q.setParam(QStringLiteral("ID"), room->value(QStringLiteral("ID"))); };
+    frGoods->Open();
 }
 
 TfDIC_ROOMS_PLACES_EDITOR::TfDIC_ROOMS_PLACES_EDITOR(QWidget* owner) : TfBASE_EDITOR(owner)

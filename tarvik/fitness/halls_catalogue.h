@@ -1,9 +1,11 @@
 #pragma once
 // The catalogue of halls (rooms, courts, saunas ...) where time is sold and trainings take
-// place: per hall its subdivision, colour and working hours and its places, the bookable
-// units inside it.
+// place: per hall its subdivision, colour and working hours, its places (the bookable
+// units inside it) and the services sold in it.
 #include "tarvik/catalogues/reference_dictionaries.h"
 #include "tarvik/forms/UfDicEx.h"
+
+class QTabWidget;
 
 namespace tarvik {
 
@@ -13,6 +15,7 @@ class TUDBTimeEditor;
 
 namespace uGeoGrid {
 class TfrGrid;
+class TLinkDBGrid;
 }
 
 class TfDIC_ROOMS : public TfReferenceDic {
@@ -21,7 +24,8 @@ public:
     explicit TfDIC_ROOMS(QWidget* owner = nullptr);
 };
 
-// A hall: its places are written in the hall grid's transaction with the hall itself.
+// A hall: its places and services are written in the hall grid's transaction with the
+// hall itself.
 class TfDIC_ROOMS_EDITOR : public TfBASE_EDITOR {
     Q_OBJECT
 public:
@@ -32,10 +36,16 @@ public:
     TUDBColorBox* cbCOLOR = nullptr;
     TUDBTimeEditor* edWORK_TIME_FROM = nullptr;
     TUDBTimeEditor* edWORK_TIME_TO = nullptr;
+    // The pages: places first, then the services sold in the hall.
+    QTabWidget* pcPages = nullptr;
     uGeoGrid::TfrGrid* frPlaces = nullptr;
+    uGeoGrid::TLinkDBGrid* frGoods = nullptr;
 
 private:
     void workTimeChanged(bool opening);
+    // A row of a page's grid refers to the hall: a hall not yet saved is posted first,
+    // inside the transaction, and edited on.
+    void postNewHall();
 };
 
 // A place of a hall: its name and colour.

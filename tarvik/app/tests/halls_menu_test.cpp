@@ -5,10 +5,12 @@
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/fitness/halls_catalogue.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/forms/uGeoGrid_link.h"
 #include "test/support/modal.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <QTabWidget>
 
 using namespace tarvik;
 using tarvik::test::ModalScript;
@@ -101,9 +103,9 @@ TEST_F(HallsMenu, TheDemoHallShowsItsPlacesAndItsHoursStayInsideTheClubsHours)
     EXPECT_EQ(saved[1].toTime(), QTime(21, 0));
 }
 
-// A place added to a hall that was never saved saves the hall first; OK keeps both,
-// Cancel of another new hall leaves neither.
-TEST_F(HallsMenu, APlaceOfANewHallIsSavedWithTheHallAndCancelLeavesNothing)
+// A place or service added to a hall that was never saved saves the hall first; OK keeps
+// them all, Cancel of another new hall leaves nothing.
+TEST_F(HallsMenu, APlaceAndAServiceOfANewHallAreSavedWithTheHallAndCancelLeavesNothing)
 {
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -128,6 +130,23 @@ TEST_F(HallsMenu, APlaceOfANewHallIsSavedWithTheHallAndCancelLeavesNothing)
                 ed->frPlaces->ExecuteGridAction(eacAdd);
                 EXPECT_TRUE(place.done());
                 EXPECT_EQ(ed->frPlaces->RecordCount(), 1);
+                // A service picked in the price list on the services page.
+                ed->pcPages->setCurrentIndex(1);
+                ModalScript pick;
+                pick.then([](QWidget* pw) {
+                    auto* list = qobject_cast<TfDicEx*>(pw);
+                    ASSERT_TRUE(list);
+                    EXPECT_EQ(list->objectName(), QStringLiteral("fDIC_PRICE_LIST"));
+                    QTest::qWait(20);
+                    EXPECT_TRUE(list->frTree->SelectNode(2401));
+                    QTest::qWait(5);
+                    list->frMaster->qr()->fetchAll();
+                    EXPECT_TRUE(list->frMaster->qr()->locate(QStringLiteral("ID"), {id(2402)}));
+                    list->accept();
+                });
+                ed->frGoods->ExecuteGridAction(eacAdd);
+                EXPECT_TRUE(pick.done());
+                EXPECT_EQ(ed->frGoods->RecordCount(), 1);
                 QTest::mouseClick(ed->findChild<QPushButton*>(keep ? QStringLiteral("btOk") : QStringLiteral("btCancel")),
                                   Qt::LeftButton);
             });
@@ -143,7 +162,16 @@ TEST_F(HallsMenu, APlaceOfANewHallIsSavedWithTheHallAndCancelLeavesNothing)
     EXPECT_EQ(kept[0].toInt(), 0xFFFFFF);
     EXPECT_EQ(kept[1].toString(), QStringLiteral("Lane 1"));
     EXPECT_EQ(kept[2].toInt(), 0xFFFFFF);
+    EXPECT_EQ(sql(QStringLiteral("select G.PRICE_LIST_ID from DIC_ROOMS_GOODS G join DIC_ROOMS R on R.ID = G.ROOMS_ID "
+                                 "where R.NAME = 'Pool'"))
+                  .value(0)
+                  .toLongLong(),
+              2402);
     EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_ROOMS where NAME = 'Sauna'")).value(0).toInt(), 0);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_ROOMS_GOODS where ROOMS_ID not in (select ID from DIC_ROOMS)"))
+                  .value(0)
+                  .toInt(),
+              0);
     EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_ROOMS_PLACES where NAME = 'Shelf'")).value(0).toInt(), 0);
 }
 
