@@ -122,3 +122,37 @@ update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_T
 update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fDIC_ROOMS_EDITOR', 'frGoods', 'ROOMS_ID', 'Приміщення') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
 update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fDIC_ROOMS_EDITOR', 'frGoods', 'ROOMS_ID', 'Room') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
 commit;
+
+/* The turnstiles of the access-control service that lead into a hall. */
+create table DIC_ROOMS_TOURNIQUET (
+    ID D_ID not null constraint PK_DIC_ROOMS_TOURNIQUET primary key,
+    HD_ID D_ID not null
+        constraint FK_DIC_ROOMS_TOURNIQUET_ROOM references DIC_ROOMS (ID) on update cascade on delete cascade,
+    UID varchar(100) not null
+);
+create index IDX_DIC_ROOMS_TOURNIQUET_HD on DIC_ROOMS_TOURNIQUET (HD_ID);
+create generator GEN_DIC_ROOMS_TOURNIQUET_ID;
+commit;
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ROOMS_EDITOR', 'frTourniquet', 1,
+'select ID, HD_ID, UID from DIC_ROOMS_TOURNIQUET where HD_ID = :HD_ID order by UID, ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ROOMS_EDITOR', 'frTourniquet', 2,
+'insert into DIC_ROOMS_TOURNIQUET (ID, HD_ID, UID) values (:ID, :HD_ID, :UID)');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ROOMS_EDITOR', 'frTourniquet', 3,
+'update DIC_ROOMS_TOURNIQUET set UID = :UID where ID = :OLD_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ROOMS_EDITOR', 'frTourniquet', 4,
+'delete from DIC_ROOMS_TOURNIQUET where ID = :OLD_ID');
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_ROOMS_EDITOR', 'frTourniquet', 5,
+'select ID, HD_ID, UID from DIC_ROOMS_TOURNIQUET where ID = :ID');
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_ROOMS_EDITOR', 'tsTourniquet', 'Турнікети') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_ROOMS_EDITOR', 'tsTourniquet', 'Turnstiles') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_ROOMS_TOURNIUQET_EDITOR', 'fDIC_ROOMS_TOURNIUQET_EDITOR', 'Турнікет') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_ROOMS_TOURNIUQET_EDITOR', 'fDIC_ROOMS_TOURNIUQET_EDITOR', 'Turnstile') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fDIC_ROOMS_TOURNIUQET_EDITOR', 'lUID', 'Назва') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fDIC_ROOMS_TOURNIUQET_EDITOR', 'lUID', 'Name') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fDIC_ROOMS_EDITOR', 'frTourniquet', 'ID', 'Код') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fDIC_ROOMS_EDITOR', 'frTourniquet', 'ID', 'Code') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fDIC_ROOMS_EDITOR', 'frTourniquet', 'HD_ID', 'Приміщення') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fDIC_ROOMS_EDITOR', 'frTourniquet', 'HD_ID', 'Room') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (1, 'fDIC_ROOMS_EDITOR', 'frTourniquet', 'UID', 'Назва') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE) values (2, 'fDIC_ROOMS_EDITOR', 'frTourniquet', 'UID', 'Name') matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+commit;

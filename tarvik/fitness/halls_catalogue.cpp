@@ -5,6 +5,7 @@
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/fitness/halls_work_hours.h"
 #include "tarvik/forms/UfJorEx.h"
@@ -92,7 +93,12 @@ TfDIC_ROOMS_EDITOR::TfDIC_ROOMS_EDITOR(QWidget* owner) : TfBASE_EDITOR(owner)
     frGoods->DataField = QStringLiteral("ID");
     frGoods->fDIC = QStringLiteral("fDIC_PRICE_LIST");
     frGoods->setCaptionVisible(false);
-    for (QWidget* grid : {static_cast<QWidget*>(frPlaces), static_cast<QWidget*>(frGoods)}) {
+    QWidget* tsTourniquet = page("tsTourniquet", "Turnstiles");
+    frTourniquet = new uGeoGrid::TfrGrid(tsTourniquet);
+    frTourniquet->setObjectName(QStringLiteral("frTourniquet"));
+    frTourniquet->setCaptionVisible(false);
+    for (QWidget* grid : {static_cast<QWidget*>(frPlaces), static_cast<QWidget*>(frGoods),
+                          static_cast<QWidget*>(frTourniquet)}) {
         auto* box = new QVBoxLayout(grid->parentWidget());
         box->setContentsMargins(2, 2, 2, 2);
         box->addWidget(grid);
@@ -122,6 +128,17 @@ void TfDIC_ROOMS_EDITOR::workTimeChanged(bool opening)
         room->setValue(QStringLiteral("WORK_TIME_FROM"), after.from);
     if (after.to != before.to)
         room->setValue(QStringLiteral("WORK_TIME_TO"), after.to);
+}
+
+void TfDIC_ROOMS_EDITOR::FormCreate()
+{
+    TfBASE_EDITOR::FormCreate();
+    // The pages' captions in the user's language.
+    for (int i = 0; i < pcPages->count(); ++i) {
+        const TDataComponent* c = FireData().GetDataComponent(CurrLng(), objectName(), pcPages->widget(i)->objectName());
+        if (c && c->Caption.isValid() && !c->Caption.isNull() && !c->Caption.toString().isEmpty())
+            pcPages->setTabText(i, c->Caption.toString());
+    }
 }
 
 void TfDIC_ROOMS_EDITOR::postNewHall()
@@ -163,6 +180,26 @@ void TfDIC_ROOMS_EDITOR::FormShow()
     };
     frPlaces->Open();
 
+    if (frTourniquet->qr()) {
+        frTourniquet->setDicName(QStringLiteral("DIC_ROOMS_TOURNIQUET"));
+        frTourniquet->setDataTableName(QStringLiteral("DIC_ROOMS_TOURNIQUET"));
+        frTourniquet->setGenerator(QStringLiteral("GEN_DIC_ROOMS_TOURNIQUET_ID"));
+        frTourniquet->setTr(write);
+        frTourniquet->setTru(write);
+        frTourniquet->setAutoCommit(false);
+        frTourniquet->setCanInsert(true);
+        frTourniquet->setCanUpdate(true);
+        frTourniquet->setCanDelete(true);
+        frTourniquet->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_ROOMS_TOURNIUQET_EDITOR(o); };
+        frTourniquet->GridOnBeforAction = [this](QObject*, TEditAction a, bool& allow) {
+            if (allow && a == eacAdd)
+                postNewHall();
+        };
+        frTourniquet->BeforeOpen = [room](dataset::Query& q) { q.setParam(QStringLiteral("HD_ID"), room->value(QStringLiteral("ID"))); };
+        frTourniquet->AfterInsert = [room](dataset::Query& q) { q.setValue(QStringLiteral("HD_ID"), room->value(QStringLiteral("ID"))); };
+        frTourniquet->Open();
+    }
+
     if (!frGoods->qr())
         return;
     frGoods->setTr(write);
@@ -184,6 +221,16 @@ TfDIC_ROOMS_PLACES_EDITOR::TfDIC_ROOMS_PLACES_EDITOR(QWidget* owner) : TfBASE_ED
     resize(406, 170);
     label(this, "lCOLOR", QStringLiteral("Colour"), 8, 58, 390);
     cbCOLOR = control<TUDBColorBox>(this, "cbCOLOR", "COLOR", QRect(8, 76, 390, 24));
+    InstallAligner(this);
+}
+
+TfDIC_ROOMS_TOURNIUQET_EDITOR::TfDIC_ROOMS_TOURNIUQET_EDITOR(QWidget* owner) : TfEditor(owner)
+{
+    setObjectName(QStringLiteral("fDIC_ROOMS_TOURNIUQET_EDITOR"));
+    setWindowTitle(QStringLiteral("Turnstile"));
+    resize(406, 130);
+    label(this, "lUID", QStringLiteral("Name"), 8, 8, 390);
+    edUID = control<TUDBEdit>(this, "edUID", "UID", QRect(8, 26, 390, 24));
     InstallAligner(this);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue of halls (rooms, courts, saunas ...) where time is sold and trainings take
 // place: per hall its subdivision, colour and working hours, its places (the bookable
-// units inside it) and the services sold in it.
+// units inside it), the services sold in it and the turnstiles leading into it.
 #include "tarvik/catalogues/reference_dictionaries.h"
 #include "tarvik/forms/UfDicEx.h"
 
@@ -10,6 +10,7 @@ class QTabWidget;
 namespace tarvik {
 
 class TUDBColorBox;
+class TUDBEdit;
 class TUDBLookupCombo;
 class TUDBTimeEditor;
 
@@ -30,16 +31,19 @@ class TfDIC_ROOMS_EDITOR : public TfBASE_EDITOR {
     Q_OBJECT
 public:
     explicit TfDIC_ROOMS_EDITOR(QWidget* owner = nullptr);
+    void FormCreate() override;
     void FormShow() override;
 
     TUDBLookupCombo* beSUBDIVISION = nullptr;
     TUDBColorBox* cbCOLOR = nullptr;
     TUDBTimeEditor* edWORK_TIME_FROM = nullptr;
     TUDBTimeEditor* edWORK_TIME_TO = nullptr;
-    // The pages: places first, then the services sold in the hall.
+    // The pages: places first, then the services sold in the hall and the turnstiles of
+    // the access-control service that lead into it.
     QTabWidget* pcPages = nullptr;
     uGeoGrid::TfrGrid* frPlaces = nullptr;
     uGeoGrid::TLinkDBGrid* frGoods = nullptr;
+    uGeoGrid::TfrGrid* frTourniquet = nullptr;
 
 private:
     void workTimeChanged(bool opening);
@@ -54,6 +58,14 @@ class TfDIC_ROOMS_PLACES_EDITOR : public TfBASE_EDITOR {
 public:
     explicit TfDIC_ROOMS_PLACES_EDITOR(QWidget* owner = nullptr);
     TUDBColorBox* cbCOLOR = nullptr;
+};
+
+// A turnstile leading into a hall: its identifier at the access-control service.
+class TfDIC_ROOMS_TOURNIUQET_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfDIC_ROOMS_TOURNIUQET_EDITOR(QWidget* owner = nullptr);
+    TUDBEdit* edUID = nullptr;
 };
 
 void RegisterHallForms();

@@ -1,5 +1,5 @@
 // The halls where time is sold as the administrator finds them in the main menu: the demo's
-// tennis hall with its courts, the working hours kept inside the club's hours, and a new
+// tennis hall with its courts and turnstile, the working hours kept inside the club's hours, and a new
 // hall saved together with its first place.
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/controls/more_controls.h"
@@ -50,7 +50,7 @@ TEST_F(HallsMenu, TheDemoHallShowsItsPlacesAndItsHoursStayInsideTheClubsHours)
     struct {
         bool opened = false;
         QString title, editorTitle;
-        QStringList places;
+        QStringList places, turnstiles, pages;
         QTime afterEarlyOpening, afterEarlyClosingFrom, afterEarlyClosingTo;
     } seen;
     UiScript script;
@@ -70,10 +70,16 @@ TEST_F(HallsMenu, TheDemoHallShowsItsPlacesAndItsHoursStayInsideTheClubsHours)
             ASSERT_TRUE(ed);
             QTest::qWait(20);
             seen.editorTitle = ed->windowTitle();
+            for (int i = 0; i < ed->pcPages->count(); ++i)
+                seen.pages << ed->pcPages->tabText(i);
             dataset::Query* p = ed->frPlaces->qr();
             p->fetchAll();
             for (int r = 0; r < p->rowCount(); ++r)
                 seen.places << p->cellValue(r, p->fieldIndex(QStringLiteral("NAME"))).toString();
+            dataset::Query* t = ed->frTourniquet->qr();
+            t->fetchAll();
+            for (int r = 0; r < t->rowCount(); ++r)
+                seen.turnstiles << t->cellValue(r, t->fieldIndex(QStringLiteral("UID"))).toString();
             shot(ed, QStringLiteral("halls_editor.png"));
             // The club opens at 08:00 (the workstation's FT_WORK_START).
             enterTime(ed, ed->edWORK_TIME_FROM, QTime(7, 30));
@@ -94,6 +100,8 @@ TEST_F(HallsMenu, TheDemoHallShowsItsPlacesAndItsHoursStayInsideTheClubsHours)
     EXPECT_EQ(seen.title, QStringLiteral("Приміщення і місця"));
     EXPECT_EQ(seen.editorTitle, QStringLiteral("Приміщення"));
     EXPECT_EQ(seen.places, (QStringList{QStringLiteral("Корт 1"), QStringLiteral("Корт 2")}));
+    EXPECT_EQ(seen.pages, (QStringList{QStringLiteral("Місця"), QStringLiteral("Послуги"), QStringLiteral("Турнікети")}));
+    EXPECT_EQ(seen.turnstiles, QStringList{QStringLiteral("T-01")});
     EXPECT_EQ(seen.afterEarlyOpening, QTime(8, 0));
     EXPECT_EQ(seen.afterEarlyClosingFrom, QTime(20, 0));
     EXPECT_EQ(seen.afterEarlyClosingTo, QTime(21, 0));
