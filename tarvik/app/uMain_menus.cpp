@@ -15,6 +15,7 @@
 #include "tarvik/app/main_menu_tree.h"
 #include "tarvik/app/main_window_shared.h"
 #include "tarvik/catalogues/goods_catalogues.h"
+#include "tarvik/fitness/halls_catalogue.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
@@ -115,6 +116,8 @@ void registerBuiltForms()
     RegisterHotelForms();
     // The reception's room chessboard.
     RegisterChessboardForms();
+    // The halls and places where time is sold.
+    RegisterHallForms();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();

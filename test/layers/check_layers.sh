@@ -41,6 +41,8 @@ allowed[tarvik/hotel]+=" tarvik/catalogues tarvik/integrations"
 # The call centre's orders are front cheques: its editor stands on the order screen's
 # routines, printing and payment window, and picks agents and sales in the catalogues.
 allowed[tarvik/crm]+=" tarvik/front tarvik/catalogues"
+# The halls catalogue picks its subdivision and stands on the reference catalogues.
+allowed[tarvik/fitness]+=" tarvik/catalogues"
 
 folder_of() {
     case "$1" in
