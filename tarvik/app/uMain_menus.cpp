@@ -3,6 +3,7 @@
 #include "tarvik/app/uMain.h"
 #include "tarvik/warehouse/bill_in_journal.h"
 #include "tarvik/warehouse/goods_out_forms.h"
+#include "tarvik/warehouse/supplier_request_journal.h"
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 #include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 
@@ -114,6 +115,7 @@ void registerBuiltForms()
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();
+    RegisterSupplierRequestForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.

@@ -34,6 +34,8 @@ allowed[tarvik/front_manager]+=" tarvik/front"
 # goods, reference dictionaries) and take their pickers; the hotel's channel manager talks
 # through the outside services' HTTPS client.
 allowed[tarvik/warehouse]+=" tarvik/catalogues"
+# The supplier-request journal asks counts on a touch workstation with the shop's number pad.
+allowed[tarvik/warehouse]+=" tarvik/shop"
 allowed[tarvik/hotel]+=" tarvik/catalogues tarvik/integrations"
 
 folder_of() {

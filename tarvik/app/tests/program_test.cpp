@@ -975,6 +975,7 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                                QStringLiteral("JOR_HT_RESERVATION"), QStringLiteral("JOR_BILL_IN"),
                                QStringLiteral("JOR_BILL_OUT"), QStringLiteral("JOR_GOODS_MOVE"),
                                QStringLiteral("JOR_WRITE_OFF"),
+                               QStringLiteral("JOR_SUPPLIER_REQUEST"),
                                QStringLiteral("JOR_TAX_SERVICE"),
                                QStringLiteral("DIC_TAX_SERVICE_UNITS"), QStringLiteral("REP_REPORTS"),
                                QStringLiteral("SEC_USERS"), QStringLiteral("SEC_GROUPS"),
