@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -206,8 +207,12 @@ TfJOR_SUPPLIER_REQUEST_EDITOR::TfJOR_SUPPLIER_REQUEST_EDITOR(QWidget* owner) : T
     label(this, "lDELIVERY_DATE_TIME", QStringLiteral("Delivery date"), 467, 8, 145);
     control<TUDBDateTimeEditor>(this, "edDELIVERY_DATE_TIME", "DELIVERY_DATE_TIME", QRect(467, 26, 145, 24))
         ->SetKind(TdtKind::dtDateTime);
-    rgDOC_TYPE_ID = control<TUDBRadioGroup>(this, "rgDOC_TYPE_ID", "DOC_TYPE_ID", QRect(8, 56, 604, 48));
+    rgDOC_TYPE_ID = control<TUDBRadioGroup>(this, "rgDOC_TYPE_ID", "DOC_TYPE_ID", QRect(8, 52, 604, 56));
     rgDOC_TYPE_ID->setTitle(QStringLiteral("Kind"));
+    // The two kinds side by side.
+    delete rgDOC_TYPE_ID->layout();
+    auto* kinds = new QHBoxLayout(rgDOC_TYPE_ID);
+    kinds->setContentsMargins(8, 2, 8, 2);
     rgDOC_TYPE_ID->SetItems({text("supplierrequestin", "In"), text("supplierrequestout", "Out")});
     label(this, "lContragent", QStringLiteral("Contragent"), 8, 110, 140);
     edContragentType = new QComboBox(this);
