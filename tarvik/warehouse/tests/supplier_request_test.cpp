@@ -6,8 +6,11 @@
 #include "tarvik/warehouse/supplier_request_journal.h"
 #include "tarvik/warehouse/tests/goods_out_fixture.h"
 
+#include "common/options/option_manager.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/forms/uLookupEdit.h"
+#include "tarvik/shop/shop_currency_edit.h"
+#include "tarvik/shop/uSHOP_TYPICAL_NUM_PAD.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,6 +56,34 @@ protected:
         }
         return f;
     }
+    void TearDown() override
+    {
+        GoodsOutTest::TearDown();
+        MainGridFrameSources().wsOptions = nullptr;
+    }
+    void touchScreen()
+    {
+        run(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, "
+                           "'SHOP_SCREEN_TYPE', '1') matching (WS_ID, PARAM_NAME)"));
+        m_options = std::make_unique<TOptionManager>(*m_conn, 1, 1);
+        MainGridFrameSources().wsOptions = m_options.get();
+    }
+    // A click on a column of the line of a goods.
+    void clickLine(TfJOR_SUPPLIER_REQUEST* f, qlonglong goods, const char* field)
+    {
+        ASSERT_TRUE(f->frDetail->qr()->locate(QStringLiteral("GOODS_ID"), {id(goods)}));
+        TUDBGrid* grid = f->frDetail->GridDB();
+        int column = -1;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (grid->fieldNameOfColumn(c) == QLatin1String(field))
+                column = c;
+        ASSERT_GE(column, 0);
+        const QModelIndex cell = grid->model()->index(grid->currentIndex().row(), column);
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        QTest::qWait(20);
+    }
+    std::unique_ptr<TOptionManager> m_options;
     // The line of a goods: "count/carried".
     QString line(TfJOR_SUPPLIER_REQUEST* f, qlonglong goods)
     {
@@ -67,6 +98,8 @@ protected:
 TEST_F(SupplierRequests, ANewRequestIsAnOpenInRequestOfAnOrganisationNumberedByTheJournal)
 {
     TfJOR_SUPPLIER_REQUEST* f = openOn(0);
+    // With no request there are no documents of one to show.
+    EXPECT_EQ(f->ShowBuiltDocuments(1), nullptr);
     int kind = -1;
     int contragentKind = -1;
     QString shownKinds;
@@ -234,6 +267,43 @@ TEST_F(SupplierRequests, EveryShowActionOpensAJournalOfItsOwnListingOnlyTheReque
     ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(9202)}));
     std::unique_ptr<QWidget> other(f->ShowBuiltDocuments(1));
     EXPECT_EQ(listed(other.get()), QStringLiteral("B2"));
+}
+
+TEST_F(SupplierRequests, OnATouchScreenACountOfAnOpenRequestIsTypedOnThePadAndAPostedOneIsNotTouched)
+{
+    touchScreen();
+    request(9201, 0);
+    request(9202, 0);
+    run(QStringLiteral("update JOR_SUPPLIER_REQUEST set DOC_STATE = 1 where ID = 9202"));
+    TfJOR_SUPPLIER_REQUEST* f = openOn(9201);
+    ASSERT_TRUE(f->IsTouch);
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* pad = qobject_cast<TfSHOP_TYPICAL_NUM_PAD*>(w);
+        ASSERT_TRUE(pad);
+        pad->edNum->setFocus();
+        pad->edNum->selectAll();
+        QTest::keyClicks(pad->edNum, QStringLiteral("7"));
+        QTest::keyClick(pad->edNum, Qt::Key_Return);
+    });
+    // Another column asks nothing; the count does.
+    clickLine(f, 9101, "GOODS_NAME");
+    EXPECT_FALSE(script.done());
+    clickLine(f, 9101, "CNT");
+    EXPECT_TRUE(script.done());
+    EXPECT_DOUBLE_EQ(other(QStringLiteral("select CNT from JOR_SUPPLIER_REQUEST_DT where ID = 92011")).toDouble(), 7);
+    // A posted request: the pad never opens.
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(9202)}));
+    QTest::qWait(20);
+    bool opened = false;
+    ModalScript posted;
+    posted.then([&](QWidget* w) {
+        opened = true;
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    clickLine(f, 9101, "CNT");
+    EXPECT_FALSE(opened);
+    EXPECT_DOUBLE_EQ(other(QStringLiteral("select CNT from JOR_SUPPLIER_REQUEST_DT where ID = 92021")).toDouble(), 10);
 }
 
 } // namespace
