@@ -118,7 +118,7 @@ TEST_F(SupplierRequestMenu, TheAdminReadsTheDemoRequestMakesANewOneAndOpensTheBi
     EXPECT_EQ(builtBills, QStringList{QStringLiteral("ВН-2")});
     EXPECT_EQ(sql(QStringLiteral("select H.SUPPLIER_NUM || ' ' || H.DOC_TYPE_ID || ' ' || cast(D.CNT as integer) from "
                                  "JOR_SUPPLIER_REQUEST H join JOR_SUPPLIER_REQUEST_DT D on D.HD_ID = H.ID where "
-                                 "H.GRP_ID = 9750 and H.ID <> 9750 and D.GOODS_ID = 5601"))
+                                 "H.GRP_ID = 9750 and H.NUM <> 'ЗП-1' and D.GOODS_ID = 5601"))
                   .value(0)
                   .toString(),
               QStringLiteral("42 0 6"));

@@ -25,7 +25,8 @@ protected:
     void SetUp() override
     {
         ShopScreenFixture::SetUp();
-        exec("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 3, 5600) matching (ID)");
+        exec("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 3, 5600) matching "
+             "(ID)");
         wsOption("WEIGTH_BARCODE", "^22[0-9]{11}$");
         wsOption("WEIGTH_BARCODE_MASK", "CCCCCCCWWWWW");
     }
@@ -142,9 +143,12 @@ TEST_F(ShopSupplierRequest, WithoutTheFolderNoRequestIsMade)
 {
     exec("delete from SEC_WS_OPTIONS where WS_ID = 5600 and PARAM_NAME = 'DEF_PATH_SUPPLIER_REQUEST'");
     reloadOptions();
+    // The demo's own requests stay what they are.
+    const auto before = count("select count(*) from JOR_SUPPLIER_REQUEST");
     QString shown;
     UiScript script;
-    script.onModal<TfSHOP_SUPPLIER_REQUEST_EDITOR>([](TfSHOP_SUPPLIER_REQUEST_EDITOR* e) { typeLater(e, "4820000000011"); });
+    script.onModal<TfSHOP_SUPPLIER_REQUEST_EDITOR>(
+        [](TfSHOP_SUPPLIER_REQUEST_EDITOR* e) { typeLater(e, "4820000000011"); });
     message(script, shown);
     script.then([] {
         auto* e = qobject_cast<TfSHOP_SUPPLIER_REQUEST_EDITOR*>(QApplication::activeModalWidget());
@@ -155,7 +159,7 @@ TEST_F(ShopSupplierRequest, WithoutTheFolderNoRequestIsMade)
     });
     openEditor(script);
     EXPECT_EQ(shown, dlg.GetMessage(QStringLiteral("defpathsupplreqempty")));
-    EXPECT_EQ(count("select count(*) from JOR_SUPPLIER_REQUEST"), 0);
+    EXPECT_EQ(count("select count(*) from JOR_SUPPLIER_REQUEST"), before);
     EXPECT_TRUE(remembered().isNull());
 }
 
