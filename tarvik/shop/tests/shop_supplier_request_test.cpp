@@ -25,8 +25,7 @@ protected:
     void SetUp() override
     {
         ShopScreenFixture::SetUp();
-        exec("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 3, 5600) matching "
-             "(ID)");
+        exec("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, 3, 5600) matching (ID)");
         wsOption("WEIGTH_BARCODE", "^22[0-9]{11}$");
         wsOption("WEIGTH_BARCODE_MASK", "CCCCCCCWWWWW");
     }
@@ -147,8 +146,7 @@ TEST_F(ShopSupplierRequest, WithoutTheFolderNoRequestIsMade)
     const auto before = count("select count(*) from JOR_SUPPLIER_REQUEST");
     QString shown;
     UiScript script;
-    script.onModal<TfSHOP_SUPPLIER_REQUEST_EDITOR>(
-        [](TfSHOP_SUPPLIER_REQUEST_EDITOR* e) { typeLater(e, "4820000000011"); });
+    script.onModal<TfSHOP_SUPPLIER_REQUEST_EDITOR>([](TfSHOP_SUPPLIER_REQUEST_EDITOR* e) { typeLater(e, "4820000000011"); });
     message(script, shown);
     script.then([] {
         auto* e = qobject_cast<TfSHOP_SUPPLIER_REQUEST_EDITOR*>(QApplication::activeModalWidget());
