@@ -4,6 +4,7 @@
 #include "tarvik/warehouse/bill_in_journal.h"
 #include "tarvik/warehouse/goods_out_forms.h"
 #include "tarvik/crm/call_centre_journal.h"
+#include "tarvik/warehouse/supplier_request_journal.h"
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 #include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 
@@ -123,6 +124,7 @@ void registerBuiltForms()
     RegisterGoodsOutForms();
     // The call centre's telephone orders.
     RegisterCallCentreForms();
+    RegisterSupplierRequestForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.

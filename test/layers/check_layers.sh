@@ -37,6 +37,8 @@ allowed[tarvik/fitness]+=" tarvik/front"
 # goods, reference dictionaries) and take their pickers; the hotel's channel manager talks
 # through the outside services' HTTPS client.
 allowed[tarvik/warehouse]+=" tarvik/catalogues"
+# The supplier-request journal asks counts on a touch workstation with the shop's number pad.
+allowed[tarvik/warehouse]+=" tarvik/shop"
 allowed[tarvik/hotel]+=" tarvik/catalogues tarvik/integrations"
 # The call centre's orders are front cheques: its editor stands on the order screen's
 # routines, printing and payment window, and picks agents and sales in the catalogues.

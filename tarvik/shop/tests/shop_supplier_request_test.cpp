@@ -142,6 +142,8 @@ TEST_F(ShopSupplierRequest, WithoutTheFolderNoRequestIsMade)
 {
     exec("delete from SEC_WS_OPTIONS where WS_ID = 5600 and PARAM_NAME = 'DEF_PATH_SUPPLIER_REQUEST'");
     reloadOptions();
+    // The demo's own requests stay what they are.
+    const auto before = count("select count(*) from JOR_SUPPLIER_REQUEST");
     QString shown;
     UiScript script;
     script.onModal<TfSHOP_SUPPLIER_REQUEST_EDITOR>([](TfSHOP_SUPPLIER_REQUEST_EDITOR* e) { typeLater(e, "4820000000011"); });
@@ -155,7 +157,7 @@ TEST_F(ShopSupplierRequest, WithoutTheFolderNoRequestIsMade)
     });
     openEditor(script);
     EXPECT_EQ(shown, dlg.GetMessage(QStringLiteral("defpathsupplreqempty")));
-    EXPECT_EQ(count("select count(*) from JOR_SUPPLIER_REQUEST"), 0);
+    EXPECT_EQ(count("select count(*) from JOR_SUPPLIER_REQUEST"), before);
     EXPECT_TRUE(remembered().isNull());
 }
 
