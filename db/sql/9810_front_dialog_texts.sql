@@ -66,6 +66,10 @@ execute procedure TMP_FRONT_TEXT('fFRONT', 'miIncomFromClient', 'Надходж�
 execute procedure TMP_FRONT_TEXT('fFRONT', 'miOutcomToClient', 'Видача клієнту', 'Outcome to a client');
 execute procedure TMP_FRONT_TEXT('fFRONT', 'miIncomFromSubdiv', 'Надходження від підрозділу', 'Income from a subdivision');
 execute procedure TMP_FRONT_TEXT('fFRONT', 'miOutcomToSubdiv', 'Видача підрозділу', 'Outcome to a subdivision');
+execute procedure TMP_FRONT_TEXT('fFRONT_ADMIN', 'miAssign', 'Видати тимчасову картку', 'Assign temporary card');
+execute procedure TMP_FRONT_TEXT('fFRONT_ADMIN', 'miAssignAlways', 'Видати картку', 'Assign card');
+execute procedure TMP_FRONT_TEXT('fFRONT_ADMIN', 'miUnassign', 'Забрати картку', 'Take the card back');
+execute procedure TMP_FRONT_TEXT('fFRONT_ADMIN', 'miUnassignByClient', 'Забрати картку клієнта', 'Take the client''s card back');
 drop procedure TMP_FRONT_TEXT;
 drop procedure TMP_FRONT_COLUMN;
 commit;

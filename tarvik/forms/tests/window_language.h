@@ -101,7 +101,8 @@ inline QStringList ForeignTexts(QWidget* window)
     for (QMenu* m : window->findChildren<QMenu*>())
         for (QAction* a : m->actions())
             if (a->isVisible() && !a->isSeparator())
-                check("menu", m->objectName() + QLatin1Char('.') + a->objectName(), a->text());
+                check("menu", m->objectName() + QLatin1Char('.') + (a->menu() ? a->menu()->objectName() : a->objectName()),
+                      a->text());
     for (TUDBGrid* g : window->findChildren<TUDBGrid*>())
         if (shown(g))
             for (const GridColumn& c : g->columns()) {
