@@ -1,4 +1,5 @@
-/* The front's cheque split, excise stamp, certificate and code windows in both languages. */
+/* The front's cheque split, excise stamp, certificate and code windows and the order screen's menus, in both
+   languages. */
 set term ^ ;
 create procedure TMP_FRONT_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
 as
@@ -51,6 +52,24 @@ execute procedure TMP_FRONT_COLUMN('fFRONT_CHECK_CERTIFICATES', 'frCheckCertific
 execute procedure TMP_FRONT_COLUMN('fFRONT_CHECK_CERTIFICATES', 'frCheckCertificates', 'GOODS_NAME', 'Товар', 'Goods');
 execute procedure TMP_FRONT_COLUMN('fFRONT_CHECK_CERTIFICATES', 'frCheckCertificates', 'SUM_ROW', 'Сума', 'Sum');
 execute procedure TMP_FRONT_COLUMN('fFRONT_CHECK_CERTIFICATES', 'frCheckCertificates', 'IS_DEL', 'Видалити', 'Delete');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miAssign', 'Видати тимчасову картку', 'Assign temporary card');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miAssignAlways', 'Видати картку', 'Assign card');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miUnassign', 'Забрати картку', 'Take the card back');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miUnassignByClient', 'Забрати картку клієнта', 'Take the client''s card back');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miOnTime', 'за часом', 'on time');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miOnSum', 'за сумою', 'on sum');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miIncomFromOrg', 'Надходження від організації', 'Income from an organisation');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miOutcomToOrg', 'Видача організації', 'Outcome to an organisation');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miIncomFromEmployee', 'Надходження від співробітника', 'Income from an employee');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miOutcomToEmployee', 'Видача співробітнику', 'Outcome to an employee');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miIncomFromClient', 'Надходження від клієнта', 'Income from a client');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miOutcomToClient', 'Видача клієнту', 'Outcome to a client');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miIncomFromSubdiv', 'Надходження від підрозділу', 'Income from a subdivision');
+execute procedure TMP_FRONT_TEXT('fFRONT', 'miOutcomToSubdiv', 'Видача підрозділу', 'Outcome to a subdivision');
+execute procedure TMP_FRONT_TEXT('fFRONT_ADMIN', 'miAssign', 'Видати тимчасову картку', 'Assign temporary card');
+execute procedure TMP_FRONT_TEXT('fFRONT_ADMIN', 'miAssignAlways', 'Видати картку', 'Assign card');
+execute procedure TMP_FRONT_TEXT('fFRONT_ADMIN', 'miUnassign', 'Забрати картку', 'Take the card back');
+execute procedure TMP_FRONT_TEXT('fFRONT_ADMIN', 'miUnassignByClient', 'Забрати картку клієнта', 'Take the client''s card back');
 drop procedure TMP_FRONT_TEXT;
 drop procedure TMP_FRONT_COLUMN;
 commit;

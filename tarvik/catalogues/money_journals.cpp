@@ -393,7 +393,8 @@ void TfJOR_PAYROLL::FormCreate()
     const QList<QAction*> items = frDetail->pm->actions();
     QAction* before = items.value(items.size() - 2);
     frDetail->pm->insertSeparator(before);
-    auto* miPay = new QMenu(QStringLiteral("Pay"), frDetail->pm);
+    // Kept by the form, so that its caption is translated with the form's texts.
+    auto* miPay = new QMenu(QStringLiteral("Pay"), this);
     miPay->setObjectName(QStringLiteral("miPay"));
     miPay->addActions({acPayCashByDT, acPayCardByDT, acPayBankByDT});
     frDetail->pm->insertMenu(before, miPay);

@@ -152,7 +152,14 @@ void TfTemplateEx::FormCreate()
     FIgnoreComponentsSettings.clear();
 }
 
-void TfTemplateEx::LoadTranslateEX()
+void TfTemplateEx::FormCreated()
+{
+    // What the descendants' creation added after this base's (their actions, menus and
+    // pages) takes its texts too.
+    LoadTranslateEX(true);
+}
+
+void TfTemplateEx::LoadTranslateEX(bool onlyNew)
 {
     if (FCurrLng <= 0)
         return;
@@ -170,8 +177,14 @@ void TfTemplateEx::LoadTranslateEX()
     // Without the form's own entry nothing on it is translated.
     if (!own)
         return;
-    applyEntry(this, *own);
+    if (!onlyNew) {
+        applyEntry(this, *own);
+        m_textsLookedUp.clear();
+    }
     for (QObject* c : OwnedComponents(this)) {
+        if (onlyNew && m_textsLookedUp.contains(c))
+            continue;
+        m_textsLookedUp.insert(c);
         const TDataComponent* e = FireData().GetDataComponent(FCurrLng, key, c->objectName());
         if (!e)
             e = FireData().GetDataComponent(FCurrLng, QStringLiteral("fDicEx"), c->objectName());
@@ -231,8 +244,11 @@ void TfTemplateEx::ApplyScreenType()
 
 void TfTemplateEx::FormShow()
 {
-    if (FirstShow)
+    if (FirstShow) {
+        // A form created inside its base's constructor gets its descendants' actions after.
+        LoadTranslateEX(true);
         LoadFormComponents();
+    }
     HideUnvisibleComponent();
     QWidget* active = m_activeControl ? m_activeControl.data() : focusWidget();
     if (active && FirstShow) {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QVariant>
 
 #include <cstdint>
@@ -81,10 +82,14 @@ public:
 
     void CreateDlgPanel();
     void AddIngoreComponentSettings(QObject* comp);
-    void LoadTranslateEX();
+    // The stored texts of the form and its components; with onlyNew, only of the
+    // components made since the last call (the form's own title stays as it is).
+    void LoadTranslateEX(bool onlyNew = false);
     void HideUnvisibleComponent();
 
     void FormCreate() override;
+
+    void FormCreated() override;
     void FormShow() override;
     virtual void FormCloseQuery(bool& canClose);
     // Leaves design mode.
@@ -132,6 +137,8 @@ protected:
     void EditTranslation();
 
 private:
+    // The components the stored texts were looked up for.
+    QSet<const QObject*> m_textsLookedUp;
     friend class TDesignHook;
     void init();
     void connectDesignActions();

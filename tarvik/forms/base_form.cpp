@@ -32,6 +32,7 @@ void TBaseForm::ensureCreated()
         return;
     m_creating = true;
     FormCreate();
+    FormCreated();
     m_creating = false;
     m_created = true;
 }

@@ -28,6 +28,9 @@ public:
     void setBorderStyle(TFormBorderStyle style);
 
     virtual void FormCreate() {}
+    // Runs once FormCreate of the whole chain has returned: every control and action the
+    // descendants made exists.
+    virtual void FormCreated() {}
     virtual void FormShow() {}
 
 protected:

@@ -150,6 +150,10 @@ void TfTemplate::FormCreate()
     } catch (...) {
         // A placement that cannot be read leaves the designed one.
     }
+}
+
+void TfTemplate::FormCreated()
+{
     LoadControls(this);
 }
 

@@ -33,6 +33,8 @@ public:
     bool NeedToSave = true;
 
     void FormCreate() override;
+    // The form's texts in the user's language, over everything its creation made.
+    void FormCreated() override;
     void FormShow() override;
     virtual void FormClose();
 

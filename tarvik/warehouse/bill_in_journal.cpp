@@ -300,7 +300,8 @@ void TfJOR_BILL_IN::FormCreate()
     frMaster->pm->insertSeparator(before);
     frMaster->pm->insertAction(before, acAutoCalcOutPrices);
     frMaster->pm->insertSeparator(before);
-    auto* miPay = new QMenu(QStringLiteral("Pay"), frMaster->pm);
+    // Kept by the form, so that its caption is translated with the form's texts.
+    auto* miPay = new QMenu(QStringLiteral("Pay"), this);
     miPay->setObjectName(QStringLiteral("miPay"));
     miPay->addActions({acPayCash, acPayBank});
     frMaster->pm->insertMenu(before, miPay);

@@ -103,7 +103,8 @@ void TfJOR_BILL_OUT::FormCreate()
     QAction* before = items.value(qMax(0, items.size() - 2));
     frMaster->pm->insertAction(before, acDocsReupAllByDoc);
     frMaster->pm->insertSeparator(before);
-    auto* miPay = new QMenu(QStringLiteral("Pay"), frMaster->pm);
+    // Kept by the form, so that its caption is translated with the form's texts.
+    auto* miPay = new QMenu(QStringLiteral("Pay"), this);
     miPay->setObjectName(QStringLiteral("miPay"));
     miPay->addActions({acPayCash, acPayBank});
     frMaster->pm->insertMenu(before, miPay);

@@ -10,6 +10,7 @@
 #include "tarvik/devices/scales/magellan_scale.h"
 #include "tarvik/devices/serial/device_services.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "test/emulators/serial_device/port_map.h"
 #include "test/emulators/serial_device/scanner_scale.h"
 #include "test/emulators/serial_device/serial_device.h"
@@ -304,6 +305,19 @@ TEST_F(GoodsCardPages, AUnitCoefficientWithDecimalsIsStoredAsTyped)
 }
 
 // The card's pages as the user sees them, for a look at the layout.
+// In a Ukrainian session every page of the card is in Ukrainian: captions, tabs and the
+// titles of every list's columns.
+TEST_F(GoodsCardPages, EveryPageOfTheCardSpeaksTheUsersLanguage)
+{
+    MainGridFrameSources().UserLngID = 1;
+    QStringList foreign;
+    EXPECT_FALSE(inCard(false, [&](TfDIC_GOODS_EDITOR* card) {
+        foreign = tarvik::test::ForeignTextsOfEveryPage(card);
+        card->reject();
+    }));
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(GoodsCardPages, TheCardRendersItsPicturePageAndCoefficients)
 {
     const QByteArray folder = qgetenv("TARVIK_RENDER_DIR");

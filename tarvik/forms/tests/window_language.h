@@ -1,6 +1,6 @@
 #pragma once
 // What a window shows that is not in a Cyrillic-written language: every visible caption,
-// button, tab, group title, drop-down item and grid column title, by the rules the demo
+// button, tab, group title, drop-down item, pop-up menu entry and grid column title, by the rules the demo
 // walk's check keeps. Texts with a digit, a single letter, a "*" or a "/", or no letter,
 // are values or glyphs; value labels (lDB...), Qt's own parts (qt_...), the program's
 // name and "OK" (the same word in every language the program has) are left out, as are a
@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStringList>
@@ -96,6 +97,12 @@ inline QStringList ForeignTexts(QWidget* window)
         if (shown(c) && !c->isEditable())
             for (int i = 0; i < c->count(); ++i)
                 check("item", c->objectName(), c->itemText(i));
+    // A pop-up menu's entries, shown or not: the user meets them when it opens.
+    for (QMenu* m : window->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->isVisible() && !a->isSeparator())
+                check("menu", m->objectName() + QLatin1Char('.') + (a->menu() ? a->menu()->objectName() : a->objectName()),
+                      a->text());
     for (TUDBGrid* g : window->findChildren<TUDBGrid*>())
         if (shown(g))
             for (const GridColumn& c : g->columns()) {

@@ -87,8 +87,9 @@ TEST_F(EnterCode, HandEntryCancelledKeepsTheWindowAndRestartsTheTimeOut)
     f.btHandEnterCode->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(f.tAutoClose.isActive());
+    // The hand entry is asked under the button's caption, in the front's language.
     f.handCardCode = [](const QString& caption) {
-        return caption == QLatin1String("Enter") ? QStringLiteral("42") : QString();
+        return caption == QStringLiteral("Ввести") ? QStringLiteral("42") : QString();
     };
     f.btHandEnterCode->click();
     EXPECT_EQ(f.result(), 1);

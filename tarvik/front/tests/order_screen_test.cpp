@@ -7,6 +7,7 @@
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/front/front_routines.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/front/tests/demo_hall_fixture.h"
 #include "tarvik/front/tests/front_fixture.h"
 #include "tarvik/core/fire_data.h"
@@ -1015,6 +1016,17 @@ protected:
         FireData().Init(ini);
     }
 };
+
+// The demo waiter reads the order screen in the front's language: its buttons, lists,
+// columns and the entries of its pop-up menus (the cash operations among them).
+TEST_F(DemoHall, TheOrderScreenAndItsMenusSpeakTheFrontsLanguage)
+{
+    screen = std::make_unique<TfFRONT>();
+    screen->show();
+    QApplication::processEvents();
+    const QStringList foreign = ForeignTexts(screen.get());
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
+}
 
 TEST_F(DemoHall, ANewWaiterOpensACheckAtATableAndAddsADemoDish)
 {
