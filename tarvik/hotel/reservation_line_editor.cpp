@@ -582,6 +582,10 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::applyStatusView()
         rbStatusItems[i]->setChecked(i == status);
     rbStatus->setEnabled(false);
     FStatus = status;
+    // The status machine takes the radio over: the line's status applied without checks.
+    setUpStatusRadios();
+    FStatus = -1;
+    SetStatus(status);
 }
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
