@@ -227,6 +227,7 @@ execute procedure TMP_HT_STATUS_MSG('htfactstopafteraccom', 'Дата висел
 execute procedure TMP_HT_STATUS_MSG('htroomoccupied', 'Номер у цей час зайнятий іншим гостем', 'The room is occupied by another guest at that time');
 execute procedure TMP_HT_STATUS_MSG('htroomreserved', 'Номер у цей час заброньовано для іншого гостя', 'The room is reserved for another guest at that time');
 execute procedure TMP_HT_STATUS_MSG('htopenrestcheques', 'Гість має відкриті рахунки ресторану. Продовжити?', 'The guest has open restaurant cheques. Continue?');
+execute procedure TMP_HT_STATUS_MSG('htgroupstatus', 'Стан групи', 'Group status');
 execute procedure TMP_HT_STATUS_MSG('asksendsmsreserv', 'Надіслати гостю SMS про бронювання?', 'Send the guest an SMS about the reservation?');
 commit;
 drop procedure TMP_HT_STATUS_MSG;

@@ -156,13 +156,14 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpStatusRadios()
         });
 
     // The group's status radio sits between the view radio and the group's lines.
-    rgGroupStatus = new QGroupBox(QStringLiteral("Group status"), tsGroups);
+    rgGroupStatus = new QGroupBox(text(QStringLiteral("htgroupstatus")), tsGroups);
     rgGroupStatus->setObjectName(QStringLiteral("rgGroupStatus"));
     rgGroupStatus->setGeometry(4, 58, 980, 80);
     const char* captions[5] = {"Preparation", "Reservation", "Accommodation", "Ouster", "Canceled"};
     for (int i = 0; i < 5; ++i) {
-        auto* b = new QRadioButton(text(QStringLiteral("htstatus%1").arg(i)), rgGroupStatus);
-        if (b->text().isEmpty() || b->text() == QStringLiteral("htstatus%1").arg(i))
+        // The captions of the line's own radio, translated with the form.
+        auto* b = new QRadioButton(rbStatusItems[i]->text(), rgGroupStatus);
+        if (b->text().isEmpty())
             b->setText(QString::fromLatin1(captions[i]));
         b->setObjectName(QStringLiteral("rgGroupStatus%1").arg(i));
         // Two columns.

@@ -10,7 +10,14 @@
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_status.h"
+#include "test/emulators/http_service/http_service_emulator.h"
+#include "test/emulators/smtp/smtp_emulator.h"
 #include "test/support/modal.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <thread>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -493,6 +500,118 @@ TEST_F(ReservationStatus, AGroupMovesTogetherAlongItsRule)
     EXPECT_EQ(cancelled, QStringLiteral("9858:4,9859:4,9860:4,9861:2"));
     EXPECT_EQ(checkInTexts, (QStringList{text("accconfirm"), text("accfactdate"), text("htfactbeforeaccom")}));
     EXPECT_EQ(checkedIn, QStringLiteral("9862:2:F,9863:2:F,9864:1:-"));
+}
+
+// A new reservation tells the guest by SMS: the template's placeholders filled in any
+// letter case, an unknown one left as written; the gateway gets each text once, also when
+// it answers late, and a gateway that fails is not asked again.
+TEST_F(ReservationStatus, ANewReservationSendsTheGuestOneFilledSms)
+{
+    using Emu = tarvik::emulators::HttpServiceEmulator;
+    Emu gateway{false};
+    std::atomic<int> calls{0};
+    gateway.setHandler([&calls](const Emu::Request&) {
+        // The first answer comes late, the second is a failure.
+        if (++calls == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            return Emu::Reply{200, "<response><status>OK</status></response>", "text/xml"};
+        }
+        return Emu::Reply{500, "busy", "text/plain"};
+    });
+    reservation(9865, {{9865, id(9851), rsPreparation}});
+    reservation(9866, {{9866, id(9852), rsPreparation}});
+    for (auto [phone, client] : {std::pair{9865, 9851}, std::pair{9866, 9852}})
+        sql(QStringLiteral("insert into DIC_PHONE (ID, OBJ_TYPE_ID, OBJ_ID, CLIENT_ID, COD_TEL, NUM_TEL) values (:ID, 0, "
+                           ":C, :C, '38050', :N)"),
+            {phone, client, client, QStringLiteral("11122%1").arg(phone % 100)});
+    wsOption(QStringLiteral("HT_SEND_SMS_RESERV"), QStringLiteral("1"));
+    wsOption(QStringLiteral("SMS_SERVICE_TYPE"), QStringLiteral("1"));
+    wsOption(QStringLiteral("SMS_SERVICE_URL"), gateway.baseUrl() + QStringLiteral("/xml/"));
+    wsOption(QStringLiteral("SMS_SERVICE_USER"), QStringLiteral("club"));
+    wsOption(QStringLiteral("SMS_SERVICE_PASSWORD"), QStringLiteral("sms-Secret-9"));
+    wsOption(QStringLiteral("SMS_SERVICE_FROM"), QStringLiteral("Hotel"));
+    sql(QStringLiteral("insert into SEC_WS_OPTIONS_EX (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, "
+                       "'HT_SEND_SMS_RESERV_TEXT', 'Шановна [surname], бронювання [NUM] з [Date_Start]. [NOSUCH]')"));
+    QStringList texts;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        for (qlonglong l : {9865, 9866})
+            editLine(m, l, l, [&](Editor* ed) {
+                ModalScript modal;
+                modal.then(answer(texts, "Yes"));
+                click(ed->rbStatusItems[rsReservation]);
+                EXPECT_TRUE(modal.done());
+                EXPECT_EQ(ed->status(), rsReservation);
+            });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(texts, (QStringList{text("armconfirm"), text("armconfirm")}));
+    const auto sent = gateway.requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(QString::fromUtf8(sent[0].body)
+                    .contains(QStringLiteral("<to><![CDATA[380501112265]]></to><text><![CDATA[Шановна Бондар9851, "
+                                             "бронювання Б-9865 з 01.03.2026 14:00. [NOSUCH]]]></text>")))
+        << sent[0].body.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(sent[1].body).contains(QStringLiteral("Шановна Бондар9852, бронювання Б-9866")));
+}
+
+// A check-out after the planned end: "dolateexit" moves the stay's end, and the guest gets
+// the workstation's mail, filled from his card, with its attachment.
+TEST_F(ReservationStatus, ALateCheckOutMovesTheStayAndMailsTheGuest)
+{
+    tarvik::emulators::SmtpEmulator smtp(tarvik::emulators::SmtpEmulator::Security::Plain);
+    QTemporaryDir dir;
+    const QString attachment = dir.filePath(QStringLiteral("rules.txt"));
+    {
+        QFile f(attachment);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Check-out rules");
+    }
+    reservation(9867, {{9867, id(9851), rsAccommodation}});
+    sql(QStringLiteral("update DIC_CLIENT set EMAIL = 'guest@example.org', CODE_NAME = 'Bondar I.' where ID = 9851"));
+    sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID, SUMM) values "
+                       "(9867, 9867, '9867', 1, 0, 1, 0)"));
+    sql(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, ACCOM_ID, SUM_) values (9867, 9867, 9867, 1000000)"));
+    wsOption(QStringLiteral("USE_HT_OUTCOMING_SEND_EMAIL"), QStringLiteral("1"));
+    wsOption(QStringLiteral("HT_OUTCOMING_HOST"), QStringLiteral("127.0.0.1"));
+    wsOption(QStringLiteral("HT_OUTCOMING_PORT"), QString::number(smtp.port()));
+    wsOption(QStringLiteral("HT_OUTCOMING_MAIL_FROM"), QStringLiteral("desk@example.org"));
+    wsOption(QStringLiteral("HT_OUTCOMING_MAIL_THEME"), QStringLiteral("Thank you"));
+    wsOption(QStringLiteral("HT_OUTCOMING_ATTACHMENT"), attachment);
+    sql(QStringLiteral("insert into SEC_WS_OPTIONS_EX (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, "
+                       "'HT_OUTCOMING_MESSAGE', 'Goodbye, [code_name]!')"));
+    const QDateTime out(QDate::currentDate(), QTime(11, 0));
+    QStringList texts;
+    QVariantList after;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9867, 9867, [&](Editor* ed) {
+            ModalScript modal;
+            modal.then(answer(texts, "Yes"));
+            modal.then(enterDate(texts, out));
+            modal.then(answer(texts, "Yes"));
+            click(ed->rbStatusItems[rsOuster]);
+            EXPECT_TRUE(modal.done());
+            after = {ed->status(), ed->DataSource()->value(QStringLiteral("FACT_STOP")).toDateTime(),
+                     inEditor(ed, QStringLiteral("select DATE_STOP from JOR_HT_ACCOM where HD_ID = 9867")).toDateTime()};
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !smtp.messages().empty(); }, 10000));
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(texts, (QStringList{text("outconfirm"), text("outfactdate"), text("dolateexit")}));
+    EXPECT_EQ(after, (QVariantList{rsOuster, out, out}));
+    EXPECT_EQ(sql(QStringLiteral("select STATUS, FACT_STOP from JOR_HT_RESERVATION_DT where ID = 9867")),
+              (QVariantList{rsOuster, out}));
+    const auto mails = smtp.messages();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].recipients, QList<QByteArray>{"guest@example.org"});
+    EXPECT_TRUE(mails[0].data.contains("Goodbye, Bondar I.!")) << mails[0].data.toStdString();
+    EXPECT_TRUE(mails[0].data.contains("rules.txt"));
+    EXPECT_TRUE(mails[0].data.contains(QByteArray("Check-out rules").toBase64()) ||
+                mails[0].data.contains("Check-out rules"));
 }
 
 } // namespace
