@@ -17,13 +17,13 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QThread>
 #include <QFont>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
+#include <QThread>
 
 namespace tarvik {
 
@@ -33,7 +33,10 @@ namespace {
 
 HotelLockLink* g_lockLink = nullptr;
 
-TUDBDialogs* dialogs() { return MainGridFrameSources().dlg; }
+TUDBDialogs* dialogs()
+{
+    return MainGridFrameSources().dlg;
+}
 
 QString text(const QString& key)
 {
@@ -65,9 +68,15 @@ void errorText(const QString& msg)
         d->Error(msg);
 }
 
-QVariant id64(std::int64_t v) { return QVariant::fromValue<qlonglong>(v); }
+QVariant id64(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
 
-bool isSet(const QVariant& v) { return v.isValid() && !v.isNull(); }
+bool isSet(const QVariant& v)
+{
+    return v.isValid() && !v.isNull();
+}
 
 } // namespace
 
@@ -137,9 +146,15 @@ bool CanChangeGroupLineStatus(int from, int to)
            (from == rsAccommodation && to == rsOuster);
 }
 
-HotelLockLink* HotelControlHelper() { return g_lockLink; }
+HotelLockLink* HotelControlHelper()
+{
+    return g_lockLink;
+}
 
-void SetHotelControlHelper(HotelLockLink* link) { g_lockLink = link; }
+void SetHotelControlHelper(HotelLockLink* link)
+{
+    g_lockLink = link;
+}
 
 // ---------------------------------------------------------------- the single line
 
@@ -288,10 +303,10 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::SetAvailableServices()
         line()->post();
         line()->edit();
     }
-    SqlExecValue(QStringLiteral("execute procedure SET_AVALIB_SERV(:CLIENT_ID, :ROOM_ID, :TYPE_PRICE_ID, :FACT_START)"),
-                 {id64(c), room, line()->value(QStringLiteral("TYPE_PRICE_ID")),
-                  line()->value(QStringLiteral("FACT_START"))},
-                 work());
+    SqlExecValue(
+        QStringLiteral("execute procedure SET_AVALIB_SERV(:CLIENT_ID, :ROOM_ID, :TYPE_PRICE_ID, :FACT_START)"),
+        {id64(c), room, line()->value(QStringLiteral("TYPE_PRICE_ID")), line()->value(QStringLiteral("FACT_START"))},
+        work());
 }
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::SendCheckoutMail()
@@ -395,8 +410,9 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::SetStatus(int value)
                     break;
                 if (planStart.isValid() && dt < planStart && confirmKey("doearlyentry")) {
                     if (AccomConflictPasses(accId, roomId, dt, planStop)) {
-                        SqlExecValue(QStringLiteral("update JOR_HT_ACCOM set DATE_START = :TIME_START where HD_ID = :ID"),
-                                     {dt, lineId}, work());
+                        SqlExecValue(
+                            QStringLiteral("update JOR_HT_ACCOM set DATE_START = :TIME_START where HD_ID = :ID"),
+                            {dt, lineId}, work());
                         break;
                     }
                     continue;
@@ -513,11 +529,11 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::rbStatusClick(int item)
     SetStatus(item);
     if (FStatus == old)
         return;
-    SqlExecValue(QStringLiteral("execute procedure ADD_TO_RESERVATION_LOG(:USER_ID, :EMPLOYEE_ID, :RESERV_DT_ID, "
-                                ":OPERATION)"),
-                 {id64(CurrentSession().UserID()), CurrentSession().EmployeeID(), line()->value(QStringLiteral("ID")),
-                  FStatus},
-                 work());
+    SqlExecValue(
+        QStringLiteral("execute procedure ADD_TO_RESERVATION_LOG(:USER_ID, :EMPLOYEE_ID, :RESERV_DT_ID, "
+                       ":OPERATION)"),
+        {id64(CurrentSession().UserID()), CurrentSession().EmployeeID(), line()->value(QStringLiteral("ID")), FStatus},
+        work());
     ensureEditing();
     line()->setValue(QStringLiteral("STATUS"), FStatus);
     if (FStatus == rsReservation)
@@ -557,7 +573,9 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::SetGroupStatus(int value, bool refreshOnly)
         const StatusRights rights = CurrentStatusRights();
         QDateTime dt = GetServerDateTime();
         bool go = true;
-        auto defaultClient = [this](const QVariant& c) { return !isSet(c) || c.toLongLong() == 0 || c.toLongLong() == DEF_CLIENT_ID; };
+        auto defaultClient = [this](const QVariant& c) {
+            return !isSet(c) || c.toLongLong() == 0 || c.toLongLong() == DEF_CLIENT_ID;
+        };
         switch (value) {
         case rsReservation:
             if (!rights.set[rsReservation])
@@ -587,13 +605,15 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::SetGroupStatus(int value, bool refreshOnly)
                 }
             }
             if (go)
-                go = confirmKey("accconfirm") && TfInputDateTime::InputDateTime(text(QStringLiteral("accfactdate")), dt, true);
+                go = confirmKey("accconfirm") &&
+                     TfInputDateTime::InputDateTime(text(QStringLiteral("accfactdate")), dt, true);
             break;
         }
         case rsOuster:
             if (!rights.set[rsOuster])
                 return;
-            go = confirmKey("outconfirm") && TfInputDateTime::InputDateTime(text(QStringLiteral("outfactdate")), dt, true);
+            go = confirmKey("outconfirm") &&
+                 TfInputDateTime::InputDateTime(text(QStringLiteral("outfactdate")), dt, true);
             if (go && FSaldo < 0)
                 go = warningConfirmText(text(QStringLiteral("saldopresent")));
             if (go) {
@@ -615,7 +635,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::SetGroupStatus(int value, bool refreshOnly)
             const QVariant current = q->value(QStringLiteral("ID"));
             if (editing())
                 q->post();
-            bool allowance = true;  // one message per run
+            bool allowance = true; // one message per run
             bool earlyAccepted = false, lateAccepted = false;
             auto show = [&allowance](const QString& key) {
                 if (allowance && !key.isEmpty()) {
@@ -633,23 +653,26 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::SetGroupStatus(int value, bool refreshOnly)
                 const QDateTime planStart = q->value(QStringLiteral("PLAN_START_DATE")).toDateTime();
                 const QDateTime planStop = q->value(QStringLiteral("PLAN_STOP_DATE")).toDateTime();
                 auto firstAccom = [&] {
-                    return SqlExecValue(QStringLiteral("select first 1 ID from JOR_HT_ACCOM where HD_ID = :HD_ID"), {id},
-                                        work());
+                    return SqlExecValue(QStringLiteral("select first 1 ID from JOR_HT_ACCOM where HD_ID = :HD_ID"),
+                                        {id}, work());
                 };
                 auto roomOf = [&](const QVariant& acc) {
-                    return SqlExecValue(QStringLiteral("select ROOM_ID from JOR_HT_ACCOM where ID = :ID"), {acc}, work());
+                    return SqlExecValue(QStringLiteral("select ROOM_ID from JOR_HT_ACCOM where ID = :ID"), {acc},
+                                        work());
                 };
                 QString key;
                 if (value == rsAccommodation) {
-                    key = SqlExecValue(QStringLiteral("select * from HT_CHK_FACT(:ID, null, :NEW_FACT_START, null, null, 0)"),
-                                       {id, dt}, work())
+                    key = SqlExecValue(
+                              QStringLiteral("select * from HT_CHK_FACT(:ID, null, :NEW_FACT_START, null, null, 0)"),
+                              {id, dt}, work())
                               .toString();
                     if (!key.isEmpty() && planStart.isValid() && dt < planStart) {
                         if (earlyAccepted || confirmKey("doearlyentry")) {
                             earlyAccepted = true;
                             const QVariant acc = firstAccom();
                             if (AccomConflictPasses(acc, roomOf(acc), dt, planStop)) {
-                                SqlExecValue(QStringLiteral("update JOR_HT_ACCOM set DATE_START = :TIME_START where HD_ID = :ID"),
+                                SqlExecValue(QStringLiteral(
+                                                 "update JOR_HT_ACCOM set DATE_START = :TIME_START where HD_ID = :ID"),
                                              {dt, id}, work());
                                 key.clear();
                             }
@@ -664,8 +687,9 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::SetGroupStatus(int value, bool refreshOnly)
                         q->setValue(QStringLiteral("STATUS"), rsAccommodation);
                     }
                 } else if (value == rsOuster) {
-                    const bool free =
-                        SqlExecValue(QStringLiteral("SELECT * FROM HT_CAN_OUT(:ID)"), {id}, work()).toString().isEmpty();
+                    const bool free = SqlExecValue(QStringLiteral("SELECT * FROM HT_CAN_OUT(:ID)"), {id}, work())
+                                          .toString()
+                                          .isEmpty();
                     if (!free && allowance) {
                         allowance = false;
                         warningConfirmText(text(QStringLiteral("notpaidchecks")));
@@ -681,7 +705,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::SetGroupStatus(int value, bool refreshOnly)
                                 const QVariant acc = firstAccom();
                                 if (AccomConflictPasses(acc, roomOf(acc), planStart, dt)) {
                                     SqlExecValue(
-                                        QStringLiteral("update JOR_HT_ACCOM set DATE_STOP = :TIME_STOP where HD_ID = :ID"),
+                                        QStringLiteral(
+                                            "update JOR_HT_ACCOM set DATE_STOP = :TIME_STOP where HD_ID = :ID"),
                                         {dt, id}, work());
                                     key.clear();
                                 }

@@ -113,8 +113,8 @@ protected:
                                "(:ID, 0, :C, :S, 'Ірина', 0)"),
                 {c, QStringLiteral("Бондар %1").arg(c), QStringLiteral("Бондар%1").arg(c)});
         // The cashier (group 3) may open the journal.
-        sql(QStringLiteral(
-            "insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (2, 'acJOR_HT_RESERVATION', 1)"));
+        sql(QStringLiteral("insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (2, "
+                           "'acJOR_HT_RESERVATION', 1)"));
     }
     void TearDown() override
     {
@@ -143,7 +143,8 @@ protected:
                     "insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, "
                     "CNT_ADULT, EMPLOYEE_ID, PLAN_START_DATE, PLAN_STOP_DATE, FACT_START) values (:ID, :HD, :S, :C, "
                     ":P, 1, 1, 1, :PS, :PE, :FS)"),
-                {id(line), id(head), status, client, client, kStart, kStop, status >= 2 ? QVariant(kStart) : QVariant()});
+                {id(line), id(head), status, client, client, kStart, kStop,
+                 status >= 2 ? QVariant(kStart) : QVariant()});
             sql(QStringLiteral(
                     "insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values (:ID, "
                     ":HD, 8461, :S, :E, 0)"),
@@ -302,9 +303,10 @@ TEST_F(ReservationStatus, CancelAndUncancelAreSavedAtOnceAndEachLogged)
             again.then(answer(texts, "Yes"));
             click(ed->rbStatusItems[rsReservation]);
             EXPECT_TRUE(again.done());
-            afterUncancel = {inEditor(ed, status), inEditor(ed, log), ed->status(),
-                             inEditor(ed, QStringLiteral("select list(OPERATION) from (select OPERATION from "
-                                                         "JOR_HT_RESERVATION_LOG where RESERV_DT_ID = 9852 order by ID)"))};
+            afterUncancel = {
+                inEditor(ed, status), inEditor(ed, log), ed->status(),
+                inEditor(ed, QStringLiteral("select list(OPERATION) from (select OPERATION from "
+                                            "JOR_HT_RESERVATION_LOG where RESERV_DT_ID = 9852 order by ID)"))};
         });
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
@@ -323,8 +325,9 @@ TEST_F(ReservationStatus, CancelAndUncancelAreSavedAtOnceAndEachLogged)
 TEST_F(ReservationStatus, AnEarlyCheckInMovesTheStayAndCancelChangesNothing)
 {
     reservation(9853, {{9853, id(9851), rsReservation}});
-    sql(QStringLiteral("insert into DIC_TYPE_PRICE_SERV (ID, TYPE_PRICE_ID, GOODS_ID, CNT, DAYS_VALID) values (9850, 1, "
-                       "9850, 2, 3)"));
+    sql(QStringLiteral(
+        "insert into DIC_TYPE_PRICE_SERV (ID, TYPE_PRICE_ID, GOODS_ID, CNT, DAYS_VALID) values (9850, 1, "
+        "9850, 2, 3)"));
     const QDateTime early = kStart.addSecs(-3 * 3600);
     QStringList texts, cancelled;
     QVariantList done, untouched;
@@ -336,9 +339,9 @@ TEST_F(ReservationStatus, AnEarlyCheckInMovesTheStayAndCancelChangesNothing)
             modal.then(enterDate(cancelled, QDateTime()));
             click(ed->rbStatusItems[rsAccommodation]);
             EXPECT_TRUE(modal.done());
-            untouched = {ed->status(), ed->DataSource()->value(QStringLiteral("FACT_START")).isNull(),
-                         inEditor(ed, QStringLiteral("select DATE_START from JOR_HT_ACCOM where HD_ID = 9853"))
-                             .toDateTime()};
+            untouched = {
+                ed->status(), ed->DataSource()->value(QStringLiteral("FACT_START")).isNull(),
+                inEditor(ed, QStringLiteral("select DATE_START from JOR_HT_ACCOM where HD_ID = 9853")).toDateTime()};
         });
         editLine(m, 9853, 9853, [&](Editor* ed) {
             ModalScript modal;
@@ -379,17 +382,20 @@ TEST_F(ReservationStatus, ACheckOutIsRefusedUntilTheStayIsSettled)
     reservation(9857, {{9857, id(9854), rsAccommodation}});
     // The nights of 9855 and 9857 are billed in a posted cheque of an organisation.
     for (int l : {9855, 9857}) {
-        sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID, SUMM) values "
-                           "(:ID, :L, :N, 1, 0, 1, 0)"),
+        sql(QStringLiteral(
+                "insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID, SUMM) values "
+                "(:ID, :L, :N, 1, 0, 1, 0)"),
             {l + 100, l, QString::number(l + 100)});
         sql(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, ACCOM_ID, SUM_) values (:ID, :C, :A, 1000000)"),
             {l + 100, l + 100, l});
     }
     for (auto [cheque, line, client] : {std::tuple{9855, 9855, 9852}, std::tuple{9856, 9856, 9853}})
-        sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID, SUMM) values "
-                           "(:ID, :L, :N, 1, 2, :C, 500)"),
+        sql(QStringLiteral(
+                "insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID, SUMM) values "
+                "(:ID, :L, :N, 1, 2, :C, 500)"),
             {cheque, line, QString::number(cheque), client});
-    cashierRights(QStringLiteral("CAN_SET_STATE_0, CAN_SET_STATE_1, CAN_SET_STATE_2, CAN_SET_STATE_3, CAN_SET_STATE_4"));
+    cashierRights(
+        QStringLiteral("CAN_SET_STATE_0, CAN_SET_STATE_1, CAN_SET_STATE_2, CAN_SET_STATE_3, CAN_SET_STATE_4"));
     QStringList cashier, admin;
     QList<int> cashierStatus, adminStatus;
     KeysStillOut keys;
@@ -458,7 +464,8 @@ TEST_F(ReservationStatus, AGroupMovesTogetherAlongItsRule)
                        {9859, id(9852), rsReservation},
                        {9860, id(9853), rsReservation},
                        {9861, id(9854), rsAccommodation}});
-    reservation(9862, {{9862, id(9851), rsReservation}, {9863, id(9852), rsReservation}, {9864, id(9853), rsReservation}});
+    reservation(9862,
+                {{9862, id(9851), rsReservation}, {9863, id(9852), rsReservation}, {9864, id(9853), rsReservation}});
     // 9864's stay starts a day later than the others.
     sql(QStringLiteral("update JOR_HT_ACCOM set DATE_START = :S where ID = 9864"), {kStart.addDays(1)});
     sql(QStringLiteral("update JOR_HT_RESERVATION_DT set PLAN_START_DATE = null where ID = 9864"));
@@ -521,8 +528,9 @@ TEST_F(ReservationStatus, ANewReservationSendsTheGuestOneFilledSms)
     reservation(9865, {{9865, id(9851), rsPreparation}});
     reservation(9866, {{9866, id(9852), rsPreparation}});
     for (auto [phone, client] : {std::pair{9865, 9851}, std::pair{9866, 9852}})
-        sql(QStringLiteral("insert into DIC_PHONE (ID, OBJ_TYPE_ID, OBJ_ID, CLIENT_ID, COD_TEL, NUM_TEL) values (:ID, 0, "
-                           ":C, :C, '38050', :N)"),
+        sql(QStringLiteral(
+                "insert into DIC_PHONE (ID, OBJ_TYPE_ID, OBJ_ID, CLIENT_ID, COD_TEL, NUM_TEL) values (:ID, 0, "
+                ":C, :C, '38050', :N)"),
             {phone, client, client, QStringLiteral("11122%1").arg(phone % 100)});
     wsOption(QStringLiteral("HT_SEND_SMS_RESERV"), QStringLiteral("1"));
     wsOption(QStringLiteral("SMS_SERVICE_TYPE"), QStringLiteral("1"));
@@ -593,8 +601,9 @@ TEST_F(ReservationStatus, ALateCheckOutMovesTheStayAndMailsTheGuest)
             modal.then(answer(texts, "Yes"));
             click(ed->rbStatusItems[rsOuster]);
             EXPECT_TRUE(modal.done());
-            after = {ed->status(), ed->DataSource()->value(QStringLiteral("FACT_STOP")).toDateTime(),
-                     inEditor(ed, QStringLiteral("select DATE_STOP from JOR_HT_ACCOM where HD_ID = 9867")).toDateTime()};
+            after = {
+                ed->status(), ed->DataSource()->value(QStringLiteral("FACT_STOP")).toDateTime(),
+                inEditor(ed, QStringLiteral("select DATE_STOP from JOR_HT_ACCOM where HD_ID = 9867")).toDateTime()};
             QTest::mouseClick(ed->btOk, Qt::LeftButton);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !smtp.messages().empty(); }, 10000));
         });
