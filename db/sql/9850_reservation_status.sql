@@ -265,3 +265,31 @@ begin
 end^
 set term ; ^
 commit;
+
+/* A guest of a line shows 1 in STATE_HID while he holds a temporary card. */
+set term ^ ;
+alter procedure Z$JOR_HT_RESERV_GUEST_S (ID bigint)
+returns (GUEST_ID bigint, RESERV_ID bigint, CLIENT_ID bigint, NAME varchar(250), STATE_HID smallint)
+as
+begin
+    for select G.ID, G.RESERV_ID, G.CLIENT_ID, C.CODE_NAME, iif(C.UID_TEMP is null, 0, 1)
+          from JOR_HT_RESERV_GUEST G left join DIC_CLIENT C on C.ID = G.CLIENT_ID
+         where G.RESERV_ID = :ID order by G.ID
+          into :GUEST_ID, :RESERV_ID, :CLIENT_ID, :NAME, :STATE_HID do
+        suspend;
+end^
+set term ; ^
+commit;
+update LNG_COLUMNS set COL_TITLE = iif(LNG_ID = 1, 'Тимчасова картка', 'Temporary card')
+ where FORM_NAME = 'fJOR_HT_RESERVATION_DT_EDITOR' and GRID_NAME = 'dbgGuests' and COL_NAME = 'STATE_HID';
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htwriteuid', 'Записати картку гостя') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'htwriteuid', 'Write the guest''s card') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htclearuid', 'Видалити картку гостя') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'htclearuid', 'Delete the guest''s card') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'httempuidops', 'Тимчасова картка') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'httempuidops', 'Temporary card') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htaddtempuid', 'Додати тимчасову картку') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'htaddtempuid', 'Add temporary card uid') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, 'htdeltempuid', 'Видалити тимчасову картку') matching (LNG_ID, MSG_ID);
+update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, 'htdeltempuid', 'Delete temporary card uid') matching (LNG_ID, MSG_ID);
+commit;

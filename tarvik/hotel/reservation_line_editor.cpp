@@ -584,6 +584,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::applyStatusView()
     FStatus = status;
     // The status machine takes the radio over: the line's status applied without checks.
     setUpStatusRadios();
+    setUpGuestActions();
     FStatus = -1;
     SetStatus(status);
 }

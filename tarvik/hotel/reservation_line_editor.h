@@ -139,6 +139,18 @@ public:
     QGroupBox* rgGroupStatus = nullptr;
     QRadioButton* rgGroupStatusItems[5] = {};
 
+    // The guests' temporary card UIDs: written from the workstation's card reader or
+    // cleared for a guest, added or deleted by card for the line's client.
+    void UpdateGuestActions();
+    void acWriteUIDExecute();
+    void acClearUIDExecute();
+    void AddTempUIDByCard();
+    void DeleteTempUIDByCard();
+    bool _can_write_com = false;
+    QAction* acWriteUID = nullptr;
+    QAction* acClearUID = nullptr;
+    QPushButton* btTemUIDOperations = nullptr;
+
     // Editor state.
     int FStatus = -1;
     std::int64_t FSaldo = 0;
@@ -254,6 +266,7 @@ private:
     void attachChangeHandlers();
     void applyStatusView();
     void setUpStatusRadios();
+    void setUpGuestActions();
     void applyStatusRadio(int value);
     void groupTabShown();
     bool m_statusRadiosReady = false;

@@ -35,6 +35,8 @@ allowed[tarvik/front_manager]+=" tarvik/front"
 # through the outside services' HTTPS client.
 allowed[tarvik/warehouse]+=" tarvik/catalogues"
 allowed[tarvik/hotel]+=" tarvik/catalogues tarvik/integrations"
+# The guests' temporary cards are read with the front's card-reader dialog.
+allowed[tarvik/hotel]+=" tarvik/front"
 
 folder_of() {
     case "$1" in

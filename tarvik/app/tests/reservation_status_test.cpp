@@ -7,13 +7,16 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uInputDate.h"
+#include "tarvik/front/read_editor.h"
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_status.h"
 #include "test/emulators/http_service/http_service_emulator.h"
+#include "test/emulators/serial_device/serial_device.h"
 #include "test/emulators/smtp/smtp_emulator.h"
 #include "test/support/modal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -621,6 +624,64 @@ TEST_F(ReservationStatus, ALateCheckOutMovesTheStayAndMailsTheGuest)
     EXPECT_TRUE(mails[0].data.contains("rules.txt"));
     EXPECT_TRUE(mails[0].data.contains(QByteArray("Check-out rules").toBase64()) ||
                 mails[0].data.contains("Check-out rules"));
+}
+
+// A card read at the workstation's reader for a guest of the line: a card another client
+// holds moves to the guest only after "confdelothersametmpuid"; No leaves both as they
+// were.
+TEST_F(ReservationStatus, AGuestsCardHeldByAnotherClientMovesOnlyAfterTheQuestion)
+{
+    tarvik::test::SerialDevice reader;
+    {
+        QFile ini(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("[ComPorts]\nCOM5=" + QByteArray::fromStdString(reader.devicePath()) + "\n");
+    }
+    sql(QStringLiteral("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, SCAN_TYPE_ID, COM_PORT_NUM) "
+                       "values (9850, 1, 1, 0, 1, 5)"));
+    reservation(9868, {{9868, id(9851), rsReservation}});
+    sql(QStringLiteral("insert into JOR_HT_RESERV_GUEST (ID, RESERV_ID, CLIENT_ID) values (9868, 9868, 9852)"));
+    sql(QStringLiteral("update DIC_CLIENT set UID_TEMP = 'K0077' where ID = 9853"));
+    QStringList texts;
+    QList<QVariantList> held;
+    bool writable = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9868, 9868, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsGuest);
+            QTest::qWait(20);
+            writable = ed->acWriteUID->isEnabled();
+            for (const char* button : {"No", "Yes"}) {
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* card = qobject_cast<devices::TfCOM_READ_EDITOR*>(w);
+                    if (!card) {
+                        texts << QStringLiteral("not the card reader");
+                        static_cast<QDialog*>(w)->reject();
+                        return;
+                    }
+                    texts << card->lCodeName_NTR->text();
+                    // A reader that types into the keyboard, then Enter.
+                    QTest::keyClicks(card, QStringLiteral("K0077"));
+                    QTest::keyClick(card, Qt::Key_Return);
+                });
+                modal.then(answer(texts, button));
+                ed->acWriteUID->trigger();
+                EXPECT_TRUE(modal.done());
+                held << QVariantList{inEditor(ed, QStringLiteral("select UID_TEMP from DIC_CLIENT where ID = 9852")),
+                                     inEditor(ed, QStringLiteral("select UID_TEMP from DIC_CLIENT where ID = 9853")),
+                                     ed->dbgGuests->qr()->value(QStringLiteral("STATE_HID"))};
+            }
+            EXPECT_TRUE(ed->acClearUID->isEnabled());
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(writable);
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Бондар 9852"), text("confdelothersametmpuid"),
+                                  QStringLiteral("Бондар 9852"), text("confdelothersametmpuid")}));
+    EXPECT_EQ(held, (QList<QVariantList>{{QVariant(), QStringLiteral("K0077"), 0},
+                                         {QStringLiteral("K0077"), QVariant(), 1}}));
 }
 
 } // namespace
