@@ -118,3 +118,66 @@ execute procedure TMP_LOCK_CARD_MSG('tempuiddeleted', 'Тимчасову кар
 commit;
 drop procedure TMP_LOCK_CARD_MSG;
 commit;
+
+/* The cards of the log that FILTER_ selects. The filter is the reservation editor's: only
+   the column names CLIENT_ID, ROOM_ID, DATE_FROM and DATE_TO, "and", "in", numbers, dates in
+   quotes and the signs of comparison; any other text selects nothing. */
+set term ^ ;
+create procedure Z$CFG_OMNITEC_LOG_S (FILTER_ varchar(4000))
+returns (ID bigint, DATE_ timestamp, TYPE_CARD smallint, CLIENT varchar(250), ROOM varchar(250), DATE_FROM timestamp,
+    DATE_TO timestamp, CARD_CODE integer, CLIENT_ID bigint, ROOM_ID bigint)
+as
+declare variable REST varchar(4000);
+begin
+    REST = upper(coalesce(FILTER_, ''));
+    REST = replace(REST, 'CLIENT_ID', '');
+    REST = replace(REST, 'ROOM_ID', '');
+    REST = replace(REST, 'DATE_FROM', '');
+    REST = replace(REST, 'DATE_TO', '');
+    REST = replace(REST, ' AND ', ' ');
+    REST = replace(REST, ' IN ', ' ');
+    if (trim(coalesce(FILTER_, '')) = '' or REST not similar to '[-0-9 ,()''<>=:.]*') then
+        exit;
+    for execute statement
+        'select L.ID, L.DATE_, L.TYPE_CARD, C.CODE_NAME, R.NAME, L.DATE_FROM, L.DATE_TO, L.CARD_CODE, L.CLIENT_ID, '
+        || 'L.ROOM_ID from CFG_OMNITEC_LOG L left join DIC_CLIENT C on C.ID = L.CLIENT_ID '
+        || 'left join DIC_ROOMS_FUND R on R.ID = L.ROOM_ID where ' || replace(replace(replace(replace(FILTER_,
+           'CLIENT_ID', 'L.CLIENT_ID'), 'ROOM_ID', 'L.ROOM_ID'), 'DATE_FROM', 'L.DATE_FROM'), 'DATE_TO', 'L.DATE_TO')
+        || ' order by L.DATE_ desc, L.ID desc'
+        into :ID, :DATE_, :TYPE_CARD, :CLIENT, :ROOM, :DATE_FROM, :DATE_TO, :CARD_CODE, :CLIENT_ID, :ROOM_ID do
+        suspend;
+end^
+set term ; ^
+commit;
+
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', 1,
+'select * from Z$CFG_OMNITEC_LOG_S(:FILTER_)');
+commit;
+set term ^ ;
+create procedure TMP_LOCK_CARD_COLUMN (COL_NAME varchar(63), UK varchar(250), EN varchar(250))
+as
+begin
+    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
+        values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', :COL_NAME, :UK) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+    update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
+        values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', 'frCardLog', :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+end^
+set term ; ^
+execute procedure TMP_LOCK_CARD_COLUMN('ID', 'Код', 'Id');
+execute procedure TMP_LOCK_CARD_COLUMN('DATE_', 'Записано', 'Written');
+execute procedure TMP_LOCK_CARD_COLUMN('TYPE_CARD', 'Вид картки', 'Card kind');
+execute procedure TMP_LOCK_CARD_COLUMN('CLIENT', 'Гість', 'Guest');
+execute procedure TMP_LOCK_CARD_COLUMN('ROOM', 'Номер', 'Room');
+execute procedure TMP_LOCK_CARD_COLUMN('DATE_FROM', 'Діє з', 'Valid from');
+execute procedure TMP_LOCK_CARD_COLUMN('DATE_TO', 'Діє до', 'Valid to');
+execute procedure TMP_LOCK_CARD_COLUMN('CARD_CODE', 'Код картки', 'Card code');
+execute procedure TMP_LOCK_CARD_COLUMN('CLIENT_ID', 'Код гостя', 'Guest id');
+execute procedure TMP_LOCK_CARD_COLUMN('ROOM_ID', 'Код номера', 'Room id');
+commit;
+drop procedure TMP_LOCK_CARD_COLUMN;
+commit;
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', 'tsCards', 'Картки') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', 'tsCards', 'Cards') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', 'bbCreateUserCard', 'Записати картку номера') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION) values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', 'bbCreateUserCard', 'Write a room card') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+commit;

@@ -9,13 +9,16 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/read_editor.h"
 #include "tarvik/hotel/hotel_catalogues.h"
+#include "tarvik/hotel/lock_cards.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_line_shared.h"
+#include "tarvik/hotel/reservation_status.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace tarvik {
 
@@ -54,6 +57,21 @@ QString enteredCode()
 }
 
 } // namespace
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::buildCardsPage()
+{
+    tsCards = new QWidget(pcReserv);
+    tsCards->setObjectName(QStringLiteral("tsCards"));
+    tsCards->resize(988, 588);
+    pcReserv->insertTab(pcReserv->indexOf(tsGroups), tsCards, QStringLiteral("Cards"));
+    bbCreateUserCard = new QPushButton(QStringLiteral("Write a room card"), tsCards);
+    bbCreateUserCard->setObjectName(QStringLiteral("bbCreateUserCard"));
+    bbCreateUserCard->setGeometry(4, 4, 300, 28);
+    frCardLog = new uGeoGrid::TfrGrid(tsCards);
+    frCardLog->setObjectName(QStringLiteral("frCardLog"));
+    frCardLog->setGeometry(4, 38, 980, 546);
+    frCardLog->setCaptionVisible(false);
+}
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::setUpGuestActions()
 {
@@ -95,6 +113,99 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpGuestActions()
     connect(add, &QAction::triggered, this, [this] { guarded([this] { AddTempUIDByCard(); }); });
     connect(del, &QAction::triggered, this, [this] { guarded([this] { DeleteTempUIDByCard(); }); });
     connect(btTemUIDOperations, &QPushButton::clicked, this, [menu] { menu->popup(QCursor::pos()); });
+
+    // The door-lock cards of the stay.
+    frCardLog->setTr(work());
+    frCardLog->setTru(work());
+    frCardLog->setAutoCommit(false);
+    frCardLog->setCanInsert(false);
+    frCardLog->setCanUpdate(false);
+    frCardLog->setCanDelete(false);
+    frCardLog->BeforeOpen = [this](dataset::Query& c) { c.setParam(QStringLiteral("FILTER_"), CardLogFilter()); };
+    connect(bbCreateUserCard, &QPushButton::clicked, this, [this] { guarded([this] { bbCreateUserCardClick(); }); });
+    connect(pcReserv, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!m_shown || pcReserv->widget(index) != tsCards)
+            return;
+        bbCreateUserCard->setEnabled(line()->value(QStringLiteral("STATUS")).toInt() < 3);
+        guarded([this] {
+            if (frCardLog->qr() && frCardLog->qr()->isActive())
+                frCardLog->Refresh();
+            else
+                frCardLog->Open();
+        });
+    });
+}
+
+QString TfJOR_HT_RESERVATION_DT_EDITOR::CardLogFilter()
+{
+    // Dates in the one form the database reads whatever the workstation's locale.
+    auto when = [](const QVariant& v) {
+        return QStringLiteral("'%1'").arg(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    };
+    dataset::Query* a = frAccom->qr();
+    if (!a || !a->isActive() || a->rowCount() == 0)
+        // No accommodation: no card belongs to the stay.
+        return QStringLiteral("CLIENT_ID = %1 and ROOM_ID = 0").arg(client_id());
+    QString filter;
+    if (IsGroupView()) {
+        QStringList clients, rooms;
+        const int c = a->fieldIndex(QStringLiteral("CLIENT_ID")), r = a->fieldIndex(QStringLiteral("ROOM_ID"));
+        // The later rows first.
+        for (int i = a->rowCount() - 1; i >= 0; --i) {
+            clients << QString::number(a->cellValue(i, c).toLongLong());
+            rooms << QString::number(a->cellValue(i, r).toLongLong());
+        }
+        filter = QStringLiteral("CLIENT_ID in (%1) and ROOM_ID in (%2)")
+                     .arg(clients.join(QStringLiteral(", ")), rooms.join(QStringLiteral(", ")));
+        const int s = a->fieldIndex(QStringLiteral("DATE_START")), e = a->fieldIndex(QStringLiteral("DATE_STOP"));
+        const int last = a->rowCount() - 1;
+        return filter + QStringLiteral(" and DATE_FROM <= %1 and DATE_TO >= %2")
+                            .arg(when(a->cellValue(last, e)), when(a->cellValue(last, s)));
+    }
+    filter = QStringLiteral("CLIENT_ID = %1 and ROOM_ID = %2")
+                 .arg(client_id())
+                 .arg(a->value(QStringLiteral("ROOM_ID")).toLongLong());
+    return filter + QStringLiteral(" and DATE_FROM <= %1 and DATE_TO >= %2")
+                        .arg(when(a->value(QStringLiteral("DATE_STOP"))), when(a->value(QStringLiteral("DATE_START"))));
+}
+
+void TfJOR_HT_RESERVATION_DT_EDITOR::bbCreateUserCardClick()
+{
+    TUDBDialogs* d = dialogs();
+    dataset::Query* a = frAccom->qr();
+    const bool accom = a && a->isActive() && a->rowCount() > 0;
+    if (HotelLockLink* lock = HotelControlHelper()) {
+        if (line()->value(QStringLiteral("STATUS")).toInt() < 2) {
+            if (d)
+                d->Warning(text("hotelctrlonlyaccom"));
+            return;
+        }
+        if (accom && d && d->Confirm(text("writehotelcontrolcard")))
+            lock->WriteCard(1, a->value(QStringLiteral("ID")).toLongLong());
+        return;
+    }
+    if (!accom)
+        return;
+    RoomLocation where;
+    GetRoomLocation(a->value(QStringLiteral("ROOM_ID")), where);
+    const std::int64_t client = client_id();
+    if (client == 0) {
+        if (d)
+            d->Warning(text("wrninpcilent"));
+        return;
+    }
+    try {
+        const QDateTime from = a->value(QStringLiteral("DATE_START")).toDateTime();
+        const QDateTime to = a->value(QStringLiteral("DATE_STOP")).toDateTime();
+        if (WriteGuestCard(where.roomNum, from, to) == 0) {
+            WriteCardLog(CurrentSession().EmployeeID(), QVariant(), id64(client), 1, 0, from, to,
+                         a->value(QStringLiteral("ROOM_ID")), where.floorId, where.zoneId, QVariant());
+            frCardLog->Refresh();
+        }
+    } catch (const std::exception& e) {
+        if (d)
+            d->Error(text("cantcreatecard"), QString::fromUtf8(e.what()));
+    }
 }
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::UpdateGuestActions()

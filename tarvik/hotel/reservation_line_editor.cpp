@@ -94,6 +94,7 @@ TfJOR_HT_RESERVATION_DT_EDITOR::TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner) :
     buildClientPage();
     buildAdditionalPage();
     buildListPages();
+    buildCardsPage();
 
     // Leaving the general page (or its client page) saves what was typed into the row, so
     // that the other pages see it.

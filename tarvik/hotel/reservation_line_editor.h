@@ -150,6 +150,12 @@ public:
     QAction* acWriteUID = nullptr;
     QAction* acClearUID = nullptr;
     QPushButton* btTemUIDOperations = nullptr;
+    // The door-lock cards of the stay and a new room card.
+    QString CardLogFilter();
+    void bbCreateUserCardClick();
+    QWidget* tsCards = nullptr;
+    uGeoGrid::TfrGrid* frCardLog = nullptr;
+    QPushButton* bbCreateUserCard = nullptr;
 
     // Editor state.
     int FStatus = -1;
@@ -267,6 +273,7 @@ private:
     void applyStatusView();
     void setUpStatusRadios();
     void setUpGuestActions();
+    void buildCardsPage();
     void applyStatusRadio(int value);
     void groupTabShown();
     bool m_statusRadiosReady = false;

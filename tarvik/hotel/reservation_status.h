@@ -43,6 +43,8 @@ public:
     virtual bool CanAccom(std::int64_t roomId) = 0;
     // The guest of the accommodation has returned his key card.
     virtual bool CanOut(std::int64_t accommodationId, std::int64_t roomId) = 0;
+    // Writes a key card (kind 1: the guest's) for the accommodation.
+    virtual bool WriteCard(int kind, std::int64_t accommodationId) = 0;
 };
 // The configured link, or none; the program's lock-system link installs itself here.
 HotelLockLink* HotelControlHelper();

@@ -11,6 +11,7 @@
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_status.h"
+#include "tarvik/hotel/tests/lock_encoder_emulator.h"
 #include "test/emulators/http_service/http_service_emulator.h"
 #include "test/emulators/serial_device/serial_device.h"
 #include "test/emulators/smtp/smtp_emulator.h"
@@ -98,6 +99,7 @@ class KeysStillOut : public HotelLockLink {
 public:
     bool CanAccom(std::int64_t) override { return false; }
     bool CanOut(std::int64_t, std::int64_t) override { return false; }
+    bool WriteCard(int, std::int64_t) override { return false; }
 };
 
 const QDateTime kStart(QDate(2026, 3, 1), QTime(14, 0));
@@ -682,6 +684,55 @@ TEST_F(ReservationStatus, AGuestsCardHeldByAnotherClientMovesOnlyAfterTheQuestio
                                   QStringLiteral("Бондар 9852"), text("confdelothersametmpuid")}));
     EXPECT_EQ(held, (QList<QVariantList>{{QVariant(), QStringLiteral("K0077"), 0},
                                          {QStringLiteral("K0077"), QVariant(), 1}}));
+}
+
+// A room card for a staying guest from the Cards page: the encoder writes the guest card
+// for the room's lock number and the stay's dates, the log shows it (card code 0 from
+// here); without an encoder the desk is told the card could not be written; a guest who
+// has left gets none.
+TEST_F(ReservationStatus, TheCardsPageWritesTheGuestsRoomCardAndListsIt)
+{
+    reservation(9869, {{9869, id(9851), rsAccommodation}});
+    reservation(9870, {{9870, id(9852), rsOuster}});
+    sql(QStringLiteral("insert into CFG_OMNITEC_ROOMS (ROOM_ID, ROOM_NUM) values (8461, 102)"));
+    tarvik::test::EncoderState encoder;
+    QStringList texts;
+    int listed = -1, listedAfterFailure = -1;
+    bool enabledForOuster = true;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9869, 9869, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsCards);
+            QTest::qWait(20);
+            SetLockCardEncoderFactory([&encoder] { return std::make_unique<tarvik::test::EncoderEmulator>(encoder); });
+            QTest::mouseClick(ed->bbCreateUserCard, Qt::LeftButton);
+            listed = ed->frCardLog->RecordCount();
+            shot(ed, QStringLiteral("hotel_reservation_cards.png"));
+            SetLockCardEncoderFactory({});
+            ModalScript modal;
+            modal.then(answer(texts, "OK"));
+            QTest::mouseClick(ed->bbCreateUserCard, Qt::LeftButton);
+            EXPECT_TRUE(modal.done());
+            listedAfterFailure = ed->frCardLog->RecordCount();
+        });
+        editLine(m, 9870, 9870, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsCards);
+            QTest::qWait(20);
+            enabledForOuster = ed->bbCreateUserCard->isEnabled();
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(encoder.calls, QStringList{QStringLiteral(
+                                 "InterGH_TarjetaUsuario(102|20260301|1400|20260304|1200|0|0|0|000000000|1|0||D|1|)")});
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(listedAfterFailure, 1);
+    EXPECT_EQ(texts, QStringList{text("cantcreatecard")});
+    EXPECT_FALSE(enabledForOuster);
+    // Logged at once, in a transaction of its own.
+    EXPECT_EQ(sql(QStringLiteral("select TYPE_CARD, CARD_CODE, CLIENT_ID, ROOM_ID, DATE_FROM, DATE_TO from "
+                                 "CFG_OMNITEC_LOG")),
+              (QVariantList{1, 0, 9851, 8461, kStart, kStop}));
 }
 
 } // namespace
