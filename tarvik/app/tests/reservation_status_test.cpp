@@ -694,7 +694,8 @@ TEST_F(ReservationStatus, TheCardsPageWritesTheGuestsRoomCardAndListsIt)
 {
     reservation(9869, {{9869, id(9851), rsAccommodation}});
     reservation(9870, {{9870, id(9852), rsOuster}});
-    sql(QStringLiteral("insert into CFG_OMNITEC_ROOMS (ROOM_ID, ROOM_NUM) values (8461, 102)"));
+    sql(QStringLiteral(
+        "update or insert into CFG_OMNITEC_ROOMS (ROOM_ID, ROOM_NUM) values (8461, 102) matching (ROOM_ID)"));
     tarvik::test::EncoderState encoder;
     QStringList texts;
     int listed = -1, listedAfterFailure = -1;
