@@ -94,6 +94,7 @@ TfJOR_HT_RESERVATION_DT_EDITOR::TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner) :
     buildClientPage();
     buildAdditionalPage();
     buildListPages();
+    buildCardsPage();
 
     // Leaving the general page (or its client page) saves what was typed into the row, so
     // that the other pages see it.
@@ -582,6 +583,11 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::applyStatusView()
         rbStatusItems[i]->setChecked(i == status);
     rbStatus->setEnabled(false);
     FStatus = status;
+    // The status machine takes the radio over: the line's status applied without checks.
+    setUpStatusRadios();
+    setUpGuestActions();
+    FStatus = -1;
+    SetStatus(status);
 }
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()

@@ -5,6 +5,7 @@
 // line list, the room chessboard) and commits nothing itself.
 #include "tarvik/forms/UfEditor.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -117,6 +118,44 @@ public:
     void lSumDblClick();
     // The visit type is picked, unless the line has hotel cheques still to pay.
     void edVisitBtnClick();
+
+    // The status machine: the write accessor of the line's status, the radio's click (a
+    // change is logged, a new reservation told by SMS, a cancel and un-cancel saved at
+    // once), its checks and what a check-in and check-out do beyond the status.
+    int status() const { return FStatus; }
+    void SetStatus(int value);
+    void rbStatusClick(int item);
+    bool CheckClientForStatus();
+    bool CanLeaveGroupStatus(int oldStatus);
+    void SetAvailableServices();
+    void SendCheckoutMail();
+    void EnableServicesAfterUncancel();
+    // The room's other stays over the period; true when there are none or the operator
+    // goes ahead.
+    bool AccomConflictPasses(const QVariant& accId, const QVariant& roomId, const QDateTime& from,
+                             const QDateTime& to);
+    // The whole group's status at once (or, with refreshOnly, the group radio set up).
+    void SetGroupStatus(int value, bool refreshOnly);
+    QGroupBox* rgGroupStatus = nullptr;
+    QRadioButton* rgGroupStatusItems[5] = {};
+
+    // The guests' temporary card UIDs: written from the workstation's card reader or
+    // cleared for a guest, added or deleted by card for the line's client.
+    void UpdateGuestActions();
+    void acWriteUIDExecute();
+    void acClearUIDExecute();
+    void AddTempUIDByCard();
+    void DeleteTempUIDByCard();
+    bool _can_write_com = false;
+    QAction* acWriteUID = nullptr;
+    QAction* acClearUID = nullptr;
+    QPushButton* btTemUIDOperations = nullptr;
+    // The door-lock cards of the stay and a new room card.
+    QString CardLogFilter();
+    void bbCreateUserCardClick();
+    QWidget* tsCards = nullptr;
+    uGeoGrid::TfrGrid* frCardLog = nullptr;
+    QPushButton* bbCreateUserCard = nullptr;
 
     // Editor state.
     int FStatus = -1;
@@ -232,6 +271,13 @@ private:
     void setUpFrames();
     void attachChangeHandlers();
     void applyStatusView();
+    void setUpStatusRadios();
+    void setUpGuestActions();
+    void buildCardsPage();
+    void applyStatusRadio(int value);
+    void groupTabShown();
+    bool m_statusRadiosReady = false;
+    bool m_inStatusClick = false;
     // The payer or agent picker points at the catalogue of its kind.
     void kindChanged(TUDBComboBoxEx* kind, TUDBLookupCombo* idEdit, const char* idField, bool byUser);
     void pickKindRecord(TUDBComboBoxEx* kind, TUDBLookupCombo* idEdit, const char* idField);

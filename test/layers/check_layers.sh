@@ -45,6 +45,8 @@ allowed[tarvik/hotel]+=" tarvik/catalogues tarvik/integrations"
 allowed[tarvik/crm]+=" tarvik/front tarvik/catalogues"
 # The halls catalogue picks its subdivision and stands on the reference catalogues.
 allowed[tarvik/fitness]+=" tarvik/catalogues"
+# The guests' temporary cards are read with the front's card-reader dialog.
+allowed[tarvik/hotel]+=" tarvik/front"
 
 folder_of() {
     case "$1" in
