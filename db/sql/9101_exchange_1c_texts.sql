@@ -71,8 +71,12 @@ execute procedure TMP_9101_MSG('importbillinnogoods', 'Товар рядка н�
 execute procedure TMP_9101_TEXT('fExportDateFromTo1C', 'fExportDateFromTo1C', 'Період', 'Period');
 execute procedure TMP_9101_TEXT('fExportDateFromTo1C', 'lDateFrom', 'З', 'From');
 execute procedure TMP_9101_TEXT('fExportDateFromTo1C', 'lDateTo', 'По', 'To');
-execute procedure TMP_9101_TEXT('fExportDateFromTo1C', 'btOk', 'OK', 'OK');
-execute procedure TMP_9101_TEXT('fExportDateFromTo1C', 'btCancel', 'Скасувати', 'Cancel');
+execute procedure TMP_9101_TEXT('fExportDateFromTo1C', 'btDateFromClear', 'Очистити', 'Clear');
+execute procedure TMP_9101_TEXT('fExportDateFromTo1C', 'btDateFromNow', 'Зараз', 'Now');
+execute procedure TMP_9101_TEXT('fExportDateFromTo1C', 'btDateFromToday', 'Сьогодні', 'Today');
+execute procedure TMP_9101_TEXT('fExportDateFromTo1C', 'btDateToClear', 'Очистити', 'Clear');
+execute procedure TMP_9101_TEXT('fExportDateFromTo1C', 'btDateToNow', 'Зараз', 'Now');
+execute procedure TMP_9101_TEXT('fExportDateFromTo1C', 'btDateToToday', 'Сьогодні', 'Today');
 execute procedure TMP_9101_TEXT('fImportGoodsFrom1C', 'fImportGoodsFrom1C', 'Імпорт товарів з 1С', 'Import goods from 1C');
 execute procedure TMP_9101_TEXT('fImportPriceListFrom1C', 'fImportPriceListFrom1C', 'Імпорт прайс-листа з 1С',
     'Import the price list from 1C');

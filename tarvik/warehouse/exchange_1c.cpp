@@ -152,7 +152,7 @@ TfImport1CDialog::TfImport1CDialog(const QString& formName, const QList<Lookup>&
     setWindowTitle(formName);
     int y = 8;
     for (const Lookup& l : lookups) {
-        label(this, l.label, QLatin1String(l.label), QRect(8, y + 3, 170, 20));
+        label(this, l.label, QLatin1String(l.caption), QRect(8, y + 3, 170, 20));
         auto* e = new T1CGroupEdit(QLatin1String(l.table), QLatin1String(l.check), this);
         e->setObjectName(QLatin1String(l.name));
         e->setGeometry(182, y, 300, 24);
@@ -244,8 +244,8 @@ struct ImportKind {
     bool groupFirst = false;
 };
 
-const TfImport1CDialog::Lookup kGoodsGrp{"edGoodsGrp", "lGoodsGrp", "DIC_GOODS", "DIC_GOODS", "GOODS_GRP_ID"};
-const TfImport1CDialog::Lookup kUnitGrp{"edUnitGrp", "lUnitGrp", "DIC_UNIT", "DIC_UNIT", "UNIT_GRP_ID"};
+const TfImport1CDialog::Lookup kGoodsGrp{"edGoodsGrp", "lGoodsGrp", "Goods group", "DIC_GOODS", "DIC_GOODS", "GOODS_GRP_ID"};
+const TfImport1CDialog::Lookup kUnitGrp{"edUnitGrp", "lUnitGrp", "Units group", "DIC_UNIT", "DIC_UNIT", "UNIT_GRP_ID"};
 
 // One line's fields into the statement's parameters; E1CLineFields when the line has
 // fewer fields than the parameters it must fill.
@@ -382,8 +382,8 @@ bool TExportImport1C::ImportPriceListFrom1C()
 {
     return runImport({"qrImportPriceList",
                       "fImportPriceListFrom1C",
-                      {{"edPriceListGrp", "lPriceListGrp", "DIC_PRICE_LIST", "DIC_PRICE_LIST", "PRICE_LIST_GRP_ID"},
-                       {"edSubdivisionGrp", "lSubdivisionGrp", "DIC_SUBDIVISION", "DIC_SUBDIVISION",
+                      {{"edPriceListGrp", "lPriceListGrp", "Price-list group", "DIC_PRICE_LIST", "DIC_PRICE_LIST", "PRICE_LIST_GRP_ID"},
+                       {"edSubdivisionGrp", "lSubdivisionGrp", "Subdivisions group", "DIC_SUBDIVISION", "DIC_SUBDIVISION",
                         "SUBDIVISION_GRP_ID"},
                        kGoodsGrp,
                        kUnitGrp},
@@ -398,7 +398,7 @@ bool TExportImport1C::ImportCostCardsFrom1C()
     return runImport({"qrImportCostCards",
                       "fImportCostCardsFrom1C",
                       {kGoodsGrp, kUnitGrp,
-                       {"edCostCardsGrp", "lCostCardsGrp", "DIC_COST_CARDS", "DIC_COST_CARDS", "COST_CARDS_GRP_ID"}},
+                       {"edCostCardsGrp", "lCostCardsGrp", "Cost-card group", "DIC_COST_CARDS", "DIC_COST_CARDS", "COST_CARDS_GRP_ID"}},
                       "emexecqr1cimcostcard",
                       "emtygoodunitcostgrp1cimgood",
                       "imcostcards1C_1",
@@ -409,9 +409,9 @@ bool TExportImport1C::ImportContragentsFrom1C()
 {
     return runImport({"qrImportContr",
                       "fImportContragentsFrom1C",
-                      {{"edClientGrp", "lClientGrp", "DIC_CLIENT", "DIC_CLIENT", "CLIENT_GRP_ID"},
-                       {"edOrgGrp", "lOrgGrp", "DIC_ORG", "DIC_ORG", "ORG_GRP_ID"},
-                       {"edEmployeeGrp", "lEmployeeGrp", "DIC_EMPLOYEE", "DIC_EMPLOYEE", "EMPLOYEE_GRP_ID"}},
+                      {{"edClientGrp", "lClientGrp", "Clients group", "DIC_CLIENT", "DIC_CLIENT", "CLIENT_GRP_ID"},
+                       {"edOrgGrp", "lOrgGrp", "Organisations group", "DIC_ORG", "DIC_ORG", "ORG_GRP_ID"},
+                       {"edEmployeeGrp", "lEmployeeGrp", "Employees group", "DIC_EMPLOYEE", "DIC_EMPLOYEE", "EMPLOYEE_GRP_ID"}},
                       "emexecqr1cimcontr",
                       "emtycloremororggrp1cimgood",
                       "imcotrC_1",
@@ -422,7 +422,7 @@ bool TExportImport1C::ImportBillInFrom1C()
 {
     return runImport({"qrImportBillIn",
                       "fImportBillInFrom1C",
-                      {{"edBillInGrp", "lBillInGrp", "JOR_BILL_IN", "", "GRP_ID"}},
+                      {{"edBillInGrp", "lBillInGrp", "Bills folder", "JOR_BILL_IN", "", "GRP_ID"}},
                       "emexecqr1cimbillin",
                       "emtybillingrp",
                       "imbillinC_1",

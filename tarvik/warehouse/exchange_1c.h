@@ -55,6 +55,7 @@ public:
     struct Lookup {
         const char* name;      // edGoodsGrp
         const char* label;     // lGoodsGrp
+        const char* caption;   // the label's text until the form's texts are read
         const char* table;     // catalogue whose tree gives the group
         const char* check;     // table checked for rows of the group; empty: none
         const char* parameter; // statement parameter set by name

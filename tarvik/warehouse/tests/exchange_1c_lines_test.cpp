@@ -69,3 +69,23 @@ TEST(Exchange1CLines, ALineIsWrittenInTheAnsiCodePageWithCrLf)
 }
 
 } // namespace
+
+#include "tarvik/warehouse/tests/exchange_1c_check.h"
+#include "test/support/temp_database.h"
+
+#include <QDir>
+#include <QFile>
+
+TEST(Exchange1CLines, TheFuzzCorpusAndEveryCutOfItReadWithoutHarm)
+{
+    const QDir dir(tarvik::test::sourcePath(QStringLiteral("tarvik/warehouse/fuzz/corpus")));
+    const QStringList files = dir.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut)
+            EXPECT_TRUE(tarvik::test::Exchange1CReaderHolds(bytes.left(cut))) << name.toStdString() << " cut " << cut;
+    }
+}

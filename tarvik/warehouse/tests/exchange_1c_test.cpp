@@ -7,6 +7,7 @@
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/warehouse/tests/bill_in_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,6 +32,13 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+void shot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    w->grab().save(dir + u'/' + name);
 }
 
 void clickOk(QWidget* w)
@@ -114,6 +122,7 @@ protected:
             ASSERT_TRUE(d);
             d->edDateFrom->SetValue(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
             d->edDateTo->SetValue(QDateTime(QDate(2026, 3, 31), QTime(23, 59)));
+            shot(d, QStringLiteral("fExportDateFromTo1C.png"));
             clickOk(d);
         });
         script.then([file](QWidget* w) { chooseFile(w, file); });
@@ -142,6 +151,7 @@ protected:
         script.then([](QWidget* w) {
             pickGroup(w, "edGoodsGrp", 9101);
             pickGroup(w, "edUnitGrp", 9101);
+            shot(w, QStringLiteral("fImportGoodsFrom1C.png"));
             clickOk(w);
         });
         script.then([file](QWidget* w) { chooseFile(w, file); });
