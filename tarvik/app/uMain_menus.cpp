@@ -2,6 +2,7 @@
 // report and export items, and the toolbar.
 #include "tarvik/app/uMain.h"
 #include "tarvik/warehouse/bill_in_journal.h"
+#include "tarvik/warehouse/cost_cards.h"
 #include "tarvik/warehouse/exchange_1c.h"
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 #include "tarvik/catalogues/device_editors/mitec_device_editor.h"
@@ -115,6 +116,8 @@ void registerBuiltForms()
     RegisterWarehouseForms();
     // The exchange files of the accounting program.
     RegisterExchange1C();
+    // The cost cards of the kitchen.
+    RegisterCostCardForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.
