@@ -9,6 +9,7 @@
 #include "tarvik/controls/db_memo.h"
 #include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/value_combo.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
@@ -55,6 +56,16 @@ void insertSeparatorAt(QMenu* menu, int position)
     auto* s = new QAction(menu);
     s->setSeparator(true);
     insertAt(menu, position, s);
+}
+
+// The pages' captions in the user's language.
+void localizeTabs(QTabWidget* tabs, const QString& form, std::int64_t lng)
+{
+    for (int i = 0; i < tabs->count(); ++i) {
+        const TDataComponent* c = FireData().GetDataComponent(lng, form, tabs->widget(i)->objectName());
+        if (c && isSet(c->Caption) && !c->Caption.toString().isEmpty())
+            tabs->setTabText(i, c->Caption.toString());
+    }
 }
 
 uGeoGrid::TfrGrid* frame(QWidget* parent, const char* name)
@@ -179,6 +190,7 @@ void TfDIC_COST_CARDS::FormCreate()
     frDet->setGenerator(QStringLiteral("GEN_DIC_COST_CARDS_DT_ID"));
     TfDicEx::FormCreate();
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_COST_CARDS_EDITOR(o); };
+    localizeTabs(pcCalc, objectName(), CurrLng());
     bindVersions(frDates, chbShowInactive);
     bindVersions(frDatesProcessing, chbShowInactiveProc);
     frDet->MasterFieldName = QStringLiteral("ID");
@@ -494,6 +506,12 @@ TfDIC_COST_CARDS_EDITOR::TfDIC_COST_CARDS_EDITOR(QWidget* owner) : TfEditor(owne
     }
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int i) { pcMainChange(i); });
     ensureCreated();
+}
+
+void TfDIC_COST_CARDS_EDITOR::FormCreate()
+{
+    TfEditor::FormCreate();
+    localizeTabs(pcMain, objectName(), CurrLng());
 }
 
 void TfDIC_COST_CARDS_EDITOR::FormShow()

@@ -67,6 +67,7 @@ public:
     TUDBLookupCombo* edGOODS_ID = nullptr;
     TUDBUnitComboBox* edUNIT_ID = nullptr;
     uGeoGrid::TfrGrid* frPrepareTimes = nullptr;
+    void FormCreate() override;
     void FormShow() override;
     // Leaving the page "General" of a card being inserted saves it and goes on editing it.
     void pcMainChange(int page);
