@@ -4,6 +4,7 @@
 #include "tarvik/warehouse/bill_in_journal.h"
 #include "tarvik/warehouse/cost_cards.h"
 #include "tarvik/warehouse/exchange_1c.h"
+#include "tarvik/warehouse/invoices_contracts.h"
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 #include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 
@@ -118,6 +119,8 @@ void registerBuiltForms()
     RegisterExchange1C();
     // The cost cards of the kitchen.
     RegisterCostCardForms();
+    // Invoices and contracts.
+    RegisterInvoiceForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.

@@ -3,6 +3,7 @@
 // the processing page beside it.
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/warehouse/cost_cards.h"
+#include "tarvik/warehouse/invoices_contracts.h"
 
 #include <QAction>
 #include <QDir>
@@ -61,6 +62,45 @@ TEST_F(CostCardsMenu, TheAdminOpensTheDemoDishsCostCardFromTheMenu)
     EXPECT_EQ(column, QStringLiteral("Товар"));
     EXPECT_EQ(tab, QStringLiteral("Виробництво"));
     EXPECT_EQ(processing, 0);
+}
+
+// The invoices and contracts journals open from the menu on the demo's paperwork of the day
+// (the contracts belong to the menu of the program started for the CRM, "-kelvo").
+TEST_F(CostCardsMenu, TheAdminOpensTheDemosInvoiceAndContractFromTheMenu)
+{
+    QStringList titles;
+    int invoiceLines = -1, contractLines = -1;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1366, 768);
+        const QString dir = qEnvironmentVariable("TARVIK_BINARY_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        ASSERT_TRUE(m->action(QStringLiteral("acJOR_INVOICES")));
+        ASSERT_TRUE(m->action(QStringLiteral("acJOR_CONTRACTS")));
+        m->action(QStringLiteral("acJOR_INVOICES"))->trigger();
+        QTest::qWait(50);
+        auto* inv = m->findChild<TfJOR_INVOICES*>();
+        ASSERT_TRUE(inv);
+        titles << inv->windowTitle();
+        ASSERT_TRUE(inv->frTree->SelectNode(9192));
+        QTest::qWait(30);
+        invoiceLines = inv->frDetail->RecordCount();
+        m->grab().save(dir + QStringLiteral("/fJOR_INVOICES_uk.png"));
+        m->action(QStringLiteral("acJOR_CONTRACTS"))->trigger();
+        QTest::qWait(50);
+        auto* con = m->findChild<TfJOR_CONTRACTS*>();
+        ASSERT_TRUE(con);
+        titles << con->windowTitle();
+        ASSERT_TRUE(con->frTree->SelectNode(9192));
+        QTest::qWait(30);
+        contractLines = con->frDetail->RecordCount();
+        m->grab().save(dir + QStringLiteral("/fJOR_CONTRACTS_uk.png"));
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin"), {QStringLiteral("-kelvo")}), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Рахунки"), QStringLiteral("Договори")}));
+    EXPECT_EQ(invoiceLines, 1);
+    EXPECT_EQ(contractLines, 2);
 }
 
 } // namespace
