@@ -398,8 +398,11 @@ void TfDIC_COST_CARDS::CopyDate(uGeoGrid::TfrGrid* dates)
         editor->setDataSource(q);
         fbsql::Transaction* tru = dates->tru();
         if (editor->exec() == QDialog::Accepted) {
+            // The version and its copied lines are saved together: a version is never
+            // left behind without the lines it was made to carry.
             try {
                 q->post();
+                SqlExecProcedure(QStringLiteral("COPY_COST_CARD"), {oldId, newId}, tru && tru->isActive() ? tru : nullptr);
                 if (tru && tru->isActive())
                     tru->commit();
             } catch (...) {
@@ -410,13 +413,6 @@ void TfDIC_COST_CARDS::CopyDate(uGeoGrid::TfrGrid* dates)
                 dates->showError(QStringLiteral("cantinsertdata"), std::current_exception());
                 dates->Refresh();
                 return;
-            }
-            // The lines are copied after the version is saved: a failure here leaves the
-            // version without lines, and the user sees why.
-            try {
-                SqlExecProcedure(QStringLiteral("COPY_COST_CARD"), {oldId, newId});
-            } catch (...) {
-                dates->showError(QStringLiteral("cantinsertdata"), std::current_exception());
             }
         } else {
             if (q->state() != dataset::State::Browse)
