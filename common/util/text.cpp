@@ -629,4 +629,18 @@ QByteArray ToCp1251(const QString& text)
     return out;
 }
 
+QString FromCp1251(const QByteArray& bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u < 0x80)
+            out.append(QChar(u));
+        else
+            out.append(QChar(kCp1251High[u - 0x80] ? kCp1251High[u - 0x80] : char16_t(0xFFFD)));
+    }
+    return out;
+}
+
 } // namespace tarvik

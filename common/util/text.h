@@ -21,6 +21,8 @@ public:
 
 // The text in Windows-1251; a character the code page lacks becomes "?".
 QByteArray ToCp1251(const QString& text);
+// Windows-1251 bytes as text; a byte the code page leaves unassigned becomes U+FFFD.
+QString FromCp1251(const QByteArray& bytes);
 
 // The text as a JSON string literal in double quotes. Besides the backslash, the quote and
 // "/", line breaks, tabs and every other character below 0x20 are escaped, so the result

@@ -78,6 +78,11 @@ void exec(fbsql::Connection& db, const QString& sql, const QVariantList& params 
 // The PPD exchange actions, run by the exchange's own hook.
 constexpr const char* kPPDActions[] = {"acPPD_Server_SendGreenList", "acPPR_SERVER_GetGreenList", "acPPR_SERVER_SendGoods",
                                        "acPPR_SERVER_GetChecks", "acSHOW_PPD_LOG_DATES"};
+// The exchange with the accounting program, run by the warehouse's hook.
+constexpr const char* kExchange1CActions[] = {"acImportGoodsFrom1C", "acImportPriceListFrom1C", "acImportCostCardFrom1C",
+                                              "acImportContragentsFrom1C", "acExportChecksTo1C", "acExportSalesTo1C",
+                                              "acExportSalesByFiscalGroupTo1C", "acExportHotelChecks",
+                                              "acExportBillInTo1C"};
 
 QString shortDate(const QDate& d) { return QLocale().toString(d, QLocale::ShortFormat); }
 
@@ -159,6 +164,11 @@ void TfMain::bindAdminActions()
             if (mainMenuWindows().ppdAction)
                 mainMenuWindows().ppdAction(this, QString::fromLatin1(name));
         });
+    for (const char* name : kExchange1CActions)
+        on(name, [this, name] {
+            if (mainMenuWindows().exchange1C)
+                mainMenuWindows().exchange1C(this, QString::fromLatin1(name));
+        });
     mainWindowActions().createReplicaDatabase = &CreateReplicaDatabase;
     mainWindowActions().runWorkstationOptions = [this](std::int64_t wsId) { RunWorkstationOptions(wsId); };
     mainWindowActions().machineIdentifier = [this] { return machineId(); };
@@ -186,11 +196,11 @@ void TfMain::updateAdminAvailability()
     for (const char* name : kPPDActions)
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(bool(w.ppdAction));
+    for (const char* name : kExchange1CActions)
+        if (QAction* a = action(QString::fromLatin1(name)))
+            a->setEnabled(bool(w.exchange1C));
     // Windows of subsystems that do not exist yet: their actions stay disabled.
-    for (const char* name : {"acOmnitecCardCreate", "acImportGoodsFrom1C", "acImportPriceListFrom1C",
-                             "acImportCostCardFrom1C", "acImportContragentsFrom1C", "acExportChecksTo1C",
-                             "acExportSalesTo1C", "acExportSalesByFiscalGroupTo1C", "acExportHotelChecks",
-                             "acExportBillInTo1C"})
+    for (const char* name : {"acOmnitecCardCreate"})
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(false);
 }

@@ -5,6 +5,9 @@
 #include "tarvik/warehouse/goods_out_forms.h"
 #include "tarvik/crm/call_centre_journal.h"
 #include "tarvik/warehouse/supplier_request_journal.h"
+#include "tarvik/warehouse/cost_cards.h"
+#include "tarvik/warehouse/exchange_1c.h"
+#include "tarvik/warehouse/invoices_contracts.h"
 #include "tarvik/catalogues/device_editors/uFiscalDevice.h"
 #include "tarvik/catalogues/device_editors/mitec_device_editor.h"
 
@@ -125,6 +128,12 @@ void registerBuiltForms()
     // The call centre's telephone orders.
     RegisterCallCentreForms();
     RegisterSupplierRequestForms();
+    // The exchange files of the accounting program.
+    RegisterExchange1C();
+    // The cost cards of the kitchen.
+    RegisterCostCardForms();
+    // Invoices and contracts.
+    RegisterInvoiceForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.

@@ -51,6 +51,9 @@ struct MainMenuWindows {
     std::function<void(QWidget* owner)> mposExim;
     // The PPD exchange actions, by the menu action's name (acPPR_SERVER_GetChecks, ...).
     std::function<void(QWidget* owner, const QString& action)> ppdAction;
+    // The exchange with the accounting program, by the menu action's name
+    // (acExportBillInTo1C, acImportGoodsFrom1C, ...).
+    std::function<void(QWidget* owner, const QString& action)> exchange1C;
 };
 MainMenuWindows& mainMenuWindows();
 

@@ -16,6 +16,7 @@
 #include "tarvik/forms/uLookupEdit.h"
 #include "tarvik/warehouse/auto_out_prices.h"
 #include "tarvik/warehouse/bill_pay.h"
+#include "tarvik/warehouse/exchange_1c.h"
 #include "tarvik/warehouse/goods_line_editors.h"
 
 #include "common/fbsql/transaction.h"
@@ -258,6 +259,12 @@ TfJOR_BILL_IN::TfJOR_BILL_IN(QWidget* owner) : TfJOR_GOODS_OPERATIONS_BASE(owner
         if (frMaster->hasRows())
             ReupAllByDoc(this, 1, false, frMaster->ID());
     });
+    acImportBillInFrom1C = addFormAction(QStringLiteral("acImportBillInFrom1C"));
+    acImportBillInFrom1C->setText(QStringLiteral("Import from 1C"));
+    connect(acImportBillInFrom1C, &QAction::triggered, this, [this] {
+        TExportImport1C::ImportBillInFrom1C();
+        frMaster->Refresh();
+    });
     ensureCreated();
 }
 
@@ -305,6 +312,7 @@ void TfJOR_BILL_IN::FormCreate()
     miPay->setObjectName(QStringLiteral("miPay"));
     miPay->addActions({acPayCash, acPayBank});
     frMaster->pm->insertMenu(before, miPay);
+    frMaster->pm->insertAction(before, acImportBillInFrom1C);
     acAutoCalcOutPrices->setEnabled(
         SqlExecValue(QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(null, null, "
                                     "'CAN_CALC_OUT_PRICES')"))

@@ -69,6 +69,8 @@ public:
     QAction* acPayBank = nullptr;
     QAction* acAutoCalcOutPrices = nullptr;
     QAction* acDocsReupAllByDoc = nullptr;
+    // Reads bills from the accounting program's exchange file.
+    QAction* acImportBillInFrom1C = nullptr;
 
     void FormCreate() override;
     void frMasterAfterInsert(dataset::Query& q) override;

@@ -1104,6 +1104,10 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_FROM_TO")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("AboutBox")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("sdBU")));
+    // The exchange with the accounting program asks its period or its groups first.
+    EXPECT_TRUE(dialogs.contains(QStringLiteral("fExportDateFromTo1C")));
+    EXPECT_TRUE(dialogs.contains(QStringLiteral("fImportGoodsFrom1C")));
+    EXPECT_TRUE(dialogs.contains(QStringLiteral("fImportContragentsFrom1C")));
 }
 
 // The waiter's mode: only what a waiter may use.

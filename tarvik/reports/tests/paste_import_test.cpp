@@ -268,7 +268,10 @@ TEST_F(PasteImport, CostCardRowsBuildOneCardPerGoodsWithItsIngredientsAndAReimpo
     EXPECT_EQ(ofCard("count(*)", soup).toInt(), 2);
     EXPECT_DOUBLE_EQ(ofCard("sum(DT.GROSS)", soup).toDouble(), 0.25);
     EXPECT_DOUBLE_EQ(ofCard("sum(DT.NET)", soup).toDouble(), 0.15);
-    EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_COST_CARDS_DATE")).toInt(), 2);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_COST_CARDS_DATE D join DIC_COST_CARDS C on C.ID = D.HD_ID "
+                                   "join DIC_COST_CARDS_GRP CG on CG.ID = C.GRP_ID where CG.PARENT_ID = 900"))
+                  .toInt(),
+              2);
 
     // A dish named as its own ingredient stops the import at its line, and nothing of it stays.
     w->ImportGrid->item(2, 4)->setText(QStringLiteral("0,070"));
