@@ -68,35 +68,7 @@ begin
     suspend;
 end^
 
-/* Other stays in the room over the period: someone living there is an error (IS_ERROR),
-   a reservation only a warning (IS_WARNING). The stay of ACC_ID's own line does not count. */
-create procedure JOR_HT_ACCOM_CHK_CONFLICT (ACC_ID bigint, ROOM_ID bigint, DATE_FROM timestamp, DATE_TO timestamp,
-    TYPE_ID smallint)
-returns (RESULT varchar(100), IS_WARNING smallint, IS_ERROR smallint)
-as
-declare variable OWN bigint;
-declare variable ST smallint;
-begin
-    RESULT = '';
-    IS_WARNING = 0;
-    IS_ERROR = 0;
-    select HD_ID from JOR_HT_ACCOM where ID = :ACC_ID into :OWN;
-    select max(DT.STATUS) from JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID
-     where A.ROOM_ID = :ROOM_ID and A.ID is distinct from :ACC_ID and A.HD_ID is distinct from :OWN
-       and DT.STATUS in (0, 1, 2) and A.DATE_START < :DATE_TO and A.DATE_STOP > :DATE_FROM
-      into :ST;
-    if (ST = 2) then
-    begin
-        RESULT = 'htroomoccupied';
-        IS_ERROR = 1;
-    end
-    else if (ST is not null) then
-    begin
-        RESULT = 'htroomreserved';
-        IS_WARNING = 1;
-    end
-    suspend;
-end^
+/* The conflict check of a stay's room and period (JOR_HT_ACCOM_CHK_CONFLICT) is the room chessboard's. */
 
 /* The database's own word on a departure: restaurant cheques billed to the line that are
    still open. */
