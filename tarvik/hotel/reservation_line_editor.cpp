@@ -14,6 +14,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/accommodation_editor.h"
 #include "tarvik/hotel/hotel_catalogues.h"
+#include "tarvik/hotel/hotel_cheque_lines.h"
 #include "tarvik/hotel/reservation_line_shared.h"
 
 #include <QCheckBox>
@@ -114,8 +115,10 @@ TfJOR_HT_RESERVATION_DT_EDITOR::TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner) :
             dbgGuests->Refresh();
         else if (shown == tsServices)
             frJOR_CHECKS->Refresh();
-        else if (shown == tsChecks)
+        else if (shown == tsChecks) {
             frJOR_HT_CHECKS->Refresh();
+            chequeLines->refresh();
+        }
         else if (shown == tsPay)
             frHT_PAYS->Refresh();
         else if (shown == tsGroups)
@@ -404,6 +407,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildListPages()
     frJOR_CHECKS = listFrame(tsServices, "frJOR_CHECKS");
     frJOR_HT_CHECKS = listFrame(tsChecks, "frJOR_HT_CHECKS");
     frHT_PAYS = listFrame(tsPay, "frHT_PAYS");
+    chequeLines = new HotelChequeLines(this);
     rgAccomType = new QGroupBox(QStringLiteral("View"), tsGroups);
     rgAccomType->setObjectName(QStringLiteral("rgAccomType"));
     rgAccomType->setGeometry(4, 4, 300, 50);
@@ -692,6 +696,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
         f->BeforeOpen = [this](dataset::Query& d) {
             d.setParam(QStringLiteral("ID"), line()->value(QStringLiteral("ID")));
         };
+    chequeLines->setUpFrames(w);
     Q_UNUSED(lineId);
 }
 
@@ -716,6 +721,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::LoadLineData()
         else
             f->Open();
     }
+    chequeLines->refresh();
 }
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::refreshContacts()

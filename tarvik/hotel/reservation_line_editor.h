@@ -35,6 +35,7 @@ class TUDBDateTimeEditor;
 class TUDBEdit;
 class TUDBLookupCombo;
 class TfrData;
+class HotelChequeLines;
 
 namespace uGeoGrid {
 class TfrGrid;
@@ -210,6 +211,8 @@ public:
     uGeoGrid::TfrGrid* frJOR_HT_CHECKS = nullptr;
     uGeoGrid::TfrGrid* frHT_PAYS = nullptr;
     uGeoGrid::TfrGrid* frGroupClients = nullptr;
+    // The outstanding services and cheque lines of the "Checks" page.
+    HotelChequeLines* chequeLines = nullptr;
     QGroupBox* rgAccomType = nullptr;
     QRadioButton* rgAccomTypeClient = nullptr;
     QRadioButton* rgAccomTypeGroup = nullptr;
