@@ -286,7 +286,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::FillSalesList()
     cbSaleID_NTR->AddValue(QString(), 0);
     TResults rows;
     SqlSelectRows(QStringLiteral("select ID, NAME from HOTEL_GET_AVAILABLE_SALES(:SUBDIV_ID)"),
-                  {SqlExecValue(QStringLiteral("select SUBDIVISION_ID from SEC_WORKSTATIONS where ID = :ID"),
+                  {SqlExecValue(QStringLiteral("select SUBDIVISION_ID from SEC_WORKSTATIONS_LIST where ID = :ID"),
                                 {QVariant::fromValue<qlonglong>(CurrentSession().WSID())})},
                   rows);
     for (const QVariantList& r : rows)

@@ -1,0 +1,172 @@
+// The "Checks" page of the reservation line editor as the desk meets it from the
+// reservation journal: the stay's outstanding services moved into the open hotel cheque,
+// in part or whole, and back, while lines from another cheque stay.
+#include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/hotel/hotel_cheque_lines.h"
+#include "tarvik/hotel/hotel_reservations.h"
+#include "tarvik/hotel/hotel_sum_dialog.h"
+#include "tarvik/hotel/reservation_line_editor.h"
+#include "tarvik/hotel/reservation_line_shared.h"
+#include "test/support/modal.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace tarvik;
+using tarvik::test::ModalScript;
+using tarvik::test::ProgramFixture;
+using tarvik::test::shot;
+using tarvik::test::UiScript;
+
+namespace {
+
+using Editor = TfJOR_HT_RESERVATION_DT_EDITOR;
+
+QVariant id(qlonglong v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+class HotelChequePage : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        sql(QStringLiteral(
+            "insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME, CREDIT_LIMIT) values (9990, 0, "
+            "'Бондар І.', 'Бондар', 'Ірина', 0)"));
+        // One guest in room 102 from the 1st of March 14:00 to the 4th 12:00, with an open
+        // cheque that already holds 10.00 from a restaurant cheque.
+        sql(QStringLiteral("insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (9990, 0, "
+                           "'Б-9990', current_timestamp, 2)"));
+        sql(QStringLiteral("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, "
+                           "CNT_ADULT, EMPLOYEE_ID) values (9990, 9990, 1, 9990, 9990, 1, 1, 1)"));
+        sql(QStringLiteral("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values (9990, "
+                           "9990, 8461, '2026-03-01 14:00:00', '2026-03-04 12:00:00', 0)"));
+        sql(QStringLiteral("execute procedure HT_ACCOM_CALC_EX(9990)"));
+        sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID) values "
+                           "(9990, 9990, '9990', 0, 2, 9990)"));
+        sql(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, CHECK_ID, SERVICE_NAME, BASE_SUM, SUM_) values "
+                           "(9990, 9990, 4242, 'Ресторан', 10, 10)"));
+    }
+    static void editLine(TfMain* m, const std::function<void(Editor*)>& step)
+    {
+        m->resize(1366, 768);
+        QAction* a = m->action(QStringLiteral("acJOR_HT_RESERVATION"));
+        ASSERT_TRUE(a && a->isVisible());
+        a->trigger();
+        QTest::qWait(30);
+        auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
+        ASSERT_TRUE(j);
+        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
+        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
+        QTest::qWait(20);
+        ASSERT_TRUE(j->frTree->SelectNode(0));
+        QTest::qWait(20);
+        j->frMaster->qr()->fetchAll();
+        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+        QTest::qWait(20);
+        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+        ModalScript modal;
+        modal.then([step](QWidget* w) {
+            auto* ed = qobject_cast<Editor*>(w);
+            ASSERT_TRUE(ed);
+            QTest::qWait(20);
+            step(ed);
+            if (ed->isVisible())
+                ed->reject();
+        });
+        j->frDetail->ExecuteGridAction(eacEdit);
+        EXPECT_TRUE(modal.done());
+    }
+    // The sums of the list's rows as sorted "0.00" texts.
+    static QStringList sums(uGeoGrid::TfrGrid* f)
+    {
+        QStringList out;
+        dataset::Query* q = f->qr();
+        q->fetchAll();
+        for (int r = 0; r < q->rowCount(); ++r)
+            out << reservation_line::moneyText(
+                reservation_line::moneyOf(q->cellValue(r, q->fieldIndex(QStringLiteral("SUM_")))));
+        out.sort();
+        return out;
+    }
+};
+
+TEST_F(HotelChequePage, APartOfTheStayGoesIntoTheOpenChequeComesBackAndTheWholeIsKeptOnOk)
+{
+    const std::int64_t stay = reservation_line::moneyOf(
+        sql(QStringLiteral("select SUM_ from Z$HT_OUTSTANDING_SERVICE_S(9990, 'ID = 9990')")).value(0));
+    ASSERT_GT(stay, 0);
+    const QString whole = reservation_line::moneyText(stay), half = reservation_line::moneyText(stay / 2);
+    struct {
+        QStringList outstandingAtFirst, linesAfterPart, outstandingAfterPart, linesAfterKeptBack, linesAfterAllBack,
+            linesAfterAll, outstandingAfterAll;
+        QString offered;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            HotelChequeLines* c = ed->chequeLines;
+            seen.outstandingAtFirst = sums(c->frHT_OUTSTANDING_SERVICE);
+            {
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w);
+                    ASSERT_TRUE(d);
+                    seen.offered = d->edSum->text();
+                    d->edSum->setText(half);
+                    d->accept();
+                });
+                QTest::mouseClick(c->btAdd, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.linesAfterPart = sums(c->frJOR_HT_CHECKS_DT);
+            seen.outstandingAfterPart = sums(c->frHT_OUTSTANDING_SERVICE);
+            shot(ed, QStringLiteral("hotel_cheque_page.png"));
+            // The restaurant's line does not go back.
+            ASSERT_TRUE(c->frJOR_HT_CHECKS_DT->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+            QTest::mouseClick(c->btRemove, Qt::LeftButton);
+            seen.linesAfterKeptBack = sums(c->frJOR_HT_CHECKS_DT);
+            QTest::mouseClick(c->btRemoveAll, Qt::LeftButton);
+            seen.linesAfterAllBack = sums(c->frJOR_HT_CHECKS_DT);
+            QTest::mouseClick(c->btAddAll, Qt::LeftButton);
+            seen.linesAfterAll = sums(c->frJOR_HT_CHECKS_DT);
+            seen.outstandingAfterAll = sums(c->frHT_OUTSTANDING_SERVICE);
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.outstandingAtFirst, QStringList{whole});
+    EXPECT_EQ(seen.offered, whole);
+    auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(seen.linesAfterPart, sorted({QStringLiteral("10.00"), half}));
+    EXPECT_EQ(seen.outstandingAfterPart, QStringList{reservation_line::moneyText(stay - stay / 2)});
+    EXPECT_EQ(seen.linesAfterKeptBack, sorted({QStringLiteral("10.00"), half}));
+    EXPECT_EQ(seen.linesAfterAllBack, QStringList{QStringLiteral("10.00")});
+    EXPECT_EQ(seen.linesAfterAll, sorted({QStringLiteral("10.00"), whole}));
+    EXPECT_TRUE(seen.outstandingAfterAll.isEmpty());
+    // OK keeps what the page did: the cheque holds the restaurant's line and the whole stay.
+    EXPECT_EQ(reservation_line::moneyOf(sql(QStringLiteral("select SUMM from JOR_HT_CHECKS where ID = 9990")).value(0)),
+              stay + 100000);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_CHECKS_DT where HD_ID = 9990 and ACCOM_ID = 9990"))
+                  .value(0)
+                  .toInt(),
+              1);
+}
+
+} // namespace
