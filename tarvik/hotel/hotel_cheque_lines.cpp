@@ -139,10 +139,9 @@ void HotelChequeLines::MoveOne(bool byOperator)
     if (!frHT_OUTSTANDING_SERVICE->hasRows() || !chequeOpen())
         return;
     dataset::Query* s = frHT_OUTSTANDING_SERVICE->qr();
-    const hotel_cheque::ServiceSums service{moneyOf(s->value(QStringLiteral("SUM_"))),
-                                            moneyOf(s->value(QStringLiteral("BASE_SUM"))),
-                                            moneyOf(s->value(QStringLiteral("SALE_SUM"))),
-                                            moneyOf(s->value(QStringLiteral("TT_SUM")))};
+    const hotel_cheque::ServiceSums service{
+        moneyOf(s->value(QStringLiteral("SUM_"))), moneyOf(s->value(QStringLiteral("BASE_SUM"))),
+        moneyOf(s->value(QStringLiteral("SALE_SUM"))), moneyOf(s->value(QStringLiteral("TT_SUM")))};
     hotel_cheque::ServiceSums line = service;
     if (byOperator) {
         struct Refresh {

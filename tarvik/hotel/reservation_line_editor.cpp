@@ -15,6 +15,7 @@
 #include "tarvik/hotel/accommodation_editor.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
+#include "tarvik/hotel/reservation_payment.h"
 #include "tarvik/hotel/reservation_line_shared.h"
 
 #include <QCheckBox>
@@ -118,11 +119,11 @@ TfJOR_HT_RESERVATION_DT_EDITOR::TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner) :
         else if (shown == tsChecks) {
             frJOR_HT_CHECKS->Refresh();
             chequeLines->refresh();
-        }
-        else if (shown == tsPay)
-            frHT_PAYS->Refresh();
-        else if (shown == tsGroups)
+        } else if (shown == tsPay) {
+            payments->refresh();
+        } else if (shown == tsGroups) {
             frGroupClients->Refresh();
+        }
     });
     InstallAligner(this);
 }
@@ -408,6 +409,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildListPages()
     frJOR_HT_CHECKS = listFrame(tsChecks, "frJOR_HT_CHECKS");
     frHT_PAYS = listFrame(tsPay, "frHT_PAYS");
     chequeLines = new HotelChequeLines(this);
+    payments = new ReservationPayments(this);
     rgAccomType = new QGroupBox(QStringLiteral("View"), tsGroups);
     rgAccomType->setObjectName(QStringLiteral("rgAccomType"));
     rgAccomType->setGeometry(4, 4, 300, 50);
@@ -697,6 +699,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
             d.setParam(QStringLiteral("ID"), line()->value(QStringLiteral("ID")));
         };
     chequeLines->setUpFrames(w);
+    payments->setUpFrames(w);
     Q_UNUSED(lineId);
 }
 
@@ -722,6 +725,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::LoadLineData()
             f->Open();
     }
     chequeLines->refresh();
+    payments->refresh();
 }
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::refreshContacts()

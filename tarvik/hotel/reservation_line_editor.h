@@ -36,6 +36,7 @@ class TUDBEdit;
 class TUDBLookupCombo;
 class TfrData;
 class HotelChequeLines;
+class ReservationPayments;
 
 namespace uGeoGrid {
 class TfrGrid;
@@ -213,6 +214,8 @@ public:
     uGeoGrid::TfrGrid* frGroupClients = nullptr;
     // The outstanding services and cheque lines of the "Checks" page.
     HotelChequeLines* chequeLines = nullptr;
+    // The cheques for pay and the payments of the "Pay" page.
+    ReservationPayments* payments = nullptr;
     QGroupBox* rgAccomType = nullptr;
     QRadioButton* rgAccomTypeClient = nullptr;
     QRadioButton* rgAccomTypeGroup = nullptr;

@@ -8,8 +8,10 @@
 #include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_line_shared.h"
+#include "tarvik/hotel/reservation_payment.h"
 #include "test/support/modal.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -36,6 +38,20 @@ QVariant id(qlonglong v)
     return QVariant::fromValue<qlonglong>(v);
 }
 
+// Presses the button of the message dialog that is up and keeps its text.
+std::function<void(QWidget*)> answer(QStringList& texts, const char* button)
+{
+    return [&texts, button](QWidget* w) {
+        auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+        texts << (label ? label->text() : QStringLiteral("?"));
+        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button));
+        if (b)
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            QTest::keyClick(w, Qt::Key_Return);
+    };
+}
+
 class HotelChequePage : public ProgramFixture {
 protected:
     void SetUp() override
@@ -46,12 +62,14 @@ protected:
             "'Бондар І.', 'Бондар', 'Ірина', 0)"));
         // One guest in room 102 from the 1st of March 14:00 to the 4th 12:00, with an open
         // cheque that already holds 10.00 from a restaurant cheque.
-        sql(QStringLiteral("insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (9990, 0, "
-                           "'Б-9990', current_timestamp, 2)"));
+        sql(QStringLiteral(
+            "insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (9990, 0, "
+            "'Б-9990', current_timestamp, 2)"));
         sql(QStringLiteral("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, "
                            "CNT_ADULT, EMPLOYEE_ID) values (9990, 9990, 1, 9990, 9990, 1, 1, 1)"));
-        sql(QStringLiteral("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values (9990, "
-                           "9990, 8461, '2026-03-01 14:00:00', '2026-03-04 12:00:00', 0)"));
+        sql(QStringLiteral(
+            "insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values (9990, "
+            "9990, 8461, '2026-03-01 14:00:00', '2026-03-04 12:00:00', 0)"));
         sql(QStringLiteral("execute procedure HT_ACCOM_CALC_EX(9990)"));
         sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID) values "
                            "(9990, 9990, '9990', 0, 2, 9990)"));
@@ -87,6 +105,22 @@ protected:
         });
         j->frDetail->ExecuteGridAction(eacEdit);
         EXPECT_TRUE(modal.done());
+    }
+    QString text(const char* key)
+    {
+        return sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = :K"),
+                   {QString::fromLatin1(key)})
+            .value(0)
+            .toString();
+    }
+    QString rests()
+    {
+        const QVariantList r = sql(QStringLiteral(
+            "select (select REST_SUM from Z$JOR_HT_CHECKS_FOR_PAY_S(9990, 'ID = 9990') where ID_ = 9990), "
+            "(select REST_SUM from Z$HT_PAYS_S(9990, 'ID = 9990') where ID_ = 9990 and PAY_TYPE_ID = 0) "
+            "from RDB$DATABASE"));
+        return reservation_line::moneyText(reservation_line::moneyOf(r.value(0))) + u' ' +
+               reservation_line::moneyText(reservation_line::moneyOf(r.value(1)));
     }
     // The sums of the list's rows as sorted "0.00" texts.
     static QStringList sums(uGeoGrid::TfrGrid* f)
@@ -167,6 +201,89 @@ TEST_F(HotelChequePage, APartOfTheStayGoesIntoTheOpenChequeComesBackAndTheWholeI
                   .value(0)
                   .toInt(),
               1);
+}
+
+// The cheque of 10.00 is paid from the guest's own cash document after the amount is
+// confirmed; a document of another payer asks first and, declined, pays nothing; the
+// payment of a fiscally registered cheque stays, of an unregistered one it is cancelled.
+TEST_F(HotelChequePage, AChequeIsPaidFromItsPayersDocumentAndUnpaidOnlyWhileNotFiscal)
+{
+    sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME) values (9991, 0, 'Інший', 'Інший')"));
+    sql(QStringLiteral("insert into JOR_CASH (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9990, 'К-1', 0, 0, 100, 2, 9990)"));
+    sql(QStringLiteral("insert into JOR_BANK (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9991, 'Б-1', 0, 0, 100, 2, 9991)"));
+    sql(QStringLiteral("update JOR_HT_RESERVATION_DT set PAYER_ID = 9991 where ID = 9990"));
+    ASSERT_EQ(rests(), QStringLiteral("10.00 100.00"));
+    struct {
+        QStringList asked, warned;
+        QString offered, restsInEditor;
+        bool payOn = false;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            ReservationPayments* p = ed->payments;
+            ASSERT_TRUE(p->frJOR_HT_CHECKS_FOR_PAY->hasRows());
+            ASSERT_TRUE(ed->frHT_PAYS->qr()->locate(QStringLiteral("ID"), {id(9991)}));
+            {
+                ModalScript modal;
+                modal.then(answer(seen.asked, "No"));
+                QTest::mouseClick(p->btPay, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            ASSERT_TRUE(ed->frHT_PAYS->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+            seen.payOn = p->btPay->isEnabled();
+            {
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w);
+                    ASSERT_TRUE(d);
+                    seen.offered = d->edSum->text();
+                    d->accept();
+                });
+                QTest::mouseClick(p->btPay, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.restsInEditor = p->frJOR_HT_CHECKS_FOR_PAY->qr()->value(QStringLiteral("REST_SUM")).toString();
+            shot(ed, QStringLiteral("hotel_pay_page.png"));
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.asked, QStringList{text("payernotmach")});
+    EXPECT_TRUE(seen.payOn);
+    EXPECT_EQ(seen.offered, QStringLiteral("10.00"));
+    EXPECT_EQ(reservation_line::moneyOf(seen.restsInEditor), 0);
+    EXPECT_EQ(rests(), QStringLiteral("0.00 90.00"));
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_BANK_DT where HD_ID = 9991")).value(0).toInt(), 0);
+
+    sql(QStringLiteral("update JOR_HT_CHECKS set IS_FISCAL = 1 where ID = 9990"));
+    for (bool fiscal : {true, false}) {
+        SCOPED_TRACE(fiscal);
+        if (!fiscal)
+            sql(QStringLiteral("update JOR_HT_CHECKS set IS_FISCAL = 0 where ID = 9990"));
+        UiScript again;
+        atBackOffice(again, [&](TfMain* m) {
+            editLine(m, [&](Editor* ed) {
+                ed->pcReserv->setCurrentWidget(ed->tsPay);
+                ModalScript modal;
+                if (fiscal)
+                    modal.then(answer(seen.warned, "OK"));
+                QTest::mouseClick(ed->payments->btUnPay, Qt::LeftButton);
+                if (fiscal) {
+                    EXPECT_TRUE(modal.done());
+                }
+                QTest::mouseClick(ed->btOk, Qt::LeftButton);
+            });
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(again.done());
+        EXPECT_EQ(rests(), fiscal ? QStringLiteral("0.00 90.00") : QStringLiteral("10.00 100.00"));
+    }
+    EXPECT_EQ(seen.warned, QStringList{text("htwasfpprintunpay")});
 }
 
 } // namespace

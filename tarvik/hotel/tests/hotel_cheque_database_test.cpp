@@ -37,7 +37,8 @@ protected:
         exec("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values "
              "(9991, 9991, 8461, '2026-03-01 14:00:00', '2026-03-04 02:00:00', 0)");
         exec("execute procedure HT_ACCOM_CALC_EX(9991)");
-        exec("insert into JOR_HT_CHECKS (ID, HD_ID, DOC_STATE, PAYER_TYPE_ID, PAYER_ID) values (9991, 9991, 0, 2, 9991)");
+        exec("insert into JOR_HT_CHECKS (ID, HD_ID, DOC_STATE, PAYER_TYPE_ID, PAYER_ID) values (9991, 9991, 0, 2, "
+             "9991)");
     }
     tarvik::test::Rows exec(const char* sql, const QVariantList& params = {})
     {
@@ -54,11 +55,12 @@ protected:
     }
     QString outstanding()
     {
-        const QVariantList r = row("select SUM_, BASE_SUM, SALE_SUM, CNT from Z$HT_OUTSTANDING_SERVICE_S(9991, 'ID = 9991')");
+        const QVariantList r =
+            row("select SUM_, BASE_SUM, SALE_SUM, CNT from Z$HT_OUTSTANDING_SERVICE_S(9991, 'ID = 9991')");
         if (r.isEmpty())
             return QStringLiteral("none");
-        return QStringLiteral("%1/%2/%3 %4").arg(money(r[0]), money(r[1]), money(r[2]),
-                                                 QString::number(r[3].toDouble(), 'f', 2));
+        return QStringLiteral("%1/%2/%3 %4")
+            .arg(money(r[0]), money(r[1]), money(r[2]), QString::number(r[3].toDouble(), 'f', 2));
     }
     static QString money(const QVariant& v) { return QString::number(v.toDouble(), 'f', 2); }
 
@@ -108,10 +110,12 @@ TEST_F(HotelChequeDatabase, AChequeIsPaidUpToItsRestAndUnpaidOnlyWhileNotFiscalN
     };
     EXPECT_EQ(forPay(), QStringLiteral("1000.00 0.00 00"));
     // More than the cheque needs, or a document of no kind, is refused.
-    EXPECT_NE(error("execute procedure Z$HT_CHECK_PAY(0, 9991, 1000.01, 1000, 9991)").indexOf(QStringLiteral("htwrongpaysum")),
+    EXPECT_NE(error("execute procedure Z$HT_CHECK_PAY(0, 9991, 1000.01, 1000, 9991)")
+                  .indexOf(QStringLiteral("htwrongpaysum")),
               -1);
-    EXPECT_NE(error("execute procedure Z$HT_CHECK_PAY(7, 9991, 10, 1000, 9991)").indexOf(QStringLiteral("htwrongpaytype")),
-              -1);
+    EXPECT_NE(
+        error("execute procedure Z$HT_CHECK_PAY(7, 9991, 10, 1000, 9991)").indexOf(QStringLiteral("htwrongpaytype")),
+        -1);
     exec("execute procedure Z$HT_CHECK_PAY(0, 9991, 600, 1000, 9991)");
     EXPECT_EQ(forPay(), QStringLiteral("400.00 600.00 00"));
     // What is left of the document (900.00) covers the rest.

@@ -47,14 +47,10 @@ TEST(HotelChequeRules, APayDocumentPaysAChequeOnlyInTheDirectionTheMoneyFlows)
         std::int64_t documentRest;
         bool can;
     } cases[] = {
-        {false, true, units(10), 0, units(10), false},
-        {true, false, units(10), 0, units(10), false},
-        {true, true, units(10), 0, units(10), true},
-        {true, true, units(10), 1, units(10), false},
-        {true, true, units(-10), 0, units(5), false},
-        {true, true, units(-10), 0, 0, true},
-        {true, true, units(-10), 1, units(10), true},
-        {true, true, 0, 1, units(10), true},
+        {false, true, units(10), 0, units(10), false}, {true, false, units(10), 0, units(10), false},
+        {true, true, units(10), 0, units(10), true},   {true, true, units(10), 1, units(10), false},
+        {true, true, units(-10), 0, units(5), false},  {true, true, units(-10), 0, 0, true},
+        {true, true, units(-10), 1, units(10), true},  {true, true, 0, 1, units(10), true},
         {true, true, 0, 0, units(10), true},
     };
     for (const auto& c : cases)

@@ -1,0 +1,49 @@
+#pragma once
+// The "Pay" page of the reservation line editor: the line's hotel cheques with what each
+// still needs, the pay documents of the line and its payers, and the pay and unpay of a
+// cheque. Everything is written in the line editor's write transaction.
+#include <QObject>
+
+class QPushButton;
+
+namespace fbsql {
+class Transaction;
+}
+
+namespace tarvik {
+
+class TfJOR_HT_RESERVATION_DT_EDITOR;
+
+namespace uGeoGrid {
+class TfrGrid;
+}
+
+class ReservationPayments : public QObject {
+    Q_OBJECT
+public:
+    explicit ReservationPayments(TfJOR_HT_RESERVATION_DT_EDITOR* editor);
+
+    void setUpFrames(fbsql::Transaction* work);
+    // Opens or re-reads both lists and sets the buttons.
+    void refresh();
+
+    // The selected pay document may pay the selected cheque.
+    bool CanPayCheque() const;
+    void UpdatePayButtons();
+    // "Pay Cheque": asks the amount (and first whether a payer that differs may pay); a
+    // card amount is charged on the bank terminal, and a declined charge leaves nothing.
+    void Pay();
+    // "Unpay Cheque": refused for a fiscally registered or a returned cheque.
+    void UnPay();
+
+    uGeoGrid::TfrGrid* frJOR_HT_CHECKS_FOR_PAY = nullptr;
+    QPushButton* btPay = nullptr;
+    QPushButton* btUnPay = nullptr;
+
+private:
+    void refreshAfterPay(const QVariant& cheque);
+    TfJOR_HT_RESERVATION_DT_EDITOR* m_editor;
+    fbsql::Transaction* m_work = nullptr;
+};
+
+} // namespace tarvik
