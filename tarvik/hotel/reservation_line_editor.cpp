@@ -15,8 +15,8 @@
 #include "tarvik/hotel/accommodation_editor.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
-#include "tarvik/hotel/reservation_payment.h"
 #include "tarvik/hotel/reservation_line_shared.h"
+#include "tarvik/hotel/reservation_payment.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -410,6 +410,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildListPages()
     frHT_PAYS = listFrame(tsPay, "frHT_PAYS");
     chequeLines = new HotelChequeLines(this);
     payments = new ReservationPayments(this);
+    AutoPay = [this] { payments->AutoPay(); };
     rgAccomType = new QGroupBox(QStringLiteral("View"), tsGroups);
     rgAccomType->setObjectName(QStringLiteral("rgAccomType"));
     rgAccomType->setGeometry(4, 4, 300, 50);

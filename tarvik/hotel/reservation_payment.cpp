@@ -1,19 +1,28 @@
 #include "tarvik/hotel/reservation_payment.h"
 
+#include "common/dataset/update_sql.h"
+#include "common/fbexception/fbexception.h"
 #include "common/money/money.h"
+#include "common/util/text.h"
 #include "tarvik/catalogues/editor_controls.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
 #include "tarvik/core/terminal_types.h"
 #include "tarvik/devices/terminals/bank_terminal.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/hotel/hotel_cheque_lines.h"
 #include "tarvik/hotel/hotel_cheque_rules.h"
 #include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_line_shared.h"
+#include "tarvik/reports/report_hosts.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace tarvik {
 
@@ -41,30 +50,59 @@ void warningKey(const char* key)
 // Undoes what a payment wrote when it ends without being finished.
 class Savepoint {
 public:
-    explicit Savepoint(fbsql::Transaction* tr) : m_tr(tr)
+    Savepoint(fbsql::Transaction* tr, const char* name) : m_tr(tr), m_name(QLatin1String(name))
     {
-        SqlExecValue(QStringLiteral("savepoint HT_PAY"), {}, m_tr);
+        SqlExecValue(QStringLiteral("savepoint ") + m_name, {}, m_tr);
     }
     ~Savepoint()
     {
         if (m_done)
             return;
         try {
-            SqlExecValue(QStringLiteral("rollback to savepoint HT_PAY"), {}, m_tr);
+            SqlExecValue(QStringLiteral("rollback to savepoint ") + m_name, {}, m_tr);
         } catch (...) {
             // The editor's transaction is rolled back whole when it is cancelled.
         }
     }
     void release()
     {
-        SqlExecValue(QStringLiteral("release savepoint HT_PAY only"), {}, m_tr);
+        SqlExecValue(QStringLiteral("release savepoint ") + m_name + QStringLiteral(" only"), {}, m_tr);
         m_done = true;
+    }
+    void rollback()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        SqlExecValue(QStringLiteral("rollback to savepoint ") + m_name, {}, m_tr);
     }
 
 private:
     fbsql::Transaction* m_tr;
+    QString m_name;
     bool m_done = false;
 };
+
+QVariant id(std::int64_t v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+// The generator of a pay document of a pay kind; a kind outside cash, card and bank
+// counts as bonus.
+QString payGenerator(int payType)
+{
+    switch (payType) {
+    case 0:
+        return QStringLiteral("GEN_JOR_CASH_ID");
+    case 1:
+        return QStringLiteral("GEN_JOR_CARD_ID");
+    case 2:
+        return QStringLiteral("GEN_JOR_BANK_ID");
+    default:
+        return QStringLiteral("GEN_JOR_BONUS_ID");
+    }
+}
 
 } // namespace
 
@@ -189,7 +227,7 @@ void ReservationPayments::Pay()
     const int payType = doc->value(QStringLiteral("PAY_TYPE_ID")).toInt();
     // The payment is written first and undone when the card is declined, so that a card
     // that was charged never stays without its payment and a declined one leaves nothing.
-    Savepoint savepoint(m_work);
+    Savepoint savepoint(m_work, "HT_PAY");
     SqlExecValue(QStringLiteral("execute procedure Z$HT_CHECK_PAY(:PAY_TYPE, :PAY_ID, :SUM_, :REST_SUM, :CHECK_ID)"),
                  {payType, doc->value(QStringLiteral("ID")), moneyText(*amount), moneyText(chequeRest), chequeId},
                  m_work);
@@ -219,6 +257,158 @@ void ReservationPayments::UnPay()
     SqlExecValue(QStringLiteral("execute procedure Z$HT_CHECK_UNPAY(:ID)"), {chequeId}, m_work);
     refreshAfterPay(chequeId);
     HotelManualChange = true;
+}
+
+std::int64_t ReservationPayments::GetAutoPayRest()
+{
+    uGeoGrid::TfrGrid* cheques = m_editor->frJOR_HT_CHECKS;
+    const QVariant line = m_editor->DataSource()->value(QStringLiteral("ID"));
+    long double penalty =
+        moneyOf(SqlExecValue(QStringLiteral("select TOTAL_SUM_PENALTI_W_SALE from GET_RES_SUMM_AND_FINE(:RESERV_ID)"),
+                             {line}, m_work)) /
+        10000.0L;
+    std::int64_t paid = 0;
+    QVariant current;
+    if (cheques->qr() && cheques->qr()->isActive() && cheques->hasRows()) {
+        dataset::Query* q = cheques->qr();
+        q->fetchAll();
+        current = q->value(QStringLiteral("ID"));
+        for (int r = 0; r < q->rowCount(); ++r)
+            paid += moneyOf(q->cellValue(r, q->fieldIndex(QStringLiteral("SUMM"))));
+    }
+    penalty = std::max<long double>(penalty - paid / 10000.0L, 0);
+    uGeoGrid::TfrGrid* services = m_editor->chequeLines->frHT_OUTSTANDING_SERVICE;
+    const long double item =
+        services->hasRows() ? moneyOf(services->qr()->value(QStringLiteral("SUM_"))) / 10000.0L : 0;
+    const double discount =
+        current.isValid()
+            ? SqlExecValue(QStringLiteral("select * from GET_DISCONT_TO_HT_CHEQUE (:CHECK_ID)"), {current}, m_work)
+                  .toDouble()
+            : 0;
+    m_editor->discSum = discount;
+    const long double rest =
+        std::max<long double>(item - penalty, 0) * (1 - discount / 100) + std::min<long double>(item, penalty);
+    return static_cast<std::int64_t>(std::llround(RoundToDecimals(2, rest) * 10000.0L));
+}
+
+void ReservationPayments::AutoPay()
+{
+    TfJOR_HT_RESERVATION_DT_EDITOR* ed = m_editor;
+    TUDBDialogs* d = dialogs();
+    if ((HotelManualChange || ed->frJOR_HT_CHECKS->hasRows()) && GetAutoPayRest() == 0) {
+        if (d)
+            d->Information(d->GetMessage(QStringLiteral("washandaction")));
+        return;
+    }
+    if (!d || !d->Confirm(d->GetMessage(QStringLiteral("htconfirmsaveafterautopay"))))
+        return;
+    dataset::Query* line = ed->DataSource();
+    if (line->state() == dataset::State::Edit || line->state() == dataset::State::Insert)
+        line->post();
+    line->edit();
+    QCoreApplication::processEvents();
+    // From here the editor's transaction is committed on every way out. A failed step
+    // is undone to the savepoint first, so that what is committed is the line's own
+    // edits and never a closed cheque without its payment.
+    Savepoint savepoint(m_work, "HT_AUTOPAY");
+    try {
+        autoPaySteps();
+        savepoint.release();
+    } catch (...) {
+        try {
+            savepoint.rollback();
+            ed->ReloadEditedLine(true);
+        } catch (...) {
+            // The first error is the one the operator sees.
+        }
+        throw;
+    }
+    ed->ReloadEditedLine(true);
+    ed->UpdateAutoPayButton();
+}
+
+void ReservationPayments::autoPaySteps()
+{
+    TfJOR_HT_RESERVATION_DT_EDITOR* ed = m_editor;
+    dataset::Query* line = ed->DataSource();
+    HotelChequeLines* lines = ed->chequeLines;
+    uGeoGrid::TfrGrid* services = lines->frHT_OUTSTANDING_SERVICE;
+    uGeoGrid::TfrGrid* cheques = ed->frJOR_HT_CHECKS;
+    if (!services->hasRows() || !cheques->qr() || !cheques->qr()->isActive())
+        return;
+    const int payType = WsOptionInt(QStringLiteral("DEF_PAY_TYPE"));
+    const hotel_cheque::ServiceSums service{moneyOf(services->qr()->value(QStringLiteral("SUM_"))),
+                                            moneyOf(services->qr()->value(QStringLiteral("BASE_SUM"))),
+                                            moneyOf(services->qr()->value(QStringLiteral("SALE_SUM"))),
+                                            moneyOf(services->qr()->value(QStringLiteral("TT_SUM")))};
+    const QVariant serviceId = services->qr()->value(QStringLiteral("ID"));
+    const std::int64_t amount = service.sum;
+
+    const QVariant lineId = line->value(QStringLiteral("ID"));
+    TResults payers;
+    SqlSelectRows(QStringLiteral("select PAYER_TYPE, PAYER_ID, PAYER_NAME from GET_PAYERS_FOR_HOTEL_CHECK(:HD_ID) "
+                                 "where PAYER_ID = :CLIENT_ID group by 1, 2, 3"),
+                  {lineId, line->value(QStringLiteral("CLIENT_ID"))}, payers, m_work);
+    if (payers.isEmpty())
+        RaiseFBError(messageOf("htnopayer"), QStringLiteral("htnopayer"));
+    const QVariant payerType = payers.front().value(0), payerId = payers.front().value(1);
+
+    const QVariant subdivision =
+        SqlExecValue(QStringLiteral("select SUBDIVISION_ID from SEC_WORKSTATIONS_LIST where ID = :ID"),
+                     {id(CurrentSession().WSID())}, m_work);
+    const QVariant shift =
+        SqlExecValue(QStringLiteral("select ID from GET_LAST_OPEN_SHIFT_EX(:SUBDIV, 1)"), {subdivision}, m_work);
+    const QVariant chequeId = id(GenID(QStringLiteral("GEN_JOR_HT_CHECKS_ID"), 1));
+    const QVariant number = SqlExecValue(QStringLiteral("select NUMBER from GET_NUMBER(:U, :W, 'JOR_HT_CHECKS')"),
+                                         {id(CurrentSession().UserID()), id(CurrentSession().WSID())}, m_work);
+    const QVariant folder = WsOption(QStringLiteral("DEF_PATH_HT_CHECKS"));
+    SqlExecValue(cheques->qr()->updateObject()->insertSql(),
+                 {chequeId, folder.isValid() && !folder.toString().isEmpty() ? folder : QVariant(), GetServerDateTime(),
+                  number, lineId, 0, shift, subdivision, payerType, payerId, line->value(QStringLiteral("SPD_HID")), 0,
+                  CurrentSession().EmployeeID()},
+                 m_work);
+    ed->frAccom->Refresh();
+    services->Refresh();
+    cheques->Refresh();
+    cheques->qr()->locate(QStringLiteral("ID"), {chequeId});
+
+    const hotel_cheque::ServiceSums part = hotel_cheque::PartOfService(service, amount);
+    SqlExecValue(lines->frJOR_HT_CHECKS_DT->qr()->updateObject()->insertSql(),
+                 {id(GenID(QStringLiteral("GEN_JOR_HT_CHECKS_DT_ID"), 1)), chequeId, serviceId, QVariant(),
+                  moneyText(part.sum), moneyText(part.base), moneyText(part.sale), moneyText(part.touristFee)},
+                 m_work);
+    cheques->Refresh();
+    cheques->qr()->locate(QStringLiteral("ID"), {chequeId});
+    lines->refresh();
+    refresh();
+
+    TResults prints;
+    SqlSelectRows(QStringLiteral("select PS.REP_ID, PS.PRINTER_NAME, PS.SUBDIVISION_ID from SYS_SESSIONS SS, "
+                                 "CFG_PRINT_SETTINGS PS where SS.ID = current_connection and PS.WS_ID = SS.WS_ID and "
+                                 "PS.REP_TYPE = 4"),
+                  {}, prints, m_work);
+    if (!cheques->hasRows() || prints.isEmpty())
+        return;
+    SqlExecValue(QStringLiteral("update JOR_HT_CHECKS set DOC_STATE = 1 where ID = :ID and DOC_STATE = 0"), {chequeId},
+                 m_work);
+    const QVariant payId = id(GenID(payGenerator(payType), 1));
+    frJOR_HT_CHECKS_FOR_PAY->Refresh();
+    if (!frJOR_HT_CHECKS_FOR_PAY->qr()->locate(QStringLiteral("ID"), {chequeId}) ||
+        frJOR_HT_CHECKS_FOR_PAY->qr()->value(QStringLiteral("DOC_STATE")).toInt() == 0)
+        return;
+    SqlExecValue(ed->frHT_PAYS->qr()->updateObject()->insertSql(),
+                 {payId, payType, 0, payerType, payerId, moneyText(part.sum)}, m_work);
+    ed->frHT_PAYS->Refresh();
+    QCoreApplication::processEvents();
+    frJOR_HT_CHECKS_FOR_PAY->qr()->locate(QStringLiteral("ID"), {chequeId});
+    if (!frJOR_HT_CHECKS_FOR_PAY->hasRows() || !ed->frHT_PAYS->qr()->locate(QStringLiteral("ID"), {payId}))
+        return;
+    const QString rest = moneyText(moneyOf(frJOR_HT_CHECKS_FOR_PAY->qr()->value(QStringLiteral("REST_SUM"))));
+    SqlExecValue(QStringLiteral("execute procedure Z$HT_CHECK_PAY(:PAY_TYPE, :PAY_ID, :SUM_, :REST_SUM, :CHECK_ID)"),
+                 {ed->frHT_PAYS->qr()->value(QStringLiteral("PAY_TYPE_ID")), payId, rest, rest, chequeId}, m_work);
+    for (const QVariantList& p : prints)
+        if (!p.value(0).isNull())
+            PrintReportByID(chequeId, m_work, p.value(0).toLongLong());
 }
 
 } // namespace tarvik

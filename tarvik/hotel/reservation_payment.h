@@ -35,12 +35,22 @@ public:
     void Pay();
     // "Unpay Cheque": refused for a fiscally registered or a returned cheque.
     void UnPay();
+    // The automatic payment of the current outstanding service: a cheque with one line,
+    // closed when the workstation prints hotel cheques, a pay document and its payment,
+    // then the cheque's print. The editor's transaction is committed and the line read
+    // again on every way out once the operator confirmed; a step that fails undoes all
+    // the steps before it, so no closed cheque stays unpaid and no document unspent.
+    void AutoPay();
+    // What the automatic payment would still take: the current service less the part of
+    // the stay's due sum the line's cheques do not yet cover, with the cheque's discount.
+    std::int64_t GetAutoPayRest();
 
     uGeoGrid::TfrGrid* frJOR_HT_CHECKS_FOR_PAY = nullptr;
     QPushButton* btPay = nullptr;
     QPushButton* btUnPay = nullptr;
 
 private:
+    void autoPaySteps();
     void refreshAfterPay(const QVariant& cheque);
     TfJOR_HT_RESERVATION_DT_EDITOR* m_editor;
     fbsql::Transaction* m_work = nullptr;

@@ -286,4 +286,71 @@ TEST_F(HotelChequePage, AChequeIsPaidFromItsPayersDocumentAndUnpaidOnlyWhileNotF
     EXPECT_EQ(seen.warned, QStringList{text("htwasfpprintunpay")});
 }
 
+// Auto-pay on a workstation that prints hotel cheques: with the operator's yes, the stay
+// becomes a closed cheque with one line, paid by a cash document of the guest, and all of
+// it is committed even when the editor is then cancelled. A step that fails (a pay kind
+// no journal has) leaves neither the closed cheque nor a document.
+TEST_F(HotelChequePage, AutoPayMakesAClosedPaidChequeInOnePressAndAFailedStepLeavesNothingHalfDone)
+{
+    sql(QStringLiteral("update SEC_WORKSTATIONS set SUBDIVISION_ID = 5101 where ID = 1"));
+    sql(QStringLiteral("insert into JOR_SHIFTS (ID, SUBDIVISION_ID, DT_START) values (9990, 5101, current_timestamp)"));
+    sql(QStringLiteral("insert into REP_REPORTS (ID, NAME) values (9990, 'Рахунок готелю')"));
+    sql(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID) values (9990, 1, 4, 9990)"));
+    wsOption(QStringLiteral("HT_FULLCONTROL"), QStringLiteral("1"));
+    const std::int64_t stay = reservation_line::moneyOf(
+        sql(QStringLiteral("select SUM_ from Z$HT_OUTSTANDING_SERVICE_S(9990, 'ID = 9990')")).value(0));
+    auto press = [&](QStringList& texts, bool expectError) {
+        UiScript script;
+        atBackOffice(script, [&](TfMain* m) {
+            editLine(m, [&](Editor* ed) {
+                ASSERT_TRUE(ed->btAutoPay->isVisibleTo(ed));
+                ASSERT_TRUE(ed->btAutoPay->isEnabled());
+                ModalScript modal;
+                modal.then(answer(texts, "Yes"));
+                if (expectError)
+                    modal.then(answer(texts, "OK"));
+                QTest::mouseClick(ed->btAutoPay, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+                ed->reject();
+            });
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(script.done());
+    };
+
+    const int bonusDocuments = sql(QStringLiteral("select count(*) from JOR_BONUS")).value(0).toInt();
+    wsOption(QStringLiteral("DEF_PAY_TYPE"), QStringLiteral("7"));
+    QStringList failed;
+    press(failed, true);
+    ASSERT_EQ(failed.size(), 2);
+    EXPECT_EQ(failed[0], text("htconfirmsaveafterautopay"));
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_CHECKS where HD_ID = 9990")).value(0).toInt(), 1);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_BONUS")).value(0).toInt(), bonusDocuments);
+
+    wsOption(QStringLiteral("DEF_PAY_TYPE"), QStringLiteral("0"));
+    QStringList asked;
+    press(asked, false);
+    EXPECT_EQ(asked, QStringList{text("htconfirmsaveafterautopay")});
+    const QVariantList cheque = sql(QStringLiteral(
+        "select C.ID, C.DOC_STATE, C.SUMM, (select count(*) from JOR_HT_CHECKS_DT D where D.HD_ID = C.ID), "
+        "(select REST_SUM from Z$JOR_HT_CHECKS_FOR_PAY_S(9990, 'ID = 9990') where ID_ = C.ID) from JOR_HT_CHECKS C "
+        "where C.HD_ID = 9990 and C.ID <> 9990"));
+    ASSERT_EQ(cheque.size(), 5);
+    EXPECT_EQ(cheque[1].toInt(), 1);
+    EXPECT_EQ(reservation_line::moneyOf(cheque[2]), stay);
+    EXPECT_EQ(cheque[3].toInt(), 1);
+    EXPECT_EQ(reservation_line::moneyOf(cheque[4]), 0);
+    EXPECT_EQ(sql(QStringLiteral("select H.DOC_SUM, H.CONTRAGENT_TYPE_ID, H.CONTRAGENT_ID, D.SUM_ROW from JOR_CASH H "
+                                 "join JOR_CASH_DT D on D.HD_ID = H.ID where D.HT_CHECK_ID = :C"),
+                  {cheque[0]}),
+              (QVariantList{sql(QStringLiteral("select cast(:S as numeric(18, 4)) from RDB$DATABASE"),
+                                {reservation_line::moneyText(stay)})
+                                .value(0),
+                            2, id(9990),
+                            sql(QStringLiteral("select cast(:S as numeric(18, 4)) from RDB$DATABASE"),
+                                {reservation_line::moneyText(stay)})
+                                .value(0)}));
+    EXPECT_TRUE(sql(QStringLiteral("select ACCOM_ID from Z$HT_OUTSTANDING_SERVICE_S(9990, 'ID = 9990')")).isEmpty());
+}
+
 } // namespace
