@@ -79,6 +79,12 @@ set term ; ^
 execute procedure TMP_HT_AUTOPAY_MSG('washandaction', 'Рахунки змінено вручну, а сплачувати нічого', 'The cheques were changed by hand and nothing is left to pay');
 execute procedure TMP_HT_AUTOPAY_MSG('htconfirmsaveafterautopay', 'Після оплати зміни буде збережено. Продовжити?', 'The changes are saved after the payment. Continue?');
 execute procedure TMP_HT_AUTOPAY_MSG('htnopayer', 'Для клієнта рядка немає платника', 'The line''s client has no payer');
+execute procedure TMP_HT_AUTOPAY_MSG('nothtfpprint', 'Рахунок уже зареєстровано фіскально', 'The cheque is already fiscally registered');
+execute procedure TMP_HT_AUTOPAY_MSG('htconfirmsave', 'Зміни буде збережено. Продовжити?', 'The changes will be saved. Continue?');
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+    values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', 'btPrintFiscal', 'Фіскальний чек') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+    values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', 'btPrintFiscal', 'Fiscal receipt') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 commit;
 drop procedure TMP_HT_AUTOPAY_MSG;
 commit;

@@ -10,6 +10,8 @@
 #include "tarvik/core/session.h"
 #include "tarvik/core/terminal_types.h"
 #include "tarvik/devices/terminals/bank_terminal.h"
+#include "tarvik/fiscal/FiscalHotelFitness.h"
+#include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
 #include "tarvik/hotel/hotel_cheque_rules.h"
@@ -120,6 +122,19 @@ ReservationPayments::ReservationPayments(TfJOR_HT_RESERVATION_DT_EDITOR* editor)
     btUnPay = new QPushButton(QStringLiteral("Unpay Cheque"), p);
     btUnPay->setObjectName(QStringLiteral("btUnPay"));
     btUnPay->setGeometry(212, 274, 200, 32);
+    btPrintFiscal = new QPushButton(QStringLiteral("btPrintFiscal"), p);
+    btPrintFiscal->setObjectName(QStringLiteral("btPrintFiscal"));
+    btPrintFiscal->setGeometry(420, 274, 200, 32);
+    connect(btPrintFiscal, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            if (!frJOR_HT_CHECKS_FOR_PAY->hasRows())
+                return;
+            const QVariant cheque = frJOR_HT_CHECKS_FOR_PAY->qr()->value(QStringLiteral("ID"));
+            FiscalizeHotelCheque(true, true, cheque.toLongLong());
+            frJOR_HT_CHECKS_FOR_PAY->qr()->locate(QStringLiteral("ID"), {cheque});
+            UpdatePayButtons();
+        });
+    });
     catalogue_controls::label(p, "lPayDocuments", FormMessage(QStringLiteral("paydocuments")), 4, 312, 600);
     editor->frHT_PAYS->setGeometry(4, 330, 980, 254);
     connect(btPay, &QPushButton::clicked, this, [this] { guarded([this] { Pay(); }); });
@@ -176,7 +191,10 @@ void ReservationPayments::UpdatePayButtons()
 {
     btPay->setEnabled(CanPayCheque());
     uGeoGrid::TfrGrid* cheques = frJOR_HT_CHECKS_FOR_PAY;
-    btUnPay->setEnabled(cheques->qr() && cheques->qr()->isActive() && cheques->hasRows());
+    const bool rows = cheques->qr() && cheques->qr()->isActive() && cheques->hasRows();
+    btUnPay->setEnabled(rows);
+    btPrintFiscal->setEnabled(rows && fiscal::GetHotelFiscalDeviceID() > 0 &&
+                              cheques->qr()->value(QStringLiteral("IS_FISCAL_ID")).toInt() == 0);
 }
 
 void ReservationPayments::refreshAfterPay(const QVariant& cheque)
@@ -409,6 +427,44 @@ void ReservationPayments::autoPaySteps()
     for (const QVariantList& p : prints)
         if (!p.value(0).isNull())
             PrintReportByID(chequeId, m_work, p.value(0).toLongLong());
+}
+
+void ReservationPayments::FiscalizeHotelCheque(bool confirm, bool checkDevice, std::int64_t chequeId)
+{
+    if (checkDevice && fiscal::GetHotelFiscalDeviceID() <= 0) {
+        errorKey("emptyhotelfiscaldevice");
+        return;
+    }
+    if (!frJOR_HT_CHECKS_FOR_PAY->hasRows())
+        return;
+    if (SqlExecValue(QStringLiteral("select IS_FISCAL from JOR_HT_CHECKS where ID = :CID"), {id(chequeId)}, m_work)
+            .toInt() == 1) {
+        warningKey("nothtfpprint");
+        return;
+    }
+    if (confirm) {
+        TUDBDialogs* d = dialogs();
+        if (!d || !d->Confirm(d->GetMessage(QStringLiteral("htconfirmsave"))))
+            return;
+    }
+    double cash = 0, card = 0, bank = 0, credit = 0;
+    if (!fiscal::FiscalPrepareHotelCheck(cash, card, bank, chequeId, credit, m_work))
+        return;
+    bool printed = false;
+    {
+        auto lines =
+            SqlOpenQuery(QStringLiteral("select * from Z$JOR_HT_CHECKS_DT_S_F_A(:HD_ID)"), {id(chequeId)}, m_work);
+        lines->fetchAll();
+        lines->first();
+        printed = fiscal::FiscalPrintHotelCheck(*lines, m_work, cash, card, bank, credit, chequeId);
+    }
+    // A device path may commit the work transaction with its receipt; the mark then goes
+    // in a transaction of its own, and only for a printed receipt.
+    if (printed)
+        SqlExecValue(QStringLiteral("update JOR_HT_CHECKS set IS_FISCAL = 1 where ID = :CID"), {id(chequeId)},
+                     m_work && m_work->isActive() ? m_work : nullptr);
+    m_editor->ReloadEditedLine(true);
+    refresh();
 }
 
 } // namespace tarvik

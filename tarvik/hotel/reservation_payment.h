@@ -41,6 +41,11 @@ public:
     // again on every way out once the operator confirmed; a step that fails undoes all
     // the steps before it, so no closed cheque stays unpaid and no document unspent.
     void AutoPay();
+    // Registers the cheque on the workstation's hotel fiscal device: asked first when
+    // confirm is set, refused without a device when checkDevice is set, and refused
+    // ("nothtfpprint", with no device traffic) once the cheque is registered. IS_FISCAL
+    // becomes 1 only after the receipt was printed; the editor's transaction is committed.
+    void FiscalizeHotelCheque(bool confirm, bool checkDevice, std::int64_t chequeId);
     // What the automatic payment would still take: the current service less the part of
     // the stay's due sum the line's cheques do not yet cover, with the cheque's discount.
     std::int64_t GetAutoPayRest();
@@ -48,6 +53,7 @@ public:
     uGeoGrid::TfrGrid* frJOR_HT_CHECKS_FOR_PAY = nullptr;
     QPushButton* btPay = nullptr;
     QPushButton* btUnPay = nullptr;
+    QPushButton* btPrintFiscal = nullptr;
 
 private:
     void autoPaySteps();

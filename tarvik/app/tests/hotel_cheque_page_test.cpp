@@ -9,8 +9,11 @@
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_line_shared.h"
 #include "tarvik/hotel/reservation_payment.h"
+#include "test/emulators/fp81/fp81_emulator.h"
 #include "test/support/modal.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -351,6 +354,72 @@ TEST_F(HotelChequePage, AutoPayMakesAClosedPaidChequeInOnePressAndAFailedStepLea
                                 {reservation_line::moneyText(stay)})
                                 .value(0)}));
     EXPECT_TRUE(sql(QStringLiteral("select ACCOM_ID from Z$HT_OUTSTANDING_SERVICE_S(9990, 'ID = 9990')")).isEmpty());
+}
+
+// The paid cheque is registered on the workstation's hotel device after one question:
+// one receipt, IS_FISCAL 1 and committed. A second press says "nothtfpprint" and sends
+// the device nothing.
+TEST_F(HotelChequePage, APaidChequeIsRegisteredOnceOnTheHotelDevice)
+{
+    tarvik::test::Fp81Emulator fp;
+    {
+        QFile f(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini")));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("[ComPorts]\nCOM3=" + QByteArray::fromStdString(fp.devicePath()) + "\n");
+    }
+    sql(QStringLiteral(
+        "insert into CFG_FISCALS (ID, NAME, FISCAL_TYPE_ID, COM_NUM, USE_TCP) values (9990, 'Готель', 8, "
+        "3, 0)"));
+    sql(QStringLiteral("insert into CFG_WS_CENTER_RESP_MERCHANTS (ID, WS_ID, FP_DEVICE_ID, IS_ACCOMMODATION) values "
+                       "(next value for GEN_CFG_WS_CR_RESP_MERCH, 1, 9990, 1)"));
+    wsOption(QStringLiteral("HT_TAX_GROUP"), QStringLiteral("100"));
+    wsOption(QStringLiteral("HT_TT_TAX_GROUP"), QStringLiteral("2"));
+    wsOption(QStringLiteral("ACCOMODATION_ID"), QStringLiteral("5"));
+    wsOption(QStringLiteral("ACCOMODATION_TT_ID"), QStringLiteral("6"));
+    sql(QStringLiteral("insert into JOR_CASH (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9990, 'К-1', 0, 0, 10, 2, 9990)"));
+    sql(QStringLiteral("execute procedure Z$HT_CHECK_PAY(0, 9990, 10, 10, 9990)"));
+    struct {
+        QStringList asked, warned;
+        bool enabledBefore = false, enabledAfter = true;
+        std::size_t receiptsAfterFirst = 0, linesAfterFirst = 0;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            ReservationPayments* p = ed->payments;
+            ASSERT_TRUE(p->frJOR_HT_CHECKS_FOR_PAY->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+            p->UpdatePayButtons();
+            seen.enabledBefore = p->btPrintFiscal->isEnabled();
+            {
+                ModalScript modal;
+                modal.then(answer(seen.asked, "Yes"));
+                QTest::mouseClick(p->btPrintFiscal, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.receiptsAfterFirst = fp.closedReceipts().size();
+            seen.linesAfterFirst = fp.transcript().size();
+            seen.enabledAfter = p->btPrintFiscal->isEnabled();
+            {
+                ModalScript modal;
+                modal.then(answer(seen.warned, "OK"));
+                p->btPrintFiscal->setEnabled(true);
+                QTest::mouseClick(p->btPrintFiscal, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.enabledBefore);
+    EXPECT_EQ(seen.asked, QStringList{text("htconfirmsave")});
+    EXPECT_EQ(seen.receiptsAfterFirst, 1u);
+    EXPECT_FALSE(seen.enabledAfter);
+    EXPECT_EQ(seen.warned, QStringList{text("nothtfpprint")});
+    EXPECT_EQ(fp.transcript().size(), seen.linesAfterFirst) << "no device traffic the second time";
+    EXPECT_EQ(fp.closedReceipts().size(), 1u);
+    EXPECT_EQ(sql(QStringLiteral("select IS_FISCAL from JOR_HT_CHECKS where ID = 9990")).value(0).toInt(), 1);
 }
 
 } // namespace
