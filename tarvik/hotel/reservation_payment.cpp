@@ -329,8 +329,9 @@ void ReservationPayments::AutoPay()
     // is undone to the savepoint first, so that what is committed is the line's own
     // edits and never a closed cheque without its payment.
     Savepoint savepoint(m_work, "HT_AUTOPAY");
+    std::int64_t paid = 0;
     try {
-        autoPaySteps();
+        paid = autoPaySteps();
         savepoint.release();
     } catch (...) {
         try {
@@ -341,11 +342,15 @@ void ReservationPayments::AutoPay()
         }
         throw;
     }
+    // The receipt comes once the payment stands; its own failure leaves the cheque paid
+    // and unregistered, to be registered with the fiscal button.
+    if (paid != 0 && WsOptionInt(QStringLiteral("HT_F_USE_DEFAULT")) == 1 && frJOR_HT_CHECKS_FOR_PAY->hasRows())
+        FiscalizeHotelCheque(false, false, paid);
     ed->ReloadEditedLine(true);
     ed->UpdateAutoPayButton();
 }
 
-void ReservationPayments::autoPaySteps()
+std::int64_t ReservationPayments::autoPaySteps()
 {
     TfJOR_HT_RESERVATION_DT_EDITOR* ed = m_editor;
     dataset::Query* line = ed->DataSource();
@@ -353,7 +358,7 @@ void ReservationPayments::autoPaySteps()
     uGeoGrid::TfrGrid* services = lines->frHT_OUTSTANDING_SERVICE;
     uGeoGrid::TfrGrid* cheques = ed->frJOR_HT_CHECKS;
     if (!services->hasRows() || !cheques->qr() || !cheques->qr()->isActive())
-        return;
+        return 0;
     const int payType = WsOptionInt(QStringLiteral("DEF_PAY_TYPE"));
     const hotel_cheque::ServiceSums service{moneyOf(services->qr()->value(QStringLiteral("SUM_"))),
                                             moneyOf(services->qr()->value(QStringLiteral("BASE_SUM"))),
@@ -406,27 +411,28 @@ void ReservationPayments::autoPaySteps()
                                  "PS.REP_TYPE = 4"),
                   {}, prints, m_work);
     if (!cheques->hasRows() || prints.isEmpty())
-        return;
+        return 0;
     SqlExecValue(QStringLiteral("update JOR_HT_CHECKS set DOC_STATE = 1 where ID = :ID and DOC_STATE = 0"), {chequeId},
                  m_work);
     const QVariant payId = id(GenID(payGenerator(payType), 1));
     frJOR_HT_CHECKS_FOR_PAY->Refresh();
     if (!frJOR_HT_CHECKS_FOR_PAY->qr()->locate(QStringLiteral("ID"), {chequeId}) ||
         frJOR_HT_CHECKS_FOR_PAY->qr()->value(QStringLiteral("DOC_STATE")).toInt() == 0)
-        return;
+        return 0;
     SqlExecValue(ed->frHT_PAYS->qr()->updateObject()->insertSql(),
                  {payId, payType, 0, payerType, payerId, moneyText(part.sum)}, m_work);
     ed->frHT_PAYS->Refresh();
     QCoreApplication::processEvents();
     frJOR_HT_CHECKS_FOR_PAY->qr()->locate(QStringLiteral("ID"), {chequeId});
     if (!frJOR_HT_CHECKS_FOR_PAY->hasRows() || !ed->frHT_PAYS->qr()->locate(QStringLiteral("ID"), {payId}))
-        return;
+        return 0;
     const QString rest = moneyText(moneyOf(frJOR_HT_CHECKS_FOR_PAY->qr()->value(QStringLiteral("REST_SUM"))));
     SqlExecValue(QStringLiteral("execute procedure Z$HT_CHECK_PAY(:PAY_TYPE, :PAY_ID, :SUM_, :REST_SUM, :CHECK_ID)"),
                  {ed->frHT_PAYS->qr()->value(QStringLiteral("PAY_TYPE_ID")), payId, rest, rest, chequeId}, m_work);
     for (const QVariantList& p : prints)
         if (!p.value(0).isNull())
             PrintReportByID(chequeId, m_work, p.value(0).toLongLong());
+    return chequeId.toLongLong();
 }
 
 void ReservationPayments::FiscalizeHotelCheque(bool confirm, bool checkDevice, std::int64_t chequeId)

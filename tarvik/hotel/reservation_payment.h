@@ -56,7 +56,8 @@ public:
     QPushButton* btPrintFiscal = nullptr;
 
 private:
-    void autoPaySteps();
+    // The steps of the automatic payment; the cheque it paid, or 0.
+    std::int64_t autoPaySteps();
     void refreshAfterPay(const QVariant& cheque);
     TfJOR_HT_RESERVATION_DT_EDITOR* m_editor;
     fbsql::Transaction* m_work = nullptr;
