@@ -85,6 +85,12 @@ update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
     values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', 'btPrintFiscal', 'Фіскальний чек') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
     values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', 'btPrintFiscal', 'Fiscal receipt') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+execute procedure TMP_HT_AUTOPAY_MSG('rephtcheckisnull', 'Для робочого місця не налаштовано друк рахунку готелю', 'No hotel cheque print is set for the workstation');
+execute procedure TMP_HT_AUTOPAY_MSG('rephtbookingconfirmisnull', 'Для робочого місця не налаштовано друк підтвердження бронювання', 'No reservation confirmation print is set for the workstation');
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+    values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', 'acPrint', 'Друк рахунку') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+    values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', 'acPrint', 'Print cheque') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 commit;
 drop procedure TMP_HT_AUTOPAY_MSG;
 commit;

@@ -2,6 +2,7 @@
 
 #include "common/dataset/update_sql.h"
 #include "tarvik/catalogues/editor_controls.h"
+#include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/hotel_catalogues.h"
@@ -9,8 +10,11 @@
 #include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "tarvik/hotel/reservation_line_shared.h"
+#include "tarvik/reports/report_hosts.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -60,6 +64,11 @@ HotelChequeLines::HotelChequeLines(TfJOR_HT_RESERVATION_DT_EDITOR* editor) : QOb
     connect(btAdd, &QPushButton::clicked, this, [this] { guarded([this] { MoveOne(true); }); });
     connect(btAddAll, &QPushButton::clicked, this, [this] { guarded([this] { MoveAll(true); }); });
     connect(btRemove, &QPushButton::clicked, this, [this] { guarded([this] { MoveBack(); }); });
+    acPrint = new QAction(QStringLiteral("acPrint"), this);
+    acPrint->setObjectName(QStringLiteral("acPrint"));
+    acPrint->setShortcut(QKeySequence(Qt::Key_F6));
+    editor->frJOR_HT_CHECKS->pm->addAction(acPrint);
+    connect(acPrint, &QAction::triggered, this, [this] { guarded([this] { PrintHotelCheque(4); }); });
     connect(btRemoveAll, &QPushButton::clicked, this, [this] { guarded([this] { MoveAllBack(); }); });
 }
 
@@ -222,6 +231,39 @@ void HotelChequeLines::MoveAllBack()
         SqlExecValue(sql, {id}, m_work);
     refreshAll();
     HotelManualChange = true;
+}
+
+void HotelChequeLines::PrintHotelCheque(int repType)
+{
+    uGeoGrid::TfrGrid* cheques = m_editor->frJOR_HT_CHECKS;
+    if (!cheques->hasRows())
+        return;
+    TUDBDialogs* d = MainGridFrameSources().dlg;
+    TResults settings;
+    SqlSelectRows(QStringLiteral("select PS.REP_ID, PS.PRINTER_NAME, PS.SUBDIVISION_ID from SYS_SESSIONS SS, "
+                                 "CFG_PRINT_SETTINGS PS where SS.ID = current_connection and PS.WS_ID = SS.WS_ID and "
+                                 "PS.REP_TYPE = :REP_TYPE order by PS.ID"),
+                  {repType}, settings, m_work);
+    if (settings.isEmpty()) {
+        if (d && repType == 4)
+            d->Warning(d->GetMessage(QStringLiteral("rephtcheckisnull")));
+        else if (d && repType == 14)
+            d->WarningConfirm(d->GetMessage(QStringLiteral("rephtbookingconfirmisnull")));
+        return;
+    }
+    HotelManualChange = true;
+    if (!d || !d->Confirm(d->GetMessage(QStringLiteral("htconfirmsave"))))
+        return;
+    const QVariant cheque = cheques->qr()->value(QStringLiteral("ID"));
+    for (const QVariantList& s : settings)
+        if (!s.value(0).isNull())
+            PrintReportByID(cheque, m_work, s.value(0).toLongLong());
+    if (repType == 4 || repType == 14)
+        SqlExecValue(QStringLiteral("update JOR_HT_CHECKS set DOC_STATE = 1 where ID = :ID and DOC_STATE = 0"),
+                     {cheque}, m_work);
+    m_editor->ReloadEditedLine(true);
+    refreshAll();
+    cheques->qr()->locate(QStringLiteral("ID"), {cheque});
 }
 
 QString HotelChequeLines::FillCNT(double days) const

@@ -5,6 +5,8 @@
 // the line editor's write transaction; the caller commits.
 #include <QObject>
 
+class QAction;
+
 class QPushButton;
 
 namespace fbsql {
@@ -39,6 +41,10 @@ public:
     void MoveBack();
     // "<<": every line not taken from another cheque back.
     void MoveAllBack();
+    // Prints the current cheque with every report of the workstation's print settings of
+    // that document type, after one question; a hotel cheque (4) or a reservation
+    // confirmation (14) closes the cheque. The editor's transaction is then committed.
+    void PrintHotelCheque(int repType);
     // The duration text of a value in days ("2 day 12 hours").
     QString FillCNT(double days) const;
 
@@ -48,6 +54,7 @@ public:
     QPushButton* btAddAll = nullptr;
     QPushButton* btRemove = nullptr;
     QPushButton* btRemoveAll = nullptr;
+    QAction* acPrint = nullptr;
 
 private:
     bool chequeOpen() const;

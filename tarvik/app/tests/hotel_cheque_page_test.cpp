@@ -422,4 +422,40 @@ TEST_F(HotelChequePage, APaidChequeIsRegisteredOnceOnTheHotelDevice)
     EXPECT_EQ(sql(QStringLiteral("select IS_FISCAL from JOR_HT_CHECKS where ID = 9990")).value(0).toInt(), 1);
 }
 
+// Printing the cheque without a print setting of the workstation says so and leaves it
+// open; with two settings it asks once, closes the cheque and commits.
+TEST_F(HotelChequePage, PrintingTheChequeNeedsAPrintSettingAndClosesAndCommitsAfterOneQuestion)
+{
+    struct {
+        QStringList without, with;
+    } seen;
+    auto print = [&](QStringList& texts, const char* button) {
+        UiScript script;
+        atBackOffice(script, [&](TfMain* m) {
+            editLine(m, [&](Editor* ed) {
+                ed->pcReserv->setCurrentWidget(ed->tsChecks);
+                ModalScript modal;
+                modal.then(answer(texts, button));
+                ed->chequeLines->acPrint->trigger();
+                EXPECT_TRUE(modal.done());
+                ed->reject();
+            });
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(script.done());
+    };
+    print(seen.without, "OK");
+    EXPECT_EQ(seen.without, QStringList{text("rephtcheckisnull")});
+    EXPECT_EQ(sql(QStringLiteral("select DOC_STATE from JOR_HT_CHECKS where ID = 9990")).value(0).toInt(), 0);
+
+    sql(QStringLiteral("insert into REP_REPORTS (ID, NAME) values (9990, 'Рахунок готелю')"));
+    sql(QStringLiteral("insert into REP_REPORTS (ID, NAME) values (9991, 'Рахунок готелю, копія')"));
+    sql(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID) values (9990, 1, 4, 9990)"));
+    sql(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID) values (9991, 1, 4, 9991)"));
+    print(seen.with, "Yes");
+    EXPECT_EQ(seen.with, QStringList{text("htconfirmsave")});
+    EXPECT_EQ(sql(QStringLiteral("select DOC_STATE from JOR_HT_CHECKS where ID = 9990")).value(0).toInt(), 1)
+        << "closed and committed, though the editor was cancelled";
+}
+
 } // namespace
