@@ -13,6 +13,7 @@
 #include "tarvik/fiscal/FiscalHotelFitness.h"
 #include "tarvik/fiscal/fiscal_device.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
 #include "tarvik/hotel/hotel_cheque_rules.h"
 #include "tarvik/hotel/hotel_sum_dialog.h"
@@ -135,6 +136,10 @@ ReservationPayments::ReservationPayments(TfJOR_HT_RESERVATION_DT_EDITOR* editor)
             UpdatePayButtons();
         });
     });
+    btPrintReturn = new QPushButton(QStringLiteral("acPrintReturn"), p);
+    btPrintReturn->setObjectName(QStringLiteral("btPrintReturn"));
+    btPrintReturn->setGeometry(628, 274, 200, 32);
+    connect(btPrintReturn, &QPushButton::clicked, this, [this] { guarded([this] { PrintReturn(); }); });
     catalogue_controls::label(p, "lPayDocuments", FormMessage(QStringLiteral("paydocuments")), 4, 312, 600);
     editor->frHT_PAYS->setGeometry(4, 330, 980, 254);
     connect(btPay, &QPushButton::clicked, this, [this] { guarded([this] { Pay(); }); });
@@ -193,6 +198,10 @@ void ReservationPayments::UpdatePayButtons()
     uGeoGrid::TfrGrid* cheques = frJOR_HT_CHECKS_FOR_PAY;
     const bool rows = cheques->qr() && cheques->qr()->isActive() && cheques->hasRows();
     btUnPay->setEnabled(rows);
+    btPrintReturn->setEnabled(rows && HasHotelRight(QStringLiteral("CAN_HT_RETURN")) &&
+                              cheques->qr()->value(QStringLiteral("IS_RETURN")).toInt() == 0 &&
+                              moneyOf(cheques->qr()->value(QStringLiteral("REST_SUM"))) == 0 &&
+                              moneyOf(cheques->qr()->value(QStringLiteral("SUMM"))) > 0);
     btPrintFiscal->setEnabled(rows && fiscal::GetHotelFiscalDeviceID() > 0 &&
                               cheques->qr()->value(QStringLiteral("IS_FISCAL_ID")).toInt() == 0);
 }
@@ -471,6 +480,44 @@ void ReservationPayments::FiscalizeHotelCheque(bool confirm, bool checkDevice, s
                      m_work && m_work->isActive() ? m_work : nullptr);
     m_editor->ReloadEditedLine(true);
     refresh();
+}
+
+void ReservationPayments::PrintReturn()
+{
+    uGeoGrid::TfrGrid* cheques = frJOR_HT_CHECKS_FOR_PAY;
+    if (!cheques->qr() || !cheques->qr()->isActive() || !cheques->hasRows())
+        return;
+    dataset::Query* q = cheques->qr();
+    const QVariant chequeId = q->value(QStringLiteral("ID"));
+    if (moneyOf(q->value(QStringLiteral("REST_SUM"))) != 0) {
+        warningKey("htcheckunpayed");
+        return;
+    }
+    if (q->value(QStringLiteral("IS_RETURN")).toInt() == 1) {
+        warningKey("htcheckreturned");
+        return;
+    }
+    const bool registered =
+        SqlExecValue(QStringLiteral("select IS_FISCAL from JOR_HT_CHECKS where ID = :ID"), {chequeId}, m_work)
+            .toInt() == 1;
+    const bool card = !SqlExecValue(QStringLiteral("select first 1 1 from JOR_CARD_DT where DOC_TYPE = 1 and "
+                                                   "HT_CHECK_ID = :ID"),
+                                    {chequeId}, m_work)
+                           .isNull();
+    const bool device = fiscal::GetHotelFiscalDeviceID() > 0;
+    bool returned = true;
+    if (device)
+        returned = fiscal::FiscalReturnHotelCheck(card ? 1 : 0, m_work, chequeId.toLongLong(), -1);
+    if (returned) {
+        fbsql::Transaction* tr = m_work && m_work->isActive() ? m_work : nullptr;
+        SqlExecValue(
+            QStringLiteral("execute procedure HOTEL_MAKE_RETURN_BILL_IN(:ID, :EMPLOYEE_ID, :WAS_FP, :PAY_TYPE)"),
+            {chequeId, CurrentSession().EmployeeID(), registered && device ? 1 : 0, card ? 1 : 0}, tr);
+    }
+    m_editor->ReloadEditedLine(true);
+    refresh();
+    frJOR_HT_CHECKS_FOR_PAY->qr()->locate(QStringLiteral("ID"), {chequeId});
+    UpdatePayButtons();
 }
 
 } // namespace tarvik

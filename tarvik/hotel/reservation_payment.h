@@ -46,6 +46,9 @@ public:
     // ("nothtfpprint", with no device traffic) once the cheque is registered. IS_FISCAL
     // becomes 1 only after the receipt was printed; the editor's transaction is committed.
     void FiscalizeHotelCheque(bool confirm, bool checkDevice, std::int64_t chequeId);
+    // The return of the selected paid cheque: the return receipt on the hotel device when
+    // there is one (a failed receipt makes no return), then the return document; committed.
+    void PrintReturn();
     // What the automatic payment would still take: the current service less the part of
     // the stay's due sum the line's cheques do not yet cover, with the cheque's discount.
     std::int64_t GetAutoPayRest();
@@ -54,6 +57,7 @@ public:
     QPushButton* btPay = nullptr;
     QPushButton* btUnPay = nullptr;
     QPushButton* btPrintFiscal = nullptr;
+    QPushButton* btPrintReturn = nullptr;
 
 private:
     // The steps of the automatic payment; the cheque it paid, or 0.

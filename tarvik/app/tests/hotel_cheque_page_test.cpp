@@ -458,4 +458,43 @@ TEST_F(HotelChequePage, PrintingTheChequeNeedsAPrintSettingAndClosesAndCommitsAf
         << "closed and committed, though the editor was cancelled";
 }
 
+// A card-paid cheque returned on a workstation without a hotel device: no receipt, the
+// return document with WAS_FP 0 and PAY_TYPE 1, and the return cannot be made twice.
+TEST_F(HotelChequePage, ACardPaidChequeIsReturnedOnceWithoutAFiscalDevice)
+{
+    sql(QStringLiteral("insert into JOR_CARD (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9990, 'Кр-1', 0, 0, 10, 2, 9990)"));
+    sql(QStringLiteral("execute procedure Z$HT_CHECK_PAY(1, 9990, 10, 10, 9990)"));
+    struct {
+        bool enabledBefore = false, enabledAfter = true;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            ReservationPayments* p = ed->payments;
+            ASSERT_TRUE(p->frJOR_HT_CHECKS_FOR_PAY->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+            p->UpdatePayButtons();
+            seen.enabledBefore = p->btPrintReturn->isEnabled();
+            QTest::mouseClick(p->btPrintReturn, Qt::LeftButton);
+            seen.enabledAfter = p->btPrintReturn->isEnabled();
+            ed->reject();
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.enabledBefore);
+    EXPECT_FALSE(seen.enabledAfter);
+    EXPECT_EQ(sql(QStringLiteral("select WAS_FP, PAY_TYPE from JOR_HT_CHECKS_RETURN where HT_CHECK_ID = 9990")),
+              (QVariantList{0, 1}));
+    EXPECT_EQ(sql(QStringLiteral("select IS_RETURN from Z$JOR_HT_CHECKS_FOR_PAY_S(9990, 'ID = 9990') where ID_ = 9990"))
+                  .value(0)
+                  .toInt(),
+              1);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_CARD where DOC_TYPE_ID = 1 and CONTRAGENT_ID = 9990"))
+                  .value(0)
+                  .toInt(),
+              1);
+}
+
 } // namespace

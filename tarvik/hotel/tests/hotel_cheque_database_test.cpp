@@ -134,4 +134,22 @@ TEST_F(HotelChequeDatabase, AChequeIsPaidUpToItsRestAndUnpaidOnlyWhileNotFiscalN
     EXPECT_EQ(forPay(), QStringLiteral("1000.00 0.00 00"));
 }
 
+TEST_F(HotelChequeDatabase, AChequeIsReturnedOnlyWhenFullyPaidAndOnlyOnce)
+{
+    exec("execute procedure Z$JOR_HT_CHECKS_DT_I(9991, 9991, 9991, null, 100, 100, 0, 0)");
+    exec("insert into JOR_CASH (ID, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, CONTRAGENT_ID) values "
+         "(9991, 0, 0, 100, 2, 9991)");
+    exec("execute procedure Z$HT_CHECK_PAY(0, 9991, 99.99, 100, 9991)");
+    const char* makeReturn = "execute procedure HOTEL_MAKE_RETURN_BILL_IN(9991, null, 1, 0)";
+    // A rest of 0.01 is no full payment.
+    EXPECT_NE(error(makeReturn).indexOf(QStringLiteral("htcheckunpayed")), -1);
+    exec("execute procedure Z$HT_CHECK_PAY(0, 9991, 0.01, 0.01, 9991)");
+    exec(makeReturn);
+    EXPECT_EQ(row("select WAS_FP, PAY_TYPE from JOR_HT_CHECKS_RETURN where HT_CHECK_ID = 9991"), (QVariantList{1, 0}));
+    EXPECT_EQ(money(row("select DOC_SUM from JOR_CASH where DOC_TYPE_ID = 1 and CONTRAGENT_ID = 9991").value(0)),
+              QStringLiteral("100.00"));
+    EXPECT_NE(error(makeReturn).indexOf(QStringLiteral("htcheckreturned")), -1);
+    EXPECT_EQ(exec("select ID from JOR_HT_CHECKS_RETURN where HT_CHECK_ID = 9991").size(), 1u);
+}
+
 } // namespace
