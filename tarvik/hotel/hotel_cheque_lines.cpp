@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <cmath>
 
 namespace tarvik {
 
@@ -268,16 +267,7 @@ void HotelChequeLines::PrintHotelCheque(int repType)
 
 QString HotelChequeLines::FillCNT(double days) const
 {
-    if (days <= 0)
-        return QString();
-    const int d = static_cast<int>(std::floor(days));
-    const int h = static_cast<int>(std::floor((days - d) * 24 + 1e-9));
-    QString text;
-    if (d > 0)
-        text = QStringLiteral("%1 %2").arg(d).arg(m_editor->tr_day);
-    if (h > 0)
-        text += (d > 0 ? QStringLiteral(" ") : QString()) + QStringLiteral("%1 %2").arg(h).arg(m_editor->tr_hours);
-    return text;
+    return hotel_cheque::DurationText(days, m_editor->tr_day, m_editor->tr_hours);
 }
 
 } // namespace tarvik

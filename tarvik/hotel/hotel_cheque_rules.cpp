@@ -63,4 +63,18 @@ std::int64_t ProposedPayAmount(std::int64_t chequeRest, int documentDirection, s
     return v > 0 ? v : -v;
 }
 
+QString DurationText(double days, const QString& dayWord, const QString& hoursWord)
+{
+    if (days <= 0)
+        return QString();
+    const int d = static_cast<int>(std::floor(days));
+    const int h = static_cast<int>(std::floor((days - d) * 24 + 1e-9));
+    QString text;
+    if (d > 0)
+        text = QStringLiteral("%1 %2").arg(d).arg(dayWord);
+    if (h > 0)
+        text += (d > 0 ? QStringLiteral(" ") : QString()) + QStringLiteral("%1 %2").arg(h).arg(hoursWord);
+    return text;
+}
+
 } // namespace tarvik::hotel_cheque

@@ -2,6 +2,8 @@
 // The money rules of building and paying a hotel cheque that the windows apply before
 // the database writes: the part of an outstanding service taken into a cheque line,
 // which services a move of all takes, and whether a pay document may pay a cheque.
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -33,5 +35,9 @@ bool CanPayCheque(bool chequeRows, bool documentRows, std::int64_t chequeRest, i
 
 // The amount the pay dialog proposes for a cheque's rest and a document's rest.
 std::int64_t ProposedPayAmount(std::int64_t chequeRest, int documentDirection, std::int64_t documentRest);
+
+// A duration in days as text: whole days with the day word, then the whole hours of the
+// rest with the hours word; nothing for 0 or less.
+QString DurationText(double days, const QString& dayWord, const QString& hoursWord);
 
 } // namespace tarvik::hotel_cheque

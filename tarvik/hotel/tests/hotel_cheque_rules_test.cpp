@@ -66,3 +66,14 @@ TEST(HotelChequeRules, TheProposedAmountIsWhatBothTheChequeAndTheDocumentAllow)
     EXPECT_EQ(ProposedPayAmount(units(-50), 1, units(80)), units(50));
     EXPECT_EQ(ProposedPayAmount(units(-50), 1, units(-80)), units(80));
 }
+
+TEST(HotelChequeRules, ADurationInDaysReadsAsDaysAndHours)
+{
+    const struct {
+        double days;
+        const char* text;
+    } cases[] = {{2.5, "2 day 12 hours"}, {0.25, "6 hours"}, {3, "3 day"}, {0, ""}, {-1, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DurationText(c.days, QStringLiteral("day"), QStringLiteral("hours")), QString::fromLatin1(c.text))
+            << c.days;
+}
