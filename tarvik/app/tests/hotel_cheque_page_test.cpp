@@ -10,6 +10,7 @@
 #include "tarvik/hotel/reservation_line_shared.h"
 #include "tarvik/hotel/reservation_payment.h"
 #include "test/emulators/fp81/fp81_emulator.h"
+#include "test/emulators/json_terminal/json_terminal_emulator.h"
 #include "test/support/modal.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <ostream>
 
@@ -495,6 +497,58 @@ TEST_F(HotelChequePage, ACardPaidChequeIsReturnedOnceWithoutAFiscalDevice)
                   .value(0)
                   .toInt(),
               1);
+}
+
+// A card amount goes to the bank terminal; declined, it leaves the cheque unpaid and the
+// card document unspent, and the operator is asked before anything is taken as paid.
+TEST_F(HotelChequePage, ADeclinedCardPaymentWritesNothing)
+{
+    tarvik::emulators::JsonTerminalEmulator emu;
+    wsOption(QStringLiteral("PAY_TERMINAL_TYPE"), QStringLiteral("4"));
+    wsOption(QStringLiteral("PAY_TERMINAL_IP"), QStringLiteral("127.0.0.1"));
+    wsOption(QStringLiteral("PAY_TERMINAL_PORT"), QString::number(emu.port()));
+    wsOption(QStringLiteral("PRIVATE_READ_TIMEOUT"), QStringLiteral("5"));
+    sql(QStringLiteral("insert into CFG_WS_CENTER_RESP_MERCHANTS (ID, WS_ID, MERCHANT_ID, IS_USE_BANK_TERMINAL, "
+                       "FITNESS) values (next value for GEN_CFG_WS_CR_RESP_MERCH, 1, 1, 1, 1)"));
+    sql(QStringLiteral("insert into JOR_CARD (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9990, 'Кр-1', 0, 0, 10, 2, 9990)"));
+    emu.setAnswer("PURCHASE", R"({"method":"Purchase","step":0,"error":true,"errorDescription":"Card declined"})");
+    QStringList shown;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            ReservationPayments* p = ed->payments;
+            ASSERT_TRUE(ed->frHT_PAYS->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+            QTimer answering;
+            answering.setInterval(5);
+            QObject::connect(&answering, &QTimer::timeout, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (!w || w == ed)
+                    return;
+                if (auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w)) {
+                    d->accept();
+                    return;
+                }
+                answer(shown, "No")(w);
+            });
+            answering.start();
+            QTest::mouseClick(p->btPay, Qt::LeftButton);
+            answering.stop();
+            ed->reject();
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(emu.requests().filter(QStringLiteral("Purchase")).size(), 1) << emu.requests().join(u'\n').toStdString();
+    EXPECT_TRUE(emu.charges().isEmpty());
+    EXPECT_FALSE(shown.isEmpty()) << "the decline is shown";
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_CARD_DT where HD_ID = 9990")).value(0).toInt(), 0);
+    EXPECT_EQ(
+        reservation_line::moneyOf(
+            sql(QStringLiteral("select REST_SUM from Z$JOR_HT_CHECKS_FOR_PAY_S(9990, 'ID = 9990') where ID_ = 9990"))
+                .value(0)),
+        100000);
 }
 
 } // namespace
