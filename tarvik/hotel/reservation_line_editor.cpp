@@ -14,7 +14,9 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/accommodation_editor.h"
 #include "tarvik/hotel/hotel_catalogues.h"
+#include "tarvik/hotel/hotel_cheque_lines.h"
 #include "tarvik/hotel/reservation_line_shared.h"
+#include "tarvik/hotel/reservation_payment.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -115,12 +117,14 @@ TfJOR_HT_RESERVATION_DT_EDITOR::TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner) :
             dbgGuests->Refresh();
         else if (shown == tsServices)
             frJOR_CHECKS->Refresh();
-        else if (shown == tsChecks)
+        else if (shown == tsChecks) {
             frJOR_HT_CHECKS->Refresh();
-        else if (shown == tsPay)
-            frHT_PAYS->Refresh();
-        else if (shown == tsGroups)
+            chequeLines->refresh();
+        } else if (shown == tsPay) {
+            payments->refresh();
+        } else if (shown == tsGroups) {
             frGroupClients->Refresh();
+        }
     });
     InstallAligner(this);
 }
@@ -405,6 +409,9 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildListPages()
     frJOR_CHECKS = listFrame(tsServices, "frJOR_CHECKS");
     frJOR_HT_CHECKS = listFrame(tsChecks, "frJOR_HT_CHECKS");
     frHT_PAYS = listFrame(tsPay, "frHT_PAYS");
+    chequeLines = new HotelChequeLines(this);
+    payments = new ReservationPayments(this);
+    AutoPay = [this] { payments->AutoPay(); };
     rgAccomType = new QGroupBox(QStringLiteral("View"), tsGroups);
     rgAccomType->setObjectName(QStringLiteral("rgAccomType"));
     rgAccomType->setGeometry(4, 4, 300, 50);
@@ -698,6 +705,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
         f->BeforeOpen = [this](dataset::Query& d) {
             d.setParam(QStringLiteral("ID"), line()->value(QStringLiteral("ID")));
         };
+    chequeLines->setUpFrames(w);
+    payments->setUpFrames(w);
     Q_UNUSED(lineId);
 }
 
@@ -722,6 +731,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::LoadLineData()
         else
             f->Open();
     }
+    chequeLines->refresh();
+    payments->refresh();
 }
 
 void TfJOR_HT_RESERVATION_DT_EDITOR::refreshContacts()

@@ -36,6 +36,8 @@ class TUDBDateTimeEditor;
 class TUDBEdit;
 class TUDBLookupCombo;
 class TfrData;
+class HotelChequeLines;
+class ReservationPayments;
 
 namespace uGeoGrid {
 class TfrGrid;
@@ -249,6 +251,10 @@ public:
     uGeoGrid::TfrGrid* frJOR_HT_CHECKS = nullptr;
     uGeoGrid::TfrGrid* frHT_PAYS = nullptr;
     uGeoGrid::TfrGrid* frGroupClients = nullptr;
+    // The outstanding services and cheque lines of the "Checks" page.
+    HotelChequeLines* chequeLines = nullptr;
+    // The cheques for pay and the payments of the "Pay" page.
+    ReservationPayments* payments = nullptr;
     QGroupBox* rgAccomType = nullptr;
     QRadioButton* rgAccomTypeClient = nullptr;
     QRadioButton* rgAccomTypeGroup = nullptr;

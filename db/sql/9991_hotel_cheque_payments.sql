@@ -1,0 +1,141 @@
+/* The pay documents of a reservation line: those that pay one of its hotel cheques and
+   those of its client or payer that still have money; and a new incoming or outgoing
+   pay document of a pay kind for a payer. */
+
+set term ^ ;
+
+/* Pay documents of the four journals (PAY_TYPE_ID 0 cash, 1 card, 2 bank, 3 bonus) that
+   concern line ID. REST_SUM is what the document has not yet spent on cheques. */
+create procedure Z$HT_PAYS_S (ID bigint, FILTER_ varchar(100))
+returns (NUM varchar(50), DATE_TIME timestamp, PAY_TYPE_ID smallint, DOC_TYPE_ID smallint, SUM_ D_MONEY,
+    REST_SUM D_MONEY, CONTRAGENT_TYPE_ID smallint, CONTRAGENT_ID bigint, DOC_STATE smallint, ID_ bigint)
+as
+declare variable CLIENT_ID bigint;
+declare variable PAYER_ID bigint;
+declare variable PAYER_TYPE smallint;
+begin
+    select DT.CLIENT_ID, DT.PAYER_ID, coalesce(H.PAYER_TYPE_ID, 2) from JOR_HT_RESERVATION_DT DT
+      join JOR_HT_RESERVATION H on H.ID = DT.HD_ID where DT.ID = :ID
+      into :CLIENT_ID, :PAYER_ID, :PAYER_TYPE;
+    for select 0, H.ID, H.NUM, H.DATE_TIME, H.DOC_TYPE_ID, coalesce(H.DOC_SUM, 0),
+               coalesce(H.DOC_SUM, 0) - coalesce((select sum(D.SUM_ROW) from JOR_CASH_DT D where D.HD_ID = H.ID), 0),
+               H.CONTRAGENT_TYPE_ID, H.CONTRAGENT_ID, H.DOC_STATE
+          from JOR_CASH H
+         where (H.CONTRAGENT_TYPE_ID = 2 and H.CONTRAGENT_ID = :CLIENT_ID)
+            or (H.CONTRAGENT_TYPE_ID = :PAYER_TYPE and H.CONTRAGENT_ID = :PAYER_ID)
+            or exists(select 1 from JOR_CASH_DT D join JOR_HT_CHECKS C on C.ID = D.HT_CHECK_ID
+                       where D.HD_ID = H.ID and D.DOC_TYPE = 1 and C.HD_ID = :ID)
+        union all
+        select 1, H.ID, H.NUM, H.DATE_TIME, H.DOC_TYPE_ID, coalesce(H.DOC_SUM, 0),
+               coalesce(H.DOC_SUM, 0) - coalesce((select sum(D.SUM_ROW) from JOR_CARD_DT D where D.HD_ID = H.ID), 0),
+               H.CONTRAGENT_TYPE_ID, H.CONTRAGENT_ID, H.DOC_STATE
+          from JOR_CARD H
+         where (H.CONTRAGENT_TYPE_ID = 2 and H.CONTRAGENT_ID = :CLIENT_ID)
+            or (H.CONTRAGENT_TYPE_ID = :PAYER_TYPE and H.CONTRAGENT_ID = :PAYER_ID)
+            or exists(select 1 from JOR_CARD_DT D join JOR_HT_CHECKS C on C.ID = D.HT_CHECK_ID
+                       where D.HD_ID = H.ID and D.DOC_TYPE = 1 and C.HD_ID = :ID)
+        union all
+        select 2, H.ID, H.NUM, H.DATE_TIME, H.DOC_TYPE_ID, coalesce(H.DOC_SUM, 0),
+               coalesce(H.DOC_SUM, 0) - coalesce((select sum(D.SUM_ROW) from JOR_BANK_DT D where D.HD_ID = H.ID), 0),
+               H.CONTRAGENT_TYPE_ID, H.CONTRAGENT_ID, H.DOC_STATE
+          from JOR_BANK H
+         where (H.CONTRAGENT_TYPE_ID = 2 and H.CONTRAGENT_ID = :CLIENT_ID)
+            or (H.CONTRAGENT_TYPE_ID = :PAYER_TYPE and H.CONTRAGENT_ID = :PAYER_ID)
+            or exists(select 1 from JOR_BANK_DT D join JOR_HT_CHECKS C on C.ID = D.HT_CHECK_ID
+                       where D.HD_ID = H.ID and D.DOC_TYPE = 1 and C.HD_ID = :ID)
+        union all
+        select 3, H.ID, H.NUM, H.DATE_TIME, H.DOC_TYPE_ID, coalesce(H.DOC_SUM, 0),
+               coalesce(H.DOC_SUM, 0) - coalesce((select sum(D.SUM_ROW) from JOR_BONUS_DT D where D.HD_ID = H.ID), 0),
+               H.CONTRAGENT_TYPE_ID, H.CONTRAGENT_ID, H.DOC_STATE
+          from JOR_BONUS H
+         where (H.CONTRAGENT_TYPE_ID = 2 and H.CONTRAGENT_ID = :CLIENT_ID)
+            or (H.CONTRAGENT_TYPE_ID = :PAYER_TYPE and H.CONTRAGENT_ID = :PAYER_ID)
+            or exists(select 1 from JOR_BONUS_DT D join JOR_HT_CHECKS C on C.ID = D.HT_CHECK_ID
+                       where D.HD_ID = H.ID and D.DOC_TYPE = 1 and C.HD_ID = :ID)
+          into :PAY_TYPE_ID, :ID_, :NUM, :DATE_TIME, :DOC_TYPE_ID, :SUM_, :REST_SUM, :CONTRAGENT_TYPE_ID,
+               :CONTRAGENT_ID, :DOC_STATE do
+        suspend;
+end^
+
+/* A new open pay document of kind PAY_TYPE for a payer; DIR 0 incoming, 1 outgoing. */
+create procedure Z$HT_PAYS_I (ID bigint, PAY_TYPE smallint, DIR smallint, CONTRAGENT_TYPE smallint,
+    CONTRAGENT_ID bigint, SUM_ D_MONEY)
+as
+declare variable WS bigint;
+declare variable EMPL bigint;
+begin
+    if (DIR is null or DIR not in (0, 1)) then
+        exception RAISE$ERROR 'htwrongpaytype';
+    WS = null;
+    EMPL = null;
+    select S.WS_ID, (select first 1 E.ID from DIC_EMPLOYEE E where E.USER_ID = S.USER_ID) from SYS_SESSIONS S
+     where S.ID = current_connection into :WS, :EMPL;
+    if (PAY_TYPE = 0) then
+        insert into JOR_CASH (ID, DATE_TIME, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, EMPLOYEE_ID,
+                              DOC_SUM, NUM)
+        values (:ID, current_timestamp, 0, :DIR, :CONTRAGENT_TYPE, :CONTRAGENT_ID, :EMPL, :SUM_,
+                (select NUMBER from GET_NUMBER(null, :WS, 'JOR_CASH')));
+    else if (PAY_TYPE = 1) then
+        insert into JOR_CARD (ID, DATE_TIME, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, EMPLOYEE_ID,
+                              DOC_SUM, NUM)
+        values (:ID, current_timestamp, 0, :DIR, :CONTRAGENT_TYPE, :CONTRAGENT_ID, :EMPL, :SUM_,
+                (select NUMBER from GET_NUMBER(null, :WS, 'JOR_CARD')));
+    else if (PAY_TYPE = 2) then
+        insert into JOR_BANK (ID, DATE_TIME, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, EMPLOYEE_ID,
+                              DOC_SUM, NUM)
+        values (:ID, current_timestamp, 0, :DIR, :CONTRAGENT_TYPE, :CONTRAGENT_ID, :EMPL, :SUM_,
+                (select NUMBER from GET_NUMBER(null, :WS, 'JOR_BANK')));
+    else if (PAY_TYPE = 3) then
+        insert into JOR_BONUS (ID, DATE_TIME, DOC_STATE, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, EMPLOYEE_ID,
+                               DOC_SUM, NUM)
+        values (:ID, current_timestamp, 0, :DIR, :CONTRAGENT_TYPE, :CONTRAGENT_ID, :EMPL, :SUM_,
+                (select NUMBER from GET_NUMBER(null, :WS, 'JOR_BONUS')));
+    else
+        exception RAISE$ERROR 'htwrongpaytype';
+end^
+set term ; ^
+commit;
+
+update SYS_SQL set SQL_TEXT = 'select NUM, DATE_TIME, PAY_TYPE_ID, DOC_TYPE_ID, SUM_, REST_SUM, DOC_STATE, CONTRAGENT_TYPE_ID, CONTRAGENT_ID, ID_ as ID from Z$HT_PAYS_S(:ID, :FILTER_) order by DATE_TIME, ID_'
+ where FORM_NAME = 'fJOR_HT_RESERVATION_DT_EDITOR' and QUERY_NAME = 'frHT_PAYS' and SQL_TYPE = 1;
+update or insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT_RESERVATION_DT_EDITOR', 'frHT_PAYS', 2,
+'execute procedure Z$HT_PAYS_I(:ID, :PAY_TYPE_ID, :DOC_TYPE_ID, :CONTRAGENT_TYPE_ID, :CONTRAGENT_ID, :SUM_)') matching (FORM_NAME, QUERY_NAME, SQL_TYPE);
+commit;
+
+set term ^ ;
+create procedure TMP_HT_PAY_TEXT (KIND smallint, GRID_NAME varchar(63), COL_NAME varchar(100), UK varchar(1000), EN varchar(1000))
+as
+begin
+    if (KIND = 0) then
+    begin
+        update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
+            values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', :GRID_NAME, :COL_NAME, :UK) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+        update or insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE)
+            values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', :GRID_NAME, :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME);
+    end
+    else if (KIND = 1) then
+    begin
+        update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+            values (1, 'fJOR_HT_RESERVATION_DT_EDITOR', :COL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+        update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+            values (2, 'fJOR_HT_RESERVATION_DT_EDITOR', :COL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+    end
+    else
+    begin
+        update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :COL_NAME, :UK) matching (LNG_ID, MSG_ID);
+        update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :COL_NAME, :EN) matching (LNG_ID, MSG_ID);
+    end
+end^
+set term ; ^
+execute procedure TMP_HT_PAY_TEXT(0, 'frHT_PAYS', 'DOC_TYPE_ID', 'Напрям', 'Direction');
+execute procedure TMP_HT_PAY_TEXT(0, 'frHT_PAYS', 'SUM_', 'Сума документа', 'Document sum');
+execute procedure TMP_HT_PAY_TEXT(0, 'frHT_PAYS', 'REST_SUM', 'Залишок', 'Rest');
+execute procedure TMP_HT_PAY_TEXT(0, 'frHT_PAYS', 'CONTRAGENT_TYPE_ID', 'Вид контрагента', 'Contractor kind');
+execute procedure TMP_HT_PAY_TEXT(0, 'frHT_PAYS', 'CONTRAGENT_ID', 'Контрагент', 'Contractor');
+execute procedure TMP_HT_PAY_TEXT(1, '', 'btPay', 'Сплатити рахунок', 'Pay Cheque');
+execute procedure TMP_HT_PAY_TEXT(1, '', 'btUnPay', 'Скасувати оплату', 'Unpay Cheque');
+execute procedure TMP_HT_PAY_TEXT(2, '', 'chequesforpay', 'Рахунки до оплати', 'Cheques for pay');
+execute procedure TMP_HT_PAY_TEXT(2, '', 'paydocuments', 'Платіжні документи', 'Pay documents');
+commit;
+drop procedure TMP_HT_PAY_TEXT;
+commit;

@@ -1,0 +1,554 @@
+// The "Checks" page of the reservation line editor as the desk meets it from the
+// reservation journal: the stay's outstanding services moved into the open hotel cheque,
+// in part or whole, and back, while lines from another cheque stay.
+#include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/hotel/hotel_cheque_lines.h"
+#include "tarvik/hotel/hotel_reservations.h"
+#include "tarvik/hotel/hotel_sum_dialog.h"
+#include "tarvik/hotel/reservation_line_editor.h"
+#include "tarvik/hotel/reservation_line_shared.h"
+#include "tarvik/hotel/reservation_payment.h"
+#include "test/emulators/fp81/fp81_emulator.h"
+#include "test/emulators/json_terminal/json_terminal_emulator.h"
+#include "test/support/modal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace tarvik;
+using tarvik::test::ModalScript;
+using tarvik::test::ProgramFixture;
+using tarvik::test::shot;
+using tarvik::test::UiScript;
+
+namespace {
+
+using Editor = TfJOR_HT_RESERVATION_DT_EDITOR;
+
+QVariant id(qlonglong v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+// Presses the button of the message dialog that is up and keeps its text.
+std::function<void(QWidget*)> answer(QStringList& texts, const char* button)
+{
+    return [&texts, button](QWidget* w) {
+        auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+        texts << (label ? label->text() : QStringLiteral("?"));
+        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button));
+        if (b)
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            QTest::keyClick(w, Qt::Key_Return);
+    };
+}
+
+class HotelChequePage : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        sql(QStringLiteral(
+            "insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME, CREDIT_LIMIT) values (9990, 0, "
+            "'Бондар І.', 'Бондар', 'Ірина', 0)"));
+        // One guest in room 102 from the 1st of March 14:00 to the 4th 12:00, with an open
+        // cheque that already holds 10.00 from a restaurant cheque.
+        sql(QStringLiteral(
+            "insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (9990, 0, "
+            "'Б-9990', current_timestamp, 2)"));
+        sql(QStringLiteral("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, "
+                           "CNT_ADULT, EMPLOYEE_ID) values (9990, 9990, 1, 9990, 9990, 1, 1, 1)"));
+        sql(QStringLiteral(
+            "insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values (9990, "
+            "9990, 8461, '2026-03-01 14:00:00', '2026-03-04 12:00:00', 0)"));
+        sql(QStringLiteral("execute procedure HT_ACCOM_CALC_EX(9990)"));
+        sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID) values "
+                           "(9990, 9990, '9990', 0, 2, 9990)"));
+        sql(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, CHECK_ID, SERVICE_NAME, BASE_SUM, SUM_) values "
+                           "(9990, 9990, 4242, 'Ресторан', 10, 10)"));
+    }
+    static void editLine(TfMain* m, const std::function<void(Editor*)>& step)
+    {
+        m->resize(1366, 768);
+        QAction* a = m->action(QStringLiteral("acJOR_HT_RESERVATION"));
+        ASSERT_TRUE(a && a->isVisible());
+        a->trigger();
+        QTest::qWait(30);
+        auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
+        ASSERT_TRUE(j);
+        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
+        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
+        QTest::qWait(20);
+        ASSERT_TRUE(j->frTree->SelectNode(0));
+        QTest::qWait(20);
+        j->frMaster->qr()->fetchAll();
+        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+        QTest::qWait(20);
+        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+        ModalScript modal;
+        modal.then([step](QWidget* w) {
+            auto* ed = qobject_cast<Editor*>(w);
+            ASSERT_TRUE(ed);
+            QTest::qWait(20);
+            step(ed);
+            if (ed->isVisible())
+                ed->reject();
+        });
+        j->frDetail->ExecuteGridAction(eacEdit);
+        EXPECT_TRUE(modal.done());
+    }
+    QString text(const char* key)
+    {
+        return sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = :K"),
+                   {QString::fromLatin1(key)})
+            .value(0)
+            .toString();
+    }
+    QString rests()
+    {
+        const QVariantList r = sql(QStringLiteral(
+            "select (select REST_SUM from Z$JOR_HT_CHECKS_FOR_PAY_S(9990, 'ID = 9990') where ID_ = 9990), "
+            "(select REST_SUM from Z$HT_PAYS_S(9990, 'ID = 9990') where ID_ = 9990 and PAY_TYPE_ID = 0) "
+            "from RDB$DATABASE"));
+        return reservation_line::moneyText(reservation_line::moneyOf(r.value(0))) + u' ' +
+               reservation_line::moneyText(reservation_line::moneyOf(r.value(1)));
+    }
+    // The sums of the list's rows as sorted "0.00" texts.
+    static QStringList sums(uGeoGrid::TfrGrid* f)
+    {
+        QStringList out;
+        dataset::Query* q = f->qr();
+        q->fetchAll();
+        for (int r = 0; r < q->rowCount(); ++r)
+            out << reservation_line::moneyText(
+                reservation_line::moneyOf(q->cellValue(r, q->fieldIndex(QStringLiteral("SUM_")))));
+        out.sort();
+        return out;
+    }
+};
+
+TEST_F(HotelChequePage, APartOfTheStayGoesIntoTheOpenChequeComesBackAndTheWholeIsKeptOnOk)
+{
+    const std::int64_t stay = reservation_line::moneyOf(
+        sql(QStringLiteral("select SUM_ from Z$HT_OUTSTANDING_SERVICE_S(9990, 'ID = 9990')")).value(0));
+    ASSERT_GT(stay, 0);
+    const QString whole = reservation_line::moneyText(stay), half = reservation_line::moneyText(stay / 2);
+    struct {
+        QStringList outstandingAtFirst, linesAfterPart, outstandingAfterPart, linesAfterKeptBack, linesAfterAllBack,
+            linesAfterAll, outstandingAfterAll;
+        QString offered;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            HotelChequeLines* c = ed->chequeLines;
+            seen.outstandingAtFirst = sums(c->frHT_OUTSTANDING_SERVICE);
+            {
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w);
+                    ASSERT_TRUE(d);
+                    seen.offered = d->edSum->text();
+                    d->edSum->setText(half);
+                    d->accept();
+                });
+                QTest::mouseClick(c->btAdd, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.linesAfterPart = sums(c->frJOR_HT_CHECKS_DT);
+            seen.outstandingAfterPart = sums(c->frHT_OUTSTANDING_SERVICE);
+            shot(ed, QStringLiteral("hotel_cheque_page.png"));
+            // The restaurant's line does not go back.
+            ASSERT_TRUE(c->frJOR_HT_CHECKS_DT->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+            QTest::mouseClick(c->btRemove, Qt::LeftButton);
+            seen.linesAfterKeptBack = sums(c->frJOR_HT_CHECKS_DT);
+            QTest::mouseClick(c->btRemoveAll, Qt::LeftButton);
+            seen.linesAfterAllBack = sums(c->frJOR_HT_CHECKS_DT);
+            QTest::mouseClick(c->btAddAll, Qt::LeftButton);
+            seen.linesAfterAll = sums(c->frJOR_HT_CHECKS_DT);
+            seen.outstandingAfterAll = sums(c->frHT_OUTSTANDING_SERVICE);
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.outstandingAtFirst, QStringList{whole});
+    EXPECT_EQ(seen.offered, whole);
+    auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(seen.linesAfterPart, sorted({QStringLiteral("10.00"), half}));
+    EXPECT_EQ(seen.outstandingAfterPart, QStringList{reservation_line::moneyText(stay - stay / 2)});
+    EXPECT_EQ(seen.linesAfterKeptBack, sorted({QStringLiteral("10.00"), half}));
+    EXPECT_EQ(seen.linesAfterAllBack, QStringList{QStringLiteral("10.00")});
+    EXPECT_EQ(seen.linesAfterAll, sorted({QStringLiteral("10.00"), whole}));
+    EXPECT_TRUE(seen.outstandingAfterAll.isEmpty());
+    // OK keeps what the page did: the cheque holds the restaurant's line and the whole stay.
+    EXPECT_EQ(reservation_line::moneyOf(sql(QStringLiteral("select SUMM from JOR_HT_CHECKS where ID = 9990")).value(0)),
+              stay + 100000);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_CHECKS_DT where HD_ID = 9990 and ACCOM_ID = 9990"))
+                  .value(0)
+                  .toInt(),
+              1);
+}
+
+// The cheque of 10.00 is paid from the guest's own cash document after the amount is
+// confirmed; a document of another payer asks first and, declined, pays nothing; the
+// payment of a fiscally registered cheque stays, of an unregistered one it is cancelled.
+TEST_F(HotelChequePage, AChequeIsPaidFromItsPayersDocumentAndUnpaidOnlyWhileNotFiscal)
+{
+    sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME) values (9991, 0, 'Інший', 'Інший')"));
+    sql(QStringLiteral("insert into JOR_CASH (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9990, 'К-1', 0, 0, 100, 2, 9990)"));
+    sql(QStringLiteral("insert into JOR_BANK (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9991, 'Б-1', 0, 0, 100, 2, 9991)"));
+    sql(QStringLiteral("update JOR_HT_RESERVATION_DT set PAYER_ID = 9991 where ID = 9990"));
+    ASSERT_EQ(rests(), QStringLiteral("10.00 100.00"));
+    struct {
+        QStringList asked, warned;
+        QString offered, restsInEditor;
+        bool payOn = false;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            ReservationPayments* p = ed->payments;
+            ASSERT_TRUE(p->frJOR_HT_CHECKS_FOR_PAY->hasRows());
+            ASSERT_TRUE(ed->frHT_PAYS->qr()->locate(QStringLiteral("ID"), {id(9991)}));
+            {
+                ModalScript modal;
+                modal.then(answer(seen.asked, "No"));
+                QTest::mouseClick(p->btPay, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            ASSERT_TRUE(ed->frHT_PAYS->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+            seen.payOn = p->btPay->isEnabled();
+            {
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w);
+                    ASSERT_TRUE(d);
+                    seen.offered = d->edSum->text();
+                    d->accept();
+                });
+                QTest::mouseClick(p->btPay, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.restsInEditor = p->frJOR_HT_CHECKS_FOR_PAY->qr()->value(QStringLiteral("REST_SUM")).toString();
+            shot(ed, QStringLiteral("hotel_pay_page.png"));
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.asked, QStringList{text("payernotmach")});
+    EXPECT_TRUE(seen.payOn);
+    EXPECT_EQ(seen.offered, QStringLiteral("10.00"));
+    EXPECT_EQ(reservation_line::moneyOf(seen.restsInEditor), 0);
+    EXPECT_EQ(rests(), QStringLiteral("0.00 90.00"));
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_BANK_DT where HD_ID = 9991")).value(0).toInt(), 0);
+
+    sql(QStringLiteral("update JOR_HT_CHECKS set IS_FISCAL = 1 where ID = 9990"));
+    for (bool fiscal : {true, false}) {
+        SCOPED_TRACE(fiscal);
+        if (!fiscal)
+            sql(QStringLiteral("update JOR_HT_CHECKS set IS_FISCAL = 0 where ID = 9990"));
+        UiScript again;
+        atBackOffice(again, [&](TfMain* m) {
+            editLine(m, [&](Editor* ed) {
+                ed->pcReserv->setCurrentWidget(ed->tsPay);
+                ModalScript modal;
+                if (fiscal)
+                    modal.then(answer(seen.warned, "OK"));
+                QTest::mouseClick(ed->payments->btUnPay, Qt::LeftButton);
+                if (fiscal) {
+                    EXPECT_TRUE(modal.done());
+                }
+                QTest::mouseClick(ed->btOk, Qt::LeftButton);
+            });
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(again.done());
+        EXPECT_EQ(rests(), fiscal ? QStringLiteral("0.00 90.00") : QStringLiteral("10.00 100.00"));
+    }
+    EXPECT_EQ(seen.warned, QStringList{text("htwasfpprintunpay")});
+}
+
+// Auto-pay on a workstation that prints hotel cheques: with the operator's yes, the stay
+// becomes a closed cheque with one line, paid by a cash document of the guest, and all of
+// it is committed even when the editor is then cancelled. A step that fails (a pay kind
+// no journal has) leaves neither the closed cheque nor a document.
+TEST_F(HotelChequePage, AutoPayMakesAClosedPaidChequeInOnePressAndAFailedStepLeavesNothingHalfDone)
+{
+    sql(QStringLiteral("update SEC_WORKSTATIONS set SUBDIVISION_ID = 5101 where ID = 1"));
+    sql(QStringLiteral("insert into JOR_SHIFTS (ID, SUBDIVISION_ID, DT_START) values (9990, 5101, current_timestamp)"));
+    sql(QStringLiteral("insert into REP_REPORTS (ID, NAME) values (9990, 'Рахунок готелю')"));
+    sql(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID) values (9990, 1, 4, 9990)"));
+    wsOption(QStringLiteral("HT_FULLCONTROL"), QStringLiteral("1"));
+    const std::int64_t stay = reservation_line::moneyOf(
+        sql(QStringLiteral("select SUM_ from Z$HT_OUTSTANDING_SERVICE_S(9990, 'ID = 9990')")).value(0));
+    auto press = [&](QStringList& texts, bool expectError) {
+        UiScript script;
+        atBackOffice(script, [&](TfMain* m) {
+            editLine(m, [&](Editor* ed) {
+                ASSERT_TRUE(ed->btAutoPay->isVisibleTo(ed));
+                ASSERT_TRUE(ed->btAutoPay->isEnabled());
+                ModalScript modal;
+                modal.then(answer(texts, "Yes"));
+                if (expectError)
+                    modal.then(answer(texts, "OK"));
+                QTest::mouseClick(ed->btAutoPay, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+                ed->reject();
+            });
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(script.done());
+    };
+
+    const int bonusDocuments = sql(QStringLiteral("select count(*) from JOR_BONUS")).value(0).toInt();
+    wsOption(QStringLiteral("DEF_PAY_TYPE"), QStringLiteral("7"));
+    QStringList failed;
+    press(failed, true);
+    ASSERT_EQ(failed.size(), 2);
+    EXPECT_EQ(failed[0], text("htconfirmsaveafterautopay"));
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_CHECKS where HD_ID = 9990")).value(0).toInt(), 1);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_BONUS")).value(0).toInt(), bonusDocuments);
+
+    wsOption(QStringLiteral("DEF_PAY_TYPE"), QStringLiteral("0"));
+    QStringList asked;
+    press(asked, false);
+    EXPECT_EQ(asked, QStringList{text("htconfirmsaveafterautopay")});
+    const QVariantList cheque = sql(QStringLiteral(
+        "select C.ID, C.DOC_STATE, C.SUMM, (select count(*) from JOR_HT_CHECKS_DT D where D.HD_ID = C.ID), "
+        "(select REST_SUM from Z$JOR_HT_CHECKS_FOR_PAY_S(9990, 'ID = 9990') where ID_ = C.ID) from JOR_HT_CHECKS C "
+        "where C.HD_ID = 9990 and C.ID <> 9990"));
+    ASSERT_EQ(cheque.size(), 5);
+    EXPECT_EQ(cheque[1].toInt(), 1);
+    EXPECT_EQ(reservation_line::moneyOf(cheque[2]), stay);
+    EXPECT_EQ(cheque[3].toInt(), 1);
+    EXPECT_EQ(reservation_line::moneyOf(cheque[4]), 0);
+    EXPECT_EQ(sql(QStringLiteral("select H.DOC_SUM, H.CONTRAGENT_TYPE_ID, H.CONTRAGENT_ID, D.SUM_ROW from JOR_CASH H "
+                                 "join JOR_CASH_DT D on D.HD_ID = H.ID where D.HT_CHECK_ID = :C"),
+                  {cheque[0]}),
+              (QVariantList{sql(QStringLiteral("select cast(:S as numeric(18, 4)) from RDB$DATABASE"),
+                                {reservation_line::moneyText(stay)})
+                                .value(0),
+                            2, id(9990),
+                            sql(QStringLiteral("select cast(:S as numeric(18, 4)) from RDB$DATABASE"),
+                                {reservation_line::moneyText(stay)})
+                                .value(0)}));
+    EXPECT_TRUE(sql(QStringLiteral("select ACCOM_ID from Z$HT_OUTSTANDING_SERVICE_S(9990, 'ID = 9990')")).isEmpty());
+}
+
+// The paid cheque is registered on the workstation's hotel device after one question:
+// one receipt, IS_FISCAL 1 and committed. A second press says "nothtfpprint" and sends
+// the device nothing.
+TEST_F(HotelChequePage, APaidChequeIsRegisteredOnceOnTheHotelDevice)
+{
+    tarvik::test::Fp81Emulator fp;
+    {
+        QFile f(QDir(m_db.dir()).filePath(QStringLiteral("tarvik.ini")));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("[ComPorts]\nCOM3=" + QByteArray::fromStdString(fp.devicePath()) + "\n");
+    }
+    sql(QStringLiteral(
+        "insert into CFG_FISCALS (ID, NAME, FISCAL_TYPE_ID, COM_NUM, USE_TCP) values (9990, 'Готель', 8, "
+        "3, 0)"));
+    sql(QStringLiteral("insert into CFG_WS_CENTER_RESP_MERCHANTS (ID, WS_ID, FP_DEVICE_ID, IS_ACCOMMODATION) values "
+                       "(next value for GEN_CFG_WS_CR_RESP_MERCH, 1, 9990, 1)"));
+    wsOption(QStringLiteral("HT_TAX_GROUP"), QStringLiteral("100"));
+    wsOption(QStringLiteral("HT_TT_TAX_GROUP"), QStringLiteral("2"));
+    wsOption(QStringLiteral("ACCOMODATION_ID"), QStringLiteral("5"));
+    wsOption(QStringLiteral("ACCOMODATION_TT_ID"), QStringLiteral("6"));
+    sql(QStringLiteral("insert into JOR_CASH (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9990, 'К-1', 0, 0, 10, 2, 9990)"));
+    sql(QStringLiteral("execute procedure Z$HT_CHECK_PAY(0, 9990, 10, 10, 9990)"));
+    struct {
+        QStringList asked, warned;
+        bool enabledBefore = false, enabledAfter = true;
+        std::size_t receiptsAfterFirst = 0, linesAfterFirst = 0;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            ReservationPayments* p = ed->payments;
+            ASSERT_TRUE(p->frJOR_HT_CHECKS_FOR_PAY->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+            p->UpdatePayButtons();
+            seen.enabledBefore = p->btPrintFiscal->isEnabled();
+            {
+                ModalScript modal;
+                modal.then(answer(seen.asked, "Yes"));
+                QTest::mouseClick(p->btPrintFiscal, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+            seen.receiptsAfterFirst = fp.closedReceipts().size();
+            seen.linesAfterFirst = fp.transcript().size();
+            seen.enabledAfter = p->btPrintFiscal->isEnabled();
+            {
+                ModalScript modal;
+                modal.then(answer(seen.warned, "OK"));
+                p->btPrintFiscal->setEnabled(true);
+                QTest::mouseClick(p->btPrintFiscal, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            }
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.enabledBefore);
+    EXPECT_EQ(seen.asked, QStringList{text("htconfirmsave")});
+    EXPECT_EQ(seen.receiptsAfterFirst, 1u);
+    EXPECT_FALSE(seen.enabledAfter);
+    EXPECT_EQ(seen.warned, QStringList{text("nothtfpprint")});
+    EXPECT_EQ(fp.transcript().size(), seen.linesAfterFirst) << "no device traffic the second time";
+    EXPECT_EQ(fp.closedReceipts().size(), 1u);
+    EXPECT_EQ(sql(QStringLiteral("select IS_FISCAL from JOR_HT_CHECKS where ID = 9990")).value(0).toInt(), 1);
+}
+
+// Printing the cheque without a print setting of the workstation says so and leaves it
+// open; with two settings it asks once, closes the cheque and commits.
+TEST_F(HotelChequePage, PrintingTheChequeNeedsAPrintSettingAndClosesAndCommitsAfterOneQuestion)
+{
+    struct {
+        QStringList without, with;
+    } seen;
+    auto print = [&](QStringList& texts, const char* button) {
+        UiScript script;
+        atBackOffice(script, [&](TfMain* m) {
+            editLine(m, [&](Editor* ed) {
+                ed->pcReserv->setCurrentWidget(ed->tsChecks);
+                ModalScript modal;
+                modal.then(answer(texts, button));
+                ed->chequeLines->acPrint->trigger();
+                EXPECT_TRUE(modal.done());
+                ed->reject();
+            });
+        });
+        EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+        EXPECT_TRUE(script.done());
+    };
+    print(seen.without, "OK");
+    EXPECT_EQ(seen.without, QStringList{text("rephtcheckisnull")});
+    EXPECT_EQ(sql(QStringLiteral("select DOC_STATE from JOR_HT_CHECKS where ID = 9990")).value(0).toInt(), 0);
+
+    sql(QStringLiteral("insert into REP_REPORTS (ID, NAME) values (9990, 'Рахунок готелю')"));
+    sql(QStringLiteral("insert into REP_REPORTS (ID, NAME) values (9991, 'Рахунок готелю, копія')"));
+    sql(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID) values (9990, 1, 4, 9990)"));
+    sql(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID) values (9991, 1, 4, 9991)"));
+    print(seen.with, "Yes");
+    EXPECT_EQ(seen.with, QStringList{text("htconfirmsave")});
+    EXPECT_EQ(sql(QStringLiteral("select DOC_STATE from JOR_HT_CHECKS where ID = 9990")).value(0).toInt(), 1)
+        << "closed and committed, though the editor was cancelled";
+}
+
+// A card-paid cheque returned on a workstation without a hotel device: no receipt, the
+// return document with WAS_FP 0 and PAY_TYPE 1, and the return cannot be made twice.
+TEST_F(HotelChequePage, ACardPaidChequeIsReturnedOnceWithoutAFiscalDevice)
+{
+    sql(QStringLiteral("insert into JOR_CARD (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9990, 'Кр-1', 0, 0, 10, 2, 9990)"));
+    sql(QStringLiteral("execute procedure Z$HT_CHECK_PAY(1, 9990, 10, 10, 9990)"));
+    struct {
+        bool enabledBefore = false, enabledAfter = true;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            ReservationPayments* p = ed->payments;
+            ASSERT_TRUE(p->frJOR_HT_CHECKS_FOR_PAY->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+            p->UpdatePayButtons();
+            seen.enabledBefore = p->btPrintReturn->isEnabled();
+            QTest::mouseClick(p->btPrintReturn, Qt::LeftButton);
+            seen.enabledAfter = p->btPrintReturn->isEnabled();
+            ed->reject();
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.enabledBefore);
+    EXPECT_FALSE(seen.enabledAfter);
+    EXPECT_EQ(sql(QStringLiteral("select WAS_FP, PAY_TYPE from JOR_HT_CHECKS_RETURN where HT_CHECK_ID = 9990")),
+              (QVariantList{0, 1}));
+    EXPECT_EQ(sql(QStringLiteral("select IS_RETURN from Z$JOR_HT_CHECKS_FOR_PAY_S(9990, 'ID = 9990') where ID_ = 9990"))
+                  .value(0)
+                  .toInt(),
+              1);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_CARD where DOC_TYPE_ID = 1 and CONTRAGENT_ID = 9990"))
+                  .value(0)
+                  .toInt(),
+              1);
+}
+
+// A card amount goes to the bank terminal; declined, it leaves the cheque unpaid and the
+// card document unspent, and the operator is asked before anything is taken as paid.
+TEST_F(HotelChequePage, ADeclinedCardPaymentWritesNothing)
+{
+    tarvik::emulators::JsonTerminalEmulator emu;
+    wsOption(QStringLiteral("PAY_TERMINAL_TYPE"), QStringLiteral("4"));
+    wsOption(QStringLiteral("PAY_TERMINAL_IP"), QStringLiteral("127.0.0.1"));
+    wsOption(QStringLiteral("PAY_TERMINAL_PORT"), QString::number(emu.port()));
+    wsOption(QStringLiteral("PRIVATE_READ_TIMEOUT"), QStringLiteral("5"));
+    sql(QStringLiteral("insert into CFG_WS_CENTER_RESP_MERCHANTS (ID, WS_ID, MERCHANT_ID, IS_USE_BANK_TERMINAL, "
+                       "FITNESS) values (next value for GEN_CFG_WS_CR_RESP_MERCH, 1, 1, 1, 1)"));
+    sql(QStringLiteral("insert into JOR_CARD (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9990, 'Кр-1', 0, 0, 10, 2, 9990)"));
+    emu.setAnswer("PURCHASE", R"({"method":"Purchase","step":0,"error":true,"errorDescription":"Card declined"})");
+    QStringList shown;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsPay);
+            ReservationPayments* p = ed->payments;
+            ASSERT_TRUE(ed->frHT_PAYS->qr()->locate(QStringLiteral("ID"), {id(9990)}));
+            QTimer answering;
+            answering.setInterval(5);
+            QObject::connect(&answering, &QTimer::timeout, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (!w || w == ed)
+                    return;
+                if (auto* d = qobject_cast<TfJOR_HT_VAR_PAY*>(w)) {
+                    d->accept();
+                    return;
+                }
+                answer(shown, "No")(w);
+            });
+            answering.start();
+            QTest::mouseClick(p->btPay, Qt::LeftButton);
+            answering.stop();
+            ed->reject();
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(emu.requests().filter(QStringLiteral("Purchase")).size(), 1) << emu.requests().join(u'\n').toStdString();
+    EXPECT_TRUE(emu.charges().isEmpty());
+    EXPECT_FALSE(shown.isEmpty()) << "the decline is shown";
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_CARD_DT where HD_ID = 9990")).value(0).toInt(), 0);
+    EXPECT_EQ(
+        reservation_line::moneyOf(
+            sql(QStringLiteral("select REST_SUM from Z$JOR_HT_CHECKS_FOR_PAY_S(9990, 'ID = 9990') where ID_ = 9990"))
+                .value(0)),
+        100000);
+}
+
+} // namespace

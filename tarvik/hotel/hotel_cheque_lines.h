@@ -1,0 +1,68 @@
+#pragma once
+// The "Checks" page's move of a reservation line's outstanding services into its current
+// hotel cheque and back: the outstanding services and the cheque's lines beside the
+// cheques, and the buttons ">", ">>", "<", "<<" between them. Everything is written in
+// the line editor's write transaction; the caller commits.
+#include <QObject>
+
+class QAction;
+
+class QPushButton;
+
+namespace fbsql {
+class Transaction;
+}
+
+namespace tarvik {
+
+class TfJOR_HT_RESERVATION_DT_EDITOR;
+
+namespace uGeoGrid {
+class TfrGrid;
+}
+
+class HotelChequeLines : public QObject {
+    Q_OBJECT
+public:
+    // Builds the lists and buttons on the editor's "Checks" page.
+    explicit HotelChequeLines(TfJOR_HT_RESERVATION_DT_EDITOR* editor);
+
+    // Binds the lists to the write transaction and to the line (at the editor's first show).
+    void setUpFrames(fbsql::Transaction* work);
+    // Opens or re-reads the lists.
+    void refresh();
+
+    // ">": the current service into the current cheque; pressed by the operator the amount
+    // is asked (with the right to divide a payment) and the hand change is noted.
+    void MoveOne(bool byOperator);
+    // ">>": every service of the first one's sign, whole.
+    void MoveAll(bool byOperator);
+    // "<": the current line back, unless it came from another cheque.
+    void MoveBack();
+    // "<<": every line not taken from another cheque back.
+    void MoveAllBack();
+    // Prints the current cheque with every report of the workstation's print settings of
+    // that document type, after one question; a hotel cheque (4) or a reservation
+    // confirmation (14) closes the cheque. The editor's transaction is then committed.
+    void PrintHotelCheque(int repType);
+    // The duration text of a value in days ("2 day 12 hours").
+    QString FillCNT(double days) const;
+
+    uGeoGrid::TfrGrid* frHT_OUTSTANDING_SERVICE = nullptr;
+    uGeoGrid::TfrGrid* frJOR_HT_CHECKS_DT = nullptr;
+    QPushButton* btAdd = nullptr;
+    QPushButton* btAddAll = nullptr;
+    QPushButton* btRemove = nullptr;
+    QPushButton* btRemoveAll = nullptr;
+    QAction* acPrint = nullptr;
+
+private:
+    bool chequeOpen() const;
+    void insertLine(const QVariant& accomId, std::int64_t sum, std::int64_t base, std::int64_t sale,
+                    std::int64_t touristFee);
+    void refreshAll();
+    TfJOR_HT_RESERVATION_DT_EDITOR* m_editor;
+    fbsql::Transaction* m_work = nullptr;
+};
+
+} // namespace tarvik
