@@ -114,6 +114,8 @@ void registerBuiltForms()
     RegisterHotelForms();
     // The reception's room chessboard.
     RegisterChessboardForms();
+    // A stay on the board opens in the reservation line editor.
+    RegisterChessboardStayEditor();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();

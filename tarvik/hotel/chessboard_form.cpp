@@ -229,7 +229,7 @@ void TfCHECKBOARD::buildLayout()
     miEdit = addFormAction(QStringLiteral("miEdit"));
     pmEvent->addAction(miEdit);
     pmEvent->setDefaultAction(miEdit);
-    connect(miEdit, &QAction::triggered, this, [this] { EditAccom(LastCurrEvent); });
+    connect(miEdit, &QAction::triggered, this, [this] { EditAccom(); });
     pmEvent->addSeparator();
     miLabel = pmEvent->addMenu(QString());
     miLabel->setObjectName(QStringLiteral("miLabel"));
@@ -267,7 +267,7 @@ void TfCHECKBOARD::buildLayout()
     Scheduler->setWheelHandler([this](Qt::KeyboardModifiers m, int d) { return wheel(m, d); });
     connect(Scheduler, &TimeGrid::itemDoubleClicked, this, [this](std::int64_t stay) {
         LastCurrEvent = stay;
-        EditAccom(stay);
+        EditAccom();
     });
     // A room's header opens its card.
     connect(Scheduler, &TimeGrid::resourceHeaderDoubleClicked, this, [this](std::int64_t room) {

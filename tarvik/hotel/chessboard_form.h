@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLineEdit;
@@ -21,6 +22,13 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace dataset {
+class Query;
+}
+namespace fbsql {
+class Transaction;
+}
 
 namespace tarvik {
 
@@ -74,11 +82,16 @@ public:
     void BuildLabelMenu();
     // Gives the stay under the mouse the colour (invalid: no label); saved after the checks.
     void SetLabel(const QVariant& bgr);
-    // Opens the stay in the editor of its reservation line.
-    void EditAccom(std::int64_t id);
-    // The editor a stay opens; returns the dialog result. Without one the guest-count editor
-    // opens on the stay's line.
-    using StayEditor = std::function<int(TfCHECKBOARD* board, fbsql::Transaction* tr, std::int64_t accomId)>;
+    // Opens the stay LastCurrEvent in the editor of its reservation line, in the write
+    // transaction tru: OK (or retry, which opens it again) saves the line, tells the lock
+    // system and commits; anything else rolls back, a stay made for the editor with it.
+    void EditAccom();
+    // The same for the stay with that id; LastCurrEvent is kept.
+    void EditAccomByID(std::int64_t id);
+    // The editor a stay's reservation line opens in; returns the dialog result (1 OK, 4 retry).
+    // Set where the program wires its windows; without one a stay opens nothing.
+    using StayEditor = std::function<int(TfCHECKBOARD* board, dataset::Query* line, fbsql::Transaction* tr,
+                                         const QString& numCaption)>;
     static void SetStayEditor(StayEditor editor);
 
     const QVariantMap* stayRow(std::int64_t id) const;
@@ -135,6 +148,10 @@ private:
     void widenIfNeeded();
     void showDbMessage(const QString& text);
     void saveNavigatorSize();
+    int editStayOnce(std::int64_t stay);
+    // The write transaction of stay edits, started when asked for.
+    fbsql::Transaction* tru();
+    std::unique_ptr<fbsql::Transaction> m_tru;
 
     // The stays' rows as read, and their columns; a row becomes a map by name when asked.
     QHash<std::int64_t, QVariantList> m_rows;
@@ -152,5 +169,7 @@ private:
 };
 
 void RegisterChessboardForms();
+// The reservation line editor as the editor of the board's stays.
+void RegisterChessboardStayEditor();
 
 } // namespace tarvik

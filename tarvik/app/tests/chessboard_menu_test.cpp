@@ -1,13 +1,16 @@
 // The demo hotel's room chessboard as the administrator opens it from the main menu.
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/hotel/chessboard_form.h"
+#include "test/support/modal.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace tarvik;
 using tarvik::test::ProgramFixture;
+using tarvik::test::ModalScript;
 using tarvik::test::UiScript;
 using tarvik::test::shot;
 
@@ -23,6 +26,7 @@ TEST_F(ChessboardMenu, TheDemoChessboardShowsTheStayingGuestOnTodaysDateInUkrain
         QStringList rooms;
         bool barOnToday = false;
         QString barText;
+        QString editor;
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -44,6 +48,17 @@ TEST_F(ChessboardMenu, TheDemoChessboardShowsTheStayingGuestOnTodaysDateInUkrain
         if (const TimeGridItem* it = board->Scheduler->item(8460))
             seen.barText = board->SchedulerGetEventDisplayText(*it);
         shot(m, QStringLiteral("room_chessboard_demo.png"));
+        // The guest's stay opens in the reservation line editor.
+        ModalScript modal;
+        modal.then([&](QWidget* w) {
+            seen.editor = w->metaObject()->className();
+            if (auto* b = w->findChild<QPushButton*>(QStringLiteral("btCancel")))
+                QTest::mouseClick(b, Qt::LeftButton);
+            else
+                w->close();
+        });
+        QTest::mouseDClick(board->Scheduler, Qt::LeftButton, Qt::NoModifier, bar.center());
+        EXPECT_TRUE(modal.done());
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
@@ -52,6 +67,7 @@ TEST_F(ChessboardMenu, TheDemoChessboardShowsTheStayingGuestOnTodaysDateInUkrain
     EXPECT_EQ(seen.viewCaption, QStringLiteral("По годинах"));
     EXPECT_EQ(seen.rooms, (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
     EXPECT_TRUE(seen.barOnToday);
+    EXPECT_EQ(seen.editor, QStringLiteral("tarvik::TfJOR_HT_RESERVATION_DT_EDITOR"));
     EXPECT_TRUE(seen.barText.startsWith(QStringLiteral("Коваленко"))) << seen.barText.toStdString();
 }
 

@@ -5,10 +5,12 @@
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/hotel/chessboard_guest_count.h"
 #include "tarvik/hotel/lock_link.h"
+#include "tarvik/hotel/reservation_line_editor.h"
 
 #include "common/dataset/query.h"
 #include "common/dataset/update_sql.h"
 #include "common/options/option_manager.h"
+#include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
@@ -78,11 +80,14 @@ protected:
         // The demo administrator's employee, as the login finds it.
         CurrentSession().setEmployeeID(id(7600));
         setMainDialogs(&m_dlg);
-        reloadOptions();
+        // The demo's booking has no price type: an edited line takes the workstation's.
+        option(QStringLiteral("DEFAULT_TYPE_PRICE"), 1);
+        RegisterChessboardStayEditor();
     }
     void TearDown() override
     {
         THotelControlHelper::DestroyHelper();
+        TfCHECKBOARD::SetStayEditor({});
         DemoFormTest::TearDown();
         CurrentSession().setEmployeeID(QVariant());
         setMainDialogs(nullptr);
@@ -417,6 +422,49 @@ TEST_F(Chessboard, AStayOntoABusyRoomIsRefusedWithoutTheRightToSettleThere)
     EXPECT_EQ(g->item(8461)->resourceId, 8461);
 }
 
+TEST_F(Chessboard, AStayOpensInItsReservationLineEditorWhichCancelsOrSavesTheLine)
+{
+    TfCHECKBOARD* b = open();
+    TimeGrid* g = b->Scheduler;
+    const QString num = other(QStringLiteral("select H.NUM from JOR_HT_RESERVATION H join JOR_HT_RESERVATION_DT DT on "
+                                             "DT.HD_ID = H.ID where DT.ID = 8461"))
+                            .toString();
+    const auto typeNote = [](QWidget* w, const QString& note) {
+        auto* ed = qobject_cast<TfJOR_HT_RESERVATION_DT_EDITOR*>(w);
+        ASSERT_NE(ed, nullptr) << w->metaObject()->className();
+        ed->edDESCR->setFocus();
+        QTest::keyClicks(ed->edDESCR, note);
+    };
+    QString title;
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            title = w->windowTitle();
+            typeNote(w, QStringLiteral("late arrival"));
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton);
+        });
+        QTest::mouseDClick(g, Qt::LeftButton, Qt::NoModifier, g->itemRect(8461).center());
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_TRUE(title.endsWith(QStringLiteral(" [") + num + QStringLiteral("]"))) << title.toStdString();
+    EXPECT_TRUE(other(QStringLiteral("select DESCR from JOR_HT_RESERVATION_DT where ID = 8461")).toString().isEmpty());
+    // "Open" of the stay's menu, then OK: the line is stored.
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            typeNote(w, QStringLiteral("late arrival"));
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+        });
+        b->LastCurrEvent = 8461;
+        b->miEdit->trigger();
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(other(QStringLiteral("select coalesce(DESCR, '-') || '/' || coalesce(TYPE_PRICE_ID, -1) from "
+                                   "JOR_HT_RESERVATION_DT where ID = 8461"))
+                  .toString(),
+              QStringLiteral("late arrival/1"));
+}
+
 // The door-lock system's database, as far as the desk writes and reads it.
 class LockLink : public Chessboard {
 protected:
@@ -688,7 +736,9 @@ TEST_F(GuestCount, TheCategoryDecidesWhetherTheGroupIsTaken)
         script.okMessage();
         e->btOk->click();
         ASSERT_TRUE(waitUntil([&] { return script.done(); }));
-        EXPECT_TRUE(script.messages[0].contains(QStringLiteral("not accepted")));
+        EXPECT_EQ(script.messages[0],
+                  other(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 2 and MSG_ID = 'httpnotexist'"))
+                      .toString());
     }
     EXPECT_TRUE(e->isVisible());
     e->btCancel->click();

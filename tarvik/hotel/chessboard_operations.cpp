@@ -1,0 +1,170 @@
+#include "tarvik/hotel/chessboard_form.h"
+
+#include "common/dataset/query.h"
+#include "common/dataset/update_sql.h"
+#include "common/fbsql/statement.h"
+#include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/message_helpers.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/hotel/chessboard_form_internal.h"
+#include "tarvik/hotel/lock_link.h"
+#include "tarvik/hotel/reservation_line_editor.h"
+
+#include <QDialog>
+
+#include <exception>
+
+// What the desk does with one stay of the board: opens it in the editor of its reservation
+// line, and makes a new one from the selected cells.
+namespace tarvik {
+
+using chessboard::id;
+using chessboard::isSet;
+using chessboard::stayEditor;
+
+namespace {
+
+// The retry result of an editor: the line is saved and the editor opens again.
+constexpr int kRetry = 4;
+
+// The reservation journal's stored SQL of its line list, by SQL type (1 select, 2 insert,
+// 3 modify, 4 delete, 5 refresh).
+QString lineSql(int type)
+{
+    return SqlExecValue(QStringLiteral("select SQL_TEXT from SYS_SQL where FORM_NAME = 'fJOR_HT_RESERVATION' and "
+                                       "QUERY_NAME = 'frDetail' and SQL_TYPE = :T"),
+                        {type})
+        .toString();
+}
+
+} // namespace
+
+fbsql::Transaction* TfCHECKBOARD::tru()
+{
+    if (!m_tru)
+        m_tru = CreateMainWriteTransaction();
+    if (!m_tru->isActive())
+        m_tru->start();
+    return m_tru.get();
+}
+
+int TfCHECKBOARD::editStayOnce(std::int64_t stay)
+{
+    fbsql::Transaction* tr = tru();
+    dataset::Query qrDet(*mainConnection());
+    dataset::UpdateSql updDet;
+    qrDet.setTransaction(tr);
+    updDet.setTransaction(tr);
+    updDet.setAutoCommit(false);
+    qrDet.setSql(lineSql(1));
+    updDet.setInsertSql(lineSql(2));
+    updDet.setModifySql(lineSql(3));
+    updDet.setDeleteSql(lineSql(4));
+    updDet.setRefreshSql(lineSql(5));
+    qrDet.setUpdateObject(&updDet);
+    // Every line of the stay's reservation is listed; the stay's own line is edited.
+    qrDet.setParam(QStringLiteral("ID"),
+                   SqlExecValue(QStringLiteral("select DT.HD_ID from JOR_HT_RESERVATION_DT DT, JOR_HT_ACCOM ACC "
+                                               "where ACC.ID = :ID and ACC.HD_ID = DT.ID"),
+                                {id(stay)}, tr));
+    qrDet.open();
+    if (qrDet.isEmpty())
+        return QDialog::Rejected;
+    if (qrDet.recordCount() > 1) {
+        const QVariantMap* row = stayRow(stay);
+        QVariant line = row ? row->value(QStringLiteral("PARENT_ID")) : QVariant();
+        if (!isSet(line))
+            line = SqlExecValue(QStringLiteral("select HD_ID from JOR_HT_ACCOM where ID = :ID"), {id(stay)}, tr);
+        qrDet.locate(QStringLiteral("ID"), {line});
+    }
+    qrDet.edit();
+    if (qrDet.value(QStringLiteral("TYPE_PRICE_ID")).toLongLong() == 0) {
+        const QVariant price = WsOption(QStringLiteral("DEFAULT_TYPE_PRICE"));
+        if (isSet(price) && !price.toString().isEmpty())
+            qrDet.setValue(QStringLiteral("TYPE_PRICE_ID"), price);
+    }
+    qrDet.setValue(QStringLiteral("EMPLOYEE_ID"), CurrentSession().EmployeeID());
+    if (!isSet(qrDet.value(QStringLiteral("SPD_HID")))) {
+        const QVariantMap opts =
+            MainGridFrameSources().globalOptions ? MainGridFrameSources().globalOptions() : QVariantMap();
+        qrDet.setValue(QStringLiteral("SPD_HID"), opts.value(QStringLiteral("OUR_ORG")));
+    }
+    const QString numCaption =
+        QStringLiteral(" [") + qrDet.value(QStringLiteral("NUM_HID")).toString() + QStringLiteral("]");
+    if (!stayEditor()) {
+        if (TUDBDialogs* dlg = MainGridFrameSources().dlg)
+            dlg->Warning(dlg->GetMessage(QStringLiteral("bla")));
+        qrDet.cancel();
+        return QDialog::Rejected;
+    }
+    const int result = stayEditor()(this, &qrDet, tr, numCaption);
+    if (result == QDialog::Accepted || result == kRetry) {
+        if (qrDet.state() == dataset::State::Edit || qrDet.state() == dataset::State::Insert)
+            qrDet.post();
+        if (THotelControlHelper* lock = HotelControlHelperInstance()) {
+            TParams line;
+            SqlSelectRow(QStringLiteral("select ACC.ROOM_ID, C.NAME, C.SURNAME, C.SEC_NAME, DT.PLAN_START_DATE, "
+                                        "DT.PLAN_STOP_DATE, DT.STATUS from JOR_HT_ACCOM ACC join JOR_HT_RESERVATION_DT "
+                                        "DT on DT.ID = ACC.HD_ID left join DIC_CLIENT C on C.ID = DT.CLIENT_ID "
+                                        "where ACC.ID = :ID"),
+                         {id(stay)}, line, tr);
+            const int status = line.value(6).toInt();
+            if (status <= 2)
+                lock->AccomodationClient(stay, line.value(0).toLongLong(), line.value(1).toString(),
+                                         line.value(2).toString(), line.value(3).toString(), line.value(4).toDateTime(),
+                                         line.value(5).toDateTime(), status);
+            else
+                lock->OusterClient(stay, line.value(0).toLongLong());
+        }
+        if (tr->isActive())
+            tr->commit();
+    } else {
+        if (qrDet.state() != dataset::State::Browse)
+            qrDet.cancel();
+        // A cancelled editor takes a stay made for it back with it.
+        if (tr->isActive())
+            tr->rollback();
+    }
+    return result;
+}
+
+void TfCHECKBOARD::EditAccom()
+{
+    const std::int64_t stay = LastCurrEvent;
+    if (stay == 0 || !stayRow(stay))
+        return;
+    int result = QDialog::Rejected;
+    do {
+        try {
+            result = editStayOnce(stay);
+        } catch (const std::exception& e) {
+            // Nothing half-saved stays in the write transaction after a failure; the
+            // desk is told why.
+            if (m_tru && m_tru->isActive())
+                m_tru->rollback();
+            showDbMessage(QString::fromUtf8(e.what()));
+            result = QDialog::Rejected;
+        }
+        ReloadBoard();
+    } while (result == kRetry && stayRow(stay));
+}
+
+void TfCHECKBOARD::EditAccomByID(std::int64_t stay)
+{
+    const std::int64_t last = LastCurrEvent;
+    LastCurrEvent = stay;
+    EditAccom();
+    LastCurrEvent = last;
+}
+
+void RegisterChessboardStayEditor()
+{
+    TfCHECKBOARD::SetStayEditor([](TfCHECKBOARD* board, dataset::Query* line, fbsql::Transaction* tr,
+                                   const QString& numCaption) {
+        return ShowReservationLineEditor(board, line, tr, numCaption).modalResult;
+    });
+}
+
+} // namespace tarvik
