@@ -217,6 +217,10 @@ void TfCHECKBOARD::buildLayout()
     acToday = addFormAction(QStringLiteral("acToday"));
     acGoToDate = addFormAction(QStringLiteral("acGoToDate"));
     acRefresh = addFormAction(QStringLiteral("acRefresh"), QKeySequence(Qt::Key_F5));
+    acAdd = addFormAction(QStringLiteral("acAdd"));
+    pmContent->addAction(acAdd);
+    pmContent->addSeparator();
+    connect(acAdd, &QAction::triggered, this, [this] { acAddExecute(); });
     pmContent->addAction(acToday);
     pmContent->addAction(acGoToDate);
     pmContent->addSeparator();
@@ -280,8 +284,10 @@ void TfCHECKBOARD::buildLayout()
         LastCurrResource = hit.resourceId;
         if (hit.kind == TimeGridHit::Item)
             pmEvent->popup(at);
-        else if (hit.kind == TimeGridHit::Cell)
+        else if (hit.kind == TimeGridHit::Cell) {
+            acAdd->setEnabled(can_set_0);
             pmContent->popup(at);
+        }
     });
     connect(Scheduler, &TimeGrid::layoutChanged, this, [this] { widenIfNeeded(); });
     connect(DataNavigator, &TimeGridNavigator::periodChanged, this, [this] {
@@ -346,6 +352,7 @@ void TfCHECKBOARD::FormCreate()
     frTree->LanguageID = InterfaceLanguage();
     frTree->setGenerator(QStringLiteral("GEN_DIC_ROOMS_FUND_GRP_ID"));
     TfTemplateEx::FormCreate();
+    can_set_0 = HasHotelRight(QStringLiteral("CAN_SET_STATE_0"));
     m_showNum = WsOptionInt(QStringLiteral("HT_SHOW_NUM")) != 0;
     m_showNotPayed = WsOptionInt(QStringLiteral("SHOW_ON_RESERV_NOT_PAYED")) != 0;
     m_gradient = WsOptionInt(QStringLiteral("DONT_USE_GRADIENT")) == 0;

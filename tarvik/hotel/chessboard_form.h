@@ -86,6 +86,9 @@ public:
     // transaction tru: OK (or retry, which opens it again) saves the line, tells the lock
     // system and commits; anything else rolls back, a stay made for the editor with it.
     void EditAccom();
+    // A new stay (status 0) from the selected cells of a room, opened in the line editor at
+    // once: Cancel there takes it away again. Only with the right to make preparations.
+    void acAddExecute();
     // The same for the stay with that id; LastCurrEvent is kept.
     void EditAccomByID(std::int64_t id);
     // The editor a stay's reservation line opens in; returns the dialog result (1 OK, 4 retry).
@@ -118,6 +121,7 @@ public:
     QAction* acGoToDate = nullptr;
     QAction* acRefresh = nullptr;
     QAction* miEdit = nullptr;
+    QAction* acAdd = nullptr;
     QMenu* miLabel = nullptr;
     QAction* miLNone = nullptr;
     QAction* miLCustom = nullptr;
@@ -135,6 +139,8 @@ public:
     int FMonthHorizontalScale = -1;
     QDate chk_day_view_date;
     QList<std::int64_t> labels;
+    // The hotel right to make stays of status 0, read at creation.
+    bool can_set_0 = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -149,6 +155,8 @@ private:
     void showDbMessage(const QString& text);
     void saveNavigatorSize();
     int editStayOnce(std::int64_t stay);
+    // The stay as the refresh statement reads it in the transaction, put on the grid.
+    void putStay(std::int64_t stay, fbsql::Transaction* tr);
     // The write transaction of stay edits, started when asked for.
     fbsql::Transaction* tru();
     std::unique_ptr<fbsql::Transaction> m_tru;

@@ -8,11 +8,13 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/hotel/chessboard_filters.h"
 #include "tarvik/hotel/chessboard_form_internal.h"
 #include "tarvik/hotel/lock_link.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 
 #include <QDialog>
+#include <QRandomGenerator>
 
 #include <exception>
 
@@ -39,7 +41,106 @@ QString lineSql(int type)
         .toString();
 }
 
+// A time-of-day option of the workstation ("HH:mm:ss" as the options window writes it, or a
+// date-time); midnight when it is not set.
+QTime optionTime(const QString& name)
+{
+    const QVariant v = WsOption(name);
+    if (v.typeId() == QMetaType::QTime)
+        return v.toTime();
+    QTime t = QTime::fromString(v.toString().trimmed(), Qt::ISODate);
+    if (!t.isValid() && v.typeId() == QMetaType::QDateTime)
+        t = v.toDateTime().time();
+    if (!t.isValid())
+        t = QDateTime::fromString(v.toString().trimmed(), Qt::ISODate).time();
+    return t.isValid() ? t : QTime(0, 0);
+}
+
 } // namespace
+
+void TfCHECKBOARD::putStay(std::int64_t stay, fbsql::Transaction* tr)
+{
+    fbsql::Statement st(*mainConnection(), *tr, QStringLiteral("select * from Z$HT_CHESS_R(:id)"));
+    st.bindAll({id(stay)});
+    st.execute();
+    if (!st.fetch())
+        return;
+    QStringList columns;
+    for (int c = 0; c < st.columnCount(); ++c)
+        columns << st.column(c).alias;
+    if (m_columns.isEmpty())
+        m_columns = columns;
+    // The row is kept in the order of the board's own columns.
+    QVariantList row;
+    for (const QString& name : std::as_const(m_columns)) {
+        const int c = static_cast<int>(columns.indexOf(name));
+        row << (c >= 0 ? st.value(c) : QVariant());
+    }
+    m_rows.insert(stay, row);
+    m_maps.remove(stay);
+    const QVariantMap* r = stayRow(stay);
+    TimeGridItem it;
+    it.id = stay;
+    it.resourceId = r->value(QStringLiteral("ROOM_ID")).toLongLong();
+    it.start = r->value(QStringLiteral("TIME_START")).toDateTime();
+    it.stop = r->value(QStringLiteral("TIME_STOP")).toDateTime();
+    it.caption = r->value(QStringLiteral("CAPTION")).toString();
+    it.status = r->value(QStringLiteral("STATUS")).toInt();
+    it.images = ChessBarImages(r->value(QStringLiteral("STATUS")), r->value(QStringLiteral("IS_GROUP")));
+    if (isSet(r->value(QStringLiteral("LABEL_COLOR"))))
+        it.color = TimeGridColorFromBgr(r->value(QStringLiteral("LABEL_COLOR")).toLongLong());
+    Scheduler->putItem(it);
+}
+
+void TfCHECKBOARD::acAddExecute()
+{
+    if (!can_set_0)
+        return;
+    const TimeGridSelection sel = Scheduler->selection();
+    if (!sel.isValid())
+        return;
+    const std::int64_t room = LastCurrResource != 0 ? LastCurrResource : sel.resourceId;
+    QDateTime start = sel.start;
+    QDateTime stop = sel.stop;
+    if (Scheduler->view() == TimeGridView::Month) {
+        // From the first day's check-in to the last day's check-out: one selected day is one
+        // night, N days N - 1 nights.
+        const QDate first = sel.start.date();
+        const QDate afterLast = sel.stop.date();
+        QDate lastDay = afterLast.addDays(-1);
+        if (first.daysTo(afterLast) <= 1)
+            lastDay = lastDay.addDays(1);
+        start = QDateTime(first, optionTime(QStringLiteral("HT_CHECK_ACCOM")));
+        stop = QDateTime(lastDay, optionTime(QStringLiteral("HT_CHECK_OUSTER")));
+    }
+    QVariant label;
+    if (!labels.isEmpty())
+        label = QVariant::fromValue<qlonglong>(labels.at(QRandomGenerator::global()->bounded(labels.size())));
+    const QVariant employee = CurrentSession().EmployeeID();
+    fbsql::Transaction* tr = tru();
+    std::int64_t stay = 0;
+    try {
+        stay = SqlExecValue(QStringLiteral("select gen_id(GEN_JOR_HT_ACCOM_ID, 1) from RDB$DATABASE"), {}, tr)
+                   .toLongLong();
+        SqlExecValue(
+            QStringLiteral("execute procedure Z$HT_CHESS_I(:ID, :HD_ID, :PARENT_ID, :REC_TYPE, :TIME_START, "
+                           ":TIME_STOP, :OPTIONS, :CAPTION, :RECURRENCE_INDEX, :ROOM_ID, :LABEL_COLOR, :STATUS, "
+                           ":CLIENT_ID, :CLIENT_SURNAME, :CLIENT_NAME, :CLIENT_SEC_NAME, :CLIENT_BIRTHDAY, "
+                           ":CLIENT_SEX, :CLIENT_DOC, :CLIENT_SERIA, :CLIENT_NUM_DOC, :VISIT_ID, :EMPLOYEE_ID)"),
+            {id(stay), QVariant(), QVariant(), 0, start, stop, 0, QVariant(), 0, id(room), label, 0, QVariant(),
+             QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+             employee},
+            tr);
+        putStay(stay, tr);
+    } catch (const std::exception& e) {
+        if (tr->isActive())
+            tr->rollback();
+        showDbMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    LastCurrEvent = stay;
+    EditAccom();
+}
 
 fbsql::Transaction* TfCHECKBOARD::tru()
 {

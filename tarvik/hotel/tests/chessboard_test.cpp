@@ -15,7 +15,10 @@
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -88,6 +91,7 @@ protected:
     {
         THotelControlHelper::DestroyHelper();
         TfCHECKBOARD::SetStayEditor({});
+        CurrentSession().setIsAdmin(false);
         DemoFormTest::TearDown();
         CurrentSession().setEmployeeID(QVariant());
         setMainDialogs(nullptr);
@@ -463,6 +467,77 @@ TEST_F(Chessboard, AStayOpensInItsReservationLineEditorWhichCancelsOrSavesTheLin
                                    "JOR_HT_RESERVATION_DT where ID = 8461"))
                   .toString(),
               QStringLiteral("late arrival/1"));
+}
+
+// Right-clicks the cell of the room and day and chooses "Add" in the menu.
+void addOn(TfCHECKBOARD* b, qlonglong room, const QDate& day)
+{
+    TimeGrid* g = b->Scheduler;
+    const QPoint at = g->cellRect(room, QDateTime(day, QTime(0, 0))).center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, g->mapToGlobal(at));
+    QApplication::sendEvent(g, &menu);
+    ASSERT_TRUE(waitUntil([&] { return b->pmContent->isVisible(); }));
+    ASSERT_TRUE(b->acAdd->isEnabled());
+    QTest::mouseClick(b->pmContent, Qt::LeftButton, Qt::NoModifier, b->pmContent->actionGeometry(b->acAdd).center());
+}
+
+TEST_F(Chessboard, OneDayChosenInTheMonthViewIsOneNightFromCheckInToCheckOutAndCancelTakesItBack)
+{
+    option(QStringLiteral("HT_CHECK_ACCOM"), QStringLiteral("14:00:00"));
+    option(QStringLiteral("HT_CHECK_OUSTER"), QStringLiteral("12:00:00"));
+    // The administrator holds the right to make preparations.
+    CurrentSession().setIsAdmin(true);
+    TfCHECKBOARD* b = open();
+    const QDate day = QDate::currentDate().addDays(6);
+    const QVariant stays = other(QStringLiteral("select count(*) from JOR_HT_ACCOM"));
+    QDateTime shownStart, shownStop;
+    qlonglong made = 0;
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            made = b->LastCurrEvent;
+            if (const TimeGridItem* it = b->Scheduler->item(made)) {
+                shownStart = it->start;
+                shownStop = it->stop;
+            }
+            auto* cancel = w->findChild<QPushButton*>(QStringLiteral("btCancel"));
+            ASSERT_NE(cancel, nullptr) << w->metaObject()->className() << " "
+                                       << (w->findChildren<QLabel*>().isEmpty()
+                                               ? std::string()
+                                               : w->findChildren<QLabel*>().last()->text().toStdString());
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        addOn(b, 8461, day);
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_GT(made, 0);
+    EXPECT_EQ(shownStart, QDateTime(day, QTime(14, 0)));
+    EXPECT_EQ(shownStop, QDateTime(day.addDays(1), QTime(12, 0)));
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_HT_ACCOM")), stays);
+    EXPECT_EQ(b->Scheduler->item(made), nullptr);
+    // Two selected days are one night as well; OK stores the stay as a preparation.
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            made = b->LastCurrEvent;
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+        });
+        TimeGrid* g = b->Scheduler;
+        const QRect from = g->cellRect(8461, QDateTime(day, QTime(0, 0)));
+        const QRect to = g->cellRect(8461, QDateTime(day.addDays(1), QTime(0, 0)));
+        drag(g, from.center(), to.center());
+        ASSERT_EQ(g->selection().stop, QDateTime(day.addDays(2), QTime(0, 0)));
+        addOn(b, 8461, day.addDays(1));
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(other(QStringLiteral("select A.ROOM_ID || ' ' || DT.STATUS from JOR_HT_ACCOM A join "
+                                   "JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID where A.ID = ?"),
+                    {id(made)})
+                  .toString(),
+              QStringLiteral("8461 0"));
+    EXPECT_EQ(stayStart(made), QDateTime(day, QTime(14, 0)));
+    EXPECT_EQ(stayStop(made), QDateTime(day.addDays(1), QTime(12, 0)));
+    ASSERT_NE(b->Scheduler->item(made), nullptr);
 }
 
 // The door-lock system's database, as far as the desk writes and reads it.

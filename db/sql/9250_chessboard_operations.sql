@@ -1,0 +1,49 @@
+/* The stays the reception makes on the room chessboard. */
+set term ^ ;
+
+/* A new stay of the board: its period in the room, on a new line of the reservation HD_ID,
+   or of a new reservation in the workstation's folder of new reservations when HD_ID is
+   empty. The line's planned period is the stay's. */
+create procedure Z$HT_CHESS_I (ID bigint, HD_ID bigint, PARENT_ID bigint, REC_TYPE integer, TIME_START timestamp,
+    TIME_STOP timestamp, OPTIONS integer, CAPTION varchar(250), RECURRENCE_INDEX integer, ROOM_ID bigint,
+    LABEL_COLOR integer, STATUS smallint, CLIENT_ID bigint, CLIENT_SURNAME varchar(100), CLIENT_NAME varchar(100),
+    CLIENT_SEC_NAME varchar(100), CLIENT_BIRTHDAY date, CLIENT_SEX smallint, CLIENT_DOC varchar(100),
+    CLIENT_SERIA varchar(20), CLIENT_NUM_DOC varchar(40), VISIT_ID bigint, EMPLOYEE_ID bigint)
+as
+declare variable RES bigint;
+declare variable LINE bigint;
+declare variable USER_ID bigint;
+declare variable WS_ID bigint;
+declare variable FOLDER varchar(1000);
+declare variable NUM varchar(40);
+begin
+    if (ID is null) then
+        ID = gen_id(GEN_JOR_HT_ACCOM_ID, 1);
+    if (not exists(select 1 from DIC_ROOMS_FUND where ID = :ROOM_ID)) then
+        exception RAISE$ERROR 'htnoroomfordrop';
+    if (TIME_START is null or TIME_STOP is null or TIME_STOP <= TIME_START) then
+        exception RAISE$ERROR 'htwrongperiod';
+    RES = HD_ID;
+    if (RES is null) then
+    begin
+        select USER_ID, WS_ID from SYS_SESSIONS where ID = current_connection into :USER_ID, :WS_ID;
+        select RESULT from WS_OPTION_GET('DEF_PATH_RESERVATION', coalesce(:WS_ID, 0)) into :FOLDER;
+        FOLDER = nullif(trim(coalesce(FOLDER, '')), '');
+        if (FOLDER is null or not exists(select 1 from JOR_HT_RESERVATION_GRP where ID = cast(:FOLDER as bigint))) then
+            FOLDER = '0';
+        select NUMBER from GET_NUMBER(coalesce(:USER_ID, 0), coalesce(:WS_ID, 0), 'JOR_HT_RESERVATION') into :NUM;
+        RES = gen_id(GEN_JOR_HT_RESERVATION_ID, 1);
+        insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, CLIENT_ID)
+            values (:RES, cast(:FOLDER as bigint), :NUM, current_timestamp, :CLIENT_ID);
+    end
+    LINE = gen_id(GEN_JOR_HT_RESERVATION_DT_ID, 1);
+    insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, EMPLOYEE_ID, VISIT_ID, PLAN_START_DATE,
+        PLAN_STOP_DATE)
+        values (:LINE, :RES, coalesce(:STATUS, 0), :CLIENT_ID, nullif(:EMPLOYEE_ID, 0), :VISIT_ID, :TIME_START,
+            :TIME_STOP);
+    insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, LABEL_COLOR)
+        values (:ID, :LINE, :ROOM_ID, :TIME_START, :TIME_STOP, :LABEL_COLOR);
+end^
+
+set term ; ^
+commit;
