@@ -20,6 +20,7 @@ commit;
 
 execute procedure TMP_CHESS_OP_TEXT('fCHECKBOARD', 'acAdd', 'Додати', 'Add');
 execute procedure TMP_CHESS_OP_MSG('bla', 'Не вдалося відкрити редактор бронювання', 'The reservation editor could not be opened');
+execute procedure TMP_CHESS_OP_MSG('unclearedrooms', 'Номери для прибирання', 'Rooms to be cleaned');
 commit;
 drop procedure TMP_CHESS_OP_MSG;
 drop procedure TMP_CHESS_OP_TEXT;

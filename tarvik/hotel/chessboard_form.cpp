@@ -397,6 +397,7 @@ void TfCHECKBOARD::FormShow()
     frTree->treeOnChange = [this](QObject*, QTreeWidgetItem*) { ReloadBoard(); };
     frTree->AfterOpen = [this](dataset::Query&) { ReloadBoard(); };
     ReloadBoard();
+    ShowUncleanedRooms();
 }
 
 void TfCHECKBOARD::closeEvent(QCloseEvent* event)

@@ -89,6 +89,8 @@ public:
     // A new stay (status 0) from the selected cells of a room, opened in the line editor at
     // once: Cancel there takes it away again. Only with the right to make preparations.
     void acAddExecute();
+    // The notice of the rooms to be cleaned: their names, or their count beyond ten.
+    void ShowUncleanedRooms();
     // The same for the stay with that id; LastCurrEvent is kept.
     void EditAccomByID(std::int64_t id);
     // The editor a stay's reservation line opens in; returns the dialog result (1 OK, 4 retry).

@@ -5,6 +5,8 @@
 #include "common/fbsql/statement.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/message_helpers.h"
+#include "tarvik/controls/tray_message.h"
+#include "tarvik/controls/ui_helpers.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -258,6 +260,29 @@ void TfCHECKBOARD::EditAccomByID(std::int64_t stay)
     LastCurrEvent = stay;
     EditAccom();
     LastCurrEvent = last;
+}
+
+void TfCHECKBOARD::ShowUncleanedRooms()
+{
+    TResults rows;
+    SqlSelectRows(QStringLiteral("select NAME from DIC_ROOMS_FUND where IS_CLEAN = 0 order by NAME, ID"), {}, rows);
+    if (rows.isEmpty())
+        return;
+    QString text;
+    if (rows.size() > 10) {
+        QString plural;
+        PluralMessage(rows.size(), QStringLiteral("rooms1"), QStringLiteral("rooms234"), plural,
+                      QStringLiteral("rooms"));
+        text = QString::number(rows.size()) + QLatin1Char(' ') + plural;
+    } else {
+        QStringList names;
+        for (const QVariantList& r : std::as_const(rows))
+            names << r.value(0).toString();
+        // LF CR, in this order.
+        text = names.join(QStringLiteral("\n\r"));
+    }
+    ShowTrayMessage(this, FormMessage(QStringLiteral("unclearedrooms")), text, -1, QStringLiteral("Checkboard"), 2,
+                    30000);
 }
 
 void RegisterChessboardStayEditor()

@@ -12,6 +12,7 @@
 #include "common/options/option_manager.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/tray_message.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
 
@@ -538,6 +539,34 @@ TEST_F(Chessboard, OneDayChosenInTheMonthViewIsOneNightFromCheckInToCheckOutAndC
     EXPECT_EQ(stayStart(made), QDateTime(day, QTime(14, 0)));
     EXPECT_EQ(stayStop(made), QDateTime(day.addDays(1), QTime(12, 0)));
     ASSERT_NE(b->Scheduler->item(made), nullptr);
+}
+
+TEST_F(Chessboard, ElevenRoomsToCleanGiveTheirCountTenGiveTheirNames)
+{
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 0"));
+    for (int i = 1; i <= 9; ++i)
+        run(QStringLiteral("insert into DIC_ROOMS_FUND (ID, GRP_ID, NAME, FLOOR_ID, CATEG_ID, NN_SORT, IS_CLEAN) "
+                           "values (?, 8460, ?, 8460, 8460, ?, 0)"),
+            {id(9250 + i), QStringLiteral("2%1").arg(i, 2, 10, QLatin1Char('0')), 10 + i});
+    const auto notices = [] {
+        QStringList seen;
+        for (TfTrayMessage* m : TfTrayMessage::Shown())
+            if (m->key() == QLatin1String("Checkboard"))
+                seen << m->caption() + QLatin1Char('|') + m->text() + QLatin1Char('|') + QString::number(m->iconIndex());
+        return seen;
+    };
+    TfCHECKBOARD* b = open();
+    EXPECT_EQ(notices(), QStringList{QStringLiteral("Rooms to be cleaned|11 rooms|2")});
+    b->close();
+    QTest::qWait(10);
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 1 where ID = 8460"));
+    b = open();
+    // Reopened, the notice takes the place of the one of the same key.
+    const QStringList shown = notices();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], QStringLiteral("Rooms to be cleaned|102\n\r201\n\r202\n\r203\n\r204\n\r205\n\r206\n\r207\n\r208\n\r209|2"));
+    for (TfTrayMessage* m : TfTrayMessage::Shown())
+        m->close();
 }
 
 // The door-lock system's database, as far as the desk writes and reads it.
