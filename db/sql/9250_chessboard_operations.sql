@@ -47,3 +47,14 @@ end^
 
 set term ; ^
 commit;
+
+/* The cleanings of the rooms: who cleaned a room and when the cleaning ended. */
+create table LOG_ROOM_CLEAN (
+    ID D_ID not null constraint PK_LOG_ROOM_CLEAN primary key,
+    ROOM_ID D_ID not null constraint FK_LOG_ROOM_CLEAN_ROOM references DIC_ROOMS_FUND (ID) on update cascade on delete cascade,
+    DATE_END timestamp not null,
+    EMPLOYEE_ID D_ID
+);
+create index IDX_LOG_ROOM_CLEAN_ROOM on LOG_ROOM_CLEAN (ROOM_ID, DATE_END);
+create generator GEN_LOG_ROOM_CLEAN_ID;
+commit;

@@ -19,6 +19,11 @@ set term ; ^
 commit;
 
 execute procedure TMP_CHESS_OP_TEXT('fCHECKBOARD', 'acAdd', 'Додати', 'Add');
+execute procedure TMP_CHESS_OP_TEXT('fCHECKBOARD', 'acSetClean', 'Прибрати номер', 'Room to be cleaned');
+execute procedure TMP_CHESS_OP_TEXT('fCHECKBOARD', 'acSetAllRoomClean', 'Прибрати всі номери', 'Clean all rooms');
+execute procedure TMP_CHESS_OP_TEXT('fCHECKBOARD', 'acSetAllNotEmptyRoomClean', 'Прибрати зайняті номери', 'Clean the occupied rooms');
+execute procedure TMP_CHESS_OP_TEXT('fCHECKBOARD', 'acSetAllNeedClean', 'Прибрати номери за інтервалом', 'Clean the rooms due by interval');
+execute procedure TMP_CHESS_OP_TEXT('fCHECKBOARD', 'acCancelAllClean', 'Зняти всі позначки прибирання', 'Mark all rooms clean');
 execute procedure TMP_CHESS_OP_MSG('bla', 'Не вдалося відкрити редактор бронювання', 'The reservation editor could not be opened');
 execute procedure TMP_CHESS_OP_MSG('unclearedrooms', 'Номери для прибирання', 'Rooms to be cleaned');
 commit;

@@ -228,6 +228,29 @@ void TfCHECKBOARD::buildLayout()
     connect(acToday, &QAction::triggered, this, [this] { acTodayExecute(); });
     connect(acGoToDate, &QAction::triggered, this, [this] { acGoToDateExecute(); });
     connect(acRefresh, &QAction::triggered, this, [this] { ReloadBoard(); });
+    // The room header's menu: its own cleaning mark and those of all listed rooms.
+    pmResHeader = new QMenu(this);
+    pmResHeader->setObjectName(QStringLiteral("pmResHeader"));
+    acSetClean = addFormAction(QStringLiteral("acSetClean"));
+    acSetClean->setCheckable(true);
+    acSetAllRoomClean = addFormAction(QStringLiteral("acSetAllRoomClean"));
+    acSetAllNotEmptyRoomClean = addFormAction(QStringLiteral("acSetAllNotEmptyRoomClean"));
+    acSetAllNeedClean = addFormAction(QStringLiteral("acSetAllNeedClean"));
+    acCancelAllClean = addFormAction(QStringLiteral("acCancelAllClean"));
+    pmResHeader->addAction(acSetClean);
+    pmResHeader->addSeparator();
+    for (QAction* a : {acSetAllRoomClean, acSetAllNotEmptyRoomClean, acSetAllNeedClean, acCancelAllClean})
+        pmResHeader->addAction(a);
+    // The check shows the state before the click: checked writes clean, unchecked to be cleaned.
+    connect(acSetClean, &QAction::triggered, this, [this](bool nowChecked) {
+        const bool before = !nowChecked;
+        acSetClean->setChecked(before);
+        SetCleanMarks(before ? 1 : 0, 0);
+    });
+    connect(acSetAllRoomClean, &QAction::triggered, this, [this] { SetCleanMarks(0, 1); });
+    connect(acSetAllNotEmptyRoomClean, &QAction::triggered, this, [this] { SetCleanMarks(0, 2); });
+    connect(acSetAllNeedClean, &QAction::triggered, this, [this] { SetCleanMarks(0, 3); });
+    connect(acCancelAllClean, &QAction::triggered, this, [this] { SetCleanMarks(1, 1); });
     pmEvent = new QMenu(this);
     pmEvent->setObjectName(QStringLiteral("pmEvent"));
     miEdit = addFormAction(QStringLiteral("miEdit"));
@@ -284,7 +307,13 @@ void TfCHECKBOARD::buildLayout()
         LastCurrResource = hit.resourceId;
         if (hit.kind == TimeGridHit::Item)
             pmEvent->popup(at);
-        else if (hit.kind == TimeGridHit::Cell) {
+        else if (hit.kind == TimeGridHit::ResourceHeader) {
+            curr_res = hit.resourceId;
+            for (const TimeGridResource& r : Scheduler->resources())
+                if (r.id == curr_res)
+                    acSetClean->setChecked(r.imageIndex == 0);
+            pmResHeader->popup(at);
+        } else if (hit.kind == TimeGridHit::Cell) {
             acAdd->setEnabled(can_set_0);
             pmContent->popup(at);
         }

@@ -89,6 +89,10 @@ public:
     // A new stay (status 0) from the selected cells of a room, opened in the line editor at
     // once: Cancel there takes it away again. Only with the right to make preparations.
     void acAddExecute();
+    // Cleaning marks (value 0 to be cleaned, 1 clean): kind 0 the room curr_res, kind 1 every
+    // listed room, 2 those occupied now, 3 those whose cleaning interval has run out; a room
+    // is written only when its mark changes. Returns the single-room action's new state.
+    bool SetCleanMarks(int value, int kind);
     // The notice of the rooms to be cleaned: their names, or their count beyond ten.
     void ShowUncleanedRooms();
     // The same for the stay with that id; LastCurrEvent is kept.
@@ -124,6 +128,14 @@ public:
     QAction* acRefresh = nullptr;
     QAction* miEdit = nullptr;
     QAction* acAdd = nullptr;
+    QMenu* pmResHeader = nullptr;
+    QAction* acSetClean = nullptr;
+    QAction* acSetAllRoomClean = nullptr;
+    QAction* acSetAllNotEmptyRoomClean = nullptr;
+    QAction* acSetAllNeedClean = nullptr;
+    QAction* acCancelAllClean = nullptr;
+    // The room of the single-room cleaning actions: the room whose header was right-clicked.
+    std::int64_t curr_res = 0;
     QMenu* miLabel = nullptr;
     QAction* miLNone = nullptr;
     QAction* miLCustom = nullptr;

@@ -262,6 +262,48 @@ void TfCHECKBOARD::EditAccomByID(std::int64_t stay)
     LastCurrEvent = last;
 }
 
+bool TfCHECKBOARD::SetCleanMarks(int value, int kind)
+{
+    const QString write = QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = :ASET where ID = :ID");
+    try {
+        if (kind == 0) {
+            if (curr_res != 0) {
+                SqlExecValue(write, {value, id(curr_res)});
+                acSetClean->setChecked(value == 0);
+            }
+        } else if (kind >= 1 && kind <= 3) {
+            const QDateTime now = SqlExecValue(QStringLiteral("select current_timestamp from RDB$DATABASE")).toDateTime();
+            for (const TimeGridResource& room : Scheduler->resources()) {
+                bool due = true;
+                if (kind == 2) {
+                    due = SqlExecValue(QStringLiteral("select first 1 1 from JOR_HT_ACCOM ACC inner join "
+                                                      "JOR_HT_RESERVATION_DT RDT on ACC.HD_ID = RDT.ID where "
+                                                      "ACC.ROOM_ID = :ID and ACC.DATE_START <= :CURT1 and "
+                                                      "ACC.DATE_STOP >= :CURT2 and RDT.STATUS = 2"),
+                                       {id(room.id), now, now})
+                              .toInt() == 1;
+                } else if (kind == 3) {
+                    // A room never cleaned is due.
+                    const QVariant left = SqlExecValue(
+                        QStringLiteral("select first 1 (cast(RC.CLEAN_INTERVAL + LC.DATE_END as date) - current_date) "
+                                       "as RESULT  from DIC_ROOMS_FUND RF inner join DIC_ROOM_CAT RC on RF.CATEG_ID = "
+                                       "RC.ID  inner join LOG_ROOM_CLEAN LC on LC.ROOM_ID = RF.ID where RF.ID = :ID "
+                                       "order by LC.DATE_END desc"),
+                        {id(room.id)});
+                    due = !isSet(left) || left.toLongLong() < 0;
+                }
+                // The header's image is the room's mark as read.
+                if ((value == 1 || due) && room.imageIndex != value)
+                    SqlExecValue(write, {value, id(room.id)});
+            }
+        }
+    } catch (const std::exception& e) {
+        showDbMessage(QString::fromUtf8(e.what()));
+    }
+    ReloadBoard();
+    return acSetClean->isChecked();
+}
+
 void TfCHECKBOARD::ShowUncleanedRooms()
 {
     TResults rows;

@@ -569,6 +569,55 @@ TEST_F(Chessboard, ElevenRoomsToCleanGiveTheirCountTenGiveTheirNames)
         m->close();
 }
 
+// Right-clicks the room's header and chooses the action in its menu.
+void onHeader(TfCHECKBOARD* b, qlonglong room, QAction* action)
+{
+    TimeGrid* g = b->Scheduler;
+    const QPoint at = g->resourceHeaderRect(room).center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, g->mapToGlobal(at));
+    QApplication::sendEvent(g, &menu);
+    ASSERT_TRUE(waitUntil([&] { return b->pmResHeader->isVisible(); }));
+    QTest::mouseClick(b->pmResHeader, Qt::LeftButton, Qt::NoModifier,
+                      b->pmResHeader->actionGeometry(action).center());
+    ASSERT_TRUE(waitUntil([&] { return !b->pmResHeader->isVisible(); }));
+}
+
+TEST_F(Chessboard, CleaningMarksFollowTheRoomHeadersMenu)
+{
+    TfCHECKBOARD* b = open();
+    const auto marks = [this] {
+        return other(QStringLiteral("select list(NAME || ':' || IS_CLEAN, ' ') from (select NAME, IS_CLEAN from "
+                                    "DIC_ROOMS_FUND order by NAME)"))
+            .toString();
+    };
+    // The single room: its mark toggles, and the menu shows it the next time.
+    onHeader(b, 8461, b->acSetClean);
+    EXPECT_EQ(marks(), QStringLiteral("101:1 102:0"));
+    onHeader(b, 8461, b->acSetClean);
+    EXPECT_EQ(marks(), QStringLiteral("101:1 102:1"));
+    struct Step {
+        QAction* action;
+        const char* before;
+        const char* after;
+    };
+    // 101 has its guest in now; no room has been cleaned yet, so both are due by interval,
+    // until 101's cleaning of today is logged (its category's interval is one day).
+    for (const Step& st : {Step{b->acSetAllNotEmptyRoomClean, nullptr, "101:0 102:1"},
+                           Step{b->acCancelAllClean, nullptr, "101:1 102:1"},
+                           Step{b->acSetAllNeedClean, nullptr, "101:0 102:0"},
+                           Step{b->acCancelAllClean, nullptr, "101:1 102:1"},
+                           Step{b->acSetAllNeedClean,
+                                "insert into LOG_ROOM_CLEAN (ID, ROOM_ID, DATE_END) values (1, 8460, current_timestamp)",
+                                "101:1 102:0"},
+                           Step{b->acSetAllRoomClean, nullptr, "101:0 102:0"}}) {
+        if (st.before)
+            run(QString::fromLatin1(st.before));
+        onHeader(b, 8460, st.action);
+        EXPECT_EQ(marks(), QString::fromLatin1(st.after)) << st.action->objectName().toStdString();
+    }
+    EXPECT_EQ(b->Scheduler->resources().at(0).imageIndex, 0);
+}
+
 // The door-lock system's database, as far as the desk writes and reads it.
 class LockLink : public Chessboard {
 protected:
