@@ -58,3 +58,21 @@ create table LOG_ROOM_CLEAN (
 create index IDX_LOG_ROOM_CLEAN_ROOM on LOG_ROOM_CLEAN (ROOM_ID, DATE_END);
 create generator GEN_LOG_ROOM_CLEAN_ID;
 commit;
+
+set term ^ ;
+/* The stay a guest's temporary card opens at the desk: the latest stay, not ended and not
+   cancelled, of the client who holds the card; no row when there is none. */
+create procedure GET_ACCOM_FROM_TMP_UID (UID varchar(50))
+returns (ACCOM_ID bigint)
+as
+begin
+    for select first 1 A.ID from JOR_HT_ACCOM A
+          join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID
+          join DIC_CLIENT C on C.ID = DT.CLIENT_ID
+         where C.UID_TEMP = :UID and trim(coalesce(:UID, '')) <> '' and DT.STATUS < 3
+         order by A.DATE_START desc, A.ID desc
+          into :ACCOM_ID do
+        suspend;
+end^
+set term ; ^
+commit;

@@ -382,6 +382,7 @@ void TfCHECKBOARD::FormCreate()
     frTree->setGenerator(QStringLiteral("GEN_DIC_ROOMS_FUND_GRP_ID"));
     TfTemplateEx::FormCreate();
     can_set_0 = HasHotelRight(QStringLiteral("CAN_SET_STATE_0"));
+    openCardReaders();
     m_showNum = WsOptionInt(QStringLiteral("HT_SHOW_NUM")) != 0;
     m_showNotPayed = WsOptionInt(QStringLiteral("SHOW_ON_RESERV_NOT_PAYED")) != 0;
     m_gradient = WsOptionInt(QStringLiteral("DONT_USE_GRADIENT")) == 0;

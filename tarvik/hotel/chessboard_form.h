@@ -5,6 +5,7 @@
 // stays moved and stretched with the mouse after the hotel's checks, the door-lock system
 // told of each change.
 #include "tarvik/controls/time_grid.h"
+#include "tarvik/core/scanners.h"
 #include "tarvik/forms/UfTemplateEx.h"
 
 #include <QDateTime>
@@ -93,6 +94,11 @@ public:
     // listed room, 2 those occupied now, 3 those whose cleaning interval has run out; a room
     // is written only when its mark changes. Returns the single-room action's new state.
     bool SetCleanMarks(int value, int kind);
+    // The receive handler of the card readers: a frame is 14 bytes, the card's identifier its
+    // characters 2 to 11; the stay of that card opens.
+    void CardDataReceived(const QByteArray& bytes);
+    // The stay of a card's identifier; -1 when there is none.
+    std::int64_t FindAccomByCard(const QString& uid);
     // The notice of the rooms to be cleaned: their names, or their count beyond ten.
     void ShowUncleanedRooms();
     // The same for the stay with that id; LastCurrEvent is kept.
@@ -136,6 +142,11 @@ public:
     QAction* acCancelAllClean = nullptr;
     // The room of the single-room cleaning actions: the room whose header was right-clicked.
     std::int64_t curr_res = 0;
+    // The workstation's card readers (scanners of scan type 1), the bytes still missing of
+    // the frame being read and the frame so far.
+    TScannerList BComList;
+    int AllBytes = 14;
+    QByteArray sUID;
     QMenu* miLabel = nullptr;
     QAction* miLNone = nullptr;
     QAction* miLCustom = nullptr;
@@ -169,6 +180,7 @@ private:
     void showDbMessage(const QString& text);
     void saveNavigatorSize();
     int editStayOnce(std::int64_t stay);
+    void openCardReaders();
     // The stay as the refresh statement reads it in the transaction, put on the grid.
     void putStay(std::int64_t stay, fbsql::Transaction* tr);
     // The write transaction of stay edits, started when asked for.

@@ -238,6 +238,8 @@ void TfCHECKBOARD::EditAccom()
     const std::int64_t stay = LastCurrEvent;
     if (stay == 0 || !stayRow(stay))
         return;
+    // The card readers rest while the stay is open.
+    CloseScanners(BComList);
     int result = QDialog::Rejected;
     do {
         try {
@@ -252,6 +254,7 @@ void TfCHECKBOARD::EditAccom()
         }
         ReloadBoard();
     } while (result == kRetry && stayRow(stay));
+    OpenScanners(BComList, [](TBComPort&) {});
 }
 
 void TfCHECKBOARD::EditAccomByID(std::int64_t stay)
@@ -302,6 +305,45 @@ bool TfCHECKBOARD::SetCleanMarks(int value, int kind)
     }
     ReloadBoard();
     return acSetClean->isChecked();
+}
+
+void TfCHECKBOARD::openCardReaders()
+{
+    // A reader that is missing or fails does not keep the board from opening.
+    try {
+        BComList = CreateScanners(QVariant(1), false,
+                                  [this](TBComPort&, const QByteArray& bytes) { CardDataReceived(bytes); });
+        OpenScanners(BComList, [](TBComPort&) {});
+    } catch (const std::exception&) {
+        BComList.clear();
+    }
+}
+
+void TfCHECKBOARD::CardDataReceived(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        sUID.append(c);
+        if (--AllBytes > 0)
+            continue;
+        QString uid = QString::fromLatin1(sUID.mid(1, 10));
+        sUID.clear();
+        AllBytes = 14;
+        // Blanks and control characters are cut from both ends.
+        while (!uid.isEmpty() && uid.front().unicode() <= 0x20)
+            uid.remove(0, 1);
+        while (!uid.isEmpty() && uid.back().unicode() <= 0x20)
+            uid.chop(1);
+        const std::int64_t stay = FindAccomByCard(uid);
+        if (stay > 0)
+            EditAccomByID(stay);
+    }
+}
+
+std::int64_t TfCHECKBOARD::FindAccomByCard(const QString& uid)
+{
+    const QVariant stay =
+        SqlExecValue(QStringLiteral("select ACCOM_ID from GET_ACCOM_FROM_TMP_UID(:UID)"), {uid});
+    return isSet(stay) ? stay.toLongLong() : -1;
 }
 
 void TfCHECKBOARD::ShowUncleanedRooms()

@@ -15,6 +15,7 @@
 #include "tarvik/controls/tray_message.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
+#include "test/support/scanner_pty.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -616,6 +619,48 @@ TEST_F(Chessboard, CleaningMarksFollowTheRoomHeadersMenu)
         EXPECT_EQ(marks(), QString::fromLatin1(st.after)) << st.action->objectName().toStdString();
     }
     EXPECT_EQ(b->Scheduler->resources().at(0).imageIndex, 0);
+}
+
+TEST_F(Chessboard, ACardFrameInTwoPiecesOpensTheStayOfItsGuest)
+{
+    // The ports are named in the settings file of the working folder.
+    QTemporaryDir work;
+    struct Back {
+        QString dir = QDir::currentPath();
+        ~Back() { QDir::setCurrent(dir); }
+    } back;
+    QDir::setCurrent(work.path());
+    Pty pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    {
+        QFile f(QStringLiteral("tarvik.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[ComPorts]\nCOM5=" + pty.slave + "\n").toUtf8());
+    }
+    run(QStringLiteral("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, COM_PORT_NUM, SCAN_TYPE_ID) "
+                       "values (9250, 1, 1, 0, 5, 1)"));
+    run(QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME, GRP_ID, UID_TEMP) values (9250, 'Card guest', 0, "
+                       "'7A00C0FFEE')"));
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set CLIENT_ID = 9250 where ID = 8461"));
+    TfCHECKBOARD* b = open();
+    ASSERT_EQ(b->BComList.size(), 1u);
+    EXPECT_TRUE(b->BComList[0]->isOpen());
+    qlonglong opened = 0;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        opened = b->LastCurrEvent;
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton);
+    });
+    // One leading byte, ten of the card, three trailing; the port hands them over as 5 + 9.
+    pty.write(QByteArray("\x02" "7A00"));
+    QTest::qWait(30);
+    EXPECT_EQ(b->AllBytes, 9);
+    pty.write(QByteArray("C0FFEE" "\r\n\x03"));
+    ASSERT_TRUE(waitUntil([&] { return script.done(); }));
+    EXPECT_EQ(opened, 8461);
+    EXPECT_EQ(b->LastCurrEvent, 0);
+    EXPECT_EQ(b->AllBytes, 14);
+    EXPECT_TRUE(b->BComList[0]->isOpen());
 }
 
 // The door-lock system's database, as far as the desk writes and reads it.
