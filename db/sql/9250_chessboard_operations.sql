@@ -1,4 +1,13 @@
 /* The stays the reception makes on the room chessboard. */
+
+/* One row per room while a desk makes a stay in it: the row written in the desk's open
+   transaction keeps a second desk from booking the same room until the first has ended. */
+create table HT_ROOM_BOOKINGS (
+    ROOM_ID D_ID not null constraint PK_HT_ROOM_BOOKINGS primary key,
+    LOCKED_AT timestamp
+);
+commit;
+
 set term ^ ;
 
 /* A new stay of the board: its period in the room, on a new line of the reservation HD_ID,
@@ -23,6 +32,17 @@ begin
         exception RAISE$ERROR 'htnoroomfordrop';
     if (TIME_START is null or TIME_STOP is null or TIME_STOP <= TIME_START) then
         exception RAISE$ERROR 'htwrongperiod';
+    /* Two desks booking one room at once: the second is refused until the first ends. */
+    begin
+        update or insert into HT_ROOM_BOOKINGS (ROOM_ID, LOCKED_AT) values (:ROOM_ID, current_timestamp)
+            matching (ROOM_ID);
+        when any do
+            exception RAISE$ERROR 'roombusyerror';
+    end
+    if (exists(select 1 from JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID
+                where A.ROOM_ID = :ROOM_ID and DT.STATUS < 3 and A.STRONTIUM_ID is null
+                  and A.DATE_START < :TIME_STOP and A.DATE_STOP > :TIME_START)) then
+        exception RAISE$ERROR 'roombusyerror';
     RES = HD_ID;
     if (RES is null) then
     begin

@@ -663,6 +663,47 @@ TEST_F(Chessboard, ACardFrameInTwoPiecesOpensTheStayOfItsGuest)
     EXPECT_TRUE(b->BComList[0]->isOpen());
 }
 
+TEST_F(Chessboard, TwoDesksBookingOneRoomForOneNightStoreOneStay)
+{
+    option(QStringLiteral("HT_CHECK_ACCOM"), QStringLiteral("14:00:00"));
+    option(QStringLiteral("HT_CHECK_OUSTER"), QStringLiteral("12:00:00"));
+    CurrentSession().setIsAdmin(true);
+    TfCHECKBOARD* b = open();
+    const QDate day = QDate::currentDate().addDays(6);
+    const QDateTime from(day, QTime(14, 0));
+    const QDateTime to(day.addDays(1), QTime(12, 0));
+    // The second desk, on its own attachment, books the same room and night.
+    const auto otherDesk = [&] {
+        try {
+            other(QStringLiteral("execute procedure Z$HT_CHESS_I(null, null, null, 0, ?, ?, 0, null, 0, 8461, null, 0, "
+                                 "null, null, null, null, null, null, null, null, null, null, null)"),
+                  {from, to});
+            return QStringLiteral("stored");
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+    };
+    QString whileOpen;
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            whileOpen = otherDesk();
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+        });
+        addOn(b, 8461, day);
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_TRUE(whileOpen.contains(QStringLiteral("roombusyerror"))) << whileOpen.toStdString();
+    // Once the first desk has stored its stay, the room is taken for that night.
+    const QString after = otherDesk();
+    EXPECT_TRUE(after.contains(QStringLiteral("roombusyerror"))) << after.toStdString();
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_HT_ACCOM where ROOM_ID = 8461 and DATE_START < ? and "
+                                   "DATE_STOP > ?"),
+                    {to, from})
+                  .toInt(),
+              1);
+}
+
 // The door-lock system's database, as far as the desk writes and reads it.
 class LockLink : public Chessboard {
 protected:
