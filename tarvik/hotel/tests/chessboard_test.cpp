@@ -704,6 +704,40 @@ TEST_F(Chessboard, TwoDesksBookingOneRoomForOneNightStoreOneStay)
               1);
 }
 
+TEST_F(Chessboard, ARoomTooSmallRefusesTheDropAndTheRightSettlesIntoABusyRoomAfterTheQuestion)
+{
+    TfCHECKBOARD* b = open();
+    TimeGrid* g = b->Scheduler;
+    const QDateTime start = stayStart(8461);
+    const QRect bar = g->itemRect(8461);
+    // Five guests do not fit a room of three places: the hotel's check refuses the drop.
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set CNT_ADULT = 5 where ID = 8461"));
+    {
+        ModalScript script;
+        script.okMessage();
+        drag(g, bar.center(), bar.center() + QPoint(g->columnWidth(), 0));
+        ASSERT_TRUE(script.done());
+        ASSERT_EQ(script.messages.size(), 1);
+        EXPECT_TRUE(script.messages[0].startsWith(
+            other(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 2 and MSG_ID = 'httpnotexist'"))
+                .toString()))
+            << script.messages[0].toStdString();
+    }
+    EXPECT_EQ(stayStart(8461), start);
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set CNT_ADULT = 1 where ID = 8461"));
+    // With the right to settle into a busy room, the question in the error style decides.
+    CurrentSession().setIsAdmin(true);
+    const int rowStep = g->resourceHeaderRect(8460).top() - g->resourceHeaderRect(8461).top();
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "Yes"); });
+        script.then([](QWidget* w) { press(w, "Yes"); });
+        drag(g, bar.center(), bar.center() + QPoint(0, rowStep));
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(other(QStringLiteral("select ROOM_ID from JOR_HT_ACCOM where ID = 8461")).toLongLong(), 8460);
+}
+
 // The door-lock system's database, as far as the desk writes and reads it.
 class LockLink : public Chessboard {
 protected:
