@@ -122,6 +122,8 @@ void registerBuiltForms()
     RegisterChessboardForms();
     // The halls and places where time is sold.
     RegisterHallForms();
+    // A stay on the board opens in the reservation line editor.
+    RegisterChessboardStayEditor();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();

@@ -217,6 +217,10 @@ void TfCHECKBOARD::buildLayout()
     acToday = addFormAction(QStringLiteral("acToday"));
     acGoToDate = addFormAction(QStringLiteral("acGoToDate"));
     acRefresh = addFormAction(QStringLiteral("acRefresh"), QKeySequence(Qt::Key_F5));
+    acAdd = addFormAction(QStringLiteral("acAdd"));
+    pmContent->addAction(acAdd);
+    pmContent->addSeparator();
+    connect(acAdd, &QAction::triggered, this, [this] { acAddExecute(); });
     pmContent->addAction(acToday);
     pmContent->addAction(acGoToDate);
     pmContent->addSeparator();
@@ -224,12 +228,35 @@ void TfCHECKBOARD::buildLayout()
     connect(acToday, &QAction::triggered, this, [this] { acTodayExecute(); });
     connect(acGoToDate, &QAction::triggered, this, [this] { acGoToDateExecute(); });
     connect(acRefresh, &QAction::triggered, this, [this] { ReloadBoard(); });
+    // The room header's menu: its own cleaning mark and those of all listed rooms.
+    pmResHeader = new QMenu(this);
+    pmResHeader->setObjectName(QStringLiteral("pmResHeader"));
+    acSetClean = addFormAction(QStringLiteral("acSetClean"));
+    acSetClean->setCheckable(true);
+    acSetAllRoomClean = addFormAction(QStringLiteral("acSetAllRoomClean"));
+    acSetAllNotEmptyRoomClean = addFormAction(QStringLiteral("acSetAllNotEmptyRoomClean"));
+    acSetAllNeedClean = addFormAction(QStringLiteral("acSetAllNeedClean"));
+    acCancelAllClean = addFormAction(QStringLiteral("acCancelAllClean"));
+    pmResHeader->addAction(acSetClean);
+    pmResHeader->addSeparator();
+    for (QAction* a : {acSetAllRoomClean, acSetAllNotEmptyRoomClean, acSetAllNeedClean, acCancelAllClean})
+        pmResHeader->addAction(a);
+    // The check shows the state before the click: checked writes clean, unchecked to be cleaned.
+    connect(acSetClean, &QAction::triggered, this, [this](bool nowChecked) {
+        const bool before = !nowChecked;
+        acSetClean->setChecked(before);
+        SetCleanMarks(before ? 1 : 0, 0);
+    });
+    connect(acSetAllRoomClean, &QAction::triggered, this, [this] { SetCleanMarks(0, 1); });
+    connect(acSetAllNotEmptyRoomClean, &QAction::triggered, this, [this] { SetCleanMarks(0, 2); });
+    connect(acSetAllNeedClean, &QAction::triggered, this, [this] { SetCleanMarks(0, 3); });
+    connect(acCancelAllClean, &QAction::triggered, this, [this] { SetCleanMarks(1, 1); });
     pmEvent = new QMenu(this);
     pmEvent->setObjectName(QStringLiteral("pmEvent"));
     miEdit = addFormAction(QStringLiteral("miEdit"));
     pmEvent->addAction(miEdit);
     pmEvent->setDefaultAction(miEdit);
-    connect(miEdit, &QAction::triggered, this, [this] { EditAccom(LastCurrEvent); });
+    connect(miEdit, &QAction::triggered, this, [this] { EditAccom(); });
     pmEvent->addSeparator();
     miLabel = pmEvent->addMenu(QString());
     miLabel->setObjectName(QStringLiteral("miLabel"));
@@ -267,7 +294,7 @@ void TfCHECKBOARD::buildLayout()
     Scheduler->setWheelHandler([this](Qt::KeyboardModifiers m, int d) { return wheel(m, d); });
     connect(Scheduler, &TimeGrid::itemDoubleClicked, this, [this](std::int64_t stay) {
         LastCurrEvent = stay;
-        EditAccom(stay);
+        EditAccom();
     });
     // A room's header opens its card.
     connect(Scheduler, &TimeGrid::resourceHeaderDoubleClicked, this, [this](std::int64_t room) {
@@ -280,8 +307,16 @@ void TfCHECKBOARD::buildLayout()
         LastCurrResource = hit.resourceId;
         if (hit.kind == TimeGridHit::Item)
             pmEvent->popup(at);
-        else if (hit.kind == TimeGridHit::Cell)
+        else if (hit.kind == TimeGridHit::ResourceHeader) {
+            curr_res = hit.resourceId;
+            for (const TimeGridResource& r : Scheduler->resources())
+                if (r.id == curr_res)
+                    acSetClean->setChecked(r.imageIndex == 0);
+            pmResHeader->popup(at);
+        } else if (hit.kind == TimeGridHit::Cell) {
+            acAdd->setEnabled(can_set_0);
             pmContent->popup(at);
+        }
     });
     connect(Scheduler, &TimeGrid::layoutChanged, this, [this] { widenIfNeeded(); });
     connect(DataNavigator, &TimeGridNavigator::periodChanged, this, [this] {
@@ -346,6 +381,8 @@ void TfCHECKBOARD::FormCreate()
     frTree->LanguageID = InterfaceLanguage();
     frTree->setGenerator(QStringLiteral("GEN_DIC_ROOMS_FUND_GRP_ID"));
     TfTemplateEx::FormCreate();
+    can_set_0 = HasHotelRight(QStringLiteral("CAN_SET_STATE_0"));
+    openCardReaders();
     m_showNum = WsOptionInt(QStringLiteral("HT_SHOW_NUM")) != 0;
     m_showNotPayed = WsOptionInt(QStringLiteral("SHOW_ON_RESERV_NOT_PAYED")) != 0;
     m_gradient = WsOptionInt(QStringLiteral("DONT_USE_GRADIENT")) == 0;
@@ -390,6 +427,7 @@ void TfCHECKBOARD::FormShow()
     frTree->treeOnChange = [this](QObject*, QTreeWidgetItem*) { ReloadBoard(); };
     frTree->AfterOpen = [this](dataset::Query&) { ReloadBoard(); };
     ReloadBoard();
+    ShowUncleanedRooms();
 }
 
 void TfCHECKBOARD::closeEvent(QCloseEvent* event)

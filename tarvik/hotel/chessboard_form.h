@@ -5,6 +5,7 @@
 // stays moved and stretched with the mouse after the hotel's checks, the door-lock system
 // told of each change.
 #include "tarvik/controls/time_grid.h"
+#include "tarvik/core/scanners.h"
 #include "tarvik/forms/UfTemplateEx.h"
 
 #include <QDateTime>
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLineEdit;
@@ -21,6 +23,13 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace dataset {
+class Query;
+}
+namespace fbsql {
+class Transaction;
+}
 
 namespace tarvik {
 
@@ -74,11 +83,30 @@ public:
     void BuildLabelMenu();
     // Gives the stay under the mouse the colour (invalid: no label); saved after the checks.
     void SetLabel(const QVariant& bgr);
-    // Opens the stay in the editor of its reservation line.
-    void EditAccom(std::int64_t id);
-    // The editor a stay opens; returns the dialog result. Without one the guest-count editor
-    // opens on the stay's line.
-    using StayEditor = std::function<int(TfCHECKBOARD* board, fbsql::Transaction* tr, std::int64_t accomId)>;
+    // Opens the stay LastCurrEvent in the editor of its reservation line, in the write
+    // transaction tru: OK (or retry, which opens it again) saves the line, tells the lock
+    // system and commits; anything else rolls back, a stay made for the editor with it.
+    void EditAccom();
+    // A new stay (status 0) from the selected cells of a room, opened in the line editor at
+    // once: Cancel there takes it away again. Only with the right to make preparations.
+    void acAddExecute();
+    // Cleaning marks (value 0 to be cleaned, 1 clean): kind 0 the room curr_res, kind 1 every
+    // listed room, 2 those occupied now, 3 those whose cleaning interval has run out; a room
+    // is written only when its mark changes. Returns the single-room action's new state.
+    bool SetCleanMarks(int value, int kind);
+    // The receive handler of the card readers: a frame is 14 bytes, the card's identifier its
+    // characters 2 to 11; the stay of that card opens.
+    void CardDataReceived(const QByteArray& bytes);
+    // The stay of a card's identifier; -1 when there is none.
+    std::int64_t FindAccomByCard(const QString& uid);
+    // The notice of the rooms to be cleaned: their names, or their count beyond ten.
+    void ShowUncleanedRooms();
+    // The same for the stay with that id; LastCurrEvent is kept.
+    void EditAccomByID(std::int64_t id);
+    // The editor a stay's reservation line opens in; returns the dialog result (1 OK, 4 retry).
+    // Set where the program wires its windows; without one a stay opens nothing.
+    using StayEditor = std::function<int(TfCHECKBOARD* board, dataset::Query* line, fbsql::Transaction* tr,
+                                         const QString& numCaption)>;
     static void SetStayEditor(StayEditor editor);
 
     const QVariantMap* stayRow(std::int64_t id) const;
@@ -105,6 +133,20 @@ public:
     QAction* acGoToDate = nullptr;
     QAction* acRefresh = nullptr;
     QAction* miEdit = nullptr;
+    QAction* acAdd = nullptr;
+    QMenu* pmResHeader = nullptr;
+    QAction* acSetClean = nullptr;
+    QAction* acSetAllRoomClean = nullptr;
+    QAction* acSetAllNotEmptyRoomClean = nullptr;
+    QAction* acSetAllNeedClean = nullptr;
+    QAction* acCancelAllClean = nullptr;
+    // The room of the single-room cleaning actions: the room whose header was right-clicked.
+    std::int64_t curr_res = 0;
+    // The workstation's card readers (scanners of scan type 1), the bytes still missing of
+    // the frame being read and the frame so far.
+    TScannerList BComList;
+    int AllBytes = 14;
+    QByteArray sUID;
     QMenu* miLabel = nullptr;
     QAction* miLNone = nullptr;
     QAction* miLCustom = nullptr;
@@ -122,6 +164,8 @@ public:
     int FMonthHorizontalScale = -1;
     QDate chk_day_view_date;
     QList<std::int64_t> labels;
+    // The hotel right to make stays of status 0, read at creation.
+    bool can_set_0 = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -135,6 +179,13 @@ private:
     void widenIfNeeded();
     void showDbMessage(const QString& text);
     void saveNavigatorSize();
+    int editStayOnce(std::int64_t stay);
+    void openCardReaders();
+    // The stay as the refresh statement reads it in the transaction, put on the grid.
+    void putStay(std::int64_t stay, fbsql::Transaction* tr);
+    // The write transaction of stay edits, started when asked for.
+    fbsql::Transaction* tru();
+    std::unique_ptr<fbsql::Transaction> m_tru;
 
     // The stays' rows as read, and their columns; a row becomes a map by name when asked.
     QHash<std::int64_t, QVariantList> m_rows;
@@ -152,5 +203,7 @@ private:
 };
 
 void RegisterChessboardForms();
+// The reservation line editor as the editor of the board's stays.
+void RegisterChessboardStayEditor();
 
 } // namespace tarvik

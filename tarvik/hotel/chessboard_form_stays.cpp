@@ -1,7 +1,5 @@
 #include "tarvik/hotel/chessboard_form.h"
 
-#include "common/dataset/query.h"
-#include "common/dataset/update_sql.h"
 #include "common/fbsql/statement.h"
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -14,7 +12,6 @@
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/chessboard_filters.h"
 #include "tarvik/hotel/chessboard_form_internal.h"
-#include "tarvik/hotel/chessboard_guest_count.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/lock_link.h"
 
@@ -44,7 +41,6 @@ namespace tarvik {
 using chessboard::id;
 using chessboard::isSet;
 using chessboard::message;
-using chessboard::stayEditor;
 
 void TfCHECKBOARD::showDbMessage(const QString& text)
 {
@@ -195,85 +191,6 @@ bool TfCHECKBOARD::DBStorageEventModified(std::int64_t stay, std::int64_t room, 
     }
     m_maps.remove(stay);
     return true;
-}
-
-void TfCHECKBOARD::EditAccom(std::int64_t stay)
-{
-    if (stay == 0 || !stayRow(stay))
-        return;
-    auto tr = CreateMainWriteTransaction();
-    tr->start();
-    int result = QDialog::Rejected;
-    TParams line;
-    try {
-        if (stayEditor()) {
-            result = stayEditor()(this, tr.get(), stay);
-        } else {
-            dataset::Query q(*mainConnection());
-            q.setTransaction(tr.get());
-            dataset::UpdateSql upd;
-            upd.setTransaction(tr.get());
-            upd.setModifySql(QStringLiteral(
-                "update JOR_HT_RESERVATION_DT set CNT_ADULT = :CNT_ADULT, CNT_KID = :CNT_KID, CNT_ADD_ADULT = "
-                ":CNT_ADD_ADULT, CNT_ADD_KID = :CNT_ADD_KID, CNT_KID_F = :CNT_KID_F, TYPE_SETL_ID = :TYPE_SETL_ID, "
-                "IS_APPLY_EARLY_SURCHARGE = :IS_APPLY_EARLY_SURCHARGE, IS_APPLY_LATE_SURCHARGE = "
-                ":IS_APPLY_LATE_SURCHARGE where ID = :OLD_ID"));
-            q.setUpdateObject(&upd);
-            q.setSql(QStringLiteral(
-                "select DT.ID, DT.HD_ID, DT.STATUS, DT.CNT_ADULT, DT.CNT_KID, DT.CNT_ADD_ADULT, DT.CNT_ADD_KID, "
-                "DT.CNT_KID_F, DT.TYPE_SETL_ID, DT.IS_APPLY_EARLY_SURCHARGE, DT.IS_APPLY_LATE_SURCHARGE, "
-                "DT.PLAN_START_DATE, DT.PLAN_STOP_DATE, R.CATEG_ID, RES.NUM as NUM_HID from JOR_HT_ACCOM ACC "
-                "join JOR_HT_RESERVATION_DT DT on DT.ID = ACC.HD_ID join JOR_HT_RESERVATION RES on RES.ID = DT.HD_ID "
-                "join DIC_ROOMS_FUND R on R.ID = ACC.ROOM_ID where ACC.ID = :ID"));
-            q.setParam(QStringLiteral("ID"), id(stay));
-            q.open();
-            if (q.isEmpty()) {
-                tr->rollback();
-                return;
-            }
-            q.edit();
-            TfCNT_PLACE editor(this);
-            editor.setWorkTransaction(tr.get());
-            editor.setWorkQuery(&q);
-            editor.setDataSource(&q);
-            editor.ensureCreated();
-            editor.NumCaption =
-                QStringLiteral(" [") + q.value(QStringLiteral("NUM_HID")).toString() + QStringLiteral("]");
-            result = editor.exec();
-            if (result == QDialog::Accepted &&
-                (q.state() == dataset::State::Edit || q.state() == dataset::State::Insert))
-                q.post();
-            else if (q.state() != dataset::State::Browse)
-                q.cancel();
-        }
-        if (result == QDialog::Accepted) {
-            SqlSelectRow(
-                QStringLiteral("select ACC.ROOM_ID, C.NAME, C.SURNAME, C.SEC_NAME, DT.PLAN_START_DATE, "
-                               "DT.PLAN_STOP_DATE, DT.STATUS from JOR_HT_ACCOM ACC join JOR_HT_RESERVATION_DT DT "
-                               "on DT.ID = ACC.HD_ID left join DIC_CLIENT C on C.ID = DT.CLIENT_ID "
-                               "where ACC.ID = :ID"),
-                {id(stay)}, line, tr.get());
-            tr->commit();
-        } else {
-            tr->rollback();
-        }
-    } catch (...) {
-        if (tr->isActive())
-            tr->rollback();
-        throw;
-    }
-    if (result == QDialog::Accepted) {
-        if (THotelControlHelper* lock = HotelControlHelperInstance()) {
-            const int status = line.value(6).toInt();
-            if (status <= 2)
-                lock->AccomodationClient(stay, line.value(0).toLongLong(), line.value(1).toString(),
-                                         line.value(2).toString(), line.value(3).toString(), line.value(4).toDateTime(),
-                                         line.value(5).toDateTime(), status);
-            else
-                lock->OusterClient(stay, line.value(0).toLongLong());
-        }
-    }
-    ReloadBoard();
 }
 
 } // namespace tarvik

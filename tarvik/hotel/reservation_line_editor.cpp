@@ -131,6 +131,11 @@ TfJOR_HT_RESERVATION_DT_EDITOR::TfJOR_HT_RESERVATION_DT_EDITOR(QWidget* owner) :
 
 TfJOR_HT_RESERVATION_DT_EDITOR::~TfJOR_HT_RESERVATION_DT_EDITOR()
 {
+    // The lists read in the caller's work transaction; it is the caller's to commit or roll
+    // back, not theirs as they go.
+    for (TfrData* f : findChildren<TfrData*>())
+        if (f->tr() && f->tr() == work())
+            f->setTr(nullptr);
     auto* frame = qobject_cast<TfrData*>(parent());
     if (!frame || !frame->qr() || !frame->qr()->isActive() || frame->qr()->state() != dataset::State::Browse)
         return;

@@ -1,13 +1,21 @@
 // The demo hotel's room chessboard as the administrator opens it from the main menu.
 #include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/controls/value_combo.h"
 #include "tarvik/hotel/chessboard_form.h"
+#include "tarvik/hotel/reservation_line_editor.h"
+#include "test/support/modal.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace tarvik;
 using tarvik::test::ProgramFixture;
+using tarvik::test::ModalScript;
 using tarvik::test::UiScript;
 using tarvik::test::shot;
 
@@ -23,6 +31,9 @@ TEST_F(ChessboardMenu, TheDemoChessboardShowsTheStayingGuestOnTodaysDateInUkrain
         QStringList rooms;
         bool barOnToday = false;
         QString barText;
+        QString editor;
+        qlonglong newStay = 0;
+        QDateTime newStart, newStop;
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -44,6 +55,54 @@ TEST_F(ChessboardMenu, TheDemoChessboardShowsTheStayingGuestOnTodaysDateInUkrain
         if (const TimeGridItem* it = board->Scheduler->item(8460))
             seen.barText = board->SchedulerGetEventDisplayText(*it);
         shot(m, QStringLiteral("room_chessboard_demo.png"));
+        // The guest's stay opens in the reservation line editor.
+        ModalScript modal;
+        modal.then([&](QWidget* w) {
+            seen.editor = w->metaObject()->className();
+            if (auto* b = w->findChild<QPushButton*>(QStringLiteral("btCancel")))
+                QTest::mouseClick(b, Qt::LeftButton);
+            else
+                w->close();
+        });
+        QTest::mouseDClick(board->Scheduler, Qt::LeftButton, Qt::NoModifier, bar.center());
+        EXPECT_TRUE(modal.done());
+
+        // Room 102 for two nights: three days chosen with the mouse, "Add", a price type, OK.
+        if (board->Scheduler->view() != TimeGridView::Month)
+            QTest::mouseClick(board->chbView, Qt::LeftButton);
+        TimeGrid* g = board->Scheduler;
+        const QDate first = QDate::currentDate().addDays(5);
+        const QPoint from = g->cellRect(8461, QDateTime(first, QTime(0, 0))).center();
+        const QPoint to = g->cellRect(8461, QDateTime(first.addDays(2), QTime(0, 0))).center();
+        QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(g, from + QPoint(6, 0));
+        QTest::mouseMove(g, to);
+        QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, to);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, to, g->mapToGlobal(to));
+        QApplication::sendEvent(g, &menu);
+        QTest::qWait(30);
+        ASSERT_TRUE(board->pmContent->isVisible());
+        ModalScript book;
+        book.then([&](QWidget* w) {
+            auto* ed = qobject_cast<TfJOR_HT_RESERVATION_DT_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            seen.newStay = board->LastCurrEvent;
+            for (int i = 0; i < ed->cbTYPE_PRICE_ID->valueCount(); ++i)
+                if (ed->cbTYPE_PRICE_ID->GetValueOfIndex(i).toLongLong() == 1) {
+                    ed->cbTYPE_PRICE_ID->setCurrentIndex(i);
+                    emit ed->cbTYPE_PRICE_ID->activated(i);
+                }
+            shot(ed, QStringLiteral("room_chessboard_new_stay.png"));
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(board->pmContent, Qt::LeftButton, Qt::NoModifier,
+                          board->pmContent->actionGeometry(board->acAdd).center());
+        EXPECT_TRUE(book.done());
+        if (const TimeGridItem* it = g->item(seen.newStay)) {
+            seen.newStart = it->start;
+            seen.newStop = it->stop;
+        }
+        shot(m, QStringLiteral("room_chessboard_booked.png"));
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
@@ -52,6 +111,17 @@ TEST_F(ChessboardMenu, TheDemoChessboardShowsTheStayingGuestOnTodaysDateInUkrain
     EXPECT_EQ(seen.viewCaption, QStringLiteral("По годинах"));
     EXPECT_EQ(seen.rooms, (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
     EXPECT_TRUE(seen.barOnToday);
+    EXPECT_EQ(seen.editor, QStringLiteral("tarvik::TfJOR_HT_RESERVATION_DT_EDITOR"));
+    // The bar of the new stay stands from the first day to the third, two nights.
+    ASSERT_GT(seen.newStay, 0);
+    EXPECT_EQ(seen.newStart.date(), QDate::currentDate().addDays(5));
+    EXPECT_EQ(seen.newStop.date(), QDate::currentDate().addDays(7));
+    EXPECT_EQ(sql(QStringLiteral("select DT.STATUS from JOR_HT_ACCOM A join JOR_HT_RESERVATION_DT DT on DT.ID = "
+                                 "A.HD_ID where A.ID = :ID"),
+                  {QVariant::fromValue<qlonglong>(seen.newStay)})
+                  .value(0)
+                  .toInt(),
+              0);
     EXPECT_TRUE(seen.barText.startsWith(QStringLiteral("Коваленко"))) << seen.barText.toStdString();
 }
 

@@ -5,18 +5,27 @@
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/hotel/chessboard_guest_count.h"
 #include "tarvik/hotel/lock_link.h"
+#include "tarvik/hotel/reservation_line_editor.h"
 
 #include "common/dataset/query.h"
 #include "common/dataset/update_sql.h"
 #include "common/options/option_manager.h"
+#include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/tray_message.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
+#include "test/support/scanner_pty.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,11 +87,15 @@ protected:
         // The demo administrator's employee, as the login finds it.
         CurrentSession().setEmployeeID(id(7600));
         setMainDialogs(&m_dlg);
-        reloadOptions();
+        // The demo's booking has no price type: an edited line takes the workstation's.
+        option(QStringLiteral("DEFAULT_TYPE_PRICE"), 1);
+        RegisterChessboardStayEditor();
     }
     void TearDown() override
     {
         THotelControlHelper::DestroyHelper();
+        TfCHECKBOARD::SetStayEditor({});
+        CurrentSession().setIsAdmin(false);
         DemoFormTest::TearDown();
         CurrentSession().setEmployeeID(QVariant());
         setMainDialogs(nullptr);
@@ -417,6 +430,314 @@ TEST_F(Chessboard, AStayOntoABusyRoomIsRefusedWithoutTheRightToSettleThere)
     EXPECT_EQ(g->item(8461)->resourceId, 8461);
 }
 
+TEST_F(Chessboard, AStayOpensInItsReservationLineEditorWhichCancelsOrSavesTheLine)
+{
+    TfCHECKBOARD* b = open();
+    TimeGrid* g = b->Scheduler;
+    const QString num = other(QStringLiteral("select H.NUM from JOR_HT_RESERVATION H join JOR_HT_RESERVATION_DT DT on "
+                                             "DT.HD_ID = H.ID where DT.ID = 8461"))
+                            .toString();
+    const auto typeNote = [](QWidget* w, const QString& note) {
+        auto* ed = qobject_cast<TfJOR_HT_RESERVATION_DT_EDITOR*>(w);
+        ASSERT_NE(ed, nullptr) << w->metaObject()->className();
+        ed->edDESCR->setFocus();
+        QTest::keyClicks(ed->edDESCR, note);
+    };
+    QString title;
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            title = w->windowTitle();
+            typeNote(w, QStringLiteral("late arrival"));
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton);
+        });
+        QTest::mouseDClick(g, Qt::LeftButton, Qt::NoModifier, g->itemRect(8461).center());
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_TRUE(title.endsWith(QStringLiteral(" [") + num + QStringLiteral("]"))) << title.toStdString();
+    EXPECT_TRUE(other(QStringLiteral("select DESCR from JOR_HT_RESERVATION_DT where ID = 8461")).toString().isEmpty());
+    // "Open" of the stay's menu, then OK: the line is stored.
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            typeNote(w, QStringLiteral("late arrival"));
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+        });
+        b->LastCurrEvent = 8461;
+        b->miEdit->trigger();
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(other(QStringLiteral("select coalesce(DESCR, '-') || '/' || coalesce(TYPE_PRICE_ID, -1) from "
+                                   "JOR_HT_RESERVATION_DT where ID = 8461"))
+                  .toString(),
+              QStringLiteral("late arrival/1"));
+}
+
+// Right-clicks the cell of the room and day and chooses "Add" in the menu.
+void addOn(TfCHECKBOARD* b, qlonglong room, const QDate& day)
+{
+    TimeGrid* g = b->Scheduler;
+    const QPoint at = g->cellRect(room, QDateTime(day, QTime(0, 0))).center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, g->mapToGlobal(at));
+    QApplication::sendEvent(g, &menu);
+    ASSERT_TRUE(waitUntil([&] { return b->pmContent->isVisible(); }));
+    ASSERT_TRUE(b->acAdd->isEnabled());
+    QTest::mouseClick(b->pmContent, Qt::LeftButton, Qt::NoModifier, b->pmContent->actionGeometry(b->acAdd).center());
+}
+
+TEST_F(Chessboard, OneDayChosenInTheMonthViewIsOneNightFromCheckInToCheckOutAndCancelTakesItBack)
+{
+    option(QStringLiteral("HT_CHECK_ACCOM"), QStringLiteral("14:00:00"));
+    option(QStringLiteral("HT_CHECK_OUSTER"), QStringLiteral("12:00:00"));
+    // The administrator holds the right to make preparations.
+    CurrentSession().setIsAdmin(true);
+    TfCHECKBOARD* b = open();
+    const QDate day = QDate::currentDate().addDays(6);
+    const QVariant stays = other(QStringLiteral("select count(*) from JOR_HT_ACCOM"));
+    QDateTime shownStart, shownStop;
+    qlonglong made = 0;
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            made = b->LastCurrEvent;
+            if (const TimeGridItem* it = b->Scheduler->item(made)) {
+                shownStart = it->start;
+                shownStop = it->stop;
+            }
+            auto* cancel = w->findChild<QPushButton*>(QStringLiteral("btCancel"));
+            ASSERT_NE(cancel, nullptr) << w->metaObject()->className() << " "
+                                       << (w->findChildren<QLabel*>().isEmpty()
+                                               ? std::string()
+                                               : w->findChildren<QLabel*>().last()->text().toStdString());
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        addOn(b, 8461, day);
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_GT(made, 0);
+    EXPECT_EQ(shownStart, QDateTime(day, QTime(14, 0)));
+    EXPECT_EQ(shownStop, QDateTime(day.addDays(1), QTime(12, 0)));
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_HT_ACCOM")), stays);
+    EXPECT_EQ(b->Scheduler->item(made), nullptr);
+    // Two selected days are one night as well; OK stores the stay as a preparation.
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            made = b->LastCurrEvent;
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+        });
+        TimeGrid* g = b->Scheduler;
+        const QRect from = g->cellRect(8461, QDateTime(day, QTime(0, 0)));
+        const QRect to = g->cellRect(8461, QDateTime(day.addDays(1), QTime(0, 0)));
+        drag(g, from.center(), to.center());
+        ASSERT_EQ(g->selection().stop, QDateTime(day.addDays(2), QTime(0, 0)));
+        addOn(b, 8461, day.addDays(1));
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(other(QStringLiteral("select A.ROOM_ID || ' ' || DT.STATUS from JOR_HT_ACCOM A join "
+                                   "JOR_HT_RESERVATION_DT DT on DT.ID = A.HD_ID where A.ID = ?"),
+                    {id(made)})
+                  .toString(),
+              QStringLiteral("8461 0"));
+    EXPECT_EQ(stayStart(made), QDateTime(day, QTime(14, 0)));
+    EXPECT_EQ(stayStop(made), QDateTime(day.addDays(1), QTime(12, 0)));
+    ASSERT_NE(b->Scheduler->item(made), nullptr);
+}
+
+TEST_F(Chessboard, ElevenRoomsToCleanGiveTheirCountTenGiveTheirNames)
+{
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 0"));
+    for (int i = 1; i <= 9; ++i)
+        run(QStringLiteral("insert into DIC_ROOMS_FUND (ID, GRP_ID, NAME, FLOOR_ID, CATEG_ID, NN_SORT, IS_CLEAN) "
+                           "values (?, 8460, ?, 8460, 8460, ?, 0)"),
+            {id(9250 + i), QStringLiteral("2%1").arg(i, 2, 10, QLatin1Char('0')), 10 + i});
+    const auto notices = [] {
+        QStringList seen;
+        for (TfTrayMessage* m : TfTrayMessage::Shown())
+            if (m->key() == QLatin1String("Checkboard"))
+                seen << m->caption() + QLatin1Char('|') + m->text() + QLatin1Char('|') + QString::number(m->iconIndex());
+        return seen;
+    };
+    TfCHECKBOARD* b = open();
+    EXPECT_EQ(notices(), QStringList{QStringLiteral("Rooms to be cleaned|11 rooms|2")});
+    b->close();
+    QTest::qWait(10);
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 1 where ID = 8460"));
+    b = open();
+    // Reopened, the notice takes the place of the one of the same key.
+    const QStringList shown = notices();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], QStringLiteral("Rooms to be cleaned|102\n\r201\n\r202\n\r203\n\r204\n\r205\n\r206\n\r207\n\r208\n\r209|2"));
+    for (TfTrayMessage* m : TfTrayMessage::Shown())
+        m->close();
+}
+
+// Right-clicks the room's header and chooses the action in its menu.
+void onHeader(TfCHECKBOARD* b, qlonglong room, QAction* action)
+{
+    TimeGrid* g = b->Scheduler;
+    const QPoint at = g->resourceHeaderRect(room).center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, g->mapToGlobal(at));
+    QApplication::sendEvent(g, &menu);
+    ASSERT_TRUE(waitUntil([&] { return b->pmResHeader->isVisible(); }));
+    QTest::mouseClick(b->pmResHeader, Qt::LeftButton, Qt::NoModifier,
+                      b->pmResHeader->actionGeometry(action).center());
+    ASSERT_TRUE(waitUntil([&] { return !b->pmResHeader->isVisible(); }));
+}
+
+TEST_F(Chessboard, CleaningMarksFollowTheRoomHeadersMenu)
+{
+    TfCHECKBOARD* b = open();
+    const auto marks = [this] {
+        return other(QStringLiteral("select list(NAME || ':' || IS_CLEAN, ' ') from (select NAME, IS_CLEAN from "
+                                    "DIC_ROOMS_FUND order by NAME)"))
+            .toString();
+    };
+    // The single room: its mark toggles, and the menu shows it the next time.
+    onHeader(b, 8461, b->acSetClean);
+    EXPECT_EQ(marks(), QStringLiteral("101:1 102:0"));
+    onHeader(b, 8461, b->acSetClean);
+    EXPECT_EQ(marks(), QStringLiteral("101:1 102:1"));
+    struct Step {
+        QAction* action;
+        const char* before;
+        const char* after;
+    };
+    // 101 has its guest in now; no room has been cleaned yet, so both are due by interval,
+    // until 101's cleaning of today is logged (its category's interval is one day).
+    for (const Step& st : {Step{b->acSetAllNotEmptyRoomClean, nullptr, "101:0 102:1"},
+                           Step{b->acCancelAllClean, nullptr, "101:1 102:1"},
+                           Step{b->acSetAllNeedClean, nullptr, "101:0 102:0"},
+                           Step{b->acCancelAllClean, nullptr, "101:1 102:1"},
+                           Step{b->acSetAllNeedClean,
+                                "insert into LOG_ROOM_CLEAN (ID, ROOM_ID, DATE_END) values (1, 8460, current_timestamp)",
+                                "101:1 102:0"},
+                           Step{b->acSetAllRoomClean, nullptr, "101:0 102:0"}}) {
+        if (st.before)
+            run(QString::fromLatin1(st.before));
+        onHeader(b, 8460, st.action);
+        EXPECT_EQ(marks(), QString::fromLatin1(st.after)) << st.action->objectName().toStdString();
+    }
+    EXPECT_EQ(b->Scheduler->resources().at(0).imageIndex, 0);
+}
+
+TEST_F(Chessboard, ACardFrameInTwoPiecesOpensTheStayOfItsGuest)
+{
+    // The ports are named in the settings file of the working folder.
+    QTemporaryDir work;
+    struct Back {
+        QString dir = QDir::currentPath();
+        ~Back() { QDir::setCurrent(dir); }
+    } back;
+    QDir::setCurrent(work.path());
+    Pty pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    {
+        QFile f(QStringLiteral("tarvik.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[ComPorts]\nCOM5=" + pty.slave + "\n").toUtf8());
+    }
+    run(QStringLiteral("insert into CFG_HARDWARE (ID, WS_ID, INTERFACE, HARDWARE_TYPE, COM_PORT_NUM, SCAN_TYPE_ID) "
+                       "values (9250, 1, 1, 0, 5, 1)"));
+    run(QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME, GRP_ID, UID_TEMP) values (9250, 'Card guest', 0, "
+                       "'7A00C0FFEE')"));
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set CLIENT_ID = 9250 where ID = 8461"));
+    TfCHECKBOARD* b = open();
+    ASSERT_EQ(b->BComList.size(), 1u);
+    EXPECT_TRUE(b->BComList[0]->isOpen());
+    qlonglong opened = 0;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        opened = b->LastCurrEvent;
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton);
+    });
+    // One leading byte, ten of the card, three trailing; the port hands them over as 5 + 9.
+    pty.write(QByteArray("\x02" "7A00"));
+    QTest::qWait(30);
+    EXPECT_EQ(b->AllBytes, 9);
+    pty.write(QByteArray("C0FFEE" "\r\n\x03"));
+    ASSERT_TRUE(waitUntil([&] { return script.done(); }));
+    EXPECT_EQ(opened, 8461);
+    EXPECT_EQ(b->LastCurrEvent, 0);
+    EXPECT_EQ(b->AllBytes, 14);
+    EXPECT_TRUE(b->BComList[0]->isOpen());
+}
+
+TEST_F(Chessboard, TwoDesksBookingOneRoomForOneNightStoreOneStay)
+{
+    option(QStringLiteral("HT_CHECK_ACCOM"), QStringLiteral("14:00:00"));
+    option(QStringLiteral("HT_CHECK_OUSTER"), QStringLiteral("12:00:00"));
+    CurrentSession().setIsAdmin(true);
+    TfCHECKBOARD* b = open();
+    const QDate day = QDate::currentDate().addDays(6);
+    const QDateTime from(day, QTime(14, 0));
+    const QDateTime to(day.addDays(1), QTime(12, 0));
+    // The second desk, on its own attachment, books the same room and night.
+    const auto otherDesk = [&] {
+        try {
+            other(QStringLiteral("execute procedure Z$HT_CHESS_I(null, null, null, 0, ?, ?, 0, null, 0, 8461, null, 0, "
+                                 "null, null, null, null, null, null, null, null, null, null, null)"),
+                  {from, to});
+            return QStringLiteral("stored");
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+    };
+    QString whileOpen;
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            whileOpen = otherDesk();
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+        });
+        addOn(b, 8461, day);
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_TRUE(whileOpen.contains(QStringLiteral("roombusyerror"))) << whileOpen.toStdString();
+    // Once the first desk has stored its stay, the room is taken for that night.
+    const QString after = otherDesk();
+    EXPECT_TRUE(after.contains(QStringLiteral("roombusyerror"))) << after.toStdString();
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_HT_ACCOM where ROOM_ID = 8461 and DATE_START < ? and "
+                                   "DATE_STOP > ?"),
+                    {to, from})
+                  .toInt(),
+              1);
+}
+
+TEST_F(Chessboard, ARoomTooSmallRefusesTheDropAndTheRightSettlesIntoABusyRoomAfterTheQuestion)
+{
+    TfCHECKBOARD* b = open();
+    TimeGrid* g = b->Scheduler;
+    const QDateTime start = stayStart(8461);
+    const QRect bar = g->itemRect(8461);
+    // Five guests do not fit a room of three places: the hotel's check refuses the drop.
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set CNT_ADULT = 5 where ID = 8461"));
+    {
+        ModalScript script;
+        script.okMessage();
+        drag(g, bar.center(), bar.center() + QPoint(g->columnWidth(), 0));
+        ASSERT_TRUE(script.done());
+        ASSERT_EQ(script.messages.size(), 1);
+        EXPECT_TRUE(script.messages[0].startsWith(
+            other(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 2 and MSG_ID = 'httpnotexist'"))
+                .toString()))
+            << script.messages[0].toStdString();
+    }
+    EXPECT_EQ(stayStart(8461), start);
+    run(QStringLiteral("update JOR_HT_RESERVATION_DT set CNT_ADULT = 1 where ID = 8461"));
+    // With the right to settle into a busy room, the question in the error style decides.
+    CurrentSession().setIsAdmin(true);
+    const int rowStep = g->resourceHeaderRect(8460).top() - g->resourceHeaderRect(8461).top();
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { press(w, "Yes"); });
+        script.then([](QWidget* w) { press(w, "Yes"); });
+        drag(g, bar.center(), bar.center() + QPoint(0, rowStep));
+        ASSERT_TRUE(script.done());
+    }
+    EXPECT_EQ(other(QStringLiteral("select ROOM_ID from JOR_HT_ACCOM where ID = 8461")).toLongLong(), 8460);
+}
+
 // The door-lock system's database, as far as the desk writes and reads it.
 class LockLink : public Chessboard {
 protected:
@@ -688,7 +1009,9 @@ TEST_F(GuestCount, TheCategoryDecidesWhetherTheGroupIsTaken)
         script.okMessage();
         e->btOk->click();
         ASSERT_TRUE(waitUntil([&] { return script.done(); }));
-        EXPECT_TRUE(script.messages[0].contains(QStringLiteral("not accepted")));
+        EXPECT_EQ(script.messages[0],
+                  other(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 2 and MSG_ID = 'httpnotexist'"))
+                      .toString());
     }
     EXPECT_TRUE(e->isVisible());
     e->btCancel->click();
