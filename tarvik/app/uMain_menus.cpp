@@ -16,6 +16,7 @@
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/chessboard_form.h"
+#include "tarvik/fitness/pack_catalogue.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
@@ -114,6 +115,8 @@ void registerBuiltForms()
     RegisterHotelForms();
     // The reception's room chessboard.
     RegisterChessboardForms();
+    // The fitness club's packs.
+    RegisterFitnessPackForms();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();

@@ -166,7 +166,7 @@ TEST_F(PackOperations, AdvanceMovesTheClientToTheNewPackAndInvoicesTheDifference
 {
     // A dearer variant: 30 days, 12 visits for 1200.
     exec(QStringLiteral("insert into DIC_FT_PACK_DT (ID, HD_ID, GOODS_ID, PACK_DURATION, PRICE, VISIT_CNT, DAYS_CNT, "
-                        "CLIENT_CNT) values (9451, 9400, 7941, 1, 1200, 12, 30, 1)"));
+                        "CLIENT_CNT) values (9479, 9400, 7941, 1, 1200, 12, 30, 1)"));
     struct Case {
         double credit;
         double variantPrice;
@@ -174,7 +174,7 @@ TEST_F(PackOperations, AdvanceMovesTheClientToTheNewPackAndInvoicesTheDifference
     } cases[] = {{600, 1200, true}, {0, 1200, true}, {600, 900, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.credit + c.variantPrice);
-        exec(QStringLiteral("update DIC_FT_PACK_DT set PRICE = :P where ID = 9451"), {c.variantPrice});
+        exec(QStringLiteral("update DIC_FT_PACK_DT set PRICE = :P where ID = 9479"), {c.variantPrice});
         // Ten days used of thirty, three visits of twelve; twenty days left: share 2/3.
         const qlonglong old = pack(900, 30, 10, 20, 3);
         const auto rem = ReadPackRemainder(old);
@@ -184,7 +184,7 @@ TEST_F(PackOperations, AdvanceMovesTheClientToTheNewPackAndInvoicesTheDifference
         const double price = RoundToKopeck(c.variantPrice * share);
 
         auto tr = CreateMainWriteTransaction();
-        const auto r = AdvanceClientPack(*tr, old, id(9451), start, c.credit, share);
+        const auto r = AdvanceClientPack(*tr, old, id(9479), start, c.credit, share);
         ASSERT_TRUE(r.has_value());
         tr->commit();
 
@@ -196,7 +196,7 @@ TEST_F(PackOperations, AdvanceMovesTheClientToTheNewPackAndInvoicesTheDifference
                      {id(r->newPackId)}, np);
         ASSERT_EQ(np.size(), 8);
         EXPECT_EQ(np[0].toLongLong(), kMember);
-        EXPECT_EQ(np[1].toLongLong(), 9451);
+        EXPECT_EQ(np[1].toLongLong(), 9479);
         EXPECT_EQ(np[2].toInt(), 20);
         EXPECT_EQ(np[3].toInt(), 9);
         EXPECT_EQ(np[4].toInt(), 0);
