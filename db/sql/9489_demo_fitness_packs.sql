@@ -23,3 +23,8 @@ begin
 end^
 set term ; ^
 commit;
+
+/* The administrators' menu offers the pack catalogue. */
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acDIC_FT_PACK', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
+commit;
