@@ -6,6 +6,14 @@ begin
     update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (1, :MSG_ID, :UK) matching (LNG_ID, MSG_ID);
     update or insert into LNG_MESSAGES (LNG_ID, MSG_ID, MSG_VALUE) values (2, :MSG_ID, :EN) matching (LNG_ID, MSG_ID);
 end^
+create procedure TMP_FP_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
+as
+begin
+    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+        values (1, :FORM_NAME, :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+        values (2, :FORM_NAME, :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+end^
 set term ; ^
 commit;
 
@@ -19,6 +27,16 @@ execute procedure TMP_FP_MSG('clientpacknotcreated', 'Абонемент клі�
 execute procedure TMP_FP_MSG('checknotpayedcntprintfp', 'Чек не оплачено: фіскальний друк неможливий', 'The cheque is not paid: it cannot be printed fiscally');
 execute procedure TMP_FP_MSG('htconfirmsave', 'Зберегти зміни?', 'Save the changes?');
 execute procedure TMP_FP_MSG('htconfirmsaveafterautopay', 'Після автоматичної оплати зміни буде збережено. Продовжити?', 'The changes are saved after the automatic payment. Go on?');
+execute procedure TMP_FP_TEXT('fFT_PACK_ANUL', 'fFT_PACK_ANUL', 'Анулювання абонемента', 'Annul the pack');
+execute procedure TMP_FP_TEXT('fFT_PACK_ANUL', 'lDate', 'Дата зупинки', 'Stop date');
+execute procedure TMP_FP_TEXT('fFT_PACK_ANUL', 'lPrice', 'Повернути', 'Refund');
+execute procedure TMP_FP_TEXT('fFT_PACK_ADVANCE', 'fFT_PACK_ADVANCE', 'Перехід на інший абонемент', 'Move to another pack');
+execute procedure TMP_FP_TEXT('fFT_PACK_ADVANCE', 'lPack', 'Абонемент', 'Pack');
+execute procedure TMP_FP_TEXT('fFT_PACK_ADVANCE', 'lPackPrices', 'Варіант ціни', 'Price variant');
+execute procedure TMP_FP_TEXT('fFT_PACK_ADVANCE', 'lDate', 'Початок', 'Start');
+execute procedure TMP_FP_TEXT('fFT_PACK_ADVANCE', 'lSumm', 'Зарахувати', 'Credit');
+execute procedure TMP_FP_TEXT('fFT_PACK_ADVANCE', 'lRest', 'До сплати', 'To pay');
 commit;
+drop procedure TMP_FP_TEXT;
 drop procedure TMP_FP_MSG;
 commit;

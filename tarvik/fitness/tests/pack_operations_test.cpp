@@ -6,9 +6,19 @@
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/value_combo.h"
+#include "tarvik/fitness/pack_dialogs.h"
 #include "tarvik/fitness/pack_operations.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "test/support/modal.h"
 #include "test/support/temp_database.h"
+
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +55,7 @@ protected:
         CurrentSession().setIsAdmin(false);
         CurrentSession().setEmployeeID(id(kEmployee));
         MainGridFrameSources().DB = &conn;
+        MainGridFrameSources().dlg = &dlg;
         options = std::make_unique<TOptionManager>(conn, kWs, kReceptionist);
         MainGridFrameSources().wsOptions = options.get();
     }
@@ -52,6 +63,7 @@ protected:
     {
         MainGridFrameSources().wsOptions = nullptr;
         MainGridFrameSources().DB = nullptr;
+        MainGridFrameSources().dlg = nullptr;
         setMainDialogs(nullptr);
         CurrentSession().setEmployeeID(QVariant());
         CurrentSession().setUserID(0);
@@ -81,6 +93,17 @@ protected:
         return value(QStringLiteral("select REST_SUM from FT_CHECK_REST(:ID)"), {id(cheque)}).toDouble();
     }
     qlonglong count(const QString& sql, const TParams& params = {}) { return value(sql, params).toLongLong(); }
+    // The next message window above the dialog: its text kept, closed.
+    static void closeMessageAbove(QWidget* above, QString* text)
+    {
+        onModalAbove(above, [text](QWidget* w) {
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("Message")))
+                *text = l->text();
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+        });
+    }
+    QString message(const char* key) { return dlg.GetMessage(QString::fromLatin1(key)); }
 };
 
 TEST_F(PackOperations, AnnulmentRefundsThePriceOfTheRemainingShareToTheKopeck)
@@ -260,6 +283,82 @@ TEST_F(PackOperations, APaymentNeverSpendsMoreThanTheDocumentOrTheChequeHolds)
     EXPECT_DOUBLE_EQ(SqlExecValue(QStringLiteral("select REST_SUM from FT_CHECK_REST(:ID)"), {id(cheque)}, tr.get())
                          .toDouble(),
                      900);
+}
+
+TEST_F(PackOperations, TheAnnulmentDialogProposesTheShareOfItsDateAndRefusesADateAfterTheStop)
+{
+    const qlonglong p = pack(900, 30, 1, 29);
+    const QDate stop = today().addDays(29);
+    QString refused;
+    onModalOf<TfFT_PACK_ANUL>([&](TfFT_PACK_ANUL* d) {
+        EXPECT_EQ(d->edPrice->text(), QStringLiteral("870.00"));
+        closeMessageAbove(d, &refused);
+        d->edDate->setDate(stop.addDays(1));
+        EXPECT_EQ(d->edPrice->text(), QStringLiteral("870.00"));
+        d->edDate->setDate(today().addDays(9));
+        EXPECT_EQ(d->edPrice->text(), QStringLiteral("600.00"));
+        EXPECT_TRUE(d->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/pack_annulment.png")));
+        QTest::mouseClick(d->btOk, Qt::LeftButton);
+    });
+    auto tr = CreateMainWriteTransaction();
+    EXPECT_TRUE(AnnulPackAsked(nullptr, *tr, p));
+    EXPECT_EQ(refused, message("datestopsmallinputdate"));
+    EXPECT_EQ(value(QStringLiteral("select DATE_STOP from JOR_FT_CLIENT_PACK where ID = :ID"), {id(p)}).toDate(),
+              today().addDays(9));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from JOR_FT_CHECKS where CLIENT_PACK_ID = :P and SUM_ = -600 and "
+                                   "DOC_STATE = 1"),
+                    {id(p)}),
+              1);
+
+    // Without an open shift the refund cheque cannot be written: the database's words come
+    // under "errorbyanulpack" and the stop date stays.
+    exec(QStringLiteral("update JOR_SHIFTS set DT_STOP = current_timestamp where SUBDIVISION_ID = 9400"));
+    const qlonglong q = pack(900, 30, 1, 29);
+    QString failed;
+    onModalOf<TfFT_PACK_ANUL>([&](TfFT_PACK_ANUL* d) {
+        closeMessageAbove(nullptr, &failed);
+        QTest::mouseClick(d->btOk, Qt::LeftButton);
+    });
+    auto tr2 = CreateMainWriteTransaction();
+    EXPECT_FALSE(AnnulPackAsked(nullptr, *tr2, q));
+    EXPECT_EQ(failed, message("errorbyanulpack"));
+    EXPECT_EQ(value(QStringLiteral("select DATE_STOP from JOR_FT_CLIENT_PACK where ID = :ID"), {id(q)}).toDate(), stop);
+}
+
+TEST_F(PackOperations, TheAdvanceDialogCreditsTheOldPackAndShowsWhatRemainsToPay)
+{
+    exec(QStringLiteral("insert into DIC_FT_PACK_DT (ID, HD_ID, GOODS_ID, PACK_DURATION, PRICE, VISIT_CNT, DAYS_CNT, "
+                        "CLIENT_CNT) values (9479, 9400, 7941, 1, 1200, 12, 30, 1)"));
+    const qlonglong old = pack(900, 30, 10, 20, 3);
+    onModalOf<TfFT_PACK_ADVANCE>([&](TfFT_PACK_ADVANCE* d) {
+        EXPECT_EQ(d->cbPack_ID_NTR->Value().toLongLong(), 9400);
+        EXPECT_EQ(d->cbPackPrices_NTR->Value().toLongLong(), 9400);
+        EXPECT_EQ(d->edSumm->text(), QStringLiteral("600.00"));
+        EXPECT_EQ(d->edRest->text(), QStringLiteral("0.00"));
+        d->cbPackPrices_NTR->SetValue(QVariant::fromValue<qlonglong>(9479));
+        // 1200 for two thirds of the days less the credit of 600.
+        EXPECT_EQ(d->edRest->text(), QStringLiteral("200.00"));
+        EXPECT_TRUE(d->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/pack_advance.png")));
+        // The print of the sale cheque: the demo workstation has no print settings for it.
+        onModalAbove(d, [](QWidget* w) {
+            if (auto* m = qobject_cast<QDialog*>(w))
+                m->reject();
+        });
+        QTest::mouseClick(d->btOk, Qt::LeftButton);
+    });
+    auto tr = CreateMainWriteTransaction();
+    EXPECT_TRUE(AdvancePackAsked(nullptr, *tr, old));
+    EXPECT_EQ(value(QStringLiteral("select DATE_STOP from JOR_FT_CLIENT_PACK where ID = :ID"), {id(old)}).toDate(),
+              today().addDays(-1));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from JOR_FT_CLIENT_PACK where CLIENT_ID = :C and PACK_PRICE_ID = "
+                                   "9479 and PRICE = 800 and ALL_DAYS_CNT = 20 and ALL_VISIT_CNT = 9"),
+                    {id(kMember)}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from JOR_FT_CHECKS S join JOR_FT_CHECKS C on C.ID = S.FT_CHECK_ID "
+                                   "where C.CLIENT_PACK_ID = :P and C.SUM_ = -600 and S.SUM_ = 800 and "
+                                   "S.PRINT_TIME is not null"),
+                    {id(old)}),
+              1);
 }
 
 } // namespace
