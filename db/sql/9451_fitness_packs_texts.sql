@@ -36,6 +36,17 @@ execute procedure TMP_FP_TEXT('fFT_PACK_ADVANCE', 'lPackPrices', 'Варіант
 execute procedure TMP_FP_TEXT('fFT_PACK_ADVANCE', 'lDate', 'Початок', 'Start');
 execute procedure TMP_FP_TEXT('fFT_PACK_ADVANCE', 'lSumm', 'Зарахувати', 'Credit');
 execute procedure TMP_FP_TEXT('fFT_PACK_ADVANCE', 'lRest', 'До сплати', 'To pay');
+execute procedure TMP_FP_TEXT('fFT_PAYS_EDITOR', 'fFT_PAYS_EDITOR', 'Оплата', 'Payment');
+execute procedure TMP_FP_TEXT('fFT_PAYS_EDITOR', 'lSum', 'Сума', 'Sum');
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
+    values (1, 'fFT_PAYS_EDITOR', 'rgDocType', 'Тип', 'Надходження|Видаток') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
+    values (2, 'fFT_PAYS_EDITOR', 'rgDocType', 'Type', 'In|Out') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
+    values (1, 'fFT_PAYS_EDITOR', 'rgPayType', 'Вид оплати', 'Готівка|Картка|Банк|Бонуси')
+    matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
+    values (2, 'fFT_PAYS_EDITOR', 'rgPayType', 'Pay type', 'Cash|Card|Bank|Bonus') matching (LNG_ID, FORM_NAME, CONTROL_NAME);
 commit;
 drop procedure TMP_FP_TEXT;
 drop procedure TMP_FP_MSG;

@@ -1,5 +1,6 @@
 // The automatic payment of a client pack at the demo club's reception, the card part
 // charged on the terminal emulator of the workstation.
+#include "common/dataset/update_sql.h"
 #include "common/fbsql/transaction.h"
 #include "common/logging/logs.h"
 #include "common/options/option_manager.h"
@@ -10,7 +11,9 @@
 #include "tarvik/devices/terminals/private_terminal_json.h"
 #include "tarvik/devices/terminals/terminal_support.h"
 #include "tarvik/fiscal/fiscal_context.h"
+#include "tarvik/controls/db_controls.h"
 #include "tarvik/fitness/fitness_payment.h"
+#include "tarvik/fitness/fitness_payment_editor.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
 #include "test/support/modal.h"
@@ -18,6 +21,8 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTest>
 
 #include <QTemporaryDir>
 
@@ -241,6 +246,35 @@ TEST_F(FitnessPayment, ACashPaymentNeedsNoTerminalAndACancelledDocumentKeepsNoth
                   .toInt(),
               1);
     EXPECT_TRUE(emu.requests().filter(QStringLiteral("Purchase")).isEmpty());
+}
+
+TEST_F(FitnessPayment, ANewPaymentLineShowsNoPayTypeUntilOneIsChosen)
+{
+    auto lines = SqlOpenQuery(QStringLiteral("select cast(null as bigint) as ID, cast(null as numeric(18, 4)) as SUM_, "
+                                             "cast(null as smallint) as DOC_TYPE_ID, cast(null as smallint) as "
+                                             "PAY_TYPE_ID from RDB$DATABASE where 1 = 0"));
+    // A line the payments grid would post through its stored statements.
+    dataset::UpdateSql statements;
+    lines->setUpdateObject(&statements);
+    lines->append();
+    TfFT_PAYS_EDITOR e;
+    e.setDataSource(lines.get());
+    e.ensureCreated();
+    e.show();
+    EXPECT_EQ(e.rgPayType->ItemIndex(), -1);
+    EXPECT_EQ(e.rgDocType->ItemIndex(), -1);
+    EXPECT_EQ(e.rgPayType->Items(), (QStringList{"Cash", "Card", "Bank", "Bonus"}));
+    QRadioButton* bank = nullptr;
+    for (QRadioButton* b : e.rgPayType->findChildren<QRadioButton*>())
+        if (b->text() == QLatin1String("Bank"))
+            bank = b;
+    ASSERT_NE(bank, nullptr);
+    bank->click();
+    EXPECT_EQ(lines->value(QStringLiteral("PAY_TYPE_ID")).toInt(), 2);
+    EXPECT_TRUE(lines->value(QStringLiteral("DOC_TYPE_ID")).isNull());
+    e.reject();
+    lines->cancel();
+    lines->setUpdateObject(nullptr);
 }
 
 } // namespace
