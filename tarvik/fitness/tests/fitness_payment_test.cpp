@@ -12,8 +12,10 @@
 #include "tarvik/devices/terminals/terminal_support.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/fitness/fitness_cheque.h"
 #include "tarvik/fitness/fitness_payment.h"
 #include "tarvik/fitness/fitness_payment_editor.h"
+#include "tarvik/fitness/pack_operations.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
 #include "test/support/modal.h"
@@ -85,6 +87,7 @@ protected:
         CurrentSession().setIsAdmin(false);
         CurrentSession().setEmployeeID(id(kEmployee));
         MainGridFrameSources().DB = &conn;
+        MainGridFrameSources().dlg = &dlg;
         exec("insert into CFG_WS_CENTER_RESP_MERCHANTS (ID, WS_ID, CENTER_RESP_ID, MERCHANT_ID, IS_USE_BANK_TERMINAL, "
              "FITNESS) values (next value for GEN_CFG_WS_CR_RESP_MERCH, 9400, 9400, 1, 1, 1)");
         options = std::make_unique<TOptionManager>(conn, kWs, kReceptionist);
@@ -112,6 +115,7 @@ protected:
         fiscal::setFiscalOptions(nullptr);
         MainGridFrameSources().wsOptions = nullptr;
         MainGridFrameSources().DB = nullptr;
+        MainGridFrameSources().dlg = nullptr;
         setMainDialogs(nullptr);
         CurrentSession().setEmployeeID(QVariant());
         CurrentSession().setUserID(0);
@@ -275,6 +279,40 @@ TEST_F(FitnessPayment, ANewPaymentLineShowsNoPayTypeUntilOneIsChosen)
     e.reject();
     lines->cancel();
     lines->setUpdateObject(nullptr);
+}
+
+TEST_F(FitnessPayment, AnUnpaidChequeIsNotRegisteredFiscally)
+{
+    const qlonglong pack = newPack();
+    auto tr = CreateMainWriteTransaction();
+    const std::int64_t cheque = WriteFitnessCheque(*tr, kMember, pack, 900, 900, 1);
+    tr->commit();
+    QString shown;
+    onNextModal([&](QWidget* w) {
+        if (auto* l = w->findChild<QLabel*>(QStringLiteral("Message")))
+            shown = l->text();
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+    });
+    EXPECT_FALSE(RegisterFitnessChequeFiscally(cheque));
+    EXPECT_EQ(shown, dlg.GetMessage(QStringLiteral("checknotpayedcntprintfp")));
+    EXPECT_EQ(value("select IS_NONAME from JOR_FT_CHECKS where ID = :ID", {id(cheque)}).toInt(), 0);
+    EXPECT_FALSE(ReturnFitnessChequeFiscally(cheque)) << "a cheque never registered has nothing to return";
+}
+
+TEST_F(FitnessPayment, TheFiscalActionsFollowTheChequesRegistration)
+{
+    struct Case {
+        bool rows;
+        int noname, returned;
+        bool print, ret;
+    } cases[] = {{false, 0, 0, false, false}, {true, 0, 0, true, false}, {true, 1, 0, false, true},
+                 {true, 1, 1, false, false}};
+    for (const Case& c : cases) {
+        const TFitnessChequeFiscalActions a = FitnessChequeFiscalActions(c.rows, c.noname, c.returned);
+        EXPECT_EQ(a.print, c.print) << c.noname << c.returned;
+        EXPECT_EQ(a.ret, c.ret) << c.noname << c.returned;
+    }
 }
 
 } // namespace
