@@ -285,6 +285,21 @@ TEST_F(PackOperations, APaymentNeverSpendsMoreThanTheDocumentOrTheChequeHolds)
                      900);
 }
 
+TEST_F(PackOperations, APacksPriceIsTheClientsDiscountedSumToTheKopeck)
+{
+    const QString sql = QStringLiteral(
+        "select RESULT from GET_FT_SUM_WITH_SALE(:CLIENT_ID, current_timestamp, :SUBDIVISION_ID, :SUM_BASE)");
+    EXPECT_DOUBLE_EQ(value(sql, {id(kMember), id(9400), 900.0}).toDouble(), 900);
+    // A discount of 12.5 % for everybody, every day.
+    exec(QStringLiteral("insert into DIC_SALES (ID, GRP_ID, NAME, SALE_TYPE_ID, DATE_START, DATE_STOP, IS_ACTIVE) "
+                        "values (9479, 0, 'Club', 0, current_date - 1, current_date + 1, 1)"));
+    exec(QStringLiteral("insert into DIC_SALES_DT (ID, HD_ID, NAME, DATE_FROM, DATE_TO, SALE_PERCENT) values (9479, "
+                        "9479, 'Club', current_date - 1, current_date + 1, 12.5)"));
+    EXPECT_DOUBLE_EQ(value(sql, {id(kMember), id(9400), 900.0}).toDouble(), 787.5);
+    EXPECT_DOUBLE_EQ(value(sql, {id(kMember), id(9400), 333.33}).toDouble(), 291.66);
+    EXPECT_TRUE(value(sql, {id(kMember), id(9400), QVariant()}).isNull());
+}
+
 TEST_F(PackOperations, TheAnnulmentDialogProposesTheShareOfItsDateAndRefusesADateAfterTheStop)
 {
     const qlonglong p = pack(900, 30, 1, 29);
