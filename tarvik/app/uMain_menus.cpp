@@ -22,6 +22,7 @@
 #include "tarvik/fitness/halls_catalogue.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/chessboard_form.h"
+#include "tarvik/fitness/pack_catalogue.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
@@ -124,6 +125,8 @@ void registerBuiltForms()
     RegisterHallForms();
     // A stay on the board opens in the reservation line editor.
     RegisterChessboardStayEditor();
+    // The fitness club's packs.
+    RegisterFitnessPackForms();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();

@@ -26,6 +26,10 @@ void openTable(QWidget* owner, const char* table)
     if (!TableFormRegistered(QString::fromLatin1(table)))
         return;
     std::unique_ptr<QWidget> w(FindTableFormClass(QString::fromLatin1(table))(owner));
+    if (!w)
+        return;
+    // The window is ours to free: a catalogue that frees itself on closing is kept.
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
     if (auto* d = qobject_cast<QDialog*>(w.get()))
         d->exec();
 }
