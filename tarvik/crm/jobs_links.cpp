@@ -68,6 +68,17 @@ LinkChange SyncEventLinks(fbsql::Connection& db, fbsql::Transaction* tr, std::in
     return change;
 }
 
+bool AddDrawnLink(std::vector<JobLink>& startJobLinks, std::int64_t startId, std::int64_t finishId)
+{
+    if (startId < 0 || finishId < 0 || startId == finishId)
+        return false;
+    for (const JobLink& l : startJobLinks)
+        if (l.linkId == finishId)
+            return false;
+    startJobLinks.push_back({finishId, std::uint8_t(JobRelation::StartToFinish)});
+    return true;
+}
+
 void RebuildTaskLinks(fbsql::Connection& db, fbsql::Transaction* tr, std::int64_t eventId)
 {
     const std::vector<JobLink> links = StoredJobLinks(db, eventId);

@@ -31,6 +31,11 @@ std::vector<JobLink> StoredJobLinks(fbsql::Connection& db, std::int64_t eventId)
 LinkChange SyncEventLinks(fbsql::Connection& db, fbsql::Transaction* tr, std::int64_t eventId,
                           const std::vector<JobLink>& taskLinks, const QSet<std::int64_t>& loadedJobs);
 
+// The end of a link drawn on the chart from job startId to job finishId (-1: no job under
+// the mouse): a link to the finish job, start-to-finish, is added to the start job's links
+// when both ends are jobs and differ, and not already there. True when a link was added.
+bool AddDrawnLink(std::vector<JobLink>& startJobLinks, std::int64_t startId, std::int64_t finishId);
+
 // Writes TASK_LINKS of the job from its stored links: the record in tr, or Null in a
 // transaction of its own when there are none.
 void RebuildTaskLinks(fbsql::Connection& db, fbsql::Transaction* tr, std::int64_t eventId);

@@ -63,7 +63,15 @@ TEST_F(JobsDb, EachModificationWritesAtMostOneLinkChangeAndRebuildsTheRecord)
     const QSet<std::int64_t> loaded{a, b, c};
 
     // A link drawn from a to b: the chart carries it start-to-finish, one row is added.
-    EXPECT_EQ(SyncEventLinks(conn, nullptr, a, {{b, 3}}, loaded), LinkChange::Inserted);
+    // Drawn onto itself or onto empty space, nothing.
+    std::vector<JobLink> drawn;
+    EXPECT_FALSE(AddDrawnLink(drawn, a, a));
+    EXPECT_FALSE(AddDrawnLink(drawn, a, -1));
+    EXPECT_FALSE(AddDrawnLink(drawn, -1, b));
+    EXPECT_TRUE(AddDrawnLink(drawn, a, b));
+    EXPECT_FALSE(AddDrawnLink(drawn, a, b));
+    EXPECT_EQ(drawn, (std::vector<JobLink>{{b, 3}}));
+    EXPECT_EQ(SyncEventLinks(conn, nullptr, a, drawn, loaded), LinkChange::Inserted);
     EXPECT_EQ(linkRows(a), (Rows{{id(b), 3}}));
     EXPECT_EQ(taskLinks(a).toByteArray(), EncodeTaskLinks({{b, 3}}));
 
