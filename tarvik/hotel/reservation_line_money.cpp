@@ -290,13 +290,6 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::FillSalesList()
                   {SqlExecValue(QStringLiteral("select SUBDIVISION_ID from SEC_WORKSTATIONS_LIST where ID = :ID"),
                                 {QVariant::fromValue<qlonglong>(CurrentSession().WSID())})},
                   rows);
-    // The workstation's subdivision as the option manager holds it: the working role may not
-    // read the workstations table.
-    const TOptionManager* ws = MainGridFrameSources().wsOptions;
-    const QVariant subdivision = ws && ws->SUBDIVISION_ID() > 0
-                                     ? QVariant::fromValue<qlonglong>(ws->SUBDIVISION_ID())
-                                     : QVariant();
-    SqlSelectRows(QStringLiteral("select ID, NAME from HOTEL_GET_AVAILABLE_SALES(:SUBDIV_ID)"), {subdivision}, rows);
     for (const QVariantList& r : rows)
         cbSaleID_NTR->AddValue(r.value(1).toString(), r.value(0));
 }
