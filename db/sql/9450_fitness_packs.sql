@@ -167,7 +167,7 @@ begin
 end^
 
 /* A pay document of a journal (0 cash, 1 card, 2 bank, 3 bonus), open, for its sum. */
-create procedure Z$HT_PAYS_I (ID bigint, PAY_TYPE_ID smallint, DOC_TYPE_ID smallint, CONTRAGENT_TYPE_ID smallint,
+create procedure Z$FT_PAYS_I (ID bigint, PAY_TYPE_ID smallint, DOC_TYPE_ID smallint, CONTRAGENT_TYPE_ID smallint,
     CONTRAGENT_ID bigint, SUM_ numeric(18, 4))
 as
 declare variable J varchar(31);

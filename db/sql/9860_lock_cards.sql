@@ -1,11 +1,7 @@
 /* The door-lock cards: the lock numbers of rooms, floors and zones (groups of the room
    fund), the log of every card written and the audit trail an audit card brings from a
    lock. */
-create table CFG_OMNITEC_ROOMS (
-    ROOM_ID D_ID not null constraint PK_CFG_OMNITEC_ROOMS primary key
-        constraint FK_CFG_OMNITEC_ROOMS_ROOM references DIC_ROOMS_FUND (ID) on update cascade on delete cascade,
-    ROOM_NUM smallint default 0 not null
-);
+/* The rooms' lock numbers (CFG_OMNITEC_ROOMS) are the door-lock link's table. */
 create table CFG_OMNITEC_FLOORS (
     FLOOR_ID D_ID not null constraint PK_CFG_OMNITEC_FLOORS primary key
         constraint FK_CFG_OMNITEC_FLOORS_FLOOR references DIC_FLOOR (ID) on update cascade on delete cascade,

@@ -91,7 +91,7 @@ TFitnessAutoPay AutoPayClientPack(fbsql::Transaction& tr, std::int64_t clientId,
                              QStringLiteral(", 1) from RDB$DATABASE"),
                          {}, &tr)
                 .toLongLong();
-        SqlExecValue(QStringLiteral("execute procedure Z$HT_PAYS_I (:ID, :PAY_TYPE_ID, :DOC_TYPE_ID, "
+        SqlExecValue(QStringLiteral("execute procedure Z$FT_PAYS_I (:ID, :PAY_TYPE_ID, :DOC_TYPE_ID, "
                                     ":CONTRAGENT_TYPE_ID, :CONTRAGENT_ID, :SUM_)"),
                      {id(docId), doc->payType, 0, 2, id(clientId), doc->sum}, &tr);
         // A document smaller than the rest pays what it holds.

@@ -69,7 +69,7 @@ std::int64_t payCheque(fbsql::Transaction& tr, std::int64_t clientId, std::int64
                          QStringLiteral(", 1) from RDB$DATABASE"),
                      {}, &tr)
             .toLongLong();
-    SqlExecValue(QStringLiteral("execute procedure Z$HT_PAYS_I (:ID, :PAY_TYPE_ID, :DOC_TYPE_ID, "
+    SqlExecValue(QStringLiteral("execute procedure Z$FT_PAYS_I (:ID, :PAY_TYPE_ID, :DOC_TYPE_ID, "
                                 ":CONTRAGENT_TYPE_ID, :CONTRAGENT_ID, :SUM_)"),
                  {id(doc), payType, docType, 2, id(clientId), money(sum)}, &tr);
     SqlExecValue(QStringLiteral("execute procedure Z$FT_CHECK_PAY (:PAY_TYPE_ID, :PAY_ID, :SUM_, :REST_SUM, :CHECK_ID)"),

@@ -271,7 +271,7 @@ TEST_F(PackOperations, APaymentNeverSpendsMoreThanTheDocumentOrTheChequeHolds)
     const qlonglong p = pack(900, 30, 1, 29);
     auto tr = CreateMainWriteTransaction();
     const std::int64_t cheque = WriteFitnessCheque(*tr, kMember, p, 900, 900, 1);
-    SqlExecValue(QStringLiteral("execute procedure Z$HT_PAYS_I (94501, 0, 0, 2, :C, 1000)"), {id(kMember)}, tr.get());
+    SqlExecValue(QStringLiteral("execute procedure Z$FT_PAYS_I (94501, 0, 0, 2, :C, 1000)"), {id(kMember)}, tr.get());
     const QString pay = QStringLiteral("execute procedure Z$FT_CHECK_PAY (0, 94501, :S, 0, :C)");
     EXPECT_ANY_THROW(SqlExecValue(pay, {950.0, id(cheque)}, tr.get()));
     EXPECT_ANY_THROW(SqlExecValue(pay, {0.0, id(cheque)}, tr.get()));
