@@ -21,7 +21,7 @@ commit;
 
 insert into JOR_CHECKS_GRP (ID, NAME) values (9590, 'Кол-центр');
 insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, NAME, AF1_ID) values (9590, 'Марченко Ольга', 'Марченко', 'Ольга', 11);
-insert into DIC_PHONE (ID, OBJ_TYPE_ID, OBJ_ID, CLIENT_ID, NUM_TEL) values (9590, 2, 9590, 9590, '0501234567');
+insert into DIC_PHONE (ID, OBJ_TYPE_ID, OBJ_ID, CLIENT_ID, NUM_TEL) values (9590, 2, 9590, 9590, '0937770099');
 
 insert into JOR_CALL_CENTER (ID, DATE_TIME, SHIPPING_AGENT_ID, DESCR) values (9590, current_timestamp, null, 'Подзвонити за 10 хвилин');
 insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, SHIFTS_ID, EMPLOYEE_ID, SUBDIVISION_ID, CLIENT_ID, CALL_CENTER_DOC_ID)

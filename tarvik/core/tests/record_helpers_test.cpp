@@ -72,7 +72,7 @@ TEST_F(RecordHelpers, ClientsTerminalDataAndSearchLists)
     EXPECT_FALSE(GetBankTerminalTransaction(false, 10, 4)); // no row
 
     const auto list =
-        LoadSearchEntityList(QStringLiteral("select NAME, ID from DIC_CLIENT where ID >= :ID order by ID"),
+        LoadSearchEntityList(QStringLiteral("select NAME, ID from DIC_CLIENT where ID >= :ID and ID < :ID + 10 order by ID"),
                              {QVariant::fromValue<qlonglong>(id)});
     ASSERT_EQ(list->size(), 1);
     EXPECT_EQ(list->at(0)->ID, id);

@@ -163,7 +163,7 @@ TEST_F(FrontDialogs, TheFrameRefreshKeepsTheRowAndAnEmptyListHasNone)
     for (int i = 1; i <= 3; ++i)
         exec("insert into DIC_CLIENT (ID, CODE_NAME) values (:ID, :N)", {id(5000 + i), QStringLiteral("client %1").arg(i)});
     TfrFRONT frame;
-    frame.qr()->setSql(QStringLiteral("select ID, CODE_NAME from DIC_CLIENT where ID > 5000 order by ID"));
+    frame.qr()->setSql(QStringLiteral("select ID, CODE_NAME from DIC_CLIENT where ID between 5001 and 5999 order by ID"));
     EXPECT_TRUE(frame.firstOpenPending());
     frame.Open();
     EXPECT_FALSE(frame.firstOpenPending());
@@ -171,7 +171,7 @@ TEST_F(FrontDialogs, TheFrameRefreshKeepsTheRowAndAnEmptyListHasNone)
     exec("delete from DIC_CLIENT where ID = 5001");
     frame.Refresh();
     EXPECT_EQ(frame.qr()->value(QStringLiteral("ID")).toLongLong(), 5003);
-    exec("delete from DIC_CLIENT where ID > 5000");
+    exec("delete from DIC_CLIENT where ID between 5001 and 5999");
     EXPECT_NO_THROW(frame.Refresh());
     EXPECT_TRUE(frame.qr()->isEmpty());
     EXPECT_EQ(frame.qr()->currentRow(), -1);

@@ -257,7 +257,10 @@ TEST_F(SalePrice, WhenTheDatabaseCannotPriceTheListPriceStands)
     const QDateTime day(QDate(2026, 3, 2), QTime(10, 0));
     EXPECT_EQ(window->SaleApply(kSubdivision, 0, kPizza, kGoods, money(12.5), {}, day, day).toPlainString().toStdString(),
               "11.25");
-    exec("drop procedure GET_SALE_PRICE");
+    // The pricing procedure fails (other procedures stand on it, so it cannot be dropped).
+    exec("create or alter procedure GET_SALE_PRICE (SUBDIVISION_ID bigint, CLIENT_ID bigint, PRICE_GROUP bigint, "
+         "GOODS_ID bigint, ORIG_PRICE numeric(18, 4), ACCUM_SUM numeric(18, 4), DOC_TIME timestamp, ROW_TIME timestamp) "
+         "returns (PRICE numeric(18, 4)) as begin exception RAISE$ERROR 'nosaleprice'; end");
     EXPECT_EQ(window->SaleApply(kSubdivision, 0, kPizza, kGoods, money(12.5), {}, day, day).toPlainString().toStdString(),
               "12.5");
 }
