@@ -762,6 +762,8 @@ protected:
             ddl(*m_lock, QString::fromLatin1(ddlText));
         run(*m_lock,
             QStringLiteral("insert into TBL_KELVOHOTELROOMS (RN, OPID, SID, STID, LK) values (5, 0, 0, 1, 0)"));
+        // Only the room of this lock has a lock number (the demo numbers all of them).
+        run(QStringLiteral("delete from CFG_OMNITEC_ROOMS"));
         run(QStringLiteral("insert into CFG_OMNITEC_ROOMS (ROOM_ID, ROOM_NUM) values (8460, '5')"));
         option(QStringLiteral("USE_SYS_HOTEL_CONTROL"), 1);
         option(QStringLiteral("HOTEL_CONTROL_DB_PATH"), m_lockPath);
