@@ -1,0 +1,48 @@
+#pragma once
+// The jobs that move data between the shared database and the channel manager. Each job
+// reads or writes database rows on the connection it is given (every statement in a
+// committed transaction of its own), builds or reads the channel manager's messages and
+// makes one request through a client of its own. The log tables are the queues: a row
+// leaves its queue only after the channel manager confirmed the request that carried it,
+// and only rows up to the largest id sent are deleted, so rows added meanwhile stay.
+#include "tarvik/hotel/travel_line_client.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace fbsql {
+class Connection;
+}
+
+namespace tarvik::hotel {
+
+class TTravelLineDB {
+public:
+    TTravelLineDB() = delete;
+
+    // The folder the clients write their request, answer and error logs below; the
+    // program's working folder unless set.
+    static void SetCurrentDir(const QString& dir);
+    static QString CurrentDir();
+
+    // A new client with the hotel code and user of the global options and the stored
+    // password (read through the secrets procedure of the given connection).
+    static std::unique_ptr<TTravelLine> CreateTravelLine(fbsql::Connection& db);
+
+    // "1" when the day (1 Monday ... 6 Saturday, 7 Sunday) is set in a queue mask whose
+    // bit 0 is Sunday and bit 1 ... bit 6 Monday ... Saturday; "0" otherwise.
+    static QString WeekdayFlag(int mask, int day);
+    // A price as the channel manager reads it: two decimals and a "." whatever the locale.
+    static QString PriceText(const QVariant& price);
+
+    // Sends the queued prices of the tariff plans (DIC_TARIFF_PLAN_TL_LOG) in one request;
+    // true when nothing was queued or the channel manager confirmed.
+    static bool SendTarrifsPrices(fbsql::Connection& db);
+    // Answers the channel manager about the reservations handed over
+    // (JOR_HT_RESERVATION_TL_LOG); the rows stay when the answer was not confirmed.
+    static void SendReservResult(fbsql::Connection& db);
+};
+
+} // namespace tarvik::hotel

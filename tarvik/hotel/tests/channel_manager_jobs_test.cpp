@@ -1,0 +1,204 @@
+// The channel manager's send jobs on a real database against an HTTPS channel manager of
+// the tests' own: what one request carries, and which queue rows a confirmed or a refused
+// request leaves behind.
+#include "tarvik/hotel/channel_manager_jobs.h"
+
+#include "common/options/stored_password.h"
+#include "db/tests/db_helpers.h"
+#include "tarvik/integrations/http_client.h"
+#include "test/emulators/http_service/http_service_emulator.h"
+#include "test/support/temp_database.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace tarvik::hotel;
+using namespace tarvik::test;
+using tarvik::emulators::HttpServiceEmulator;
+
+namespace {
+
+QByteArray answer(const char* rs, bool success)
+{
+    return QByteArray("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><") + rs +
+           " xmlns=\"http://www.opentravel.org/OTA/2003/05\" Version=\"1.0\">" +
+           (success ? QByteArray("<Success/>")
+                    : QByteArray("<Errors><Error Type=\"3\" Code=\"402\">Invalid rate</Error></Errors>")) +
+           "</" + rs + "></soap:Body></soap:Envelope>";
+}
+
+class ChannelManagerJobs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tarvik::integrations::setHttpsTrustFile(server.caFile());
+        SetChannelManagerHost(QStringLiteral("127.0.0.1:%1").arg(server.port()));
+        TTravelLineDB::SetCurrentDir(m_db.dir());
+        c = std::make_unique<fbsql::Connection>(m_db.embeddedParams());
+        c->open();
+        exec("update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_HOTEL_CODE = 'H-9140', TRAVEL_LINE_USER = 'desk', "
+             "TRAVEL_LINE_CURR_CODE = 'UAH' where ID = 1");
+        exec("update CFG_SERVICE_SECRETS set TRAVEL_LINE_PASS = :P where ID = 1",
+             {QString::fromLatin1(tarvik::EncodeStoredPassword("S3cret-9140"))});
+    }
+    void TearDown() override { tarvik::integrations::setHttpsTrustFile(QString()); }
+
+    Rows exec(const char* sql, const QVariantList& params = {}) { return run(*c, QString::fromUtf8(sql), params); }
+    // Queues one price row of plan TDP_ID.
+    void price(int id, int tdp, int setl, int place, int client, double amount, int adults, int adultsFrom, int mask,
+               int isAge = 0, int ageFrom = 0, int ageTo = 0)
+    {
+        exec("insert into DIC_TARIFF_PLAN_TL_LOG (ID, TDP_ID, CATEG_ID, RATEPLANCODE, ROOMTYPECODE, DATE_START, "
+             "DATE_STOP, DAYS_OF_WEEK, TYPE_SETL, TYPE_PLACE, TYPE_CLIENT, PRICE, CNT_ADULT, CNT_ADULT_FROM, IS_AGE, "
+             "ADDITIONAL_KID_AGE_FROM, ADDITIONAL_KID_AGE_TO) values (:ID, :TDP, 8441, 'RP-' || :TDP2, 'STD', "
+             "'2026-05-01', '2026-09-30', :MASK, :S, :P, :C, :PRICE, :A, :AF, :IA, :F, :T)",
+             {id, tdp, tdp, mask, setl, place, client, amount, adults, adultsFrom, isAge, ageFrom, ageTo});
+    }
+    std::vector<qlonglong> ids(const char* table)
+    {
+        std::vector<qlonglong> out;
+        for (const auto& r : exec((std::string("select ID from ") + table + " order by ID").c_str()))
+            out.push_back(r[0].toLongLong());
+        return out;
+    }
+    QStringList all(const QByteArray& body, const char* pattern)
+    {
+        QStringList out;
+        auto it = QRegularExpression(QString::fromLatin1(pattern)).globalMatch(QString::fromUtf8(body));
+        while (it.hasNext())
+            out << it.next().captured(1);
+        return out;
+    }
+
+    HttpServiceEmulator server;
+    TempDatabase m_db;
+    std::unique_ptr<fbsql::Connection> c;
+};
+
+} // namespace
+
+TEST_F(ChannelManagerJobs, PricesGoOutInOneRequestByGuestCountDayFlagAndAgeWhateverTheLocale)
+{
+    server.setHandler([&](const auto&) {
+        // A row queued while the request is under way is newer than anything sent.
+        exec("insert into DIC_TARIFF_PLAN_TL_LOG (ID, TDP_ID, CATEG_ID, DATE_START, DATE_STOP) values "
+             "(50, 9, 8441, '2026-05-01', '2026-05-02')");
+        HttpServiceEmulator::Reply r;
+        r.body = answer("OTA_HotelRateAmountNotifRS", true);
+        r.contentType = "text/xml; charset=utf-8";
+        return r;
+    });
+    price(11, 1, 0, 0, 0, 1500, 3, 0, 62);
+    price(12, 1, 0, 0, 0, 1400, 2, 0, 62);      // 2 guests are priced already
+    price(13, 1, 1, 1, 1, 99.5, 0, 0, 62, 1, 4, 11);
+    price(14, 1, 1, 0, 0, 700, 0, 0, 62);       // an adult on a base place adds nothing
+    price(15, 2, 1, 0, 1, 250.25, 0, 0, 65);    // the next plan: Sunday and Saturday
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const bool sent = TTravelLineDB::SendTarrifsPrices(*c);
+    QLocale::setDefault(before);
+    ASSERT_TRUE(sent);
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const QByteArray& body = requests[0].body;
+    EXPECT_EQ(all(body, "<BaseByGuestAmt AmountAfterTax=\"([^\"]*)\" NumberOfGuests=\"3\""), QStringList{"1500.00"});
+    EXPECT_EQ(all(body, "<BaseByGuestAmt AmountAfterTax=\"([^\"]*)\" NumberOfGuests"),
+              (QStringList{"1500.00", "1500.00", "1500.00"}));
+    EXPECT_EQ(all(body, "NumberOfGuests=\"(\\d+)\""), (QStringList{"3", "2", "1"}));
+    EXPECT_EQ(all(body, "<AdditionalGuestAmount ([^>]*?)\\s*/>"),
+              QStringList{"AmountAfterTax=\"99.50\" MinAge=\"4\" MaxAge=\"11\" CurrencyCode=\"UAH\""});
+    EXPECT_EQ(all(body, "<BaseByGuestAmt ([^>]*MinAge[^>]*?)\\s*/>"),
+              QStringList{"AmountAfterTax=\"250.25\" MinAge=\"0\" MaxAge=\"14\" CurrencyCode=\"UAH\""});
+    EXPECT_EQ(all(body, "RatePlanCode=\"([^\"]*)\""), (QStringList{"RP-1", "RP-2"}));
+    EXPECT_EQ(all(body, "Mon=\"(\\d)\""), (QStringList{"1", "0"}));
+    for (const char* day : {"Tue", "Weds", "Thur", "Fri"})
+        EXPECT_EQ(all(body, (QByteArray(day) + "=\"(\\d)\"").constData()), (QStringList{"1", "0"})) << day;
+    EXPECT_EQ(all(body, "Sat=\"(\\d)\""), (QStringList{"0", "1"}));
+    EXPECT_EQ(all(body, "Sun=\"(\\d)\""), (QStringList{"0", "1"}));
+    EXPECT_TRUE(body.contains("CurrencyCode=\"UAH\"")) << body.constData();
+    EXPECT_TRUE(body.contains("2026-05-01")) << body.constData();
+    EXPECT_FALSE(body.contains("1500,00"));
+
+    EXPECT_EQ(ids("DIC_TARIFF_PLAN_TL_LOG"), std::vector<qlonglong>{50});
+    // The password went in the request, never into the logs of the exchange.
+    EXPECT_TRUE(body.contains("S3cret-9140"));
+    QDirIterator logs(m_db.dir() + QStringLiteral("/TravelLineLog"), QDir::Files);
+    int logged = 0;
+    while (logs.hasNext()) {
+        QFile f(logs.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains("S3cret-9140")) << f.fileName().toStdString();
+        ++logged;
+    }
+    EXPECT_GE(logged, 2) << "the request and the answer are logged";
+}
+
+TEST_F(ChannelManagerJobs, ARefusedOrUnansweredSendKeepsItsQueue)
+{
+    for (const bool reachable : {true, false}) {
+        server.setHandler([&](const auto&) {
+            HttpServiceEmulator::Reply r;
+            r.status = reachable ? 200 : 500;
+            r.body = answer("OTA_HotelRateAmountNotifRS", false);
+            r.contentType = "text/xml; charset=utf-8";
+            return r;
+        });
+        exec("delete from DIC_TARIFF_PLAN_TL_LOG");
+        price(21, 1, 0, 0, 0, 1500, 1, 0, 127);
+        price(22, 2, 0, 0, 0, 900, 1, 0, 127);
+        EXPECT_FALSE(TTravelLineDB::SendTarrifsPrices(*c)) << reachable;
+        EXPECT_EQ(ids("DIC_TARIFF_PLAN_TL_LOG"), (std::vector<qlonglong>{21, 22})) << reachable;
+    }
+    exec("delete from DIC_TARIFF_PLAN_TL_LOG");
+    const auto before = server.requests().size();
+    EXPECT_TRUE(TTravelLineDB::SendTarrifsPrices(*c));
+    EXPECT_EQ(server.requests().size(), before) << "an empty queue sends nothing";
+}
+
+TEST_F(ChannelManagerJobs, TheReservationReportCarriesTheIdOfAnAcceptedAndTheCommentOfARefusedOne)
+{
+    bool success = false;
+    server.setHandler([&](const auto&) {
+        HttpServiceEmulator::Reply r;
+        r.body = answer("OTA_NotifReportRS", success);
+        r.contentType = "text/xml; charset=utf-8";
+        return r;
+    });
+    exec("insert into JOR_HT_RESERVATION_TL_LOG (ID, UNIQUEID, CREATEDATETIME, LASTMODIFYDATETIME, RESSTATUS, "
+         "OK_CANCEL, RESID_VALUE, COMMENT_) values (31, 'U-31', '2026-04-01T10:00:00', '2026-04-01T10:00:00', "
+         "'Book', 0, 9401, null)");
+    exec("insert into JOR_HT_RESERVATION_TL_LOG (ID, UNIQUEID, CREATEDATETIME, LASTMODIFYDATETIME, RESSTATUS, "
+         "OK_CANCEL, RESID_VALUE, COMMENT_) values (32, 'U-32', '2026-04-01T11:00:00', '2026-04-01T11:00:00', "
+         "'Book', 1, 9402, 'no free rooms')");
+    TTravelLineDB::SendReservResult(*c);
+    EXPECT_EQ(ids("JOR_HT_RESERVATION_TL_LOG"), (std::vector<qlonglong>{31, 32})) << "kept after a refusal";
+
+    success = true;
+    TTravelLineDB::SendReservResult(*c);
+    EXPECT_TRUE(ids("JOR_HT_RESERVATION_TL_LOG").empty());
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    const QString body = QString::fromUtf8(requests[1].body);
+    const int accepted = body.indexOf(QStringLiteral("ID=\"U-31\""));
+    const int refused = body.indexOf(QStringLiteral("ID=\"U-32\""));
+    ASSERT_GE(accepted, 0);
+    ASSERT_GT(refused, accepted);
+    const QString first = body.mid(accepted, refused - accepted);
+    const QString second = body.mid(refused);
+    EXPECT_TRUE(first.contains(QStringLiteral("ResID_Value=\"9401\""))) << first.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("ResID_Value"))) << second.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("9402"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("no free rooms"))) << second.toStdString();
+}
