@@ -161,6 +161,28 @@ bool TTravelLineDB::SendTarrifsPrices(fbsql::Connection& db)
     return sent;
 }
 
+bool TTravelLineDB::SendAvailables(fbsql::Connection& db, qlonglong ws_id)
+{
+    TResults rows;
+    DBSelectRows(db,
+                 QStringLiteral("select MAX_ID, ROOMTYPECODE, DATE_FROM, DATE_TO, BOOKINGLIMIT "
+                                "from TRAVEL_LINE_GET_ALL_AVAILABLES2(:WS_ID) order by CATEG_ID, DATE_FROM"),
+                 {id64(ws_id)}, rows);
+    if (rows.isEmpty())
+        return true;
+    const qlonglong maxId = rows.front()[0].toLongLong();
+    THotelAvailNotifRQ message;
+    for (const QVariantList& r : rows)
+        message.StatusMessages.emplace_back(QString::number(intOf(r[4])), dateText(r[2]), dateText(r[3]),
+                                            r[1].toString());
+    auto client = CreateTravelLine(db);
+    TTravelLineErrorType error{};
+    const bool sent = client->HotelAvailNotifRQ(message, error);
+    if (sent)
+        DBExecValue(db, QStringLiteral("delete from JOR_HT_RESERVATION_TL_LOG2 where ID <= :MAX_ID"), {id64(maxId)});
+    return sent;
+}
+
 void TTravelLineDB::SendReservResult(fbsql::Connection& db)
 {
     TResults rows;

@@ -40,6 +40,9 @@ public:
     // Sends the queued prices of the tariff plans (DIC_TARIFF_PLAN_TL_LOG) in one request;
     // true when nothing was queued or the channel manager confirmed.
     static bool SendTarrifsPrices(fbsql::Connection& db);
+    // Sends the free rooms of the queued nights (TRAVEL_LINE_GET_ALL_AVAILABLES2) in one
+    // request; true when nothing was queued or the channel manager confirmed.
+    static bool SendAvailables(fbsql::Connection& db, qlonglong ws_id);
     // Answers the channel manager about the reservations handed over
     // (JOR_HT_RESERVATION_TL_LOG); the rows stay when the answer was not confirmed.
     static void SendReservResult(fbsql::Connection& db);

@@ -202,3 +202,48 @@ TEST_F(ChannelManagerJobs, TheReservationReportCarriesTheIdOfAnAcceptedAndTheCom
     EXPECT_FALSE(second.contains(QStringLiteral("9402"))) << second.toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral("no free rooms"))) << second.toStdString();
 }
+
+TEST_F(ChannelManagerJobs, FreeRoomsOfTheQueuedNightsGoOutAndOnlyTheSentQueueRowsAreDeleted)
+{
+    // Two rooms of a category the channel manager sells; one of them taken for two nights.
+    exec("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD, COLOR, CLEAN_INTERVAL) values (9140, 'CM', 2, 0, 0, 0)");
+    exec("insert into DIC_ROOM_CAT_TL (ID, ROOMTYPECODE, IS_STARTED) values (9140, 'STD-9140', 1)");
+    exec("insert into DIC_ROOMS_FUND (ID, GRP_ID, NAME, CATEG_ID) values (9140, 0, '914', 9140)");
+    exec("insert into DIC_ROOMS_FUND (ID, GRP_ID, NAME, CATEG_ID) values (9141, 0, '915', 9140)");
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME) values (9140, 'Гість 9140', 'Гість')");
+    exec("insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, CLIENT_ID, PAYER_TYPE_ID, PAYER_ID) values "
+         "(9140, 0, 'T-9140', '2026-06-01 10:00:00', 9140, 2, 9140)");
+    exec("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, CNT_ADULT) values "
+         "(9140, 9140, 1, 9140, 9140, 1, 1)");
+    exec("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values "
+         "(9140, 9140, 9140, '2026-06-10 14:00:00', '2026-06-12 12:00:00', 0)");
+    const auto queued = ids("JOR_HT_RESERVATION_TL_LOG2");
+    ASSERT_EQ(queued.size(), 1u) << "the stay queues its nights";
+
+    bool success = false;
+    server.setHandler([&](const auto&) {
+        // A change made while the request is under way is queued after what was read.
+        exec("update JOR_HT_ACCOM set DATE_STOP = DATE_STOP + 1 where ID = 9140");
+        HttpServiceEmulator::Reply r;
+        r.body = answer("OTA_HotelAvailNotifRS", success);
+        r.contentType = "text/xml; charset=utf-8";
+        return r;
+    });
+    EXPECT_FALSE(TTravelLineDB::SendAvailables(*c, 1));
+    EXPECT_EQ(ids("JOR_HT_RESERVATION_TL_LOG2").front(), queued.front()) << "a refused send keeps the queue";
+
+    // Back to the two nights: the queue holds only what the stay first queued.
+    exec("update JOR_HT_ACCOM set DATE_STOP = '2026-06-12 12:00:00' where ID = 9140");
+    exec("delete from JOR_HT_RESERVATION_TL_LOG2 where ID > :ID", {QVariant::fromValue<qlonglong>(queued.front())});
+    success = true;
+    EXPECT_TRUE(TTravelLineDB::SendAvailables(*c, 1));
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    const QByteArray& body = requests[1].body;
+    EXPECT_EQ(all(body, "BookingLimit=\"(\\d+)\""), (QStringList{"1", "1"})) << body.constData();
+    EXPECT_EQ(all(body, "Start=\"([^\"]*)\""), (QStringList{"2026-06-10", "2026-06-11"}));
+    EXPECT_EQ(all(body, "InvTypeCode=\"([^\"]*)\""), (QStringList{"STD-9140", "STD-9140"}));
+    const auto left = ids("JOR_HT_RESERVATION_TL_LOG2");
+    ASSERT_FALSE(left.empty()) << "the change made during the send stays queued";
+    EXPECT_GT(left.front(), queued.front());
+}
