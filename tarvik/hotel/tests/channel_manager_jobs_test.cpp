@@ -247,3 +247,52 @@ TEST_F(ChannelManagerJobs, FreeRoomsOfTheQueuedNightsGoOutAndOnlyTheSentQueueRow
     ASSERT_FALSE(left.empty()) << "the change made during the send stays queued";
     EXPECT_GT(left.front(), queued.front());
 }
+
+TEST_F(ChannelManagerJobs, APlanOfMondayAndFridayIsQueuedInTheSendersWeekdayLayoutAndSentByGuestCount)
+{
+    server.setHandler([&](const auto&) {
+        HttpServiceEmulator::Reply r;
+        r.body = answer("OTA_HotelRateAmountNotifRS", true);
+        r.contentType = "text/xml; charset=utf-8";
+        return r;
+    });
+    exec("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD, COLOR, CLEAN_INTERVAL) values (9142, 'CM', 3, 0, 0, 0)");
+    exec("insert into DIC_ROOM_CAT_TL (ID, ROOMTYPECODE, IS_STARTED) values (9142, 'LUX-9142', 1)");
+    exec("insert into DIC_TARIFF_PLAN_TL (ID, RATEPLANCODE, NAME) values (9142, 'BAR', 'Best rate')");
+    exec("insert into DIC_TARIFF_PLAN (ID, GRP_ID, DATE_ST, DAYS_OF_WEEK, PRICE_ID, TL_TARIF_ID) values "
+         "(9142, 0, current_date, 17, 1, 9142)");
+    exec("insert into DIC_TARIFF_PLAN_DT (ID, HD_ID, CATEG_ID) values (9142, 9142, 9142)");
+    exec("insert into DIC_TARIFF_PLAN_DT1 (ID, HD_ID, TYPE_SETL_ID, CNT_ADULT, PRICE) values (91421, 9142, 0, 1, 1000)");
+    exec("insert into DIC_TARIFF_PLAN_DT1 (ID, HD_ID, TYPE_SETL_ID, CNT_ADULT, PRICE) values (91423, 9142, 0, 3, 1500)");
+    // A copied price row takes the short-stay prices and surcharges of its original.
+    exec("insert into DIC_TARIFF_PLAN_SHORT (ID, HD_ID, HOURS, PRICE) values (9142, 91423, 3, 400)");
+    exec("insert into DIC_HOTEL_SURCHARGE (ID, HD_ID, HOURS, PRICE, IS_APPLY_SALE) values (9142, 91423, 2, 150, 0)");
+    exec("insert into DIC_TARIFF_PLAN_DT1 (ID, HD_ID, TYPE_SETL_ID, TYPE_PLACE_ID, TYPE_CLIENT_ID, PRICE, "
+         "ADDITIONAL_KID_AGE_FROM, ADDITIONAL_KID_AGE_TO) values (91424, 9142, 1, 1, 1, 300, 3, 9)");
+    exec("execute procedure Z$COPY_TARIFF_PLAN_DT1(91423, 91424)");
+    EXPECT_EQ(exec("select HOURS, PRICE from DIC_TARIFF_PLAN_SHORT where HD_ID = 91424").size(), 1u);
+    const auto surcharge = exec("select HOURS, PRICE, IS_APPLY_SALE from DIC_HOTEL_SURCHARGE where HD_ID = 91424");
+    ASSERT_EQ(surcharge.size(), 1u);
+    EXPECT_EQ(surcharge[0][2].toInt(), 0);
+    EXPECT_ANY_THROW(exec("execute procedure Z$COPY_TARIFF_PLAN_DT1(91423, 99999)"));
+
+    exec("execute procedure TRAVEL_LINE_GET_TARIFF_PRICES");
+    const auto queued = exec("select distinct DAYS_OF_WEEK, DATE_START = current_date, RATEPLANCODE, ROOMTYPECODE "
+                             "from DIC_TARIFF_PLAN_TL_LOG");
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0][0].toInt(), 2 + 32) << "Monday is bit 1 and Friday bit 5 in the queue";
+    EXPECT_TRUE(queued[0][1].toBool());
+
+    ASSERT_TRUE(TTravelLineDB::SendTarrifsPrices(*c));
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const QByteArray& body = requests[0].body;
+    EXPECT_EQ(all(body, "<BaseByGuestAmt AmountAfterTax=\"([^\"]*)\" NumberOfGuests=\"1\""), QStringList{"1000.00"});
+    EXPECT_EQ(all(body, "<BaseByGuestAmt AmountAfterTax=\"([^\"]*)\" NumberOfGuests=\"[23]\""),
+              (QStringList{"1500.00", "1500.00"}));
+    EXPECT_EQ(all(body, "<AdditionalGuestAmount AmountAfterTax=\"300.00\" MinAge=\"(\\d+)\""), QStringList{"3"});
+    for (const auto& [day, flag] : std::vector<std::pair<const char*, const char*>>{
+             {"Mon", "1"}, {"Tue", "0"}, {"Weds", "0"}, {"Thur", "0"}, {"Fri", "1"}, {"Sat", "0"}, {"Sun", "0"}})
+        EXPECT_EQ(all(body, (QByteArray(day) + "=\"(\\d)\"").constData()), QStringList{flag}) << day;
+    EXPECT_TRUE(ids("DIC_TARIFF_PLAN_TL_LOG").empty());
+}
