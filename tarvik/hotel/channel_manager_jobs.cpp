@@ -79,6 +79,96 @@ QString TTravelLineDB::PriceText(const QVariant& price)
         .arg(absolute % 100, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+QString text(const TTravelLineReport& report, const char* key)
+{
+    return report.Message ? report.Message(QLatin1String(key)) : QString::fromLatin1(key);
+}
+
+// The channel manager's description, or none after the error was shown (result false).
+std::unique_ptr<THotelAvailRS> described(fbsql::Connection& db, const TTravelLineReport& report, bool& result)
+{
+    auto client = TTravelLineDB::CreateTravelLine(db);
+    TTravelLineErrorType error = TTravelLineErrorType::erUnknown;
+    std::unique_ptr<THotelAvailRS> answer;
+    try {
+        answer = client->HotelAvailRQ(error);
+    } catch (const std::exception&) {
+        error = TTravelLineErrorType::erUnknown;
+        answer.reset();
+    }
+    result = true;
+    if (error != TTravelLineErrorType::erNoError) {
+        if (report.Error)
+            report.Error(text(report, "tlimporterr") + QLatin1Char(' ') + QString::number(static_cast<int>(error)));
+        result = false;
+        return {};
+    }
+    if (!answer && report.Information)
+        report.Information(text(report, "tlimportedcnt") + QStringLiteral(" 0."));
+    return answer;
+}
+
+} // namespace
+
+bool TTravelLineDB::LoadCategories(fbsql::Connection& db, const TTravelLineReport& report)
+{
+    bool result = false;
+    const auto answer = described(db, report, result);
+    if (!answer)
+        return result;
+    QVariant group = DBExecValue(db, QStringLiteral("select TRAVEL_LINE_CATEGORY_GRP from CFG_GLOBAL_OPTIONS where ID = 1"));
+    bool created = false;
+    if (group.isNull() || !group.isValid()) {
+        const qlonglong id = DBGenID(db, QStringLiteral("GEN_DIC_ROOM_CAT_GRP_ID"));
+        DBExecValue(db,
+                    QStringLiteral("insert into DIC_ROOM_CAT_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (:ID, 0, :NAME, 0)"),
+                    {id64(id), QStringLiteral("TravelLine")});
+        DBExecValue(db, QStringLiteral("update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_CATEGORY_GRP = :ID"), {id64(id)});
+        if (report.GlobalOptionsChanged)
+            report.GlobalOptionsChanged();
+        group = id64(id);
+        created = true;
+    }
+    int count = 0;
+    for (const TRoomStay& stay : answer->RoomStays)
+        for (const TRoomType& type : stay.RoomTypes) {
+            DBExecValue(db,
+                        QStringLiteral("execute procedure TRAVEL_LINE_CREATE_ROOM_CAT(:GRP_ID, :NAME, :ROOMTYPECODE, "
+                                       ":TEXT, :ROOMTYPE, :MAX_BASE, :MAX_ADD, :MINOCCUPANCY, :CHILD_CNT)"),
+                        {group, type.Name, type.RoomTypeCode, type.Text, type.RoomType, type.GetMaxOccupancy(),
+                         type.GetQuantity(), type.GetMinOccupancy(), type.GetChildCnt()});
+            ++count;
+        }
+    QString shown = text(report, "tlimportedcnt") + QLatin1Char(' ') + QString::number(count) + QLatin1Char('.');
+    if (created)
+        shown += QLatin1Char('\n') + text(report, "tlwascreatedgrp") + QStringLiteral(" TravelLine");
+    if (report.Information)
+        report.Information(shown);
+    return true;
+}
+
+bool TTravelLineDB::LoadTarrifs(fbsql::Connection& db, const TTravelLineReport& report)
+{
+    bool result = false;
+    const auto answer = described(db, report, result);
+    if (!answer)
+        return result;
+    int count = 0;
+    for (const TRoomStay& stay : answer->RoomStays)
+        for (const TRatePlan& plan : stay.RatePlan) {
+            DBExecValue(db,
+                        QStringLiteral("execute procedure TRAVEL_LINE_CREATE_TARRIFS(:RATEPLANCODE, :INVBLOCKCODE, "
+                                       ":NAME, :TEXT)"),
+                        {plan.RatePlanCode, plan.InvBlockCode, plan.Name, plan.Text});
+            ++count;
+        }
+    if (report.Information)
+        report.Information(text(report, "tlimportedcnt") + QLatin1Char(' ') + QString::number(count) + QLatin1Char('.'));
+    return true;
+}
+
 bool TTravelLineDB::SendTarrifsPrices(fbsql::Connection& db)
 {
     TResults rows;

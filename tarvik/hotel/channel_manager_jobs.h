@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace fbsql {
@@ -17,6 +18,14 @@ class Connection;
 }
 
 namespace tarvik::hotel {
+
+// How the interactive jobs speak to the user and to the main window.
+struct TTravelLineReport {
+    std::function<QString(const QString& key)> Message;      // a message text by key
+    std::function<void(const QString& text)> Information;
+    std::function<void(const QString& text)> Error;
+    std::function<void()> GlobalOptionsChanged;               // the options row is to be read again
+};
 
 class TTravelLineDB {
 public:
@@ -36,6 +45,14 @@ public:
     static QString WeekdayFlag(int mask, int day);
     // A price as the channel manager reads it: two decimals and a "." whatever the locale.
     static QString PriceText(const QVariant& price);
+
+    // Takes the channel manager's room types into room categories of the group of
+    // TRAVEL_LINE_CATEGORY_GRP (made "TravelLine" on the first import) and reports the count;
+    // false when the request failed.
+    static bool LoadCategories(fbsql::Connection& db, const TTravelLineReport& report);
+    // Takes the channel manager's rate plans in and reports the count; false when the
+    // request failed.
+    static bool LoadTarrifs(fbsql::Connection& db, const TTravelLineReport& report);
 
     // Sends the queued prices of the tariff plans (DIC_TARIFF_PLAN_TL_LOG) in one request;
     // true when nothing was queued or the channel manager confirmed.

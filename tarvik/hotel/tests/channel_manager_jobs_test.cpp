@@ -296,3 +296,61 @@ TEST_F(ChannelManagerJobs, APlanOfMondayAndFridayIsQueuedInTheSendersWeekdayLayo
         EXPECT_EQ(all(body, (QByteArray(day) + "=\"(\\d)\"").constData()), QStringList{flag}) << day;
     EXPECT_TRUE(ids("DIC_TARIFF_PLAN_TL_LOG").empty());
 }
+
+TEST_F(ChannelManagerJobs, TheFirstCategoryImportCreatesItsGroupAndTheSecondReusesIt)
+{
+    bool reachable = true;
+    server.setHandler([&](const auto&) {
+        HttpServiceEmulator::Reply r;
+        r.status = reachable ? 200 : 503;
+        r.body = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                 "<OTA_HotelAvailRS xmlns=\"http://www.opentravel.org/OTA/2003/05\" Version=\"1.15\"><Success/>"
+                 "<RoomStays><RoomStay><RoomTypes>"
+                 "<RoomType RoomTypeCode=\"STD\" RoomType=\"Room\"><RoomDescription Name=\"Стандарт\"/>"
+                 "<Occupancy MinOccupancy=\"1\" MaxOccupancy=\"2\"/>"
+                 "<Amenities><Amenity RoomAmenity=\"91\" Quantity=\"1\">Rooms</Amenity></Amenities></RoomType>"
+                 "<RoomType RoomTypeCode=\"LUX\" RoomType=\"Suite\"><RoomDescription Name=\"Люкс\"/></RoomType>"
+                 "</RoomTypes><RatePlans><RatePlan RatePlanCode=\"BAR\" InvBlockCode=\"B1\">"
+                 "<Description Name=\"Кращий тариф\"/></RatePlan></RatePlans></RoomStay></RoomStays>"
+                 "</OTA_HotelAvailRS></soap:Body></soap:Envelope>";
+        r.contentType = "text/xml; charset=utf-8";
+        return r;
+    });
+    QStringList infos, errors;
+    int reread = 0;
+    TTravelLineReport report;
+    report.Message = [](const QString& key) { return QStringLiteral("<%1>").arg(key); };
+    report.Information = [&](const QString& t) { infos << t; };
+    report.Error = [&](const QString& t) { errors << t; };
+    report.GlobalOptionsChanged = [&] { ++reread; };
+
+    ASSERT_TRUE(TTravelLineDB::LoadCategories(*c, report));
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_EQ(infos[0], QStringLiteral("<tlimportedcnt> 2.\n<tlwascreatedgrp> TravelLine"));
+    EXPECT_EQ(reread, 1);
+    const QVariant group = exec("select TRAVEL_LINE_CATEGORY_GRP from CFG_GLOBAL_OPTIONS").front()[0];
+    ASSERT_FALSE(group.isNull());
+    EXPECT_EQ(exec("select NAME from DIC_ROOM_CAT_GRP where ID = :ID", {group}).front()[0].toString(),
+              QStringLiteral("TravelLine"));
+
+    ASSERT_TRUE(TTravelLineDB::LoadCategories(*c, report));
+    EXPECT_EQ(infos.last(), QStringLiteral("<tlimportedcnt> 2."));
+    EXPECT_EQ(reread, 1);
+    EXPECT_EQ(exec("select count(*) from DIC_ROOM_CAT_GRP where NAME = 'TravelLine'").front()[0].toInt(), 1);
+    const auto cats = exec("select c.NAME, c.GRP_ID, c.MAX_BASE, c.MAX_ADD from DIC_ROOM_CAT c "
+                           "join DIC_ROOM_CAT_TL t on t.ID = c.ID where t.ROOMTYPECODE in ('STD', 'LUX') order by t.ROOMTYPECODE desc");
+    ASSERT_EQ(cats.size(), 2u) << "the second import finds its categories again";
+    EXPECT_EQ(cats[0][0].toString(), QStringLiteral("Стандарт"));
+    EXPECT_EQ(cats[0][1], group);
+    EXPECT_EQ(cats[0][2].toInt(), 2);
+
+    ASSERT_TRUE(TTravelLineDB::LoadTarrifs(*c, report));
+    EXPECT_EQ(infos.last(), QStringLiteral("<tlimportedcnt> 1."));
+    EXPECT_EQ(exec("select NAME, INVBLOCKCODE from DIC_TARIFF_PLAN_TL where RATEPLANCODE = 'BAR'").front()[0].toString(),
+              QStringLiteral("Кращий тариф"));
+
+    reachable = false;
+    EXPECT_FALSE(TTravelLineDB::LoadCategories(*c, report));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("<tlimporterr> "))) << errors[0].toStdString();
+}
