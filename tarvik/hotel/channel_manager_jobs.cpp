@@ -35,7 +35,8 @@ int intOf(const QVariant& v)
 
 QString globalText(fbsql::Connection& db, const char* column)
 {
-    return DBSelectString(db, QStringLiteral("select %1 from CFG_GLOBAL_OPTIONS where ID = 1").arg(QLatin1String(column)));
+    return DBSelectString(db,
+                          QStringLiteral("select %1 from CFG_GLOBAL_OPTIONS where ID = 1").arg(QLatin1String(column)));
 }
 
 } // namespace
@@ -52,7 +53,8 @@ QString TTravelLineDB::CurrentDir()
 
 std::unique_ptr<TTravelLine> TTravelLineDB::CreateTravelLine(fbsql::Connection& db)
 {
-    const QString stored = DBSelectString(db, QStringLiteral("select TRAVEL_LINE_PASS from GLOBAL_TRAVEL_LINE_PASS_GET"));
+    const QString stored =
+        DBSelectString(db, QStringLiteral("select TRAVEL_LINE_PASS from GLOBAL_TRAVEL_LINE_PASS_GET"));
     const QString pass = QString::fromUtf8(DecodeStoredPassword(stored.toLatin1()));
     return std::make_unique<TTravelLine>(globalText(db, "TRAVEL_LINE_HOTEL_CODE"), globalText(db, "TRAVEL_LINE_USER"),
                                          pass, CurrentDir());
@@ -118,13 +120,15 @@ bool TTravelLineDB::LoadCategories(fbsql::Connection& db, const TTravelLineRepor
     const auto answer = described(db, report, result);
     if (!answer)
         return result;
-    QVariant group = DBExecValue(db, QStringLiteral("select TRAVEL_LINE_CATEGORY_GRP from CFG_GLOBAL_OPTIONS where ID = 1"));
+    QVariant group =
+        DBExecValue(db, QStringLiteral("select TRAVEL_LINE_CATEGORY_GRP from CFG_GLOBAL_OPTIONS where ID = 1"));
     bool created = false;
     if (group.isNull() || !group.isValid()) {
         const qlonglong id = DBGenID(db, QStringLiteral("GEN_DIC_ROOM_CAT_GRP_ID"));
-        DBExecValue(db,
-                    QStringLiteral("insert into DIC_ROOM_CAT_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (:ID, 0, :NAME, 0)"),
-                    {id64(id), QStringLiteral("TravelLine")});
+        DBExecValue(
+            db,
+            QStringLiteral("insert into DIC_ROOM_CAT_GRP (ID, PARENT_ID, NAME, IS_FILTER) values (:ID, 0, :NAME, 0)"),
+            {id64(id), QStringLiteral("TravelLine")});
         DBExecValue(db, QStringLiteral("update CFG_GLOBAL_OPTIONS set TRAVEL_LINE_CATEGORY_GRP = :ID"), {id64(id)});
         if (report.GlobalOptionsChanged)
             report.GlobalOptionsChanged();
@@ -165,7 +169,8 @@ bool TTravelLineDB::LoadTarrifs(fbsql::Connection& db, const TTravelLineReport& 
             ++count;
         }
     if (report.Information)
-        report.Information(text(report, "tlimportedcnt") + QLatin1Char(' ') + QString::number(count) + QLatin1Char('.'));
+        report.Information(text(report, "tlimportedcnt") + QLatin1Char(' ') + QString::number(count) +
+                           QLatin1Char('.'));
     return true;
 }
 

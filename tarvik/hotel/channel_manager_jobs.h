@@ -21,10 +21,10 @@ namespace tarvik::hotel {
 
 // How the interactive jobs speak to the user and to the main window.
 struct TTravelLineReport {
-    std::function<QString(const QString& key)> Message;      // a message text by key
+    std::function<QString(const QString& key)> Message; // a message text by key
     std::function<void(const QString& text)> Information;
     std::function<void(const QString& text)> Error;
-    std::function<void()> GlobalOptionsChanged;               // the options row is to be read again
+    std::function<void()> GlobalOptionsChanged; // the options row is to be read again
 };
 
 class TTravelLineDB {

@@ -14,10 +14,10 @@ namespace tarvik::hotel {
 // What the exchange needs, copied when it starts so the thread never reads the main
 // window's rows.
 struct TTravelLineThreadSettings {
-    fbsql::ConnectParams Params;  // the session's own working credentials
-    qlonglong EmployeeID = 0;     // under whose name imported lines are written
-    qlonglong WS_ID = 0;          // this workstation
-    int Interval = 120;           // seconds between two cycles
+    fbsql::ConnectParams Params; // the session's own working credentials
+    qlonglong EmployeeID = 0;    // under whose name imported lines are written
+    qlonglong WS_ID = 0;         // this workstation
+    int Interval = 120;          // seconds between two cycles
 };
 
 class TTravelLineExchange {

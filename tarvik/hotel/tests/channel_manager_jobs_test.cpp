@@ -100,10 +100,10 @@ TEST_F(ChannelManagerJobs, PricesGoOutInOneRequestByGuestCountDayFlagAndAgeWhate
         return r;
     });
     price(11, 1, 0, 0, 0, 1500, 3, 0, 62);
-    price(12, 1, 0, 0, 0, 1400, 2, 0, 62);      // 2 guests are priced already
+    price(12, 1, 0, 0, 0, 1400, 2, 0, 62); // 2 guests are priced already
     price(13, 1, 1, 1, 1, 99.5, 0, 0, 62, 1, 4, 11);
-    price(14, 1, 1, 0, 0, 700, 0, 0, 62);       // an adult on a base place adds nothing
-    price(15, 2, 1, 0, 1, 250.25, 0, 0, 65);    // the next plan: Sunday and Saturday
+    price(14, 1, 1, 0, 0, 700, 0, 0, 62);    // an adult on a base place adds nothing
+    price(15, 2, 1, 0, 1, 250.25, 0, 0, 65); // the next plan: Sunday and Saturday
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const bool sent = TTravelLineDB::SendTarrifsPrices(*c);
@@ -206,7 +206,8 @@ TEST_F(ChannelManagerJobs, TheReservationReportCarriesTheIdOfAnAcceptedAndTheCom
 TEST_F(ChannelManagerJobs, FreeRoomsOfTheQueuedNightsGoOutAndOnlyTheSentQueueRowsAreDeleted)
 {
     // Two rooms of a category the channel manager sells; one of them taken for two nights.
-    exec("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD, COLOR, CLEAN_INTERVAL) values (9140, 'CM', 2, 0, 0, 0)");
+    exec("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD, COLOR, CLEAN_INTERVAL) values (9140, 'CM', 2, 0, 0, "
+         "0)");
     exec("insert into DIC_ROOM_CAT_TL (ID, ROOMTYPECODE, IS_STARTED) values (9140, 'STD-9140', 1)");
     exec("insert into DIC_ROOMS_FUND (ID, GRP_ID, NAME, CATEG_ID) values (9140, 0, '914', 9140)");
     exec("insert into DIC_ROOMS_FUND (ID, GRP_ID, NAME, CATEG_ID) values (9141, 0, '915', 9140)");
@@ -256,14 +257,17 @@ TEST_F(ChannelManagerJobs, APlanOfMondayAndFridayIsQueuedInTheSendersWeekdayLayo
         r.contentType = "text/xml; charset=utf-8";
         return r;
     });
-    exec("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD, COLOR, CLEAN_INTERVAL) values (9142, 'CM', 3, 0, 0, 0)");
+    exec("insert into DIC_ROOM_CAT (ID, NAME, MAX_BASE, MAX_ADD, COLOR, CLEAN_INTERVAL) values (9142, 'CM', 3, 0, 0, "
+         "0)");
     exec("insert into DIC_ROOM_CAT_TL (ID, ROOMTYPECODE, IS_STARTED) values (9142, 'LUX-9142', 1)");
     exec("insert into DIC_TARIFF_PLAN_TL (ID, RATEPLANCODE, NAME) values (9142, 'BAR', 'Best rate')");
     exec("insert into DIC_TARIFF_PLAN (ID, GRP_ID, DATE_ST, DAYS_OF_WEEK, PRICE_ID, TL_TARIF_ID) values "
          "(9142, 0, current_date, 17, 1, 9142)");
     exec("insert into DIC_TARIFF_PLAN_DT (ID, HD_ID, CATEG_ID) values (9142, 9142, 9142)");
-    exec("insert into DIC_TARIFF_PLAN_DT1 (ID, HD_ID, TYPE_SETL_ID, CNT_ADULT, PRICE) values (91421, 9142, 0, 1, 1000)");
-    exec("insert into DIC_TARIFF_PLAN_DT1 (ID, HD_ID, TYPE_SETL_ID, CNT_ADULT, PRICE) values (91423, 9142, 0, 3, 1500)");
+    exec(
+        "insert into DIC_TARIFF_PLAN_DT1 (ID, HD_ID, TYPE_SETL_ID, CNT_ADULT, PRICE) values (91421, 9142, 0, 1, 1000)");
+    exec(
+        "insert into DIC_TARIFF_PLAN_DT1 (ID, HD_ID, TYPE_SETL_ID, CNT_ADULT, PRICE) values (91423, 9142, 0, 3, 1500)");
     // A copied price row takes the short-stay prices and surcharges of its original.
     exec("insert into DIC_TARIFF_PLAN_SHORT (ID, HD_ID, HOURS, PRICE) values (9142, 91423, 3, 400)");
     exec("insert into DIC_HOTEL_SURCHARGE (ID, HD_ID, HOURS, PRICE, IS_APPLY_SALE) values (9142, 91423, 2, 150, 0)");
@@ -337,8 +341,9 @@ TEST_F(ChannelManagerJobs, TheFirstCategoryImportCreatesItsGroupAndTheSecondReus
     EXPECT_EQ(infos.last(), QStringLiteral("<tlimportedcnt> 2."));
     EXPECT_EQ(reread, 1);
     EXPECT_EQ(exec("select count(*) from DIC_ROOM_CAT_GRP where NAME = 'TravelLine'").front()[0].toInt(), 1);
-    const auto cats = exec("select c.NAME, c.GRP_ID, c.MAX_BASE, c.MAX_ADD from DIC_ROOM_CAT c "
-                           "join DIC_ROOM_CAT_TL t on t.ID = c.ID where t.ROOMTYPECODE in ('STD', 'LUX') order by t.ROOMTYPECODE desc");
+    const auto cats = exec(
+        "select c.NAME, c.GRP_ID, c.MAX_BASE, c.MAX_ADD from DIC_ROOM_CAT c "
+        "join DIC_ROOM_CAT_TL t on t.ID = c.ID where t.ROOMTYPECODE in ('STD', 'LUX') order by t.ROOMTYPECODE desc");
     ASSERT_EQ(cats.size(), 2u) << "the second import finds its categories again";
     EXPECT_EQ(cats[0][0].toString(), QStringLiteral("Стандарт"));
     EXPECT_EQ(cats[0][1], group);
@@ -346,8 +351,9 @@ TEST_F(ChannelManagerJobs, TheFirstCategoryImportCreatesItsGroupAndTheSecondReus
 
     ASSERT_TRUE(TTravelLineDB::LoadTarrifs(*c, report));
     EXPECT_EQ(infos.last(), QStringLiteral("<tlimportedcnt> 1."));
-    EXPECT_EQ(exec("select NAME, INVBLOCKCODE from DIC_TARIFF_PLAN_TL where RATEPLANCODE = 'BAR'").front()[0].toString(),
-              QStringLiteral("Кращий тариф"));
+    EXPECT_EQ(
+        exec("select NAME, INVBLOCKCODE from DIC_TARIFF_PLAN_TL where RATEPLANCODE = 'BAR'").front()[0].toString(),
+        QStringLiteral("Кращий тариф"));
 
     reachable = false;
     EXPECT_FALSE(TTravelLineDB::LoadCategories(*c, report));

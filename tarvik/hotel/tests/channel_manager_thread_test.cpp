@@ -22,8 +22,7 @@ using namespace tarvik::test;
 
 namespace {
 
-template <typename F>
-bool waitFor(F condition, int seconds = 30)
+template <typename F> bool waitFor(F condition, int seconds = 30)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!condition()) {
@@ -41,7 +40,8 @@ TEST(ChannelManagerThread, RunsOnItsOwnAttachmentRetriesARaisingCycleAndStopsDur
     TempDatabase db;
     fbsql::Connection mine(db.serverParams());
     mine.open();
-    const qlonglong own = run(mine, QStringLiteral("select current_connection from RDB$DATABASE")).front()[0].toLongLong();
+    const qlonglong own =
+        run(mine, QStringLiteral("select current_connection from RDB$DATABASE")).front()[0].toLongLong();
 
     std::mutex lock;
     std::vector<qlonglong> attachments;
@@ -49,7 +49,8 @@ TEST(ChannelManagerThread, RunsOnItsOwnAttachmentRetriesARaisingCycleAndStopsDur
     std::vector<TTravelLineExchange::Job> jobs{
         [&](fbsql::Connection& c, const TTravelLineThreadSettings& s) {
             EXPECT_EQ(s.WS_ID, 7);
-            const qlonglong id = run(c, QStringLiteral("select current_connection from RDB$DATABASE")).front()[0].toLongLong();
+            const qlonglong id =
+                run(c, QStringLiteral("select current_connection from RDB$DATABASE")).front()[0].toLongLong();
             {
                 std::lock_guard<std::mutex> g(lock);
                 attachments.push_back(id);
@@ -65,9 +66,8 @@ TEST(ChannelManagerThread, RunsOnItsOwnAttachmentRetriesARaisingCycleAndStopsDur
     settings.WS_ID = 7;
     settings.Interval = 120;
     std::atomic<bool> stop{false};
-    std::unique_ptr<QThread> thread(QThread::create([&] {
-        TTravelLineExchange(settings, jobs).Execute([&] { return stop.load(); });
-    }));
+    std::unique_ptr<QThread> thread(
+        QThread::create([&] { TTravelLineExchange(settings, jobs).Execute([&] { return stop.load(); }); }));
     thread->start();
 
     ASSERT_TRUE(waitFor([&] { return secondRuns.load() == 1; }));
