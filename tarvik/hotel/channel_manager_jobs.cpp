@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include <cmath>
+#include <optional>
 
 namespace tarvik::hotel {
 
@@ -17,6 +18,8 @@ QString& currentDirSlot()
     static QString dir = QDir::currentPath();
     return dir;
 }
+
+thread_local std::optional<QString> threadPass;
 
 QVariant id64(qlonglong v)
 {
@@ -51,8 +54,21 @@ QString TTravelLineDB::CurrentDir()
     return currentDirSlot();
 }
 
+TTravelLinePassScope::TTravelLinePassScope(const QString& pass)
+{
+    threadPass = pass;
+}
+
+TTravelLinePassScope::~TTravelLinePassScope()
+{
+    threadPass.reset();
+}
+
 std::unique_ptr<TTravelLine> TTravelLineDB::CreateTravelLine(fbsql::Connection& db)
 {
+    if (threadPass)
+        return std::make_unique<TTravelLine>(globalText(db, "TRAVEL_LINE_HOTEL_CODE"),
+                                             globalText(db, "TRAVEL_LINE_USER"), *threadPass, CurrentDir());
     const QString stored =
         DBSelectString(db, QStringLiteral("select TRAVEL_LINE_PASS from GLOBAL_TRAVEL_LINE_PASS_GET"));
     const QString pass = QString::fromUtf8(DecodeStoredPassword(stored.toLatin1()));

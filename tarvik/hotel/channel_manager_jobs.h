@@ -27,6 +27,16 @@ struct TTravelLineReport {
     std::function<void()> GlobalOptionsChanged; // the options row is to be read again
 };
 
+// While it lives, the clients made on this thread take this password instead of reading
+// it: the exchange's own attachment has no session of its own to read it with.
+class TTravelLinePassScope {
+public:
+    explicit TTravelLinePassScope(const QString& pass);
+    ~TTravelLinePassScope();
+    TTravelLinePassScope(const TTravelLinePassScope&) = delete;
+    TTravelLinePassScope& operator=(const TTravelLinePassScope&) = delete;
+};
+
 class TTravelLineDB {
 public:
     TTravelLineDB() = delete;

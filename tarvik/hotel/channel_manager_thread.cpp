@@ -6,6 +6,7 @@
 #include "tarvik/hotel/channel_manager_jobs.h"
 
 #include "common/options/option_manager.h"
+#include "common/options/stored_password.h"
 
 #include <QMutex>
 #include <QThread>
@@ -58,6 +59,7 @@ std::vector<TTravelLineExchange::Job> TTravelLineExchange::DefaultJobs()
 
 void TTravelLineExchange::Execute(const std::function<bool()>& terminated)
 {
+    const TTravelLinePassScope pass(FSettings.Pass);
     fbsql::Connection db(FSettings.Params);
     while (!terminated()) {
         bool completed = false;
@@ -102,6 +104,17 @@ bool TravelLineThreadSettingsOfSession(TTravelLineThreadSettings& settings)
     settings.EmployeeID = employee.toLongLong();
     settings.WS_ID = sources.wsOptions->WS_ID();
     settings.Interval = 120;
+    // Read now, by the session that has the right to it; a session without that right
+    // leaves it empty and the channel manager refuses the requests.
+    settings.Pass.clear();
+    try {
+        settings.Pass = QString::fromUtf8(DecodeStoredPassword(
+            SqlExecValue(QStringLiteral("select TRAVEL_LINE_PASS from GLOBAL_TRAVEL_LINE_PASS_GET"))
+                .toString()
+                .toLatin1()));
+    } catch (...) {
+        settings.Pass.clear();
+    }
     return true;
 }
 

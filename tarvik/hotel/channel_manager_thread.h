@@ -6,6 +6,8 @@
 // skipped) and, after a pause of a second, the next cycle begins.
 #include "common/fbsql/connection.h"
 
+#include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -18,6 +20,7 @@ struct TTravelLineThreadSettings {
     qlonglong EmployeeID = 0;    // under whose name imported lines are written
     qlonglong WS_ID = 0;         // this workstation
     int Interval = 120;          // seconds between two cycles
+    QString Pass;                // the channel manager's password, read by the session
 };
 
 class TTravelLineExchange {

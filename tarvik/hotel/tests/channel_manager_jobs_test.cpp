@@ -161,6 +161,13 @@ TEST_F(ChannelManagerJobs, ARefusedOrUnansweredSendKeepsItsQueue)
         EXPECT_FALSE(TTravelLineDB::SendTarrifsPrices(*c)) << reachable;
         EXPECT_EQ(ids("DIC_TARIFF_PLAN_TL_LOG"), (std::vector<qlonglong>{21, 22})) << reachable;
     }
+    // A client made under a password scope takes that password without reading it.
+    {
+        const TTravelLinePassScope scope(QStringLiteral("Given-9140"));
+        EXPECT_FALSE(TTravelLineDB::SendTarrifsPrices(*c));
+    }
+    EXPECT_TRUE(server.requests().back().body.contains("Given-9140"));
+    EXPECT_FALSE(server.requests().back().body.contains("S3cret-9140"));
     exec("delete from DIC_TARIFF_PLAN_TL_LOG");
     const auto before = server.requests().size();
     EXPECT_TRUE(TTravelLineDB::SendTarrifsPrices(*c));
