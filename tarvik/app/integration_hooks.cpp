@@ -3,6 +3,7 @@
 #include "tarvik/core/message_services.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/front/front_windows.h"
+#include "tarvik/hotel/channel_manager_thread.h"
 #include "tarvik/integrations/install_integrations.h"
 #include "tarvik/integrations/uCoolCard.h"
 #include "tarvik/integrations/uEmailEx.h"
@@ -17,6 +18,7 @@ void InstallIntegrationHooks(std::function<void(int delta)> counter)
 {
     using namespace integrations;
     InstallIntegrations();
+    hotel::InstallTravelLineThread();
     setMailSendCounter(std::move(counter));
     mainMenuWindows().uployalLog = [](QWidget* owner) { ShowUployalLog(owner); };
     mainMenuWindows().mposExim = [](QWidget* owner) { ShowPOSexim(owner); };
