@@ -29,7 +29,7 @@ done
 
 got=$(FIREBIRD=$dir isql-fb -q -user SYSDBA "127.0.0.1/$port:$work/args.fdb" <<'SQL'
 set heading off;
-select ID || ' ' || HARD_ID from SEC_WORKSTATIONS where ID in (1, 2, 2400, 5600) order by ID;
+select ID || ' ' || HARD_ID from SEC_WORKSTATIONS where ID in (1, 2, 2400, 5600, 9400) order by ID;
 select WS_ID || ' ' || PARAM_VALUE from SEC_WS_OPTIONS where PARAM_NAME = 'PRINT_TO_PDF_FOLDER' order by WS_ID;
 SQL
 )
@@ -37,10 +37,12 @@ want="1 ABCDEF0123456789ABCDEF012345600
 2 ABCDEF0123456789ABCDEF012345602
 2400 ABCDEF0123456789ABCDEF012345603
 5600 ABCDEF0123456789ABCDEF012345601
+9400 ABCDEF0123456789ABCDEF012345604
 1 $work/it's prints
 2 $work/it's prints
 2400 $work/it's prints
-5600 $work/it's prints"
+5600 $work/it's prints
+9400 $work/it's prints"
 if [ "$(printf '%s\n' "$got" | sed '/^[[:space:]]*$/d; s/[[:space:]]*$//')" != "$want" ]; then
     echo "the demo workstations are not this computer's with their code appendices:" >&2
     printf '%s\n' "$got" >&2
