@@ -115,11 +115,11 @@ TfImportEx::TfImportEx(QWidget* owner) : TfEditor(owner), m_lookupTr(CreateMainR
     acCtrlV = action("CtrlV", message(QStringLiteral("importpaste")));
     acCtrlV->setShortcut(QKeySequence::Paste);
     acCtrlV->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    acAddPrevColumn = action("acAddPrevColumn", QStringLiteral("Add prev column"));
-    acAddAfterColumn = action("acAddAfterColumn", QStringLiteral("Add after column"));
-    acDeleteColumn = action("acDeleteColumn", QStringLiteral("Delete column"));
-    acDeleteRow = action("acDeleteRow", QStringLiteral("Delete row"));
-    acSetColumnValue = action("acSetColumnValue", QStringLiteral("Set column value"));
+    acAddPrevColumn = action("acAddPrevColumn", message(QStringLiteral("importaddprevcolumn")));
+    acAddAfterColumn = action("acAddAfterColumn", message(QStringLiteral("importaddaftercolumn")));
+    acDeleteColumn = action("acDeleteColumn", message(QStringLiteral("importdeletecolumn")));
+    acDeleteRow = action("acDeleteRow", message(QStringLiteral("importdeleterow")));
+    acSetColumnValue = action("acSetColumnValue", message(QStringLiteral("importsetcolumnvalue")));
     acStart = action("acStart", message(QStringLiteral("importstart")));
 
     auto* root = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "tarvik/settings/workstation_camera.h"
 
 #include "common/options/option_manager.h"
+#include "tarvik/forms/form_components.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/video_devices.h"
 
@@ -175,6 +176,9 @@ void BuildWorkstationCameraPage(QWidget* form)
     CameraLists l = listsOf(form);
     if (!l)
         return;
+    // The resolutions are the chosen camera's, not words: the window's stored texts leave
+    // them be.
+    MarkShowsData(l.resolutions);
     if (auto* page = qobject_cast<QFormLayout*>(l.devices->parentWidget()->layout())) {
         l.properties = new QPushButton(QObject::tr("Camera settings..."), l.devices->parentWidget());
         l.properties->setObjectName(QStringLiteral("btWebCamProperties"));

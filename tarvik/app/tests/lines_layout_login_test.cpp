@@ -107,6 +107,9 @@ TEST_F(LinesLayoutLogin, TheStoredLinesLayoutComesBackAtTheNextLoginAndStaysWhen
         addDish(s, QStringLiteral("table902"));
         if (::testing::Test::HasFatalFailure())
             return;
+        // The screen laid out with its first line, as the user sees it before touching the
+        // header.
+        QApplication::processEvents();
         // The count dragged to the front, the name narrowed: what the header does.
         QHeaderView* h = s->dbgCheck->horizontalHeader();
         const int cnt = s->dbgCheck->dataSet()->fieldIndex(QStringLiteral("CNT"));

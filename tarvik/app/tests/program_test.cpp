@@ -972,13 +972,18 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                                QStringLiteral("DIC_SALES"), QStringLiteral("DIC_CERTIFICATES"), QStringLiteral("DIC_ROOMS_FUND"),
                                QStringLiteral("DIC_FLOOR"), QStringLiteral("DIC_ROOM_CAT"), QStringLiteral("DIC_ROOM_FEAT"),
                                QStringLiteral("DIC_VISIT"), QStringLiteral("DIC_RESERV_GUARANTS"),
-                               QStringLiteral("JOR_HT_RESERVATION"), QStringLiteral("JOR_BILL_IN"), QStringLiteral("JOR_BILL_OUT"), QStringLiteral("JOR_GOODS_MOVE"), QStringLiteral("JOR_WRITE_OFF"), QStringLiteral("JOR_CALL_CENTER"), QStringLiteral("DIC_ROOMS"), QStringLiteral("JOR_SUPPLIER_REQUEST"), QStringLiteral("DIC_COST_CARDS"), QStringLiteral("JOR_INVOICES"), QStringLiteral("JOR_CONTRACTS"), QStringLiteral("DIC_FT_PACK"),
+                               QStringLiteral("JOR_HT_RESERVATION"), QStringLiteral("DIC_ROOMS"), QStringLiteral("DIC_FT_PACK"),
+                               QStringLiteral("JOR_BILL_IN"), QStringLiteral("JOR_BILL_OUT"), QStringLiteral("JOR_GOODS_MOVE"),
+                               QStringLiteral("JOR_WRITE_OFF"), QStringLiteral("JOR_CALL_CENTER"),
+                               QStringLiteral("JOR_SUPPLIER_REQUEST"), QStringLiteral("DIC_COST_CARDS"),
+                               QStringLiteral("JOR_INVOICES"), QStringLiteral("JOR_CONTRACTS"),
                                QStringLiteral("JOR_TAX_SERVICE"),
                                QStringLiteral("DIC_TAX_SERVICE_UNITS"), QStringLiteral("REP_REPORTS"),
                                QStringLiteral("SEC_USERS"), QStringLiteral("SEC_GROUPS"),
                                QStringLiteral("SEC_MENU_MODES"), QStringLiteral("SEC_WORKSTATIONS"),
                                QStringLiteral("LNG_LANGUAGES"), QStringLiteral("JOR_SERVICE_SCHEDULER"),
-                               QStringLiteral("SDL_SQL_REQUEST")}));
+                               QStringLiteral("SDL_SQL_REQUEST")}))
+            << catalogues.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(RegisteredCatalogueClass(QStringLiteral("fDIC_DEMO")));
         EXPECT_FALSE(RegisteredCatalogueClass(QStringLiteral("fNO_SUCH_TABLE")));
         ASSERT_TRUE(formServices().pickRecords);

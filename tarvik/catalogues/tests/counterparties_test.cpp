@@ -380,7 +380,12 @@ TEST_F(Shifts, ThreeMarkedShiftsAreFixedOneByOneAndARefusalKeepsTheOnesBefore)
 
 TEST_F(Shifts, StoppingAShiftWhileItsSubdivisionHasAnOpenChequeWarnsAndKeepsTheEditorOpen)
 {
-    const QVariant subdivision = other(QStringLiteral("select min(ID) from DIC_SUBDIVISION"));
+    // A subdivision whose only open cheque of a shift is the one made here (the demo's
+    // cheques stay where they are).
+    const QVariant subdivision = other(QStringLiteral(
+        "select min(S.ID) from DIC_SUBDIVISION S where not exists (select 1 from JOR_CHECKS C where C.DOC_STATE = 0 "
+        "and C.SHIFTS_ID is not null and C.SUBDIVISION_ID = S.ID)"));
+    ASSERT_FALSE(subdivision.isNull());
     run(QStringLiteral("insert into JOR_SHIFTS (ID, GRP_ID, NUM, DT_START, SUBDIVISION_ID) values (631, 0, 'S', "
                        "current_timestamp, ?)"),
         {subdivision});
