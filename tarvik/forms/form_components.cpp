@@ -228,6 +228,11 @@ void SetItemsOf(QObject* o, const QString& text)
                 c->setItemText(i, lines.at(i));
             return;
         }
+        // A list whose items carry values (filled from data) keeps them: stored texts of
+        // another length are not its items.
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemData(i).isValid())
+                return;
         const int current = c->currentIndex();
         c->clear();
         c->addItems(lines);
