@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace tarvik::test {
 
@@ -85,6 +86,9 @@ public:
     }
     ~ModalScript() { m_timer.stop(); }
     void then(Step step) { m_steps.push_back(std::move(step)); }
+    // A modal window that is up anyway (the dialog the script runs in) is never taken for a
+    // step, also when it becomes the active modal window again between two questions.
+    void ignore(QWidget* w) { m_ignored.push_back(w); }
     // The texts of the message dialogs that were answered with OK.
     QStringList messages;
     void okMessage()
@@ -103,6 +107,9 @@ private:
         QWidget* w = QApplication::activeModalWidget();
         if (!w || w == m_last || m_steps.empty())
             return;
+        for (const QPointer<QWidget>& i : m_ignored)
+            if (i == w)
+                return;
         m_last = w;
         Step s = std::move(m_steps.front());
         m_steps.pop_front();
@@ -112,6 +119,7 @@ private:
     QTimer m_timer;
     std::deque<Step> m_steps;
     QPointer<QWidget> m_last;
+    std::vector<QPointer<QWidget>> m_ignored;
     int m_taken = 0;
 };
 

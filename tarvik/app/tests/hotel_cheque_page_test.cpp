@@ -311,6 +311,9 @@ TEST_F(HotelChequePage, AutoPayMakesAClosedPaidChequeInOnePressAndAFailedStepLea
                 ASSERT_TRUE(ed->btAutoPay->isVisibleTo(ed));
                 ASSERT_TRUE(ed->btAutoPay->isEnabled());
                 ModalScript modal;
+                // The pay step lets events run between the question and the error, when the
+                // editor itself is the modal window for a moment.
+                modal.ignore(ed);
                 modal.then(answer(texts, "Yes"));
                 if (expectError)
                     modal.then(answer(texts, "OK"));

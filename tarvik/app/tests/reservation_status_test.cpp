@@ -385,7 +385,8 @@ TEST_F(ReservationStatus, ACheckOutIsRefusedUntilTheStayIsSettled)
     reservation(9855, {{9855, id(9852), rsAccommodation}});
     reservation(9856, {{9856, id(9853), rsAccommodation}});
     reservation(9857, {{9857, id(9854), rsAccommodation}});
-    // The nights of 9855 and 9857 are billed in a posted cheque of an organisation.
+    // The nights of 9855 and 9857 are billed in a posted cheque of an organisation, which the
+    // organisation has paid in full from a cash document of its own.
     for (int l : {9855, 9857}) {
         sql(QStringLiteral(
                 "insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID, SUMM) values "
@@ -393,6 +394,10 @@ TEST_F(ReservationStatus, ACheckOutIsRefusedUntilTheStayIsSettled)
             {l + 100, l, QString::number(l + 100)});
         sql(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, ACCOM_ID, SUM_) values (:ID, :C, :A, 1000000)"),
             {l + 100, l + 100, l});
+        sql(QStringLiteral("insert into JOR_CASH (ID, NUM, DOC_STATE, DOC_TYPE_ID, DOC_SUM, CONTRAGENT_TYPE_ID, "
+                           "CONTRAGENT_ID) values (:ID, :N, 0, 0, 1000000, 0, 1)"),
+            {l + 100, QString::number(l + 100)});
+        sql(QStringLiteral("execute procedure Z$HT_CHECK_PAY(0, :P, 1000000, 1000000, :C)"), {l + 100, l + 100});
     }
     for (auto [cheque, line, client] : {std::tuple{9855, 9855, 9852}, std::tuple{9856, 9856, 9853}})
         sql(QStringLiteral(
