@@ -221,7 +221,7 @@ void TfSHOP_FRONT::buildWindow()
     const std::pair<QPushButton*, int> touchPays[] = {{sbPayTypeCash, ptCash}, {sbPayTypeCard, ptCard},
                                                       {btCredit, ptCredit}, {sbPayTypeCombo, ptCombo}};
     for (const auto& [b, index] : touchPays)
-        connect(b, &QPushButton::clicked, this, [this, index] {
+        connect(b, &QPushButton::clicked, this, [this, index = index] {
             setPayType(index);
             acChangeTypePayExecute(index);
         });
