@@ -226,10 +226,10 @@ TfJOR_HT_RESERVATION_EDITOR::TfJOR_HT_RESERVATION_EDITOR(QWidget* owner) : TfEdi
     for (auto [kind, id, field] : {std::tuple{edPayerType, edPayerID, "PAYER_ID"}, std::tuple{edAgentType, edAgentID, "AGENT_ID"}}) {
         // Only a kind picked in the list clears the id; loading the record does not.
         connect(kind, qOverload<int>(&QComboBox::activated), this,
-                [this, kind, id, field](int) { kindChanged(kind, id, field, true); });
+                [this, kind = kind, id = id, field = field](int) { kindChanged(kind, id, field, true); });
         connect(kind, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                [this, kind, id, field](int) { kindChanged(kind, id, field, false); });
-        id->OnBtnClick = [this, kind, id, field](QObject*) {
+                [this, kind = kind, id = id, field = field](int) { kindChanged(kind, id, field, false); });
+        id->OnBtnClick = [this, kind = kind, id = id, field = field](QObject*) {
             dataset::Query* q = DataSource();
             const KindCatalogue* cat = catalogueOfKind(q ? q->value(kind->DataField()) : QVariant());
             if (!q || !cat)

@@ -223,8 +223,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildClientPage()
     for (auto [kind, id, field] :
          {std::tuple{edPayerType, edPayerID, "PAYER_ID"}, std::tuple{edAgentType, edAgentID, "AGENT_ID"}}) {
         connect(kind, qOverload<int>(&QComboBox::activated), this,
-                [this, kind, id, field](int) { kindChanged(kind, id, field, true); });
-        id->OnBtnClick = [this, kind, id, field](QObject*) { pickKindRecord(kind, id, field); };
+                [this, kind = kind, id = id, field = field](int) { kindChanged(kind, id, field, true); });
+        id->OnBtnClick = [this, kind = kind, id = id, field = field](QObject*) { pickKindRecord(kind, id, field); };
     }
 
     label(p, "lVisit", QStringLiteral("Visit"), 8, 200, 250);

@@ -262,7 +262,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::attachChangeHandlers()
     m_handlersAttached = true;
     for (auto [check, field] :
          {std::pair{cbEarly, "IS_APPLY_EARLY_SURCHARGE"}, std::pair{cbLate, "IS_APPLY_LATE_SURCHARGE"}})
-        connect(check, &QCheckBox::clicked, this, [this, check, field](bool on) {
+        connect(check, &QCheckBox::clicked, this, [this, check = check, field = field](bool on) {
             guarded([&] {
                 ensureEditing();
                 line()->setValue(QLatin1String(field), on ? 1 : 0);
@@ -317,7 +317,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::attachChangeHandlers()
                         std::pair{edCNT_ADD_ADULT, "CNT_ADD_ADULT"}, std::pair{edCNT_ADD_KID, "CNT_ADD_KID"},
                         std::pair{edCNT_KID_F, "CNT_KID_F"}})
         connect(e, qOverload<int>(&QSpinBox::valueChanged), this,
-                [this, e, f](int) { guarded([&] { countChanged(e, f); }); });
+                [this, e = e, f = f](int) { guarded([&] { countChanged(e, f); }); });
     // The sale as the line has it.
     {
         QScopedValueRollback guard(m_settingCombos, true);
