@@ -72,8 +72,8 @@ TEST_F(RecordHelpers, ClientsTerminalDataAndSearchLists)
     EXPECT_FALSE(GetBankTerminalTransaction(false, 10, 4)); // no row
 
     const auto list =
-        LoadSearchEntityList(QStringLiteral("select NAME, ID from DIC_CLIENT where ID >= :ID and ID < :ID + 10 order by ID"),
-                             {QVariant::fromValue<qlonglong>(id)});
+        LoadSearchEntityList(QStringLiteral("select NAME, ID from DIC_CLIENT where ID >= :ID and ID < :TOP order by ID"),
+                             {QVariant::fromValue<qlonglong>(id), QVariant::fromValue<qlonglong>(id + 10)});
     ASSERT_EQ(list->size(), 1);
     EXPECT_EQ(list->at(0)->ID, id);
     EXPECT_EQ(list->at(0)->Name, QStringLiteral("Тарас"));
