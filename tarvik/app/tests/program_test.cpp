@@ -901,6 +901,11 @@ TEST_P(RegisteredForms, OpensWithItsTreeAndRowsAndItsEditorOpensAndCloses)
         QTest::qWait(20);
         form->frMaster->pm->grab().save(dir + QStringLiteral("/") + QString::fromLatin1(p.form) + QStringLiteral("_menu.png"));
         form->frMaster->pm->hide();
+        // A posted document opens no editor: the first row the list may edit is taken.
+        for (int r = 0; r < form->frMaster->qr()->rowCount() && !form->frMaster->acEdit->isEnabled(); ++r) {
+            form->frMaster->qr()->moveTo(r);
+            QTest::qWait(5);
+        }
         ASSERT_TRUE(form->frMaster->acEdit->isEnabled());
         tarvik::test::onNextModal([&](QWidget* w) {
             editorShown = true;

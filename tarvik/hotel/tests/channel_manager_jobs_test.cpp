@@ -148,7 +148,8 @@ TEST_F(ChannelManagerJobs, PricesGoOutInOneRequestByGuestCountDayFlagAndAgeWhate
 TEST_F(ChannelManagerJobs, ARefusedOrUnansweredSendKeepsItsQueue)
 {
     for (const bool reachable : {true, false}) {
-        server.setHandler([&](const auto&) {
+        // The handler outlives the loop: it keeps its own copy of the case.
+        server.setHandler([reachable](const auto&) {
             HttpServiceEmulator::Reply r;
             r.status = reachable ? 200 : 500;
             r.body = answer("OTA_HotelRateAmountNotifRS", false);
