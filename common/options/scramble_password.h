@@ -2,7 +2,7 @@
 // The scrambling of the passwords kept among the workstation options (SMTP_PASSWORD,
 // KK_PASSWORD, KK_PROXY_PASS): reversible, with a fixed 16-bit key, printable. It keeps a
 // password from being read at a glance; it is no protection against whoever can read the
-// options. (The workstation options window, which writes them, is not built yet.)
+// options. The workstation options window writes them.
 #include <QString>
 
 namespace tarvik {

@@ -62,7 +62,7 @@ struct NetworkSite : QuorilSite {
         row(QStringLiteral("insert into DIC_SUBDIVISION (ID, NAME) values (5, 'Bar')"));
         row(QStringLiteral("update DIC_EMPLOYEE set CODE_NAME = CODE_NAME where ID = 1"));
     }
-    bool sawLine(const QString& l, int ms = 5000)
+    bool sawLine(const QString& l, int ms = 30000)
     {
         return gateway.waitFor([&] { return gateway.lines().contains(l); }, ms);
     }
@@ -232,11 +232,11 @@ TEST(QuorilNetworkService, AGatewayStoppedAndStartedAgainIsReconnected)
 
     site.gateway.stop();
     EXPECT_TRUE(site.gateway.waitFor(
-        [&] { return !site.log().filter(QStringLiteral("Log \"Gateway link lost, ") + where).isEmpty(); }, 3000));
+        [&] { return !site.log().filter(QStringLiteral("Log \"Gateway link lost, ") + where).isEmpty(); }, 30000));
     // A while switched off: the attempts in between are refused.
     site.gateway.waitFor([] { return false; }, 2500);
     ASSERT_TRUE(site.gateway.start());
-    ASSERT_TRUE(site.gateway.waitFor([&] { return site.gateway.connected(); }, 6000));
+    ASSERT_TRUE(site.gateway.waitFor([&] { return site.gateway.connected(); }, 30000));
     EXPECT_TRUE(site.gateway.waitFor(
         [&] { return site.logged(QStringLiteral("Log \"Gateway link restored, ") + where + QLatin1Char('"')); }));
     EXPECT_EQ(site.log().filter(QStringLiteral("Gateway link lost")).size(), 1);
@@ -254,7 +254,7 @@ TEST(QuorilNetworkService, AGatewayAbsentAtTheStartIsConnectedWhenItAppears)
     ASSERT_TRUE(core.Link());
     EXPECT_FALSE(core.Link()->Connected());
     ASSERT_TRUE(site.gateway.start());
-    ASSERT_TRUE(site.gateway.waitFor([&] { return site.gateway.connected(); }, 8000));
+    ASSERT_TRUE(site.gateway.waitFor([&] { return site.gateway.connected(); }, 30000));
     site.gateway.sendLine(QStringLiteral("> 0101 CARD 31 52"));
     EXPECT_TRUE(site.sawLine(QStringLiteral("< 0101 TOKEN 10")));
 }

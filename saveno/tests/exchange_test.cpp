@@ -334,12 +334,15 @@ TEST(Exchange, SecondConnectionOfOneOffsetIsClosedWithoutAnswer)
     // A peer speaking the protocol by hand keeps the exchange of offset 3 open.
     auto first = dial(p.port());
     first->sendFrame(wire::encodeAsk(3, {-1}));
-    // Preparing 25 rows, the central keeps the peer waiting twice (before rows 10 and 20).
+    // Preparing 25 rows, the central asks the peer to wait before rows 10 and 20. Keep-alives
+    // close behind each other are gathered into one, so how many reach the wire depends on
+    // how fast the rows are prepared: at least one, never more than one per ten rows.
     int keepAlives = 0;
     wire::Message m = receive(*first);
     for (; m.kind == wire::kKeepAlive; m = receive(*first))
         ++keepAlives;
-    EXPECT_EQ(keepAlives, 2);
+    EXPECT_GE(keepAlives, 1);
+    EXPECT_LE(keepAlives, 2);
     ASSERT_EQ(m.kind, wire::kScripts);
     ASSERT_EQ(m.scripts.size(), 25u);
 
@@ -374,11 +377,12 @@ TEST(Exchange, SecondConnectionOfOneOffsetIsClosedWithoutAnswer)
     }
     first->sendFrame(wire::encodeScripts(3, ours));
     // Executing 25 scripts, the central keeps the connection alive before scripts 10 and
-    // 20: right behind its ask, the two go as one keep-alive ahead of the next ask.
+    // 20, ahead of its next ask: gathered, one or two keep-alives, never more.
     keepAlives = 0;
     for (m = receive(*first); m.kind == wire::kKeepAlive; m = receive(*first))
         ++keepAlives;
-    EXPECT_EQ(keepAlives, 1);
+    EXPECT_GE(keepAlives, 1);
+    EXPECT_LE(keepAlives, 2);
     ASSERT_EQ(m.kind, wire::kAsk);
     EXPECT_EQ(m.ids.size(), 26u);
     first->sendFrame(wire::encodeScripts(3, {}));

@@ -1,6 +1,7 @@
 #include "tarvik/app/integration_hooks.h"
 
 #include "tarvik/core/message_services.h"
+#include "tarvik/core/print_services.h"
 #include "tarvik/core/screen_windows.h"
 #include "tarvik/front/front_windows.h"
 #include "tarvik/hotel/channel_manager_thread.h"
@@ -60,9 +61,15 @@ void InstallIntegrationHooks(std::function<void(int delta)> counter)
     messageServices().sendSms = [](const QString& text, const QString& phone, const QString& sender) {
         return TuSMSService::SendSMS(text, phone, sender);
     };
-    w.sendReportByEMail = [](report::Report& prepared, const QString& address, std::int64_t, const QString& title) {
-        SendReportByEMail(prepared, address, std::nullopt, QString(), QString(), QString(), title);
+    w.sendReportByEMail = [](report::Report& prepared, const QString& address,
+                             const QList<QPair<QString, QString>>& fields, const QString& title) {
+        SendReportByEMail(prepared, address, fields, QString(), QString(), QString(), title);
     };
+    // Cheques printed through the document settings (the shop's among them) are mailed as
+    // the restaurant front mails its own.
+    setChequeMailer([](report::Report& prepared, const QString& reportName, std::int64_t chequeId) {
+        MailChequeToItsClient(prepared, reportName, chequeId);
+    });
 }
 
 } // namespace tarvik

@@ -640,7 +640,7 @@ bool TfMain::FormCloseQuery()
 
 void TfMain::FormClose()
 {
-    TPrivateTerminalExV2Thread::CloseTerminal();
+    terminals::TPrivateTerminalExV2Thread::CloseTerminal({});
     mdi->closeAllSubWindows();
     SaveFormPlacement(this);
     Logout();

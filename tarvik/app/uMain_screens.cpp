@@ -26,7 +26,7 @@ namespace tarvik {
 
 namespace {
 
-// Runs a registered screen modally; nothing (and "not run") while it is not built.
+// Runs a registered screen modally; nothing (and "not run") for a screen nobody registered.
 bool runScreen(TScreen screen, QWidget* owner, int& result)
 {
     const ScreenWindow& w = screenWindow(screen);

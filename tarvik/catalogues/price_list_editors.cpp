@@ -383,7 +383,7 @@ TfDIC_PRICE_LIST_ROOMS_EDITOR::TfDIC_PRICE_LIST_ROOMS_EDITOR(QWidget* owner) : T
     setWindowTitle(QStringLiteral("Room"));
     resize(360, 110);
     label(this, "lROOM_ID", QStringLiteral("Room"), 8, 8, 220);
-    // The rooms' own catalogue window is not built yet: the rooms are offered in a list.
+    // The rooms are offered in a list of their names.
     cbROOM_ID = control<TUDBComboBoxEx>(this, "cbROOM_ID", "ROOM_ID", QRect(8, 26, 220, 24));
     TResults rows;
     SqlSelectRows(QStringLiteral("select ID, NAME from DIC_ROOMS order by NAME, ID"), {}, rows);

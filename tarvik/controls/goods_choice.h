@@ -7,8 +7,8 @@ class QListWidget;
 
 namespace tarvik {
 
-// Not built yet: the catalogues' goods choice window replaces this plain list of the
-// goods that share a barcode (GET_GOODS_BY_BARCODE) when it registers itself.
+// A plain list of the goods that share a barcode (GET_GOODS_BY_BARCODE), for a program
+// without the catalogues; where they are linked in, their goods choice window is used.
 class TfGoodsByBarcode : public QDialog {
     Q_OBJECT
 public:

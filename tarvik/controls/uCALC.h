@@ -39,8 +39,8 @@ private:
 // screen edge, a negative top from the bottom one.
 QPoint CalculatorWindowPosition(int left, int top, const QRect& screen, const QSize& window);
 
-// Not built yet: the front's floating calculator window registers how it is made; until
-// then ShowCalculatorWindow does nothing.
+// The front's floating calculator window registers how it is made (uCalculator); a
+// program without the front has none, and ShowCalculatorWindow does nothing.
 void setCalculatorWindowFactory(std::function<QWidget*()> factory);
 // Brings the front's calculator window up, creating and placing it when there is none.
 void ShowCalculatorWindow(int left, int top);

@@ -22,12 +22,12 @@ enum class TScreen {
 using ScreenWindow = std::function<int(QWidget* owner)>;
 
 // Each front subsystem registers its screen here at start. A screen nobody registered
-// is not built yet: the timer does not run it and goes on to the back office.
+// (a program without that front) is not run: the timer goes on to the back office.
 void setScreenWindow(TScreen screen, ScreenWindow window);
 const ScreenWindow& screenWindow(TScreen screen);
 
 // Windows of the settings subsystem the main menu opens, each modal; true when it ended
-// with OK. Not built yet until registered: the actions stay disabled.
+// with OK. Each registers itself at start; one not registered leaves its action disabled.
 struct MainMenuWindows {
     // The global, user and workstation option windows (the main window gives its own
     // option data sets and transaction through their arguments).

@@ -22,7 +22,7 @@ struct TChosenGoods {
     QVariant grpId;
     QString grpName;
 };
-// Not built yet: the catalogues' goods choice window (TfGET_GOODS.CreateWhithBarcode),
+// The catalogues' goods choice window (TfGET_GOODS.CreateWhithBarcode, set by barcode_lookup),
 // shown modally with the goods sharing the barcode; nothing when it is not closed with OK.
 using GoodsChoiceWindow = std::function<std::optional<TChosenGoods>(QWidget* owner, const QString& barcode)>;
 void setGoodsChoiceWindow(GoodsChoiceWindow window);
@@ -47,7 +47,7 @@ struct TGoodsBatchesRequest {
     QString caption;       // goods name, ", ", unit name
     fbsql::Transaction* tr = nullptr;
 };
-// Not built yet: the warehouse's batch choice window (TfGOODS_BATCHES), shown modally;
+// The warehouse's batch choice window (TfGOODS_BATCHES, set by goods_out_forms), shown modally;
 // returns how many batches its chosen-batches query (qrSel) holds afterwards.
 using GoodsBatchesWindow = std::function<int(QWidget* owner, const TGoodsBatchesRequest& request)>;
 void setGoodsBatchesWindow(GoodsBatchesWindow window);

@@ -157,7 +157,7 @@ public:
     static int RangeAnchor;
     static bool RangePending;
     static bool LayoutSavingSuppressed;
-    // Not built yet: the find box of the fast find; called with the caption, the typed
+    // The find box of the fast find (fast_find_window); called with the caption, the typed
     // text and the frame when typing starts a fast find.
     static std::function<void(const QString& caption, const QString& typed, TfrGrid* frame)> FastFindWindow;
 

@@ -112,7 +112,7 @@ TfGetEmployee::TfGetEmployee(QWidget* owner) : TfEditor(owner)
     edEmployee_ID = new uLookup::TUButtonEdit(this);
     edEmployee_ID->setObjectName(QStringLiteral("edEmployee_ID"));
     edEmployee_ID->setGeometry(112, 10, 236, 24);
-    // The employee catalogue form is not built yet; the edit shows employees by their code name.
+    // The edit shows and picks employees by their code name.
     edEmployee_ID->setLookupTable(QStringLiteral("DIC_EMPLOYEE"));
     edEmployee_ID->setLookupField(QStringLiteral("CODE_NAME"));
     edEmployee_ID->LookupKeyField = QStringLiteral("ID");

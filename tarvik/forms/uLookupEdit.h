@@ -10,8 +10,8 @@ enum TLookupKind { lkData = 0, lkTree = 1, lkAddress = 2, lkAddFeat = 3 };
 
 namespace uLookup {
 
-// Not built yet: the address and additional-feature pickers of the catalogues; until they
-// register, a pick of those kinds keeps the edit's value.
+// The address and additional-feature pickers of the catalogues (address_dictionary,
+// counterparties); a program without them keeps the edit's value on a pick of those kinds.
 extern std::function<QVariant(const QVariant& value, QWidget* edit)> SelectAddress;
 extern std::function<QVariant(const QVariant& value, QWidget* edit, const QString& mark, const QString& subMark)>
     SelectAdditionalFeature;

@@ -317,23 +317,43 @@ bool TfFRONT_TEMPLATE::MakeChequeDebt(std::int64_t chequeId)
 
 void TfFRONT_TEMPLATE::SendChequeByEMail(report::Report& rep, const QString& name, std::int64_t chequeId)
 {
-    QVariant client = id(EnsureFrontCheck().ClientID());
     if (chequeId > 0)
-        client = SqlExecValue(QStringLiteral("select CLIENT_ID from JOR_CHECKS where ID = :ID"), {id(chequeId)});
-    TParams row;
-    if (SqlSelectRow(QStringLiteral("SELECT DC.SEND_CHEQUE_BY_EMAIL, DC.EMAIL from DIC_CLIENT DC, CFG_GLOBAL_OPTIONS GO "
-                                    "where DC.ID = :ID and GO.DEF_CLIENT <> DC.ID"),
-                     {client}, row) == 0)
+        MailChequeToItsClient(rep, name, chequeId);
+    else
+        MailChequeToClient(rep, name, id(EnsureFrontCheck().ClientID()));
+}
+
+void MailChequeToItsClient(report::Report& rep, const QString& name, std::int64_t chequeId)
+{
+    MailChequeToClient(rep, name, SqlExecValue(QStringLiteral("select CLIENT_ID from JOR_CHECKS where ID = :ID"),
+                                               {id(chequeId)}));
+}
+
+void MailChequeToClient(report::Report& rep, const QString& name, const QVariant& client)
+{
+    // The default client of the global options is never mailed.
+    auto q = SqlOpenQuery(QStringLiteral("SELECT DC.* from DIC_CLIENT DC, CFG_GLOBAL_OPTIONS GO "
+                                         "where DC.ID = :ID and GO.DEF_CLIENT <> DC.ID"),
+                          {client});
+    if (!q || q->isEmpty())
         return;
+    const QString send = q->value(QStringLiteral("SEND_CHEQUE_BY_EMAIL")).toString();
+    const QString email = q->value(QStringLiteral("EMAIL")).toString();
     const bool log = WsOptionInt(QStringLiteral("LOG_SEND_EMAIL")) == 1;
     if (log) {
-        mailLog(QStringLiteral("SEND_CHEQUE_BY_EMAIL send=") + row.value(0).toString());
-        mailLog(QStringLiteral("SEND_CHEQUE_BY_EMAIL email=") + row.value(1).toString());
+        mailLog(QStringLiteral("SEND_CHEQUE_BY_EMAIL send=") + send);
+        mailLog(QStringLiteral("SEND_CHEQUE_BY_EMAIL email=") + email);
     }
-    if (row.value(0).toInt() != 1 || row.value(1).toString().isEmpty() || !frontWindows().sendReportByEMail)
+    if (send != QStringLiteral("1") || email.isEmpty() || !frontWindows().sendReportByEMail)
         return;
+    // The client's row fills the placeholders of the mail's subject and body.
+    QList<QPair<QString, QString>> fields;
+    for (int i = 0; i < q->fieldCount(); ++i) {
+        const QString field = q->fieldDef(i).name;
+        fields.append({field, q->value(field).toString()});
+    }
     try {
-        frontWindows().sendReportByEMail(rep, row.value(1).toString(), client.toLongLong(), name);
+        frontWindows().sendReportByEMail(rep, email, fields, name);
     } catch (const std::exception& e) {
         if (log)
             mailLog(QStringLiteral("send mail error = ") + QString::fromUtf8(e.what()));

@@ -20,7 +20,7 @@ namespace tarvik {
 void CreateFrontWindows()
 {
     FireData().setStatus(QStringLiteral("Loading Front Windows..."));
-    // In the order the front's start makes them; those not built yet have nothing to make.
+    // In the order the front's start makes them.
     FrontNumPad();
     InstallFrontCalculator();
     // Its creation waits for the first screen of the start (CreateFrontWindowsLeft).
@@ -53,7 +53,5 @@ std::int64_t GetCashSubdivisionID()
         return src.wsOptions->SUBDIVISION_ID();
     return 0;
 }
-
-void TPrivateTerminalExV2Thread::CloseTerminal() {}
 
 }  // namespace tarvik

@@ -30,10 +30,4 @@ bool HasFrontRight(const QString& key);
 inline constexpr const char* kCashSubdivisionMissing = "cashsbdnotdef";
 std::int64_t GetCashSubdivisionID();
 
-// Not built yet: the bank terminal that speaks JSON over TCP. No such connection can be
-// open yet, so closing it does nothing.
-struct TPrivateTerminalExV2Thread {
-    static void CloseTerminal();
-};
-
 }  // namespace tarvik

@@ -6,6 +6,8 @@
 #include "common/money/money.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -55,14 +57,15 @@ struct FrontWindows {
     // The return of goods by a sold cheque, in the shop's senior-cashier window opened for
     // the restaurant front (set by the shop front); without it the order screen offers none.
     std::function<void()> returnByCheque;
-    // Not built yet: a new client with this tax number, his names asked in the tax-number
-    // client window (TfFRONT_INPUT_NIP.CreateClient); false when cancelled or not made.
+    // A new client with this tax number (set by the client information window), his names
+    // asked in the tax-number client window (TfFRONT_INPUT_NIP.CreateClient); false when
+    // cancelled or not made.
     std::function<bool(const QString& taxNumber, std::int64_t& clientId)> createClientByTaxNumber;
     // The touch memo (set by CreateFrontWindows); true when confirmed. Without it
     // descriptions stay.
     std::function<bool(QString& text)> memoGetDescr;
-    // Not built yet: the online-order change messages of an employee (admin: opened from
-    // the administrator panel).
+    // The online-order change messages of an employee (set by the front manager; admin:
+    // opened from the administrator panel).
     std::function<void(const QVariant& employeeId, bool fromAdminPanel)> showZididuChanges;
     // The front manager's cash documents window (set by the front manager); the
     // administrator panel opens it for CAN_CASH_DOCS.
@@ -88,8 +91,10 @@ struct FrontWindows {
     std::function<std::optional<Money>(const QString& uid, const QString& cashier, Money bonus, Money sum)>
         coolCardPurchase;
     // Mailing a prepared report as PDF to a client (set by the integrations' e-mail
-    // sender); nothing is mailed without it.
-    std::function<void(report::Report& prepared, const QString& address, std::int64_t clientId, const QString& title)>
+    // sender), the client's fields filling the mail's placeholders; nothing is mailed
+    // without it.
+    std::function<void(report::Report& prepared, const QString& address, const QList<QPair<QString, QString>>& fields,
+                       const QString& title)>
         sendReportByEMail;
     // The window of fiscal device services (set by the fiscal devices' front windows);
     // without it the order screen offers none.
@@ -98,5 +103,11 @@ struct FrontWindows {
     std::function<void(QWidget* owner)> showPayTerminals;
 };
 FrontWindows& frontWindows();
+
+// A printed cheque mailed to its client (SendChequeByEMail) when the client asked for
+// mailed cheques and has an address; never to the default client of the global options.
+// Errors are swallowed (logged with LOG_SEND_EMAIL): mail never stops printing.
+void MailChequeToClient(report::Report& rep, const QString& reportName, const QVariant& clientId);
+void MailChequeToItsClient(report::Report& rep, const QString& reportName, std::int64_t chequeId);
 
 }  // namespace tarvik

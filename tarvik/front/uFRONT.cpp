@@ -54,12 +54,6 @@ namespace tarvik {
 
 using namespace order_screen;
 
-OrderScreenServices& orderScreenServices()
-{
-    static OrderScreenServices s;
-    return s;
-}
-
 namespace {
 
 using front_values::asId;
@@ -311,20 +305,6 @@ void TfFRONT::buildControls()
     connect(btFind, &QAction::triggered, this, [this] { btFindExecute(); });
 }
 
-void TfFRONT::handOver(QAction* action)
-{
-    m_handedOver << action;
-    connect(action, &QAction::triggered, this, [this, action] {
-        if (!CheckFormBusy() && orderScreenServices().runCommand)
-            orderScreenServices().runCommand(action->objectName());
-    });
-}
-
-bool TfFRONT::commandOffered(QAction* action) const
-{
-    return !m_handedOver.contains(action) || static_cast<bool>(orderScreenServices().runCommand);
-}
-
 void TfFRONT::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
@@ -520,8 +500,7 @@ void TfFRONT::FormClose()
 void TfFRONT::applyCommandVisibility()
 {
     const bool front = CallType == TCallType::ctFront;
-    auto show = [this](QAction* a, bool on) {
-        on = on && commandOffered(a);
+    auto show = [](QAction* a, bool on) {
         a->setVisible(on);
         a->setEnabled(on);
     };

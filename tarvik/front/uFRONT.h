@@ -93,14 +93,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Windows of other front issues the order screen opens; each is set when it is built.
-struct OrderScreenServices {
-    // Not built yet: the cheque commands (pay, order, split, service charge, delete) and
-    // the search and service commands; each command without one stays hidden.
-    std::function<void(const QString& command)> runCommand;
-};
-OrderScreenServices& orderScreenServices();
-
 // Stops a timer for a scope and gives it back the state it had (also after an error).
 class TTimerPause {
 public:
@@ -187,9 +179,6 @@ public:
     void WriteBillardLog(const QVariant& table, const QVariant& priceGroup, bool detailed, const QString& text,
                          const QVariant& priceListRow, const QVariant& cheque,
                          const std::optional<QVariant>& lineId = std::nullopt);
-    // A command is offered (shown by rights) unless it is handed over to a window not built
-    // yet and no service runs it.
-    bool commandOffered(QAction* action) const;
 
     // --- lines ---
     // The one road of a line into the current cheque; the new line id, -1 when nothing
@@ -446,8 +435,6 @@ private:
                          fbsql::Transaction* tr);
     // Connects the cheque commands to their handlers (uFRONT_commands.cpp).
     void connectChequeCommands();
-    // A command whose window is not built yet: it runs orderScreenServices().runCommand.
-    void handOver(QAction* action);
     void commitWork();
     // CheckFormBusy, CanChangeCheck and the lock of another workstation ("checkiswsbusy")
     // in one look at the current cheque; false when the command stops. The look runs in
@@ -539,7 +526,6 @@ private:
     std::unique_ptr<fbsql::Transaction> m_ownTr;
     std::unique_ptr<dataset::Query> m_lines;
     std::int64_t m_linesCheque = 0;  // whose lines m_lines holds
-    QList<QAction*> m_handedOver;
     TfFRONT_SECOND_MONITOR* m_secondMonitor = nullptr;
     // The lines query's own order ("FIELD" or "FIELD desc"), empty: as the procedure gives.
     QString m_linesOrder;

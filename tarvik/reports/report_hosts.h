@@ -40,8 +40,8 @@ void CommitMainTransaction();
 // their hook set and the main report link.
 void PrepareMainReport(report::Report& rep);
 
-// Not built yet: the report preview window, shown modally for a loaded report (it
-// prepares the report itself). Until one registers, PrintReportByName prepares the
+// The report preview window (uPREVIEW_REPORT), shown modally for a loaded report (it
+// prepares the report itself). Where none is registered, PrintReportByName prepares the
 // report once and shows nothing.
 using ReportPreviewWindow = std::function<void(report::Report& rep)>;
 void setReportPreviewWindow(ReportPreviewWindow window);

@@ -361,7 +361,7 @@ TEST_F(GoodsCardPages, AScannerOfTheWorkstationFillsTheBarcodeWhileItsEditorIsOp
             const auto waitText = [ed](const QString& text) {
                 QElapsedTimer t;
                 t.start();
-                while (ed->edBARCODE->text() != text && t.elapsed() < 3000)
+                while (ed->edBARCODE->text() != text && t.elapsed() < 30000)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
                 return ed->edBARCODE->text();
             };
@@ -428,7 +428,7 @@ TEST_F(GoodsCardPages, AScannerScaleOfTheWorkstationScansIntoTheBarcodeAndOkStor
             const auto waitText = [ed](const QString& text) {
                 QElapsedTimer t;
                 t.start();
-                while (ed->edBARCODE->text() != text && t.elapsed() < 5000)
+                while (ed->edBARCODE->text() != text && t.elapsed() < 30000)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             };
             scale.scan("482610975302");

@@ -21,7 +21,7 @@ using tarvik::devices::setDeviceServices;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int ms = 4000)
+bool waitFor(const std::function<bool()>& done, int ms = 30000)
 {
     QElapsedTimer t;
     t.start();

@@ -1,5 +1,5 @@
 // Two kitchen workstations poll one database while two waiters, each on his own
-// connection, send lines for a minute: every line reaches both screens exactly once,
+// connection, send sixty cheques each: every line reaches both screens exactly once,
 // also when a waiter that took the earlier row id commits after the other.
 #include "tarvik/front_manager/tests/kitchen_fixture.h"
 
@@ -47,13 +47,13 @@ TEST_F(KitchenPoll, TwoScreensSeeEveryLineOfTwoWaitersExactlyOnce)
         k.screen->btnShowActive->click();
     };
 
-    std::atomic<bool> stop{false};
+    std::atomic<int> writing{2};
     std::mutex linesMutex;
     QList<qlonglong> ordered;
     auto work = [&](int seed, bool slowCommit) {
         Waiter w(db.serverParams());
         std::mt19937 random(seed);
-        while (!stop) {
+        for (int c = 0; c < 60; ++c) {
             const qlonglong cheque = w.newCheque();
             const int count = 1 + static_cast<int>(random() % 3);
             QList<qlonglong> rows;
@@ -68,24 +68,33 @@ TEST_F(KitchenPoll, TwoScreensSeeEveryLineOfTwoWaitersExactlyOnce)
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50 + random() % 200));
         }
+        --writing;
     };
     std::thread first(work, 1, false), second(work, 2, true);
+    auto everyLineSeen = [&] {
+        std::lock_guard lock(linesMutex);
+        for (const Screen& k : screens)
+            for (qlonglong line : ordered)
+                if (!k.seen.contains(line))
+                    return false;
+        return true;
+    };
+    // The screens look while the waiters write, and after them until every line has shown
+    // on both (a gap left by a writer is waited for a while, then passed); a few more looks
+    // would count a line shown again.
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 60000) {
+    while ((writing > 0 || !everyLineSeen()) && clock.elapsed() < 300000) {
         for (Screen& k : screens)
             look(k);
         QTest::qWait(150);
     }
-    stop = true;
     first.join();
     second.join();
-    // A gap left by a writer is waited for a while, then passed.
-    clock.restart();
-    while (clock.elapsed() < 13000) {
+    for (int i = 0; i < 5; ++i) {
         for (Screen& k : screens)
             look(k);
-        QTest::qWait(300);
+        QTest::qWait(150);
     }
     ASSERT_GT(ordered.size(), 100);
     for (Screen& k : screens) {

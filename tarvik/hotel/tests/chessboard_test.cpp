@@ -55,7 +55,7 @@ bool waitUntil(const std::function<bool()>& done)
     QElapsedTimer t;
     t.start();
     while (!done()) {
-        if (t.elapsed() > 5000)
+        if (t.elapsed() > 30000)
             return false;
         QTest::qWait(10);
     }

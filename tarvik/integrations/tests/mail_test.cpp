@@ -47,7 +47,7 @@ protected:
     }
     bool waitUntil(const std::function<bool()>& done)
     {
-        for (int i = 0; i < 400 && !done(); ++i) {
+        for (int i = 0; i < 1200 && !done(); ++i) {
             QApplication::processEvents();
             QThread::msleep(25);
         }

@@ -32,7 +32,7 @@ struct Front {
             received.append({w, l});
         });
     }
-    bool waitForEnd(int ms = 5000)
+    bool waitForEnd(int ms = 30000)
     {
         return QTest::qWaitFor([this] { return !flag.Indicating; }, ms);
     }

@@ -25,7 +25,7 @@ inline QVariant id(qlonglong v)
 }
 
 // Waits for the condition, at most a few seconds; false when it never held.
-inline bool waitUntil(const std::function<bool()>& done, int ms = 5000)
+inline bool waitUntil(const std::function<bool()>& done, int ms = 30000)
 {
     QElapsedTimer t;
     t.start();

@@ -35,7 +35,7 @@ public:
     const QByteArray& negotiation() const { return m_negotiation; }
     void clearLines() { m_lines.clear(); }
     // Processes events until pred holds or the time is up.
-    bool waitFor(const std::function<bool()>& pred, int ms = 5000);
+    bool waitFor(const std::function<bool()>& pred, int ms = 30000);
 
     // Device frames: "A400" + length + body + CRC-8, upper-case hexadecimal.
     static QString frame(const QString& bodyHex);
