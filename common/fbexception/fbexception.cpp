@@ -39,6 +39,12 @@ QString GetMessageText(const QString& key)
     return provider ? provider(key) : key;
 }
 
+QString GetMessageTextOr(const QString& key, const QString& fallback)
+{
+    const QString text = GetMessageText(key);
+    return text.isEmpty() || text == key ? fallback : text;
+}
+
 void RaiseFBError(const QString& msg, const QString& msgKey, const QString& detail, const QString& detailKey)
 {
     UFBException x{QString()};

@@ -46,6 +46,8 @@ using MessageTextProvider = std::function<QString(const QString& key)>;
 void setMessageTextProvider(MessageTextProvider provider);
 // The text of a message key (the key itself when it has none).
 QString GetMessageText(const QString& key);
+// The text of a message key, or the fallback where the texts have none for it.
+QString GetMessageTextOr(const QString& key, const QString& fallback);
 
 // Raises UFBException (kind ecPK, processed): the message is msg, or the text of msgKey
 // when msg is empty; the detail is detail, or the text of detailKey when detail is empty.

@@ -243,6 +243,23 @@ begin
 end^
 
 /* The price of a count of the goods from the batches at a stock, per base unit. */
+/* The cost of an open document's outgoing line from the batches it would take: batches
+   chosen by hand for another goods or unit (CHANGED = 1) are no choice of the line any
+   more. */
+create or alter procedure GOODS_OUT_LINE_COST (FOR_DOC_TYPE smallint, LINE_ID bigint, GOODS_ID bigint, UNIT_ID bigint,
+    CHANGED smallint, SUBDIVISION_ID bigint, DATE_TIME timestamp, CNT double precision)
+returns (PRICE numeric(18, 6), ROW_SUM D_MONEY)
+as
+begin
+    if (CHANGED = 1) then
+        delete from REG_GOODS_BATCHES_OUT where FOR_DOC_TYPE = :FOR_DOC_TYPE and FOR_DOC_DT_ID = :LINE_ID and IS_AUTO = 0;
+    select PRICE from GOODS_OUT_COST_PRICE(:GOODS_ID, :UNIT_ID, :SUBDIVISION_ID, :DATE_TIME, :CNT, :FOR_DOC_TYPE,
+                                           :LINE_ID)
+      into :PRICE;
+    ROW_SUM = round(coalesce(:CNT, 0) * :PRICE, 2);
+    suspend;
+end^
+
 create or alter procedure GET_BATCHES_PRICE (GOODS_ID bigint, CNT double precision, SUBDIVISION_ID bigint,
     FOR_DOC_TYPE smallint, FOR_DOC_HD_ID bigint, FOR_DOC_DT_ID bigint, DATE_TIME timestamp)
 returns (PRICE numeric(18, 6))
@@ -507,12 +524,10 @@ begin
         select UNIT_ID from DIC_GOODS where ID = new.GOODS_ID into new.UNIT_ID;
     if (coalesce(ST, 0) = 0 and new.GOODS_ID is not null) then
     begin
-        /* Batches chosen for another goods or unit are no choice of this line. */
-        if (updating and (new.GOODS_ID is distinct from old.GOODS_ID or new.UNIT_ID is distinct from old.UNIT_ID)) then
-            delete from REG_GOODS_BATCHES_OUT where FOR_DOC_TYPE = -1 and FOR_DOC_DT_ID = new.ID and IS_AUTO = 0;
-        select PRICE from GOODS_OUT_COST_PRICE(new.GOODS_ID, new.UNIT_ID, :SUBDIV, :DT, new.CNT, -1, new.ID)
-          into new.COST_PRICE;
-        new.COST_SUM = round(coalesce(new.CNT, 0) * new.COST_PRICE, 2);
+        select PRICE, ROW_SUM from GOODS_OUT_LINE_COST(-1, new.ID, new.GOODS_ID, new.UNIT_ID,
+            iif(updating and (new.GOODS_ID is distinct from old.GOODS_ID or new.UNIT_ID is distinct from old.UNIT_ID), 1, 0),
+            :SUBDIV, :DT, new.CNT)
+          into new.COST_PRICE, new.COST_SUM;
     end
 end^
 
@@ -738,11 +753,10 @@ begin
         select UNIT_ID from DIC_GOODS where ID = new.GOODS_ID into new.UNIT_ID;
     if (coalesce(ST, 0) = 0 and new.GOODS_ID is not null) then
     begin
-        if (updating and (new.GOODS_ID is distinct from old.GOODS_ID or new.UNIT_ID is distinct from old.UNIT_ID)) then
-            delete from REG_GOODS_BATCHES_OUT where FOR_DOC_TYPE = -7 and FOR_DOC_DT_ID = new.ID and IS_AUTO = 0;
-        select PRICE from GOODS_OUT_COST_PRICE(new.GOODS_ID, new.UNIT_ID, :SUBDIV, :DT, new.CNT, -7, new.ID)
-          into new.PRICE;
-        new.ROW_SUM = round(coalesce(new.CNT, 0) * new.PRICE, 2);
+        select PRICE, ROW_SUM from GOODS_OUT_LINE_COST(-7, new.ID, new.GOODS_ID, new.UNIT_ID,
+            iif(updating and (new.GOODS_ID is distinct from old.GOODS_ID or new.UNIT_ID is distinct from old.UNIT_ID), 1, 0),
+            :SUBDIV, :DT, new.CNT)
+          into new.PRICE, new.ROW_SUM;
     end
 end^
 
@@ -913,11 +927,10 @@ begin
     new.NEW_OUT_PRICE = coalesce(new.NEW_OUT_PRICE, 0);
     if (coalesce(ST, 0) = 0 and new.GOODS_ID is not null) then
     begin
-        if (updating and (new.GOODS_ID is distinct from old.GOODS_ID or new.UNIT_ID is distinct from old.UNIT_ID)) then
-            delete from REG_GOODS_BATCHES_OUT where FOR_DOC_TYPE = -8 and FOR_DOC_DT_ID = new.ID and IS_AUTO = 0;
-        select PRICE from GOODS_OUT_COST_PRICE(new.GOODS_ID, new.UNIT_ID, :SUBDIV, :DT, new.CNT, -8, new.ID)
-          into new.PRICE;
-        new.ROW_SUM = round(coalesce(new.CNT, 0) * new.PRICE, 2);
+        select PRICE, ROW_SUM from GOODS_OUT_LINE_COST(-8, new.ID, new.GOODS_ID, new.UNIT_ID,
+            iif(updating and (new.GOODS_ID is distinct from old.GOODS_ID or new.UNIT_ID is distinct from old.UNIT_ID), 1, 0),
+            :SUBDIV, :DT, new.CNT)
+          into new.PRICE, new.ROW_SUM;
     end
 end^
 

@@ -48,9 +48,7 @@ TUDBColorBox::TUDBColorBox(QWidget* parent) : QComboBox(parent)
     // English name where the texts have none.
     for (const auto& c : standard) {
         const QString name = QString::fromLatin1(c.name);
-        const QString key = QStringLiteral("color") + name;
-        const QString text = GetMessageText(key);
-        addItem(swatch(c.value), text.isEmpty() || text == key ? name : text, c.value);
+        addItem(swatch(c.value), GetMessageTextOr(QStringLiteral("color") + name, name), c.value);
     }
     connect(this, &QComboBox::activated, this, &TUDBColorBox::userChange);
     m_link.onDataChange = [this] { DataChange(); };

@@ -68,12 +68,23 @@ void makeListQuery(TUDBGrid* grid, fbsql::TransactionSet set, const QString& sql
 void setListColumns(TUDBGrid* grid, std::initializer_list<TListColumn> columns)
 {
     const int width = grid->viewport()->width() > 0 ? grid->viewport()->width() : grid->width();
-    // The titles in the front's language where the texts keep them, else the designed ones.
-    const QHash<QString, QString> stored = StoredColumnTitles(grid);
+    // The titles in the front's language where the texts keep them, else the designed ones;
+    // read once per list, since the columns are set again at every resize.
+    static const char* const kTitles = "storedColumnTitles";
+    QVariant cached = grid->property(kTitles);
+    if (!cached.isValid()) {
+        QVariantHash titles;
+        const QHash<QString, QString> stored = StoredColumnTitles(grid);
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            titles.insert(it.key(), it.value());
+        cached = titles;
+        grid->setProperty(kTitles, cached);
+    }
+    const QVariantHash stored = cached.toHash();
     QList<GridColumn> list;
     for (const TListColumn& c : columns) {
         const QString field = QString::fromLatin1(c.field);
-        list.append({field, stored.value(field, QString::fromUtf8(c.title)), int(width * c.part)});
+        list.append({field, stored.value(field, QString::fromUtf8(c.title)).toString(), int(width * c.part)});
     }
     grid->setColumns(list);
     grid->applyColumns();

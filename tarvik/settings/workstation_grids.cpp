@@ -297,8 +297,7 @@ void TfWORKSTATION_OPTIONS::FillFrontScales()
     m_fillingScales = true;
     cbFrontScales->Clear();
     // "No scales", in the user's language where the texts have it.
-    const QString none = GetMessageText(QStringLiteral("scalesnone"));
-    cbFrontScales->AddValue(none == QLatin1String("scalesnone") || none.isEmpty() ? tr_("None") : none, QVariant());
+    cbFrontScales->AddValue(GetMessageTextOr(QStringLiteral("scalesnone"), tr_("None")), QVariant());
     TResults rows;
     SqlSelectRows(QStringLiteral("select ID, NAME from DIC_SCALES where WS_ID = :WS_ID order by NAME, ID"), {id(m_wsId)},
                   rows, m_tr.get());

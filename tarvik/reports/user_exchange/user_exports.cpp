@@ -234,7 +234,7 @@ bool TfUSER_EXECUTE_EXPORT_EX::WriteIntoOpenOffice(const QString& fileName)
     return true;
 }
 
-bool OpenUserExportList(QWidget* gridFrame)
+static DefinitionListShape exportListShape()
 {
     DefinitionListShape shape;
     shape.formName = QStringLiteral("fUSER_EXPORT_EX");
@@ -250,7 +250,14 @@ bool OpenUserExportList(QWidget* gridFrame)
                             {QStringLiteral("SEPARATOR"), QStringLiteral(";")}};
     shape.detailDefaults = {{QStringLiteral("ORDER_IDX"), 1}, {QStringLiteral("IS_ASK_USER"), 0},
                             {QStringLiteral("PARAM_TYPE_ID"), 0}};
-    TfUserDefinitionList list(std::move(shape), UserExchangeFormKey(gridFrame), gridFrame);
+    return shape;
+}
+
+TfUSER_EXPORT_EX::TfUSER_EXPORT_EX(const QString& formKey, QWidget* owner) : TfUserDefinitionList(exportListShape(), formKey, owner) {}
+
+bool OpenUserExportList(QWidget* gridFrame)
+{
+    TfUSER_EXPORT_EX list(UserExchangeFormKey(gridFrame), gridFrame);
     return list.Run();
 }
 

@@ -2,6 +2,7 @@
 // User-defined exports of a grid or of the main window: a stored select with asked
 // parameters written into one spreadsheet, CSV or DBF file.
 #include "tarvik/forms/UfTemplateEx.h"
+#include "tarvik/reports/user_exchange/definition_list.h"
 #include "tarvik/reports/user_exchange/user_parameters.h"
 
 #include <QString>
@@ -18,6 +19,12 @@ class Query;
 }
 
 namespace tarvik::reports {
+
+// The export list of a form key: exports above, their parameters below.
+class TfUSER_EXPORT_EX : public TfUserDefinitionList {
+public:
+    explicit TfUSER_EXPORT_EX(const QString& formKey, QWidget* owner = nullptr);
+};
 
 // The export list of the grid's form key; true when it was closed with OK.
 bool OpenUserExportList(QWidget* gridFrame);

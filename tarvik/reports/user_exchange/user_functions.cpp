@@ -19,7 +19,7 @@ TfASK_USER_PARAMETERS::TfASK_USER_PARAMETERS(QWidget* owner) : TfTemplateEx(owne
     resize(400, pDlg->height());
 }
 
-bool OpenUserFunctionList(QWidget* gridFrame)
+static DefinitionListShape functionListShape()
 {
     DefinitionListShape shape;
     shape.formName = QStringLiteral("fUSER_FUNCTIONS_EXECUTE");
@@ -33,11 +33,18 @@ bool OpenUserFunctionList(QWidget* gridFrame)
     shape.detailEditor = [](QWidget* o) -> QDialog* { return new TfUSER_FUNCTIONS_EXECUTE_DT_EDITOR(o); };
     shape.detailDefaults = {{QStringLiteral("ORDER_IDX"), 1}, {QStringLiteral("IS_ASK_USER"), 0},
                             {QStringLiteral("PARAM_TYPE_ID"), 0}};
-    TfUserDefinitionList list(std::move(shape), UserExchangeFormKey(gridFrame), gridFrame);
+    return shape;
+}
+
+TfUSER_FUNCTIONS_EXECUTE::TfUSER_FUNCTIONS_EXECUTE(const QString& formKey, QWidget* owner) : TfUserDefinitionList(functionListShape(), formKey, owner) {}
+
+bool OpenUserFunctionList(QWidget* gridFrame)
+{
+    TfUSER_FUNCTIONS_EXECUTE list(UserExchangeFormKey(gridFrame), gridFrame);
     return list.Run();
 }
 
-bool OpenUserImportList(QWidget* gridFrame)
+static DefinitionListShape importListShape()
 {
     DefinitionListShape shape;
     shape.formName = QStringLiteral("fUSER_IMPORT");
@@ -50,7 +57,14 @@ bool OpenUserImportList(QWidget* gridFrame)
     shape.masterEditor = [](QWidget* o) -> QDialog* { return new TfUSER_IMPORT_EDITOR(o); };
     shape.detailEditor = [](QWidget* o) -> QDialog* { return new TfUSER_IMPORT_PARAMS_EDITOR(o); };
     shape.masterDefaults = {{QStringLiteral("IMPORT_TYPE"), 1}, {QStringLiteral("CODE_PAGE_ID"), 1}};
-    TfUserDefinitionList list(std::move(shape), UserExchangeFormKey(gridFrame), gridFrame);
+    return shape;
+}
+
+TfUSER_IMPORT::TfUSER_IMPORT(const QString& formKey, QWidget* owner) : TfUserDefinitionList(importListShape(), formKey, owner) {}
+
+bool OpenUserImportList(QWidget* gridFrame)
+{
+    TfUSER_IMPORT list(UserExchangeFormKey(gridFrame), gridFrame);
     return list.Run();
 }
 
