@@ -17,6 +17,7 @@
 #include "tarvik/warehouse/auto_out_prices.h"
 #include "tarvik/warehouse/bill_pay.h"
 #include "tarvik/warehouse/exchange_1c.h"
+#include "tarvik/warehouse/follow_up_documents.h"
 #include "tarvik/warehouse/goods_line_editors.h"
 
 #include "common/fbsql/transaction.h"
@@ -259,6 +260,12 @@ TfJOR_BILL_IN::TfJOR_BILL_IN(QWidget* owner) : TfJOR_GOODS_OPERATIONS_BASE(owner
         if (frMaster->hasRows())
             ReupAllByDoc(this, 1, false, frMaster->ID());
     });
+    acCreateBillOut = addFormAction(QStringLiteral("acCreateBillOut"));
+    acCreateBillOut->setText(QStringLiteral("Return to the supplier"));
+    connect(acCreateBillOut, &QAction::triggered, this, [this] { CreateBillOutFromBillIn(*this); });
+    acCreateGoodsMove = addFormAction(QStringLiteral("acCreateGoodsMove"));
+    acCreateGoodsMove->setText(QStringLiteral("Move to another stock"));
+    connect(acCreateGoodsMove, &QAction::triggered, this, [this] { CreateGoodsMoveFromBillIn(*this); });
     acImportBillInFrom1C = addFormAction(QStringLiteral("acImportBillInFrom1C"));
     acImportBillInFrom1C->setText(QStringLiteral("Import from 1C"));
     connect(acImportBillInFrom1C, &QAction::triggered, this, [this] {
@@ -313,6 +320,9 @@ void TfJOR_BILL_IN::FormCreate()
     miPay->addActions({acPayCash, acPayBank});
     frMaster->pm->insertMenu(before, miPay);
     frMaster->pm->insertAction(before, acImportBillInFrom1C);
+    frMaster->pm->insertSeparator(before);
+    frMaster->pm->insertAction(before, acCreateBillOut);
+    frMaster->pm->insertAction(before, acCreateGoodsMove);
     acAutoCalcOutPrices->setEnabled(
         SqlExecValue(QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(null, null, "
                                     "'CAN_CALC_OUT_PRICES')"))

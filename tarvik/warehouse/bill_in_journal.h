@@ -71,6 +71,9 @@ public:
     QAction* acDocsReupAllByDoc = nullptr;
     // Reads bills from the accounting program's exchange file.
     QAction* acImportBillInFrom1C = nullptr;
+    // A return of the bill's goods to the supplier, and a move of them to another stock.
+    QAction* acCreateBillOut = nullptr;
+    QAction* acCreateGoodsMove = nullptr;
 
     void FormCreate() override;
     void frMasterAfterInsert(dataset::Query& q) override;

@@ -11,6 +11,7 @@
 #include "tarvik/core/main_sql.h"
 #include "tarvik/forms/uLookupEdit.h"
 #include "tarvik/warehouse/auto_out_prices.h"
+#include "tarvik/warehouse/follow_up_documents.h"
 #include "tarvik/warehouse/goods_out_editors.h"
 #include "tarvik/warehouse/write_offs.h"
 
@@ -127,35 +128,14 @@ void TfJOR_GOODS_MOVE::acMakeWriteOffExecute()
     dataset::Query* move = frMaster->qr();
     if (!frMaster->hasRows() || !move)
         return;
-    QVariant folder;
-    GetDefaultNode(QStringLiteral("JOR_WRITE_OFF"), true, folder);
-    if (!isSet(folder))
-        return;
-    const std::int64_t moveId = frMaster->ID();
-    auto writeOff = std::make_unique<TfJOR_WRITE_OFF>(this);
-    writeOff->setAttribute(Qt::WA_DeleteOnClose, false);
-    writeOff->ModalMode = true;
-    writeOff->setModalFilter(QStringLiteral("ID = -1"));
-    writeOff->OpenData();
-    uGeoGrid::TfrGrid* grid = writeOff->frMaster;
-    grid->AddPreValue(QStringLiteral("GRP_ID"), folder);
-    grid->AddPreValue(QStringLiteral("DATE_TIME"), GetServerDateTime());
-    grid->AddPreValue(QStringLiteral("EMPLOYEE_ID"), move->value(QStringLiteral("EMPLOYEE_TO_ID")));
-    grid->AddPreValue(QStringLiteral("SUBDIVISION_ID"), move->value(QStringLiteral("SUBDIVISION_TO_ID")));
-    grid->AddPreValue(QStringLiteral("CENTER_RESPONSIBLE_ID"), move->value(QStringLiteral("CENTER_RESPONSIBLE_ID")));
-    if (!grid->ExecuteGridAction(eacAdd))
-        return;
-    const QVariant writeOffId = grid->qr()->value(QStringLiteral("ID"));
-    try {
-        SqlExecValue(QStringLiteral("execute procedure MAKE_WRITE_OFF_BY_GOODS_MOVE(:GOODS_MOVE_ID, :WRITE_OFF_ID)"),
-                     {id64(moveId), writeOffId});
-        TUDBDialogs* d = dialogs();
-        // Posted through the state procedure, so the posting right is checked.
-        if (d && d->Confirm(message(QStringLiteral("doccrtdfixconf"))))
-            SqlExecValue(QStringLiteral("execute procedure SET_DOC_STATE('JOR_WRITE_OFF', :ID, 1)"), {writeOffId});
-    } catch (...) {
-        frMaster->showError(QStringLiteral("cantinsertdata"), std::current_exception());
-    }
+    TFollowUpDocument d;
+    d.journal = QStringLiteral("JOR_WRITE_OFF");
+    d.makeProcedure = QStringLiteral("MAKE_WRITE_OFF_BY_GOODS_MOVE");
+    d.preValues = {{QStringLiteral("DATE_TIME"), GetServerDateTime()},
+                   {QStringLiteral("EMPLOYEE_ID"), move->value(QStringLiteral("EMPLOYEE_TO_ID"))},
+                   {QStringLiteral("SUBDIVISION_ID"), move->value(QStringLiteral("SUBDIVISION_TO_ID"))},
+                   {QStringLiteral("CENTER_RESPONSIBLE_ID"), move->value(QStringLiteral("CENTER_RESPONSIBLE_ID"))}};
+    MakeFollowUpDocument(*this, std::make_unique<TfJOR_WRITE_OFF>(this), d);
 }
 
 TfJOR_GOODS_MOVE_EDITOR::TfJOR_GOODS_MOVE_EDITOR(QWidget* owner) : TfEditor(owner)
