@@ -668,6 +668,18 @@ TEST_F(Db, SetLastIdCountsTheWholeLogAsDeliveredToTheGroup)
     EXPECT_THROW(run(conn, QStringLiteral("execute procedure RPL_SET_LAST_ID(1)")), fbsql::Error);  // no remote offset
 }
 
+// The demo's own cheques carry numbers: the next cheque a front numbers is none of them.
+TEST_F(Db, TheNextChequeNumberIsNoneTheDemoChequesCarry)
+{
+    for (int ws : {1, 5101}) {
+        const QString next =
+            value(QStringLiteral("select NUMBER from GET_NUMBER(1, ?, 'JOR_CHECKS')"), {ws}).toString();
+        EXPECT_FALSE(next.isEmpty());
+        EXPECT_EQ(value(QStringLiteral("select count(*) from JOR_CHECKS where NUM = ?"), {next}).toInt(), 0)
+            << ws << " " << next.toStdString();
+    }
+}
+
 TEST_F(Db, EveryScannerRowOfTheWorkstationGivesItsPrefixAndPostfix)
 {
     const char* const rows[] = {"1, 1, 1, 0, 'A', 'a'", "2, 1, 0, 0, 'B', 'b'", "3, 1, 1, 1, 'X', 'x'", "4, 2, 1, 0, 'Y', 'y'",

@@ -52,10 +52,14 @@ TEST_F(PPDImport, TheJournalsOfAnAnswerBecomeChequesReturnsAndCashDocumentsOnce)
     EXPECT_EQ(value(lines.arg(QStringLiteral("101"))).toString(), QStringLiteral("2.7000|6.3000"));
     // Cash 200.00 with change 5.00: one cash document of 195 for the cheque; the voided
     // position is a refused line with the device's refuse reason.
+    // Numbered with the device's prefix from the cheques' own counter, one after the other.
+    const QString first = value(QStringLiteral("select NUM from JOR_CHECKS where DESCR = '101'")).toString();
+    ASSERT_TRUE(first.startsWith(QStringLiteral("K1-"))) << first.toStdString();
+    const QString second = QStringLiteral("K1-%1").arg(first.mid(3).toInt() + 1);
     EXPECT_EQ(
         m_db->firstRow(QStringLiteral("select CASH_SUM, CHANGE_SUM, DOC_STATE, NUM, GRP_ID, CLIENT_ID, EMPLOYEE_ID"
                                       " from JOR_CHECKS where DESCR = '102'")),
-        (QVariantList{200.0, 5.0, 1, QStringLiteral("K1-2"), 40, 30, 20}));
+        (QVariantList{200.0, 5.0, 1, second, 40, 30, 20}));
     EXPECT_EQ(value(QStringLiteral("select sum(H.DOC_SUM) from JOR_CASH H join JOR_CASH_DT D on D.HD_ID = H.ID"
                                    " join JOR_CHECKS C on C.ID = D.DOC_ID where C.DESCR = '102' and H.DOC_STATE = 1")),
               QVariant(195.0));
