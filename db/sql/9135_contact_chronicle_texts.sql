@@ -29,6 +29,8 @@ execute procedure TMP_9135_MSG('contacttime', 'Час', 'Time');
 execute procedure TMP_9135_MSG('contactorg', 'Організація', 'Organisation');
 execute procedure TMP_9135_MSG('contactperson', 'Контактна особа', 'Contact person');
 execute procedure TMP_9135_MSG('contactemployee', 'Співробітник', 'Employee');
+execute procedure TMP_9135_MSG('factstart', 'Початок', 'Start');
+execute procedure TMP_9135_MSG('factfinish', 'Кінець', 'Finish');
 execute procedure TMP_9135_MSG('contactmessage', 'Повідомлення', 'Message');
 
 execute procedure TMP_9135_TEXT('fJOR_ORG_CHRONICS_SCHEDULER', 'fJOR_ORG_CHRONICS_SCHEDULER', 'Планувальник контактів', 'Contact scheduler');

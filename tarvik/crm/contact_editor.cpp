@@ -85,6 +85,8 @@ TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR(QWidget
     edDATE_TIME = dateEdit("edDATE_TIME");
     form->addRow(label(this, "lDATE_TIME"), edDATE_TIME);
     edFINISH_ID = dateEdit("edFINISH_ID");
+    // The end follows the start: the contact keeps its length.
+    edFINISH_ID->setReadOnly(true);
     form->addRow(label(this, "lFINISH_ID"), edFINISH_ID);
     edPRIORITY_ID = new TUComboBoxEx(this);
     edPRIORITY_ID->setObjectName(QStringLiteral("edPRIORITY_ID"));
@@ -123,6 +125,9 @@ void TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::FormCreate()
         crm::StoredSql(QStringLiteral("fJOR_ORG_CHRONICS_SCHEDULER"), QStringLiteral("frMaster"));
     m_update = stored.value(3);
     m_row = crm::SelectMaps(*m_tr, stored.value(5), {{QStringLiteral("ID"), id64(contact_id)}}).value(0);
+    frContacts->setHorizontalHeaderLabels({FormMessage(QStringLiteral("contacttime")),
+                                           FormMessage(QStringLiteral("contactemployee")),
+                                           FormMessage(QStringLiteral("contactmessage"))});
     edPRIORITY_ID->AddValue(FormMessage(QStringLiteral("priorityhigh")), 0);
     edPRIORITY_ID->AddValue(FormMessage(QStringLiteral("priorityaverage")), 1);
     edPRIORITY_ID->AddValue(FormMessage(QStringLiteral("prioritylow")), 2);

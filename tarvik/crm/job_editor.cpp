@@ -8,6 +8,7 @@
 #include "tarvik/crm/crm_sql.h"
 #include "tarvik/crm/jobs_filters.h"
 #include "tarvik/crm/jobs_links.h"
+#include "tarvik/forms/uGeoGrid.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -158,6 +159,10 @@ void TfJOR_JOB_SCHEDULER_EDITOR::FormCreate()
     m_refresh = stored.value(5);
     const QList<QVariantMap> rows = crm::SelectMaps(*m_tr, m_refresh, {{QStringLiteral("ID"), id64(Event_ID)}});
     m_row = rows.value(0);
+    frChronics->setHorizontalHeaderLabels({FormMessage(QStringLiteral("contactemployee")),
+                                           FormMessage(QStringLiteral("factstart")),
+                                           FormMessage(QStringLiteral("factfinish")),
+                                           FormMessage(QStringLiteral("contactmessage"))});
     setWindowTitle(m_row.value(QStringLiteral("CAPTION")).toString());
     TResults orgs;
     SqlSelectRows(QStringLiteral("select ID, NAME from DIC_ORG order by NAME, ID"), {}, orgs);

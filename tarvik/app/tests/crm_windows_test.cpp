@@ -73,6 +73,13 @@ TEST_F(CrmWindows, TheAdministratorDrawsTwoLinkedJobsAndWorksOnThem)
 {
     // The demo's first job must be finished before the second starts.
     sql(QStringLiteral("update JOR_JOB_SCHEDULER_LINKS set RELATION_ID = 0 where EVENT_ID = 9134 and LINK_ID = 9135"));
+    // A finished job the first demo job points to, left out once only unfinished jobs show.
+    constexpr qlonglong kDone = 913901;
+    sql(QStringLiteral("insert into JOR_JOB_SCHEDULER (ID, GRP_ID, CREATER_ID, CAPTION, START_, FINISH, TASK_COMPLETE) values "
+                       "(:ID, 0, 7600, 'Готова', dateadd(-10 day to current_timestamp), dateadd(-9 day to current_timestamp), 100)"),
+        {kDone});
+    sql(QStringLiteral("insert into JOR_JOB_SCHEDULER_LINKS (EVENT_ID, LINK_ID, RELATION_ID) values (9134, :ID, 0)"), {kDone});
+    const QDateTime demoStart = sql(QStringLiteral("select START_ from JOR_JOB_SCHEDULER where ID = 9134")).value(0).toDateTime();
     const qlonglong jobsBefore = count(QStringLiteral("select count(*) from JOR_JOB_SCHEDULER"));
     struct {
         QString title, hint, cancelledTitle;
@@ -80,7 +87,9 @@ TEST_F(CrmWindows, TheAdministratorDrawsTwoLinkedJobsAndWorksOnThem)
         qlonglong first = 0, second = 0, discarded = 0;
         int widthBefore = 0, widthUp = 0, widthDown = 0, widthZero = 0;
         QString filterAll, filterTwo;
-        bool demoLinkDrawn = false;
+        bool demoLinkDrawn = false, doneShown = true;
+        QStringList moveQuestions;
+        qlonglong linksAfterFirstMove = 0;
     } seen;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
@@ -189,6 +198,28 @@ TEST_F(CrmWindows, TheAdministratorDrawsTwoLinkedJobsAndWorksOnThem)
             f->pmEvent->close();
         }
 
+        // Only unfinished jobs; the first demo job moved a day on twice, each time asked.
+        QTest::mouseClick(f->chkShowNotComplete, Qt::LeftButton);
+        seen.doneShown = g->item(kDone) != nullptr;
+        for (int i = 0; i < 2; ++i) {
+            ModalScript ask;
+            ask.then([&](QWidget* w) {
+                seen.moveQuestions << w->findChild<QLabel*>(QStringLiteral("Message"))->text();
+                clickButton(w, "Yes");
+            });
+            const QPoint at = g->itemRect(9134).center();
+            const QPoint to = at + QPoint(g->columnWidth(), 0);
+            QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseMove(g, at + QPoint(6, 0));
+            QTest::mouseMove(g, to);
+            QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, to);
+            EXPECT_TRUE(ask.done());
+            if (i == 0)
+                seen.linksAfterFirstMove = count(QStringLiteral("select count(*) from JOR_JOB_SCHEDULER_LINKS where EVENT_ID = "
+                                                                "9134 and (LINK_ID = 9135 and RELATION_ID = 3 or LINK_ID = :D)"),
+                                                 {kDone});
+        }
+
         // The employee filter: "all" sends nothing, two employees their ids.
         TUComboCheckListBox* filter = f->cbEmployeesFilter_NTR;
         filter->SetCheck(0, true);
@@ -240,8 +271,6 @@ TEST_F(CrmWindows, TheAdministratorDrawsTwoLinkedJobsAndWorksOnThem)
     EXPECT_EQ(count(QStringLiteral("select count(*) from JOR_JOB_SCHEDULER_LINKS where EVENT_ID = :ID"), {seen.first}), 1);
     EXPECT_EQ(sql(QStringLiteral("select TASK_LINKS from JOR_JOB_SCHEDULER where ID = :ID"), {seen.first}).value(0).toByteArray(),
               EncodeTaskLinks({{seen.second, 3}}));
-    // The demo's link row stays as it was.
-    EXPECT_EQ(count(QStringLiteral("select count(*) from JOR_JOB_SCHEDULER_LINKS where EVENT_ID = 9134")), 1);
 
     // Facts: the blocked job has none, the demo's first was closed with its message, the
     // new job runs.
@@ -259,6 +288,120 @@ TEST_F(CrmWindows, TheAdministratorDrawsTwoLinkedJobsAndWorksOnThem)
                     {seen.first, kManager}),
               1);
     EXPECT_EQ(seen.filterAll, QString());
+
+    // The moves were asked and stood; the first brought the demo link to the relation the job
+    // carries and changed nothing else, the link to the finished job left out stays.
+    EXPECT_FALSE(seen.doneShown);
+    EXPECT_EQ(seen.moveQuestions, (QStringList{QStringLiteral("Перенести роботу?"), QStringLiteral("Перенести роботу?")}));
+    EXPECT_EQ(sql(QStringLiteral("select START_ from JOR_JOB_SCHEDULER where ID = 9134")).value(0).toDateTime(),
+              demoStart.addDays(2));
+    EXPECT_EQ(seen.linksAfterFirstMove, 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from JOR_JOB_SCHEDULER_LINKS where EVENT_ID = 9134 and LINK_ID = :D"), {kDone}),
+              1);
+    EXPECT_EQ(sql(QStringLiteral("select TASK_LINKS from JOR_JOB_SCHEDULER where ID = 9134")).value(0).toByteArray(),
+              EncodeTaskLinks({{9135, 3}, {kDone, 0}}));
+}
+
+TEST_F(CrmWindows, TheAdministratorPlansAFollowUpOfANewContact)
+{
+    struct {
+        QString title, idsAtStart, idsAll;
+        bool filterShown = false;
+        QStringList filterItems, warnings, demoContacts;
+        int listRows = 0;
+        QList<int> slotSteps;
+        bool nextOnSpaces = true, nextOnText = false, openAfterWarning = false;
+    } seen;
+    const QDate today = QDate::currentDate();
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1366, 768);
+        QAction* a = m->action(QStringLiteral("acJOR_ORG_CHRONICS_SCHEDULER"));
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled());
+        a->trigger();
+        QTest::qWait(50);
+        auto* f = m->findChild<TfJOR_ORG_CHRONICS_SCHEDULER*>();
+        ASSERT_TRUE(f);
+        seen.title = f->windowTitle();
+        seen.filterShown = f->ccEmployees_ntr->isVisible();
+        for (int i = 0; i < f->ccEmployees_ntr->count(); ++i)
+            seen.filterItems << f->ccEmployees_ntr->itemText(i) + (f->ccEmployees_ntr->IsChecked(i) ? QStringLiteral("+") : QString());
+        seen.idsAtStart = f->EmployeeIDS;
+        for (const TimeGridItem& it : f->Scheduler->items())
+            seen.demoContacts << it.caption;
+        seen.listRows = f->frMaster->rowCount();
+        shot(m, QStringLiteral("contact_chronicle_demo.png"));
+
+        // Shift + wheel: down coarser, up finer, along 5, 6, 10, 15, 30, 60.
+        TimeGrid* g = f->Scheduler;
+        seen.slotSteps << g->slotMinutes();
+        for (int d : {-120, -120, 120, 120, 120, 120, 120, 120, 0}) {
+            wheel(g, d);
+            seen.slotSteps << g->slotMinutes();
+        }
+        g->setSlotMinutes(30);
+        g->goToDate(today);
+
+        // A new contact from 16:00 to 17:00 chosen with the mouse.
+        selectCells(g, kManager, QDateTime(today, QTime(16, 0)), QDateTime(today, QTime(16, 30)));
+        ModalScript editor;
+        editor.then([&](QWidget* w) {
+            auto* ed = qobject_cast<TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            ed->edMESSAGE_ID->setPlainText(QStringLiteral("  \n \r\n "));
+            seen.nextOnSpaces = ed->edNEXT_TIME->isEnabled();
+            // Without an organisation the editor warns and stays open.
+            ModalScript warning;
+            warning.then([&](QWidget* m) {
+                seen.warnings << m->findChild<QLabel*>(QStringLiteral("Message"))->text();
+                QTest::keyClick(m, Qt::Key_Return);
+            });
+            clickButton(ed, "btOk");
+            EXPECT_TRUE(warning.done());
+            seen.openAfterWarning = ed->isVisible();
+            ed->edORG_ID->SetValue(QVariant::fromValue<qlonglong>(4690));
+            ed->edCONTACT_ID->SetValue(QVariant::fromValue<qlonglong>(2));
+            ed->edMESSAGE_ID->setPlainText(QStringLiteral("Домовились про поставку"));
+            seen.nextOnText = ed->edNEXT_TIME->isEnabled();
+            ed->edNEXT_TIME->setDateTime(QDateTime(today.addDays(1), QTime(11, 0)));
+            shot(ed, QStringLiteral("contact_editor_follow_up.png"));
+            clickButton(ed, "btOk");
+        });
+        menuEntry(g, f->pmBackground, f->acAddContact, g->cellRect(kManager, QDateTime(today, QTime(16, 0))).center());
+        EXPECT_TRUE(editor.done());
+        shot(m, QStringLiteral("contact_chronicle_planned.png"));
+
+        // "All" sends no employee list.
+        f->ccEmployees_ntr->SetCheck(0, true);
+        f->GetEmployeeIDS();
+        seen.idsAll = f->EmployeeIDS;
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin"), {QStringLiteral("-kelvo")}), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.title, QStringLiteral("Планувальник контактів"));
+    // The administrator holds the filter right: the filter shows, his own contacts checked.
+    EXPECT_TRUE(seen.filterShown);
+    EXPECT_EQ(seen.filterItems.mid(0, 2), (QStringList{QStringLiteral("Усі контакти"), QStringLiteral("Мої контакти+")}));
+    EXPECT_EQ(seen.idsAtStart, QStringLiteral("7600"));
+    EXPECT_EQ(seen.idsAll, QString());
+    EXPECT_TRUE(seen.demoContacts.contains(QStringLiteral("Постачальник: Касир Петренко")));
+    EXPECT_EQ(seen.listRows, 2);
+    EXPECT_EQ(seen.slotSteps, (QList<int>{30, 60, 60, 30, 15, 10, 6, 5, 5, 5}));
+    EXPECT_FALSE(seen.nextOnSpaces);
+    EXPECT_TRUE(seen.nextOnText);
+    EXPECT_TRUE(seen.openAfterWarning);
+    EXPECT_EQ(seen.warnings, QStringList{QStringLiteral("Оберіть організацію")});
+    // The contact is done; its follow-up is open at the planned time with the same hour.
+    const QDateTime start(today, QTime(16, 0));
+    EXPECT_EQ(sql(QStringLiteral("select ORG_ID, CONTACT_ID, STATE, DATE_TIME_TO, MESSAGE_ from JOR_ORG_CHRONICS where "
+                                 "EMPLOYEE_ID = 7600 and DATE_TIME = :D"),
+                  {start}),
+              (QVariantList{4690, 2, 1, start.addSecs(3600), QStringLiteral("Домовились про поставку")}));
+    const QDateTime next(today.addDays(1), QTime(11, 0));
+    EXPECT_EQ(sql(QStringLiteral("select ORG_ID, CONTACT_ID, STATE, DATE_TIME_TO, PRIORITY_ID, GRP_ID, MESSAGE_ from "
+                                 "JOR_ORG_CHRONICS where EMPLOYEE_ID = 7600 and DATE_TIME = :D"),
+                  {next}),
+              (QVariantList{4690, 2, 0, next.addSecs(3600), 1, 0, QVariant()}));
 }
 
 }  // namespace
