@@ -615,10 +615,6 @@ bool TfJOR_JOB_SCHEDULER::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Resize:
             m_linkLayer->setGeometry(Scheduler->rect());
             break;
-        case QEvent::Paint:
-            m_linkLayer->raise();
-            m_linkLayer->update();
-            break;
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(event);
             const QPoint pos = m->position().toPoint();
