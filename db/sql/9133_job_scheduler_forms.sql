@@ -100,6 +100,7 @@ execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lTASK_COMPLETE', '
 execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lJOB_WEIGHT', 'Вага, %', 'Weight, %');
 execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lORG_ID', 'Організація', 'Organisation');
 execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lEMPLOYEES', 'Виконавці', 'Executors');
+execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lLABEL_COLOR', 'Колір', 'Colour');
 execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'edIS_CHECKED', 'Перевірено', 'Checked');
 execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'lMESSAGE_', 'Опис', 'Message');
 execute procedure TMP_9133_TEXT('fJOR_JOB_SCHEDULER_EDITOR', 'btOk', 'Гаразд', 'OK');

@@ -2,6 +2,7 @@
 
 #include "common/fbsql/transaction.h"
 #include "tarvik/controls/check_lists.h"
+#include "tarvik/controls/time_grid.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
@@ -11,6 +12,7 @@
 #include "tarvik/forms/uGeoGrid.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -113,6 +115,18 @@ void TfJOR_JOB_SCHEDULER_EDITOR::buildLayout()
     edEMPLOYEES_NTR = new TUComboCheckListBox(job);
     edEMPLOYEES_NTR->setObjectName(QStringLiteral("edEMPLOYEES_NTR"));
     form->addRow(label(job, "lEMPLOYEES"), edEMPLOYEES_NTR);
+    edLABEL_COLOR = new QPushButton(job);
+    edLABEL_COLOR->setObjectName(QStringLiteral("edLABEL_COLOR"));
+    edLABEL_COLOR->setFixedWidth(60);
+    form->addRow(label(job, "lLABEL_COLOR"), edLABEL_COLOR);
+    connect(edLABEL_COLOR, &QPushButton::clicked, this, [this] {
+        const QColor c = QColorDialog::getColor(isSet(LabelColor) ? TimeGridColorFromBgr(LabelColor.toLongLong()) : Qt::white,
+                                                this);
+        if (!c.isValid())
+            return;
+        LabelColor = QVariant::fromValue<qlonglong>(TimeGridColorToBgr(c));
+        showColor();
+    });
     edIS_CHECKED = new QCheckBox(job);
     edIS_CHECKED->setObjectName(QStringLiteral("edIS_CHECKED"));
     form->addRow(QString(), edIS_CHECKED);
@@ -181,6 +195,8 @@ void TfJOR_JOB_SCHEDULER_EDITOR::FormShow()
     edJOB_WEIGHT->setValue(m_row.value(QStringLiteral("JOB_WEIGHT")).toInt());
     edIS_CHECKED->setChecked(m_row.value(QStringLiteral("IS_CHECKED")).toInt() == 1);
     edMESSAGE_->setPlainText(m_row.value(QStringLiteral("MESSAGE_")).toString());
+    LabelColor = m_row.value(QStringLiteral("LABEL_COLOR"));
+    showColor();
     QVariant org = m_row.value(QStringLiteral("ORG_ID"));
     if (!isSet(org))
         org = SqlExecValue(QStringLiteral("select first 1 OUR_ORG from CFG_GLOBAL_OPTIONS"));
@@ -198,6 +214,12 @@ void TfJOR_JOB_SCHEDULER_EDITOR::FormShow()
     for (const QVariantList& p : std::as_const(people))
         edEMPLOYEES_NTR->AddChecked(p.value(1).toString(), checked.contains(p.value(0).toLongLong()), p.value(0));
     RefreshChronics();
+}
+
+void TfJOR_JOB_SCHEDULER_EDITOR::showColor()
+{
+    const QColor c = isSet(LabelColor) ? TimeGridColorFromBgr(LabelColor.toLongLong()) : QColor(Qt::white);
+    edLABEL_COLOR->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
 }
 
 void TfJOR_JOB_SCHEDULER_EDITOR::RefreshChronics()
@@ -233,6 +255,7 @@ void TfJOR_JOB_SCHEDULER_EDITOR::SaveJob()
     params.insert(QStringLiteral("IS_CHECKED"), edIS_CHECKED->isChecked() ? 1 : 0);
     params.insert(QStringLiteral("MESSAGE_"), edMESSAGE_->toPlainText());
     params.insert(QStringLiteral("ORG_ID"), edORG_ID->Value());
+    params.insert(QStringLiteral("LABEL_COLOR"), LabelColor);
     crm::ExecNamed(*m_tr, m_update, params);
     std::vector<std::int64_t> executors;
     for (int i = 0; i < edEMPLOYEES_NTR->count(); ++i)

@@ -12,6 +12,7 @@ class QCheckBox;
 class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class QTabWidget;
@@ -49,6 +50,9 @@ public:
     QSpinBox* edJOB_WEIGHT = nullptr;
     TUComboBoxEx* edORG_ID = nullptr;
     QCheckBox* edIS_CHECKED = nullptr;
+    // The bar's colour: the button shows it and chooses another.
+    QPushButton* edLABEL_COLOR = nullptr;
+    QVariant LabelColor;
     QPlainTextEdit* edMESSAGE_ = nullptr;
     TUComboCheckListBox* edEMPLOYEES_NTR = nullptr;
     QTabWidget* pcPages = nullptr;
@@ -56,6 +60,7 @@ public:
 
 private:
     void buildLayout();
+    void showColor();
     fbsql::Transaction* m_tr;
     QString m_update;
     QString m_refresh;

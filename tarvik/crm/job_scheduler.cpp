@@ -452,6 +452,11 @@ void TfJOR_JOB_SCHEDULER::acAddJobExecute()
     if (!isSet(folder))
         return;
     EventJustCreate = true;
+    // Cleared however the creation ends, an error of the editor included.
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{EventJustCreate};
     TimeGridSelection sel = Scheduler->selection();
     if (!sel.isValid()) {
         sel.start = QDateTime(QDate::currentDate(), QTime(9, 0));
@@ -481,7 +486,6 @@ void TfJOR_JOB_SCHEDULER::acAddJobExecute()
         deleteJob(id);
         EventJustCreateAndDelete = false;
     }
-    EventJustCreate = false;
 }
 
 void TfJOR_JOB_SCHEDULER::acEditJobExecute()
