@@ -4,6 +4,8 @@
 #include "tarvik/warehouse/bill_in_journal.h"
 #include "tarvik/warehouse/goods_out_forms.h"
 #include "tarvik/crm/call_centre_journal.h"
+#include "tarvik/crm/contact_chronicle.h"
+#include "tarvik/crm/job_scheduler.h"
 #include "tarvik/warehouse/supplier_request_journal.h"
 #include "tarvik/warehouse/cost_cards.h"
 #include "tarvik/warehouse/exchange_1c.h"
@@ -132,6 +134,9 @@ void registerBuiltForms()
     RegisterGoodsOutForms();
     // The call centre's telephone orders.
     RegisterCallCentreForms();
+    // The jobs on their chart and the contacts with organisations.
+    RegisterJobSchedulerForms();
+    RegisterContactChronicleForms();
     RegisterSupplierRequestForms();
     // The exchange files of the accounting program.
     RegisterExchange1C();

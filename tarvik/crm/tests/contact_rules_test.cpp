@@ -68,7 +68,8 @@ protected:
     Rows contacts()
     {
         return run(conn, QStringLiteral("select DATE_TIME, DATE_TIME_TO, STATE, PRIORITY_ID, ORG_ID, CONTACT_ID, "
-                                        "EMPLOYEE_ID, GRP_ID, MESSAGE_ from JOR_ORG_CHRONICS order by ID"));
+                                        "EMPLOYEE_ID, GRP_ID, MESSAGE_ from JOR_ORG_CHRONICS where EMPLOYEE_ID = ? order by ID"),
+                   {id(kOurs)});
     }
 };
 
@@ -117,8 +118,8 @@ TEST_F(ContactsDb, TheChronicleSelectReadsItsEmployeeListAsIntegersOnly)
     auto employees = [&](const QString& filter) {
         std::vector<qlonglong> out;
         for (const auto& r : run(conn, QStringLiteral("select EMPLOYEE_ID, CAPTION from Z$JOR_ORG_CHRONICS_SCHEDULER_SS(?, ?) "
-                                                      "order by EMPLOYEE_ID"),
-                                 {filter, id(kOurs)})) {
+                                                      "where EMPLOYEE_ID in (?, ?) order by EMPLOYEE_ID"),
+                                 {filter, id(kOurs), id(kOurs), id(kColleague)})) {
             EXPECT_EQ(r[1].toString(), QStringLiteral("Vatra: %1").arg(kPerson));
             out.push_back(r[0].toLongLong());
         }

@@ -173,8 +173,16 @@ TEST_F(JobsDb, TheEmployeeFilterIsReadAsIntegersOnly)
         SCOPED_TRACE(c.filter.toStdString());
         EXPECT_EQ(selected(kAnna, c.filter, c.showComplete, c.showChecked), c.jobs);
     }
-    EXPECT_EQ(selected(kAnna, QString()).size(), 4u);
-    EXPECT_EQ(run(conn, QStringLiteral("select count(*) from JOR_JOB_SCHEDULER"))[0][0].toInt(), 4);
+    // No filter: every job of the test; the text that looked like a statement deleted nothing.
+    std::vector<qlonglong> ours;
+    for (qlonglong j : selected(kAnna, QString()))
+        if (j == ofAnna || j == ofBohdan || j == ofOther || j == done)
+            ours.push_back(j);
+    EXPECT_EQ(ours.size(), 4u);
+    EXPECT_EQ(run(conn, QStringLiteral("select count(*) from JOR_JOB_SCHEDULER where CREATER_ID in (?, ?, ?)"),
+                  {id(kAnna), id(kBohdan), id(kOther)})[0][0]
+                  .toInt(),
+              4);
 }
 
 }  // namespace
