@@ -149,6 +149,14 @@ void TfJOR_REQUESTS::FormCreate()
         m_oldStatus = s >= 0 ? q.oldValue(s) : QVariant();
         m_posting = true;
     };
+    // The chronicle below shows the rows an edit committed.
+    const TAfterActionExecutedEvent afterAction = frMaster->GridOnAction;
+    frMaster->GridOnAction = [this, afterAction](QObject* sender, TEditAction action) {
+        if (afterAction)
+            afterAction(sender, action);
+        if (action == eacAdd || action == eacCopy || action == eacEdit)
+            frDetail->Refresh();
+    };
     frMaster->AfterPost = [this](dataset::Query& q) {
         if (!m_posting)
             return;

@@ -46,7 +46,7 @@ TfJOR_CLEANING_EDITOR::TfJOR_CLEANING_EDITOR(QWidget* owner) : TfEditor(owner)
     label(this, "lNUM", QStringLiteral("Number"), 8, 8, 200);
     edNUM = control<TUDBEdit>(this, "edNUM", "NUM", QRect(8, 26, 200, 24));
     // The number is the journal's: it is never typed.
-    edNUM->setReadOnly(true);
+    edNUM->SetReadOnly(true);
     label(this, "lDATE_TIME", QStringLiteral("Date"), 216, 8, 196);
     edDATE_TIME = control<TUDBDateTimeEditor>(this, "edDATE_TIME", "DATE_TIME", QRect(216, 26, 196, 24));
     edDATE_TIME->SetKind(TdtKind::dtDateTime);

@@ -142,6 +142,12 @@ TEST_F(ServiceRequests, ReSavingWritesNoRowAFailedPostWritesNoneAndASavedEditWri
     EXPECT_EQ(chronicle(), (QStringList{QStringLiteral("7600|Изменение отвественного из Менеджер Коваленко на Офіціант Іваненко"),
                                         QStringLiteral("7600|Изменение статуса из Нова на Виконана")}));
     EXPECT_EQ(statusAndResponsible(), QStringLiteral("50|1"));
+    // Both show below the request.
+    QStringList below;
+    dataset::Query* lines = f->frDetail->qr();
+    for (lines->first(); !lines->eof(); lines->next())
+        below << lines->value(QStringLiteral("MEMO")).toString();
+    EXPECT_EQ(below.size(), 2) << below.join(u';').toStdString();
     f->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/requests_journal.png"));
 }
 
