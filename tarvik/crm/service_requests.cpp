@@ -5,6 +5,7 @@
 #include "common/sql/sql_helpers.h"
 #include "common/types/variant_values.h"
 #include "tarvik/catalogues/counterparties.h"
+#include "tarvik/catalogues/default_node.h"
 #include "tarvik/catalogues/editor_controls.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
@@ -271,6 +272,13 @@ TfJOR_REQUESTS_EDITOR::TfJOR_REQUESTS_EDITOR(QWidget* owner) : TfEditor(owner)
     label(this, "lMEMO", QStringLiteral("Text"), 8, 200, 504);
     edMEMO = control<TUDBMemo>(this, "edMEMO", "MEMO", QRect(8, 218, 504, 120));
     connect(edORG_ID, &QLineEdit::textChanged, this, [this] { organisationChanged(); });
+    // The choice is written to the row first; "createnew" (0) then makes the person.
+    connect(edORG_EMPLOYEE_ID, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        dataset::Query* q = DataSource();
+        const QVariant v = q ? q->value(QStringLiteral("ORG_EMPLOYEE_ID")) : QVariant();
+        if (isSet(v) && v.toLongLong() == 0)
+            createContactPerson();
+    }, Qt::QueuedConnection);
     InstallAligner(this);
 }
 
@@ -302,6 +310,8 @@ void TfJOR_REQUESTS_EDITOR::organisationChanged()
                       {org}, rows);
         for (const TParams& r : rows)
             edORG_EMPLOYEE_ID->AddValue(r.value(1).toString(), r.value(0));
+        // A new contact person is made from here.
+        edORG_EMPLOYEE_ID->AddValue(message("createnew"), 0);
         rows.clear();
         // The posted contracts of the organisation still valid on the request's day.
         SqlSelectRows(QStringLiteral("select distinct DS.ID, DS.NAME from JOR_SLA JS, DIC_SLA DS where JS.SLA_ID = DS.ID "
@@ -312,6 +322,37 @@ void TfJOR_REQUESTS_EDITOR::organisationChanged()
     }
     edORG_EMPLOYEE_ID->SetValue(person);
     edSLA_ID->SetValue(sla);
+}
+
+void TfJOR_REQUESTS_EDITOR::createContactPerson()
+{
+    dataset::Query* q = DataSource();
+    if (!q)
+        return;
+    const QVariant org = q->value(QStringLiteral("ORG_ID"));
+    QVariant person;
+    QVariant folder;
+    if (isSet(org))
+        GetDefaultNode(QStringLiteral("DIC_EMPLOYEE"), true, folder);
+    if (isSet(folder)) {
+        // The employees' catalogue, never shown: its add action shows the employee's card.
+        std::unique_ptr<TfDicEx> employees(NewDicEmployee());
+        employees->setAttribute(Qt::WA_DeleteOnClose, false);
+        employees->ModalMode = true;
+        employees->setModalFilter(QStringLiteral("ID = -1"));
+        employees->OpenData();
+        employees->frMaster->AddPreValue(QStringLiteral("GRP_ID"), folder);
+        if (employees->frMaster->ExecuteGridAction(eacAdd)) {
+            person = employees->frMaster->qr()->value(QStringLiteral("ID"));
+            SqlExecValue(QStringLiteral("insert into DIC_ORG_EMPLOYEE (ORG_ID, EMPLOYEE_ID) values (:ORG_ID, :EMPLOYEE_ID)"),
+                         {org, person});
+        }
+    }
+    if (q->state() == dataset::State::Browse)
+        q->edit();
+    q->setValue(QStringLiteral("ORG_EMPLOYEE_ID"), isSet(person) ? person : QVariant());
+    m_shownOrg = QVariant();
+    organisationChanged();
 }
 
 // ---------------------------------------------------------------- work editor

@@ -74,6 +74,9 @@ private:
     // The contact persons and the contracts valid on the request's day of the chosen
     // organisation.
     void organisationChanged();
+    // "createnew" as contact person: a new employee in a folder of the employees, linked to
+    // the organisation, becomes the request's contact person (none when cancelled).
+    void createContactPerson();
     QVariant m_shownOrg;
 };
 

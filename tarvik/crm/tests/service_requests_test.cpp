@@ -9,7 +9,10 @@
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/forms/uLookupEdit.h"
 
+#include "tarvik/forms/picker_dialogs.h"
+
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
 using namespace tarvik;
 using namespace tarvik::test;
@@ -166,6 +169,52 @@ TEST_F(ServiceRequests, AssigningTheResponsibleWritesItsRowWithTheChange)
     EXPECT_TRUE(script.done());
     EXPECT_EQ(statusAndResponsible(), QStringLiteral("10|3"));
     EXPECT_EQ(chronicle(), QStringList{QStringLiteral("7600|Изменение отвественного из Менеджер Коваленко на Рецепція Мельник")});
+}
+
+TEST_F(ServiceRequests, ANewContactPersonIsMadeFromTheEditorAndLinkedToTheOrganisation)
+{
+    TfJOR_REQUESTS* f = openOnRequest();
+    QStringList offered;
+    QString shown;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_REQUESTS_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        for (int i = 0; i < ed->edORG_EMPLOYEE_ID->count(); ++i)
+            offered << ed->edORG_EMPLOYEE_ID->itemText(i);
+        const int create = ed->edORG_EMPLOYEE_ID->findText(msg("createnew"));
+        ASSERT_GE(create, 0);
+        ed->edORG_EMPLOYEE_ID->setCurrentIndex(create);
+        emit ed->edORG_EMPLOYEE_ID->activated(create);
+    });
+    script.then([](QWidget* w) {
+        auto* picker = qobject_cast<TfGET_NODE*>(w);
+        ASSERT_TRUE(picker);
+        for (QTreeWidgetItemIterator it(picker->Tree); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toLongLong() == 0)
+                picker->Tree->setCurrentItem(*it);
+        picker->accept();
+    });
+    script.then([](QWidget* w) {
+        auto* card = qobject_cast<TfEditor*>(w);
+        ASSERT_TRUE(card && card->DataSource());
+        card->DataSource()->setValue(QStringLiteral("SURNAME"), QStringLiteral("Шевченко"));
+        card->DataSource()->setValue(QStringLiteral("CODE_NAME"), QStringLiteral("Шевченко Т."));
+        QTest::mouseClick(card->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    script.then([&](QWidget* w) {
+        auto* ed = qobject_cast<TfJOR_REQUESTS_EDITOR*>(w);
+        ASSERT_TRUE(ed);
+        shown = ed->edORG_EMPLOYEE_ID->currentText();
+        QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacEdit));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(offered, (QStringList{QString(), msg("createnew")}));
+    EXPECT_EQ(shown, QStringLiteral("Шевченко Т."));
+    EXPECT_EQ(otherRows(QStringLiteral("select E.CODE_NAME, OE.ORG_ID from JOR_REQUESTS R join DIC_EMPLOYEE E on E.ID = "
+                                       "R.ORG_EMPLOYEE_ID join DIC_ORG_EMPLOYEE OE on OE.EMPLOYEE_ID = E.ID where R.ID = 96710")),
+              QStringList{QStringLiteral("Шевченко Т.|9050")});
 }
 
 TEST(RequestStatusFilter, OnlyAWholeNumberBecomesACondition)
