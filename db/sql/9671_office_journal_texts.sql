@@ -76,6 +76,10 @@ execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'lEXIT_TIME', 'Пішо
 execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'lEMPLOYEE_ID', 'Співробітник', 'Employee');
 execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
 execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'lDESCR', 'Опис', 'Description');
+execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'btENTER_TIME_NOW', 'Зараз', 'Now');
+execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'btENTER_TIME_TODAY', 'Сьогодні', 'Today');
+execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'btEXIT_TIME_NOW', 'Зараз', 'Now');
+execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_EDITOR', 'btEXIT_TIME_TODAY', 'Сьогодні', 'Today');
 execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_FILTER_EDITOR', 'fJOR_TIMESHEET_FILTER_EDITOR', 'Фільтр табеля', 'Timesheet filter');
 execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_FILTER_EDITOR', 'lNAME', 'Назва', 'Name');
 execute procedure TMP_9671_TEXT('fJOR_TIMESHEET_FILTER_EDITOR', 'lEXIT', 'Пішов з', 'Left from');

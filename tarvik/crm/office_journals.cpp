@@ -14,6 +14,9 @@
 #include "tarvik/core/session.h"
 
 #include <QSignalBlocker>
+#include <QToolButton>
+
+#include <tuple>
 
 namespace tarvik {
 
@@ -126,21 +129,51 @@ TfJOR_TIMESHEET_EDITOR::TfJOR_TIMESHEET_EDITOR(QWidget* owner) : TfEditor(owner)
 {
     setObjectName(QStringLiteral("fJOR_TIMESHEET_EDITOR"));
     setWindowTitle(QStringLiteral("Timesheet row"));
-    resize(440, 300);
+    resize(440, 330);
     label(this, "lENTER_TIME", QStringLiteral("Entered"), 8, 8, 210);
     edENTER_TIME = control<TUDBDateTimeEditor>(this, "edENTER_TIME", "ENTER_TIME", QRect(8, 26, 210, 24));
     label(this, "lEXIT_TIME", QStringLiteral("Left"), 226, 8, 206);
     edEXIT_TIME = control<TUDBDateTimeEditor>(this, "edEXIT_TIME", "EXIT_TIME", QRect(226, 26, 206, 24));
-    for (TUDBDateTimeEditor* e : {edENTER_TIME, edEXIT_TIME})
+    for (auto [e, field, x] : {std::tuple{edENTER_TIME, "ENTER_TIME", 8}, std::tuple{edEXIT_TIME, "EXIT_TIME", 226}}) {
         e->SetKind(TdtKind::dtDateTime);
-    label(this, "lEMPLOYEE_ID", QStringLiteral("Employee"), 8, 58, 424);
+        // Clear, now and today under each time.
+        const QString f = QLatin1String(field);
+        const struct {
+            const char* suffix;
+            const char* text;
+            int width;
+        } buttons[] = {{"_CLEAR", "x", 30}, {"_NOW", "Now", 84}, {"_TODAY", "Today", 84}};
+        int bx = x;
+        for (const auto& b : buttons) {
+            auto* button = new QToolButton(this);
+            button->setObjectName(QStringLiteral("bt") + f + QLatin1String(b.suffix));
+            button->setText(QLatin1String(b.text));
+            button->setGeometry(bx, 52, b.width, 22);
+            bx += b.width + 4;
+            const QString suffix = QLatin1String(b.suffix);
+            connect(button, &QToolButton::clicked, this, [this, f, suffix] {
+                dataset::Query* q = DataSource();
+                if (!q)
+                    return;
+                if (q->state() == dataset::State::Browse)
+                    q->edit();
+                if (suffix == QLatin1String("_CLEAR"))
+                    q->setValue(f, QVariant());
+                else if (suffix == QLatin1String("_NOW"))
+                    q->setValue(f, QDateTime::currentDateTime());
+                else
+                    q->setValue(f, QDateTime(QDate::currentDate(), QTime(0, 0)));
+            });
+        }
+    }
+    label(this, "lEMPLOYEE_ID", QStringLiteral("Employee"), 8, 84, 424);
     edEMPLOYEE_ID = lookup(this, "edEMPLOYEE_ID", "EMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"),
-                           QStringLiteral("CODE_NAME"), &NewDicEmployee, QRect(8, 76, 424, 24));
-    label(this, "lSUBDIVISION_ID", QStringLiteral("Subdivision"), 8, 108, 424);
+                           QStringLiteral("CODE_NAME"), &NewDicEmployee, QRect(8, 102, 424, 24));
+    label(this, "lSUBDIVISION_ID", QStringLiteral("Subdivision"), 8, 134, 424);
     edSUBDIVISION_ID = lookup(this, "edSUBDIVISION_ID", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"),
-                              QStringLiteral("NAME"), &NewDicSubdivision, QRect(8, 126, 424, 24));
-    label(this, "lDESCR", QStringLiteral("Description"), 8, 158, 424);
-    edDESCR = control<TUDBMemo>(this, "edDESCR", "DESCR", QRect(8, 176, 424, 70));
+                              QStringLiteral("NAME"), &NewDicSubdivision, QRect(8, 152, 424, 24));
+    label(this, "lDESCR", QStringLiteral("Description"), 8, 184, 424);
+    edDESCR = control<TUDBMemo>(this, "edDESCR", "DESCR", QRect(8, 202, 424, 70));
     InstallAligner(this);
 }
 

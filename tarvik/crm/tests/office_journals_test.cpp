@@ -5,6 +5,8 @@
 
 #include "tarvik/controls/more_controls.h"
 
+#include <QToolButton>
+
 using namespace tarvik;
 using namespace tarvik::test;
 
@@ -76,6 +78,11 @@ TEST_F(Timesheet, ANewRowTakesTheWorkstationsClockAsItsEntry)
         auto* ed = qobject_cast<TfJOR_TIMESHEET_EDITOR*>(w);
         ASSERT_TRUE(ed);
         entered = ed->DataSource()->value(QStringLiteral("ENTER_TIME")).toDateTime();
+        // The leaving time is empty until the employee leaves: "now" fills it, clear empties it.
+        ed->findChild<QToolButton*>(QStringLiteral("btEXIT_TIME_NOW"))->click();
+        EXPECT_GE(ed->DataSource()->value(QStringLiteral("EXIT_TIME")).toDateTime(), entered);
+        ed->findChild<QToolButton*>(QStringLiteral("btEXIT_TIME_CLEAR"))->click();
+        EXPECT_TRUE(ed->DataSource()->value(QStringLiteral("EXIT_TIME")).isNull());
         ed->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/timesheet_editor.png"));
         QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
     });
