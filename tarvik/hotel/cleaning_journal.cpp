@@ -6,6 +6,7 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/db_memo.h"
 #include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
@@ -65,25 +66,13 @@ TfJOR_CLEANING_DT_EDITOR::TfJOR_CLEANING_DT_EDITOR(QWidget* owner) : TfEditor(ow
     edROOM_ID = lookup(this, "edROOM_ID", "ROOM_ID", QStringLiteral("DIC_ROOMS_FUND"), QStringLiteral("NAME"),
                        [] { return static_cast<TfDicEx*>(new TfDIC_ROOMS_FUND(nullptr)); }, QRect(8, 26, 404, 24));
     label(this, "lCLEANING_ID", QStringLiteral("Kind of cleaning"), 8, 58, 404);
-    edCLEANING_ID = control<TUDBLookupCombo>(this, "edCLEANING_ID", "CLEANING_ID", QRect(8, 76, 404, 24));
-    edCLEANING_ID->LookupTable = QStringLiteral("DIC_CLEANING");
-    edCLEANING_ID->LookupResultField = QStringLiteral("NAME");
-    // The kinds are picked in their catalogue when the program has its window.
-    edCLEANING_ID->OnBtnClick = [this](QObject*) {
-        dataset::Query* q = DataSource();
-        if (!q || !TableFormRegistered(QStringLiteral("DIC_CLEANING")))
-            return;
-        const TTableFormClass cls = FindTableFormClass(QStringLiteral("DIC_CLEANING"));
-        const QVariant current = q->value(QStringLiteral("CLEANING_ID"));
-        const QVariant picked = GetRecordEx(
-            current, [cls] { return qobject_cast<TfDicEx*>(cls(nullptr)); }, nullptr, QString(), false, nullptr,
-            edCLEANING_ID, false);
-        if (!picked.isValid() || picked.isNull() || picked == current)
-            return;
-        if (q->state() == dataset::State::Browse)
-            q->edit();
-        q->setValue(QStringLiteral("CLEANING_ID"), picked);
-    };
+    // The kinds stored, by name: the catalogue of the kinds has no window of its own here.
+    edCLEANING_ID = control<TUDBComboBoxEx>(this, "edCLEANING_ID", "CLEANING_ID", QRect(8, 76, 404, 24));
+    edCLEANING_ID->AddValue(QString(), QVariant());
+    TResults kinds;
+    SqlSelectRows(QStringLiteral("select ID, NAME from DIC_CLEANING order by NAME, ID"), {}, kinds);
+    for (const TParams& k : kinds)
+        edCLEANING_ID->AddValue(k.value(1).toString(), k.value(0));
     label(this, "lDescr", QStringLiteral("Description"), 8, 108, 404);
     edDescr = control<TUDBMemo>(this, "edDescr", "DESCR", QRect(8, 126, 404, 80));
     InstallAligner(this);
