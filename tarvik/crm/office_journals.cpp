@@ -186,8 +186,8 @@ TfJOR_TIMESHEET_FILTER_EDITOR::TfJOR_TIMESHEET_FILTER_EDITOR(QWidget* owner) : T
     label(this, "lENTER", QStringLiteral("Entered to"), 8, 92, 150);
     filterDateTime(this, "edTO_ENTER_TIME", 160, 88);
     label(this, "lSUBDIVISION_ID", QStringLiteral("Subdivision"), 8, 122, 150);
-    lookupFilter(this, "edSUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"), &NewDicSubdivision,
-                 QRect(160, 118, 250, 24));
+    lookupFilter(this, "edSUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+                 &NewDicSubdivision, QRect(160, 118, 250, 24));
     label(this, "lEMPLOYEE_ID", QStringLiteral("Employee"), 8, 152, 150);
     lookupFilter(this, "edEMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"), &NewDicEmployee,
                  QRect(160, 148, 250, 24));
@@ -253,8 +253,8 @@ TfJOR_TASK_FILTER_EDITOR::TfJOR_TASK_FILTER_EDITOR(QWidget* owner) : TfBASE_FILT
     lookupFilter(this, "edEMPLOYEE_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"), &NewDicEmployee,
                  QRect(160, 118, 250, 24));
     label(this, "lSUBDIVISION_ID", QStringLiteral("Subdivision"), 8, 152, 150);
-    lookupFilter(this, "edSUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"), &NewDicSubdivision,
-                 QRect(160, 148, 250, 24));
+    lookupFilter(this, "edSUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+                 &NewDicSubdivision, QRect(160, 148, 250, 24));
 }
 
 void RegisterOfficeJournals()

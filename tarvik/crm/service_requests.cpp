@@ -228,8 +228,9 @@ void TfJOR_REQUESTS::ChangeStatus()
     // The change and its chronicle are one transaction: all of it or nothing.
     auto tr = CreateWriteTransaction(*db);
     try {
-        SqlExecValue(QStringLiteral("update JOR_REQUESTS set STATUS_ID = :STATUS_ID, EMPLOYEE_ID = :EMPLOYEE_ID where ID = :ID"),
-                     {status, employee, id64(request)}, tr.get());
+        SqlExecValue(
+            QStringLiteral("update JOR_REQUESTS set STATUS_ID = :STATUS_ID, EMPLOYEE_ID = :EMPLOYEE_ID where ID = :ID"),
+            {status, employee, id64(request)}, tr.get());
         WriteRequestChronicle(RequestChronicle::Status, request, oldStatus, status, {}, *tr);
         WriteRequestChronicle(RequestChronicle::Responsible, request, oldEmployee, employee, {}, *tr);
         WriteRequestChronicle(RequestChronicle::Note, request, {}, {}, editor.Memo(), *tr);
@@ -273,12 +274,15 @@ TfJOR_REQUESTS_EDITOR::TfJOR_REQUESTS_EDITOR(QWidget* owner) : TfEditor(owner)
     edMEMO = control<TUDBMemo>(this, "edMEMO", "MEMO", QRect(8, 218, 504, 120));
     connect(edORG_ID, &QLineEdit::textChanged, this, [this] { organisationChanged(); });
     // The choice is written to the row first; "createnew" (0) then makes the person.
-    connect(edORG_EMPLOYEE_ID, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        dataset::Query* q = DataSource();
-        const QVariant v = q ? q->value(QStringLiteral("ORG_EMPLOYEE_ID")) : QVariant();
-        if (isSet(v) && v.toLongLong() == 0)
-            createContactPerson();
-    }, Qt::QueuedConnection);
+    connect(
+        edORG_EMPLOYEE_ID, qOverload<int>(&QComboBox::activated), this,
+        [this](int) {
+            dataset::Query* q = DataSource();
+            const QVariant v = q ? q->value(QStringLiteral("ORG_EMPLOYEE_ID")) : QVariant();
+            if (isSet(v) && v.toLongLong() == 0)
+                createContactPerson();
+        },
+        Qt::QueuedConnection);
     InstallAligner(this);
 }
 
@@ -305,18 +309,20 @@ void TfJOR_REQUESTS_EDITOR::organisationChanged()
     }
     if (isSet(org)) {
         TResults rows;
-        SqlSelectRows(QStringLiteral("select E.ID, E.CODE_NAME from DIC_EMPLOYEE E, DIC_ORG_EMPLOYEE OE where OE.ORG_ID = "
-                                     ":ORG_ID and OE.EMPLOYEE_ID = E.ID"),
-                      {org}, rows);
+        SqlSelectRows(
+            QStringLiteral("select E.ID, E.CODE_NAME from DIC_EMPLOYEE E, DIC_ORG_EMPLOYEE OE where OE.ORG_ID = "
+                           ":ORG_ID and OE.EMPLOYEE_ID = E.ID"),
+            {org}, rows);
         for (const TParams& r : rows)
             edORG_EMPLOYEE_ID->AddValue(r.value(1).toString(), r.value(0));
         // A new contact person is made from here.
         edORG_EMPLOYEE_ID->AddValue(message("createnew"), 0);
         rows.clear();
         // The posted contracts of the organisation still valid on the request's day.
-        SqlSelectRows(QStringLiteral("select distinct DS.ID, DS.NAME from JOR_SLA JS, DIC_SLA DS where JS.SLA_ID = DS.ID "
-                                     "and ORG_ID = :ORG_ID and DATE_TO + 1 > :DT and DOC_STATE > 0"),
-                      {org, q->value(QStringLiteral("DATE_TIME"))}, rows);
+        SqlSelectRows(
+            QStringLiteral("select distinct DS.ID, DS.NAME from JOR_SLA JS, DIC_SLA DS where JS.SLA_ID = DS.ID "
+                           "and ORG_ID = :ORG_ID and DATE_TO + 1 > :DT and DOC_STATE > 0"),
+            {org, q->value(QStringLiteral("DATE_TIME"))}, rows);
         for (const TParams& r : rows)
             edSLA_ID->AddValue(r.value(1).toString(), r.value(0));
     }
@@ -344,8 +350,9 @@ void TfJOR_REQUESTS_EDITOR::createContactPerson()
         employees->frMaster->AddPreValue(QStringLiteral("GRP_ID"), folder);
         if (employees->frMaster->ExecuteGridAction(eacAdd)) {
             person = employees->frMaster->qr()->value(QStringLiteral("ID"));
-            SqlExecValue(QStringLiteral("insert into DIC_ORG_EMPLOYEE (ORG_ID, EMPLOYEE_ID) values (:ORG_ID, :EMPLOYEE_ID)"),
-                         {org, person});
+            SqlExecValue(
+                QStringLiteral("insert into DIC_ORG_EMPLOYEE (ORG_ID, EMPLOYEE_ID) values (:ORG_ID, :EMPLOYEE_ID)"),
+                {org, person});
         }
     }
     if (q->state() == dataset::State::Browse)

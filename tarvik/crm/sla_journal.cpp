@@ -41,8 +41,7 @@ const MoneyJournal* moneyJournalOf(int tag)
 
 } // namespace
 
-TfDIC_SLA::TfDIC_SLA(QWidget* owner)
-    : TfReferenceDic({"DIC_SLA", "SLA contracts", {}, {}, {}, {}}, owner)
+TfDIC_SLA::TfDIC_SLA(QWidget* owner) : TfReferenceDic({"DIC_SLA", "SLA contracts", {}, {}, {}, {}}, owner)
 {
 }
 
@@ -103,12 +102,12 @@ void TfJOR_SLA::PayDoc(QAction* sender)
     const QVariant docId = doc->value(QStringLiteral("ID"));
     fbsql::Transaction* tru = grid->tru();
     try {
-        SqlExecValue(QStringLiteral("insert into ") + QLatin1String(money->lines) +
-                         QStringLiteral(" (HD_ID, DOC_TYPE, SLA_ID, SUM_ROW, IO_ITEM_ID) values (:HD_ID, 6, :SLA_ID, "
-                                        ":SUM_ROW, :IO_ITEM_ID)"),
-                     {docId, id64(contractId), doc->value(QStringLiteral("DOC_SUM")),
-                      doc->value(QStringLiteral("IO_ITEM_ID"))},
-                     tru && tru->isActive() ? tru : nullptr);
+        SqlExecValue(
+            QStringLiteral("insert into ") + QLatin1String(money->lines) +
+                QStringLiteral(" (HD_ID, DOC_TYPE, SLA_ID, SUM_ROW, IO_ITEM_ID) values (:HD_ID, 6, :SLA_ID, "
+                               ":SUM_ROW, :IO_ITEM_ID)"),
+            {docId, id64(contractId), doc->value(QStringLiteral("DOC_SUM")), doc->value(QStringLiteral("IO_ITEM_ID"))},
+            tru && tru->isActive() ? tru : nullptr);
         if (tru && tru->isActive())
             tru->commit();
     } catch (...) {

@@ -63,8 +63,9 @@ TfJOR_CLEANING_DT_EDITOR::TfJOR_CLEANING_DT_EDITOR(QWidget* owner) : TfEditor(ow
     setWindowTitle(QStringLiteral("Cleaning line"));
     resize(420, 250);
     label(this, "lROOM_ID", QStringLiteral("Room"), 8, 8, 404);
-    edROOM_ID = lookup(this, "edROOM_ID", "ROOM_ID", QStringLiteral("DIC_ROOMS_FUND"), QStringLiteral("NAME"),
-                       [] { return static_cast<TfDicEx*>(new TfDIC_ROOMS_FUND(nullptr)); }, QRect(8, 26, 404, 24));
+    edROOM_ID = lookup(
+        this, "edROOM_ID", "ROOM_ID", QStringLiteral("DIC_ROOMS_FUND"), QStringLiteral("NAME"),
+        [] { return static_cast<TfDicEx*>(new TfDIC_ROOMS_FUND(nullptr)); }, QRect(8, 26, 404, 24));
     label(this, "lCLEANING_ID", QStringLiteral("Kind of cleaning"), 8, 58, 404);
     // The kinds stored, by name: the catalogue of the kinds has no window of its own here.
     edCLEANING_ID = control<TUDBComboBoxEx>(this, "edCLEANING_ID", "CLEANING_ID", QRect(8, 76, 404, 24));

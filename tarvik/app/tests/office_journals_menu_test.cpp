@@ -83,9 +83,9 @@ TEST_F(OfficeJournalsMenu, TheAdminOpensEachJournalFromTheMenuOnTheDemosRowsInHi
     });
     EXPECT_EQ(runAs(QStringLiteral("admin"), {QStringLiteral("-kelvo")}), ExitNormal);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Журнал прибирань"), QStringLiteral("Табель"), QStringLiteral("Завдання"),
-                                   QStringLiteral("Заявки на обслуговування"), QStringLiteral("Журнал SLA"),
-                                   QStringLiteral("Рівні обслуговування SLA")}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Журнал прибирань"), QStringLiteral("Табель"),
+                                   QStringLiteral("Завдання"), QStringLiteral("Заявки на обслуговування"),
+                                   QStringLiteral("Журнал SLA"), QStringLiteral("Рівні обслуговування SLA")}));
     EXPECT_TRUE(empty.isEmpty()) << empty.join(u' ').toStdString();
     EXPECT_TRUE(foreign.isEmpty()) << foreign.join(u'\n').toStdString();
 }
@@ -123,7 +123,8 @@ TEST_F(OfficeJournalsMenu, TheCleaningJournalsFolderIsChosenInTheGlobalAndTheWor
     EXPECT_EQ(globalIn, QStringLiteral("fJOR_CLEANING"));
     EXPECT_EQ(workstationIn, QStringLiteral("fJOR_CLEANING"));
     EXPECT_EQ(globalShown, QStringLiteral("Корпус А"));
-    EXPECT_EQ(sql(QStringLiteral("select CLEANING_GRP_ID from CFG_GLOBAL_OPTIONS where ID = 1")).value(0).toLongLong(), 9670);
+    EXPECT_EQ(sql(QStringLiteral("select CLEANING_GRP_ID from CFG_GLOBAL_OPTIONS where ID = 1")).value(0).toLongLong(),
+              9670);
     EXPECT_EQ(sql(QStringLiteral("select PARAM_VALUE from SEC_WS_OPTIONS where WS_ID = 1 and PARAM_NAME = "
                                  "'DEF_PATH_CLEANING'"))
                   .value(0)

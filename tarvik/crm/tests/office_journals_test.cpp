@@ -24,11 +24,11 @@ protected:
 
 TEST_F(Timesheet, AStayShowsOnEveryDayItCoversAndTheRangeIsKeptForTheUser)
 {
-    stay(96701, "2026-06-30 10:00:00", QStringLiteral("2026-07-02 18:00:00"));  // over the day
-    stay(96702, "2026-07-02 08:00:00", QVariant());                              // begins after it
-    stay(96703, "2026-06-28 08:00:00", QStringLiteral("2026-06-29 17:00:00"));  // ended before it
-    stay(96704, "2026-06-30 22:00:00", QVariant());                              // not ended yet
-    stay(96705, "2026-07-01 23:59:00", QStringLiteral("2026-07-01 23:59:30"));  // the day's last minute
+    stay(96701, "2026-06-30 10:00:00", QStringLiteral("2026-07-02 18:00:00")); // over the day
+    stay(96702, "2026-07-02 08:00:00", QVariant());                            // begins after it
+    stay(96703, "2026-06-28 08:00:00", QStringLiteral("2026-06-29 17:00:00")); // ended before it
+    stay(96704, "2026-06-30 22:00:00", QVariant());                            // not ended yet
+    stay(96705, "2026-07-01 23:59:00", QStringLiteral("2026-07-01 23:59:30")); // the day's last minute
     TfJOR_TIMESHEET* f = openJournal(QDate(2026, 7, 1), QDate(2026, 7, 1));
     QStringList rows = shown(f, "ID");
     rows.sort();
@@ -36,7 +36,8 @@ TEST_F(Timesheet, AStayShowsOnEveryDayItCoversAndTheRangeIsKeptForTheUser)
     // Kept under the names of the columns the range bounds, for this user only.
     EXPECT_EQ(otherRows(QStringLiteral("select PARAM_NAME, cast(PARAM_VALUE as date), PARAM_VALUE_STR from INT_FILTER "
                                        "where USER_ID = 1 and GRP_ID = -1 and DIC_NAME = 'JOR_TIMESHEET' order by 1")),
-              (QStringList{QStringLiteral("FROM_EXIT_TIME|2026-07-01|null"), QStringLiteral("TO_ENTER_TIME|2026-07-01|null")}));
+              (QStringList{QStringLiteral("FROM_EXIT_TIME|2026-07-01|null"),
+                           QStringLiteral("TO_ENTER_TIME|2026-07-01|null")}));
     // A journal opened again shows the kept range, not today.
     m_form.reset();
     TfJOR_TIMESHEET* again = openForm(1366, 768);
@@ -56,10 +57,11 @@ TEST_F(Timesheet, TheListRefusesAFilterThatIsMoreThanConditionsOnItsColumns)
     auto rowsOf = [this](const QString& filter) {
         return otherRows(QStringLiteral("select R_ID from Z$OFFICE_JOR_S('JOR_TIMESHEET', 0, ?)"), {filter});
     };
-    EXPECT_EQ(rowsOf(TimesheetRangeCondition(QDate(2026, 7, 1), QDate(2026, 7, 1))), QStringList{QStringLiteral("96701")});
-    for (const char* bad : {"ID > 0) or (select count(*) from SEC_USERS) > 0 or (1 = 1",
-                            "EXIT_TIME is null; delete from JOR_TIMESHEET", "ENTER_TIME < '01.07.2026' -- '",
-                            "ID = RDB$GET_CONTEXT('SYSTEM', 'DB_NAME')"}) {
+    EXPECT_EQ(rowsOf(TimesheetRangeCondition(QDate(2026, 7, 1), QDate(2026, 7, 1))),
+              QStringList{QStringLiteral("96701")});
+    for (const char* bad :
+         {"ID > 0) or (select count(*) from SEC_USERS) > 0 or (1 = 1", "EXIT_TIME is null; delete from JOR_TIMESHEET",
+          "ENTER_TIME < '01.07.2026' -- '", "ID = RDB$GET_CONTEXT('SYSTEM', 'DB_NAME')"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(rowsOf(QLatin1String(bad)), std::exception);
     }
@@ -117,8 +119,9 @@ TEST_F(Tasks, ANewTaskIsOpenUnderTheNextNumberAndPostedByTheStateActions)
     ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacAdd));
     EXPECT_TRUE(script.done());
     const qlonglong task = f->frMaster->ID();
-    EXPECT_EQ(otherRows(QStringLiteral("select NUM, DOC_STATE, TASK_ID, EMPLOYEE_ID from JOR_TASK where ID = ?"), {id(task)}),
-              QStringList{QStringLiteral("7|0|5491|1")});
+    EXPECT_EQ(
+        otherRows(QStringLiteral("select NUM, DOC_STATE, TASK_ID, EMPLOYEE_ID from JOR_TASK where ID = ?"), {id(task)}),
+        QStringList{QStringLiteral("7|0|5491|1")});
     f->acStateUp->trigger();
     EXPECT_EQ(other(QStringLiteral("select DOC_STATE from JOR_TASK where ID = ?"), {id(task)}).toInt(), 1);
 }

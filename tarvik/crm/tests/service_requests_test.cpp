@@ -24,8 +24,9 @@ protected:
     void SetUp() override
     {
         OfficeTest::SetUp();
-        run(QStringLiteral("insert into JOR_REQUESTS (ID, GRP_ID, DATE_TIME, NUM, ORG_ID, EMPLOYEE_ID, STATUS_ID, MEMO) "
-                           "values (96710, 0, '2026-07-01 10:00:00', 'R-1', 9050, 7600, 10, 'No paper')"));
+        run(QStringLiteral(
+            "insert into JOR_REQUESTS (ID, GRP_ID, DATE_TIME, NUM, ORG_ID, EMPLOYEE_ID, STATUS_ID, MEMO) "
+            "values (96710, 0, '2026-07-01 10:00:00', 'R-1', 9050, 7600, 10, 'No paper')"));
     }
     TfJOR_REQUESTS* openOnRequest()
     {
@@ -35,8 +36,9 @@ protected:
     }
     QStringList chronicle()
     {
-        return otherRows(QStringLiteral("select EMPLOYEE_ID, MEMO from JOR_REQUESTS_CHRONICLE where HD_ID = 96710 order "
-                                        "by ID"));
+        return otherRows(
+            QStringLiteral("select EMPLOYEE_ID, MEMO from JOR_REQUESTS_CHRONICLE where HD_ID = 96710 order "
+                           "by ID"));
     }
     QString statusAndResponsible()
     {
@@ -50,7 +52,8 @@ protected:
             auto* ed = qobject_cast<TfJOR_REQUESTS_WORK_EDITOR*>(w);
             ASSERT_TRUE(ed);
             // Preset from the request.
-            EXPECT_EQ(ed->EmployeeID().toLongLong(), f->frMaster->qr()->value(QStringLiteral("EMPLOYEE_ID")).toLongLong());
+            EXPECT_EQ(ed->EmployeeID().toLongLong(),
+                      f->frMaster->qr()->value(QStringLiteral("EMPLOYEE_ID")).toLongLong());
             ed->edSTATUS_ID->SetValue(status);
             if (isSet(responsible))
                 ed->setEmployeeID(responsible);
@@ -74,10 +77,11 @@ TEST_F(ServiceRequests, AStatusChangeWritesAStatusRowAndANoteRowOnlyWithANoteAll
               QStringLiteral("Изменение статуса из Нова на У роботі"));
 
     changeStatus(f, 40, id(3), QStringLiteral("Замінили блок живлення"));
-    EXPECT_EQ(chronicle(), (QStringList{QStringLiteral("7600|Изменение статуса из Нова на У роботі"),
-                                        QStringLiteral("7600|Изменение статуса из У роботі на Очікує клієнта"),
-                                        QStringLiteral("7600|Изменение отвественного из Менеджер Коваленко на Рецепція Мельник"),
-                                        QStringLiteral("7600|Замінили блок живлення")}));
+    EXPECT_EQ(chronicle(),
+              (QStringList{QStringLiteral("7600|Изменение статуса из Нова на У роботі"),
+                           QStringLiteral("7600|Изменение статуса из У роботі на Очікує клієнта"),
+                           QStringLiteral("7600|Изменение отвественного из Менеджер Коваленко на Рецепція Мельник"),
+                           QStringLiteral("7600|Замінили блок живлення")}));
     EXPECT_EQ(statusAndResponsible(), QStringLiteral("40|3"));
 
     // A note the chronicle cannot take: neither the change nor any of its rows stays.
@@ -89,7 +93,8 @@ TEST_F(ServiceRequests, AStatusChangeWritesAStatusRowAndANoteRowOnlyWithANoteAll
 
     // Cancel changes nothing.
     ModalScript cancel;
-    cancel.then([](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton); });
+    cancel.then(
+        [](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton); });
     f->miChangeStatus->trigger();
     EXPECT_TRUE(cancel.done());
     EXPECT_EQ(chronicle().size(), 4);
@@ -99,7 +104,8 @@ TEST_F(ServiceRequests, ReSavingWritesNoRowAFailedPostWritesNoneAndASavedEditWri
 {
     TfJOR_REQUESTS* f = openOnRequest();
     ModalScript same;
-    same.then([](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton); });
+    same.then(
+        [](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton); });
     ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacEdit));
     EXPECT_TRUE(same.done());
     EXPECT_TRUE(chronicle().isEmpty());
@@ -142,8 +148,9 @@ TEST_F(ServiceRequests, ReSavingWritesNoRowAFailedPostWritesNoneAndASavedEditWri
     });
     ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacEdit));
     EXPECT_TRUE(saved.done());
-    EXPECT_EQ(chronicle(), (QStringList{QStringLiteral("7600|Изменение отвественного из Менеджер Коваленко на Офіціант Іваненко"),
-                                        QStringLiteral("7600|Изменение статуса из Нова на Виконана")}));
+    EXPECT_EQ(chronicle(),
+              (QStringList{QStringLiteral("7600|Изменение отвественного из Менеджер Коваленко на Офіціант Іваненко"),
+                           QStringLiteral("7600|Изменение статуса из Нова на Виконана")}));
     EXPECT_EQ(statusAndResponsible(), QStringLiteral("50|1"));
     // Both show below the request.
     QStringList below;
@@ -168,7 +175,8 @@ TEST_F(ServiceRequests, AssigningTheResponsibleWritesItsRowWithTheChange)
     f->miAssignEmployee->trigger();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(statusAndResponsible(), QStringLiteral("10|3"));
-    EXPECT_EQ(chronicle(), QStringList{QStringLiteral("7600|Изменение отвественного из Менеджер Коваленко на Рецепція Мельник")});
+    EXPECT_EQ(chronicle(),
+              QStringList{QStringLiteral("7600|Изменение отвественного из Менеджер Коваленко на Рецепція Мельник")});
 }
 
 TEST_F(ServiceRequests, ANewContactPersonIsMadeFromTheEditorAndLinkedToTheOrganisation)
@@ -212,8 +220,9 @@ TEST_F(ServiceRequests, ANewContactPersonIsMadeFromTheEditorAndLinkedToTheOrgani
     EXPECT_TRUE(script.done());
     EXPECT_EQ(offered, (QStringList{QString(), msg("createnew")}));
     EXPECT_EQ(shown, QStringLiteral("Шевченко Т."));
-    EXPECT_EQ(otherRows(QStringLiteral("select E.CODE_NAME, OE.ORG_ID from JOR_REQUESTS R join DIC_EMPLOYEE E on E.ID = "
-                                       "R.ORG_EMPLOYEE_ID join DIC_ORG_EMPLOYEE OE on OE.EMPLOYEE_ID = E.ID where R.ID = 96710")),
+    EXPECT_EQ(otherRows(QStringLiteral(
+                  "select E.CODE_NAME, OE.ORG_ID from JOR_REQUESTS R join DIC_EMPLOYEE E on E.ID = "
+                  "R.ORG_EMPLOYEE_ID join DIC_ORG_EMPLOYEE OE on OE.EMPLOYEE_ID = E.ID where R.ID = 96710")),
               QStringList{QStringLiteral("Шевченко Т.|9050")});
 }
 
@@ -252,7 +261,8 @@ TEST_F(ServiceRequests, TheFilterEditorOffersTheLevelsUpToSixtyAndFiltersByTheCh
     const QString filter = editor.GetFilter();
     EXPECT_TRUE(filter.contains(QLatin1String("(STATUS_ID<=40)"))) << filter.toStdString();
     // Of this test's requests (status 10 and 60), the one up to 40.
-    EXPECT_EQ(otherRows(QStringLiteral("select R_ID from Z$OFFICE_JOR_S('JOR_REQUESTS', 0, ?) where R_ID >= 96710"), {filter}),
+    EXPECT_EQ(otherRows(QStringLiteral("select R_ID from Z$OFFICE_JOR_S('JOR_REQUESTS', 0, ?) where R_ID >= 96710"),
+                        {filter}),
               QStringList{QStringLiteral("96710")});
 }
 

@@ -79,8 +79,9 @@ TEST_F(SlaContracts, TheRestIsPaidByAnIncomingMoneyDocumentWithAnSlaLineLeftOpen
     EXPECT_EQ(presetCounterparty.toLongLong(), 9050);
     EXPECT_EQ(asked, msg("paycrtdfixconf"));
     EXPECT_EQ(cashDocuments(), before + 1);
-    EXPECT_EQ(otherRows(QStringLiteral("select H.GRP_ID, H.DOC_STATE, H.DOC_TYPE_ID, D.DOC_TYPE, D.SLA_ID, cast(D.SUM_ROW as "
-                                       "integer) from JOR_CASH_DT D join JOR_CASH H on H.ID = D.HD_ID where D.SLA_ID = 96720")),
+    EXPECT_EQ(otherRows(QStringLiteral(
+                  "select H.GRP_ID, H.DOC_STATE, H.DOC_TYPE_ID, D.DOC_TYPE, D.SLA_ID, cast(D.SUM_ROW as "
+                  "integer) from JOR_CASH_DT D join JOR_CASH H on H.ID = D.HD_ID where D.SLA_ID = 96720")),
               QStringList{QStringLiteral("2400|0|0|6|96720|1500")});
     // The contract is paid: nothing more to pay.
     EXPECT_DOUBLE_EQ(f->frMaster->qr()->value(QStringLiteral("REST_SUM")).toDouble(), 0);
@@ -95,11 +96,14 @@ TEST_F(SlaContracts, TheRestIsPaidByAnIncomingMoneyDocumentWithAnSlaLineLeftOpen
 TEST_F(SlaContracts, AnOverpaidContractIsPaidBackThroughTheBankAndPostedOnYes)
 {
     // The bank folder this user chose to keep.
-    run(QStringLiteral("update or insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (1, 'JOR_BANK', 5600) "
-                       "matching (USER_ID, DIC_ID)"));
-    run(QStringLiteral("insert into JOR_CASH (ID, GRP_ID, DATE_TIME, DOC_SUM, DOC_TYPE_ID, DOC_STATE) values (96720, 2400, "
-                       "'2026-07-01 11:00:00', 1800, 0, 1)"));
-    run(QStringLiteral("insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, SLA_ID, SUM_ROW) values (96720, 96720, 6, 96720, 1800)"));
+    run(QStringLiteral(
+        "update or insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (1, 'JOR_BANK', 5600) "
+        "matching (USER_ID, DIC_ID)"));
+    run(QStringLiteral(
+        "insert into JOR_CASH (ID, GRP_ID, DATE_TIME, DOC_SUM, DOC_TYPE_ID, DOC_STATE) values (96720, 2400, "
+        "'2026-07-01 11:00:00', 1800, 0, 1)"));
+    run(QStringLiteral(
+        "insert into JOR_CASH_DT (ID, HD_ID, DOC_TYPE, SLA_ID, SUM_ROW) values (96720, 96720, 6, 96720, 1800)"));
     TfJOR_SLA* f = openOnContract();
     EXPECT_DOUBLE_EQ(f->frMaster->qr()->value(QStringLiteral("REST_SUM")).toDouble(), -300);
     ModalScript paid;
@@ -113,8 +117,9 @@ TEST_F(SlaContracts, AnOverpaidContractIsPaidBackThroughTheBankAndPostedOnYes)
     paid.then([](QWidget* box) { box->findChild<QPushButton*>(QStringLiteral("Yes"))->click(); });
     f->acPayBank->trigger();
     EXPECT_TRUE(paid.done());
-    EXPECT_EQ(otherRows(QStringLiteral("select H.DOC_STATE, D.DOC_TYPE, cast(D.SUM_ROW as integer), H.GRP_ID from JOR_BANK_DT D "
-                                       "join JOR_BANK H on H.ID = D.HD_ID where D.SLA_ID = 96720")),
+    EXPECT_EQ(otherRows(QStringLiteral(
+                  "select H.DOC_STATE, D.DOC_TYPE, cast(D.SUM_ROW as integer), H.GRP_ID from JOR_BANK_DT D "
+                  "join JOR_BANK H on H.ID = D.HD_ID where D.SLA_ID = 96720")),
               QStringList{QStringLiteral("1|6|-300|5600")});
     EXPECT_DOUBLE_EQ(f->frMaster->qr()->value(QStringLiteral("REST_SUM")).toDouble(), 0);
 }

@@ -44,13 +44,17 @@ protected:
     {
         return DBExecValue(*m_other, sql, params).toString();
     }
-    static void ok(QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton); }
+    static void ok(QWidget* w)
+    {
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    }
 };
 
 TEST_F(CleaningJournal, ANewDocumentTakesTheNextNumberAndTheSessionEmployeeWhoMayBeChangedButNotTheNumber)
 {
-    run(QStringLiteral("update or insert into SYS_NUMBERS (JOURNAL_NAME, WS_ID, LAST_NUMBER) values ('JOR_CLEANING', 0, "
-                       "41) matching (JOURNAL_NAME, WS_ID)"));
+    run(QStringLiteral(
+        "update or insert into SYS_NUMBERS (JOURNAL_NAME, WS_ID, LAST_NUMBER) values ('JOR_CLEANING', 0, "
+        "41) matching (JOURNAL_NAME, WS_ID)"));
     TfJOR_CLEANING* f = openForm(1366, 768);
     f->dtTO_DATE_TIME->SetValue(QDate::currentDate());
     f->dtFROM_DATE_TIME->SetValue(QDate::currentDate());
@@ -89,9 +93,10 @@ TEST_F(CleaningJournal, ANewDocumentTakesTheNextNumberAndTheSessionEmployeeWhoMa
     EXPECT_EQ(employee, QStringLiteral("Менеджер Коваленко"));
     EXPECT_EQ(picked, QStringLiteral("Рецепція Мельник"));
     const qlonglong document = f->frMaster->ID();
-    EXPECT_EQ(other(QStringLiteral("select NUM || ' ' || EMPLOYEE_ID || ' ' || DOC_STATE from JOR_CLEANING where ID = ?"),
-                    {id(document)}),
-              QStringLiteral("42 3 0"));
+    EXPECT_EQ(
+        other(QStringLiteral("select NUM || ' ' || EMPLOYEE_ID || ' ' || DOC_STATE from JOR_CLEANING where ID = ?"),
+              {id(document)}),
+        QStringLiteral("42 3 0"));
 
     // A room and its kind of cleaning below the document.
     ModalScript line;
