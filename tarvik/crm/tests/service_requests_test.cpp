@@ -58,6 +58,7 @@ protected:
             if (isSet(responsible))
                 ed->setEmployeeID(responsible);
             ed->edMEMO->setPlainText(note);
+            ed->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/request_work_editor.png"));
             QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
         });
         f->miChangeStatus->trigger();
@@ -246,6 +247,30 @@ TEST(RequestStatusFilter, OnlyAWholeNumberBecomesACondition)
         SCOPED_TRACE(c.value.toString().toStdString());
         EXPECT_EQ(RequestStatusCondition(c.value), QLatin1String(c.condition));
     }
+}
+
+TEST_F(ServiceRequests, ASavedFolderFilterGivesOnlyAWholeStatusLevelAndTheBaseRuleForTheRest)
+{
+    TfJOR_REQUESTS* f = openOnRequest();
+    auto saved = [this](qlonglong node, const char* param, const QString& value) {
+        run(QStringLiteral("update or insert into INT_FILTER (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME, PARAM_VALUE_STR) "
+                           "values (1, ?, 'JOR_REQUESTS', ?, ?) matching (USER_ID, GRP_ID, DIC_NAME, PARAM_NAME)"),
+            {id(node), QLatin1String(param), value});
+    };
+    saved(96791, "STATUS_ID", QStringLiteral("40"));
+    saved(96792, "STATUS_ID", QStringLiteral("60) or (1=1"));
+    saved(96793, "STATUS_ID", QStringLiteral("40'"));
+    saved(96794, "STATUS_ID", QString());
+    // The quote of a text goes into the literal doubled.
+    saved(96794, "MEMO", QStringLiteral("No' or '1'='1"));
+    EXPECT_EQ(f->frTree->GetGrpIdFilter(id(96791)), QStringLiteral(" (STATUS_ID <= 40)"));
+    EXPECT_EQ(f->frTree->GetGrpIdFilter(id(96792)), QString());
+    EXPECT_EQ(f->frTree->GetGrpIdFilter(id(96793)), QString());
+    const QString memo = f->frTree->GetGrpIdFilter(id(96794));
+    EXPECT_FALSE(memo.contains(QLatin1String("STATUS_ID")));
+    EXPECT_TRUE(memo.contains(QLatin1String("'No'' or ''1''=''1'"))) << memo.toStdString();
+    // Such a condition finds nothing, and nothing else is run.
+    EXPECT_TRUE(otherRows(QStringLiteral("select R_ID from Z$OFFICE_JOR_S('JOR_REQUESTS', 0, ?)"), {memo}).isEmpty());
 }
 
 TEST_F(ServiceRequests, TheFilterEditorOffersTheLevelsUpToSixtyAndFiltersByTheChosenOne)

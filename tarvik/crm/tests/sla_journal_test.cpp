@@ -85,12 +85,21 @@ TEST_F(SlaContracts, TheRestIsPaidByAnIncomingMoneyDocumentWithAnSlaLineLeftOpen
               QStringList{QStringLiteral("2400|0|0|6|96720|1500")});
     // The contract is paid: nothing more to pay.
     EXPECT_DOUBLE_EQ(f->frMaster->qr()->value(QStringLiteral("REST_SUM")).toDouble(), 0);
-    ModalScript none;
-    none.then([](QWidget*) { FAIL() << "a paid contract asks nothing"; });
-    f->acPayBank->trigger();
-    QTest::qWait(30);
-    EXPECT_FALSE(none.done());
+    {
+        ModalScript none;
+        none.then([](QWidget*) { FAIL() << "a paid contract asks nothing"; });
+        // The action returns only after any window it opens has closed.
+        f->acPayBank->trigger();
+        EXPECT_FALSE(none.done());
+    }
     f->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/sla_journal.png"));
+    ModalScript editor;
+    editor.then([](QWidget* w) {
+        w->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/sla_editor.png"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton);
+    });
+    f->frMaster->ExecuteGridAction(eacEdit);
+    EXPECT_TRUE(editor.done());
 }
 
 TEST_F(SlaContracts, AnOverpaidContractIsPaidBackThroughTheBankAndPostedOnYes)
