@@ -72,6 +72,10 @@ TEST_F(ServiceRequests, AStatusChangeWritesAStatusRowAndANoteRowOnlyWithANoteAll
     changeStatus(f, 30, QVariant(), QString());
     EXPECT_EQ(chronicle(), QStringList{QStringLiteral("7600|Изменение статуса из Нова на У роботі")});
     EXPECT_EQ(f->frMaster->qr()->value(QStringLiteral("STATUS_NAME")).toString(), QStringLiteral("У роботі"));
+    // The chronicle is written by the changes only.
+    EXPECT_FALSE(f->frDetail->acAdd->isEnabled());
+    EXPECT_FALSE(f->frDetail->acEdit->isEnabled());
+    EXPECT_FALSE(f->frDetail->acDel->isEnabled());
     // The chronicle below shows the new row.
     f->frDetail->qr()->first();
     EXPECT_EQ(f->frDetail->qr()->value(QStringLiteral("MEMO")).toString(),
