@@ -6,6 +6,9 @@
 #include "tarvik/crm/call_centre_journal.h"
 #include "tarvik/crm/contact_chronicle.h"
 #include "tarvik/crm/job_scheduler.h"
+#include "tarvik/crm/office_journals.h"
+#include "tarvik/crm/service_requests.h"
+#include "tarvik/crm/sla_journal.h"
 #include "tarvik/warehouse/supplier_request_journal.h"
 #include "tarvik/warehouse/cost_cards.h"
 #include "tarvik/warehouse/exchange_1c.h"
@@ -23,6 +26,7 @@
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/fitness/halls_catalogue.h"
 #include "tarvik/hotel/hotel_catalogues.h"
+#include "tarvik/hotel/cleaning_journal.h"
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/fitness/pack_catalogue.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
@@ -138,6 +142,11 @@ void registerBuiltForms()
     RegisterJobSchedulerForms();
     RegisterContactChronicleForms();
     RegisterSupplierRequestForms();
+    // The hotel's cleaning journal and the office journals.
+    RegisterCleaningJournal();
+    RegisterOfficeJournals();
+    RegisterServiceRequests();
+    RegisterSlaJournal();
     // The exchange files of the accounting program.
     RegisterExchange1C();
     // The cost cards of the kitchen.

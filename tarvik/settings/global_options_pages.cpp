@@ -14,6 +14,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/value_combo.h"
+#include "tarvik/core/form_registry.h"
 #include "tarvik/core/form_services.h"
 #include "tarvik/forms/form_components.h"
 #include "tarvik/forms/uGeoGrid.h"
@@ -119,11 +120,14 @@ void TfGLOBAL_OPTIONS::buildAutoCleaningPage()
     QWidget* page = formPage(pages(), "tsAutoCleaning", "Auto cleaning");
     checkRow(page, "USE_AUTOCLEANING", "Plan the cleaning of the rooms automatically");
     checkRow(page, "APPLY_EARLY_LATE", "Apply early check-in and late check-out");
-    // The cleaning journal has no window yet: its folder is kept as it is stored.
-    TUButtonEdit* folder =
-        pickerRow(page, m_db, "CLEANING_GRP_ID", "Folder of the cleaning journal", "", "", "fJOR_CLEANING", true);
-    folder->setEnabled(false);
-    folder->setToolTip(QStringLiteral("The cleaning journal is not built yet"));
+    // The folder is chosen in the cleaning journal's own tree; without its window the
+    // stored folder is kept as it is.
+    TUButtonEdit* folder = pickerRow(page, m_db, "CLEANING_GRP_ID", "Folder of the cleaning journal",
+                                     "JOR_CLEANING_GRP", "NAME", "fJOR_CLEANING", true);
+    if (!TableFormRegistered(QStringLiteral("JOR_CLEANING"))) {
+        folder->setEnabled(false);
+        folder->setToolTip(MainDialogsOrOwn().GetMessage(QStringLiteral("journalnotbuilt")));
+    }
     pickerRow(page, m_db, "EMPLOYEE_ID", "Employee of the cleaning", "DIC_EMPLOYEE", "CODE_NAME", "fDIC_EMPLOYEE",
               false);
     checkRow(page, "UP_CLEANING", "Tidy-up cleaning of occupied rooms");
