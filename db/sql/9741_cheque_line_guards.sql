@@ -2,7 +2,7 @@
    moved to another cheque, or changed in its goods, count or price needs the front right
    CAN_MODIFY_AFTER_PREPRINT (CAN_REFUSE_AFTER_PRINT once the cheque is printed), whether
    the change comes from a procedure of the program or from a working session's own
-   statement. The user asked is the session's or the one confirming for him
+   statement; so is the deletion of the whole cheque. The user asked is the session's or the one confirming for him
    (SYS_SESSION_ACT_AS); administrators, the owner accounts and replication pass
    (SYS_DEMAND_FRONT_RIGHT).
 
@@ -78,6 +78,17 @@ begin
         if (TIMED is null or new.CNT is distinct from TIMED) then
             execute procedure FRONT_DEMAND_FROZEN_CHEQUE(new.HD_ID);
     end
+end^
+
+/* The whole bill goes with its cheque: a pre-checked (printed) cheque is deleted only
+   with the same right. */
+create trigger JOR_CHECKS_FROZEN_DELETE_GUARD for JOR_CHECKS active before delete position 11
+as
+begin
+    if (old.PREPRINT_TIME is not null) then
+        execute procedure SYS_DEMAND_FRONT_RIGHT('CAN_MODIFY_AFTER_PREPRINT');
+    if (old.PRINT_TIME is not null) then
+        execute procedure SYS_DEMAND_FRONT_RIGHT('CAN_REFUSE_AFTER_PRINT');
 end^
 
 create trigger JOR_CHECKS_TIMERS_FROZEN_GUARD for JOR_CHECKS_TIMERS active before insert or update or delete position 11

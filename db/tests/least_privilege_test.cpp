@@ -986,7 +986,8 @@ TEST(DbRights, DirectBonusPaymentsAndTakenBackPreChequesNeedTheMoneyRights)
 
 // Once the pre-cheque (the cheque) is out, no path of a working session changes the bill
 // without the right: its own insert, delete, move or change of goods, count or price of a
-// line, the procedures that write lines, and the timers a time line is billed from. The
+// line, the cheque's deletion, the procedures that write lines, and the timers a time
+// line is billed from. The
 // time already played is still billed, and a change that leaves the money alone is his.
 TEST(DbRights, EveryChangeOfAPreCheckedLineNeedsTheRight)
 {
@@ -998,6 +999,9 @@ TEST(DbRights, EveryChangeOfAPreCheckedLineNeedsTheRight)
     run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (7831, '21')"));
     run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (7832, '22')"));
     run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (7833, '23')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (7834, '24')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) "
+                            "values (7841, 7834, 7831, 1, 9, 9)"));
     for (int line = 7831; line <= 7838; ++line)
         run(sys, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM) "
                                 "values (?, ?, 7831, 2, 50, 50, 100, 100)"),
@@ -1007,7 +1011,8 @@ TEST(DbRights, EveryChangeOfAPreCheckedLineNeedsTheRight)
                             "B_TB_ID, B_ROUND_TO) values (7839, 7831, 7832, 0, 60, 60, 0, 0, 7839, 60)"));
     run(sys, QStringLiteral("insert into JOR_CHECKS_TIMERS (ID, CHECK_DT_ID, ON_TIME, IS_COUNT_DOWN) "
                             "values (7839, 7839, dateadd(-10 minute to current_timestamp), 0)"));
-    run(sys, QStringLiteral("update JOR_CHECKS set PREPRINT_TIME = current_timestamp, PREPRINT_CNT = 1 where ID = 7831"));
+    run(sys, QStringLiteral("update JOR_CHECKS set PREPRINT_TIME = current_timestamp, PREPRINT_CNT = 1 "
+                            "where ID in (7831, 7834)"));
     run(sys, QStringLiteral("update JOR_CHECKS set PRINT_TIME = current_timestamp where ID = 7833"));
     run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set CAN_MODIFY_AFTER_PREPRINT = 0, CAN_REFUSE_AFTER_PRINT = 0 "
                             "where GROUP_ID = 3"));
@@ -1042,6 +1047,8 @@ TEST(DbRights, EveryChangeOfAPreCheckedLineNeedsTheRight)
          "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7836 and HD_ID = 7832"},
         {"a weighed count from the kitchen", "execute procedure FRONT_COOK_EDIT_CNT(7837, 0.25)",
          "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7837 and CNT = 0.25"},
+        {"the whole cheque deleted", "delete from JOR_CHECKS where ID = 7834", "CAN_MODIFY_AFTER_PREPRINT",
+         "select count(*) from RDB$DATABASE where not exists(select 1 from JOR_CHECKS_DT where ID = 7841)"},
         {"a line of a printed cheque changed", "update JOR_CHECKS_DT set CNT = 5 where ID = 7838", "CAN_REFUSE_AFTER_PRINT",
          "select count(*) from JOR_CHECKS_DT where ID = 7838 and CNT = 5"},
         {"a time line's count typed over", "update JOR_CHECKS_DT set CNT = 1 where ID = 7839", nullptr,
