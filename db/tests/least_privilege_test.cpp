@@ -1003,8 +1003,9 @@ TEST(DbRights, EveryChangeOfAPreCheckedLineNeedsTheRight)
     run(sys, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) "
                             "values (7841, 7834, 7831, 1, 9, 9)"));
     for (int line = 7831; line <= 7838; ++line)
-        run(sys, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM) "
-                                "values (?, ?, 7831, 2, 50, 50, 100, 100)"),
+        run(sys,
+            QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM) "
+                           "values (?, ?, 7831, 2, 50, 50, 100, 100)"),
             {line, line == 7838 ? 7833 : 7831});
     // A table played for ten minutes at a unit of a minute, its timer still running.
     run(sys, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, "
@@ -1024,7 +1025,8 @@ TEST(DbRights, EveryChangeOfAPreCheckedLineNeedsTheRight)
     const int played = run(sys, QStringLiteral("select CNT from JOR_CHECKS_DT where ID = 7839"))[0][0].toInt();
     EXPECT_GE(played, 10);
     EXPECT_LE(played, 11);
-    EXPECT_EQ(errorOf(*cashier, QStringLiteral("update JOR_CHECKS_DT set DESCR = 'no onion' where ID = 7831")), QString());
+    EXPECT_EQ(errorOf(*cashier, QStringLiteral("update JOR_CHECKS_DT set DESCR = 'no onion' where ID = 7831")),
+              QString());
 
     struct Case {
         const char* what;
@@ -1033,14 +1035,15 @@ TEST(DbRights, EveryChangeOfAPreCheckedLineNeedsTheRight)
         const char* effect; // 1 once it has worked
     };
     const Case cases[] = {
-        {"a line added", "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (7840, 7831, 7831, 1, 1, 1)",
+        {"a line added",
+         "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (7840, 7831, 7831, 1, 1, 1)",
          "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7840"},
         {"a line deleted", "delete from JOR_CHECKS_DT where ID = 7832", "CAN_MODIFY_AFTER_PREPRINT",
          "select count(*) from RDB$DATABASE where not exists(select 1 from JOR_CHECKS_DT where ID = 7832)"},
-        {"the count changed", "update JOR_CHECKS_DT set CNT = 1, SUM_ = 50 where ID = 7833", "CAN_MODIFY_AFTER_PREPRINT",
-         "select count(*) from JOR_CHECKS_DT where ID = 7833 and CNT = 1"},
-        {"the price changed", "update JOR_CHECKS_DT set PRICE = 1, SUM_ = 2 where ID = 7834", "CAN_MODIFY_AFTER_PREPRINT",
-         "select count(*) from JOR_CHECKS_DT where ID = 7834 and PRICE = 1"},
+        {"the count changed", "update JOR_CHECKS_DT set CNT = 1, SUM_ = 50 where ID = 7833",
+         "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7833 and CNT = 1"},
+        {"the price changed", "update JOR_CHECKS_DT set PRICE = 1, SUM_ = 2 where ID = 7834",
+         "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7834 and PRICE = 1"},
         {"the goods changed", "update JOR_CHECKS_DT set GOODS_ID = 7832 where ID = 7835", "CAN_MODIFY_AFTER_PREPRINT",
          "select count(*) from JOR_CHECKS_DT where ID = 7835 and GOODS_ID = 7832"},
         {"a line moved to an open cheque", "update JOR_CHECKS_DT set HD_ID = 7832 where ID = 7836",
@@ -1049,12 +1052,14 @@ TEST(DbRights, EveryChangeOfAPreCheckedLineNeedsTheRight)
          "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7837 and CNT = 0.25"},
         {"the whole cheque deleted", "delete from JOR_CHECKS where ID = 7834", "CAN_MODIFY_AFTER_PREPRINT",
          "select count(*) from RDB$DATABASE where not exists(select 1 from JOR_CHECKS_DT where ID = 7841)"},
-        {"a line of a printed cheque changed", "update JOR_CHECKS_DT set CNT = 5 where ID = 7838", "CAN_REFUSE_AFTER_PRINT",
-         "select count(*) from JOR_CHECKS_DT where ID = 7838 and CNT = 5"},
+        {"a line of a printed cheque changed", "update JOR_CHECKS_DT set CNT = 5 where ID = 7838",
+         "CAN_REFUSE_AFTER_PRINT", "select count(*) from JOR_CHECKS_DT where ID = 7838 and CNT = 5"},
         {"a time line's count typed over", "update JOR_CHECKS_DT set CNT = 1 where ID = 7839", nullptr,
          "select count(*) from JOR_CHECKS_DT where ID = 7839 and CNT = 1"},
-        {"a timer's start moved on", "update JOR_CHECKS_TIMERS set ON_TIME = dateadd(1 minute to ON_TIME) where ID = 7839",
-         nullptr, "select count(*) from JOR_CHECKS_TIMERS where ID = 7839 and ON_TIME > dateadd(-10 minute to current_timestamp)"},
+        {"a timer's start moved on",
+         "update JOR_CHECKS_TIMERS set ON_TIME = dateadd(1 minute to ON_TIME) where ID = 7839", nullptr,
+         "select count(*) from JOR_CHECKS_TIMERS where ID = 7839 and ON_TIME > dateadd(-10 minute to "
+         "current_timestamp)"},
         {"a timer's end put back", "update JOR_CHECKS_TIMERS set OFF_TIME = ON_TIME where ID = 7839", nullptr,
          "select count(*) from JOR_CHECKS_TIMERS where ID = 7839 and OFF_TIME = ON_TIME"},
         {"a timer started again", "execute procedure START_BILLARD(7831, 7839)", nullptr,
@@ -1071,7 +1076,8 @@ TEST(DbRights, EveryChangeOfAPreCheckedLineNeedsTheRight)
         SCOPED_TRACE(c.what);
         if (c.right && QLatin1String(c.right) != QLatin1String("CAN_MODIFY_AFTER_PREPRINT")) {
             EXPECT_TRUE(rightsRefusal(errorOf(*cashier, QString::fromLatin1(c.write))));
-            run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set %1 = 1 where GROUP_ID = 3").arg(QLatin1String(c.right)));
+            run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set %1 = 1 where GROUP_ID = 3")
+                         .arg(QLatin1String(c.right)));
         }
         EXPECT_EQ(errorOf(*cashier, QString::fromLatin1(c.write)), QString());
         EXPECT_EQ(run(sys, QString::fromLatin1(c.effect))[0][0].toInt(), 1);

@@ -178,7 +178,8 @@ TEST_F(BilliardTest, AfterThePreChequeATimerStartsOnlyWithTheRightToChangeTheChe
     }
     for (const int right : {0, 1}) {
         SCOPED_TRACE(right ? "with the right" : "without it");
-        exec("update SEC_FRONT_PRIVILEGES set IS_FRONT_OPERATOR = 1, CAN_TIMER_ON_OFF = 1, CAN_MODIFY_AFTER_PREPRINT = :R "
+        exec("update SEC_FRONT_PRIVILEGES set IS_FRONT_OPERATOR = 1, CAN_TIMER_ON_OFF = 1, CAN_MODIFY_AFTER_PREPRINT = "
+             ":R "
              "where GROUP_ID = 3",
              {right});
         FireData().Init(ini);

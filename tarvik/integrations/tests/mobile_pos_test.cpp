@@ -328,8 +328,8 @@ TEST_F(MobilePos, EachPayKindOfAClosedChequeIsBookedInItsOwnJournal)
     ASSERT_EQ(press("btImportProtocols", 1), QStringList{text("importfinished")});
     const qint64 id = value("select ID from JOR_CHECKS where GRP_ID = 92").toLongLong();
     ASSERT_GT(id, 0);
-    for (const auto& [journal, sum] : {std::pair{"JOR_CASH_DT", "11.00"}, std::pair{"JOR_BANK_DT", "7.00"},
-                                       std::pair{"JOR_CARD_DT", "8.50"}}) {
+    for (const auto& [journal, sum] :
+         {std::pair{"JOR_CASH_DT", "11.00"}, std::pair{"JOR_BANK_DT", "7.00"}, std::pair{"JOR_CARD_DT", "8.50"}}) {
         SCOPED_TRACE(journal);
         EXPECT_EQ(value(QStringLiteral("select list(cast(SUM_ROW as numeric(18, 2)), ' ') from %1 where DOC_TYPE = 0 "
                                        "and DOC_ID = :ID")

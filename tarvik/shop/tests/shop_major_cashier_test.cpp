@@ -4,12 +4,12 @@
 // unprinted cheque and of a bank part; the window reached from the cashier screen.
 #include "common/logging/logs.h"
 #include "tarvik/app/tests/ui_script.h"
-#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/devices/terminals/tests/terminal_fixture.h"
 #include "tarvik/fiscal/fiscal_device.h"
-#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/UEdit.h"
+#include "tarvik/forms/tests/window_language.h"
+#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/tests/shop_front_fixture.h"
@@ -452,7 +452,8 @@ TEST_F(SeniorCashier, TheCashierScreenOpensTheWindowAndTakesItsCashierAnswerBack
         QTimer::singleShot(0, w, [w] { w->acCashier->trigger(); });
     });
     press(s, QKeySequence(Qt::CTRL | Qt::Key_Q));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script.done() && !QApplication::activeModalWidget(); }, 20000)) << "waited for the senior cashier's script to end with no window open";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.done() && !QApplication::activeModalWidget(); }, 20000))
+        << "waited for the senior cashier's script to end with no window open";
     EXPECT_TRUE(opened);
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.result(), 0) << "the cashier screen goes on";
