@@ -393,13 +393,12 @@ TEST_F(SeniorCashier, AnOverrideIsGrantedByTheRightsOfTheUserWhoAuthorises)
         asked.clear();
         bool split = false;
         UiScript script;
-        if (waiterRight)
-            script.onModal<TfShopComboPay>([&](TfShopComboPay* f) {
-                split = true;
-                QTest::keyClick(f, Qt::Key_Escape);
-            });
+        script.onModal<TfShopComboPay>([&](TfShopComboPay* f) {
+            split = true;
+            QTest::keyClick(f, Qt::Key_Escape);
+        });
         press(w, QKeySequence(Qt::Key_F8));
-        EXPECT_TRUE(script.done());
+        EXPECT_EQ(script.done(), waiterRight == 1);
         EXPECT_EQ(asked.size(), 1);
         EXPECT_EQ(split, waiterRight == 1);
         EXPECT_EQ(CurrentSession().UserID(), kCashier);
