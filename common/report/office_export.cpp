@@ -512,4 +512,19 @@ bool exportTable(TableFormat format, const std::vector<PreparedPage>& pages, con
     return writer(path, sheet, error);
 }
 
+bool tableFitsSheet(TableFormat format, const std::vector<PreparedPage>& pages)
+{
+    if (format != TableFormat::LegacySpreadsheet)
+        return true;
+    std::size_t r = 0;
+    for (const PreparedPage& p : pages)
+        for (const QStringList& row : textRows(p)) {
+            for (qsizetype c = 0; c < row.size(); ++c)
+                if (!row[c].isEmpty() && (r >= xls::Workbook::MaxRows || c >= xls::Workbook::MaxColumns))
+                    return false;
+            ++r;
+        }
+    return true;
+}
+
 } // namespace report

@@ -55,5 +55,8 @@ void setTableFileWriter(TableFormat format, TableFileWriter writer);
 bool hasTableFileWriter(TableFormat format);
 bool exportTable(TableFormat format, const std::vector<PreparedPage>& pages, const QString& path,
                  const QString& title, QString* error = nullptr);
+// Whether every value of the pages has a cell in a sheet of the format: the binary
+// spreadsheet's sheet ends at 65536 rows and 256 columns, the other formats hold all.
+bool tableFitsSheet(TableFormat format, const std::vector<PreparedPage>& pages);
 
 } // namespace report

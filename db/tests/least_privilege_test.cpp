@@ -983,3 +983,103 @@ TEST(DbRights, DirectBonusPaymentsAndTakenBackPreChequesNeedTheMoneyRights)
         EXPECT_EQ(run(sys, QString::fromLatin1(c.effect))[0][0].toInt(), 1);
     }
 }
+
+// Once the pre-cheque (the cheque) is out, no path of a working session changes the bill
+// without the right: its own insert, delete, move or change of goods, count or price of a
+// line, the cheque's deletion, the procedures that write lines, and the timers a time
+// line is billed from. The
+// time already played is still billed, and a change that leaves the money alone is his.
+TEST(DbRights, EveryChangeOfAPreCheckedLineNeedsTheRight)
+{
+    TempDatabase db;
+    Connection sys(db.serverParams());
+    sys.open();
+    run(sys, QStringLiteral("insert into DIC_GOODS (ID, NAME) values (7831, 'Soup')"));
+    run(sys, QStringLiteral("insert into DIC_GOODS (ID, NAME) values (7832, 'Pool table')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (7831, '21')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (7832, '22')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (7833, '23')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS (ID, NUM) values (7834, '24')"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) "
+                            "values (7841, 7834, 7831, 1, 9, 9)"));
+    for (int line = 7831; line <= 7838; ++line)
+        run(sys,
+            QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM) "
+                           "values (?, ?, 7831, 2, 50, 50, 100, 100)"),
+            {line, line == 7838 ? 7833 : 7831});
+    // A table played for ten minutes at a unit of a minute, its timer still running.
+    run(sys, QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, ORIG_PRICE, SUM_, ORIG_SUM, "
+                            "B_TB_ID, B_ROUND_TO) values (7839, 7831, 7832, 0, 60, 60, 0, 0, 7839, 60)"));
+    run(sys, QStringLiteral("insert into JOR_CHECKS_TIMERS (ID, CHECK_DT_ID, ON_TIME, IS_COUNT_DOWN) "
+                            "values (7839, 7839, dateadd(-10 minute to current_timestamp), 0)"));
+    run(sys, QStringLiteral("update JOR_CHECKS set PREPRINT_TIME = current_timestamp, PREPRINT_CNT = 1 "
+                            "where ID in (7831, 7834)"));
+    run(sys, QStringLiteral("update JOR_CHECKS set PRINT_TIME = current_timestamp where ID = 7833"));
+    run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set CAN_MODIFY_AFTER_PREPRINT = 0, CAN_REFUSE_AFTER_PRINT = 0 "
+                            "where GROUP_ID = 3"));
+    auto cashier = workingAs(db, "cashier", 3, "DEMO-WORKSTATION", 1);
+
+    // What the time played gives is billed on the frozen cheque, and a note on a line is
+    // no money.
+    EXPECT_EQ(errorOf(*cashier, QStringLiteral("execute procedure RECALC_BILLARD(7831, 7839, null, 1)")), QString());
+    const int played = run(sys, QStringLiteral("select CNT from JOR_CHECKS_DT where ID = 7839"))[0][0].toInt();
+    EXPECT_GE(played, 10);
+    EXPECT_LE(played, 11);
+    EXPECT_EQ(errorOf(*cashier, QStringLiteral("update JOR_CHECKS_DT set DESCR = 'no onion' where ID = 7831")),
+              QString());
+
+    struct Case {
+        const char* what;
+        const char* write;
+        const char* right;
+        const char* effect; // 1 once it has worked
+    };
+    const Case cases[] = {
+        {"a line added",
+         "insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (7840, 7831, 7831, 1, 1, 1)",
+         "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7840"},
+        {"a line deleted", "delete from JOR_CHECKS_DT where ID = 7832", "CAN_MODIFY_AFTER_PREPRINT",
+         "select count(*) from RDB$DATABASE where not exists(select 1 from JOR_CHECKS_DT where ID = 7832)"},
+        {"the count changed", "update JOR_CHECKS_DT set CNT = 1, SUM_ = 50 where ID = 7833",
+         "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7833 and CNT = 1"},
+        {"the price changed", "update JOR_CHECKS_DT set PRICE = 1, SUM_ = 2 where ID = 7834",
+         "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7834 and PRICE = 1"},
+        {"the goods changed", "update JOR_CHECKS_DT set GOODS_ID = 7832 where ID = 7835", "CAN_MODIFY_AFTER_PREPRINT",
+         "select count(*) from JOR_CHECKS_DT where ID = 7835 and GOODS_ID = 7832"},
+        {"a line moved to an open cheque", "update JOR_CHECKS_DT set HD_ID = 7832 where ID = 7836",
+         "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7836 and HD_ID = 7832"},
+        {"a weighed count from the kitchen", "execute procedure FRONT_COOK_EDIT_CNT(7837, 0.25)",
+         "CAN_MODIFY_AFTER_PREPRINT", "select count(*) from JOR_CHECKS_DT where ID = 7837 and CNT = 0.25"},
+        {"the whole cheque deleted", "delete from JOR_CHECKS where ID = 7834", "CAN_MODIFY_AFTER_PREPRINT",
+         "select count(*) from RDB$DATABASE where not exists(select 1 from JOR_CHECKS_DT where ID = 7841)"},
+        {"a line of a printed cheque changed", "update JOR_CHECKS_DT set CNT = 5 where ID = 7838",
+         "CAN_REFUSE_AFTER_PRINT", "select count(*) from JOR_CHECKS_DT where ID = 7838 and CNT = 5"},
+        {"a time line's count typed over", "update JOR_CHECKS_DT set CNT = 1 where ID = 7839", nullptr,
+         "select count(*) from JOR_CHECKS_DT where ID = 7839 and CNT = 1"},
+        {"a timer's start moved on",
+         "update JOR_CHECKS_TIMERS set ON_TIME = dateadd(1 minute to ON_TIME) where ID = 7839", nullptr,
+         "select count(*) from JOR_CHECKS_TIMERS where ID = 7839 and ON_TIME > dateadd(-10 minute to "
+         "current_timestamp)"},
+        {"a timer's end put back", "update JOR_CHECKS_TIMERS set OFF_TIME = ON_TIME where ID = 7839", nullptr,
+         "select count(*) from JOR_CHECKS_TIMERS where ID = 7839 and OFF_TIME = ON_TIME"},
+        {"a timer started again", "execute procedure START_BILLARD(7831, 7839)", nullptr,
+         "select count(*) - 1 from JOR_CHECKS_TIMERS where CHECK_DT_ID = 7839"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(rightsRefusal(errorOf(*cashier, QString::fromLatin1(c.write))));
+        EXPECT_EQ(run(sys, QString::fromLatin1(c.effect))[0][0].toInt(), 0);
+    }
+    EXPECT_EQ(run(sys, QStringLiteral("select CNT from JOR_CHECKS_DT where ID = 7839"))[0][0].toInt(), played);
+    run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set CAN_MODIFY_AFTER_PREPRINT = 1 where GROUP_ID = 3"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.right && QLatin1String(c.right) != QLatin1String("CAN_MODIFY_AFTER_PREPRINT")) {
+            EXPECT_TRUE(rightsRefusal(errorOf(*cashier, QString::fromLatin1(c.write))));
+            run(sys, QStringLiteral("update SEC_FRONT_PRIVILEGES set %1 = 1 where GROUP_ID = 3")
+                         .arg(QLatin1String(c.right)));
+        }
+        EXPECT_EQ(errorOf(*cashier, QString::fromLatin1(c.write)), QString());
+        EXPECT_EQ(run(sys, QString::fromLatin1(c.effect))[0][0].toInt(), 1);
+    }
+}

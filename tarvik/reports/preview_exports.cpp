@@ -101,6 +101,11 @@ bool TfPREVIEW_REPORT::exportTo(ExportKind kind, const QString& path, QString* e
     case ExportKind::ODS:
         return report::exportTable(report::TableFormat::Spreadsheet, pages, path, ReportName, error);
     case ExportKind::XLS:
+        if (!report::tableFitsSheet(report::TableFormat::LegacySpreadsheet, pages)) {
+            if (error)
+                *error = text("sheettoolarge");
+            return false;
+        }
         return report::exportTable(report::TableFormat::LegacySpreadsheet, pages, path, ReportName, error);
     case ExportKind::DBF:
         return report::exportTable(report::TableFormat::Dbf, pages, path, ReportName, error);

@@ -303,7 +303,8 @@ TEST_F(GridTest, TypingLocatesByTheFocusedColumnUntilAPause)
     // Two seconds without typing end the search.
     QTest::keyClicks(&m_grid, QStringLiteral("be"));
     EXPECT_EQ(m_q->recNo(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(m_grid.LocateBuffer.isEmpty(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_grid.LocateBuffer.isEmpty(); }, 3000))
+        << "waited for the search to end by itself";
     EXPECT_EQ(m_grid.locatePanel(), nullptr);
 }
 

@@ -102,3 +102,32 @@ TEST_F(Iks, APortThatDoesNotOpenIsToldAndTheChequeStaysOpen)
                             "text:Не удалось подключиться к IKS-483LT через порт COM9 на скорости 19200|")});
     EXPECT_EQ(printedLines(), 0);
 }
+
+// A cheque's discount goes to the register as a discount and a surcharge as a
+// surcharge, each of its sum, so that the receipt comes to what the guest pays and
+// closes on that payment.
+TEST_F(Iks, ADiscountGoesAsADiscountAndASurchargeAsASurcharge)
+{
+    struct Case {
+        const char* what;
+        Money discount;
+        Money paid;
+        const char* sent;
+        const char* payment;
+    };
+    for (const Case& c : {Case{"a discount", units(10), units(50), "1000;true", "3;5000"},
+                          Case{"a surcharge", units(-4), units(64), "400;false", "3;6400"}}) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = fp.closed().size();
+        exec("delete from JOR_CHECKS_DT where HD_ID = :C", {id(kCheque)});
+        exec("delete from JOR_CASH_DT where DOC_ID = :C", {id(kCheque)});
+        addLine(401, kCheque, 301, 1, units(60), 201, c.discount);
+        addPay(QStringLiteral("CASH"), 101, kCheque, c.paid);
+        Money change;
+        EXPECT_TRUE(print(change)) << op.shown.join('\n').toStdString();
+        ASSERT_EQ(fp.closed().size(), before + 1);
+        const auto r = fp.closed().back();
+        EXPECT_EQ(r.discounts, lines({c.sent}));
+        EXPECT_EQ(r.payments, lines({c.payment}));
+    }
+}

@@ -760,7 +760,8 @@ TEST_F(GridFrameTest, SavedSortingComesBackOnlyWhenTheUserKeepsIt)
         delete fr;
     }
     auto* kept = sortedFrame(true);
-    QTRY_VERIFY_WITH_TIMEOUT(kept->qr()->sql().endsWith(QStringLiteral("order by NAME desc")), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kept->qr()->sql().endsWith(QStringLiteral("order by NAME desc")); }, 2000))
+        << "waited for the kept sort order to reach the query";
     EXPECT_EQ(names(kept).first(), QStringLiteral("abbey"));
     delete kept;
     // Without SaveSorting the stored layout carries no sort at all.

@@ -6,6 +6,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/core/fire_data.h"
 #include "tarvik/devices/serial/relay_board.h"
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/front_routines.h"
@@ -17,6 +18,8 @@
 #include "test/emulators/serial_device/serial_device.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -159,6 +162,42 @@ TEST_F(BilliardTest, StartSwitchesTheLightBeforeTheTimerAndStopBillsItAfterTheLi
     EXPECT_DOUBLE_EQ(value("select SUM_ from JOR_CHECKS_DT where ID = :D", {id(kLine)}).toDouble(), 200);
     EXPECT_TRUE(button("btStartTimer")->isVisible());
     EXPECT_FALSE(ChequeHasRunningTimers(kCheque)) << "only stopped timers: the cheque may be paid";
+}
+
+// After the pre-cheque a table's time changes the bill: a waiter without
+// CAN_MODIFY_AFTER_PREPRINT is told "precheckisprinted", no light goes on and no timer
+// starts; given the right, the same press starts it.
+TEST_F(BilliardTest, AfterThePreChequeATimerStartsOnlyWithTheRightToChangeTheCheque)
+{
+    exec("update JOR_CHECKS set PREPRINT_CNT = 1, PREPRINT_TIME = current_timestamp where ID = :ID", {id(kCheque)});
+    const QString ini = QDir(db.dir()).filePath(QStringLiteral("tarvik.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[connection]\ndb=" + db.path().toUtf8() + "\nlogin=SYSDBA\n");
+    }
+    for (const int right : {0, 1}) {
+        SCOPED_TRACE(right ? "with the right" : "without it");
+        exec("update SEC_FRONT_PRIVILEGES set IS_FRONT_OPERATOR = 1, CAN_TIMER_ON_OFF = 1, CAN_MODIFY_AFTER_PREPRINT = "
+             ":R "
+             "where GROUP_ID = 3",
+             {right});
+        FireData().Init(ini);
+        CurrentSession().setIsAdmin(false);
+        CurrentSession().setUserID(3);
+        showCheque();
+        ASSERT_TRUE(button("btStartTimer")->isVisible());
+        relay.clearReceived();
+        if (right) {
+            button("btStartTimer")->click();
+            EXPECT_EQ(relay.received(), frame(true));
+            EXPECT_EQ(timers(), 1);
+        } else {
+            EXPECT_EQ(messageOf(button("btStartTimer")), GetMessageText(QStringLiteral("precheckisprinted")));
+            EXPECT_EQ(relay.received(), std::string());
+            EXPECT_EQ(timers(), 0);
+        }
+    }
 }
 
 TEST_F(BilliardTest, ARelayErrorAtTheStopLeavesTheTimerRunning)

@@ -316,6 +316,33 @@ TEST_F(MobilePos, AProtocolBecomesAShiftChequesAReturnBillAndPaymentsAndASecondI
     EXPECT_EQ(counts(), before);
 }
 
+// Each kind of payment of a closed cheque reaches its own journal with its own sum:
+// cash (record 10), bank (11), card (12); a kind the office does not book (13) leaves
+// nothing.
+TEST_F(MobilePos, EachPayKindOfAClosedChequeIsBookedInItsOwnJournal)
+{
+    protocol(QStringLiteral("P-0002"), QStringLiteral("28.12.2026 22:00:00"), QStringLiteral("28.12.2026 09:00:00"),
+             {QStringLiteral("34|501|2|15|30|28.12.2026 10:00:00||0"), QStringLiteral("10|||11|11|||"),
+              QStringLiteral("11|||7|7|||"), QStringLiteral("12|||8.5|8.5|||"), QStringLiteral("13|||3.5|3.5|||"),
+              QStringLiteral("33|||||28.12.2026 10:05:00||")});
+    ASSERT_EQ(press("btImportProtocols", 1), QStringList{text("importfinished")});
+    const qint64 id = value("select ID from JOR_CHECKS where GRP_ID = 92").toLongLong();
+    ASSERT_GT(id, 0);
+    for (const auto& [journal, sum] :
+         {std::pair{"JOR_CASH_DT", "11.00"}, std::pair{"JOR_BANK_DT", "7.00"}, std::pair{"JOR_CARD_DT", "8.50"}}) {
+        SCOPED_TRACE(journal);
+        EXPECT_EQ(value(QStringLiteral("select list(cast(SUM_ROW as numeric(18, 2)), ' ') from %1 where DOC_TYPE = 0 "
+                                       "and DOC_ID = :ID")
+                            .arg(QLatin1String(journal))
+                            .toUtf8()
+                            .constData(),
+                        {id})
+                      .toString(),
+                  QLatin1String(sum));
+    }
+    EXPECT_EQ(value("select count(*) from JOR_BONUS_DT where DOC_ID = :ID", {id}).toInt(), 0);
+}
+
 TEST_F(MobilePos, WithoutOwnShiftsALaterStoppedShiftIsReopenedForTheProtocolAndAMissingSettingStopsTheImport)
 {
     stationOption(kStation, "MPOS_AUTOMATICALY_CREATE_SHIFT", "0");

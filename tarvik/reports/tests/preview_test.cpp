@@ -595,3 +595,41 @@ TEST_F(Preview, TheMailExportSendsThePdfAndKeepsItsSettingsButNotThePassword)
     EXPECT_EQ(server.messages().size(), 1u);
     w->close();
 }
+
+// A report one column wider than the binary spreadsheet's sheet is refused by the
+// preview in the user's language, and nothing is written; the last column a sheet holds
+// is written.
+TEST_F(Preview, ASheetTooWideForTheBinarySpreadsheetIsRefusedInTheUsersLanguage)
+{
+    auto body = [](int columns) {
+        QByteArray b = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report name=\"Columns\">\n"
+                       " <page width=\"400\" height=\"40\" left=\"0\" top=\"0\" right=\"0\" bottom=\"0\">\n"
+                       "  <band kind=\"title\" height=\"5\">";
+        for (int c = 0; c < columns; ++c)
+            b += "<text x=\"" + QByteArray::number(c) + "\" width=\"1\" height=\"5\">" + QByteArray::number(c + 1) +
+                 "</text>";
+        return b + "</band>\n </page>\n</report>";
+    };
+    const QString refusal = m_dlg.GetMessage(QStringLiteral("sheettoolarge"));
+    ASSERT_NE(refusal, QStringLiteral("sheettoolarge"));
+    ASSERT_TRUE(refusal.contains(QStringLiteral("стовпців")));
+    DemoCatalogue owner;
+    QTemporaryDir dir;
+    for (const int columns : {256, 257}) {
+        SCOPED_TRACE(columns);
+        storeReport(60 + columns, QStringLiteral("Columns"), body(columns));
+        TfPREVIEW_REPORT* w = TfPREVIEW_REPORT::CreateWithName(&owner, QVariant::fromValue<qint64>(60 + columns),
+                                                               QStringLiteral("Columns"));
+        w->RepPreview();
+        ASSERT_EQ(report::textRows(w->Preview->pages().at(0)).at(0).size(), columns);
+        const QString path = dir.filePath(QStringLiteral("c%1.xls").arg(columns));
+        QString error;
+        const bool written = w->exportTo(TfPREVIEW_REPORT::ExportKind::XLS, path, &error);
+        EXPECT_EQ(written, columns == 256) << error.toStdString();
+        EXPECT_EQ(QFile::exists(path), columns == 256);
+        if (columns == 257) {
+            EXPECT_EQ(error, refusal);
+        }
+        w->close();
+    }
+}

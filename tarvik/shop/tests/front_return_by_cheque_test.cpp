@@ -130,7 +130,8 @@ TEST_F(FrontReturnByCheque, TheDemoWaiterReturnsOneLineOfAClosedChequeFoundByIts
         });
     });
     button->click();
-    QTRY_VERIFY_WITH_TIMEOUT(outer.done() && !QApplication::activeModalWidget(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outer.done() && !QApplication::activeModalWidget(); }, 20000))
+        << "waited for the return window's script to end with no window open";
     EXPECT_TRUE(ran);
     EXPECT_EQ(returnDocuments, 1);
     EXPECT_EQ(cashOf(9001), QStringList({"1:210.00", "1:-85.00"})) << "one of the two goes back in cash";

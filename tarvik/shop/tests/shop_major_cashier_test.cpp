@@ -4,12 +4,13 @@
 // unprinted cheque and of a bank part; the window reached from the cashier screen.
 #include "common/logging/logs.h"
 #include "tarvik/app/tests/ui_script.h"
-#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/core/fire_data.h"
 #include "tarvik/devices/terminals/tests/terminal_fixture.h"
 #include "tarvik/fiscal/fiscal_device.h"
-#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/UEdit.h"
+#include "tarvik/forms/tests/window_language.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_routines.h"
 #include "tarvik/shop/shop_currency_edit.h"
 #include "tarvik/shop/tests/shop_front_fixture.h"
 #include "tarvik/shop/uSHOP_MAJOR_CASHIER.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace tarvik;
@@ -321,6 +323,89 @@ TEST_F(SeniorCashier, TheServerRefundsCashUpToTheLastKopeckLeftAndNoMore)
     EXPECT_EQ(docs("JOR_CASH", 9004), QStringList({"1:100.00", "1:-40.00", "1:-60.00"}));
 }
 
+// The pays of a return come to the return's sum. The split takes more cash than the sum
+// as change, as in a sale; the return then refuses it with "wrongreturnpaysum" and books
+// nothing, not even on the device, down to one kopeck more. Typed to the sum, it is booked.
+TEST_F(SeniorCashier, AReturnWhosePaysDoNotComeToItsSumIsRefusedAndBooksNothing)
+{
+    exec("update SEC_SHOP_PRIVILEGES set CAN_CHANGE_RETURN_PAY_TYPE = 1 where GROUP_ID = 3");
+    FireData().Init(QDir(db.dir()).filePath(QStringLiteral("tarvik.ini")));
+    soldCheque(9005, "R-500", true, {{"cash", 100}});
+    fp->setCashInDrawer(10000); // the cash the sale took
+    TfSHOP_MAJOR_CASHIER& w = openWindow();
+    for (const char* typed : {"60.01", "75", "60"}) {
+        SCOPED_TRACE(typed);
+        const bool adds = QByteArray(typed) == "60";
+        find(w, "R-500");
+        markReturn(w, 90051, "3");
+        ASSERT_EQ(w.lRetSummVal_NTR->text(), QStringLiteral("60.00"));
+        UiScript script;
+        QString shown;
+        script.onModal<TfShopComboPay>([typed](TfShopComboPay* f) {
+            EXPECT_FALSE(f->edCashSum->isReadOnly()) << "the right lets the cashier change the split";
+            f->edCashSum->setFocus();
+            f->edCashSum->selectAll();
+            QTest::keyClicks(f->edCashSum, QString::fromLatin1(typed));
+            EXPECT_EQ(f->edCashSum->MoneyValue(), Money::fromDouble(QByteArray(typed).toDouble()));
+            QTest::keyClick(f->edCashSum, Qt::Key_Return);
+        });
+        script.onModal<QDialog>([&](QDialog* box) {
+            if (auto* l = box->findChild<QLabel*>(QStringLiteral("Message")))
+                shown = l->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        press(w, QKeySequence(Qt::Key_F8));
+        ASSERT_TRUE(script.done());
+        if (adds) {
+            EXPECT_EQ(docs("JOR_CASH", 9005), QStringList({"1:100.00", "1:-60.00"})) << shown.toStdString();
+            EXPECT_EQ(returnDocs.size(), 1) << fop.shown.join("; ").toStdString();
+        } else {
+            EXPECT_EQ(shown, dlg.GetMessage(QStringLiteral("wrongreturnpaysum")));
+            EXPECT_EQ(docs("JOR_CASH", 9005), QStringList({"1:100.00"}));
+            EXPECT_TRUE(fp->closedReceipts().empty());
+            EXPECT_TRUE(returnDocs.isEmpty());
+        }
+    }
+}
+
+// A cashier without the right to return asks another user: the return goes on only
+// when that user holds the right himself; what the cashier may do never decides it.
+TEST_F(SeniorCashier, AnOverrideIsGrantedByTheRightsOfTheUserWhoAuthorises)
+{
+    exec("update SEC_SHOP_PRIVILEGES set CAN_RETURN_CHECK = 0, ASC_IF_NO_PRIVELEGES = 1 where GROUP_ID = 3");
+    exec("update or insert into SEC_SHOP_PRIVILEGES (GROUP_ID, CAN_RETURN_CHECK) values (2, 0) matching (GROUP_ID)");
+    soldCheque(9006, "R-600", true, {{"cash", 100}});
+    QStringList asked;
+    FrontAuthoriseDialogs().loginAndPassword = [&](QString& login, QString& password) {
+        asked << QStringLiteral("asked");
+        login = QStringLiteral("waiter");
+        password = QStringLiteral(TARVIK_TEST_DEMO_PASSWORD);
+        return true;
+    };
+    const auto forget = qScopeGuard([] { FrontAuthoriseDialogs() = {}; });
+    for (const int waiterRight : {0, 1}) {
+        SCOPED_TRACE(waiterRight ? "the authorising user holds the right" : "he does not");
+        exec("update SEC_SHOP_PRIVILEGES set CAN_RETURN_CHECK = :R where GROUP_ID = 2", {waiterRight});
+        FireData().Init(QDir(db.dir()).filePath(QStringLiteral("tarvik.ini")));
+        TfSHOP_MAJOR_CASHIER& w = openWindow();
+        find(w, "R-600");
+        markReturn(w, 90061, "1");
+        asked.clear();
+        bool split = false;
+        UiScript script;
+        script.onModal<TfShopComboPay>([&](TfShopComboPay* f) {
+            split = true;
+            QTest::keyClick(f, Qt::Key_Escape);
+        });
+        press(w, QKeySequence(Qt::Key_F8));
+        EXPECT_EQ(script.done(), waiterRight == 1);
+        EXPECT_EQ(asked.size(), 1);
+        EXPECT_EQ(split, waiterRight == 1);
+        EXPECT_EQ(CurrentSession().UserID(), kCashier);
+        EXPECT_EQ(docs("JOR_CASH", 9006), QStringList({"1:100.00"}));
+    }
+}
+
 // A cheque never printed is refused with "checknotpayed"; a return that needs the bank
 // part stops with "errbankreturn" and leaves no working copy or document behind.
 TEST_F(SeniorCashier, AnUnprintedChequeAndABankPartAreRefused)
@@ -366,7 +451,8 @@ TEST_F(SeniorCashier, TheCashierScreenOpensTheWindowAndTakesItsCashierAnswerBack
         QTimer::singleShot(0, w, [w] { w->acCashier->trigger(); });
     });
     press(s, QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QTRY_VERIFY_WITH_TIMEOUT(script.done() && !QApplication::activeModalWidget(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.done() && !QApplication::activeModalWidget(); }, 20000))
+        << "waited for the senior cashier's script to end with no window open";
     EXPECT_TRUE(opened);
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.result(), 0) << "the cashier screen goes on";

@@ -50,10 +50,10 @@ TEST_F(ShopScreenLook, OnlyACentralDatabaseShowsAMarkThatFollowsTheReplicationLo
     // A change waits: the next look turns the mark red, and green again once it is sent.
     timer->setInterval(10);
     logged(true);
-    QTRY_VERIFY_WITH_TIMEOUT(waiting() && !ok(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting() && !ok(); }, 10000)) << "waited for the red mark";
     screen->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/shop_sync_waiting.png"));
     logged(false);
-    QTRY_VERIFY_WITH_TIMEOUT(ok() && !waiting(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok() && !waiting(); }, 10000)) << "waited for the green mark";
 
     screen->hide();
     EXPECT_FALSE(timer->isActive()) << "a hidden screen stops looking";
