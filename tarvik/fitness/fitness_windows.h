@@ -22,6 +22,9 @@ struct FitnessWindows {
     std::function<void(QWidget* owner, std::int64_t priceRowId, std::int64_t goodsId, std::int64_t clientPackId,
                        std::int64_t clientId)>
         chessForClient;
+    // The training schedule for the client of a client card (the owner) and his selected
+    // pack (-1 when he has none), modal.
+    std::function<void(QWidget* owner, std::int64_t clientId, std::int64_t clientPackId)> chessForCard;
 };
 FitnessWindows& fitnessWindows();
 
