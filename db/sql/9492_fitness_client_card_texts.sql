@@ -166,6 +166,23 @@ execute procedure TMP_FC_MSG('paydochaslines', 'Документ оплати в
 execute procedure TMP_FC_MSG('ftcheckposted', 'Проведений чек не можна видалити', 'A posted cheque cannot be deleted');
 commit;
 
+/* The payment line editor's choices, one per line as the radio groups read them. */
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
+    values (1, 'fFT_PAYS_EDITOR', 'rgDocType', 'Тип', 'Надходження' || ascii_char(13) || ascii_char(10) || 'Видаток')
+    matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
+    values (2, 'fFT_PAYS_EDITOR', 'rgDocType', 'Type', 'In' || ascii_char(13) || ascii_char(10) || 'Out')
+    matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
+    values (1, 'fFT_PAYS_EDITOR', 'rgPayType', 'Вид оплати', 'Готівка' || ascii_char(13) || ascii_char(10) || 'Картка'
+            || ascii_char(13) || ascii_char(10) || 'Банк' || ascii_char(13) || ascii_char(10) || 'Бонуси')
+    matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
+    values (2, 'fFT_PAYS_EDITOR', 'rgPayType', 'Pay type', 'Cash' || ascii_char(13) || ascii_char(10) || 'Card'
+            || ascii_char(13) || ascii_char(10) || 'Bank' || ascii_char(13) || ascii_char(10) || 'Bonus')
+    matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+commit;
+
 drop procedure TMP_FC_TEXT;
 drop procedure TMP_FC_COLUMN;
 drop procedure TMP_FC_MSG;

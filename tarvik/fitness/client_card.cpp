@@ -199,10 +199,18 @@ void TfFT_CLIENT_CARD_EDITOR::build()
     };
     if (!_ForAddClient) {
         auto [w, l] = page("tsPacks");
+        auto* tools = new QHBoxLayout;
+        l->addLayout(tools);
         frFT_CLIENT_PACK = grid(w, "frFT_CLIENT_PACK");
         l->addWidget(frFT_CLIENT_PACK, 1);
         cbShowInactivePacks = new QCheckBox(QStringLiteral("cbShowInactivePacks"), w);
         cbShowInactivePacks->setObjectName(QStringLiteral("cbShowInactivePacks"));
+        tools->addWidget(cbShowInactivePacks);
+        tools->addWidget(button(w, "tbAddToGroup", acAddToGroup));
+        tools->addWidget(button(w, "tbDelFromGroup", acDelFromGroup));
+        tools->addWidget(button(w, "tbAnulPack", acAnulPack));
+        tools->addWidget(button(w, "tbAdvancePack", acAdvancePack));
+        tools->addStretch();
     }
     {
         auto [w, l] = page("tsPhones");
@@ -218,6 +226,11 @@ void TfFT_CLIENT_CARD_EDITOR::build()
     }
     {
         auto [w, l] = page("tsLinq");
+        auto* tools = new QHBoxLayout;
+        l->addLayout(tools);
+        tools->addWidget(button(w, "tbFromLinq", acToOwner));
+        tools->addWidget(button(w, "tbToLinq", acLingChildren));
+        tools->addStretch();
         frLinqClients = grid(w, "frLinqClients");
         l->addWidget(frLinqClients, 1);
     }
@@ -436,10 +449,6 @@ void TfFT_CLIENT_CARD_EDITOR::setUpFrames()
             LoadClient(other);
         });
     };
-    if (frLinqClients->tb) {
-        frLinqClients->AddToolButton(QStringLiteral("tbFromLinq"), 0, acToOwner);
-        frLinqClients->AddToolButton(QStringLiteral("tbToLinq"), 1, acLingChildren);
-    }
     if (frLinqClients->pm) {
         frLinqClients->pm->insertAction(frLinqClients->pm->actions().value(0), acLingChildren);
         frLinqClients->pm->insertAction(acLingChildren, acToOwner);
@@ -475,13 +484,9 @@ void TfFT_CLIENT_CARD_EDITOR::setUpFrames()
             allow = false;
             guarded([this] { SellPack(true); });
         };
-        if (frFT_CLIENT_PACK->tb) {
-            frFT_CLIENT_PACK->AddToolButton(QStringLiteral("tbAddToGroup"), 10, acAddToGroup);
-            frFT_CLIENT_PACK->AddToolButton(QStringLiteral("tbDelFromGroup"), 11, acDelFromGroup);
-            cbShowInactivePacks->setParent(frFT_CLIENT_PACK->tb);
-            cbShowInactivePacks->move(320, 4);
-            cbShowInactivePacks->show();
-        }
+        // The list's own tool bar has nothing to add or delete: its place is the pack
+        // tools' row above the list.
+        frFT_CLIENT_PACK->setToolBarVisible(false);
         if (QMenu* pm = frFT_CLIENT_PACK->pm) {
             QAction* first = pm->actions().value(0);
             for (QAction* a : {acAddToGroup, acDelFromGroup, acAnulPack, acAdvancePack})
@@ -498,6 +503,7 @@ void TfFT_CLIENT_CARD_EDITOR::FormCreate()
 {
     TfTemplateEx::FormCreate();
     setUpFrames();
+    ApplyWsToolbarSettings(this);
     FClient_ID = -1;
     CreateDlgPanel();
     resize(width(), height() + (pDlg ? pDlg->height() : 0));

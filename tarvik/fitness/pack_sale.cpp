@@ -165,7 +165,10 @@ void TfFT_CLIENT_PACK_EDITOR::build()
     lSumToPay_NTR = label(body, "lSumToPay_NTR");
     lSumToPay_NTR->setText(QStringLiteral("0.00"));
     QFont f = lSumToPay_NTR->font();
-    f.setPointSize(f.pointSize() + 4);
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() + 4);
+    else
+        f.setPixelSize(f.pixelSize() + 5);
     f.setBold(true);
     lSumToPay_NTR->setFont(f);
     g->addWidget(label(body, "lPack"), 0, 0);

@@ -18,6 +18,7 @@
 #include "tarvik/fitness/uFT_FRONT.h"
 #include "tarvik/fitness/uFT_VISIT.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
 #include "test/support/modal.h"
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QPixmap>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -74,6 +77,7 @@ protected:
     TerminalOperator op;
     QTemporaryDir work;
     terminals::TerminalTimings saved;
+    TImageList icons;
 
     void SetUp() override
     {
@@ -86,7 +90,8 @@ protected:
         f.close();
         dlg.setDataSource(&conn);
         setMainDialogs(&dlg);
-        dlg.LngID = 2;
+        dlg.LngID = 1;
+        MainGridFrameSources().UserLngID = 1;
         CurrentSession().setWSID(kWs);
         CurrentSession().setUserID(kReceptionist);
         CurrentSession().setIsAdmin(false);
@@ -104,10 +109,18 @@ protected:
         t.guiTick = std::chrono::milliseconds(2);
         t.afterPing = t.afterIdentify = t.prepared = std::chrono::milliseconds(0);
         t.reconnectPause = std::chrono::milliseconds(20);
+        // Plain icons, so that the tool bars show their buttons as in the program.
+        for (int i = 0; i < 200; ++i) {
+            QPixmap p(24, 24);
+            p.fill(QColor::fromHsv(i * 7 % 360, 160, 200));
+            icons.append(QIcon(p));
+        }
+        MainGridFrameSources().mm24x24 = &icons;
         InstallFitnessClientCard();
     }
     void TearDown() override
     {
+        MainGridFrameSources().mm24x24 = nullptr;
         fitnessWindows().clientCard = nullptr;
         fitnessWindows().clientCardForVisit = nullptr;
         terminals::TPrivateTerminals::Clear();
@@ -235,7 +248,30 @@ TEST_F(FitnessClientCard, TheGroupActionsFollowWhoOwnsThePackAndAnEndedPackCanno
     dataset::Query* linked = card->frLinqClients->qr();
     ASSERT_EQ(rows(card->frLinqClients), 1);
     EXPECT_EQ(linked->value(QStringLiteral("CLIENT_ID")).toLongLong(), kSon);
+}
+
+TEST_F(FitnessClientCard, TheCardAndTheSaleEditorSpeakTheDemosLanguageAndFitTheScreen)
+{
+    auto card = openCard(kMember);
+    EXPECT_EQ(ForeignTextsOfEveryPage(card.get()), QStringList());
+    for (int i = 0; i < card->pcClient->count(); ++i) {
+        card->pcClient->setCurrentIndex(i);
+        card->grab().save(QDir(QStringLiteral(TARVIK_SHOT_DIR)).filePath(QStringLiteral("fitness_client_card_%1.png").arg(i)));
+    }
+    card->pcClient->setCurrentIndex(0);
+    EXPECT_LE(card->width(), 1366);
+    EXPECT_LE(card->height(), 768);
     EXPECT_TRUE(card->grab().save(QDir(QStringLiteral(TARVIK_SHOT_DIR)).filePath("fitness_client_card.png")));
+    TfFT_CLIENT_PACK_EDITOR e(card.get(), card->tr(), kMember);
+    e.ensureCreated();
+    e.show();
+    choose(e.cbPack_ID_NTR, 9400);
+    EXPECT_EQ(ForeignTexts(&e), QStringList());
+    EXPECT_LE(e.width(), 1366);
+    EXPECT_LE(e.height(), 768);
+    EXPECT_TRUE(e.grab().save(QDir(QStringLiteral(TARVIK_SHOT_DIR)).filePath("fitness_pack_sale.png")));
+    e.reject();
+    card->tr()->rollback();
 }
 
 TEST_F(FitnessClientCard, TypedStartsAndPhoneDigitsFindTheClientAndAnUnknownNameIsCreatedAfterYes)
@@ -436,7 +472,6 @@ TEST_F(FitnessClientCard, AMonthPackSoldByCardIsChargedOnceAndTheMembersCardShow
             ASSERT_EQ(w->objectName(), QStringLiteral("fFT_CLIENT_PACK_EDITOR"));
             auto* e = qobject_cast<TfFT_CLIENT_PACK_EDITOR*>(w);
             EXPECT_FALSE(e->dlg_in_editing);
-            EXPECT_TRUE(e->grab().save(QDir(QStringLiteral(TARVIK_SHOT_DIR)).filePath("fitness_pack_sale.png")));
             e->reject();
         });
         card->btSellPack->click();
@@ -458,9 +493,10 @@ TEST_F(FitnessClientCard, AMonthPackSoldByCardIsChargedOnceAndTheMembersCardShow
         s.then([](QWidget* w) {
             auto* pays = qobject_cast<TfFT_PAYS_EDITOR*>(w);
             ASSERT_NE(pays, nullptr);
-            for (QRadioButton* b : pays->rgPayType->findChildren<QRadioButton*>())
-                if (b->text() == QLatin1String("Card"))
-                    b->click();
+            const QList<QRadioButton*> types = pays->rgPayType->findChildren<QRadioButton*>();
+            ASSERT_EQ(types.size(), 4);
+            types.at(1)->click(); // card
+            ASSERT_EQ(pays->rgPayType->ItemIndex(), 1);
             pays->btOk->click();
         });
         s.okMessage(); // no print settings for fitness cheques at the demo workstation
