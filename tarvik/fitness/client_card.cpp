@@ -1142,7 +1142,8 @@ void TfFT_CLIENT_CARD_EDITOR::OpenChess()
     }
     if (!fitnessWindows().chessForCard)
         return;
-    fitnessWindows().chessForCard(this, FClient_ID, selectedPack() > 0 ? selectedPack() : -1);
+    fitnessWindows().chessForCard(this, FClient_ID, selectedPack() > 0 ? selectedPack() : -1,
+                                  ClientCardMaySignUpUnpaid());
     CommitAndReopen();
 }
 
@@ -1181,6 +1182,14 @@ void TfFT_CLIENT_CARD_EDITOR::done(int r)
 }
 
 // --- the desk's windows ---
+
+bool ClientCardMaySignUpUnpaid()
+{
+    return SqlExecValue(QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(:USER_ID, :WS_ID, :OPTION_NAME)"),
+                        {id(CurrentSession().UserID()), id(CurrentSession().WSID()),
+                         QStringLiteral("CAN_SET_FT_TRAIN_WITHOUT_PAY")})
+               .toInt() == 1;
+}
 
 void InstallFitnessClientCard()
 {

@@ -126,6 +126,10 @@ private:
     bool m_loading = false;
 };
 
+// Whether the session's user may sign a client up from the card for a paid training that
+// no pack service pays: the general right CAN_SET_FT_TRAIN_WITHOUT_PAY at this workstation.
+bool ClientCardMaySignUpUnpaid();
+
 // Installs the card as the fitness desk's client card window (the front window's button,
 // the visit desk's "to the client" button).
 void InstallFitnessClientCard();

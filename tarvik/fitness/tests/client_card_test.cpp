@@ -520,6 +520,48 @@ TEST_F(FitnessClientCard, AMonthPackSoldByCardIsChargedOnceAndTheMembersCardShow
     EXPECT_TRUE(selectPack(*card, pack)) << "the member's card lists the new pack";
 }
 
+TEST_F(FitnessClientCard, TheScheduleOpensForTheCardsClientAndPackWithTheUsersRightToSignUpUnpaid)
+{
+    struct Opened {
+        qlonglong client = 0, pack = 0;
+        bool unpaid = true;
+        int times = 0;
+    } opened;
+    // The schedule is a window of its own; here it only notes what the card hands it.
+    fitnessWindows().chessForCard = [&opened](QWidget* owner, std::int64_t client, std::int64_t pack, bool unpaid) {
+        EXPECT_NE(qobject_cast<TfFT_CLIENT_CARD_EDITOR*>(owner), nullptr);
+        opened = {client, pack, unpaid, opened.times + 1};
+    };
+    auto card = openCard(kMember);
+    ASSERT_TRUE(card->acOpenChess->isEnabled());
+    ASSERT_TRUE(selectPack(*card, 9400));
+    card->acOpenChess->trigger();
+    EXPECT_EQ(opened.times, 1);
+    EXPECT_EQ(opened.client, kMember);
+    EXPECT_EQ(opened.pack, 9400);
+    EXPECT_FALSE(opened.unpaid) << "the reception's group has no such right";
+    exec("insert into SEC_GENERAL_PRIVILEGES (GROUP_ID, NAME, OPTION_VALUE) values (4, "
+         "'CAN_SET_FT_TRAIN_WITHOUT_PAY', 1)");
+    card->acOpenChess->trigger();
+    EXPECT_EQ(opened.times, 2);
+    EXPECT_TRUE(opened.unpaid);
+    card->ClearClient();
+    {
+        ModalScript s;
+        QString shown;
+        s.then([&shown](QWidget* w) {
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("Message")))
+                shown = l->text();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        card->acOpenChess->trigger();
+        EXPECT_TRUE(s.done());
+        EXPECT_EQ(shown, dlg.GetMessage(QStringLiteral("setclient")));
+    }
+    EXPECT_EQ(opened.times, 2) << "without a client nothing opens";
+    fitnessWindows().chessForCard = nullptr;
+}
+
 TEST_F(FitnessClientCard, TheFrontOpensTheCardAndTheCardHandsItsClientBackToTheVisitDesk)
 {
     {
