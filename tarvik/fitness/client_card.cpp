@@ -785,7 +785,9 @@ void TfFT_CLIENT_CARD_EDITOR::SearchByTypedData()
         const QString t = f.e->text().trimmed();
         if (t.isEmpty())
             continue;
-        where << QStringLiteral("upper(%1) starting with upper(cast(? as varchar(100)))").arg(QLatin1String(f.column));
+        where << QStringLiteral("upper(%1) starting with upper(cast(:P%2 as varchar(100)))")
+                     .arg(QLatin1String(f.column))
+                     .arg(params.size());
         params << t;
     }
     const QString sql = QStringLiteral("select C.ID, C.CODE_NAME, C.SURNAME, C.NAME, C.SEC_NAME, C.UID from "
@@ -886,7 +888,7 @@ void TfFT_CLIENT_CARD_EDITOR::SearchByPhone()
                                          "coalesce(P.NUM_TEL, ''), ' ', ''), '(', ''), ')', ''), '+', '')");
     const QString sql = QStringLiteral("select distinct C.ID, C.CODE_NAME from DIC_PHONE P join DIC_CLIENT C on C.ID = "
                                        "P.CLIENT_ID where P.CLIENT_ID is not null and ") +
-                        strip + QStringLiteral(" like '%' || cast(? as varchar(255)) || '%' order by C.CODE_NAME");
+                        strip + QStringLiteral(" like '%' || cast(:PHONE as varchar(255)) || '%' order by C.CODE_NAME");
     TResults rows;
     SqlSelectRows(sql, {clean}, rows, m_tr);
     if (rows.isEmpty()) {

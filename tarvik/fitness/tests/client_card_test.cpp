@@ -20,6 +20,7 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/forms/tests/window_language.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
 #include "test/emulators/json_terminal/json_terminal_emulator.h"
 #include "test/support/modal.h"
 #include "test/support/temp_database.h"
@@ -283,6 +284,24 @@ TEST_F(FitnessClientCard, TypedStartsAndPhoneDigitsFindTheClientAndAnUnknownName
     card->btSearch->click();
     EXPECT_EQ(card->FClient_ID, kSon) << "the typed texts are starts of the stored names";
     card->ClearClient();
+    // Two clients are called so (the counterparties' demo has her too): the list offers
+    // both, and Cancel leaves the card as it was, asking nothing.
+    card->edSURNAME->setText(QStringLiteral("Коваленко"));
+    card->edNAME->setText(QStringLiteral("Олена"));
+    {
+        ModalScript s;
+        int offered = 0;
+        s.then([&offered](QWidget* w) {
+            auto* list = qobject_cast<TfFRONT_UNIVERSAL_SELECT*>(w);
+            ASSERT_NE(list, nullptr) << w->metaObject()->className();
+            offered = list->query()->rowCount();
+            list->reject();
+        });
+        card->btSearch->click();
+        EXPECT_TRUE(s.done());
+        EXPECT_EQ(offered, 2);
+    }
+    EXPECT_EQ(card->FClient_ID, -1);
     card->edSURNAME->setText(QStringLiteral("валенко"));
     card->edNAME->setText(QStringLiteral("Олена"));
     {
