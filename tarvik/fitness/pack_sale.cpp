@@ -135,6 +135,19 @@ TfFT_CLIENT_PACK_EDITOR::TfFT_CLIENT_PACK_EDITOR(QWidget* owner, fbsql::Transact
     build();
 }
 
+TfFT_CLIENT_PACK_EDITOR* TfFT_CLIENT_PACK_EDITOR::CreateWithPack(QWidget* owner, fbsql::Transaction* tr,
+                                                                 const QVariant& salePackFromTrainingId,
+                                                                 const QVariant& salePackDtFromTrainingId,
+                                                                 std::int64_t clientId)
+{
+    auto* e = new TfFT_CLIENT_PACK_EDITOR(owner, tr, clientId);
+    e->FromTraining = true;
+    e->FClientID = clientId;
+    e->FSalePackFromTraining = salePackFromTrainingId;
+    e->FSalePackDtFromTraining = salePackDtFromTrainingId;
+    return e;
+}
+
 void TfFT_CLIENT_PACK_EDITOR::build()
 {
     auto makeAction = [this](const char* name, auto slot) {
@@ -335,6 +348,10 @@ void TfFT_CLIENT_PACK_EDITOR::FormCreate()
         pack_price_id = m_packQuery->value(QStringLiteral("PACK_PRICE_ID"));
         client_pack_id = m_packQuery->value(QStringLiteral("ID"));
         dlg_in_editing = true;
+    } else if (FromTraining) {
+        client_id = FClientID;
+        pack_id = FSalePackFromTraining;
+        pack_price_id = FSalePackDtFromTraining;
     }
     edTrainer->Clear();
     edTrainer->AddValue(QString(), QVariant());
@@ -425,7 +442,7 @@ void TfFT_CLIENT_PACK_EDITOR::PackChanged()
         SqlSelectRows(QStringLiteral("select ID_, RESULT from GET_FT_PACK_DAYS_AND_PRICE(:ID)"), {pack_id}, rows, m_tr);
     for (const TParams& r : rows)
         cbPackPrices_NTR->AddValue(r.value(1).toString(), r.value(0));
-    if (dlg_in_editing && given(pack_price_id))
+    if ((dlg_in_editing || FromTraining) && given(pack_price_id))
         cbPackPrices_NTR->SetValue(pack_price_id);
     if (cbPackPrices_NTR->currentIndex() < 0 && cbPackPrices_NTR->count() > 0)
         cbPackPrices_NTR->setCurrentIndex(0);

@@ -31,6 +31,10 @@ public:
     // PACK_ID, PACK_PRICE_ID), in the card's work transaction.
     TfFT_CLIENT_PACK_EDITOR(QWidget* owner, fbsql::Transaction* tr, std::int64_t clientId,
                             dataset::Query* packQuery = nullptr);
+    // A sale for a training: the pack and its variant chosen beforehand, for the client.
+    static TfFT_CLIENT_PACK_EDITOR* CreateWithPack(QWidget* owner, fbsql::Transaction* tr,
+                                                   const QVariant& salePackFromTrainingId,
+                                                   const QVariant& salePackDtFromTrainingId, std::int64_t clientId);
 
     void FormCreate() override;
     void FormShow() override;
@@ -57,6 +61,9 @@ public:
     QVariant FBasePrice, fprice, all_visit, all_days;
     bool dlg_in_editing = false;
     bool Busy = false;
+    std::int64_t FClientID = 0;
+    QVariant FSalePackFromTraining, FSalePackDtFromTraining;
+    bool FromTraining = false;
 
     TUComboBoxEx *cbPack_ID_NTR = nullptr, *cbPackPrices_NTR = nullptr, *edTrainer = nullptr;
     QLabel* lSumToPay_NTR = nullptr;

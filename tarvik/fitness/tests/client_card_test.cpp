@@ -14,6 +14,7 @@
 #include "tarvik/fitness/client_card.h"
 #include "tarvik/fitness/fitness_payment_editor.h"
 #include "tarvik/fitness/fitness_windows.h"
+#include "tarvik/fitness/pack_dialogs.h"
 #include "tarvik/fitness/pack_sale.h"
 #include "tarvik/fitness/uFT_FRONT.h"
 #include "tarvik/fitness/uFT_VISIT.h"
@@ -476,6 +477,69 @@ TEST_F(FitnessClientCard, DeletingTheOnlyChequeAndChoosingAnotherVariantGivesANe
               9451);
     e.reject();
     card->tr()->rollback();
+}
+
+TEST_F(FitnessClientCard, AnExistingPackOpensForEditingAndATrainingsPackComesChosen)
+{
+    auto card = openCard(kMember);
+    ASSERT_TRUE(selectPack(*card, 9400));
+    const int packs = value("select count(*) from JOR_FT_CLIENT_PACK").toInt();
+    {
+        TfFT_CLIENT_PACK_EDITOR e(card.get(), card->tr(), kMember, card->frFT_CLIENT_PACK->qr());
+        e.ensureCreated();
+        e.show();
+        EXPECT_TRUE(e.dlg_in_editing);
+        EXPECT_EQ(e.client_pack_id.toLongLong(), 9400);
+        EXPECT_EQ(e.cbPackPrices_NTR->Value().toLongLong(), 9400);
+        EXPECT_FALSE(e.cbPack_ID_NTR->isEnabled());
+        EXPECT_FALSE(e.cbPackPrices_NTR->isEnabled());
+        EXPECT_DOUBLE_EQ(e.fprice.toDouble(),
+                         SqlExecValue(QStringLiteral("select RESULT from GET_FT_SUM_WITH_SALE(9400, current_timestamp, "
+                                                     "9400, 900)"),
+                                      {}, card->tr())
+                             .toDouble());
+        e.reject();
+    }
+    card->tr()->rollback();
+    EXPECT_EQ(value("select count(*) from JOR_FT_CLIENT_PACK").toInt(), packs) << "editing writes no pack";
+    std::unique_ptr<TfFT_CLIENT_PACK_EDITOR> t(
+        TfFT_CLIENT_PACK_EDITOR::CreateWithPack(card.get(), card->tr(), 9450, 9451, kSon));
+    t->ensureCreated();
+    t->show();
+    EXPECT_EQ(t->cbPack_ID_NTR->Value().toLongLong(), 9450);
+    EXPECT_EQ(t->cbPackPrices_NTR->Value().toLongLong(), 9451);
+    ASSERT_TRUE(t->client_pack_id.isValid() && !t->client_pack_id.isNull());
+    EXPECT_EQ(SqlExecValue(QStringLiteral("select CLIENT_ID from JOR_FT_CLIENT_PACK where ID = :ID"),
+                           {t->client_pack_id}, card->tr())
+                  .toLongLong(),
+              kSon);
+    t->reject();
+    card->tr()->rollback();
+}
+
+TEST_F(FitnessClientCard, AnnullingFromTheCardStopsThePackTodayAndRefundsWithANegativeCheque)
+{
+    auto card = openCard(kMember);
+    ASSERT_TRUE(selectPack(*card, 9400));
+    ASSERT_TRUE(card->acAnulPack->isEnabled());
+    double proposed = 0;
+    {
+        ModalScript s;
+        s.then([&proposed](QWidget* w) {
+            auto* d = qobject_cast<TfFT_PACK_ANUL*>(w);
+            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            proposed = d->amount();
+            d->btOk->click();
+        });
+        card->acAnulPack->trigger();
+        EXPECT_TRUE(s.done());
+    }
+    // 900 for 30 days with 29 left.
+    EXPECT_DOUBLE_EQ(proposed, 870);
+    EXPECT_EQ(value("select DATE_STOP - current_date from JOR_FT_CLIENT_PACK where ID = 9400").toInt(), 0);
+    EXPECT_DOUBLE_EQ(value("select SUM_ from JOR_FT_CHECKS where CLIENT_PACK_ID = 9400 and DOC_STATE = 1").toDouble(),
+                     -870);
+    EXPECT_FALSE(selectPack(*card, 9400) && card->acAnulPack->isEnabled()) << "an ended pack is not annulled again";
 }
 
 TEST_F(FitnessClientCard, AMonthPackSoldByCardIsChargedOnceAndTheMembersCardShowsIt)
