@@ -43,6 +43,7 @@ execute procedure TMP_FC_TEXT('fFT_CLIENT_CARD_EDITOR', 'lSex', 'Стать', 'S
 execute procedure TMP_FC_TEXT('fFT_CLIENT_CARD_EDITOR', 'rbMale', 'Чоловіча', 'Male');
 execute procedure TMP_FC_TEXT('fFT_CLIENT_CARD_EDITOR', 'rbFemale', 'Жіноча', 'Female');
 execute procedure TMP_FC_TEXT('fFT_CLIENT_CARD_EDITOR', 'lAGE', 'Вік', 'Age');
+execute procedure TMP_FC_TEXT('fFT_CLIENT_CARD_EDITOR', 'lAddress', 'Адреса', 'Address');
 execute procedure TMP_FC_TEXT('fFT_CLIENT_CARD_EDITOR', 'lSALDO', 'Баланс', 'Balance');
 execute procedure TMP_FC_TEXT('fFT_CLIENT_CARD_EDITOR', 'btSearch', 'Пошук', 'Search');
 execute procedure TMP_FC_TEXT('fFT_CLIENT_CARD_EDITOR', 'btCardSearch', 'За карткою', 'By card');

@@ -6,7 +6,9 @@
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/UDBGrid.h"
+#include "tarvik/controls/address_memo.h"
 #include "tarvik/controls/align.h"
+#include "tarvik/controls/images.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/controls/value_combo.h"
@@ -334,12 +336,21 @@ void TfFT_CLIENT_CARD_EDITOR::buildPersonal(QWidget* parent)
     connect(btCardSearch, &QPushButton::clicked, this, [this] { guarded([this] { SearchByCard(); }); });
     connect(btPhoneFind, &QPushButton::clicked, this, [this] { guarded([this] { SearchByPhone(); }); });
 
-    imgPhoto = label(parent, "imgPhoto");
-    imgPhoto->clear();
-    imgPhoto->setFixedSize(150, 190);
-    imgPhoto->setFrameShape(QFrame::Box);
-    imgPhoto->setAlignment(Qt::AlignCenter);
+    imgPhoto = new TUImageEx(parent);
+    imgPhoto->setObjectName(QStringLiteral("imgPhoto"));
+    imgPhoto->SetUseWeb(true);
+    imgPhoto->setFixedSize(160, 210);
+    imgPhoto->OnImageChange = [this](TImgActionType t) {
+        if (t != TImgActionType::iatSave)
+            changed();
+    };
     top->addWidget(imgPhoto, 0, Qt::AlignTop);
+    edAddress = new TUAddressMemo(parent);
+    edAddress->setObjectName(QStringLiteral("edAddress"));
+    edAddress->setFixedHeight(48);
+    g->addWidget(label(parent, "lAddress"), 8, 0);
+    g->addWidget(edAddress, 8, 1, 1, 3);
+    connect(edAddress, &TUAddressMemo::changed, this, [this] { changed(); });
 
     // F2 in the name, code and card fields searches.
     for (QLineEdit* e : {edSURNAME, edNAME, edSECNAME, edUID, edTMP_UID, edCodeName}) {
@@ -504,6 +515,8 @@ void TfFT_CLIENT_CARD_EDITOR::FormCreate()
     TfTemplateEx::FormCreate();
     setUpFrames();
     ApplyWsToolbarSettings(this);
+    edAddress->setDataBase(mainConnection());
+    edAddress->setTransaction(m_tr);
     FClient_ID = -1;
     CreateDlgPanel();
     resize(width(), height() + (pDlg ? pDlg->height() : 0));
@@ -595,15 +608,18 @@ void TfFT_CLIENT_CARD_EDITOR::LoadClient(std::int64_t clientId)
     rgSex->setExclusive(true);
     edUID->setText(text(11));
     edTMP_UID->setText(text(12));
-    imgPhoto->clear();
+    imgPhoto->SetPicture(QImage());
     if (clientId > 0) {
         const QImage image = QImage::fromData(
             SqlExecValue(QStringLiteral("select PHOTO from DIC_CLIENT where ID = :ID"), {id(clientId)}, m_tr)
                 .toByteArray());
         if (!image.isNull())
-            imgPhoto->setPixmap(
-                QPixmap::fromImage(image).scaled(imgPhoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            imgPhoto->SetPicture(image);
     }
+    if (given(FAdress_ID))
+        edAddress->LoadAddress(FAdress_ID);
+    else
+        edAddress->ClearAddress();
     if (clientId > 0 && !_ForAddClient)
         setEnterExit(clientInClub() ? acExit : acEnter);
     else
@@ -674,6 +690,8 @@ void TfFT_CLIENT_CARD_EDITOR::SaveClient()
     t.secondName = edSECNAME->text().trimmed();
     t.codeName = edCodeName->text().trimmed();
     t.birthday = edBIRTHDAY->text().trimmed();
+    const QVariant address = edAddress->LastAddressID();
+    FAdress_ID = given(address) && address.toLongLong() > 0 ? address : QVariant();
     t.addressId = given(FAdress_ID) ? FAdress_ID.toString() : QString();
     t.statusId = edClient_status->currentIndex() >= 0 ? edClient_status->Value().toString() : QString();
     t.document = edDocument->text();
@@ -682,8 +700,8 @@ void TfFT_CLIENT_CARD_EDITOR::SaveClient()
     t.uid = edUID->text().trimmed();
     t.uidTemp = edTMP_UID->text().trimmed();
     t.sex = QString::number(rgSex->checkedId());
-    const QImage photo = imgPhoto->pixmap().toImage();
-    FClient_ID = SaveFitnessClient(*m_tr, photo.isNull() ? nullptr : &photo, FClient_ID, t);
+    const QImage photo = imgPhoto->Picture();
+    FClient_ID = SaveFitnessClient(*m_tr, &photo, FClient_ID, t);
     _WasChange = false;
 }
 

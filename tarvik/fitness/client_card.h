@@ -29,7 +29,9 @@ class Transaction;
 
 namespace tarvik {
 
+class TUAddressMemo;
 class TUComboBoxEx;
+class TUImageEx;
 
 namespace uGeoGrid {
 class TfrGrid;
@@ -89,7 +91,9 @@ public:
     TUComboBoxEx* edClient_status = nullptr;
     QButtonGroup* rgSex = nullptr;
     QRadioButton *rbMale = nullptr, *rbFemale = nullptr;
-    QLabel *imgPhoto = nullptr, *lAGE_NTR = nullptr, *lSALDO_NTR = nullptr, *lSALDO = nullptr;
+    TUImageEx* imgPhoto = nullptr;
+    TUAddressMemo* edAddress = nullptr;
+    QLabel *lAGE_NTR = nullptr, *lSALDO_NTR = nullptr, *lSALDO = nullptr;
     QTabWidget* pcClient = nullptr;
     uGeoGrid::TfrGrid *frPHONES = nullptr, *dbgPhotoMat = nullptr, *frLinqClients = nullptr,
                       *frFT_CLIENT_PACK = nullptr;

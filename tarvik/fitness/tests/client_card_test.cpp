@@ -19,6 +19,7 @@
 #include "tarvik/fitness/uFT_FRONT.h"
 #include "tarvik/fitness/uFT_VISIT.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/images.h"
 #include "tarvik/forms/tests/window_language.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTest>
@@ -378,6 +380,23 @@ TEST_F(FitnessClientCard, EntryWithoutAPackNeedsYesTheKeyIsKeptAndTheExitShowsIt
     }
     EXPECT_FALSE(value("select DATE_TIME_OUT from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9480").isNull());
     EXPECT_EQ(card->enterExitAction(), card->acEnter);
+}
+
+TEST_F(FitnessClientCard, OkKeepsTheEditedDataAndThePhotoOfTheClient)
+{
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME) values (9480, 'Гість', 'Гість')");
+    auto card = openCard(9480);
+    card->edBIRTHDAY->setText(QStringLiteral("29.02.2000"));
+    card->rbMale->click();
+    QImage face(12, 16, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    card->imgPhoto->SetPicture(face);
+    EXPECT_TRUE(card->_WasChange);
+    card->btOk->click();
+    EXPECT_EQ(value("select BIRTHDAY from DIC_CLIENT where ID = 9480").toDate(), QDate(2000, 2, 29));
+    EXPECT_EQ(value("select SEX from DIC_CLIENT where ID = 9480").toInt(), 0);
+    const QImage stored = QImage::fromData(value("select PHOTO from DIC_CLIENT where ID = 9480").toByteArray());
+    EXPECT_EQ(stored.size(), QSize(12, 16));
 }
 
 TEST_F(FitnessClientCard, AChildIsLinkedAndAGroupMemberAddedThroughAPickerCardButTheCuratorStays)
