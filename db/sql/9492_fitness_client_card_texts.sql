@@ -117,6 +117,7 @@ execute procedure TMP_FC_TEXT('fFT_CLIENT_PACK_EDITOR', 'btPrint', 'Друк ч�
 execute procedure TMP_FC_TEXT('fFT_CLIENT_PACK_EDITOR', 'acAutoPay', 'Автооплата', 'Automatic payment');
 execute procedure TMP_FC_TEXT('fFT_CLIENT_PACK_EDITOR', 'btPay', 'Оплатити чек', 'Pay Cheque');
 execute procedure TMP_FC_TEXT('fFT_CLIENT_PACK_EDITOR', 'btUnPay', 'Зняти оплату', 'Unpay Cheque');
+execute procedure TMP_FC_TEXT('fFT_CLIENT_PACK_EDITOR', 'btPayByCertification', 'Сертифікатом', 'By certificate');
 execute procedure TMP_FC_TEXT('fFT_CLIENT_PACK_EDITOR', 'acFiscalPrint', 'Фіскальний друк', 'Fiscal print');
 execute procedure TMP_FC_TEXT('fFT_CLIENT_PACK_EDITOR', 'acFiscalReturn', 'Фіскальне повернення', 'Fiscal return');
 execute procedure TMP_FC_TEXT('fFT_CLIENT_PACK_EDITOR', 'cbFiscal_NTR', 'Фіскалізувати', 'Register fiscally');

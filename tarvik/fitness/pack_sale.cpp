@@ -24,6 +24,7 @@
 #include "tarvik/fitness/uFT_VISIT.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_services.h"
+#include "tarvik/front/uFRONT_CHECK_CERTIFICATES.h"
 #include "tarvik/front/front_values.h"
 #include "tarvik/reports/UCustomRepExec.h"
 
@@ -203,11 +204,12 @@ void TfFT_CLIENT_PACK_EDITOR::build()
     btAutoPay = button(body, "btAutoPay", acAutoPay);
     btPay = button(body, "btPay");
     btUnPay = button(body, "btUnPay");
+    btPayByCertification = button(body, "btPayByCertification");
     btFiscalPrint = button(body, "btFiscalPrint", acFiscalPrint);
     btFiscalReturn = button(body, "btFiscalReturn", acFiscalReturn);
     cbFiscal_NTR = new QCheckBox(QStringLiteral("cbFiscal_NTR"), body);
     cbFiscal_NTR->setObjectName(QStringLiteral("cbFiscal_NTR"));
-    for (QPushButton* b : {btPrint, btAutoPay, btPay, btUnPay, btFiscalPrint, btFiscalReturn})
+    for (QPushButton* b : {btPrint, btAutoPay, btPay, btUnPay, btPayByCertification, btFiscalPrint, btFiscalReturn})
         cheques->addWidget(b);
     cheques->addWidget(cbFiscal_NTR);
     cheques->addStretch();
@@ -215,6 +217,7 @@ void TfFT_CLIENT_PACK_EDITOR::build()
     connect(btPrint, &QPushButton::clicked, this, [this] { guarded([this] { Print(); }); });
     connect(btPay, &QPushButton::clicked, this, [this] { guarded([this] { PayCheque(); }); });
     connect(btUnPay, &QPushButton::clicked, this, [this] { guarded([this] { UnpayCheque(); }); });
+    connect(btPayByCertification, &QPushButton::clicked, this, [this] { guarded([this] { PayByCertificate(); }); });
 
     auto* filter = new QHBoxLayout;
     cbPAY_DOC_TYPE = new QComboBox(body);
@@ -323,6 +326,7 @@ void TfFT_CLIENT_PACK_EDITOR::FormCreate()
     frFT_PAYS->AfterInsert = [this](dataset::Query& q) {
         const int type = WsOptionInt(QStringLiteral("DEF_PAY_TYPE"));
         q.setValue(QStringLiteral("ID"), id(GenID(PayGeneratorName(type))));
+        m_newPayIdType = type;
         q.setValue(QStringLiteral("DOC_TYPE_ID"), 0);
         q.setValue(QStringLiteral("CONTRAGENT_TYPE_ID"), 2);
         q.setValue(QStringLiteral("CONTRAGENT_ID"), id(client_id));
@@ -331,6 +335,13 @@ void TfFT_CLIENT_PACK_EDITOR::FormCreate()
         q.setValue(QStringLiteral("SUM_"), c && c->isActive() && frFT_CHECK->hasRows()
                                                ? c->value(QStringLiteral("REST_SUM")).toDouble()
                                                : 0.0);
+    };
+    // A new document's id comes from the journal of the pay type finally chosen.
+    frFT_PAYS->BeforePost = [this](dataset::Query& q) {
+        if (q.state() == dataset::State::Insert && q.value(QStringLiteral("PAY_TYPE_ID")).toInt() != m_newPayIdType) {
+            m_newPayIdType = q.value(QStringLiteral("PAY_TYPE_ID")).toInt();
+            q.setValue(QStringLiteral("ID"), id(GenID(PayGeneratorName(m_newPayIdType))));
+        }
     };
     frFT_PAYS->GridOnAction = [this](QObject*, TEditAction a) {
         if (a != eacRefresh)
@@ -561,6 +572,7 @@ void TfFT_CLIENT_PACK_EDITOR::UpdateActions()
     btPay->setEnabled(rows && pays && state == 1 && !(rest < 0 && docType == 0 && docRest > 0) &&
                       (rest <= 0 || docType != 1));
     btUnPay->setEnabled(rows);
+    btPayByCertification->setEnabled(rows && state == 1 && rest > 0);
     acAutoPay->setEnabled(given(pack_price_id) && !anyCheque);
     const TFitnessChequeFiscalActions fa =
         FitnessChequeFiscalActions(rows, rows ? c->value(QStringLiteral("IS_NONAME")).toInt() : 0,
@@ -676,6 +688,20 @@ void TfFT_CLIENT_PACK_EDITOR::UnpayCheque()
     frFT_PAYS->Refresh();
     ShowSum();
     UpdateActions();
+}
+
+void TfFT_CLIENT_PACK_EDITOR::PayByCertificate()
+{
+    dataset::Query* c = frFT_CHECK->qr();
+    if (!btPayByCertification->isEnabled() || !c)
+        return;
+    const Money paid = TfFRONT_CHECK_CERTIFICATES::CheckCertificates(
+        3, true, asId(c->value(QStringLiteral("ID"))), Money::fromDouble(given(fprice) ? fprice.toDouble() : 0), m_tr);
+    if (paid > Money()) {
+        frFT_CHECK->Refresh();
+        ShowSum();
+        UpdateActions();
+    }
 }
 
 void TfFT_CLIENT_PACK_EDITOR::FiscalPrint()

@@ -53,6 +53,7 @@ public:
     void AutoPay();
     void PayCheque();
     void UnpayCheque();
+    void PayByCertificate();
     void FiscalPrint();
     void FiscalReturn();
 
@@ -71,7 +72,7 @@ public:
     QComboBox* cbPAY_DOC_TYPE = nullptr;
     QDateEdit *dtPAY_FROM = nullptr, *dtPAY_TO = nullptr;
     QPushButton *btPrint = nullptr, *btAutoPay = nullptr, *btPay = nullptr, *btUnPay = nullptr,
-                *btFiscalPrint = nullptr, *btFiscalReturn = nullptr;
+                *btFiscalPrint = nullptr, *btFiscalReturn = nullptr, *btPayByCertification = nullptr;
     QAction *acAutoPay = nullptr, *acFiscalPrint = nullptr, *acFiscalReturn = nullptr;
     QCheckBox* cbFiscal_NTR = nullptr;
 
@@ -86,6 +87,8 @@ private:
     fbsql::Transaction* m_tr = nullptr;
     dataset::Query* m_packQuery = nullptr;
     bool m_loading = false;
+    // The pay type whose journal gave the id of the pay document being added.
+    int m_newPayIdType = 0;
 };
 
 // A fitness cheque's sum to pay.

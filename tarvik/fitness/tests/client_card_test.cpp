@@ -561,6 +561,68 @@ TEST_F(FitnessClientCard, AnnullingFromTheCardStopsThePackTodayAndRefundsWithANe
     EXPECT_FALSE(selectPack(*card, 9400) && card->acAnulPack->isEnabled()) << "an ended pack is not annulled again";
 }
 
+TEST_F(FitnessClientCard, PayChequeSpendsTheChosenDocumentByTheAmountWindowAndUnpayReleasesIt)
+{
+    auto card = openCard(kMember);
+    TfFT_CLIENT_PACK_EDITOR e(card.get(), card->tr(), kMember);
+    e.ensureCreated();
+    e.show();
+    choose(e.cbPack_ID_NTR, 9400);
+    e.frFT_CHECK->acAdd->trigger();
+    ASSERT_EQ(rows(e.frFT_CHECK), 1);
+    const QVariant cheque = e.frFT_CHECK->qr()->value(QStringLiteral("ID"));
+    // The cheque is posted as a payment would post it.
+    SqlExecValue(QStringLiteral("update JOR_FT_CHECKS set DOC_STATE = 1 where ID = :ID"), {cheque}, card->tr());
+    e.CommitAndReopen();
+    EXPECT_TRUE(e.btOk->isEnabled());
+    EXPECT_FALSE(e.btPay->isEnabled()) << "no pay document yet";
+    EXPECT_TRUE(e.btPayByCertification->isEnabled());
+    {
+        ModalScript s;
+        s.then([](QWidget* w) {
+            auto* pays = qobject_cast<TfFT_PAYS_EDITOR*>(w);
+            ASSERT_NE(pays, nullptr) << w->metaObject()->className();
+            EXPECT_EQ(pays->rgPayType->ItemIndex(), 0) << "the workstation pays cash by default";
+            EXPECT_EQ(pays->rgDocType->ItemIndex(), 0);
+            EXPECT_DOUBLE_EQ(pays->edSum->value(), 900);
+            pays->btOk->click();
+        });
+        e.frFT_PAYS->acAdd->trigger();
+        EXPECT_TRUE(s.done());
+    }
+    ASSERT_EQ(rows(e.frFT_PAYS), 1);
+    {
+        ModalScript s;
+        QString shown;
+        answer(s, true, &shown);
+        e.btFiscalPrint->click();
+        EXPECT_TRUE(s.done());
+        EXPECT_EQ(shown, dlg.GetMessage(QStringLiteral("checknotpayedcntprintfp")));
+    }
+    ASSERT_TRUE(e.btPay->isEnabled());
+    {
+        ModalScript s;
+        s.then([](QWidget* w) {
+            ASSERT_EQ(w->objectName(), QStringLiteral("fJOR_HT_VAR_PAY"));
+            auto* sum = w->findChild<TUDBCalcEdit*>(QStringLiteral("edSum"));
+            EXPECT_DOUBLE_EQ(sum->value(), 900) << "the smaller of the two rests";
+            sum->setText(QStringLiteral("500"));
+            qobject_cast<QDialog*>(w)->accept();
+        });
+        e.btPay->click();
+        EXPECT_TRUE(s.done());
+    }
+    auto rest = [&] {
+        return SqlExecValue(QStringLiteral("select REST_SUM from FT_CHECK_REST(:ID)"), {cheque}, card->tr()).toDouble();
+    };
+    EXPECT_DOUBLE_EQ(rest(), 400);
+    EXPECT_EQ(e.lSumToPay_NTR->text(), QStringLiteral("400.00"));
+    e.btUnPay->click();
+    EXPECT_DOUBLE_EQ(rest(), 900);
+    e.reject();
+    card->tr()->rollback();
+}
+
 TEST_F(FitnessClientCard, AMonthPackSoldByCardIsChargedOnceAndTheMembersCardShowsIt)
 {
     useTerminal();
