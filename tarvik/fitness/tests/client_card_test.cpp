@@ -399,6 +399,32 @@ TEST_F(FitnessClientCard, OkKeepsTheEditedDataAndThePhotoOfTheClient)
     EXPECT_EQ(stored.size(), QSize(12, 16));
 }
 
+TEST_F(FitnessClientCard, ABirthdayIsToldOnceForAClientAndNotWhenTheCallerAsksSo)
+{
+    options->AddOption(QStringLiteral("SHOW_BD_MSG"), 1);
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, BIRTHDAY) values (9480, 'Іменинник', 'Іменинник', "
+         "dateadd(-30 year to current_date))");
+    exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, BIRTHDAY) values (9481, 'Іменинниця', 'Іменинниця', "
+         "dateadd(-20 year to current_date))");
+    auto card = openCard(-1);
+    {
+        ModalScript s;
+        s.okMessage();
+        card->LoadClient(9480);
+        EXPECT_TRUE(s.done());
+        ASSERT_EQ(s.messages.size(), 1);
+        EXPECT_EQ(s.messages.first(), dlg.GetMessage(QStringLiteral("currclientbirthday")));
+    }
+    EXPECT_EQ(card->lAGE_NTR->text(), QStringLiteral("30"));
+    // The same client again, and another one the caller loads without the notice: no window.
+    card->LoadClient(9480);
+    card->ShowBirthday = false;
+    card->LoadClient(9481);
+    EXPECT_EQ(card->FClient_ID, 9481);
+    EXPECT_TRUE(card->ShowBirthday) << "the suppression is for one load";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(FitnessClientCard, AChildIsLinkedAndAGroupMemberAddedThroughAPickerCardButTheCuratorStays)
 {
     exec("insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, NAME) values (9481, 'Петренко І.', 'Петренко', 'Іван')");
