@@ -118,7 +118,9 @@ bool askKey(QWidget* owner, QString& text)
 
 } // namespace
 
-TfFT_CLIENT_CARD_EDITOR::TfFT_CLIENT_CARD_EDITOR(QWidget* owner) : TfFT_CLIENT_CARD_EDITOR(owner, false, nullptr) {}
+TfFT_CLIENT_CARD_EDITOR::TfFT_CLIENT_CARD_EDITOR(QWidget* owner) : TfFT_CLIENT_CARD_EDITOR(owner, false, nullptr)
+{
+}
 
 TfFT_CLIENT_CARD_EDITOR::TfFT_CLIENT_CARD_EDITOR(QWidget* owner, bool forAddClient, fbsql::Transaction* tr)
     : TfTemplateEx(owner), _ForAddClient(forAddClient)
@@ -277,13 +279,16 @@ void TfFT_CLIENT_CARD_EDITOR::buildPersonal(QWidget* parent)
     const struct {
         const char* caption;
         QWidget* w;
-    } rows[] = {{"lSURNAME", edSURNAME}, {"lNAME", edNAME},         {"lSECNAME", edSECNAME},
+    } rows[] = {{"lSURNAME", edSURNAME},   {"lNAME", edNAME},         {"lSECNAME", edSECNAME},
                 {"lCodeName", edCodeName}, {"lBIRTHDAY", edBIRTHDAY}, {"lClient_status", edClient_status}};
     const struct {
         const char* caption;
         QWidget* w;
-    } rows2[] = {{"lDocument", edDocument}, {"lSeria", edSeria}, {"lDocNum", edDocNum},
-                 {"lUID", edUID},           {"lTMP_UID", edTMP_UID}};
+    } rows2[] = {{"lDocument", edDocument},
+                 {"lSeria", edSeria},
+                 {"lDocNum", edDocNum},
+                 {"lUID", edUID},
+                 {"lTMP_UID", edTMP_UID}};
     int r = 0;
     for (const auto& row : rows) {
         g->addWidget(label(parent, row.caption), r, 0);
@@ -365,8 +370,8 @@ void TfFT_CLIENT_CARD_EDITOR::buildPersonal(QWidget* parent)
             if (!m_loading)
                 edCodeName->setText(ShortPersonName(edSURNAME->text(), edNAME->text(), edSECNAME->text()));
         });
-    for (QLineEdit* e : {edSURNAME, edNAME, edSECNAME, edBIRTHDAY, edDocument, edSeria, edDocNum, edUID, edTMP_UID,
-                         edCodeName})
+    for (QLineEdit* e :
+         {edSURNAME, edNAME, edSECNAME, edBIRTHDAY, edDocument, edSeria, edDocNum, edUID, edTMP_UID, edCodeName})
         connect(e, &QLineEdit::textChanged, this, [this] { changed(); });
     connect(edBIRTHDAY, &QLineEdit::textChanged, this, [this] { showAge(); });
     connect(rgSex, &QButtonGroup::idClicked, this, [this] { changed(); });
@@ -795,8 +800,8 @@ void TfFT_CLIENT_CARD_EDITOR::SearchByTypedData()
     const struct {
         QLineEdit* e;
         const char* column;
-    } fields[] = {{edSURNAME, "C.SURNAME"}, {edNAME, "C.NAME"}, {edSECNAME, "C.SEC_NAME"},
-                  {edCodeName, "C.CODE_NAME"}, {edUID, "C.UID"}, {edTMP_UID, "C.UID_TEMP"}};
+    } fields[] = {{edSURNAME, "C.SURNAME"},    {edNAME, "C.NAME"}, {edSECNAME, "C.SEC_NAME"},
+                  {edCodeName, "C.CODE_NAME"}, {edUID, "C.UID"},   {edTMP_UID, "C.UID_TEMP"}};
     QStringList where;
     QVariantList params;
     for (const auto& f : fields) {
@@ -808,17 +813,19 @@ void TfFT_CLIENT_CARD_EDITOR::SearchByTypedData()
                      .arg(params.size());
         params << t;
     }
-    const QString sql = QStringLiteral("select C.ID, C.CODE_NAME, C.SURNAME, C.NAME, C.SEC_NAME, C.UID from "
-                                       "DIC_CLIENT C") +
-                        (where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))) +
-                        QStringLiteral(" order by C.CODE_NAME");
+    const QString sql =
+        QStringLiteral("select C.ID, C.CODE_NAME, C.SURNAME, C.NAME, C.SEC_NAME, C.UID from "
+                       "DIC_CLIENT C") +
+        (where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))) +
+        QStringLiteral(" order by C.CODE_NAME");
     TResults rows;
     SqlSelectRows(sql, params, rows, m_tr);
     std::int64_t chosen = 0;
     if (rows.size() == 1)
         chosen = asId(rows.first().value(0));
     else if (!rows.isEmpty())
-        chosen = asId(FrontUniversalSelect(id(FClient_ID), sql, params, QStringLiteral("ID"), QStringLiteral("CLIENTS")));
+        chosen =
+            asId(FrontUniversalSelect(id(FClient_ID), sql, params, QStringLiteral("ID"), QStringLiteral("CLIENTS")));
     if (chosen > 0) {
         LoadClient(chosen);
         _WasChange = false;
@@ -880,10 +887,11 @@ void TfFT_CLIENT_CARD_EDITOR::SearchByPhone()
                              ? MainGridFrameSources().globalOptions().value(QStringLiteral("DEF_CLIENT"))
                              : QVariant();
     if (FClient_ID > 0 && asId(def) != FClient_ID)
-        phone = SqlExecValue(QStringLiteral("select first 1 trim(coalesce(P.COD_TEL, '') || coalesce(P.NUM_TEL, '')) "
-                                            "as PHONE from DIC_PHONE P where P.CLIENT_ID = :CLIENT_ID order by ID desc"),
-                             {id(FClient_ID)}, m_tr)
-                    .toString();
+        phone =
+            SqlExecValue(QStringLiteral("select first 1 trim(coalesce(P.COD_TEL, '') || coalesce(P.NUM_TEL, '')) "
+                                        "as PHONE from DIC_PHONE P where P.CLIENT_ID = :CLIENT_ID order by ID desc"),
+                         {id(FClient_ID)}, m_tr)
+                .toString();
     QDialog d(this);
     d.setObjectName(QStringLiteral("fPhone"));
     d.setWindowTitle(msg("searphone"));
@@ -934,8 +942,8 @@ void TfFT_CLIENT_CARD_EDITOR::ClientEnter()
 {
     if (FClient_ID <= 0 || _ForAddClient)
         return;
-    const QVariant can = SqlExecValue(QStringLiteral("select result from Z$FT_CAN_ENTER(:CLIENT_ID)"), {id(FClient_ID)},
-                                      m_tr);
+    const QVariant can =
+        SqlExecValue(QStringLiteral("select result from Z$FT_CAN_ENTER(:CLIENT_ID)"), {id(FClient_ID)}, m_tr);
     const int result = given(can) ? can.toInt() : 0;
     if (result < 0 && !ShowConfirmMessage(QStringLiteral("cliententeronwrongtime")))
         return;
@@ -1097,8 +1105,9 @@ void TfFT_CLIENT_CARD_EDITOR::DelFromGroup()
         return;
     if (!ShowConfirmMessage(QStringLiteral("confirmdelclientfromftgroup")))
         return;
-    SqlExecValue(QStringLiteral("delete from JOR_FT_CLIENT_PACK_GROUP where CLIENT_ID = :CID and CLIENT_PACK_ID = :CPID"),
-                 {id(FClient_ID), id(pack)}, m_tr);
+    SqlExecValue(
+        QStringLiteral("delete from JOR_FT_CLIENT_PACK_GROUP where CLIENT_ID = :CID and CLIENT_PACK_ID = :CPID"),
+        {id(FClient_ID), id(pack)}, m_tr);
     CommitAndReopen();
 }
 
@@ -1171,9 +1180,10 @@ void TfFT_CLIENT_CARD_EDITOR::PrintSchedule()
 {
     pmPrint->clear();
     TResults rows;
-    SqlSelectRows(QStringLiteral("select R.ID, R.NAME from REP_REPORTS R, REP_REPORTS_GRP RG where RG.ID = R.GRP_ID and "
-                                 "RG.FORM_NAME = :FN"),
-                  {QStringLiteral("ft_client")}, rows, m_tr);
+    SqlSelectRows(
+        QStringLiteral("select R.ID, R.NAME from REP_REPORTS R, REP_REPORTS_GRP RG where RG.ID = R.GRP_ID and "
+                       "RG.FORM_NAME = :FN"),
+        {QStringLiteral("ft_client")}, rows, m_tr);
     for (const TParams& r : rows) {
         const std::int64_t report = asId(r.value(0));
         QAction* a = pmPrint->addAction(r.value(1).toString());
@@ -1205,9 +1215,10 @@ void TfFT_CLIENT_CARD_EDITOR::done(int r)
 
 bool ClientCardMaySignUpUnpaid()
 {
-    return SqlExecValue(QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(:USER_ID, :WS_ID, :OPTION_NAME)"),
-                        {id(CurrentSession().UserID()), id(CurrentSession().WSID()),
-                         QStringLiteral("CAN_SET_FT_TRAIN_WITHOUT_PAY")})
+    return SqlExecValue(
+               QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(:USER_ID, :WS_ID, :OPTION_NAME)"),
+               {id(CurrentSession().UserID()), id(CurrentSession().WSID()),
+                QStringLiteral("CAN_SET_FT_TRAIN_WITHOUT_PAY")})
                .toInt() == 1;
 }
 

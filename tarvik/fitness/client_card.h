@@ -86,8 +86,8 @@ public:
     QAction* enterExitAction() const { return m_enterExit; }
 
     QLineEdit *edSURNAME = nullptr, *edNAME = nullptr, *edSECNAME = nullptr, *edCodeName = nullptr,
-              *edBIRTHDAY = nullptr, *edDocument = nullptr, *edSeria = nullptr, *edDocNum = nullptr,
-              *edUID = nullptr, *edTMP_UID = nullptr;
+              *edBIRTHDAY = nullptr, *edDocument = nullptr, *edSeria = nullptr, *edDocNum = nullptr, *edUID = nullptr,
+              *edTMP_UID = nullptr;
     TUComboBoxEx* edClient_status = nullptr;
     QButtonGroup* rgSex = nullptr;
     QRadioButton *rbMale = nullptr, *rbFemale = nullptr;

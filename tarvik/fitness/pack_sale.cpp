@@ -24,8 +24,8 @@
 #include "tarvik/fitness/uFT_VISIT.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_services.h"
-#include "tarvik/front/uFRONT_CHECK_CERTIFICATES.h"
 #include "tarvik/front/front_values.h"
+#include "tarvik/front/uFRONT_CHECK_CERTIFICATES.h"
 #include "tarvik/reports/UCustomRepExec.h"
 
 #include <QAction>
@@ -332,9 +332,8 @@ void TfFT_CLIENT_PACK_EDITOR::FormCreate()
         q.setValue(QStringLiteral("CONTRAGENT_ID"), id(client_id));
         q.setValue(QStringLiteral("PAY_TYPE_ID"), type);
         dataset::Query* c = frFT_CHECK->qr();
-        q.setValue(QStringLiteral("SUM_"), c && c->isActive() && frFT_CHECK->hasRows()
-                                               ? c->value(QStringLiteral("REST_SUM")).toDouble()
-                                               : 0.0);
+        q.setValue(QStringLiteral("SUM_"),
+                   c && c->isActive() && frFT_CHECK->hasRows() ? c->value(QStringLiteral("REST_SUM")).toDouble() : 0.0);
     };
     // A new document's id comes from the journal of the pay type finally chosen.
     frFT_PAYS->BeforePost = [this](dataset::Query& q) {
@@ -371,9 +370,8 @@ void TfFT_CLIENT_PACK_EDITOR::FormCreate()
     for (const TParams& r : rows)
         edTrainer->AddValue(r.value(1).toString(), r.value(0));
     if (given(client_pack_id))
-        edTrainer->SetValue(
-            SqlExecValue(QStringLiteral("select TRAINER_ID from JOR_FT_CLIENT_PACK where ID = :ID"), {client_pack_id},
-                         m_tr));
+        edTrainer->SetValue(SqlExecValue(QStringLiteral("select TRAINER_ID from JOR_FT_CLIENT_PACK where ID = :ID"),
+                                         {client_pack_id}, m_tr));
     cbPack_ID_NTR->Clear();
     rows.clear();
     SqlSelectRows(QStringLiteral("select ID, NAME from FT_GET_PACKEGES_FOR_SALE(:CLIENT_ID)"), {id(client_id)}, rows,
@@ -502,7 +500,8 @@ void TfFT_CLIENT_PACK_EDITOR::ComputeSale()
     all_days = v.value(2);
     if (!given(fprice) || !given(all_days))
         return;
-    const QVariant packId = given(client_pack_id) ? client_pack_id : id(GenID(QStringLiteral("GEN_JOR_FT_CLIENT_PACK_ID")));
+    const QVariant packId =
+        given(client_pack_id) ? client_pack_id : id(GenID(QStringLiteral("GEN_JOR_FT_CLIENT_PACK_ID")));
     try {
         SqlExecValue(QStringLiteral("update or insert into JOR_FT_CLIENT_PACK (ID, CLIENT_ID, PACK_ID, PACK_PRICE_ID, "
                                     "VISIT_CNT, PRICE, ALL_DAYS_CNT, ALL_VISIT_CNT, TRAINER_ID) values (:GID, :CID, "
@@ -633,9 +632,9 @@ void TfFT_CLIENT_PACK_EDITOR::AutoPay()
         return;
     const double base = given(FBasePrice) ? FBasePrice.toDouble() : 0;
     const double price = given(fprice) ? fprice.toDouble() : 0;
-    AutoPayClientPack(*m_tr, client_id, asId(client_pack_id), base, price,
-                      [this](std::int64_t, double rest) { return askPayDocument(this, rest); },
-                      cbFiscal_NTR->isChecked());
+    AutoPayClientPack(
+        *m_tr, client_id, asId(client_pack_id), base, price,
+        [this](std::int64_t, double rest) { return askPayDocument(this, rest); }, cbFiscal_NTR->isChecked());
     CommitAndReopen();
 }
 

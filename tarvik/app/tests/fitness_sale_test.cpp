@@ -41,9 +41,10 @@ protected:
             sql(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, "
                                ":N, :V) matching (WS_ID, PARAM_NAME)"),
                 {QString::fromLatin1(name), value});
-        sql(QStringLiteral("insert into CFG_WS_CENTER_RESP_MERCHANTS (ID, WS_ID, CENTER_RESP_ID, MERCHANT_ID, "
-                           "IS_USE_BANK_TERMINAL, FITNESS) values (next value for GEN_CFG_WS_CR_RESP_MERCH, 9400, 9400, "
-                           "1, 1, 1)"));
+        sql(QStringLiteral(
+            "insert into CFG_WS_CENTER_RESP_MERCHANTS (ID, WS_ID, CENTER_RESP_ID, MERCHANT_ID, "
+            "IS_USE_BANK_TERMINAL, FITNESS) values (next value for GEN_CFG_WS_CR_RESP_MERCH, 9400, 9400, "
+            "1, 1, 1)"));
     }
 };
 
@@ -123,19 +124,21 @@ TEST_F(FitnessSale, TheReceptionistSellsTheMemberAMonthPackByCardAndHerCardShows
     ASSERT_GT(pack, 0);
     EXPECT_TRUE(shownOnCard);
     EXPECT_EQ(terminal.charges().size(), 1);
-    const QVariantList cheque = sql(QStringLiteral("select C.DOC_STATE, R.REST_SUM, C.SUM_ from JOR_FT_CHECKS C "
-                                                   "left join FT_CHECK_REST(C.ID) R on 1 = 1 where C.CLIENT_PACK_ID = :P"),
-                                    {pack});
+    const QVariantList cheque =
+        sql(QStringLiteral("select C.DOC_STATE, R.REST_SUM, C.SUM_ from JOR_FT_CHECKS C "
+                           "left join FT_CHECK_REST(C.ID) R on 1 = 1 where C.CLIENT_PACK_ID = :P"),
+            {pack});
     ASSERT_EQ(cheque.size(), 3);
     EXPECT_EQ(cheque.value(0).toInt(), 1);
     EXPECT_DOUBLE_EQ(cheque.value(1).toDouble(), 0);
     EXPECT_GT(cheque.value(2).toDouble(), 0);
-    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_CARD_DT where DOC_TYPE = 3 and FT_CHECK_ID = (select first 1 ID "
-                                 "from JOR_FT_CHECKS where CLIENT_PACK_ID = :P)"),
-                  {pack})
-                  .value(0)
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        sql(QStringLiteral("select count(*) from JOR_CARD_DT where DOC_TYPE = 3 and FT_CHECK_ID = (select first 1 ID "
+                           "from JOR_FT_CHECKS where CLIENT_PACK_ID = :P)"),
+            {pack})
+            .value(0)
+            .toInt(),
+        1);
 }
 
 } // namespace

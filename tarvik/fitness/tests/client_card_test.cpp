@@ -3,6 +3,8 @@
 // group members' editor, and a month pack sold and paid by card on the terminal emulator.
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/images.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/fire_data.h"
@@ -18,8 +20,6 @@
 #include "tarvik/fitness/pack_sale.h"
 #include "tarvik/fitness/uFT_FRONT.h"
 #include "tarvik/fitness/uFT_VISIT.h"
-#include "tarvik/controls/db_controls.h"
-#include "tarvik/controls/images.h"
 #include "tarvik/forms/tests/window_language.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/uFRONT_UNIVERSAL_SELECT.h"
@@ -32,14 +32,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QImage>
-#include <QPixmap>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,7 +51,8 @@ using namespace tarvik::test;
 
 namespace {
 
-constexpr qlonglong kWs = 9400, kReceptionist = 4, kEmployee = 3, kMember = 9400, kSon = 9401, kFather = 9402, kFamilyPack = 9401;
+constexpr qlonglong kWs = 9400, kReceptionist = 4, kEmployee = 3, kMember = 9400, kSon = 9401, kFather = 9402,
+                    kFamilyPack = 9401;
 
 QVariant id(qlonglong v)
 {
@@ -243,9 +244,9 @@ TEST_F(FitnessClientCard, TheGroupActionsFollowWhoOwnsThePackAndAnEndedPackCanno
         card->acDelFromGroup->trigger();
         EXPECT_TRUE(s.done());
     }
-    EXPECT_EQ(value("select count(*) from JOR_FT_CLIENT_PACK_GROUP where CLIENT_PACK_ID = 9401 and CLIENT_ID = 9401")
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        value("select count(*) from JOR_FT_CLIENT_PACK_GROUP where CLIENT_PACK_ID = 9401 and CLIENT_ID = 9401").toInt(),
+        0);
     EXPECT_FALSE(selectPack(*card, kFamilyPack));
     // The mother's card lists her son among the linked clients.
     card->LoadClient(kMember);
@@ -260,7 +261,8 @@ TEST_F(FitnessClientCard, TheCardAndTheSaleEditorSpeakTheDemosLanguageAndFitTheS
     EXPECT_EQ(ForeignTextsOfEveryPage(card.get()), QStringList());
     for (int i = 0; i < card->pcClient->count(); ++i) {
         card->pcClient->setCurrentIndex(i);
-        card->grab().save(QDir(QStringLiteral(TARVIK_SHOT_DIR)).filePath(QStringLiteral("fitness_client_card_%1.png").arg(i)));
+        card->grab().save(
+            QDir(QStringLiteral(TARVIK_SHOT_DIR)).filePath(QStringLiteral("fitness_client_card_%1.png").arg(i)));
     }
     card->pcClient->setCurrentIndex(0);
     EXPECT_LE(card->width(), 1366);
@@ -368,7 +370,8 @@ TEST_F(FitnessClientCard, EntryWithoutAPackNeedsYesTheKeyIsKeptAndTheExitShowsIt
         card->btEnterExit->click();
         EXPECT_TRUE(s.done());
     }
-    EXPECT_EQ(value("select LOCK_KEY from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9480").toString(), QStringLiteral("21"));
+    EXPECT_EQ(value("select LOCK_KEY from JOR_FT_CLIENT_ENTER where CLIENT_ID = 9480").toString(),
+              QStringLiteral("21"));
     ASSERT_EQ(card->enterExitAction(), card->acExit);
     {
         ModalScript s;
@@ -493,10 +496,10 @@ TEST_F(FitnessClientCard, DeletingTheOnlyChequeAndChoosingAnotherVariantGivesANe
         SqlExecValue(QStringLiteral("select RESULT from GET_FT_SUM_WITH_SALE(9400, current_timestamp, 9400, 700)"), {},
                      card->tr())
             .toDouble();
-    EXPECT_DOUBLE_EQ(SqlExecValue(QStringLiteral("select PRICE from JOR_FT_CLIENT_PACK where ID = :ID"), {first},
-                                  card->tr())
-                         .toDouble(),
-                     expected);
+    EXPECT_DOUBLE_EQ(
+        SqlExecValue(QStringLiteral("select PRICE from JOR_FT_CLIENT_PACK where ID = :ID"), {first}, card->tr())
+            .toDouble(),
+        expected);
     EXPECT_FALSE(e.btOk->isEnabled()) << "no cheque is posted yet";
     ASSERT_TRUE(e.frFT_CHECK->acAdd->isEnabled());
     e.frFT_CHECK->acAdd->trigger();
@@ -699,9 +702,9 @@ TEST_F(FitnessClientCard, AMonthPackSoldByCardIsChargedOnceAndTheMembersCardShow
     ASSERT_GT(cheque, 0);
     EXPECT_EQ(value("select DOC_STATE from JOR_FT_CHECKS where ID = :ID", {id(cheque)}).toInt(), 1);
     EXPECT_DOUBLE_EQ(value("select REST_SUM from FT_CHECK_REST(:ID)", {id(cheque)}).toDouble(), 0);
-    EXPECT_GT(value("select sum(SUM_ROW) from JOR_CARD_DT where DOC_TYPE = 3 and FT_CHECK_ID = :ID", {id(cheque)})
-                  .toDouble(),
-              0);
+    EXPECT_GT(
+        value("select sum(SUM_ROW) from JOR_CARD_DT where DOC_TYPE = 3 and FT_CHECK_ID = :ID", {id(cheque)}).toDouble(),
+        0);
     EXPECT_TRUE(e.btOk->isEnabled()) << "a posted cheque lets the sale be closed with OK";
     EXPECT_FALSE(e.acAutoPay->isEnabled());
     e.btOk->click();
