@@ -1,5 +1,6 @@
 #include "tarvik/app/uMain.h"
 #include "tarvik/fitness/uFT_FRONT.h"
+#include "tarvik/fitness/client_card.h"
 
 #include "tarvik/app/stop_signals.h"
 
@@ -331,6 +332,7 @@ bool TfMain::FormCreate()
     InstallReservationOrderEntry();
     InstallShopScreen();
     InstallFitnessScreen();
+    InstallFitnessClientCard();
     fiscal::InstallFrontFiscalWindow();
     InstallCookScreen();
     InstallFrontAdminScreen();

@@ -22,6 +22,11 @@ struct FitnessWindows {
     std::function<void(QWidget* owner, std::int64_t priceRowId, std::int64_t goodsId, std::int64_t clientPackId,
                        std::int64_t clientId)>
         chessForClient;
+    // The training schedule for the client of a client card (the owner) and his selected
+    // pack (-1 when he has none), modal; signUpUnpaid: the card's user may sign him up for
+    // a paid training no pack service pays (without it such a sign-up does nothing).
+    std::function<void(QWidget* owner, std::int64_t clientId, std::int64_t clientPackId, bool signUpUnpaid)>
+        chessForCard;
 };
 FitnessWindows& fitnessWindows();
 
