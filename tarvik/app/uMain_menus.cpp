@@ -4,6 +4,7 @@
 #include "tarvik/warehouse/bill_in_journal.h"
 #include "tarvik/warehouse/goods_out_forms.h"
 #include "tarvik/crm/call_centre_journal.h"
+#include "tarvik/crm/compl_cert_journal.h"
 #include "tarvik/warehouse/supplier_request_journal.h"
 #include "tarvik/warehouse/cost_cards.h"
 #include "tarvik/warehouse/exchange_1c.h"
@@ -22,6 +23,7 @@
 #include "tarvik/fitness/halls_catalogue.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/chessboard_form.h"
+#include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/fitness/pack_catalogue.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -132,6 +134,9 @@ void registerBuiltForms()
     RegisterGoodsOutForms();
     // The call centre's telephone orders.
     RegisterCallCentreForms();
+    // The hotel cheques journal and the completion certificates.
+    RegisterHotelChequeForms();
+    RegisterComplCertForms();
     RegisterSupplierRequestForms();
     // The exchange files of the accounting program.
     RegisterExchange1C();

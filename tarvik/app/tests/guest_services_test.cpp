@@ -1,0 +1,371 @@
+// The staying guest's restaurant cheques and table reservations on the "Services" page of
+// the reservation line editor, and the completion certificates made from hotel cheques, in
+// the editor and in the hotel cheques journal, and paid in the certificates journal.
+#include "tarvik/app/tests/program_fixture.h"
+#include "tarvik/catalogues/money_editors.h"
+#include "tarvik/core/main_sql.h"
+#include "tarvik/core/session.h"
+#include "tarvik/crm/compl_cert_journal.h"
+#include "tarvik/forms/picker_dialogs.h"
+#include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/forms/uInputDate.h"
+#include "tarvik/front/front_check.h"
+#include "tarvik/front/uFRONT.h"
+#include "tarvik/front/uFRONT_PAYMENT.h"
+#include "tarvik/hotel/guest_services.h"
+#include "tarvik/hotel/hotel_cheques_journal.h"
+#include "tarvik/hotel/hotel_reservations.h"
+#include "tarvik/hotel/reservation_line_editor.h"
+#include "test/support/modal.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace tarvik;
+using tarvik::test::ModalScript;
+using tarvik::test::ProgramFixture;
+using tarvik::test::shot;
+using tarvik::test::UiScript;
+
+namespace {
+
+using Editor = TfJOR_HT_RESERVATION_DT_EDITOR;
+
+QVariant id(qlonglong v)
+{
+    return QVariant::fromValue<qlonglong>(v);
+}
+
+std::function<void(QWidget*)> answer(QStringList& texts, const char* button)
+{
+    return [&texts, button](QWidget* w) {
+        auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+        texts << (label ? label->text() : QStringLiteral("?"));
+        if (auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button)))
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            QTest::keyClick(w, Qt::Key_Return);
+    };
+}
+
+class GuestServicesPage : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME, CREDIT_LIMIT) values (9641, 0, "
+                           "'Бондар І.', 'Бондар', 'Ірина', 0)"));
+        sql(QStringLiteral("insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (9641, 0, "
+                           "'Б-9641', current_timestamp, 2)"));
+        // The cashier (group 3) may open the reservations.
+        sql(QStringLiteral("insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (2, "
+                           "'acJOR_HT_RESERVATION', 1)"));
+    }
+    // A line of the reservation for the test's client, staying in room 102 between the two
+    // times.
+    void stay(qlonglong line, const QDateTime& from, const QDateTime& to)
+    {
+        sql(QStringLiteral("insert into JOR_HT_RESERVATION_DT (ID, HD_ID, STATUS, CLIENT_ID, PAYER_ID, TYPE_PRICE_ID, "
+                           "CNT_ADULT, EMPLOYEE_ID, FACT_START) values (:ID, 9641, 2, 9641, 9641, 1, 1, 1, :S)"),
+            {id(line), from});
+        sql(QStringLiteral("insert into JOR_HT_ACCOM (ID, HD_ID, ROOM_ID, DATE_START, DATE_STOP, TYPE_ID) values (:ID, "
+                           ":ID, 8461, :S, :E, 0)"),
+            {id(line), id(line), from, to});
+        sql(QStringLiteral("execute procedure HT_ACCOM_CALC_EX(:ID)"), {id(line)});
+    }
+    // The cashier's group holds exactly these hotel rights.
+    void cashierHotelRights(const QString& columns)
+    {
+        sql(QStringLiteral("delete from SEC_HOTEL_PRIVILEGES where GROUP_ID = 3"));
+        if (!columns.isEmpty())
+            sql(QStringLiteral("insert into SEC_HOTEL_PRIVILEGES (GROUP_ID, %1) values (3, 1)").arg(columns));
+    }
+    QString text(const char* key)
+    {
+        return sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = :K"),
+                   {QString::fromLatin1(key)})
+            .value(0)
+            .toString();
+    }
+    static QVariant inEditor(Editor* ed, const QString& statement, const QVariantList& params = {})
+    {
+        return SqlExecValue(statement, params, ed->WorkTransaction());
+    }
+    static void editLine(TfMain* m, qlonglong line, const std::function<void(Editor*)>& step)
+    {
+        m->resize(1366, 768);
+        QAction* a = m->action(QStringLiteral("acJOR_HT_RESERVATION"));
+        ASSERT_TRUE(a && a->isVisible());
+        a->trigger();
+        QTest::qWait(30);
+        auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
+        ASSERT_TRUE(j);
+        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
+        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
+        QTest::qWait(20);
+        ASSERT_TRUE(j->frTree->SelectNode(0));
+        QTest::qWait(20);
+        j->frMaster->qr()->fetchAll();
+        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(9641)}));
+        QTest::qWait(20);
+        ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(line)}));
+        ModalScript modal;
+        modal.then([step](QWidget* w) {
+            auto* ed = qobject_cast<Editor*>(w);
+            ASSERT_TRUE(ed);
+            QTest::qWait(20);
+            ed->pcReserv->setCurrentWidget(ed->tsServices);
+            QTest::qWait(20);
+            step(ed);
+            if (ed->isVisible())
+                ed->reject();
+        });
+        j->frDetail->ExecuteGridAction(eacEdit);
+        EXPECT_TRUE(modal.done());
+        j->close();
+        QTest::qWait(20);
+    }
+};
+
+// Outside the stay the cheque is refused; within it the new cheque is the line's, in the
+// editor's transaction until OK.
+TEST_F(GuestServicesPage, AChequeOutsideTheStayIsRefusedAndOneWithinItIsBilledToTheLine)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    stay(9641, now.addDays(-10), now.addDays(-7));
+    stay(9642, now.addDays(-1), now.addDays(2));
+    QStringList texts;
+    QVariant pastCheques, line, client, seenOutside;
+    int listed = 0;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9641, [&](Editor* ed) {
+            ModalScript modal;
+            modal.then(answer(texts, "OK"));
+            QTest::mouseClick(ed->guestServices->bbtNew, Qt::LeftButton);
+            EXPECT_TRUE(modal.done());
+            pastCheques = inEditor(ed, QStringLiteral("select count(*) from JOR_CHECKS where JOR_HT_RESERV_DT_ID = 9641"));
+        });
+        editLine(m, 9642, [&](Editor* ed) {
+            QTest::mouseClick(ed->guestServices->bbtNew, Qt::LeftButton);
+            QTest::qWait(20);
+            listed = ed->frJOR_CHECKS->RecordCount();
+            const QVariant cheque = ed->frJOR_CHECKS->qr()->value(QStringLiteral("ID"));
+            line = inEditor(ed, QStringLiteral("select JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID"), {cheque});
+            client = inEditor(ed, QStringLiteral("select CLIENT_ID from JOR_CHECKS where ID = :ID"), {cheque});
+            seenOutside = SqlExecValue(QStringLiteral("select count(*) from JOR_CHECKS where JOR_HT_RESERV_DT_ID = 9642"));
+            shot(ed, QStringLiteral("guest_services_page.png"));
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(texts, QStringList{text("chrangeerr")});
+    EXPECT_EQ(pastCheques.toInt(), 0);
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(line.toLongLong(), 9642);
+    EXPECT_EQ(client.toLongLong(), 9641);
+    EXPECT_EQ(seenOutside.toInt(), 0);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_CHECKS where JOR_HT_RESERV_DT_ID = 9642")).value(0).toInt(), 0);
+}
+
+// The waiter's cheque on the stay: without the right to watch other waiters' cheques the
+// cashier's order button does nothing; with it the order screen and the payment window run
+// as the waiter, and the cashier is back after each.
+TEST_F(GuestServicesPage, AnotherWaitersChequeOpensOnlyWithTheRightAndAsThatWaiter)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    stay(9642, now.addDays(-1), now.addDays(2));
+    sql(QStringLiteral("insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, EMPLOYEE_ID, SUBDIVISION_ID, "
+                       "CLIENT_ID, SHIFTS_ID, JOR_HT_RESERV_DT_ID) values (9641, 9590, '9641', current_timestamp, 0, 1, "
+                       "5101, 9641, 2400, 9642)"));
+    struct Seen {
+        int windowsWithout = 0;
+        QVariant screenEmployee, payEmployee, afterScreen, afterPay, cashier;
+        TCallType callType = TCallType::ctFront;
+    } seen;
+    for (bool right : {false, true}) {
+        cashierHotelRights(right ? QStringLiteral("CAN_WATCH_OTHER_CHECK") : QString());
+        UiScript script;
+        atBackOffice(script, [&](TfMain* m) {
+            editLine(m, 9642, [&](Editor* ed) {
+                seen.cashier = CurrentSession().EmployeeID();
+                ASSERT_EQ(ed->frJOR_CHECKS->RecordCount(), 1);
+                if (!right) {
+                    ModalScript modal;
+                    modal.ignore(ed);
+                    modal.then([&](QWidget* w) {
+                        ++seen.windowsWithout;
+                        auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+                        ADD_FAILURE() << w->metaObject()->className() << " "
+                                      << (label ? label->text().toStdString() : std::string());
+                        qobject_cast<QDialog*>(w)->reject();
+                    });
+                    QTest::mouseClick(ed->guestServices->btFront, Qt::LeftButton);
+                    QTest::qWait(100);
+                    return;
+                }
+                {
+                    ModalScript modal;
+                    QStringList asked;
+                    modal.then(answer(asked, "Yes"));
+                    modal.then([&](QWidget* w) {
+                        auto* screen = qobject_cast<TfFRONT*>(w);
+                        ASSERT_TRUE(screen);
+                        seen.callType = screen->CallType;
+                        seen.screenEmployee = CurrentSession().EmployeeID();
+                        screen->reject();
+                    });
+                    QTest::mouseClick(ed->guestServices->btFront, Qt::LeftButton);
+                    EXPECT_TRUE(modal.done());
+                }
+                seen.afterScreen = CurrentSession().EmployeeID();
+                {
+                    ModalScript modal;
+                    QStringList asked;
+                    modal.then(answer(asked, "Yes"));
+                    modal.then([&](QWidget* w) {
+                        seen.payEmployee = CurrentSession().EmployeeID();
+                        qobject_cast<QDialog*>(w)->reject();
+                    });
+                    QTest::mouseClick(ed->guestServices->btPayFront, Qt::LeftButton);
+                    EXPECT_TRUE(modal.done());
+                }
+                seen.afterPay = CurrentSession().EmployeeID();
+            });
+        });
+        EXPECT_EQ(runAs(QStringLiteral("cashier")), ExitNormal);
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(seen.windowsWithout, 0);
+    EXPECT_EQ(seen.cashier.toLongLong(), 2);
+    EXPECT_EQ(seen.callType, TCallType::ctHotel);
+    EXPECT_EQ(seen.screenEmployee.toLongLong(), 1);
+    EXPECT_EQ(seen.afterScreen.toLongLong(), 2);
+    EXPECT_EQ(seen.payEmployee.toLongLong(), 1);
+    EXPECT_EQ(seen.afterPay.toLongLong(), 2);
+}
+
+// A table booked for a guest staying from the 3rd 14:00 to the 6th 12:00 is proposed for the
+// 3rd 14:00 and keeps the stay as its period, whatever time the operator enters.
+TEST_F(GuestServicesPage, ATableReservationKeepsTheStayAsItsPeriod)
+{
+    const QDate today = QDate::currentDate();
+    const QDateTime from(today.addDays(-1), QTime(14, 0)), to(today.addDays(2), QTime(12, 0));
+    stay(9642, from, to);
+    QDateTime proposed;
+    QVariantList row;
+    QVariant selectedReservation;
+    const QDateTime entered(today, QTime(19, 30));
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9642, [&](Editor* ed) {
+            ModalScript modal;
+            modal.then([&](QWidget* w) {
+                auto* ask = qobject_cast<TfInputDateTime*>(w);
+                ASSERT_TRUE(ask);
+                proposed = ask->edDateTime->dateTime();
+                ask->edDateTime->setDateTime(entered);
+                ask->accept();
+            });
+            QTest::mouseClick(ed->guestServices->btAddReserv, Qt::LeftButton);
+            EXPECT_TRUE(modal.done());
+            TParams r;
+            SqlSelectRow(QStringLiteral("select DATE_FROM, DATE_TO, DATE_TIME, CLIENT_ID, ID from JOR_RESERVATION where "
+                                        "JOR_HT_RESERV_DT_ID = 9642"),
+                         {}, r, ed->WorkTransaction());
+            row = r;
+            selectedReservation = ed->frJOR_CHECKS->qr()->value(QStringLiteral("RESERV_ID"));
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(proposed, from);
+    ASSERT_EQ(row.size(), 5);
+    EXPECT_EQ(row.value(0).toDateTime(), from);
+    EXPECT_EQ(row.value(1).toDateTime(), to);
+    EXPECT_EQ(row.value(2).toDateTime(), entered);
+    EXPECT_EQ(row.value(3).toLongLong(), 9641);
+    EXPECT_EQ(selectedReservation, row.value(4));
+}
+
+// From the editor: the certificate takes the cheque's payer and lines and is posted on
+// "doccrtdfixconf", a second one is refused with the first one's number, and Cancel of the
+// editor leaves none.
+TEST_F(GuestServicesPage, ACertificateFromTheEditorFillsItsLinesIsRefusedTwiceAndCommitsNothing)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    stay(9642, now.addDays(-1), now.addDays(2));
+    sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID) values (9641, "
+                       "9642, 'ГЧ-9641', 0, 2, 9641)"));
+    sql(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, SERVICE_NAME, BASE_SUM, SUM_) values (9641, 9641, "
+                       "'Сніданок', 150, 150)"));
+    sql(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, SERVICE_NAME, BASE_SUM, SUM_) values (9642, 9641, "
+                       "'Трансфер', 400, 400)"));
+    QStringList texts;
+    QVariantList preset;
+    QVariantList made;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9642, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            QTest::qWait(20);
+            ASSERT_TRUE(ed->frJOR_HT_CHECKS->qr()->locate(QStringLiteral("ID"), {id(9641)}));
+            {
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* cert = qobject_cast<TfJOR_COMPL_CERT_EDITOR*>(w);
+                    ASSERT_TRUE(cert);
+                    dataset::Query* q = cert->DataSource();
+                    for (const char* f : {"CONTRAGENT_TYPE_ID", "CONTRAGENT_ID", "HT_CHECK_ID", "DESCR", "GRP_ID"})
+                        preset << q->value(QLatin1String(f));
+                    shot(cert, QStringLiteral("compl_cert_editor.png"));
+                    cert->accept();
+                });
+                modal.then(answer(texts, "Yes"));
+                ed->certificates->acAddComplCert->trigger();
+                EXPECT_TRUE(modal.done());
+            }
+            TParams r;
+            SqlSelectRow(QStringLiteral("select C.NUM, C.DOC_STATE, C.DOC_SUM, (select count(*) from JOR_COMPL_CERT_DT D "
+                                        "where D.HD_ID = C.ID) from JOR_COMPL_CERT C where C.HT_CHECK_ID = 9641"),
+                         {}, r, ed->WorkTransaction());
+            made = r;
+            {
+                ModalScript modal;
+                modal.then(answer(texts, "OK"));
+                ed->certificates->acAddComplCert->trigger();
+                EXPECT_TRUE(modal.done());
+            }
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(preset.size(), 5);
+    EXPECT_EQ(preset.value(0).toInt(), 2);
+    EXPECT_EQ(preset.value(1).toLongLong(), 9641);
+    EXPECT_EQ(preset.value(2).toLongLong(), 9641);
+    EXPECT_EQ(preset.value(3).toString(), text("complfromhtcheck") + QStringLiteral(" ГЧ-9641"));
+    EXPECT_EQ(preset.value(4).toLongLong(), 0);
+    ASSERT_EQ(made.size(), 4);
+    EXPECT_EQ(made.value(1).toInt(), 1);
+    EXPECT_DOUBLE_EQ(made.value(2).toDouble(), 550.0);
+    EXPECT_EQ(made.value(3).toInt(), 2);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.value(0), text("doccrtdfixconf"));
+    EXPECT_TRUE(texts.value(1).contains(text("actexists"))) << texts.value(1).toStdString();
+    EXPECT_TRUE(texts.value(1).contains(QStringLiteral(" # ") + made.value(0).toString()))
+        << texts.value(1).toStdString();
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_COMPL_CERT where HT_CHECK_ID = 9641")).value(0).toInt(), 0);
+}
+
+} // namespace
