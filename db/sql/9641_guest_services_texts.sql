@@ -140,7 +140,7 @@ execute procedure TMP_9641_COLUMN('fJOR_COMPL_CERT', 'frMaster', 'ADD_ORG_ID', n
 execute procedure TMP_9641_COLUMN('fJOR_COMPL_CERT', 'frMaster', 'CENTER_RESPONSIBLE_ID', null, null);
 execute procedure TMP_9641_COLUMN('fJOR_COMPL_CERT', 'frMaster', 'RECV_EMPLOYEE_ID', null, null);
 execute procedure TMP_9641_COLUMN('fJOR_COMPL_CERT', 'frMaster', 'SUBDIVISION_ID', null, null);
-execute procedure TMP_9641_COLUMN('fJOR_COMPL_CERT', 'frMaster', 'IS_RETURN', null, null);
+execute procedure TMP_9641_COLUMN('fJOR_COMPL_CERT', 'frMaster', 'IS_RETURN', 'Повернення', 'Return');
 execute procedure TMP_9641_COLUMN('fJOR_COMPL_CERT', 'frMaster', 'HT_CHECK_ID', null, null);
 execute procedure TMP_9641_COLUMN('fJOR_COMPL_CERT', 'frDetail', 'GOODS_NAME', 'Послуга', 'Service');
 execute procedure TMP_9641_COLUMN('fJOR_COMPL_CERT', 'frDetail', 'CNT', 'Кількість', 'Count');

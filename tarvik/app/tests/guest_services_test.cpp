@@ -368,4 +368,199 @@ TEST_F(GuestServicesPage, ACertificateFromTheEditorFillsItsLinesIsRefusedTwiceAn
     EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_COMPL_CERT where HT_CHECK_ID = 9641")).value(0).toInt(), 0);
 }
 
+class DocumentJournals : public ProgramFixture {
+protected:
+    QString text(const char* key)
+    {
+        return sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and MSG_ID = :K"),
+                   {QString::fromLatin1(key)})
+            .value(0)
+            .toString();
+    }
+    template <class J> static J* openJournal(TfMain* m, const char* action)
+    {
+        m->resize(1366, 768);
+        QAction* a = m->action(QLatin1String(action));
+        EXPECT_TRUE(a && a->isVisible() && a->isEnabled()) << action;
+        if (!a)
+            return nullptr;
+        a->trigger();
+        QTest::qWait(30);
+        auto* j = m->findChild<J*>();
+        EXPECT_TRUE(j) << action;
+        if (!j)
+            return nullptr;
+        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
+        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
+        QTest::qWait(20);
+        EXPECT_TRUE(j->frTree->SelectNode(0));
+        QTest::qWait(20);
+        j->frMaster->qr()->fetchAll();
+        return j;
+    }
+};
+
+// From the journal a certificate and its lines are committed at once and posted on
+// "doccrtdfixconf"; a cheque that has one is refused with its number; a cancelled editor
+// leaves nothing and asks nothing; the journal makes no cheques.
+TEST_F(DocumentJournals, ACertificateFromTheHotelChequesJournalIsCommittedAtOnceAndASecondOneIsRefused)
+{
+    for (int cheque : {9643, 9644}) {
+        sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, GRP_ID, HD_ID, NUM, DATE_TIME, DOC_STATE, PAYER_TYPE_ID, "
+                           "PAYER_ID) values (:ID, 0, 8460, :N, current_timestamp, 1, 2, 4690)"),
+            {id(cheque), QStringLiteral("ГЧ-%1").arg(cheque)});
+        sql(QStringLiteral("insert into JOR_HT_CHECKS_DT (ID, HD_ID, SERVICE_NAME, BASE_SUM, SUM_) values (:ID, :H, "
+                           "'Вечеря', 320, 320)"),
+            {id(cheque), id(cheque)});
+    }
+    QStringList texts;
+    bool addShown = true;
+    QString certificateColumn;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        auto* j = openJournal<TfJOR_HT_CHECKS>(m, "acJOR_HT_CHECKS");
+        ASSERT_TRUE(j);
+        addShown = j->frMaster->acAdd && j->frMaster->acAdd->isVisible();
+        dataset::Query* q = j->frMaster->qr();
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(9643)}));
+        {
+            ModalScript modal;
+            modal.then([](QWidget* w) {
+                ASSERT_TRUE(qobject_cast<TfJOR_COMPL_CERT_EDITOR*>(w));
+                qobject_cast<QDialog*>(w)->accept();
+            });
+            modal.then(answer(texts, "Yes"));
+            j->certificates->acAddComplCert->trigger();
+            EXPECT_TRUE(modal.done());
+        }
+        certificateColumn = q->value(QStringLiteral("COMPL_CERT_NUM")).toString();
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(9640)}));
+        {
+            ModalScript modal;
+            modal.then(answer(texts, "OK"));
+            j->certificates->acAddComplCert->trigger();
+            EXPECT_TRUE(modal.done());
+        }
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(9644)}));
+        {
+            ModalScript modal;
+            modal.then([](QWidget* w) {
+                ASSERT_TRUE(qobject_cast<TfJOR_COMPL_CERT_EDITOR*>(w));
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            j->certificates->acAddComplCert->trigger();
+            EXPECT_TRUE(modal.done());
+        }
+        shot(j, QStringLiteral("hotel_cheques_journal.png"));
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(addShown);
+    const QVariantList made = sql(QStringLiteral(
+        "select C.NUM, C.DOC_STATE, C.DOC_SUM, (select count(*) from JOR_COMPL_CERT_DT D where D.HD_ID = C.ID), "
+        "C.CONTRAGENT_TYPE_ID, C.CONTRAGENT_ID from JOR_COMPL_CERT C where C.HT_CHECK_ID = 9643"));
+    ASSERT_EQ(made.size(), 6);
+    EXPECT_EQ(made.value(1).toInt(), 1);
+    EXPECT_DOUBLE_EQ(made.value(2).toDouble(), 320.0);
+    EXPECT_EQ(made.value(3).toInt(), 1);
+    EXPECT_EQ(made.value(4).toInt(), 2);
+    EXPECT_EQ(made.value(5).toLongLong(), 4690);
+    EXPECT_EQ(certificateColumn, made.value(0).toString());
+    EXPECT_EQ(texts, (QStringList{text("doccrtdfixconf"), text("actexists") + QStringLiteral(" # А-1")}));
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_COMPL_CERT where HT_CHECK_ID = 9644")).value(0).toInt(), 0);
+}
+
+// An "Out" certificate is paid by money coming in (type 0) and an "In" one by money going
+// out (type 1), each with a line of document type 7 naming it; declining the folder pays
+// nothing.
+TEST_F(DocumentJournals, ACertificateIsPaidByAMoneyDocumentOfTheOtherDirectionAndDecliningTheFolderPaysNothing)
+{
+    sql(QStringLiteral("insert into JOR_COMPL_CERT (ID, GRP_ID, NUM, DATE_TIME, DOC_TYPE_ID, CONTRAGENT_TYPE_ID, "
+                       "CONTRAGENT_ID) values (9645, 0, 'А-9645', current_timestamp, 0, 2, 4690)"));
+    sql(QStringLiteral("insert into JOR_COMPL_CERT_DT (ID, HD_ID, NAME, CNT, PRICE, SUM_) values (9645, 9645, "
+                       "'Трансфер', 1, 250, 250)"));
+    struct Case {
+        qlonglong certificate;
+        int moneyType;
+        double sum;
+    };
+    const Case cases[] = {{9640, 0, 1600}, {9645, 1, 250}};
+    QList<QVariantList> offered;
+    bool pickerDeclined = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        auto* j = openJournal<TfJOR_COMPL_CERT>(m, "acJOR_COMPL_CERT");
+        ASSERT_TRUE(j);
+        dataset::Query* q = j->frMaster->qr();
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(9640)}));
+        {
+            ModalScript modal;
+            modal.then([&](QWidget* w) {
+                pickerDeclined = qobject_cast<TfGET_NODE*>(w) != nullptr;
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            j->acPayCash->trigger();
+            EXPECT_TRUE(modal.done());
+        }
+        sql(QStringLiteral("insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (1, 'JOR_CASH', 0)"));
+        for (const Case& c : cases) {
+            ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(c.certificate)}));
+            ModalScript modal;
+            modal.then([&](QWidget* w) {
+                auto* editor = qobject_cast<TfBASE_FIN_EDITOR*>(w);
+                ASSERT_TRUE(editor);
+                dataset::Query* doc = editor->DataSource();
+                offered << QVariantList{doc->value(QStringLiteral("DOC_TYPE_ID")), doc->value(QStringLiteral("DOC_SUM"))};
+                editor->accept();
+            });
+            modal.then([](QWidget* w) {
+                QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("No")), Qt::LeftButton);
+            });
+            j->acPayCash->trigger();
+            EXPECT_TRUE(modal.done());
+        }
+        shot(j, QStringLiteral("compl_cert_journal.png"));
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(pickerDeclined);
+    ASSERT_EQ(offered.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(offered[i].value(0).toInt(), c.moneyType);
+        EXPECT_DOUBLE_EQ(offered[i].value(1).toDouble(), c.sum);
+        const QVariantList paid = sql(QStringLiteral(
+            "select count(*), sum(D.SUM_ROW), max(H.DOC_TYPE_ID), max(H.DOC_STATE) from JOR_CASH_DT D join JOR_CASH H on "
+            "H.ID = D.HD_ID where D.DOC_TYPE = 7 and D.COMPL_CERT_ID = :ID"),
+                                      {id(c.certificate)});
+        EXPECT_EQ(paid.value(0).toInt(), 1) << c.certificate;
+        EXPECT_DOUBLE_EQ(paid.value(1).toDouble(), c.sum);
+        EXPECT_EQ(paid.value(2).toInt(), c.moneyType);
+        EXPECT_EQ(paid.value(3).toInt(), 0);
+        EXPECT_DOUBLE_EQ(sql(QStringLiteral("select REST_SUM from Z$JOR_COMPL_CERT_REST(:ID)"), {id(c.certificate)})
+                             .value(0)
+                             .toDouble(),
+                         0.0);
+    }
+}
+
+// The journals' filters reach their lists as checked conditions: a quote in a typed number
+// stays a literal, a payer kind selects on its own column, and SQL in a filter is refused.
+TEST_F(DocumentJournals, TheJournalsFiltersAreCheckedConditions)
+{
+    auto count = [this](const char* list, const QString& filter) {
+        return sql(QStringLiteral("select count(*) from %1(0, :F)").arg(QLatin1String(list)), {filter}).value(0).toInt();
+    };
+    EXPECT_EQ(count("Z$JOR_HT_CHECKS_S", QStringLiteral("NUM = 'ГЧ''1'")), 0);
+    EXPECT_EQ(count("Z$JOR_HT_CHECKS_S", QStringLiteral("NUM = 'ГЧ-1'")), 1);
+    EXPECT_EQ(count("Z$JOR_HT_CHECKS_S", QStringLiteral("PAYER_TYPE = 2 AND CLIENT_ID = 4690")), 1);
+    EXPECT_EQ(count("Z$JOR_HT_CHECKS_S", QStringLiteral("ORG_ID = 4690")), 0);
+    EXPECT_EQ(count("Z$JOR_COMPL_CERT_S", QStringLiteral("CONTRAGENT_TYPE_ID = 2 AND CONTRAGENT_ID = 4690")), 1);
+    for (const QString& bad : {QStringLiteral("1 = 1) or (ID in (select ID from SEC_USERS)"),
+                               QStringLiteral("NUM = '1' -- "), QStringLiteral("NUM = '1'; delete from JOR_HT_CHECKS")})
+        for (const char* list : {"Z$JOR_HT_CHECKS_S", "Z$JOR_COMPL_CERT_S"})
+            EXPECT_THROW(count(list, bad), std::exception) << list << " " << bad.toStdString();
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_CHECKS where ID = 9640")).value(0).toInt(), 1);
+}
+
 } // namespace
