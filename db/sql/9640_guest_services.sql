@@ -91,6 +91,37 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT
 'select G.NAME as GOODS_NAME, D.CNT, D.PRICE, D.SUM_, D.ORDER_TIME, D.REFUSE_TIME, D.ID, D.HD_ID, D.GOODS_ID from JOR_CHECKS_DT D left join DIC_GOODS G on G.ID = D.GOODS_ID where D.HD_ID = :ID order by D.ID');
 commit;
 
+/* A staying guest's restaurant cheques closed to the room (at the front or by the
+   reception) and not billed in full in a hotel cheque yet: what is left of each, after
+   what was paid at the front and what hotel cheques already carry. */
+set term ^ ;
+create procedure Z$HT_UNPAYS_OTHER_SERV_S (HD_ID bigint)
+returns (ID bigint, NUM varchar(50), DATE_TIME timestamp, SUM_ numeric(18, 4))
+as
+declare variable TOTAL numeric(18, 4);
+declare variable PAID numeric(18, 4);
+declare variable BILLED numeric(18, 4);
+begin
+    for select C.ID, C.NUM, C.DATE_TIME, coalesce(C.DOC_SUM, 0) from JOR_CHECKS C
+         where C.JOR_HT_RESERV_DT_ID = :HD_ID and C.DOC_STATE = 1
+         order by C.DATE_TIME, C.ID
+          into :ID, :NUM, :DATE_TIME, :TOTAL do
+    begin
+        select coalesce(sum(RESULT), 0) from GET_DOC_PAYS(0, :ID) into :PAID;
+        select coalesce(sum(SUM_), 0) from JOR_HT_CHECKS_DT where CHECK_ID = :ID into :BILLED;
+        SUM_ = TOTAL - PAID - BILLED;
+        if (SUM_ > 0) then
+            suspend;
+    end
+end^
+set term ; ^
+commit;
+
+delete from SYS_SQL where FORM_NAME = 'fJOR_HT_RESERVATION_DT_EDITOR' and QUERY_NAME = 'frUNPAYS_OTHER_SERV';
+insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_HT_RESERVATION_DT_EDITOR', 'frUNPAYS_OTHER_SERV', 1,
+'select U.NUM, U.DATE_TIME, U.SUM_, U.ID from Z$HT_UNPAYS_OTHER_SERV_S(:ID) U');
+commit;
+
 /* ---- the hotel cheques journal ---------------------------------------------------------- */
 
 create table JOR_HT_CHECKS_GRP (

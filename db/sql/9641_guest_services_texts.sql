@@ -72,6 +72,11 @@ execute procedure TMP_9641_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_CHECKS
 execute procedure TMP_9641_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_CHECKS_DT', 'HD_ID', null, null);
 execute procedure TMP_9641_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frJOR_CHECKS_DT', 'GOODS_ID', null, null);
 
+execute procedure TMP_9641_MSG('otherunpayedcheques', 'Інші несплачені чеки', 'Other Unpayed Cheques');
+execute procedure TMP_9641_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frUNPAYS_OTHER_SERV', 'NUM', 'Чек ресторану', 'Restaurant cheque');
+execute procedure TMP_9641_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frUNPAYS_OTHER_SERV', 'DATE_TIME', 'Дата', 'Date');
+execute procedure TMP_9641_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frUNPAYS_OTHER_SERV', 'SUM_', 'До сплати', 'To pay');
+execute procedure TMP_9641_COLUMN('fJOR_HT_RESERVATION_DT_EDITOR', 'frUNPAYS_OTHER_SERV', 'ID', null, null);
 execute procedure TMP_9641_TEXT('fJOR_HT_CHECKS', 'fJOR_HT_CHECKS', 'Готельні чеки', 'Hotel cheques');
 execute procedure TMP_9641_TEXT('fJOR_HT_CHECKS', 'miCompCert', 'Акт виконаних робіт', 'Completion certificate');
 execute procedure TMP_9641_TEXT('fJOR_HT_CHECKS', 'miAddComplCert', 'Новий акт виконаних робіт', 'New completion certificate');

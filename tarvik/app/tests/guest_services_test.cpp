@@ -13,12 +13,15 @@
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
 #include "tarvik/hotel/guest_services.h"
+#include "tarvik/hotel/hotel_cheque_lines.h"
+#include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/hotel/hotel_reservations.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "test/support/modal.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -366,6 +369,88 @@ TEST_F(GuestServicesPage, ACertificateFromTheEditorFillsItsLinesIsRefusedTwiceAn
     EXPECT_TRUE(texts.value(1).contains(QStringLiteral(" # ") + made.value(0).toString()))
         << texts.value(1).toStdString();
     EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_COMPL_CERT where HT_CHECK_ID = 9641")).value(0).toInt(), 0);
+}
+
+// The guest's dinner, closed to the room, waits among the other unpaid cheques of the stay,
+// goes into the stay's open hotel cheque with ">" and the amount asked, and the hotel
+// cheques journal shows it on the stay's cheque by the restaurant cheque's number.
+TEST_F(GuestServicesPage, ADinnerClosedToTheRoomIsBilledOnTheStaysHotelChequeAndTheJournalShowsIt)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    stay(9642, now.addDays(-1), now.addDays(2));
+    sql(QStringLiteral("insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, EMPLOYEE_ID, SUBDIVISION_ID, "
+                       "CLIENT_ID, SHIFTS_ID, JOR_HT_RESERV_DT_ID) values (9646, 9590, 'Р-9646', current_timestamp, 0, 1, "
+                       "5101, 9641, 2400, 9642)"));
+    sql(QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (9646, 9646, 2404, 1, "
+                       "180, 180)"));
+    sql(QStringLiteral("update JOR_CHECKS set DOC_STATE = 1 where ID = 9646"));
+    sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, GRP_ID, HD_ID, NUM, DATE_TIME, DOC_STATE, PAYER_TYPE_ID, "
+                       "PAYER_ID) values (9646, 0, 9642, 'ГЧ-9646', current_timestamp, 0, 2, 9641)"));
+    QStringList waitingBefore, waitingAfter;
+    QString offered;
+    struct Line {
+        QString cheque, guest;
+        double sum = 0;
+    } journalLine;
+    auto waiting = [](Editor* ed) {
+        QStringList out;
+        dataset::Query* q = ed->chequeLines->frUNPAYS_OTHER_SERV->qr();
+        q->fetchAll();
+        for (int r = 0; r < q->rowCount(); ++r)
+            out << q->cellValue(r, q->fieldIndex(QStringLiteral("NUM"))).toString() + QLatin1Char(' ') +
+                       q->cellValue(r, q->fieldIndex(QStringLiteral("SUM_"))).toString();
+        return out;
+    };
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9642, [&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            QTest::qWait(20);
+            waitingBefore = waiting(ed);
+            ASSERT_TRUE(ed->frJOR_HT_CHECKS->qr()->locate(QStringLiteral("ID"), {id(9646)}));
+            ModalScript modal;
+            modal.then([&](QWidget* w) {
+                auto* dialog = qobject_cast<TfJOR_HT_VAR_PAY*>(w);
+                ASSERT_TRUE(dialog);
+                offered = dialog->edSum->text();
+                dialog->accept();
+            });
+            QTest::mouseClick(ed->chequeLines->btAddOther, Qt::LeftButton);
+            EXPECT_TRUE(modal.done());
+            waitingAfter = waiting(ed);
+            shot(ed, QStringLiteral("hotel_cheque_other_unpaid.png"));
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+        auto* j = m->findChild<TfJOR_HT_CHECKS*>();
+        if (!j) {
+            m->action(QStringLiteral("acJOR_HT_CHECKS"))->trigger();
+            QTest::qWait(30);
+            j = m->findChild<TfJOR_HT_CHECKS*>();
+        }
+        ASSERT_TRUE(j);
+        SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
+        SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
+        QTest::qWait(20);
+        ASSERT_TRUE(j->frTree->SelectNode(0));
+        QTest::qWait(20);
+        j->frMaster->qr()->fetchAll();
+        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(9646)}));
+        QTest::qWait(20);
+        journalLine.guest = j->frMaster->qr()->value(QStringLiteral("GUEST")).toString();
+        dataset::Query* lines = j->frDetail->qr();
+        ASSERT_EQ(j->frDetail->RecordCount(), 1);
+        journalLine.cheque = lines->value(QStringLiteral("CHECK_NUM")).toString();
+        journalLine.sum = lines->value(QStringLiteral("SUM_")).toDouble();
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(waitingBefore.size(), 1);
+    EXPECT_TRUE(waitingBefore.value(0).startsWith(QStringLiteral("Р-9646 180"))) << waitingBefore.value(0).toStdString();
+    EXPECT_EQ(offered, QStringLiteral("180.00"));
+    EXPECT_TRUE(waitingAfter.isEmpty());
+    EXPECT_EQ(journalLine.cheque, QStringLiteral("Р-9646"));
+    EXPECT_DOUBLE_EQ(journalLine.sum, 180.0);
+    EXPECT_EQ(journalLine.guest, QStringLiteral("Бондар І."));
 }
 
 class DocumentJournals : public ProgramFixture {
