@@ -244,10 +244,12 @@ void GuestServices::FrontEdit()
             TfFRONT* s;
             TCallType type = s->CallType;
             bool noCommit = s->NoCommit;
+            fbsql::Transaction* tr = s->WorkTransaction;
             ~ScreenBack()
             {
                 s->CallType = type;
                 s->NoCommit = noCommit;
+                s->WorkTransaction = tr;
             }
         } screenBack{screen};
         FrontHandBack handBack;
@@ -270,6 +272,8 @@ void GuestServices::FrontEdit()
         check.SetCurrID(cheque);
         check.RefreshCheckData();
         FrontSubdivisionID() = wsSubdivision();
+        // The screen works in the editor's transaction, which is committed after it.
+        screen->WorkTransaction = m_work;
         screen->NoCommit = true;
         CurrentSession().setEmployeeID(acting);
         screen->exec();
@@ -295,7 +299,12 @@ void GuestServices::FrontPay()
         struct PayBack {
             TfFRONT_PAYMENT& w;
             TCallType type = w.CallType;
-            ~PayBack() { w.CallType = type; }
+            fbsql::Transaction* tr = w.WorkTransaction;
+            ~PayBack()
+            {
+                w.CallType = type;
+                w.WorkTransaction = tr;
+            }
         } payBack{pay};
         FrontHandBack handBack;
         struct LineBack {
@@ -314,6 +323,7 @@ void GuestServices::FrontPay()
         FrontSubdivisionID() = asId(q->value(QStringLiteral("SUBDIVISION_ID")));
         m_editor->ReloadEditedLine(true);
         pay.CallType = TCallType::ctHotel;
+        pay.WorkTransaction = m_work;
         TFrontCheck& check = EnsureFrontCheck();
         check.SetCurrID(cheque);
         check.RefreshCheckData();

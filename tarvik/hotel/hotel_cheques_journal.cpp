@@ -264,6 +264,14 @@ void TfJOR_HT_CHECKS::FormCreate()
             b->setVisible(false);
     frDetail->setCanInsert(false);
     frDetail->setCanUpdate(false);
+    for (QAction* a : {frDetail->acAdd, frDetail->acCopy, frDetail->acEdit})
+        if (a) {
+            a->setEnabled(false);
+            a->setVisible(false);
+        }
+    for (QWidget* b : std::initializer_list<QWidget*>{frDetail->tbAdd, frDetail->tbCopy, frDetail->tbEdit})
+        if (b)
+            b->setVisible(false);
     certificates = new HotelChequeCertificates(this, frMaster);
     const QList<QAction*> items = frMaster->pm->actions();
     QAction* before = items.value(qMax(0, items.size() - 2));

@@ -12,6 +12,8 @@
 #include "tarvik/front/front_check.h"
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
+#include "tarvik/front_manager/uFRONT_ADMIN.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/hotel/guest_services.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
 #include "tarvik/hotel/hotel_sum_dialog.h"
@@ -451,6 +453,138 @@ TEST_F(GuestServicesPage, ADinnerClosedToTheRoomIsBilledOnTheStaysHotelChequeAnd
     EXPECT_EQ(journalLine.cheque, QStringLiteral("Р-9646"));
     EXPECT_DOUBLE_EQ(journalLine.sum, 180.0);
     EXPECT_EQ(journalLine.guest, QStringLiteral("Бондар І."));
+}
+
+// The demo's staying guest dines on her room's bill: the desk opens a cheque on her stay and
+// the order screen takes the dish from the menu, the manager's panel hands the cheque to
+// the room, the desk bills it in the stay's hotel cheque, and the hotel cheques journal
+// shows it there.
+TEST_F(GuestServicesPage, TheDemosStayingGuestDinesOnTheRoomsBillAndTheHotelChequesJournalShowsIt)
+{
+    sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, GRP_ID, HD_ID, NUM, DATE_TIME, DOC_STATE, PAYER_TYPE_ID, "
+                       "PAYER_ID) values (9647, 0, 8460, 'ГЧ-9647', current_timestamp, 0, 2, 4690)"));
+    qlonglong cheque = 0;
+    int dishes = -1;
+    QStringList asked;
+    QString billed;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        auto open = [&](const std::function<void(Editor*)>& step) {
+            m->resize(1366, 768);
+            m->action(QStringLiteral("acJOR_HT_RESERVATION"))->trigger();
+            QTest::qWait(30);
+            auto* j = m->findChild<TfJOR_HT_RESERVATION*>();
+            ASSERT_TRUE(j);
+            SetFilterDateValue(j->dtFROM_DATE_TIME, QDate::currentDate().addDays(-30));
+            SetFilterDateValue(j->dtTO_DATE_TIME, QDate::currentDate());
+            QTest::qWait(20);
+            ASSERT_TRUE(j->frTree->SelectNode(0));
+            QTest::qWait(20);
+            j->frMaster->qr()->fetchAll();
+            ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(8460)}));
+            QTest::qWait(20);
+            ASSERT_TRUE(j->frDetail->qr()->locate(QStringLiteral("ID"), {id(8460)}));
+            ModalScript modal;
+            modal.then([step](QWidget* w) {
+                auto* ed = qobject_cast<Editor*>(w);
+                ASSERT_TRUE(ed);
+                QTest::qWait(20);
+                step(ed);
+                if (ed->isVisible())
+                    QTest::mouseClick(ed->btOk, Qt::LeftButton);
+            });
+            j->frDetail->ExecuteGridAction(eacEdit);
+            EXPECT_TRUE(modal.done());
+            j->close();
+            QTest::qWait(20);
+        };
+        open([&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsServices);
+            QTest::qWait(20);
+            QTest::mouseClick(ed->guestServices->bbtNew, Qt::LeftButton);
+            QTest::qWait(20);
+            cheque = ed->frJOR_CHECKS->qr()->value(QStringLiteral("ID")).toLongLong();
+            ModalScript modal;
+            modal.then(answer(asked, "Yes"));
+            modal.then([&](QWidget* w) {
+                auto* screen = qobject_cast<TfFRONT*>(w);
+                ASSERT_TRUE(screen);
+                screen->ShowCategory(2401);
+                QTest::qWait(20);
+                bool pressed = false;
+                for (TGoodsBtn* b : screen->goodsButtons())
+                    if (!pressed && b->Goods_ID == 2404) {
+                        b->click();
+                        pressed = true;
+                    }
+                EXPECT_TRUE(pressed) << "no button of the dish";
+                QTest::qWait(20);
+                dishes = SqlExecValue(QStringLiteral("select count(*) from JOR_CHECKS_DT where HD_ID = :ID"),
+                                      {id(cheque)}, screen->workTransaction())
+                             .toInt();
+                screen->reject();
+            });
+            QTest::mouseClick(ed->guestServices->btFront, Qt::LeftButton);
+            EXPECT_TRUE(modal.done());
+        });
+        {
+            TfFRONT_ADMIN panel(nullptr);
+            panel.ensureCreated();
+            panel.show();
+            QTest::qWait(50);
+            panel.tNewChecks->stop();
+            dataset::Query& rows = panel.cheques();
+            int row = -1;
+            for (int r = 0; r < rows.rowCount(); ++r)
+                if (rows.cellValue(r, rows.fieldIndex(QStringLiteral("ID"))).toLongLong() == cheque)
+                    row = r;
+            ASSERT_GE(row, 0) << "the panel does not list the cheque";
+            TUDBGrid* g = panel.frFRONT_CHECK_HD;
+            int column = 0;
+            while (column < g->model()->columnCount() && g->isColumnHidden(column))
+                ++column;
+            g->scrollTo(g->model()->index(row, column));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, column)).center());
+            ASSERT_EQ(panel.currentCheque(), cheque);
+            ModalScript modal;
+            modal.then(answer(asked, "Yes"));
+            panel.buttonOf(panel.acTransferToHotel)->click();
+            EXPECT_TRUE(modal.done());
+            panel.close();
+        }
+        open([&](Editor* ed) {
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            QTest::qWait(20);
+            ASSERT_TRUE(ed->frJOR_HT_CHECKS->qr()->locate(QStringLiteral("ID"), {id(9647)}));
+            ModalScript modal;
+            modal.then([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+            QTest::mouseClick(ed->chequeLines->btAddOther, Qt::LeftButton);
+            EXPECT_TRUE(modal.done());
+        });
+        m->action(QStringLiteral("acJOR_HT_CHECKS"))->trigger();
+        QTest::qWait(30);
+        auto* j = m->findChild<TfJOR_HT_CHECKS*>();
+        ASSERT_TRUE(j);
+        ASSERT_TRUE(j->frTree->SelectNode(0));
+        QTest::qWait(20);
+        j->frMaster->qr()->fetchAll();
+        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(9647)}));
+        QTest::qWait(20);
+        ASSERT_EQ(j->frDetail->RecordCount(), 1);
+        billed = j->frDetail->qr()->value(QStringLiteral("CHECK_NUM")).toString();
+        shot(j, QStringLiteral("walk_hotel_cheques_journal.png"));
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_GT(cheque, 0);
+    EXPECT_EQ(dishes, 1);
+    EXPECT_EQ(asked.size(), 2);
+    const QVariantList row = sql(QStringLiteral("select NUM, DOC_STATE, JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID"),
+                                 {id(cheque)});
+    EXPECT_EQ(row.value(1).toInt(), 1);
+    EXPECT_EQ(row.value(2).toLongLong(), 8460);
+    EXPECT_EQ(billed, row.value(0).toString());
+    EXPECT_GT(sql(QStringLiteral("select SUMM from JOR_HT_CHECKS where ID = 9647")).value(0).toDouble(), 0.0);
 }
 
 class DocumentJournals : public ProgramFixture {
