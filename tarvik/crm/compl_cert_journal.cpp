@@ -172,7 +172,8 @@ TfJOR_COMPL_CERT_EDITOR::TfJOR_COMPL_CERT_EDITOR(QWidget* owner) : TfEditor(owne
     lookup(
         this, "edSUBDIVISION_ID", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
         [] { return NewDicSubdivision(); }, QRect(8, 242, 300, 24));
-    control<TUDBCheckBox>(this, "cbIS_RETURN", "IS_RETURN", QRect(316, 242, 200, 24))->setText(QStringLiteral("Return"));
+    control<TUDBCheckBox>(this, "cbIS_RETURN", "IS_RETURN", QRect(316, 242, 200, 24))
+        ->setText(QStringLiteral("Return"));
     label(this, "lDescr", QStringLiteral("Description"), 8, 272, 300);
     control<TUDBEdit>(this, "edDescr", "DESCR", QRect(8, 290, 604, 24));
     label(this, "lSum", QStringLiteral("Sum"), 8, 320, 150);
@@ -257,8 +258,9 @@ TfJOR_COMPL_CERT_DT_EDITOR::TfJOR_COMPL_CERT_DT_EDITOR(QWidget* owner) : TfJOR_B
         if (!q)
             return;
         const QVariant before = q->value(QStringLiteral("GOODS_ID"));
-        const QVariant picked = GetRecordEx(before, [] { return NewDicGoods(); }, nullptr,
-                                            QStringLiteral(" is_service = 1"), false, nullptr, edGOODS_ID, false);
+        const QVariant picked = GetRecordEx(
+            before, [] { return NewDicGoods(); }, nullptr, QStringLiteral(" is_service = 1"), false, nullptr,
+            edGOODS_ID, false);
         if (!isSet(picked) || picked == before)
             return;
         if (q->state() == dataset::State::Browse)
@@ -304,8 +306,8 @@ TfJOR_COMPL_CERT_FILTER_EDITOR::TfJOR_COMPL_CERT_FILTER_EDITOR(QWidget* owner) :
     num->setObjectName(QStringLiteral("edNUM"));
     num->setGeometry(130, 120, 226, 24);
     label(this, "lDOC_TYPE_ID", QStringLiteral("Type"), 8, 154, 120);
-    edDOC_TYPE_ID = combo("edDOC_TYPE_ID", {QStringLiteral("All->null"), QStringLiteral("In->0"), QStringLiteral("Out->1")},
-                          150);
+    edDOC_TYPE_ID =
+        combo("edDOC_TYPE_ID", {QStringLiteral("All->null"), QStringLiteral("In->0"), QStringLiteral("Out->1")}, 150);
     label(this, "lCONTRAGENT_TYPE", QStringLiteral("Contragent"), 8, 184, 120);
     edCONTRAGENT_TYPE = combo("edCONTRAGENT_TYPE",
                               {QStringLiteral("All->null"), QStringLiteral("Org->0"), QStringLiteral("Employee->1"),

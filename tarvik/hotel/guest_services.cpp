@@ -59,7 +59,8 @@ std::int64_t wsSubdivision()
 GuestServices::GuestServices(TfJOR_HT_RESERVATION_DT_EDITOR* editor) : QObject(editor), m_editor(editor)
 {
     QWidget* p = editor->tsServices;
-    auto button = [this, p](QPushButton*& b, const char* name, const char* caption, int x, void (GuestServices::*run)()) {
+    auto button = [this, p](QPushButton*& b, const char* name, const char* caption, int x,
+                            void (GuestServices::*run)()) {
         b = new QPushButton(QString::fromUtf8(caption), p);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, 4, 158, 30);
@@ -128,7 +129,8 @@ void GuestServices::setUpFrames(fbsql::Transaction* work)
     frJOR_CHECKS_DT->setCanInsert(false);
     frJOR_CHECKS_DT->setCanUpdate(false);
     frJOR_CHECKS_DT->setCanDelete(false);
-    for (QAction* a : {frJOR_CHECKS_DT->acAdd, frJOR_CHECKS_DT->acCopy, frJOR_CHECKS_DT->acEdit, frJOR_CHECKS_DT->acDel})
+    for (QAction* a :
+         {frJOR_CHECKS_DT->acAdd, frJOR_CHECKS_DT->acCopy, frJOR_CHECKS_DT->acEdit, frJOR_CHECKS_DT->acDel})
         if (a) {
             a->setVisible(false);
             a->setEnabled(false);
@@ -342,8 +344,8 @@ void GuestServices::Transfer()
     const std::int64_t cheque = asId(list->qr()->value(QStringLiteral("ID")));
     if (cheque <= 0)
         return;
-    const std::int64_t employee = asId(
-        GetRecordEx(QVariant(), [] { return NewDicEmployee(); }, nullptr, QString(), true, nullptr, m_editor, false));
+    const std::int64_t employee = asId(GetRecordEx(
+        QVariant(), [] { return NewDicEmployee(); }, nullptr, QString(), true, nullptr, m_editor, false));
     if (employee == 0)
         return;
     SqlExecValue(QStringLiteral("update JOR_CHECKS set EMPLOYEE_ID = :EID where ID = :ID"), {id(employee), id(cheque)},
@@ -380,9 +382,10 @@ void GuestServices::AddReservation()
     if (!TfInputDateTime::InputDateTime(FormMessage(QStringLiteral("getcheckdate")), at, true))
         return;
     const std::int64_t reservation = GenID(QStringLiteral("GEN_JOR_RESERVATION_ID"));
-    const QString number = SqlExecValue(QStringLiteral("select NUMBER from GET_NUMBER(:USER_ID, :WS_ID, :JOURNAL_NAME)"),
-                                        {userId(), wsId(), QStringLiteral("JOR_RESERVATION")})
-                               .toString();
+    const QString number =
+        SqlExecValue(QStringLiteral("select NUMBER from GET_NUMBER(:USER_ID, :WS_ID, :JOURNAL_NAME)"),
+                     {userId(), wsId(), QStringLiteral("JOR_RESERVATION")})
+            .toString();
     SqlExecValue(QStringLiteral("execute procedure Z$JOR_RESERVATION_I(:ID, :GRP_ID, :NUM, :DATE_TIME, :DATE_FROM, "
                                 ":DATE_TO, :SUBDIVISION_ID,  :CLIENT_ID, :EMPLOYEE_ID, null, null, null, "
                                 ":JOR_HT_RESERV_DT_ID)"),

@@ -3,6 +3,7 @@
 // the editor and in the hotel cheques journal, and paid in the certificates journal.
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/catalogues/money_editors.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/crm/compl_cert_journal.h"
@@ -13,12 +14,11 @@
 #include "tarvik/front/uFRONT.h"
 #include "tarvik/front/uFRONT_PAYMENT.h"
 #include "tarvik/front_manager/uFRONT_ADMIN.h"
-#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/hotel/guest_services.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
-#include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/hotel/hotel_reservations.h"
+#include "tarvik/hotel/hotel_sum_dialog.h"
 #include "tarvik/hotel/reservation_line_editor.h"
 #include "test/support/modal.h"
 
@@ -67,10 +67,12 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        sql(QStringLiteral("insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME, CREDIT_LIMIT) values (9641, 0, "
-                           "'Бондар І.', 'Бондар', 'Ірина', 0)"));
-        sql(QStringLiteral("insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (9641, 0, "
-                           "'Б-9641', current_timestamp, 2)"));
+        sql(QStringLiteral(
+            "insert into DIC_CLIENT (ID, GRP_ID, CODE_NAME, SURNAME, NAME, CREDIT_LIMIT) values (9641, 0, "
+            "'Бондар І.', 'Бондар', 'Ірина', 0)"));
+        sql(QStringLiteral(
+            "insert into JOR_HT_RESERVATION (ID, GRP_ID, NUM, DATE_TIME, PAYER_TYPE_ID) values (9641, 0, "
+            "'Б-9641', current_timestamp, 2)"));
         // The cashier (group 3) may open the reservations.
         sql(QStringLiteral("insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (2, "
                            "'acJOR_HT_RESERVATION', 1)"));
@@ -158,7 +160,8 @@ TEST_F(GuestServicesPage, AChequeOutsideTheStayIsRefusedAndOneWithinItIsBilledTo
             modal.then(answer(texts, "OK"));
             QTest::mouseClick(ed->guestServices->bbtNew, Qt::LeftButton);
             EXPECT_TRUE(modal.done());
-            pastCheques = inEditor(ed, QStringLiteral("select count(*) from JOR_CHECKS where JOR_HT_RESERV_DT_ID = 9641"));
+            pastCheques =
+                inEditor(ed, QStringLiteral("select count(*) from JOR_CHECKS where JOR_HT_RESERV_DT_ID = 9641"));
         });
         editLine(m, 9642, [&](Editor* ed) {
             QTest::mouseClick(ed->guestServices->bbtNew, Qt::LeftButton);
@@ -167,7 +170,8 @@ TEST_F(GuestServicesPage, AChequeOutsideTheStayIsRefusedAndOneWithinItIsBilledTo
             const QVariant cheque = ed->frJOR_CHECKS->qr()->value(QStringLiteral("ID"));
             line = inEditor(ed, QStringLiteral("select JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID"), {cheque});
             client = inEditor(ed, QStringLiteral("select CLIENT_ID from JOR_CHECKS where ID = :ID"), {cheque});
-            seenOutside = SqlExecValue(QStringLiteral("select count(*) from JOR_CHECKS where JOR_HT_RESERV_DT_ID = 9642"));
+            seenOutside =
+                SqlExecValue(QStringLiteral("select count(*) from JOR_CHECKS where JOR_HT_RESERV_DT_ID = 9642"));
             shot(ed, QStringLiteral("guest_services_page.png"));
         });
     });
@@ -179,7 +183,8 @@ TEST_F(GuestServicesPage, AChequeOutsideTheStayIsRefusedAndOneWithinItIsBilledTo
     EXPECT_EQ(line.toLongLong(), 9642);
     EXPECT_EQ(client.toLongLong(), 9641);
     EXPECT_EQ(seenOutside.toInt(), 0);
-    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_CHECKS where JOR_HT_RESERV_DT_ID = 9642")).value(0).toInt(), 0);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_CHECKS where JOR_HT_RESERV_DT_ID = 9642")).value(0).toInt(),
+              0);
 }
 
 // The waiter's cheque on the stay: without the right to watch other waiters' cheques the
@@ -189,9 +194,10 @@ TEST_F(GuestServicesPage, AnotherWaitersChequeOpensOnlyWithTheRightAndAsThatWait
 {
     const QDateTime now = QDateTime::currentDateTime();
     stay(9642, now.addDays(-1), now.addDays(2));
-    sql(QStringLiteral("insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, EMPLOYEE_ID, SUBDIVISION_ID, "
-                       "CLIENT_ID, SHIFTS_ID, JOR_HT_RESERV_DT_ID) values (9641, 9590, '9641', current_timestamp, 0, 1, "
-                       "5101, 9641, 2400, 9642)"));
+    sql(QStringLiteral(
+        "insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, EMPLOYEE_ID, SUBDIVISION_ID, "
+        "CLIENT_ID, SHIFTS_ID, JOR_HT_RESERV_DT_ID) values (9641, 9590, '9641', current_timestamp, 0, 1, "
+        "5101, 9641, 2400, 9642)"));
     struct Seen {
         int windowsWithout = 0;
         QVariant screenEmployee, payEmployee, afterScreen, afterPay, cashier;
@@ -284,9 +290,10 @@ TEST_F(GuestServicesPage, ATableReservationKeepsTheStayAsItsPeriod)
             QTest::mouseClick(ed->guestServices->btAddReserv, Qt::LeftButton);
             EXPECT_TRUE(modal.done());
             TParams r;
-            SqlSelectRow(QStringLiteral("select DATE_FROM, DATE_TO, DATE_TIME, CLIENT_ID, ID from JOR_RESERVATION where "
-                                        "JOR_HT_RESERV_DT_ID = 9642"),
-                         {}, r, ed->WorkTransaction());
+            SqlSelectRow(
+                QStringLiteral("select DATE_FROM, DATE_TO, DATE_TIME, CLIENT_ID, ID from JOR_RESERVATION where "
+                               "JOR_HT_RESERV_DT_ID = 9642"),
+                {}, r, ed->WorkTransaction());
             row = r;
             selectedReservation = ed->frJOR_CHECKS->qr()->value(QStringLiteral("RESERV_ID"));
             QTest::mouseClick(ed->btOk, Qt::LeftButton);
@@ -341,9 +348,10 @@ TEST_F(GuestServicesPage, ACertificateFromTheEditorFillsItsLinesIsRefusedTwiceAn
                 EXPECT_TRUE(modal.done());
             }
             TParams r;
-            SqlSelectRow(QStringLiteral("select C.NUM, C.DOC_STATE, C.DOC_SUM, (select count(*) from JOR_COMPL_CERT_DT D "
-                                        "where D.HD_ID = C.ID) from JOR_COMPL_CERT C where C.HT_CHECK_ID = 9641"),
-                         {}, r, ed->WorkTransaction());
+            SqlSelectRow(
+                QStringLiteral("select C.NUM, C.DOC_STATE, C.DOC_SUM, (select count(*) from JOR_COMPL_CERT_DT D "
+                               "where D.HD_ID = C.ID) from JOR_COMPL_CERT C where C.HT_CHECK_ID = 9641"),
+                {}, r, ed->WorkTransaction());
             made = r;
             {
                 ModalScript modal;
@@ -380,9 +388,10 @@ TEST_F(GuestServicesPage, ADinnerClosedToTheRoomIsBilledOnTheStaysHotelChequeAnd
 {
     const QDateTime now = QDateTime::currentDateTime();
     stay(9642, now.addDays(-1), now.addDays(2));
-    sql(QStringLiteral("insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, EMPLOYEE_ID, SUBDIVISION_ID, "
-                       "CLIENT_ID, SHIFTS_ID, JOR_HT_RESERV_DT_ID) values (9646, 9590, 'Р-9646', current_timestamp, 0, 1, "
-                       "5101, 9641, 2400, 9642)"));
+    sql(QStringLiteral(
+        "insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, EMPLOYEE_ID, SUBDIVISION_ID, "
+        "CLIENT_ID, SHIFTS_ID, JOR_HT_RESERV_DT_ID) values (9646, 9590, 'Р-9646', current_timestamp, 0, 1, "
+        "5101, 9641, 2400, 9642)"));
     sql(QStringLiteral("insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, PRICE, SUM_) values (9646, 9646, 2404, 1, "
                        "180, 180)"));
     sql(QStringLiteral("update JOR_CHECKS set DOC_STATE = 1 where ID = 9646"));
@@ -447,7 +456,8 @@ TEST_F(GuestServicesPage, ADinnerClosedToTheRoomIsBilledOnTheStaysHotelChequeAnd
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
     ASSERT_EQ(waitingBefore.size(), 1);
-    EXPECT_TRUE(waitingBefore.value(0).startsWith(QStringLiteral("Р-9646 180"))) << waitingBefore.value(0).toStdString();
+    EXPECT_TRUE(waitingBefore.value(0).startsWith(QStringLiteral("Р-9646 180")))
+        << waitingBefore.value(0).toStdString();
     EXPECT_EQ(offered, QStringLiteral("180.00"));
     EXPECT_TRUE(waitingAfter.isEmpty());
     EXPECT_EQ(journalLine.cheque, QStringLiteral("Р-9646"));
@@ -544,7 +554,8 @@ TEST_F(GuestServicesPage, TheDemosStayingGuestDinesOnTheRoomsBillAndTheHotelCheq
             while (column < g->model()->columnCount() && g->isColumnHidden(column))
                 ++column;
             g->scrollTo(g->model()->index(row, column));
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, column)).center());
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                              g->visualRect(g->model()->index(row, column)).center());
             ASSERT_EQ(panel.currentCheque(), cheque);
             ModalScript modal;
             modal.then(answer(asked, "Yes"));
@@ -579,8 +590,8 @@ TEST_F(GuestServicesPage, TheDemosStayingGuestDinesOnTheRoomsBillAndTheHotelCheq
     ASSERT_GT(cheque, 0);
     EXPECT_EQ(dishes, 1);
     EXPECT_EQ(asked.size(), 2);
-    const QVariantList row = sql(QStringLiteral("select NUM, DOC_STATE, JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID"),
-                                 {id(cheque)});
+    const QVariantList row =
+        sql(QStringLiteral("select NUM, DOC_STATE, JOR_HT_RESERV_DT_ID from JOR_CHECKS where ID = :ID"), {id(cheque)});
     EXPECT_EQ(row.value(1).toInt(), 1);
     EXPECT_EQ(row.value(2).toLongLong(), 8460);
     EXPECT_EQ(billed, row.value(0).toString());
@@ -729,7 +740,8 @@ TEST_F(DocumentJournals, ACertificateIsPaidByAMoneyDocumentOfTheOtherDirectionAn
                 auto* editor = qobject_cast<TfBASE_FIN_EDITOR*>(w);
                 ASSERT_TRUE(editor);
                 dataset::Query* doc = editor->DataSource();
-                offered << QVariantList{doc->value(QStringLiteral("DOC_TYPE_ID")), doc->value(QStringLiteral("DOC_SUM"))};
+                offered << QVariantList{doc->value(QStringLiteral("DOC_TYPE_ID")),
+                                        doc->value(QStringLiteral("DOC_SUM"))};
                 editor->accept();
             });
             modal.then([](QWidget* w) {
@@ -748,9 +760,9 @@ TEST_F(DocumentJournals, ACertificateIsPaidByAMoneyDocumentOfTheOtherDirectionAn
         const Case& c = cases[i];
         EXPECT_EQ(offered[i].value(0).toInt(), c.moneyType);
         EXPECT_DOUBLE_EQ(offered[i].value(1).toDouble(), c.sum);
-        const QVariantList paid = sql(QStringLiteral(
-            "select count(*), sum(D.SUM_ROW), max(H.DOC_TYPE_ID), max(H.DOC_STATE) from JOR_CASH_DT D join JOR_CASH H on "
-            "H.ID = D.HD_ID where D.DOC_TYPE = 7 and D.COMPL_CERT_ID = :ID"),
+        const QVariantList paid = sql(QStringLiteral("select count(*), sum(D.SUM_ROW), max(H.DOC_TYPE_ID), "
+                                                     "max(H.DOC_STATE) from JOR_CASH_DT D join JOR_CASH H on "
+                                                     "H.ID = D.HD_ID where D.DOC_TYPE = 7 and D.COMPL_CERT_ID = :ID"),
                                       {id(c.certificate)});
         EXPECT_EQ(paid.value(0).toInt(), 1) << c.certificate;
         EXPECT_DOUBLE_EQ(paid.value(1).toDouble(), c.sum);
@@ -768,7 +780,9 @@ TEST_F(DocumentJournals, ACertificateIsPaidByAMoneyDocumentOfTheOtherDirectionAn
 TEST_F(DocumentJournals, TheJournalsFiltersAreCheckedConditions)
 {
     auto count = [this](const char* list, const QString& filter) {
-        return sql(QStringLiteral("select count(*) from %1(0, :F)").arg(QLatin1String(list)), {filter}).value(0).toInt();
+        return sql(QStringLiteral("select count(*) from %1(0, :F)").arg(QLatin1String(list)), {filter})
+            .value(0)
+            .toInt();
     };
     EXPECT_EQ(count("Z$JOR_HT_CHECKS_S", QStringLiteral("NUM = 'ГЧ''1'")), 0);
     EXPECT_EQ(count("Z$JOR_HT_CHECKS_S", QStringLiteral("NUM = 'ГЧ-1'")), 1);
