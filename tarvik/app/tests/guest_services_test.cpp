@@ -465,6 +465,67 @@ TEST_F(GuestServicesPage, ADinnerClosedToTheRoomIsBilledOnTheStaysHotelChequeAnd
     EXPECT_EQ(journalLine.guest, QStringLiteral("Бондар І."));
 }
 
+// The cheque goes to the employee picked; cancelling the picker leaves it with its waiter,
+// and declining the certificates' folder makes no certificate.
+TEST_F(GuestServicesPage, TheChequeGoesToThePickedEmployeeAndCancelledChoicesChangeNothing)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    stay(9642, now.addDays(-1), now.addDays(2));
+    sql(QStringLiteral(
+        "insert into JOR_CHECKS (ID, GRP_ID, NUM, DATE_TIME, DOC_STATE, EMPLOYEE_ID, SUBDIVISION_ID, "
+        "CLIENT_ID, SHIFTS_ID, JOR_HT_RESERV_DT_ID) values (9641, 9590, '9641', current_timestamp, 0, 1, "
+        "5101, 9641, 2400, 9642)"));
+    sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, HD_ID, NUM, DOC_STATE, PAYER_TYPE_ID, PAYER_ID) values (9641, "
+                       "9642, 'ГЧ-9641', 0, 2, 9641)"));
+    sql(QStringLiteral("insert into JOR_COMPL_CERT_GRP (ID, PARENT_ID, NAME) values (9641, 0, 'Готель')"));
+    QVariant afterCancel, afterPick, certificates;
+    bool folderAsked = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9642, [&](Editor* ed) {
+            auto pick = [&](bool take) {
+                ModalScript modal;
+                modal.then([take](QWidget* w) {
+                    auto* form = qobject_cast<TfDicEx*>(w);
+                    ASSERT_TRUE(form);
+                    if (!take) {
+                        form->reject();
+                        return;
+                    }
+                    QTest::qWait(20);
+                    form->frMaster->qr()->fetchAll();
+                    ASSERT_TRUE(form->frMaster->qr()->locate(QStringLiteral("ID"), {id(2)}));
+                    form->accept();
+                });
+                QTest::mouseClick(ed->guestServices->bbtTransfer, Qt::LeftButton);
+                EXPECT_TRUE(modal.done());
+            };
+            const QString owner = QStringLiteral("select EMPLOYEE_ID from JOR_CHECKS where ID = 9641");
+            pick(false);
+            afterCancel = inEditor(ed, owner);
+            pick(true);
+            afterPick = inEditor(ed, owner);
+            ed->pcReserv->setCurrentWidget(ed->tsChecks);
+            QTest::qWait(20);
+            ASSERT_TRUE(ed->frJOR_HT_CHECKS->qr()->locate(QStringLiteral("ID"), {id(9641)}));
+            ModalScript modal;
+            modal.then([&](QWidget* w) {
+                folderAsked = qobject_cast<TfGET_NODE*>(w) != nullptr;
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            ed->certificates->acAddComplCert->trigger();
+            EXPECT_TRUE(modal.done());
+            certificates = inEditor(ed, QStringLiteral("select count(*) from JOR_COMPL_CERT where HT_CHECK_ID = 9641"));
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(afterCancel.toLongLong(), 1);
+    EXPECT_EQ(afterPick.toLongLong(), 2);
+    EXPECT_TRUE(folderAsked);
+    EXPECT_EQ(certificates.toInt(), 0);
+}
+
 // The demo's staying guest dines on her room's bill: the desk opens a cheque on her stay and
 // the order screen takes the dish from the menu, the manager's panel hands the cheque to
 // the room, the desk bills it in the stay's hotel cheque, and the hotel cheques journal
@@ -789,8 +850,9 @@ TEST_F(DocumentJournals, TheJournalsFiltersAreCheckedConditions)
     EXPECT_EQ(count("Z$JOR_HT_CHECKS_S", QStringLiteral("PAYER_TYPE = 2 AND CLIENT_ID = 4690")), 1);
     EXPECT_EQ(count("Z$JOR_HT_CHECKS_S", QStringLiteral("ORG_ID = 4690")), 0);
     EXPECT_EQ(count("Z$JOR_COMPL_CERT_S", QStringLiteral("CONTRAGENT_TYPE_ID = 2 AND CONTRAGENT_ID = 4690")), 1);
-    for (const QString& bad : {QStringLiteral("1 = 1) or (ID in (select ID from SEC_USERS)"),
-                               QStringLiteral("NUM = '1' -- "), QStringLiteral("NUM = '1'; delete from JOR_HT_CHECKS")})
+    for (const QString& bad :
+         {QStringLiteral("1 = 1) or (ID in (select ID from SEC_USERS)"), QStringLiteral("NUM = '1' -- "),
+          QStringLiteral("NUM = '1'; delete from JOR_HT_CHECKS"), QStringLiteral("SUBDIVISION_ID = abc")})
         for (const char* list : {"Z$JOR_HT_CHECKS_S", "Z$JOR_COMPL_CERT_S"})
             EXPECT_THROW(count(list, bad), std::exception) << list << " " << bad.toStdString();
     EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_CHECKS where ID = 9640")).value(0).toInt(), 1);
