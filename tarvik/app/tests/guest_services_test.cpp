@@ -326,6 +326,7 @@ TEST_F(GuestServicesPage, ACertificateFromTheEditorFillsItsLinesIsRefusedTwiceAn
     QStringList texts;
     QVariantList preset;
     QVariantList made;
+    int shownInEditor = -1;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         editLine(m, 9642, [&](Editor* ed) {
@@ -359,6 +360,19 @@ TEST_F(GuestServicesPage, ACertificateFromTheEditorFillsItsLinesIsRefusedTwiceAn
                 ed->certificates->acAddComplCert->trigger();
                 EXPECT_TRUE(modal.done());
             }
+            {
+                // The editor shows the certificate it holds uncommitted.
+                ModalScript modal;
+                modal.then([&](QWidget* w) {
+                    auto* journal = qobject_cast<TfJOR_COMPL_CERT*>(w);
+                    ASSERT_TRUE(journal);
+                    QTest::qWait(20);
+                    shownInEditor = journal->frMaster->RecordCount();
+                    journal->reject();
+                });
+                ed->certificates->acGoComplCert->trigger();
+                EXPECT_TRUE(modal.done());
+            }
         });
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
@@ -379,6 +393,7 @@ TEST_F(GuestServicesPage, ACertificateFromTheEditorFillsItsLinesIsRefusedTwiceAn
     EXPECT_TRUE(texts.value(1).contains(QStringLiteral(" # ") + made.value(0).toString()))
         << texts.value(1).toStdString();
     EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_COMPL_CERT where HT_CHECK_ID = 9641")).value(0).toInt(), 0);
+    EXPECT_EQ(shownInEditor, 1);
 }
 
 // The guest's dinner, closed to the room, waits among the other unpaid cheques of the stay,
@@ -707,6 +722,7 @@ TEST_F(DocumentJournals, ACertificateFromTheHotelChequesJournalIsCommittedAtOnce
     QStringList texts;
     bool addShown = true;
     QString certificateColumn;
+    QStringList certificatesOfTheCheque;
     UiScript script;
     atBackOffice(script, [&](TfMain* m) {
         auto* j = openJournal<TfJOR_HT_CHECKS>(m, "acJOR_HT_CHECKS");
@@ -743,6 +759,17 @@ TEST_F(DocumentJournals, ACertificateFromTheHotelChequesJournalIsCommittedAtOnce
             EXPECT_TRUE(modal.done());
         }
         shot(j, QStringLiteral("hotel_cheques_journal.png"));
+        // The certificates of a cheque open beside the journal, filtered to the cheque.
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), {id(9640)}));
+        j->certificates->acGoComplCert->trigger();
+        QTest::qWait(30);
+        if (TfDicEx* shown = tarvik::test::childNamed(m, QStringLiteral("fJOR_COMPL_CERT_9640"))) {
+            shown->frMaster->qr()->fetchAll();
+            for (int r = 0; r < shown->frMaster->qr()->rowCount(); ++r)
+                certificatesOfTheCheque << shown->frMaster->qr()
+                                               ->cellValue(r, shown->frMaster->qr()->fieldIndex(QStringLiteral("NUM")))
+                                               .toString();
+        }
     });
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
@@ -759,6 +786,7 @@ TEST_F(DocumentJournals, ACertificateFromTheHotelChequesJournalIsCommittedAtOnce
     EXPECT_EQ(certificateColumn, made.value(0).toString());
     EXPECT_EQ(texts, (QStringList{text("doccrtdfixconf"), text("actexists") + QStringLiteral(" # А-1")}));
     EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_COMPL_CERT where HT_CHECK_ID = 9644")).value(0).toInt(), 0);
+    EXPECT_EQ(certificatesOfTheCheque, QStringList{QStringLiteral("А-1")});
 }
 
 // An "Out" certificate is paid by money coming in (type 0) and an "In" one by money going
