@@ -8,6 +8,7 @@
 #include "tarvik/core/session.h"
 #include "tarvik/crm/compl_cert_journal.h"
 #include "tarvik/forms/picker_dialogs.h"
+#include "tarvik/forms/tests/window_language.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/forms/uInputDate.h"
 #include "tarvik/front/front_check.h"
@@ -884,6 +885,48 @@ TEST_F(DocumentJournals, TheJournalsFiltersAreCheckedConditions)
         for (const char* list : {"Z$JOR_HT_CHECKS_S", "Z$JOR_COMPL_CERT_S"})
             EXPECT_THROW(count(list, bad), std::exception) << list << " " << bad.toStdString();
     EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_CHECKS where ID = 9640")).value(0).toInt(), 1);
+}
+
+// The certificate's editors speak the user's language and fit the screen.
+TEST_F(DocumentJournals, TheCertificatesEditorsSpeakTheUsersLanguage)
+{
+    QStringList foreign;
+    QStringList tooLarge;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        auto* certificates = openJournal<TfJOR_COMPL_CERT>(m, "acJOR_COMPL_CERT");
+        ASSERT_TRUE(certificates);
+        auto look = [&](const char* file) {
+            return [&, file](QWidget* d) {
+                QTest::qWait(30);
+                for (const QString& t : test::ForeignTexts(d))
+                    foreign << QStringLiteral("[%1] %2").arg(d->objectName(), t);
+                if (d->width() > 1366 || d->height() > 768)
+                    tooLarge << d->objectName();
+                shot(d, QLatin1String(file));
+                qobject_cast<QDialog*>(d)->reject();
+            };
+        };
+        const struct {
+            uGeoGrid::TfrGrid* frame;
+            const char* file;
+        } windows[] = {
+            {certificates->frMaster, "compl_cert_editor_journal.png"},
+            {certificates->frDetail, "compl_cert_line_editor.png"},
+        };
+        ASSERT_TRUE(certificates->frMaster->qr()->locate(QStringLiteral("ID"), {id(9640)}));
+        QTest::qWait(20);
+        for (const auto& w : windows) {
+            ModalScript modal;
+            modal.then(look(w.file));
+            w.frame->ExecuteGridAction(eacAdd);
+            EXPECT_TRUE(modal.done()) << w.file;
+        }
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(tooLarge.isEmpty()) << tooLarge.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace
