@@ -111,6 +111,12 @@ execute procedure TMP_9641_COLUMN('fJOR_HT_CHECKS', 'frDetail', 'HD_ID', null, n
 execute procedure TMP_9641_COLUMN('fJOR_HT_CHECKS', 'frDetail', 'ACCOM_ID', null, null);
 execute procedure TMP_9641_COLUMN('fJOR_HT_CHECKS', 'frDetail', 'CHECK_ID', null, null);
 execute procedure TMP_9641_COLUMN('fJOR_HT_CHECKS', 'frDetail', 'GOODS_ID', null, null);
+execute procedure TMP_9641_TEXT('fJOR_HT_CHECKS_EDITOR', 'fJOR_HT_CHECKS_EDITOR', 'Готельний чек', 'Hotel cheque');
+execute procedure TMP_9641_TEXT('fJOR_HT_CHECKS_EDITOR', 'lNUM', 'Номер', 'Number');
+execute procedure TMP_9641_TEXT('fJOR_HT_CHECKS_EDITOR', 'lDATE_TIME', 'Дата', 'Date');
+execute procedure TMP_9641_TEXT('fJOR_HT_CHECKS_EDITOR', 'lPayer', 'Платник', 'Payer');
+execute procedure TMP_9641_TEXT('fJOR_HT_CHECKS_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
+execute procedure TMP_9641_TEXT('fJOR_HT_CHECKS_EDITOR', 'lSPD', 'Продавець', 'Seller');
 execute procedure TMP_9641_TEXT('fJOR_HT_CHECKS_FILTER_EDITOR', 'lNUM', 'Номер', 'Num');
 execute procedure TMP_9641_TEXT('fJOR_HT_CHECKS_FILTER_EDITOR', 'lSUBDIVISION_ID', 'Підрозділ', 'Subdivision');
 execute procedure TMP_9641_TEXT('fJOR_HT_CHECKS_FILTER_EDITOR', 'lPAYER_TYPE', 'Тип платника', 'Payer type');

@@ -6,6 +6,8 @@
 #include "tarvik/catalogues/default_node.h"
 #include "tarvik/catalogues/editor_controls.h"
 #include "tarvik/controls/UDBDialogs.h"
+#include "tarvik/controls/db_controls.h"
+#include "tarvik/controls/more_controls.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/form_registry.h"
@@ -16,6 +18,7 @@
 #include "tarvik/hotel/reservation_line_editor.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -233,6 +236,83 @@ void HotelChequeCertificates::GoComplCert()
     journal.exec();
 }
 
+// ---- the cheque's header ----------------------------------------------------------------
+
+TfJOR_HT_CHECKS_EDITOR::TfJOR_HT_CHECKS_EDITOR(QWidget* owner) : TfEditor(owner)
+{
+    setObjectName(QStringLiteral("fJOR_HT_CHECKS_EDITOR"));
+    setWindowTitle(QStringLiteral("Hotel cheque"));
+    resize(520, 250);
+    label(this, "lNUM", QStringLiteral("Number"), 8, 8, 160);
+    control<TUDBEdit>(this, "edNUM", "NUM", QRect(8, 26, 160, 24));
+    label(this, "lDATE_TIME", QStringLiteral("Date"), 176, 8, 200);
+    control<TUDBDateTimeEditor>(this, "edDATE_TIME", "DATE_TIME", QRect(176, 26, 200, 24))
+        ->SetKind(TdtKind::dtDateTime);
+    label(this, "lPayer", QStringLiteral("Payer"), 8, 56, 504);
+    cbPayer = new QComboBox(this);
+    cbPayer->setObjectName(QStringLiteral("cbPayer"));
+    cbPayer->setGeometry(8, 74, 504, 24);
+    connect(cbPayer, &QComboBox::activated, this, [this](int i) {
+        dataset::Query* q = DataSource();
+        const QVariantList payer = cbPayer->itemData(i).toList();
+        if (!q || payer.size() != 2)
+            return;
+        if (q->state() == dataset::State::Browse)
+            q->edit();
+        q->setValue(QStringLiteral("PAYER_TYPE_ID"), payer.value(0));
+        q->setValue(QStringLiteral("PAYER_ID"), payer.value(1));
+    });
+    label(this, "lSUBDIVISION_ID", QStringLiteral("Subdivision"), 8, 104, 504);
+    lookup(
+        this, "edSUBDIVISION_ID", "SUBDIVISION_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(8, 122, 504, 24));
+    label(this, "lSPD", QStringLiteral("Seller"), 8, 152, 504);
+    edSPD = new QLineEdit(this);
+    edSPD->setObjectName(QStringLiteral("edSPD"));
+    edSPD->setGeometry(8, 170, 504, 24);
+    edSPD->setReadOnly(true);
+}
+
+void TfJOR_HT_CHECKS_EDITOR::FormShow()
+{
+    TfEditor::FormShow();
+    FillChequePayers();
+    dataset::Query* q = DataSource();
+    const QVariant spd = q ? q->value(QStringLiteral("SPD_HID")) : QVariant();
+    edSPD->setText(isSet(spd) ? SqlExecValue(QStringLiteral("select NAME from DIC_ORG where ID = :ID"), {spd}).toString()
+                              : QString());
+}
+
+void TfJOR_HT_CHECKS_EDITOR::FillChequePayers()
+{
+    cbPayer->clear();
+    dataset::Query* q = DataSource();
+    if (!q)
+        return;
+    TResults rows;
+    SqlSelectRows(QStringLiteral("select PAYER_TYPE, PAYER_ID, PAYER_NAME from GET_PAYERS_FOR_HOTEL_CHECK(:HD_ID, :GV) "
+                                 "group by 1, 2, 3"),
+                  {q->value(QStringLiteral("HD_ID")), GroupView ? 1 : 0}, rows);
+    int chosen = -1;
+    for (const auto& r : rows) {
+        cbPayer->addItem(r.value(2).toString(), QVariantList{r.value(0), r.value(1)});
+        if (r.value(0).toInt() == q->value(QStringLiteral("PAYER_TYPE_ID")).toInt() &&
+            r.value(1).toLongLong() == q->value(QStringLiteral("PAYER_ID")).toLongLong())
+            chosen = cbPayer->count() - 1;
+    }
+    // Opening the header changes nothing: only a cheque whose payer is none of these takes
+    // the first of them.
+    if (chosen < 0 && cbPayer->count() > 0) {
+        chosen = 0;
+        if (q->state() == dataset::State::Browse)
+            q->edit();
+        const QVariantList payer = cbPayer->itemData(0).toList();
+        q->setValue(QStringLiteral("PAYER_TYPE_ID"), payer.value(0));
+        q->setValue(QStringLiteral("PAYER_ID"), payer.value(1));
+    }
+    cbPayer->setCurrentIndex(chosen);
+}
+
 // ---- the journal ----------------------------------------------------------------------
 
 TfJOR_HT_CHECKS::TfJOR_HT_CHECKS(QWidget* owner) : TfJorDSDetailEx(owner)
@@ -253,7 +333,7 @@ void TfJOR_HT_CHECKS::FormCreate()
     // New hotel cheques come from the reservation line editor, not from here; the cheque and
     // its lines are read here and moved between open and posted.
     frMaster->setCanInsert(false);
-    frMaster->setCanUpdate(false);
+    frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfJOR_HT_CHECKS_EDITOR(o); };
     for (QAction* a : {frMaster->acAdd, frMaster->acCopy})
         if (a) {
             a->setEnabled(false);

@@ -2,11 +2,14 @@
 // The journal of all hotel cheques by folder with their lines, posted and reopened like
 // every state journal, and the completion certificate made from a hotel cheque, from the
 // journal or from the "Checks" page of the reservation line editor.
+#include "tarvik/forms/UfEditor.h"
 #include "tarvik/forms/UfJorEx.h"
 
 #include <QObject>
 
 class QAction;
+class QComboBox;
+class QLineEdit;
 class QMenu;
 
 namespace fbsql {
@@ -48,6 +51,22 @@ private:
     QWidget* m_owner;
     uGeoGrid::TfrGrid* m_cheques;
     TfJOR_HT_RESERVATION_DT_EDITOR* m_editor = nullptr;
+};
+
+// The header of a hotel cheque: number, date, payer among the stay's possible payers,
+// subdivision and the seller it was made for.
+class TfJOR_HT_CHECKS_EDITOR : public TfEditor {
+    Q_OBJECT
+public:
+    explicit TfJOR_HT_CHECKS_EDITOR(QWidget* owner = nullptr);
+    // The payers of the whole group (the line editor's group view), else of the line.
+    bool GroupView = false;
+    QComboBox* cbPayer = nullptr;
+    QLineEdit* edSPD = nullptr;
+    void FormShow() override;
+    // The stay's possible payers; the cheque's own is chosen (the first one for a cheque
+    // without a payer among them), and a choice is written into the cheque.
+    void FillChequePayers();
 };
 
 class TfJOR_HT_CHECKS : public TfJorDSDetailEx {

@@ -790,6 +790,53 @@ TEST_F(DocumentJournals, ACertificateFromTheHotelChequesJournalIsCommittedAtOnce
     EXPECT_EQ(certificatesOfTheCheque, QStringList{QStringLiteral("А-1")});
 }
 
+// An open hotel cheque's header is edited in the journal: its payer is shown among the
+// stay's payers and stays as it was, the new number is saved.
+TEST_F(DocumentJournals, AnOpenHotelChequesHeaderIsEditedInTheJournalWithItsPayerKept)
+{
+    sql(QStringLiteral("insert into JOR_HT_CHECKS (ID, GRP_ID, HD_ID, NUM, DATE_TIME, DOC_STATE, PAYER_TYPE_ID, "
+                       "PAYER_ID) values (9648, 0, 8460, 'ГЧ-9648', current_timestamp, 0, 2, 4690)"));
+    QString payerShown;
+    QStringList payers, foreign;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        auto* j = openJournal<TfJOR_HT_CHECKS>(m, "acJOR_HT_CHECKS");
+        ASSERT_TRUE(j);
+        ASSERT_TRUE(j->frMaster->qr()->locate(QStringLiteral("ID"), {id(9648)}));
+        QTest::qWait(20);
+        ModalScript modal;
+        modal.then([&](QWidget* w) {
+            auto* ed = qobject_cast<TfJOR_HT_CHECKS_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            QTest::qWait(20);
+            payerShown = ed->cbPayer->currentText();
+            for (int i = 0; i < ed->cbPayer->count(); ++i)
+                payers << ed->cbPayer->itemText(i);
+            foreign = test::ForeignTexts(ed);
+            shot(ed, QStringLiteral("hotel_cheque_editor.png"));
+            auto* num = ed->findChild<QLineEdit*>(QStringLiteral("edNUM"));
+            ASSERT_TRUE(num);
+            num->setFocus();
+            num->selectAll();
+            QTest::keyClicks(num, QStringLiteral("H-9648-1"));
+            QTest::keyClick(num, Qt::Key_Tab);
+            QTest::mouseClick(ed->btOk, Qt::LeftButton);
+        });
+        j->frMaster->ExecuteGridAction(eacEdit);
+        EXPECT_TRUE(modal.done());
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(payerShown, QStringLiteral("Коваленко О. П."));
+    EXPECT_TRUE(payers.contains(payerShown));
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
+    const QVariantList row =
+        sql(QStringLiteral("select NUM, PAYER_TYPE_ID, PAYER_ID from JOR_HT_CHECKS where ID = 9648"));
+    EXPECT_EQ(row.value(0).toString(), QStringLiteral("H-9648-1"));
+    EXPECT_EQ(row.value(1).toInt(), 2);
+    EXPECT_EQ(row.value(2).toLongLong(), 4690);
+}
+
 // An "Out" certificate is paid by money coming in (type 0) and an "In" one by money going
 // out (type 1), each with a line of document type 7 naming it; declining the folder pays
 // nothing.
