@@ -9,6 +9,7 @@
 #include "tarvik/crm/office_journals.h"
 #include "tarvik/crm/service_requests.h"
 #include "tarvik/crm/sla_journal.h"
+#include "tarvik/crm/compl_cert_journal.h"
 #include "tarvik/warehouse/supplier_request_journal.h"
 #include "tarvik/warehouse/cost_cards.h"
 #include "tarvik/warehouse/exchange_1c.h"
@@ -28,6 +29,7 @@
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/cleaning_journal.h"
 #include "tarvik/hotel/chessboard_form.h"
+#include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/fitness/pack_catalogue.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -141,6 +143,9 @@ void registerBuiltForms()
     // The jobs on their chart and the contacts with organisations.
     RegisterJobSchedulerForms();
     RegisterContactChronicleForms();
+    // The hotel cheques journal and the completion certificates.
+    RegisterHotelChequeForms();
+    RegisterComplCertForms();
     RegisterSupplierRequestForms();
     // The hotel's cleaning journal and the office journals.
     RegisterCleaningJournal();

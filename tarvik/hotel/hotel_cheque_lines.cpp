@@ -46,7 +46,9 @@ HotelChequeLines::HotelChequeLines(TfJOR_HT_RESERVATION_DT_EDITOR* editor) : QOb
 {
     QWidget* p = editor->tsChecks;
     catalogue_controls::label(p, "lOutstanding", FormMessage(QStringLiteral("outstandingservices")), 4, 4, 440);
-    frHT_OUTSTANDING_SERVICE = frameOn(p, "frHT_OUTSTANDING_SERVICE", QRect(4, 22, 440, 562));
+    frHT_OUTSTANDING_SERVICE = frameOn(p, "frHT_OUTSTANDING_SERVICE", QRect(4, 22, 440, 330));
+    catalogue_controls::label(p, "lOtherUnpayed", FormMessage(QStringLiteral("otherunpayedcheques")), 4, 358, 440);
+    frUNPAYS_OTHER_SERV = frameOn(p, "frUNPAYS_OTHER_SERV", QRect(4, 376, 440, 208));
     editor->frJOR_HT_CHECKS->setGeometry(500, 4, 484, 286);
     catalogue_controls::label(p, "lChequeLines", FormMessage(QStringLiteral("chequelines")), 500, 294, 484);
     frJOR_HT_CHECKS_DT = frameOn(p, "frJOR_HT_CHECKS_DT", QRect(500, 312, 484, 272));
@@ -60,6 +62,8 @@ HotelChequeLines::HotelChequeLines(TfJOR_HT_RESERVATION_DT_EDITOR* editor) : QOb
     btAddAll = button("btAddAll_NTR", ">>", 162);
     btRemove = button("btRemove_NTR", "<", 220);
     btRemoveAll = button("btRemoveAll_NTR", "<<", 262);
+    btAddOther = button("btAddOther_NTR", ">", 440);
+    connect(btAddOther, &QPushButton::clicked, this, [this] { guarded([this] { AddOther(); }); });
     connect(btAdd, &QPushButton::clicked, this, [this] { guarded([this] { MoveOne(true); }); });
     connect(btAddAll, &QPushButton::clicked, this, [this] { guarded([this] { MoveAll(true); }); });
     connect(btRemove, &QPushButton::clicked, this, [this] { guarded([this] { MoveBack(); }); });
@@ -74,7 +78,7 @@ HotelChequeLines::HotelChequeLines(TfJOR_HT_RESERVATION_DT_EDITOR* editor) : QOb
 void HotelChequeLines::setUpFrames(fbsql::Transaction* work)
 {
     m_work = work;
-    for (uGeoGrid::TfrGrid* f : {frHT_OUTSTANDING_SERVICE, frJOR_HT_CHECKS_DT}) {
+    for (uGeoGrid::TfrGrid* f : {frHT_OUTSTANDING_SERVICE, frJOR_HT_CHECKS_DT, frUNPAYS_OTHER_SERV}) {
         f->setTr(work);
         f->setTru(work);
         f->setAutoCommit(false);
@@ -90,6 +94,9 @@ void HotelChequeLines::setUpFrames(fbsql::Transaction* work)
         q.setParam(QStringLiteral("FILTER_"),
                    m_editor->IsGroupView() ? QVariant() : QVariant(QStringLiteral("ID = %1").arg(line.toLongLong())));
     };
+    frUNPAYS_OTHER_SERV->BeforeOpen = [this](dataset::Query& q) {
+        q.setParam(QStringLiteral("ID"), m_editor->DataSource()->value(QStringLiteral("ID")));
+    };
     frJOR_HT_CHECKS_DT->BeforeOpen = [this](dataset::Query& q) {
         dataset::Query* cheques = m_editor->frJOR_HT_CHECKS->qr();
         q.setParam(QStringLiteral("ID"), cheques && cheques->isActive() && m_editor->frJOR_HT_CHECKS->hasRows()
@@ -104,7 +111,7 @@ void HotelChequeLines::setUpFrames(fbsql::Transaction* work)
 
 void HotelChequeLines::refresh()
 {
-    for (uGeoGrid::TfrGrid* f : {frHT_OUTSTANDING_SERVICE, frJOR_HT_CHECKS_DT}) {
+    for (uGeoGrid::TfrGrid* f : {frHT_OUTSTANDING_SERVICE, frJOR_HT_CHECKS_DT, frUNPAYS_OTHER_SERV}) {
         if (f->qr() && f->qr()->isActive())
             f->Refresh();
         else
@@ -139,7 +146,40 @@ void HotelChequeLines::refreshAll()
         m_editor->frJOR_HT_CHECKS->qr()->locate(QStringLiteral("ID"), {cheque});
     frJOR_HT_CHECKS_DT->Refresh();
     frHT_OUTSTANDING_SERVICE->Refresh();
+    frUNPAYS_OTHER_SERV->Refresh();
     m_editor->RefreshSaldo();
+}
+
+void HotelChequeLines::AddOther()
+{
+    if (!frUNPAYS_OTHER_SERV->hasRows() || !chequeOpen())
+        return;
+    dataset::Query* item = frUNPAYS_OTHER_SERV->qr();
+    struct Refresh {
+        HotelChequeLines* self;
+        ~Refresh()
+        {
+            HotelManualChange = true;
+            try {
+                self->refreshAll();
+            } catch (...) {
+                // The lists keep what they show; the insert's own error is the one shown.
+            }
+        }
+    } refreshAfter{this};
+    TfJOR_HT_VAR_PAY dialog(m_editor);
+    dialog.btClear->setVisible(false);
+    dialog.edSum->setText(moneyText(moneyOf(item->value(QStringLiteral("SUM_")))));
+    dialog.edSum->selectAll();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::int64_t amount = *dialog.typedSum();
+    const QString sql = frJOR_HT_CHECKS_DT->qr()->updateObject()->insertSql();
+    const QVariant id = QVariant::fromValue<qlonglong>(GenID(frJOR_HT_CHECKS_DT->Generator(), 1));
+    SqlExecValue(sql,
+                 {id, m_editor->frJOR_HT_CHECKS->qr()->value(QStringLiteral("ID")), QVariant(),
+                  item->value(QStringLiteral("ID")), moneyText(amount), moneyText(amount), moneyText(0), moneyText(0)},
+                 m_work);
 }
 
 void HotelChequeLines::MoveOne(bool byOperator)

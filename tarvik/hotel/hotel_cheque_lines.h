@@ -41,6 +41,9 @@ public:
     void MoveBack();
     // "<<": every line not taken from another cheque back.
     void MoveAllBack();
+    // ">" under the other unpaid items: the amount asked of the current restaurant cheque
+    // closed to the room goes into the current hotel cheque.
+    void AddOther();
     // Prints the current cheque with every report of the workstation's print settings of
     // that document type, after one question; a hotel cheque (4) or a reservation
     // confirmation (14) closes the cheque. The editor's transaction is then committed.
@@ -50,6 +53,9 @@ public:
 
     uGeoGrid::TfrGrid* frHT_OUTSTANDING_SERVICE = nullptr;
     uGeoGrid::TfrGrid* frJOR_HT_CHECKS_DT = nullptr;
+    // The guest's restaurant cheques closed to the room and not billed yet.
+    uGeoGrid::TfrGrid* frUNPAYS_OTHER_SERV = nullptr;
+    QPushButton* btAddOther = nullptr;
     QPushButton* btAdd = nullptr;
     QPushButton* btAddAll = nullptr;
     QPushButton* btRemove = nullptr;

@@ -13,6 +13,8 @@
 #include "tarvik/core/session.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/accommodation_editor.h"
+#include "tarvik/hotel/guest_services.h"
+#include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/hotel_cheque_lines.h"
 #include "tarvik/hotel/reservation_line_shared.h"
@@ -416,6 +418,8 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::buildListPages()
     frHT_PAYS = listFrame(tsPay, "frHT_PAYS");
     chequeLines = new HotelChequeLines(this);
     payments = new ReservationPayments(this);
+    guestServices = new GuestServices(this);
+    certificates = new HotelChequeCertificates(this, frJOR_HT_CHECKS);
     AutoPay = [this] { payments->AutoPay(); };
     rgAccomType = new QGroupBox(QStringLiteral("View"), tsGroups);
     rgAccomType->setObjectName(QStringLiteral("rgAccomType"));
@@ -712,6 +716,7 @@ void TfJOR_HT_RESERVATION_DT_EDITOR::setUpFrames()
         };
     chequeLines->setUpFrames(w);
     payments->setUpFrames(w);
+    guestServices->setUpFrames(w);
     Q_UNUSED(lineId);
 }
 

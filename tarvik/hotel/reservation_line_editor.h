@@ -37,6 +37,8 @@ class TUDBEdit;
 class TUDBLookupCombo;
 class TfrData;
 class HotelChequeLines;
+class GuestServices;
+class HotelChequeCertificates;
 class ReservationPayments;
 
 namespace uGeoGrid {
@@ -255,6 +257,10 @@ public:
     HotelChequeLines* chequeLines = nullptr;
     // The cheques for pay and the payments of the "Pay" page.
     ReservationPayments* payments = nullptr;
+    // The guest's restaurant cheques and table reservations of the "Services" page.
+    GuestServices* guestServices = nullptr;
+    // The completion certificates of the line's hotel cheques ("Checks" page).
+    HotelChequeCertificates* certificates = nullptr;
     QGroupBox* rgAccomType = nullptr;
     QRadioButton* rgAccomTypeClient = nullptr;
     QRadioButton* rgAccomTypeGroup = nullptr;

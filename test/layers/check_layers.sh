@@ -47,6 +47,10 @@ allowed[tarvik/crm]+=" tarvik/front tarvik/catalogues"
 allowed[tarvik/fitness]+=" tarvik/catalogues"
 # The guests' temporary cards are read with the front's card-reader dialog.
 allowed[tarvik/hotel]+=" tarvik/front"
+# Completion certificates have goods lines and are paid like the goods bills.
+allowed[tarvik/crm]+=" tarvik/warehouse"
+# The hotel makes completion certificates from its cheques in the certificates journal.
+allowed[tarvik/hotel]+=" tarvik/crm"
 
 folder_of() {
     case "$1" in

@@ -980,6 +980,7 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                                QStringLiteral("JOR_HT_RESERVATION"), QStringLiteral("DIC_ROOMS"), QStringLiteral("DIC_FT_PACK"),
                                QStringLiteral("JOR_BILL_IN"), QStringLiteral("JOR_BILL_OUT"), QStringLiteral("JOR_GOODS_MOVE"),
                                QStringLiteral("JOR_WRITE_OFF"), QStringLiteral("JOR_CALL_CENTER"),
+                               QStringLiteral("JOR_HT_CHECKS"), QStringLiteral("JOR_COMPL_CERT"),
                                QStringLiteral("JOR_SUPPLIER_REQUEST"),
                                QStringLiteral("JOR_CLEANING"), QStringLiteral("JOR_TIMESHEET"), QStringLiteral("JOR_TASK"),
                                QStringLiteral("JOR_REQUESTS"), QStringLiteral("DIC_SLA"), QStringLiteral("JOR_SLA"),

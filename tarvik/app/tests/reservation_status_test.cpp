@@ -462,7 +462,11 @@ TEST_F(ReservationStatus, ACheckOutIsRefusedUntilTheStayIsSettled)
     EXPECT_EQ(cashierStatus, (QList<int>{2, 2, 2, 2}));
     EXPECT_EQ(admin, (QStringList{text("outconfirm"), text("hcnotreturnedkey")}));
     EXPECT_EQ(adminStatus, (QList<int>{2, 2}));
-    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_RESERVATION_DT where STATUS = 3")).value(0).toInt(), 0);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_HT_RESERVATION_DT where STATUS = 3 and ID between 9850 and "
+                                 "9899"))
+                  .value(0)
+                  .toInt(),
+              0);
 }
 
 // A group of three reserved lines and one staying guest: Canceled cancels exactly the

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(WorkstationPathsMenu, AJournalsFolderIsChosenInItsWindowAndAJournalWithoutOneKeepsItsStoredFolder)
 {
-    wsOption(QStringLiteral("DEF_PATH_COMPL_CERT"), QStringLiteral("5600"));
+    wsOption(QStringLiteral("DEF_PATH_TS_EVENT"), QStringLiteral("5600"));
     QStringList texts;
     QString pickedIn;
     TfWORKSTATION_OPTIONS* window = nullptr;
@@ -40,10 +40,10 @@ TEST_F(WorkstationPathsMenu, AJournalsFolderIsChosenInItsWindowAndAJournalWithou
     script.then([] { return trigger("acComputerOptions"); });
     script.onModal<TfWORKSTATION_OPTIONS>([&](TfWORKSTATION_OPTIONS* f) {
         window = f;
-        // The completion certificates' journal has no window of its own.
-        ASSERT_FALSE(TableFormRegistered(QStringLiteral("JOR_COMPL_CERT")));
+        // The time-slot schedule has no window of its own.
+        ASSERT_FALSE(TableFormRegistered(QStringLiteral("JOR_TS_SCHEDULER")));
         f->pages()->setCurrentWidget(f->findChild<QScrollArea*>(QStringLiteral("tsPaths")));
-        auto* certificates = f->findChild<TUButtonEdit*>(QStringLiteral("edWOP_DEF_PATH_COMPL_CERT"));
+        auto* certificates = f->findChild<TUButtonEdit*>(QStringLiteral("edWOP_DEF_PATH_TS_EVENT"));
         ASSERT_NE(certificates, nullptr);
         QTimer::singleShot(0, certificates,
                            [certificates] { QTest::mouseClick(certificates->pickButton(), Qt::LeftButton); });
@@ -88,7 +88,7 @@ TEST_F(WorkstationPathsMenu, AJournalsFolderIsChosenInItsWindowAndAJournalWithou
     EXPECT_EQ(shown, sql(QStringLiteral("select NAME from JOR_CHECKS_GRP where ID = 2400")).value(0).toString());
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_EQ(stored("DEF_PATH_CHECKS"), QStringLiteral("2400"));
-    EXPECT_EQ(stored("DEF_PATH_COMPL_CERT"), QStringLiteral("5600"));
+    EXPECT_EQ(stored("DEF_PATH_TS_EVENT"), QStringLiteral("5600"));
 }
 
 } // namespace
