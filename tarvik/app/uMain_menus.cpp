@@ -23,6 +23,7 @@
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/fitness/pack_catalogue.h"
+#include "tarvik/fitness/training_schedule.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
@@ -127,6 +128,8 @@ void registerBuiltForms()
     RegisterChessboardStayEditor();
     // The fitness club's packs.
     RegisterFitnessPackForms();
+    // The schedule of group trainings.
+    RegisterTrainingSchedule();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();
