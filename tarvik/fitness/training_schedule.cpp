@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvik {
@@ -240,7 +241,8 @@ void TfFT_CHESS::build()
     acMarkToCopy->setText(sMark);
 
     connect(acAdd, &QAction::triggered, this, [this] {
-        HitTest(Scheduler->mapFromGlobal(QCursor::pos()));
+        if (!m_hitFromMenu)
+            HitTest(Scheduler->mapFromGlobal(QCursor::pos()));
         guarded([this] { acAddExecute(); });
     });
     connect(acEdit, &QAction::triggered, this, [this] { guarded([this] { acEditExecute(); }); });
@@ -267,7 +269,8 @@ void TfFT_CHESS::build()
     connect(acInOutTrain, &QAction::triggered, this, [this] { guarded([this] { acInOutTrainExecute(); }); });
     connect(acCopyEvent, &QAction::triggered, this, [this] { acCopyEventExecute(); });
     connect(acPastEvent, &QAction::triggered, this, [this] {
-        HitTest(Scheduler->mapFromGlobal(QCursor::pos()));
+        if (!m_hitFromMenu)
+            HitTest(Scheduler->mapFromGlobal(QCursor::pos()));
         guarded([this] { acPastEventExecute(); });
     });
     connect(acMarkToCopy, &QAction::triggered, this, [this] { acMarkToCopyExecute(); });
@@ -331,9 +334,16 @@ void TfFT_CHESS::build()
         Scheduler->setSlotMinutes(kSlots[i]);
         return true;
     });
+    // The menus act on what lay under the mouse when they opened; a key asks the grid anew.
+    for (QMenu* m : {pmBackground, pmEvent})
+        connect(m, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] { m_hitFromMenu = false; });
+        });
     connect(Scheduler, &TimeGrid::contextMenuRequested, this, [this](const TimeGridHit& hit, const QPoint& at) {
         LastCurrEvent = hit.kind == TimeGridHit::Item ? hit.itemId : 0;
         LastCurrResource = hit.kind == TimeGridHit::Item || hit.kind == TimeGridHit::Cell ? hit.resourceId : 0;
+        m_hitTime = hit.time;
+        m_hitFromMenu = true;
         if (hit.kind == TimeGridHit::Item)
             popupEvent(at);
         else
@@ -348,11 +358,12 @@ void TfFT_CHESS::build()
         else
             guarded([this] { acEditExecute(); });
     });
-    connect(Scheduler, &TimeGrid::cellDoubleClicked, this, [this](std::int64_t res, const QDateTime&) {
+    connect(Scheduler, &TimeGrid::cellDoubleClicked, this, [this](std::int64_t res, const QDateTime& time) {
         if (FIsForClient)
             return;
         LastCurrEvent = 0;
         LastCurrResource = res;
+        m_hitTime = time;
         guarded([this] { acAddExecute(); });
     });
     connect(DateNavigator, &TimeGridNavigator::dateClicked, this, [this](const QDate& d) {
@@ -557,6 +568,7 @@ void TfFT_CHESS::HitTest(const QPoint& gridPos)
     const TimeGridHit hit = Scheduler->rect().contains(gridPos) ? Scheduler->hitTest(gridPos) : TimeGridHit();
     LastCurrEvent = hit.kind == TimeGridHit::Item ? hit.itemId : 0;
     LastCurrResource = hit.kind == TimeGridHit::Item || hit.kind == TimeGridHit::Cell ? hit.resourceId : 0;
+    m_hitTime = hit.time;
 }
 
 void TfFT_CHESS::popupBackground(const QPoint& at)
@@ -582,16 +594,17 @@ void TfFT_CHESS::createEventAtHit(bool commit, std::int64_t& newId)
 {
     newId = 0;
     TimeGridSelection sel = Scheduler->selection();
-    std::int64_t res = LastCurrResource != 0 ? LastCurrResource : sel.resourceId;
+    const std::int64_t res = LastCurrResource;
     if (res == 0 || !m_resourceRows.contains(res))
         return;
-    if (!sel.isValid()) {
-        const QPoint p = Scheduler->mapFromGlobal(QCursor::pos());
-        const TimeGridHit hit = Scheduler->hitTest(p);
-        if (hit.kind != TimeGridHit::Cell || !hit.time.isValid())
+    // The selected cells when the click was on them, else the cell under the mouse.
+    const bool onSelection = sel.isValid() && sel.resourceId == res && m_hitTime.isValid() &&
+                             m_hitTime >= sel.start && m_hitTime < sel.stop;
+    if (!onSelection) {
+        if (!m_hitTime.isValid())
             return;
-        sel.start = hit.time;
-        sel.stop = Scheduler->nextColumn(hit.time);
+        sel.start = Scheduler->columnStart(m_hitTime);
+        sel.stop = Scheduler->nextColumn(sel.start);
     }
     const QVariantMap& resRow = m_resourceRows[res];
     const QVariant place = resRow.value(QStringLiteral("PLACE_ID"));

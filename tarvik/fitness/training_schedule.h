@@ -137,6 +137,9 @@ private:
     QDate m_dayTo;
     QDate m_anchor;
     bool m_resourcesOpen = false;
+    // What the last hit test found under the mouse: the cell's time; it came from a menu.
+    QDateTime m_hitTime;
+    bool m_hitFromMenu = false;
 };
 
 // The dialog of a repeated copy: to a date on chosen weekdays, on chosen days, or a
