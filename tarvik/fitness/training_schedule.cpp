@@ -87,6 +87,8 @@ using training::rowsOf;
 
 namespace {
 
+constexpr int kHallBoxWidth = 200;
+
 // The images of the trainings: 0 the client is signed up, 1 marked for copying.
 QVector<QPixmap> eventImages()
 {
@@ -175,11 +177,11 @@ void TfFT_CHESS::build()
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     sbHalls = new QScrollArea(splitter);
     sbHalls->setObjectName(QStringLiteral("sbHalls"));
-    sbHalls->setMinimumWidth(160);
+    sbHalls->setFixedWidth(kHallBoxWidth);
     sbHalls->setWidgetResizable(false);
     pnlHalls = new QWidget;
     pnlHalls->setObjectName(QStringLiteral("pnlHalls"));
-    pnlHalls->resize(156, 10);
+    pnlHalls->resize(kHallBoxWidth - 4, 10);
     sbHalls->setWidget(pnlHalls);
     auto* right = new QWidget(splitter);
     auto* rl = new QVBoxLayout(right);
@@ -199,7 +201,7 @@ void TfFT_CHESS::build()
     splitter->addWidget(sbHalls);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({170, 1030});
+    splitter->setSizes({kHallBoxWidth, 1200 - kHallBoxWidth});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
     outer->addWidget(splitter);
@@ -332,6 +334,7 @@ void TfFT_CHESS::build()
             ++i;
         i = delta > 0 ? qMin(5, i + 1) : qMax(0, i - 1);
         Scheduler->setSlotMinutes(kSlots[i]);
+        fitColumns();
         return true;
     });
     // The menus act on what lay under the mouse when they opened; a key asks the grid anew.
@@ -415,12 +418,14 @@ void TfFT_CHESS::openHalls()
     FBtnList.clear();
     m_halls = rowsOf(QStringLiteral("select * from GET_ROOMS_FOR_CLIENT(:pack_id)"),
                      {isSet(FPack_id) ? FPack_id : QVariant()}, nullptr);
-    const int width = qMax(60, sbHalls->viewport()->width() - 10);
+    // The box's width less 10, and less the scroll bar the box shows when they overflow it.
+    const int width = kHallBoxWidth - 10 - (43 * int(m_halls.size()) + 6 > height() - 10 ? 16 : 0);
     int n = 0;
     for (const QVariantMap& hall : m_halls) {
         auto* b = new QPushButton(pnlHalls);
         b->setObjectName(QStringLiteral("btHall%1").arg(n + 1));
-        b->setGeometry(4, 43 * n + 3, qMin(width, 146), 40);
+        b->setGeometry(4, 43 * n + 3, width - 4, 40);
+        b->setToolTip(hall.value(QStringLiteral("NAME")).toString());
         b->setText(hall.value(QStringLiteral("NAME")).toString());
         b->setCheckable(true);
         const std::int64_t hallId = hall.value(QStringLiteral("ID")).toLongLong();
@@ -429,7 +434,7 @@ void TfFT_CHESS::openHalls()
         FBtnList.push_back(b);
         ++n;
     }
-    pnlHalls->resize(156, 43 * n + 6);
+    pnlHalls->resize(kHallBoxWidth - 4, 43 * n + 6);
 }
 
 void TfFT_CHESS::SelectHall(std::int64_t hallId)
@@ -441,9 +446,12 @@ void TfFT_CHESS::SelectHall(std::int64_t hallId)
         if (hall.value(QStringLiteral("ID")).toLongLong() == hallId) {
             const QTime from = hall.value(QStringLiteral("WORK_FROM")).toTime();
             const QTime to = hall.value(QStringLiteral("WORK_TO")).toTime();
-            if (from.isValid() && to.isValid() && from < to)
+            if (from.isValid() && to.isValid() && from < to) {
                 Scheduler->setWorkHours(from, to);
+                m_workMinutes = from.secsTo(to) / 60;
+            }
         }
+    fitColumns();
     ReloadResources();
 }
 
@@ -552,10 +560,32 @@ void TfFT_CHESS::SelectDays(const QDate& from, const QDate& to)
         return;
     m_dayFrom = from;
     m_dayTo = to.isValid() && to >= from ? to : from;
+    fitColumns();
     Scheduler->goToDate(m_dayFrom);
     DateNavigator->setDate(m_dayFrom);
+    const QDate a = m_dayFrom, b = m_dayTo;
+    DateNavigator->setDayFormat([a, b](const QDate& d) {
+        QTextCharFormat f;
+        if (d >= a && d <= b)
+            f.setBackground(QColor(0xC8, 0xDC, 0xF5));
+        if (d.dayOfWeek() >= 6)
+            f.setForeground(Qt::red);
+        return f;
+    });
     if (m_resourcesOpen)
         ReloadTrainings();
+}
+
+void TfFT_CHESS::fitColumns()
+{
+    // Several days share the grid's width; one day gets readable columns.
+    const int days = m_dayFrom.isValid() ? int(m_dayFrom.daysTo(m_dayTo)) + 1 : 1;
+    if (days > 1) {
+        const int columns = days * qMax(1, m_workMinutes / qMax(1, Scheduler->slotMinutes()));
+        Scheduler->setColumnWidth(qMax(36, (Scheduler->width() - 130) / qMax(1, columns)));
+    } else {
+        Scheduler->setColumnWidth(70);
+    }
 }
 
 void TfFT_CHESS::GoToDate(const QDate& date)

@@ -118,6 +118,7 @@ protected:
 private:
     void build();
     void loadTexts();
+    void fitColumns();
     void openHalls();
     void createEventAtHit(bool commit, std::int64_t& newId);
     bool veto(TimeGridChange& change);
@@ -139,6 +140,7 @@ private:
     bool m_resourcesOpen = false;
     // What the last hit test found under the mouse: the cell's time; it came from a menu.
     QDateTime m_hitTime;
+    int m_workMinutes = 14 * 60;
     bool m_hitFromMenu = false;
 };
 
