@@ -46,3 +46,22 @@ begin
 end^
 set term ; ^
 commit;
+
+/* The journals in the administrators' menu, and the member's pack sale as a posted
+   fitness cheque of the club's shift. */
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acJOR_FT_SCHEDULER', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acJOR_FT_CHECKS', 1)
+    matching (MENU_MODE_ID, ACTION_NAME);
+insert into JOR_FT_CHECKS (ID, GRP_ID, DATE_TIME, NUM, DOC_STATE, CLIENT_ID, EMPLOYEE_ID, CLIENT_PACK_ID, PACK_ID,
+                           PACK_PRICE_ID, SUBDIVISION_ID, SHIFTS_ID, SUM_BASE, SUM_)
+    values (9610, 0, dateadd(9 hour to cast(current_date as timestamp)), '1', 1, 9400, 3, 9400, 9400, 9400, 9400,
+            9400, 900, 900);
+set term ^ ;
+execute block as
+begin
+    if (gen_id(GEN_JOR_FT_CHECKS_ID, 0) < 9610) then
+        execute statement 'alter sequence GEN_JOR_FT_CHECKS_ID restart with 9610';
+end^
+set term ; ^
+commit;

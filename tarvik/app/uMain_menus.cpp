@@ -23,6 +23,7 @@
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/fitness/pack_catalogue.h"
+#include "tarvik/fitness/fitness_journals.h"
 #include "tarvik/fitness/training_schedule.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -130,6 +131,8 @@ void registerBuiltForms()
     RegisterFitnessPackForms();
     // The schedule of group trainings.
     RegisterTrainingSchedule();
+    // The fitness cheques and trainings journals.
+    RegisterFitnessJournals();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();

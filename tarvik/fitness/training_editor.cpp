@@ -432,6 +432,23 @@ void TfFT_CLIENT_DT_EDITOR::ShowClient(const QVariant& clientId)
             QPixmap::fromImage(image).scaled(imgPhoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+void TfFT_CLIENT_DT_EDITOR::setDataSource(dataset::Query* row)
+{
+    m_row = row;
+    if (row && row->isActive())
+        ShowClient(row->value(QStringLiteral("CLIENT_ID")));
+}
+
+void TfFT_CLIENT_DT_EDITOR::done(int r)
+{
+    if (r == QDialog::Accepted && m_row && m_row->isActive()) {
+        if (m_row->state() == dataset::State::Browse)
+            m_row->edit();
+        m_row->setValue(QStringLiteral("CLIENT_ID"), m_client);
+    }
+    TfTemplateEx::done(r);
+}
+
 void TfFT_CLIENT_DT_EDITOR::Clear()
 {
     ShowClient(id64(-1));

@@ -2,6 +2,7 @@
 // One training of the schedule with the clients signed up for it, edited in the
 // schedule's write transaction (the schedule commits or rolls back after it closes), and
 // the picker of a sign-up's client.
+#include "common/dataset/query.h"
 #include "tarvik/forms/UfTemplateEx.h"
 
 #include <QVariant>
@@ -70,6 +71,8 @@ private:
 // temporary card or phone, and shows who he is.
 class TfFT_CLIENT_DT_EDITOR : public TfTemplateEx {
     Q_OBJECT
+    // As the row editor of a grid: the row whose CLIENT_ID it shows and, on OK, writes.
+    Q_PROPERTY(dataset::Query* DataSource READ DataSource WRITE setDataSource)
 public:
     explicit TfFT_CLIENT_DT_EDITOR(QWidget* owner = nullptr, const QVariant& clientId = {});
 
@@ -88,8 +91,15 @@ public:
     QPushButton *btSearch = nullptr, *btClear = nullptr, *btOk = nullptr, *btCancel = nullptr;
     QAction* acFindClient = nullptr;
 
+    dataset::Query* DataSource() const { return m_row; }
+    void setDataSource(dataset::Query* row);
+
+protected:
+    void done(int r) override;
+
 private:
     QVariant m_client;
+    dataset::Query* m_row = nullptr;
 };
 
 } // namespace tarvik

@@ -8,7 +8,11 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/controls/more_controls.h"
+#include "tarvik/core/form_registry.h"
+#include "tarvik/fitness/fitness_journals.h"
 #include "tarvik/fitness/fitness_windows.h"
+#include "tarvik/forms/UfrTree.h"
 #include "tarvik/fitness/training_editor.h"
 #include "tarvik/fitness/training_schedule.h"
 #include "tarvik/fitness/uFT_FRONT.h"
@@ -139,6 +143,25 @@ protected:
              {id(t), QDateTime(day, QTime(from, 0)), QDateTime(day, QTime(to, 0)), id(place), id(priceList),
               maxClients});
         return t;
+    }
+    // The session's user in the database as well (the rights of the journals).
+    void loginAs(qlonglong user, bool admin)
+    {
+        CurrentSession().setUserID(user);
+        CurrentSession().setIsAdmin(admin);
+        exec("update or insert into SYS_SESSIONS (ID, USER_ID, WS_ID) values (current_connection, :U, 9400) "
+             "matching (ID)",
+             {id(user)});
+    }
+    template <class T> T* openJournal(const char* table)
+    {
+        RegisterFitnessJournals();
+        auto* f = qobject_cast<T*>(FindTableFormClass(QString::fromLatin1(table))(nullptr));
+        EXPECT_NE(f, nullptr);
+        f->resize(1366, 768);
+        f->show();
+        QTest::qWait(20);
+        return f;
     }
     qlonglong hallTrainings() { return count("select count(*) from JOR_FT_SCHEDULER where ROOM_ID = 96200"); }
 
@@ -723,6 +746,97 @@ TEST_F(TrainingSchedule, TheAdministratorCopiesTheDemoWeekForwardFromTheMenuAndS
                     {QDateTime(monday.addDays(7), QTime(10, 0))}),
               1);
     front.reject();
+}
+
+TEST_F(TrainingSchedule, ANewFitnessChequeInTheJournalIsOpenWithZeroSumsAndTheCurrentShift)
+{
+    loginAs(1, true);
+    exec("update JOR_SHIFTS set DT_STOP = null where ID = 9400");
+    auto* f = openJournal<TfJOR_FT_CHECKS>("JOR_FT_CHECKS");
+    ASSERT_NE(f, nullptr);
+    EXPECT_GE(f->frMaster->RecordCount(), 1) << "the demo's cheque of today";
+    EXPECT_TRUE(f->grab().save(shotPath("fitness_cheques_journal.png")));
+    QVariantMap shown;
+    int variants = -1;
+    ModalScript s;
+    s.then([&](QWidget* w) {
+        auto* e = qobject_cast<TfJOR_FT_CHECKS_EDITOR*>(w);
+        ASSERT_NE(e, nullptr);
+        dataset::Query* q = e->DataSource();
+        for (const char* field : {"DOC_STATE", "SUM_BASE", "SUM_", "SHIFTS_ID", "SUBDIVISION_ID", "NUM"})
+            shown.insert(QLatin1String(field), q->value(QLatin1String(field)));
+        // A pack picked: its variants fill the combo, and the chosen one goes into the row.
+        q->setValue(QStringLiteral("PACK_ID"), id(9400));
+        q->setValue(QStringLiteral("CLIENT_ID"), id(kMember));
+        e->FillPackPrices();
+        variants = e->cbPACK_PRICE_ID->count();
+        e->cbPACK_PRICE_ID->setCurrentIndex(e->cbPACK_PRICE_ID->findData(id(9400)));
+        EXPECT_TRUE(e->grab().save(shotPath("fitness_cheque_editor.png")));
+        QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacAdd));
+    ASSERT_TRUE(s.done());
+    EXPECT_EQ(shown.value(QStringLiteral("DOC_STATE")).toInt(), 0);
+    EXPECT_EQ(shown.value(QStringLiteral("SUM_BASE")).toDouble(), 0.0);
+    EXPECT_EQ(shown.value(QStringLiteral("SUM_")).toDouble(), 0.0);
+    EXPECT_EQ(shown.value(QStringLiteral("SHIFTS_ID")).toLongLong(), 9400);
+    EXPECT_EQ(shown.value(QStringLiteral("SUBDIVISION_ID")).toLongLong(), 9400);
+    EXPECT_FALSE(shown.value(QStringLiteral("NUM")).toString().isEmpty());
+    EXPECT_EQ(variants, 1);
+    const qlonglong made = f->frMaster->ID();
+    TParams row;
+    SqlSelectRow(QStringLiteral("select DOC_STATE, SHIFTS_ID, SUM_, PACK_ID, PACK_PRICE_ID, CLIENT_ID from JOR_FT_CHECKS "
+                                "where ID = :ID"),
+                 {id(made)}, row);
+    EXPECT_EQ(row, (TParams{0, id(9400), 0.0, id(9400), id(9400), id(kMember)}));
+    f->close();
+}
+
+TEST_F(TrainingSchedule, TheTrainingsJournalEditsAHallAndPlaceAndSignsClientsUpInItsLines)
+{
+    loginAs(1, true);
+    auto* f = openJournal<TfJOR_FT_SCHEDULER>("JOR_FT_SCHEDULER");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(9400)})) << "today's demo training";
+    QTest::qWait(20);
+    EXPECT_EQ(f->frDetail->RecordCount(), 1);
+    EXPECT_EQ(f->frDetail->qr()->value(QStringLiteral("HAS_PACK")).toInt(), 1) << "the member's pack covers it";
+    EXPECT_TRUE(f->grab().save(shotPath("trainings_journal.png")));
+    ModalScript s;
+    s.then([&](QWidget* w) {
+        auto* e = qobject_cast<TfJOR_FT_SCHEDULER_EDITOR*>(w);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->cbPLACE_ID->count(), 0) << "a hall without places";
+        dataset::Query* q = e->DataSource();
+        q->setValue(QStringLiteral("ROOM_ID"), id(9960));
+        e->FillPlaces();
+        ASSERT_EQ(e->cbPLACE_ID->count(), 2) << "the courts of the tennis hall";
+        EXPECT_TRUE(q->value(QStringLiteral("PLACE_ID")).isNull()) << "the place stays until one is picked";
+        e->cbPLACE_ID->setCurrentIndex(1);
+        emit e->cbPLACE_ID->activated(1);
+        EXPECT_EQ(q->value(QStringLiteral("PLACE_ID")).toLongLong(), 9961);
+        QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("btOk")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(f->frMaster->ExecuteGridAction(eacEdit));
+    ASSERT_TRUE(s.done());
+    EXPECT_EQ(value("select ROOM_ID from JOR_FT_SCHEDULER where ID = 9400").toLongLong(), 9960);
+    EXPECT_EQ(value("select PLACE_ID from JOR_FT_SCHEDULER where ID = 9400").toLongLong(), 9961);
+    ModalScript lines;
+    lines.then([&](QWidget* w) {
+        auto* c = qobject_cast<TfFT_CLIENT_DT_EDITOR*>(w);
+        ASSERT_NE(c, nullptr);
+        c->edSURNAME->setText(QStringLiteral("Іван"));
+        c->btSearch->click();
+        EXPECT_EQ(c->ClientID().toLongLong(), 9610);
+        c->btOk->click();
+    });
+    ASSERT_TRUE(f->frDetail->ExecuteGridAction(eacAdd));
+    ASSERT_TRUE(lines.done());
+    EXPECT_EQ(count("select count(*) from JOR_FT_SCHEDULER_DT where HD_ID = 9400 and CLIENT_ID = 9610 and "
+                    "EMPLOYEE_ID = 3"),
+              1);
+    EXPECT_EQ(value("select NOW_CLIENTS from JOR_FT_SCHEDULER where ID = 9400").toInt(), 2);
+    f->close();
 }
 
 } // namespace
