@@ -594,6 +594,77 @@ TEST_F(TrainingSchedule, TheEditorSavesOnOkLeavesNothingOnCancelAndItsPackSaleSt
               1);
 }
 
+TEST_F(TrainingSchedule, ADropOffTheRowsIsRefusedSilentlyAndOnAPlaceAfterTheQuestionItIsSaved)
+{
+    const qlonglong t = training(kMonday, 10, 11);
+    exec("update JOR_FT_SCHEDULER set COLOR = 255 where ID = :T", {id(t)});
+    auto w = openPlain();
+    onTestHall(*w, kMonday, kMonday);
+    auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(w->Scheduler, Qt::LeftButton, {}, from);
+        QTest::mouseMove(w->Scheduler, from + QPoint(8, 0));
+        QTest::mouseMove(w->Scheduler, to);
+        QTest::mouseRelease(w->Scheduler, Qt::LeftButton, {}, to);
+    };
+    const QRect below = w->Scheduler->cellRect(kPlace2, QDateTime(kMonday, QTime(12, 0)));
+    ASSERT_TRUE(below.isValid());
+    QStringList asked;
+    {
+        // Below every row: no question, nothing moves.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                asked << QStringLiteral("off the rows");
+                QTest::keyClick(m, Qt::Key_Escape);
+            }
+        });
+        watch.start(5);
+        drag(onTraining(*w, t), QPoint(below.center().x(), below.bottom() + 40));
+        QTest::qWait(30);
+    }
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(value("select PLACE_ID from JOR_FT_SCHEDULER where ID = :T", {id(t)}).toLongLong(), kPlace1);
+    // Onto the second mat at 12:00, confirmed.
+    ModalScript s;
+    answer(s, true, &asked);
+    drag(onTraining(*w, t), below.center());
+    ASSERT_TRUE(waitFor([&] { return s.done(); }));
+    ASSERT_EQ(asked, QStringList{dlg.GetMessage(QStringLiteral("dragconfirm"))});
+    TParams row;
+    SqlSelectRow(QStringLiteral("select PLACE_ID, DATE_TIME, TIME_STOP, PRICE_LIST_ID, MAX_CLIENTS from "
+                                "JOR_FT_SCHEDULER where ID = :T"),
+                 {id(t)}, row);
+    EXPECT_EQ(row, (TParams{id(kPlace2), QDateTime(kMonday, QTime(12, 0)), QDateTime(kMonday, QTime(13, 0)), id(7942),
+                            10}));
+    // The colour menu's "none" takes the colour away.
+    choose(rightClick(*w, onTraining(*w, t)), w->acColorNone);
+    EXPECT_TRUE(value("select COLOR from JOR_FT_SCHEDULER where ID = :T", {id(t)}).isNull());
+}
+
+TEST_F(TrainingSchedule, ATrainingWhoseServiceNoPackIncludesSellsWithNeitherPackNorVariant)
+{
+    const qlonglong t = training(kMonday, 10, 11, kPlace1, 10, 7943);
+    exec("insert into JOR_FT_SCHEDULER_DT (HD_ID, CLIENT_ID, EMPLOYEE_ID) values (:T, 9610, 3)", {id(t)});
+    QVariantList saleArgs;
+    fitnessWindows().packSale = [&](QWidget*, fbsql::Transaction&, std::int64_t client, const QVariant& pack,
+                                    const QVariant& variant) {
+        saleArgs = {QVariant::fromValue<qlonglong>(client), pack, variant};
+        return false;
+    };
+    auto tr = CreateMainWriteTransaction();
+    tr->start();
+    TfFT_CHESS_EDITOR e(nullptr, tr.get(), t);
+    e.ensureCreated();
+    e.show();
+    ASSERT_EQ(e.frDetail->rowCount(), 1);
+    e.frDetail->selectRow(0);
+    e.btSalePack->click();
+    ASSERT_EQ(saleArgs.size(), 3);
+    EXPECT_EQ(saleArgs[0].toLongLong(), 9610);
+    EXPECT_TRUE(saleArgs[1].isNull() && saleArgs[2].isNull());
+    tr->rollback();
+}
+
 TEST_F(TrainingSchedule, ANewTrainingCancelledInItsEditorLeavesNoRow)
 {
     auto w = openPlain();
