@@ -12,9 +12,9 @@
 #include "tarvik/core/session.h"
 #include "tarvik/fitness/pack_catalogue.h"
 #include "tarvik/fitness/training_editor.h"
+#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/front/front_routines.h"
 #include "tarvik/front/front_services.h"
-#include "tarvik/forms/uGeoGrid.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -113,8 +113,8 @@ TfFT_CHESS_EDITOR::TfFT_CHESS_EDITOR(QWidget* owner, fbsql::Transaction* workTr,
     lay->addWidget(caption(this, "lDetail", "Signed-up clients"));
     frDetail = new QTableWidget(0, 3, this);
     frDetail->setObjectName(QStringLiteral("frDetail"));
-    frDetail->setHorizontalHeaderLabels({QStringLiteral("Client"), QStringLiteral("Signed up by"),
-                                         QStringLiteral("Visit")});
+    frDetail->setHorizontalHeaderLabels(
+        {QStringLiteral("Client"), QStringLiteral("Signed up by"), QStringLiteral("Visit")});
     frDetail->horizontalHeader()->setStretchLastSection(true);
     frDetail->setColumnWidth(0, 260);
     frDetail->setColumnWidth(1, 200);
@@ -217,7 +217,8 @@ void TfFT_CHESS_EDITOR::load()
     // A price row outside the services list is still shown.
     if (isSet(row.value(6)) && cbPRICE_LIST_ID->findData(row.value(6)) < 0) {
         const QString name = SqlSelectString(
-            QStringLiteral("select G.NAME from DIC_PRICE_LIST PL join DIC_GOODS G on G.ID = PL.GOODS_ID where PL.ID = :ID"),
+            QStringLiteral(
+                "select G.NAME from DIC_PRICE_LIST PL join DIC_GOODS G on G.ID = PL.GOODS_ID where PL.ID = :ID"),
             {row.value(6)}, m_tr);
         cbPRICE_LIST_ID->addItem(name, row.value(6));
     }
@@ -272,8 +273,8 @@ void TfFT_CHESS_EDITOR::RefreshDetail()
         client->setData(Qt::UserRole + 1, r.value(QStringLiteral("CLIENT_ID")));
         frDetail->setItem(n, 0, client);
         frDetail->setItem(n, 1, new QTableWidgetItem(r.value(QStringLiteral("EMPLOYEE")).toString()));
-        frDetail->setItem(n, 2, new QTableWidgetItem(isSet(r.value(QStringLiteral("VISIT_ID"))) ? QStringLiteral("+")
-                                                                                               : QString()));
+        frDetail->setItem(
+            n, 2, new QTableWidgetItem(isSet(r.value(QStringLiteral("VISIT_ID"))) ? QStringLiteral("+") : QString()));
         if (r.value(QStringLiteral("ID")).toLongLong() == keep)
             frDetail->selectRow(n);
     }
@@ -340,8 +341,8 @@ void TfFT_CHESS_EDITOR::acSalePackExecute()
     if (line <= 0 || !fitnessWindows().packSale)
         return;
     TParams pack;
-    SqlSelectRow(QStringLiteral("select * from FT_GET_PACK_FOR_SALE(:PRICE_LIST_ID)"),
-                 {cbPRICE_LIST_ID->currentData()}, pack, m_tr);
+    SqlSelectRow(QStringLiteral("select * from FT_GET_PACK_FOR_SALE(:PRICE_LIST_ID)"), {cbPRICE_LIST_ID->currentData()},
+                 pack, m_tr);
     auto tr = CreateMainWriteTransaction();
     tr->setEndAction(fbsql::Transaction::EndAction::Rollback);
     tr->start();
@@ -418,10 +419,11 @@ void TfFT_CLIENT_DT_EDITOR::ShowClient(const QVariant& clientId)
     if (m_client.toLongLong() <= 0 || !mainConnection())
         return;
     TParams r;
-    SqlSelectRow(QStringLiteral("select DC.SURNAME, DC.NAME, DC.SEC_NAME, DC.CODE_NAME, DC.UID, DC.UID_TEMP,  (select "
-                                "first 1 coalesce(DP.COD_TEL, '') || coalesce(DP.NUM_TEL, '') from DIC_PHONE DP where "
-                                "DP.CLIENT_ID = DC.ID order by DP.ID desc) as PHONE from DIC_CLIENT DC where DC.ID = :ID"),
-                 {m_client}, r);
+    SqlSelectRow(
+        QStringLiteral("select DC.SURNAME, DC.NAME, DC.SEC_NAME, DC.CODE_NAME, DC.UID, DC.UID_TEMP,  (select "
+                       "first 1 coalesce(DP.COD_TEL, '') || coalesce(DP.NUM_TEL, '') from DIC_PHONE DP where "
+                       "DP.CLIENT_ID = DC.ID order by DP.ID desc) as PHONE from DIC_CLIENT DC where DC.ID = :ID"),
+        {m_client}, r);
     QLineEdit* const targets[] = {edSURNAME, edNAME, edSECNAME, edCodeName, edUID, edTMP_UID, edPhone};
     for (int i = 0; i < 7; ++i)
         targets[i]->setText(r.value(i).toString());
@@ -461,8 +463,8 @@ QList<std::int64_t> TfFT_CLIENT_DT_EDITOR::MatchingClients(int limit) const
     const struct {
         QLineEdit* edit;
         const char* column;
-    } prefixes[] = {{edSURNAME, "DC.SURNAME"}, {edNAME, "DC.NAME"},           {edSECNAME, "DC.SEC_NAME"},
-                    {edCodeName, "DC.CODE_NAME"}, {edUID, "DC.UID"}, {edTMP_UID, "DC.UID_TEMP"}};
+    } prefixes[] = {{edSURNAME, "DC.SURNAME"},    {edNAME, "DC.NAME"}, {edSECNAME, "DC.SEC_NAME"},
+                    {edCodeName, "DC.CODE_NAME"}, {edUID, "DC.UID"},   {edTMP_UID, "DC.UID_TEMP"}};
     // Each typed text is a bound parameter: upper-cased, the column must start with it.
     for (const auto& p : prefixes) {
         const QString text = p.edit->text().trimmed();
@@ -477,10 +479,12 @@ QList<std::int64_t> TfFT_CLIENT_DT_EDITOR::MatchingClients(int limit) const
     for (const QChar c : {QChar(' '), QChar('('), QChar(')'), QChar('+')})
         phone.remove(c);
     if (!phone.isEmpty()) {
-        conditions << QStringLiteral(
-            "exists(select 1 from DIC_PHONE DP where DP.CLIENT_ID = DC.ID and replace(replace(replace(replace("
-            "coalesce(DP.COD_TEL, '') || coalesce(DP.NUM_TEL, ''), ' ', ''), '(', ''), ')', ''), '+', '') "
-            "containing cast(:P%1 as varchar(50)))").arg(params.size());
+        conditions
+            << QStringLiteral(
+                   "exists(select 1 from DIC_PHONE DP where DP.CLIENT_ID = DC.ID and replace(replace(replace(replace("
+                   "coalesce(DP.COD_TEL, '') || coalesce(DP.NUM_TEL, ''), ' ', ''), '(', ''), ')', ''), '+', '') "
+                   "containing cast(:P%1 as varchar(50)))")
+                   .arg(params.size());
         params << phone;
     }
     QList<std::int64_t> ids;
@@ -505,9 +509,9 @@ void TfFT_CLIENT_DT_EDITOR::FindClient()
         for (std::int64_t id : ids)
             list << QString::number(id);
         const QVariant start = ids.contains(m_client.toLongLong()) ? m_client : QVariant();
-        const QVariant picked = GetRecordEx(start, [] { return NewDicClient(); }, nullptr,
-                                            QStringLiteral("C.ID in (%1)").arg(list.join(QLatin1Char(','))), true,
-                                            nullptr, this, false);
+        const QVariant picked = GetRecordEx(
+            start, [] { return NewDicClient(); }, nullptr,
+            QStringLiteral("C.ID in (%1)").arg(list.join(QLatin1Char(','))), true, nullptr, this, false);
         if (isSet(picked) && ids.contains(picked.toLongLong()))
             chosen = picked;
     }

@@ -166,8 +166,10 @@ void TfFT_CHESS::loadTexts()
                {QStringLiteral("fFT_CHESS_DYN"), id64(lng)}, nullptr);
     for (const Text& t : texts)
         for (const QVariantMap& r : rows)
-            if (r.value(QStringLiteral("CONTROL_NAME")).toString().trimmed().compare(QLatin1String(t.control),
-                                                                                        Qt::CaseInsensitive) == 0 &&
+            if (r.value(QStringLiteral("CONTROL_NAME"))
+                        .toString()
+                        .trimmed()
+                        .compare(QLatin1String(t.control), Qt::CaseInsensitive) == 0 &&
                 isSet(r.value(QStringLiteral("CAPTION"))))
                 *t.target = r.value(QStringLiteral("CAPTION")).toString();
 }
@@ -222,21 +224,20 @@ void TfFT_CHESS::build()
     acColor = addFormAction(QStringLiteral("acColor"));
     acColorNone = addFormAction(QStringLiteral("acColorNone"));
     acClose = addFormAction(QStringLiteral("acClose"), QKeySequence(Qt::Key_Escape));
-    const QPair<QAction*, const char*> captions[] = {
-        {acAdd, "Add"},
-        {acEdit, "Edit"},
-        {acDel, "Delete"},
-        {acRefresh, "Refresh"},
-        {acToday, "Today"},
-        {acGoToDate, "Go to date"},
-        {acCopyEvent, "Copy"},
-        {acPastEvent, "Paste"},
-        {acUnMarkAll, "Unmark all"},
-        {acCopyMarked, "Copy marked"},
-        {acCopyAllVisible, "Copy all visible"},
-        {acColor, "Custom colour"},
-        {acColorNone, "No colour"},
-        {acClose, "Close"}};
+    const QPair<QAction*, const char*> captions[] = {{acAdd, "Add"},
+                                                     {acEdit, "Edit"},
+                                                     {acDel, "Delete"},
+                                                     {acRefresh, "Refresh"},
+                                                     {acToday, "Today"},
+                                                     {acGoToDate, "Go to date"},
+                                                     {acCopyEvent, "Copy"},
+                                                     {acPastEvent, "Paste"},
+                                                     {acUnMarkAll, "Unmark all"},
+                                                     {acCopyMarked, "Copy marked"},
+                                                     {acCopyAllVisible, "Copy all visible"},
+                                                     {acColor, "Custom colour"},
+                                                     {acColorNone, "No colour"},
+                                                     {acClose, "Close"}};
     for (const auto& c : captions)
         c.first->setText(QLatin1String(c.second));
     acInOutTrain->setText(sInTrain);
@@ -339,9 +340,8 @@ void TfFT_CHESS::build()
     });
     // The menus act on what lay under the mouse when they opened; a key asks the grid anew.
     for (QMenu* m : {pmBackground, pmEvent})
-        connect(m, &QMenu::aboutToHide, this, [this] {
-            QTimer::singleShot(0, this, [this] { m_hitFromMenu = false; });
-        });
+        connect(m, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, [this] { m_hitFromMenu = false; }); });
     connect(Scheduler, &TimeGrid::contextMenuRequested, this, [this](const TimeGridHit& hit, const QPoint& at) {
         LastCurrEvent = hit.kind == TimeGridHit::Item ? hit.itemId : 0;
         LastCurrResource = hit.kind == TimeGridHit::Item || hit.kind == TimeGridHit::Cell ? hit.resourceId : 0;
@@ -628,8 +628,8 @@ void TfFT_CHESS::createEventAtHit(bool commit, std::int64_t& newId)
     if (res == 0 || !m_resourceRows.contains(res))
         return;
     // The selected cells when the click was on them, else the cell under the mouse.
-    const bool onSelection = sel.isValid() && sel.resourceId == res && m_hitTime.isValid() &&
-                             m_hitTime >= sel.start && m_hitTime < sel.stop;
+    const bool onSelection =
+        sel.isValid() && sel.resourceId == res && m_hitTime.isValid() && m_hitTime >= sel.start && m_hitTime < sel.stop;
     if (!onSelection) {
         if (!m_hitTime.isValid())
             return;
@@ -743,9 +743,9 @@ int TfFT_CHESS::ClientTrainState()
 {
     if (LastCurrEvent <= 0)
         return 0;
-    const QVariant v =
-        SqlExecValue(QStringLiteral("select first 1 1 from JOR_FT_SCHEDULER_DT where HD_ID = :EID and CLIENT_ID = :CID"),
-                     {id64(LastCurrEvent), FClient_id});
+    const QVariant v = SqlExecValue(
+        QStringLiteral("select first 1 1 from JOR_FT_SCHEDULER_DT where HD_ID = :EID and CLIENT_ID = :CID"),
+        {id64(LastCurrEvent), FClient_id});
     return isSet(v) && v.toInt() == 1 ? 1 : -1;
 }
 
@@ -796,19 +796,18 @@ void TfFT_CHESS::acInOutTrainExecute()
     SqlSelectRow(QStringLiteral("select PRICE_LIST_ID, GOODS_ID, DATE_TIME from JOR_FT_SCHEDULER where ID = :ID"),
                  {id64(training)}, row);
     const QVariant priceList = row.value(0);
-    const QVariant price =
-        isSet(priceList)
-            ? SqlExecValue(QStringLiteral("select PRICE from GET_OUT_PRICE_BY_ID(:ID)"), {priceList})
-            : QVariant();
+    const QVariant price = isSet(priceList)
+                               ? SqlExecValue(QStringLiteral("select PRICE from GET_OUT_PRICE_BY_ID(:ID)"), {priceList})
+                               : QVariant();
     QVariant service = row.value(1);
-    const bool prepaid = TFintnessFunctions::CheckAvailableService(service, row.value(2).toDate(),
-                                                                   FClient_id.toLongLong());
+    const bool prepaid =
+        TFintnessFunctions::CheckAvailableService(service, row.value(2).toDate(), FClient_id.toLongLong());
     const bool fromDesk = qobject_cast<TfFT_VISIT*>(m_owner.data()) != nullptr;
     if (isSet(price) && price.toDouble() > 0 && !prepaid) {
-        const QVariant right =
-            SqlExecValue(QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(:USER_ID, :WS_ID, :OPTION_NAME)"),
-                         {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()),
-                          QStringLiteral("CAN_SET_FT_TRAIN_WITHOUT_PAY")});
+        const QVariant right = SqlExecValue(
+            QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(:USER_ID, :WS_ID, :OPTION_NAME)"),
+            {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()),
+             QStringLiteral("CAN_SET_FT_TRAIN_WITHOUT_PAY")});
         if (isSet(right) && right.toInt() == 1) {
             if (fromDesk && ShowConfirmMessage(QStringLiteral("clientdonthavetronrestcreateit")))
                 sellAtDesk(priceList.toLongLong());

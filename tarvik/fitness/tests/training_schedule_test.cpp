@@ -5,18 +5,18 @@
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
+#include "tarvik/controls/more_controls.h"
 #include "tarvik/core/fire_data.h"
+#include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
-#include "tarvik/controls/more_controls.h"
-#include "tarvik/core/form_registry.h"
 #include "tarvik/fitness/fitness_journals.h"
 #include "tarvik/fitness/fitness_windows.h"
-#include "tarvik/forms/UfrTree.h"
 #include "tarvik/fitness/training_editor.h"
 #include "tarvik/fitness/training_schedule.h"
 #include "tarvik/fitness/uFT_FRONT.h"
 #include "tarvik/fitness/uFT_VISIT.h"
+#include "tarvik/forms/UfrTree.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "test/support/modal.h"
 #include "test/support/temp_database.h"
@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QDir>
@@ -38,7 +39,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -236,15 +236,18 @@ TEST_F(TrainingSchedule, CopyingRepeatsTrainingsOnTheDaysAskedAndClearsTheMarksW
 {
     struct Case {
         const char* name;
-        bool marked;         // copy the marked training, else the visible ones
-        int days;            // days selected from the Monday
+        bool marked; // copy the marked training, else the visible ones
+        int days;    // days selected from the Monday
         bool cancel;
         std::function<void(TfFT_CHESS_COPY_EDITOR*)> fill;
         QList<QDateTime> expected; // the starts of the copies
     };
     const QDateTime ten(kMonday, QTime(10, 0));
     const QList<Case> cases = {
-        {"to a date, Monday only, two weeks on", false, 1, false,
+        {"to a date, Monday only, two weeks on",
+         false,
+         1,
+         false,
          [](TfFT_CHESS_COPY_EDITOR* d) {
              EXPECT_EQ(d->pcMain->currentWidget(), d->tsCopyToDate);
              EXPECT_EQ(d->edDateTo->date(), QDate::currentDate().addDays(1)) << "tomorrow by default";
@@ -252,7 +255,10 @@ TEST_F(TrainingSchedule, CopyingRepeatsTrainingsOnTheDaysAskedAndClearsTheMarksW
              d->edDateTo->setDate(kMonday.addDays(14));
          },
          {ten.addDays(7), ten.addDays(14)}},
-        {"a week selected offers only the count: 3 times every 7 days", false, 7, false,
+        {"a week selected offers only the count: 3 times every 7 days",
+         false,
+         7,
+         false,
          [](TfFT_CHESS_COPY_EDITOR* d) {
              EXPECT_FALSE(d->pcMain->isTabVisible(d->pcMain->indexOf(d->tsCopyToDate)));
              EXPECT_FALSE(d->pcMain->isTabVisible(d->pcMain->indexOf(d->tsCopyOnDays)));
@@ -261,14 +267,20 @@ TEST_F(TrainingSchedule, CopyingRepeatsTrainingsOnTheDaysAskedAndClearsTheMarksW
              d->edRangeValue->setValue(7);
          },
          {ten.addDays(7), ten.addDays(14), ten.addDays(21)}},
-        {"a step of 0 stacks the marked training on itself", true, 1, false,
+        {"a step of 0 stacks the marked training on itself",
+         true,
+         1,
+         false,
          [](TfFT_CHESS_COPY_EDITOR* d) {
              d->pcMain->setCurrentWidget(d->tsCopyOnCount);
              d->edCopyCnt->setValue(2);
              d->edRangeValue->setValue(0);
          },
          {ten, ten}},
-        {"on two days chosen on the calendar", true, 1, false,
+        {"on two days chosen on the calendar",
+         true,
+         1,
+         false,
          [](TfFT_CHESS_COPY_EDITOR* d) {
              d->pcMain->setCurrentWidget(d->tsCopyOnDays);
              emit d->dnDaysCopy->clicked(kMonday.addDays(3));
@@ -375,9 +387,10 @@ TEST_F(TrainingSchedule, PasteCopiesTheTrainingOntoTheCellUnderTheMouseAndNothin
     EXPECT_EQ(row.value(6).toString(), QStringLiteral("Yoga"));
     EXPECT_EQ(row.value(7).toInt(), 255);
     EXPECT_EQ(row.value(8).toInt(), 1);
-    EXPECT_EQ(count("select count(*) from JOR_FT_SCHEDULER_DT where HD_ID = :T and CLIENT_ID = 9610 and EMPLOYEE_ID = 3",
-                    {row.value(0)}),
-              1)
+    EXPECT_EQ(
+        count("select count(*) from JOR_FT_SCHEDULER_DT where HD_ID = :T and CLIENT_ID = 9610 and EMPLOYEE_ID = 3",
+              {row.value(0)}),
+        1)
         << "the pasting employee signs the copied clients up";
     EXPECT_NE(w->Scheduler->item(row.value(0).toLongLong()), nullptr) << "the copy is shown";
 }
@@ -408,8 +421,10 @@ TEST_F(TrainingSchedule, AtTheDeskAFullPaidTrainingWarnsAndYesSellsItThroughTheD
     };
     const QList<Case> cases = {
         {"without the right: sold and signed up", false, {"ftaddovermaxclient", "clientdonthavetronrest"}, true},
-        {"with the right: No to the sale, signed up all the same", true,
-         {"ftaddovermaxclient", "clientdonthavetronrestcreateit"}, false},
+        {"with the right: No to the sale, signed up all the same",
+         true,
+         {"ftaddovermaxclient", "clientdonthavetronrestcreateit"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -467,7 +482,8 @@ TEST_F(TrainingSchedule, AtTheDeskAFullPaidTrainingWarnsAndYesSellsItThroughTheD
                   "and DT.GOODS_ID = 7942");
         EXPECT_EQ(lines, linesBefore + (c.sold ? 1 : 0));
         if (c.sold) {
-            EXPECT_EQ(windows, (QStringList{QStringLiteral("tarvik::TfFRONT"), QStringLiteral("tarvik::TfFRONT_PAYMENT")}));
+            EXPECT_EQ(windows,
+                      (QStringList{QStringLiteral("tarvik::TfFRONT"), QStringLiteral("tarvik::TfFRONT_PAYMENT")}));
         }
         desk.reject();
     }
@@ -589,9 +605,10 @@ TEST_F(TrainingSchedule, TheEditorSavesOnOkLeavesNothingOnCancelAndItsPackSaleSt
     }
     EXPECT_EQ(value("select MAX_CLIENTS from JOR_FT_SCHEDULER where ID = :T", {id(t)}).toInt(), 4);
     EXPECT_EQ(value("select PLACE_ID from JOR_FT_SCHEDULER where ID = :T", {id(t)}).toLongLong(), kPlace2);
-    EXPECT_EQ(count("select count(*) from JOR_FT_SCHEDULER_DT where HD_ID = :T and CLIENT_ID = 96210 and EMPLOYEE_ID = 3",
-                    {id(t)}),
-              1);
+    EXPECT_EQ(
+        count("select count(*) from JOR_FT_SCHEDULER_DT where HD_ID = :T and CLIENT_ID = 96210 and EMPLOYEE_ID = 3",
+              {id(t)}),
+        1);
 }
 
 TEST_F(TrainingSchedule, ADropOffTheRowsIsRefusedSilentlyAndOnAPlaceAfterTheQuestionItIsSaved)
@@ -634,8 +651,8 @@ TEST_F(TrainingSchedule, ADropOffTheRowsIsRefusedSilentlyAndOnAPlaceAfterTheQues
     SqlSelectRow(QStringLiteral("select PLACE_ID, DATE_TIME, TIME_STOP, PRICE_LIST_ID, MAX_CLIENTS from "
                                 "JOR_FT_SCHEDULER where ID = :T"),
                  {id(t)}, row);
-    EXPECT_EQ(row, (TParams{id(kPlace2), QDateTime(kMonday, QTime(12, 0)), QDateTime(kMonday, QTime(13, 0)), id(7942),
-                            10}));
+    EXPECT_EQ(row,
+              (TParams{id(kPlace2), QDateTime(kMonday, QTime(12, 0)), QDateTime(kMonday, QTime(13, 0)), id(7942), 10}));
     // The colour menu's "none" takes the colour away.
     choose(rightClick(*w, onTraining(*w, t)), w->acColorNone);
     EXPECT_TRUE(value("select COLOR from JOR_FT_SCHEDULER where ID = :T", {id(t)}).isNull());
@@ -704,13 +721,8 @@ TEST_F(TrainingSchedule, TheClientSearchMatchesPrefixesAndPhoneDigitsWithTheType
         QList<std::int64_t> found;
     };
     const QList<Case> cases = {
-        {"iv", "", {96220}},
-        {"", "+380 (44) 123", {96221}},
-        {"", "3804412", {96220, 96221}},
-        {"si", "4567", {96221}},
-        {"o'b", "", {96222}},
-        {"x' or 1=1 --", "", {}},
-        {"", "1' or '1'='1", {}},
+        {"iv", "", {96220}},  {"", "+380 (44) 123", {96221}}, {"", "3804412", {96220, 96221}}, {"si", "4567", {96221}},
+        {"o'b", "", {96222}}, {"x' or 1=1 --", "", {}},       {"", "1' or '1'='1", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.surname + std::string(" / ") + c.phone);
@@ -856,9 +868,10 @@ TEST_F(TrainingSchedule, ANewFitnessChequeInTheJournalIsOpenWithZeroSumsAndTheCu
     EXPECT_EQ(variants, 1);
     const qlonglong made = f->frMaster->ID();
     TParams row;
-    SqlSelectRow(QStringLiteral("select DOC_STATE, SHIFTS_ID, SUM_, PACK_ID, PACK_PRICE_ID, CLIENT_ID from JOR_FT_CHECKS "
-                                "where ID = :ID"),
-                 {id(made)}, row);
+    SqlSelectRow(
+        QStringLiteral("select DOC_STATE, SHIFTS_ID, SUM_, PACK_ID, PACK_PRICE_ID, CLIENT_ID from JOR_FT_CHECKS "
+                       "where ID = :ID"),
+        {id(made)}, row);
     EXPECT_EQ(row, (TParams{0, id(9400), 0.0, id(9400), id(9400), id(kMember)}));
     f->close();
 }
