@@ -1,6 +1,7 @@
 // The training editor with its sign-ups, and the sign-up's client picker.
 #include "tarvik/fitness/training_editor.h"
 
+#include "common/fbsql/statement.h"
 #include "common/fbsql/transaction.h"
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/controls/UDBDialogs.h"
@@ -207,10 +208,22 @@ void TfFT_CHESS_EDITOR::load()
               QStringLiteral("select PL.ID, G.NAME from DIC_PRICE_LIST PL join DIC_GOODS G on G.ID = PL.GOODS_ID "
                              "where coalesce(G.IS_SERVICE, 0) = 1 order by G.NAME, PL.ID"),
               {}, m_tr, true);
-    TParams row;
-    SqlSelectRow(QStringLiteral("select DATE_TIME, TIME_STOP, TRAINER_ID, ROOM_ID, PLACE_ID, MAX_CLIENTS, "
-                                "PRICE_LIST_ID, DESCR from JOR_FT_SCHEDULER where ID = :ID"),
-                 {id64(FWorkID)}, row, m_tr);
+    // The statements of the trainings journal's list: 3 writes a training, 5 reads one.
+    TResults stored;
+    SqlSelectRows(QStringLiteral("select SQL_TYPE, SQL_TEXT from SYS_SQL where FORM_NAME = :OWNER and QUERY_NAME = "
+                                 ":QNAME order by SQL_TYPE"),
+                  {QStringLiteral("fJOR_FT_SCHEDULER"), QStringLiteral("frMaster")}, stored, m_tr);
+    for (const QVariantList& r : stored) {
+        if (r.value(0).toInt() == 3)
+            m_modifySql = r.value(1).toString();
+        else if (r.value(0).toInt() == 5)
+            m_refreshSql = r.value(1).toString();
+    }
+    const QList<QVariantMap> read = training::rowsOf(m_refreshSql, {id64(FWorkID)}, m_tr);
+    m_row = read.value(0);
+    const auto field = [this](const char* name) { return m_row.value(QLatin1String(name)); };
+    const TParams row = {field("DATE_TIME"), field("TIME_STOP"),   field("TRAINER_ID"),    field("ROOM_ID"),
+                         field("PLACE_ID"),  field("MAX_CLIENTS"), field("PRICE_LIST_ID"), field("DESCR")};
     edDATE_TIME->setDateTime(row.value(0).toDateTime());
     edTIME_STOP->setDateTime(row.value(1).toDateTime());
     selectValue(cbTRAINER_ID, row.value(2));
@@ -245,15 +258,24 @@ void TfFT_CHESS_EDITOR::RoomChanged()
 
 void TfFT_CHESS_EDITOR::Post()
 {
-    SqlExecValue(QStringLiteral("update JOR_FT_SCHEDULER set DATE_TIME = :DATE_TIME, TIME_STOP = :TIME_STOP, "
-                                "TRAINER_ID = :TRAINER_ID, ROOM_ID = :ROOM_ID, PLACE_ID = :PLACE_ID, "
-                                "MAX_CLIENTS = :MAX_CLIENTS, PRICE_LIST_ID = :PRICE_LIST_ID, DESCR = :DESCR "
-                                "where ID = :ID"),
-                 {edDATE_TIME->dateTime(), edTIME_STOP->dateTime(), cbTRAINER_ID->currentData(),
-                  cbROOM_ID->currentData(), isSet(PlaceID) ? PlaceID : QVariant(), edMAX_CLIENTS->value(),
-                  cbPRICE_LIST_ID->currentData(),
-                  mDESCR->toPlainText().isEmpty() ? QVariant() : QVariant(mDESCR->toPlainText()), id64(FWorkID)},
-                 m_tr);
+    QVariantMap values = m_row;
+    values.insert(QStringLiteral("DATE_TIME"), edDATE_TIME->dateTime());
+    values.insert(QStringLiteral("TIME_STOP"), edTIME_STOP->dateTime());
+    values.insert(QStringLiteral("TRAINER_ID"), cbTRAINER_ID->currentData());
+    values.insert(QStringLiteral("ROOM_ID"), cbROOM_ID->currentData());
+    values.insert(QStringLiteral("PLACE_ID"), isSet(PlaceID) ? PlaceID : QVariant());
+    values.insert(QStringLiteral("MAX_CLIENTS"), edMAX_CLIENTS->value());
+    values.insert(QStringLiteral("PRICE_LIST_ID"), cbPRICE_LIST_ID->currentData());
+    values.insert(QStringLiteral("DESCR"),
+                  mDESCR->toPlainText().isEmpty() ? QVariant() : QVariant(mDESCR->toPlainText()));
+    values.insert(QStringLiteral("ID"), id64(FWorkID));
+    values.insert(QStringLiteral("OLD_ID"), id64(FWorkID));
+    if (!m_tr->isActive())
+        m_tr->start();
+    fbsql::Statement st(*mainConnection(), *m_tr, m_modifySql);
+    for (const QString& name : st.textParamNames())
+        st.bindByName(name, values.value(name.toUpper()));
+    st.execute();
 }
 
 void TfFT_CHESS_EDITOR::RefreshDetail()

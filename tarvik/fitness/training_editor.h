@@ -6,6 +6,7 @@
 #include "tarvik/forms/UfTemplateEx.h"
 
 #include <QVariant>
+#include <QVariantMap>
 
 #include <cstdint>
 
@@ -64,6 +65,10 @@ private:
 
     fbsql::Transaction* m_tr;
     std::int64_t FWorkID;
+    // The stored statements of one training and the training as read.
+    QString m_modifySql;
+    QString m_refreshSql;
+    QVariantMap m_row;
     bool m_loading = false;
 };
 

@@ -390,8 +390,6 @@ void TfFT_CHESS::FormCreate()
     acInOutTrain->setVisible(FIsForClient);
     acInOutTrain->setEnabled(FIsForClient);
     sepInOut->setVisible(FIsForClient);
-    if (FIsForClient)
-        acAdd->setEnabled(false);
     openHalls();
     m_anchor = QDate::currentDate();
     SelectDays(m_anchor, m_anchor);
@@ -603,7 +601,7 @@ void TfFT_CHESS::HitTest(const QPoint& gridPos)
 
 void TfFT_CHESS::popupBackground(const QPoint& at)
 {
-    acAdd->setEnabled(LastCurrResource != 0 && !FIsForClient);
+    acAdd->setEnabled(LastCurrResource != 0);
     acPastEvent->setEnabled(LastEventForCopy > 0);
     pmBackground->popup(at);
 }
@@ -652,8 +650,6 @@ void TfFT_CHESS::createEventAtHit(bool commit, std::int64_t& newId)
 
 void TfFT_CHESS::acAddExecute()
 {
-    if (FIsForClient)
-        return;
     std::int64_t id = 0;
     createEventAtHit(false, id);
     if (id <= 0)
