@@ -8,6 +8,7 @@
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/print_services.h"
 #include "tarvik/core/session.h"
 #include "tarvik/fitness/fitness_functions.h"
 #include "tarvik/fitness/fitness_windows.h"
@@ -818,6 +819,20 @@ void TfFT_CHESS::acInOutTrainExecute()
                                 ":CLIENT_ID, :EMPLOYEE_ID)"),
                  {id64(training), FClient_id, CurrentSession().EmployeeID()}, tr);
     tr->commit();
+    printSignUp(training);
+}
+
+void TfFT_CHESS::printSignUp(std::int64_t training)
+{
+    // The workstation's sign-up slip, when it names one: on its printer, else in the preview.
+    const QVariant report = WsOption(QStringLiteral("USR_CHESS_REP"));
+    const DocumentPrinting& printing = documentPrinting();
+    if (!isSet(report) || report.toString().trimmed().isEmpty() || !printing.printReportWithValues)
+        return;
+    const QVariant printer = WsOption(QStringLiteral("USR_CHESS_PRINTER"));
+    printing.printReportWithValues({QStringLiteral("eid"), QStringLiteral("client_id")}, {id64(training), FClient_id},
+                                   nullptr, isSet(printer) ? printer.toString().trimmed() : QString(),
+                                   report.toLongLong());
 }
 
 bool TfFT_CHESS::IsMarked(const QVariant& id) const

@@ -9,6 +9,7 @@
 #include "tarvik/core/fire_data.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
+#include "tarvik/core/print_services.h"
 #include "tarvik/core/session.h"
 #include "tarvik/fitness/fitness_journals.h"
 #include "tarvik/fitness/fitness_windows.h"
@@ -495,6 +496,22 @@ TEST_F(TrainingSchedule, AwayFromTheDeskAPaidTrainingWithoutTheRightDoesNothingA
     const qlonglong paid = training(today, 12, 13);
     const qlonglong free = training(today, 14, 15, kPlace1, 10, 7941);
     exec("update DIC_PRICE_LIST_DT set PRICE = 0 where HD_ID = 7941");
+    // The workstation prints a sign-up slip on its printer.
+    exec("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'USR_CHESS_REP', '77')");
+    exec("insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (9400, 'USR_CHESS_PRINTER', 'Slips')");
+    options = std::make_unique<TOptionManager>(conn, kWs, kReceptionist);
+    MainGridFrameSources().wsOptions = options.get();
+    QStringList slips;
+    DocumentPrinting printing;
+    printing.printReportWithValues = [&](const QStringList& names, const QVariantList& values, fbsql::Transaction*,
+                                         const QString& printer, std::int64_t rep) {
+        QStringList shown;
+        for (int i = 0; i < names.size(); ++i)
+            shown << names[i] + u'=' + values.value(i).toString();
+        slips << QStringLiteral("%1 on %2: %3").arg(rep).arg(printer, shown.join(u' '));
+        return true;
+    };
+    setDocumentPrinting(printing);
     QWidget card;
     fitnessWindows().chessForClient = {};
     RegisterTrainingSchedule();
@@ -531,6 +548,9 @@ TEST_F(TrainingSchedule, AwayFromTheDeskAPaidTrainingWithoutTheRightDoesNothingA
     EXPECT_EQ(count("select count(*) from JOR_FT_SCHEDULER_DT where HD_ID = :T", {id(paid)}), 0)
         << "no right, no pack service: nothing happens";
     EXPECT_EQ(count("select count(*) from JOR_FT_SCHEDULER_DT where HD_ID = :T", {id(free)}), 0) << "withdrawn";
+    EXPECT_EQ(slips, QStringList{QStringLiteral("77 on Slips: eid=%1 client_id=9400").arg(free)})
+        << "one slip, for the sign-up only";
+    setDocumentPrinting({});
 }
 
 TEST_F(TrainingSchedule, TheEditorSavesOnOkLeavesNothingOnCancelAndItsPackSaleStaysCommitted)
