@@ -113,3 +113,21 @@ commit;
 drop procedure TMP_9611_TEXT;
 drop procedure TMP_9611_MSG;
 commit;
+
+set term ^ ;
+create procedure TMP_9611_TEXT (FORM_NAME varchar(63), CONTROL_NAME varchar(63), UK varchar(1000), EN varchar(1000))
+as
+begin
+    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+        values (1, :FORM_NAME, :CONTROL_NAME, :UK) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+    update or insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION)
+        values (2, :FORM_NAME, :CONTROL_NAME, :EN) matching (LNG_ID, FORM_NAME, CONTROL_NAME);
+end^
+set term ; ^
+commit;
+execute procedure TMP_9611_TEXT('fFT_CHESS_GOTO', 'fFT_CHESS_GOTO', 'Перейти до дати', 'Go to date');
+execute procedure TMP_9611_TEXT('fFT_CHESS_GOTO', 'btOk', 'Гаразд', 'OK');
+execute procedure TMP_9611_TEXT('fFT_CHESS_GOTO', 'btCancel', 'Скасувати', 'Cancel');
+commit;
+drop procedure TMP_9611_TEXT;
+commit;

@@ -12,6 +12,7 @@
 #include "tarvik/fitness/fitness_windows.h"
 #include "tarvik/fitness/uFT_VISIT.h"
 #include "tarvik/forms/UfDicEx.h"
+#include "tarvik/forms/uGeoGrid.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -112,13 +113,27 @@ TfFT_CHESS_EDITOR::TfFT_CHESS_EDITOR(QWidget* owner, fbsql::Transaction* workTr,
     lay->addLayout(grid);
 
     lay->addWidget(caption(this, "lDetail", "Signed-up clients"));
-    frDetail = new QTableWidget(0, 3, this);
+    frDetail = new QTableWidget(0, 4, this);
     frDetail->setObjectName(QStringLiteral("frDetail"));
-    frDetail->setHorizontalHeaderLabels(
-        {QStringLiteral("Client"), QStringLiteral("Signed up by"), QStringLiteral("Visit")});
+    // The titles of the trainings journal's sign-up columns, in the user's language.
+    QStringList titles = {QStringLiteral("Client"), QStringLiteral("Signed up by"), QStringLiteral("Visit"),
+                          QStringLiteral("Has a pack")};
+    if (mainConnection()) {
+        const char* const columns[] = {"CLIENT_NAME", "EMPLOYEE_NAME", "VISIT_ID", "HAS_PACK"};
+        TResults rows;
+        SqlSelectRows(QStringLiteral("select COL_NAME, COL_TITLE from LNG_COLUMNS where LNG_ID = :L and FORM_NAME = "
+                                     "'fJOR_FT_SCHEDULER' and GRID_NAME = 'frDetail'"),
+                      {QVariant::fromValue<qlonglong>(InterfaceLanguage())}, rows, workTr);
+        for (const QVariantList& r : rows)
+            for (int i = 0; i < 4; ++i)
+                if (r.value(0).toString().trimmed() == QLatin1String(columns[i]) && isSet(r.value(1)))
+                    titles[i] = r.value(1).toString();
+    }
+    frDetail->setHorizontalHeaderLabels(titles);
     frDetail->horizontalHeader()->setStretchLastSection(true);
-    frDetail->setColumnWidth(0, 260);
+    frDetail->setColumnWidth(0, 240);
     frDetail->setColumnWidth(1, 200);
+    frDetail->setColumnWidth(2, 80);
     frDetail->setSelectionBehavior(QAbstractItemView::SelectRows);
     frDetail->setSelectionMode(QAbstractItemView::SingleSelection);
     frDetail->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -282,22 +297,32 @@ void TfFT_CHESS_EDITOR::RefreshDetail()
 {
     const std::int64_t keep = currentSignUp();
     frDetail->setRowCount(0);
-    const QList<QVariantMap> rows = training::rowsOf(
-        QStringLiteral("select DT.ID, DT.CLIENT_ID, C.CODE_NAME as CLIENT, E.CODE_NAME as EMPLOYEE, DT.VISIT_ID from "
-                       "JOR_FT_SCHEDULER_DT DT left join DIC_CLIENT C on C.ID = DT.CLIENT_ID left join DIC_EMPLOYEE E "
-                       "on E.ID = DT.EMPLOYEE_ID where DT.HD_ID = :ID order by DT.ID"),
-        {id64(FWorkID)}, m_tr);
-    for (const QVariantMap& r : rows) {
+    // The trainings journal's list of sign-ups, with HAS_PACK for the service chosen here.
+    if (m_detailSql.isEmpty())
+        m_detailSql = SqlSelectString(QStringLiteral("select SQL_TEXT from SYS_SQL where FORM_NAME = :OWNER and "
+                                                     "QUERY_NAME = :QNAME and SQL_TYPE = 1"),
+                                      {QStringLiteral("fJOR_FT_SCHEDULER"), QStringLiteral("frDetail")}, m_tr);
+    if (!m_tr->isActive())
+        m_tr->start();
+    fbsql::Statement st(*mainConnection(), *m_tr, m_detailSql);
+    st.bindByName(QStringLiteral("IN_PRICE_LIST_ID"), cbPRICE_LIST_ID->currentData());
+    st.bindByName(QStringLiteral("ID"), id64(FWorkID));
+    st.execute();
+    QStringList names;
+    for (int c = 0; c < st.columnCount(); ++c)
+        names << st.column(c).alias;
+    const auto col = [&names, &st](const char* name) { return st.value(int(names.indexOf(QLatin1String(name)))); };
+    while (st.fetch()) {
         const int n = frDetail->rowCount();
         frDetail->insertRow(n);
-        auto* client = new QTableWidgetItem(r.value(QStringLiteral("CLIENT")).toString());
-        client->setData(Qt::UserRole, r.value(QStringLiteral("ID")));
-        client->setData(Qt::UserRole + 1, r.value(QStringLiteral("CLIENT_ID")));
+        auto* client = new QTableWidgetItem(col("CLIENT_NAME").toString());
+        client->setData(Qt::UserRole, col("ID"));
+        client->setData(Qt::UserRole + 1, col("CLIENT_ID"));
         frDetail->setItem(n, 0, client);
-        frDetail->setItem(n, 1, new QTableWidgetItem(r.value(QStringLiteral("EMPLOYEE")).toString()));
-        frDetail->setItem(
-            n, 2, new QTableWidgetItem(isSet(r.value(QStringLiteral("VISIT_ID"))) ? QStringLiteral("+") : QString()));
-        if (r.value(QStringLiteral("ID")).toLongLong() == keep)
+        frDetail->setItem(n, 1, new QTableWidgetItem(col("EMPLOYEE_NAME").toString()));
+        frDetail->setItem(n, 2, new QTableWidgetItem(isSet(col("VISIT_ID")) ? QStringLiteral("+") : QString()));
+        frDetail->setItem(n, 3, new QTableWidgetItem(col("HAS_PACK").toInt() == 1 ? QStringLiteral("+") : QString()));
+        if (col("ID").toLongLong() == keep)
             frDetail->selectRow(n);
     }
     if (frDetail->currentRow() < 0 && frDetail->rowCount() > 0)

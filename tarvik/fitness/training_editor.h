@@ -68,6 +68,7 @@ private:
     // The stored statements of one training and the training as read.
     QString m_modifySql;
     QString m_refreshSql;
+    QString m_detailSql;
     QVariantMap m_row;
     bool m_loading = false;
 };

@@ -255,18 +255,27 @@ void TfFT_CHESS::build()
     connect(acToday, &QAction::triggered, this, [this] { GoToDate(QDate::currentDate()); });
     connect(acGoToDate, &QAction::triggered, this, [this] {
         QDialog d(this);
-        d.setObjectName(QStringLiteral("fGoToDate"));
+        d.setObjectName(QStringLiteral("fFT_CHESS_GOTO"));
         d.setWindowTitle(acGoToDate->text());
         auto* lay = new QVBoxLayout(&d);
         auto* ed = new QDateEdit(QDate::currentDate(), &d);
         ed->setObjectName(QStringLiteral("edDate"));
         ed->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         lay->addWidget(ed);
-        auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-        connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-        connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-        lay->addWidget(box);
+        auto* buttons = new QHBoxLayout;
+        auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+        ok->setObjectName(QStringLiteral("btOk"));
+        ok->setDefault(true);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &d);
+        cancel->setObjectName(QStringLiteral("btCancel"));
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        lay->addLayout(buttons);
+        connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+        connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
         d.resize(168, 92);
+        if (mainConnection())
+            uGeoGrid::LocalizeForm(&d);
         if (d.exec() == QDialog::Accepted)
             GoToDate(ed->date());
     });

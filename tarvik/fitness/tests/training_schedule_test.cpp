@@ -394,6 +394,18 @@ TEST_F(TrainingSchedule, PasteCopiesTheTrainingOntoTheCellUnderTheMouseAndNothin
         1)
         << "the pasting employee signs the copied clients up";
     EXPECT_NE(w->Scheduler->item(row.value(0).toLongLong()), nullptr) << "the copy is shown";
+    // Go to date: the small dialog moves the schedule to the day typed.
+    ModalScript go;
+    go.then([&](QWidget* d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("fFT_CHESS_GOTO"));
+        EXPECT_EQ(d->findChild<QDateEdit*>()->date(), QDate::currentDate());
+        d->findChild<QDateEdit*>()->setDate(kMonday.addDays(9));
+        d->findChild<QPushButton*>(QStringLiteral("btOk"))->click();
+    });
+    choose(rightClick(*w, onCell(*w, kPlace2, QDateTime(kMonday, QTime(17, 0)))), w->acGoToDate);
+    ASSERT_TRUE(waitFor([&] { return go.done(); }));
+    EXPECT_EQ(w->Scheduler->firstVisibleDate(), kMonday.addDays(9));
+    EXPECT_EQ(w->FirstSelectedDay(), kMonday.addDays(9));
 }
 
 TEST_F(TrainingSchedule, MissingInterfaceTextsFallBackToTheBuiltInOnes)
@@ -676,6 +688,13 @@ TEST_F(TrainingSchedule, ADropOffTheRowsIsRefusedSilentlyAndOnAPlaceAfterTheQues
     // The colour menu's "none" takes the colour away.
     choose(rightClick(*w, onTraining(*w, t)), w->acColorNone);
     EXPECT_TRUE(value("select COLOR from JOR_FT_SCHEDULER where ID = :T", {id(t)}).isNull());
+    // Delete asks first.
+    ModalScript del;
+    answer(del, true);
+    choose(rightClick(*w, onTraining(*w, t)), w->acDel);
+    ASSERT_TRUE(waitFor([&] { return del.done(); }));
+    EXPECT_EQ(count("select count(*) from JOR_FT_SCHEDULER where ID = :T", {id(t)}), 0);
+    EXPECT_EQ(w->Scheduler->item(t), nullptr);
 }
 
 TEST_F(TrainingSchedule, ATrainingWhoseServiceNoPackIncludesSellsWithNeitherPackNorVariant)
@@ -699,6 +718,17 @@ TEST_F(TrainingSchedule, ATrainingWhoseServiceNoPackIncludesSellsWithNeitherPack
     ASSERT_EQ(saleArgs.size(), 3);
     EXPECT_EQ(saleArgs[0].toLongLong(), 9610);
     EXPECT_TRUE(saleArgs[1].isNull() && saleArgs[2].isNull());
+    // The list tells who holds a pack for the service chosen in the editor.
+    SqlExecValue(QStringLiteral("insert into JOR_FT_SCHEDULER_DT (HD_ID, CLIENT_ID, EMPLOYEE_ID) values (:T, 9400, 3)"),
+                 {id(t)}, tr.get());
+    e.RefreshDetail();
+    ASSERT_EQ(e.frDetail->rowCount(), 2);
+    EXPECT_EQ(e.frDetail->item(1, 3)->text(), QString()) << "no pack includes the towel";
+    e.cbPRICE_LIST_ID->setCurrentIndex(e.cbPRICE_LIST_ID->findData(id(7942)));
+    ASSERT_EQ(e.frDetail->rowCount(), 2);
+    EXPECT_EQ(e.frDetail->item(1, 3)->text(), QStringLiteral("+")) << "the member's pack includes the group training";
+    EXPECT_EQ(e.frDetail->item(0, 3)->text(), QString());
+    EXPECT_EQ(e.frDetail->horizontalHeaderItem(3)->text(), QStringLiteral("Has a pack"));
     tr->rollback();
 }
 
