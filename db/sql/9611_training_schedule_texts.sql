@@ -63,7 +63,7 @@ Friday
 Saturday
 Sunday');
 execute procedure TMP_9611_TEXT('fFT_CHESS_COPY_EDITOR', 'lCopyCnt', 'Скільки разів', 'Times');
-execute procedure TMP_9611_TEXT('fFT_CHESS_COPY_EDITOR', 'lRangeValue', 'Крок, днів', 'Step, days');
+execute procedure TMP_9611_TEXT('fFT_CHESS_COPY_EDITOR', 'lRangeStep', 'Крок, днів', 'Step, days');
 execute procedure TMP_9611_TEXT('fFT_CHESS_COPY_EDITOR', 'btOk', 'Копіювати', 'Copy');
 execute procedure TMP_9611_TEXT('fFT_CHESS_COPY_EDITOR', 'btCancel', 'Скасувати', 'Cancel');
 

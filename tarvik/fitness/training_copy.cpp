@@ -87,10 +87,10 @@ TfFT_CHESS_COPY_EDITOR::TfFT_CHESS_COPY_EDITOR(QWidget* owner) : TfTemplateEx(ow
     edRangeValue->setValue(1);
     auto* lCopyCnt = new QLabel(QStringLiteral("Times"), tsCopyOnCount);
     lCopyCnt->setObjectName(QStringLiteral("lCopyCnt"));
-    auto* lRangeValue = new QLabel(QStringLiteral("Step, days"), tsCopyOnCount);
-    lRangeValue->setObjectName(QStringLiteral("lRangeValue"));
+    auto* lRangeStep = new QLabel(QStringLiteral("Step, days"), tsCopyOnCount);
+    lRangeStep->setObjectName(QStringLiteral("lRangeStep"));
     l3->addRow(lCopyCnt, edCopyCnt);
-    l3->addRow(lRangeValue, edRangeValue);
+    l3->addRow(lRangeStep, edRangeValue);
     pcMain->addTab(tsCopyOnCount, QStringLiteral("By count"));
     pcMain->setCurrentWidget(tsCopyToDate);
 

@@ -131,9 +131,9 @@ TfFT_CHESS_EDITOR::TfFT_CHESS_EDITOR(QWidget* owner, fbsql::Transaction* workTr,
     }
     frDetail->setHorizontalHeaderLabels(titles);
     frDetail->horizontalHeader()->setStretchLastSection(true);
-    frDetail->setColumnWidth(0, 240);
-    frDetail->setColumnWidth(1, 200);
-    frDetail->setColumnWidth(2, 80);
+    frDetail->setColumnWidth(0, 220);
+    frDetail->setColumnWidth(1, 170);
+    frDetail->setColumnWidth(2, 110);
     frDetail->setSelectionBehavior(QAbstractItemView::SelectRows);
     frDetail->setSelectionMode(QAbstractItemView::SingleSelection);
     frDetail->setEditTriggers(QAbstractItemView::NoEditTriggers);

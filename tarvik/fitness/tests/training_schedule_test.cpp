@@ -107,7 +107,7 @@ protected:
         GridFrameSources& src = MainGridFrameSources();
         src.DB = &conn;
         src.dlg = &dlg;
-        src.UserLngID = 2;
+        src.UserLngID = qEnvironmentVariableIntValue("SHOT_LNG") ? qEnvironmentVariableIntValue("SHOT_LNG") : 2;
         options = std::make_unique<TOptionManager>(conn, kWs, kReceptionist);
         src.wsOptions = options.get();
         RegisterTrainingSchedule();
