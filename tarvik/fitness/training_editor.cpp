@@ -148,6 +148,8 @@ TfFT_CHESS_EDITOR::TfFT_CHESS_EDITOR(QWidget* owner, fbsql::Transaction* workTr,
     lay->addLayout(detailButtons);
     acSalePack = addFormAction(QStringLiteral("acSalePack"));
     acSalePack->setText(QStringLiteral("Sell a pack"));
+    // The pack sale editor is another window's: without it there is nothing to sell in.
+    acSalePack->setEnabled(static_cast<bool>(fitnessWindows().packSale));
     auto* acAddClient = addFormAction(QStringLiteral("acAddClient"), QKeySequence(Qt::Key_Insert));
     auto* acDelClient = addFormAction(QStringLiteral("acDelClient"));
     acAddClient->setText(btAddClient->text());
@@ -170,6 +172,7 @@ TfFT_CHESS_EDITOR::TfFT_CHESS_EDITOR(QWidget* owner, fbsql::Transaction* workTr,
     connect(btAddClient, &QPushButton::clicked, acAddClient, &QAction::trigger);
     connect(btDelClient, &QPushButton::clicked, acDelClient, &QAction::trigger);
     connect(btSalePack, &QPushButton::clicked, acSalePack, &QAction::trigger);
+    btSalePack->setEnabled(acSalePack->isEnabled());
     connect(btEditClient, &QPushButton::clicked, this, [this] { guarded([this] { EditSignUp(); }); });
     connect(acAddClient, &QAction::triggered, this, [this] { guarded([this] { AddSignUp(); }); });
     connect(acDelClient, &QAction::triggered, this, [this] { guarded([this] { DeleteSignUp(); }); });
