@@ -31,6 +31,8 @@
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/fitness/pack_catalogue.h"
+#include "tarvik/fitness/fitness_journals.h"
+#include "tarvik/fitness/training_schedule.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/core/fire_data.h"
@@ -135,6 +137,10 @@ void registerBuiltForms()
     RegisterChessboardStayEditor();
     // The fitness club's packs.
     RegisterFitnessPackForms();
+    // The schedule of group trainings.
+    RegisterTrainingSchedule();
+    // The fitness cheques and trainings journals.
+    RegisterFitnessJournals();
     // The warehouse's goods documents.
     RegisterWarehouseForms();
     RegisterGoodsOutForms();

@@ -2,6 +2,7 @@
 #include "common/fbsql/transaction.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -36,6 +37,11 @@ struct DocumentPrinting {
     std::function<void(QWidget* owner, std::int64_t reportId, const QString& reportName)> previewReport;
     // Opens the print dialog of a catalogue or journal form (none: the main window).
     std::function<void(QWidget* owner)> openPrintDialog;
+    // Prints a stored report by its id with the report variables named set to the values
+    // (in order), on the printer named, or shown in the preview without a printer name.
+    std::function<bool(const QStringList& names, const QVariantList& values, fbsql::Transaction* tr,
+                       const QString& printerName, std::int64_t repId)>
+        printReportWithValues;
 };
 void setDocumentPrinting(DocumentPrinting printing);
 const DocumentPrinting& documentPrinting();

@@ -2,8 +2,14 @@
 // Windows of the fitness desk that the front window and the visit desk open and that
 // other parts of the desk build: each registers itself here when it is built; until then
 // the actions that open it stay disabled.
+#include <QVariant>
+
 #include <cstdint>
 #include <functional>
+
+namespace fbsql {
+class Transaction;
+}
 
 class QWidget;
 
@@ -27,6 +33,11 @@ struct FitnessWindows {
     // a paid training no pack service pays (without it such a sign-up does nothing).
     std::function<void(QWidget* owner, std::int64_t clientId, std::int64_t clientPackId, bool signUpUnpaid)>
         chessForCard;
+    // The pack sale editor for a client, preset with a pack and its price variant (Null:
+    // none), writing in the transaction given; true for OK.
+    std::function<bool(QWidget* owner, fbsql::Transaction& tr, std::int64_t clientId, const QVariant& packId,
+                       const QVariant& packPriceId)>
+        packSale;
 };
 FitnessWindows& fitnessWindows();
 

@@ -229,6 +229,10 @@ void InstallReportLayer(const QString& programFolder)
         return TUCustomRepExec::___PrintCustomRep(repId, id, tr);
     };
     printing.havePrinter = [](int docType) { return TUCustomRepExec::___HavePrinter(static_cast<quint8>(docType)); };
+    printing.printReportWithValues = [](const QStringList& names, const QVariantList& values, fbsql::Transaction* tr,
+                                        const QString& printerName, std::int64_t repId) {
+        return PrintReportForWorkstation(names, values, tr, printerName, repId);
+    };
     setDocumentPrinting(std::move(printing));
     InstallReportPreviewWindows();
 }

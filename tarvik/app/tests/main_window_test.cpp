@@ -1103,6 +1103,8 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
     for (const char* name : {"acJOR_HT_CHECKS", "acJOR_COMPL_CERT"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
+    for (const char* name : {"acJOR_FT_SCHEDULER", "acJOR_FT_CHECKS"})
+        EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fInputDateTime")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_FROM_TO")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("AboutBox")));

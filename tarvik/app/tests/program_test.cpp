@@ -978,6 +978,7 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                                QStringLiteral("DIC_FLOOR"), QStringLiteral("DIC_ROOM_CAT"), QStringLiteral("DIC_ROOM_FEAT"),
                                QStringLiteral("DIC_VISIT"), QStringLiteral("DIC_RESERV_GUARANTS"),
                                QStringLiteral("JOR_HT_RESERVATION"), QStringLiteral("DIC_ROOMS"), QStringLiteral("DIC_FT_PACK"),
+                               QStringLiteral("JOR_FT_CHECKS"), QStringLiteral("JOR_FT_SCHEDULER"),
                                QStringLiteral("JOR_BILL_IN"), QStringLiteral("JOR_BILL_OUT"), QStringLiteral("JOR_GOODS_MOVE"),
                                QStringLiteral("JOR_WRITE_OFF"), QStringLiteral("JOR_CALL_CENTER"),
                                QStringLiteral("JOR_HT_CHECKS"), QStringLiteral("JOR_COMPL_CERT"),
