@@ -1239,6 +1239,14 @@ void InstallFitnessClientCard()
         card.exec();
         return card.ClientForVisit;
     };
+    // The pack sale of a training's sign-up, in the transaction the training editor gives.
+    w.packSale = [](QWidget* owner, fbsql::Transaction& tr, std::int64_t clientId, const QVariant& packId,
+                    const QVariant& packPriceId) {
+        std::unique_ptr<TfFT_CLIENT_PACK_EDITOR> e(
+            TfFT_CLIENT_PACK_EDITOR::CreateWithPack(owner, &tr, packId, packPriceId, clientId));
+        e->ensureCreated();
+        return e->exec() == QDialog::Accepted;
+    };
 }
 
 } // namespace tarvik

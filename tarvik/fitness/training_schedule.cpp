@@ -924,6 +924,16 @@ void RegisterTrainingSchedule()
         f->ensureCreated();
         f->exec();
     };
+    // The client card's schedule: its client and selected pack. Whether a paid training no
+    // pack pays may be signed up is read by the schedule itself, for the session's user,
+    // as the card reads it.
+    w.chessForCard = [](QWidget* owner, std::int64_t clientId, std::int64_t clientPackId, bool) {
+        std::unique_ptr<TfFT_CHESS> f(TfFT_CHESS::CreateForClient(
+            owner, QVariant::fromValue<qlonglong>(clientId),
+            clientPackId > 0 ? QVariant::fromValue<qlonglong>(clientPackId) : QVariant(), -1, -1));
+        f->ensureCreated();
+        f->exec();
+    };
 }
 
 } // namespace tarvik

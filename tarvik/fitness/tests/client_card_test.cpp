@@ -14,6 +14,7 @@
 #include "tarvik/devices/terminals/terminal_support.h"
 #include "tarvik/fiscal/fiscal_context.h"
 #include "tarvik/fitness/client_card.h"
+#include "tarvik/fitness/training_schedule.h"
 #include "tarvik/fitness/fitness_payment_editor.h"
 #include "tarvik/fitness/fitness_windows.h"
 #include "tarvik/fitness/pack_dialogs.h"
@@ -585,7 +586,8 @@ TEST_F(FitnessClientCard, AnnullingFromTheCardStopsThePackTodayAndRefundsWithANe
     // 900 for 30 days with 29 left.
     EXPECT_DOUBLE_EQ(proposed, 870);
     EXPECT_EQ(value("select DATE_STOP - current_date from JOR_FT_CLIENT_PACK where ID = 9400").toInt(), 0);
-    EXPECT_DOUBLE_EQ(value("select SUM_ from JOR_FT_CHECKS where CLIENT_PACK_ID = 9400 and DOC_STATE = 1").toDouble(),
+    EXPECT_DOUBLE_EQ(value("select SUM_ from JOR_FT_CHECKS where CLIENT_PACK_ID = 9400 and DOC_STATE = 1 and SUM_ < 0")
+                         .toDouble(),
                      -870);
     EXPECT_FALSE(selectPack(*card, 9400) && card->acAnulPack->isEnabled()) << "an ended pack is not annulled again";
 }
@@ -752,6 +754,29 @@ TEST_F(FitnessClientCard, TheScheduleOpensForTheCardsClientAndPackWithTheUsersRi
         EXPECT_EQ(shown, dlg.GetMessage(QStringLiteral("setclient")));
     }
     EXPECT_EQ(opened.times, 2) << "without a client nothing opens";
+    fitnessWindows().chessForCard = nullptr;
+}
+
+// The program's own schedule answers the card's button: the training schedule in client
+// mode for the card's client.
+TEST_F(FitnessClientCard, TheScheduleButtonOpensTheTrainingScheduleForTheCardsClient)
+{
+    RegisterTrainingSchedule();
+    auto card = openCard(kMember);
+    ASSERT_TRUE(card->acOpenChess->isEnabled());
+    QVariant client;
+    ModalScript s;
+    s.then([&client](QWidget* w) {
+        auto* chess = qobject_cast<TfFT_CHESS*>(w);
+        ASSERT_NE(chess, nullptr) << w->metaObject()->className();
+        client = chess->Client_id();
+        chess->reject();
+    });
+    card->acOpenChess->trigger();
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(client.toLongLong(), kMember);
+    fitnessWindows().chess = nullptr;
+    fitnessWindows().chessForClient = nullptr;
     fitnessWindows().chessForCard = nullptr;
 }
 
