@@ -441,6 +441,8 @@ TfDIC_TARIFF_PLAN_EDITOR::TfDIC_TARIFF_PLAN_EDITOR(QWidget* owner) : TfEditor(ow
 void TfDIC_TARIFF_PLAN_EDITOR::FormShow()
 {
     TfEditor::FormShow();
+    // With the channel manager the window shows its rate plan row too.
+    resize(width(), edTL_TARIF_ID_NTR->isVisibleTo(this) ? 337 : 290);
     dataset::Query* q = DataSource();
     const int mask = q && q->isActive() ? q->value(QStringLiteral("DAYS_OF_WEEK")).toInt() : 0;
     m_loading = true;

@@ -263,4 +263,77 @@ TEST_F(TariffPlansMenu, APlanWithoutAFolderShowsItsCategoriesAndPricesReadOnly)
     EXPECT_FALSE(seen.lockedCopy);
 }
 
+TEST_F(TariffPlansMenu, WithTheChannelManagerThePlansOfferItsItemsAndAnotherWorkstationsThreadSendsThePrices)
+{
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set USE_TRAVEL_LINE = 1, TRAVEL_LINE_WS_ID = 5 where ID = 1"));
+    sql(QStringLiteral("insert into DIC_TARIFF_PLAN_TL (ID, RATEPLANCODE, NAME) values (98991, 'BAR', 'Найкраща ціна')"));
+    sql(QStringLiteral("update or insert into DIC_ROOM_CAT_TL (ID, ROOMTYPECODE, IS_STARTED) values (8460, 'STD', 1) "
+                       "matching (ID)"));
+    sql(QStringLiteral("insert into DIC_TARIFF_PLAN (ID, GRP_ID, DATE_ST, DAYS_OF_WEEK, PRICE_ID, TL_TARIF_ID, IS_OUTSIDE) "
+                       "values (98991, 9893, date '2026-01-01', 17, 1, 98991, 1)"));
+    sql(QStringLiteral("insert into DIC_TARIFF_PLAN_DT (ID, HD_ID, CATEG_ID) values (98991, 98991, 8460)"));
+    sql(QStringLiteral("insert into DIC_TARIFF_PLAN_DT1 (ID, HD_ID, CNT_ADULT, PRICE) values (98991, 98991, 2, 1500)"));
+    struct {
+        QStringList itemsBeforeLastTwo;
+        QString sendText;
+        int editorHeight = 0;
+        QStringList rateChoices;
+        QString chosenRate;
+        bool outsideBold = false;
+        int messages = 0;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        TfDIC_TARIFF_PLAN* f = openPlans(m);
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->frTree->SelectNode(9893));
+        QTest::qWait(20);
+        ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(98991)}));
+        QStyleOptionViewItem option;
+        f->frMaster->GridOnDrawColumnCell(option, f->frMaster->GridDB()->model()->index(f->frMaster->qr()->recNo() - 1, 1));
+        seen.outsideBold = option.font.bold();
+        const QList<QAction*> items = f->frMaster->pm->actions();
+        ASSERT_GE(items.size(), 5);
+        for (int i = items.size() - 5; i < items.size() - 2; ++i)
+            seen.itemsBeforeLastTwo << (items.at(i)->isSeparator() ? QStringLiteral("-") : items.at(i)->objectName());
+        seen.sendText = f->acTLSendTariffs->text();
+        ModalScript modal;
+        modal.then([&](QWidget* w) {
+            auto* e = qobject_cast<TfDIC_TARIFF_PLAN_EDITOR*>(w);
+            ASSERT_TRUE(e);
+            seen.editorHeight = e->height();
+            for (int i = 0; i < e->edTL_TARIF_ID_NTR->count(); ++i)
+                seen.rateChoices << e->edTL_TARIF_ID_NTR->itemText(i);
+            seen.chosenRate = e->edTL_TARIF_ID_NTR->currentText();
+            shot(e, QStringLiteral("tariff_plan_editor_channel.png"));
+            e->reject();
+        });
+        f->frMaster->acEdit->trigger();
+        EXPECT_TRUE(modal.done());
+        // The thread of workstation 5 sends the queue: here nothing is said.
+        QTimer* said = tarvik::test::onModalOf<QDialog>([&seen](QDialog* d) {
+            ++seen.messages;
+            d->reject();
+        });
+        f->acTLSendTariffs->trigger();
+        QTest::qWait(50);
+        delete said;
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(seen.outsideBold);
+    EXPECT_EQ(seen.itemsBeforeLastTwo,
+              (QStringList{QStringLiteral("-"), QStringLiteral("acTLLoadTariffs"), QStringLiteral("acTLSendTariffs")}));
+    EXPECT_EQ(seen.sendText, QStringLiteral("Надіслати ціни в менеджер каналів"));
+    EXPECT_EQ(seen.editorHeight, 337);
+    EXPECT_EQ(seen.rateChoices, (QStringList{QString(), QStringLiteral("Найкраща ціна")}));
+    EXPECT_EQ(seen.chosenRate, QStringLiteral("Найкраща ціна"));
+    EXPECT_EQ(seen.messages, 0);
+    const QVariantList queued = sql(QStringLiteral(
+        "select count(*), min(DAYS_OF_WEEK), min(PRICE) from DIC_TARIFF_PLAN_TL_LOG where TDP_ID = 98991 and RATEPLANCODE = 'BAR'"));
+    EXPECT_EQ(queued.value(0).toInt(), 1);
+    EXPECT_EQ(queued.value(1).toInt(), 34) << "Monday and Friday in the queue's layout";
+    EXPECT_EQ(queued.value(2).toDouble(), 1500.0);
+}
+
 } // namespace
