@@ -11,6 +11,7 @@
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/forms/UfJorEx.h"
 #include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/hotel/channel_manager_jobs.h"
 
@@ -189,6 +190,7 @@ void TfDIC_TARIFF_PLAN::FormCreate()
     frMaster->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_TARIFF_PLAN_EDITOR(o); };
     frDetail->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_TARIFF_PLAN_DT_EDITOR(o); };
     frDetail1->Editor = [](QWidget* o) -> QDialog* { return new TfDIC_TARIFF_PLAN_DT1_EDITOR(o); };
+    frTree->FilterEditor = [](QWidget* o) -> QDialog* { return new TfBASE_FILTER_EDITOR(o); };
     DaysOfWeek = LoadWeekdayNames();
 
     // The channel manager's items only where the hotel works with one, before the last two.

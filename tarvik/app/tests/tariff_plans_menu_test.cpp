@@ -5,7 +5,11 @@
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/forms/UfrTree.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "common/options/stored_password.h"
 #include "tarvik/hotel/tariff_plans.h"
+#include "tarvik/hotel/travel_line_xml.h"
+#include "tarvik/integrations/http_client.h"
+#include "test/emulators/http_service/http_service_emulator.h"
 #include "test/support/modal.h"
 
 #include <QComboBox>
@@ -334,6 +338,52 @@ TEST_F(TariffPlansMenu, WithTheChannelManagerThePlansOfferItsItemsAndAnotherWork
     EXPECT_EQ(queued.value(0).toInt(), 1);
     EXPECT_EQ(queued.value(1).toInt(), 34) << "Monday and Friday in the queue's layout";
     EXPECT_EQ(queued.value(2).toDouble(), 1500.0);
+}
+
+TEST_F(TariffPlansMenu, SendingThePricesFromThisWorkstationSendsTheQueueOnceAndSaysSo)
+{
+    tarvik::emulators::HttpServiceEmulator server;
+    server.setHandler([](const auto&) {
+        tarvik::emulators::HttpServiceEmulator::Reply r;
+        r.contentType = "text/xml";
+        r.body = "<s:Envelope xmlns:s='e'><s:Body><OTA_HotelRateAmountNotifRS><Success/></OTA_HotelRateAmountNotifRS>"
+                 "</s:Body></s:Envelope>";
+        return r;
+    });
+    tarvik::integrations::setHttpsTrustFile(server.caFile());
+    hotel::SetChannelManagerHost(QStringLiteral("127.0.0.1:%1").arg(server.port()));
+    sql(QStringLiteral("update CFG_GLOBAL_OPTIONS set USE_TRAVEL_LINE = 1, TRAVEL_LINE_WS_ID = null, TRAVEL_LINE_USER = 'desk', "
+                       "TRAVEL_LINE_HOTEL_CODE = 'H-77' where ID = 1"));
+    sql(QStringLiteral("update CFG_SERVICE_SECRETS set TRAVEL_LINE_PASS = :P where ID = 1"),
+        {QString::fromLatin1(EncodeStoredPassword("Pa55"))});
+    sql(QStringLiteral("insert into DIC_TARIFF_PLAN_TL (ID, RATEPLANCODE, NAME) values (98992, 'BAR', 'Найкраща ціна')"));
+    sql(QStringLiteral("update or insert into DIC_ROOM_CAT_TL (ID, ROOMTYPECODE, IS_STARTED) values (8460, 'STD', 1) "
+                       "matching (ID)"));
+    sql(QStringLiteral("insert into DIC_TARIFF_PLAN (ID, GRP_ID, DATE_ST, DAYS_OF_WEEK, PRICE_ID, TL_TARIF_ID) "
+                       "values (98992, 9893, date '2026-01-01', 127, 1, 98992)"));
+    sql(QStringLiteral("insert into DIC_TARIFF_PLAN_DT (ID, HD_ID, CATEG_ID) values (98992, 98992, 8460)"));
+    sql(QStringLiteral("insert into DIC_TARIFF_PLAN_DT1 (ID, HD_ID, CNT_ADULT, PRICE) values (98992, 98992, 2, 1500)"));
+    QStringList messages;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        TfDIC_TARIFF_PLAN* f = openPlans(m);
+        ASSERT_TRUE(f);
+        ModalScript modal;
+        modal.okMessage();
+        f->acTLSendTariffs->trigger();
+        EXPECT_TRUE(modal.done());
+        messages = modal.messages;
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    tarvik::integrations::setHttpsTrustFile(QString());
+    ASSERT_EQ(server.requests().size(), 1u);
+    const QByteArray body = server.requests().front().body;
+    EXPECT_TRUE(body.contains("RatePlanCode=\"BAR\"")) << body.toStdString();
+    EXPECT_TRUE(body.contains("1500.00")) << body.toStdString();
+    EXPECT_EQ(messages, QStringList{sql(QStringLiteral("select MSG_VALUE from LNG_MESSAGES where LNG_ID = 1 and "
+                                                       "MSG_ID = 'tlavailablesended'")).value(0).toString()});
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from DIC_TARIFF_PLAN_TL_LOG")).value(0).toInt(), 0);
 }
 
 } // namespace
