@@ -27,6 +27,7 @@
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/fitness/halls_catalogue.h"
 #include "tarvik/hotel/hotel_catalogues.h"
+#include "tarvik/hotel/tariff_plans.h"
 #include "tarvik/hotel/cleaning_journal.h"
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/hotel/hotel_cheques_journal.h"
@@ -153,6 +154,8 @@ void registerBuiltForms()
     RegisterHotelChequeForms();
     RegisterComplCertForms();
     RegisterSupplierRequestForms();
+    // The hotel's tariff plans.
+    RegisterTariffPlanForms();
     // The hotel's cleaning journal and the office journals.
     RegisterCleaningJournal();
     RegisterOfficeJournals();
