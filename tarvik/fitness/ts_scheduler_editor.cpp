@@ -23,6 +23,7 @@
 #include "tarvik/forms/UfrData.h"
 #include "tarvik/forms/uGeoGrid.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,6 +107,7 @@ TfTS_SCHEDULER_EDITOR* TfTS_SCHEDULER_EDITOR::CreateWithID(QWidget* owner, fbsql
 {
     auto* ed = new TfTS_SCHEDULER_EDITOR(owner);
     ed->openWork(tr, id);
+    ed->ensureCreated();
     return ed;
 }
 
@@ -192,13 +194,20 @@ void TfTS_SCHEDULER_EDITOR::buildLayout()
     rgSTATUS->SetItems({QStringLiteral("Preparation"), QStringLiteral("Reservation"), QStringLiteral("ClosedEvent")});
     rgSTATUS->SetDataField(QStringLiteral("STATUS"));
     rgSTATUS->setGeometry(8, 192, 230, 110);
+    // Handled once the group has written the click into the booking, so that a "no" can
+    // take it back.
     rgSTATUS->OnClick = [this] {
         if (m_settingState)
             return;
-        if (rgSTATUS->ItemIndex() == tbsClosedEvent && FState != tbsClosedEvent)
-            setState(tbsClosedEvent);
-        else
-            showState(FState);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (rgSTATUS->ItemIndex() == tbsClosedEvent && FState != tbsClosedEvent)
+                    setState(tbsClosedEvent);
+                else
+                    setState(FState);
+            },
+            Qt::QueuedConnection);
     };
     label(this, "lDESCR", QStringLiteral("Note"), 246, 192, 466);
     mDESCR = control<TUDBMemo>(this, "mDESCR", "DESCR", QRect(246, 210, 466, 92));
@@ -225,7 +234,6 @@ void TfTS_SCHEDULER_EDITOR::buildLayout()
         if (CanPayCheque())
             PayCheque();
     });
-    ensureCreated();
 }
 
 bool TfTS_SCHEDULER_EDITOR::eventFilter(QObject* watched, QEvent* event)
@@ -296,6 +304,13 @@ bool TfTS_SCHEDULER_EDITOR::editing() const
 void TfTS_SCHEDULER_EDITOR::FormCreate()
 {
     TfEditor::FormCreate();
+    initBooking();
+}
+
+void TfTS_SCHEDULER_EDITOR::initBooking()
+{
+    if (m_initialised)
+        return;
     if (!m_work) {
         // The journal's frame handed its query in.
         m_work = DataSource();
@@ -305,6 +320,26 @@ void TfTS_SCHEDULER_EDITOR::FormCreate()
     }
     if (!m_work)
         return;
+    m_initialised = true;
+    // The cheque grid only shows: it works in the booking's transaction.
+    if (frJOR_CHECKS->qr()) {
+        frJOR_CHECKS->setTr(workTransaction());
+        frJOR_CHECKS->setTru(workTransaction());
+        frJOR_CHECKS->setAutoCommit(false);
+        frJOR_CHECKS->setCanInsert(false);
+        frJOR_CHECKS->setCanUpdate(false);
+        frJOR_CHECKS->setCanDelete(false);
+        for (QAction* a : {frJOR_CHECKS->acAdd, frJOR_CHECKS->acEdit, frJOR_CHECKS->acDel, frJOR_CHECKS->acCopy})
+            if (a) {
+                a->setVisible(false);
+                a->setEnabled(false);
+            }
+        frJOR_CHECKS->Editor = nullptr;
+        frJOR_CHECKS->AfterScroll = [this](dataset::Query&) {
+            if (!m_reading)
+                chequesChanged(true);
+        };
+    }
     readIds();
     const std::int64_t client = asId(m_work->value(QStringLiteral("CLIENT_ID")));
     FClient_ID = 0;
@@ -319,6 +354,7 @@ void TfTS_SCHEDULER_EDITOR::FormCreate()
 void TfTS_SCHEDULER_EDITOR::FormShow()
 {
     TfEditor::FormShow();
+    initBooking();
 }
 
 void TfTS_SCHEDULER_EDITOR::readIds()
@@ -539,7 +575,9 @@ void TfTS_SCHEDULER_EDITOR::openCheques()
         q->close();
     q->setParam(QStringLiteral("ID"), id(FCheck_ID));
     q->setParam(QStringLiteral("DOC_STATE"), 0);
+    m_reading = true;
     frJOR_CHECKS->Open();
+    m_reading = false;
     chequesChanged(false);
 }
 

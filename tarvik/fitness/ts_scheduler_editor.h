@@ -105,6 +105,8 @@ protected:
 
 private:
     void buildLayout();
+    // Reads the booking into the controls once its query is known.
+    void initBooking();
     void openWork(fbsql::Transaction* tr, std::int64_t id);
     void roomChanged(bool keepSelection);
     void readIds();
@@ -125,6 +127,8 @@ private:
     TTsBookingStatus FState = tbsPreparation;
     bool m_settingState = false;
     bool m_filling = false;
+    bool m_initialised = false;
+    bool m_reading = false;
 };
 
 // The payment dialog of a booking cheque: a sum and a pay type.
