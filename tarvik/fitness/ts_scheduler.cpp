@@ -128,13 +128,6 @@ void TfTS_SCHEDULER::buildLayout()
     auto* right = new QWidget(splitter);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    lDate_NTR = new QLabel(right);
-    lDate_NTR->setObjectName(QStringLiteral("lDate_NTR"));
-    QFont bold = lDate_NTR->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    lDate_NTR->setFont(bold);
-    rightLayout->addWidget(lDate_NTR);
     Scheduler = new TimeGrid(right);
     Scheduler->setObjectName(QStringLiteral("Scheduler"));
     rightLayout->addWidget(Scheduler, 1);
@@ -353,7 +346,6 @@ void TfTS_SCHEDULER::showDbError(const std::exception& e)
 void TfTS_SCHEDULER::showDay(const QDate& day)
 {
     Scheduler->goToDate(day);
-    lDate_NTR->setText(QLocale().toString(day, QLocale::LongFormat));
 }
 
 QVariantMap TfTS_SCHEDULER::rowOf(const QStringList& columns, const QVariantList& values)

@@ -78,7 +78,6 @@ public:
 
     QScrollArea* sbRooms = nullptr;
     QWidget* pnlRooms = nullptr;
-    QLabel* lDate_NTR = nullptr;
     TimeGrid* Scheduler = nullptr;
     QMenu* pmContent = nullptr;
     QMenu* pmEvent = nullptr;

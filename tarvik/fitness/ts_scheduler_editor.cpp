@@ -335,6 +335,7 @@ void TfTS_SCHEDULER_EDITOR::initBooking()
                 a->setEnabled(false);
             }
         frJOR_CHECKS->Editor = nullptr;
+        frJOR_CHECKS->setToolBarVisible(false);
         frJOR_CHECKS->AfterScroll = [this](dataset::Query&) {
             if (!m_reading)
                 chequesChanged(true);
