@@ -47,3 +47,5 @@ begin
 end^
 set term ; ^
 commit;
+update or insert into SEC_MENU_ITEMS (MENU_MODE_ID, ACTION_NAME, IS_VISIBLE) values (1, 'acJOR_TS_SCHEDULER', 1) matching (MENU_MODE_ID, ACTION_NAME);
+commit;

@@ -7,6 +7,7 @@
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/fitness/ts_bookings_journal.h"
 #include "tarvik/fitness/ts_scheduler_editor.h"
 #include "tarvik/forms/uGeoGrid.h"
 
@@ -641,6 +642,7 @@ void TfTS_SCHEDULER::acGoToDateExecute()
 void RegisterTimeSlotForms()
 {
     RegisterTableForm(QStringLiteral("TS_SCHEDULER"), [](QWidget* o) { return new TfTS_SCHEDULER(o); });
+    RegisterTableForm(QStringLiteral("JOR_TS_SCHEDULER"), [](QWidget* o) { return new TfJOR_TS_SCHEDULER(o); });
 }
 
 } // namespace tarvik

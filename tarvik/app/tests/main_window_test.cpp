@@ -1098,7 +1098,7 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     foreign.removeDuplicates();
     EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
     // The mode's catalogue, journal and service dialogs were all reached.
-    for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST", "acScalesExport", "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout", "acJOR_BILL_OUT", "acJOR_GOODS_MOVE", "acJOR_WRITE_OFF", "acCHECKBOARD", "acJOR_CALL_CENTER", "acDIC_ROOMS", "acJOR_SUPPLIER_REQUEST", "acDIC_FT_PACK", "acTS_SCHEDULER"})
+    for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST", "acScalesExport", "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout", "acJOR_BILL_OUT", "acJOR_GOODS_MOVE", "acJOR_WRITE_OFF", "acCHECKBOARD", "acJOR_CALL_CENTER", "acDIC_ROOMS", "acJOR_SUPPLIER_REQUEST", "acDIC_FT_PACK", "acTS_SCHEDULER", "acJOR_TS_SCHEDULER"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fInputDateTime")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_FROM_TO")));

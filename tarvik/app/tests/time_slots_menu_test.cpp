@@ -3,6 +3,7 @@
 // opened in its editor, paid there at once and kept.
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/controls/db_controls.h"
+#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/fitness/ts_scheduler.h"
 #include "tarvik/fitness/ts_scheduler_editor.h"
 #include "test/support/modal.h"
@@ -117,6 +118,66 @@ TEST_F(TimeSlotsMenu, TheAdministratorBooksACourtForAnHourByMouseAndPaysIt)
     ASSERT_EQ(paid.size(), 2);
     EXPECT_DOUBLE_EQ(paid[0].toDouble(), 200.0);
     EXPECT_DOUBLE_EQ(paid[1].toDouble(), 200.0);
+}
+
+} // namespace
+
+namespace {
+
+// The bookings journal lists the demo booking of today and opens it in the booking editor
+// with its cheque; a new booking given up in its editor leaves no row.
+TEST_F(TimeSlotsMenu, TheJournalOpensTheDemoBookingInItsEditorAndANewOneCancelledLeavesNothing)
+{
+    struct {
+        bool opened = false;
+        QString title, sums, surname;
+        int rows = -1;
+    } seen;
+    const QVariant before = sql(QStringLiteral("select count(*) from JOR_TS_SCHEDULER")).value(0);
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1366, 768);
+        QAction* a = m->action(QStringLiteral("acJOR_TS_SCHEDULER"));
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled());
+        a->trigger();
+        QTest::qWait(30);
+        TfDicEx* f = tarvik::test::childNamed(m, QStringLiteral("fJOR_TS_SCHEDULER"));
+        ASSERT_TRUE(f);
+        seen.opened = true;
+        seen.title = f->windowTitle();
+        dataset::Query* q = f->frMaster->qr();
+        ASSERT_TRUE(q && q->isActive());
+        q->fetchAll();
+        seen.rows = q->rowCount();
+        ASSERT_TRUE(q->locate(QStringLiteral("ID"), {QVariant::fromValue<qlonglong>(9962)}));
+        shot(m, QStringLiteral("time_slot_journal.png"));
+        ModalScript modal;
+        modal.then([&](QWidget* w) {
+            auto* ed = qobject_cast<TfTS_SCHEDULER_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            QTest::qWait(20);
+            seen.sums = ed->lSums_NTR->text();
+            seen.surname = ed->edSURNAME->text();
+            QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton);
+        });
+        f->frMaster->ExecuteGridAction(eacEdit);
+        EXPECT_TRUE(modal.done());
+        ModalScript fresh;
+        fresh.then([&](QWidget* w) {
+            ASSERT_TRUE(qobject_cast<TfTS_SCHEDULER_EDITOR*>(w));
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btCancel")), Qt::LeftButton);
+        });
+        f->frMaster->ExecuteGridAction(eacAdd);
+        EXPECT_TRUE(fresh.done());
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ(seen.title, QStringLiteral("Журнал бронювань часу"));
+    EXPECT_GE(seen.rows, 1);
+    EXPECT_EQ(seen.surname, QStringLiteral("Коваленко"));
+    EXPECT_TRUE(seen.sums.contains(QStringLiteral("200.00"))) << seen.sums.toStdString();
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_TS_SCHEDULER")).value(0), before);
 }
 
 } // namespace
