@@ -9,23 +9,24 @@ insert into DIC_GOODS (ID, GRP_ID, NAME, UNIT_ID, IS_DIVISIBLE, IS_SERVICE) valu
 insert into DIC_PRICE_LIST (ID, GRP_ID, GOODS_ID) values (9962, 9400, 9962);
 insert into DIC_PRICE_LIST_DT (ID, HD_ID, DATE_FROM, PRICE, IS_CURRENT) values (9962, 9962, '2026-01-01', 200, 1);
 insert into DIC_ROOMS_GOODS (ROOMS_ID, PRICE_LIST_ID) values (9960, 9962);
+insert into DIC_CLIENT (ID, CODE_NAME, SURNAME, NAME, SEC_NAME) values (9962, 'Шевченко А. В.', 'Шевченко', 'Андрій', 'Васильович');
 commit;
 
 alter trigger JOR_TS_SCHEDULER_BIU inactive;
 commit;
 insert into JOR_CHECKS (ID, NUM, DATE_TIME, DOC_STATE, EMPLOYEE_ID, SUBDIVISION_ID, CLIENT_ID, IS_PRELIMINARY)
-    values (9962, 'Т-9962', dateadd(10 hour to cast(current_date as timestamp)), 0, 7600, 9400, 9400, 1);
+    values (9962, 'Т-9962', dateadd(10 hour to cast(current_date as timestamp)), 0, 7600, 9400, 9962, 1);
 insert into JOR_CHECKS_DT (ID, HD_ID, GOODS_ID, CNT, ORIG_PRICE, PRICE, ORIG_SUM, SUM_, DISCOUNT_SUM, SUBDIVISION_ID,
                            PRINT_SUBDIVISION_ID, PRICE_GROUP_ID, PRICE_LIST_ID, FISCAL_CODE, ADD_TIME, ADD_EMP_ID)
     values (9962, 9962, 9962, 1, 200, 200, 200, 200, 0, 9400, 9400, 9400, 9962, 9962,
             dateadd(8 hour to cast(current_date as timestamp)), 7600);
 insert into JOR_RESERVATION (ID, DATE_TIME, DATE_FROM, DATE_TO, SUBDIVISION_ID, CLIENT_ID, EMPLOYEE_ID, CHECK_ID)
     values (9962, dateadd(8 hour to cast(current_date as timestamp)), dateadd(10 hour to cast(current_date as timestamp)),
-            dateadd(11 hour to cast(current_date as timestamp)), 9400, 9400, 7600, 9962);
+            dateadd(11 hour to cast(current_date as timestamp)), 9400, 9962, 7600, 9962);
 insert into JOR_TS_SCHEDULER (ID, DATE_TIME, TIME_STOP, CLIENT_ID, STATUS, ROOM_ID, PLACE_ID, PRICE_LIST_ID, CHECK_ID,
                               RESERV_ID, EMPLOYEE_ID)
     values (9962, dateadd(10 hour to cast(current_date as timestamp)), dateadd(11 hour to cast(current_date as timestamp)),
-            9400, 0, 9960, 9961, 9962, 9962, 9962, 7600);
+            9962, 0, 9960, 9961, 9962, 9962, 9962, 7600);
 commit;
 alter trigger JOR_TS_SCHEDULER_BIU active;
 commit;

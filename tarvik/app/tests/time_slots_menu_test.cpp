@@ -175,7 +175,7 @@ TEST_F(TimeSlotsMenu, TheJournalOpensTheDemoBookingInItsEditorAndANewOneCancelle
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.title, QStringLiteral("Журнал бронювань часу"));
     EXPECT_GE(seen.rows, 1);
-    EXPECT_EQ(seen.surname, QStringLiteral("Коваленко"));
+    EXPECT_EQ(seen.surname, QStringLiteral("Шевченко"));
     EXPECT_TRUE(seen.sums.contains(QStringLiteral("200.00"))) << seen.sums.toStdString();
     EXPECT_EQ(sql(QStringLiteral("select count(*) from JOR_TS_SCHEDULER")).value(0), before);
 }

@@ -1,6 +1,6 @@
 // The time-slot planner and its booking editor on a fresh database with the demo halls: the
 // tennis hall 9960 (08:00 to 21:00) with courts 9960 and 9961, its service 9962 (an hour of
-// a court, 200) and booking 9962 of client 9400 on court 2 from 10:00 to 11:00 today; the
+// a court, 200) and booking 9962 of client 9962 on court 2 from 10:00 to 11:00 today; the
 // hall 8041 has no places and no service. Everything is driven by the mouse and keyboard;
 // the message dialogs are answered as they come up.
 #include "tarvik/fitness/ts_scheduler.h"
@@ -383,7 +383,7 @@ TEST_F(TimeSlots, TheEditorPricesAtOncePaysTheRestAndAPaidBookingIsAnnulled)
     EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_CASH")).toInt(), cashBefore + 1);
     EXPECT_DOUBLE_EQ(other(QStringLiteral("select H.DOC_SUM from JOR_CASH H join JOR_CASH_DT D on D.HD_ID = H.ID where "
                                           "D.DOC_TYPE = 0 and D.DOC_ID = ? and H.CONTRAGENT_TYPE_ID = 2 and "
-                                          "H.CONTRAGENT_ID = 9400 and H.DOC_TYPE_ID = 0"),
+                                          "H.CONTRAGENT_ID = 9962 and H.DOC_TYPE_ID = 0"),
                            {id(cheque)})
                          .toDouble(),
                      150.0);
