@@ -229,7 +229,7 @@ TEST_F(TimeSlots, ADropOffTheRowsIsRefusedSilentlyAndADropOnAPlaceIsAskedAndSave
         drag(g, bar.center(), bar.center() + QPoint(2 * g->columnWidth(), -rowStep));
         ASSERT_TRUE(script.done());
     }
-    EXPECT_FALSE(question.isEmpty());
+    EXPECT_EQ(question, m_dlg.GetMessage(QStringLiteral("dragconfirm")));
     EXPECT_EQ(other(QStringLiteral("select PLACE_ID from JOR_TS_SCHEDULER where ID = 9962")).toLongLong(), 9960);
     EXPECT_EQ(other(QStringLiteral("select DATE_TIME from JOR_TS_SCHEDULER where ID = 9962")).toDateTime(), today(11));
     EXPECT_EQ(other(QStringLiteral("select TIME_STOP from JOR_TS_SCHEDULER where ID = 9962")).toDateTime(), today(12));
@@ -393,9 +393,14 @@ TEST_F(TimeSlots, TheEditorPricesAtOncePaysTheRestAndAPaidBookingIsAnnulled)
     // Deleting the paid booking annuls its reservation and keeps the booking.
     {
         ModalScript del;
-        del.then([](QWidget* w) { press(w, "Yes"); });
+        QString asked;
+        del.then([&](QWidget* w) {
+            asked = messageOf(w);
+            press(w, "Yes");
+        });
         popupAndPick(f, f->Scheduler->itemRect(9962).center(), f->acDel);
         ASSERT_TRUE(del.done());
+        EXPECT_EQ(asked, m_dlg.GetMessage(QStringLiteral("tsannullconfirm")));
     }
     EXPECT_EQ(other(QStringLiteral("select R.IS_ANNULLED from JOR_RESERVATION R join JOR_TS_SCHEDULER T on T.RESERV_ID = "
                                    "R.ID where T.ID = 9962"))
