@@ -406,8 +406,7 @@ void TfTS_SCHEDULER::RefreshBookings()
         if (FBtnTag != 0) {
             // Read in the write transaction: inside a caller's transaction its bookings not
             // yet committed are shown too.
-            const QString sql = qrFilter.isEmpty() ? qrSelectText
-                                                   : qrSelectText + QStringLiteral(" where ") + qrFilter;
+            const QString sql = qrFilter.isEmpty() ? qrSelectText : qrSelectText + QStringLiteral(" where ") + qrFilter;
             for (const QVariantMap& r : readRows(sql, {id(FBtnTag)}, *tru())) {
                 TimeGridItem it;
                 it.id = r.value(QStringLiteral("ID")).toLongLong();
@@ -472,8 +471,7 @@ void TfTS_SCHEDULER::AddBooking()
         return;
     }
     if (!sel.isValid() || sel.resourceId != resource) {
-        const QDateTime start = Scheduler->columnStart(
-            QDateTime(Scheduler->firstVisibleDate(), QTime::currentTime()));
+        const QDateTime start = Scheduler->columnStart(QDateTime(Scheduler->firstVisibleDate(), QTime::currentTime()));
         sel = {resource, start, Scheduler->nextColumn(start)};
     }
     std::int64_t booking = 0;
@@ -486,8 +484,7 @@ void TfTS_SCHEDULER::AddBooking()
                      {id(booking), id(resource), idOrNull(place->value(QStringLiteral("ROOM_ID"))),
                       idOrNull(place->value(QStringLiteral("PLACE_ID"))),
                       DEF_CLIENT_ID > 0 ? id(DEF_CLIENT_ID) : QVariant(), sel.start, sel.stop,
-                      idOrNull(place->value(QStringLiteral("PRICE_LIST_ID"))),
-                      idOrNull(CurrentSession().EmployeeID())},
+                      idOrNull(place->value(QStringLiteral("PRICE_LIST_ID"))), idOrNull(CurrentSession().EmployeeID())},
                      tru());
     } catch (const std::exception& e) {
         m_autoCommit = true;
@@ -582,8 +579,9 @@ bool TfTS_SCHEDULER::SchedulerChange(TimeGridChange& change)
         SqlExecValue(QStringLiteral("execute procedure z$JOR_TS_CHESS_U(:ID, :RES_ID, :ROOM_ID, :PLACE_ID, "
                                     ":CLIENT_ID, :TIME_START, :TIME_STOP, :PRICE_LIST_ID)"),
                      {id(change.itemId), id(change.newResourceId), idOrNull(place->value(QStringLiteral("ROOM_ID"))),
-                      idOrNull(place->value(QStringLiteral("PLACE_ID"))), idOrNull(row->value(QStringLiteral("CLIENT_ID"))),
-                      change.newStart, change.newStop, idOrNull(row->value(QStringLiteral("PRICE_LIST_ID")))},
+                      idOrNull(place->value(QStringLiteral("PLACE_ID"))),
+                      idOrNull(row->value(QStringLiteral("CLIENT_ID"))), change.newStart, change.newStop,
+                      idOrNull(row->value(QStringLiteral("PRICE_LIST_ID")))},
                      tru());
         commitIfAuto();
     } catch (const std::exception& e) {

@@ -17,11 +17,11 @@
 #include "tarvik/core/session.h"
 #include "tarvik/core/window_services.h"
 #include "tarvik/devices/readers/card_codes.h"
-#include "tarvik/front/front_services.h"
 #include "tarvik/fitness/fitness_clients.h"
 #include "tarvik/fitness/halls_catalogue.h"
 #include "tarvik/forms/UfrData.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "tarvik/front/front_services.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -423,7 +423,8 @@ void TfTS_SCHEDULER_EDITOR::PostAndRecalc()
         if (from.isValid() && to.isValid() && to < from)
             return;
         m_work->post();
-        if (!m_upd.refreshSql().isEmpty() || (m_work->updateObject() && !m_work->updateObject()->refreshSql().isEmpty()))
+        if (!m_upd.refreshSql().isEmpty() ||
+            (m_work->updateObject() && !m_work->updateObject()->refreshSql().isEmpty()))
             m_work->refreshRecord();
         m_work->edit();
         readIds();
@@ -453,9 +454,10 @@ void TfTS_SCHEDULER_EDITOR::setClient_ID(std::int64_t client)
     edSURNAME->setText(row.value(0).toString());
     edNAME->setText(row.value(1).toString());
     edSECNAME->setText(row.value(2).toString());
-    if (FCheck_ID > 0 && SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS where ID = :ID and DOC_STATE = 1"),
-                                      {id(FCheck_ID)}, workTransaction())
-                                 .toInt() != 1)
+    if (FCheck_ID > 0 &&
+        SqlExecValue(QStringLiteral("select first 1 1 from JOR_CHECKS where ID = :ID and DOC_STATE = 1"),
+                     {id(FCheck_ID)}, workTransaction())
+                .toInt() != 1)
         SqlExecValue(QStringLiteral("update JOR_CHECKS set CLIENT_ID = :CID where ID = :ID"),
                      {client > 0 ? id(client) : QVariant(), id(FCheck_ID)}, workTransaction());
     if (frJOR_CHECKS->qr() && frJOR_CHECKS->qr()->isActive())
@@ -472,8 +474,8 @@ void TfTS_SCHEDULER_EDITOR::SaveClientNames()
     SqlSelectRow(QStringLiteral("select SURNAME, NAME, SEC_NAME from DIC_CLIENT where ID = :ID"), {id(FClient_ID)}, row,
                  workTransaction());
     const QString s = edSURNAME->text().trimmed(), n = edNAME->text().trimmed(), sn = edSECNAME->text().trimmed();
-    if (row.isEmpty() || (row.value(0).toString() == s && row.value(1).toString() == n &&
-                          row.value(2).toString() == sn))
+    if (row.isEmpty() ||
+        (row.value(0).toString() == s && row.value(1).toString() == n && row.value(2).toString() == sn))
         return;
     if (s.isEmpty() && n.isEmpty() && sn.isEmpty())
         return;
@@ -496,7 +498,8 @@ void TfTS_SCHEDULER_EDITOR::SearchClient()
         const QString typed = p.edit->text().trimmed();
         if (typed.isEmpty())
             continue;
-        conditions << QStringLiteral("upper(C.%1) containing upper(:P%2)").arg(QLatin1String(p.column)).arg(params.size());
+        conditions
+            << QStringLiteral("upper(C.%1) containing upper(:P%2)").arg(QLatin1String(p.column)).arg(params.size());
         params << typed;
     }
     QString filter;
@@ -518,7 +521,8 @@ void TfTS_SCHEDULER_EDITOR::SearchClient()
     QVariant chosen;
     if (!none) {
         const QVariant start = FClient_ID > 0 ? id(FClient_ID) : QVariant();
-        chosen = GetRecordEx(start, [] { return NewDicClient(); }, nullptr, filter, true, workTransaction(), this, false);
+        chosen = GetRecordEx(
+            start, [] { return NewDicClient(); }, nullptr, filter, true, workTransaction(), this, false);
         if (chosen == start)
             chosen = QVariant();
     }
@@ -736,7 +740,8 @@ void TfTS_SCHEDULER_EDITOR::PayCheque()
         SqlExecValue(QStringLiteral("execute procedure Z$HT_PAYS_I (:ID, :PAY_TYPE_ID, :DOC_TYPE_ID, "
                                     ":CONTRAGENT_TYPE_ID, :CONTRAGENT_ID, :SUM_)"),
                      {id(payId), payType, 0, 2, id(FClient_ID), money(sum)}, tr);
-        SqlExecProcedure(QStringLiteral("Z$TS_CHECK_PAY"), {payType, id(payId), money(sum), restBefore, id(cheque)}, tr);
+        SqlExecProcedure(QStringLiteral("Z$TS_CHECK_PAY"), {payType, id(payId), money(sum), restBefore, id(cheque)},
+                         tr);
         SqlExecValue(QStringLiteral("release savepoint TS_PAY only"), {}, tr);
     } catch (const std::exception& e) {
         SqlExecValue(QStringLiteral("rollback to savepoint TS_PAY"), {}, tr);
@@ -759,7 +764,8 @@ TfTS_VAR_PAY::TfTS_VAR_PAY(QWidget* owner) : TfEditor(owner)
     label(this, "lPayType", QStringLiteral("Pay type"), 156, 8, 136);
     cbPayType = new TUComboBox(this);
     cbPayType->setObjectName(QStringLiteral("cbPayType"));
-    cbPayType->addItems({QStringLiteral("Cash"), QStringLiteral("Card"), QStringLiteral("Bank"), QStringLiteral("Bonus")});
+    cbPayType->addItems(
+        {QStringLiteral("Cash"), QStringLiteral("Card"), QStringLiteral("Bank"), QStringLiteral("Bonus")});
     cbPayType->setGeometry(156, 26, 136, 24);
     ensureCreated();
 }

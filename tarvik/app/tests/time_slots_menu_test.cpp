@@ -3,9 +3,9 @@
 // opened in its editor, paid there at once and kept.
 #include "tarvik/app/tests/program_fixture.h"
 #include "tarvik/controls/db_controls.h"
-#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/fitness/ts_scheduler.h"
 #include "tarvik/fitness/ts_scheduler_editor.h"
+#include "tarvik/forms/uGeoGrid.h"
 #include "test/support/modal.h"
 
 #include <QLabel>
@@ -18,8 +18,8 @@
 using namespace tarvik;
 using tarvik::test::ModalScript;
 using tarvik::test::ProgramFixture;
-using tarvik::test::UiScript;
 using tarvik::test::shot;
+using tarvik::test::UiScript;
 
 namespace {
 
@@ -92,7 +92,8 @@ TEST_F(TimeSlotsMenu, TheAdministratorBooksACourtForAnHourByMouseAndPaysIt)
         QContextMenuEvent e(QContextMenuEvent::Mouse, a, g->mapToGlobal(a));
         QApplication::sendEvent(g, &e);
         ASSERT_TRUE(f->pmContent->isVisible());
-        QTest::mouseClick(f->pmContent, Qt::LeftButton, Qt::NoModifier, f->pmContent->actionGeometry(f->acAdd).center());
+        QTest::mouseClick(f->pmContent, Qt::LeftButton, Qt::NoModifier,
+                          f->pmContent->actionGeometry(f->acAdd).center());
         EXPECT_TRUE(modal.done());
         ASSERT_TRUE(g->items().size() >= 2);
     });
@@ -105,16 +106,18 @@ TEST_F(TimeSlotsMenu, TheAdministratorBooksACourtForAnHourByMouseAndPaysIt)
     EXPECT_TRUE(seen.sums.contains(QStringLiteral("200.00"))) << seen.sums.toStdString();
     EXPECT_DOUBLE_EQ(seen.restAfterPay, 0.0);
     EXPECT_EQ(seen.stateAfterPay, tbsReservation);
-    const QVariantList booking = sql(QStringLiteral("select PLACE_ID, TIME_STOP, STATUS, CHECK_ID from JOR_TS_SCHEDULER "
-                                                    "where ROOM_ID = 9960 and DATE_TIME = :F"),
-                                     {from});
+    const QVariantList booking =
+        sql(QStringLiteral("select PLACE_ID, TIME_STOP, STATUS, CHECK_ID from JOR_TS_SCHEDULER "
+                           "where ROOM_ID = 9960 and DATE_TIME = :F"),
+            {from});
     ASSERT_EQ(booking.size(), 4);
     EXPECT_EQ(booking[0].toLongLong(), 9960);
     EXPECT_EQ(booking[1].toDateTime(), from.addSecs(3600));
     EXPECT_EQ(booking[2].toInt(), tbsReservation);
-    const QVariantList paid = sql(QStringLiteral("select C.DOC_SUM, (select sum(D.SUM_ROW) from JOR_CASH_DT D where "
-                                                 "D.DOC_TYPE = 0 and D.DOC_ID = C.ID) from JOR_CHECKS C where C.ID = :C"),
-                                  {booking[3]});
+    const QVariantList paid =
+        sql(QStringLiteral("select C.DOC_SUM, (select sum(D.SUM_ROW) from JOR_CASH_DT D where "
+                           "D.DOC_TYPE = 0 and D.DOC_ID = C.ID) from JOR_CHECKS C where C.ID = :C"),
+            {booking[3]});
     ASSERT_EQ(paid.size(), 2);
     EXPECT_DOUBLE_EQ(paid[0].toDouble(), 200.0);
     EXPECT_DOUBLE_EQ(paid[1].toDouble(), 200.0);

@@ -20,11 +20,11 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace tarvik::test {
 namespace {
@@ -166,7 +166,8 @@ protected:
     }
     int bookingsAt(const QDateTime& start) const
     {
-        return DBExecValue(*m_other, QStringLiteral("select count(*) from JOR_TS_SCHEDULER where DATE_TIME = ?"), {start})
+        return DBExecValue(*m_other, QStringLiteral("select count(*) from JOR_TS_SCHEDULER where DATE_TIME = ?"),
+                           {start})
             .toInt();
     }
 };
@@ -323,10 +324,12 @@ TEST_F(TimeSlots, ANewBookingOpensInTheEditorAndCancelLeavesNoRowInBothModes)
 TEST_F(TimeSlots, TheEditorPricesAtOncePaysTheRestAndAPaidBookingIsAnnulled)
 {
     run(QStringLiteral("insert into DIC_ROOMS_GOODS (ROOMS_ID, PRICE_LIST_ID) values (9960, 7942)"));
-    run(QStringLiteral("update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, 'DEF_PAY_TYPE', "
-                       "'0') matching (WS_ID, PARAM_NAME)"));
+    run(QStringLiteral(
+        "update or insert into SEC_WS_OPTIONS (WS_ID, PARAM_NAME, PARAM_VALUE) values (1, 'DEF_PAY_TYPE', "
+        "'0') matching (WS_ID, PARAM_NAME)"));
     TfTS_SCHEDULER* f = openHall(9960);
-    const std::int64_t cheque = other(QStringLiteral("select CHECK_ID from JOR_TS_SCHEDULER where ID = 9962")).toLongLong();
+    const std::int64_t cheque =
+        other(QStringLiteral("select CHECK_ID from JOR_TS_SCHEDULER where ID = 9962")).toLongLong();
     const int cashBefore = other(QStringLiteral("select count(*) from JOR_CASH")).toInt();
     struct {
         QString sumsAfterService;
@@ -343,7 +346,8 @@ TEST_F(TimeSlots, TheEditorPricesAtOncePaysTheRestAndAPaidBookingIsAnnulled)
         const int target = ed->cbPRICE_LIST_ID->findText(QStringLiteral("Групове тренування"));
         ASSERT_GE(target, 0);
         while (ed->cbPRICE_LIST_ID->currentIndex() != target)
-            QTest::keyClick(ed->cbPRICE_LIST_ID, ed->cbPRICE_LIST_ID->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(ed->cbPRICE_LIST_ID,
+                            ed->cbPRICE_LIST_ID->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
         seen.sumsAfterService = ed->lSums_NTR->text();
         seen.stateAfterService = ed->rgSTATUS->ItemIndex();
         // Paying 0 in the payment dialog.
@@ -352,6 +356,9 @@ TEST_F(TimeSlots, TheEditorPricesAtOncePaysTheRestAndAPaidBookingIsAnnulled)
             auto* d = qobject_cast<TfTS_VAR_PAY*>(pw);
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->edSum->text(), QStringLiteral("150.00"));
+            EXPECT_EQ(d->cbPayType->currentIndex(), 0);
+            d->grab().save(qEnvironmentVariable("TARVIK_BINARY_DIR") +
+                           QStringLiteral("/screenshots/time_slot_pay.png"));
             d->edSum->setText(QStringLiteral("0"));
             press(pw, "btOk");
         });
@@ -402,10 +409,11 @@ TEST_F(TimeSlots, TheEditorPricesAtOncePaysTheRestAndAPaidBookingIsAnnulled)
         ASSERT_TRUE(del.done());
         EXPECT_EQ(asked, m_dlg.GetMessage(QStringLiteral("tsannullconfirm")));
     }
-    EXPECT_EQ(other(QStringLiteral("select R.IS_ANNULLED from JOR_RESERVATION R join JOR_TS_SCHEDULER T on T.RESERV_ID = "
-                                   "R.ID where T.ID = 9962"))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        other(QStringLiteral("select R.IS_ANNULLED from JOR_RESERVATION R join JOR_TS_SCHEDULER T on T.RESERV_ID = "
+                             "R.ID where T.ID = 9962"))
+            .toInt(),
+        1);
     EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_TS_SCHEDULER where ID = 9962")).toInt(), 1);
     EXPECT_EQ(f->Scheduler->item(9962), nullptr);
 }
@@ -414,11 +422,13 @@ TEST_F(TimeSlots, TheEditorPricesAtOncePaysTheRestAndAPaidBookingIsAnnulled)
 // document made before the failing step is taken back with it.
 TEST_F(TimeSlots, AFailedAutoPayIsShownAndLeavesNoPayDocument)
 {
-    const std::int64_t cheque = other(QStringLiteral("select CHECK_ID from JOR_TS_SCHEDULER where ID = 9962")).toLongLong();
+    const std::int64_t cheque =
+        other(QStringLiteral("select CHECK_ID from JOR_TS_SCHEDULER where ID = 9962")).toLongLong();
     // The binding of the payment to the cheque fails inside the database.
-    ddl(*m_conn, QStringLiteral("create trigger TEST_TS_PAY_FAULT for JOR_CASH_DT before insert as begin "
-                                "if (new.DOC_ID = %1) then new.SUM_ROW = new.SUM_ROW / (new.SUM_ROW - new.SUM_ROW); end")
-                     .arg(cheque));
+    ddl(*m_conn,
+        QStringLiteral("create trigger TEST_TS_PAY_FAULT for JOR_CASH_DT before insert as begin "
+                       "if (new.DOC_ID = %1) then new.SUM_ROW = new.SUM_ROW / (new.SUM_ROW - new.SUM_ROW); end")
+            .arg(cheque));
     TfTS_SCHEDULER* f = openHall(9960);
     const int cashBefore = other(QStringLiteral("select count(*) from JOR_CASH")).toInt();
     QStringList shown;
