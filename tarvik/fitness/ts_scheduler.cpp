@@ -404,10 +404,17 @@ void TfTS_SCHEDULER::RefreshBookings()
         m_bookings.clear();
         QVector<TimeGridItem> items;
         if (FBtnTag != 0) {
-            // Read in the write transaction: inside a caller's transaction its bookings not
-            // yet committed are shown too.
+            // Inside a caller's transaction its bookings not yet committed are shown too;
+            // otherwise every change is committed before the bookings are read again.
             const QString sql = qrFilter.isEmpty() ? qrSelectText : qrSelectText + QStringLiteral(" where ") + qrFilter;
-            for (const QVariantMap& r : readRows(sql, {id(FBtnTag)}, *tru())) {
+            std::unique_ptr<fbsql::Transaction> read;
+            fbsql::Transaction* tr = m_callerTr;
+            if (!tr) {
+                read = CreateMainReadTransaction();
+                read->start();
+                tr = read.get();
+            }
+            for (const QVariantMap& r : readRows(sql, {id(FBtnTag)}, *tr)) {
                 TimeGridItem it;
                 it.id = r.value(QStringLiteral("ID")).toLongLong();
                 it.resourceId = r.value(QStringLiteral("RES_ID")).toLongLong();
