@@ -32,8 +32,8 @@ set term ^ ;
 /* A booking keeps its cheque and reservation in line with itself: a booking with a service
    gets an open cheque (once) whose one line is the service for the booked hours, and a
    reservation of the same period; while the cheque is open a change of the period, the
-   service or the client prices it anew. A closed booking keeps its period, place, service
-   and client. */
+   service or the client prices it anew; a booking that has no reservation yet gets it with
+   its next change. A closed booking keeps its period, place, service and client. */
 create trigger JOR_TS_SCHEDULER_BIU for JOR_TS_SCHEDULER
 active before insert or update position 0
 as
@@ -63,7 +63,8 @@ begin
         new.RESERV_ID = old.RESERV_ID;
         if (new.DATE_TIME is not distinct from old.DATE_TIME and new.TIME_STOP is not distinct from old.TIME_STOP
             and new.PRICE_LIST_ID is not distinct from old.PRICE_LIST_ID
-            and new.CLIENT_ID is not distinct from old.CLIENT_ID and new.CHECK_ID is not null) then
+            and new.CLIENT_ID is not distinct from old.CLIENT_ID and new.CHECK_ID is not null
+            and new.RESERV_ID is not null) then
             exit;
     end
     else
