@@ -26,6 +26,7 @@
 #include "tarvik/app/main_window_shared.h"
 #include "tarvik/catalogues/goods_catalogues.h"
 #include "tarvik/fitness/halls_catalogue.h"
+#include "tarvik/fitness/ts_scheduler.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/tariff_plans.h"
 #include "tarvik/hotel/cleaning_journal.h"
@@ -134,6 +135,8 @@ void registerBuiltForms()
     RegisterChessboardForms();
     // The halls and places where time is sold.
     RegisterHallForms();
+    // The time-slot planner of the halls' places.
+    RegisterTimeSlotForms();
     // A stay on the board opens in the reservation line editor.
     RegisterChessboardStayEditor();
     // The fitness club's packs.

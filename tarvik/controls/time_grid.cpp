@@ -488,6 +488,12 @@ void TimeGrid::placeNavigator()
     m_forward->setGeometry(m_headerWidth - kNavigatorBand - 2, 2, kNavigatorBand, 2 * m_headerBand - 4);
 }
 
+void TimeGrid::setNavigationVisible(bool on)
+{
+    for (QToolButton* b : {m_prevPage, m_prev, m_next, m_nextPage, m_back, m_forward})
+        b->setVisible(on);
+}
+
 void TimeGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -139,6 +139,8 @@ public:
     void setResizeVeto(ChangeVeto veto) { m_resizeVeto = std::move(veto); }
     void setWheelHandler(WheelHandler handler) { m_wheelHandler = std::move(handler); }
     void setEditable(bool on) { m_editable = on; }
+    // The buttons that page the rows and step the days; shown unless turned off.
+    void setNavigationVisible(bool on);
 
     // The first shown day (month view) or the day whose work hours come first (day view).
     void goToDate(const QDate& date);

@@ -1099,7 +1099,7 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
     // The mode's catalogue, journal and service dialogs were all reached.
     for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST", "acScalesExport", "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout", "acJOR_BILL_OUT", "acJOR_GOODS_MOVE", "acJOR_WRITE_OFF", "acCHECKBOARD", "acJOR_CALL_CENTER", "acDIC_ROOMS", "acJOR_SUPPLIER_REQUEST", "acDIC_FT_PACK",
-                             "acJOR_CLEANING", "acJOR_TIMESHEET", "acJOR_TASK"})
+                             "acJOR_CLEANING", "acJOR_TIMESHEET", "acJOR_TASK", "acTS_SCHEDULER", "acJOR_TS_SCHEDULER"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
     for (const char* name : {"acJOR_HT_CHECKS", "acJOR_COMPL_CERT"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
