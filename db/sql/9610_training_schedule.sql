@@ -54,53 +54,8 @@ begin
         new.ID = next value for GEN_JOR_FT_SCHEDULER_DT_ID;
 end^
 
-/* The halls of the schedule: every hall, or with a client's pack the halls that hold
-   trainings of the services its variant includes (every hall when it names none). */
-create procedure GET_ROOMS_FOR_CLIENT (PACK_ID bigint)
-returns (ID bigint, NAME varchar(250), WORK_FROM time, WORK_TO time)
-as
-declare variable PRICE_ID bigint;
-begin
-    PRICE_ID = null;
-    if (PACK_ID is not null) then
-        select PACK_PRICE_ID from JOR_FT_CLIENT_PACK where ID = :PACK_ID into :PRICE_ID;
-    for select R.ID, R.NAME, coalesce(R.WORK_TIME_FROM, time '08:00'), coalesce(R.WORK_TIME_TO, time '22:00')
-          from DIC_ROOMS R
-         where :PRICE_ID is null
-            or not exists(select 1 from DIC_FT_PACK_GOODS PG where PG.HD_ID = :PRICE_ID)
-            or exists(select 1 from JOR_FT_SCHEDULER S join DIC_FT_PACK_GOODS PG on PG.GOODS_ID = S.GOODS_ID
-                       where S.ROOM_ID = R.ID and PG.HD_ID = :PRICE_ID)
-         order by R.NAME, R.ID
-          into :ID, :NAME, :WORK_FROM, :WORK_TO do
-        suspend;
-end^
-
-/* The rows of a hall in the schedule: its places (the row id is the place's), or the hall
-   itself as one row (id: the hall's, negated) when it has none. */
-create procedure Z$JOR_FT_CHESS_RES_S (HALL_ID bigint)
-returns (ID bigint, NAME varchar(250), COLOR integer, ROOM_ID bigint, PLACE_ID bigint)
-as
-declare variable ANY_PLACE smallint;
-begin
-    ANY_PLACE = 0;
-    ROOM_ID = HALL_ID;
-    for execute statement ('select P.ID, P.NAME, P.COLOR from DIC_ROOMS_PLACES P where P.ROOM_ID = ? order by P.NAME, P.ID')
-        (:HALL_ID) into :PLACE_ID, :NAME, :COLOR do
-    begin
-        ANY_PLACE = 1;
-        ID = PLACE_ID;
-        suspend;
-    end
-    if (ANY_PLACE = 0) then
-    begin
-        PLACE_ID = null;
-        ID = -HALL_ID;
-        select R.NAME, R.COLOR from DIC_ROOMS R where R.ID = :HALL_ID into :NAME, :COLOR;
-        if (row_count > 0) then
-            suspend;
-    end
-end^
-
+/* The halls of a schedule and the rows of a hall (GET_ROOMS_FOR_CLIENT,
+   Z$JOR_FT_CHESS_RES_S) are made with the halls' places, in the time-slot bookings' script. */
 /* The schedule row of a training: its place, else the hall's first place, else the hall. */
 create procedure FT_CHESS_RES_OF (ROOM_ID bigint, PLACE_ID bigint)
 returns (RES_ID bigint)

@@ -126,23 +126,34 @@ begin
     end
 end^
 
-/* The halls a client may use: with a pack those of the pack, without one every hall. Only
-   the times of day of the working hours count. */
+/* The halls of a planner: every hall, or with a client's pack (JOR_FT_CLIENT_PACK) the
+   halls that hold trainings of the services its variant includes (every hall when the
+   variant names none). Only the times of day of the working hours count; a hall without
+   hours is open from 08:00 to 22:00. */
 create or alter procedure GET_ROOMS_FOR_CLIENT (PACK_ID bigint)
 returns (ID bigint, NAME varchar(250), WORK_FROM time, WORK_TO time, COLOR integer, SUBDIVISION_ID bigint)
 as
+declare variable PRICE_ID bigint;
 begin
-    for select R.ID, R.NAME, R.WORK_TIME_FROM, R.WORK_TIME_TO, R.COLOR, R.SUBDIVISION_ID
+    PRICE_ID = null;
+    if (PACK_ID is not null) then
+        select PACK_PRICE_ID from JOR_FT_CLIENT_PACK where ID = :PACK_ID into :PRICE_ID;
+    for select R.ID, R.NAME, coalesce(R.WORK_TIME_FROM, time '08:00'), coalesce(R.WORK_TIME_TO, time '22:00'), R.COLOR,
+               R.SUBDIVISION_ID
           from DIC_ROOMS R
-         where :PACK_ID is null
-            or exists(select 1 from DIC_FT_PACK_ROOMS P where P.FT_PACK_ID = :PACK_ID and P.ROOMS_ID = R.ID)
+         where :PRICE_ID is null
+            or not exists(select 1 from DIC_FT_PACK_GOODS PG where PG.HD_ID = :PRICE_ID)
+            or exists(select 1 from JOR_FT_SCHEDULER S join DIC_FT_PACK_GOODS PG on PG.GOODS_ID = S.GOODS_ID
+                       where S.ROOM_ID = R.ID and PG.HD_ID = :PRICE_ID)
          order by R.NAME, R.ID
           into :ID, :NAME, :WORK_FROM, :WORK_TO, :COLOR, :SUBDIVISION_ID do
         suspend;
 end^
 
-/* The rows of a hall's planner: its places, or the hall itself when it has none (PLACE_ID
-   then Null). PRICE_LIST_ID is the service sold there: the hall's first service. */
+/* The rows of a hall's planner: its places (the row id is the place's), or the hall
+   itself as one row when it has none (the row id the hall's, negated, so that it never
+   meets a place's; PLACE_ID Null). PRICE_LIST_ID is the service sold there: the hall's
+   first service. */
 create or alter procedure Z$JOR_FT_CHESS_RES_S (HALL_ID bigint)
 returns (ID bigint, NAME varchar(250), COLOR integer, ROOM_ID bigint, PLACE_ID bigint, PRICE_LIST_ID bigint)
 as
@@ -160,13 +171,13 @@ begin
     else
     begin
         PLACE_ID = null;
-        for select R.ID, R.NAME, R.COLOR from DIC_ROOMS R where R.ID = :HALL_ID into :ID, :NAME, :COLOR do
+        for select -R.ID, R.NAME, R.COLOR from DIC_ROOMS R where R.ID = :HALL_ID into :ID, :NAME, :COLOR do
             suspend;
     end
 end^
 
 /* The bookings of a hall as the planner shows them; those whose reservation was annulled
-   are gone from it. RES_ID is the planner row: the place, or the hall without places. */
+   are gone from it. RES_ID is the planner row: the place, or the hall without places (negated). */
 create procedure Z$JOR_TS_CHESS_S (HALL_ID bigint)
 returns (ID bigint, CAPTION varchar(600), EVENT_TYPE smallint, TIME_START timestamp, TIME_STOP timestamp,
     LABEL_COLOR integer, OPTIONS integer, RES_ID bigint, STATUS smallint, PLACE_ID bigint, RESERV_ID bigint,
@@ -174,7 +185,7 @@ returns (ID bigint, CAPTION varchar(600), EVENT_TYPE smallint, TIME_START timest
     CHECK_ID bigint, PRICE_LIST_ID bigint, ROOM_ID bigint)
 as
 begin
-    for select T.ID, T.DATE_TIME, T.TIME_STOP, T.COLOR, coalesce(T.PLACE_ID, T.ROOM_ID), T.STATUS, T.PLACE_ID,
+    for select T.ID, T.DATE_TIME, T.TIME_STOP, T.COLOR, coalesce(T.PLACE_ID, -T.ROOM_ID), T.STATUS, T.PLACE_ID,
                T.RESERV_ID, T.CLIENT_ID, C.CODE_NAME, G.NAME, (select DOC_SUM from JOR_CHECKS where ID = T.CHECK_ID),
                T.EMPLOYEE_ID, T.CHECK_ID, T.PRICE_LIST_ID, T.ROOM_ID
           from JOR_TS_SCHEDULER T
@@ -202,7 +213,7 @@ returns (ID bigint, CAPTION varchar(600), EVENT_TYPE smallint, TIME_START timest
     CHECK_ID bigint, PRICE_LIST_ID bigint, ROOM_ID bigint)
 as
 begin
-    for select T.ID, T.DATE_TIME, T.TIME_STOP, T.COLOR, coalesce(T.PLACE_ID, T.ROOM_ID), T.STATUS, T.PLACE_ID,
+    for select T.ID, T.DATE_TIME, T.TIME_STOP, T.COLOR, coalesce(T.PLACE_ID, -T.ROOM_ID), T.STATUS, T.PLACE_ID,
                T.RESERV_ID, T.CLIENT_ID, C.CODE_NAME, G.NAME, (select DOC_SUM from JOR_CHECKS where ID = T.CHECK_ID),
                T.EMPLOYEE_ID, T.CHECK_ID, T.PRICE_LIST_ID, T.ROOM_ID
           from JOR_TS_SCHEDULER T

@@ -469,7 +469,7 @@ TEST_F(Db, CentralSwitchRenumbersIdsAndReferencesTogether)
         "select 'D' || ID || ':' || GRP_ID from DIC_DEMO union all "
         "select 'L' || ID || ':' || HD_ID || ':' || DEMO_ID from JOR_DEMO_DT union all "
         "select 'W' || USER_ID || ':' || WS_ID from SEC_USERS_WS union all "
-        "select 'E' || ID || ':' || USER_ID from DIC_EMPLOYEE union all "
+        "select 'E' || ID || ':' || coalesce(USER_ID, 0) from DIC_EMPLOYEE union all "
         "select 'O' || WS_ID || ':' || PARAM_NAME from SEC_WS_OPTIONS union all "
         "select 'N' || LNG_ID || ':' || MSG_ID from LNG_MESSAGES where MSG_ID = 'error'");
     run(conn, QStringLiteral("update SEC_USERS set LAST_MENU_MODE_ID = 2 where ID = 3"));

@@ -266,8 +266,9 @@ TEST_F(TimeSlots, ANewBookingOpensInTheEditorAndCancelLeavesNoRowInBothModes)
             shown = messageOf(w);
             QTest::keyClick(w, Qt::Key_Return);
         });
-        selectCells(f, 8041, today(14), today(14, 30));
-        popupAndPick(f, f->Scheduler->cellRect(8041, today(14)).center(), f->acAdd);
+        // A hall without places is one row, the hall's id negated.
+        selectCells(f, -8041, today(14), today(14, 30));
+        popupAndPick(f, f->Scheduler->cellRect(-8041, today(14)).center(), f->acAdd);
         ASSERT_TRUE(script.done());
         EXPECT_TRUE(shown.contains(QStringLiteral("No service is sold"))) << shown.toStdString();
     }

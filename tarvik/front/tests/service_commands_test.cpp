@@ -62,8 +62,9 @@ protected:
         exec("insert into DIC_SUBDIVISION (ID, NAME) values (:ID, 'hall')", {id(kSubdivision)});
         exec("insert into JOR_SHIFTS (ID, SUBDIVISION_ID) values (:ID, :S)", {id(kShift), id(kSubdivision)});
         // The hall's only organisation (the demo's own goes).
-        // The demo's invoices and contracts name its organisations: they go first.
-        for (const char* table : {"JOR_INVOICES_DT", "JOR_INVOICES", "JOR_CONTRACTS_DT", "JOR_CONTRACTS"})
+        // The demo's documents that name its organisations go first.
+        for (const char* table : {"JOR_INVOICES_DT", "JOR_INVOICES", "JOR_CONTRACTS_DT", "JOR_CONTRACTS", "JOR_SLA",
+                                  "JOR_REQUESTS"})
             exec(QStringLiteral("delete from %1").arg(QLatin1String(table)).toUtf8().constData());
         exec("delete from DIC_ORG");
         // Only this workstation's cash: the demo's money documents go.

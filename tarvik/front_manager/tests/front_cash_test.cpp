@@ -86,8 +86,9 @@ protected:
              {QVariant::fromValue<qlonglong>(conn.connectionId()), id(kWs)});
         exec("insert into DIC_EMPLOYEE (ID, CODE_NAME) values (:ID, 'Olena')", {id(kManager)});
         exec("insert into DIC_SUBDIVISION (ID, NAME) values (:ID, 'hall')", {id(kSubdivision)});
-        // The demo's invoices and contracts name its organisations: they go first.
-        for (const char* table : {"JOR_INVOICES_DT", "JOR_INVOICES", "JOR_CONTRACTS_DT", "JOR_CONTRACTS"})
+        // The demo's documents that name its organisations go first.
+        for (const char* table : {"JOR_INVOICES_DT", "JOR_INVOICES", "JOR_CONTRACTS_DT", "JOR_CONTRACTS", "JOR_SLA",
+                                  "JOR_REQUESTS"})
             exec(QStringLiteral("delete from %1").arg(QLatin1String(table)).toUtf8().constData());
         exec("delete from DIC_ORG");
         exec("delete from JOR_CASH_DT");
