@@ -27,6 +27,7 @@
 #include "tarvik/fitness/halls_catalogue.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/cleaning_journal.h"
+#include "tarvik/hotel/cleaning_kinds.h"
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/fitness/pack_catalogue.h"
 #include "tarvik/catalogues/scales/scales_editor.h"
@@ -147,6 +148,8 @@ void registerBuiltForms()
     RegisterOfficeJournals();
     RegisterServiceRequests();
     RegisterSlaJournal();
+    // The kinds of the rooms' cleaning.
+    RegisterCleaningKinds();
     // The exchange files of the accounting program.
     RegisterExchange1C();
     // The cost cards of the kitchen.

@@ -1101,6 +1101,7 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST", "acScalesExport", "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout", "acJOR_BILL_OUT", "acJOR_GOODS_MOVE", "acJOR_WRITE_OFF", "acCHECKBOARD", "acJOR_CALL_CENTER", "acDIC_ROOMS", "acJOR_SUPPLIER_REQUEST", "acDIC_FT_PACK",
                              "acJOR_CLEANING", "acJOR_TIMESHEET", "acJOR_TASK"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(walked.contains(QStringLiteral("acDIC_CLEANING")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fInputDateTime")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_FROM_TO")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("AboutBox")));
