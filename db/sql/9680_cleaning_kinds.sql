@@ -147,9 +147,9 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fDIC_CL
 /* The lines of the cleaning document made from the chessboard. */
 delete from SYS_SQL where FORM_NAME = 'fChessCreateCleanings';
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fChessCreateCleanings', 'frCleaning', 1,
-'select H.ID, H.HD_ID, H.ROOM_ID, R.NAME as ROOM_NAME, H.CLEANING_ID, C.NAME as CLEANING_NAME, H.DESCR from JOR_CLEANING_DT H left join DIC_ROOMS_FUND R on R.ID = H.ROOM_ID left join DIC_CLEANING C on C.ID = H.CLEANING_ID where H.HD_ID = :ID order by R.NN_SORT, R.NAME, H.ID');
+'select H.ID, H.HD_ID, R.NAME as ROOM_NAME, C.NAME as CLEANING_NAME, H.DESCR, H.ROOM_ID, H.CLEANING_ID from JOR_CLEANING_DT H left join DIC_ROOMS_FUND R on R.ID = H.ROOM_ID left join DIC_CLEANING C on C.ID = H.CLEANING_ID where H.HD_ID = :ID order by R.NN_SORT, R.NAME, H.ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fChessCreateCleanings', 'frCleaning', 5,
-'select H.ID, H.HD_ID, H.ROOM_ID, R.NAME as ROOM_NAME, H.CLEANING_ID, C.NAME as CLEANING_NAME, H.DESCR from JOR_CLEANING_DT H left join DIC_ROOMS_FUND R on R.ID = H.ROOM_ID left join DIC_CLEANING C on C.ID = H.CLEANING_ID where H.ID = :ID');
+'select H.ID, H.HD_ID, R.NAME as ROOM_NAME, C.NAME as CLEANING_NAME, H.DESCR, H.ROOM_ID, H.CLEANING_ID from JOR_CLEANING_DT H left join DIC_ROOMS_FUND R on R.ID = H.ROOM_ID left join DIC_CLEANING C on C.ID = H.CLEANING_ID where H.ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fChessCreateCleanings', 'frCleaning', 2,
 'insert into JOR_CLEANING_DT (ID, HD_ID, ROOM_ID, CLEANING_ID, DESCR) values (:ID, :HD_ID, :ROOM_ID, :CLEANING_ID, :DESCR)');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fChessCreateCleanings', 'frCleaning', 3,
@@ -203,12 +203,14 @@ execute procedure TMP_9680_TEXT('fDIC_CLEANING_DT_EDITOR', 'lUNIT_ID', 'Один
 execute procedure TMP_9680_TEXT('fDIC_CLEANING_DT_EDITOR', 'lCNT', 'Кількість', 'Quantity');
 execute procedure TMP_9680_TEXT('fDIC_CLEANING_DT_EDITOR', 'lWRITE_OFF_TYPE_ID', 'Списувати', 'Written off');
 
+execute procedure TMP_9680_TEXT('fCHECKBOARD', 'acCleaning', 'Прибирання номерів', 'Rooms cleaning');
+execute procedure TMP_9680_TEXT('fCHECKBOARD', 'btCleaning', 'Прибирання', 'Cleaning');
 execute procedure TMP_9680_TEXT('fChessCreateCleanings', 'fChessCreateCleanings', 'Прибирання номерів', 'Rooms cleaning');
-execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'ID', 'Код запису', 'Record id');
+execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'ID', 'Код запису', 'Record id', 0);
 execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'HD_ID', 'Документ', 'Document', 0);
-execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'ROOM_ID', 'Код номера', 'Room id');
+execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'ROOM_ID', 'Код номера', 'Room id', 0);
 execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'ROOM_NAME', 'Номер', 'Room');
-execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'CLEANING_ID', 'Код виду', 'Kind id');
+execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'CLEANING_ID', 'Код виду', 'Kind id', 0);
 execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'CLEANING_NAME', 'Вид прибирання', 'Cleaning kind');
 execute procedure TMP_9680_COLUMN('fChessCreateCleanings', 'frCleaning', 'DESCR', 'Опис', 'Description');
 commit;
