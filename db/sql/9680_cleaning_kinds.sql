@@ -164,6 +164,7 @@ execute procedure TMP_9680_MSG('out', 'При виїзді', 'At check-out');
 execute procedure TMP_9680_MSG('hand', 'Вручну', 'By hand');
 execute procedure TMP_9680_MSG('num', 'На прибирання', 'Per cleaning');
 execute procedure TMP_9680_MSG('people', 'На особу', 'Per person');
+execute procedure TMP_9680_MSG('cleaningnotcreated', 'Документ прибирання не створено', 'The cleaning document was not made');
 execute procedure TMP_9680_MSG('printhotelcleaningrep', 'Надрукувати лист прибирання?', 'Print the cleaning sheet?');
 
 execute procedure TMP_9680_TEXT('fDIC_CLEANING', 'fDIC_CLEANING', 'Види прибирань', 'Cleaning kinds');

@@ -1,5 +1,6 @@
 #include "tarvik/hotel/cleaning_creation.h"
 
+#include "common/fbexception/fbexception.h"
 #include "common/sql/sql_helpers.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
@@ -79,8 +80,14 @@ void TfChessCreateCleanings::CreateCleaning()
             kept = true;
         }
     } catch (const std::exception& e) {
-        if (!ShowRaisedDBError(QString::fromUtf8(e.what()), {}, &e))
-            ShowErrorMessage(QString::fromUtf8(e.what()));
+        // A refusal the database raised is said by its message key in the user's language.
+        const QString text = QString::fromUtf8(e.what());
+        QString key = RaisedDBErrorText(text).trimmed();
+        if (const auto* fb = dynamic_cast<const UFBException*>(&e); fb && fb->Code == ecRAISE_ERROR)
+            key = fb->message().trimmed();
+        if (key.isEmpty() || key.contains(QLatin1Char('\n')))
+            key = QStringLiteral("cleaningnotcreated");
+        ShowErrorMessage(key, text);
     }
     const std::int64_t document = dlg->ID;
     if (tr->isActive())

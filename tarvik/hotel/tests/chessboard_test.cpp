@@ -9,6 +9,7 @@
 #include "tarvik/hotel/cleaning_kinds.h"
 #include "tarvik/hotel/lock_link.h"
 #include "tarvik/hotel/reservation_line_editor.h"
+#include "tarvik/reports/report_hosts.h"
 
 #include "common/dataset/query.h"
 #include "common/dataset/update_sql.h"
@@ -1127,6 +1128,58 @@ TEST_F(Chessboard, OkKeepsTheCleaningDocumentWithTheLinesEditedInItAndAWorkstati
               QStringLiteral("0 ") + CurrentSession().EmployeeID().toString());
     QTest::qWait(30);
     EXPECT_TRUE(asked.isEmpty()) << asked.join(u' ').toStdString();
+}
+
+TEST_F(Chessboard, TheWorkstationsTwoCleaningSheetsArePrintedAfterOneQuestion)
+{
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = iif(ID = 8461, 0, 1)"));
+    for (const auto& [setting, report] : {std::pair{96801, 1}, std::pair{96802, 3}})
+        run(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, USE_DEF_PRINTER) "
+                           "values (?, 1, 16, ?, 1)"),
+            {id(setting), id(report)});
+    // The sheets as the preview window gets them, with the questions asked before each.
+    QList<int> shownAfterQuestions;
+    int questions = 0;
+    setReportPreviewWindow([&](report::Report&) { shownAfterQuestions << questions; });
+    TfCHECKBOARD* b = open();
+    QString question;
+    onModalOf<TfChessCreateCleanings>([&](TfChessCreateCleanings* d) {
+        onModalOf<TMessageForm>([&](TMessageForm* m) {
+            ++questions;
+            question = m->findChild<QLabel*>(QStringLiteral("Message"))->text();
+            press(m, "Yes");
+        });
+        press(d, "btOk");
+    });
+    b->btCleaning->click();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(question, QStringLiteral("Print the cleaning sheet?"));
+    setReportPreviewWindow(nullptr);
+    EXPECT_EQ(shownAfterQuestions, (QList<int>{1, 1}));
+}
+
+TEST_F(Chessboard, ACleaningDocumentTheDatabaseCannotFinishLeavesNothingBehind)
+{
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 0"));
+    // The second line is refused after the document and its first line were written.
+    ddl(*m_conn, QStringLiteral("create trigger TEST_REFUSE_SECOND_LINE for JOR_CLEANING_DT before insert as begin "
+                                "if (exists(select 1 from JOR_CLEANING_DT where HD_ID = new.HD_ID)) then "
+                                "exception RAISE$ERROR 'roombusyerror'; end"));
+    const int documents = other(QStringLiteral("select count(*) from JOR_CLEANING")).toInt();
+    TfCHECKBOARD* b = open();
+    // The database's refusal is said, and no dialog of lines follows it.
+    QString error;
+    onModalOf<TMessageForm>([&](TMessageForm* m) {
+        error = m->findChild<QLabel*>(QStringLiteral("Message"))->text();
+        static_cast<QDialog*>(m)->reject();
+    });
+    b->btCleaning->click();
+    EXPECT_EQ(error, QStringLiteral("The room is taken for this period"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_CLEANING")).toInt(), documents);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_CLEANING_DT D where not exists(select 1 from JOR_CLEANING "
+                                   "H where H.ID = D.HD_ID)")).toInt(),
+              0);
 }
 
 } // namespace
