@@ -11,6 +11,7 @@
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
@@ -215,6 +216,23 @@ TEST_F(CleaningKinds, TheGoodsOfAKindFollowTheKindAndTakeTheUnitsOfTheGoodsPicke
     EXPECT_EQ(other(QStringLiteral("select UNIT_ID || ' ' || CNT || ' ' || WRITE_OFF_TYPE_ID from DIC_CLEANING_DT "
                                    "where HD_ID = 9681 and GOODS_ID = 96800")),
               QStringLiteral("9191 30.500000 1"));
+}
+
+TEST_F(CleaningKinds, TheGoodsOfAKindChangeOnlyWhereTheKindMay)
+{
+    // The waiter holds no right on the catalogue: he sees the goods and changes none.
+    CurrentSession().setIsAdmin(false);
+    loginAs(2);
+    TfDIC_CLEANING* f = openForm(1366, 768);
+    ASSERT_TRUE(f->frTree->SelectNode(9680));
+    QTest::qWait(10);
+    ASSERT_TRUE(f->frMaster->qr()->locate(QStringLiteral("ID"), {id(9680)}));
+    QTest::qWait(10);
+    EXPECT_EQ(f->frDetail->RecordCount(), 2);
+    EXPECT_FALSE(f->frMaster->acEdit->isEnabled());
+    for (QAction* a : {f->frDetail->acAdd, f->frDetail->acEdit, f->frDetail->acDel})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_EQ(other(QStringLiteral("select count(*) from DIC_CLEANING_DT where HD_ID = 9680")), QStringLiteral("2"));
 }
 
 } // namespace
