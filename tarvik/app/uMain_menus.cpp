@@ -30,6 +30,7 @@
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/tariff_plans.h"
 #include "tarvik/hotel/cleaning_journal.h"
+#include "tarvik/hotel/cleaning_kinds.h"
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/hotel/hotel_cheques_journal.h"
 #include "tarvik/fitness/pack_catalogue.h"
@@ -164,6 +165,8 @@ void registerBuiltForms()
     RegisterOfficeJournals();
     RegisterServiceRequests();
     RegisterSlaJournal();
+    // The kinds of the rooms' cleaning.
+    RegisterCleaningKinds();
     // The exchange files of the accounting program.
     RegisterExchange1C();
     // The cost cards of the kitchen.

@@ -15,6 +15,7 @@
 #include "tarvik/hotel/chessboard_filters.h"
 #include "tarvik/hotel/chessboard_form_internal.h"
 #include "tarvik/hotel/chessboard_guest_count.h"
+#include "tarvik/hotel/cleaning_creation.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 #include "tarvik/hotel/lock_link.h"
 #include "tarvik/hotel/room_info_view.h"
@@ -183,6 +184,9 @@ void TfCHECKBOARD::buildLayout()
     edDateFromFilter->setObjectName(QStringLiteral("edDateFromFilter"));
     edDateToFilter->setObjectName(QStringLiteral("edDateToFilter"));
     controls->addLayout(dates);
+    btCleaning = new QPushButton(pnlControls);
+    btCleaning->setObjectName(QStringLiteral("btCleaning"));
+    controls->addWidget(btCleaning);
     controls->addStretch();
     top->addWidget(pnlControls);
     top->addStretch();
@@ -251,6 +255,10 @@ void TfCHECKBOARD::buildLayout()
     connect(acSetAllNotEmptyRoomClean, &QAction::triggered, this, [this] { SetCleanMarks(0, 2); });
     connect(acSetAllNeedClean, &QAction::triggered, this, [this] { SetCleanMarks(0, 3); });
     connect(acCancelAllClean, &QAction::triggered, this, [this] { SetCleanMarks(1, 1); });
+    // The day's cleaning document of the rooms to be cleaned.
+    acCleaning = addFormAction(QStringLiteral("acCleaning"));
+    connect(acCleaning, &QAction::triggered, this, [] { TfChessCreateCleanings::CreateCleaning(); });
+    connect(btCleaning, &QPushButton::clicked, acCleaning, &QAction::trigger);
     pmEvent = new QMenu(this);
     pmEvent->setObjectName(QStringLiteral("pmEvent"));
     miEdit = addFormAction(QStringLiteral("miEdit"));

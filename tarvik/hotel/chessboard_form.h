@@ -140,6 +140,8 @@ public:
     QAction* acSetAllNotEmptyRoomClean = nullptr;
     QAction* acSetAllNeedClean = nullptr;
     QAction* acCancelAllClean = nullptr;
+    QAction* acCleaning = nullptr;
+    QPushButton* btCleaning = nullptr;
     // The room of the single-room cleaning actions: the room whose header was right-clicked.
     std::int64_t curr_res = 0;
     // The workstation's card readers (scanners of scan type 1), the bytes still missing of

@@ -6,10 +6,10 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/db_memo.h"
 #include "tarvik/controls/more_controls.h"
-#include "tarvik/controls/value_combo.h"
 #include "tarvik/core/form_registry.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
+#include "tarvik/hotel/cleaning_kinds.h"
 #include "tarvik/hotel/hotel_catalogues.h"
 
 namespace tarvik {
@@ -67,13 +67,9 @@ TfJOR_CLEANING_DT_EDITOR::TfJOR_CLEANING_DT_EDITOR(QWidget* owner) : TfEditor(ow
         this, "edROOM_ID", "ROOM_ID", QStringLiteral("DIC_ROOMS_FUND"), QStringLiteral("NAME"),
         [] { return static_cast<TfDicEx*>(new TfDIC_ROOMS_FUND(nullptr)); }, QRect(8, 26, 404, 24));
     label(this, "lCLEANING_ID", QStringLiteral("Kind of cleaning"), 8, 58, 404);
-    // The kinds stored, by name: the catalogue of the kinds has no window of its own here.
-    edCLEANING_ID = control<TUDBComboBoxEx>(this, "edCLEANING_ID", "CLEANING_ID", QRect(8, 76, 404, 24));
-    edCLEANING_ID->AddValue(QString(), QVariant());
-    TResults kinds;
-    SqlSelectRows(QStringLiteral("select ID, NAME from DIC_CLEANING order by NAME, ID"), {}, kinds);
-    for (const TParams& k : kinds)
-        edCLEANING_ID->AddValue(k.value(1).toString(), k.value(0));
+    edCLEANING_ID = lookup(
+        this, "edCLEANING_ID", "CLEANING_ID", QStringLiteral("DIC_CLEANING"), QStringLiteral("NAME"),
+        [] { return static_cast<TfDicEx*>(new TfDIC_CLEANING(nullptr)); }, QRect(8, 76, 404, 24));
     label(this, "lDescr", QStringLiteral("Description"), 8, 108, 404);
     edDescr = control<TUDBMemo>(this, "edDescr", "DESCR", QRect(8, 126, 404, 80));
     InstallAligner(this);

@@ -7,7 +7,6 @@
 
 namespace tarvik {
 
-class TUDBComboBoxEx;
 class TUDBDateTimeEditor;
 class TUDBEdit;
 class TUDBLookupCombo;
@@ -36,7 +35,7 @@ class TfJOR_CLEANING_DT_EDITOR : public TfEditor {
 public:
     explicit TfJOR_CLEANING_DT_EDITOR(QWidget* owner = nullptr);
     TUDBLookupCombo* edROOM_ID = nullptr;
-    TUDBComboBoxEx* edCLEANING_ID = nullptr;
+    TUDBLookupCombo* edCLEANING_ID = nullptr;
     TUDBMemo* edDescr = nullptr;
 };
 

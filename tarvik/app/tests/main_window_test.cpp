@@ -1106,6 +1106,7 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     for (const char* name : {"acJOR_FT_SCHEDULER", "acJOR_FT_CHECKS"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
     EXPECT_TRUE(walked.contains(QStringLiteral("acDIC_TARIFF_PLAN")));
+    EXPECT_TRUE(walked.contains(QStringLiteral("acDIC_CLEANING")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fInputDateTime")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_FROM_TO")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("AboutBox")));

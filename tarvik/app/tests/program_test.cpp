@@ -987,6 +987,7 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                                QStringLiteral("DIC_TARIFF_PLAN"),
                                QStringLiteral("JOR_CLEANING"), QStringLiteral("JOR_TIMESHEET"), QStringLiteral("JOR_TASK"),
                                QStringLiteral("JOR_REQUESTS"), QStringLiteral("DIC_SLA"), QStringLiteral("JOR_SLA"),
+                               QStringLiteral("DIC_CLEANING"),
                                QStringLiteral("DIC_COST_CARDS"),
                                QStringLiteral("JOR_INVOICES"), QStringLiteral("JOR_CONTRACTS"),
                                QStringLiteral("JOR_TAX_SERVICE"),

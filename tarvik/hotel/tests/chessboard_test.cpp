@@ -4,8 +4,12 @@
 // second, embedded database made by the test.
 #include "tarvik/hotel/chessboard_form.h"
 #include "tarvik/hotel/chessboard_guest_count.h"
+#include "tarvik/hotel/cleaning_creation.h"
+#include "tarvik/hotel/cleaning_journal.h"
+#include "tarvik/hotel/cleaning_kinds.h"
 #include "tarvik/hotel/lock_link.h"
 #include "tarvik/hotel/reservation_line_editor.h"
+#include "tarvik/reports/report_hosts.h"
 
 #include "common/dataset/query.h"
 #include "common/dataset/update_sql.h"
@@ -13,6 +17,7 @@
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/main_dialogs.h"
 #include "tarvik/controls/tray_message.h"
+#include "tarvik/forms/UfrTree.h"
 #include "tarvik/forms/tests/demo_form_fixture.h"
 #include "test/support/modal.h"
 #include "test/support/scanner_pty.h"
@@ -1018,6 +1023,163 @@ TEST_F(GuestCount, TheCategoryDecidesWhetherTheGroupIsTaken)
     EXPECT_TRUE(e->isVisible());
     e->btCancel->click();
     EXPECT_FALSE(e->isVisible());
+}
+
+// The rooms and kinds of the lines the cleaning dialog shows, in its order.
+QString cleaningLines(TfChessCreateCleanings* d)
+{
+    QStringList lines;
+    dataset::Query* q = d->frCleaning->qr();
+    q->fetchAll();
+    for (q->first(); !q->eof(); q->next())
+        lines << q->value(QStringLiteral("ROOM_NAME")).toString() + u':' + q->value(QStringLiteral("CLEANING_NAME")).toString();
+    return lines.join(u' ');
+}
+
+TEST_F(Chessboard, TheCleaningButtonMakesTheDaysDocumentOfTheRoomsToCleanAndCancelLeavesNoDocument)
+{
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 0"));
+    // In the demo's language, as the receptionist sees it.
+    m_dlg.LngID = 1;
+    MainGridFrameSources().UserLngID = 1;
+    TfCHECKBOARD* b = open();
+    qlonglong document = 0;
+    QString lines;
+    QVariant seenByOthers;
+    bool ran = false;
+    onModalOf<TfChessCreateCleanings>([&](TfChessCreateCleanings* d) {
+        document = d->ID;
+        // 101 has its guest in: the room's own kind during a stay; 102 has nothing today:
+        // no kind is due by hand, so its category's kind comes first.
+        lines = cleaningLines(d);
+        seenByOthers = other(QStringLiteral("select count(*) from JOR_CLEANING where ID = ?"), {id(document)});
+        QTest::qWait(20);
+        d->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/chess_create_cleanings.png"));
+        ran = true;
+        press(d, "btCancel");
+    });
+    b->btCleaning->click();
+    EXPECT_TRUE(ran);
+    EXPECT_GT(document, 0);
+    EXPECT_EQ(lines, QStringLiteral("101:Заміна білизни 102:Прибирання після виїзду"));
+    EXPECT_EQ(seenByOthers.toInt(), 0);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_CLEANING where ID = ?"), {id(document)}).toInt(), 0);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_CLEANING_DT where HD_ID = ?"), {id(document)}).toInt(), 0);
+}
+
+TEST_F(Chessboard, OkKeepsTheCleaningDocumentWithTheLinesEditedInItAndAWorkstationWithoutSheetsIsAskedNothing)
+{
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = iif(ID = 8461, 0, 1)"));
+    // An inactive kind is never taken, though it is the one due by hand for 102's category.
+    run(QStringLiteral("insert into DIC_CLEANING (ID, GRP_ID, NAME, CATEG_ID, INTERVAL_TYPE_ID, INTERVAL, IS_ACTIVE) "
+                       "values (96801, 0, 'Прибирання вручну', 8460, 3, 0, 0)"));
+    TfCHECKBOARD* b = open();
+    qlonglong document = 0;
+    QString before, after;
+    QStringList asked;
+    bool ran = false;
+    onModalOf<TfChessCreateCleanings>([&](TfChessCreateCleanings* d) {
+        document = d->ID;
+        before = cleaningLines(d);
+        // A line for 101 added by hand, its kind picked in the catalogue of kinds.
+        ModalScript line;
+        line.then([](QWidget* w) {
+            auto* ed = qobject_cast<TfJOR_CLEANING_DT_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            ed->DataSource()->setValue(QStringLiteral("ROOM_ID"), id(8460));
+            QTimer::singleShot(0, ed, [ed] { ed->edCLEANING_ID->Button()->click(); });
+        });
+        line.then([](QWidget* w) {
+            auto* kinds = qobject_cast<TfDIC_CLEANING*>(w);
+            ASSERT_TRUE(kinds);
+            ASSERT_TRUE(kinds->frTree->SelectNode(0));
+            ASSERT_TRUE(kinds->frMaster->qr()->locate(QStringLiteral("ID"), {id(9670)}));
+            kinds->accept();
+        });
+        line.then([](QWidget* w) {
+            auto* ed = qobject_cast<TfJOR_CLEANING_DT_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            EXPECT_EQ(ed->edCLEANING_ID->LookupResult(), QStringLiteral("Поточне прибирання"));
+            press(ed, "btOk");
+        });
+        EXPECT_TRUE(d->frCleaning->ExecuteGridAction(eacAdd));
+        EXPECT_TRUE(line.done());
+        after = cleaningLines(d);
+        ran = true;
+        // Anything the dialog asked after OK would be a message box of its own.
+        onModalOf<QDialog>([&](QDialog* w) {
+            asked << w->objectName();
+            w->reject();
+        });
+        press(d, "btOk");
+    });
+    b->btCleaning->click();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(before, QStringLiteral("102:Прибирання після виїзду"));
+    EXPECT_EQ(after, QStringLiteral("102:Прибирання після виїзду 101:Поточне прибирання"));
+    EXPECT_EQ(other(QStringLiteral("select list(R.NAME || ':' || D.CLEANING_ID, ' ') from (select * from JOR_CLEANING_DT "
+                                   "where HD_ID = ? order by ROOM_ID) D join DIC_ROOMS_FUND R on R.ID = D.ROOM_ID"),
+                    {id(document)})
+                  .toString(),
+              QStringLiteral("101:9670 102:9680"));
+    EXPECT_EQ(other(QStringLiteral("select DOC_STATE || ' ' || coalesce(EMPLOYEE_ID, 0) from JOR_CLEANING where ID = ?"),
+                    {id(document)})
+                  .toString(),
+              QStringLiteral("0 ") + CurrentSession().EmployeeID().toString());
+    QTest::qWait(30);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(u' ').toStdString();
+}
+
+TEST_F(Chessboard, TheWorkstationsTwoCleaningSheetsArePrintedAfterOneQuestion)
+{
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = iif(ID = 8461, 0, 1)"));
+    for (const auto& [setting, report] : {std::pair{96801, 1}, std::pair{96802, 3}})
+        run(QStringLiteral("insert into CFG_PRINT_SETTINGS (ID, WS_ID, REP_TYPE, REP_ID, USE_DEF_PRINTER) "
+                           "values (?, 1, 16, ?, 1)"),
+            {id(setting), id(report)});
+    // The sheets as the preview window gets them, with the questions asked before each.
+    QList<int> shownAfterQuestions;
+    int questions = 0;
+    setReportPreviewWindow([&](report::Report&) { shownAfterQuestions << questions; });
+    TfCHECKBOARD* b = open();
+    QString question;
+    onModalOf<TfChessCreateCleanings>([&](TfChessCreateCleanings* d) {
+        onModalOf<TMessageForm>([&](TMessageForm* m) {
+            ++questions;
+            question = m->findChild<QLabel*>(QStringLiteral("Message"))->text();
+            press(m, "Yes");
+        });
+        press(d, "btOk");
+    });
+    b->btCleaning->click();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(question, QStringLiteral("Print the cleaning sheet?"));
+    setReportPreviewWindow(nullptr);
+    EXPECT_EQ(shownAfterQuestions, (QList<int>{1, 1}));
+}
+
+TEST_F(Chessboard, ACleaningDocumentTheDatabaseCannotFinishLeavesNothingBehind)
+{
+    run(QStringLiteral("update DIC_ROOMS_FUND set IS_CLEAN = 0"));
+    // The second line is refused after the document and its first line were written.
+    ddl(*m_conn, QStringLiteral("create trigger TEST_REFUSE_SECOND_LINE for JOR_CLEANING_DT before insert as begin "
+                                "if (exists(select 1 from JOR_CLEANING_DT where HD_ID = new.HD_ID)) then "
+                                "exception RAISE$ERROR 'roombusyerror'; end"));
+    const int documents = other(QStringLiteral("select count(*) from JOR_CLEANING")).toInt();
+    TfCHECKBOARD* b = open();
+    // The database's refusal is said, and no dialog of lines follows it.
+    QString error;
+    onModalOf<TMessageForm>([&](TMessageForm* m) {
+        error = m->findChild<QLabel*>(QStringLiteral("Message"))->text();
+        static_cast<QDialog*>(m)->reject();
+    });
+    b->btCleaning->click();
+    EXPECT_EQ(error, QStringLiteral("The room is taken for this period"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_CLEANING")).toInt(), documents);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_CLEANING_DT D where not exists(select 1 from JOR_CLEANING "
+                                   "H where H.ID = D.HD_ID)")).toInt(),
+              0);
 }
 
 } // namespace

@@ -105,10 +105,8 @@ TEST_F(CleaningJournal, ANewDocumentTakesTheNextNumberAndTheSessionEmployeeWhoMa
         ASSERT_TRUE(ed);
         ed->DataSource()->setValue(QStringLiteral("ROOM_ID"), id(8461));
         EXPECT_EQ(ed->edROOM_ID->LookupResult(), QStringLiteral("102"));
-        const int kind = ed->edCLEANING_ID->findText(QStringLiteral("Генеральне прибирання"));
-        ASSERT_GE(kind, 0);
-        ed->edCLEANING_ID->setCurrentIndex(kind);
-        emit ed->edCLEANING_ID->activated(kind);
+        ed->DataSource()->setValue(QStringLiteral("CLEANING_ID"), id(9671));
+        EXPECT_EQ(ed->edCLEANING_ID->LookupResult(), QStringLiteral("Генеральне прибирання"));
         ed->grab().save(QStringLiteral(TARVIK_SHOT_DIR "/cleaning_line_editor.png"));
         ok(ed);
     });
