@@ -46,6 +46,7 @@ execute procedure TMP_9641_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'btPayFront', '
 execute procedure TMP_9641_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'bbtTransfer', 'Передати', 'Transfer');
 execute procedure TMP_9641_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'btShifts', 'Зміни', 'Shifts');
 execute procedure TMP_9641_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'btAddReserv', 'Забронювати стіл', 'Book a table');
+execute procedure TMP_9641_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'bbtAddServise', 'Бронювання часу', 'Time booking');
 execute procedure TMP_9641_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'acAddCompCert', 'Новий акт виконаних робіт', 'New completion certificate');
 execute procedure TMP_9641_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'acGoComplCert', 'Акти виконаних робіт', 'Completion certificates');
 execute procedure TMP_9641_TEXT('fJOR_HT_RESERVATION_DT_EDITOR', 'miCompCert', 'Акт виконаних робіт', 'Completion certificate');

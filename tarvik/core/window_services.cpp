@@ -8,6 +8,7 @@ GoodsChoiceWindow g_goodsChoice;
 RecordPickWindow g_recordPick;
 CodeEntryWindow g_codeEntry;
 GoodsBatchesWindow g_batches;
+TimeSlotBookingWindow g_timeSlots;
 GroupGoodsParamsWindow g_groupParams;
 } // namespace
 
@@ -29,6 +30,16 @@ void setCodeEntryWindow(CodeEntryWindow window)
 const CodeEntryWindow& codeEntryWindow()
 {
     return g_codeEntry;
+}
+
+void setTimeSlotBookingWindow(TimeSlotBookingWindow window)
+{
+    g_timeSlots = std::move(window);
+}
+
+const TimeSlotBookingWindow& timeSlotBookingWindow()
+{
+    return g_timeSlots;
 }
 
 void setGoodsBatchesWindow(GoodsBatchesWindow window)

@@ -53,6 +53,13 @@ using GoodsBatchesWindow = std::function<int(QWidget* owner, const TGoodsBatches
 void setGoodsBatchesWindow(GoodsBatchesWindow window);
 const GoodsBatchesWindow& goodsBatchesWindow();
 
+// The time-slot planner (TfTS_SCHEDULER, set by its registration) with the bookings of a
+// client, shown modally inside the caller's write transaction: nothing it books is
+// committed but by the caller.
+using TimeSlotBookingWindow = std::function<void(QWidget* owner, fbsql::Transaction* tr, std::int64_t clientId)>;
+void setTimeSlotBookingWindow(TimeSlotBookingWindow window);
+const TimeSlotBookingWindow& timeSlotBookingWindow();
+
 // The warehouse's editor of additional parameters for every goods of a goods group
 // (TfGroupGoodAdditionalParamsEditor.GetParams), given the group id; unset until the
 // warehouse registers its windows.

@@ -5,6 +5,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/message_helpers.h"
 #include "tarvik/core/form_registry.h"
+#include "tarvik/core/window_services.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/fitness/ts_bookings_journal.h"
@@ -648,6 +649,14 @@ void RegisterTimeSlotForms()
 {
     RegisterTableForm(QStringLiteral("TS_SCHEDULER"), [](QWidget* o) { return new TfTS_SCHEDULER(o); });
     RegisterTableForm(QStringLiteral("JOR_TS_SCHEDULER"), [](QWidget* o) { return new TfJOR_TS_SCHEDULER(o); });
+    // A hotel guest's bookings, from his stay, in the stay's transaction.
+    setTimeSlotBookingWindow([](QWidget* owner, fbsql::Transaction* tr, std::int64_t clientId) {
+        std::unique_ptr<TfTS_SCHEDULER> f(
+            TfTS_SCHEDULER::CreateWithFilter(owner, QStringLiteral("CLIENT_ID = %1").arg(clientId)));
+        f->ensureCreated();
+        f->UseCallerTransaction(tr, clientId);
+        f->exec();
+    });
 }
 
 } // namespace tarvik

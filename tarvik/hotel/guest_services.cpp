@@ -5,6 +5,7 @@
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/message_helpers.h"
+#include "tarvik/core/window_services.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/forms/UfDicEx.h"
@@ -72,6 +73,8 @@ GuestServices::GuestServices(TfJOR_HT_RESERVATION_DT_EDITOR* editor) : QObject(e
     button(bbtTransfer, "bbtTransfer", "Transfer", 496, &GuestServices::Transfer);
     button(btShifts, "btShifts", "Shifts", 660, &GuestServices::Shifts);
     button(btAddReserv, "btAddReserv", "Book a table", 824, &GuestServices::AddReservation);
+    button(bbtAddServise, "bbtAddServise", "Time booking", 988, &GuestServices::AddTimeSlotService);
+    bbtAddServise->setEnabled(static_cast<bool>(timeSlotBookingWindow()));
     uGeoGrid::TfrGrid* list = editor->frJOR_CHECKS;
     list->setGeometry(4, 40, p->width() - 8, 300);
     SetAnchors(list, akLeft | akTop | akRight);
@@ -360,6 +363,16 @@ void GuestServices::Shifts()
     FrontHandBack handBack;
     FrontSubdivisionID() = wsSubdivision();
     frontWindows().showFrontShiftsFor(1);
+}
+
+void GuestServices::AddTimeSlotService()
+{
+    const TimeSlotBookingWindow& window = timeSlotBookingWindow();
+    const std::int64_t client = m_editor->client_id();
+    if (!window || !m_work || client <= 0)
+        return;
+    window(m_editor, m_work, client);
+    cheques()->Refresh();
 }
 
 void GuestServices::AddReservation()

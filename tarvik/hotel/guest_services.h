@@ -44,6 +44,8 @@ public:
     void Shifts();
     // A restaurant table booked for the guest within the stay.
     void AddReservation();
+    // The guest's time-slot bookings, in the stay's transaction.
+    void AddTimeSlotService();
 
     uGeoGrid::TfrGrid* frJOR_CHECKS_DT = nullptr;
     QPushButton* bbtNew = nullptr;
@@ -52,6 +54,7 @@ public:
     QPushButton* bbtTransfer = nullptr;
     QPushButton* btShifts = nullptr;
     QPushButton* btAddReserv = nullptr;
+    QPushButton* bbtAddServise = nullptr;
 
 private:
     uGeoGrid::TfrGrid* cheques() const;

@@ -407,8 +407,7 @@ const PickerForm kPickerForms[] = {
     {"JOR_TS_SCHEDULER", "fJOR_TS_SCHEDULER", true},
 };
 
-// Whether the table exists with the ID and NAME a picker shows its choice by (journals
-// whose window is not built yet may have no folder table).
+// Whether the table exists with the ID and NAME a picker shows its choice by.
 bool hasIdAndName(const QString& table)
 {
     if (!mainConnection())
@@ -493,16 +492,10 @@ QWidget* MakeOptionControl(const OptionEntry& s, QWidget* parent)
             }
             const QString form = QString::fromLatin1(f.form);
             const bool groups = f.groups;
-            const QString caption = QString::fromUtf8(s.caption);
-            p->OnGetValue = [p, form, groups, caption](QObject*) -> QVariant {
+            p->OnGetValue = [p, form, groups](QObject*) -> QVariant {
                 const auto& pick = formServices().pickRecords;
                 if (!pick)
                     return p->Value();
-                // A journal whose window is not built yet has no folders to choose from.
-                if (!TableFormRegistered(form.mid(1))) {
-                    ShowInfoMessage(QStringLiteral("journalhasnowindow"), caption);
-                    return p->Value();
-                }
                 const QVariantList keys = pick(p->window(), form, groups, false);
                 return keys.isEmpty() ? p->Value() : keys.first();
             };

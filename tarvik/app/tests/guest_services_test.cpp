@@ -311,6 +311,34 @@ TEST_F(GuestServicesPage, ATableReservationKeepsTheStayAsItsPeriod)
     EXPECT_EQ(selectedReservation, row.value(4));
 }
 
+// The time booking of the Services page opens the time-slot planner for the stay's guest,
+// working in the editor's transaction.
+TEST_F(GuestServicesPage, TheTimeBookingOpensThePlannerForTheGuestInTheStaysTransaction)
+{
+    const QDate today = QDate::currentDate();
+    stay(9642, QDateTime(today.addDays(-1), QTime(14, 0)), QDateTime(today.addDays(2), QTime(12, 0)));
+    QString plannerClass;
+    bool enabled = false;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        editLine(m, 9642, [&](Editor* ed) {
+            enabled = ed->guestServices->bbtAddServise->isEnabled();
+            ModalScript modal;
+            modal.then([&](QWidget* w) {
+                plannerClass = QString::fromLatin1(w->metaObject()->className());
+                w->close();
+            });
+            QTest::mouseClick(ed->guestServices->bbtAddServise, Qt::LeftButton);
+            EXPECT_TRUE(modal.done());
+            QTest::mouseClick(ed->btCancel, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(plannerClass, QStringLiteral("tarvik::TfTS_SCHEDULER"));
+}
+
 // From the editor: the certificate takes the cheque's payer and lines and is posted on
 // "doccrtdfixconf", a second one is refused with the first one's number, and Cancel of the
 // editor leaves none.

@@ -1,6 +1,5 @@
 // The administrator chooses the default folders of the workstation from the service
-// menu's workstation options: a journal with a window offers its folders, and one whose
-// window is not built yet says so and leaves the stored folder as it was.
+// menu's workstation options: each journal offers its folders in its own window.
 #include "tarvik/app/tests/program_fixture.h"
 
 #include "tarvik/controls/UButtonEdit.h"
@@ -30,37 +29,39 @@ protected:
     }
 };
 
-TEST_F(WorkstationPathsMenu, AJournalsFolderIsChosenInItsWindowAndAJournalWithoutOneKeepsItsStoredFolder)
+TEST_F(WorkstationPathsMenu, EachJournalsFolderIsChosenInItsOwnWindow)
 {
     wsOption(QStringLiteral("DEF_PATH_TS_EVENT"), QStringLiteral("5600"));
-    QStringList texts;
-    QString pickedIn;
+    sql(QStringLiteral("insert into JOR_TS_SCHEDULER_GRP (ID, PARENT_ID, NAME) values (9970, 0, 'Courts')"));
+    QStringList pickedIn;
     TfWORKSTATION_OPTIONS* window = nullptr;
     UiScript script;
+    // Clicks the picker of the option when the options window is on top again.
+    auto pickIn = [&](const char* option) {
+        return [&window, option] {
+            if (!window || QApplication::activeModalWidget() != window)
+                return false;
+            auto* edit = window->findChild<TUButtonEdit*>(QStringLiteral("edWOP_") + QLatin1String(option));
+            EXPECT_NE(edit, nullptr) << option;
+            if (edit)
+                QTimer::singleShot(0, edit, [edit] { QTest::mouseClick(edit->pickButton(), Qt::LeftButton); });
+            return true;
+        };
+    };
     script.then([] { return trigger("acComputerOptions"); });
     script.onModal<TfWORKSTATION_OPTIONS>([&](TfWORKSTATION_OPTIONS* f) {
         window = f;
-        // The time-slot schedule has no window of its own.
-        ASSERT_FALSE(TableFormRegistered(QStringLiteral("JOR_TS_SCHEDULER")));
         f->pages()->setCurrentWidget(f->findChild<QScrollArea*>(QStringLiteral("tsPaths")));
-        auto* certificates = f->findChild<TUButtonEdit*>(QStringLiteral("edWOP_DEF_PATH_TS_EVENT"));
-        ASSERT_NE(certificates, nullptr);
-        QTimer::singleShot(0, certificates,
-                           [certificates] { QTest::mouseClick(certificates->pickButton(), Qt::LeftButton); });
     });
-    answerMessage(script, texts);
-    script.then([&] {
-        // Back in the window: the cheques journal offers its folders.
-        if (QApplication::activeModalWidget() != window)
-            return false;
-        auto* cheques = window->findChild<TUButtonEdit*>(QStringLiteral("edWOP_DEF_PATH_CHECKS"));
-        EXPECT_NE(cheques, nullptr);
-        if (cheques)
-            QTimer::singleShot(0, cheques, [cheques] { QTest::mouseClick(cheques->pickButton(), Qt::LeftButton); });
-        return true;
-    });
+    script.then(pickIn("DEF_PATH_TS_EVENT"));
     script.onModal<TfDicEx>([&](TfDicEx* journal) {
-        pickedIn = journal->objectName();
+        pickedIn << journal->objectName();
+        ASSERT_TRUE(journal->frTree->SelectNode(9970));
+        journal->accept();
+    });
+    script.then(pickIn("DEF_PATH_CHECKS"));
+    script.onModal<TfDicEx>([&](TfDicEx* journal) {
+        pickedIn << journal->objectName();
         ASSERT_TRUE(journal->frTree->SelectNode(2400));
         journal->accept();
     });
@@ -75,20 +76,14 @@ TEST_F(WorkstationPathsMenu, AJournalsFolderIsChosenInItsWindowAndAJournalWithou
         QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
         return true;
     });
-    QString expected;
-    atBackOffice(script, [&](TfMain*) { expected = msg("journalhasnowindow"); });
+    atBackOffice(script, [](TfMain*) {});
     EXPECT_EQ(runAs(QStringLiteral("admin")), ExitNormal);
     EXPECT_TRUE(script.done());
-    ASSERT_EQ(texts.size(), 1);
-    // The text of the message key in the administrator's language.
-    EXPECT_FALSE(expected.isEmpty());
-    EXPECT_NE(expected, QStringLiteral("journalhasnowindow"));
-    EXPECT_EQ(texts[0], expected);
-    EXPECT_EQ(pickedIn, QStringLiteral("fJOR_CHECKS"));
+    EXPECT_EQ(pickedIn, (QStringList{QStringLiteral("fJOR_TS_SCHEDULER"), QStringLiteral("fJOR_CHECKS")}));
     EXPECT_EQ(shown, sql(QStringLiteral("select NAME from JOR_CHECKS_GRP where ID = 2400")).value(0).toString());
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_EQ(stored("DEF_PATH_CHECKS"), QStringLiteral("2400"));
-    EXPECT_EQ(stored("DEF_PATH_TS_EVENT"), QStringLiteral("5600"));
+    EXPECT_EQ(stored("DEF_PATH_TS_EVENT"), QStringLiteral("9970"));
 }
 
 } // namespace
