@@ -5,6 +5,7 @@
 #include "tarvik/warehouse/goods_out_forms.h"
 #include "tarvik/crm/call_centre_journal.h"
 #include "tarvik/crm/contact_chronicle.h"
+#include "tarvik/crm/crm_journals.h"
 #include "tarvik/crm/job_scheduler.h"
 #include "tarvik/warehouse/supplier_request_journal.h"
 #include "tarvik/warehouse/cost_cards.h"
@@ -137,6 +138,8 @@ void registerBuiltForms()
     // The jobs on their chart and the contacts with organisations.
     RegisterJobSchedulerForms();
     RegisterContactChronicleForms();
+    // The jobs and contacts journals.
+    RegisterCrmJournals();
     RegisterSupplierRequestForms();
     // The exchange files of the accounting program.
     RegisterExchange1C();
