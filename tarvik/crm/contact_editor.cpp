@@ -164,6 +164,10 @@ void TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::FormShow()
     edDATE_TIME->setDateTime(m_row.value(QStringLiteral("DATE_TIME")).toDateTime());
     const QVariant finish = m_row.value(QStringLiteral("FINISH_ID"));
     edFINISH_ID->setEnabled(isSet(finish));
+    // A contact without an end shows an empty end.
+    edFINISH_ID->setSpecialValueText(isSet(finish) ? QString() : QStringLiteral(" "));
+    if (!isSet(finish))
+        edFINISH_ID->setDateTime(edFINISH_ID->minimumDateTime());
     if (isSet(finish)) {
         edFINISH_ID->setDateTime(finish.toDateTime());
         deltaTime = m_row.value(QStringLiteral("DATE_TIME")).toDateTime().msecsTo(finish.toDateTime());

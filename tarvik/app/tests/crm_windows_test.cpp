@@ -425,6 +425,9 @@ QVariantList shownColumn(TfJorEx* f, const char* column)
 
 TEST_F(CrmWindows, TheJobsJournalAddsJobsInTheJobEditorAndFiltersThemByMarkers)
 {
+    // New jobs go into a folder below the root.
+    constexpr qlonglong kFolder = 913802;
+    sql(QStringLiteral("insert into JOR_JOB_SCHEDULER_GRP (ID, PARENT_ID, NAME) values (:ID, 0, 'Поточні роботи')"), {kFolder});
     struct {
         QString title, filter;
         QVariantList demoShown, filteredShown;
@@ -443,7 +446,7 @@ TEST_F(CrmWindows, TheJobsJournalAddsJobsInTheJobEditorAndFiltersThemByMarkers)
         seen.title = f->windowTitle();
         seen.demoShown = shownColumn(f, "ID");
         shot(m, QStringLiteral("jobs_journal.png"));
-        ASSERT_TRUE(f->LocateInTree(QVariant::fromValue<qlonglong>(9138)));
+        ASSERT_TRUE(f->LocateInTree(QVariant::fromValue<qlonglong>(kFolder)));
 
         // A new job from the list's add action, in the job editor in grid mode.
         ModalScript editor;
@@ -526,6 +529,8 @@ TEST_F(CrmWindows, TheJobsListReadsEmployeeListsAsIntegersOnlyAndRefusesOtherTex
 
 TEST_F(CrmWindows, TheContactsJournalOpensItsContactsInTheContactEditorAndFiltersThem)
 {
+    constexpr qlonglong kFolder = 913803;
+    sql(QStringLiteral("insert into JOR_ORG_CHRONICS_GRP (ID, PARENT_ID, NAME) values (:ID, 0, 'Поточні контакти')"), {kFolder});
     struct {
         QString title, filter;
         QVariantList demoShown, shownAfterAdd, filteredShown;
@@ -543,7 +548,7 @@ TEST_F(CrmWindows, TheContactsJournalOpensItsContactsInTheContactEditorAndFilter
         seen.title = f->windowTitle();
         seen.demoShown = shownColumn(f, "ID");
         shot(m, QStringLiteral("contacts_journal.png"));
-        ASSERT_TRUE(f->LocateInTree(QVariant::fromValue<qlonglong>(9138)));
+        ASSERT_TRUE(f->LocateInTree(QVariant::fromValue<qlonglong>(kFolder)));
 
         ModalScript editor;
         editor.then([&](QWidget* w) {
@@ -585,11 +590,11 @@ TEST_F(CrmWindows, TheContactsJournalOpensItsContactsInTheContactEditorAndFilter
     EXPECT_EQ(sql(QStringLiteral("select GRP_ID, ORG_ID, CONTACT_ID, EMPLOYEE_ID, STATE, PRIORITY_ID, MESSAGE_ from "
                                  "JOR_ORG_CHRONICS where ID = :ID"),
                   {seen.added}),
-              (QVariantList{9138, 4690, 2, kManager, 1, 1, QStringLiteral("Подзвонити щодо рахунку")}));
+              (QVariantList{kFolder, 4690, 2, kManager, 1, 1, QStringLiteral("Подзвонити щодо рахунку")}));
     EXPECT_EQ(sql(QStringLiteral("select GRP_ID, ORG_ID, CONTACT_ID, EMPLOYEE_ID, STATE, PRIORITY_ID, MESSAGE_ from "
                                  "JOR_ORG_CHRONICS where ID > :ID and DATE_TIME = :NEXT"),
                   {seen.added, QDateTime(QDate::currentDate().addDays(2), QTime(10, 0))}),
-              (QVariantList{9138, 4690, 2, kManager, 0, 1, QVariant()}));
+              (QVariantList{kFolder, 4690, 2, kManager, 0, 1, QVariant()}));
     EXPECT_TRUE(seen.filter.contains(QStringLiteral("PRIORITY_ID = ")));
     EXPECT_TRUE(seen.shownAfterAdd.contains(QVariant::fromValue<qlonglong>(seen.added)));
     EXPECT_FALSE(seen.filteredShown.contains(QVariant::fromValue<qlonglong>(seen.added)));
