@@ -481,8 +481,17 @@ TEST_F(CrmWindows, TheJobsJournalAddsJobsInTheJobEditorAndFiltersThemByMarkers)
         f->frMaster->acExcFilter->trigger();
         EXPECT_TRUE(filter.done());
         seen.filteredShown = shownColumn(f, "ID");
+        for (const GridColumn& c : f->frMaster->GridDB()->columns())
+            if (c.visible)
+                seen.columns << c.fieldName.toUpper();
+        shot(m, QStringLiteral("jobs_journal_filtered.png"));
+        f->parentWidget()->close();
     });
-    EXPECT_EQ(runAs(QStringLiteral("admin"), {QStringLiteral("-kelvo")}), ExitNormal);
+    QStringList exitQuestion;
+    answerMessage(script, exitQuestion, "Yes");
+    // As users run it, without the debug switch: the list shows no keys.
+    EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=" TARVIK_TEST_DEMO_PASSWORD), QStringLiteral("-kelvo")}),
+              ExitNormal);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(seen.title, QStringLiteral("Роботи"));
     EXPECT_TRUE(seen.demoShown.contains(QVariant::fromValue<qlonglong>(9134)));
@@ -496,6 +505,9 @@ TEST_F(CrmWindows, TheJobsJournalAddsJobsInTheJobEditorAndFiltersThemByMarkers)
     EXPECT_TRUE(seen.filter.contains(QStringLiteral("7600,2")) || seen.filter.contains(QStringLiteral("2,7600")))
         << seen.filter.toStdString();
     EXPECT_TRUE(seen.filteredShown.contains(QVariant::fromValue<qlonglong>(seen.added)));
+    EXPECT_TRUE(seen.columns.contains(QStringLiteral("CAPTION")));
+    for (const char* key : {"ID", "GRP_ID", "ORG_ID", "CREATER_ID", "LABEL_COLOR"})
+        EXPECT_FALSE(seen.columns.contains(QLatin1String(key))) << key;
 }
 
 // The stored select of the jobs journal reads its markers and nothing else.

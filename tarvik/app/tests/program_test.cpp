@@ -980,6 +980,7 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                                QStringLiteral("JOR_HT_RESERVATION"), QStringLiteral("DIC_ROOMS"), QStringLiteral("DIC_FT_PACK"),
                                QStringLiteral("JOR_BILL_IN"), QStringLiteral("JOR_BILL_OUT"), QStringLiteral("JOR_GOODS_MOVE"),
                                QStringLiteral("JOR_WRITE_OFF"), QStringLiteral("JOR_CALL_CENTER"),
+                               QStringLiteral("JOR_JOB"), QStringLiteral("JOR_ORG_CHRONICS"),
                                QStringLiteral("JOR_SUPPLIER_REQUEST"), QStringLiteral("DIC_COST_CARDS"),
                                QStringLiteral("JOR_INVOICES"), QStringLiteral("JOR_CONTRACTS"),
                                QStringLiteral("JOR_TAX_SERVICE"),
