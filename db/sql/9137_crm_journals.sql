@@ -139,9 +139,9 @@ insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_OR
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_ORG_CHRONICS', 'frTree', 5,
 'select ID, iif(ID = 0, -1, coalesce(PARENT_ID, 0)) as PARENT_ID, NAME, 0 as IS_FILTER from JOR_ORG_CHRONICS_GRP where ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_ORG_CHRONICS', 'frMaster', 1,
-'select C.ID, C.GRP_ID, C.DATE_TIME, C.DATE_TIME_TO as FINISH_ID, C.ORG_ID, O.NAME as ORG_NAME, C.CONTACT_ID, P.CODE_NAME as CONTACT_NAME, C.EMPLOYEE_ID, E.CODE_NAME as EMPLOYEE_NAME, C.PRIORITY_ID, C.STATE as STATE_ID, C.MESSAGE_ as MESSAGE_ID from Z$JOR_ORG_CHRONICS_S(:ID, :FILTER_) S join JOR_ORG_CHRONICS C on C.ID = S.R_ID left join DIC_ORG O on O.ID = C.ORG_ID left join DIC_EMPLOYEE P on P.ID = C.CONTACT_ID left join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID');
+'select C.ID, C.GRP_ID, C.DATE_TIME, C.DATE_TIME_TO as FINISH_ID, C.ORG_ID, O.NAME as ORG_NAME, C.CONTACT_ID, P.CODE_NAME as CONTACT_NAME, C.EMPLOYEE_ID, E.CODE_NAME as EMPLOYEE_NAME, C.PRIORITY_ID, C.STATE as STATE_ID, C.MESSAGE_ as MESSAGE_ID, C.DATE_TIME_TO as FINISH_TIME, cast(substring(C.MESSAGE_ from 1 for 250) as varchar(250)) as MESSAGE_TEXT from Z$JOR_ORG_CHRONICS_S(:ID, :FILTER_) S join JOR_ORG_CHRONICS C on C.ID = S.R_ID left join DIC_ORG O on O.ID = C.ORG_ID left join DIC_EMPLOYEE P on P.ID = C.CONTACT_ID left join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_ORG_CHRONICS', 'frMaster', 5,
-'select C.ID, C.GRP_ID, C.DATE_TIME, C.DATE_TIME_TO as FINISH_ID, C.ORG_ID, O.NAME as ORG_NAME, C.CONTACT_ID, P.CODE_NAME as CONTACT_NAME, C.EMPLOYEE_ID, E.CODE_NAME as EMPLOYEE_NAME, C.PRIORITY_ID, C.STATE as STATE_ID, C.MESSAGE_ as MESSAGE_ID from JOR_ORG_CHRONICS C left join DIC_ORG O on O.ID = C.ORG_ID left join DIC_EMPLOYEE P on P.ID = C.CONTACT_ID left join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID where C.ID = :ID');
+'select C.ID, C.GRP_ID, C.DATE_TIME, C.DATE_TIME_TO as FINISH_ID, C.ORG_ID, O.NAME as ORG_NAME, C.CONTACT_ID, P.CODE_NAME as CONTACT_NAME, C.EMPLOYEE_ID, E.CODE_NAME as EMPLOYEE_NAME, C.PRIORITY_ID, C.STATE as STATE_ID, C.MESSAGE_ as MESSAGE_ID, C.DATE_TIME_TO as FINISH_TIME, cast(substring(C.MESSAGE_ from 1 for 250) as varchar(250)) as MESSAGE_TEXT from JOR_ORG_CHRONICS C left join DIC_ORG O on O.ID = C.ORG_ID left join DIC_EMPLOYEE P on P.ID = C.CONTACT_ID left join DIC_EMPLOYEE E on E.ID = C.EMPLOYEE_ID where C.ID = :ID');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_ORG_CHRONICS', 'frMaster', 2,
 'execute procedure Z$JOR_ORG_CHRONICS_SCHEDULER_I(:ID, :GRP_ID, :ORG_ID, :CONTACT_ID, :EMPLOYEE_ID, :DATE_TIME, :FINISH_ID, :MESSAGE_ID, :STATE_ID, :PRIORITY_ID)');
 insert into SYS_SQL (FORM_NAME, QUERY_NAME, SQL_TYPE, SQL_TEXT) values ('fJOR_ORG_CHRONICS', 'frMaster', 3,
@@ -228,13 +228,15 @@ execute procedure TMP_9137_COLUMN('fJOR_JOB', 'ORG_ID', null, null);
 execute procedure TMP_9137_COLUMN('fJOR_JOB', 'CREATER_ID', null, null);
 execute procedure TMP_9137_COLUMN('fJOR_JOB', 'LABEL_COLOR', null, null);
 execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'DATE_TIME', 'Дата', 'Date');
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'FINISH_ID', 'Кінець', 'Finish');
+execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'FINISH_TIME', 'Кінець', 'Finish');
+execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'MESSAGE_TEXT', 'Повідомлення', 'Message');
+execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'FINISH_ID', null, null);
 execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'ORG_NAME', 'Організація', 'Organisation');
 execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'CONTACT_NAME', 'Контактна особа', 'Contact person');
 execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'EMPLOYEE_NAME', 'Співробітник', 'Employee');
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'PRIORITY_ID', 'Пріоритет', 'Priority');
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'STATE_ID', 'Завершено', 'Done');
-execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'MESSAGE_ID', 'Повідомлення', 'Message');
+execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'PRIORITY_ID', null, null);
+execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'STATE_ID', null, null);
+execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'MESSAGE_ID', null, null);
 execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'ID', null, null);
 execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'GRP_ID', null, null);
 execute procedure TMP_9137_COLUMN('fJOR_ORG_CHRONICS', 'ORG_ID', null, null);

@@ -235,7 +235,8 @@ void TfJOR_ORG_CHRONICS::frMasterAfterOpen(dataset::Query& q)
 {
     TfJorEx::frMasterAfterOpen(q);
     hideKeys(frMaster, {QStringLiteral("ID"), QStringLiteral("GRP_ID"), QStringLiteral("ORG_ID"),
-                        QStringLiteral("CONTACT_ID"), QStringLiteral("EMPLOYEE_ID")});
+                        QStringLiteral("CONTACT_ID"), QStringLiteral("EMPLOYEE_ID"), QStringLiteral("FINISH_ID"),
+                        QStringLiteral("PRIORITY_ID"), QStringLiteral("STATE_ID"), QStringLiteral("MESSAGE_ID")});
 }
 
 void RegisterCrmJournals()
