@@ -5,6 +5,7 @@
 #include "tarvik/warehouse/goods_out_forms.h"
 #include "tarvik/crm/call_centre_journal.h"
 #include "tarvik/crm/contact_chronicle.h"
+#include "tarvik/crm/crm_journals.h"
 #include "tarvik/crm/job_scheduler.h"
 #include "tarvik/crm/office_journals.h"
 #include "tarvik/crm/service_requests.h"
@@ -157,6 +158,8 @@ void registerBuiltForms()
     // The hotel cheques journal and the completion certificates.
     RegisterHotelChequeForms();
     RegisterComplCertForms();
+    // The jobs and contacts journals.
+    RegisterCrmJournals();
     RegisterSupplierRequestForms();
     // The hotel's tariff plans.
     RegisterTariffPlanForms();

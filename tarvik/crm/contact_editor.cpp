@@ -6,7 +6,9 @@
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/crm/crm_sql.h"
+#include "tarvik/forms/UfrData.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "common/dataset/query.h"
 
 #include <QDateTimeEdit>
 #include <QFormLayout>
@@ -118,13 +120,29 @@ TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR(QWidget
     });
 }
 
+TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR(QWidget* owner)
+    : TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR(owner, nullptr, 0)
+{
+    if (auto* frame = qobject_cast<TfrData*>(owner); frame && frame->qr()) {
+        isGrid = true;
+        m_gridRow = frame->qr();
+        m_tr = frame->tru();
+        contact_id = m_gridRow->value(QStringLiteral("ID")).toLongLong();
+    }
+}
+
 void TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::FormCreate()
 {
     TfTemplateEx::FormCreate();
-    const QHash<int, QString> stored =
-        crm::StoredSql(QStringLiteral("fJOR_ORG_CHRONICS_SCHEDULER"), QStringLiteral("frMaster"));
-    m_update = stored.value(3);
-    m_row = crm::SelectMaps(*m_tr, stored.value(5), {{QStringLiteral("ID"), id64(contact_id)}}).value(0);
+    if (isGrid) {
+        for (int i = 0; i < m_gridRow->fieldCount(); ++i)
+            m_row.insert(m_gridRow->fieldDef(i).name.toUpper(), m_gridRow->field(i).asVariant());
+    } else {
+        const QHash<int, QString> stored =
+            crm::StoredSql(QStringLiteral("fJOR_ORG_CHRONICS_SCHEDULER"), QStringLiteral("frMaster"));
+        m_update = stored.value(3);
+        m_row = crm::SelectMaps(*m_tr, stored.value(5), {{QStringLiteral("ID"), id64(contact_id)}}).value(0);
+    }
     frContacts->setHorizontalHeaderLabels({FormMessage(QStringLiteral("contacttime")),
                                            FormMessage(QStringLiteral("contactemployee")),
                                            FormMessage(QStringLiteral("contactmessage"))});
@@ -146,6 +164,10 @@ void TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::FormShow()
     edDATE_TIME->setDateTime(m_row.value(QStringLiteral("DATE_TIME")).toDateTime());
     const QVariant finish = m_row.value(QStringLiteral("FINISH_ID"));
     edFINISH_ID->setEnabled(isSet(finish));
+    // A contact without an end shows an empty end.
+    edFINISH_ID->setSpecialValueText(isSet(finish) ? QString() : QStringLiteral(" "));
+    if (!isSet(finish))
+        edFINISH_ID->setDateTime(edFINISH_ID->minimumDateTime());
     if (isSet(finish)) {
         edFINISH_ID->setDateTime(finish.toDateTime());
         deltaTime = m_row.value(QStringLiteral("DATE_TIME")).toDateTime().msecsTo(finish.toDateTime());
@@ -234,7 +256,17 @@ void TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR::accept()
     params.insert(QStringLiteral("PRIORITY_ID"), row.priority);
     params.insert(QStringLiteral("STATE_ID"), row.state);
     params.insert(QStringLiteral("MESSAGE_ID"), edMESSAGE_ID->toPlainText());
-    crm::ExecNamed(*m_tr, m_update, params);
+    if (isGrid) {
+        const dataset::State state = m_gridRow->state();
+        if (state == dataset::State::Edit || state == dataset::State::Insert) {
+            for (auto it = params.cbegin(); it != params.cend(); ++it)
+                if (it.key() != QLatin1String("ID") && m_gridRow->hasField(it.key()))
+                    m_gridRow->setValue(it.key(), it.value());
+            m_gridRow->post();
+        }
+    } else {
+        crm::ExecNamed(*m_tr, m_update, params);
+    }
     TfTemplateEx::accept();
 }
 

@@ -16,6 +16,9 @@ class QTableWidget;
 namespace fbsql {
 class Transaction;
 }
+namespace dataset {
+class Query;
+}
 
 namespace tarvik {
 
@@ -25,6 +28,9 @@ class TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR : public TfTemplateEx {
     Q_OBJECT
 public:
     TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR(QWidget* owner, fbsql::Transaction* trUpd, std::int64_t contactId);
+    // The row editor of a contacts list: the frame's current row in the frame's write
+    // transaction; OK writes the fields into the row and posts it, and the frame commits.
+    explicit TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR(QWidget* owner);
 
     // Edits the contact in the chronicle's write transaction; OK writes it (and a planned
     // follow-up) and commits, handing back contact id 0 when a follow-up was planned;
@@ -42,6 +48,7 @@ public:
     std::int64_t contact_id = 0;
     std::int64_t deltaTime = 0;
     bool planned = false;
+    bool isGrid = false;
     TUComboBoxEx* edORG_ID = nullptr;
     TUComboBoxEx* edCONTACT_ID = nullptr;
     QDateTimeEdit* edDATE_TIME = nullptr;
@@ -55,6 +62,7 @@ private:
     fbsql::Transaction* m_tr;
     QString m_update;
     QVariantMap m_row;
+    dataset::Query* m_gridRow = nullptr;
 };
 
 // One past contact's message, read-only.

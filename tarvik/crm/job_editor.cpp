@@ -9,7 +9,9 @@
 #include "tarvik/crm/crm_sql.h"
 #include "tarvik/crm/jobs_filters.h"
 #include "tarvik/crm/jobs_links.h"
+#include "tarvik/forms/UfrData.h"
 #include "tarvik/forms/uGeoGrid.h"
+#include "common/dataset/query.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -74,6 +76,16 @@ TfJOR_JOB_SCHEDULER_EDITOR::TfJOR_JOB_SCHEDULER_EDITOR(QWidget* owner, fbsql::Tr
     setWindowTitle(QString());
     resize(620, 520);
     buildLayout();
+}
+
+TfJOR_JOB_SCHEDULER_EDITOR::TfJOR_JOB_SCHEDULER_EDITOR(QWidget* owner) : TfJOR_JOB_SCHEDULER_EDITOR(owner, nullptr, 0)
+{
+    if (auto* frame = qobject_cast<TfrData*>(owner); frame && frame->qr()) {
+        IsGrid = true;
+        m_gridRow = frame->qr();
+        m_tr = frame->tru();
+        Event_ID = m_gridRow->value(QStringLiteral("ID")).toLongLong();
+    }
 }
 
 void TfJOR_JOB_SCHEDULER_EDITOR::buildLayout()
@@ -168,11 +180,16 @@ void TfJOR_JOB_SCHEDULER_EDITOR::buildLayout()
 void TfJOR_JOB_SCHEDULER_EDITOR::FormCreate()
 {
     TfTemplateEx::FormCreate();
-    const QHash<int, QString> stored = crm::StoredSql(QStringLiteral("fJOR_JOB_SCHEDULER"), QStringLiteral("qr"));
-    m_update = stored.value(3);
-    m_refresh = stored.value(5);
-    const QList<QVariantMap> rows = crm::SelectMaps(*m_tr, m_refresh, {{QStringLiteral("ID"), id64(Event_ID)}});
-    m_row = rows.value(0);
+    if (IsGrid) {
+        for (int i = 0; i < m_gridRow->fieldCount(); ++i)
+            m_row.insert(m_gridRow->fieldDef(i).name.toUpper(), m_gridRow->field(i).asVariant());
+    } else {
+        const QHash<int, QString> stored = crm::StoredSql(QStringLiteral("fJOR_JOB_SCHEDULER"), QStringLiteral("qr"));
+        m_update = stored.value(3);
+        m_refresh = stored.value(5);
+        const QList<QVariantMap> rows = crm::SelectMaps(*m_tr, m_refresh, {{QStringLiteral("ID"), id64(Event_ID)}});
+        m_row = rows.value(0);
+    }
     frChronics->setHorizontalHeaderLabels({FormMessage(QStringLiteral("contactemployee")),
                                            FormMessage(QStringLiteral("factstart")),
                                            FormMessage(QStringLiteral("factfinish")),
@@ -256,12 +273,32 @@ void TfJOR_JOB_SCHEDULER_EDITOR::SaveJob()
     params.insert(QStringLiteral("MESSAGE_"), edMESSAGE_->toPlainText());
     params.insert(QStringLiteral("ORG_ID"), edORG_ID->Value());
     params.insert(QStringLiteral("LABEL_COLOR"), LabelColor);
-    crm::ExecNamed(*m_tr, m_update, params);
+    if (IsGrid) {
+        const bool inserting = m_gridRow->state() == dataset::State::Insert;
+        if (inserting)
+            params.insert(QStringLiteral("CREATER_ID"), CurrentSession().EmployeeID());
+        if (m_gridRow->state() == dataset::State::Edit || inserting) {
+            for (auto it = params.cbegin(); it != params.cend(); ++it)
+                if (it.key() != QLatin1String("ID") && m_gridRow->hasField(it.key()))
+                    m_gridRow->setValue(it.key(), it.value());
+            m_gridRow->post();
+        }
+    } else {
+        crm::ExecNamed(*m_tr, m_update, params);
+    }
     std::vector<std::int64_t> executors;
     for (int i = 0; i < edEMPLOYEES_NTR->count(); ++i)
         if (edEMPLOYEES_NTR->IsChecked(i))
             executors.push_back(edEMPLOYEES_NTR->GetValue(i).toLongLong());
     SaveJobExecutors(*mainConnection(), m_tr, Event_ID, executors);
+}
+
+void TfJOR_JOB_SCHEDULER_EDITOR::accept()
+{
+    // The list's row is written here; the scheduler writes its job after the dialog.
+    if (IsGrid)
+        SaveJob();
+    TfTemplateEx::accept();
 }
 
 bool TfJOR_JOB_SCHEDULER_EDITOR::EditEvent(QWidget* owner, fbsql::Transaction* trUpd, std::int64_t eventId)

@@ -20,6 +20,9 @@ class QTabWidget;
 namespace fbsql {
 class Transaction;
 }
+namespace dataset {
+class Query;
+}
 
 namespace tarvik {
 
@@ -30,6 +33,10 @@ class TfJOR_JOB_SCHEDULER_EDITOR : public TfTemplateEx {
     Q_OBJECT
 public:
     TfJOR_JOB_SCHEDULER_EDITOR(QWidget* owner, fbsql::Transaction* trUpd, std::int64_t eventId);
+    // The row editor of a jobs list: the frame's current row in the frame's write
+    // transaction; OK writes the fields into the row, posts it and rewrites the executors,
+    // and the frame commits.
+    explicit TfJOR_JOB_SCHEDULER_EDITOR(QWidget* owner);
 
     // Edits the job in the scheduler's write transaction: OK writes the job and its
     // executors and commits; anything else rolls the transaction back (a job the scheduler
@@ -41,8 +48,10 @@ public:
     // Writes the edited fields and the executors in the write transaction.
     void SaveJob();
     void RefreshChronics();
+    void accept() override;
 
     std::int64_t Event_ID = 0;
+    bool IsGrid = false;
     QLineEdit* edCAPTION = nullptr;
     QDateTimeEdit* edSTART_ = nullptr;
     QDateTimeEdit* edFINISH = nullptr;
@@ -65,6 +74,7 @@ private:
     QString m_update;
     QString m_refresh;
     QVariantMap m_row;
+    dataset::Query* m_gridRow = nullptr;
 };
 
 // One fact's message in a memo; OK hands the text to the caller.

@@ -5,6 +5,8 @@
 #include "tarvik/controls/value_combo.h"
 #include "tarvik/crm/contact_chronicle.h"
 #include "tarvik/crm/contact_editor.h"
+#include "tarvik/crm/crm_journals.h"
+#include "tarvik/forms/uGeoGrid.h"
 #include "tarvik/crm/job_editor.h"
 #include "tarvik/crm/job_scheduler.h"
 #include "tarvik/crm/task_links.h"
@@ -405,3 +407,207 @@ TEST_F(CrmWindows, TheAdministratorPlansAFollowUpOfANewContact)
 }
 
 }  // namespace
+
+namespace {
+
+// The rows the list of a journal shows now, by their column.
+QVariantList shownColumn(TfJorEx* f, const char* column)
+{
+    QVariantList values;
+    dataset::Query* q = f->frMaster->qr();
+    const int c = q->fieldIndex(QLatin1String(column));
+    for (int r = 0; r < q->rowCount(); ++r)
+        values << q->cellValue(r, c);
+    return values;
+}
+
+}  // namespace
+
+TEST_F(CrmWindows, TheJobsJournalAddsJobsInTheJobEditorAndFiltersThemByMarkers)
+{
+    // New jobs go into a folder below the root.
+    constexpr qlonglong kFolder = 913802;
+    sql(QStringLiteral("insert into JOR_JOB_SCHEDULER_GRP (ID, PARENT_ID, NAME) values (:ID, 0, 'Поточні роботи')"), {kFolder});
+    struct {
+        QString title, filter;
+        QVariantList demoShown, filteredShown;
+        qlonglong added = 0;
+        QStringList columns;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1366, 768);
+        QAction* a = m->action(QStringLiteral("acJOR_JOB"));
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled());
+        a->trigger();
+        QTest::qWait(50);
+        auto* f = m->findChild<TfJOR_JOB*>();
+        ASSERT_TRUE(f);
+        seen.title = f->windowTitle();
+        seen.demoShown = shownColumn(f, "ID");
+        shot(m, QStringLiteral("jobs_journal.png"));
+        ASSERT_TRUE(f->LocateInTree(QVariant::fromValue<qlonglong>(kFolder)));
+
+        // A new job from the list's add action, in the job editor in grid mode.
+        ModalScript editor;
+        editor.then([&](QWidget* w) {
+            auto* ed = qobject_cast<TfJOR_JOB_SCHEDULER_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            EXPECT_TRUE(ed->IsGrid);
+            seen.added = ed->Event_ID;
+            ed->edCAPTION->setText(QStringLiteral("Звірка каси"));
+            for (int i = 0; i < ed->edEMPLOYEES_NTR->count(); ++i)
+                ed->edEMPLOYEES_NTR->SetCheck(i, ed->edEMPLOYEES_NTR->GetValue(i).toLongLong() == kManager ||
+                                                     ed->edEMPLOYEES_NTR->GetValue(i).toLongLong() == 2);
+            shot(ed, QStringLiteral("jobs_journal_editor.png"));
+            clickButton(ed, "btOk");
+        });
+        f->frMaster->acAdd->trigger();
+        EXPECT_TRUE(editor.done());
+
+        // The filter: two executors and unfinished jobs only.
+        ModalScript filter;
+        filter.then([&](QWidget* w) {
+            auto* fe = qobject_cast<TfJOR_JOB_FILTER_EDITOR*>(w);
+            ASSERT_TRUE(fe);
+            for (int i = 0; i < fe->tbEXECUTERS_LIST_NTR->count(); ++i)
+                fe->tbEXECUTERS_LIST_NTR->SetCheck(i, fe->tbEXECUTERS_LIST_NTR->GetValue(i).toLongLong() == kManager ||
+                                                          fe->tbEXECUTERS_LIST_NTR->GetValue(i).toLongLong() == 2);
+            fe->tbTASK_COMPLETE->setCurrentIndex(2);
+            seen.filter = fe->GetFilter();
+            shot(fe, QStringLiteral("jobs_filter.png"));
+            clickButton(fe, "btOk");
+        });
+        f->frMaster->acExcFilter->trigger();
+        EXPECT_TRUE(filter.done());
+        seen.filteredShown = shownColumn(f, "ID");
+        for (const GridColumn& c : f->frMaster->GridDB()->columns())
+            if (c.visible)
+                seen.columns << c.fieldName.toUpper();
+        shot(m, QStringLiteral("jobs_journal_filtered.png"));
+        f->parentWidget()->close();
+    });
+    QStringList exitQuestion;
+    answerMessage(script, exitQuestion, "Yes");
+    // As users run it, without the debug switch: the list shows no keys.
+    EXPECT_EQ(run({QStringLiteral("-user=admin"), QStringLiteral("-pass=" TARVIK_TEST_DEMO_PASSWORD), QStringLiteral("-kelvo")}),
+              ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.title, QStringLiteral("Роботи"));
+    EXPECT_TRUE(seen.demoShown.contains(QVariant::fromValue<qlonglong>(9134)));
+    ASSERT_GT(seen.added, 0);
+    EXPECT_EQ(sql(QStringLiteral("select CAPTION, CREATER_ID from JOR_JOB_SCHEDULER where ID = :ID"), {seen.added}),
+              (QVariantList{QStringLiteral("Звірка каси"), kManager}));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from JOR_JOB_EMPLOYEE where EVENT_ID = :ID and EMPLOYEE_ID in (2, 7600)"),
+                    {seen.added}),
+              2);
+    EXPECT_TRUE(seen.filter.startsWith(QStringLiteral("[TASK_COMPLETE = 1] [IDS = "))) << seen.filter.toStdString();
+    EXPECT_TRUE(seen.filter.contains(QStringLiteral("7600,2")) || seen.filter.contains(QStringLiteral("2,7600")))
+        << seen.filter.toStdString();
+    EXPECT_TRUE(seen.filteredShown.contains(QVariant::fromValue<qlonglong>(seen.added)));
+    EXPECT_TRUE(seen.columns.contains(QStringLiteral("CAPTION")));
+    for (const char* key : {"ID", "GRP_ID", "ORG_ID", "CREATER_ID", "LABEL_COLOR"})
+        EXPECT_FALSE(seen.columns.contains(QLatin1String(key))) << key;
+}
+
+// The stored select of the jobs journal reads its markers and nothing else.
+TEST_F(CrmWindows, TheJobsListReadsEmployeeListsAsIntegersOnlyAndRefusesOtherText)
+{
+    constexpr qlonglong kJob = 913801;
+    sql(QStringLiteral("insert into JOR_JOB_SCHEDULER (ID, GRP_ID, CREATER_ID, CAPTION, START_, FINISH, TASK_COMPLETE, IS_CHECKED) "
+                       "values (:ID, 0, 2, 'Чужа', dateadd(3 hour to cast(current_date as timestamp)), "
+                       "dateadd(4 hour to cast(current_date as timestamp)), 100, 1)"),
+        {kJob});
+    // The jobs of the list among the demo's two and this one, in id order.
+    auto ids = [&](const QString& filter) {
+        return sql(QStringLiteral("select coalesce(sum(iif(R_ID = 9134, 1, 0) + iif(R_ID = 9135, 10, 0) + iif(R_ID = :J, 100, 0)), 0) "
+                                  "from Z$JOR_JOB_S(0, :F, :E)"),
+                   {kJob, filter, kManager})
+            .value(0)
+            .toInt();
+    };
+    EXPECT_EQ(ids(QString()), 111);
+    EXPECT_EQ(ids(QStringLiteral("[IDS = ] ")), 111);
+    EXPECT_EQ(ids(QStringLiteral("[IDS = 2] ")), 100);
+    EXPECT_EQ(ids(QStringLiteral("[IDS = 7600,2] ")), 111);
+    // A list carrying SQL names no employee: nothing comes back.
+    EXPECT_EQ(ids(QStringLiteral("[IDS = 2) or (1 = 1] ")), 0);
+    EXPECT_EQ(ids(QStringLiteral("[TASK_COMPLETE = 0] ")), 100);
+    EXPECT_EQ(ids(QStringLiteral("[TASK_COMPLETE = 1] [IS_CHECKED = 1] ")), 11);
+    EXPECT_EQ(ids(QStringLiteral("[IDS = 7600] (CAPTION = 'Оновлення меню')")), 10);
+    for (const char* bad : {"[TASK_COMPLETE = 1 or 1 = 1] ", "[NOSUCH = 1] ", "CAPTION = 'x' or (select 1 from rdb$database) = 1"})
+        EXPECT_THROW(ids(QString::fromUtf8(bad)), std::exception) << bad;
+}
+
+TEST_F(CrmWindows, TheContactsJournalOpensItsContactsInTheContactEditorAndFiltersThem)
+{
+    constexpr qlonglong kFolder = 913803;
+    sql(QStringLiteral("insert into JOR_ORG_CHRONICS_GRP (ID, PARENT_ID, NAME) values (:ID, 0, 'Поточні контакти')"), {kFolder});
+    struct {
+        QString title, filter;
+        QVariantList demoShown, shownAfterAdd, filteredShown;
+        qlonglong added = 0;
+    } seen;
+    UiScript script;
+    atBackOffice(script, [&](TfMain* m) {
+        m->resize(1366, 768);
+        QAction* a = m->action(QStringLiteral("acJOR_ORG_CHRONICS"));
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled());
+        a->trigger();
+        QTest::qWait(50);
+        auto* f = m->findChild<TfJOR_ORG_CHRONICS*>();
+        ASSERT_TRUE(f);
+        seen.title = f->windowTitle();
+        seen.demoShown = shownColumn(f, "ID");
+        shot(m, QStringLiteral("contacts_journal.png"));
+        ASSERT_TRUE(f->LocateInTree(QVariant::fromValue<qlonglong>(kFolder)));
+
+        ModalScript editor;
+        editor.then([&](QWidget* w) {
+            auto* ed = qobject_cast<TfJOR_ORG_CHRONICS_SCHEDULER_EDITOR*>(w);
+            ASSERT_TRUE(ed);
+            EXPECT_TRUE(ed->isGrid);
+            seen.added = ed->contact_id;
+            ed->edORG_ID->SetValue(QVariant::fromValue<qlonglong>(4690));
+            ed->edCONTACT_ID->SetValue(QVariant::fromValue<qlonglong>(2));
+            ed->edMESSAGE_ID->setPlainText(QStringLiteral("Подзвонити щодо рахунку"));
+            ed->edNEXT_TIME->setDateTime(QDateTime(QDate::currentDate().addDays(2), QTime(10, 0)));
+            shot(ed, QStringLiteral("contacts_journal_editor.png"));
+            clickButton(ed, "btOk");
+        });
+        f->frMaster->acAdd->trigger();
+        EXPECT_TRUE(editor.done());
+        seen.shownAfterAdd = shownColumn(f, "ID");
+
+        ModalScript filter;
+        filter.then([&](QWidget* w) {
+            auto* fe = qobject_cast<TfJOR_ORG_CHRONICS_FILTER_EDITOR*>(w);
+            ASSERT_TRUE(fe);
+            fe->cbPRIORITY_ID->SetValue(0);
+            seen.filter = fe->GetFilter();
+            shot(fe, QStringLiteral("contacts_filter.png"));
+            clickButton(fe, "btOk");
+        });
+        f->frMaster->acExcFilter->trigger();
+        EXPECT_TRUE(filter.done());
+        seen.filteredShown = shownColumn(f, "ID");
+    });
+    EXPECT_EQ(runAs(QStringLiteral("admin"), {QStringLiteral("-kelvo")}), ExitNormal);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.title, QStringLiteral("Контакти"));
+    EXPECT_TRUE(seen.demoShown.contains(QVariant::fromValue<qlonglong>(9136)));
+    ASSERT_GT(seen.added, 0);
+    // The journal's defaults (the session's employee, average priority) in the folder chosen;
+    // the follow-up planned closed the contact and waits open with the same people.
+    EXPECT_EQ(sql(QStringLiteral("select GRP_ID, ORG_ID, CONTACT_ID, EMPLOYEE_ID, STATE, PRIORITY_ID, MESSAGE_ from "
+                                 "JOR_ORG_CHRONICS where ID = :ID"),
+                  {seen.added}),
+              (QVariantList{kFolder, 4690, 2, kManager, 1, 1, QStringLiteral("Подзвонити щодо рахунку")}));
+    EXPECT_EQ(sql(QStringLiteral("select GRP_ID, ORG_ID, CONTACT_ID, EMPLOYEE_ID, STATE, PRIORITY_ID, MESSAGE_ from "
+                                 "JOR_ORG_CHRONICS where ID > :ID and DATE_TIME = :NEXT"),
+                  {seen.added, QDateTime(QDate::currentDate().addDays(2), QTime(10, 0))}),
+              (QVariantList{kFolder, 4690, 2, kManager, 0, 1, QVariant()}));
+    EXPECT_TRUE(seen.filter.contains(QStringLiteral("PRIORITY_ID = ")));
+    EXPECT_TRUE(seen.shownAfterAdd.contains(QVariant::fromValue<qlonglong>(seen.added)));
+    EXPECT_FALSE(seen.filteredShown.contains(QVariant::fromValue<qlonglong>(seen.added)));
+}

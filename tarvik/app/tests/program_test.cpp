@@ -983,6 +983,7 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                                QStringLiteral("JOR_BILL_IN"), QStringLiteral("JOR_BILL_OUT"), QStringLiteral("JOR_GOODS_MOVE"),
                                QStringLiteral("JOR_WRITE_OFF"), QStringLiteral("JOR_CALL_CENTER"),
                                QStringLiteral("JOR_HT_CHECKS"), QStringLiteral("JOR_COMPL_CERT"),
+                               QStringLiteral("JOR_JOB"), QStringLiteral("JOR_ORG_CHRONICS"),
                                QStringLiteral("JOR_SUPPLIER_REQUEST"),
                                QStringLiteral("DIC_TARIFF_PLAN"),
                                QStringLiteral("JOR_CLEANING"), QStringLiteral("JOR_TIMESHEET"), QStringLiteral("JOR_TASK"),
