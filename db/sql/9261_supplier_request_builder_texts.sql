@@ -36,6 +36,9 @@ execute procedure TMP_9261_MSG('nocreatedbill', 'За цією заявкою щ
     'No document has been built from this request yet.');
 execute procedure TMP_9261_MSG('closewindowsdatawillnotsave', 'Закрити вікно? Зміни не буде збережено.',
     'Close the window? The changes will not be saved.');
+execute procedure TMP_9261_MSG('contragentkindorg', 'Організація', 'Organisation');
+execute procedure TMP_9261_MSG('contragentkindemployee', 'Працівник', 'Employee');
+execute procedure TMP_9261_MSG('contragentkindclient', 'Клієнт', 'Client');
 execute procedure TMP_9261_MSG('wrongcnt', 'Кількість має бути більшою за нуль.', 'The count must be above zero.');
 execute procedure TMP_9261_MSG('wrongmainvalue', 'Невідомий вид основної величини рядка.',
     'Unknown kind of the line''s main value.');

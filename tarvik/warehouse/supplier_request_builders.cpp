@@ -75,7 +75,7 @@ TfCreateBillInOut::TfCreateBillInOut(TfJOR_SUPPLIER_REQUEST* owner, bool showLis
     setObjectName(QStringLiteral("fCreateBillInOut"));
     setWindowTitle(BillType == 0 ? QStringLiteral("Incoming bill by the request")
                                  : QStringLiteral("Outgoing bill by the request"));
-    resize(1340, 700);
+    resize(1300, 680);
     jorName = BillType == 0 ? QStringLiteral("JOR_BILL_IN") : QStringLiteral("JOR_BILL_OUT");
 
     auto* body = new QWidget(this);
@@ -123,7 +123,7 @@ TfCreateBillInOut::TfCreateBillInOut(TfJOR_SUPPLIER_REQUEST* owner, bool showLis
     frSupplierRequest = new uGeoGrid::TfrGrid(left);
     frSupplierRequest->setObjectName(QStringLiteral("frSupplierRequest"));
     leftColumn->addWidget(frSupplierRequest, 1);
-    row->addWidget(left, 5);
+    row->addWidget(left, 4);
 
     // The carry-over buttons.
     auto* middle = new QWidget(body);
@@ -155,7 +155,7 @@ TfCreateBillInOut::TfCreateBillInOut(TfJOR_SUPPLIER_REQUEST* owner, bool showLis
     gbBillInOutEdit = new QGroupBox(right);
     gbBillInOutEdit->setObjectName(QStringLiteral("gbBillInOutEdit"));
     gbBillInOutEdit->setTitle(BillType == 0 ? QStringLiteral("Incoming bill") : QStringLiteral("Outgoing bill"));
-    gbBillInOutEdit->setMinimumHeight(236);
+    gbBillInOutEdit->setMinimumSize(680, 236);
     QWidget* g = gbBillInOutEdit;
     label(g, "lDateTime", QStringLiteral("Date"), 8, 18, 150);
     control<TUDBDateTimeEditor>(g, "edDateTime", "DATE_TIME", QRect(8, 36, 150, 24))->SetKind(TdtKind::dtDateTime);
@@ -287,6 +287,9 @@ void TfCreateBillInOut::FormCreate()
     // The request's lines.
     frSupplierRequest->setNewName(QStringLiteral("frSupplierRequest"));
     lockRows(frSupplierRequest);
+    frSupplierRequest->setToolBarVisible(false);
+    // The lines change by the carry-over buttons and the lines' pop-up menu.
+    frBillDT->setToolBarVisible(false);
     frSupplierRequest->BeforeOpen = [this](dataset::Query& q) {
         q.setParam(QStringLiteral("IN_HD_ID"), requestValue("ID"));
         q.setParam(QStringLiteral("SHOW_BILL"), 1);
@@ -331,9 +334,10 @@ void TfCreateBillInOut::FormCreate()
             continue;
         const QVariant v = requestValue(field.toLatin1().constData());
         if (field == QLatin1String("CONTRAGENT_TYPE")) {
-            static const char* const names[] = {"Org", "Employee", "Client"};
+            static const char* const names[] = {"contragentkindorg", "contragentkindemployee", "contragentkindclient"};
             const int k = v.toInt();
-            l->setText(isSet(v) && k >= 0 && k <= 2 ? QLatin1String(names[k]) : QString());
+            l->setText(isSet(v) && k >= 0 && k <= 2 && dialogs() ? dialogs()->GetMessage(QLatin1String(names[k]))
+                                                                 : QString());
         } else if (v.typeId() == QMetaType::QDateTime) {
             l->setText(v.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
         } else {

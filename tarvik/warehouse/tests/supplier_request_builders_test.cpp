@@ -205,4 +205,35 @@ TEST_F(SupplierRequestBills, ACancelledIncomingBillLeavesNothingAndAClientsReque
     EXPECT_EQ(rows(f->frDetail), QStringLiteral("9101:10/0,9102:2.5/0"));
 }
 
+TEST_F(SupplierRequestBills, GoingOnWithTheOnlyBuiltBillLoadsItAndAddsTheCarriedLinesToIt)
+{
+    request(9201, 0);
+    run(QStringLiteral("insert into JOR_BILL_OUT (ID, GRP_ID, NUM, DATE_TIME, SUBDIVISION_ID, SUPPLIER_REQUEST_ID) "
+                       "values (9301, 9101, 'B1', '2026-03-02 11:00:00', 5600, 9201)"));
+    TfJOR_SUPPLIER_REQUEST* f = openOn(9201);
+    bool listShown = true;
+    QVariant loaded;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* b = qobject_cast<TfCreateBillInOut*>(w);
+        ASSERT_TRUE(b);
+        ASSERT_TRUE(b->frBill);
+        listShown = b->frBill->isVisible();
+        loaded = b->Header()->value(QStringLiteral("ID"));
+        ASSERT_TRUE(b->frSupplierRequest->qr()->locate(QStringLiteral("GOODS_ID"), {id(9101)}));
+        onModalAbove(w, [](QWidget* ask) { click(ask, "btOk"); });
+        click(w, "bAdd");
+        click(w, "btOk");
+    });
+    f->acEditBillOut->trigger();
+    ASSERT_TRUE(script.done());
+    EXPECT_FALSE(listShown);
+    EXPECT_EQ(loaded.toLongLong(), 9301);
+    EXPECT_EQ(other(QStringLiteral("select count(*) from JOR_BILL_OUT where SUPPLIER_REQUEST_ID = 9201")).toInt(), 1);
+    EXPECT_EQ(other(QStringLiteral("select list(cast(CNT as integer) || ':' || SUPPLIER_REQUEST_DT_ID) from "
+                                   "JOR_BILL_OUT_DT where HD_ID = 9301"))
+                  .toString(),
+              QStringLiteral("10:92011"));
+}
+
 } // namespace
