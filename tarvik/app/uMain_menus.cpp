@@ -5,6 +5,7 @@
 #include "tarvik/warehouse/goods_out_forms.h"
 #include "tarvik/crm/call_centre_journal.h"
 #include "tarvik/warehouse/supplier_request_journal.h"
+#include "tarvik/warehouse/inventory_acts.h"
 #include "tarvik/warehouse/cost_cards.h"
 #include "tarvik/warehouse/exchange_1c.h"
 #include "tarvik/warehouse/invoices_contracts.h"
@@ -139,6 +140,8 @@ void registerBuiltForms()
     RegisterCostCardForms();
     // Invoices and contracts.
     RegisterInvoiceForms();
+    // The inventory acts and their counting window.
+    RegisterInventoryForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.

@@ -1100,6 +1100,7 @@ TEST_F(MainWindow, EveryEnabledEntryOfTheAdministratorsModeOpensAndClosesWithout
     // The mode's catalogue, journal and service dialogs were all reached.
     for (const char* name : {"acDIC_DEMO", "acJOR_DEMO", "acDIC_TABLES", "acDIC_GOODS", "acDIC_PRICE_LIST", "acScalesExport", "acClosePeriod", "acDocsUpAllByPeriod", "acBackUp", "acAbout", "acJOR_BILL_OUT", "acJOR_GOODS_MOVE", "acJOR_WRITE_OFF", "acCHECKBOARD", "acJOR_CALL_CENTER", "acDIC_ROOMS", "acJOR_SUPPLIER_REQUEST", "acDIC_FT_PACK"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(walked.contains(QStringLiteral("acJOR_INVENTORY_ACT")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fInputDateTime")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("fDATE_FROM_TO")));
     EXPECT_TRUE(dialogs.contains(QStringLiteral("AboutBox")));
