@@ -509,10 +509,14 @@ void TfINVENTORY_EDITOR::FormCreate()
                 a->setEnabled(false);
                 a->setShortcut(QKeySequence());
             }
+        for (TUSpeedButton* b : {f->tbAdd, f->tbCopy, f->tbEdit, f->tbDel})
+            if (b)
+                b->setVisible(false);
         f->Editor = nullptr;
         f->setCanInsert(false);
         f->setCanDelete(false);
     }
+    frTree->setToolBarVisible(false);
     frMaster->CanFastFind = true;
     frMaster->FastFilterExceptFields << QStringLiteral("CNT_FACT");
     frDetail->CanFastFind = true;
