@@ -77,6 +77,22 @@ execute procedure TMP_9261_TEXT('fCreateBillInOut', 'lSUM_WITHOUT_TAX', 'Сум�
 execute procedure TMP_9261_TEXT('fCreateBillInOut', 'lAF1_ID', 'Додаткова ознака 1', 'Additional Feature 1');
 execute procedure TMP_9261_TEXT('fCreateBillInOut', 'lDescr', 'Опис', 'Description');
 execute procedure TMP_9261_TEXT('fCreateBillInOut', 'acMoveRight', 'Перенести', 'Carry over');
+execute procedure TMP_9261_TEXT('fJOR_SUPPLIER_REQUEST', 'acCreateGoodsMove', 'Переміщення', 'Goods move');
+execute procedure TMP_9261_TEXT('fJOR_SUPPLIER_REQUEST', 'acEditGoodsMove', 'Переміщення', 'Goods moves');
+/* The goods-move window says what the bill window says, and its own fields. */
+insert into LNG_INTERFACE (LNG_ID, FORM_NAME, CONTROL_NAME, CAPTION, ITEMS)
+select LNG_ID, 'fCreateGoodsMoveBySupplierReq', CONTROL_NAME, CAPTION, ITEMS from LNG_INTERFACE
+ where FORM_NAME = 'fCreateBillInOut' and CONTROL_NAME not in ('fCreateBillInOut', 'gbBillInOutEdit');
+execute procedure TMP_9261_TEXT('fCreateGoodsMoveBySupplierReq', 'fCreateGoodsMoveBySupplierReq', 'Переміщення за заявкою', 'Goods move by the request');
+execute procedure TMP_9261_TEXT('fCreateGoodsMoveBySupplierReq', 'gbGoodsMoveEdit', 'Переміщення', 'Goods move');
+execute procedure TMP_9261_TEXT('fCreateGoodsMoveBySupplierReq', 'lSUBDIVISION_FROM_ID', 'Зі складу', 'From the stock');
+execute procedure TMP_9261_TEXT('fCreateGoodsMoveBySupplierReq', 'lSUBDIVISION_TO_ID', 'На склад', 'To the stock');
+execute procedure TMP_9261_TEXT('fCreateGoodsMoveBySupplierReq', 'lEMPLOYEE_FROM_ID', 'Передав', 'Handed over by');
+execute procedure TMP_9261_TEXT('fCreateGoodsMoveBySupplierReq', 'lEMPLOYEE_TO_ID', 'Прийняв', 'Taken over by');
+execute procedure TMP_9261_TEXT('fCreateGoodsMoveBySupplierReq', 'lOUT_PRICE_FROM_ID', 'Ціни продажу складу', 'Sale prices of');
+execute procedure TMP_9261_TEXT('fCreateGoodsMoveBySupplierReq', 'cbOUT_PRICE_FROM_ID', null, null, 'Звідки->0
+Куди->1', 'From->0
+To->1');
 commit;
 
 execute procedure TMP_9261_COLUMN('frSupplierRequest', 'GOODS_NAME', 'Товар', 'Goods');
@@ -114,6 +130,13 @@ select LNG_ID, 'fCreateBillInOut', 'frBillInDT', COL_NAME, COL_TITLE, IS_VISIBLE
 insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
 select LNG_ID, 'fCreateBillInOut', 'frBillOutDT', COL_NAME, COL_TITLE, IS_VISIBLE from LNG_COLUMNS
  where FORM_NAME = 'fJOR_BILL_OUT' and GRID_NAME = 'frDetail';
+insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
+select LNG_ID, 'fCreateGoodsMoveBySupplierReq', 'frGoodsMoveDT', COL_NAME, COL_TITLE, IS_VISIBLE from LNG_COLUMNS
+ where FORM_NAME = 'fJOR_GOODS_MOVE' and GRID_NAME = 'frDetail';
+insert into LNG_COLUMNS (LNG_ID, FORM_NAME, GRID_NAME, COL_NAME, COL_TITLE, IS_VISIBLE)
+select LNG_ID, 'fCreateGoodsMoveBySupplierReq', iif(GRID_NAME = 'frBillIn', 'frGoodsMove', GRID_NAME), COL_NAME,
+       COL_TITLE, IS_VISIBLE from LNG_COLUMNS
+ where FORM_NAME = 'fCreateBillInOut' and GRID_NAME in ('frSupplierRequest', 'frBillIn');
 commit;
 
 drop procedure TMP_9261_MSG;

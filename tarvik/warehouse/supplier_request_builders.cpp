@@ -10,6 +10,7 @@
 #include "tarvik/controls/align.h"
 #include "tarvik/controls/db_controls.h"
 #include "tarvik/controls/more_controls.h"
+#include "tarvik/controls/value_combo.h"
 #include "tarvik/core/main_sql.h"
 #include "tarvik/core/session.h"
 #include "tarvik/devices/scales/scales.h"
@@ -70,13 +71,15 @@ bool editing(dataset::Query* q)
 } // namespace
 
 TfCreateBillInOut::TfCreateBillInOut(TfJOR_SUPPLIER_REQUEST* owner, bool showList, int billType)
-    : TfEditor(owner), BillType(billType == 1 ? 1 : 0), ShowList(showList), m_journal(owner)
+    : TfEditor(owner), BillType(qBound(0, billType, 2)), ShowList(showList), m_journal(owner)
 {
-    setObjectName(QStringLiteral("fCreateBillInOut"));
-    setWindowTitle(BillType == 0 ? QStringLiteral("Incoming bill by the request")
-                                 : QStringLiteral("Outgoing bill by the request"));
+    const bool move = BillType == 2;
+    setObjectName(move ? QStringLiteral("fCreateGoodsMoveBySupplierReq") : QStringLiteral("fCreateBillInOut"));
+    setWindowTitle(move            ? QStringLiteral("Goods move by the request")
+                   : BillType == 0 ? QStringLiteral("Incoming bill by the request")
+                                   : QStringLiteral("Outgoing bill by the request"));
     resize(1300, 680);
-    jorName = BillType == 0 ? QStringLiteral("JOR_BILL_IN") : QStringLiteral("JOR_BILL_OUT");
+    jorName = move ? QStringLiteral("JOR_GOODS_MOVE") : BillType == 0 ? QStringLiteral("JOR_BILL_IN") : QStringLiteral("JOR_BILL_OUT");
 
     auto* body = new QWidget(this);
     body->setObjectName(QStringLiteral("pBody"));
@@ -147,16 +150,85 @@ TfCreateBillInOut::TfCreateBillInOut(TfJOR_SUPPLIER_REQUEST* owner, bool showLis
     rightColumn->setContentsMargins(0, 0, 0, 0);
     if (ShowList) {
         frBill = new uGeoGrid::TfrGrid(right);
-        frBill->setObjectName(BillType == 0 ? QStringLiteral("frBillIn") : QStringLiteral("frBillOut"));
+        frBill->setObjectName(move ? QStringLiteral("frGoodsMove")
+                              : BillType == 0 ? QStringLiteral("frBillIn") : QStringLiteral("frBillOut"));
         frBill->setMinimumHeight(110);
         frBill->setMaximumHeight(150);
         rightColumn->addWidget(frBill);
     }
     gbBillInOutEdit = new QGroupBox(right);
-    gbBillInOutEdit->setObjectName(QStringLiteral("gbBillInOutEdit"));
-    gbBillInOutEdit->setTitle(BillType == 0 ? QStringLiteral("Incoming bill") : QStringLiteral("Outgoing bill"));
+    gbBillInOutEdit->setObjectName(move ? QStringLiteral("gbGoodsMoveEdit") : QStringLiteral("gbBillInOutEdit"));
+    gbBillInOutEdit->setTitle(move            ? QStringLiteral("Goods move")
+                              : BillType == 0 ? QStringLiteral("Incoming bill")
+                                              : QStringLiteral("Outgoing bill"));
     gbBillInOutEdit->setMinimumSize(680, 236);
     QWidget* g = gbBillInOutEdit;
+    if (move)
+        buildMoveFields(g);
+    else
+        buildBillFields(g);
+    rightColumn->addWidget(gbBillInOutEdit);
+    frBillDT = new uGeoGrid::TfrGrid(right);
+    frBillDT->setObjectName(move            ? QStringLiteral("frGoodsMoveDT")
+                            : BillType == 0 ? QStringLiteral("frBillInDT")
+                                            : QStringLiteral("frBillOutDT"));
+    rightColumn->addWidget(frBillDT, 1);
+    row->addWidget(right, 6);
+
+    acMoveRight = new QAction(QStringLiteral("Carry over"), this);
+    acMoveRight->setObjectName(QStringLiteral("acMoveRight"));
+    acMoveRight->setShortcut(QKeySequence(Qt::Key_Insert));
+    acMoveRight->setShortcutContext(Qt::WindowShortcut);
+    addAction(acMoveRight);
+    connect(acMoveRight, &QAction::triggered, this, [this] { acMoveRightExecute(); });
+    connect(bAdd, &QPushButton::clicked, acMoveRight, &QAction::trigger);
+    connect(bRemove, &QPushButton::clicked, this, [this] { bRemoveClick(); });
+    if (edContragentType)
+        connect(edContragentType, &QComboBox::activated, this, [this] { edContragentTypeChange(true); });
+    InstallAligner(this);
+    ensureCreated();
+}
+
+void TfCreateBillInOut::buildMoveFields(QWidget* g)
+{
+    label(g, "lDateTime", QStringLiteral("Date"), 8, 18, 150);
+    control<TUDBDateTimeEditor>(g, "edDateTime", "DATE_TIME", QRect(8, 36, 150, 24))->SetKind(TdtKind::dtDateTime);
+    label(g, "lNum", QStringLiteral("Number"), 166, 18, 110);
+    control<TUDBEdit>(g, "edNum", "NUM", QRect(166, 36, 110, 24))->setEnabled(false);
+    label(g, "lNumEx", QStringLiteral("External number"), 284, 18, 130);
+    control<TUDBEdit>(g, "edNumEx", "NUM_EX", QRect(284, 36, 130, 24));
+    label(g, "lSum", QStringLiteral("Sum"), 422, 18, 110);
+    control<TUDBCalcEdit>(g, "edDOC_SUM", "DOC_SUM", QRect(422, 36, 110, 24))->SetReadOnly(true);
+    label(g, "lSUBDIVISION_FROM_ID", QStringLiteral("From the stock"), 8, 64, 260);
+    lookup(
+        g, "edSUBDIVISION_FROM_ID", "SUBDIVISION_FROM_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(8, 82, 260, 24));
+    label(g, "lSUBDIVISION_TO_ID", QStringLiteral("To the stock"), 276, 64, 256);
+    lookup(
+        g, "edSUBDIVISION_TO_ID", "SUBDIVISION_TO_ID", QStringLiteral("DIC_SUBDIVISION"), QStringLiteral("NAME"),
+        [] { return NewDicSubdivision(); }, QRect(276, 82, 256, 24));
+    label(g, "lEMPLOYEE_FROM_ID", QStringLiteral("Handed over by"), 8, 110, 260);
+    lookup(
+        g, "edEMPLOYEE_FROM_ID", "EMPLOYEE_FROM_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(8, 128, 260, 24));
+    label(g, "lEMPLOYEE_TO_ID", QStringLiteral("Taken over by"), 276, 110, 256);
+    lookup(
+        g, "edEMPLOYEE_TO_ID", "EMPLOYEE_TO_ID", QStringLiteral("DIC_EMPLOYEE"), QStringLiteral("CODE_NAME"),
+        [] { return NewDicEmployee(); }, QRect(276, 128, 256, 24));
+    label(g, "lCENTER_RESPONSIBLE_ID", QStringLiteral("Center Responsible"), 8, 156, 260);
+    lookup(
+        g, "edCENTER_RESPONSIBLE_ID", "CENTER_RESPONSIBLE_ID", QStringLiteral("DIC_ORG"), QStringLiteral("NAME"),
+        [] { return NewDicOrg(); }, QRect(8, 174, 260, 24));
+    label(g, "lOUT_PRICE_FROM_ID", QStringLiteral("Sale prices of"), 276, 156, 256);
+    auto* prices = control<TUDBComboBoxEx>(g, "cbOUT_PRICE_FROM_ID", "OUT_PRICE_FROM_ID", QRect(276, 174, 256, 24));
+    prices->addItems({QStringLiteral("SubdivFrom->0"), QStringLiteral("SubdivTo->1")});
+    prices->Loaded();
+    label(g, "lDescr", QStringLiteral("Description"), 8, 200, 100);
+    control<TUDBEdit>(g, "edDescr", "DESCR", QRect(110, 202, 560, 24));
+}
+
+void TfCreateBillInOut::buildBillFields(QWidget* g)
+{
     label(g, "lDateTime", QStringLiteral("Date"), 8, 18, 150);
     control<TUDBDateTimeEditor>(g, "edDateTime", "DATE_TIME", QRect(8, 36, 150, 24))->SetKind(TdtKind::dtDateTime);
     label(g, "lNum", QStringLiteral("Number"), 166, 18, 110);
@@ -222,23 +294,6 @@ TfCreateBillInOut::TfCreateBillInOut(TfJOR_SUPPLIER_REQUEST* owner, bool showLis
     label(g, "lAF1_ID", QStringLiteral("Additional Feature 1"), 540, 156, 130);
     label(g, "lDescr", QStringLiteral("Description"), 8, 200, 100);
     control<TUDBEdit>(g, "edDescr", "DESCR", QRect(110, 202, 560, 24));
-    rightColumn->addWidget(gbBillInOutEdit);
-    frBillDT = new uGeoGrid::TfrGrid(right);
-    frBillDT->setObjectName(BillType == 0 ? QStringLiteral("frBillInDT") : QStringLiteral("frBillOutDT"));
-    rightColumn->addWidget(frBillDT, 1);
-    row->addWidget(right, 6);
-
-    acMoveRight = new QAction(QStringLiteral("Carry over"), this);
-    acMoveRight->setObjectName(QStringLiteral("acMoveRight"));
-    acMoveRight->setShortcut(QKeySequence(Qt::Key_Insert));
-    acMoveRight->setShortcutContext(Qt::WindowShortcut);
-    addAction(acMoveRight);
-    connect(acMoveRight, &QAction::triggered, this, [this] { acMoveRightExecute(); });
-    connect(bAdd, &QPushButton::clicked, acMoveRight, &QAction::trigger);
-    connect(bRemove, &QPushButton::clicked, this, [this] { bRemoveClick(); });
-    connect(edContragentType, &QComboBox::activated, this, [this] { edContragentTypeChange(true); });
-    InstallAligner(this);
-    ensureCreated();
 }
 
 TfCreateBillInOut::~TfCreateBillInOut()
@@ -301,6 +356,11 @@ void TfCreateBillInOut::FormCreate()
     frBillDT->MasterFieldName = QStringLiteral("ID");
     frBillDT->DetailFieldName = QStringLiteral("HD_ID");
     frBillDT->Editor = [this](QWidget* o) -> QDialog* {
+        if (BillType == 2) {
+            auto* e = new TfJOR_GOODS_MOVE_DET_EDITOR(o);
+            e->Master = Header();
+            return e;
+        }
         if (BillType == 0) {
             auto* e = new TfJOR_BILL_IN_DET_EDITOR(o);
             e->Master = Header();
@@ -428,6 +488,10 @@ void TfCreateBillInOut::headerEdit()
 
 void TfCreateBillInOut::createHeader()
 {
+    if (BillType == 2) {
+        createMoveHeader();
+        return;
+    }
     openHeader(id64(-1));
     m_header->append();
     const qlonglong id = GenID(QStringLiteral("GEN_") + jorName + QStringLiteral("_ID"), 1);
@@ -470,6 +534,34 @@ void TfCreateBillInOut::createHeader()
     m_header->edit();
 }
 
+void TfCreateBillInOut::createMoveHeader()
+{
+    const QVariant number = SqlExecValue(QStringLiteral("select NUMBER from GET_NUMBER(:USER, :WS, :JOR)"),
+                                         {id64(CurrentSession().UserID()), id64(CurrentSession().WSID()), jorName});
+    openHeader(id64(-1));
+    m_header->append();
+    const qlonglong id = GenID(QStringLiteral("GEN_JOR_GOODS_MOVE_ID"), 1);
+    auto set = [this](const char* f, const QVariant& v) { m_header->setValue(QLatin1String(f), v); };
+    set("ID", id64(id));
+    set("GRP_ID", grp_id);
+    set("NUM", isSet(number) ? number : QVariant(QStringLiteral("0")));
+    set("SUBDIVISION_FROM_ID",
+        SqlExecValue(QStringLiteral("select ID from GET_SUBDIV_FROM_FOR_CERT(:ID, :SUPP_SUBDIV_ID)"),
+                     {requestValue("ID"), requestValue("SUBDIVISION_ID")}, m_tr.get()));
+    set("SUBDIVISION_TO_ID", requestValue("SUBDIVISION_ID"));
+    set("DATE_TIME", requestValue("DATE_TIME"));
+    set("NUM_EX", requestValue("SUPPLIER_NUM"));
+    set("DOC_STATE", 0);
+    set("OUT_PRICE_FROM_ID", 0);
+    set("CENTER_RESPONSIBLE_ID", requestValue("CENTER_RESPONSIBLE_ID"));
+    set("DESCR", requestValue("DESCR"));
+    m_header->post();
+    SqlExecValue(QStringLiteral("update JOR_GOODS_MOVE set SUPPLIER_REQUEST_ID = :SR_ID where ID = :ID"),
+                 {requestValue("ID"), id64(id)}, m_tr.get());
+    openHeader(id64(id));
+    m_header->edit();
+}
+
 void TfCreateBillInOut::FormShow()
 {
     TfEditor::FormShow();
@@ -479,6 +571,8 @@ void TfCreateBillInOut::FormShow()
             f->acAdd->setShortcut(QKeySequence());
     if (m_journal && m_journal->frMaster && m_journal->frMaster->acAdd)
         m_journal->frMaster->acAdd->setShortcut(QKeySequence());
+    if (!edContragentType)
+        return;
     if (m_header && m_header->isActive()) {
         QSignalBlocker block(edContragentType);
         edContragentType->setCurrentIndex(qBound(0, m_header->value(QStringLiteral("CONTRAGENT_TYPE_ID")).toInt(), 1));
@@ -488,6 +582,8 @@ void TfCreateBillInOut::FormShow()
 
 void TfCreateBillInOut::edContragentTypeChange(bool byUser)
 {
+    if (!edContragentType)
+        return;
     const int kind = qBound(0, edContragentType->currentIndex(), 1);
     dataset::Query* q = Header();
     if (byUser && q && q->isActive()) {
@@ -553,9 +649,21 @@ void TfCreateBillInOut::addLine(double cnt)
     const QVariant goods = line->value(QStringLiteral("GOODS_ID"));
     const QVariant unit = line->value(QStringLiteral("UNIT_ID"));
     const QVariant requestLine = line->value(QStringLiteral("ID"));
-    const QVariant subdivision = h->value(QStringLiteral("SUBDIVISION_ID"));
+    const QVariant subdivision = BillType == 2 ? QVariant() : h->value(QStringLiteral("SUBDIVISION_ID"));
     const QVariant headerId = h->value(QStringLiteral("ID"));
     const double rowSum = price.toDouble() * cnt;
+    if (BillType == 2) {
+        const QVariant outPrice =
+            SqlExecValue(QStringLiteral("select OUT_PRICE from Z$JOR_GET_OUT_PRICE(:GOODS_ID, :DATE_TIME, "
+                                        ":FIRST_SUBDIV_ID, :SECOND_SUBDIV_ID)"),
+                         {goods, GetServerDateTime(), h->value(QStringLiteral("SUBDIVISION_FROM_ID")),
+                          h->value(QStringLiteral("SUBDIVISION_TO_ID"))},
+                         m_tr.get());
+        SqlExecValue(QStringLiteral("execute procedure Z$JOR_GOODS_MOVE_DT_I(:ID, :HD_ID, :GOODS_ID, null, :UNIT_ID, "
+                                    ":CNT, :PRICE, :NEW_OUT_PRICE, :SUPPLIER_REQUEST_DT_ID)"),
+                     {lineId, headerId, goods, unit, cnt, price, outPrice, requestLine}, m_tr.get());
+        return;
+    }
     if (BillType == 0) {
         QVariant outPrice;
         if (SqlExecValue(QStringLiteral("select OPTION_VALUE from GENERAL_PRIVILEGES_GET(null, null, 'CAN_CALC_OUT_PRICES')"),
@@ -614,7 +722,30 @@ void TfCreateBillInOut::acMoveRightExecute()
                 weight = SqlExecValue(QStringLiteral("select IS_WEIGHT from DIC_GOODS where ID = :ID"),
                                       {lines->value(QStringLiteral("GOODS_ID"))}, m_tr.get())
                              .toInt() == 1;
-            if (!TfAskCntOrWeight::GetCnt(cnt, weight) || !(cnt > 0))
+            bool asked = false;
+            if (BillType == 2) {
+                const QVariant from = h->value(QStringLiteral("SUBDIVISION_FROM_ID"));
+                const QVariant to = h->value(QStringLiteral("SUBDIVISION_TO_ID"));
+                double fromCnt = 0, toCnt = 0;
+                TResults balances;
+                SqlSelectRows(QStringLiteral("select * from Z$DIC_GOODS_S_BALANCE(:GOODS_ID)"),
+                              {lines->value(QStringLiteral("GOODS_ID"))}, balances, m_tr.get());
+                for (const auto& b : balances) {
+                    if (isSet(from) && b.value(0) == from)
+                        fromCnt = b.value(2).toDouble();
+                    if (isSet(to) && b.value(0) == to)
+                        toCnt = b.value(2).toDouble();
+                }
+                const auto name = [this](const QVariant& stock) {
+                    return SqlExecValue(QStringLiteral("select NAME from DIC_SUBDIVISION where ID = :ID"), {stock},
+                                        m_tr.get())
+                        .toString();
+                };
+                asked = TfAskCntOrWeightForMove::GetCnt(cnt, weight, name(from), name(to), fromCnt, toCnt);
+            } else {
+                asked = TfAskCntOrWeight::GetCnt(cnt, weight);
+            }
+            if (!asked || !(cnt > 0))
                 return;
             addLine(cnt);
         }
@@ -643,7 +774,10 @@ void TfCreateBillInOut::bRemoveClick()
         for (const QVariant& key : keys) {
             if (!lines->locate(QStringLiteral("ID"), {key}))
                 continue;
-            if (BillType == 1)
+            if (BillType == 2)
+                SqlExecValue(QStringLiteral("execute procedure Z$JOR_GOODS_MOVE_DT_D(:ID, :HD_ID)"),
+                             {lines->value(QStringLiteral("ID")), lines->value(QStringLiteral("HD_ID"))}, m_tr.get());
+            else if (BillType == 1)
                 SqlExecValue(QStringLiteral("execute procedure Z$JOR_BILL_OUT_DT_D(:ID, :HD_ID)"),
                              {lines->value(QStringLiteral("ID")), lines->value(QStringLiteral("HD_ID"))}, m_tr.get());
             else
@@ -681,6 +815,11 @@ void TfCreateBillInOut::listScrolled()
     }
     if (isVisible())
         edContragentTypeChange(false);
+}
+
+TfCreateGoodsMoveBySupplierReq::TfCreateGoodsMoveBySupplierReq(TfJOR_SUPPLIER_REQUEST* owner, bool showList)
+    : TfCreateBillInOut(owner, showList, 2)
+{
 }
 
 void TfCreateBillInOut::done(int r)

@@ -1,7 +1,8 @@
 #pragma once
-// Bills built from a supplier request: the window that carries the request's lines into a
-// new incoming or outgoing bill (create mode) or into the bills already built from it (list
-// mode), all in one transaction of the window that OK commits and Cancel rolls back.
+// Bills and goods moves built from a supplier request: the window that carries the
+// request's lines into a new incoming or outgoing bill or goods move (create mode) or into
+// the documents already built from it (list mode), all in one transaction of the window
+// that OK commits and Cancel rolls back.
 #include "common/dataset/query.h"
 #include "common/dataset/update_sql.h"
 #include "common/fbsql/transaction.h"
@@ -27,10 +28,11 @@ class TfCreateBillInOut : public TfEditor {
     Q_OBJECT
 public:
     // The owner is the supplier-request journal: its current request is the one worked on.
-    // billType 0 incoming bill, 1 outgoing bill.
+    // billType 0 incoming bill, 1 outgoing bill, 2 goods move.
     TfCreateBillInOut(TfJOR_SUPPLIER_REQUEST* owner, bool showList, int billType);
     ~TfCreateBillInOut() override;
 
+    // 0 incoming bill, 1 outgoing bill, 2 goods move.
     int BillType = 0;
     bool ShowList = false;
     QString jorName;
@@ -74,6 +76,9 @@ private:
     void buildHeaderQuery();
     void openHeader(const QVariant& id);
     void createHeader();
+    void createMoveHeader();
+    void buildBillFields(QWidget* g);
+    void buildMoveFields(QWidget* g);
     void addLine(double cnt);
     // Posts a pending header edit, then reads the header again and puts it back into edit;
     // false when the post failed (shown).
@@ -88,6 +93,14 @@ private:
     bool m_closedAtOnce = false;
     int m_result = 0;
     bool m_loading = false;
+};
+
+// The goods move built from a supplier request: the bill window's twin on the goods-move
+// journal, from the stock that holds the request's goods to the request's stock.
+class TfCreateGoodsMoveBySupplierReq : public TfCreateBillInOut {
+    Q_OBJECT
+public:
+    TfCreateGoodsMoveBySupplierReq(TfJOR_SUPPLIER_REQUEST* owner, bool showList);
 };
 
 } // namespace tarvik

@@ -109,6 +109,12 @@ TfJOR_SUPPLIER_REQUEST::TfJOR_SUPPLIER_REQUEST(QWidget* owner) : TfJorDSDetailEx
                  {&acCreateBillOut, "acCreateBillOut", "Outgoing bill", 1, true},
                  {&acEditBillIn, "acEditBillIn", "Incoming bills", 0, false},
                  {&acEditBillOut, "acEditBillOut", "Outgoing bills", 1, false}};
+    acCreateGoodsMove = addFormAction(QStringLiteral("acCreateGoodsMove"));
+    acCreateGoodsMove->setText(QStringLiteral("Goods move"));
+    connect(acCreateGoodsMove, &QAction::triggered, this, [this] { acCreateGoodsMoveExecute(); });
+    acEditGoodsMove = addFormAction(QStringLiteral("acEditGoodsMove"));
+    acEditGoodsMove->setText(QStringLiteral("Goods moves"));
+    connect(acEditGoodsMove, &QAction::triggered, this, [this] { acEditGoodsMoveExecute(); });
     for (const auto& b : bills) {
         *b.action = addFormAction(QLatin1String(b.name));
         (*b.action)->setText(QLatin1String(b.text));
@@ -142,11 +148,11 @@ void TfJOR_SUPPLIER_REQUEST::FormCreate()
     auto* miCreateBill = new QMenu(QStringLiteral("Create by the request"), frMaster->pm);
     miCreateBill->setObjectName(QStringLiteral("miCreateBill"));
     miCreateBill->setTitle(text("miCreateBill", "Create by the request"));
-    miCreateBill->addActions({acCreateBillIn, acCreateBillOut});
+    miCreateBill->addActions({acCreateBillIn, acCreateBillOut, acCreateGoodsMove});
     auto* miEditBill = new QMenu(QStringLiteral("Go on with the documents"), frMaster->pm);
     miEditBill->setObjectName(QStringLiteral("miEditBill"));
     miEditBill->setTitle(text("miEditBill", "Go on with the documents"));
-    miEditBill->addActions({acEditBillIn, acEditBillOut});
+    miEditBill->addActions({acEditBillIn, acEditBillOut, acEditGoodsMove});
     frMaster->pm->insertMenu(before, miCreateBill);
     frMaster->pm->insertMenu(before, miShowBill);
     frMaster->pm->insertMenu(before, miEditBill);
@@ -184,6 +190,41 @@ void TfJOR_SUPPLIER_REQUEST::CreateBillInOut(int kind)
         auto builder = std::make_unique<TfCreateBillInOut>(this, false, kind);
         if (!builder->ClosedAtOnce())
             builder->exec();
+    } catch (...) {
+        frMaster->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+    }
+    frMaster->Refresh();
+    frDetail->Refresh();
+}
+
+void TfJOR_SUPPLIER_REQUEST::acCreateGoodsMoveExecute()
+{
+    if (!frMaster->hasRows())
+        return;
+    try {
+        auto builder = std::make_unique<TfCreateGoodsMoveBySupplierReq>(this, false);
+        if (!builder->ClosedAtOnce())
+            builder->exec();
+    } catch (...) {
+        frMaster->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+    }
+    frMaster->Refresh();
+    frDetail->Refresh();
+}
+
+void TfJOR_SUPPLIER_REQUEST::acEditGoodsMoveExecute()
+{
+    if (!frMaster->hasRows())
+        return;
+    if (!isSet(SqlExecValue(QStringLiteral("select first 1 1 from JOR_GOODS_MOVE where SUPPLIER_REQUEST_ID = :ID"),
+                            {QVariant::fromValue<qlonglong>(frMaster->ID())}))) {
+        if (TUDBDialogs* d = dialogs())
+            d->Information(d->GetMessage(QStringLiteral("nocreatedbill")));
+        return;
+    }
+    try {
+        auto builder = std::make_unique<TfCreateGoodsMoveBySupplierReq>(this, true);
+        builder->exec();
     } catch (...) {
         frMaster->showError(QStringLiteral("cantupdatedata"), std::current_exception());
     }

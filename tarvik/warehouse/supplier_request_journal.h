@@ -28,6 +28,8 @@ public:
     QAction* acCreateBillOut = nullptr;
     QAction* acEditBillIn = nullptr;
     QAction* acEditBillOut = nullptr;
+    QAction* acCreateGoodsMove = nullptr;
+    QAction* acEditGoodsMove = nullptr;
 
     void FormCreate() override;
     void frMasterAfterInsert(dataset::Query& q) override;
@@ -40,6 +42,9 @@ public:
     void CreateBillInOut(int kind);
     // The bills of the kind already built from the current request, to go on with.
     void EditBillInOut(int kind);
+    // A new goods move built from the current request, or the moves already built from it.
+    void acCreateGoodsMoveExecute();
+    void acEditGoodsMoveExecute();
     // A journal window of its own listing only the documents built from the current
     // request: incoming bills (0), outgoing bills (1) or goods moves (2).
     QWidget* ShowBuiltDocuments(int kind);

@@ -24,6 +24,7 @@ protected:
         run(QStringLiteral("insert into DIC_CLIENT (ID, CODE_NAME) values (9101, 'Ivanna Client')"));
         run(QStringLiteral("insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (1, 'JOR_BILL_IN', 9101)"));
         run(QStringLiteral("insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (1, 'JOR_BILL_OUT', 9101)"));
+        run(QStringLiteral("insert into CFG_DEFAULT_NODES (USER_ID, DIC_ID, NODE_ID) values (1, 'JOR_GOODS_MOVE', 9101)"));
     }
     // A request of a kind with a line of each of the two goods (10 flour at 3, 2.5 wine at 8).
     void request(qlonglong req, int kind, int contragentType = 0, qlonglong contragent = 9050)
@@ -234,6 +235,46 @@ TEST_F(SupplierRequestBills, GoingOnWithTheOnlyBuiltBillLoadsItAndAddsTheCarried
                                    "JOR_BILL_OUT_DT where HD_ID = 9301"))
                   .toString(),
               QStringLiteral("10:92011"));
+}
+
+TEST_F(SupplierRequestBills, AGoodsMoveIsBuiltFromTheStockHoldingTheGoodsToTheRequestsStock)
+{
+    // The flour waits at the second stock.
+    buy(9191, 9101, 20, 3, QStringLiteral("2026-03-01 09:00:00"), 9050);
+    request(9201, 0);
+    TfJOR_SUPPLIER_REQUEST* f = openOn(9201);
+    QString stocks, asked;
+    double proposed = -1;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* b = qobject_cast<TfCreateGoodsMoveBySupplierReq*>(w);
+        ASSERT_TRUE(b);
+        stocks = b->Header()->value(QStringLiteral("SUBDIVISION_FROM_ID")).toString() + u'>' +
+                 b->Header()->value(QStringLiteral("SUBDIVISION_TO_ID")).toString();
+        ASSERT_TRUE(b->frSupplierRequest->qr()->locate(QStringLiteral("GOODS_ID"), {id(9101)}));
+        onModalAbove(w, [&](QWidget* ask) {
+            auto* a = qobject_cast<TfAskCntOrWeightForMove*>(ask);
+            ASSERT_TRUE(a);
+            proposed = a->Count();
+            asked = a->lSubdivFromCnt_NTR->text() + u'/' + a->lSubdivToCnt_NTR->text();
+            a->SetCount(6);
+            click(ask, "btOk");
+        });
+        click(w, "bAdd");
+        click(w, "btOk");
+    });
+    f->acCreateGoodsMove->trigger();
+    ASSERT_TRUE(script.done());
+    EXPECT_EQ(stocks, QStringLiteral("9050>5600"));
+    EXPECT_DOUBLE_EQ(proposed, 10);
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("20"))) << asked.toStdString();
+    EXPECT_EQ(other(QStringLiteral("select H.NUM_EX || ' ' || H.GRP_ID || ' ' || cast(D.CNT as integer) || ' ' || "
+                                   "D.SUPPLIER_REQUEST_DT_ID from JOR_GOODS_MOVE H join JOR_GOODS_MOVE_DT D on D.HD_ID = "
+                                   "H.ID where H.SUPPLIER_REQUEST_ID = 9201"))
+                  .toString(),
+              QStringLiteral("17 9101 6 92011"));
+    f->frDetail->Refresh();
+    EXPECT_EQ(rows(f->frDetail), QStringLiteral("9101:10/6,9102:2.5/0"));
 }
 
 } // namespace
