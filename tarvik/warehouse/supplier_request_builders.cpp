@@ -327,6 +327,12 @@ void TfCreateBillInOut::BindMasterSource(QObject*)
 void TfCreateBillInOut::FormCreate()
 {
     TfEditor::FormCreate();
+    // The translated items carry their values again.
+    if (auto* prices = findChild<TUDBComboBoxEx*>(QStringLiteral("cbOUT_PRICE_FROM_ID")))
+        if (prices->count() > 0 && prices->itemText(0).contains(QLatin1String("->"))) {
+            prices->ParseValues();
+            prices->setCurrentIndex(0);
+        }
     if (!ShowList) {
         GetDefaultNode(jorName, true, grp_id);
         if (!isSet(grp_id)) {
