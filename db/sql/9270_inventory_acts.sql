@@ -71,17 +71,6 @@ begin
     suspend;
 end^
 
-create or alter procedure INVENTORY_ACT_SUMS (ID bigint)
-as
-begin
-    update JOR_INVENTORY_ACT H
-       set SUM_ = (select coalesce(sum(round(coalesce(D.CNT_FACT, 0) * D.PRICE_INV, 2)), 0)
-                     from JOR_INVENTORY_ACT_DT D where D.HD_ID = H.ID),
-           DELTA = (select coalesce(sum(round((D.CNT_FACT - D.CNT) * D.PRICE_INV, 2)), 0)
-                      from JOR_INVENTORY_ACT_DT D where D.HD_ID = H.ID and D.HAND_EDIT_ID = 1)
-     where ID = :ID;
-end^
-
 /* A missing quantity has no batch the user chose: the act's write-off takes the oldest
    batches of the stock for goods whose batches are otherwise chosen by hand. */
 create or alter procedure INVENTORY_CHOOSE_BATCHES (WOFF bigint)
@@ -228,10 +217,37 @@ begin
         new.HAND_EDIT_ID = iif(new.CNT_FACT is null, 0, 1);
 end^
 
+/* The header's sums follow each line by what the line adds or takes away, so that a count
+   costs the same in an act of any size. */
 create or alter trigger JOR_INVENTORY_ACT_DT_AIUD for JOR_INVENTORY_ACT_DT active after insert or update or delete
     position 0 as
+declare variable S_OLD numeric(18, 4) = 0;
+declare variable D_OLD numeric(18, 4) = 0;
+declare variable S_NEW numeric(18, 4) = 0;
+declare variable D_NEW numeric(18, 4) = 0;
 begin
-    execute procedure INVENTORY_ACT_SUMS(iif(deleting, old.HD_ID, new.HD_ID));
+    if (not inserting) then
+    begin
+        S_OLD = round(coalesce(old.CNT_FACT, 0) * coalesce(old.PRICE_INV, 0), 2);
+        D_OLD = iif(old.HAND_EDIT_ID = 1, round((coalesce(old.CNT_FACT, 0) - coalesce(old.CNT, 0))
+                                                * coalesce(old.PRICE_INV, 0), 2), 0);
+    end
+    if (not deleting) then
+    begin
+        S_NEW = round(coalesce(new.CNT_FACT, 0) * coalesce(new.PRICE_INV, 0), 2);
+        D_NEW = iif(new.HAND_EDIT_ID = 1, round((coalesce(new.CNT_FACT, 0) - coalesce(new.CNT, 0))
+                                                * coalesce(new.PRICE_INV, 0), 2), 0);
+    end
+    if (not inserting and (deleting or new.HD_ID is distinct from old.HD_ID)) then
+    begin
+        update JOR_INVENTORY_ACT set SUM_ = coalesce(SUM_, 0) - :S_OLD, DELTA = coalesce(DELTA, 0) - :D_OLD
+         where ID = old.HD_ID;
+        S_OLD = 0;
+        D_OLD = 0;
+    end
+    if (not deleting and (S_NEW <> S_OLD or D_NEW <> D_OLD)) then
+        update JOR_INVENTORY_ACT set SUM_ = coalesce(SUM_, 0) + :S_NEW - :S_OLD, DELTA = coalesce(DELTA, 0) + :D_NEW - :D_OLD
+         where ID = new.HD_ID;
 end^
 
 /* The acts of a folder (0: every folder) that the filter leaves, oldest first. */
