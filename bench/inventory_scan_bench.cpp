@@ -5,6 +5,7 @@
 #include "bench/bench_database.h"
 #include "bench/paired.h"
 #include "bench/ratio_reporter.h"
+#include "bench/window_services.h"
 #include "common/options/option_manager.h"
 #include "tarvik/controls/UDBDialogs.h"
 #include "tarvik/controls/main_dialogs.h"
@@ -33,7 +34,7 @@ struct Counting {
     QTemporaryDir dir{QStringLiteral("/tmp/tarvik-bench-XXXXXX")};
     std::unique_ptr<fbsql::Connection> conn;
     std::unique_ptr<tarvik::TOptionManager> options;
-    tarvik::TUDBDialogs dlg;
+    std::unique_ptr<tarvik::bench::WindowServices> services;
     std::unique_ptr<tarvik::TfJOR_INVENTORY_ACT> journal;
     std::unique_ptr<tarvik::TfINVENTORY_EDITOR> window;
 
@@ -71,16 +72,14 @@ struct Counting {
             fbsql::Statement(*conn, tr, QStringLiteral("execute procedure FILL_INVENTORY_ACT(800000)")).execute();
             tr.commit();
         }
-        ::setMainConnection(conn.get());
+        // The stored SQL and texts of the windows, the grids' dialogs and the main connection.
+        services = std::make_unique<tarvik::bench::WindowServices>(dir, QStringLiteral("bench.fdb"), *conn);
         tarvik::CurrentSession().setWSID(1);
         tarvik::CurrentSession().setUserID(1);
         tarvik::CurrentSession().setIsAdmin(true);
         options = std::make_unique<tarvik::TOptionManager>(*conn, 1, 1);
         tarvik::MainGridFrameSources().wsOptions = options.get();
-        tarvik::MainGridFrameSources().DB = conn.get();
-        tarvik::MainGridFrameSources().dlg = &dlg;
-        dlg.setDataSource(conn.get());
-        tarvik::setMainDialogs(&dlg);
+        tarvik::setMainDialogs(tarvik::MainGridFrameSources().dlg);
         journal = std::make_unique<tarvik::TfJOR_INVENTORY_ACT>();
         journal->resize(1000, 600);
         journal->show();
