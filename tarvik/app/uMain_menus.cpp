@@ -12,6 +12,7 @@
 #include "tarvik/crm/sla_journal.h"
 #include "tarvik/crm/compl_cert_journal.h"
 #include "tarvik/warehouse/supplier_request_journal.h"
+#include "tarvik/warehouse/inventory_acts.h"
 #include "tarvik/warehouse/cost_cards.h"
 #include "tarvik/warehouse/exchange_1c.h"
 #include "tarvik/warehouse/invoices_contracts.h"
@@ -176,6 +177,8 @@ void registerBuiltForms()
     RegisterCostCardForms();
     // Invoices and contracts.
     RegisterInvoiceForms();
+    // The inventory acts and their counting window.
+    RegisterInventoryForms();
     // The tax service's day-result journal and its units.
     tax::RegisterTaxServiceForms();
     // The catalogue of reports and the report selection of the print dialogs.

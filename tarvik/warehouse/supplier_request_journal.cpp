@@ -1,5 +1,7 @@
 #include "tarvik/warehouse/supplier_request_journal.h"
 
+#include "tarvik/warehouse/supplier_request_builders.h"
+
 #include "common/types/variant_values.h"
 #include "tarvik/catalogues/counterparties.h"
 #include "tarvik/catalogues/editor_controls.h"
@@ -97,6 +99,32 @@ TfJOR_SUPPLIER_REQUEST::TfJOR_SUPPLIER_REQUEST(QWidget* owner) : TfJorDSDetailEx
         const int kind = s.kind;
         connect(*s.action, &QAction::triggered, this, [this, kind] { ShowBuiltDocuments(kind); });
     }
+    const struct {
+        QAction** action;
+        const char* name;
+        const char* text;
+        int kind;
+        bool create;
+    } bills[] = {{&acCreateBillIn, "acCreateBillIn", "Incoming bill", 0, true},
+                 {&acCreateBillOut, "acCreateBillOut", "Outgoing bill", 1, true},
+                 {&acEditBillIn, "acEditBillIn", "Incoming bills", 0, false},
+                 {&acEditBillOut, "acEditBillOut", "Outgoing bills", 1, false}};
+    acCreateGoodsMove = addFormAction(QStringLiteral("acCreateGoodsMove"));
+    acCreateGoodsMove->setText(QStringLiteral("Goods move"));
+    connect(acCreateGoodsMove, &QAction::triggered, this, [this] { acCreateGoodsMoveExecute(); });
+    acEditGoodsMove = addFormAction(QStringLiteral("acEditGoodsMove"));
+    acEditGoodsMove->setText(QStringLiteral("Goods moves"));
+    connect(acEditGoodsMove, &QAction::triggered, this, [this] { acEditGoodsMoveExecute(); });
+    for (const auto& b : bills) {
+        *b.action = addFormAction(QLatin1String(b.name));
+        (*b.action)->setText(QLatin1String(b.text));
+        (*b.action)->setData(b.kind);
+        const int kind = b.kind;
+        if (b.create)
+            connect(*b.action, &QAction::triggered, this, [this, kind] { CreateBillInOut(kind); });
+        else
+            connect(*b.action, &QAction::triggered, this, [this, kind] { EditBillInOut(kind); });
+    }
     ensureCreated();
 }
 
@@ -117,7 +145,114 @@ void TfJOR_SUPPLIER_REQUEST::FormCreate()
     miShowBill->setObjectName(QStringLiteral("miShowBill"));
     miShowBill->setTitle(text("miShowBill", "Documents of the request"));
     miShowBill->addActions({acShowBillIn, acShowBillOut, acShowGoodsMove});
+    auto* miCreateBill = new QMenu(QStringLiteral("Create by the request"), frMaster->pm);
+    miCreateBill->setObjectName(QStringLiteral("miCreateBill"));
+    miCreateBill->setTitle(text("miCreateBill", "Create by the request"));
+    miCreateBill->addActions({acCreateBillIn, acCreateBillOut, acCreateGoodsMove});
+    auto* miEditBill = new QMenu(QStringLiteral("Go on with the documents"), frMaster->pm);
+    miEditBill->setObjectName(QStringLiteral("miEditBill"));
+    miEditBill->setTitle(text("miEditBill", "Go on with the documents"));
+    miEditBill->addActions({acEditBillIn, acEditBillOut, acEditGoodsMove});
+    frMaster->pm->insertMenu(before, miCreateBill);
     frMaster->pm->insertMenu(before, miShowBill);
+    frMaster->pm->insertMenu(before, miEditBill);
+    const TAfterActionExecutedEvent inherited = frMaster->GridOnAction;
+    frMaster->GridOnAction = [this, inherited](QObject* sender, TEditAction action) {
+        if (inherited)
+            inherited(sender, action);
+        ShowAction();
+    };
+    ShowAction();
+}
+
+void TfJOR_SUPPLIER_REQUEST::frMasterAfterScroll(dataset::Query& q)
+{
+    TfJorDSDetailEx::frMasterAfterScroll(q);
+    ShowAction();
+}
+
+void TfJOR_SUPPLIER_REQUEST::ShowAction()
+{
+    if (!frMaster || !frMaster->hasRows())
+        return;
+    const int kind = frMaster->qr()->value(QStringLiteral("DOC_TYPE_ID")).toInt();
+    acCreateBillIn->setEnabled(kind == 1);
+    acEditBillIn->setEnabled(kind == 1);
+    acCreateBillOut->setEnabled(kind == 0);
+    acEditBillOut->setEnabled(kind == 0);
+}
+
+void TfJOR_SUPPLIER_REQUEST::CreateBillInOut(int kind)
+{
+    if (!frMaster->hasRows())
+        return;
+    try {
+        auto builder = std::make_unique<TfCreateBillInOut>(this, false, kind);
+        if (!builder->ClosedAtOnce())
+            builder->exec();
+    } catch (...) {
+        frMaster->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+    }
+    frMaster->Refresh();
+    frDetail->Refresh();
+}
+
+void TfJOR_SUPPLIER_REQUEST::acCreateGoodsMoveExecute()
+{
+    if (!frMaster->hasRows())
+        return;
+    try {
+        auto builder = std::make_unique<TfCreateGoodsMoveBySupplierReq>(this, false);
+        if (!builder->ClosedAtOnce())
+            builder->exec();
+    } catch (...) {
+        frMaster->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+    }
+    frMaster->Refresh();
+    frDetail->Refresh();
+}
+
+void TfJOR_SUPPLIER_REQUEST::acEditGoodsMoveExecute()
+{
+    if (!frMaster->hasRows())
+        return;
+    if (!isSet(SqlExecValue(QStringLiteral("select first 1 1 from JOR_GOODS_MOVE where SUPPLIER_REQUEST_ID = :ID"),
+                            {QVariant::fromValue<qlonglong>(frMaster->ID())}))) {
+        if (TUDBDialogs* d = dialogs())
+            d->Information(d->GetMessage(QStringLiteral("nocreatedbill")));
+        return;
+    }
+    try {
+        auto builder = std::make_unique<TfCreateGoodsMoveBySupplierReq>(this, true);
+        builder->exec();
+    } catch (...) {
+        frMaster->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+    }
+    frMaster->Refresh();
+    frDetail->Refresh();
+}
+
+void TfJOR_SUPPLIER_REQUEST::EditBillInOut(int kind)
+{
+    if (!frMaster->hasRows())
+        return;
+    const QString table = QLatin1String(kind == 0 ? "JOR_BILL_IN" : "JOR_BILL_OUT");
+    const QVariant built = SqlExecValue(QStringLiteral("select first 1 1 from ") + table +
+                                            QStringLiteral(" where SUPPLIER_REQUEST_ID = :ID"),
+                                        {QVariant::fromValue<qlonglong>(frMaster->ID())});
+    if (!isSet(built)) {
+        if (TUDBDialogs* d = dialogs())
+            d->Information(d->GetMessage(QStringLiteral("nocreatedbill")));
+        return;
+    }
+    try {
+        auto builder = std::make_unique<TfCreateBillInOut>(this, true, kind);
+        builder->exec();
+    } catch (...) {
+        frMaster->showError(QStringLiteral("cantupdatedata"), std::current_exception());
+    }
+    frMaster->Refresh();
+    frDetail->Refresh();
 }
 
 void TfJOR_SUPPLIER_REQUEST::frMasterAfterInsert(dataset::Query& q)

@@ -24,10 +24,27 @@ public:
     QAction* acShowBillIn = nullptr;
     QAction* acShowBillOut = nullptr;
     QAction* acShowGoodsMove = nullptr;
+    QAction* acCreateBillIn = nullptr;
+    QAction* acCreateBillOut = nullptr;
+    QAction* acEditBillIn = nullptr;
+    QAction* acEditBillOut = nullptr;
+    QAction* acCreateGoodsMove = nullptr;
+    QAction* acEditGoodsMove = nullptr;
 
     void FormCreate() override;
     void frMasterAfterInsert(dataset::Query& q) override;
     void frMasterAfterOpen(dataset::Query& q) override;
+    void frMasterAfterScroll(dataset::Query& q) override;
+    // The bill actions follow the request's kind: an "In" request builds outgoing bills,
+    // an "Out" request incoming ones.
+    void ShowAction();
+    // A new bill of the kind (0 incoming, 1 outgoing) built from the current request.
+    void CreateBillInOut(int kind);
+    // The bills of the kind already built from the current request, to go on with.
+    void EditBillInOut(int kind);
+    // A new goods move built from the current request, or the moves already built from it.
+    void acCreateGoodsMoveExecute();
+    void acEditGoodsMoveExecute();
     // A journal window of its own listing only the documents built from the current
     // request: incoming bills (0), outgoing bills (1) or goods moves (2).
     QWidget* ShowBuiltDocuments(int kind);

@@ -991,6 +991,7 @@ TEST_F(ProgramRun, EveryRegisteredCatalogueIsOpenedAboveAndPickedByItsFormName)
                                QStringLiteral("DIC_CLEANING"),
                                QStringLiteral("DIC_COST_CARDS"),
                                QStringLiteral("JOR_INVOICES"), QStringLiteral("JOR_CONTRACTS"),
+                               QStringLiteral("JOR_INVENTORY_ACT"),
                                QStringLiteral("JOR_TAX_SERVICE"),
                                QStringLiteral("DIC_TAX_SERVICE_UNITS"), QStringLiteral("REP_REPORTS"),
                                QStringLiteral("SEC_USERS"), QStringLiteral("SEC_GROUPS"),
