@@ -474,4 +474,12 @@ void RegisterCounterpartyForms()
     };
 }
 
+const TCounterpartyKind& CounterpartyKind(int code)
+{
+    static const TCounterpartyKind kinds[kCounterpartyKindCount] = {{"Org", "DIC_ORG", "NAME", &NewDicOrg},
+                                                                   {"Employee", "DIC_EMPLOYEE", "CODE_NAME", &NewDicEmployee},
+                                                                   {"Client", "DIC_CLIENT", "CODE_NAME", &NewDicClient}};
+    return kinds[qBound(0, code, kCounterpartyKindCount - 1)];
+}
+
 } // namespace tarvik

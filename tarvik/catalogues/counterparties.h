@@ -329,6 +329,18 @@ TfDicEx* NewDicOrg();
 TfDicEx* NewDicEmployee();
 TfDicEx* NewDicSubdivision();
 
+// The kinds of counterparty a document names by CONTRAGENT_TYPE_ID: 0 an organisation, 1 an
+// employee, 2 a client, each with its table, the field its lookup shows and its catalogue.
+struct TCounterpartyKind {
+    const char* text;
+    const char* table;
+    const char* shown;
+    TfDicEx* (*picker)();
+};
+inline constexpr int kCounterpartyKindCount = 3;
+// The kind of the code; a code out of range gives the nearest kind.
+const TCounterpartyKind& CounterpartyKind(int code);
+
 // Registers the counterparty windows and the feature picker of the lookup edits.
 void RegisterCounterpartyForms();
 

@@ -76,14 +76,6 @@ TUDBLookupCombo* lookup(QWidget* parent, const char* name, const char* field, co
 }
 
 // The counterparty kinds: organisation, employee, client.
-struct Kind {
-    const char* text;
-    const char* table;
-    const char* shown;
-};
-const Kind kKinds[] = {
-    {"Org", "DIC_ORG", "NAME"}, {"Employee", "DIC_EMPLOYEE", "CODE_NAME"}, {"Client", "DIC_CLIENT", "CODE_NAME"}};
-
 // The kinds of paid documents (code, text, table).
 struct PaidKind {
     int code;
@@ -226,12 +218,12 @@ TfBASE_FIN_EDITOR::TfBASE_FIN_EDITOR(QWidget* owner) : TfEditor(owner)
     label(this, QStringLiteral("Contragent"), 8, 104, 240);
     cbCONTRAGENT_TYPE_ID = new QComboBox(this);
     cbCONTRAGENT_TYPE_ID->setObjectName(QStringLiteral("cbCONTRAGENT_TYPE_ID"));
-    for (const Kind& k : kKinds)
-        cbCONTRAGENT_TYPE_ID->addItem(QLatin1String(k.text));
+    for (int i = 0; i < kCounterpartyKindCount; ++i)
+        cbCONTRAGENT_TYPE_ID->addItem(QLatin1String(CounterpartyKind(i).text));
     cbCONTRAGENT_TYPE_ID->setGeometry(8, 122, 120, 24);
     edCONTRAGENT_ID = control<TUDBLookupCombo>(this, "edCONTRAGENT_ID", "CONTRAGENT_ID", QRect(136, 122, 376, 24));
     pickInto(edCONTRAGENT_ID, QStringLiteral("CONTRAGENT_ID"), [this]() -> TDicClass {
-        return registeredClass(QLatin1String(kKinds[qBound(0, cbCONTRAGENT_TYPE_ID->currentIndex(), 2)].table));
+        return registeredClass(QLatin1String(CounterpartyKind(cbCONTRAGENT_TYPE_ID->currentIndex()).table));
     });
     label(this, QStringLiteral("Sum"), 8, 152, 160);
     control<TUDBCalcEdit>(this, "edDOC_SUM", "DOC_SUM", QRect(8, 170, 160, 24));
@@ -267,8 +259,8 @@ void TfBASE_FIN_EDITOR::KindChanged(bool byUser)
         if (ClearsCounterparty)
             q->setValue(QStringLiteral("CONTRAGENT_ID"), QVariant());
     }
-    edCONTRAGENT_ID->LookupTable = QLatin1String(kKinds[kind].table);
-    edCONTRAGENT_ID->LookupResultField = QLatin1String(kKinds[kind].shown);
+    edCONTRAGENT_ID->LookupTable = QLatin1String(CounterpartyKind(kind).table);
+    edCONTRAGENT_ID->LookupResultField = QLatin1String(CounterpartyKind(kind).shown);
     edCONTRAGENT_ID->setText(edCONTRAGENT_ID->LookupResult());
 }
 

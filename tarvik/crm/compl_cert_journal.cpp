@@ -25,20 +25,6 @@ using namespace catalogue_controls;
 
 namespace {
 
-struct Kind {
-    const char* text;
-    const char* table;
-    const char* shown;
-    TDicClass picker;
-};
-
-const Kind& kindOf(int i)
-{
-    static const Kind kinds[] = {{"Org", "DIC_ORG", "NAME", [] { return NewDicOrg(); }},
-                                 {"Employee", "DIC_EMPLOYEE", "CODE_NAME", [] { return NewDicEmployee(); }},
-                                 {"Client", "DIC_CLIENT", "CODE_NAME", [] { return NewDicClient(); }}};
-    return kinds[qBound(0, i, 2)];
-}
 
 } // namespace
 
@@ -138,7 +124,7 @@ TfJOR_COMPL_CERT_EDITOR::TfJOR_COMPL_CERT_EDITOR(QWidget* owner) : TfEditor(owne
     edContragentType = new QComboBox(this);
     edContragentType->setObjectName(QStringLiteral("edContragentType"));
     for (int i = 0; i < 3; ++i)
-        edContragentType->addItem(QLatin1String(kindOf(i).text));
+        edContragentType->addItem(QLatin1String(CounterpartyKind(i).text));
     edContragentType->setGeometry(8, 98, 140, 24);
     edContragentID = control<TUDBLookupCombo>(this, "edContragentID", "CONTRAGENT_ID", QRect(156, 98, 456, 24));
     edContragentID->OnBtnClick = [this](QObject*) {
@@ -146,7 +132,7 @@ TfJOR_COMPL_CERT_EDITOR::TfJOR_COMPL_CERT_EDITOR(QWidget* owner) : TfEditor(owne
         if (!q)
             return;
         const QVariant current = q->value(QStringLiteral("CONTRAGENT_ID"));
-        const QVariant picked = GetRecordEx(current, kindOf(edContragentType->currentIndex()).picker, nullptr,
+        const QVariant picked = GetRecordEx(current, CounterpartyKind(edContragentType->currentIndex()).picker, nullptr,
                                             QString(), false, nullptr, edContragentID, false);
         if (!isSet(picked) || picked == current)
             return;
@@ -216,8 +202,8 @@ void TfJOR_COMPL_CERT_EDITOR::edContragentTypeChange(bool byUser)
         setField("CONTRAGENT_TYPE_ID", kind);
         setField("CONTRAGENT_ID", QVariant());
     }
-    edContragentID->LookupTable = QLatin1String(kindOf(kind).table);
-    edContragentID->LookupResultField = QLatin1String(kindOf(kind).shown);
+    edContragentID->LookupTable = QLatin1String(CounterpartyKind(kind).table);
+    edContragentID->LookupResultField = QLatin1String(CounterpartyKind(kind).shown);
     edContragentID->setText(edContragentID->LookupResult());
     FillAdditionalOrgs();
 }

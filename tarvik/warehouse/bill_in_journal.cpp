@@ -414,12 +414,8 @@ void TfJOR_BILL_IN::acAutoCalcOutPricesExecute()
 
 namespace {
 
-struct Kind {
-    const char* text;
-    const char* table;
-    const char* shown;
-};
-const Kind kKinds[] = {{"Org", "DIC_ORG", "NAME"}, {"Employee", "DIC_EMPLOYEE", "CODE_NAME"}};
+// An incoming bill names an organisation or an employee.
+constexpr int kBillInKinds = 2;
 
 } // namespace
 
@@ -438,8 +434,8 @@ TfJOR_BILL_IN_EDITOR::TfJOR_BILL_IN_EDITOR(QWidget* owner) : TfEditor(owner)
     label(this, "lContragent", QStringLiteral("Contragent"), 8, 56, 140);
     edContragentType = new QComboBox(this);
     edContragentType->setObjectName(QStringLiteral("edContragentType"));
-    for (const Kind& k : kKinds)
-        edContragentType->addItem(QLatin1String(k.text));
+    for (int i = 0; i < kBillInKinds; ++i)
+        edContragentType->addItem(QLatin1String(CounterpartyKind(i).text));
     edContragentType->setGeometry(8, 74, 140, 24);
     edCONTRAGENT_ID = control<TUDBLookupCombo>(this, "edCONTRAGENT_ID", "CONTRAGENT_ID", QRect(156, 74, 456, 24));
     edCONTRAGENT_ID->OnBtnClick = [this](QObject*) {
@@ -530,8 +526,8 @@ void TfJOR_BILL_IN_EDITOR::edContragentTypeChange(bool byUser)
         if (editingRow())
             setField("POSTPONEMENT", q->value(QStringLiteral("DATE_TIME")).toDate());
     }
-    edCONTRAGENT_ID->LookupTable = QLatin1String(kKinds[kind].table);
-    edCONTRAGENT_ID->LookupResultField = QLatin1String(kKinds[kind].shown);
+    edCONTRAGENT_ID->LookupTable = QLatin1String(CounterpartyKind(kind).table);
+    edCONTRAGENT_ID->LookupResultField = QLatin1String(CounterpartyKind(kind).shown);
     edCONTRAGENT_ID->setText(edCONTRAGENT_ID->LookupResult());
     LoadAdditionalOrgs();
 }

@@ -23,20 +23,6 @@ using namespace catalogue_controls;
 
 namespace {
 
-struct Kind {
-    const char* text;
-    const char* table;
-    const char* shown;
-    TDicClass picker;
-};
-
-const Kind& kindOf(int i)
-{
-    static const Kind kinds[] = {{"Org", "DIC_ORG", "NAME", [] { return NewDicOrg(); }},
-                                 {"Employee", "DIC_EMPLOYEE", "CODE_NAME", [] { return NewDicEmployee(); }},
-                                 {"Client", "DIC_CLIENT", "CODE_NAME", [] { return NewDicClient(); }}};
-    return kinds[qBound(0, i, 2)];
-}
 
 } // namespace
 
@@ -159,7 +145,7 @@ TfJOR_BILL_OUT_EDITOR::TfJOR_BILL_OUT_EDITOR(QWidget* owner) : TfEditor(owner)
     edContragentType = new QComboBox(this);
     edContragentType->setObjectName(QStringLiteral("edContragentType"));
     for (int i = 0; i < 3; ++i)
-        edContragentType->addItem(QLatin1String(kindOf(i).text));
+        edContragentType->addItem(QLatin1String(CounterpartyKind(i).text));
     edContragentType->setGeometry(8, 74, 140, 24);
     edCONTRAGENT_ID = control<TUDBLookupCombo>(this, "edCONTRAGENT_ID", "CONTRAGENT_ID", QRect(156, 74, 456, 24));
     edCONTRAGENT_ID->OnBtnClick = [this](QObject*) {
@@ -167,7 +153,7 @@ TfJOR_BILL_OUT_EDITOR::TfJOR_BILL_OUT_EDITOR(QWidget* owner) : TfEditor(owner)
         if (!q)
             return;
         const QVariant current = q->value(QStringLiteral("CONTRAGENT_ID"));
-        const QVariant picked = GetRecordEx(current, kindOf(edContragentType->currentIndex()).picker, nullptr,
+        const QVariant picked = GetRecordEx(current, CounterpartyKind(edContragentType->currentIndex()).picker, nullptr,
                                             QString(), false, nullptr, edCONTRAGENT_ID, false);
         if (!isSet(picked) || picked == current)
             return;
@@ -236,8 +222,8 @@ void TfJOR_BILL_OUT_EDITOR::edContragentTypeChange(bool byUser)
         setField("CONTRAGENT_TYPE_ID", kind);
         setField("CONTRAGENT_ID", QVariant());
     }
-    edCONTRAGENT_ID->LookupTable = QLatin1String(kindOf(kind).table);
-    edCONTRAGENT_ID->LookupResultField = QLatin1String(kindOf(kind).shown);
+    edCONTRAGENT_ID->LookupTable = QLatin1String(CounterpartyKind(kind).table);
+    edCONTRAGENT_ID->LookupResultField = QLatin1String(CounterpartyKind(kind).shown);
     edCONTRAGENT_ID->setText(edCONTRAGENT_ID->LookupResult());
     LoadAdditionalOrgs();
 }

@@ -40,14 +40,8 @@ TUDBDialogs* dialogs()
     return MainGridFrameSources().dlg;
 }
 
-struct Kind {
-    const char* text;
-    const char* table;
-    const char* shown;
-    TfDicEx* (*picker)();
-};
-const Kind kKinds[] = {{"Org", "DIC_ORG", "NAME", &NewDicOrg},
-                       {"Employee", "DIC_EMPLOYEE", "CODE_NAME", &NewDicEmployee}};
+// The builders name organisations and employees only.
+constexpr int kBuilderKinds = 2;
 
 // A grid whose rows change only through the window's own buttons.
 void lockRows(uGeoGrid::TfrGrid* f)
@@ -241,15 +235,15 @@ void TfCreateBillInOut::buildBillFields(QWidget* g)
     label(g, "lContragent", QStringLiteral("Contragent"), 8, 64, 140);
     edContragentType = new QComboBox(g);
     edContragentType->setObjectName(QStringLiteral("edContragentType"));
-    for (const Kind& k : kKinds)
-        edContragentType->addItem(QLatin1String(k.text));
+    for (int i = 0; i < kBuilderKinds; ++i)
+        edContragentType->addItem(QLatin1String(CounterpartyKind(i).text));
     edContragentType->setGeometry(8, 82, 140, 24);
     edCONTRAGENT_ID = control<TUDBLookupCombo>(g, "edCONTRAGENT_ID", "CONTRAGENT_ID", QRect(156, 82, 376, 24));
     edCONTRAGENT_ID->OnBtnClick = [this](QObject*) {
         dataset::Query* q = Header();
         if (!q || !q->isActive())
             return;
-        const Kind& k = kKinds[qBound(0, edContragentType->currentIndex(), 1)];
+        const TCounterpartyKind& k = CounterpartyKind(qBound(0, edContragentType->currentIndex(), kBuilderKinds - 1));
         const QVariant current = q->value(QStringLiteral("CONTRAGENT_ID"));
         const QVariant picked =
             GetRecordEx(current, TDicClass(k.picker), nullptr, QString(), false, nullptr, edCONTRAGENT_ID, false);
@@ -598,8 +592,8 @@ void TfCreateBillInOut::edContragentTypeChange(bool byUser)
         q->setValue(QStringLiteral("CONTRAGENT_ID"), QVariant());
     }
     edCONTRAGENT_ID->setText(QString());
-    edCONTRAGENT_ID->LookupTable = QLatin1String(kKinds[kind].table);
-    edCONTRAGENT_ID->LookupResultField = QLatin1String(kKinds[kind].shown);
+    edCONTRAGENT_ID->LookupTable = QLatin1String(CounterpartyKind(kind).table);
+    edCONTRAGENT_ID->LookupResultField = QLatin1String(CounterpartyKind(kind).shown);
     edCONTRAGENT_ID->setText(edCONTRAGENT_ID->LookupResult());
     if (BillType == 0 && isVisible() && editing(q)) {
         if (auto* date = findChild<TUDBDateTimeEditor*>(QStringLiteral("edDateTime")))

@@ -50,16 +50,6 @@ QString text(const char* key, const char* fallback)
     return m.isEmpty() || m == k ? QLatin1String(fallback) : m;
 }
 
-struct Kind {
-    const char* text;
-    const char* table;
-    const char* shown;
-    TfDicEx* (*picker)();
-};
-const Kind kKinds[] = {{"Org", "DIC_ORG", "NAME", &NewDicOrg},
-                       {"Employee", "DIC_EMPLOYEE", "CODE_NAME", &NewDicEmployee},
-                       {"Client", "DIC_CLIENT", "CODE_NAME", &NewDicClient}};
-
 const char* const kBuiltJournals[] = {"JOR_BILL_IN", "JOR_BILL_OUT", "JOR_GOODS_MOVE"};
 
 // The MDI area of the program's main window, none when it runs without one.
@@ -352,15 +342,15 @@ TfJOR_SUPPLIER_REQUEST_EDITOR::TfJOR_SUPPLIER_REQUEST_EDITOR(QWidget* owner) : T
     label(this, "lContragent", QStringLiteral("Contragent"), 8, 110, 140);
     edContragentType = new QComboBox(this);
     edContragentType->setObjectName(QStringLiteral("edContragentType"));
-    for (const Kind& k : kKinds)
-        edContragentType->addItem(QLatin1String(k.text));
+    for (int i = 0; i < kCounterpartyKindCount; ++i)
+        edContragentType->addItem(QLatin1String(CounterpartyKind(i).text));
     edContragentType->setGeometry(8, 128, 140, 24);
     edCONTRAGENT_ID = control<TUDBLookupCombo>(this, "edCONTRAGENT_ID", "CONTRAGENT_ID", QRect(156, 128, 456, 24));
     edCONTRAGENT_ID->OnBtnClick = [this](QObject*) {
         dataset::Query* q = DataSource();
         if (!q)
             return;
-        const Kind& k = kKinds[qBound(0, edContragentType->currentIndex(), 2)];
+        const TCounterpartyKind& k = CounterpartyKind(edContragentType->currentIndex());
         const TDicClass cls = k.picker;
         const QVariant current = q->value(QStringLiteral("CONTRAGENT_ID"));
         const QVariant picked = GetRecordEx(current, cls, nullptr, QString(), false, nullptr, edCONTRAGENT_ID, false);
@@ -405,8 +395,8 @@ void TfJOR_SUPPLIER_REQUEST_EDITOR::edContragentTypeChange(bool byUser)
         q->setValue(QStringLiteral("CONTRAGENT_ID"), QVariant());
     }
     edCONTRAGENT_ID->setText(QString());
-    edCONTRAGENT_ID->LookupTable = QLatin1String(kKinds[kind].table);
-    edCONTRAGENT_ID->LookupResultField = QLatin1String(kKinds[kind].shown);
+    edCONTRAGENT_ID->LookupTable = QLatin1String(CounterpartyKind(kind).table);
+    edCONTRAGENT_ID->LookupResultField = QLatin1String(CounterpartyKind(kind).shown);
     edCONTRAGENT_ID->setText(edCONTRAGENT_ID->LookupResult());
 }
 
