@@ -74,34 +74,9 @@ TfDIC_SALES::TfDIC_SALES(QWidget* owner) : TfDicEx(owner)
     setWindowTitle(QStringLiteral("Discounts"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(980, 600);
-    spDetail = new QSplitter(Qt::Vertical, pData);
-    spDetail->setObjectName(QStringLiteral("spDetail"));
-    pData->layout()->removeWidget(frMaster);
-    pData->layout()->addWidget(spDetail);
-    spDetail->addWidget(frMaster);
-    frDetail = new uGeoGrid::TfrGrid(spDetail);
-    frDetail->setObjectName(QStringLiteral("frDetail"));
-    frDetail->MasterFieldName = QStringLiteral("ID");
-    frDetail->DetailFieldName = QStringLiteral("HD_ID");
-    frDetail->setEnableDynamicAction(false);
-    frDetail->CanFastFind = false;
-    spDetail->addWidget(frDetail);
+    frDetail = stackDetail(spDetail, QStringLiteral("frDetail"), QStringLiteral("DIC_SALES"));
     spDetail->setSizes({260, 240});
-    acMoveDown = addFormAction(QStringLiteral("acMoveDown"), QKeySequence(Qt::CTRL | Qt::Key_Down));
-    acMoveUp = addFormAction(QStringLiteral("acMoveUp"), QKeySequence(Qt::CTRL | Qt::Key_Up));
-    // The border moves by 10 pixels while the shrinking grid keeps more than its least height.
-    auto move = [this](int by) {
-        const QList<int> s = spDetail->sizes();
-        QWidget* shrinking = by > 0 ? static_cast<QWidget*>(frMaster) : frDetail;
-        if ((by > 0 ? s.value(0) : s.value(1)) - 10 <= shrinking->minimumHeight() + 10)
-            return;
-        pData->setUpdatesEnabled(false);
-        spDetail->setSizes({s.value(0) - by, s.value(1) + by});
-        pData->setUpdatesEnabled(true);
-    };
-    connect(acMoveDown, &QAction::triggered, this, [move] { move(-10); });
-    connect(acMoveUp, &QAction::triggered, this, [move] { move(10); });
-    frDetail->setDicName(QStringLiteral("DIC_SALES"));
+    addBorderMoves(spDetail, acMoveDown, acMoveUp);
     frDetail->setDataTableName(QStringLiteral("DIC_SALES_DT"));
     frDetail->setGenerator(QStringLiteral("GEN_DIC_SALES_DT_ID"));
     ensureCreated();

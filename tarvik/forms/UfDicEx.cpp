@@ -752,4 +752,43 @@ std::unique_ptr<TfDicEx> NewTableCatalogue(const QString& table)
     return std::unique_ptr<TfDicEx>(dic);
 }
 
+uGeoGrid::TfrGrid* TfDicEx::stackDetail(QSplitter*& splitter, const QString& name, const QString& dicName)
+{
+    if (!splitter) {
+        splitter = new QSplitter(Qt::Vertical, pData);
+        splitter->setObjectName(QStringLiteral("spDetail"));
+        pData->layout()->removeWidget(frMaster);
+        pData->layout()->addWidget(splitter);
+        splitter->addWidget(frMaster);
+    }
+    auto* detail = new uGeoGrid::TfrGrid(splitter);
+    detail->setObjectName(name);
+    detail->MasterFieldName = QStringLiteral("ID");
+    detail->DetailFieldName = QStringLiteral("HD_ID");
+    detail->setEnableDynamicAction(false);
+    detail->CanFastFind = false;
+    detail->setDicName(dicName);
+    splitter->addWidget(detail);
+    return detail;
+}
+
+void TfDicEx::addBorderMoves(QSplitter* splitter, QAction*& down, QAction*& up)
+{
+    down = addFormAction(QStringLiteral("acMoveDown"), QKeySequence(Qt::CTRL | Qt::Key_Down));
+    up = addFormAction(QStringLiteral("acMoveUp"), QKeySequence(Qt::CTRL | Qt::Key_Up));
+    auto move = [this, splitter](int by) {
+        QList<int> s = splitter->sizes();
+        QWidget* shrinking = splitter->widget(by > 0 ? 1 : 0);
+        if (s.size() < 2 || !shrinking || s.value(by > 0 ? 1 : 0) - 10 <= shrinking->minimumHeight() + 10)
+            return;
+        pData->setUpdatesEnabled(false);
+        s[0] += by;
+        s[1] -= by;
+        splitter->setSizes(s);
+        pData->setUpdatesEnabled(true);
+    };
+    connect(down, &QAction::triggered, this, [move] { move(10); });
+    connect(up, &QAction::triggered, this, [move] { move(-10); });
+}
+
 } // namespace tarvik

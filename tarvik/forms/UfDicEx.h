@@ -147,6 +147,14 @@ public:
     qint64 OldNodeId = -1;
 
 protected:
+    // A list stacked below the catalogue's own in a vertical splitter of the data panel
+    // (the splitter made by the first call): it follows the row above it by ID = HD_ID,
+    // without dynamic actions or fast find, under the rights and statements of dicName.
+    uGeoGrid::TfrGrid* stackDetail(QSplitter*& splitter, const QString& name, const QString& dicName);
+    // Ctrl+Down and Ctrl+Up move the border between the splitter's first two lists by 10
+    // pixels (Down: the first grows), while the shrinking list keeps more than 10 pixels
+    // above its least height; the data panel is not drawn while it moves.
+    void addBorderMoves(QSplitter* splitter, QAction*& down, QAction*& up);
     void done(int r) override;
     // Opens the grid for the tree's current node (reopens it when open).
     void openGridForNode();

@@ -66,21 +66,9 @@ TfDIC_CLEANING::TfDIC_CLEANING(QWidget* owner) : TfDicEx(owner)
     setWindowTitle(QStringLiteral("Cleaning kinds"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(980, 600);
-    spDetail = new QSplitter(Qt::Vertical, pData);
-    spDetail->setObjectName(QStringLiteral("spDetail"));
-    pData->layout()->removeWidget(frMaster);
-    pData->layout()->addWidget(spDetail);
-    spDetail->addWidget(frMaster);
-    frDetail = new uGeoGrid::TfrGrid(spDetail);
-    frDetail->setObjectName(QStringLiteral("frDetail"));
-    frDetail->MasterFieldName = QStringLiteral("ID");
-    frDetail->DetailFieldName = QStringLiteral("HD_ID");
-    frDetail->setEnableDynamicAction(false);
-    frDetail->CanFastFind = false;
-    spDetail->addWidget(frDetail);
+    frDetail = stackDetail(spDetail, QStringLiteral("frDetail"), QStringLiteral("DIC_CLEANING"));
     spDetail->setSizes({320, 220});
     // The goods of a kind are kept under the catalogue's own rights and statements.
-    frDetail->setDicName(QStringLiteral("DIC_CLEANING"));
     frDetail->setDataTableName(QStringLiteral("DIC_CLEANING_DT"));
     frDetail->setGenerator(QStringLiteral("GEN_DIC_CLEANING_DT_ID"));
     ensureCreated();

@@ -131,43 +131,16 @@ TfDIC_TARIFF_PLAN::TfDIC_TARIFF_PLAN(QWidget* owner) : TfDicEx(owner)
     setWindowTitle(QStringLiteral("Tariff plans"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1000, 620);
-    spDetail = new QSplitter(Qt::Vertical, pData);
-    spDetail->setObjectName(QStringLiteral("spDetail"));
-    pData->layout()->removeWidget(frMaster);
-    pData->layout()->addWidget(spDetail);
-    spDetail->addWidget(frMaster);
-    auto detail = [this](const char* name) {
-        auto* g = new uGeoGrid::TfrGrid(spDetail);
-        g->setObjectName(QLatin1String(name));
-        g->MasterFieldName = QStringLiteral("ID");
-        g->DetailFieldName = QStringLiteral("HD_ID");
-        g->setEnableDynamicAction(false);
-        g->CanFastFind = false;
-        g->setDicName(QStringLiteral("DIC_TARIFF_PLAN"));
-        spDetail->addWidget(g);
-        return g;
-    };
-    frDetail = detail("frDetail");
+    frDetail = stackDetail(spDetail, QStringLiteral("frDetail"), QStringLiteral("DIC_TARIFF_PLAN"));
     frDetail->setDataTableName(QStringLiteral("DIC_TARIFF_PLAN_DT"));
     frDetail->setGenerator(QStringLiteral("GEN_DIC_TARIFF_PLAN_DT_ID"));
-    frDetail1 = detail("frDetail1");
+    frDetail1 = stackDetail(spDetail, QStringLiteral("frDetail1"), QStringLiteral("DIC_TARIFF_PLAN"));
     frDetail1->setDataTableName(QStringLiteral("DIC_TARIFF_PLAN_DT1"));
     frDetail1->setGenerator(QStringLiteral("GEN_DIC_TARIFF_PLAN_DT1_ID"));
     spDetail->setSizes({260, 160, 160});
 
-    acMoveDown = addFormAction(QStringLiteral("acMoveDown"), QKeySequence(Qt::CTRL | Qt::Key_Down));
-    acMoveUp = addFormAction(QStringLiteral("acMoveUp"), QKeySequence(Qt::CTRL | Qt::Key_Up));
     // The plans' list grows or shrinks by 10 pixels; the categories' list gives or takes them.
-    auto move = [this](int by) {
-        const QList<int> s = spDetail->sizes();
-        if (s.value(by > 0 ? 1 : 0) - 10 <= 30)
-            return;
-        pData->setUpdatesEnabled(false);
-        spDetail->setSizes({s.value(0) + by, s.value(1) - by, s.value(2)});
-        pData->setUpdatesEnabled(true);
-    };
-    connect(acMoveDown, &QAction::triggered, this, [move] { move(10); });
-    connect(acMoveUp, &QAction::triggered, this, [move] { move(-10); });
+    addBorderMoves(spDetail, acMoveDown, acMoveUp);
 
     acTLLoadTariffs = new QAction(QStringLiteral("Load tariffs"), this);
     acTLLoadTariffs->setObjectName(QStringLiteral("acTLLoadTariffs"));
