@@ -1,6 +1,8 @@
 #include "tarvik/core/main_sql.h"
 
 #include "common/fbsql/error.h"
+#include "common/fbsql/statement.h"
+#include "common/fbsql/transaction.h"
 
 #include <atomic>
 
@@ -76,6 +78,34 @@ QVariant SqlSelectColumn(const QString& sql, const TParams& params, TParams& col
 int SqlSelectRows(const QString& sql, const TParams& params, TResults& rows, fbsql::Transaction* tr)
 {
     return DBSelectRows(db(), sql, params, rows, tr);
+}
+
+QList<QVariantMap> SqlSelectMaps(const QString& sql, const TParams& params, fbsql::Transaction* tr)
+{
+    std::unique_ptr<fbsql::Transaction> own;
+    if (!tr) {
+        own = CreateMainReadTransaction();
+        own->start();
+        tr = own.get();
+    } else if (!tr->isActive()) {
+        tr->start();
+    }
+    fbsql::Statement st(db(), *tr, sql);
+    st.bindAll(params);
+    st.execute();
+    QStringList names;
+    for (int c = 0; c < st.columnCount(); ++c)
+        names << st.column(c).alias;
+    QList<QVariantMap> rows;
+    while (st.fetch()) {
+        QVariantMap row;
+        for (int c = 0; c < names.size(); ++c)
+            row.insert(names[c], st.value(c));
+        rows << row;
+    }
+    if (own)
+        own->commit();
+    return rows;
 }
 
 std::unique_ptr<dataset::Query> SqlOpenQuery(const QString& sql, const TParams& params, fbsql::Transaction* tr)

@@ -7,7 +7,9 @@
 
 #include <QBuffer>
 #include <QString>
+#include <QList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +33,9 @@ std::unique_ptr<QBuffer> SqlSelectBlob(const QString& sql, const TParams& params
 // The row count comes back as a value, as the callers use it.
 QVariant SqlSelectColumn(const QString& sql, const TParams& params, TParams& column, fbsql::Transaction* tr = nullptr);
 int SqlSelectRows(const QString& sql, const TParams& params, TResults& rows, fbsql::Transaction* tr = nullptr);
+// Every row of a select as a map by column name, in the transaction given (started when it
+// is not), else in a read transaction of its own.
+QList<QVariantMap> SqlSelectMaps(const QString& sql, const TParams& params, fbsql::Transaction* tr = nullptr);
 // Open queries on the main connection (see common/dataset/open_query.h); the caller frees them.
 std::unique_ptr<dataset::Query> SqlOpenQuery(const QString& sql, const TParams& params = {},
                                              fbsql::Transaction* tr = nullptr);

@@ -19,10 +19,6 @@
 
 namespace tarvik {
 
-namespace training {
-QList<QVariantMap> rowsOf(const QString& sql, const TParams& params, fbsql::Transaction* tr);
-}
-
 TfFT_CHESS_COPY_EDITOR::TfFT_CHESS_COPY_EDITOR(QWidget* owner) : TfTemplateEx(owner)
 {
     setObjectName(QStringLiteral("fFT_CHESS_COPY_EDITOR"));
@@ -207,10 +203,10 @@ void TfFT_CHESS::CopyEvents(bool marked)
         for (const QVariant& id : CopyBuffID) {
             if (!id.isValid() || id.isNull())
                 continue;
-            sources << training::rowsOf(columns + QStringLiteral("where ID = :ID"), {id}, nullptr);
+            sources << SqlSelectMaps(columns + QStringLiteral("where ID = :ID"), {id}, nullptr);
         }
     } else {
-        sources = training::rowsOf(columns + QStringLiteral("where ROOM_ID = :ROOM_ID and DATE_TIME > :D_FROM and "
+        sources = SqlSelectMaps(columns + QStringLiteral("where ROOM_ID = :ROOM_ID and DATE_TIME > :D_FROM and "
                                                             "TIME_STOP < :D_TO order by DATE_TIME, ID"),
                                    {QVariant::fromValue<qlonglong>(FBtnTag), QDateTime(first, QTime(0, 0)),
                                     QDateTime(last.addDays(1), QTime(0, 0))},

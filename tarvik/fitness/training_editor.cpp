@@ -32,10 +32,6 @@
 
 namespace tarvik {
 
-namespace training {
-QList<QVariantMap> rowsOf(const QString& sql, const TParams& params, fbsql::Transaction* tr);
-}
-
 namespace {
 
 QVariant id64(std::int64_t v)
@@ -237,7 +233,7 @@ void TfFT_CHESS_EDITOR::load()
         else if (r.value(0).toInt() == 5)
             m_refreshSql = r.value(1).toString();
     }
-    const QList<QVariantMap> read = training::rowsOf(m_refreshSql, {id64(FWorkID)}, m_tr);
+    const QList<QVariantMap> read = SqlSelectMaps(m_refreshSql, {id64(FWorkID)}, m_tr);
     m_row = read.value(0);
     const auto field = [this](const char* name) { return m_row.value(QLatin1String(name)); };
     const TParams row = {field("DATE_TIME"), field("TIME_STOP"),   field("TRAINER_ID"),    field("ROOM_ID"),

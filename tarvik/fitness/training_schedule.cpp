@@ -45,35 +45,6 @@ bool isSet(const QVariant& v)
     return v.isValid() && !v.isNull();
 }
 
-// The rows of a select by column name, in the transaction (a read one of its own without).
-QList<QVariantMap> rowsOf(const QString& sql, const TParams& params, fbsql::Transaction* tr)
-{
-    std::unique_ptr<fbsql::Transaction> own;
-    if (!tr) {
-        own = CreateMainReadTransaction();
-        own->start();
-        tr = own.get();
-    } else if (!tr->isActive()) {
-        tr->start();
-    }
-    fbsql::Statement st(*mainConnection(), *tr, sql);
-    st.bindAll(params);
-    st.execute();
-    QStringList names;
-    for (int c = 0; c < st.columnCount(); ++c)
-        names << st.column(c).alias;
-    QList<QVariantMap> rows;
-    while (st.fetch()) {
-        QVariantMap row;
-        for (int c = 0; c < names.size(); ++c)
-            row.insert(names[c], st.value(c));
-        rows << row;
-    }
-    if (own)
-        own->commit();
-    return rows;
-}
-
 QString message(const QString& key)
 {
     TUDBDialogs* d = MainDialogs();
@@ -84,7 +55,6 @@ QString message(const QString& key)
 
 using training::id64;
 using training::isSet;
-using training::rowsOf;
 
 namespace {
 
@@ -163,7 +133,7 @@ void TfFT_CHESS::loadTexts()
         return;
     const std::int64_t lng = InterfaceLanguage();
     const QList<QVariantMap> rows =
-        rowsOf(QStringLiteral("select CONTROL_NAME, CAPTION from LNG_INTERFACE where FORM_NAME = :F and LNG_ID = :L"),
+        SqlSelectMaps(QStringLiteral("select CONTROL_NAME, CAPTION from LNG_INTERFACE where FORM_NAME = :F and LNG_ID = :L"),
                {QStringLiteral("fFT_CHESS_DYN"), id64(lng)}, nullptr);
     for (const Text& t : texts)
         for (const QVariantMap& r : rows)
@@ -424,7 +394,7 @@ void TfFT_CHESS::openHalls()
     for (QPushButton* b : FBtnList)
         delete b;
     FBtnList.clear();
-    m_halls = rowsOf(QStringLiteral("select * from GET_ROOMS_FOR_CLIENT(:pack_id)"),
+    m_halls = SqlSelectMaps(QStringLiteral("select * from GET_ROOMS_FOR_CLIENT(:pack_id)"),
                      {isSet(FPack_id) ? FPack_id : QVariant()}, nullptr);
     // The box's width less 10, and less the scroll bar the box shows when they overflow it.
     const int width = kHallBoxWidth - 10 - (43 * int(m_halls.size()) + 6 > height() - 10 ? 16 : 0);
@@ -471,7 +441,7 @@ void TfFT_CHESS::ReloadResources()
         m_resourceRows.clear();
         if (FBtnTag != 0) {
             const QList<QVariantMap> rows =
-                rowsOf(QStringLiteral("select * from Z$JOR_FT_CHESS_RES_S (:ID)"), {id64(FBtnTag)}, nullptr);
+                SqlSelectMaps(QStringLiteral("select * from Z$JOR_FT_CHESS_RES_S (:ID)"), {id64(FBtnTag)}, nullptr);
             for (const QVariantMap& r : rows) {
                 TimeGridResource res;
                 res.id = r.value(QStringLiteral("ID")).toLongLong();
@@ -506,11 +476,11 @@ void TfFT_CHESS::ReloadTrainings()
         const QDate from = qMin(DateNavigator->firstShownDate(), Scheduler->firstVisibleDate());
         const QDate to = qMax(DateNavigator->lastShownDate(), Scheduler->lastVisibleDate());
         const QList<QVariantMap> rows =
-            rowsOf(QStringLiteral("select * from Z$JOR_FT_CHESS_S(:room_id, :date_from, :date_to)"),
+            SqlSelectMaps(QStringLiteral("select * from Z$JOR_FT_CHESS_S(:room_id, :date_from, :date_to)"),
                    {id64(FBtnTag), from, to}, nullptr);
         QSet<std::int64_t> signedUp;
         if (isSet(FClient_id)) {
-            const QList<QVariantMap> mine = rowsOf(
+            const QList<QVariantMap> mine = SqlSelectMaps(
                 QStringLiteral("select DT.HD_ID from JOR_FT_SCHEDULER_DT DT join JOR_FT_SCHEDULER S on S.ID = DT.HD_ID "
                                "where DT.CLIENT_ID = :CID and S.ROOM_ID = :R"),
                 {FClient_id, id64(FBtnTag)}, nullptr);
@@ -725,7 +695,7 @@ void TfFT_CHESS::writeTraining(std::int64_t id, const TimeGridChange& change)
                  tr);
     tr->commit();
     const QList<QVariantMap> fresh =
-        rowsOf(QStringLiteral("select * from z$JOR_FT_CHESS_R (:ID)"), {id64(id)}, nullptr);
+        SqlSelectMaps(QStringLiteral("select * from z$JOR_FT_CHESS_R (:ID)"), {id64(id)}, nullptr);
     if (!fresh.isEmpty())
         m_rows.insert(id, fresh.front());
 }

@@ -64,25 +64,6 @@ QVector<QPixmap> statusImages()
     return images;
 }
 
-// Reads every row of a statement as maps by column name.
-QList<QVariantMap> readRows(const QString& sql, const TParams& params, fbsql::Transaction& tr)
-{
-    fbsql::Statement st(*mainConnection(), tr, sql);
-    st.bindAll(params);
-    st.execute();
-    QStringList columns;
-    for (int c = 0; c < st.columnCount(); ++c)
-        columns << st.column(c).alias;
-    QList<QVariantMap> rows;
-    while (st.fetch()) {
-        QVariantMap row;
-        for (int c = 0; c < columns.size(); ++c)
-            row.insert(columns[c], st.value(c));
-        rows << row;
-    }
-    return rows;
-}
-
 constexpr int kRoomButtonHeight = 40;
 constexpr int kRoomButtonStep = 43;
 
@@ -268,7 +249,7 @@ void TfTS_SCHEDULER::loadRooms()
     auto tr = CreateMainReadTransaction();
     tr->start();
     const QList<QVariantMap> rows =
-        readRows(QStringLiteral("select * from GET_ROOMS_FOR_CLIENT(:pack_id)"), {QVariant()}, *tr);
+        SqlSelectMaps(QStringLiteral("select * from GET_ROOMS_FOR_CLIENT(:pack_id)"), {QVariant()}, tr.get());
     tr->commit();
     for (const QVariantMap& r : rows) {
         Room room;
@@ -379,7 +360,7 @@ void TfTS_SCHEDULER::SelectRoom(std::int64_t roomId)
         auto tr = CreateMainReadTransaction();
         tr->start();
         for (const QVariantMap& p :
-             readRows(QStringLiteral("select * from Z$JOR_FT_CHESS_RES_S (:ID)"), {id(roomId)}, *tr)) {
+             SqlSelectMaps(QStringLiteral("select * from Z$JOR_FT_CHESS_RES_S (:ID)"), {id(roomId)}, tr.get())) {
             TimeGridResource res;
             res.id = p.value(QStringLiteral("ID")).toLongLong();
             res.name = p.value(QStringLiteral("NAME")).toString();
@@ -415,7 +396,7 @@ void TfTS_SCHEDULER::RefreshBookings()
                 read->start();
                 tr = read.get();
             }
-            for (const QVariantMap& r : readRows(sql, {id(FBtnTag)}, *tr)) {
+            for (const QVariantMap& r : SqlSelectMaps(sql, {id(FBtnTag)}, tr)) {
                 TimeGridItem it;
                 it.id = r.value(QStringLiteral("ID")).toLongLong();
                 it.resourceId = r.value(QStringLiteral("RES_ID")).toLongLong();
