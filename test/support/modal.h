@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
@@ -13,6 +15,20 @@
 #include <vector>
 
 namespace tarvik::test {
+
+// Answers a message dialog: keeps its text and presses the button of that name (Return
+// when it has none).
+inline std::function<void(QWidget*)> answerMessageWith(QStringList& texts, const char* button)
+{
+    return [&texts, button](QWidget* w) {
+        auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
+        texts << (label ? label->text() : QStringLiteral("?"));
+        if (auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button)))
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            QTest::keyClick(w, Qt::Key_Return);
+    };
+}
 
 // Runs the action on the next modal window once it is on the screen (tests drive
 // dialogs with it under the offscreen platform).

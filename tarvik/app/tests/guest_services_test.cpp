@@ -53,14 +53,7 @@ QVariant id(qlonglong v)
 
 std::function<void(QWidget*)> answer(QStringList& texts, const char* button)
 {
-    return [&texts, button](QWidget* w) {
-        auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
-        texts << (label ? label->text() : QStringLiteral("?"));
-        if (auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button)))
-            QTest::mouseClick(b, Qt::LeftButton);
-        else
-            QTest::keyClick(w, Qt::Key_Return);
-    };
+    return tarvik::test::answerMessageWith(texts, button);
 }
 
 class GuestServicesPage : public ProgramFixture {

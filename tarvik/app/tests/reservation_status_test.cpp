@@ -52,18 +52,9 @@ QVariant id(qlonglong v)
     return QVariant::fromValue<qlonglong>(v);
 }
 
-// Presses the button of the message dialog that is up and notes its text.
 std::function<void(QWidget*)> answer(QStringList& texts, const char* button)
 {
-    return [&texts, button](QWidget* w) {
-        auto* label = w->findChild<QLabel*>(QStringLiteral("Message"));
-        texts << (label ? label->text() : QStringLiteral("?"));
-        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button));
-        if (b)
-            QTest::mouseClick(b, Qt::LeftButton);
-        else
-            QTest::keyClick(w, Qt::Key_Return);
-    };
+    return tarvik::test::answerMessageWith(texts, button);
 }
 
 // Enters a date and time in the date dialog and confirms it (or cancels it, given none).
