@@ -139,6 +139,8 @@ TfFT_CLIENT_CARD_EDITOR::TfFT_CLIENT_CARD_EDITOR(QWidget* owner, bool forAddClie
 
 TfFT_CLIENT_CARD_EDITOR::~TfFT_CLIENT_CARD_EDITOR()
 {
+    // Focus moves while the widgets go: the watch must not see a card half taken apart.
+    disconnect(m_focusWatch);
     for (uGeoGrid::TfrGrid* f : {frPHONES, dbgPhotoMat, frLinqClients, frFT_CLIENT_PACK}) {
         if (f) {
             f->Close();
@@ -546,7 +548,7 @@ void TfFT_CLIENT_CARD_EDITOR::FormCreate()
     // the button has nothing to open.
     acOpenChess->setEnabled(!_ForAddClient && static_cast<bool>(fitnessWindows().chessForCard));
     // Enter in the card code field reads a card, it does not close the card.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (btOk)
             btOk->setDefault(now != edUID);
     });

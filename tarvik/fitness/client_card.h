@@ -112,6 +112,8 @@ protected:
     void done(int r) override;
 
 private:
+    // The application-wide focus watch, let go before the card is taken apart.
+    QMetaObject::Connection m_focusWatch;
     void build();
     void buildPersonal(QWidget* parent);
     void setUpFrames();

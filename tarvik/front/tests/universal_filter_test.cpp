@@ -36,7 +36,7 @@ TEST_F(FrontFixture, TheListFilterMatchesAnyCaseAndTakesAnApostropheLiterally)
     for (const char* g : goods)
         exec("insert into DIC_GOODS (ID, NAME) values (:ID, :N)", {id(n++), QString::fromLatin1(g)});
     TfFRONT_UNIVERSAL_SELECT w;
-    w.OpenStatement(QStringLiteral("select ID, NAME from DIC_GOODS where ID >= :FIRST"), {id(9100)}, nullptr);
+    w.OpenStatement(QStringLiteral("select ID, NAME from DIC_GOODS where ID between :FIRST and :LAST"), {id(9100), id(9199)}, nullptr);
     w.FastFindField = QStringLiteral("NAME");
     w.ExecFastFilter(QStringLiteral("cola"), true);
     EXPECT_TRUE(w.Filtered);
@@ -77,7 +77,7 @@ TEST_F(FrontFixture, TypingIntoTheListOpensTheFindBoxOverTheFocusedColumn)
     for (const char* g : goods)
         exec("insert into DIC_GOODS (ID, NAME) values (:ID, :N)", {id(n++), QString::fromLatin1(g)});
     TfFRONT_UNIVERSAL_SELECT w;
-    w.OpenStatement(QStringLiteral("select ID, NAME from DIC_GOODS where ID >= :FIRST"), {id(9100)},
+    w.OpenStatement(QStringLiteral("select ID, NAME from DIC_GOODS where ID between :FIRST and :LAST"), {id(9100), id(9199)},
                     nullptr);
     w.show();
     QApplication::processEvents();
@@ -137,7 +137,7 @@ TEST_F(FrontFixture, ThePageButtonsMoveTheFocusedRowByAPage)
     for (int i = 0; i < 40; ++i)
         exec("insert into DIC_GOODS (ID, NAME) values (:ID, :N)", {id(9200 + i), QStringLiteral("goods %1").arg(i)});
     TfFRONT_UNIVERSAL_SELECT w;
-    w.OpenStatement(QStringLiteral("select ID, NAME from DIC_GOODS where ID >= :FIRST"), {id(9200)}, nullptr);
+    w.OpenStatement(QStringLiteral("select ID, NAME from DIC_GOODS where ID between :FIRST and :LAST"), {id(9200), id(9299)}, nullptr);
     w.resize(700, 400);
     w.show();
     QApplication::processEvents();
@@ -179,7 +179,7 @@ TEST_F(FrontFixture, ColumnPreferencesStoreTheLayoutForAnAdministratorAndTheTitl
     exec("insert into DIC_GOODS (ID, NAME) values (:ID, 'Tea')", {id(9300)});
     TfFRONT_UNIVERSAL_SELECT w;
     w.GridName = QStringLiteral("PREFS_LIST");
-    w.OpenStatement(QStringLiteral("select ID, NAME from DIC_GOODS where ID >= :FIRST"), {id(9300)}, nullptr);
+    w.OpenStatement(QStringLiteral("select ID, NAME from DIC_GOODS where ID between :FIRST and :LAST"), {id(9300), id(9399)}, nullptr);
     ASSERT_NE(w.pm, nullptr);
     ASSERT_TRUE(w.pm->actions().contains(w.miColumnPreferences));
     const auto layouts = [this] {
