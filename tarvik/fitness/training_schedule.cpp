@@ -402,6 +402,7 @@ void TfFT_CHESS::openHalls()
     for (const QVariantMap& hall : m_halls) {
         auto* b = new QPushButton(pnlHalls);
         b->setObjectName(QStringLiteral("btHall%1").arg(n + 1));
+        b->setProperty("carriesData", true); // a hall's name
         b->setGeometry(4, 43 * n + 3, width - 4, 40);
         b->setToolTip(hall.value(QStringLiteral("NAME")).toString());
         b->setText(hall.value(QStringLiteral("NAME")).toString());

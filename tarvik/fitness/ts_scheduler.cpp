@@ -72,6 +72,7 @@ constexpr int kRoomButtonStep = 43;
 TRoomBitBtn::TRoomBitBtn(std::int64_t roomId, const QString& caption, QWidget* parent)
     : QPushButton(caption, parent), m_roomId(roomId)
 {
+    setProperty("carriesData", true); // a hall's name
 }
 
 TfTS_SCHEDULER::TfTS_SCHEDULER(QWidget* owner) : TfTemplateEx(owner)
