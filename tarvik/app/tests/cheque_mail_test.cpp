@@ -100,7 +100,9 @@ TEST_F(ChequeMail, OnlyAClientWhoAskedForMailedChequesGetsThePrintedCheque)
     printCheque(603, 93);
     printCheque(604, 91);
     EXPECT_EQ(m_sink.waitForJobs(QStringLiteral("front"), 4).size(), 4);
-    ASSERT_TRUE(waitUntil([&] { return !smtp.messages().empty() && running == 0; }));
+    // The counter hears of a send on the GUI thread, after the send began: the wait is for
+    // Marta's send to have been counted and ended, by when any earlier one was counted too.
+    ASSERT_TRUE(waitUntil([&] { return !smtp.messages().empty() && started >= 1 && running == 0; }));
     EXPECT_EQ(started, 1);
     ASSERT_EQ(smtp.messages().size(), 1u);
     const Smtp::Message m = smtp.messages().front();
