@@ -3,6 +3,9 @@
 #include "tarvik/core/scanners.h"
 
 #include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
 
 #include <cerrno>
 #include <map>
@@ -105,8 +108,83 @@ QByteArray AnswerBytes(const std::vector<std::uint8_t>& answer)
     return QByteArray(reinterpret_cast<const char*>(answer.data() + 1), static_cast<qsizetype>(answer.size() - 1));
 }
 
+// The reader of an event-driven port: waits for bytes (or the stop pipe), reads what has
+// arrived and posts it to the port's owner thread. It touches only its own buffer.
+class TReadThread : public QThread {
+public:
+    TReadThread(int fd, TReadEvent onRead) : FPort(fd), FReadEvent(std::move(onRead)), FReceiver(new QObject)
+    {
+        if (::pipe2(FStop, O_CLOEXEC | O_NONBLOCK) != 0)
+            throw EComPortError(QStringLiteral("Error creating read event"));
+    }
+    ~TReadThread() override
+    {
+        const char b = 1;
+        [[maybe_unused]] const ssize_t w = ::write(FStop[1], &b, 1);
+        wait();
+        ::close(FStop[0]);
+        ::close(FStop[1]);
+        // Arrivals still queued for the owner are dropped with their receiver.
+        delete FReceiver;
+    }
+
+protected:
+    void run() override
+    {
+        for (;;) {
+            pollfd p[2] = {{FPort, POLLIN, 0}, {FStop[0], POLLIN, 0}};
+            const int r = ::poll(p, 2, -1);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0 || (p[1].revents & POLLIN) || (p[0].revents & (POLLERR | POLLNVAL)))
+                return;
+            if (!(p[0].revents & POLLIN)) {
+                if (p[0].revents & POLLHUP)
+                    QThread::msleep(10); // the other end is gone for now: no busy loop
+                continue;
+            }
+            const ssize_t n = ::read(FPort, FBuf, sizeof FBuf);
+            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            if (n <= 0)
+                return;
+            FRead = static_cast<std::uint32_t>(n);
+            const QByteArray bytes(reinterpret_cast<const char*>(FBuf), static_cast<qsizetype>(FRead));
+            QMetaObject::invokeMethod(
+                FReceiver, [event = FReadEvent, bytes] { event(bytes); }, Qt::QueuedConnection);
+        }
+    }
+
+private:
+    std::uint8_t FBuf[256] = {};
+    int FPort;
+    std::uint32_t FRead = 0;
+    TReadEvent FReadEvent;
+    QObject* FReceiver; // lives in the port owner's thread
+    int FStop[2] = {-1, -1};
+};
+
 TComPort::TComPort(int portNumber, int baudRate, std::uint8_t parity)
     : m_portName(QStringLiteral("COM") + QString::number(portNumber))
+{
+    Open(baudRate, parity);
+}
+
+TComPort::TComPort(int portNumber, int baudRate, TReadEvent OnRead)
+    : m_portName(QStringLiteral("COM") + QString::number(portNumber))
+{
+    Open(baudRate, ParityNone);
+    try {
+        FReadThread = std::make_unique<TReadThread>(m_fd, std::move(OnRead));
+    } catch (...) {
+        ::close(m_fd);
+        m_fd = -1;
+        throw;
+    }
+    FReadThread->start();
+}
+
+void TComPort::Open(int baudRate, std::uint8_t parity)
 {
     const QByteArray device = ComPortDevice(m_portName).toLocal8Bit();
     m_fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -136,6 +214,7 @@ TComPort::TComPort(int portNumber, int baudRate, std::uint8_t parity)
 
 TComPort::~TComPort()
 {
+    FReadThread.reset(); // the reader stops before its port closes
     if (m_fd >= 0)
         ::close(m_fd);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,11 +23,20 @@ public:
 // Parity codes as stored: 0 none, 1 odd, 2 even.
 enum : std::uint8_t { ParityNone = 0, ParityOdd = 1, ParityEven = 2 };
 
+// What an event-driven port hands over: the bytes of one arrival.
+using TReadEvent = std::function<void(const QByteArray& ReadBytes)>;
+
+class TReadThread;
+
 class TComPort {
 public:
     // Opens and configures "COM" + portNumber; raises EComPortError with the user's text
     // when the port is absent or held by another user.
     TComPort(int portNumber, int baudRate, std::uint8_t parity);
+    // The event-driven form (parity none): a reader thread starts at once and hands every
+    // arrival, at most 256 bytes, to OnRead on the thread that made the port, through that
+    // thread's event loop. Such a port has no Read.
+    TComPort(int portNumber, int baudRate, TReadEvent OnRead);
     ~TComPort();
     TComPort(const TComPort&) = delete;
     TComPort& operator=(const TComPort&) = delete;
@@ -44,8 +55,11 @@ public:
     void Purge();
 
 private:
+    void Open(int baudRate, std::uint8_t parity);
+
     QString m_portName;
     int m_fd = -1;
+    std::unique_ptr<TReadThread> FReadThread;
 };
 
 // The connect text of a port that cannot be opened (shared by every serial user).

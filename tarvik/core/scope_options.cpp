@@ -1,6 +1,8 @@
 #include "tarvik/core/scope_options.h"
 
 #include "common/fbexception/fbexception.h"
+#include "common/dataset/query.h"
+#include "common/fbsql/transaction.h"
 #include "tarvik/core/main_sql.h"
 
 namespace tarvik {
@@ -57,6 +59,70 @@ void WriteScopeOption(int scope, const QString& columnName, const QVariant& valu
     scopeTable(scope);
     SqlExecValue(QStringLiteral("execute procedure SYS_SCOPE_OPTION_SET(:SCOPE, :COLUMN_NAME, :VAL)"),
                  {scope, columnName.trimmed(), value});
+}
+
+void TCustomOptions::ReadOptions()
+{
+    m_names.clear();
+    m_values.clear();
+    m_changed.clear();
+    QString sql;
+    TParams params;
+    switch (OptionKind) {
+    case opGlobal:
+        sql = QStringLiteral("select * from cfg_global_options where id = :id");
+        params = {id};
+        break;
+    case opUser:
+        sql = QStringLiteral("select su.* from sec_users su, sys_sessions ss where ss.id = current_connection and "
+                             "ss.user_id = su.id");
+        break;
+    case opWS:
+        sql = QStringLiteral("select sw.* from sec_workstations_list sw, sys_sessions ss where ss.id = "
+                             "current_connection and ss.ws_id = sw.id");
+        break;
+    }
+    auto tr = CreateMainWriteTransaction();
+    const auto q = SqlOpenQuery(sql, params, tr.get());
+    for (int i = 0; i < q->fieldCount(); ++i) {
+        m_names << q->fieldDef(i).name;
+        m_values << (q->isEmpty() ? QVariant() : q->field(i).asVariant());
+        m_changed << false;
+    }
+}
+
+int TCustomOptions::column(const QString& key) const
+{
+    for (int i = 0; i < m_names.size(); ++i)
+        if (m_names.at(i).compare(key.trimmed(), Qt::CaseInsensitive) == 0)
+            return i;
+    RaiseFBError(QStringLiteral("Field '%1' not found").arg(key));
+}
+
+QVariant TCustomOptions::GetOption(const QString& key) const
+{
+    return m_values.at(column(key));
+}
+
+void TCustomOptions::SetOption(const QString& key, const QVariant& Value)
+{
+    const int i = column(key);
+    m_values[i] = Value;
+    m_changed[i] = true;
+}
+
+void TCustomOptions::WriteOptions()
+{
+    // Columns left as they were read are the row's own already; the rest are set one by
+    // one in one transaction, so either all of them are stored or none.
+    auto tr = CreateMainWriteTransaction();
+    for (int i = 0; i < m_names.size(); ++i)
+        if (m_changed.at(i))
+            SqlExecValue(QStringLiteral("execute procedure SYS_SCOPE_OPTION_SET(:SCOPE, :COLUMN_NAME, :VAL)"),
+                         {int(OptionKind), m_names.at(i), m_values.at(i)}, tr.get());
+    tr->commit();
+    for (bool& c : m_changed)
+        c = false;
 }
 
 }  // namespace tarvik

@@ -47,12 +47,17 @@ void makeScanCodeField(QWidget* parent, const QString& caption, QLabel*& label, 
 TUDBGrid* makeRowListGrid(QWidget* parent, const char* name)
 {
     auto* grid = new TUDBGrid(parent);
+    setupRowListGrid(grid, name);
+    return grid;
+}
+
+void setupRowListGrid(TUDBGrid* grid, const char* name)
+{
     grid->setObjectName(QString::fromLatin1(name));
     grid->setFocusPolicy(Qt::NoFocus);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->horizontalHeader()->setStretchLastSection(true);
-    return grid;
 }
 
 void stepGridRow(TUDBGrid* grid, const dataset::Query* query, int delta)

@@ -29,6 +29,8 @@ void makeScanCodeField(QWidget* parent, const QString& caption, QLabel*& label, 
 
 // A grid of whole rows, one at a time selected, that leaves the focus to the code field.
 TUDBGrid* makeRowListGrid(QWidget* parent, const char* name);
+// Gives a grid made elsewhere the same touch list behaviour.
+void setupRowListGrid(TUDBGrid* grid, const char* name);
 
 // The OK and Cancel buttons (btOk, btCancel) of a touch dialog, at the right of a row.
 QHBoxLayout* touchOkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel);

@@ -132,7 +132,8 @@ TfFRONT_ADMIN::TfFRONT_ADMIN(QWidget* owner) : TfFRONT_TEMPLATE(owner)
     left->addLayout(filters);
 
     auto* chequeRow = new QHBoxLayout;
-    frFRONT_CHECK_HD = makeRowListGrid(this, "frFRONT_CHECK_HD");
+    frFRONT_CHECK_HD = new TfrFRONT_CHECK_HD(this);
+    setupRowListGrid(frFRONT_CHECK_HD, "frFRONT_CHECK_HD");
     addSteppedList(chequeRow, frFRONT_CHECK_HD, btPageUp, btPageDown, [this] { return m_cheques.get(); });
     btPageUp->setObjectName(QStringLiteral("btPageUp"));
     btPageDown->setObjectName(QStringLiteral("btPageDown"));

@@ -5,6 +5,7 @@
 // manager function. It is the start screen of a workstation whose user is a front
 // administrator; closing it with 1 leads to the back office.
 #include "common/types/utypes.h"
+#include "tarvik/controls/UDBGrid.h"
 #include "tarvik/front/uFRONT_TEMPLATE.h"
 
 #include <QList>
@@ -33,7 +34,13 @@ class TsSpeedButton;
 
 namespace tarvik {
 
-class TUDBGrid;
+// The panel's cheque list: a front list with no behaviour of its own.
+class TfrFRONT_CHECK_HD : public TUDBGrid {
+    Q_OBJECT
+public:
+    using TUDBGrid::TUDBGrid;
+};
+
 
 class TfFRONT_ADMIN : public TfFRONT_TEMPLATE {
     Q_OBJECT
@@ -104,7 +111,7 @@ public:
     std::int64_t edEmployeeTag = 0;
     QList<std::int64_t> FCheckIds;
 
-    TUDBGrid* frFRONT_CHECK_HD = nullptr;
+    TfrFRONT_CHECK_HD* frFRONT_CHECK_HD = nullptr;
     TUDBGrid* frFRONT_CHECK_DT = nullptr;
     QRadioButton* rgStateFilter[3] = {};
     QLineEdit* edTable = nullptr;

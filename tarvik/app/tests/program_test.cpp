@@ -169,6 +169,25 @@ TEST_F(ProgramRun, CommandLineLoginReachesTheBackOfficeAndCloseLogsOut)
         WriteScopeOption(osWorkstation, QStringLiteral("FRONT_FIND_BY"), 3);
         EXPECT_EQ(ReadScopeOption(osWorkstation, QStringLiteral("FRONT_FIND_BY")).toInt(), 3);
         EXPECT_THROW(ReadScopeOption(osGlobal, QStringLiteral("ID from RDB$DATABASE --")), UFBException);
+        // The whole global row: every column read, one changed and written back; a
+        // column the row does not have is refused.
+        TCustomOptions global(1, opGlobal);
+        global.ReadOptions();
+        EXPECT_EQ(global.GetOption(QStringLiteral("REP_LANGUAGE")).toInt(), 1);
+        EXPECT_EQ(global.GetOption(QStringLiteral("ID")).toInt(), 1);
+        EXPECT_THROW(global.GetOption(QStringLiteral("NO_SUCH_COLUMN")), UFBException);
+        global.SetOption(QStringLiteral("REP_LANGUAGE"), 2);
+        global.WriteOptions();
+        EXPECT_EQ(ReadScopeOption(osGlobal, QStringLiteral("REP_LANGUAGE")).toInt(), 2);
+        WriteScopeOption(osGlobal, QStringLiteral("REP_LANGUAGE"), 1);
+        TCustomOptions ws(0, opWS);
+        ws.ReadOptions();
+        EXPECT_EQ(ws.GetOption(QStringLiteral("FRONT_FIND_BY")).toInt(), 3);
+        ws.SetOption(QStringLiteral("FRONT_FIND_BY"), 1);
+        ws.WriteOptions();
+        EXPECT_EQ(ReadScopeOption(osWorkstation, QStringLiteral("FRONT_FIND_BY")).toInt(), 1);
+        ws.SetOption(QStringLiteral("FRONT_FIND_BY"), 3);
+        ws.WriteOptions();
         m->CurrentMenuMode = 2;  // as a menu-mode choice leaves it
     });
     script.onModal<TMessageForm>([](TMessageForm* f) {

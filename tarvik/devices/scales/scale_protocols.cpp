@@ -171,18 +171,11 @@ double ReadGerculesWeight(int comPort)
     if (gerculesBusy)
         return 0;
     BusyGuard busy(gerculesBusy);
-    TComPort port(comPort, 19200, ParityNone);
-    port.Write(QByteArray("<\x01!>", 4));
+    // The scale's port is event-driven: what arrives within half a second is gathered.
     QByteArray ans;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 500) {
-        PauseMs(20);
-        Answer a;
-        port.Read(a);
-        if (a.size() > 1)
-            GerculesCollect(ans, AnswerBytes(a));
-    }
+    TComPort port(comPort, 19200, [&ans](const QByteArray& bytes) { GerculesCollect(ans, bytes); });
+    port.Write(QByteArray("<\x01!>", 4));
+    PauseMs(500);
     const double w = GerculesWeight(ans);
     if (w == NoWeight)
         qWarning().noquote() << "Gercules P answer refused:" << ans.toHex(' ');

@@ -254,25 +254,56 @@ void setPosApiFolder(const QString& folder)
     g_folder = folder;
 }
 
-bool TAvalTerminal::Pay(const QString& Connect, TTerminalPayType PayType, Money PaySum,
-                      TTerminalTransaction& transactionInfo, QString& ErrorStr, std::uint8_t&,
-                      const QString& MerchantID, bool, const QString& ConnectCaption, const QString& PayCaption)
+namespace {
+
+Texts MessageTexts()
 {
-    const Texts texts{fiscal::fiscalMessage(QStringLiteral("nofileposapidll")),
-                      fiscal::fiscalMessage(QStringLiteral("wrongconnectparamsaval")),
-                      fiscal::fiscalMessage(QStringLiteral("avalcancel")),
-                      fiscal::fiscalMessage(QStringLiteral("avaldecline"))};
+    return {fiscal::fiscalMessage(QStringLiteral("nofileposapidll")),
+            fiscal::fiscalMessage(QStringLiteral("wrongconnectparamsaval")),
+            fiscal::fiscalMessage(QStringLiteral("avalcancel")), fiscal::fiscalMessage(QStringLiteral("avaldecline"))};
+}
+
+} // namespace
+
+bool TAvalTerminal::Pay(const QString& Connect, TTerminalPayType PayType, Money PaySum,
+                        TTerminalTransaction& transactionInfo, QString& ErrorStr, std::uint8_t&,
+                        const QString& MerchantID, bool, const QString& ConnectCaption, const QString&,
+                        TAvalThread* Thread)
+{
+    if (Thread)
+        return RunOperation(ToCp1251(Connect), PayType, PaySum, transactionInfo, ErrorStr, MerchantID,
+                            {Thread->fNoLibrary, Thread->fWrongConnect, Thread->fCancel, Thread->fDecline},
+                            Thread->fStage);
+    std::atomic<int> stage{stNone};
+    terminalOperator().waitBegin(ConnectCaption);
+    const bool result = RunOperation(ToCp1251(Connect), PayType, PaySum, transactionInfo, ErrorStr, MerchantID,
+                                     MessageTexts(), stage);
+    terminalOperator().waitEnd();
+    return result;
+}
+
+bool TAvalThread::Pay(const QString& Connect, TTerminalPayType PayType, Money PaySum,
+                      TTerminalTransaction& transactionInfo, QString& ErrorStr, std::uint8_t& ErrorType,
+                      const QString& MerchantID, bool ShowProgress, const QString& ConnectCaption,
+                      const QString& PayCaption)
+{
+    TAvalThread thread;
+    const Texts texts = MessageTexts();
+    thread.fNoLibrary = texts.noLibrary;
+    thread.fWrongConnect = texts.wrongConnect;
+    thread.fCancel = texts.cancel;
+    thread.fDecline = texts.decline;
     TTerminalTransaction info = transactionInfo;
     QString errorText;
     bool result = false;
-    std::atomic<int> stage{stNone};
     int shown = stNone;
     RunWorker(
         [&](const TLogProcedure&) {
-            result = RunOperation(ToCp1251(Connect), PayType, PaySum, info, errorText, MerchantID, texts, stage);
+            result = TAvalTerminal::Pay(Connect, PayType, PaySum, info, errorText, ErrorType, MerchantID,
+                                        ShowProgress, ConnectCaption, PayCaption, &thread);
         },
         {}, [&] {
-            const int s = stage;
+            const int s = thread.fStage;
             if (s >= stConnect && shown < stConnect)
                 terminalOperator().waitBegin(ConnectCaption);
             if (s >= stPay && shown < stPay)

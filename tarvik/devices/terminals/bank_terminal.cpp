@@ -372,7 +372,7 @@ bool TBankTerminal::PayByMerchant(const Charge& charge, TTerminalTransaction& re
         return TPrivateTerminal::PayCheck(record, errorText, errorType, amount, Money{}, merchant, false,
                                           msg("terminalconn"), msg("terminalpay"));
     case 3:
-        return TAvalTerminal::Pay(Address(), trPay, amount, record, errorText, errorType, merchant, false,
+        return TAvalThread::Pay(Address(), trPay, amount, record, errorText, errorType, merchant, false,
                                 msg("terminalconn"), msg("terminalpay"));
     case 4: {
         terminalOperator().waitBegin(msg("terminalpay"));
@@ -481,7 +481,7 @@ bool TBankTerminal::ReturnByMerchant(const QString& merchant, const QString& app
         return TPrivateTerminal::ReturnCheck(rrn, errorText, errorType, amount, Money{}, merchant, false,
                                              msg("terminalconn"), msg("terminalpay"));
     case 3:
-        return TAvalTerminal::Pay(Address(), trReturn, amount, record, errorText, errorType, merchant, false,
+        return TAvalThread::Pay(Address(), trReturn, amount, record, errorText, errorType, merchant, false,
                                 msg("terminalpay"), msg("terminalconn"));
     case 4: {
         terminalOperator().waitBegin(msg("terminalpay"));
@@ -514,7 +514,7 @@ bool TBankTerminal::ReportByMerchant(bool z, const QString& merchant, QString& e
     case 0:
         return true;
     case 3:
-        return TAvalTerminal::Pay(Address(), z ? trZReport : trXReport, Money{}, record, errorText, errorType, merchant,
+        return TAvalThread::Pay(Address(), z ? trZReport : trXReport, Money{}, record, errorText, errorType, merchant,
                                 false, caption, msg("terminalconn"));
     case 4: {
         terminalOperator().waitBegin(caption);

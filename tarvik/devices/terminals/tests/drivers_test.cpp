@@ -510,7 +510,7 @@ TEST_F(LibraryTerminal, DeclinesCancelsAndFailedCallsGiveFalse)
     TTerminalTransaction t;
     QString err;
     std::uint8_t type = 0;
-    EXPECT_TRUE(TAvalTerminal::Pay(QStringLiteral("10.1.1.1"), trReturn, units(1), t, err, type, "2", false, {}, {}));
+    EXPECT_TRUE(TAvalThread::Pay(QStringLiteral("10.1.1.1"), trReturn, units(1), t, err, type, "2", false, {}, {}));
     EXPECT_TRUE(QString::fromUtf8(transcript()).startsWith("open(10.1.1.1,Aval.log);set(amount,100);"));
     EXPECT_TRUE(QString::fromUtf8(transcript()).contains("send(261)"));
     EXPECT_TRUE(t.Pan.isEmpty());
